@@ -1,0 +1,34 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(VARDEL_SANITIZERS)
+    list(JOIN VARDEL_SANITIZERS "," vardel_sanitizer_list)
+    add_compile_options(-fsanitize=${vardel_sanitizer_list} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${vardel_sanitizer_list})
+endif()
+
+if(VARDEL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VARDEL_FUZZ needs clang (use the fuzz preset)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# vardel_collect_sources(<out-var> <dir>): the .cpp/.c files of a layer, leaving out its tests.
+function(vardel_collect_sources out dir)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(FILTER found EXCLUDE REGEX "/tests/")
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every subfolder of <dir> with a CMakeLists.txt (benchmarks, fuzz targets).
+function(vardel_add_child_folders dir)
+    file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,46 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# vardel_add_test(NAME <target> LABELS <labels...> SOURCES <files...> | DIR <folder> LIBS <targets...>)
+# One GoogleTest program; every test in it carries the given CTest labels.
+function(vardel_add_test)
+    cmake_parse_arguments(T "" "NAME;DIR" "LABELS;SOURCES;LIBS" ${ARGN})
+    set(sources ${T_SOURCES})
+    if(T_DIR)
+        file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endif()
+    add_executable(${T_NAME} ${sources})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${T_NAME}
+        PROPERTIES LABELS "${T_LABELS}"
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# vardel_add_fuzzer(NAME <target> LABELS <labels...> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
+# With VARDEL_FUZZ the target is a libFuzzer program; otherwise it replays its seed corpus as a test.
+function(vardel_add_fuzzer)
+    cmake_parse_arguments(F "" "NAME;CORPUS" "LABELS;SOURCES;LIBS" ${ARGN})
+    if(NOT F_CORPUS)
+        set(F_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+    endif()
+    add_executable(${F_NAME} ${F_SOURCES})
+    target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+    if(VARDEL_FUZZ)
+        target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    else()
+        target_link_libraries(${F_NAME} PRIVATE vardel_fuzz_replay)
+        add_test(NAME ${F_NAME}.corpus COMMAND ${F_NAME} ${F_CORPUS})
+        set_tests_properties(${F_NAME}.corpus PROPERTIES LABELS "${F_LABELS};fuzz")
+    endif()
+endfunction()
+
+# vardel_add_benchmark(NAME <target> SOURCES <files...> LIBS <targets...>)
+function(vardel_add_benchmark)
+    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${B_NAME} ${B_SOURCES})
+    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+    set_property(GLOBAL APPEND PROPERTY VARDEL_BENCHMARKS ${B_NAME})
+endfunction()
