@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace engine {
+
+// Hands work from other threads to the main thread; the director drains it once per frame.
+class MainThreadQueue {
+public:
+    static MainThreadQueue& instance();
+
+    // Any thread.
+    void post(std::function<void()> task);
+
+    // Main thread: runs what was posted before the call, in order. Tasks posted while draining wait
+    // for the next drain, so a task that posts again cannot keep a frame from ending.
+    void drain();
+
+    // Drops what is queued without running it.
+    void clear();
+
+    std::size_t size() const;
+
+private:
+    MainThreadQueue() = default;
+
+    mutable std::mutex m_mutex;
+    std::deque<std::function<void()>> m_tasks;
+};
+
+}
