@@ -1,0 +1,36 @@
+#include "engine/base/Ref.h"
+
+#include "engine/base/AutoreleasePool.h"
+
+#include <cassert>
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain()
+{
+    m_referenceCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Ref::release()
+{
+    const unsigned previous = m_referenceCount.fetch_sub(1, std::memory_order_acq_rel);
+    assert(previous > 0 && "release of an object without references");
+    if (previous == 1) {
+        delete this;
+    }
+}
+
+Ref* Ref::autorelease()
+{
+    AutoreleasePool::instance().addObject(this);
+    return this;
+}
+
+unsigned Ref::getReferenceCount() const
+{
+    return m_referenceCount.load(std::memory_order_relaxed);
+}
+
+}

@@ -1,0 +1,35 @@
+#include "engine/time/ManualClock.h"
+
+#include <cmath>
+
+namespace engine {
+
+std::int64_t ManualClock::monotonicNanoseconds() const
+{
+    return std::llround(m_elapsedSeconds * 1e9);
+}
+
+std::int64_t ManualClock::wallMilliseconds() const
+{
+    return m_wallOffsetMilliseconds + std::llround(m_elapsedSeconds * 1e3);
+}
+
+double ManualClock::advanceFrame(double frameInterval)
+{
+    advance(frameInterval);
+    return frameInterval;
+}
+
+void ManualClock::restartFrames() {}
+
+void ManualClock::advance(double seconds)
+{
+    m_elapsedSeconds += seconds;
+}
+
+void ManualClock::setWallClock(std::int64_t milliseconds)
+{
+    m_wallOffsetMilliseconds = milliseconds - std::llround(m_elapsedSeconds * 1e3);
+}
+
+}
