@@ -1,0 +1,11 @@
+#include "corelib/net/SocketStartup.h"
+
+namespace tavol {
+namespace foundation {
+
+void SocketStartup() {}
+
+void SocketCleanup() {}
+
+} // namespace foundation
+} // namespace tavol

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "testing/peer/PeerWire.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing {
+
+// A stand-in for the game server on 127.0.0.1 (port 0): it accepts one client at a time, speaks
+// the framed transport, sends completePreparation, answers ping with ping_Response and records
+// what it receives. Tests script its faults: silence, closing, a repeated packet number, garbage,
+// compressed batches. Handlers per contract id let later protocols be spoken through it.
+class ScriptedPeer {
+public:
+    struct Options {
+        bool sendPreparation = true;
+        bool answerPings = true;
+    };
+
+    // Runs on the peer's thread for every unit of the contract; it may call the send operations.
+    using Handler = std::function<void(ScriptedPeer& peer, const PeerUnit& unit)>;
+
+    ScriptedPeer();
+    explicit ScriptedPeer(const Options& options);
+    ~ScriptedPeer();
+
+    ScriptedPeer(const ScriptedPeer&) = delete;
+    ScriptedPeer& operator=(const ScriptedPeer&) = delete;
+
+    uint16_t port() const { return m_port; }
+
+    void setHandler(uint32_t contractId, Handler handler);
+
+    // Scripted behaviour; each takes effect on the peer's thread soon after the call.
+    void setSilent(bool silent);
+    void closeClient();
+    void sendUnits(const std::vector<PeerUnit>& units, bool compress = false);
+    void sendSystemProcedure(const std::string& json);
+    void sendRaw(const std::string& bytes);
+    void repeatNextPacketNumber();
+
+    // What the peer saw. The waits poll nothing: they sleep on a condition with the deadline.
+    std::vector<PeerFrame> receivedFrames() const;
+    std::vector<std::string> receivedSystemProcedures() const;
+    int acceptedCount() const;
+    bool waitForAccepted(int count, std::chrono::milliseconds timeout) const;
+    bool waitForSystemProcedure(const std::string& name, int count, std::chrono::milliseconds timeout) const;
+    bool waitForClientGone(std::chrono::milliseconds timeout) const;
+    bool waitForFrames(size_t count, std::chrono::milliseconds timeout) const;
+
+    // The "procedure" member of a System JSON text, or "" when there is none.
+    static std::string procedureName(const std::string& json);
+
+private:
+    void run();
+    void acceptClient();
+    void readClient();
+    void dropClient();
+    void runCommands();
+    void writePending();
+    void handleFrame(PeerFrame frame);
+    void answerSystem(const PeerUnit& unit);
+    void queueFrame(const std::vector<PeerUnit>& units, bool compress);
+    void post(std::function<void()> command);
+    int countProcedure(const std::string& name) const;
+
+    Options m_options;
+    int m_listenDescriptor = -1;
+    int m_clientDescriptor = -1;
+    uint16_t m_port = 0;
+    bool m_stopping = false;
+
+    // Peer-thread state.
+    std::string m_inbound;
+    std::string m_outbound;
+    uint32_t m_lastPacketNumber = 0;
+    bool m_repeatPacketNumber = false;
+    bool m_silent = false;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_commands;
+    std::map<uint32_t, Handler> m_handlers;
+    std::vector<PeerFrame> m_frames;
+    std::vector<std::string> m_systemProcedures;
+    int m_accepted = 0;
+    bool m_clientConnected = false;
+
+    std::thread m_thread;
+};
+
+} // namespace testing
