@@ -1,0 +1,288 @@
+"""Writes the C++ of a checked schema: one header per type, one header and one
+source per schema file. The forms themselves are generic code in
+protocol/runtime; what is written here are the declarations, the field, name
+and bound tables and the one-line bodies that instantiate the runtime."""
+
+import os
+
+from .checker import dependencies_of
+from .model import BUILTIN_CPP, Enum, ListType, Pair, Record, StringType
+
+RUNTIME = "::GmClProto::runtime"
+
+
+class CppWriter:
+    def __init__(self, schema, out_dir):
+        self.schema = schema
+        self.out_dir = out_dir
+        self.types = schema.type_map()
+        self.ns = schema.namespace
+
+    # Paths, relative to the output folder.
+    def type_header(self, declaration):
+        return f"include/protocol/{declaration.family}/{declaration.name}.h"
+
+    def family_header(self, family):
+        return f"include/protocol/{family}.h"
+
+    def family_source(self, family):
+        return f"src/{family}.cpp"
+
+    def outputs(self):
+        paths = []
+        for family in self.schema.families:
+            paths.append(self.family_header(family))
+            paths.append(self.family_source(family))
+            paths.extend(self.type_header(t) for t in self.schema.family_types(family))
+        return [os.path.join(self.out_dir, path) for path in paths]
+
+    def files(self):
+        for family in self.schema.families:
+            declarations = self.schema.family_types(family)
+            for declaration in declarations:
+                yield self.type_header(declaration), self.header_of(declaration)
+            yield self.family_header(family), self.aggregate_of(declarations)
+            yield self.family_source(family), self.source_of(family, declarations)
+
+    def write(self):
+        for relative, text in self.files():
+            path = os.path.join(self.out_dir, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as existing:
+                    if existing.read() == text:
+                        continue
+            with open(path, "w", encoding="utf-8") as target:
+                target.write(text)
+
+    # Names in generated code are fully qualified, so that a field may share
+    # its name with a type or a namespace.
+    def cpp_type(self, type_name):
+        if type_name in BUILTIN_CPP:
+            cpp = BUILTIN_CPP[type_name]
+            return "::" + cpp if cpp.startswith("tavol::") else cpp
+        return f"::{self.ns}::{type_name}"
+
+    def qualified(self, declaration):
+        return f"::{self.ns}::{declaration.name}"
+
+    # Headers.
+    def header_of(self, declaration):
+        includes = ['#include "protocol/runtime/TypeSupport.h"']
+        for dependency in dict.fromkeys(dependencies_of(declaration)):
+            target = self.types.get(dependency)
+            if target is not None:
+                includes.append(f'#include "{self.type_header(target)[len("include/"):]}"')
+        body = {
+            Pair: self.record_class,
+            Record: self.record_class,
+            Enum: self.enum_class,
+            ListType: self.list_class,
+            StringType: self.string_class,
+        }[type(declaration)](declaration)
+        lines = ["#pragma once", ""] + includes + ["", f"namespace {self.ns} {{", ""] + body
+        lines += ["", f"}}  // namespace {self.ns}"]
+        if declaration.binary:
+            name = self.qualified(declaration)
+            lines += [
+                "",
+                f"template <>\nunsigned int tavol::Buffer::push<{name}>(const {name}& value);",
+                f"template <>\nunsigned int tavol::Buffer::pop<{name}>({name}& value);",
+            ]
+        return "\n".join(lines) + "\n"
+
+    def form_declarations(self, name):
+        return [
+            "    void isValid() const;",
+            "    ::tavol::Pack& toObject(::tavol::Pack& pack) const;",
+            f"    static {name} createByObject(::tavol::Pack& pack);",
+            "    ::tavol::JSON::Value toObject() const;",
+            f"    static {name} createByObject(const ::tavol::JSON::Value& value);",
+            "    ::tavol::string toString() const;",
+        ]
+
+    def record_class(self, record):
+        name = record.name
+        shape = "PairShape" if isinstance(record, Pair) else "RecordShape"
+        lines = [f"class {name} {{", "public:", f"    using Shape = {RUNTIME}::{shape};", ""]
+        for member in record.fields:
+            lines.append(f"    {self.cpp_type(member.type_name)} {member.name}{{}};")
+        lines += ["", f"    {name}() = default;"]
+        if record.fields:
+            parameters = ", ".join(f"{self.cpp_type(m.type_name)} {m.name}" for m in record.fields)
+            lines.append(f"    {name}({parameters});")
+        lines += [
+            f"    {name}(const {name}& other) = default;",
+            f"    {name}({name}&& other) = default;",
+            f"    {name}& operator=(const {name}& other);",
+            f"    ~{name}() = default;",
+            "",
+        ]
+        lines += self.form_declarations(name)
+        if "@getActualSize" in record.attributes:
+            lines.append("    unsigned int getActualSize() const;")
+        entries = ",\n".join(
+            f'            {RUNTIME}::field("{m.name}", &{name}::{m.name})' for m in record.fields)
+        lines += [
+            "",
+            "    static constexpr auto fields()",
+            "    {",
+            f"        return ::std::make_tuple(\n{entries});" if entries else "        return ::std::make_tuple();",
+            "    }",
+            "};",
+        ]
+        return lines
+
+    def enum_class(self, enum):
+        name = enum.name
+        lines = [f"class {name} {{", "public:", f"    using Shape = {RUNTIME}::EnumShape;", ""]
+        for value, label in enumerate(enum.names):
+            lines.append(f"    static constexpr int {label} = {value};")
+        names = ", ".join(f'"{label}"' for label in enum.names)
+        lines += [
+            f"    static constexpr int kCount = {len(enum.names)};",
+            f"    static constexpr const char* kNames[kCount] = {{{names}}};",
+            "",
+            "    int value = 0;",
+            "",
+            f"    {name}() = default;",
+            f"    {name}(int value);",
+            "",
+            "    void setValue(int value);",
+            "    static const char* getNameByValue(int value);",
+            "    static int getValueByName(const ::tavol::string& name);",
+        ]
+        lines += self.form_declarations(name) + ["};"]
+        return lines
+
+    def list_class(self, declaration):
+        name = declaration.name
+        element = self.cpp_type(declaration.element)
+        lines = [
+            f"class {name} {{",
+            "public:",
+            f"    using Shape = {RUNTIME}::ListShape;",
+            f"    using Element = {element};",
+            f"    static constexpr unsigned int kMaxCount = {declaration.max_count};",
+            "",
+            f"    {name}() = default;",
+            f"    {name}(const ::tavol::vector<Element>& elements);",
+            "",
+            "    ::tavol::vector<Element>& get() { return m_elements; }",
+            "    const ::tavol::vector<Element>& get() const { return m_elements; }",
+            "    void set(const ::tavol::vector<Element>& elements);",
+            "    void add(const Element& element) { m_elements.push_back(element); }",
+        ]
+        lines += self.form_declarations(name)
+        lines += ["", "private:", "    ::tavol::vector<Element> m_elements;", "};"]
+        return lines
+
+    def string_class(self, declaration):
+        name = declaration.name
+        lines = [
+            f"class {name} {{",
+            "public:",
+            f"    using Shape = {RUNTIME}::StringShape;",
+            f"    static constexpr unsigned int kMaxLength = {declaration.max_length};",
+            "",
+            f"    {name}() = default;",
+            f"    {name}(const char* text);",
+            f"    {name}(const ::tavol::string& text);",
+            "",
+            "    ::tavol::string& get() { return m_text; }",
+            "    const ::tavol::string& get() const { return m_text; }",
+            "    void set(const ::tavol::string& text);",
+        ]
+        lines += self.form_declarations(name)
+        lines += ["", "private:", "    ::tavol::string m_text;", "};"]
+        return lines
+
+    def aggregate_of(self, declarations):
+        lines = ["#pragma once", ""]
+        lines += [f'#include "{self.type_header(d)[len("include/"):]}"' for d in declarations]
+        return "\n".join(lines) + "\n"
+
+    # Sources.
+    def source_of(self, family, declarations):
+        lines = [
+            f'#include "protocol/{family}.h"',
+            '#include "protocol/runtime/Forms.h"',
+            "",
+            "#include <utility>",
+            "",
+            f"namespace {self.ns} {{",
+        ]
+        for declaration in declarations:
+            lines.append("")
+            lines += {
+                Pair: self.record_definitions,
+                Record: self.record_definitions,
+                Enum: self.enum_definitions,
+                ListType: self.list_definitions,
+                StringType: self.string_definitions,
+            }[type(declaration)](declaration)
+            lines += self.form_definitions(declaration.name)
+        lines += ["", f"}}  // namespace {self.ns}"]
+        for declaration in declarations:
+            if declaration.binary:
+                lines += [""] + self.buffer_definitions(declaration)
+        return "\n".join(lines) + "\n"
+
+    def form_definitions(self, name):
+        return [
+            f"void {name}::isValid() const {{ {RUNTIME}::validate(*this); }}",
+            f"::tavol::Pack& {name}::toObject(::tavol::Pack& pack) const {{ {RUNTIME}::packWrite(pack, *this); return pack; }}",
+            f"{name} {name}::createByObject(::tavol::Pack& pack) {{ return {RUNTIME}::packRead<{name}>(pack); }}",
+            f"::tavol::JSON::Value {name}::toObject() const {{ return {RUNTIME}::jsonWrite(*this); }}",
+            f"{name} {name}::createByObject(const ::tavol::JSON::Value& value) {{ return {RUNTIME}::jsonRead<{name}>(value); }}",
+            f"::tavol::string {name}::toString() const {{ return {RUNTIME}::textOf(*this); }}",
+        ]
+
+    def record_definitions(self, record):
+        name = record.name
+        lines = []
+        if record.fields:
+            parameters = ", ".join(f"{self.cpp_type(m.type_name)} {m.name}" for m in record.fields)
+            initialisers = ", ".join(f"{m.name}(::std::move({m.name}))" for m in record.fields)
+            lines.append(f"{name}::{name}({parameters})\n    : {initialisers}\n{{\n}}")
+        lines.append(
+            f"{name}& {name}::operator=(const {name}& other) {{ {RUNTIME}::assignRecord(*this, other); return *this; }}")
+        if "@getActualSize" in record.attributes:
+            lines.append(
+                f"unsigned int {name}::getActualSize() const {{ return {RUNTIME}::actualSize(*this); }}")
+        return lines
+
+    def enum_definitions(self, enum):
+        name = enum.name
+        return [
+            f"{name}::{name}(int value) {{ setValue(value); }}",
+            f"void {name}::setValue(int value) {{ getNameByValue(value); this->value = value; }}",
+            f"const char* {name}::getNameByValue(int value) {{ return {RUNTIME}::enumName<{name}>(value); }}",
+            f"int {name}::getValueByName(const ::tavol::string& name) {{ return {RUNTIME}::enumValue<{name}>(name); }}",
+        ]
+
+    def list_definitions(self, declaration):
+        name = declaration.name
+        return [
+            f"{name}::{name}(const ::tavol::vector<Element>& elements) : m_elements(elements) {{ isValid(); }}",
+            f"void {name}::set(const ::tavol::vector<Element>& elements) {{ m_elements = elements; isValid(); }}",
+        ]
+
+    def string_definitions(self, declaration):
+        name = declaration.name
+        return [
+            f"{name}::{name}(const char* text) : m_text(text) {{ isValid(); }}",
+            f"{name}::{name}(const ::tavol::string& text) : m_text(text) {{ isValid(); }}",
+            f"void {name}::set(const ::tavol::string& text) {{ m_text = text; isValid(); }}",
+        ]
+
+    def buffer_definitions(self, declaration):
+        name = self.qualified(declaration)
+        return [
+            "template <>",
+            f"unsigned int tavol::Buffer::push<{name}>(const {name}& value)",
+            f"{{\n    return {RUNTIME}::binaryEncode(*this, value);\n}}",
+            "template <>",
+            f"unsigned int tavol::Buffer::pop<{name}>({name}& value)",
+            f"{{\n    return {RUNTIME}::binaryDecode(*this, value);\n}}",
+        ]
