@@ -1,0 +1,27 @@
+#pragma once
+
+namespace tavol {
+
+// Thrown by value; its message is the class name of the failure, which is the
+// only detail a catcher gets.
+class Exception {
+public:
+    explicit Exception(const char* message) : m_pMessage(message) {}
+
+    const char* getMessage() const { return m_pMessage; }
+    const char* what() const { return m_pMessage; }
+
+private:
+    const char* m_pMessage;
+    int m_nReserved1 = 0;
+    int m_nReserved2 = 0;
+};
+
+} // namespace tavol
+
+// Declares a failure class whose message is its own name.
+#define TAVOL_DECLARE_EXCEPTION(Name)                \
+    class Name : public ::tavol::Exception {         \
+    public:                                          \
+        Name() : ::tavol::Exception(#Name) {}        \
+    }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "corelib/exception/Exception.h"
+
+namespace tavol {
+
+TAVOL_DECLARE_EXCEPTION(NullPointerException);
+
+TAVOL_DECLARE_EXCEPTION(BufferRemainSizeTooShortException);
+TAVOL_DECLARE_EXCEPTION(BufferUsedSizeTooShortException);
+TAVOL_DECLARE_EXCEPTION(BufferInvalidArgException);
+
+TAVOL_DECLARE_EXCEPTION(PropertyListNotFoundException);
+
+TAVOL_DECLARE_EXCEPTION(JSONWrongTypeException);
+TAVOL_DECLARE_EXCEPTION(ParseErrorException);
+
+TAVOL_DECLARE_EXCEPTION(UnknownProcedureCallException);
+TAVOL_DECLARE_EXCEPTION(IProtocolParseFailedException);
+
+TAVOL_DECLARE_EXCEPTION(LoggingServiceNoDestinationException);
+TAVOL_DECLARE_EXCEPTION(LoggingServiceTooLongMessageException);
+
+TAVOL_DECLARE_EXCEPTION(BlowfishIncorrectKeyLengthException);
+TAVOL_DECLARE_EXCEPTION(BlowfishHasNotBeenInitializedException);
+TAVOL_DECLARE_EXCEPTION(BlowfishIncorrectBufferLengthException);
+
+TAVOL_DECLARE_EXCEPTION(PacketizeHeaderParseException);
+TAVOL_DECLARE_EXCEPTION(PacketizeIncompleteHeaderException);
+TAVOL_DECLARE_EXCEPTION(PacketizeIncompletePayloadException);
+TAVOL_DECLARE_EXCEPTION(PacketizePayloadSizeTooLongException);
+
+TAVOL_DECLARE_EXCEPTION(SplitToContractContractIdParseException);
+TAVOL_DECLARE_EXCEPTION(SplitToContractPayloadSizeTooShortException);
+
+TAVOL_DECLARE_EXCEPTION(OverlayManagerNotFoundNodeException);
+TAVOL_DECLARE_EXCEPTION(OverlayManagerNotFoundEdgeException);
+
+namespace foundation {
+
+TAVOL_DECLARE_EXCEPTION(FileCantOpenException);
+
+TAVOL_DECLARE_EXCEPTION(SocketNotCreatedException);
+TAVOL_DECLARE_EXCEPTION(SocketAlreadyCreatedException);
+TAVOL_DECLARE_EXCEPTION(SocketCantCreateException);
+TAVOL_DECLARE_EXCEPTION(SocketGetAddrInfoFailedException);
+TAVOL_DECLARE_EXCEPTION(SocketCantConnectException);
+TAVOL_DECLARE_EXCEPTION(SocketCantSetNonblockException);
+TAVOL_DECLARE_EXCEPTION(SocketCantSetNoDelayException);
+TAVOL_DECLARE_EXCEPTION(SocketBindFailedException);
+TAVOL_DECLARE_EXCEPTION(SocketListenFailedException);
+TAVOL_DECLARE_EXCEPTION(SocketCantAcceptException);
+TAVOL_DECLARE_EXCEPTION(SocketCantCreateFromAcceptException);
+TAVOL_DECLARE_EXCEPTION(SocketSendFailedException);
+TAVOL_DECLARE_EXCEPTION(SocketReceiveFailedException);
+TAVOL_DECLARE_EXCEPTION(SocketCantCloseException);
+
+TAVOL_DECLARE_EXCEPTION(SocketObserverInvalidArgException);
+TAVOL_DECLARE_EXCEPTION(SocketObserverAlreadyExistException);
+TAVOL_DECLARE_EXCEPTION(SocketObserverCantFindException);
+TAVOL_DECLARE_EXCEPTION(SocketObserverFailedCloseEventException);
+
+} // namespace foundation
+} // namespace tavol

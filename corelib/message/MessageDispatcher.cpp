@@ -1,0 +1,64 @@
+#include "corelib/message/MessageDispatcher.h"
+
+#include "corelib/logging/LoggingService.h"
+#include "corelib/task/Engine.h"
+#include "corelib/task/Scheduler.h"
+
+#include <mutex>
+
+namespace tavol {
+
+MessageDispatcher::MessageDispatcher(Scheduler* scheduler) : m_pScheduler(scheduler) {}
+
+MessageDispatcher::~MessageDispatcher() = default;
+
+long long MessageDispatcher::getSchedulerTime()
+{
+    if (m_pScheduler == nullptr) {
+        throw NullPointerException();
+    }
+    return m_pScheduler->getTimer()->getTime();
+}
+
+bool MessageDispatcher::dispatchMsg(unsigned int delay, const SmartPtr<Message>& message)
+{
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
+    const long long now = getSchedulerTime();
+    if (message.isNull()) {
+        throw NullPointerException();
+    }
+    message->setDueTime(now + static_cast<long long>(delay));
+    m_delayedMessages.insert(message);
+    return true;
+}
+
+void MessageDispatcher::dispatchDelayedMessages()
+{
+    {
+        std::lock_guard<foundation::Mutex> lock(m_mutex);
+        const long long now = getSchedulerTime();
+        while (!m_delayedMessages.empty() && m_delayedMessages.begin()->get()->getDueTime() <= now) {
+            m_readyMessages.push(*m_delayedMessages.begin());
+            m_delayedMessages.erase(m_delayedMessages.begin());
+        }
+    }
+    while (!m_readyMessages.empty()) {
+        const SmartPtr<Message>& message = m_readyMessages.front();
+        SmartPtr<Task> receiver = m_pScheduler->search(message->getReceiverId());
+        if (receiver.isNull()) {
+            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO,
+                "DISPATCH_DELAYED_MESSAGES", "can't find receiver! messeage type[%d]\n", message->getType());
+        } else {
+            m_pScheduler->appendToInbox(receiver, message);
+        }
+        m_readyMessages.pop();
+    }
+}
+
+unsigned int MessageDispatcher::getDelayedMessageCount()
+{
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
+    return static_cast<unsigned int>(m_delayedMessages.size());
+}
+
+} // namespace tavol

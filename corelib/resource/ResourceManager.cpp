@@ -1,0 +1,107 @@
+#include "corelib/resource/ResourceManager.h"
+
+#include "corelib/logging/LoggingService.h"
+#include "corelib/task/Engine.h"
+
+#include <unistd.h>
+
+namespace tavol {
+
+ResourceManager::ResourceManager()
+{
+    m_paths.reserve(32);
+}
+
+ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::onPreStart() {}
+
+int ResourceManager::onStart()
+{
+    return 1;
+}
+
+int ResourceManager::onExecute()
+{
+    return 0;
+}
+
+int ResourceManager::onEnd()
+{
+    return 1;
+}
+
+void ResourceManager::onHandleMessage(const SmartPtr<Message>& message) {}
+
+void ResourceManager::addPath(const char* prefix)
+{
+    std::lock_guard<foundation::Mutex> lock(m_pathMutex);
+    foundation::String<512u> path;
+    path.format("%s", prefix != nullptr ? prefix : "");
+    m_paths.push_back(path);
+}
+
+void ResourceManager::clearPath()
+{
+    std::lock_guard<foundation::Mutex> lock(m_pathMutex);
+    m_paths.clear();
+}
+
+unsigned int ResourceManager::getPathNum()
+{
+    std::lock_guard<foundation::Mutex> lock(m_pathMutex);
+    return static_cast<unsigned int>(m_paths.size());
+}
+
+bool ResourceManager::isExistingPath(const char* path)
+{
+    return ::access(path, F_OK) == 0;
+}
+
+bool ResourceManager::getRealPath(foundation::String<512u>& out, const char* name)
+{
+    std::lock_guard<foundation::Mutex> lock(m_pathMutex);
+    if (m_paths.empty()) {
+        LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "RESOURCE_MGR",
+            "PathList is empty.");
+        return false;
+    }
+    for (const foundation::String<512u>& prefix : m_paths) {
+        const int length = out.format("%s%s", prefix.c_str(), name != nullptr ? name : "");
+        if (length < 0 || length >= static_cast<int>(out.size())) {
+            continue;
+        }
+        if (isExistingPath(out.c_str())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ResourceManager::addResource(const StringSymbol& name, const SmartPtr<Resource>& resource)
+{
+    if (resource.isNull()) {
+        return false;
+    }
+    std::lock_guard<foundation::Mutex> lock(m_resourceMutex);
+    if (m_resources.find(name) != m_resources.end()) {
+        return false;
+    }
+    m_resources[name] = resource;
+    resource->setLoadState(Resource::LOAD_STATE_LOADED);
+    return true;
+}
+
+bool ResourceManager::removeResource(const StringSymbol& name)
+{
+    std::lock_guard<foundation::Mutex> lock(m_resourceMutex);
+    return m_resources.erase(name) != 0;
+}
+
+void ResourceManager::clearResource()
+{
+    std::lock_guard<foundation::Mutex> lock(m_resourceMutex);
+    m_resources.clear();
+}
+
+} // namespace tavol

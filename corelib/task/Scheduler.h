@@ -1,0 +1,81 @@
+#pragma once
+
+#include "corelib/foundation/Mutex.h"
+#include "corelib/memory/Containers.h"
+#include "corelib/memory/MemObject.h"
+#include "corelib/message/Message.h"
+#include "corelib/message/MessageDispatcher.h"
+#include "corelib/object/SmartPtr.h"
+#include "corelib/task/IdGenerator.h"
+#include "corelib/task/Task.h"
+#include "corelib/task/Timer.h"
+
+#include <memory>
+#include <mutex>
+
+namespace tavol {
+
+// Steps its tasks at their intervals on its own timer and hands them the
+// messages addressed to them. Adding, searching and posting may come from any
+// thread; the steps run on the thread that calls update.
+class Scheduler : public MemObject {
+public:
+    explicit Scheduler(unsigned int capacity);
+    virtual ~Scheduler();
+
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    virtual void update(unsigned long long period);
+
+    bool add(int id, const SmartPtr<Task>& task, unsigned int interval);
+    SmartPtr<Task> search(int id);
+    template <class T>
+    SmartPtr<T> search(int id);
+    void remove(int id);
+    void clear();
+    void waitUntilAllTaskFinished();
+
+    void adjustUpdateTime(unsigned long long period);
+    void dischargeMessage();
+    void executeTasks();
+
+    bool dispatchMsg(unsigned int delay, const SmartPtr<Message>& message);
+    void appendToInbox(const SmartPtr<Task>& task, const SmartPtr<Message>& message);
+
+    const SmartPtr<Timer>& getTimer() const { return m_pTimer; }
+    MessageDispatcher* getMessageDispatcher() const { return m_pDispatcher.get(); }
+    IdGenerator<int>& getIdGenerator() { return m_idGenerator; }
+    foundation::Mutex& getMutex() { return m_mutex; }
+    unsigned int getTaskCount();
+
+private:
+    void removeFinishedTasks();
+    void removeTask(unsigned int index);
+    void runStep(const SmartPtr<Task>& task);
+    void handleMessages(const SmartPtr<Task>& task);
+
+    SmartPtr<Timer> m_pTimer;
+    tavol::vector<SmartPtr<Task>> m_tasks;
+    tavol::vector<SmartPtr<Task>> m_workingTasks;
+    tavol::map<int, SmartPtr<Task>> m_taskMap;
+    unsigned long long m_lastUpdateTime = 0;
+    IdGenerator<int> m_idGenerator;
+    foundation::Mutex m_mutex;
+    std::unique_ptr<MessageDispatcher> m_pDispatcher;
+};
+
+template <class T>
+SmartPtr<T> Scheduler::search(int id)
+{
+    if (id == Task::INVALID_ID) {
+        return SmartPtr<T>();
+    }
+    try {
+        return dynamicCast<T>(search(id));
+    } catch (const NullPointerException&) {
+        return SmartPtr<T>();
+    }
+}
+
+} // namespace tavol
