@@ -1,0 +1,117 @@
+#include "engine/lua/LuaEngine.h"
+
+#include "engine/log/Log.h"
+#include "engine/lua/ScriptEngineManager.h"
+
+#include <lua.hpp>
+
+#include <new>
+#include <string>
+
+namespace engine {
+namespace lua {
+namespace {
+
+int printToLog(lua_State* state)
+{
+    const int count = lua_gettop(state);
+    std::string line;
+    lua_getglobal(state, "tostring");
+    for (int i = 1; i <= count; ++i) {
+        lua_pushvalue(state, -1);
+        lua_pushvalue(state, i);
+        lua_call(state, 1, 1);
+        std::size_t length = 0;
+        const char* text = lua_tolstring(state, -1, &length);
+        if (!text)
+            return luaL_error(state, "'tostring' must return a string to 'print'");
+        if (i > 1)
+            line += '\t';
+        line.append(text, length);
+        lua_pop(state, 1);
+    }
+    logLine(line);
+    return 0;
+}
+
+void openLibrary(lua_State* state, lua_CFunction open, const char* name)
+{
+    lua_pushcfunction(state, open);
+    lua_pushstring(state, name);
+    lua_call(state, 1, 0);
+}
+
+void removeGlobal(lua_State* state, const char* name)
+{
+    lua_pushnil(state);
+    lua_setglobal(state, name);
+}
+
+}
+
+std::unique_ptr<LuaEngine> LuaEngine::s_instance;
+
+LuaEngine* LuaEngine::getInstance()
+{
+    if (!s_instance)
+        s_instance.reset(new LuaEngine());
+    return s_instance.get();
+}
+
+bool LuaEngine::hasInstance()
+{
+    return s_instance != nullptr;
+}
+
+void LuaEngine::destroyInstance()
+{
+    if (ScriptEngineManager::getInstance().getScriptEngine() == s_instance.get())
+        ScriptEngineManager::getInstance().removeScriptEngine();
+    s_instance.reset();
+}
+
+LuaEngine::LuaEngine()
+    : m_state(luaL_newstate())
+{
+    if (!m_state)
+        throw std::bad_alloc();
+    openLibraries();
+}
+
+LuaEngine::~LuaEngine()
+{
+    lua_close(m_state);
+}
+
+void LuaEngine::openLibraries()
+{
+    openLibrary(m_state, luaopen_base, "");
+    openLibrary(m_state, luaopen_table, LUA_TABLIBNAME);
+    openLibrary(m_state, luaopen_string, LUA_STRLIBNAME);
+    openLibrary(m_state, luaopen_math, LUA_MATHLIBNAME);
+    removeGlobal(m_state, "dofile");
+    removeGlobal(m_state, "loadfile");
+    lua_register(m_state, "print", printToLog);
+}
+
+int LuaEngine::executeString(const std::string& code, const std::string& chunkName)
+{
+    const int top = lua_gettop(m_state);
+    int status = luaL_loadbuffer(m_state, code.data(), code.size(), chunkName.c_str());
+    if (status == 0)
+        status = lua_pcall(m_state, 0, 0, 0);
+    if (status != 0) {
+        const char* message = lua_tostring(m_state, -1);
+        log("Lua error: %s", message ? message : "(error object is not a string)");
+    }
+    lua_settop(m_state, top);
+    return status;
+}
+
+void LuaEngine::cleanStack()
+{
+    lua_settop(m_state, 0);
+}
+
+}
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct lua_State;
+
+namespace engine {
+namespace lua {
+
+// The engine's Lua state (Lua 5.1 interface). Scripts arrive with downloaded patches, so the state
+// offers the base, table, string and math libraries only: no os, io, debug, package, ffi or jit,
+// and none of the base functions that read files (dofile, loadfile). `print` writes to the engine
+// log. Main thread only.
+class LuaEngine {
+public:
+    // Created on first use.
+    static LuaEngine* getInstance();
+    static bool hasInstance();
+    // Closes the state, taking it out of the script engine slot; the next getInstance opens a fresh one.
+    static void destroyInstance();
+
+    ~LuaEngine();
+    LuaEngine(const LuaEngine&) = delete;
+    LuaEngine& operator=(const LuaEngine&) = delete;
+
+    lua_State* state() const { return m_state; }
+
+    // Runs `code` as a chunk called `chunkName`; 0, or the Lua error code with the error logged.
+    // The stack is as it was before the call.
+    int executeString(const std::string& code, const std::string& chunkName = "string");
+    // Empties the stack.
+    void cleanStack();
+
+private:
+    LuaEngine();
+
+    void openLibraries();
+
+    static std::unique_ptr<LuaEngine> s_instance;
+
+    lua_State* m_state = nullptr;
+};
+
+}
+}

@@ -1,0 +1,18 @@
+#include "engine/lua/ScriptEngineManager.h"
+
+namespace engine {
+namespace lua {
+
+ScriptEngineManager& ScriptEngineManager::getInstance()
+{
+    static ScriptEngineManager manager;
+    return manager;
+}
+
+void ScriptEngineManager::destroyInstance()
+{
+    getInstance().removeScriptEngine();
+}
+
+}
+}

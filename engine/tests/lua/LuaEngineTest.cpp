@@ -1,0 +1,108 @@
+#include "engine/lua/LuaEngine.h"
+
+#include "engine/log/Log.h"
+#include "engine/lua/ScriptEngineManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+namespace {
+
+using engine::lua::LuaEngine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class LuaEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LuaEngine::destroyInstance();
+        engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
+    }
+    void TearDown() override
+    {
+        engine::setLogSink(nullptr);
+        LuaEngine::destroyInstance();
+    }
+
+    LuaEngine& lua() { return *LuaEngine::getInstance(); }
+    std::string globalType(const char* name)
+    {
+        lua_getglobal(lua().state(), name);
+        std::string type = luaL_typename(lua().state(), -1);
+        lua_pop(lua().state(), 1);
+        return type;
+    }
+
+    std::vector<std::string> m_log;
+};
+
+TEST_F(LuaEngineTest, OnlyTheSafeLibrariesAreOpen)
+{
+    for (const char* name : {"string", "table", "math", "pairs", "pcall", "tostring", "setmetatable", "loadstring"})
+        EXPECT_NE(globalType(name), "nil") << name;
+    for (const char* name : {"os", "io", "debug", "package", "require", "ffi", "jit", "dofile", "loadfile", "module"})
+        EXPECT_EQ(globalType(name), "nil") << name;
+}
+
+TEST_F(LuaEngineTest, ScriptsCannotReachFilesOrCommands)
+{
+    for (const char* code : {"os.execute('true')", "io.open('/etc/passwd')", "require('ffi')",
+             "dofile('/etc/passwd')", "loadfile('/etc/passwd')"}) {
+        EXPECT_NE(lua().executeString(code, "attempt"), 0) << code;
+    }
+}
+
+TEST_F(LuaEngineTest, PrintWritesOneLineToTheEngineLog)
+{
+    EXPECT_EQ(lua().executeString("print('layout', 3, nil, true)", "layout"), 0);
+    EXPECT_THAT(m_log, ElementsAre("layout\t3\tnil\ttrue"));
+}
+
+TEST_F(LuaEngineTest, ErrorsReturnTheirCodeAndAreLoggedWithTheChunkName)
+{
+    struct Case { const char* code; int status; };
+    for (const Case& c : {Case{"local x = ", LUA_ERRSYNTAX}, Case{"error('broken')", LUA_ERRRUN},
+             Case{"local t = nil; return t.field", LUA_ERRRUN}}) {
+        m_log.clear();
+        EXPECT_EQ(lua().executeString(c.code, "=webapi/item.lua"), c.status) << c.code;
+        ASSERT_EQ(m_log.size(), 1u) << c.code;
+        EXPECT_THAT(m_log[0], HasSubstr("webapi/item.lua")) << c.code;
+    }
+}
+
+TEST_F(LuaEngineTest, ExecutionKeepsTheStackAndGlobalsPersist)
+{
+    lua_State* state = lua().state();
+    lua_pushinteger(state, 7);
+    EXPECT_EQ(lua().executeString("webapimock = { item = { request = function(p, q) return 200, p .. q end } }", "mock"), 0);
+    EXPECT_NE(lua().executeString("error({})", "table error"), 0);
+    EXPECT_EQ(lua_gettop(state), 1);
+
+    lua_getglobal(state, "webapimock");
+    lua_getfield(state, -1, "item");
+    lua_getfield(state, -1, "request");
+    lua_pushstring(state, "/path");
+    lua_pushstring(state, "a=1");
+    ASSERT_EQ(lua_pcall(state, 2, 2, 0), 0);
+    EXPECT_EQ(lua_tointeger(state, -2), 200);
+    EXPECT_STREQ(lua_tostring(state, -1), "/patha=1");
+
+    lua().cleanStack();
+    EXPECT_EQ(lua_gettop(state), 0);
+}
+
+TEST_F(LuaEngineTest, DestroyOpensAFreshStateAndEmptiesTheScriptEngineSlot)
+{
+    auto& slot = engine::lua::ScriptEngineManager::getInstance();
+    slot.setScriptEngine(&lua());
+    lua().executeString("kept = 1");
+    LuaEngine::destroyInstance();
+    EXPECT_FALSE(LuaEngine::hasInstance());
+    EXPECT_EQ(slot.getScriptEngine(), nullptr);
+    EXPECT_EQ(globalType("kept"), "nil");
+}
+
+}
