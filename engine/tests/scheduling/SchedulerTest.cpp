@@ -1,0 +1,212 @@
+#include "engine/scheduling/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Recorder {
+    std::vector<std::string> calls;
+    engine::Scheduler::Callback note(const std::string& name)
+    {
+        return [this, name](float) { calls.push_back(name); };
+    }
+};
+
+int g_targets[16];
+const void* target(int index) { return &g_targets[index]; }
+
+TEST(SchedulerTest, UpdatesRunByAscendingPriorityThenRegistrationOrder)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.scheduleUpdate(target(0), 20, false, recorder.note("network"));
+    scheduler.scheduleUpdate(target(1), 0, false, recorder.note("node-a"));
+    scheduler.scheduleUpdate(target(2), INT_MAX, false, recorder.note("sound"));
+    scheduler.scheduleUpdate(target(3), INT_MIN, false, recorder.note("clock"));
+    scheduler.scheduleUpdate(target(4), 0, false, recorder.note("node-b"));
+    scheduler.scheduleUpdate(target(5), INT_MIN + 1, false, recorder.note("release-pool"));
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls,
+        (std::vector<std::string>{"clock", "release-pool", "node-a", "node-b", "network", "sound"}));
+}
+
+TEST(SchedulerTest, TimersRunAfterEveryPriorityUpdateOfTheFrame)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.schedule(recorder.note("timer"), target(0), 0.0f, false, "every-frame");
+    scheduler.scheduleUpdate(target(1), INT_MAX, false, recorder.note("last-update"));
+    scheduler.scheduleUpdate(target(2), INT_MIN, false, recorder.note("first-update"));
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"first-update", "last-update", "timer"}));
+}
+
+TEST(SchedulerTest, UpdateRemovedDuringThePassIsNotCalledAgain)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.scheduleUpdate(target(0), 0, false, [&](float) {
+        recorder.calls.push_back("remover");
+        scheduler.unscheduleUpdate(target(1));
+    });
+    scheduler.scheduleUpdate(target(1), 5, false, recorder.note("removed"));
+    scheduler.update(kFrame);
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"remover", "remover"}));
+    EXPECT_FALSE(scheduler.isUpdateScheduled(target(1)));
+}
+
+TEST(SchedulerTest, RemovingAndReregisteringInOwnCallbackLeavesTheTargetRegistered)
+{
+    engine::Scheduler scheduler;
+    int calls = 0;
+    std::function<void(float)> fade;
+    fade = [&](float) {
+        ++calls;
+        scheduler.unscheduleUpdate(target(0));
+        scheduler.scheduleUpdate(target(0), 0, false, fade);
+    };
+    scheduler.scheduleUpdate(target(0), 0, false, fade);
+    scheduler.update(kFrame);
+    EXPECT_TRUE(scheduler.isUpdateScheduled(target(0)));
+    scheduler.update(kFrame);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(SchedulerTest, ReregisteringAtAnotherPriorityDuringAPassMovesTheTarget)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.scheduleUpdate(target(0), 0, false, [&](float) {
+        recorder.calls.push_back("mover");
+        scheduler.unscheduleUpdate(target(0));
+        scheduler.scheduleUpdate(target(0), 100, false, recorder.note("moved"));
+    });
+    scheduler.scheduleUpdate(target(1), 50, false, recorder.note("middle"));
+    scheduler.update(kFrame);
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"mover", "middle", "middle", "moved"}));
+}
+
+TEST(SchedulerTest, AddedDuringAPassFirstRunsInTheNextFrame)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.scheduleUpdate(target(0), 0, false, [&](float) {
+        if (!scheduler.isUpdateScheduled(target(1))) {
+            scheduler.scheduleUpdate(target(1), 10, false, recorder.note("late"));
+            scheduler.scheduleOnce(recorder.note("late-timer"), target(1), 0.0f, "once");
+        }
+    });
+    scheduler.update(kFrame);
+    EXPECT_TRUE(recorder.calls.empty());
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"late", "late-timer"}));
+}
+
+TEST(SchedulerTest, DuplicateRegistrationAndRemovalOfUnknownTargetsAreIgnored)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.unscheduleUpdate(target(0));
+    scheduler.scheduleUpdate(target(0), 0, false, recorder.note("first"));
+    scheduler.scheduleUpdate(target(0), -5, false, recorder.note("second"));
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"first"}));
+}
+
+TEST(SchedulerTest, PausedTargetsSkipUpdatesAndTimersUntilResumed)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.scheduleUpdate(target(0), 0, false, recorder.note("update"));
+    scheduler.schedule(recorder.note("timer"), target(0), 0.0f, false, "tick");
+    scheduler.pauseTarget(target(0));
+    EXPECT_TRUE(scheduler.isTargetPaused(target(0)));
+    scheduler.update(kFrame);
+    EXPECT_TRUE(recorder.calls.empty());
+    scheduler.resumeTarget(target(0));
+    scheduler.update(kFrame);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"update", "timer"}));
+}
+
+TEST(SchedulerTest, IntervalTimerFiresOnceEveryIntervalAndReportsElapsedTime)
+{
+    engine::Scheduler scheduler;
+    std::vector<int> firedAtFrame;
+    std::vector<float> elapsed;
+    int frame = 0;
+    scheduler.schedule(
+        [&](float seconds) {
+            firedAtFrame.push_back(frame);
+            elapsed.push_back(seconds);
+        },
+        target(0), 0.5f, false, "status");
+    for (frame = 1; frame <= 61; ++frame) {
+        scheduler.update(kFrame);
+    }
+    EXPECT_EQ(firedAtFrame, (std::vector<int>{30, 60}));
+    ASSERT_EQ(elapsed.size(), 2u);
+    EXPECT_NEAR(elapsed[0], 0.5f, 1e-4f);
+}
+
+TEST(SchedulerTest, DelayAndRepeatCountBoundTheFirings)
+{
+    engine::Scheduler scheduler;
+    std::vector<int> firedAtFrame;
+    int frame = 0;
+    scheduler.schedule([&](float) { firedAtFrame.push_back(frame); }, target(0), 0.0f, 2, 0.05f, false, "hold");
+    for (frame = 1; frame <= 10; ++frame) {
+        scheduler.update(kFrame);
+    }
+    EXPECT_EQ(firedAtFrame, (std::vector<int>{3, 4, 5}));
+    EXPECT_FALSE(scheduler.isScheduled("hold", target(0)));
+}
+
+TEST(SchedulerTest, OneShotFiresOnceAfterItsDelay)
+{
+    engine::Scheduler scheduler;
+    int fired = 0;
+    scheduler.scheduleOnce([&](float) { ++fired; }, target(0), 0.05f, "once");
+    scheduler.update(kFrame);
+    scheduler.update(kFrame);
+    EXPECT_EQ(fired, 0);
+    scheduler.update(kFrame);
+    scheduler.update(kFrame);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(scheduler.isScheduled("once", target(0)));
+}
+
+TEST(SchedulerTest, TimerRemovedByAnEarlierTimerInThePassDoesNotFire)
+{
+    engine::Scheduler scheduler;
+    Recorder recorder;
+    scheduler.schedule([&](float) { scheduler.unscheduleAllForTarget(target(1)); }, target(0), 0.0f, false, "a");
+    scheduler.schedule(recorder.note("b"), target(1), 0.0f, false, "b");
+    scheduler.update(kFrame);
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_FALSE(scheduler.isScheduled("b", target(1)));
+}
+
+TEST(SchedulerTest, CallbackThatThrowsLeavesTheSchedulerUsable)
+{
+    engine::Scheduler scheduler;
+    int calls = 0;
+    scheduler.scheduleUpdate(target(0), 0, false, [&](float) {
+        ++calls;
+        scheduler.unscheduleUpdate(target(0));
+        throw std::runtime_error("boom");
+    });
+    EXPECT_THROW(scheduler.update(kFrame), std::runtime_error);
+    EXPECT_FALSE(scheduler.isUpdateScheduled(target(0)));
+    scheduler.update(kFrame);
+    EXPECT_EQ(calls, 1);
+}
+
+}
