@@ -1,0 +1,166 @@
+#include "system/logging/Log.h"
+
+#include "system/logging/ExceptionHandler.h"
+#include "system/logging/GlobalLogger.h"
+#include "system/logging/LogSinks.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <boost/format.hpp>
+#include <boost/log/core/core.hpp>
+#include <boost/log/sources/record_ostream.hpp>
+#include <boost/log/utility/exception_handler.hpp>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+namespace jqv::log {
+
+namespace {
+
+std::atomic<SeverityLevel> s_consoleThreshold{Information};
+std::atomic<SeverityLevel> s_fileThreshold{Information};
+std::atomic<bool> s_initialized{false};
+std::vector<SinkPointer> s_sinks;
+
+void applyFilterLogLevel(const std::string& value)
+{
+    if (value.empty()) {
+        return;
+    }
+    std::vector<std::string> parts;
+    boost::algorithm::split(parts, value, boost::algorithm::is_any_of(": "), boost::algorithm::token_compress_off);
+    if (parts.size() == 1) {
+        const SeverityLevel both = toSeverityLevel(parts[0], s_consoleThreshold);
+        s_consoleThreshold = both;
+        s_fileThreshold = both;
+    } else if (parts.size() == 2) {
+        s_consoleThreshold = toSeverityLevel(parts[0], s_consoleThreshold);
+        s_fileThreshold = toSeverityLevel(parts[1], s_fileThreshold);
+    }
+}
+
+void install(const SinkPointer& sink)
+{
+    if (sink) {
+        boost::log::core::get()->add_sink(sink);
+        s_sinks.push_back(sink);
+    }
+}
+
+void flushAll()
+{
+    for (const SinkPointer& sink : s_sinks) {
+        sink->flush();
+    }
+}
+
+void emit(Channel channel, SeverityLevel severity, const char* text)
+{
+    GlobalLoggerType& logger = glob_logger::get();
+    boost::log::record record = logger.open_record(
+        (boost::log::keywords::channel = channel, boost::log::keywords::severity = severity));
+    if (record) {
+        boost::log::record_ostream stream(record);
+        stream << text;
+        stream.flush();
+        logger.push_record(std::move(record));
+    }
+}
+
+} // namespace
+
+void push(Channel channel, SeverityLevel severity, const char* format, ...)
+{
+    if (!isInitialized()) {
+        return;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    std::vector<char> buffer(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+    if (length > 0) {
+        std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+    }
+    va_end(arguments);
+    emit(channel, severity, buffer.data());
+}
+
+void push(Channel channel, SeverityLevel severity, const std::string& text)
+{
+    if (isInitialized()) {
+        emit(channel, severity, text.c_str());
+    }
+}
+
+void push(Channel channel, SeverityLevel severity, const boost::format& format)
+{
+    if (isInitialized()) {
+        emit(channel, severity, format.str().c_str());
+    }
+}
+
+void initialize(const LogOptions& options)
+{
+    s_consoleThreshold = Information;
+    s_fileThreshold = Information;
+    applyFilterLogLevel(options.filterLogLevel);
+    boost::log::core::get()->set_exception_handler(
+        boost::log::make_exception_handler<std::exception>(exception_handler(), std::nothrow));
+    install(initializeConsoleOutputLog(s_consoleThreshold, options.console));
+    install(initializeDebugOutputLog(s_consoleThreshold));
+    install(initializeFileLog(s_fileThreshold, options.temporaryDirectory));
+    s_initialized = true;
+}
+
+void terminate()
+{
+    s_initialized = false;
+    for (const SinkPointer& sink : s_sinks) {
+        boost::log::core::get()->remove_sink(sink);
+        sink->flush();
+    }
+    s_sinks.clear();
+}
+
+void pause()
+{
+    flushAll();
+}
+
+void resume()
+{
+    flushAll();
+}
+
+bool isInitialized()
+{
+    return s_initialized;
+}
+
+bool verifyConsoleLogLevel(SeverityLevel severity)
+{
+    return severity >= s_consoleThreshold;
+}
+
+bool verifyFileLogLevel(SeverityLevel severity)
+{
+    return severity >= s_fileThreshold;
+}
+
+std::string logDirectory(const std::string& temporaryDirectory)
+{
+    if (temporaryDirectory.empty()) {
+        return std::string();
+    }
+    const bool endsWithSeparator = temporaryDirectory.back() == '/';
+    return temporaryDirectory + (endsWithSeparator ? "log" : "/log");
+}
+
+} // namespace jqv::log

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "system/logging/SeverityLevel.h"
+
+#include <boost/log/sinks/sink.hpp>
+#include <boost/smart_ptr/shared_ptr.hpp>
+
+#include <string>
+
+namespace jqv::log {
+
+using SinkPointer = boost::shared_ptr<boost::log::sinks::sink>;
+
+// Each gives a ready sink with its format and filter, or an empty pointer.
+SinkPointer initializeConsoleOutputLog(SeverityLevel threshold, const std::string& consoleOption);
+// There is no debugger output on this platform.
+SinkPointer initializeDebugOutputLog(SeverityLevel threshold);
+SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& temporaryDirectory);
+
+} // namespace jqv::log

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace jqv::replacer {
+
+struct Pattern {
+    std::string placeholder;
+    std::string value;
+};
+
+// Replaces, for each pattern from the last to the first, every occurrence of its placeholder.
+std::string Replace(const std::string& text, const std::vector<Pattern>& patterns);
+
+// Expands placeholders inside the patterns' own values until a pass changes nothing; patterns that
+// refer to each other in a cycle stop after one pass more than there are patterns, with a log line.
+void Prepare(std::vector<Pattern>& patterns);
+
+} // namespace jqv::replacer

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "system/logging/Log.h"
+
+#include "engine/log/Log.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Starts the game log for one test with the console output captured, and stops it again.
+class LogCapture {
+public:
+    explicit LogCapture(jqv::log::LogOptions options = {})
+    {
+        engine::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
+        });
+        jqv::log::initialize(options);
+    }
+
+    ~LogCapture()
+    {
+        jqv::log::terminate();
+        engine::setLogSink(nullptr);
+    }
+
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+    bool contains(const std::string& text) const
+    {
+        for (const std::string& line : lines()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.clear();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
