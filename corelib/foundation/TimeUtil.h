@@ -27,7 +27,7 @@ public:
     static void setTimeSource(ITimeSource* source);
     static ITimeSource* getTimeSource();
 
-    static const unsigned int NOW_TIME_SIZE = 64;
+    static constexpr unsigned int NOW_TIME_SIZE = 64;
 };
 
 } // namespace foundation

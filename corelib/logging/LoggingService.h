@@ -22,7 +22,7 @@ public:
         DEBUG = 7,
     };
 
-    static const unsigned int TEXT_SIZE = 512;
+    static constexpr unsigned int TEXT_SIZE = 512;
 
     LoggingService();
     virtual ~LoggingService();

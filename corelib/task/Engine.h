@@ -12,9 +12,9 @@ namespace tavol {
 // with the resource manager and the logging service as tasks.
 class Engine : public Scheduler, public DynamicSingleton<Engine> {
 public:
-    static const int TASK_ID_RESOURCE_MANAGER = 10;
-    static const int TASK_ID_LOGGING_SERVICE = 20;
-    static const int TASK_ID_NETWORK_SERVICE = 30;
+    static constexpr int TASK_ID_RESOURCE_MANAGER = 10;
+    static constexpr int TASK_ID_LOGGING_SERVICE = 20;
+    static constexpr int TASK_ID_NETWORK_SERVICE = 30;
 
     using EventHandler = DelegateAsArgument1<bool, Engine*>;
 

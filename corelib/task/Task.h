@@ -13,7 +13,7 @@ class Scheduler;
 // and end, by the return codes of its operations.
 class Task : public RefObject {
 public:
-    static const int INVALID_ID = -1;
+    static constexpr int INVALID_ID = -1;
 
     enum State {
         STATE_CREATED = 0,

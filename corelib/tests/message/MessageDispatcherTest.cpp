@@ -1,0 +1,178 @@
+#include "corelib/message/Message.h"
+#include "corelib/message/MessageDispatcher.h"
+#include "corelib/tests/support/EngineFixture.h"
+#include "corelib/tests/support/RecordingTask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using tavol::Message;
+using tavol::SmartPtr;
+using tavol::testing::RecordingTask;
+
+class MessageDispatcherTest : public tavol::testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        m_receiver = new RecordingTask();
+        m_receiver->executeResults.assign(1000, 0);
+        ASSERT_TRUE(m_engine->add(500, m_receiver, 0));
+        pump(1);
+        pump(1);
+        m_receiver->calls.clear();
+        takeLog();
+    }
+
+    void TearDown() override
+    {
+        m_receiver.destroy();
+        EngineFixture::TearDown();
+    }
+
+    void post(unsigned int delay, int type, int receiver = 500)
+    {
+        ASSERT_TRUE(m_engine->dispatchMsg(delay, SmartPtr<Message>(new Message(0, receiver, type))));
+    }
+
+    std::vector<int> receivedTypes()
+    {
+        std::vector<int> types;
+        for (const SmartPtr<Message>& message : m_receiver->messages) {
+            types.push_back(message->getType());
+        }
+        return types;
+    }
+
+    SmartPtr<RecordingTask> m_receiver;
+};
+
+TEST_F(MessageDispatcherTest, DelayZeroMessagesArriveInPostingOrderInTheNextUpdate)
+{
+    post(0, 1);
+    post(0, 2);
+    post(0, 3);
+    EXPECT_TRUE(m_receiver->messages.empty());
+    m_engine->update(0);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(m_receiver->calls.front(), "message1");
+}
+
+TEST_F(MessageDispatcherTest, DueTimeOrdersDeliveryAndNothingComesEarly)
+{
+    const long long posted = m_engine->getTimer()->getTime();
+    post(100, 100);
+    post(50, 50);
+    pump(50);
+    EXPECT_TRUE(m_receiver->messages.empty());
+    pump(1);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{50}));
+    pump(49);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{50}));
+    pump(1);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{50, 100}));
+    EXPECT_EQ(m_receiver->messages[1]->getDueTime(), posted + 100);
+}
+
+TEST_F(MessageDispatcherTest, MessageToAnUnknownTaskIsLoggedOnceAndDropped)
+{
+    SmartPtr<Message> message(new Message(0, 9999, Message::TYPE_NETWORK_SEND_DATA));
+    m_engine->dispatchMsg(0, message);
+    EXPECT_EQ(message->getReferenceCount(), 2);
+    pump(1);
+    pump(1);
+    const std::string log = takeLog();
+    const std::string line = "] [INFO] [DISPATCH_DELAYED_MESSAGES] can't find receiver! messeage type[16]\n";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line));
+    EXPECT_EQ(message->getReferenceCount(), 1);
+    EXPECT_TRUE(m_receiver->messages.empty());
+}
+
+TEST_F(MessageDispatcherTest, DropLineIsFilteredByTheLoggingThreshold)
+{
+    m_logging->setThreshold(tavol::LoggingService::WARN);
+    post(0, 16, 9999);
+    pump(1);
+    EXPECT_EQ(takeLog(), "");
+}
+
+TEST_F(MessageDispatcherTest, MessageForATaskThatFinishedBeforeItWasDueIsDropped)
+{
+    post(10, 7);
+    m_receiver->executeResults.clear();
+    pump(1);
+    pump(1);
+    ASSERT_EQ(m_receiver->getTaskState(), tavol::Task::STATE_FINISHED);
+    pump(10);
+    pump(1);
+    EXPECT_TRUE(m_receiver->messages.empty());
+    EXPECT_NE(takeLog().find("can't find receiver! messeage type[7]\n"), std::string::npos);
+}
+
+TEST_F(MessageDispatcherTest, PostingNullRaisesNullPointerException)
+{
+    EXPECT_THROW(m_engine->dispatchMsg(0, SmartPtr<Message>()), tavol::NullPointerException);
+}
+
+TEST_F(MessageDispatcherTest, PostsFromAnotherThreadArriveInPostingOrder)
+{
+    std::thread poster([&] {
+        for (int type = 1; type <= 100; ++type) {
+            post(0, type);
+        }
+    });
+    poster.join();
+    pump(1);
+    std::vector<int> expected;
+    for (int type = 1; type <= 100; ++type) {
+        expected.push_back(type);
+    }
+    EXPECT_EQ(receivedTypes(), expected);
+}
+
+// Two tasks answering each other with delayed messages, as the demo program does.
+class Responder : public RecordingTask {
+public:
+    Responder(int peer, unsigned int delay) : m_peer(peer), m_delay(delay) {}
+
+    void onHandleMessage(const SmartPtr<Message>& message) override
+    {
+        RecordingTask::onHandleMessage(message);
+        arrivals.push_back(getScheduler()->getTimer()->getTime());
+        if (message->getType() < 6) {
+            getScheduler()->dispatchMsg(m_delay, SmartPtr<Message>(new Message(getId(), m_peer, message->getType() + 1)));
+        }
+    }
+
+    std::vector<long long> arrivals;
+
+private:
+    int m_peer;
+    unsigned int m_delay;
+};
+
+TEST_F(MessageDispatcherTest, TwoTasksExchangeDelayedMessagesInOrder)
+{
+    SmartPtr<Responder> ping(new Responder(602, 0));
+    SmartPtr<Responder> pong(new Responder(601, 100));
+    ping->executeResults.assign(1000, 0);
+    pong->executeResults.assign(1000, 0);
+    m_engine->add(601, ping, 16);
+    m_engine->add(602, pong, 16);
+    const long long start = m_engine->getTimer()->getTime();
+    m_engine->dispatchMsg(0, SmartPtr<Message>(new Message(0, 601, 1)));
+    for (int frame = 0; frame < 40; ++frame) {
+        pump(10);
+    }
+    // A message is handed over in the update after it falls due, before that update's clock step.
+    EXPECT_EQ(ping->arrivals, (std::vector<long long>{start, start + 110, start + 220}));
+    EXPECT_EQ(pong->arrivals, (std::vector<long long>{start + 10, start + 120, start + 230}));
+}
+
+} // namespace
