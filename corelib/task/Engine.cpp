@@ -1,18 +1,21 @@
 #include "corelib/task/Engine.h"
 
 #include "corelib/logging/LoggingService.h"
+#include "corelib/net/SocketStartup.h"
 #include "corelib/resource/ResourceManager.h"
 
 namespace tavol {
 
 Engine::Engine() : Scheduler(50)
 {
+    foundation::SocketStartup();
     add(TASK_ID_RESOURCE_MANAGER, SmartPtr<Task>(new ResourceManager()), 16);
     add(TASK_ID_LOGGING_SERVICE, SmartPtr<Task>(new LoggingService()), 16);
 }
 
 Engine::~Engine()
 {
+    foundation::SocketCleanup();
     clearEventHandler();
     waitUntilAllTaskFinished();
     if (m_pPtr == this) {

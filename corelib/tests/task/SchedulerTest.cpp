@@ -1,5 +1,6 @@
 #include "corelib/foundation/ManualTimeSource.h"
 #include "corelib/foundation/TimeUtil.h"
+#include "corelib/task/Regulator.h"
 #include "corelib/task/Scheduler.h"
 #include "corelib/tests/support/EngineFixture.h"
 #include "corelib/tests/support/RecordingTask.h"
@@ -237,6 +238,50 @@ TEST(TimerTest, FollowsItsParentScaledAndCorrectsWithinItsWindow)
         EXPECT_EQ(corrected->getTime(), 500 + 500);
     }
     tavol::foundation::TimeUtil::setTimeSource(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class RegulatorTest : public tavol::testing::EngineFixture {
+protected:
+    SmartPtr<tavol::Timer> timer() { return m_engine->getTimer(); }
+};
+
+TEST_F(RegulatorTest, ZeroIntervalIsAlwaysReadyAndANegativeOneNever)
+{
+    tavol::Regulator always(timer(), 0, 0);
+    tavol::Regulator never(timer(), -1, 0);
+    EXPECT_TRUE(always.isReady(true));
+    for (int pass = 0; pass < 5; ++pass) {
+        pump(1000);
+        EXPECT_FALSE(never.isReady(true));
+    }
+}
+
+TEST_F(RegulatorTest, ReadyEveryIntervalCountedFromEachReadyAnswer)
+{
+    tavol::Regulator regulator(timer(), 1000, 0);
+    pump(999);
+    EXPECT_FALSE(regulator.isReady(true));
+    pump(1);
+    EXPECT_TRUE(regulator.isReady(false));
+    EXPECT_TRUE(regulator.isReady(true));
+    pump(999);
+    EXPECT_FALSE(regulator.isReady(true));
+    pump(1);
+    EXPECT_TRUE(regulator.isReady(true));
+}
+
+TEST_F(RegulatorTest, JitterStaysWithinItsBound)
+{
+    for (int draw = 0; draw < 200; ++draw) {
+        tavol::Regulator regulator(timer(), 100, 5);
+        const long long offset = regulator.getNextTime() - timer()->getTime();
+        ASSERT_GE(offset, 100);
+        ASSERT_LE(offset, 105);
+    }
 }
 
 } // namespace
