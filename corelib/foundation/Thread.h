@@ -12,7 +12,7 @@ namespace foundation {
 // the loop ends at its next test of the state.
 class Thread : public IThread {
 public:
-    enum State {
+    enum ThreadState {
         STATE_SUSPENDED = 0,
         STATE_RUNNING = 1,
         STATE_STOPPED = 2,

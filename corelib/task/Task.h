@@ -15,7 +15,7 @@ class Task : public RefObject {
 public:
     static constexpr int INVALID_ID = -1;
 
-    enum State {
+    enum TaskState {
         STATE_CREATED = 0,
         STATE_STARTING = 1,
         STATE_EXECUTING = 2,
