@@ -1,11 +1,35 @@
 #include "corelib/resource/ResourceManager.h"
 
+#include "corelib/file/File.h"
 #include "corelib/logging/LoggingService.h"
+#include "corelib/property/Config.h"
 #include "corelib/task/Engine.h"
 
 #include <unistd.h>
 
 namespace tavol {
+
+namespace {
+
+template <class T, class Build>
+SmartPtr<T> loadResource(ResourceManager& manager, const StringSymbol& name, const char* fileName, Build build)
+{
+    SmartPtr<T> registered = manager.getResource<T>(name);
+    if (!registered.isNull()) {
+        return registered;
+    }
+    foundation::String<512u> path;
+    if (!manager.getRealPath(path, fileName)) {
+        return SmartPtr<T>();
+    }
+    SmartPtr<T> resource = build(path.c_str());
+    if (resource.isNull() || !manager.addResource(name, resource)) {
+        return SmartPtr<T>();
+    }
+    return resource;
+}
+
+} // namespace
 
 ResourceManager::ResourceManager()
 {
@@ -102,6 +126,37 @@ void ResourceManager::clearResource()
 {
     std::lock_guard<foundation::Mutex> lock(m_resourceMutex);
     m_resources.clear();
+}
+
+SmartPtr<foundation::File> ResourceManager::loadFile(const StringSymbol& name, const char* fileName)
+{
+    return loadResource<foundation::File>(*this, name, fileName, [](const char* path) {
+        SmartPtr<foundation::File> file = new foundation::File();
+        try {
+            file->open(path, foundation::File::MODE_READ_ONLY);
+        } catch (...) {
+            return SmartPtr<foundation::File>();
+        }
+        return file;
+    });
+}
+
+SmartPtr<XML> ResourceManager::loadXML(const StringSymbol& name, const char* fileName)
+{
+    return loadResource<XML>(*this, name, fileName, [](const char* path) {
+        SmartPtr<XML> document = new XML();
+        document->load(path);
+        return document;
+    });
+}
+
+SmartPtr<Config> ResourceManager::loadConfig(const StringSymbol& name, const char* fileName)
+{
+    return loadResource<Config>(*this, name, fileName, [](const char* path) {
+        SmartPtr<Config> config = new Config();
+        config->load(path);
+        return config->create() ? config : SmartPtr<Config>();
+    });
 }
 
 } // namespace tavol

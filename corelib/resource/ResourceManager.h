@@ -12,6 +12,13 @@
 
 namespace tavol {
 
+class Config;
+class XML;
+
+namespace foundation {
+class File;
+} // namespace foundation
+
 // The registry of named resources and the path prefixes under which their
 // files are found. As a task it is idle.
 class ResourceManager : public Task {
@@ -41,6 +48,14 @@ public:
     // The loaded resource of that class, or null.
     template <class T>
     SmartPtr<T> getResource(const StringSymbol& name);
+
+    // The resource registered under name, or else one built from the file
+    // found along the path list and registered; null when the file is not
+    // found, does not open (files), does not create (configurations) or the
+    // name is taken meanwhile. Malformed XML raises rapidxml::parse_error.
+    SmartPtr<foundation::File> loadFile(const StringSymbol& name, const char* fileName);
+    SmartPtr<XML> loadXML(const StringSymbol& name, const char* fileName);
+    SmartPtr<Config> loadConfig(const StringSymbol& name, const char* fileName);
 
 private:
     static bool isExistingPath(const char* path);

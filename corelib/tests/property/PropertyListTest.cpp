@@ -1,0 +1,77 @@
+#include "corelib/property/PropertyList.h"
+#include "corelib/property/StringProperty.h"
+
+#include <gtest/gtest.h>
+
+namespace tavol {
+namespace {
+
+TEST(PropertyListTest, ReadsAndWritesValuesOfTheNamedType)
+{
+    PropertyList list;
+    EXPECT_TRUE(list.addProperty("Port", new GeneralProperty<unsigned int>(80, 1, 65535, 1)));
+    EXPECT_TRUE(list.addProperty("Reuse", new GeneralProperty<bool>(true, 1)));
+
+    EXPECT_EQ(list.getValue<unsigned int>("Port"), 80u);
+    EXPECT_TRUE(list.setValue<unsigned int>("Port", 8080));
+    EXPECT_EQ(list.getValue<unsigned int>("Port"), 8080u);
+    EXPECT_FALSE(list.setValue<unsigned int>("Port", 70000));
+    EXPECT_FALSE(list.setValue<unsigned int>("Reuse", 1));
+    EXPECT_FALSE(list.setValue<unsigned int>("Missing", 1));
+    EXPECT_TRUE(list.getValue<bool>("Reuse"));
+}
+
+TEST(PropertyListTest, MissingOrMistypedNamesRaise)
+{
+    PropertyList list;
+    list.addProperty("Reuse", new GeneralProperty<bool>(true, 1));
+    list.addProperty("Empty", new GeneralProperty<int>(0, 0));
+    EXPECT_THROW(list.getValue<unsigned int>("Reuse"), PropertyListNotFoundException);
+    EXPECT_THROW(list.getValue<unsigned int>("Missing"), PropertyListNotFoundException);
+    EXPECT_THROW(list.getValue<int>("Empty"), PropertyListNotFoundException);
+
+    Property* found = reinterpret_cast<Property*>(1);
+    list.getProperty("Reuse", Property::TYPE_U32, &found);
+    EXPECT_EQ(found, nullptr);
+    list.getProperty("Reuse", Property::TYPE_BOOL, &found);
+    EXPECT_NE(found, nullptr);
+}
+
+TEST(PropertyListTest, FirstPropertyOfANameStays)
+{
+    PropertyList list;
+    EXPECT_TRUE(list.addProperty("Name", new StringProperty("first")));
+    StringProperty second("second");
+    EXPECT_FALSE(list.addProperty("Name", &second));
+    Property* found = nullptr;
+    list.getProperty("Name", Property::TYPE_STRING, &found);
+    EXPECT_STREQ(found->toString(), "first");
+}
+
+TEST(PropertyListTest, RemoveDeletesTheProperty)
+{
+    PropertyList list;
+    list.addProperty("A", new GeneralProperty<int>(1, 1));
+    EXPECT_TRUE(list.removeProperty("A"));
+    EXPECT_FALSE(list.isExistProperty("A"));
+    EXPECT_FALSE(list.removeProperty("A"));
+}
+
+TEST(PropertyListTest, CopiesHoldClones)
+{
+    PropertyList source;
+    source.addProperty("ContractId", new GeneralProperty<unsigned int>(0, 1));
+    PropertyList copy(source);
+    EXPECT_TRUE(copy.setValue<unsigned int>("ContractId", 7));
+    EXPECT_EQ(source.getValue<unsigned int>("ContractId"), 0u);
+    EXPECT_EQ(copy.getValue<unsigned int>("ContractId"), 7u);
+
+    PropertyList assigned;
+    assigned.addProperty("Other", new GeneralProperty<bool>(false, 1));
+    assigned = copy;
+    EXPECT_FALSE(assigned.isExistProperty("Other"));
+    EXPECT_EQ(assigned.getValue<unsigned int>("ContractId"), 7u);
+}
+
+} // namespace
+} // namespace tavol
