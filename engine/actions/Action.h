@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// Something that changes a node over time, run by an action manager.
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    virtual void startWithTarget(Node* target);
+    // Leaves the target as it is and lets go of it.
+    virtual void stop();
+    // Advances by `dt` seconds.
+    virtual void step(float dt) = 0;
+    // Applies the state at normalised time `t`, 0 to 1.
+    virtual void update(float t);
+    virtual bool isDone() const = 0;
+
+    Node* getTarget() const { return m_target; }
+    Node* getOriginalTarget() const { return m_originalTarget; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+protected:
+    Action() = default;
+
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+
+private:
+    int m_tag = kInvalidTag;
+};
+
+// An action with a known length.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return m_duration; }
+
+protected:
+    explicit FiniteTimeAction(float duration) : m_duration(duration < 0.0f ? 0.0f : duration) {}
+
+    float m_duration;
+};
+
+}

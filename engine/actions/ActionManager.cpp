@@ -1,0 +1,178 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager* ActionManager::create()
+{
+    return finishCreate(new ActionManager, true);
+}
+
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
+
+ActionManager::TargetEntry* ActionManager::findEntry(const Node* target)
+{
+    const auto found = m_index.find(target);
+    return found == m_index.end() ? nullptr : &*found->second;
+}
+
+const ActionManager::TargetEntry* ActionManager::findEntry(const Node* target) const
+{
+    const auto found = m_index.find(target);
+    return found == m_index.end() ? nullptr : &*found->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    if (!action || !target) {
+        return;
+    }
+    const RefPtr<Action> keep(action);
+    TargetEntry* entry = findEntry(target);
+    if (!entry) {
+        m_entries.push_back(TargetEntry{RefPtr<Node>(target), {}, paused});
+        m_index[target] = std::prev(m_entries.end());
+        entry = &m_entries.back();
+    }
+    entry->actions.push_back(keep);
+    action->startWithTarget(target);
+}
+
+void ActionManager::detach(Node* target, Action* action)
+{
+    TargetEntry* entry = findEntry(target);
+    if (!entry) {
+        return;
+    }
+    const auto found = std::find(entry->actions.begin(), entry->actions.end(), RefPtr<Action>(action));
+    if (found == entry->actions.end()) {
+        return;
+    }
+    const RefPtr<Action> keep = *found;
+    entry->actions.erase(found);
+    keep->stop();
+    dropEntryIfEmpty(target);
+}
+
+void ActionManager::dropEntryIfEmpty(const Node* target)
+{
+    const auto found = m_index.find(target);
+    if (found == m_index.end() || !found->second->actions.empty()) {
+        return;
+    }
+    // Dropping the entry may release the last reference to the target.
+    const auto position = found->second;
+    m_index.erase(found);
+    const RefPtr<Node> keep = position->target;
+    m_entries.erase(position);
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (action && action->getOriginalTarget()) {
+        detach(action->getOriginalTarget(), action);
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
+    if (Action* action = getActionByTag(tag, target)) {
+        detach(target, action);
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    TargetEntry* entry = findEntry(target);
+    if (!entry) {
+        return;
+    }
+    const RefPtr<Node> keepTarget = entry->target;
+    std::vector<RefPtr<Action>> actions;
+    actions.swap(entry->actions);
+    dropEntryIfEmpty(target);
+    for (const auto& action : actions) {
+        action->stop();
+    }
+}
+
+void ActionManager::removeAllActions()
+{
+    while (!m_entries.empty()) {
+        const RefPtr<Node> target = m_entries.front().target;
+        removeAllActionsFromTarget(target.get());
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    const TargetEntry* entry = findEntry(target);
+    if (!entry || tag == Action::kInvalidTag) {
+        return nullptr;
+    }
+    for (const auto& action : entry->actions) {
+        if (action->getTag() == tag) {
+            return action.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
+{
+    const TargetEntry* entry = findEntry(target);
+    return entry ? entry->actions.size() : 0;
+}
+
+void ActionManager::pauseTarget(Node* target)
+{
+    if (TargetEntry* entry = findEntry(target)) {
+        entry->paused = true;
+    }
+}
+
+void ActionManager::resumeTarget(Node* target)
+{
+    if (TargetEntry* entry = findEntry(target)) {
+        entry->paused = false;
+    }
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const
+{
+    const TargetEntry* entry = findEntry(target);
+    return entry && entry->paused;
+}
+
+void ActionManager::update(float dt)
+{
+    struct Due {
+        RefPtr<Node> target;
+        RefPtr<Action> action;
+    };
+    std::vector<Due> due;
+    for (const TargetEntry& entry : m_entries) {
+        for (const auto& action : entry.actions) {
+            due.push_back({entry.target, action});
+        }
+    }
+    for (const Due& item : due) {
+        const TargetEntry* entry = findEntry(item.target.get());
+        if (!entry || entry->paused ||
+            std::find(entry->actions.begin(), entry->actions.end(), item.action) == entry->actions.end()) {
+            continue;
+        }
+        item.action->step(dt);
+        if (item.action->isDone()) {
+            detach(item.target.get(), item.action.get());
+        }
+    }
+}
+
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// Steps the running actions of every target once per update, targets in the order they got their
+// first action, each target's actions in the order they were run. A target with actions is
+// retained until its last action ends. An action that finishes is stopped and removed in the same
+// update, so counts read while drawing are exact. Actions added during an update first step in the
+// next one; removed ones are not stepped again.
+class ActionManager : public Ref {
+public:
+    static ActionManager* create();
+
+    // Starts the action on the target at once.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct TargetEntry {
+        RefPtr<Node> target;
+        std::vector<RefPtr<Action>> actions;
+        bool paused;
+    };
+    using EntryList = std::list<TargetEntry>;
+
+    ActionManager() = default;
+    ~ActionManager() override;
+
+    TargetEntry* findEntry(const Node* target);
+    const TargetEntry* findEntry(const Node* target) const;
+    void detach(Node* target, Action* action);
+    void dropEntryIfEmpty(const Node* target);
+
+    EntryList m_entries;
+    std::unordered_map<const Node*, EntryList::iterator> m_index;
+};
+
+}

@@ -1,0 +1,20 @@
+#include "engine/actions/Call.h"
+
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+Call* Call::create(std::function<void()> function)
+{
+    const bool callable = static_cast<bool>(function);
+    return finishCreate(new Call(std::move(function)), callable);
+}
+
+void Call::update(float)
+{
+    // Keeps the action alive while the function runs, in case it stops its own node's actions.
+    const RefPtr<Call> keepAlive(this);
+    m_function();
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/actions/IntervalAction.h"
+
+namespace engine {
+
+class Delay : public IntervalAction {
+public:
+    static Delay* create(float duration);
+
+private:
+    explicit Delay(float duration) : IntervalAction(duration) {}
+};
+
+}

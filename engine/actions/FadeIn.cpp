@@ -1,0 +1,10 @@
+#include "engine/actions/FadeIn.h"
+
+namespace engine {
+
+FadeIn* FadeIn::create(float duration)
+{
+    return finishCreate(new FadeIn(duration), true);
+}
+
+}

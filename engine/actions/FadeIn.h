@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/actions/FadeTo.h"
+
+namespace engine {
+
+// To fully opaque from the opacity at the start.
+class FadeIn : public FadeTo {
+public:
+    static FadeIn* create(float duration);
+
+private:
+    explicit FadeIn(float duration) : FadeTo(duration, 255) {}
+};
+
+}

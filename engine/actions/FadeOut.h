@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/actions/FadeTo.h"
+
+namespace engine {
+
+// To fully transparent from the opacity at the start.
+class FadeOut : public FadeTo {
+public:
+    static FadeOut* create(float duration);
+
+private:
+    explicit FadeOut(float duration) : FadeTo(duration, 0) {}
+};
+
+}

@@ -1,0 +1,29 @@
+#include "engine/actions/FadeTo.h"
+
+#include "engine/scene/Node.h"
+
+#include <cmath>
+
+namespace engine {
+
+FadeTo* FadeTo::create(float duration, std::uint8_t opacity)
+{
+    return finishCreate(new FadeTo(duration, opacity), true);
+}
+
+void FadeTo::startWithTarget(Node* target)
+{
+    IntervalAction::startWithTarget(target);
+    m_fromOpacity = target ? target->getOpacity() : 0;
+}
+
+void FadeTo::update(float t)
+{
+    if (!m_target) {
+        return;
+    }
+    const float value = m_fromOpacity + (static_cast<float>(m_toOpacity) - m_fromOpacity) * t;
+    m_target->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
+}
+
+}

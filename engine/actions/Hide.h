@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/actions/InstantAction.h"
+
+namespace engine {
+
+class Hide : public InstantAction {
+public:
+    static Hide* create();
+    void update(float t) override;
+};
+
+}

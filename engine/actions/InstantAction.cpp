@@ -1,0 +1,17 @@
+#include "engine/actions/InstantAction.h"
+
+namespace engine {
+
+void InstantAction::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    m_done = false;
+}
+
+void InstantAction::step(float)
+{
+    m_done = true;
+    update(1.0f);
+}
+
+}

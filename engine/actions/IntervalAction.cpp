@@ -1,0 +1,27 @@
+#include "engine/actions/IntervalAction.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void IntervalAction::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    m_elapsed = 0.0f;
+    m_stepped = false;
+}
+
+void IntervalAction::step(float dt)
+{
+    m_stepped = true;
+    m_elapsed += dt;
+    const float t = m_duration > 0.0f ? std::clamp(m_elapsed / m_duration, 0.0f, 1.0f) : 1.0f;
+    update(t);
+}
+
+bool IntervalAction::isDone() const
+{
+    return m_stepped && m_elapsed >= m_duration;
+}
+
+}

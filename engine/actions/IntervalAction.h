@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Runs over its duration. Every step, the first included, adds the frame's seconds to the
+// elapsed time, so an action of d seconds started in one frame is done after the frame in which
+// the steps reach d. A zero duration finishes at the first step.
+class IntervalAction : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override;
+
+    float getElapsed() const { return m_elapsed; }
+
+protected:
+    explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+
+private:
+    float m_elapsed = 0.0f;
+    bool m_stepped = false;
+};
+
+}

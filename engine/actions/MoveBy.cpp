@@ -1,0 +1,25 @@
+#include "engine/actions/MoveBy.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+MoveBy* MoveBy::create(float duration, const Vec2& delta)
+{
+    return finishCreate(new MoveBy(duration, delta), true);
+}
+
+void MoveBy::startWithTarget(Node* target)
+{
+    IntervalAction::startWithTarget(target);
+    m_startPosition = target ? target->getPosition() : Vec2();
+}
+
+void MoveBy::update(float t)
+{
+    if (m_target) {
+        m_target->setPosition(m_startPosition + m_delta * t);
+    }
+}
+
+}

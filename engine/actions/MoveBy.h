@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/actions/IntervalAction.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+// Position from the target's position at the start, moved by `delta` over the duration.
+class MoveBy : public IntervalAction {
+public:
+    static MoveBy* create(float duration, const Vec2& delta);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    MoveBy(float duration, const Vec2& delta) : IntervalAction(duration), m_delta(delta) {}
+
+    Vec2 m_startPosition;
+    Vec2 m_delta;
+};
+
+}

@@ -1,0 +1,16 @@
+#include "engine/actions/MoveTo.h"
+
+namespace engine {
+
+MoveTo* MoveTo::create(float duration, const Vec2& position)
+{
+    return finishCreate(new MoveTo(duration, position), true);
+}
+
+void MoveTo::startWithTarget(Node* target)
+{
+    MoveBy::startWithTarget(target);
+    m_delta = m_endPosition - m_startPosition;
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/actions/MoveBy.h"
+
+namespace engine {
+
+class MoveTo : public MoveBy {
+public:
+    static MoveTo* create(float duration, const Vec2& position);
+
+    void startWithTarget(Node* target) override;
+
+private:
+    MoveTo(float duration, const Vec2& position) : MoveBy(duration, Vec2()), m_endPosition(position) {}
+
+    Vec2 m_endPosition;
+};
+
+}

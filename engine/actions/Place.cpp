@@ -1,0 +1,19 @@
+#include "engine/actions/Place.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Place* Place::create(const Vec2& position)
+{
+    return finishCreate(new Place(position), true);
+}
+
+void Place::update(float)
+{
+    if (m_target) {
+        m_target->setPosition(m_position);
+    }
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/actions/IntervalAction.h"
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+
+// Restarts its action each time it ends, carrying the time past the end into the next round. It
+// is never done; a null action makes `create` fail.
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(IntervalAction* action);
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    void stop() override;
+    bool isDone() const override { return false; }
+
+    IntervalAction* getInnerAction() const { return m_action.get(); }
+
+private:
+    explicit RepeatForever(IntervalAction* action) : m_action(action) {}
+
+    RefPtr<IntervalAction> m_action;
+};
+
+}

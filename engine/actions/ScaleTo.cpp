@@ -1,0 +1,35 @@
+#include "engine/actions/ScaleTo.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ScaleTo* ScaleTo::create(float duration, float scale)
+{
+    return create(duration, scale, scale);
+}
+
+ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
+{
+    return finishCreate(new ScaleTo(duration, scaleX, scaleY), true);
+}
+
+void ScaleTo::startWithTarget(Node* target)
+{
+    IntervalAction::startWithTarget(target);
+    if (target) {
+        m_startX = target->getScaleX();
+        m_startY = target->getScaleY();
+    }
+}
+
+void ScaleTo::update(float t)
+{
+    if (!m_target) {
+        return;
+    }
+    m_target->setScaleX(m_startX + (m_endX - m_startX) * t);
+    m_target->setScaleY(m_startY + (m_endY - m_startY) * t);
+}
+
+}

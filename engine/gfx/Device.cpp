@@ -1,0 +1,7 @@
+#include "engine/gfx/Device.h"
+
+namespace engine::gfx {
+
+Device::~Device() = default;
+
+}

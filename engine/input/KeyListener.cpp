@@ -1,0 +1,10 @@
+#include "engine/input/KeyListener.h"
+
+namespace engine {
+
+KeyListener* KeyListener::create()
+{
+    return finishCreate(new KeyListener, true);
+}
+
+}

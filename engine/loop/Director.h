@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/InputQueue.h"
+#include "engine/loop/View.h"
+#include "engine/render/Renderer.h"
+#include "engine/scheduling/Scheduler.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class ActionManager;
+class Clock;
+class Scene;
+
+namespace gfx {
+class Device;
+}
+
+// Runs the frames. One frame (`mainLoop` while the animation runs), in this order: advance the
+// clock, run the completions posted to the main thread, dispatch the queued touches and keys, run
+// the scheduler (the action manager first, at the lowest priority), draw the running scene, drain
+// the autorelease pool.
+class Director {
+public:
+    enum class Projection { TwoD, ThreeD };
+
+    static constexpr double kDefaultAnimationInterval = 1.0 / 60.0;
+
+    // Made on first use with the system clock, a 720 x 1280 view and a recording device.
+    static Director& getInstance();
+    static bool hasInstance();
+    // Ends the running scene, drops every action, update, listener and queued input, drains the
+    // autorelease pool and deletes the director.
+    static void destroyInstance();
+
+    // Not owned; null goes back to the system clock.
+    void setClock(Clock* clock);
+    Clock& getClock() const;
+
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return m_animationInterval; }
+    void setDisplayStats(bool display) { m_displayStats = display; }
+    bool isDisplayStats() const { return m_displayStats; }
+    // While stopped, `mainLoop` runs no frame.
+    void startAnimation();
+    void stopAnimation();
+    bool isAnimating() const { return m_animating; }
+
+    void setView(View* view);
+    View& getView() const { return *m_view; }
+    Size getWinSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getVisibleSize() const;
+    void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }
+    float getContentScaleFactor() const { return m_contentScaleFactor; }
+    void setProjection(Projection projection) { m_projection = projection; }
+    Projection getProjection() const { return m_projection; }
+    void setDepthTest(bool enabled);
+    bool isDepthTest() const { return m_depthTest; }
+
+    // The scene enters at once; the animation starts.
+    void runWithScene(Scene* scene);
+    Scene* getRunningScene() const { return m_runningScene.get(); }
+
+    Scheduler& getScheduler() { return m_scheduler; }
+    ActionManager& getActionManager() { return *m_actionManager; }
+    EventDispatcher& getEventDispatcher() { return m_eventDispatcher; }
+    InputQueue& getInputQueue() { return m_inputQueue; }
+    Renderer& getRenderer() { return m_renderer; }
+    gfx::Device& getDevice() { return *m_device; }
+    void setDevice(std::unique_ptr<gfx::Device> device);
+
+    // Runs one frame when the animation runs; true when it did.
+    bool mainLoop();
+    // Dispatches the queued input now, outside a frame.
+    void dispatchNow();
+    // Draws the running scene on the device.
+    void drawScene();
+
+    // The seconds the last frame advanced by.
+    float getDeltaTime() const { return m_deltaTime; }
+    std::uint64_t getTotalFrames() const { return m_totalFrames; }
+
+    // Asks the program's loop to end.
+    void end() { m_endRequested = true; }
+    bool isEndRequested() const { return m_endRequested; }
+
+private:
+    Director();
+    ~Director();
+    void purge();
+
+    Clock* m_clock = nullptr;
+    double m_animationInterval = kDefaultAnimationInterval;
+    bool m_displayStats = false;
+    bool m_animating = false;
+    bool m_endRequested = false;
+    float m_contentScaleFactor = 1.0f;
+    Projection m_projection = Projection::TwoD;
+    bool m_depthTest = false;
+    float m_deltaTime = 0.0f;
+    std::uint64_t m_totalFrames = 0;
+
+    Scheduler m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
+    EventDispatcher m_eventDispatcher;
+    InputQueue m_inputQueue;
+    Renderer m_renderer;
+    std::unique_ptr<gfx::Device> m_device;
+    RefPtr<View> m_view;
+    RefPtr<Scene> m_runningScene;
+};
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+#include <string>
+
+namespace engine {
+
+// The drawing surface: its frame size in pixels (one point per pixel) and the part of it that is
+// visible, by default the whole frame from (0, 0).
+class View : public Ref {
+public:
+    static View* create(const std::string& name, const Size& frameSize);
+
+    const std::string& getName() const { return m_name; }
+    // Also resets the visible rectangle to the whole frame.
+    void setFrameSize(const Size& frameSize);
+    const Size& getFrameSize() const { return m_frameSize; }
+    void setVisibleRect(const Rect& visibleRect) { m_visibleRect = visibleRect; }
+    Vec2 getVisibleOrigin() const { return m_visibleRect.origin; }
+    Size getVisibleSize() const { return m_visibleRect.size; }
+
+    // A point with y down from the top edge to world points with y up, and back.
+    Vec2 convertViewToWorld(const Vec2& viewPoint) const { return {viewPoint.x, m_frameSize.height - viewPoint.y}; }
+    Vec2 convertWorldToView(const Vec2& worldPoint) const { return convertViewToWorld(worldPoint); }
+
+private:
+    View(const std::string& name, const Size& frameSize);
+
+    std::string m_name;
+    Size m_frameSize;
+    Rect m_visibleRect;
+};
+
+}

@@ -1,0 +1,12 @@
+#include "engine/render/CustomCommand.h"
+
+namespace engine {
+
+void CustomCommand::execute(gfx::Device& device)
+{
+    if (m_function) {
+        m_function(device);
+    }
+}
+
+}

@@ -1,0 +1,7 @@
+#include "engine/render/RenderCommand.h"
+
+namespace engine {
+
+RenderCommand::~RenderCommand() = default;
+
+}

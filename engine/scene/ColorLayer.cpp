@@ -1,0 +1,41 @@
+#include "engine/scene/ColorLayer.h"
+
+#include "engine/loop/Director.h"
+#include "engine/render/QuadCommand.h"
+
+#include <memory>
+
+namespace engine {
+
+ColorLayer::ColorLayer(const Color4B& color, const Size& size)
+{
+    setContentSize(size);
+    setColor(color.rgb());
+    setOpacity(color.a);
+}
+
+ColorLayer* ColorLayer::create(const Color4B& color)
+{
+    return create(color, Director::getInstance().getWinSize().width, Director::getInstance().getWinSize().height);
+}
+
+ColorLayer* ColorLayer::create(const Color4B& color, float width, float height)
+{
+    return finishCreate(new ColorLayer(color, Size(width, height)), true);
+}
+
+void ColorLayer::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
+{
+    const Size& size = getContentSize();
+    const Color3B& color = getDisplayedColor();
+    const std::uint8_t alpha = getDisplayedOpacity();
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+    std::array<gfx::Vertex, 4> quad;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 world = transform.transformPoint(corners[i]);
+        quad[i] = gfx::Vertex{world.x, world.y, 0.0f, color.r, color.g, color.b, alpha, 0.0f, 0.0f};
+    }
+    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::Color, 0, m_blend, quad));
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/gfx/BlendFunc.h"
+#include "engine/math/Color4B.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+// A layer filled with one colour; its opacity is the colour's alpha. Same anchor rule as Layer.
+class ColorLayer : public Layer {
+public:
+    // Window-sized.
+    static ColorLayer* create(const Color4B& color);
+    static ColorLayer* create(const Color4B& color, float width, float height);
+
+    void setBlendFunc(const gfx::BlendFunc& blend) { m_blend = blend; }
+    const gfx::BlendFunc& getBlendFunc() const { return m_blend; }
+
+    void draw(Renderer& renderer, const Mat4& transform, std::uint32_t flags) override;
+
+private:
+    ColorLayer(const Color4B& color, const Size& size);
+
+    gfx::BlendFunc m_blend = gfx::BlendFunc::kStraightAlpha;
+};
+
+}

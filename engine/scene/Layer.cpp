@@ -1,0 +1,19 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/loop/Director.h"
+
+namespace engine {
+
+Layer::Layer()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance().getWinSize());
+}
+
+Layer* Layer::create()
+{
+    return finishCreate(new Layer, true);
+}
+
+}

@@ -1,0 +1,555 @@
+#include "engine/scene/Node.h"
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+
+unsigned long long nextOrderOfArrival()
+{
+    static unsigned long long counter = 0;
+    return ++counter;
+}
+
+std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes)
+{
+    return std::vector<RefPtr<Node>>(nodes.begin(), nodes.end());
+}
+
+}
+
+Node* Node::create()
+{
+    return finishCreate(new Node, true);
+}
+
+Node::Node() = default;
+
+Node::~Node()
+{
+    for (Node* child : m_children) {
+        child->m_parent = nullptr;
+        child->release();
+    }
+    if (Director::hasInstance()) {
+        Director& director = Director::getInstance();
+        director.getScheduler().unscheduleAllForTarget(this);
+        director.getEventDispatcher().removeEventListenersForTarget(this);
+    }
+    if (m_actionManager) {
+        m_actionManager->release();
+    }
+}
+
+void Node::addChild(Node* child)
+{
+    if (child) {
+        addChild(child, child->m_localZOrder, child->m_tag);
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder)
+{
+    if (child) {
+        addChild(child, localZOrder, child->m_tag);
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag)
+{
+    if (!child || child == this || child->m_parent) {
+        return;
+    }
+    child->retain();
+    child->m_tag = tag;
+    insertChild(child, localZOrder);
+    if (m_cascadeOpacity) {
+        child->updateDisplayedOpacity(m_displayedOpacity);
+    }
+    if (m_cascadeColor) {
+        child->updateDisplayedColor(m_displayedColor);
+    }
+    if (m_running) {
+        child->onEnter();
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name)
+{
+    if (!child || child == this || child->m_parent) {
+        return;
+    }
+    child->m_name = name;
+    addChild(child, localZOrder, child->m_tag);
+}
+
+void Node::insertChild(Node* child, int localZOrder)
+{
+    m_children.push_back(child);
+    child->m_parent = this;
+    child->m_localZOrder = localZOrder;
+    child->m_orderOfArrival = nextOrderOfArrival();
+    m_childrenNeedSort = true;
+}
+
+void Node::removeChild(Node* child, bool cleanup)
+{
+    if (child && child->m_parent == this) {
+        detachChild(child, cleanup);
+    }
+}
+
+void Node::detachChild(Node* child, bool cleanup)
+{
+    const RefPtr<Node> keep(child);
+    if (m_running && child->m_running) {
+        child->onExit();
+    }
+    if (cleanup) {
+        child->cleanup();
+    }
+    const auto found = std::find(m_children.begin(), m_children.end(), child);
+    if (found == m_children.end()) {
+        return;
+    }
+    m_children.erase(found);
+    child->m_parent = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup)
+{
+    if (Node* child = getChildByTag(tag)) {
+        detachChild(child, cleanup);
+    }
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup)
+{
+    if (Node* child = getChildByName(name)) {
+        detachChild(child, cleanup);
+    }
+}
+
+void Node::removeAllChildren(bool cleanup)
+{
+    for (const auto& child : retainedCopy(m_children)) {
+        if (child->m_parent == this) {
+            detachChild(child.get(), cleanup);
+        }
+    }
+}
+
+void Node::removeFromParent(bool cleanup)
+{
+    if (m_parent) {
+        m_parent->removeChild(this, cleanup);
+    }
+}
+
+void Node::reparent(Node* newParent, int localZOrder)
+{
+    if (!newParent || newParent == this) {
+        return;
+    }
+    if (newParent == m_parent) {
+        m_parent->reorderChild(this, localZOrder);
+        return;
+    }
+    const RefPtr<Node> keep(this);
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        release();
+    }
+    retain();
+    newParent->insertChild(this, localZOrder);
+}
+
+Node* Node::getChildByTag(int tag) const
+{
+    if (tag == kInvalidTag) {
+        return nullptr;
+    }
+    for (Node* child : m_children) {
+        if (child->m_tag == tag) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const
+{
+    if (name.empty()) {
+        return nullptr;
+    }
+    for (Node* child : m_children) {
+        if (child->m_name == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int localZOrder)
+{
+    if (!child || child->m_parent != this) {
+        return;
+    }
+    child->m_localZOrder = localZOrder;
+    child->m_orderOfArrival = nextOrderOfArrival();
+    m_childrenNeedSort = true;
+}
+
+void Node::sortAllChildren()
+{
+    if (!m_childrenNeedSort) {
+        return;
+    }
+    std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+        if (a->m_localZOrder != b->m_localZOrder) {
+            return a->m_localZOrder < b->m_localZOrder;
+        }
+        return a->m_orderOfArrival < b->m_orderOfArrival;
+    });
+    m_childrenNeedSort = false;
+}
+
+void Node::setLocalZOrder(int localZOrder)
+{
+    if (m_parent) {
+        m_parent->reorderChild(this, localZOrder);
+    } else {
+        m_localZOrder = localZOrder;
+    }
+}
+
+void Node::onEnter()
+{
+    m_running = true;
+    resume();
+    for (const auto& child : retainedCopy(m_children)) {
+        if (child->m_parent == this && !child->m_running) {
+            child->onEnter();
+        }
+    }
+}
+
+void Node::onExit()
+{
+    pause();
+    m_running = false;
+    for (const auto& child : retainedCopy(m_children)) {
+        if (child->m_parent == this && child->m_running) {
+            child->onExit();
+        }
+    }
+}
+
+void Node::cleanup()
+{
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (const auto& child : retainedCopy(m_children)) {
+        child->cleanup();
+    }
+}
+
+void Node::update(float) {}
+
+void Node::pause()
+{
+    getScheduler().pauseTarget(this);
+    getActionManager().pauseTarget(this);
+}
+
+void Node::resume()
+{
+    getScheduler().resumeTarget(this);
+    getActionManager().resumeTarget(this);
+}
+
+Scheduler& Node::getScheduler() const
+{
+    return Director::getInstance().getScheduler();
+}
+
+void Node::scheduleUpdate()
+{
+    scheduleUpdateWithPriority(0);
+}
+
+void Node::scheduleUpdateWithPriority(int priority)
+{
+    getScheduler().scheduleUpdate(this, priority, !m_running);
+}
+
+void Node::unscheduleUpdate()
+{
+    getScheduler().unscheduleUpdate(this);
+}
+
+void Node::schedule(std::function<void(float)> callback, const std::string& key)
+{
+    schedule(std::move(callback), 0.0f, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key)
+{
+    schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0.0f, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+    const std::string& key)
+{
+    getScheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running, key);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key)
+{
+    schedule(std::move(callback), 0.0f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key)
+{
+    getScheduler().unschedule(key, this);
+}
+
+bool Node::isScheduled(const std::string& key) const
+{
+    return getScheduler().isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks()
+{
+    getScheduler().unscheduleAllForTarget(this);
+}
+
+Action* Node::runAction(Action* action)
+{
+    getActionManager().addAction(action, this, !m_running);
+    return action;
+}
+
+void Node::stopAllActions()
+{
+    getActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action)
+{
+    getActionManager().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag)
+{
+    getActionManager().removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const
+{
+    return getActionManager().getActionByTag(tag, this);
+}
+
+std::size_t Node::getNumberOfRunningActions() const
+{
+    return getActionManager().getNumberOfRunningActionsInTarget(this);
+}
+
+void Node::setActionManager(ActionManager* actionManager)
+{
+    if (actionManager == m_actionManager) {
+        return;
+    }
+    getActionManager().removeAllActionsFromTarget(this);
+    if (actionManager) {
+        actionManager->retain();
+    }
+    if (m_actionManager) {
+        m_actionManager->release();
+    }
+    m_actionManager = actionManager;
+}
+
+ActionManager& Node::getActionManager() const
+{
+    return m_actionManager ? *m_actionManager : Director::getInstance().getActionManager();
+}
+
+void Node::setPosition(const Vec2& position)
+{
+    m_position = position;
+}
+
+void Node::setAnchorPoint(const Vec2& anchorPoint)
+{
+    m_anchorPoint = anchorPoint;
+}
+
+Vec2 Node::getAnchorPointInPoints() const
+{
+    return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+}
+
+void Node::setContentSize(const Size& contentSize)
+{
+    m_contentSize = contentSize;
+}
+
+void Node::setScale(float scale)
+{
+    setScaleX(scale);
+    setScaleY(scale);
+}
+
+void Node::setScaleX(float scaleX)
+{
+    m_scaleX = scaleX;
+}
+
+void Node::setScaleY(float scaleY)
+{
+    m_scaleY = scaleY;
+}
+
+void Node::setRotation(float degrees)
+{
+    m_rotation = degrees;
+}
+
+Mat4 Node::getNodeToParentTransform() const
+{
+    const Vec2 anchor = getAnchorPointInPoints();
+    const Vec2 origin = m_ignoreAnchorPointForPosition ? m_position + anchor : m_position;
+    return Mat4::translation(origin.x, origin.y) * Mat4::rotationZ(-m_rotation * kDegreesToRadians) *
+           Mat4::scaling(m_scaleX, m_scaleY) * Mat4::translation(-anchor.x, -anchor.y);
+}
+
+Mat4 Node::getNodeToWorldTransform() const
+{
+    Mat4 transform = getNodeToParentTransform();
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+        transform = ancestor->getNodeToParentTransform() * transform;
+    }
+    return transform;
+}
+
+Mat4 Node::getWorldToNodeTransform() const
+{
+    return getNodeToWorldTransform().inverse();
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
+{
+    return getWorldToNodeTransform().transformPoint(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
+{
+    return getNodeToWorldTransform().transformPoint(nodePoint);
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
+{
+    return convertToNodeSpace(touch->getLocation());
+}
+
+Rect Node::getBoundingBox() const
+{
+    return getNodeToParentTransform().transformRect(Rect(Vec2(), m_contentSize));
+}
+
+std::uint8_t Node::parentDisplayedOpacity() const
+{
+    return m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255;
+}
+
+Color3B Node::parentDisplayedColor() const
+{
+    return m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : Color3B::WHITE;
+}
+
+void Node::setOpacity(std::uint8_t opacity)
+{
+    m_opacity = opacity;
+    updateDisplayedOpacity(parentDisplayedOpacity());
+}
+
+void Node::updateDisplayedOpacity(std::uint8_t parentOpacity)
+{
+    m_displayedOpacity = static_cast<std::uint8_t>(m_opacity * parentOpacity / 255);
+    if (m_cascadeOpacity) {
+        for (Node* child : m_children) {
+            child->updateDisplayedOpacity(m_displayedOpacity);
+        }
+    }
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled)
+{
+    m_cascadeOpacity = enabled;
+    const std::uint8_t passed = enabled ? m_displayedOpacity : 255;
+    for (Node* child : m_children) {
+        child->updateDisplayedOpacity(passed);
+    }
+}
+
+void Node::setColor(const Color3B& color)
+{
+    m_color = color;
+    updateDisplayedColor(parentDisplayedColor());
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor)
+{
+    m_displayedColor = Color3B(static_cast<std::uint8_t>(m_color.r * parentColor.r / 255),
+        static_cast<std::uint8_t>(m_color.g * parentColor.g / 255),
+        static_cast<std::uint8_t>(m_color.b * parentColor.b / 255));
+    if (m_cascadeColor) {
+        for (Node* child : m_children) {
+            child->updateDisplayedColor(m_displayedColor);
+        }
+    }
+}
+
+void Node::setCascadeColorEnabled(bool enabled)
+{
+    m_cascadeColor = enabled;
+    const Color3B passed = enabled ? m_displayedColor : Color3B::WHITE;
+    for (Node* child : m_children) {
+        child->updateDisplayedColor(passed);
+    }
+}
+
+void Node::visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t parentFlags)
+{
+    if (!m_visible) {
+        return;
+    }
+    const Mat4 transform = parentTransform * getNodeToParentTransform();
+    sortAllChildren();
+    std::size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
+        m_children[i]->visit(renderer, transform, parentFlags);
+    }
+    draw(renderer, transform, parentFlags);
+    for (; i < m_children.size(); ++i) {
+        m_children[i]->visit(renderer, transform, parentFlags);
+    }
+}
+
+void Node::draw(Renderer&, const Mat4&, std::uint32_t) {}
+
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Color3B.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class ActionManager;
+class Renderer;
+class Scheduler;
+class Touch;
+
+// An element of the scene tree.
+//
+// Children draw in ascending local z order, equal z in the order they were added; children with
+// negative z draw before their parent. The order is sorted lazily (`sortAllChildren`, run by
+// every visit).
+//
+// Life cycle: adding to a running parent enters the child's subtree (`onEnter`: the node is marked
+// running, its updates, timers and actions resume, then its children enter); removing exits it
+// (`onExit`: updates, timers and actions pause, the node is no longer running, then its children
+// exit). Removing with clean-up also stops the subtree's actions and drops its updates and
+// timers; without it they carry on once the node enters again. `reparent` moves a node without
+// exit or enter.
+//
+// Geometry: the node-to-parent transform is translate(position) x rotate x scale x
+// translate(-anchor in points); with `ignoreAnchorPointForPosition` the content's origin sits at
+// the position and the anchor is only the pivot of rotation and scale. Positive rotation turns
+// clockwise on screen (y up). Default anchor (0, 0).
+//
+// Opacity and colour: each node has its own and a displayed value; a node that cascades passes
+// its displayed value down, multiplied into its children's. Cascading is off by default.
+class Node : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    static Node* create();
+
+    // Tree.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    // Moves this node under `newParent` (or only changes its z when it is the current parent)
+    // without exit, enter or clean-up: its running flag, updates and actions stay as they are.
+    void reparent(Node* newParent, int localZOrder);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const std::vector<Node*>& getChildren() const { return m_children; }
+    std::size_t getChildrenCount() const { return m_children.size(); }
+    Node* getParent() const { return m_parent; }
+    virtual void reorderChild(Node* child, int localZOrder);
+    virtual void sortAllChildren();
+    virtual void setLocalZOrder(int localZOrder);
+    int getLocalZOrder() const { return m_localZOrder; }
+    // Only commands' order between nodes; the tree order is the local z.
+    virtual void setGlobalZOrder(float globalZOrder) { m_globalZOrder = globalZOrder; }
+    float getGlobalZOrder() const { return m_globalZOrder; }
+    void setTag(int tag) { m_tag = tag; }
+    int getTag() const { return m_tag; }
+    void setName(const std::string& name) { m_name = name; }
+    const std::string& getName() const { return m_name; }
+
+    // Life cycle.
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops the subtree's actions and drops its updates and timers.
+    virtual void cleanup();
+    bool isRunning() const { return m_running; }
+    virtual void update(float dt);
+    // Pauses and resumes this node's updates, timers and actions.
+    void pause();
+    void resume();
+
+    // Scheduling through the director's scheduler; paused while the node is not running.
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(std::function<void(float)> callback, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+        const std::string& key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+
+    // Actions, through the director's action manager unless the node has its own.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::size_t getNumberOfRunningActions() const;
+    void setActionManager(ActionManager* actionManager);
+    ActionManager& getActionManager() const;
+
+    // Geometry.
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return m_position; }
+    void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
+    float getPositionX() const { return m_position.x; }
+    float getPositionY() const { return m_position.y; }
+    virtual void setAnchorPoint(const Vec2& anchorPoint);
+    const Vec2& getAnchorPoint() const { return m_anchorPoint; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& contentSize);
+    const Size& getContentSize() const { return m_contentSize; }
+    virtual void setScale(float scale);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    // The x scale; meaningful as "the" scale when both are equal.
+    virtual float getScale() const { return m_scaleX; }
+    virtual float getScaleX() const { return m_scaleX; }
+    virtual float getScaleY() const { return m_scaleY; }
+    virtual void setRotation(float degrees);
+    float getRotation() const { return m_rotation; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
+
+    Mat4 getNodeToParentTransform() const;
+    Mat4 getNodeToWorldTransform() const;
+    Mat4 getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    // The content rectangle in the parent's space.
+    Rect getBoundingBox() const;
+
+    // Appearance.
+    virtual void setVisible(bool visible) { m_visible = visible; }
+    bool isVisible() const { return m_visible; }
+    virtual void setOpacity(std::uint8_t opacity);
+    virtual std::uint8_t getOpacity() const { return m_opacity; }
+    std::uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
+    virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
+    void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    virtual void setColor(const Color3B& color);
+    virtual const Color3B& getColor() const { return m_color; }
+    const Color3B& getDisplayedColor() const { return m_displayedColor; }
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+
+    // Drawing: a visible node queues the commands of its subtree, children below 0 first.
+    virtual void visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
+    virtual void draw(Renderer& renderer, const Mat4& transform, std::uint32_t flags);
+
+protected:
+    Node();
+    ~Node() override;
+
+private:
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(Node* child, bool cleanup);
+    std::uint8_t parentDisplayedOpacity() const;
+    Color3B parentDisplayedColor() const;
+    Scheduler& getScheduler() const;
+
+    Node* m_parent = nullptr;
+    std::vector<Node*> m_children;
+    bool m_childrenNeedSort = false;
+    int m_localZOrder = 0;
+    unsigned long long m_orderOfArrival = 0;
+    float m_globalZOrder = 0.0f;
+    int m_tag = kInvalidTag;
+    std::string m_name;
+
+    bool m_running = false;
+    bool m_visible = true;
+    ActionManager* m_actionManager = nullptr;
+
+    Vec2 m_position;
+    Vec2 m_anchorPoint;
+    Size m_contentSize;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    float m_rotation = 0.0f;
+    bool m_ignoreAnchorPointForPosition = false;
+
+    std::uint8_t m_opacity = 255;
+    std::uint8_t m_displayedOpacity = 255;
+    bool m_cascadeOpacity = false;
+    Color3B m_color;
+    Color3B m_displayedColor;
+    bool m_cascadeColor = false;
+};
+
+}

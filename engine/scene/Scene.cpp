@@ -1,0 +1,19 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/loop/Director.h"
+
+namespace engine {
+
+Scene::Scene()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance().getWinSize());
+}
+
+Scene* Scene::create()
+{
+    return finishCreate(new Scene, true);
+}
+
+}

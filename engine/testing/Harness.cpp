@@ -1,0 +1,192 @@
+#include "engine/testing/Harness.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputEvent.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Director.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/lua/ScriptEngineManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/settings/UserDefaults.h"
+
+#include <cmath>
+#include <memory>
+#include <thread>
+
+namespace engine::testing {
+
+Harness::Harness(const Size& frameSize)
+{
+    tearDownSingletons();
+    setLogSink([this](const std::string& line) {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_logLines.push_back(line);
+    });
+    FileUtils& files = FileUtils::getInstance();
+    files.setPackageRoot(m_package.path());
+    files.setWritablePath(m_data.path());
+    files.setTemporaryPath(m_temporary.path());
+
+    Director& director = Director::getInstance();
+    director.setClock(&m_clock);
+    director.getView().setFrameSize(frameSize);
+    auto device = std::make_unique<gfx::RecordingDevice>();
+    m_device = device.get();
+    director.setDevice(std::move(device));
+    director.runWithScene(Scene::create());
+}
+
+Harness::~Harness()
+{
+    tearDownSingletons();
+    setLogSink({});
+}
+
+void Harness::tearDownSingletons()
+{
+    Director::destroyInstance();
+    MainThreadQueue::instance().clear();
+    AutoreleasePool::getInstance().clear();
+    lua::LuaEngine::destroyInstance();
+    lua::ScriptEngineManager::destroyInstance();
+    audio::AudioEngine::end();
+    UserDefaults::destroyInstance();
+    FileUtils::destroyInstance();
+}
+
+Director& Harness::director()
+{
+    return Director::getInstance();
+}
+
+Scene& Harness::scene()
+{
+    return *director().getRunningScene();
+}
+
+double Harness::frameInterval() const
+{
+    return Director::getInstance().getAnimationInterval();
+}
+
+void Harness::step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        if (!director().mainLoop()) {
+            m_clock.advance(frameInterval());
+        }
+    }
+}
+
+void Harness::runFor(double seconds)
+{
+    step(static_cast<int>(std::lround(seconds / frameInterval())));
+}
+
+bool Harness::runUntil(const std::function<bool()>& done, int maxFrames, std::chrono::milliseconds realTimeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + realTimeout;
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+void Harness::postTouch(int kind, int id, const Vec2& location)
+{
+    InputEvent event;
+    event.kind = static_cast<InputEvent::Kind>(kind);
+    event.touchId = id;
+    event.location = location;
+    director().getInputQueue().post(event);
+}
+
+void Harness::touchDown(int id, const Vec2& location)
+{
+    postTouch(static_cast<int>(InputEvent::Kind::TouchBegan), id, location);
+}
+
+void Harness::touchMove(int id, const Vec2& location)
+{
+    postTouch(static_cast<int>(InputEvent::Kind::TouchMoved), id, location);
+}
+
+void Harness::touchUp(int id, const Vec2& location)
+{
+    postTouch(static_cast<int>(InputEvent::Kind::TouchEnded), id, location);
+}
+
+void Harness::touchCancel(int id, const Vec2& location)
+{
+    postTouch(static_cast<int>(InputEvent::Kind::TouchCancelled), id, location);
+}
+
+void Harness::touchDownInView(int id, const Vec2& viewPoint)
+{
+    touchDown(id, director().getView().convertViewToWorld(viewPoint));
+}
+
+void Harness::tap(const Vec2& location, int id)
+{
+    touchDown(id, location);
+    touchUp(id, location);
+    step();
+}
+
+void Harness::drag(const Vec2& from, const Vec2& to, int steps, int id)
+{
+    touchDown(id, from);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        touchMove(id, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        step();
+    }
+    touchUp(id, to);
+    step();
+}
+
+void Harness::key(KeyCode code)
+{
+    InputEvent press;
+    press.kind = InputEvent::Kind::KeyPressed;
+    press.keyCode = static_cast<int>(code);
+    InputEvent release = press;
+    release.kind = InputEvent::Kind::KeyReleased;
+    director().getInputQueue().post(press);
+    director().getInputQueue().post(release);
+    step();
+}
+
+std::string Harness::addPackageFile(const std::string& packagePath, const std::string& contents) const
+{
+    return m_package.writeFile(packagePath, contents);
+}
+
+std::vector<std::string> Harness::logLines() const
+{
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    return m_logLines;
+}
+
+bool Harness::logContains(const std::string& text) const
+{
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    for (const std::string& line : m_logLines) {
+        if (line.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+#include "engine/testing/TemporaryDirectory.h"
+#include "engine/time/ManualClock.h"
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Director;
+class Scene;
+}
+
+namespace engine::testing {
+
+// One per test: a fresh director on a headless view of the given size, running a plain root scene,
+// a manual clock stepping exact frames of the animation interval (1/60 s), the recording device,
+// temporary package, data and temporary directories set in the file utilities, and the engine
+// log captured. The destructor tears down every singleton of the engine layer.
+//
+// Touches are in world points (y up) unless a `...InView` form is used. `touchDown`, `touchMove`,
+// `touchUp` and `touchCancel` only post to the input queue; the next frame dispatches them.
+// `tap`, `drag` and `key` post and run the frames they need.
+class Harness {
+public:
+    explicit Harness(const Size& frameSize = Size(720, 1280));
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Director& director();
+    Scene& scene();
+    ManualClock& clock() { return m_clock; }
+    gfx::RecordingDevice& device() { return *m_device; }
+    double frameInterval() const;
+
+    // Runs `frames` frames; while the animation is stopped the clock still advances.
+    void step(int frames = 1);
+    // Runs the whole number of frames closest to `seconds`.
+    void runFor(double seconds);
+    // Runs frames until `done` holds, pausing 1 ms of real time between frames so worker threads
+    // can finish; false when `maxFrames` or `realTimeout` run out first.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 100000,
+        std::chrono::milliseconds realTimeout = std::chrono::seconds(10));
+
+    void touchDown(int id, const Vec2& location);
+    void touchMove(int id, const Vec2& location);
+    void touchUp(int id, const Vec2& location);
+    void touchCancel(int id, const Vec2& location);
+    void touchDownInView(int id, const Vec2& viewPoint);
+    // Down and up in one frame.
+    void tap(const Vec2& location, int id = 0);
+    // Down in one frame, `steps` moves of one frame each along the line, up in a last frame.
+    void drag(const Vec2& from, const Vec2& to, int steps = 4, int id = 0);
+    // Press and release in one frame.
+    void key(KeyCode code);
+
+    const std::string& packageDirectory() const { return m_package.path(); }
+    const std::string& dataDirectory() const { return m_data.path(); }
+    const std::string& temporaryDirectory() const { return m_temporary.path(); }
+    // Writes a file into the package directory.
+    std::string addPackageFile(const std::string& packagePath, const std::string& contents) const;
+
+    std::vector<std::string> logLines() const;
+    bool logContains(const std::string& text) const;
+
+private:
+    void postTouch(int kind, int id, const Vec2& location);
+    static void tearDownSingletons();
+
+    TemporaryDirectory m_package{"engine-package"};
+    TemporaryDirectory m_data{"engine-data"};
+    TemporaryDirectory m_temporary{"engine-tmp"};
+    ManualClock m_clock;
+    gfx::RecordingDevice* m_device = nullptr;
+    mutable std::mutex m_logMutex;
+    std::vector<std::string> m_logLines;
+};
+
+}
