@@ -5,6 +5,8 @@
 #include "corelib/object/RefObject.h"
 #include "corelib/object/SmartPtr.h"
 
+#include <atomic>
+
 namespace tavol {
 
 class Scheduler;
@@ -51,7 +53,8 @@ private:
 
     Scheduler* m_pScheduler = nullptr;
     int m_id = INVALID_ID;
-    int m_state = STATE_ENDING;
+    // Read by search from any thread while the pumping thread steps the task.
+    std::atomic<int> m_state{STATE_ENDING};
     unsigned int m_interval = 0;
     unsigned long long m_nextTime = 0;
     tavol::vector<SmartPtr<Message>> m_inbox;

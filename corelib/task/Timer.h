@@ -3,6 +3,8 @@
 #include "corelib/object/RefObject.h"
 #include "corelib/object/SmartPtr.h"
 
+#include <atomic>
+
 namespace tavol {
 
 // A scheduler's clock: milliseconds advanced from a source (a parent timer or
@@ -34,7 +36,8 @@ private:
 
     SmartPtr<Timer> m_pParent;
     float m_scale = 1.0f;
-    long long m_time = 0;
+    // Read by posters on any thread while the pumping thread advances it.
+    std::atomic<long long> m_time{0};
     long long m_delta = 0;
     long long m_lastSource;
     bool m_enabled = true;

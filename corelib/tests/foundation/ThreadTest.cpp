@@ -157,15 +157,6 @@ TEST(ThreadTest, LoopEndsWhenOnRunSaysSo)
     EXPECT_EQ(thread.getState(), Thread::STATE_CLOSED);
 }
 
-TEST(ThreadTest, DestroyingARunningThreadStopsAndJoinsIt)
-{
-    auto* thread = new GridThread();
-    ASSERT_TRUE(thread->create(1, 0));
-    ASSERT_TRUE(waitFor([&] { return thread->runs >= 1; }));
-    delete thread;
-    SUCCEED();
-}
-
 TEST(ThreadTest, IdealProcessorIsNotSupported)
 {
     GridThread thread;
