@@ -7,7 +7,7 @@ namespace engine {
 void IntervalAction::startWithTarget(Node* target)
 {
     FiniteTimeAction::startWithTarget(target);
-    m_elapsed = 0.0f;
+    m_elapsed = 0.0;
     m_stepped = false;
 }
 
@@ -15,7 +15,7 @@ void IntervalAction::step(float dt)
 {
     m_stepped = true;
     m_elapsed += dt;
-    const float t = m_duration > 0.0f ? std::clamp(m_elapsed / m_duration, 0.0f, 1.0f) : 1.0f;
+    const float t = m_duration > 0.0f ? static_cast<float>(std::clamp(m_elapsed / m_duration, 0.0, 1.0)) : 1.0f;
     update(t);
 }
 

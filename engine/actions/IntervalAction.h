@@ -13,13 +13,14 @@ public:
     void step(float dt) override;
     bool isDone() const override;
 
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_elapsed); }
 
 protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
 
 private:
-    float m_elapsed = 0.0f;
+    // Double, so that n frames of a float dt never add up to less than n times dt.
+    double m_elapsed = 0.0;
     bool m_stepped = false;
 };
 

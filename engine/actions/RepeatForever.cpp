@@ -23,7 +23,7 @@ void RepeatForever::step(float dt)
     m_action->stop();
     m_action->startWithTarget(m_target);
     // A round shorter than the overshoot is not replayed within the same frame.
-    if (overshoot > 0.0f && overshoot < m_action->getDuration()) {
+    if (overshoot >= 0.0f && overshoot < m_action->getDuration()) {
         m_action->step(overshoot);
     }
 }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Restarts its action each time it ends, carrying the time past the end into the next round. It
-// is never done; a null action makes `create` fail.
+// Restarts its action each time it ends and steps the new round by the time past the end, in the
+// same frame (so instant actions at the start of a round fire at the boundary). It is never done;
+// a null action makes `create` fail.
 class RepeatForever : public Action {
 public:
     static RepeatForever* create(IntervalAction* action);

@@ -60,7 +60,8 @@ void Sequence::startWithTarget(Node* target)
 void Sequence::update(float t)
 {
     const double time = t >= 1.0f ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * m_duration;
-    while (m_current < m_actions.size() && time >= m_startTimes[m_current]) {
+    // A child may stop this sequence (a call that stops its node's actions): then nothing more runs.
+    while (m_target && m_current < m_actions.size() && time >= m_startTimes[m_current]) {
         FiniteTimeAction& action = *m_actions[m_current];
         if (!m_currentStarted) {
             action.startWithTarget(m_target);

@@ -40,6 +40,9 @@ void Spawn::update(float t)
 {
     const float time = t * m_duration;
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
+        if (!m_target) {
+            return;
+        }
         if (m_finished[i]) {
             continue;
         }

@@ -71,7 +71,8 @@ bool EventDispatcher::registerListener(EventListener* listener, int priority, No
 
 void EventDispatcher::removeListener(EventListener* listener)
 {
-    const auto found = std::find(m_listeners.begin(), m_listeners.end(), RefPtr<EventListener>(listener));
+    const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+        [listener](const RefPtr<EventListener>& registered) { return registered.get() == listener; });
     if (found == m_listeners.end()) {
         return;
     }

@@ -1,0 +1,225 @@
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Place.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/Spawn.h"
+#include "engine/loop/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using engine::testing::Harness;
+
+class ActionTest : public ::testing::Test {
+protected:
+    ActionTest()
+    {
+        node = Node::create();
+        harness.scene().addChild(node);
+    }
+
+    std::vector<std::string> trace;
+    Harness harness;
+    Node* node = nullptr;
+};
+
+TEST_F(ActionTest, IntervalActionIsDoneInTheFrameItsStepsReachTheDuration)
+{
+    node->runAction(engine::FadeTo::create(0.4f, 0));
+    harness.step(23);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_GT(node->getOpacity(), 0);
+    harness.step();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, SequenceFiresItsFinalCallInTheFrameTheTimeBeforeItCompletes)
+{
+    int frame = 0;
+    int calledAt = -1;
+    node->runAction(engine::Sequence::create({engine::Delay::create(0.05f), engine::FadeTo::create(0.35f, 255),
+        engine::Call::create([&] { calledAt = frame; })}));
+    for (frame = 1; frame <= 30; ++frame) {
+        harness.step();
+    }
+    EXPECT_EQ(calledAt, 24);
+}
+
+TEST_F(ActionTest, ALongStepFinishesEveryChildItPassesInOrder)
+{
+    auto note = [this](const std::string& name) { return engine::Call::create([this, name] { trace.push_back(name); }); };
+    auto* sequence = engine::Sequence::create({note("a"), engine::MoveBy::create(0.1f, Vec2(10, 0)), note("b"),
+        engine::Delay::create(0.1f), note("c"), engine::MoveBy::create(1.0f, Vec2(0, 100))});
+    node->runAction(sequence);
+    harness.director().getActionManager().update(0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_NEAR(node->getPositionX(), 10.0f, 1e-4f);
+    EXPECT_NEAR(node->getPositionY(), 5.0f, 1e-3f);
+}
+
+TEST_F(ActionTest, InstantActionsApplyAtTheirFirstStep)
+{
+    node->runAction(engine::Sequence::create({engine::Hide::create(), engine::Place::create(Vec2(770, 0))}));
+    harness.step();
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getPosition(), Vec2(770, 0));
+    node->runAction(engine::Show::create());
+    harness.step();
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(ActionTest, SpawnRunsTogetherForItsLongestChild)
+{
+    node->runAction(engine::Spawn::create({engine::MoveTo::create(0.5f, Vec2(30, 0)), engine::ScaleTo::create(1.0f, 2.0f),
+        engine::Hide::create()}));
+    harness.runFor(0.5);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3f);
+    EXPECT_NEAR(node->getScale(), 1.5f, 1e-3f);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    harness.runFor(0.5);
+    EXPECT_NEAR(node->getScale(), 2.0f, 1e-5f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RepeatForeverCarriesOvershootIntoTheNextRound)
+{
+    int calls = 0;
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::Call::create([&] { ++calls; }), engine::Delay::create(0.5f)})));
+    // Rounds start at 0, 0.5, 1.0, 1.5 and 2.0 s; the first step already counts one frame.
+    harness.runFor(2.0);
+    EXPECT_EQ(calls, 5);
+    harness.step();
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, FadesScalesAndMovesReachTheirEnds)
+{
+    node->setOpacity(0);
+    node->runAction(engine::FadeIn::create(0.1f));
+    node->runAction(engine::ScaleBy::create(0.1f, 2.0f, 3.0f));
+    node->runAction(engine::MoveBy::create(0.1f, Vec2(-5, 5)));
+    harness.runFor(0.2);
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 3.0f);
+    EXPECT_EQ(node->getPosition(), Vec2(-5, 5));
+    node->runAction(engine::FadeOut::create(0.0f));
+    harness.step();
+    EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, EasedMoveKeepsItsEndsAndFollowsTheCurve)
+{
+    node->runAction(engine::Ease::create(engine::EaseKind::Out, engine::MoveBy::create(3.0f, Vec2(100, 0)), 2.5f));
+    harness.runFor(1.5);
+    EXPECT_NEAR(node->getPositionX(), 100.0f * std::pow(0.5f, 1.0f / 2.5f), 0.05f);
+    harness.runFor(1.5);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100.0f);
+}
+
+TEST(EaseTest, CurvesStartAtZeroAndEndAtOne)
+{
+    using engine::EaseKind;
+    const EaseKind kinds[] = {EaseKind::In, EaseKind::Out, EaseKind::InOut, EaseKind::SineIn, EaseKind::SineOut,
+        EaseKind::SineInOut, EaseKind::ExponentialIn, EaseKind::ExponentialOut, EaseKind::BackIn, EaseKind::BackOut,
+        EaseKind::BounceOut};
+    for (EaseKind kind : kinds) {
+        EXPECT_FLOAT_EQ(engine::Ease::apply(kind, 0.0f, 2.0f), 0.0f) << static_cast<int>(kind);
+        EXPECT_FLOAT_EQ(engine::Ease::apply(kind, 1.0f, 2.0f), 1.0f) << static_cast<int>(kind);
+    }
+    EXPECT_NEAR(engine::Ease::apply(EaseKind::SineOut, 0.5f, 0), std::sin(3.14159265f / 4), 1e-6f);
+    EXPECT_NEAR(engine::Ease::apply(EaseKind::BounceOut, 0.5f, 0), 0.765625f, 1e-5f);
+    EXPECT_LT(engine::Ease::apply(EaseKind::BackIn, 0.2f, 0), 0.0f);
+    EXPECT_GT(engine::Ease::apply(EaseKind::BackOut, 0.8f, 0), 1.0f);
+}
+
+TEST_F(ActionTest, StoppingActionsByTagAndAllAtOnce)
+{
+    auto* tagged = engine::MoveBy::create(1.0f, Vec2(60, 0));
+    tagged->setTag(7);
+    node->runAction(tagged);
+    node->runAction(engine::Delay::create(1.0f));
+    EXPECT_EQ(node->getActionByTag(7), tagged);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    harness.step();
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+}
+
+TEST_F(ActionTest, ACallThatStopsItsOwnNodesActionsEndsTheSequence)
+{
+    node->runAction(engine::Sequence::create(
+        {engine::Call::create([this] { node->stopAllActions(); }), engine::Call::create([this] { trace.push_back("late"); })}));
+    harness.step(3);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, TheActionManagerRetainsItsTargetsUntilTheirActionsEnd)
+{
+    engine::RefPtr<Node> loose = Node::create();
+    harness.scene().addChild(loose.get());
+    loose->runAction(engine::Delay::create(0.1f));
+    loose->removeFromParent(false);
+    harness.step();
+    EXPECT_EQ(loose->getReferenceCount(), 2u);
+    loose->stopAllActions();
+    EXPECT_EQ(loose->getReferenceCount(), 1u);
+}
+
+TEST_F(ActionTest, OwnActionManagerCanBePausedAndResumed)
+{
+    engine::RefPtr<engine::ActionManager> own = engine::ActionManager::create();
+    node->setActionManager(own.get());
+    node->runAction(engine::MoveBy::create(1.0f, Vec2(60, 0)));
+    harness.step(5);
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    own->update(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-4f);
+    own->pauseTarget(node);
+    own->update(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-4f);
+    own->resumeTarget(node);
+    own->update(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 60.0f, 1e-4f);
+}
+
+TEST(ActionCreateTest, EmptyCallsAndMissingInnerActionsFailToCreate)
+{
+    Harness harness;
+    EXPECT_EQ(engine::Call::create(std::function<void()>()), nullptr);
+    EXPECT_EQ(engine::RepeatForever::create(nullptr), nullptr);
+    EXPECT_EQ(engine::Ease::create(engine::EaseKind::SineOut, nullptr), nullptr);
+    auto* sequence = engine::Sequence::create({nullptr, engine::Delay::create(0.5f)});
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_FLOAT_EQ(sequence->getDuration(), 0.5f);
+}
+
+}
