@@ -48,6 +48,11 @@ void blockToBytes(const Blowfish::Block& block, unsigned char* bytes)
 
 Blowfish::Blowfish(MODE mode) : m_mode(mode)
 {
+    loadInitialValues();
+}
+
+void Blowfish::loadInitialValues()
+{
     std::memcpy(m_p, kBlowfishInitialP, sizeof(m_p));
     std::memcpy(m_s, kBlowfishInitialS, sizeof(m_s));
 }
@@ -65,8 +70,7 @@ void Blowfish::initialize(const unsigned char* key, unsigned int length, const B
 
 void Blowfish::expandKey(const unsigned char* key, unsigned int length)
 {
-    std::memcpy(m_p, kBlowfishInitialP, sizeof(m_p));
-    std::memcpy(m_s, kBlowfishInitialS, sizeof(m_s));
+    loadInitialValues();
     unsigned int position = 0;
     for (std::uint32_t& word : m_p) {
         std::uint32_t keyWord = 0;

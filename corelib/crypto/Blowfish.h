@@ -38,6 +38,7 @@ public:
     void decrypt(const unsigned char* in, unsigned char* out, unsigned int length) override;
 
 private:
+    void loadInitialValues();
     std::uint32_t feistel(std::uint32_t x) const;
     void expandKey(const unsigned char* key, unsigned int length);
     void checkBuffer(unsigned int length) const;

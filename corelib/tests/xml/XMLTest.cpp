@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <rapidxml/rapidxml.hpp>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tavol {
@@ -145,6 +147,24 @@ TEST(PropertyListXmlTest, NestingIsBoundedBeforeParsing)
     EXPECT_TRUE(createFrom(list, nested(1000)));
     EXPECT_THROW(createFrom(list, nested(100000)), rapidxml::parse_error);
     EXPECT_FALSE(list.isLoaded());
+}
+
+TEST(PropertyListXmlTest, AFileThatFailsToLoadLeavesNoDocument)
+{
+    PropertyList list;
+    ASSERT_TRUE(createFrom(list, propertyList("")));
+    list.load("/nonexistent/tavol/config.xml");
+    EXPECT_FALSE(list.isLoaded());
+    EXPECT_FALSE(list.create());
+
+    char path[] = "/tmp/tavol_xml_XXXXXX";
+    const int descriptor = ::mkstemp(path);
+    ASSERT_GE(descriptor, 0);
+    ::close(descriptor);
+    ASSERT_TRUE(createFrom(list, propertyList("")));
+    list.load(path);
+    EXPECT_FALSE(list.create());
+    std::remove(path);
 }
 
 TEST(PropertyListXmlTest, NoDocumentMeansNoCreate)
