@@ -1,0 +1,274 @@
+#include "testing/http/HttpServer.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <strings.h>
+#include <thread>
+
+namespace testing {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
+
+// Headers and the first bytes of the body, for an answer that breaks off.
+std::string truncatedAnswer(const HttpAnswer& answer)
+{
+    std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " "
+        + std::string(http::obsolete_reason(static_cast<http::status>(answer.status))) + "\r\n";
+    for (const auto& header : answer.headers)
+        text += header.first + ": " + header.second + "\r\n";
+    text += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+    text += answer.body.substr(0, *answer.dropAfterBodyBytes);
+    return text;
+}
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    using Respond = std::function<HttpAnswer(const HttpRecordedRequest&)>;
+
+    Session(tcp::socket socket, Respond respond)
+        : m_socket(std::move(socket))
+        , m_timer(m_socket.get_executor())
+        , m_respond(std::move(respond))
+    {
+    }
+
+    void readRequest()
+    {
+        m_request = {};
+        http::async_read(m_socket, m_buffer, m_request,
+            [self = shared_from_this()](error_code error, std::size_t) {
+                if (!error)
+                    self->handleRequest();
+            });
+    }
+
+    void close()
+    {
+        error_code ignored;
+        m_timer.cancel();
+        m_socket.shutdown(tcp::socket::shutdown_both, ignored);
+        m_socket.close(ignored);
+    }
+
+private:
+    void handleRequest()
+    {
+        HttpRecordedRequest recorded;
+        recorded.method = std::string(m_request.method_string());
+        recorded.target = std::string(m_request.target());
+        for (const auto& field : m_request)
+            recorded.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        recorded.body = m_request.body();
+        m_keepAlive = m_request.keep_alive();
+        m_answer = m_respond(recorded);
+
+        if (m_answer.delay.count() <= 0) {
+            writeAnswer();
+            return;
+        }
+        m_timer.expires_after(m_answer.delay);
+        m_timer.async_wait([self = shared_from_this()](error_code error) {
+            if (!error)
+                self->writeAnswer();
+        });
+    }
+
+    void writeAnswer()
+    {
+        if (m_answer.dropAfterBodyBytes) {
+            m_raw = truncatedAnswer(m_answer);
+            asio::async_write(m_socket, asio::buffer(m_raw),
+                [self = shared_from_this()](error_code, std::size_t) { self->close(); });
+            return;
+        }
+        m_response = {};
+        m_response.version(11);
+        m_response.result(static_cast<unsigned>(m_answer.status));
+        for (const auto& header : m_answer.headers)
+            m_response.set(header.first, header.second);
+        m_response.body() = m_answer.body;
+        m_response.keep_alive(m_keepAlive);
+        m_response.prepare_payload();
+        http::async_write(m_socket, m_response, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error || !self->m_keepAlive)
+                self->close();
+            else
+                self->readRequest();
+        });
+    }
+
+
+    tcp::socket m_socket;
+    asio::steady_timer m_timer;
+    Respond m_respond;
+    boost::beast::flat_buffer m_buffer;
+    http::request<http::string_body> m_request;
+    http::response<http::string_body> m_response;
+    HttpAnswer m_answer;
+    std::string m_raw;
+    bool m_keepAlive = false;
+};
+
+}
+
+class HttpServer::Impl {
+public:
+    explicit Impl(HttpServer& server)
+        : m_server(server)
+        , m_acceptor(m_context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+    {
+        accept();
+        m_thread = std::thread([this] { m_context.run(); });
+    }
+
+    ~Impl() { stop(); }
+
+    std::uint16_t port() const { return m_acceptor.local_endpoint().port(); }
+
+    // Once the thread has ended nothing else touches the sockets, so they close from here.
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_context.stop();
+        m_thread.join();
+        error_code ignored;
+        m_acceptor.close(ignored);
+        for (const auto& weak : m_sessions) {
+            if (auto session = weak.lock())
+                session->close();
+        }
+        m_sessions.clear();
+    }
+
+private:
+    void accept()
+    {
+        m_acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (error)
+                return;
+            auto session = std::make_shared<Session>(std::move(socket), [this](const HttpRecordedRequest& request) {
+                m_server.record(request);
+                return m_server.answerFor(request);
+            });
+            forgetClosedSessions();
+            m_sessions.push_back(session);
+            session->readRequest();
+            accept();
+        });
+    }
+
+    void forgetClosedSessions()
+    {
+        m_sessions.erase(std::remove_if(m_sessions.begin(), m_sessions.end(),
+                             [](const std::weak_ptr<Session>& session) { return session.expired(); }),
+            m_sessions.end());
+    }
+
+    HttpServer& m_server;
+    asio::io_context m_context;
+    tcp::acceptor m_acceptor;
+    std::vector<std::weak_ptr<Session>> m_sessions;
+    std::thread m_thread;
+};
+
+std::string HttpRecordedRequest::path() const
+{
+    return target.substr(0, target.find('?'));
+}
+
+std::string HttpRecordedRequest::header(const std::string& name) const
+{
+    for (const auto& entry : headers) {
+        if (::strcasecmp(entry.first.c_str(), name.c_str()) == 0)
+            return entry.second;
+    }
+    return std::string();
+}
+
+HttpServer::HttpServer()
+    : m_impl(std::make_unique<Impl>(*this))
+{
+    m_port = m_impl->port();
+}
+
+HttpServer::~HttpServer()
+{
+    stop();
+}
+
+std::string HttpServer::url(const std::string& target) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + target;
+}
+
+void HttpServer::answer(const std::string& path, HttpAnswer answer)
+{
+    answerWith(path, [answer](const HttpRecordedRequest&) { return answer; });
+}
+
+void HttpServer::answerWith(const std::string& path, Responder responder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[path] = std::move(responder);
+}
+
+HttpAnswer HttpServer::answerFor(const HttpRecordedRequest& request)
+{
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_routes.find(request.path());
+        if (found != m_routes.end())
+            responder = found->second;
+    }
+    if (!responder) {
+        HttpAnswer notFound;
+        notFound.status = 404;
+        return notFound;
+    }
+    return responder(request);
+}
+
+void HttpServer::record(const HttpRecordedRequest& request)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.push_back(request);
+    }
+    m_requestArrived.notify_all();
+}
+
+std::vector<HttpRecordedRequest> HttpServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t HttpServer::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+bool HttpServer::waitForRequests(std::size_t count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_requestArrived.wait_for(lock, limit, [&] { return m_requests.size() >= count; });
+}
+
+void HttpServer::stop()
+{
+    m_impl->stop();
+}
+
+}

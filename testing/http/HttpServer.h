@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// What the server answers to one path.
+struct HttpAnswer {
+    int status = 200;
+    HttpHeaders headers;
+    std::string body;
+    // Waits this long before answering.
+    std::chrono::milliseconds delay{0};
+    // Announces the whole body but sends only this many of its bytes, then closes the connection.
+    std::optional<std::size_t> dropAfterBodyBytes;
+};
+
+struct HttpRecordedRequest {
+    std::string method;
+    std::string target;
+    HttpHeaders headers;
+    std::string body;
+
+    // The target without its query.
+    std::string path() const;
+    // The first header of that name, compared without case; empty when absent.
+    std::string header(const std::string& name) const;
+};
+
+// An HTTP/1.1 server for tests on 127.0.0.1 with a port of the system's choice. Each path answers as
+// scripted (404 with an empty body when it is not); every request is recorded. Answers are made on
+// the server's own thread, so a delayed answer holds up no other connection.
+class HttpServer {
+public:
+    using Responder = std::function<HttpAnswer(const HttpRecordedRequest&)>;
+
+    HttpServer();
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    std::uint16_t port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by the target.
+    std::string url(const std::string& target) const;
+
+    void answer(const std::string& path, HttpAnswer answer);
+    // The responder runs on the server's thread for every request to the path.
+    void answerWith(const std::string& path, Responder responder);
+
+    std::vector<HttpRecordedRequest> requests() const;
+    std::size_t requestCount() const;
+    // Waits until at least `count` requests have arrived; false when the limit passed first.
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds limit) const;
+
+    // Closes the listener and every connection; also done by the destructor.
+    void stop();
+
+private:
+    class Impl;
+    friend class Impl;
+
+    HttpAnswer answerFor(const HttpRecordedRequest& request);
+    void record(const HttpRecordedRequest& request);
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_requestArrived;
+    std::map<std::string, Responder> m_routes;
+    std::vector<HttpRecordedRequest> m_requests;
+    std::uint16_t m_port = 0;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}
