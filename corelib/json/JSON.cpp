@@ -5,8 +5,6 @@
 #include "corelib/json/NumberText.h"
 #include "corelib/json/Value.h"
 
-#include <utility>
-
 namespace tavol {
 namespace {
 
@@ -115,7 +113,12 @@ private:
     bool parseString(Value& out)
     {
         out = Value(Value::StringType, true);
-        tavol::string& text = out.getString();
+        return readString(out.getString());
+    }
+
+    // Appends the characters up to the closing quote.
+    bool readString(tavol::string& text)
+    {
         for (;;) {
             const char* run = m_input.takeRun(isPlainStringByte);
             text.append(run, m_input.position());
@@ -241,12 +244,12 @@ private:
         if (m_input.expect('}')) {
             return true;
         }
-        Value key;
         for (;;) {
-            if (!m_input.expect('"') || !parseString(key) || !m_input.expect(':')) {
+            m_key.clear();
+            if (!m_input.expect('"') || !readString(m_key) || !m_input.expect(':')) {
                 return false;
             }
-            Value& member = object[std::move(key.getString())];
+            Value& member = object[m_key];
             member = Value();
             if (!parseValue(member)) {
                 return false;
@@ -259,6 +262,8 @@ private:
 
     TextInput& m_input;
     unsigned int m_depth = 0;
+    // Reused for every key, so reading one allocates only its map entry.
+    tavol::string m_key;
 };
 
 // The rest of the failing line, from the character that failed, without
