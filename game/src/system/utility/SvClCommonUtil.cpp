@@ -1,0 +1,36 @@
+#include "system/utility/SvClCommonUtil.h"
+
+#include "resource/BinaryResource.h"
+#include "resource/ResourceManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace jqv {
+
+unsigned char* SvClCommonUtil::getFileData(const char* path, const char*, unsigned long* size)
+{
+    if (size != nullptr) {
+        *size = 0;
+    }
+    ResourceManager* resources = ResourceManager::getInstance();
+    const std::string file(path);
+    if (!resources->isExist<BinaryResource>(file)) {
+        return nullptr;
+    }
+    resources->unload(file);
+    const auto resource = resources->loadBlockWait<BinaryResource>(file);
+    if (!resource) {
+        return nullptr;
+    }
+    const std::vector<unsigned char>& bytes = resource->getFileData();
+    auto buffer = std::make_unique<unsigned char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer.get());
+    if (size != nullptr) {
+        *size = bytes.size();
+    }
+    return buffer.release();
+}
+
+} // namespace jqv

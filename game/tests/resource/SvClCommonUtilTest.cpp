@@ -1,0 +1,58 @@
+#include "../system/LogCapture.h"
+
+#include "resource/BinaryResource.h"
+#include "resource/ResourceManager.h"
+#include "system/utility/SvClCommonUtil.h"
+
+#include "engine/testing/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using jqv::SvClCommonUtil;
+
+class SvClCommonUtilTest : public testing::Test {
+protected:
+    SvClCommonUtilTest()
+    {
+        jqv::ResourceManager::initialize();
+        jqv::ResourceManager::getInstance()->setRootDirectory(m_root.path());
+    }
+
+    ~SvClCommonUtilTest() override { jqv::ResourceManager::terminate(); }
+
+    engine::testing::TemporaryDirectory m_root{"game-filedata"};
+};
+
+TEST_F(SvClCommonUtilTest, GivesAFreshCopyOfTheFile)
+{
+    m_root.writeFile("table/motion.bin", "first");
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(SvClCommonUtil::getFileData("table/motion.bin", "rb", &size));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(std::string(data.get(), data.get() + size), "first");
+
+    m_root.writeFile("table/motion.bin", "second!");
+    data.reset(SvClCommonUtil::getFileData("./table/motion.bin", "rb", &size));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(std::string(data.get(), data.get() + size), "second!");
+    data.reset(SvClCommonUtil::getFileData("table/motion.bin", "rb", nullptr));
+    EXPECT_TRUE(data);
+}
+
+TEST_F(SvClCommonUtilTest, MissingOrEmptyFilesGiveNothing)
+{
+    LogCapture capture;
+    unsigned long size = 5;
+    EXPECT_EQ(SvClCommonUtil::getFileData("none.bin", "rb", &size), nullptr);
+    EXPECT_EQ(size, 0u);
+    m_root.writeFile("empty.bin", "");
+    size = 5;
+    EXPECT_EQ(SvClCommonUtil::getFileData("empty.bin", "rb", &size), nullptr);
+    EXPECT_EQ(size, 0u);
+}
+
+} // namespace
