@@ -100,6 +100,9 @@ TEST(StringUtility, TextHelpers)
     EXPECT_EQ(out, "-042");
     convertS32ToString(-2147483647 - 1, out, 0);
     EXPECT_EQ(out, "-2147483648");
+    EXPECT_EQ(convertIntegerToString(7u, out, 2), "07");
+    EXPECT_EQ(convertIntegerToString(static_cast<long long>(-9223372036854775807LL - 1), out, 0),
+              "-9223372036854775808");
     EXPECT_EQ(formatting::Format("%s-%03d", "x", 7), "x-007");
     EXPECT_EQ(formatting::FormatFixed(1.0, 6), "1.000000");
 }

@@ -23,20 +23,9 @@ void trimBomString(std::string& text)
     }
 }
 
-void convertS32ToString(int value, std::string& out, unsigned digits)
+std::string& convertS32ToString(int value, std::string& out, unsigned digits)
 {
-    const bool negative = value < 0;
-    unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    std::string reversed;
-    do {
-        reversed += static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (reversed.size() < digits) {
-        reversed.append(digits - reversed.size(), '0');
-    }
-    out.assign(negative ? "-" : "");
-    out.append(reversed.rbegin(), reversed.rend());
+    return convertIntegerToString(value, out, digits);
 }
 
 } // namespace jqv
