@@ -15,7 +15,7 @@ public:
 
     // Containers nested deeper than this fail the parse, so hostile text
     // cannot exhaust the stack.
-    static const unsigned int kMaxNestingDepth = 256;
+    static constexpr unsigned int kMaxNestingDepth = 256;
 
     virtual ~JSON() = default;
 

@@ -85,11 +85,14 @@ JSON::Value& JSON::Value::operator=(const Value& other)
 JSON::Value& JSON::Value::operator=(Value&& other) noexcept
 {
     if (this != &other) {
-        releasePayload();
-        m_type = other.m_type;
-        m_payload = other.m_payload;
+        // Taken first: other may live inside the payload released below.
+        const Type type = other.m_type;
+        const Payload payload = other.m_payload;
         other.m_type = NullType;
         other.m_payload.number = 0.0;
+        releasePayload();
+        m_type = type;
+        m_payload = payload;
     }
     return *this;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tavol {
 namespace {
@@ -45,6 +46,15 @@ TEST(JsonValueTest, CopiesAreDeep)
 
     EXPECT_EQ(copy.get("list").getArray().size(), 1u);
     EXPECT_EQ(original.get("list").getArray().size(), 2u);
+}
+
+TEST(JsonValueTest, AssignsFromItsOwnMembers)
+{
+    Value value(Value::Object{{"inner", Value(Value::Array{Value("kept")})}});
+    value = value.get("inner");
+    EXPECT_EQ(value, Value(Value::Array{Value("kept")}));
+    value = std::move(value.getArray()[0]);
+    EXPECT_EQ(value, Value("kept"));
 }
 
 TEST(JsonValueTest, MissingIndexOrKeyGivesTheSharedNull)
