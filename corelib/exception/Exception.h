@@ -10,11 +10,14 @@ public:
 
     const char* getMessage() const { return m_pMessage; }
     const char* what() const { return m_pMessage; }
+    // Two further values; every throw leaves them 0.
+    int getValue1() const { return m_nValue1; }
+    int getValue2() const { return m_nValue2; }
 
 private:
     const char* m_pMessage;
-    int m_nReserved1 = 0;
-    int m_nReserved2 = 0;
+    int m_nValue1 = 0;
+    int m_nValue2 = 0;
 };
 
 } // namespace tavol

@@ -8,9 +8,10 @@ namespace tavol {
 namespace foundation {
 
 // A fixed-capacity text of N characters, the terminating zero included. A text
-// that does not fit is cut; the stored length never exceeds N - 1.
+// that does not fit is cut; the stored length never exceeds N - 1. Nothing
+// derives from it: it has no virtual destructor.
 template <unsigned int N>
-class String {
+class String final {
 public:
     static_assert(N > 0, "a String holds at least its terminator");
 
