@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/net/Transport.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace net {
+
+// Carries exchanges with libcurl on one worker thread, started by the first exchange. Peer and host
+// verification stay on, redirects are not followed, only http and https are spoken. A time-out
+// answers 408; a body larger than the exchange allows fails with status 0 and no body.
+class CurlTransport : public Transport {
+public:
+    CurlTransport();
+    ~CurlTransport() override;
+
+    void perform(HttpExchange exchange, Done done) override;
+    void stop() override;
+
+private:
+    struct Pending {
+        HttpExchange exchange;
+        Done done;
+    };
+    class Worker;
+
+    std::mutex m_mutex;
+    std::deque<Pending> m_pending;
+    bool m_stopped = false;
+    std::unique_ptr<Worker> m_worker;
+};
+
+}
+}

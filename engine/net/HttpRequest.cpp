@@ -1,0 +1,12 @@
+#include "engine/net/HttpRequest.h"
+
+namespace engine {
+namespace net {
+
+HttpRequest* HttpRequest::create()
+{
+    return finishCreate(new HttpRequest(), true);
+}
+
+}
+}
