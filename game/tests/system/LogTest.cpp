@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 
-#include "system/logging/GlobalLogger.h"
+#include "system/logging/ExceptionHandler.h"
 
 #include "engine/testing/TemporaryDirectory.h"
 
@@ -12,6 +12,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
 #include <utime.h>
@@ -284,6 +285,23 @@ TEST_F(LogFileTest, LogsFromManyThreadsLoseNothing)
     ASSERT_EQ(names.size(), 1u);
     const std::string content = readAll(logFolder() + "/" + names[0]);
     EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 200);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LogExceptionHandler, WritesTheExceptionToTheEngineLog)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    jqv::log::exception_handler handler;
+    handler(std::runtime_error("disk gone"));
+    handler();
+    engine::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string("logger throw ") + typeid(std::runtime_error).name() + ": disk gone");
+    EXPECT_EQ(lines[1], "logger throw unknown exception");
 }
 
 } // namespace
