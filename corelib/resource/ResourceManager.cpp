@@ -5,8 +5,6 @@
 #include "corelib/property/Config.h"
 #include "corelib/task/Engine.h"
 
-#include <unistd.h>
-
 namespace tavol {
 
 namespace {
@@ -77,11 +75,6 @@ unsigned int ResourceManager::getPathNum()
     return static_cast<unsigned int>(m_paths.size());
 }
 
-bool ResourceManager::isExistingPath(const char* path)
-{
-    return ::access(path, F_OK) == 0;
-}
-
 bool ResourceManager::getRealPath(foundation::String<512u>& out, const char* name)
 {
     std::lock_guard<foundation::Mutex> lock(m_pathMutex);
@@ -95,7 +88,7 @@ bool ResourceManager::getRealPath(foundation::String<512u>& out, const char* nam
         if (length < 0 || length >= static_cast<int>(out.size())) {
             continue;
         }
-        if (isExistingPath(out.c_str())) {
+        if (foundation::File::isExist(out.c_str())) {
             return true;
         }
     }

@@ -58,8 +58,6 @@ public:
     SmartPtr<Config> loadConfig(const StringSymbol& name, const char* fileName);
 
 private:
-    static bool isExistingPath(const char* path);
-
     tavol::vector<foundation::String<512u>> m_paths;
     foundation::Mutex m_pathMutex;
     tavol::map<StringSymbol, SmartPtr<Resource>> m_resources;
