@@ -1,0 +1,10 @@
+#include "corelib/net/ConnectionFactory.h"
+
+namespace tavol {
+
+std::unique_ptr<ChannelFactory> ConnectionFactory::createChannelFactory(Listener*)
+{
+    return nullptr;
+}
+
+} // namespace tavol

@@ -1,0 +1,144 @@
+#include "NetTestSupport.h"
+
+#include "corelib/logging/LoggingService.h"
+#include "corelib/property/GeneralProperty.h"
+#include "corelib/resource/ResourceManager.h"
+
+#include <cstring>
+#include <limits>
+
+namespace nettest {
+
+std::string SharedLogBuffer::text() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_text;
+}
+
+bool SharedLogBuffer::contains(const std::string& part) const
+{
+    return text().find(part) != std::string::npos;
+}
+
+int SharedLogBuffer::count(const std::string& part) const
+{
+    const std::string all = text();
+    int found = 0;
+    for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + part.size())) {
+        ++found;
+    }
+    return found;
+}
+
+void SharedLogBuffer::clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_text.clear();
+}
+
+int SharedLogBuffer::overflow(int character)
+{
+    if (character != traits_type::eof()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_text.push_back(static_cast<char>(character));
+    }
+    return character;
+}
+
+std::streamsize SharedLogBuffer::xsputn(const char* bytes, std::streamsize count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_text.append(bytes, static_cast<size_t>(count));
+    return count;
+}
+
+EngineFixture::EngineFixture() : m_pEngine(new tavol::Engine())
+{
+    tavol::Engine::m_pPtr = m_pEngine.get();
+    auto logging = m_pEngine->search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE);
+    logging->setOutputStream(&m_logStream);
+    logging->setThreshold(tavol::LoggingService::DEBUG);
+}
+
+EngineFixture::~EngineFixture()
+{
+    m_pEngine.reset();
+    tavol::Engine::m_pPtr = nullptr;
+}
+
+tavol::SmartPtr<tavol::Config> makeConfig(const ConfigValues& values)
+{
+    tavol::SmartPtr<tavol::Config> config = new tavol::Config();
+    const auto add = [&](const char* name, unsigned int value) {
+        config->addProperty(tavol::StringSymbol(name), new tavol::GeneralProperty<unsigned int>(
+                                                           value, 0, std::numeric_limits<unsigned int>::max(), 1));
+    };
+    add("PingInterval", values.pingInterval);
+    add("ConnectTimeout", values.connectTimeout);
+    add("AllowedNoCommunicationTime", values.allowedNoCommunicationTime);
+    add("SendWorkBufferSize", values.sendWorkBufferSize);
+    add("SendBufferSize", values.sendBufferSize);
+    add("RecvBufferSize", values.recvBufferSize);
+    add("SendWindowSize", values.sendWindowSize);
+    add("RecvWindowSize", values.recvWindowSize);
+    add("MinimumSizeOfTransmission", values.minimumSizeOfTransmission);
+    config->addProperty(tavol::StringSymbol("AllowedReuseAddress"), new tavol::GeneralProperty<bool>(true, 1));
+    return config;
+}
+
+void registerDefaultConfig(const ConfigValues& values)
+{
+    auto resources = tavol::Engine::get().search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+    resources->removeResource(tavol::StringSymbol("DefaultConfig"));
+    resources->addResource(tavol::StringSymbol("DefaultConfig"), tavol::SmartPtr<tavol::Resource>(makeConfig(values)));
+}
+
+tavol::TransactionData makeUnit(unsigned int contractId, const std::string& payload)
+{
+    tavol::TransactionData unit(static_cast<unsigned int>(payload.size()));
+    appendBytes(unit.getPayload(), payload);
+    unit.getHeader().setValue<unsigned int>(tavol::StringSymbol("ContractId"), contractId);
+    return unit;
+}
+
+std::string payloadOf(const tavol::TransactionData& unit)
+{
+    return usedBytes(unit.getPayload());
+}
+
+unsigned int contractIdOf(const tavol::TransactionData& unit)
+{
+    return unit.getHeader().getValue<unsigned int>(tavol::StringSymbol("ContractId"));
+}
+
+std::string usedBytes(const tavol::Buffer& buffer)
+{
+    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+}
+
+void appendBytes(tavol::Buffer& buffer, const std::string& bytes)
+{
+    const unsigned int used = buffer.getUsedSize();
+    std::memcpy(buffer.getStorage().data() + used, bytes.data(), bytes.size());
+    buffer.setUsedSize(used + static_cast<unsigned int>(bytes.size()));
+}
+
+bool RecordingChannelOwner::postMessage(const tavol::SmartPtr<tavol::Message>& message)
+{
+    posted.push_back(tavol::dynamicCast<tavol::NetworkDataMessage>(message));
+    return true;
+}
+
+bool RecordingChannelOwner::dispatchSendDataMessage(tavol::TransactionData* unit)
+{
+    dispatched.push_back(*unit);
+    return true;
+}
+
+tavol::Contract* RecordingChannelOwner::searchContract(unsigned int contractId)
+{
+    const auto found = contracts.find(contractId);
+    return found != contracts.end() ? found->second : nullptr;
+}
+
+} // namespace nettest

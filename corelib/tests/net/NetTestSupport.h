@@ -1,0 +1,99 @@
+#pragma once
+
+#include "corelib/buffer/TransactionData.h"
+#include "corelib/net/Contract.h"
+#include "corelib/net/IChannelOwner.h"
+#include "corelib/net/NetworkDataMessage.h"
+#include "corelib/property/Config.h"
+#include "corelib/task/Engine.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace nettest {
+
+// A stream buffer that other threads may write while the test reads it.
+class SharedLogBuffer : public std::streambuf {
+public:
+    std::string text() const;
+    bool contains(const std::string& part) const;
+    int count(const std::string& part) const;
+    void clear();
+
+protected:
+    int overflow(int character) override;
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_text;
+};
+
+// The engine with its logging service writing every priority into a buffer the test reads.
+class EngineFixture {
+public:
+    EngineFixture();
+    ~EngineFixture();
+
+    tavol::Engine& engine() { return *m_pEngine; }
+    SharedLogBuffer& log() { return m_logBuffer; }
+
+private:
+    SharedLogBuffer m_logBuffer;
+    std::ostream m_logStream{&m_logBuffer};
+    std::unique_ptr<tavol::Engine> m_pEngine;
+};
+
+struct ConfigValues {
+    unsigned int pingInterval = 1000;
+    unsigned int connectTimeout = 10000;
+    unsigned int allowedNoCommunicationTime = 20000;
+    unsigned int sendWorkBufferSize = 0;
+    unsigned int sendBufferSize = 1048576;
+    unsigned int recvBufferSize = 1048576;
+    unsigned int sendWindowSize = 32768;
+    unsigned int recvWindowSize = 65536;
+    unsigned int minimumSizeOfTransmission = 1024;
+};
+
+tavol::SmartPtr<tavol::Config> makeConfig(const ConfigValues& values);
+// Registers the values as "DefaultConfig" in the engine's resource manager.
+void registerDefaultConfig(const ConfigValues& values);
+
+tavol::TransactionData makeUnit(unsigned int contractId, const std::string& payload);
+std::string payloadOf(const tavol::TransactionData& unit);
+unsigned int contractIdOf(const tavol::TransactionData& unit);
+std::string usedBytes(const tavol::Buffer& buffer);
+void appendBytes(tavol::Buffer& buffer, const std::string& bytes);
+
+// Stands in for the connection that owns a channel: records what the stages post.
+class RecordingChannelOwner : public tavol::IChannelOwner {
+public:
+    int getChannelOwnerId() const override { return 101; }
+    tavol::SmartPtr<tavol::Config> findConfig() const override { return config; }
+    unsigned long long getCurrentTime() const override { return now; }
+    bool postMessage(const tavol::SmartPtr<tavol::Message>& message) override;
+    bool dispatchSendDataMessage(tavol::TransactionData* unit) override;
+    tavol::Contract* searchContract(unsigned int contractId) override;
+
+    std::vector<tavol::SmartPtr<tavol::NetworkDataMessage>> posted;
+    std::vector<tavol::TransactionData> dispatched;
+    std::map<unsigned int, tavol::Contract*> contracts;
+    tavol::SmartPtr<tavol::Config> config;
+    unsigned long long now = 0;
+};
+
+// A contract that keeps the payloads it receives.
+class RecordingContract : public tavol::Contract {
+public:
+    explicit RecordingContract(unsigned int id) : tavol::Contract(id) {}
+    void receiveSendDataMessage(tavol::TransactionData& unit) override { received.push_back(payloadOf(unit)); }
+
+    std::vector<std::string> received;
+};
+
+} // namespace nettest
