@@ -251,6 +251,7 @@ protected:
 
 TEST_F(RegulatorTest, ZeroIntervalIsAlwaysReadyAndANegativeOneNever)
 {
+    EXPECT_THROW(tavol::Regulator(SmartPtr<tavol::Timer>(), 10, 0), tavol::NullPointerException);
     tavol::Regulator always(timer(), 0, 0);
     tavol::Regulator never(timer(), -1, 0);
     EXPECT_TRUE(always.isReady(true));
