@@ -1,0 +1,84 @@
+#include "engine/pictures/Texture.h"
+
+#include "engine/pictures/Image.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+gfx::TextureId nextTextureName()
+{
+    static std::atomic<gfx::TextureId> counter{0};
+    return ++counter;
+}
+
+}
+
+Texture::Texture() : m_name(nextTextureName()) {}
+
+Texture* Texture::createWithImage(const Image* image)
+{
+    auto* texture = new Texture;
+    return finishCreate(texture, texture->initWithImage(image));
+}
+
+Texture* Texture::createWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
+    int pixelsHigh, const Size& contentSize, bool premultipliedAlpha, float scale)
+{
+    auto* texture = new Texture;
+    return finishCreate(texture,
+        texture->initWithData(data, length, format, pixelsWide, pixelsHigh, contentSize, premultipliedAlpha, scale));
+}
+
+bool Texture::initWithImage(const Image* image)
+{
+    if (!image || image->getWidth() <= 0) {
+        return false;
+    }
+    const auto& pixels = image->getData();
+    return initWithData(pixels.data(), pixels.size(), image->getPixelFormat(), image->getWidth(),
+        image->getHeight(), Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
+}
+
+bool Texture::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
+    int pixelsHigh, const Size& contentSize, bool premultipliedAlpha, float scale)
+{
+    if (!data || pixelsWide <= 0 || pixelsHigh <= 0 || !(scale > 0.0f) || !std::isfinite(scale)) {
+        return false;
+    }
+    const std::size_t needed =
+        static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * bytesPerPixel(format);
+    if (length < needed) {
+        return false;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    m_data.assign(bytes, bytes + needed);
+    m_format = format;
+    m_uploadedWidth = pixelsWide;
+    m_uploadedHeight = pixelsHigh;
+    m_uploadedContentSize = contentSize;
+    m_premultipliedAlpha = premultipliedAlpha;
+    m_scale = scale;
+    return true;
+}
+
+int Texture::getPixelsWide() const
+{
+    return static_cast<int>(m_uploadedWidth / m_scale);
+}
+
+int Texture::getPixelsHigh() const
+{
+    return static_cast<int>(m_uploadedHeight / m_scale);
+}
+
+Size Texture::getContentSize() const
+{
+    return Size(std::trunc(m_uploadedContentSize.width / m_scale), std::trunc(m_uploadedContentSize.height / m_scale));
+}
+
+}
