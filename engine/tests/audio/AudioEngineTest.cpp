@@ -92,7 +92,8 @@ TEST_F(AudioEngineTest, MissingMusicFileIsLoggedAndDoesNotPlay)
 TEST_F(AudioEngineTest, VolumeReadsBackWhatWasSetWithinZeroToOne)
 {
     struct Case { float set; float read; };
-    for (const Case& c : {Case{0.25f, 0.25f}, Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{1.5f, 1.0f}, Case{-0.1f, 0.0f}}) {
+    const Case cases[] = {{0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.1f, 0.0f}};
+    for (const Case& c : cases) {
         audio().setMusicVolume(c.set);
         audio().setEffectsVolume(c.set);
         EXPECT_EQ(audio().getMusicVolume(), c.read) << c.set;

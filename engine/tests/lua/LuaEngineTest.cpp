@@ -77,7 +77,8 @@ TEST_F(LuaEngineTest, ExecutionKeepsTheStackAndGlobalsPersist)
 {
     lua_State* state = lua().state();
     lua_pushinteger(state, 7);
-    EXPECT_EQ(lua().executeString("webapimock = { item = { request = function(p, q) return 200, p .. q end } }", "mock"), 0);
+    const char* mock = "webapimock = { item = { request = function(p, q) return 200, p .. q end } }";
+    EXPECT_EQ(lua().executeString(mock, "mock"), 0);
     EXPECT_NE(lua().executeString("error({})", "table error"), 0);
     EXPECT_EQ(lua_gettop(state), 1);
 
