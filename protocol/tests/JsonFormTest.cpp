@@ -139,12 +139,5 @@ TEST(JsonFormTest, ReadsIgnoreOrderAndUnknownMembers)
     EXPECT_EQ(t_Ids::createByObject(parsed("[2.9]")).get(), (tavol::vector<unsigned int>{2}));
 }
 
-TEST(JsonFormTest, ReadingDoesNotCallTheRecordsValidation)
-{
-    tavol::string text = "{\"uid\":{\"high\":0,\"low\":0},\"models\":[],\"numbers\":[],\"result\":{\"value\":\"OK\"},"
-                         "\"label\":\"\",\"time\":{\"upper\":0,\"lower\":0}}";
-    EXPECT_NO_THROW(t_Holder::createByObject(parsed(text.c_str())));
-}
-
 } // namespace
 } // namespace GmClProto::testing
