@@ -9,6 +9,8 @@
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/lua/ScriptEngineManager.h"
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/UserDefaults.h"
 
@@ -37,6 +39,10 @@ Harness::Harness(const Size& frameSize)
     m_device = device.get();
     director.setDevice(std::move(device));
     director.runWithScene(Scene::create());
+
+    auto transport = std::make_unique<net::FakeTransport>();
+    m_http = transport.get();
+    net::HttpClient::getInstance()->setTransport(std::move(transport));
 }
 
 Harness::~Harness()
@@ -47,6 +53,7 @@ Harness::~Harness()
 
 void Harness::tearDownSingletons()
 {
+    net::HttpClient::destroyInstance();
     Director::destroyInstance();
     MainThreadQueue::instance().clear();
     AutoreleasePool::getInstance().clear();

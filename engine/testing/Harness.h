@@ -16,14 +16,18 @@
 namespace engine {
 class Director;
 class Scene;
+namespace net {
+class FakeTransport;
+}
 }
 
 namespace engine::testing {
 
 // One per test: a fresh director on a headless view of the given size, running a plain root scene,
 // a manual clock stepping exact frames of the animation interval (1/60 s), the recording device,
-// temporary package, data and temporary directories set in the file utilities, and the engine
-// log captured. The destructor tears down every singleton of the engine layer.
+// temporary package, data and temporary directories set in the file utilities, the HTTP client on
+// a fake transport (no request leaves the process unless a test installs another transport), and
+// the engine log captured. The destructor tears down every singleton of the engine layer.
 //
 // Touches are in world points (y up) unless a `...InView` form is used. `touchDown`, `touchMove`,
 // `touchUp` and `touchCancel` only post to the input queue; the next frame dispatches them.
@@ -40,6 +44,8 @@ public:
     ManualClock& clock() { return m_clock; }
     gfx::RecordingDevice& device() { return *m_device; }
     double frameInterval() const;
+    // The HTTP client's transport as installed by the harness.
+    net::FakeTransport& http() { return *m_http; }
 
     // Runs `frames` frames; while the animation is stopped the clock still advances.
     void step(int frames = 1);
@@ -80,6 +86,7 @@ private:
     TemporaryDirectory m_temporary{"engine-tmp"};
     ManualClock m_clock;
     gfx::RecordingDevice* m_device = nullptr;
+    net::FakeTransport* m_http = nullptr;
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_logLines;
 };

@@ -164,3 +164,37 @@ TEST(DirectorTest, DestroyingTheDirectorEndsTheSceneAndDropsItsWork)
 }
 
 }
+
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+namespace {
+
+TEST(DirectorTest, HttpCompletionArrivesOnTheMainThreadInALaterFrame)
+{
+    engine::testing::Harness harness;
+    harness.http().answer("https://auth.example/login", engine::net::HttpResponse(true, 200, {'o', 'k'}));
+    std::uint64_t sentInFrame = harness.director().getTotalFrames();
+    std::uint64_t completedInFrame = 0;
+    std::string body;
+    std::thread::id completedOn;
+    auto* request = engine::net::HttpRequest::create();
+    request->setUrl("https://auth.example/login");
+    request->setCompletion([&](const engine::net::HttpResponse& response) {
+        completedInFrame = harness.director().getTotalFrames();
+        completedOn = std::this_thread::get_id();
+        body = response.dataString();
+    });
+    engine::net::HttpClient::getInstance()->send(request);
+    EXPECT_TRUE(body.empty());
+    ASSERT_TRUE(harness.runUntil([&] { return !body.empty(); }));
+    EXPECT_EQ(body, "ok");
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    // Counted frames before this one: the completion ran at the start of the next frame.
+    EXPECT_EQ(completedInFrame, sentInFrame);
+    EXPECT_EQ(harness.http().exchanges().size(), 1u);
+}
+
+}

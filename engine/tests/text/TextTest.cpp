@@ -1,0 +1,83 @@
+#include "engine/testing/Harness.h"
+#include "engine/text/BuiltinFont.h"
+#include "engine/text/TextLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::BuiltinFont;
+using engine::Size;
+
+struct MeasureCase {
+    const char* text;
+    float fontSize;
+    float maxWidth;
+    Size expected;
+};
+
+TEST(BuiltinFontTest, MeasuresWithFixedMetrics)
+{
+    const MeasureCase cases[] = {
+        {"", 20, 0, Size(0, 0)},
+        {"Hello", 20, 0, Size(50, 25)},
+        {"Hi\nthere", 30, 0, Size(75, 76)},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 24, 0, Size(48, 30)},          // two ideographs
+        {"a\xE3\x81\x82", 10, 0, Size(15, 13)},                      // narrow plus kana
+        {"\xF0\x9F\x98\x80", 16, 0, Size(16, 20)},                   // emoji
+        {"\xFF\xFE", 10, 0, Size(10, 13)},                           // invalid bytes, narrow each
+        {"Level 7", 15, 0, Size(53, 19)},                            // 52.5 rounded up
+        {"ab\r\n", 10, 0, Size(10, 26)},
+    };
+    for (const MeasureCase& c : cases) {
+        EXPECT_EQ(BuiltinFont::measure(c.text, c.fontSize, c.maxWidth), c.expected) << c.text;
+    }
+}
+
+TEST(BuiltinFontTest, WrapsAtSpacesThenAtCharacters)
+{
+    const auto words = BuiltinFont::layoutLines("one two three", 10, 30);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0], U"one");
+    EXPECT_EQ(words[1], U"two");
+    EXPECT_EQ(words[2], U"three");
+    const auto ideographs = BuiltinFont::layoutLines("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 10, 25);
+    ASSERT_EQ(ideographs.size(), 2u);
+    EXPECT_EQ(ideographs[0].size(), 2u);
+    const auto tooWide = BuiltinFont::layoutLines("\xE6\x97\xA5", 10, 4);
+    EXPECT_EQ(tooWide.size(), 1u);
+    EXPECT_EQ(BuiltinFont::measure("abcdefgh", 10, 20), Size(20, 26));
+}
+
+TEST(TextLabelTest, ContentSizeFollowsTextAndDimensions)
+{
+    engine::testing::Harness harness;
+    engine::TextLabel* label = engine::TextLabel::create("Loading", "", 30);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getFontName(), "Arial");
+    EXPECT_EQ(label->getContentSize(), Size(105, 38));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    label->setDimensions(Size(256, 256));
+    EXPECT_EQ(label->getContentSize(), Size(256, 256));
+    label->setDimensions(Size(60, 0));
+    EXPECT_EQ(label->getContentSize(), Size(60, 76));
+    EXPECT_EQ(label->getLineCount(), 2u);
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), Size(60, 0));
+    EXPECT_EQ(engine::TextLabel::create("x", "Arial", 0), nullptr);
+}
+
+TEST(TextLabelTest, DisablingEffectsRemovesShadowAndOutlineTogether)
+{
+    engine::testing::Harness harness;
+    engine::TextLabel* label = engine::TextLabel::create("x", "Arial", 20);
+    label->enableShadow(engine::Color4B(0, 0, 0, 128), Size(2, -2), 1);
+    label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+    EXPECT_TRUE(label->isShadowEnabled());
+    EXPECT_TRUE(label->isOutlineEnabled());
+    label->disableEffects();
+    EXPECT_FALSE(label->isShadowEnabled());
+    EXPECT_FALSE(label->isOutlineEnabled());
+}
+
+}
