@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 
+#include "system/logging/ColorizedAndroidLogcatSink.h"
 #include "system/logging/ExceptionHandler.h"
 
 #include "engine/testing/TemporaryDirectory.h"
@@ -302,6 +303,32 @@ TEST(LogExceptionHandler, WritesTheExceptionToTheEngineLog)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], std::string("logger throw ") + typeid(std::runtime_error).name() + ": disk gone");
     EXPECT_EQ(lines[1], "logger throw unknown exception");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ColorizedAndroidLog, ColoursBySeverity)
+{
+    using namespace jqv::log;
+    EXPECT_STREQ(colourOf(Debug), "\033[0;32m");
+    EXPECT_STREQ(colourOf(Warning), "\033[1;33m");
+    EXPECT_STREQ(colourOf(Information), "\033[1;36m");
+    EXPECT_STREQ(colourOf(Error), "\033[1;31m");
+    EXPECT_STREQ(colourOf(Critical), "\033[1;41m");
+    EXPECT_EQ(colourOf(Console), nullptr);
+    EXPECT_EQ(colourOf(Verbose), nullptr);
+    EXPECT_EQ(colourOf(static_cast<SeverityLevel>(9)), nullptr);
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    log_print(Error, colourOf(Error), "red");
+    log_print(Verbose, colourOf(Verbose), "plain");
+    engine::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[6][vardel] \033[1;31mred\033[0m\n");
+    EXPECT_EQ(lines[1], "[2][vardel] plain\033[0m\n");
 }
 
 } // namespace

@@ -2,21 +2,15 @@
 
 #include "system/logging/GlobalLogger.h"
 
-#include "engine/log/Log.h"
+#include "platform/android/AndroidLog.h"
 
 namespace jqv::log {
-
-namespace {
-
-constexpr int kVerbose = 2;
-
-} // namespace
 
 void android_logcat_sink::consume(const boost::log::record_view& record, const string_type& line)
 {
     const auto severity = record[severity_key];
-    const int priority = severity ? toAndroidLogLevel(*severity) : kVerbose;
-    engine::log("[%d][vardel] %s", priority, line.c_str());
+    const int priority = severity ? toAndroidLogLevel(*severity) : platform::kAndroidLogVerbose;
+    platform::androidLogWrite(priority, "vardel", line.c_str());
 }
 
 } // namespace jqv::log

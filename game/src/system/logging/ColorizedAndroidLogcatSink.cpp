@@ -2,7 +2,7 @@
 
 #include "system/logging/GlobalLogger.h"
 
-#include "engine/log/Log.h"
+#include "platform/android/AndroidLog.h"
 
 namespace jqv::log {
 
@@ -20,8 +20,8 @@ const char* colourOf(SeverityLevel severity)
 
 void log_print(SeverityLevel severity, const char* colour, const std::string& line)
 {
-    engine::log("[%d][vardel] %s%s\033[0m\n", toAndroidLogLevel(severity), colour != nullptr ? colour : "",
-                line.c_str());
+    platform::androidLogPrint(toAndroidLogLevel(severity), "vardel", "%s%s\033[0m\n",
+                              colour != nullptr ? colour : "", line.c_str());
 }
 
 void colorized_android_logcat_sink::consume(const boost::log::record_view& record, const string_type& line)
