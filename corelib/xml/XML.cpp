@@ -11,63 +11,139 @@ namespace tavol {
 
 namespace {
 
-// RapidXml recurses once per nested element, so deeper documents are refused
-// before parsing rather than left to exhaust the stack.
-const unsigned int kMaxNestingDepth = 1024;
+// The nesting scan reads tags as RapidXml does and stops where RapidXml
+// would raise, so it never counts fewer levels than the parse recurses.
+
+bool isWhitespace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+bool isNameChar(char c)
+{
+    return c != '\0' && !isWhitespace(c) && c != '/' && c != '>' && c != '?';
+}
+
+bool isAttributeNameChar(char c)
+{
+    return isNameChar(c) && c != '<' && c != '=' && c != '!';
+}
+
+const char* skipWhile(const char* text, bool (*test)(char))
+{
+    while (test(*text)) {
+        ++text;
+    }
+    return text;
+}
 
 bool startsWith(const char* text, const char* prefix)
 {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// The position just past the next terminator, or of the end of the text.
+// Just past the terminator, or null when the text ends first.
 const char* skipPast(const char* text, const char* terminator)
 {
     const char* found = std::strstr(text, terminator);
-    return found != nullptr ? found + std::strlen(terminator) : text + std::strlen(text);
+    return found != nullptr ? found + std::strlen(terminator) : nullptr;
 }
 
-// The position just past the '>' that ends a start tag, quoted values skipped.
-const char* skipStartTag(const char* text, bool& selfClosing)
+enum class Tag { OPENED, CLOSED, MALFORMED };
+
+// A start tag from its name on; text moves past it.
+Tag readStartTag(const char*& text)
 {
-    char previous = '\0';
-    while (*text != '\0' && *text != '>') {
-        if (*text == '"' || *text == '\'') {
-            const char* close = std::strchr(text + 1, *text);
-            if (close == nullptr) {
-                return text + std::strlen(text);
-            }
-            text = close;
-        }
-        previous = *text++;
+    const char* name = text;
+    text = skipWhile(text, isNameChar);
+    if (text == name) {
+        return Tag::MALFORMED;
     }
-    selfClosing = previous == '/';
-    return *text == '>' ? text + 1 : text;
+    text = skipWhile(text, isWhitespace);
+    while (isAttributeNameChar(*text)) {
+        text = skipWhile(skipWhile(text + 1, isAttributeNameChar), isWhitespace);
+        if (*text != '=') {
+            return Tag::MALFORMED;
+        }
+        text = skipWhile(text + 1, isWhitespace);
+        if (*text != '"' && *text != '\'') {
+            return Tag::MALFORMED;
+        }
+        const char* close = std::strchr(text + 1, *text);
+        if (close == nullptr) {
+            return Tag::MALFORMED;
+        }
+        text = skipWhile(close + 1, isWhitespace);
+    }
+    if (text[0] == '>') {
+        text += 1;
+        return Tag::OPENED;
+    }
+    if (text[0] == '/' && text[1] == '>') {
+        text += 2;
+        return Tag::CLOSED;
+    }
+    return Tag::MALFORMED;
 }
 
-// The element nesting RapidXml would recurse through, counted up to the limit.
+// An end tag from its name on; null where RapidXml would raise.
+const char* skipEndTag(const char* text)
+{
+    text = skipWhile(skipWhile(text, isNameChar), isWhitespace);
+    return *text == '>' ? text + 1 : nullptr;
+}
+
+// A document type declaration with its bracketed internal subset.
+const char* skipDocumentType(const char* text)
+{
+    while (*text != '>') {
+        if (*text == '\0') {
+            return nullptr;
+        }
+        if (*text++ == '[') {
+            for (int depth = 1; depth > 0; ++text) {
+                if (*text == '\0') {
+                    return nullptr;
+                }
+                depth += *text == '[' ? 1 : *text == ']' ? -1 : 0;
+            }
+        }
+    }
+    return text + 1;
+}
+
+// The start tag that opens one element more than the limit, or null. Each
+// step either moves on or ends the scan where RapidXml would stop parsing.
 const char* findTooDeepElement(const char* text)
 {
     unsigned int depth = 0;
-    while (*text != '\0') {
+    while (text != nullptr && *text != '\0') {
         if (*text != '<') {
             ++text;
-        } else if (startsWith(text, "<!--")) {
-            text = skipPast(text, "-->");
-        } else if (startsWith(text, "<![CDATA[")) {
-            text = skipPast(text, "]]>");
         } else if (startsWith(text, "<?")) {
-            text = skipPast(text, "?>");
+            text = skipPast(text + 2, "?>");
+        } else if (startsWith(text, "<!--")) {
+            text = skipPast(text + 4, "-->");
+        } else if (startsWith(text, "<![CDATA[")) {
+            text = skipPast(text + 9, "]]>");
+        } else if (startsWith(text, "<!DOCTYPE") && isWhitespace(text[9])) {
+            text = skipDocumentType(text + 10);
         } else if (startsWith(text, "<!")) {
-            text = skipPast(text, ">");
+            text = skipPast(text + 2, ">");
         } else if (startsWith(text, "</")) {
-            depth = depth > 0 ? depth - 1 : 0;
-            text = skipPast(text, ">");
+            if (depth == 0) {
+                return nullptr;
+            }
+            --depth;
+            text = skipEndTag(text + 2);
         } else {
             const char* start = text;
-            bool selfClosing = false;
-            text = skipStartTag(text + 1, selfClosing);
-            if (!selfClosing && ++depth > kMaxNestingDepth) {
+            ++text;
+            const Tag tag = readStartTag(text);
+            if (tag == Tag::MALFORMED) {
+                return nullptr;
+            }
+            if (tag == Tag::OPENED && ++depth > XML::MAX_NESTING_DEPTH) {
                 return start;
             }
         }

@@ -15,11 +15,15 @@ namespace tavol {
 class Buffer;
 
 // One XML document: its zero-terminated text and the tree RapidXml parses in
-// place over it. Malformed text raises rapidxml::parse_error from load and
-// leaves no document.
+// place over it. Malformed or too deeply nested text raises
+// rapidxml::parse_error from load and leaves no document.
 class XML : public foundation::File {
 public:
     using Document = rapidxml::xml_document<char>;
+
+    // RapidXml recurses once per nested element, so deeper documents are
+    // refused before parsing rather than left to exhaust the stack.
+    static constexpr unsigned int MAX_NESTING_DEPTH = 1024;
 
     XML();
     ~XML() override;

@@ -149,6 +149,21 @@ TEST(PropertyListXmlTest, NestingIsBoundedBeforeParsing)
     EXPECT_FALSE(list.isLoaded());
 }
 
+TEST(PropertyListXmlTest, NestingBehindTagsThatLookMalformedIsStillCounted)
+{
+    // Each prefix is one RapidXml reads without raising.
+    const char* prefixes[] = {"<a\"b>", "<a x=\"/>\">", "<!DOCTYPE d [ < </ ]>", "<!-->-->", "<a<b>"};
+    for (const char* prefix : prefixes) {
+        PropertyList list;
+        try {
+            createFrom(list, prefix + nested(2000));
+            ADD_FAILURE() << prefix;
+        } catch (const rapidxml::parse_error& error) {
+            EXPECT_STREQ(error.what(), "too deeply nested elements") << prefix;
+        }
+    }
+}
+
 TEST(PropertyListXmlTest, AFileThatFailsToLoadLeavesNoDocument)
 {
     PropertyList list;
