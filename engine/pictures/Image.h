@@ -11,9 +11,14 @@ namespace engine {
 // A decoded picture: PNG (any colour type, as RGB888 or, with an alpha channel or transparency,
 // RGBA8888) or JPEG (as RGB888). Rows run from the top. Data that is not a whole picture of a
 // known kind, or larger than kMaxDimension on a side, is refused.
+//
+// `createWithImageData` autoreleases and is for the main thread. A loader thread makes its own
+// with `new Image` (born with the one reference its maker owns and releases).
 class Image : public Ref {
 public:
     static constexpr int kMaxDimension = 8192;
+
+    Image() = default;
 
     // Null when the data cannot be decoded.
     static Image* createWithImageData(const std::uint8_t* data, std::size_t size);
@@ -27,8 +32,6 @@ public:
     const std::vector<std::uint8_t>& getData() const { return m_data; }
 
 private:
-    Image() = default;
-
     bool decodePng(const std::uint8_t* data, std::size_t size);
     bool decodeJpeg(const std::uint8_t* data, std::size_t size);
 

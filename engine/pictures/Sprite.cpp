@@ -24,33 +24,50 @@ Sprite::Sprite()
 
 Sprite* Sprite::create()
 {
-    return finishCreate(new Sprite, true);
+    auto* sprite = new Sprite;
+    return finishCreate(sprite, sprite->init());
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture)
 {
     auto* sprite = new Sprite;
-    if (texture) {
-        sprite->setTexture(texture);
-    }
-    return finishCreate(sprite, texture != nullptr);
+    return finishCreate(sprite, sprite->initWithTexture(texture));
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated)
 {
     auto* sprite = new Sprite;
-    sprite->m_texture = texture;
-    sprite->setTextureRect(rect, rotated, rect.size);
-    return finishCreate(sprite, texture != nullptr);
+    return finishCreate(sprite, sprite->initWithTexture(texture, rect, rotated));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
     auto* sprite = new Sprite;
-    if (frame) {
-        sprite->setSpriteFrame(frame);
+    return finishCreate(sprite, sprite->initWithSpriteFrame(frame));
+}
+
+bool Sprite::initWithTexture(Texture* texture)
+{
+    return texture && initWithTexture(texture, wholeTexture(texture));
+}
+
+bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated)
+{
+    if (!texture || !init()) {
+        return false;
     }
-    return finishCreate(sprite, frame != nullptr);
+    m_texture = texture;
+    setTextureRect(rect, rotated, rect.size);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
+{
+    if (!frame || !init()) {
+        return false;
+    }
+    setSpriteFrame(frame);
+    return true;
 }
 
 void Sprite::setTexture(Texture* texture)

@@ -24,6 +24,11 @@ public:
     // Null when the frame is null.
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
 
+    // The steps of the creates, for subclasses; each fails on a null texture or frame.
+    bool initWithTexture(Texture* texture);
+    bool initWithTexture(Texture* texture, const Rect& rect, bool rotated = false);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
     // Keeps the texture rectangle; a sprite that had no texture takes the whole new texture.
     virtual void setTexture(Texture* texture);
     Texture* getTexture() const { return m_texture.get(); }

@@ -7,21 +7,33 @@
 
 namespace engine {
 
-ColorLayer::ColorLayer(const Color4B& color, const Size& size)
-{
-    setContentSize(size);
-    setColor(color.rgb());
-    setOpacity(color.a);
-}
-
 ColorLayer* ColorLayer::create(const Color4B& color)
 {
-    return create(color, Director::getInstance().getWinSize().width, Director::getInstance().getWinSize().height);
+    auto* layer = new ColorLayer;
+    return finishCreate(layer, layer->initWithColor(color));
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height)
 {
-    return finishCreate(new ColorLayer(color, Size(width, height)), true);
+    auto* layer = new ColorLayer;
+    return finishCreate(layer, layer->initWithColor(color, width, height));
+}
+
+bool ColorLayer::initWithColor(const Color4B& color)
+{
+    const Size window = Director::getInstance().getWinSize();
+    return initWithColor(color, window.width, window.height);
+}
+
+bool ColorLayer::initWithColor(const Color4B& color, float width, float height)
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    setContentSize(Size(width, height));
+    setColor(color.rgb());
+    setOpacity(color.a);
+    return true;
 }
 
 void ColorLayer::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)

@@ -13,14 +13,18 @@ public:
     static ColorLayer* create(const Color4B& color);
     static ColorLayer* create(const Color4B& color, float width, float height);
 
+    bool initWithColor(const Color4B& color);
+    bool initWithColor(const Color4B& color, float width, float height);
+
     void setBlendFunc(const gfx::BlendFunc& blend) { m_blend = blend; }
     const gfx::BlendFunc& getBlendFunc() const { return m_blend; }
 
     void draw(Renderer& renderer, const Mat4& transform, std::uint32_t flags) override;
 
-private:
-    ColorLayer(const Color4B& color, const Size& size);
+protected:
+    ColorLayer() = default;
 
+private:
     gfx::BlendFunc m_blend = gfx::BlendFunc::kStraightAlpha;
 };
 

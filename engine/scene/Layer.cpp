@@ -13,7 +13,8 @@ Layer::Layer()
 
 Layer* Layer::create()
 {
-    return finishCreate(new Layer, true);
+    auto* layer = new Layer;
+    return finishCreate(layer, layer->init());
 }
 
 }

@@ -9,6 +9,7 @@
 #include "engine/scheduling/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -31,7 +32,13 @@ std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes)
 
 Node* Node::create()
 {
-    return finishCreate(new Node, true);
+    auto* node = new Node;
+    return finishCreate(node, node->init());
+}
+
+bool Node::init()
+{
+    return true;
 }
 
 Node::Node() = default;
@@ -433,7 +440,10 @@ Mat4 Node::getNodeToParentTransform() const
 {
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 origin = m_ignoreAnchorPointForPosition ? m_position + anchor : m_position;
-    return Mat4::translation(origin.x, origin.y) * Mat4::rotationZ(-m_rotation * kDegreesToRadians) *
+    Mat4 skew;
+    skew.m[4] = std::tan(m_skewX * kDegreesToRadians);
+    skew.m[1] = std::tan(m_skewY * kDegreesToRadians);
+    return Mat4::translation(origin.x, origin.y) * Mat4::rotationZ(-m_rotation * kDegreesToRadians) * skew *
            Mat4::scaling(m_scaleX, m_scaleY) * Mat4::translation(-anchor.x, -anchor.y);
 }
 

@@ -33,7 +33,7 @@ class Touch;
 // timers; without it they carry on once the node enters again. `reparent` moves a node without
 // exit or enter.
 //
-// Geometry: the node-to-parent transform is translate(position) x rotate x scale x
+// Geometry: the node-to-parent transform is translate(position) x rotate x skew x scale x
 // translate(-anchor in points); with `ignoreAnchorPointForPosition` the content's origin sits at
 // the position and the anchor is only the pivot of rotation and scale. Positive rotation turns
 // clockwise on screen (y up). Default anchor (0, 0).
@@ -45,6 +45,8 @@ public:
     static constexpr int kInvalidTag = -1;
 
     static Node* create();
+    // The second step of `create`; subclasses extend it and `create` gives null when it fails.
+    virtual bool init();
 
     // Tree.
     virtual void addChild(Node* child);
@@ -132,6 +134,11 @@ public:
     virtual float getScaleY() const { return m_scaleY; }
     virtual void setRotation(float degrees);
     float getRotation() const { return m_rotation; }
+    // Degrees; skew x slants vertical lines, skew y horizontal ones.
+    virtual void setSkewX(float degrees) { m_skewX = degrees; }
+    virtual void setSkewY(float degrees) { m_skewY = degrees; }
+    float getSkewX() const { return m_skewX; }
+    float getSkewY() const { return m_skewY; }
     void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
@@ -194,6 +201,8 @@ private:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
+    float m_skewX = 0.0f;
+    float m_skewY = 0.0f;
     bool m_ignoreAnchorPointForPosition = false;
 
     std::uint8_t m_opacity = 255;

@@ -13,7 +13,8 @@ Scene::Scene()
 
 Scene* Scene::create()
 {
-    return finishCreate(new Scene, true);
+    auto* scene = new Scene;
+    return finishCreate(scene, scene->init());
 }
 
 }

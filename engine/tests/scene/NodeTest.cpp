@@ -300,3 +300,33 @@ TEST(NodeTest, NodeDeletedWhileScheduledLeavesNoCallback)
 }
 
 }
+
+namespace {
+
+TEST(NodeSkewTest, SkewXSlantsVerticalLines)
+{
+    engine::testing::Harness harness;
+    engine::Node* node = engine::Node::create();
+    node->setSkewX(45.0f);
+    const engine::Vec2 top = node->convertToWorldSpace(engine::Vec2(0, 10));
+    EXPECT_NEAR(top.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(top.y, 10.0f, 1e-4f);
+}
+
+class FailingLayer : public engine::Layer {
+public:
+    static FailingLayer* create()
+    {
+        auto* layer = new FailingLayer;
+        return engine::finishCreate(layer, layer->init());
+    }
+    bool init() override { return engine::Layer::init() && false; }
+};
+
+TEST(NodeCreateTest, SubclassWhoseInitFailsGivesNull)
+{
+    engine::testing::Harness harness;
+    EXPECT_EQ(FailingLayer::create(), nullptr);
+}
+
+}
