@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <map>
+#include <vector>
 #include <string>
 
 namespace {
@@ -134,6 +136,15 @@ TEST(Json11, CopiesShareAndCompareByValue)
     EXPECT_NE(Json(1), Json(2));
     EXPECT_LT(Json(1), Json(2));
     EXPECT_EQ(Json(), Json(nullptr));
+}
+
+TEST(Json11, BuildsFromStandardContainers)
+{
+    const std::vector<std::string> names = {"a", "b"};
+    const std::map<std::string, int> counts = {{"x", 1}};
+    EXPECT_EQ(Json(names).dump(), R"(["a", "b"])");
+    EXPECT_EQ(Json(counts).dump(), R"({"x": 1})");
+    EXPECT_EQ(Json(std::string("text")).dump(), R"("text")");
 }
 
 TEST(Json11, DumpsInJson11Form)

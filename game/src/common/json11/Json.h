@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace json11 {
@@ -35,6 +37,21 @@ public:
     Json(array&& values);
     Json(const object& values);
     Json(object&& values);
+    // Any map from texts to convertible values becomes an object, any other range an array.
+    template <class M,
+              typename std::enable_if<
+                  std::is_constructible<std::string, decltype(std::declval<M>().begin()->first)>::value
+                      && std::is_constructible<Json, decltype(std::declval<M>().begin()->second)>::value,
+                  int>::type = 0>
+    Json(const M& values) : Json(object(values.begin(), values.end()))
+    {
+    }
+    template <class V,
+              typename std::enable_if<std::is_constructible<Json, decltype(*std::declval<V>().begin())>::value,
+                                      int>::type = 0>
+    Json(const V& values) : Json(array(values.begin(), values.end()))
+    {
+    }
     // Keeps a pointer from silently turning into a boolean.
     Json(void*) = delete;
 
