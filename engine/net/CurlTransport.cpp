@@ -159,7 +159,7 @@ private:
         transfer->done = std::move(pending.done);
         transfer->easy = curl_easy_init();
         if (!transfer->easy || !configure(*transfer) || curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK) {
-            log("HttpClient: could not start a request to %s", transfer->exchange.url.c_str());
+            log("HttpClient: could not start a request to %s", urlWithoutQuery(transfer->exchange.url).c_str());
             transfer->done(HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "could not start the request"));
             return;
         }

@@ -77,7 +77,8 @@ void HttpClient::send(HttpRequest* request)
     m_inFlight->requests.emplace(id, RefPtr<HttpRequest>(request));
 
     if (!isSendableUrl(request->url())) {
-        log("HttpClient: refused to send to \"%s\": not an http or https URL with a host", request->url().c_str());
+        log("HttpClient: refused to send to \"%s\": not an http or https URL with a host",
+            urlWithoutQuery(request->url()).c_str());
         postCompletion(
             m_inFlight, id, HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "not an http or https URL"));
         return;

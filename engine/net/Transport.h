@@ -22,6 +22,12 @@ struct HttpExchange {
     std::size_t maxResponseBytes = 0;
 };
 
+// A URL as logs show it: its query may hold tokens, so it stays out.
+inline std::string urlWithoutQuery(const std::string& url)
+{
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 // Carries exchanges for the HTTP client.
 class Transport {
 public:

@@ -97,6 +97,18 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsUrlsWithAHostAreSent)
     }
 }
 
+TEST_F(HttpClientTest, RefusedUrlIsLoggedWithoutItsQuery)
+{
+    std::vector<std::string> log;
+    engine::setLogSink([&log](const std::string& line) { log.push_back(line); });
+    std::optional<HttpResponse> answer;
+    HttpClient::getInstance()->send(request("/auth/login?account_token=secret", answer));
+    nextFrame();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("/auth/login"), std::string::npos);
+    EXPECT_EQ(log[0].find("secret"), std::string::npos);
+}
+
 TEST_F(HttpClientTest, ExchangeCarriesMethodBodyAndTimeouts)
 {
     HttpClient::getInstance()->setTimeouts(std::chrono::milliseconds(100), std::chrono::milliseconds(250));
