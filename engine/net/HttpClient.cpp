@@ -115,8 +115,10 @@ void HttpClient::complete(InFlight& inFlight, std::uint64_t id, HttpResponse res
     const RefPtr<HttpRequest> request = found->second;
     inFlight.requests.erase(found);
     response.setRequest(request.get());
-    if (request->completion())
-        request->completion()(response);
+    // A copy, so a completion that gives its request a new one does not replace itself while it runs.
+    const HttpRequest::Completion completion = request->completion();
+    if (completion)
+        completion(response);
 }
 
 void HttpClient::setTransport(std::unique_ptr<Transport> transport)
