@@ -1,0 +1,113 @@
+#include "LoopbackFixture.h"
+
+#include "corelib/net/CSClosing.h"
+#include "corelib/net/CSEstablished.h"
+#include "corelib/net/CSIdle.h"
+#include "corelib/net/CSTerminate.h"
+#include "corelib/net/StateMachine.h"
+#include "corelib/net/TCPSocket.h"
+#include "corelib/property/Config.h"
+#include "corelib/resource/ResourceManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nettest::LoopbackFixture;
+using tavol::SmartPtr;
+
+TEST(NetworkServiceTest, CreatesTheDefaultConfigurationWhenNoneIsRegistered)
+{
+    nettest::EngineFixture engine;
+    auto resources = engine.engine().search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+    ASSERT_FALSE(resources->getResource<tavol::Config>("DefaultConfig"));
+    SmartPtr<tavol::NetworkService> service = new tavol::NetworkService(10, 0, 1000);
+    engine.engine().add(1000, SmartPtr<tavol::Task>(service), 0);
+    for (int pass = 0; pass < 20 && service->getTaskState() != tavol::Task::STATE_EXECUTING; ++pass) {
+        engine.engine().update(0);
+    }
+    EXPECT_EQ(tavol::Task::STATE_EXECUTING, service->getTaskState());
+    const SmartPtr<tavol::Config> config = resources->getResource<tavol::Config>("DefaultConfig");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(1000u, config->getValue<unsigned int>("PingInterval"));
+    EXPECT_EQ(1024u, config->getValue<unsigned int>("MinimumSizeOfTransmission"));
+    EXPECT_TRUE(service->getSocketObserver());
+}
+
+TEST(NetworkServiceTest, MessageForARemovedConnectionIsDroppedWithALogLine)
+{
+    LoopbackFixture fixture(nettest::ConfigValues{});
+    SmartPtr<tavol::Client> client = fixture.service().connect("127.0.0.1", 9, 10, nullptr);
+    const int id = client->getId();
+    fixture.service().remove(id);
+    client = nullptr;
+    fixture.service().dispatchMsg(
+        0, SmartPtr<tavol::Message>(new tavol::NetworkDataMessage(id, id, tavol::Message::TYPE_NETWORK_SEND_DATA,
+                                                                 nettest::makeUnit(1, "x"))));
+    EXPECT_TRUE(fixture.pumpUntil([&] {
+        return fixture.engine().log().contains("[INFO] [DISPATCH_DELAYED_MESSAGES] can't find receiver! messeage type[16]\n");
+    }));
+}
+
+TEST(NetworkServiceTest, QueuedEstimateGrowsAndShrinksByPayloadPlusNine)
+{
+    LoopbackFixture fixture(nettest::ConfigValues{});
+    SmartPtr<tavol::Client> client = fixture.service().connect("127.0.0.1", 9, 10, nullptr);
+    tavol::TransactionData unit = nettest::makeUnit(1, std::string(91, 'u'));
+    client->sendData(&unit);
+    EXPECT_EQ(100u, client->getQueuedEstimate());
+    EXPECT_TRUE(fixture.pumpUntil([&] { return client->getQueuedEstimate() == 0; }));
+    EXPECT_FALSE(fixture.engine().log().contains("queing size error!"));
+}
+
+struct Owner {
+    std::vector<std::string> trace;
+};
+
+class TracingState : public tavol::State<Owner> {
+public:
+    TracingState(const char* name, int id) : m_name(name), m_id(id) {}
+    void onEnter(Owner& owner) override { owner.trace.push_back(std::string("enter ") + m_name); }
+    void onExecute(Owner& owner) override { owner.trace.push_back(std::string("execute ") + m_name); }
+    void onExit(Owner& owner) override { owner.trace.push_back(std::string("exit ") + m_name); }
+    const char* getStateName() const override { return m_name; }
+    int getStateId() const override { return m_id; }
+
+private:
+    const char* m_name;
+    int m_id;
+};
+
+TEST(StateMachineTest, LaterRequestWinsAndTheSameStateIsNotEnteredAgain)
+{
+    Owner owner;
+    TracingState idle("idle", 1);
+    TracingState closing("closing", 5);
+    TracingState terminate("terminate", 6);
+    TracingState terminateAgain("terminate again", 6);
+    tavol::StateMachine<Owner> machine(owner, &idle);
+    machine.update();
+    machine.changeState(&closing);
+    machine.changeState(&terminate);
+    machine.update();
+    machine.changeState(&terminateAgain);
+    machine.update();
+    machine.update();
+    EXPECT_EQ((std::vector<std::string>{"enter idle", "execute idle", "exit idle", "enter terminate",
+                                        "execute terminate"}),
+              owner.trace);
+    EXPECT_EQ(&idle, machine.getPreviousState());
+    EXPECT_EQ(&terminate, machine.getCurrentState());
+}
+
+TEST(ConnectionStatesTest, NamesAndIds)
+{
+    EXPECT_STREQ("CSIdle", tavol::CSIdle::getInstance().getStateName());
+    EXPECT_EQ(1, tavol::CSIdle::getInstance().getStateId());
+    EXPECT_STREQ("CSEstablished", tavol::CSEstablished::getInstance().getStateName());
+    EXPECT_EQ(4, tavol::CSEstablished::getInstance().getStateId());
+    EXPECT_EQ(5, tavol::CSClosing::getInstance().getStateId());
+    EXPECT_EQ(6, tavol::CSTerminate::getInstance().getStateId());
+}
+
+} // namespace
