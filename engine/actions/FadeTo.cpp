@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -22,8 +23,9 @@ void FadeTo::update(float t)
     if (!m_target) {
         return;
     }
+    // Eased time may leave 0 to 1 (back easing), so the value is kept within a byte.
     const float value = m_fromOpacity + (static_cast<float>(m_toOpacity) - m_fromOpacity) * t;
-    m_target->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
+    m_target->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
 }
 
 }

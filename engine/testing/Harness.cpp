@@ -16,11 +16,12 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 namespace engine::testing {
 
-Harness::Harness(const Size& frameSize)
+Harness::Harness(const Size& frameSize, RootScene rootScene)
 {
     tearDownSingletons();
     setLogSink([this](const std::string& line) {
@@ -38,7 +39,9 @@ Harness::Harness(const Size& frameSize)
     auto device = std::make_unique<gfx::RecordingDevice>();
     m_device = device.get();
     director.setDevice(std::move(device));
-    director.runWithScene(Scene::create());
+    if (rootScene == RootScene::Run) {
+        director.runWithScene(Scene::create());
+    }
 
     auto transport = std::make_unique<net::FakeTransport>();
     m_http = transport.get();
@@ -71,7 +74,11 @@ Director& Harness::director()
 
 Scene& Harness::scene()
 {
-    return *director().getRunningScene();
+    Scene* running = director().getRunningScene();
+    if (!running) {
+        throw std::logic_error("the harness runs no scene");
+    }
+    return *running;
 }
 
 double Harness::frameInterval() const

@@ -23,7 +23,8 @@ class FakeTransport;
 
 namespace engine::testing {
 
-// One per test: a fresh director on a headless view of the given size, running a plain root scene,
+// One per test: a fresh director on a headless view of the given size, running a plain root scene
+// (or none, for code that runs its own with `runWithScene`),
 // a manual clock stepping exact frames of the animation interval (1/60 s), the recording device,
 // temporary package, data and temporary directories set in the file utilities, the HTTP client on
 // a fake transport (no request leaves the process unless a test installs another transport), and
@@ -34,12 +35,15 @@ namespace engine::testing {
 // `tap`, `drag` and `key` post and run the frames they need.
 class Harness {
 public:
-    explicit Harness(const Size& frameSize = Size(720, 1280));
+    enum class RootScene { Run, None };
+
+    explicit Harness(const Size& frameSize = Size(720, 1280), RootScene rootScene = RootScene::Run);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
     Director& director();
+    // The running scene; there must be one.
     Scene& scene();
     ManualClock& clock() { return m_clock; }
     gfx::RecordingDevice& device() { return *m_device; }

@@ -223,3 +223,17 @@ TEST(ActionCreateTest, EmptyCallsAndMissingInnerActionsFailToCreate)
 }
 
 }
+
+namespace {
+
+TEST_F(ActionTest, BackEasedFadeStaysWithinAByte)
+{
+    node->setOpacity(10);
+    node->runAction(engine::Ease::create(engine::EaseKind::BackIn, engine::FadeTo::create(1.0f, 250)));
+    harness.runFor(0.2);
+    EXPECT_EQ(node->getOpacity(), 0);
+    harness.runFor(0.8);
+    EXPECT_EQ(node->getOpacity(), 250);
+}
+
+}

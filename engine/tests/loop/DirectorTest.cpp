@@ -198,3 +198,22 @@ TEST(DirectorTest, HttpCompletionArrivesOnTheMainThreadInALaterFrame)
 }
 
 }
+
+namespace {
+
+TEST(DirectorTest, SceneRunByTheProgramEntersAndAnimationStarts)
+{
+    engine::testing::Harness harness(engine::Size(720, 1280), engine::testing::Harness::RootScene::None);
+    EXPECT_EQ(harness.director().getRunningScene(), nullptr);
+    EXPECT_THROW(harness.scene(), std::logic_error);
+    harness.director().stopAnimation();
+    engine::Scene* root = engine::Scene::create();
+    harness.director().runWithScene(root);
+    EXPECT_EQ(harness.director().getRunningScene(), root);
+    EXPECT_TRUE(root->isRunning());
+    EXPECT_TRUE(harness.director().isAnimating());
+    harness.director().runWithScene(engine::Scene::create());
+    EXPECT_EQ(harness.director().getRunningScene(), root);
+}
+
+}
