@@ -119,11 +119,20 @@ TEST(Json11, LastDuplicateKeyWinsAndKeysAreSorted)
 TEST(Json11, UnicodeEscapesBecomeUtf8)
 {
     std::string err;
-    const Json value = Json::parse(R"(["\u00e9", "\ud83d\ude00", "a\u0000b"])", err);
+    const Json value = Json::parse(
+        R"(["\u00e9", "\ud83d\ude00", "a\u0000b", "\ud800", "\udc00", "x\ud800\u0041", "\\ud800", "\ud83d\ude00\ud800"])",
+        err);
     ASSERT_TRUE(err.empty()) << err;
     EXPECT_EQ(value[0].string_value(), "\xC3\xA9");
     EXPECT_EQ(value[1].string_value(), "\xF0\x9F\x98\x80");
     EXPECT_EQ(value[2].string_value(), std::string("a\0b", 3));
+    EXPECT_EQ(value[3].string_value(), "\xED\xA0\x80");
+    EXPECT_EQ(value[4].string_value(), "\xED\xB0\x80");
+    EXPECT_EQ(value[5].string_value(), "x\xED\xA0\x80" "A");
+    EXPECT_EQ(value[6].string_value(), "\\ud800");
+    EXPECT_EQ(value[7].string_value(), "\xF0\x9F\x98\x80\xED\xA0\x80");
+    EXPECT_TRUE(Json::parse("\\ud800", err).is_null());
+    EXPECT_FALSE(err.empty());
 }
 
 TEST(Json11, CopiesShareAndCompareByValue)

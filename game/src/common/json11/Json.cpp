@@ -89,6 +89,60 @@ void dumpString(const std::string& value, std::string& out)
     out += '"';
 }
 
+int hexValue(char ch)
+{
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a "\uXXXX" escape at `at`, or -1.
+long escapedUnit(const std::string& text, std::size_t at)
+{
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') {
+        return -1;
+    }
+    long unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int digit = hexValue(text[i]);
+        if (digit < 0) {
+            return -1;
+        }
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// A high surrogate escape without its low half is kept as the surrogate's own three-byte form
+// instead of failing the parse, as json11 does; the reader takes such bytes as they are.
+std::string encodeLoneHighSurrogates(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            result += text[i];
+            continue;
+        }
+        const long unit = escapedUnit(text, i);
+        const long next = escapedUnit(text, i + 6);
+        const bool loneHigh = unit >= 0xD800 && unit <= 0xDBFF && !(next >= 0xDC00 && next <= 0xDFFF);
+        if (loneHigh) {
+            result += static_cast<char>(0xE0 | (unit >> 12));
+            result += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (unit & 0x3F));
+            i += 5;
+            continue;
+        }
+        // Any other escape, including a complete pair, passes whole.
+        const std::size_t length = unit >= 0xD800 && unit <= 0xDBFF ? 12 : unit >= 0 ? 6 : 2;
+        result.append(text, i, length);
+        i += length - 1;
+    }
+    return result;
+}
+
 template <unsigned kFlags>
 Json parseWith(const char* data, std::size_t size, std::string& err)
 {
@@ -237,10 +291,16 @@ std::string Json::dump() const
 
 Json Json::parse(const std::string& in, std::string& err, JsonParse strategy)
 {
-    if (strategy == COMMENTS) {
-        return parseWith<kStandardFlags | rapidjson::kParseCommentsFlag>(in.data(), in.size(), err);
+    std::string rewritten;
+    const std::string* source = &in;
+    if (in.find("\\u") != std::string::npos) {
+        rewritten = encodeLoneHighSurrogates(in);
+        source = &rewritten;
     }
-    return parseWith<kStandardFlags>(in.data(), in.size(), err);
+    if (strategy == COMMENTS) {
+        return parseWith<kStandardFlags | rapidjson::kParseCommentsFlag>(source->data(), source->size(), err);
+    }
+    return parseWith<kStandardFlags>(source->data(), source->size(), err);
 }
 
 Json Json::parse(const char* in, std::string& err, JsonParse strategy)
