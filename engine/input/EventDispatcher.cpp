@@ -4,6 +4,7 @@
 #include "engine/input/KeyListener.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/input/TouchListener.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ TouchEvent::Phase phaseOf(InputEvent::Kind kind)
 bool EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int priority)
 {
     if (priority == 0) {
+        log("Assert failed: %s", "fixed listener priority 0 is reserved for scene-graph listeners");
         return false;
     }
     return registerListener(listener, priority, nullptr);

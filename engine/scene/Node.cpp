@@ -5,6 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
 
@@ -76,6 +77,7 @@ void Node::addChild(Node* child, int localZOrder)
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
     if (!child || child == this || child->m_parent) {
+        log("Assert failed: %s", "Node::addChild needs a child without a parent");
         return;
     }
     child->retain();
@@ -95,6 +97,7 @@ void Node::addChild(Node* child, int localZOrder, int tag)
 void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
     if (!child || child == this || child->m_parent) {
+        log("Assert failed: %s", "Node::addChild needs a child without a parent");
         return;
     }
     child->m_name = name;

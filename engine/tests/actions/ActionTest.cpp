@@ -237,3 +237,21 @@ TEST_F(ActionTest, BackEasedFadeStaysWithinAByte)
 }
 
 }
+
+namespace {
+
+TEST_F(ActionTest, ActionsAdvanceBeforeEveryOtherUpdateOfTheFrame)
+{
+    bool ended = false;
+    bool seenEndedInSameFrame = false;
+    node->runAction(engine::Sequence::create({engine::Delay::create(0.05f), engine::Call::create([&] { ended = true; })}));
+    harness.director().getScheduler().scheduleUpdate(&ended, INT_MIN, false, [&](float) {
+        if (ended && harness.director().getTotalFrames() == 2) {
+            seenEndedInSameFrame = true;
+        }
+    });
+    harness.step(3);
+    EXPECT_TRUE(seenEndedInSameFrame);
+}
+
+}

@@ -109,6 +109,7 @@ TEST(NodeTest, ParentRetainsChildrenAndRefusesASecondParent)
     EXPECT_EQ(child->getReferenceCount(), 2u);
     second->addChild(child.get());
     EXPECT_EQ(child->getParent(), first.get());
+    EXPECT_TRUE(harness.logContains("Assert failed: Node::addChild needs a child without a parent"));
     EXPECT_EQ(second->getChildrenCount(), 0u);
     first->removeChild(child.get());
     EXPECT_EQ(child->getReferenceCount(), 1u);
