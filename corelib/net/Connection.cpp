@@ -73,7 +73,7 @@ void Connection::onPreStart() {}
 
 int Connection::onStart()
 {
-    if (m_pTransporter->getSocket() == nullptr || getScheduler() == nullptr) {
+    if (!takeInstalledSocket() || getScheduler() == nullptr) {
         return 0;
     }
     const SmartPtr<Config> config = findConfig();
@@ -261,7 +261,17 @@ SmartPtr<Task> Connection::getListener()
 
 void Connection::setSocket(std::unique_ptr<foundation::ISocket> socket)
 {
-    m_pTransporter->setSocket(std::move(socket));
+    std::lock_guard<foundation::Mutex> lock(m_installMutex);
+    m_pInstalledSocket = std::move(socket);
+}
+
+bool Connection::takeInstalledSocket()
+{
+    std::lock_guard<foundation::Mutex> lock(m_installMutex);
+    if (m_pInstalledSocket) {
+        m_pTransporter->setSocket(std::move(m_pInstalledSocket));
+    }
+    return m_pTransporter->getSocket() != nullptr;
 }
 
 void Connection::setEventListener(std::unique_ptr<NetworkEventListener> listener)

@@ -57,7 +57,8 @@ public:
     void terminate();
     SmartPtr<Task> getListener();
 
-    // The owner installs the socket after creating the connection, and its event listener
+    // The owner installs the socket after creating the connection, on its own thread; the
+    // network thread takes it over when the connection starts. The event listener is set
     // before the first state change; a default listener logs until then.
     void setSocket(std::unique_ptr<foundation::ISocket> socket);
     void setEventListener(std::unique_ptr<NetworkEventListener> listener);
@@ -108,6 +109,7 @@ private:
     void handleSendMessage(const SmartPtr<Message>& message);
     void handleReceivedMessage(const SmartPtr<Message>& message);
     void sendTerminateToPeer();
+    bool takeInstalledSocket();
 
     tavol::string m_host;
     unsigned int m_address = 0;
@@ -117,6 +119,8 @@ private:
     std::unique_ptr<ChannelFactory> m_pChannelFactory;
     std::unique_ptr<Channel> m_pSerializer;
     std::unique_ptr<Transporter> m_pTransporter;
+    foundation::Mutex m_installMutex;
+    std::unique_ptr<foundation::ISocket> m_pInstalledSocket;
     tavol::map<StringSymbol, std::unique_ptr<Contract>> m_contracts;
     std::unique_ptr<Regulator> m_pConnectRegulator;
     std::unique_ptr<Regulator> m_pPingRegulator;
