@@ -66,7 +66,6 @@ bool EventDispatcher::registerListener(EventListener* listener, int priority, No
     listener->m_registered = true;
     listener->m_fixedPriority = priority;
     listener->m_node = node;
-    listener->m_registrationNumber = ++m_registrations;
     m_listeners.emplace_back(listener);
     return true;
 }

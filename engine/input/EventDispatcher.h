@@ -50,7 +50,6 @@ private:
 
     std::vector<RefPtr<EventListener>> m_listeners;
     std::map<int, RefPtr<Touch>> m_activeTouches;
-    unsigned long long m_registrations = 0;
     bool m_enabled = true;
 };
 

@@ -32,7 +32,6 @@ private:
     bool m_registered = false;
     int m_fixedPriority = 0;
     Node* m_node = nullptr;
-    unsigned long long m_registrationNumber = 0;
 };
 
 }

@@ -31,6 +31,8 @@ public:
     static constexpr unsigned kRepeatForever = UINT_MAX;
     // The action manager's priority: before every other update.
     static constexpr int kSystemPriority = INT_MIN;
+    // The lowest priority left to the program.
+    static constexpr int kLowestNonSystemPriority = INT_MIN + 1;
 
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;

@@ -116,10 +116,10 @@ bool Harness::runUntil(const std::function<bool()>& done, int maxFrames, std::ch
     return done();
 }
 
-void Harness::postTouch(int kind, int id, const Vec2& location)
+void Harness::postTouch(InputEvent::Kind kind, int id, const Vec2& location)
 {
     InputEvent event;
-    event.kind = static_cast<InputEvent::Kind>(kind);
+    event.kind = kind;
     event.touchId = id;
     event.location = location;
     director().getInputQueue().post(event);
@@ -127,22 +127,22 @@ void Harness::postTouch(int kind, int id, const Vec2& location)
 
 void Harness::touchDown(int id, const Vec2& location)
 {
-    postTouch(static_cast<int>(InputEvent::Kind::TouchBegan), id, location);
+    postTouch(InputEvent::Kind::TouchBegan, id, location);
 }
 
 void Harness::touchMove(int id, const Vec2& location)
 {
-    postTouch(static_cast<int>(InputEvent::Kind::TouchMoved), id, location);
+    postTouch(InputEvent::Kind::TouchMoved, id, location);
 }
 
 void Harness::touchUp(int id, const Vec2& location)
 {
-    postTouch(static_cast<int>(InputEvent::Kind::TouchEnded), id, location);
+    postTouch(InputEvent::Kind::TouchEnded, id, location);
 }
 
 void Harness::touchCancel(int id, const Vec2& location)
 {
-    postTouch(static_cast<int>(InputEvent::Kind::TouchCancelled), id, location);
+    postTouch(InputEvent::Kind::TouchCancelled, id, location);
 }
 
 void Harness::touchDownInView(int id, const Vec2& viewPoint)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -82,7 +83,7 @@ public:
     bool logContains(const std::string& text) const;
 
 private:
-    void postTouch(int kind, int id, const Vec2& location);
+    void postTouch(InputEvent::Kind kind, int id, const Vec2& location);
     static void tearDownSingletons();
 
     TemporaryDirectory m_package{"engine-package"};
