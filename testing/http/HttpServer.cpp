@@ -1,9 +1,13 @@
 #include "testing/http/HttpServer.h"
 
+#include "testing/http/SelfSignedCertificate.h"
+
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
@@ -30,36 +34,58 @@ std::string truncatedAnswer(const HttpAnswer& answer)
     return text;
 }
 
-class Session : public std::enable_shared_from_this<Session> {
+class Connection {
 public:
-    using Respond = std::function<HttpAnswer(const HttpRecordedRequest&)>;
+    virtual ~Connection() = default;
+    virtual void close() = 0;
+};
 
-    Session(tcp::socket socket, Respond respond)
-        : m_socket(std::move(socket))
-        , m_timer(m_socket.get_executor())
+using Respond = std::function<HttpAnswer(const HttpRecordedRequest&)>;
+
+template <class Stream>
+class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
+public:
+    template <class... StreamArguments>
+    Session(Respond respond, StreamArguments&&... streamArguments)
+        : m_stream(std::forward<StreamArguments>(streamArguments)...)
+        , m_timer(m_stream.get_executor())
         , m_respond(std::move(respond))
     {
     }
 
+    void start()
+    {
+        if constexpr (std::is_same_v<Stream, tcp::socket>) {
+            readRequest();
+        } else {
+            auto self = this->shared_from_this();
+            m_stream.async_handshake(asio::ssl::stream_base::server, [self](error_code error) {
+                if (!error)
+                    self->readRequest();
+            });
+        }
+    }
+
+    void close() override
+    {
+        error_code ignored;
+        m_timer.cancel();
+        auto& socket = boost::beast::get_lowest_layer(m_stream);
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+    }
+
+private:
     void readRequest()
     {
         m_request = {};
-        http::async_read(m_socket, m_buffer, m_request,
-            [self = shared_from_this()](error_code error, std::size_t) {
+        http::async_read(m_stream, m_buffer, m_request,
+            [self = this->shared_from_this()](error_code error, std::size_t) {
                 if (!error)
                     self->handleRequest();
             });
     }
 
-    void close()
-    {
-        error_code ignored;
-        m_timer.cancel();
-        m_socket.shutdown(tcp::socket::shutdown_both, ignored);
-        m_socket.close(ignored);
-    }
-
-private:
     void handleRequest()
     {
         HttpRecordedRequest recorded;
@@ -76,7 +102,7 @@ private:
             return;
         }
         m_timer.expires_after(m_answer.delay);
-        m_timer.async_wait([self = shared_from_this()](error_code error) {
+        m_timer.async_wait([self = this->shared_from_this()](error_code error) {
             if (!error)
                 self->writeAnswer();
         });
@@ -86,8 +112,8 @@ private:
     {
         if (m_answer.dropAfterBodyBytes) {
             m_raw = truncatedAnswer(m_answer);
-            asio::async_write(m_socket, asio::buffer(m_raw),
-                [self = shared_from_this()](error_code, std::size_t) { self->close(); });
+            asio::async_write(m_stream, asio::buffer(m_raw),
+                [self = this->shared_from_this()](error_code, std::size_t) { self->close(); });
             return;
         }
         m_response = {};
@@ -98,7 +124,7 @@ private:
         m_response.body() = m_answer.body;
         m_response.keep_alive(m_keepAlive);
         m_response.prepare_payload();
-        http::async_write(m_socket, m_response, [self = shared_from_this()](error_code error, std::size_t) {
+        http::async_write(m_stream, m_response, [self = this->shared_from_this()](error_code error, std::size_t) {
             if (error || !self->m_keepAlive)
                 self->close();
             else
@@ -106,8 +132,7 @@ private:
         });
     }
 
-
-    tcp::socket m_socket;
+    Stream m_stream;
     asio::steady_timer m_timer;
     Respond m_respond;
     boost::beast::flat_buffer m_buffer;
@@ -118,14 +143,19 @@ private:
     bool m_keepAlive = false;
 };
 
+using PlainSession = Session<tcp::socket>;
+using TlsSession = Session<asio::ssl::stream<tcp::socket>>;
+
 }
 
 class HttpServer::Impl {
 public:
-    explicit Impl(HttpServer& server)
+    Impl(HttpServer& server, Security security)
         : m_server(server)
         , m_acceptor(m_context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
     {
+        if (security == Security::Tls)
+            configureTls();
         accept();
         m_thread = std::thread([this] { m_context.run(); });
     }
@@ -143,41 +173,58 @@ public:
         m_thread.join();
         error_code ignored;
         m_acceptor.close(ignored);
-        for (const auto& weak : m_sessions) {
-            if (auto session = weak.lock())
-                session->close();
+        for (const auto& weak : m_connections) {
+            if (auto connection = weak.lock())
+                connection->close();
         }
-        m_sessions.clear();
+        m_connections.clear();
     }
 
 private:
+    void configureTls()
+    {
+        m_tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+        const SelfSignedCertificate certificate("127.0.0.1");
+        m_tls->use_certificate(asio::buffer(certificate.certificatePem()), asio::ssl::context::pem);
+        m_tls->use_private_key(asio::buffer(certificate.privateKeyPem()), asio::ssl::context::pem);
+    }
+
     void accept()
     {
         m_acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error)
                 return;
-            auto session = std::make_shared<Session>(std::move(socket), [this](const HttpRecordedRequest& request) {
-                m_server.record(request);
-                return m_server.answerFor(request);
-            });
-            forgetClosedSessions();
-            m_sessions.push_back(session);
-            session->readRequest();
+            if (m_tls)
+                startSession(std::make_shared<TlsSession>(respond(), std::move(socket), *m_tls));
+            else
+                startSession(std::make_shared<PlainSession>(respond(), std::move(socket)));
             accept();
         });
     }
 
-    void forgetClosedSessions()
+    Respond respond()
     {
-        m_sessions.erase(std::remove_if(m_sessions.begin(), m_sessions.end(),
-                             [](const std::weak_ptr<Session>& session) { return session.expired(); }),
-            m_sessions.end());
+        return [this](const HttpRecordedRequest& request) {
+            m_server.record(request);
+            return m_server.answerFor(request);
+        };
+    }
+
+    template <class SessionType>
+    void startSession(std::shared_ptr<SessionType> session)
+    {
+        m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
+                                [](const std::weak_ptr<Connection>& connection) { return connection.expired(); }),
+            m_connections.end());
+        m_connections.push_back(session);
+        session->start();
     }
 
     HttpServer& m_server;
     asio::io_context m_context;
     tcp::acceptor m_acceptor;
-    std::vector<std::weak_ptr<Session>> m_sessions;
+    std::unique_ptr<asio::ssl::context> m_tls;
+    std::vector<std::weak_ptr<Connection>> m_connections;
     std::thread m_thread;
 };
 
@@ -195,8 +242,9 @@ std::string HttpRecordedRequest::header(const std::string& name) const
     return std::string();
 }
 
-HttpServer::HttpServer()
-    : m_impl(std::make_unique<Impl>(*this))
+HttpServer::HttpServer(Security security)
+    : m_security(security)
+    , m_impl(std::make_unique<Impl>(*this, security))
 {
     m_port = m_impl->port();
 }
@@ -208,7 +256,8 @@ HttpServer::~HttpServer()
 
 std::string HttpServer::url(const std::string& target) const
 {
-    return "http://127.0.0.1:" + std::to_string(m_port) + target;
+    const char* scheme = m_security == Security::Tls ? "https" : "http";
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_port) + target;
 }
 
 void HttpServer::answer(const std::string& path, HttpAnswer answer)

@@ -47,13 +47,17 @@ class HttpServer {
 public:
     using Responder = std::function<HttpAnswer(const HttpRecordedRequest&)>;
 
-    HttpServer();
+    // Tls speaks HTTPS with a self-signed certificate for 127.0.0.1 made at start, which no client
+    // that verifies its peer accepts.
+    enum class Security { Plain, Tls };
+
+    explicit HttpServer(Security security = Security::Plain);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     std::uint16_t port() const { return m_port; }
-    // "http://127.0.0.1:<port>" followed by the target.
+    // "http://127.0.0.1:<port>" (or "https://...") followed by the target.
     std::string url(const std::string& target) const;
 
     void answer(const std::string& path, HttpAnswer answer);
@@ -80,6 +84,7 @@ private:
     std::map<std::string, Responder> m_routes;
     std::vector<HttpRecordedRequest> m_requests;
     std::uint16_t m_port = 0;
+    Security m_security;
     std::unique_ptr<Impl> m_impl;
 };
 

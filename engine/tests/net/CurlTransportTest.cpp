@@ -212,4 +212,16 @@ TEST_F(CurlTransportTest, SeveralRequestsInFlightEachCompleteOnce)
     EXPECT_EQ(completions, 4);
 }
 
+TEST_F(CurlTransportTest, UntrustedCertificateIsRefused)
+{
+    testing::HttpServer tlsServer(testing::HttpServer::Security::Tls);
+    tlsServer.answer("/auth", testing::HttpAnswer{});
+
+    const HttpResponse response = exchange(tlsServer.url("/auth"));
+    EXPECT_FALSE(response.succeeded());
+    EXPECT_EQ(response.responseCode(), 0);
+    EXPECT_NE(response.errorText().find("certificate"), std::string::npos) << response.errorText();
+    EXPECT_EQ(tlsServer.requestCount(), 0u);
+}
+
 }

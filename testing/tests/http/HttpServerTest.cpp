@@ -2,8 +2,10 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,27 @@ TEST(HttpServerTest, StopsWhileAnAnswerIsStillDelayed)
     boost::system::error_code error;
     http::read(socket, buffer, response, error);
     EXPECT_TRUE(error);
+}
+
+TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
+{
+    testing::HttpServer server(testing::HttpServer::Security::Tls);
+    server.answer("/secure", testing::HttpAnswer{200, {}, "over tls"});
+    EXPECT_EQ(server.url("/secure").rfind("https://127.0.0.1:", 0), 0u);
+
+    asio::io_context context;
+    asio::ssl::context tls(asio::ssl::context::tls_client);
+    boost::beast::ssl_stream<tcp::socket> stream(context, tls);
+    stream.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.port()));
+    stream.handshake(asio::ssl::stream_base::client);
+    http::request<http::string_body> request(http::verb::get, "/secure", 11);
+    request.set(http::field::host, "127.0.0.1");
+    http::write(stream, request);
+    boost::beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(stream, buffer, response);
+    EXPECT_EQ(response.body(), "over tls");
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 }
