@@ -30,7 +30,7 @@ void logError(const char* tag, const char* format, int id)
 Transporter::Transporter() : Transporter(0, 0) {}
 
 Transporter::Transporter(unsigned int sendSize, unsigned int receiveSize)
-    : m_batchBuffer(sendSize), m_sendBuffer(calcFrameSize(calcMaxPayloadSize(sendSize))), m_receiveBuffer(receiveSize)
+    : m_batchBuffer(sendSize), m_sendBuffer(calcSendBufferSize(sendSize)), m_receiveBuffer(receiveSize)
 {
 }
 
@@ -41,7 +41,7 @@ void Transporter::resizeBuffers(unsigned int sendSize, unsigned int receiveSize)
     m_batchBuffer.resize(sendSize);
     {
         std::lock_guard<foundation::Mutex> lock(m_sendMutex);
-        m_sendBuffer.resize(calcFrameSize(calcMaxPayloadSize(sendSize)));
+        m_sendBuffer.resize(calcSendBufferSize(sendSize));
     }
     m_receiveBuffer.resize(receiveSize);
 }
@@ -267,10 +267,12 @@ unsigned int Transporter::calcFrameSize(unsigned int payloadSize)
 
 unsigned int Transporter::calcMaxPayloadSize(unsigned int batchSize)
 {
-    if (batchSize == 0) {
-        return 0;
-    }
     return 1 + static_cast<unsigned int>(snappy::MaxCompressedLength(batchSize));
+}
+
+unsigned int Transporter::calcSendBufferSize(unsigned int batchSize)
+{
+    return batchSize == 0 ? 0 : calcFrameSize(calcMaxPayloadSize(batchSize));
 }
 
 int Transporter::ownerId() const

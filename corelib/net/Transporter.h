@@ -70,6 +70,8 @@ public:
     static unsigned int calcFrameSize(unsigned int payloadSize);
     // The largest payload a batch of that size can become.
     static unsigned int calcMaxPayloadSize(unsigned int batchSize);
+    // Room for the largest frame a full batch makes; nothing for no batch.
+    static unsigned int calcSendBufferSize(unsigned int batchSize);
 
 private:
     int ownerId() const;

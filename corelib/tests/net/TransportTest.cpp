@@ -368,6 +368,19 @@ TEST_F(TransportTest, SerializerHandsUnitsToTheirContractAndLogsUnknownIds)
     EXPECT_EQ("found", payloadOf(m_owner.dispatched[0]));
 }
 
+TEST(TransporterTest, BuffersAreEmptyUntilSizedAndTheSendBufferHoldsAnyFullBatch)
+{
+    tavol::Transporter transporter;
+    EXPECT_EQ(0u, transporter.getBatchBuffer().getCapacity());
+    EXPECT_EQ(0u, transporter.getSendBuffer().getCapacity());
+    EXPECT_EQ(0u, transporter.getReceiveBuffer().getCapacity());
+    transporter.resizeBuffers(4096, 8192);
+    EXPECT_EQ(4096u, transporter.getBatchBuffer().getCapacity());
+    EXPECT_EQ(8192u, transporter.getReceiveBuffer().getCapacity());
+    EXPECT_EQ(10u + 1u + snappy::MaxCompressedLength(4096), transporter.getSendBuffer().getCapacity());
+    EXPECT_FALSE(transporter.transmittedDataRemains());
+}
+
 TEST_F(TransportTest, QueuedEstimateCountsPayloadPlusNine)
 {
     queue(kGameContract, std::string(100, 'a'));
