@@ -30,6 +30,16 @@ constexpr std::size_t minWireSize()
     }
 }
 
+// Records and lists: the generated out-of-line overloads of encodedSize,
+// encodeValue and decodeValue call these for their own fields, so enclosing
+// types call those overloads rather than instantiating every nested form.
+template <class T>
+std::uint64_t sizeOfFields(const T& value);
+template <class T>
+void encodeFields(BinaryWriter& writer, const T& value);
+template <class T>
+void decodeFields(BinaryReader& reader, T& value);
+
 template <class T>
 std::uint64_t encodedSize(const T& value)
 {
@@ -39,11 +49,22 @@ std::uint64_t encodedSize(const T& value)
         return 4 + static_cast<std::uint64_t>(value.size());
     } else if constexpr (isEnum<T>) {
         return 4;
-    } else if constexpr (isRecord<T>) {
+    } else if constexpr (isStringType<T>) {
+        return encodedSize(value.get());
+    } else {
+        return sizeOfFields(value);
+    }
+}
+
+template <class T>
+std::uint64_t sizeOfFields(const T& value)
+{
+    if constexpr (isRecord<T>) {
         std::uint64_t size = 0;
         forEachField<T>([&](const auto& field) { size += encodedSize(value.*field.member); });
         return size;
-    } else if constexpr (isList<T>) {
+    } else {
+        static_assert(isList<T>);
         using Element = typename T::Element;
         if constexpr (!isProtocolType<Element>) {
             return 4 + static_cast<std::uint64_t>(value.get().size()) * sizeof(Element);
@@ -54,9 +75,6 @@ std::uint64_t encodedSize(const T& value)
             }
             return size;
         }
-    } else {
-        static_assert(isStringType<T>);
-        return encodedSize(value.get());
     }
 }
 
@@ -84,17 +102,25 @@ void encodeValue(BinaryWriter& writer, const T& value)
         encodeString(writer, value);
     } else if constexpr (isEnum<T>) {
         writer.write(&value.value, sizeof(value.value));
-    } else if constexpr (isRecord<T>) {
+    } else if constexpr (isStringType<T>) {
+        encodeString(writer, value.get());
+    } else {
+        encodeFields(writer, value);
+    }
+}
+
+template <class T>
+void encodeFields(BinaryWriter& writer, const T& value)
+{
+    if constexpr (isRecord<T>) {
         forEachField<T>([&](const auto& field) { encodeValue(writer, value.*field.member); });
-    } else if constexpr (isList<T>) {
+    } else {
+        static_assert(isList<T>);
         const auto count = static_cast<unsigned int>(value.get().size());
         writer.write(&count, sizeof(count));
         for (const auto& element : value.get()) {
             encodeValue(writer, element);
         }
-    } else {
-        static_assert(isStringType<T>);
-        encodeString(writer, value.get());
     }
 }
 
@@ -113,9 +139,20 @@ void decodeValue(BinaryReader& reader, T& value)
         int number = 0;
         reader.read(&number, sizeof(number));
         value.setValue(number);
-    } else if constexpr (isRecord<T>) {
+    } else if constexpr (isStringType<T>) {
+        decodeString(reader, value.get());
+    } else {
+        decodeFields(reader, value);
+    }
+}
+
+template <class T>
+void decodeFields(BinaryReader& reader, T& value)
+{
+    if constexpr (isRecord<T>) {
         forEachField<T>([&](const auto& field) { decodeValue(reader, value.*field.member); });
-    } else if constexpr (isList<T>) {
+    } else {
+        static_assert(isList<T>);
         using Element = typename T::Element;
         constexpr std::size_t elementSize = minWireSize<Element>();
         static_assert(elementSize > 0, "a count is bounded only by elements that take bytes");
@@ -135,9 +172,6 @@ void decodeValue(BinaryReader& reader, T& value)
                 decodeValue(reader, elements.back());
             }
         }
-    } else {
-        static_assert(isStringType<T>);
-        decodeString(reader, value.get());
     }
 }
 

@@ -9,10 +9,14 @@
 #include "protocol/runtime/Pack.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 
 namespace GmClProto::runtime {
+
+class BinaryReader;
+class BinaryWriter;
 
 struct RecordShape {};
 struct PairShape : RecordShape {};

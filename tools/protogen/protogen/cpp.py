@@ -10,6 +10,9 @@ from .model import BUILTIN_CPP, Enum, ListType, Pair, Record, StringType
 
 RUNTIME = "::GmClProto::runtime"
 
+# Types per generated source file, so that a family compiles in parallel.
+TYPES_PER_SOURCE = 24
+
 
 class CppWriter:
     def __init__(self, schema, out_dir):
@@ -25,14 +28,17 @@ class CppWriter:
     def family_header(self, family):
         return f"include/protocol/{family}.h"
 
-    def family_source(self, family):
-        return f"src/{family}.cpp"
+    def family_sources(self, family):
+        declarations = self.schema.family_types(family)
+        chunks = [declarations[start:start + TYPES_PER_SOURCE]
+                  for start in range(0, len(declarations), TYPES_PER_SOURCE)]
+        return [(f"src/{family}_{index}.cpp", chunk) for index, chunk in enumerate(chunks, start=1)]
 
     def outputs(self):
         paths = []
         for family in self.schema.families:
             paths.append(self.family_header(family))
-            paths.append(self.family_source(family))
+            paths.extend(path for path, _ in self.family_sources(family))
             paths.extend(self.type_header(t) for t in self.schema.family_types(family))
         return [os.path.join(self.out_dir, path) for path in paths]
 
@@ -42,7 +48,8 @@ class CppWriter:
             for declaration in declarations:
                 yield self.type_header(declaration), self.header_of(declaration)
             yield self.family_header(family), self.aggregate_of(declarations)
-            yield self.family_source(family), self.source_of(family, declarations)
+            for path, chunk in self.family_sources(family):
+                yield path, self.source_of(family, chunk)
 
     def write(self):
         for relative, text in self.files():
@@ -84,12 +91,30 @@ class CppWriter:
         lines += ["", f"}}  // namespace {self.ns}"]
         if declaration.binary:
             name = self.qualified(declaration)
+            if self.has_binary_parts(declaration):
+                lines += ["", "namespace GmClProto::runtime {", ""]
+                lines += [signature + ";" for signature in self.binary_part_signatures(name)]
+                lines += ["", "}  // namespace GmClProto::runtime"]
             lines += [
                 "",
                 f"template <>\nunsigned int tavol::Buffer::push<{name}>(const {name}& value);",
                 f"template <>\nunsigned int tavol::Buffer::pop<{name}>({name}& value);",
             ]
         return "\n".join(lines) + "\n"
+
+    # Records and lists get out-of-line binary parts, so that an enclosing
+    # type calls them instead of instantiating its fields' forms again.
+    @staticmethod
+    def has_binary_parts(declaration):
+        return isinstance(declaration, (Record, ListType))
+
+    @staticmethod
+    def binary_part_signatures(name, scope=""):
+        return [
+            f"void {scope}encodeValue(BinaryWriter& writer, const {name}& value)",
+            f"void {scope}decodeValue(BinaryReader& reader, {name}& value)",
+            f"::std::uint64_t {scope}encodedSize(const {name}& value)",
+        ]
 
     def form_declarations(self, name):
         return [
@@ -278,7 +303,15 @@ class CppWriter:
 
     def buffer_definitions(self, declaration):
         name = self.qualified(declaration)
-        return [
+        lines = []
+        if self.has_binary_parts(declaration):
+            encode, decode, size = self.binary_part_signatures(name, "GmClProto::runtime::")
+            lines += [
+                f"{encode}\n{{\n    encodeFields(writer, value);\n}}",
+                f"{decode}\n{{\n    decodeFields(reader, value);\n}}",
+                f"{size}\n{{\n    return sizeOfFields(value);\n}}",
+            ]
+        return lines + [
             "template <>",
             f"unsigned int tavol::Buffer::push<{name}>(const {name}& value)",
             f"{{\n    return {RUNTIME}::binaryEncode(*this, value);\n}}",
