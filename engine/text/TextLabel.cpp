@@ -2,11 +2,13 @@
 
 #include "engine/text/BuiltinFont.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TextLabel::TextLabel(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
     TextHAlignment horizontal, TextVAlignment vertical)
-    : m_text(text), m_fontName(fontName.empty() ? kDefaultFontName : fontName), m_fontSize(fontSize),
+    : m_text(text), m_fontName(fontName.empty() ? kDefaultFontName : fontName), m_fontSize(std::max(0.0f, fontSize)),
       m_dimensions(dimensions), m_horizontal(horizontal), m_vertical(vertical)
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -16,7 +18,7 @@ TextLabel::TextLabel(const std::string& text, const std::string& fontName, float
 TextLabel* TextLabel::create(const std::string& text, const std::string& fontName, float fontSize,
     const Size& dimensions, TextHAlignment horizontal, TextVAlignment vertical)
 {
-    return finishCreate(new TextLabel(text, fontName, fontSize, dimensions, horizontal, vertical), fontSize > 0.0f);
+    return finishCreate(new TextLabel(text, fontName, fontSize, dimensions, horizontal, vertical), true);
 }
 
 void TextLabel::setString(const std::string& text)
@@ -27,10 +29,8 @@ void TextLabel::setString(const std::string& text)
 
 void TextLabel::setFontSize(float fontSize)
 {
-    if (fontSize > 0.0f) {
-        m_fontSize = fontSize;
-        updateContentSize();
-    }
+    m_fontSize = std::max(0.0f, fontSize);
+    updateContentSize();
 }
 
 void TextLabel::setDimensions(const Size& dimensions)

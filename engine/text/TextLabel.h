@@ -13,7 +13,7 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 // A text in the system font, measured with the built-in font metrics. Its content size is the
 // dimensions when both are set; with only a width, that width and the height of the text wrapped
-// to it; otherwise the size of the text. Anchor (0.5, 0.5). Drawing the glyphs comes with the font
+// to it; otherwise the size of the text. A negative font size counts as 0. Anchor (0.5, 0.5). Drawing the glyphs comes with the font
 // backend; until then a label queues no draw.
 class TextLabel : public Node {
 public:

@@ -64,7 +64,7 @@ TEST(TextLabelTest, ContentSizeFollowsTextAndDimensions)
     EXPECT_EQ(label->getLineCount(), 2u);
     label->setString("");
     EXPECT_EQ(label->getContentSize(), Size(60, 0));
-    EXPECT_EQ(engine::TextLabel::create("x", "Arial", 0), nullptr);
+    EXPECT_EQ(engine::TextLabel::create("x", "Arial", -3)->getContentSize(), Size(0, 0));
 }
 
 TEST(TextLabelTest, DisablingEffectsRemovesShadowAndOutlineTogether)
