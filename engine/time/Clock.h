@@ -11,7 +11,10 @@ public:
     virtual ~Clock();
 
     virtual std::int64_t monotonicNanoseconds() const = 0;
-    virtual std::int64_t wallMilliseconds() const = 0;
+    // Since the Unix epoch.
+    virtual std::int64_t wallMicroseconds() const = 0;
+    // The microseconds divided by 1000, truncated.
+    std::int64_t wallMilliseconds() const { return wallMicroseconds() / 1000; }
 
     // Called at the start of every frame; returns the seconds since the previous frame.
     virtual double advanceFrame(double frameInterval) = 0;

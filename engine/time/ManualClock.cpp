@@ -9,9 +9,9 @@ std::int64_t ManualClock::monotonicNanoseconds() const
     return std::llround(m_elapsedSeconds * 1e9);
 }
 
-std::int64_t ManualClock::wallMilliseconds() const
+std::int64_t ManualClock::wallMicroseconds() const
 {
-    return m_wallOffsetMilliseconds + std::llround(m_elapsedSeconds * 1e3);
+    return m_wallOffsetMicroseconds + std::llround(m_elapsedSeconds * 1e6);
 }
 
 double ManualClock::advanceFrame(double frameInterval)
@@ -29,7 +29,7 @@ void ManualClock::advance(double seconds)
 
 void ManualClock::setWallClock(std::int64_t milliseconds)
 {
-    m_wallOffsetMilliseconds = milliseconds - std::llround(m_elapsedSeconds * 1e3);
+    m_wallOffsetMicroseconds = milliseconds * 1000 - std::llround(m_elapsedSeconds * 1e6);
 }
 
 }

@@ -11,7 +11,7 @@ public:
     static constexpr std::int64_t kDefaultWallMilliseconds = 1468929600000;
 
     std::int64_t monotonicNanoseconds() const override;
-    std::int64_t wallMilliseconds() const override;
+    std::int64_t wallMicroseconds() const override;
 
     double advanceFrame(double frameInterval) override;
     void restartFrames() override;
@@ -24,7 +24,7 @@ public:
 
 private:
     double m_elapsedSeconds = 0.0;
-    std::int64_t m_wallOffsetMilliseconds = kDefaultWallMilliseconds;
+    std::int64_t m_wallOffsetMicroseconds = kDefaultWallMilliseconds * 1000;
 };
 
 }

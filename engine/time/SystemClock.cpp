@@ -20,9 +20,9 @@ std::int64_t SystemClock::monotonicNanoseconds() const
     return readNanoseconds(CLOCK_MONOTONIC);
 }
 
-std::int64_t SystemClock::wallMilliseconds() const
+std::int64_t SystemClock::wallMicroseconds() const
 {
-    return readNanoseconds(CLOCK_REALTIME) / 1000000;
+    return readNanoseconds(CLOCK_REALTIME) / 1000;
 }
 
 double SystemClock::advanceFrame(double frameInterval)

@@ -10,7 +10,7 @@ namespace engine {
 class SystemClock : public Clock {
 public:
     std::int64_t monotonicNanoseconds() const override;
-    std::int64_t wallMilliseconds() const override;
+    std::int64_t wallMicroseconds() const override;
 
     // The first frame after a restart reports one frame interval.
     double advanceFrame(double frameInterval) override;

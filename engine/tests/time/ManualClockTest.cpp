@@ -25,6 +25,8 @@ TEST(ManualClockTest, SettingTheWallClockLeavesMonotonicTimeAlone)
     EXPECT_EQ(clock.monotonicNanoseconds(), 2500000000);
     clock.advance(0.5);
     EXPECT_EQ(clock.wallMilliseconds(), 5500);
+    clock.advance(0.0000015);
+    EXPECT_EQ(clock.wallMicroseconds(), 5500002);
 }
 
 TEST(ClockTest, CurrentFallsBackToTheSystemClockAndFollowsTheInstalledOne)
