@@ -12,7 +12,7 @@ class Ref;
 // at the end of every frame.
 class AutoreleasePool {
 public:
-    static AutoreleasePool& instance();
+    static AutoreleasePool& getInstance();
 
     void addObject(Ref* object);
     bool contains(const Ref* object) const;

@@ -24,7 +24,7 @@ void Ref::release()
 
 Ref* Ref::autorelease()
 {
-    AutoreleasePool::instance().addObject(this);
+    AutoreleasePool::getInstance().addObject(this);
     return this;
 }
 

@@ -23,7 +23,7 @@ private:
 
 class AutoreleaseTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::AutoreleasePool::instance().clear(); }
+    void TearDown() override { engine::AutoreleasePool::getInstance().clear(); }
 };
 
 TEST_F(AutoreleaseTest, CreatedObjectLivesUntilThePoolDrains)
@@ -32,8 +32,8 @@ TEST_F(AutoreleaseTest, CreatedObjectLivesUntilThePoolDrains)
     Probe* probe = Probe::create(true, &destroyed);
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->getReferenceCount(), 1u);
-    EXPECT_TRUE(engine::AutoreleasePool::instance().contains(probe));
-    engine::AutoreleasePool::instance().clear();
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(probe));
+    engine::AutoreleasePool::getInstance().clear();
     EXPECT_EQ(destroyed, 1);
 }
 
@@ -42,7 +42,7 @@ TEST_F(AutoreleaseTest, RetainedObjectSurvivesTheDrain)
     int destroyed = 0;
     Probe* probe = Probe::create(true, &destroyed);
     probe->retain();
-    engine::AutoreleasePool::instance().clear();
+    engine::AutoreleasePool::getInstance().clear();
     EXPECT_EQ(destroyed, 0);
     EXPECT_EQ(probe->getReferenceCount(), 1u);
     probe->release();
@@ -54,14 +54,14 @@ TEST_F(AutoreleaseTest, FailedInitDeletesAndGivesNull)
     int destroyed = 0;
     EXPECT_EQ(Probe::create(false, &destroyed), nullptr);
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(engine::AutoreleasePool::instance().size(), 0u);
+    EXPECT_EQ(engine::AutoreleasePool::getInstance().size(), 0u);
 }
 
 TEST_F(AutoreleaseTest, RefPtrHoldsOneReferenceAcrossCopies)
 {
     int destroyed = 0;
     engine::RefPtr<Probe> first = Probe::create(true, &destroyed);
-    engine::AutoreleasePool::instance().clear();
+    engine::AutoreleasePool::getInstance().clear();
     ASSERT_EQ(destroyed, 0);
     {
         engine::RefPtr<Probe> second = first;
@@ -94,9 +94,9 @@ TEST_F(AutoreleaseTest, ObjectsAutoreleasedDuringTheDrainGoInTheSameDrain)
 {
     int destroyed = 0;
     (new Chain(&destroyed, true))->autorelease();
-    engine::AutoreleasePool::instance().clear();
+    engine::AutoreleasePool::getInstance().clear();
     EXPECT_EQ(destroyed, 2);
-    EXPECT_EQ(engine::AutoreleasePool::instance().size(), 0u);
+    EXPECT_EQ(engine::AutoreleasePool::getInstance().size(), 0u);
 }
 
 }
