@@ -7,6 +7,8 @@
 #include "corelib/net/StateMachine.h"
 #include "corelib/net/TCPSocket.h"
 #include "corelib/property/Config.h"
+#include "corelib/foundation/ManualTimeSource.h"
+#include "corelib/foundation/TimeUtil.h"
 #include "corelib/resource/ResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,31 @@ TEST(NetworkServiceTest, QueuedEstimateGrowsAndShrinksByPayloadPlusNine)
     EXPECT_EQ(100u, client->getQueuedEstimate());
     EXPECT_TRUE(fixture.pumpUntil([&] { return client->getQueuedEstimate() == 0; }));
     EXPECT_FALSE(fixture.engine().log().contains("queing size error!"));
+}
+
+TEST(ConnectionTimeoutTest, SilenceOfExactlyTheAllowedTimeIsNotYetATimeout)
+{
+    tavol::foundation::ManualTimeSource clock(1000);
+    tavol::foundation::TimeUtil::setTimeSource(&clock);
+    {
+        nettest::EngineFixture engine;
+        nettest::ConfigValues values;
+        values.allowedNoCommunicationTime = 20000;
+        nettest::registerDefaultConfig(values);
+        tavol::Scheduler scheduler(10);
+        SmartPtr<tavol::Client> client = new tavol::Client(nullptr);
+        ASSERT_TRUE(scheduler.add(101, SmartPtr<tavol::Task>(client), 0));
+        scheduler.executeTasks();
+        client->getTransporter().updateLastReceiveTime();
+        clock.advance(20000);
+        scheduler.executeTasks();
+        EXPECT_FALSE(client->isTimeoutCommunication());
+        clock.advance(1);
+        scheduler.executeTasks();
+        EXPECT_TRUE(client->isTimeoutCommunication());
+        scheduler.remove(101);
+    }
+    tavol::foundation::TimeUtil::setTimeSource(nullptr);
 }
 
 struct Owner {
