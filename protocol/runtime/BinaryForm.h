@@ -167,7 +167,7 @@ void decodeFields(BinaryReader& reader, T& value)
             // The bytes cannot hold that many: grow one element at a time until
             // they run out, so the count reserves nothing.
             elements.clear();
-            while (true) {
+            for (unsigned int index = 0; index < count; ++index) {
                 elements.emplace_back();
                 decodeValue(reader, elements.back());
             }

@@ -91,6 +91,13 @@ TEST(BinaryFormTest, DecodingAcceptsListsOverTheirMaximum)
     EXPECT_THROW(ids.isValid(), tavol::ValidationErrorException);
 }
 
+TEST(BinaryFormTest, DecodingAcceptsStringTypesOverTheirMaximum)
+{
+    const t_Label label = decoded<t_Label>(concat({word(5), {'a', 'b', 'c', 'd', 'e'}}), 9);
+    EXPECT_EQ(label.get(), "abcde");
+    EXPECT_THROW(label.isValid(), tavol::ValidationErrorException);
+}
+
 TEST(BinaryFormTest, UnnamedEnumFailsAfterItsBytesAreConsumed)
 {
     tavol::Buffer buffer(0);
