@@ -7,6 +7,9 @@ from .model import (BUILTIN_CPP, BUILTIN_MIN_WIRE, LIST_SCALAR_ELEMENTS,
                     PAIR_HALVES, Enum, ListType, Pair, Record, StringType)
 from .parser import SchemaError
 
+# The header beside a family's type headers that lists them all; no type may take its name.
+TYPE_LIST = "TypeList"
+
 CPP_KEYWORDS = frozenset("""
 alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t
 char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
@@ -82,7 +85,7 @@ class _Checker:
         self.check_procedures()
 
     def collect_types(self):
-        reserved = {self.schema.namespace, "runtime", "tavol", "std"}
+        reserved = {self.schema.namespace, "runtime", "tavol", "std", TYPE_LIST}
         for declaration in self.schema.types:
             _check_identifier(declaration.name, declaration.location, "type")
             if declaration.name in BUILTIN_CPP or declaration.name in reserved:

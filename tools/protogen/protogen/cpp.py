@@ -5,7 +5,7 @@ and bound tables and the one-line bodies that instantiate the runtime."""
 
 import os
 
-from .checker import dependencies_of
+from .checker import TYPE_LIST, dependencies_of
 from .model import BUILTIN_CPP, Enum, ListType, Pair, Record, StringType
 
 RUNTIME = "::GmClProto::runtime"
@@ -28,6 +28,9 @@ class CppWriter:
     def family_header(self, family):
         return f"include/protocol/{family}.h"
 
+    def type_list_header(self, family):
+        return f"include/protocol/{family}/{TYPE_LIST}.h"
+
     def family_sources(self, family):
         declarations = self.schema.family_types(family)
         chunks = [declarations[start:start + TYPES_PER_SOURCE]
@@ -38,6 +41,7 @@ class CppWriter:
         paths = []
         for family in self.schema.families:
             paths.append(self.family_header(family))
+            paths.append(self.type_list_header(family))
             paths.extend(path for path, _ in self.family_sources(family))
             paths.extend(self.type_header(t) for t in self.schema.family_types(family))
         return [os.path.join(self.out_dir, path) for path in paths]
@@ -48,6 +52,7 @@ class CppWriter:
             for declaration in declarations:
                 yield self.type_header(declaration), self.header_of(declaration)
             yield self.family_header(family), self.aggregate_of(declarations)
+            yield self.type_list_header(family), self.type_list_of(family, declarations)
             for path, chunk in self.family_sources(family):
                 yield path, self.source_of(family, chunk)
 
@@ -225,6 +230,24 @@ class CppWriter:
     def aggregate_of(self, declarations):
         lines = ["#pragma once", ""]
         lines += [f'#include "{self.type_header(d)[len("include/"):]}"' for d in declarations]
+        return "\n".join(lines) + "\n"
+
+    # Tests run one typed suite over a whole family with this list.
+    def type_list_of(self, family, declarations):
+        names = ",\n    ".join(self.qualified(d) for d in declarations)
+        lines = [
+            "#pragma once",
+            "",
+            f'#include "{self.family_header(family)[len("include/"):]}"',
+            "",
+            "#include <tuple>",
+            "",
+            f"namespace {self.ns}::type_lists {{",
+            "",
+            f"using {family} = ::std::tuple<\n    {names}>;",
+            "",
+            f"}}  // namespace {self.ns}::type_lists",
+        ]
         return "\n".join(lines) + "\n"
 
     # Sources.

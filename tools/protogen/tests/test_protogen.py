@@ -85,6 +85,7 @@ class CheckerTest(unittest.TestCase):
             ("record r {\n int toString\n}", "generated class uses"),
             ("record r {\n int r\n}", "name of its type"),
             ("record string {\n int a\n}", "reserved"),
+            ("record TypeList {\n int a\n}", "reserved"),
             ("enum e { }", "no values"),
             ("enum e { A b }", "upper-case"),
             ("enum e { A A }", "appears twice"),
@@ -134,6 +135,17 @@ class WriterTest(unittest.TestCase):
             self.assertIn('#include "protocol/family/t_Uid.h"', text)
             self.assertIn("unsigned int getActualSize() const;", text)
             self.assertIn("tavol::Buffer::push<::GmClProto::t_Thing>", text)
+
+    def test_type_list_names_every_type_of_the_family_in_order(self):
+        schema = check(parse_text(every_kind(), path="family.gmcl"))
+        with tempfile.TemporaryDirectory() as folder:
+            CppWriter(schema, folder).write()
+            with open(os.path.join(folder, "include/protocol/family/TypeList.h")) as header:
+                text = header.read()
+            self.assertIn('#include "protocol/family.h"', text)
+            self.assertIn("namespace GmClProto::type_lists {", text)
+            self.assertIn("using family = ::std::tuple<\n    ::GmClProto::t_Uid,\n    ::GmClProto::t_Thing,\n"
+                          "    ::GmClProto::e_Colour,\n    ::GmClProto::t_Things,\n    ::GmClProto::t_Label>;", text)
 
     def test_types_without_binary_form_have_no_buffer_instances(self):
         schema = check(parse_text("@nobinary\nrecord r {\n int a\n}\n", path="family.gmcl"))
