@@ -5,6 +5,10 @@
 #include "corelib/net/Client.h"
 #include "corelib/net/Transporter.h"
 #include "corelib/net/system/ClientSystemContract.h"
+#include "corelib/net/system/ClientSystemProcedureBinaryGenerator.h"
+#include "corelib/net/system/ClientSystemProcedureBinaryParser.h"
+#include "corelib/net/system/ServerSystemProcedureBinaryGenerator.h"
+#include "corelib/net/system/ServerSystemProcedureBinaryParser.h"
 #include "corelib/net/system/ClientSystemProcedureJSONGenerator.h"
 #include "corelib/net/system/ClientSystemProcedureJSONParser.h"
 #include "corelib/net/system/ServerSystemProcedureJSONGenerator.h"
@@ -108,6 +112,44 @@ TEST(SystemContractTest, MalformedProceduresRaiseTheirException)
     tavol::Buffer cut = bufferOf(std::string("\x10\x00\x00\x00{}", 6));
     EXPECT_THROW(System::ClientSystemProcedureJSONParser::callbackProcedures(&receiver, cut),
                  tavol::BufferUsedSizeTooShortException);
+    EXPECT_TRUE(receiver.calls.empty());
+}
+
+TEST(SystemBinaryFormTest, ProceduresAreTheirIdAndThirtyTwoBitArguments)
+{
+    testing::internal::CaptureStdout();
+    tavol::Buffer buffer(0);
+    System::ClientSystemProcedureBinaryGenerator::generate_ping(buffer, 5000);
+    EXPECT_EQ(std::string("\x06\x30\x38\x3a\x88\x13\x00\x00", 8), usedBytes(buffer));
+    EXPECT_EQ("___ realloc send work buffer now capacity:0 need:8 bytes.\n", testing::internal::GetCapturedStdout());
+
+    RecordingServerReceiver server;
+    System::ServerSystemProcedureBinaryParser::callbackProcedures(&server, buffer);
+    System::ClientSystemProcedureBinaryGenerator::generate_terminate(buffer);
+    System::ServerSystemProcedureBinaryParser::callbackProcedures(&server, buffer);
+    EXPECT_EQ((std::vector<std::string>{"ping 5000", "terminate"}), server.calls);
+
+    RecordingClientReceiver client;
+    System::ServerSystemProcedureBinaryGenerator::generate_ping_Response(buffer, 7, 9);
+    EXPECT_EQ(12u, buffer.getUsedSize());
+    System::ClientSystemProcedureBinaryParser::callbackProcedures(&client, buffer);
+    System::ServerSystemProcedureBinaryGenerator::generate_completePreparation(buffer);
+    System::ClientSystemProcedureBinaryParser::callbackProcedures(&client, buffer);
+    EXPECT_EQ((std::vector<std::string>{"ping_Response 7 9", "completePreparation"}), client.calls);
+}
+
+TEST(SystemBinaryFormTest, MalformedProceduresRaiseTheirException)
+{
+    RecordingClientReceiver receiver;
+    tavol::Buffer idOnly = bufferOf(std::string("\xc4\xc9\x77\x21\x01\x00\x00\x00", 8));
+    EXPECT_THROW(System::ClientSystemProcedureBinaryParser::callbackProcedures(&receiver, idOnly),
+                 tavol::IProtocolParseFailedException);
+    tavol::Buffer tooShort = bufferOf(std::string("\x49\x7b", 2));
+    EXPECT_THROW(System::ClientSystemProcedureBinaryParser::callbackProcedures(&receiver, tooShort),
+                 tavol::BufferUsedSizeTooShortException);
+    tavol::Buffer unknown = bufferOf(std::string("\x06\x30\x38\x3a", 4));
+    EXPECT_THROW(System::ClientSystemProcedureBinaryParser::callbackProcedures(&receiver, unknown),
+                 tavol::UnknownProcedureCallException);
     EXPECT_TRUE(receiver.calls.empty());
 }
 
