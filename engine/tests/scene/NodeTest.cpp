@@ -331,3 +331,39 @@ TEST(NodeCreateTest, SubclassWhoseInitFailsGivesNull)
 }
 
 }
+
+namespace {
+
+TEST(NodeTimerTest, NodeTimersRunWhileRunningAndGoWithCleanup)
+{
+    std::vector<float> fired;
+    engine::testing::Harness harness;
+    engine::RefPtr<engine::Node> node = engine::Node::create();
+    node->scheduleOnce([&](float elapsed) { fired.push_back(elapsed); }, 0.05f, "once");
+    node->schedule([&](float) { fired.push_back(-1.0f); }, 1.0f, "slow");
+    EXPECT_TRUE(node->isScheduled("once"));
+    harness.step(5);
+    EXPECT_TRUE(fired.empty());
+    harness.scene().addChild(node.get());
+    harness.step(3);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], 0.05f, 1e-4f);
+    EXPECT_FALSE(node->isScheduled("once"));
+    node->unschedule("slow");
+    EXPECT_FALSE(node->isScheduled("slow"));
+    node->schedule([&](float) { fired.push_back(-2.0f); }, "tick");
+    node->removeFromParent(true);
+    harness.step(2);
+    EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST(NodeTimerTest, ColourLayerDefaultsToTheWindowSize)
+{
+    engine::testing::Harness harness(engine::Size(480, 800));
+    engine::ColorLayer* layer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 128));
+    EXPECT_EQ(layer->getContentSize(), engine::Size(480, 800));
+    EXPECT_EQ(layer->getOpacity(), 128);
+    EXPECT_EQ(layer->getColor(), engine::Color3B::BLACK);
+}
+
+}
