@@ -213,3 +213,38 @@ TEST_F(SpriteTest, PremultipliedTexturesScaleTheColourByOpacity)
 }
 
 }
+
+#include <random>
+
+namespace {
+
+// Damaged files either decode to a whole picture of the stated size or are refused.
+void expectDamageIsHandled(const std::vector<std::uint8_t>& original, unsigned seed)
+{
+    std::mt19937 random(seed);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::uint8_t> damaged = original;
+        const int flips = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < flips; ++i) {
+            damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+        }
+        if (round % 3 == 0) {
+            damaged.resize(damaged.size() - random() % damaged.size());
+        }
+        Image* image = Image::createWithImageData(damaged.data(), damaged.size());
+        if (image) {
+            const std::size_t channels = image->hasAlpha() ? 4 : 3;
+            EXPECT_EQ(image->getData().size(),
+                static_cast<std::size_t>(image->getWidth()) * image->getHeight() * channels);
+        }
+    }
+}
+
+TEST(ImageTest, DamagedFilesNeverBreakTheDecoder)
+{
+    Harness harness;
+    expectDamageIsHandled(engine::testing::encodePng(12, 9, gradient(12, 9, 4)), 1);
+    expectDamageIsHandled(engine::testing::encodeJpeg(24, 16, gradient(24, 16, 3)), 2);
+}
+
+}
