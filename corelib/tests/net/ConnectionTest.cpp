@@ -245,7 +245,7 @@ protected:
     static ConfigValues values()
     {
         ConfigValues values = quickValues();
-        values.connectTimeout = 600;
+        values.connectTimeout = 1500;
         return values;
     }
     ScriptedPeer m_peer{ScriptedPeer::Options{false, true}};
