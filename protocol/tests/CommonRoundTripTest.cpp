@@ -1,11 +1,16 @@
 #include "protocol/common.h"
+#include "support/Bytes.h"
 #include "support/RandomValues.h"
 #include "support/ValueEquality.h"
 
 #include "corelib/json/JSON.h"
 #include "protocol/runtime/BinaryForm.h"
+#include "protocol/runtime/ProtocolExceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 namespace GmClProto::testing {
 namespace {
@@ -54,6 +59,83 @@ TYPED_TEST(CommonRoundTripTest, JsonFormReadsBackTheSameValue)
         tavol::string error;
         ASSERT_TRUE(tavol::JSON::parse(parsed, text, error)) << error;
         EXPECT_TRUE(sameValue(TypeParam::createByObject(parsed), value)) << text;
+    }
+}
+
+// Truncations and byte flips of valid encodings, and plain noise.
+std::vector<Bytes> damagedInputs(const Bytes& valid, std::mt19937& engine)
+{
+    std::vector<Bytes> inputs;
+    for (std::size_t length = 0; length < valid.size(); length += 1 + valid.size() / 16) {
+        inputs.emplace_back(valid.begin(), valid.begin() + length);
+    }
+    for (int flip = 0; flip < 16 && !valid.empty(); ++flip) {
+        Bytes changed = valid;
+        changed[engine() % changed.size()] ^= static_cast<unsigned char>(1 + engine() % 255);
+        inputs.push_back(changed);
+    }
+    Bytes noise(64);
+    for (unsigned char& byte : noise) {
+        byte = static_cast<unsigned char>(engine());
+    }
+    inputs.push_back(noise);
+    inputs.push_back(Bytes(16, 0xFF));
+    return inputs;
+}
+
+TYPED_TEST(CommonRoundTripTest, DamagedBinaryInputFailsOnlyAsTheBufferOrValidation)
+{
+    RandomValues random(4);
+    std::mt19937 engine(5);
+    for (unsigned int sample = 0; sample < 8; ++sample) {
+        tavol::Buffer valid(1 << 16);
+        valid.push(random.make<TypeParam>());
+        for (const Bytes& input : damagedInputs(usedBytes(valid), engine)) {
+            tavol::Buffer buffer(0);
+            load(buffer, input);
+            TypeParam value;
+            try {
+                const unsigned int consumed = buffer.pop(value);
+                EXPECT_EQ(consumed + buffer.getUsedSize(), input.size());
+            } catch (const tavol::BufferUsedSizeTooShortException&) {
+            } catch (const tavol::ValidationErrorException&) {
+            }
+            EXPECT_LE(buffer.getUsedSize(), input.size());
+        }
+    }
+}
+
+TYPED_TEST(CommonRoundTripTest, DamagedPackInputStaysInsideItsArea)
+{
+    std::mt19937 engine(6);
+    for (unsigned int sample = 0; sample < 32; ++sample) {
+        Bytes area(engine() % 48);
+        for (unsigned char& byte : area) {
+            byte = static_cast<unsigned char>(engine() % 4 == 0 ? 0 : engine());
+        }
+        tavol::Pack pack{area.data(), nullptr, area.data() + area.size()};
+        try {
+            TypeParam::createByObject(pack);
+        } catch (const tavol::IProtocolParseFailedException&) {
+        } catch (const tavol::ValidationErrorException&) {
+        }
+        EXPECT_GE(pack.position, area.data());
+        EXPECT_LE(pack.position, area.data() + area.size());
+    }
+}
+
+TYPED_TEST(CommonRoundTripTest, ForeignJsonFailsOnlyAsCantCreateByObject)
+{
+    const char* texts[] = {"null", "true", "1", "-1e999", "\"text\"", "[]", "[1,[2],{}]", "{}",
+        "{\"value\":\"OK\",\"high\":[],\"low\":{}}", "[{\"value\":7},null]"};
+    for (const char* text : texts) {
+        tavol::JSON::Value value;
+        tavol::string error;
+        ASSERT_TRUE(tavol::JSON::parse(value, text, error)) << text;
+        try {
+            TypeParam::createByObject(value);
+        } catch (const tavol::CantCreateByObjectException&) {
+        }
     }
 }
 
