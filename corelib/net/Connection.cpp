@@ -8,6 +8,7 @@
 #include "corelib/net/CSClosing.h"
 #include "corelib/net/CSException.h"
 #include "corelib/net/CSTerminate.h"
+#include "corelib/net/Listener.h"
 #include "corelib/net/NetworkDataMessage.h"
 #include "corelib/net/Packetize.h"
 #include "corelib/net/system/ClientSystemContract.h"
@@ -101,6 +102,11 @@ int Connection::onExecute()
 
 int Connection::onEnd()
 {
+    const SmartPtr<Listener> listener = getScheduler() != nullptr
+        ? getScheduler()->search<Listener>(m_listenerId) : SmartPtr<Listener>();
+    if (listener) {
+        listener->removeConnection(getId());
+    }
     m_listenerId = Task::INVALID_ID;
     m_pConnectRegulator.reset();
     m_pPingRegulator.reset();

@@ -41,6 +41,8 @@ public:
     virtual void setNonblock(bool flag) = 0;
     virtual void setWindowSize(int sendSize, int receiveSize) = 0;
     virtual int getLastError() = 0;
+    // The local port the socket is bound to; what port 0 turned into.
+    virtual unsigned short getLocalPort() = 0;
     virtual bool isConnented() = 0;
     virtual bool isAccepted() = 0;
     virtual bool isWrite() = 0;

@@ -2,6 +2,7 @@
 
 #include "corelib/logging/LoggingService.h"
 #include "corelib/net/Connection.h"
+#include "corelib/net/Listener.h"
 #include "corelib/task/Engine.h"
 
 namespace tavol {
@@ -35,11 +36,10 @@ void NetworkEventListener::terminated(Connection* connection)
 
 void NetworkEventListener::listened(Listener*) {}
 
-void NetworkEventListener::closed(Listener*)
+void NetworkEventListener::closed(Listener* listener)
 {
-    // The listener's own task id is not reachable from here while listeners are not built.
     LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO, TAG, "closed.[%d]\n",
-                                 Task::INVALID_ID);
+                                 listener != nullptr ? listener->getId() : Task::INVALID_ID);
 }
 
 void NetworkEventListener::accepted(Listener*) {}

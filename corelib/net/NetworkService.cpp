@@ -7,6 +7,8 @@
 #include "corelib/task/Engine.h"
 #include "corelib/xml/DefaultConfig.h"
 
+#include <mutex>
+
 namespace tavol {
 
 namespace {
@@ -46,11 +48,30 @@ SmartPtr<Client> NetworkService::connect(const tavol::string& host, unsigned sho
                                          std::unique_ptr<ChannelFactory> factory)
 {
     const SmartPtr<Client> client = new Client(std::move(factory));
-    while (!add(getIdGenerator().get(), client, interval)) {
-    }
+    addWithNewId(SmartPtr<Task>(client), interval);
     client->addContract(StringSymbol("System"), std::make_unique<System::ClientSystemContract>());
     client->startConnect(host, port);
     return client;
+}
+
+SmartPtr<Listener> NetworkService::listen(const tavol::string& host, unsigned short port, unsigned int interval)
+{
+    const SmartPtr<Listener> listener = new Listener();
+    addWithNewId(SmartPtr<Task>(listener), interval);
+    listener->startListen(host.c_str(), port);
+    return listener;
+}
+
+SmartPtr<Listener> NetworkService::listen(unsigned short port, unsigned int interval)
+{
+    return listen(tavol::string(), port, interval);
+}
+
+void NetworkService::addWithNewId(const SmartPtr<Task>& task, unsigned int interval)
+{
+    std::lock_guard<foundation::Mutex> lock(getMutex());
+    while (!add(getIdGenerator().get(), task, interval)) {
+    }
 }
 
 SmartPtr<foundation::SocketObserver> NetworkService::getSocketObserver()

@@ -2,6 +2,7 @@
 
 #include "corelib/net/ChannelFactory.h"
 #include "corelib/net/Client.h"
+#include "corelib/net/Listener.h"
 #include "corelib/net/SocketObserver.h"
 #include "corelib/task/AsyncTask.h"
 #include "corelib/task/Scheduler.h"
@@ -35,6 +36,10 @@ public:
     // A client with the System contract bound, connecting once its socket is installed.
     SmartPtr<Client> connect(const tavol::string& host, unsigned short port, unsigned int interval,
                              std::unique_ptr<ChannelFactory> factory);
+    // A listener asked to listen; it starts once its owner has installed the socket and the
+    // connection factory. Without a host it listens on any address.
+    SmartPtr<Listener> listen(const tavol::string& host, unsigned short port, unsigned int interval);
+    SmartPtr<Listener> listen(unsigned short port, unsigned int interval);
     SmartPtr<foundation::SocketObserver> getSocketObserver();
 
     // Delivers the messages waiting in the connections' inboxes.
@@ -51,6 +56,8 @@ public:
 
 private:
     bool ensureDefaultConfig(bool& failed);
+    // Listeners generate ids on the network thread while the owner's thread connects.
+    void addWithNewId(const SmartPtr<Task>& task, unsigned int interval);
 };
 
 #pragma GCC diagnostic pop

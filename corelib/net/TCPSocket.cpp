@@ -269,6 +269,17 @@ int TCPSocket::getLastError()
     return errno;
 }
 
+unsigned short TCPSocket::getLocalPort()
+{
+    requireDescriptor();
+    sockaddr_in local{};
+    socklen_t length = sizeof(local);
+    if (::getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        throw SocketBindFailedException();
+    }
+    return ntohs(local.sin_port);
+}
+
 bool TCPSocket::isSameAddress(const char* text, unsigned int address)
 {
     if (text == nullptr) {

@@ -31,6 +31,7 @@ public:
     void setNonblock(bool flag) override;
     void setWindowSize(int sendSize, int receiveSize) override;
     int getLastError() override;
+    unsigned short getLocalPort() override;
     bool isConnented() override { return (m_events & EVENT_CONNECTED) != 0; }
     bool isAccepted() override { return true; }
     bool isWrite() override { return (m_events & EVENT_WRITE) != 0; }

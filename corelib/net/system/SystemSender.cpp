@@ -4,7 +4,6 @@
 #include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"
 #include "corelib/net/Connection.h"
-#include "corelib/net/system/SystemContractId.h"
 #include "corelib/task/Engine.h"
 
 #include <mutex>
@@ -17,7 +16,7 @@ void SystemSender::send(tavol::Connection* connection, const Destinations& desti
     static const tavol::StringSymbol CONTRACT_ID("ContractId");
     static const tavol::StringSymbol ENCRYPTION("Encryption");
     tavol::TransactionData unit(buffer);
-    unit.getHeader().setValue<unsigned int>(CONTRACT_ID, SYSTEM_CONTRACT_ID);
+    unit.getHeader().setValue<unsigned int>(CONTRACT_ID, m_contractId);
     unit.getHeader().setValue<bool>(ENCRYPTION, encryption);
     unit.getDestinations() = destinations;
     connection->sendData(&unit);

@@ -2,6 +2,7 @@
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/memory/Containers.h"
+#include "corelib/net/system/SystemContractId.h"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ public:
     using Destinations = tavol::set<unsigned int>;
     using Generate = std::function<void(tavol::Buffer&)>;
 
+    // Contracts of the same form (the overlay's) send under their own id.
+    explicit SystemSender(unsigned int contractId = SYSTEM_CONTRACT_ID) : m_contractId(contractId) {}
     virtual ~SystemSender() = default;
 
     void send(tavol::Connection* connection, const Destinations& destinations, tavol::Buffer& buffer,
@@ -25,6 +28,9 @@ public:
     // Failures are logged under "PROTOCOL SEND" with the procedure's name; nothing is sent then.
     void sendProcedure(tavol::Connection* connection, const Destinations& destinations, const char* procedure,
                        const Generate& generate);
+
+private:
+    unsigned int m_contractId;
 };
 
 } // namespace System
