@@ -1,0 +1,33 @@
+#pragma once
+
+#include "corelib/memory/Containers.h"
+#include "corelib/memory/MemObject.h"
+#include "corelib/net/ICheckpoint.h"
+#include "corelib/object/SmartPtr.h"
+
+namespace tavol {
+
+class Connection;
+class OverlayManager;
+
+// The routing stage of an overlay connection. Forward it puts the overlay header in front of
+// the payload: the broadcast flag, the sending node and the target nodes. Backward it reads the
+// header back, drops units that return to their sender, delivers units meant for this node and
+// hands the rest on towards their remaining targets.
+class DestinationResolve : public ICheckpoint, public MemObject {
+public:
+    // Flag, sending node and target count.
+    static constexpr unsigned int HEADER_SIZE = 7;
+
+    TransactionData* transferForward(TransactionData* unit) override;
+    TransactionData* transferBackward(TransactionData* unit) override;
+
+private:
+    Connection& connection() const;
+    bool isInPreparation() const;
+    SmartPtr<OverlayManager> findManager() const;
+    tavol::vector<short> forwardTargets(TransactionData& unit, OverlayManager* manager) const;
+    static void writeHeader(TransactionData& unit, bool broadcast, short sender, const tavol::vector<short>& targets);
+};
+
+} // namespace tavol

@@ -1,0 +1,7 @@
+#include "corelib/overlay/system/ClientOverlaySystemReceiver.h"
+
+namespace tavol {
+
+void ClientOverlaySystemReceiver::changeState(int) {}
+
+} // namespace tavol

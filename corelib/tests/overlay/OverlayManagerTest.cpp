@@ -1,0 +1,195 @@
+#include "OverlayTestSupport.h"
+
+#include "corelib/net/NetworkService.h"
+#include "corelib/overlay/GraphSearch.h"
+#include "corelib/overlay/OverlayChannelFactory.h"
+#include "corelib/task/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using overlaytest::overlayHeader;
+using overlaytest::RecordingConnection;
+using tavol::OverlayManager;
+using tavol::SmartPtr;
+
+const unsigned int kAppContract = 0x1234;
+
+struct Link {
+    short from;
+    short to;
+    float cost;
+};
+
+OverlayManager::Graph graphOf(const std::vector<short>& nodes, const std::vector<Link>& links)
+{
+    OverlayManager::Graph graph(false);
+    for (short id : nodes) {
+        graph.addNode(overlaytest::makeNode(id, "n" + std::to_string(id)));
+    }
+    for (const Link& link : links) {
+        for (const auto& ends : {std::make_pair(link.from, link.to), std::make_pair(link.to, link.from)}) {
+            tavol::OverlayGraphEdge edge;
+            edge.from = ends.first;
+            edge.to = ends.second;
+            edge.cost = link.cost;
+            graph.addEdge(edge);
+        }
+    }
+    return graph;
+}
+
+struct RouteCase {
+    const char* name;
+    std::vector<Link> links;
+    short target;
+    std::vector<short> path;
+};
+
+class GraphSearchTest : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(GraphSearchTest, FindsTheCheapestPath)
+{
+    const OverlayManager::Graph graph = graphOf({1, 2, 3, 4}, GetParam().links);
+    const auto path = tavol::GraphSearch<OverlayManager::Graph>(graph, 1, GetParam().target).getPathToTarget();
+    EXPECT_EQ(GetParam().path, std::vector<short>(path.begin(), path.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, GraphSearchTest,
+    ::testing::Values(RouteCase{"AroundTheExpensiveLink", {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}}, 3, {1, 2, 3}},
+                      RouteCase{"DirectWhenCheaper", {{1, 2, 1}, {2, 3, 1}, {1, 3, 1.5f}}, 3, {1, 3}},
+                      RouteCase{"EqualCostsKeepTheFirstEdgeFound", {{1, 2, 1}, {2, 4, 1}, {1, 3, 1}, {3, 4, 1}}, 4,
+                                {1, 2, 4}},
+                      RouteCase{"Unreachable", {{1, 2, 1}}, 4, {}},
+                      RouteCase{"ItselfIsOneNode", {{1, 2, 1}}, 1, {1}},
+                      RouteCase{"OutsideTheIds", {{1, 2, 1}}, 101, {}}),
+    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
+TEST(SparseGraphTest, OverwritingAnEdgeRewritesItsReverseKeepingItsEnds)
+{
+    OverlayManager::Graph graph = graphOf({1, 2}, {{1, 2, 1}});
+    tavol::OverlayGraphEdge edge = *graph.getEdge(1, 2);
+    edge.cost = 4;
+    edge.connection = 105;
+    EXPECT_TRUE(graph.overwriteEdge(edge));
+    EXPECT_EQ(105, graph.getEdge(2, 1)->connection);
+    EXPECT_EQ(4.0f, graph.getEdge(2, 1)->cost);
+    EXPECT_EQ(2, graph.getEdge(2, 1)->from);
+    edge.to = 3;
+    EXPECT_FALSE(graph.overwriteEdge(edge));
+}
+
+// Node 1 with two recording connections serving its links to 2 and 3.
+class OverlayManagerSendTest : public ::testing::Test {
+protected:
+    void build(const std::vector<Link>& links)
+    {
+        m_manager = new OverlayManager(1, false);
+        for (short id : {1, 2, 3, 4}) {
+            m_manager->addNode(overlaytest::makeNode(id, "n" + std::to_string(id)));
+        }
+        for (const Link& link : links) {
+            m_manager->addEdge(link.from, link.to, link.cost);
+            m_manager->addEdge(link.to, link.from, link.cost);
+        }
+        m_scheduler.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(m_manager), 0);
+        m_scheduler.add(101, SmartPtr<tavol::Task>(m_towardsTwo), 0);
+        m_scheduler.add(102, SmartPtr<tavol::Task>(m_towardsThree), 0);
+        m_manager->setConnection("n2", m_towardsTwo.get());
+        m_manager->setConnection("n3", m_towardsThree.get());
+    }
+
+    nettest::EngineFixture m_engine;
+    tavol::Scheduler m_scheduler{10};
+    SmartPtr<OverlayManager> m_manager;
+    SmartPtr<RecordingConnection> m_towardsTwo =
+        new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
+    SmartPtr<RecordingConnection> m_towardsThree =
+        new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
+};
+
+TEST_F(OverlayManagerSendTest, UnitForTheFarNodeLeavesTowardsTheNextHop)
+{
+    build({{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
+    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "far");
+    EXPECT_TRUE(m_manager->sendData({3}, &unit));
+    ASSERT_EQ(1u, m_towardsTwo->sent.size());
+    EXPECT_TRUE(m_towardsThree->sent.empty());
+    EXPECT_EQ(overlayHeader(false, 1, {3}) + "far", nettest::payloadOf(m_towardsTwo->sent[0]));
+}
+
+TEST_F(OverlayManagerSendTest, EachTargetGetsItsOwnCopyOnItsOwnLink)
+{
+    build({{1, 2, 1}, {1, 3, 1}});
+    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "both");
+    overlaytest::setTargets(unit, {9, 9, 9});
+    EXPECT_TRUE(m_manager->sendData({2, 4, 3}, &unit));
+    ASSERT_EQ(1u, m_towardsTwo->sent.size());
+    ASSERT_EQ(1u, m_towardsThree->sent.size());
+    EXPECT_EQ(overlayHeader(false, 1, {2}) + "both", nettest::payloadOf(m_towardsTwo->sent[0]));
+    EXPECT_EQ(overlayHeader(false, 1, {3}) + "both", nettest::payloadOf(m_towardsThree->sent[0]));
+    EXPECT_TRUE(m_engine.log().contains("[WARN] [OVERLAY MANAGER] can't find path.[4]\n"));
+    EXPECT_EQ(std::vector<short>{3}, overlaytest::targetsOf(unit));
+}
+
+TEST_F(OverlayManagerSendTest, BroadcastGoesToEveryOtherNode)
+{
+    build({{1, 2, 1}, {1, 3, 1}, {3, 4, 1}});
+    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "all");
+    EXPECT_TRUE(m_manager->sendData(&unit));
+    ASSERT_EQ(1u, m_towardsTwo->sent.size());
+    ASSERT_EQ(2u, m_towardsThree->sent.size());
+    EXPECT_EQ(overlayHeader(true, 1, {2}) + "all", nettest::payloadOf(m_towardsTwo->sent[0]));
+    EXPECT_EQ(overlayHeader(true, 1, {3}) + "all", nettest::payloadOf(m_towardsThree->sent[0]));
+    EXPECT_EQ(overlayHeader(true, 1, {4}) + "all", nettest::payloadOf(m_towardsThree->sent[1]));
+}
+
+TEST_F(OverlayManagerSendTest, ALinkWhoseConnectionIsGoneIsLogged)
+{
+    build({{1, 2, 1}, {1, 3, 1}});
+    m_scheduler.remove(102);
+    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    m_manager->sendData({3, 2}, &unit);
+    EXPECT_TRUE(m_engine.log().contains("[WARN] [OVERLAY MANAGER] can't find connection.[102]\n"));
+    EXPECT_EQ(1u, m_towardsTwo->sent.size());
+}
+
+TEST_F(OverlayManagerSendTest, LinksAndNeighboursFollowTheirConnections)
+{
+    build({{1, 2, 1}, {1, 3, 1}, {2, 3, 1}});
+    EXPECT_EQ(2, m_manager->getToNodeId(101));
+    EXPECT_THROW(m_manager->getToNodeId(999), tavol::OverlayManagerNotFoundEdgeException);
+    EXPECT_EQ((tavol::vector<short>{2, 3}), m_manager->getNeighborNodeIds());
+    EXPECT_EQ(std::string("n1"), m_manager->getMyNode().name.c_str());
+    // Only connections this node opened are in its table; accepted ones stay.
+    m_manager->invalidConnection(101);
+    EXPECT_EQ(101, m_manager->getLinkConnection(2));
+    m_manager->setConnection("nobody", m_towardsTwo.get());
+    EXPECT_EQ(101, m_manager->getLinkConnection(2));
+}
+
+TEST(OverlayManagerGraphTest, NodeIdsOutsideTheRouteArraysAreRefused)
+{
+    nettest::EngineFixture engine;
+    OverlayManager manager(1, false);
+    EXPECT_FALSE(manager.addNode(overlaytest::makeNode(101, "big")));
+    EXPECT_FALSE(manager.addEdge(1, -5, 1));
+    EXPECT_TRUE(manager.addNode(overlaytest::makeNode(100, "edge")));
+    EXPECT_TRUE(engine.log().contains("[WARN] [OVERLAY MANAGER] invalid node id.[101]\n"));
+    EXPECT_TRUE(engine.log().contains("[WARN] [OVERLAY MANAGER] invalid node id.[-5]\n"));
+    EXPECT_THROW(manager.getMyNode(), tavol::OverlayManagerNotFoundNodeException);
+}
+
+TEST(OverlayManagerGraphTest, BroadcastWithoutOtherNodesSendsNothing)
+{
+    nettest::EngineFixture engine;
+    OverlayManager manager(5, false);
+    manager.addNode(overlaytest::makeNode(5, "alone"));
+    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    EXPECT_FALSE(manager.sendData(&unit));
+    EXPECT_FALSE(unit.getHeader().isExistProperty(tavol::StringSymbol("Broadcast")));
+}
+
+} // namespace
