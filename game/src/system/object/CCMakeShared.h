@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace jqv {
+
+// Shares an engine reference-counted object: it is retained at once and released when the last
+// shared owner goes. A null object gives an empty pointer.
+template <class T>
+std::shared_ptr<T> cc_make_shared(T* object)
+{
+    if (!object) {
+        return {};
+    }
+    object->retain();
+    return std::shared_ptr<T>(object, [](T* held) { held->release(); });
+}
+
+} // namespace jqv

@@ -1,0 +1,73 @@
+#include "system/time/GameTimer.h"
+
+#include "system/debug/AssertLog.h"
+#include "system/time/GameTimerImpl.h"
+
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
+#include "engine/time/Clock.h"
+
+namespace jqv {
+
+GameTimer::GameTimerImpl* GameTimer::m_pImpl = nullptr;
+
+void GameTimer::initialize()
+{
+    terminate();
+    m_pImpl = new GameTimerImpl();
+    // The lowest priority there is: the clock moves before every other per-frame callback.
+    engine::Director::getInstance().getScheduler().scheduleUpdate(m_pImpl, engine::Scheduler::kSystemPriority, false);
+}
+
+void GameTimer::terminate()
+{
+    if (!m_pImpl) {
+        return;
+    }
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(m_pImpl);
+    }
+    m_pImpl->release();
+    m_pImpl = nullptr;
+}
+
+void GameTimer::sync(int seconds, int milliseconds)
+{
+    if (!m_pImpl) {
+        debug::logAssertFailure("GameTimer::sync before GameTimer::initialize.");
+        return;
+    }
+    m_pImpl->sync(static_cast<std::int64_t>(seconds) * 1000 + milliseconds);
+}
+
+bool GameTimer::hasSyncAtLeastOnce()
+{
+    return m_pImpl && m_pImpl->getLastServerTime() != 0;
+}
+
+std::int64_t GameTimer::getFirstSyncTime()
+{
+    return m_pImpl ? m_pImpl->getFirstSyncTime() : 0;
+}
+
+std::int64_t GameTimer::getTime()
+{
+    return m_pImpl ? m_pImpl->getTime() : getLocalTime();
+}
+
+std::uint64_t GameTimer::getImmediateTime()
+{
+    return static_cast<std::uint64_t>(getTime());
+}
+
+std::int64_t GameTimer::getImmediateUnixTime()
+{
+    return getTime() / 1000;
+}
+
+std::int64_t GameTimer::getLocalTime()
+{
+    return engine::Clock::current().wallMilliseconds();
+}
+
+} // namespace jqv

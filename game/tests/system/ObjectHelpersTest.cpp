@@ -1,0 +1,75 @@
+#include "FrameServicesFixture.h"
+
+#include "system/object/CCCallbackProxy.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CCMakeShared, RetainsAtOnceAndReleasesWithTheLastOwner)
+{
+    FrameServicesFixture frames;
+    engine::Node* node = engine::Node::create();
+    node->retain();
+    {
+        std::shared_ptr<engine::Node> shared = jqv::cc_make_shared(node);
+        EXPECT_EQ(node->getReferenceCount(), 3u);
+        std::shared_ptr<engine::Ref> copy = shared;
+        frames.harness().step();
+        EXPECT_EQ(node->getReferenceCount(), 2u);
+    }
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+    node->release();
+}
+
+TEST(CCMakeShared, ANullObjectGivesAnEmptyPointer)
+{
+    EXPECT_EQ(jqv::cc_make_shared<engine::Node>(nullptr), nullptr);
+}
+
+TEST(CCCapsule, HoldsACopyAndIsAutoreleased)
+{
+    FrameServicesFixture frames;
+    std::string text = "hunter";
+    auto* capsule = jqv::cc_make_capsule(text);
+    text = "changed";
+    static_assert(std::is_same_v<decltype(capsule), jqv::CCCapsule<std::string>*>);
+    EXPECT_EQ(capsule->getValue(), "hunter");
+    EXPECT_TRUE(engine::AutoreleasePool::getInstance().contains(capsule));
+
+    engine::Ref* data = jqv::CCCapsule<int>::create(7);
+    EXPECT_EQ(dynamic_cast<jqv::CCCapsule<unsigned>*>(data), nullptr);
+    ASSERT_NE(dynamic_cast<jqv::CCCapsule<int>*>(data), nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::CCCapsule<int>*>(data)->getValue(), 7);
+}
+
+TEST(CCCallbackProxy, CallsItsFunction)
+{
+    FrameServicesFixture frames;
+    int status = 0;
+    std::string body;
+    auto* proxy = jqv::CCCallbackProxy<void(int, const std::string&)>::create([&](int code, const std::string& text) {
+        status = code;
+        body = text;
+    });
+    proxy->onCallback(200, "ok");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(body, "ok");
+}
+
+TEST(CCCallbackProxy, AnEmptyFunctionIsRefusedAndItsCallDoesNothing)
+{
+    FrameServicesFixture frames;
+    auto* proxy = jqv::CCCallbackProxy<int(int)>::create({});
+    EXPECT_TRUE(frames.log().contains("Assert failed: CCCallbackProxy is made with an empty function."));
+    EXPECT_EQ(proxy->onCallback(5), 0);
+}
+
+} // namespace
