@@ -172,6 +172,20 @@ TEST_F(ListenerLoopbackTest, AcceptedConnectionLeavesTheListenerWhenItsClientClo
     EXPECT_TRUE(m_server.listener().isListening());
 }
 
+TEST_F(ListenerLoopbackTest, TerminateFromTheAcceptedSideEndsTheClient)
+{
+    SmartPtr<tavol::Client> client = m_fixture.connect(m_server.port());
+    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+    ASSERT_TRUE(pumpUntilAccepted(1));
+    SmartPtr<tavol::Connection> accepted = m_server.accepted(0);
+    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kEstablished));
+    accepted->terminate();
+    EXPECT_TRUE(m_fixture.pumpUntilEnded(*client));
+    EXPECT_EQ(1, m_fixture.counts().terminated.load());
+    EXPECT_TRUE(m_fixture.pumpUntil([&] { return accepted->isFinished(); }));
+    EXPECT_EQ(0u, m_server.listener().getConnectionCount());
+}
+
 TEST(ListenerFailureTest, PortInUseLogsTheFailureAndEndsIdle)
 {
     LoopbackFixture fixture(quickValues());
@@ -255,11 +269,13 @@ TEST_F(SteppedListenerTest, TwoWaitingPeersAreAcceptedInTwoSteps)
 {
     connectPeer();
     connectPeer();
+    const unsigned int attempts = m_listener->getAcceptCount();
     m_scheduler.executeTasks();
     EXPECT_EQ(1u, m_listener->getConnectionCount());
     m_scheduler.executeTasks();
     EXPECT_EQ(2u, m_listener->getConnectionCount());
     EXPECT_EQ(2u, m_accepted->connections.size());
+    EXPECT_EQ(attempts + 2, m_listener->getAcceptCount());
 }
 
 } // namespace
