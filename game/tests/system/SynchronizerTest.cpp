@@ -253,4 +253,22 @@ TEST_F(ReleaseObjectPoolTest, ClearReleasesEverythingIncludingWhatReleasingPushe
     EXPECT_EQ(m_deaths, (std::vector<std::string>{"inner"}));
 }
 
+TEST(ReleaseObjectPoolAcrossDirectors, FollowsTheCurrentDirector)
+{
+    std::vector<std::string> deaths;
+    auto* early = new Tracked(deaths, "early");
+    {
+        FrameServicesFixture first;
+        ReleaseObjectPool::push(early);
+        early->release();
+    }
+    FrameServicesFixture second;
+    auto* late = new Tracked(deaths, "late");
+    ReleaseObjectPool::push(late);
+    late->release();
+    second.harness().step();
+    EXPECT_EQ(deaths, (std::vector<std::string>{"early", "late"}));
+    ReleaseObjectPool::clear();
+}
+
 } // namespace

@@ -15,6 +15,7 @@ void ReleaseObjectPool::push(engine::Ref* object)
     if (!s_pInstance) {
         s_pInstance = new ReleaseObjectPool();
     }
+    s_pInstance->scheduleOnCurrentDirector();
     if (!object) {
         debug::logAssertFailure("Null Pointer Assert.");
         return;
@@ -39,7 +40,15 @@ ReleaseObjectPool::ReleaseObjectPool()
 {
     m_current.reserve(kReservedEntries);
     m_other.reserve(kReservedEntries);
-    engine::Director::getInstance().getScheduler().scheduleUpdate(this, kUpdatePriority, false);
+    scheduleOnCurrentDirector();
+}
+
+void ReleaseObjectPool::scheduleOnCurrentDirector()
+{
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    if (!scheduler.isUpdateScheduled(this)) {
+        scheduler.scheduleUpdate(this, kUpdatePriority, false);
+    }
 }
 
 ReleaseObjectPool::~ReleaseObjectPool()

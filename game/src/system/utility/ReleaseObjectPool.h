@@ -31,6 +31,8 @@ private:
     static constexpr std::size_t kReservedEntries = 128;
 
     ReleaseObjectPool();
+    // The pool outlives a director that is replaced (as between tests) and follows the current one.
+    void scheduleOnCurrentDirector();
 
     std::vector<engine::Ref*> m_current;
     std::vector<engine::Ref*> m_other;
