@@ -8,7 +8,7 @@
 namespace OverlaySystem {
 
 ClientOverlaySystemContract::ClientOverlaySystemContract()
-    : tavol::Contract(OVERLAY_SYSTEM_CONTRACT_ID), m_receiver(this)
+    : tavol::Contract(OVERLAY_SYSTEM_CONTRACT_ID)
 {
 }
 
