@@ -128,6 +128,9 @@ TEST(GiftInfoTest, JsonReadingNeedsEveryMember)
         missing.getObject().erase(key);
         EXPECT_THROW(t_GiftInfo::createByObject(missing), tavol::CantCreateByObjectException) << key;
     }
+    JSON::Value itemWithoutPrice = object;
+    itemWithoutPrice.getObject()["item"].getObject().erase("ulNpcShopBuy");
+    EXPECT_THROW(t_GiftInfo::createByObject(itemWithoutPrice), tavol::CantCreateByObjectException);
     JSON::Value bareKind = object;
     bareKind.getObject()["giftReceiveKind"] = JSON::Value("E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN");
     EXPECT_THROW(t_GiftInfo::createByObject(bareKind), tavol::CantCreateByObjectException);

@@ -122,6 +122,13 @@ TEST(GachaTypesTest, AssignmentPassesTheElementThroughSetValue)
     EXPECT_THROW(target = source, tavol::ValidationErrorException);
     EXPECT_EQ(target.iItemId, 9);
     EXPECT_EQ(target.eElement.value, 0);
+
+    t_GachaItemInfo skilled;
+    skilled.iItemId = 4;
+    skilled.arrSkills.get().resize(97);
+    EXPECT_THROW(target = skilled, tavol::ValidationErrorException);
+    EXPECT_EQ(target.iItemId, 4);
+    EXPECT_EQ(target.arrSkills.get().size(), 97u);
 }
 
 TEST(GachaTypesTest, DrawEnumsEndAtTheirLastName)
@@ -194,6 +201,49 @@ TEST(TicketTypesTest, TicketAndPreviewItemText)
     EXPECT_EQ(t_PreviewItemOne(7, "Cap", 3).toString(),
         "{ \"iItemID\" : 7, \"itemName\" : Cap, \"ulEquipRegionMask\" : 3}");
     expectRejectedValue<e_GmClTicketUseResult>(2, e_GmClTicketUseResult::E_GMCL_TICKET_USE_FAILURE);
+}
+
+TEST(TicketTypesTest, JsonNumbersAreTruncatedAndClampedToTheField)
+{
+    const t_Ticket ticket = t_Ticket::createByObject(parsed("{\"iPaymentPlanId\":3.9,\"iStackCount\":-3.9}"));
+    EXPECT_EQ(ticket.iPaymentPlanId, 3);
+    EXPECT_EQ(ticket.iStackCount, -3);
+    const t_PreviewItemOne item =
+        t_PreviewItemOne::createByObject(parsed("{\"iItemID\":-1,\"itemName\":\"\",\"ulEquipRegionMask\":5e10}"));
+    EXPECT_EQ(item.iItemID, 0u);
+    EXPECT_EQ(item.ulEquipRegionMask, 4294967295u);
+    EXPECT_THROW(t_Ticket::createByObject(parsed("{\"iPaymentPlanId\":3}")), tavol::CantCreateByObjectException);
+    EXPECT_THROW(t_Ticket::createByObject(parsed("[3,10]")), tavol::CantCreateByObjectException);
+}
+
+TEST(TicketTypesTest, PackedWriteStopsAtTheFieldThatDoesNotFit)
+{
+    PackArea area(7);
+    EXPECT_THROW(t_Ticket(3, 10).toObject(area.pack), tavol::IProtocolPushFailedException);
+    EXPECT_EQ(area.written(), word(3));
+}
+
+TEST(PreviewTypesTest, PackedTextNeedsItsNulBeforeTheEnd)
+{
+    PackArea whole(64, concat({word(7), {'C', 'a', 'p', 0}, word(3)}));
+    EXPECT_EQ(t_PreviewItemOne::createByObject(whole.pack).itemName, "Cap");
+    PackArea cut(7, concat({word(7), {'C', 'a', 'p'}}));
+    EXPECT_THROW(t_PreviewItemOne::createByObject(cut.pack), tavol::IProtocolParseFailedException);
+    EXPECT_EQ(t_PreviewItemOne(1, "a\", b", 2).toString(), "{ \"iItemID\" : 1, \"itemName\" : a\", b, \"ulEquipRegionMask\" : 2}");
+}
+
+TEST(GachaTypesTest, PackedFlagIsTrueOnlyForTheByteOne)
+{
+    const t_GachaList gacha;
+    Bytes bytes = packed(gacha);
+    // Three numbers, four empty texts as their NULs, six numbers; the empty pickup list takes no bytes.
+    const std::size_t isEnable = 12 + 4 + 24;
+    ASSERT_EQ(bytes[isEnable], 0);
+    for (const unsigned char flag : {0x01, 0x02}) {
+        bytes[isEnable] = flag;
+        PackArea area(256, bytes);
+        EXPECT_EQ(t_GachaList::createByObject(area.pack).isEnable, flag == 1) << int(flag);
+    }
 }
 
 TEST(ShopItemTypesTest, RarityKeepsItsMisspelledLabelAndKey)
