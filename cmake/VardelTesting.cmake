@@ -12,10 +12,13 @@ function(vardel_add_test)
     endif()
     add_executable(${T_NAME} ${sources})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${T_NAME}
-        PROPERTIES LABELS "${T_LABELS}"
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 120)
+    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    # Discovery flattens a label list passed as a test property, so the labels are set by a script that
+    # runs after the discovered tests are defined.
+    set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
+    file(WRITE ${label_script}
+        "if(${T_NAME}_TESTS)\n    set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
 endfunction()
 
 # vardel_add_fuzzer(NAME <target> LABELS <labels...> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
