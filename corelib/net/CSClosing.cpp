@@ -1,6 +1,5 @@
 #include "corelib/net/CSClosing.h"
 
-#include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"
 #include "corelib/net/CSIdle.h"
 #include "corelib/net/Connection.h"
@@ -16,21 +15,13 @@ void CSClosing::onEnter(Connection& connection)
 void CSClosing::onExecute(Connection& connection)
 {
     // The peer is told by the System terminate queued before; it must leave before the close.
-    if (connection.isClosingFlushDue()) {
-        connection.getTransporter().send();
+    const Connection::SocketClosing closing = connection.closeSocketAfterFlush();
+    if (closing == Connection::SocketClosing::Flushing) {
         return;
     }
-    foundation::ISocket* socket = connection.getTransporter().getSocket();
-    try {
-        if (socket != nullptr) {
-            socket->close();
-        }
-    } catch (const foundation::SocketCantCloseException&) {
+    if (closing == Connection::SocketClosing::Failed) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "CONNECTION STATE CLOSE",
-                                     "failed! [%d]\n", socket->getLastError());
-    } catch (const foundation::SocketObserverFailedCloseEventException&) {
-        LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "CONNECTION STATE CLOSE",
-                                     "failed! [%d]\n", socket->getLastError());
+                                     "failed! [%d]\n", connection.getTransporter().getSocket()->getLastError());
     }
     connection.getEventListener().closed(&connection);
     connection.requestState(&CSIdle::getInstance());

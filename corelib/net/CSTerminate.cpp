@@ -1,6 +1,5 @@
 #include "corelib/net/CSTerminate.h"
 
-#include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"
 #include "corelib/net/CSIdle.h"
 #include "corelib/net/Connection.h"
@@ -15,23 +14,14 @@ void CSTerminate::onEnter(Connection& connection)
 
 void CSTerminate::onExecute(Connection& connection)
 {
-    if (connection.isClosingFlushDue()) {
-        connection.getTransporter().send();
+    const Connection::SocketClosing closing = connection.closeSocketAfterFlush();
+    if (closing == Connection::SocketClosing::Flushing) {
         return;
     }
-    foundation::ISocket* socket = connection.getTransporter().getSocket();
-    try {
-        if (socket != nullptr) {
-            socket->close();
-        }
-    } catch (const foundation::SocketCantCloseException&) {
+    if (closing == Connection::SocketClosing::Failed) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
                                      "CONNECTION STATE TERMINATE", "failed! [%d], [%d]\n", connection.getId(),
-                                     socket->getLastError());
-    } catch (const foundation::SocketObserverFailedCloseEventException&) {
-        LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
-                                     "CONNECTION STATE TERMINATE", "failed! [%d], [%d]\n", connection.getId(),
-                                     socket->getLastError());
+                                     connection.getTransporter().getSocket()->getLastError());
     }
     connection.getEventListener().terminated(&connection);
     connection.requestState(&CSIdle::getInstance());

@@ -340,6 +340,26 @@ bool Connection::isClosingFlushDue()
     return m_queuedEstimate.load() > 0 || m_pTransporter->transmittedDataRemains();
 }
 
+Connection::SocketClosing Connection::closeSocketAfterFlush()
+{
+    if (isClosingFlushDue()) {
+        m_pTransporter->send();
+        return SocketClosing::Flushing;
+    }
+    foundation::ISocket* socket = m_pTransporter->getSocket();
+    if (socket == nullptr) {
+        return SocketClosing::Closed;
+    }
+    try {
+        socket->close();
+    } catch (const foundation::SocketCantCloseException&) {
+        return SocketClosing::Failed;
+    } catch (const foundation::SocketObserverFailedCloseEventException&) {
+        return SocketClosing::Failed;
+    }
+    return SocketClosing::Closed;
+}
+
 unsigned int Connection::getConfigValue(const StringSymbol& key) const
 {
     const SmartPtr<Config> config = findConfig();

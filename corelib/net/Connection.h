@@ -75,9 +75,10 @@ public:
     Regulator* getPingRegulator() { return m_pPingRegulator.get(); }
     void restartConnectRegulator();
     void restartPingRegulator();
-    // The closing states flush while this holds: queued data, a live socket, time left.
+    enum class SocketClosing { Flushing, Closed, Failed };
+    // The closing states flush while there is queued data, a live socket and time left, then close the socket.
     void beginClosingFlush();
-    bool isClosingFlushDue();
+    SocketClosing closeSocketAfterFlush();
     unsigned int getConfigValue(const StringSymbol& key) const;
 
     RoundTripStatistics& getRoundTripStatistics() { return m_roundTripStatistics; }
@@ -106,6 +107,7 @@ protected:
     void setPeer(const tavol::string& host, unsigned short port);
 
 private:
+    bool isClosingFlushDue();
     void handleSendMessage(const SmartPtr<Message>& message);
     void handleReceivedMessage(const SmartPtr<Message>& message);
     void sendTerminateToPeer();
