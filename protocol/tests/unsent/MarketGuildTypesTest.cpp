@@ -89,6 +89,13 @@ TEST(ShopGuildPartyTypesTest, GachaTipPacksIconThenMessage)
     EXPECT_EQ(packed(t_GachaTips()).size(), 5u);
 }
 
+TEST(ShopGuildPartyTypesTest, MessageWithoutItsNulFailsThePackRead)
+{
+    PackArea area(6, concat({word(7), {'a', 'b'}}));
+    EXPECT_THROW(t_GachaTips::createByObject(area.pack), tavol::IProtocolParseFailedException);
+    EXPECT_EQ(area.used(), 4u);
+}
+
 TEST(ShopGuildPartyTypesTest, GuildValuesPackTheirCountFirst)
 {
     EXPECT_EQ(packed(t_GmGuildInfo()), Bytes(9, 0));

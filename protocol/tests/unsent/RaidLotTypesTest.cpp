@@ -45,6 +45,16 @@ TEST(RaidTypesTest, EntryJsonMembersComeInByteOrderOfTheirKeys)
     EXPECT_EQ(serialized(object.get("bossUID")), "{\"high\":0.000000000000000,\"low\":4.000000000000000}");
 }
 
+TEST(RaidTypesTest, NoticePacksNumbersAroundATerminatedString)
+{
+    EXPECT_EQ(packed(t_RaidBattleTaskNoticeRecive(5, "ab", 7)), concat({word(5), {'a', 'b', 0}, word(7)}));
+    const t_RaidBattleTaskNoticeRecive back =
+        unpacked<t_RaidBattleTaskNoticeRecive>(concat({word(5), {'a', 'b', 0}, word(7)}));
+    EXPECT_EQ(back.iEntryPerson, 5);
+    EXPECT_EQ(back.strTotalContributePt, "ab");
+    EXPECT_EQ(back.iGetContributePt, 7);
+}
+
 TEST(RaidTypesTest, EveryEntryIsValid)
 {
     EXPECT_NO_THROW(t_BattleUnitEntryInfo(-1, t_RaidGroupUID(-1, -1), t_RaidTeamUID(-1, -1),
