@@ -3,6 +3,7 @@
 #include "corelib/foundation/TimeUtil.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace tavol {
 
@@ -34,6 +35,7 @@ MTRandom::MTRandom()
 
 void MTRandom::initialize(unsigned long long seed)
 {
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
     m_state[0] = seed;
     for (unsigned int i = 1; i < STATE_SIZE; ++i) {
         const std::uint64_t previous = m_state[i - 1];
@@ -45,6 +47,7 @@ void MTRandom::initialize(unsigned long long seed)
 
 void MTRandom::initialize(const tavol::vector<unsigned long long>& seeds)
 {
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
     initialize(kArraySeed);
     if (seeds.empty()) {
         return;
@@ -87,6 +90,7 @@ void MTRandom::refill()
 
 unsigned long long MTRandom::next()
 {
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
     if (m_index == 0) {
         if (!m_seeded) {
             initialize(static_cast<unsigned long long>(foundation::TimeUtil::getElapsedTime()));

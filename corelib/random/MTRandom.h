@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corelib/foundation/Mutex.h"
 #include "corelib/memory/Containers.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@ namespace tavol {
 
 // A Mersenne twister over 624 words of 64 bits. getInt32 tempers the low half
 // of a word as MT19937 does, getInt64 the whole word as MT19937-64 does.
+// Seeding and drawing lock the source, so the shared one may serve several threads.
 class MTRandom {
 public:
     static constexpr unsigned int STATE_SIZE = 624;
@@ -30,6 +32,7 @@ public:
 private:
     void refill();
 
+    foundation::Mutex m_mutex;
     std::uint64_t m_state[STATE_SIZE];
     unsigned int m_index = 0;
     bool m_seeded = false;
