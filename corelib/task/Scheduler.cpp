@@ -88,16 +88,20 @@ SmartPtr<Task> Scheduler::search(int id)
 
 void Scheduler::remove(int id)
 {
-    std::lock_guard<foundation::Mutex> lock(m_mutex);
-    for (unsigned int index = 0; index < m_tasks.size(); ++index) {
-        if (m_tasks[index].get() != nullptr && m_tasks[index].get()->getId() == id) {
-            removeTask(index);
-            return;
+    // Released after the lock is dropped: a task's destructor may take locks that come before it.
+    SmartPtr<Task> removed;
+    {
+        std::lock_guard<foundation::Mutex> lock(m_mutex);
+        for (unsigned int index = 0; index < m_tasks.size(); ++index) {
+            if (m_tasks[index].get() != nullptr && m_tasks[index].get()->getId() == id) {
+                removed = takeTask(index);
+                break;
+            }
         }
     }
 }
 
-void Scheduler::removeTask(unsigned int index)
+SmartPtr<Task> Scheduler::takeTask(unsigned int index)
 {
     SmartPtr<Task> removed = m_tasks[index];
     m_tasks.erase(m_tasks.begin() + index);
@@ -106,6 +110,7 @@ void Scheduler::removeTask(unsigned int index)
     if (entry != m_taskMap.end() && entry->second == removed) {
         m_taskMap.erase(entry);
     }
+    return removed;
 }
 
 void Scheduler::clear()
@@ -145,14 +150,18 @@ void Scheduler::adjustUpdateTime(unsigned long long period)
 
 void Scheduler::dischargeMessage()
 {
-    std::lock_guard<foundation::Mutex> lock(m_mutex);
-    // Handlers may add or remove tasks, so the pass walks a copy.
-    const tavol::vector<SmartPtr<Task>> tasks = m_tasks;
-    for (const SmartPtr<Task>& task : tasks) {
-        if (task.isNull()) {
-            throw NullPointerException();
+    // Handlers may add or remove tasks, so the pass walks a copy, released after the lock is
+    // dropped: it may hold the last reference to a task a handler removed.
+    tavol::vector<SmartPtr<Task>> tasks;
+    {
+        std::lock_guard<foundation::Mutex> lock(m_mutex);
+        tasks = m_tasks;
+        for (const SmartPtr<Task>& task : tasks) {
+            if (task.isNull()) {
+                throw NullPointerException();
+            }
+            handleMessages(task);
         }
-        handleMessages(task);
     }
 }
 
@@ -178,14 +187,18 @@ bool Scheduler::dispatchMsg(unsigned int delay, const SmartPtr<Message>& message
 
 void Scheduler::removeFinishedTasks()
 {
-    std::lock_guard<foundation::Mutex> lock(m_mutex);
-    unsigned int index = 0;
-    while (index < m_tasks.size()) {
-        if (m_tasks[index].get() != nullptr && m_tasks[index].get()->isFinished()) {
-            removeTask(index);
-            index = 0;
-        } else {
-            ++index;
+    // Released after the lock is dropped: a task's destructor may take locks that come before it.
+    tavol::vector<SmartPtr<Task>> finished;
+    {
+        std::lock_guard<foundation::Mutex> lock(m_mutex);
+        unsigned int index = 0;
+        while (index < m_tasks.size()) {
+            if (m_tasks[index].get() != nullptr && m_tasks[index].get()->isFinished()) {
+                finished.push_back(takeTask(index));
+                index = 0;
+            } else {
+                ++index;
+            }
         }
     }
 }

@@ -51,7 +51,8 @@ public:
 
 private:
     void removeFinishedTasks();
-    void removeTask(unsigned int index);
+    // Takes the task out of the vector and the map; the caller releases it without the lock.
+    SmartPtr<Task> takeTask(unsigned int index);
     void runStep(const SmartPtr<Task>& task);
     void handleMessages(const SmartPtr<Task>& task);
 
