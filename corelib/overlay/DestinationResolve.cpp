@@ -119,6 +119,8 @@ bool readHeader(const Buffer& payload, OverlayHeader& header)
 
 } // namespace
 
+DestinationResolve::DestinationResolve(const SmartPtr<OverlayManager>& manager) : m_pManager(manager) {}
+
 Connection& DestinationResolve::connection() const
 {
     Connection* owner = getChannel() != nullptr ? dynamic_cast<Connection*>(getChannel()->getOwner()) : nullptr;
@@ -135,6 +137,10 @@ bool DestinationResolve::isInPreparation() const
 
 SmartPtr<OverlayManager> DestinationResolve::findManager() const
 {
+    if (m_pManager) {
+        // A finished manager is gone from the scheduler's view as well.
+        return m_pManager->isFinished() ? SmartPtr<OverlayManager>() : m_pManager;
+    }
     Scheduler* scheduler = connection().getScheduler();
     if (scheduler == nullptr) {
         throw NullPointerException();

@@ -4,11 +4,11 @@
 #include "corelib/memory/MemObject.h"
 #include "corelib/net/ICheckpoint.h"
 #include "corelib/object/SmartPtr.h"
+#include "corelib/overlay/OverlayManager.h"
 
 namespace tavol {
 
 class Connection;
-class OverlayManager;
 
 // The routing stage of an overlay connection. Forward it puts the overlay header in front of
 // the payload: the broadcast flag, the sending node and the target nodes. Backward it reads the
@@ -19,6 +19,11 @@ public:
     // Flag, sending node and target count.
     static constexpr unsigned int HEADER_SIZE = 7;
 
+    DestinationResolve() = default;
+    // The stage uses this manager instead of finding it in the connection's scheduler, whose lock
+    // a sender holding the send work buffer must not take.
+    explicit DestinationResolve(const SmartPtr<OverlayManager>& manager);
+
     TransactionData* transferForward(TransactionData* unit) override;
     TransactionData* transferBackward(TransactionData* unit) override;
 
@@ -28,6 +33,8 @@ private:
     SmartPtr<OverlayManager> findManager() const;
     tavol::vector<short> forwardTargets(TransactionData& unit, OverlayManager* manager) const;
     static void writeHeader(TransactionData& unit, bool broadcast, short sender, const tavol::vector<short>& targets);
+
+    SmartPtr<OverlayManager> m_pManager;
 };
 
 } // namespace tavol

@@ -7,10 +7,12 @@
 
 namespace tavol {
 
+OverlayChannelFactory::OverlayChannelFactory(const SmartPtr<OverlayManager>& manager) : m_pManager(manager) {}
+
 std::unique_ptr<Channel> OverlayChannelFactory::createSerializerCallback(Connection*)
 {
     auto serializer = std::make_unique<Serializer>();
-    serializer->addCheckpoint(std::make_unique<DestinationResolve>());
+    serializer->addCheckpoint(std::make_unique<DestinationResolve>(m_pManager));
     return serializer;
 }
 

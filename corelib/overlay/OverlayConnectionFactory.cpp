@@ -11,9 +11,22 @@
 
 namespace tavol {
 
-std::unique_ptr<ChannelFactory> OverlayConnectionFactory::createChannelFactory(Listener*)
+namespace {
+
+SmartPtr<OverlayManager> findManager(Listener* listener)
 {
-    return std::make_unique<OverlayChannelFactory>();
+    Scheduler* scheduler = listener != nullptr ? listener->getScheduler() : nullptr;
+    if (scheduler == nullptr) {
+        return SmartPtr<OverlayManager>();
+    }
+    return scheduler->search<OverlayManager>(NetworkService::TASK_ID_OVERLAY_MANAGER);
+}
+
+} // namespace
+
+std::unique_ptr<ChannelFactory> OverlayConnectionFactory::createChannelFactory(Listener* listener)
+{
+    return std::make_unique<OverlayChannelFactory>(findManager(listener));
 }
 
 void OverlayConnectionFactory::createCallback(Listener* listener, Connection* connection)
@@ -21,12 +34,7 @@ void OverlayConnectionFactory::createCallback(Listener* listener, Connection* co
     connection->setEventListener(std::make_unique<OverlayNetworkEventListener>());
     connection->addContract(StringSymbol("OverlaySystem"),
                             std::make_unique<OverlaySystem::ServerOverlaySystemContract>());
-    Scheduler* scheduler = listener != nullptr ? listener->getScheduler() : nullptr;
-    if (scheduler == nullptr) {
-        return;
-    }
-    if (const SmartPtr<OverlayManager> manager =
-            scheduler->search<OverlayManager>(NetworkService::TASK_ID_OVERLAY_MANAGER)) {
+    if (const SmartPtr<OverlayManager> manager = findManager(listener)) {
         manager->bindContracts(*connection);
     }
 }

@@ -351,7 +351,8 @@ int OverlayManager::onExecute()
 void OverlayManager::openLink(short to, const OverlayGraphNode& peer)
 {
     const SmartPtr<Client> client =
-        service().connect(peer.address, peer.port, LINK_INTERVAL, std::make_unique<OverlayChannelFactory>());
+        service().connect(peer.address, peer.port, LINK_INTERVAL,
+                          std::make_unique<OverlayChannelFactory>(SmartPtr<OverlayManager>(this)));
     client->setEventListener(std::make_unique<OverlayNetworkEventListener>());
     client->addContract(StringSymbol("OverlaySystem"), std::make_unique<OverlaySystem::ClientOverlaySystemContract>());
     bindContracts(*client);
