@@ -62,7 +62,7 @@ TEST(SixthSenseEnumTest, EnumsNameTheirValuesOnly)
     expectValueCount<sixth_sense_bank>(2);
 }
 
-TEST(SixthSenseEnumTest, KindEnumsPartAfterTheirFirstEightNames)
+TEST(SixthSenseEnumTest, KindEnumsDifferAfterTheirFirstEightNames)
 {
     EXPECT_STREQ(sixth_sense_ability_id_t::getNameByValue(7), "MAGIC_DEFENSE");
     EXPECT_STREQ(sixth_sense_job_ability_id_t::getNameByValue(7), "MAGIC_DEFENSE");
