@@ -1,7 +1,7 @@
 #include "protocol/tests/support/RandomValues.h"
 #include "protocol/tests/support/ValueEquality.h"
-#include "protocol/tests/unsent/UnsentForms.h"
-#include "protocol/unsent/TypeList.h"
+#include "protocol/tests/unreached/UnreachedForms.h"
+#include "protocol/unreached/TypeList.h"
 
 #include <gtest/gtest.h>
 
@@ -59,27 +59,27 @@ template <class... Types> struct PackReadableOf<std::tuple<Types...>> {
         std::conditional_t<packReadsBack<Types>(), std::tuple<Types>, std::tuple<>>()...));
 };
 
-template <class T> class UnsentRoundTripTest : public ::testing::Test {
+template <class T> class UnreachedRoundTripTest : public ::testing::Test {
 };
 
-using FamilyTypes = TypesOf<type_lists::unsent>::type;
-TYPED_TEST_SUITE(UnsentRoundTripTest, FamilyTypes);
+using FamilyTypes = TypesOf<type_lists::unreached>::type;
+TYPED_TEST_SUITE(UnreachedRoundTripTest, FamilyTypes);
 
-template <class T> class UnsentPackRoundTripTest : public ::testing::Test {
+template <class T> class UnreachedPackRoundTripTest : public ::testing::Test {
 };
 
-using PackReadableTypes = TypesOf<PackReadableOf<type_lists::unsent>::type>::type;
-TYPED_TEST_SUITE(UnsentPackRoundTripTest, PackReadableTypes);
+using PackReadableTypes = TypesOf<PackReadableOf<type_lists::unreached>::type>::type;
+TYPED_TEST_SUITE(UnreachedPackRoundTripTest, PackReadableTypes);
 
 constexpr unsigned int kSamples = 40;
 
-TEST(UnsentTypeListTest, HoldsEveryTypeOfTheFamily)
+TEST(UnreachedTypeListTest, HoldsEveryTypeOfTheFamily)
 {
-    EXPECT_EQ(std::tuple_size_v<type_lists::unsent>, 66u);
-    EXPECT_EQ(std::tuple_size_v<PackReadableOf<type_lists::unsent>::type>, 44u);
+    EXPECT_EQ(std::tuple_size_v<type_lists::unreached>, 66u);
+    EXPECT_EQ(std::tuple_size_v<PackReadableOf<type_lists::unreached>::type>, 44u);
 }
 
-TYPED_TEST(UnsentRoundTripTest, JsonFormReadsBackTheSameValue)
+TYPED_TEST(UnreachedRoundTripTest, JsonFormReadsBackTheSameValue)
 {
     RandomValues random(61);
     for (unsigned int sample = 0; sample < kSamples; ++sample) {
@@ -91,7 +91,7 @@ TYPED_TEST(UnsentRoundTripTest, JsonFormReadsBackTheSameValue)
     }
 }
 
-TYPED_TEST(UnsentPackRoundTripTest, PackFormReadsBackWhatItWrote)
+TYPED_TEST(UnreachedPackRoundTripTest, PackFormReadsBackWhatItWrote)
 {
     RandomValues random(62);
     for (unsigned int sample = 0; sample < kSamples; ++sample) {
@@ -104,7 +104,7 @@ TYPED_TEST(UnsentPackRoundTripTest, PackFormReadsBackWhatItWrote)
     }
 }
 
-TYPED_TEST(UnsentRoundTripTest, ValidValuesPassValidation)
+TYPED_TEST(UnreachedRoundTripTest, ValidValuesPassValidation)
 {
     RandomValues random(63);
     for (unsigned int sample = 0; sample < kSamples; ++sample) {

@@ -1,5 +1,5 @@
-#include "protocol/tests/unsent/UnsentForms.h"
-#include "protocol/unsent.h"
+#include "protocol/tests/unreached/UnreachedForms.h"
+#include "protocol/unreached.h"
 
 #include <gtest/gtest.h>
 
