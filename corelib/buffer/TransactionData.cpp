@@ -22,14 +22,32 @@ TransactionData::TransactionData(const TransactionData& other)
 
 void TransactionData::initializeHeader()
 {
-    addHeaderProperty("ContractId", new GeneralProperty<unsigned int>(0u, 1));
-    addHeaderProperty("ForceSend", new GeneralProperty<bool>(false, 1));
-    addHeaderProperty("Encryption", new GeneralProperty<bool>(false, 1));
+    addHeaderProperty(contractIdKey(), new GeneralProperty<unsigned int>(0u, 1));
+    addHeaderProperty(forceSendKey(), new GeneralProperty<bool>(false, 1));
+    addHeaderProperty(encryptionKey(), new GeneralProperty<bool>(false, 1));
 }
 
-void TransactionData::addHeaderProperty(const char* name, Property* property)
+const StringSymbol& TransactionData::contractIdKey()
 {
-    if (!m_header.addProperty(StringSymbol(name), property)) {
+    static const StringSymbol key("ContractId");
+    return key;
+}
+
+const StringSymbol& TransactionData::forceSendKey()
+{
+    static const StringSymbol key("ForceSend");
+    return key;
+}
+
+const StringSymbol& TransactionData::encryptionKey()
+{
+    static const StringSymbol key("Encryption");
+    return key;
+}
+
+void TransactionData::addHeaderProperty(const StringSymbol& name, Property* property)
+{
+    if (!m_header.addProperty(name, property)) {
         delete property;
     }
 }

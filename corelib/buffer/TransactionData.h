@@ -22,6 +22,11 @@ public:
     // a property already present keeps its value.
     void initializeHeader();
 
+    // The names of the header properties.
+    static const StringSymbol& contractIdKey();
+    static const StringSymbol& forceSendKey();
+    static const StringSymbol& encryptionKey();
+
     PropertyList& getHeader() { return m_header; }
     const PropertyList& getHeader() const { return m_header; }
     Buffer& getPayload() { return m_payload; }
@@ -30,7 +35,7 @@ public:
     const tavol::set<unsigned int>& getDestinations() const { return m_destinations; }
 
 private:
-    void addHeaderProperty(const char* name, Property* property);
+    void addHeaderProperty(const StringSymbol& name, Property* property);
 
     PropertyList m_header;
     Buffer m_payload;

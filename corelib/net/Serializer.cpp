@@ -20,11 +20,10 @@ TransactionData* Serializer::onEndForward(TransactionData* unit)
 
 TransactionData* Serializer::onEndBackward(TransactionData* unit)
 {
-    static const StringSymbol CONTRACT_ID("ContractId");
     if (getOwner() == nullptr) {
         throw NullPointerException();
     }
-    const unsigned int contractId = unit->getHeader().getValue<unsigned int>(CONTRACT_ID);
+    const unsigned int contractId = unit->getHeader().getValue<unsigned int>(TransactionData::contractIdKey());
     Contract* contract = getOwner()->searchContract(contractId);
     if (contract == nullptr) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "SERIALIZER",

@@ -15,18 +15,6 @@ namespace tavol {
 
 namespace {
 
-const StringSymbol& contractIdKey()
-{
-    static const StringSymbol key("ContractId");
-    return key;
-}
-
-const StringSymbol& forceSendKey()
-{
-    static const StringSymbol key("ForceSend");
-    return key;
-}
-
 unsigned int readU32(const unsigned char* in)
 {
     return static_cast<unsigned int>(in[0]) | (static_cast<unsigned int>(in[1]) << 8)
@@ -64,7 +52,7 @@ TransactionData* SplitToContract::transferForward(TransactionData* unit)
     if (batch.getUsedSize() == 0) {
         return nullptr;
     }
-    if (!unit->getHeader().getValue<bool>(forceSendKey()) && !isBatchLargeEnough(batch.getUsedSize())) {
+    if (!unit->getHeader().getValue<bool>(TransactionData::forceSendKey()) && !isBatchLargeEnough(batch.getUsedSize())) {
         return nullptr;
     }
     takeBatch(batch, *unit);
@@ -83,7 +71,7 @@ bool SplitToContract::isBatchLargeEnough(unsigned int batchSize) const
 
 void SplitToContract::append(Buffer& batch, TransactionData& unit)
 {
-    batch.push(unit.getHeader().getValue<unsigned int>(contractIdKey()));
+    batch.push(unit.getHeader().getValue<unsigned int>(TransactionData::contractIdKey()));
     batch.push(unit.getPayload());
 }
 
@@ -142,7 +130,7 @@ void SplitToContract::postUnit(unsigned int contractId, const unsigned char* byt
         std::memcpy(payload.getStorage().data(), bytes, length);
     }
     payload.setUsedSize(length);
-    received->getData().getHeader().setValue<unsigned int>(contractIdKey(), contractId);
+    received->getData().getHeader().setValue<unsigned int>(TransactionData::contractIdKey(), contractId);
     if (!owner->postMessage(message)) {
         throw NullPointerException();
     }

@@ -100,10 +100,9 @@ void Transporter::runWorkingList()
 
 void Transporter::flushBatch()
 {
-    static const StringSymbol FORCE_SEND("ForceSend");
     try {
         TransactionData flush(0);
-        flush.getHeader().setValue<bool>(FORCE_SEND, true);
+        flush.getHeader().setValue<bool>(TransactionData::forceSendKey(), true);
         executeForward(&flush);
     } catch (const Exception& exception) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "EXECUTEFORWARD",

@@ -24,30 +24,6 @@ namespace {
 
 const char* const TAG = "DESTINATION RESOLVE";
 
-const StringSymbol& broadcastKey()
-{
-    static const StringSymbol key("Broadcast");
-    return key;
-}
-
-const StringSymbol& sendNodeIdKey()
-{
-    static const StringSymbol key("SendNodeId");
-    return key;
-}
-
-const StringSymbol& targetNodeIdsKey()
-{
-    static const StringSymbol key("TargetNodeIds");
-    return key;
-}
-
-const StringSymbol& contractIdKey()
-{
-    static const StringSymbol key("ContractId");
-    return key;
-}
-
 void logLine(LoggingService::LOG_PRIORITY priority, const char* text)
 {
     LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, priority, TAG, "%s", text);
@@ -64,10 +40,10 @@ OverlayManager& require(OverlayManager* manager)
 // The System and OverlaySystem contracts speak about the link itself, never to nodes beyond it.
 bool isLinkContract(const TransactionData& unit)
 {
-    if (!unit.getHeader().isExistProperty(contractIdKey())) {
+    if (!unit.getHeader().isExistProperty(TransactionData::contractIdKey())) {
         return false;
     }
-    const unsigned int contractId = unit.getHeader().getValue<unsigned int>(contractIdKey());
+    const unsigned int contractId = unit.getHeader().getValue<unsigned int>(TransactionData::contractIdKey());
     return contractId == System::SYSTEM_CONTRACT_ID || contractId == OverlaySystem::OVERLAY_SYSTEM_CONTRACT_ID;
 }
 
@@ -118,6 +94,24 @@ bool readHeader(const Buffer& payload, OverlayHeader& header)
 }
 
 } // namespace
+
+const StringSymbol& DestinationResolve::broadcastKey()
+{
+    static const StringSymbol key("Broadcast");
+    return key;
+}
+
+const StringSymbol& DestinationResolve::sendNodeIdKey()
+{
+    static const StringSymbol key("SendNodeId");
+    return key;
+}
+
+const StringSymbol& DestinationResolve::targetNodeIdsKey()
+{
+    static const StringSymbol key("TargetNodeIds");
+    return key;
+}
 
 DestinationResolve::DestinationResolve(const SmartPtr<OverlayManager>& manager) : m_pManager(manager) {}
 

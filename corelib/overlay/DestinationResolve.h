@@ -4,6 +4,7 @@
 #include "corelib/memory/MemObject.h"
 #include "corelib/net/ICheckpoint.h"
 #include "corelib/object/SmartPtr.h"
+#include "corelib/object/StringSymbol.h"
 #include "corelib/overlay/OverlayManager.h"
 
 namespace tavol {
@@ -26,6 +27,11 @@ public:
 
     TransactionData* transferForward(TransactionData* unit) override;
     TransactionData* transferBackward(TransactionData* unit) override;
+
+    // The names of the routing header's properties.
+    static const StringSymbol& broadcastKey();
+    static const StringSymbol& sendNodeIdKey();
+    static const StringSymbol& targetNodeIdsKey();
 
 private:
     Connection& connection() const;

@@ -8,6 +8,7 @@
 #include "corelib/net/Listener.h"
 #include "corelib/net/NetworkService.h"
 #include "corelib/net/TCPSocket.h"
+#include "corelib/overlay/DestinationResolve.h"
 #include "corelib/overlay/GraphSearch.h"
 #include "corelib/overlay/OverlayChannelFactory.h"
 #include "corelib/overlay/OverlayConnectionFactory.h"
@@ -24,24 +25,6 @@ namespace {
 
 const char* const TAG = "OVERLAY MANAGER";
 const unsigned int LINK_INTERVAL = 10;
-
-const StringSymbol& sendNodeIdKey()
-{
-    static const StringSymbol key("SendNodeId");
-    return key;
-}
-
-const StringSymbol& targetNodeIdsKey()
-{
-    static const StringSymbol key("TargetNodeIds");
-    return key;
-}
-
-const StringSymbol& broadcastKey()
-{
-    static const StringSymbol key("Broadcast");
-    return key;
-}
 
 void logWarn(const char* format, int value)
 {
@@ -231,10 +214,10 @@ bool OverlayManager::sendData(const tavol::vector<short>& targets, TransactionDa
     if (unit == nullptr) {
         throw NullPointerException();
     }
-    putNodeId(unit->getHeader(), sendNodeIdKey(), m_nodeId);
+    putNodeId(unit->getHeader(), DestinationResolve::sendNodeIdKey(), m_nodeId);
     const tavol::vector<Route> routes = findRoutes(targets);
     for (const Route& route : routes) {
-        putNodeId(unit->getHeader(), targetNodeIdsKey(), route.target);
+        putNodeId(unit->getHeader(), DestinationResolve::targetNodeIdsKey(), route.target);
         const SmartPtr<Connection> connection = getScheduler() != nullptr
             ? getScheduler()->search<Connection>(route.connection) : SmartPtr<Connection>();
         if (!connection) {
@@ -266,7 +249,7 @@ bool OverlayManager::sendData(TransactionData* unit)
     if (targets.empty()) {
         return false;
     }
-    putSingle<bool>(unit->getHeader(), broadcastKey(), true, new GeneralProperty<bool>(true, 1));
+    putSingle<bool>(unit->getHeader(), DestinationResolve::broadcastKey(), true, new GeneralProperty<bool>(true, 1));
     return sendData(targets, unit);
 }
 

@@ -13,11 +13,9 @@ namespace System {
 void SystemSender::send(tavol::Connection* connection, const Destinations& destinations, tavol::Buffer& buffer,
                         bool encryption)
 {
-    static const tavol::StringSymbol CONTRACT_ID("ContractId");
-    static const tavol::StringSymbol ENCRYPTION("Encryption");
     tavol::TransactionData unit(buffer);
-    unit.getHeader().setValue<unsigned int>(CONTRACT_ID, m_contractId);
-    unit.getHeader().setValue<bool>(ENCRYPTION, encryption);
+    unit.getHeader().setValue<unsigned int>(tavol::TransactionData::contractIdKey(), m_contractId);
+    unit.getHeader().setValue<bool>(tavol::TransactionData::encryptionKey(), encryption);
     unit.getDestinations() = destinations;
     connection->sendData(&unit);
 }
