@@ -1,5 +1,5 @@
 #include "protocol/battle_quest/TypeList.h"
-#include "protocol/tests/battle_quest/FamilyTypes.h"
+#include "protocol/tests/support/FamilyTypes.h"
 #include "protocol/tests/support/RandomValues.h"
 #include "protocol/tests/support/ValueEquality.h"
 

@@ -1,5 +1,5 @@
 #include "protocol/battle_quest.h"
-#include "protocol/tests/battle_quest/FormChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include "protocol/runtime/PairValue.h"
 

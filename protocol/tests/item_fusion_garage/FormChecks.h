@@ -1,55 +1,8 @@
 #pragma once
 
-#include "protocol/tests/support/Bytes.h"
-
-#include "corelib/json/JSON.h"
-#include "protocol/runtime/Pack.h"
-#include "protocol/runtime/ProtocolExceptions.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstddef>
-#include <initializer_list>
+#include "protocol/tests/support/FormChecks.h"
 
 namespace GmClProto::testing {
-
-template <class T>
-Bytes encoded(const T& value)
-{
-    tavol::Buffer buffer(1 << 20);
-    const unsigned int written = buffer.push(value);
-    EXPECT_EQ(written, buffer.getUsedSize());
-    return usedBytes(buffer);
-}
-
-template <class T>
-T decoded(const Bytes& bytes)
-{
-    tavol::Buffer buffer(0);
-    load(buffer, bytes);
-    T value;
-    EXPECT_EQ(buffer.pop(value), bytes.size());
-    return value;
-}
-
-inline Bytes words(std::initializer_list<unsigned int> values)
-{
-    Bytes all;
-    for (const unsigned int value : values) {
-        const Bytes one = word(value);
-        all.insert(all.end(), one.begin(), one.end());
-    }
-    return all;
-}
-
-inline tavol::JSON::Value parsed(const tavol::string& text)
-{
-    tavol::JSON::Value value;
-    tavol::string error;
-    EXPECT_TRUE(tavol::JSON::parse(value, text, error)) << text << ": " << error;
-    return value;
-}
 
 // The JSON form of a value with one member taken out.
 template <class T>
@@ -60,22 +13,6 @@ tavol::JSON::Value jsonWithout(const T& value, const tavol::string& key)
     return object;
 }
 
-// Memory for a Pack and the cursor over it.
-struct PackArea {
-    explicit PackArea(std::size_t size, const Bytes& content = {}) : bytes(size, 0xEE)
-    {
-        std::copy(content.begin(), content.end(), bytes.begin());
-        pack.position = bytes.data();
-        pack.end = bytes.data() + bytes.size();
-    }
-
-    std::size_t used() const { return static_cast<std::size_t>(pack.position - bytes.data()); }
-    Bytes written() const { return Bytes(bytes.begin(), bytes.begin() + used()); }
-
-    Bytes bytes;
-    tavol::Pack pack;
-};
-
 // Writes a value to the packed form and reads it back from those bytes.
 template <class T>
 T packedAndRead(const T& value)
@@ -84,59 +21,6 @@ T packedAndRead(const T& value)
     value.toObject(area.pack);
     PackArea back(1 << 16, area.written());
     return T::createByObject(back.pack);
-}
-
-// A list holds exactly its maximum; one element more fails from the vector
-// constructor, from set (which keeps the elements) and from a check after add.
-template <class List>
-void expectMaximum(unsigned int maximum)
-{
-    SCOPED_TRACE(maximum);
-    EXPECT_EQ(List::kMaxCount, maximum);
-    const tavol::vector<typename List::Element> atMaximum(maximum);
-    EXPECT_NO_THROW(List{atMaximum}.isValid());
-    tavol::vector<typename List::Element> overMaximum = atMaximum;
-    overMaximum.emplace_back();
-    EXPECT_THROW(List{overMaximum}, tavol::ValidationErrorException);
-    List set;
-    EXPECT_THROW(set.set(overMaximum), tavol::ValidationErrorException);
-    EXPECT_EQ(set.get().size(), maximum + 1);
-    List grown(atMaximum);
-    EXPECT_NO_THROW(grown.add(typename List::Element()));
-    EXPECT_THROW(grown.isValid(), tavol::ValidationErrorException);
-}
-
-// A received list over its maximum is decoded as it comes.
-template <class List>
-void expectDecodedOverMaximum(unsigned int count)
-{
-    List list;
-    list.get().resize(count);
-    EXPECT_EQ(decoded<List>(encoded(list)).get().size(), count);
-}
-
-// An enum names the values 0 to count - 1; the count and negative values are
-// refused by its check, by setValue (which keeps the old value) and by the
-// binary reader.
-template <class Enum>
-void expectValueCount(int count)
-{
-    SCOPED_TRACE(count);
-    EXPECT_EQ(Enum::kCount, count);
-    EXPECT_NO_THROW(Enum(count - 1).isValid());
-    for (const int unnamed : {count, -1}) {
-        Enum outside;
-        outside.value = unnamed;
-        EXPECT_THROW(outside.isValid(), tavol::ValidationErrorException) << unnamed;
-        EXPECT_THROW(Enum::getNameByValue(unnamed), tavol::ValidationErrorException) << unnamed;
-        Enum held(count - 1);
-        EXPECT_THROW(held.setValue(unnamed), tavol::ValidationErrorException) << unnamed;
-        EXPECT_EQ(held.value, count - 1);
-        tavol::Buffer buffer(0);
-        load(buffer, word(static_cast<unsigned int>(unnamed)));
-        Enum read;
-        EXPECT_THROW(buffer.pop(read), tavol::ValidationErrorException) << unnamed;
-    }
 }
 
 } // namespace GmClProto::testing

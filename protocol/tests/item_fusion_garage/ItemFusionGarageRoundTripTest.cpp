@@ -1,4 +1,5 @@
 #include "protocol/item_fusion_garage/TypeList.h"
+#include "protocol/tests/support/FamilyTypes.h"
 #include "protocol/tests/support/RandomValues.h"
 #include "protocol/tests/support/ValueEquality.h"
 
@@ -13,19 +14,11 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class Tuple>
-struct TypesOf;
-
-template <class... Types>
-struct TypesOf<std::tuple<Types...>> {
-    using type = ::testing::Types<Types...>;
-};
-
 template <class T>
 class ItemFusionGarageRoundTripTest : public ::testing::Test {};
 
-using FamilyTypes = TypesOf<type_lists::item_fusion_garage>::type;
-TYPED_TEST_SUITE(ItemFusionGarageRoundTripTest, FamilyTypes);
+using ItemFusionGarageTypes = FamilyTypes<type_lists::item_fusion_garage>;
+TYPED_TEST_SUITE(ItemFusionGarageRoundTripTest, ItemFusionGarageTypes);
 
 constexpr unsigned int kSamples = 40;
 

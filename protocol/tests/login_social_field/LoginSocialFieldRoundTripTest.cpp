@@ -1,4 +1,5 @@
 #include "protocol/login_social_field/TypeList.h"
+#include "protocol/tests/support/FamilyTypes.h"
 #include "protocol/tests/support/RandomValues.h"
 #include "protocol/tests/support/ValueEquality.h"
 
@@ -13,19 +14,11 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class Tuple>
-struct TypesOf;
-
-template <class... Types>
-struct TypesOf<std::tuple<Types...>> {
-    using type = ::testing::Types<Types...>;
-};
-
 template <class T>
 class LoginSocialFieldRoundTripTest : public ::testing::Test {};
 
-using FamilyTypes = TypesOf<type_lists::login_social_field>::type;
-TYPED_TEST_SUITE(LoginSocialFieldRoundTripTest, FamilyTypes);
+using LoginSocialFieldTypes = FamilyTypes<type_lists::login_social_field>;
+TYPED_TEST_SUITE(LoginSocialFieldRoundTripTest, LoginSocialFieldTypes);
 
 constexpr unsigned int kSamples = 40;
 

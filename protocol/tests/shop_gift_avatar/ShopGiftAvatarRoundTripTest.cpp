@@ -1,4 +1,5 @@
 #include "protocol/shop_gift_avatar/TypeList.h"
+#include "protocol/tests/support/FamilyTypes.h"
 #include "protocol/tests/support/RandomValues.h"
 #include "protocol/tests/support/ValueEquality.h"
 
@@ -13,19 +14,11 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class Tuple>
-struct TypesOf;
-
-template <class... Types>
-struct TypesOf<std::tuple<Types...>> {
-    using type = ::testing::Types<Types...>;
-};
-
 template <class T>
 class ShopGiftAvatarRoundTripTest : public ::testing::Test {};
 
-using FamilyTypes = TypesOf<type_lists::shop_gift_avatar>::type;
-TYPED_TEST_SUITE(ShopGiftAvatarRoundTripTest, FamilyTypes);
+using ShopGiftAvatarTypes = FamilyTypes<type_lists::shop_gift_avatar>;
+TYPED_TEST_SUITE(ShopGiftAvatarRoundTripTest, ShopGiftAvatarTypes);
 
 constexpr unsigned int kSamples = 40;
 
