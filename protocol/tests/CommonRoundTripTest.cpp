@@ -1,6 +1,7 @@
 #include "protocol/common.h"
 #include "support/Bytes.h"
 #include "support/RandomValues.h"
+#include "support/RoundTripChecks.h"
 #include "support/ValueEquality.h"
 
 #include "corelib/json/JSON.h"
@@ -28,38 +29,14 @@ using CommonTypes = ::testing::Types<t_CUID, ObjectUID, t_ScriptUID, t_CUIDList,
     t_ItemInfoOne>;
 TYPED_TEST_SUITE(CommonRoundTripTest, CommonTypes);
 
-constexpr unsigned int kSamples = 40;
-
 TYPED_TEST(CommonRoundTripTest, BinaryFormDecodesToTheSameValueAndItsSize)
 {
-    RandomValues random(1);
-    for (unsigned int sample = 0; sample < kSamples; ++sample) {
-        const TypeParam value = random.make<TypeParam>();
-        tavol::Buffer buffer(1 << 16);
-        const unsigned int written = buffer.push(value);
-        EXPECT_EQ(written, buffer.getUsedSize());
-        EXPECT_EQ(written, runtime::encodedSize(value));
-        TypeParam back;
-        EXPECT_EQ(buffer.pop(back), written);
-        EXPECT_EQ(buffer.getUsedSize(), 0u);
-        EXPECT_TRUE(sameValue(back, value)) << value.toString();
-    }
+    expectBinaryRoundTrips<TypeParam>(1);
 }
 
 TYPED_TEST(CommonRoundTripTest, JsonFormReadsBackTheSameValue)
 {
-    RandomValues random(2);
-    for (unsigned int sample = 0; sample < kSamples; ++sample) {
-        const TypeParam value = random.make<TypeParam>();
-        EXPECT_TRUE(sameValue(TypeParam::createByObject(value.toObject()), value)) << value.toString();
-
-        tavol::string text;
-        value.toObject().serialize(std::back_inserter(text));
-        tavol::JSON::Value parsed;
-        tavol::string error;
-        ASSERT_TRUE(tavol::JSON::parse(parsed, text, error)) << error;
-        EXPECT_TRUE(sameValue(TypeParam::createByObject(parsed), value)) << text;
-    }
+    expectJsonRoundTrips<TypeParam>(2);
 }
 
 // Truncations and byte flips of valid encodings, and plain noise.
@@ -142,7 +119,7 @@ TYPED_TEST(CommonRoundTripTest, ForeignJsonFailsOnlyAsCantCreateByObject)
 TEST(ItemInfoOneRoundTripTest, ActualSizeIsTheEncodedSize)
 {
     RandomValues random(3);
-    for (unsigned int sample = 0; sample < kSamples; ++sample) {
+    for (unsigned int sample = 0; sample < kRoundTripSamples; ++sample) {
         const t_ItemInfoOne item = random.make<t_ItemInfoOne>();
         tavol::Buffer buffer(1 << 16);
         EXPECT_EQ(buffer.push(item), item.getActualSize());

@@ -1,14 +1,9 @@
 #include "protocol/login_social_field/TypeList.h"
 #include "protocol/tests/support/FamilyTypes.h"
-#include "protocol/tests/support/RandomValues.h"
-#include "protocol/tests/support/ValueEquality.h"
-
-#include "corelib/json/JSON.h"
-#include "protocol/runtime/BinaryForm.h"
+#include "protocol/tests/support/RoundTripChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <tuple>
 
 namespace GmClProto::testing {
@@ -20,38 +15,14 @@ class LoginSocialFieldRoundTripTest : public ::testing::Test {};
 using LoginSocialFieldTypes = FamilyTypes<type_lists::login_social_field>;
 TYPED_TEST_SUITE(LoginSocialFieldRoundTripTest, LoginSocialFieldTypes);
 
-constexpr unsigned int kSamples = 40;
-
 TYPED_TEST(LoginSocialFieldRoundTripTest, BinaryFormDecodesToTheSameValueAndItsSize)
 {
-    RandomValues random(11);
-    for (unsigned int sample = 0; sample < kSamples; ++sample) {
-        const TypeParam value = random.make<TypeParam>();
-        tavol::Buffer buffer(1 << 16);
-        const unsigned int written = buffer.push(value);
-        EXPECT_EQ(written, buffer.getUsedSize());
-        EXPECT_EQ(written, runtime::encodedSize(value));
-        TypeParam back;
-        EXPECT_EQ(buffer.pop(back), written);
-        EXPECT_EQ(buffer.getUsedSize(), 0u);
-        EXPECT_TRUE(sameValue(back, value)) << value.toString();
-    }
+    expectBinaryRoundTrips<TypeParam>(11);
 }
 
 TYPED_TEST(LoginSocialFieldRoundTripTest, JsonFormReadsBackTheSameValue)
 {
-    RandomValues random(12);
-    for (unsigned int sample = 0; sample < kSamples; ++sample) {
-        const TypeParam value = random.make<TypeParam>();
-        EXPECT_TRUE(sameValue(TypeParam::createByObject(value.toObject()), value)) << value.toString();
-
-        tavol::string text;
-        value.toObject().serialize(std::back_inserter(text));
-        tavol::JSON::Value parsed;
-        tavol::string error;
-        ASSERT_TRUE(tavol::JSON::parse(parsed, text, error)) << error;
-        EXPECT_TRUE(sameValue(TypeParam::createByObject(parsed), value)) << text;
-    }
+    expectJsonRoundTrips<TypeParam>(12);
 }
 
 } // namespace
