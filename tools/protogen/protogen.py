@@ -5,7 +5,7 @@ import argparse
 import sys
 
 from protogen.checker import check
-from protogen.cpp import CppWriter
+from protogen.outputs import EMITTERS
 from protogen.parser import SchemaError, parse_files
 
 
@@ -23,11 +23,12 @@ def main(argv):
     except SchemaError as error:
         print(f"protogen: {error}", file=sys.stderr)
         return 1
-    writer = CppWriter(schema, options.out)
+    writers = [emitter(schema, options.out) for emitter in EMITTERS]
     if options.list_outputs:
-        print(";".join(writer.outputs()), end="")
+        print(";".join(path for writer in writers for path in writer.outputs()), end="")
     elif not options.check:
-        writer.write()
+        for writer in writers:
+            writer.write()
     return 0
 
 

@@ -41,7 +41,10 @@ GENERATED_MEMBERS = frozenset("""
 Shape fields toObject createByObject toString isValid getActualSize
 """.split())
 
-RESERVED_FAMILIES = frozenset(("runtime", "schema", "tests", "types"))
+# Parameters the generated procedure operations take besides the arguments.
+GENERATED_PARAMETERS = frozenset(("sendConnection", "sendTargets", "workBuffer"))
+
+RESERVED_FAMILIES = frozenset(("procedures", "runtime", "schema", "testing", "tests", "types"))
 
 _IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _ENUM_VALUE = re.compile(r"^[A-Z][A-Z0-9_]*$")
@@ -201,6 +204,9 @@ class _Checker:
                 _check_identifier(argument.name, argument.location, "argument")
                 if argument.name in seen:
                     raise SchemaError(argument.location, f"argument '{argument.name}' appears twice in {procedure.name}")
+                if argument.name in GENERATED_PARAMETERS:
+                    raise SchemaError(argument.location,
+                                      f"argument '{argument.name}' is a parameter the generated operations use")
                 seen.add(argument.name)
                 target = self.resolve(argument.type_name, argument.location, None)
                 if target is not None and not target.binary:

@@ -3,9 +3,8 @@ source per schema file. The forms themselves are generic code in
 protocol/runtime; what is written here are the declarations, the field, name
 and bound tables and the one-line bodies that instantiate the runtime."""
 
-import os
-
 from .checker import TYPE_LIST, dependencies_of
+from .emitter import Emitter
 from .model import BUILTIN_CPP, Enum, ListType, Pair, Record, StringType
 
 RUNTIME = "::GmClProto::runtime"
@@ -14,10 +13,11 @@ RUNTIME = "::GmClProto::runtime"
 TYPES_PER_SOURCE = 24
 
 
-class CppWriter:
+class CppWriter(Emitter):
+    """The types of every family."""
+
     def __init__(self, schema, out_dir):
-        self.schema = schema
-        self.out_dir = out_dir
+        super().__init__(schema, out_dir)
         self.types = schema.type_map()
         self.ns = schema.namespace
 
@@ -37,14 +37,14 @@ class CppWriter:
                   for start in range(0, len(declarations), TYPES_PER_SOURCE)]
         return [(f"src/{family}_{index}.cpp", chunk) for index, chunk in enumerate(chunks, start=1)]
 
-    def outputs(self):
+    def relative_outputs(self):
         paths = []
         for family in self.schema.families:
             paths.append(self.family_header(family))
             paths.append(self.type_list_header(family))
             paths.extend(path for path, _ in self.family_sources(family))
             paths.extend(self.type_header(t) for t in self.schema.family_types(family))
-        return [os.path.join(self.out_dir, path) for path in paths]
+        return paths
 
     def files(self):
         for family in self.schema.families:
@@ -55,17 +55,6 @@ class CppWriter:
             yield self.type_list_header(family), self.type_list_of(family, declarations)
             for path, chunk in self.family_sources(family):
                 yield path, self.source_of(family, chunk)
-
-    def write(self):
-        for relative, text in self.files():
-            path = os.path.join(self.out_dir, relative)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            if os.path.exists(path):
-                with open(path, encoding="utf-8") as existing:
-                    if existing.read() == text:
-                        continue
-            with open(path, "w", encoding="utf-8") as target:
-                target.write(text)
 
     # Names in generated code are fully qualified, so that a field may share
     # its name with a type or a namespace.

@@ -1,0 +1,11 @@
+"""The emitters of a run, in writing order. An emitter is a class made with
+(schema, out_dir) that has outputs(), files() and write() (see emitter.py);
+a new group of generated files is one more entry here."""
+
+from .cpp import CppWriter
+from .procedures import ProcedureWriter
+
+EMITTERS = [
+    CppWriter,
+    ProcedureWriter,
+]
