@@ -1,0 +1,103 @@
+#include "system/scene/SceneManager.h"
+
+#include "system/debug/AssertLog.h"
+#include "system/object/CCMakeShared.h"
+#include "system/scene/Scene.h"
+#include "system/scene/SceneManagerImpl.h"
+#include "system/scene/transition/TransitionEffect.h"
+
+#include "engine/loop/Director.h"
+
+namespace jqv {
+
+std::shared_ptr<SceneManagerImpl> SceneManager::s_pImpl;
+
+SceneManagerHooks& SceneManager::hooks()
+{
+    static SceneManagerHooks s_hooks;
+    return s_hooks;
+}
+
+void SceneManager::initialize(engine::Node* root)
+{
+    if (s_pImpl) {
+        debug::logAssertFailure("SceneManager is already initialized.");
+        return;
+    }
+    auto* impl = new SceneManagerImpl(hooks());
+    s_pImpl = cc_make_shared(impl);
+    impl->release();
+    if (root) {
+        s_pImpl->buildLayers(root);
+    }
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl.get(), kUpdatePriority, false);
+}
+
+void SceneManager::terminate()
+{
+    if (!s_pImpl) {
+        return;
+    }
+    s_pImpl->tearDown();
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_pImpl.get());
+    }
+    s_pImpl.reset();
+}
+
+bool SceneManager::isInitialized()
+{
+    return s_pImpl != nullptr;
+}
+
+void SceneManager::changeScene(Scene* scene, TransitionEffect* effect)
+{
+    if (!s_pImpl) {
+        return;
+    }
+    if (!scene) {
+        debug::logAssertFailure("pNextScene is NULL !");
+        return;
+    }
+    s_pImpl->enqueue({cc_make_shared(scene), cc_make_shared(effect)});
+}
+
+engine::Node* SceneManager::createBattleSceneHub()
+{
+    return s_pImpl ? s_pImpl->createBattleSceneHub() : nullptr;
+}
+
+void SceneManager::closeBattleSceneHub()
+{
+    if (s_pImpl) {
+        s_pImpl->closeBattleSceneHub();
+    }
+}
+
+void SceneManager::registerKeypadEventListener()
+{
+    const auto dispatcher = KeypadEventDispatcher::getInstance();
+    if (s_pImpl && dispatcher) {
+        dispatcher->add(s_pImpl, &SceneManager::onKeypadClicked);
+    }
+}
+
+void SceneManager::unregisterKeypadEventListener()
+{
+    const auto dispatcher = KeypadEventDispatcher::getInstance();
+    if (s_pImpl && dispatcher) {
+        dispatcher->remove(s_pImpl);
+    }
+}
+
+bool SceneManager::onKeypadClicked(KeypadEventDispatcher::EventInfo* info)
+{
+    return s_pImpl && s_pImpl->onKeypadClicked(info);
+}
+
+std::shared_ptr<Scene> SceneManager::getCurrentScene()
+{
+    return s_pImpl ? s_pImpl->getCurrentScene() : nullptr;
+}
+
+} // namespace jqv
