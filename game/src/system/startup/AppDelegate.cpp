@@ -1,0 +1,48 @@
+#include "system/startup/AppDelegate.h"
+
+#include "resource/ResourceManager.h"
+#include "system/logging/Log.h"
+#include "system/scene/SceneManager.h"
+#include "system/startup/GameInformation.h"
+#include "system/storage/LocalStorageUserAccessor.h"
+
+#include "engine/loop/Director.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/lua/ScriptEngineManager.h"
+#include "engine/scene/Scene.h"
+
+namespace jqv {
+
+bool AppDelegate::onLaunch()
+{
+    engine::Director& director = engine::Director::getInstance();
+    setAnimationInterval(kAnimationInterval);
+    director.setDisplayStats(false);
+    if (engine::lua::LuaEngine::hasInstance()) {
+        engine::lua::ScriptEngineManager::getInstance().setScriptEngine(engine::lua::LuaEngine::getInstance());
+    }
+    engine::Scene* root = engine::Scene::create();
+    SceneManager::initialize(root);
+    SceneManager::changeScene(GameInformation::createHostSelector(), nullptr);
+    SceneManager::registerKeypadEventListener();
+    director.runWithScene(root);
+    return true;
+}
+
+void AppDelegate::onEnterBackground()
+{
+    engine::Director::getInstance().stopAnimation();
+    ResourceManager::getInstance()->unloadUnusedResources();
+    LocalStorageUserAccessor::save();
+    log::push(log::Application, log::Information, "Application did enter background.");
+    log::pause();
+}
+
+void AppDelegate::onEnterForeground()
+{
+    log::resume();
+    log::push(log::Application, log::Information, "Application will enter foreground.");
+    engine::Director::getInstance().startAnimation();
+}
+
+} // namespace jqv

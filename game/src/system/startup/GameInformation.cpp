@@ -1,0 +1,130 @@
+#include "system/startup/GameInformation.h"
+
+#include "resource/ResourceManager.h"
+#include "system/localize/LocalizeText.h"
+#include "system/logging/Log.h"
+#include "system/scene/SceneManager.h"
+#include "system/startup/CommandLineOption.h"
+#include "system/storage/LocalStorageUserAccessor.h"
+
+namespace jqv {
+
+namespace {
+
+using Kind = CommandLineParser::Kind;
+
+std::vector<CommandLineParser::Option> optionTable()
+{
+    namespace name = CommandLineOption;
+    return {
+        {name::PositionX, 'x', Kind::Integer, "0", {}, "position x of window"},
+        {name::PositionY, 'y', Kind::Integer, "0", {}, "position y of window"},
+        {name::Width, 'w', Kind::Integer, "720", {}, "width of window"},
+        {name::Height, 'h', Kind::Integer, "1280", {}, "height of window"},
+        {name::Console, 'c', Kind::Text, "on", {"on", "off"}, "output console window"},
+        {name::SkipTitle, 's', Kind::Flag, "", {}, "skip splash and title scene"},
+        {name::AccountName, '\0', Kind::Text, "", {}, "auto login with specific account"},
+        {name::SkipWorldSelect, 'k', Kind::Flag, "", {}, "skip world select scene"},
+        {name::NoWebView, '\0', Kind::Flag, "", {}, "not using webview"},
+        {name::Mute, 'm', Kind::Flag, "", {}, "disable all sounds in game"},
+        {name::LoginLite, '\0', Kind::Flag, "", {}, "the check under login is skipped. "},
+        {name::ServiceVersion, '\0', Kind::Integer, "1", {}, "client service version"},
+        {name::FirstScene, 'f', Kind::Text, "", {},
+            "After the client has started, switch to a scene that has been specified."},
+        {name::PrintWebApiLog, '\0', Kind::Flag, "", {}, "print webapi log in detail."},
+        {name::FilterLogLevel, 'l', Kind::Text, "", {},
+            "Output level of the log to filter. '*'(Both) or '*:*'(Console:File)"},
+    };
+}
+
+} // namespace
+
+bool GameInformation::m_startedGame = false;
+GameInformation::ReLogin GameInformation::m_reLogin;
+GameInformation::CmdlineOption GameInformation::m_cmdlineOption;
+GameInformation::SceneCreator GameInformation::s_hostSelectorCreator;
+
+GameInformation::CmdlineOption::CmdlineOption() : CommandLineParser(optionTable()) {}
+
+void GameInformation::ReLogin::initialize()
+{
+    if (m_appliedID != m_currentID) {
+        m_appliedID = m_currentID;
+    }
+}
+
+void GameInformation::ReLogin::terminate()
+{
+    ++m_currentID;
+}
+
+void GameInformation::ReLogin::resetID()
+{
+    m_appliedID = 0;
+    m_currentID = 0;
+}
+
+void GameInformation::beginGame()
+{
+    if (!m_startedGame) {
+        initializeGameComponents();
+    }
+    m_startedGame = true;
+}
+
+void GameInformation::endGame()
+{
+    if (m_startedGame) {
+        terminateGameComponents();
+    }
+    m_reLogin.terminate();
+    m_reLogin.resetID();
+    SceneManager::changeScene(createHostSelector(), nullptr);
+    m_startedGame = false;
+}
+
+void GameInformation::initializeForPreBeginGame()
+{
+    LocalizeText::initialize();
+}
+
+void GameInformation::initializeGameComponents() {}
+
+void GameInformation::terminateGameComponents()
+{
+    LocalStorageUserAccessor::save();
+    LocalizeText::terminate();
+    LocalizeText::initialize();
+}
+
+void GameInformation::terminate()
+{
+    terminateGameComponents();
+}
+
+void GameInformation::onTrimMemory()
+{
+    log::push(log::Application, log::Information, "onTrimMemory.");
+    if (ResourceManager* resources = ResourceManager::getInstance()) {
+        resources->unloadUnusedResources();
+    }
+}
+
+bool GameInformation::setCommandLine(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> commandLine{"jqv.exe"};
+    commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+    return m_cmdlineOption.parse(commandLine);
+}
+
+void GameInformation::setHostSelectorCreator(SceneCreator creator)
+{
+    s_hostSelectorCreator = std::move(creator);
+}
+
+Scene* GameInformation::createHostSelector()
+{
+    return s_hostSelectorCreator ? s_hostSelectorCreator() : nullptr;
+}
+
+} // namespace jqv

@@ -1,0 +1,110 @@
+#include "system/startup/StartupAndShutdown.h"
+
+#include "resource/ResourceManager.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/localize/LocalizeText.h"
+#include "system/logging/Log.h"
+#include "system/scene/SceneManager.h"
+#include "system/schedule/Synchronizer.h"
+#include "system/startup/CommandLineOption.h"
+#include "system/startup/GameInformation.h"
+#include "system/storage/LocalStorageUserAccessor.h"
+#include "system/time/GameTimer.h"
+#include "system/utility/ReleaseObjectPool.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/lua/LuaEngine.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace jqv {
+
+namespace {
+
+// The service version the application reports on this platform.
+constexpr const char* kServiceVersion = "1";
+
+std::string withoutTrailingSlash(std::string directory)
+{
+    while (directory.size() > 1 && directory.back() == '/') {
+        directory.pop_back();
+    }
+    return directory;
+}
+
+void seedRandom()
+{
+    srand48(static_cast<long>(std::time(nullptr)));
+}
+
+void initializeLog()
+{
+    const auto& options = GameInformation::getCmdlineOption();
+    log::LogOptions logOptions;
+    logOptions.console = options.getText(CommandLineOption::Console);
+    logOptions.filterLogLevel = options.getText(CommandLineOption::FilterLogLevel);
+    logOptions.temporaryDirectory = engine::FileUtils::getInstance().getTemporaryPath();
+    log::initialize(logOptions);
+    log::push(log::System, log::Information, "Vardel System Startup ====================================");
+}
+
+void openLuaEngine()
+{
+    engine::lua::LuaEngine::getInstance();
+}
+
+void initializeLocalStorage()
+{
+    LocalStorageUserAccessor::configure(
+        withoutTrailingSlash(engine::FileUtils::getInstance().getWritablePath()), kServiceVersion);
+    LocalStorageUserAccessor::initialize();
+}
+
+void initializeLocalizeText()
+{
+    LocalizeText::initialize();
+}
+
+} // namespace
+
+const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
+{
+    static const std::vector<Step> s_steps{
+        {"random", &seedRandom},
+        {"log", &initializeLog},
+        {"synchronizer", &schedule::Synchronizer::initialize},
+        {"lua", &openLuaEngine},
+        {"keypad", &KeypadEventDispatcher::initialize},
+        {"gameTimer", &GameTimer::initialize},
+        {"resources", &ResourceManager::initialize},
+        {"localStorage", &initializeLocalStorage},
+        {"localizeText", &initializeLocalizeText},
+    };
+    return s_steps;
+}
+
+void StartupAndShutdown::startup()
+{
+    for (const Step& step : startupSteps()) {
+        step.run();
+    }
+}
+
+void StartupAndShutdown::shutdown()
+{
+    SceneManager::terminate();
+    GameInformation::terminate();
+    SceneManager::unregisterKeypadEventListener();
+    ResourceManager::terminate();
+    GameTimer::terminate();
+    LocalStorageUserAccessor::terminate();
+    KeypadEventDispatcher::terminate();
+    schedule::Synchronizer::terminate();
+    LocalizeText::terminate();
+    utility::ReleaseObjectPool::clear();
+    log::push(log::System, log::Information, "Vardel System shutdown");
+    log::terminate();
+}
+
+} // namespace jqv

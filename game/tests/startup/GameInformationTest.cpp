@@ -1,0 +1,157 @@
+#include "StartupFixture.h"
+
+#include "system/scene/Scene.h"
+#include "system/scene/SceneManager.h"
+#include "system/startup/AppDelegate.h"
+#include "system/startup/CommandLineOption.h"
+#include "system/startup/GameInformation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using jqv::GameInformation;
+namespace option = jqv::CommandLineOption;
+
+class PlainScene : public jqv::Scene {
+public:
+    static PlainScene* create()
+    {
+        auto* scene = new PlainScene();
+        return engine::finishCreate(scene, scene->init());
+    }
+
+    void onInitializeEnd(const std::shared_ptr<jqv::Scene>&) override { activate(); }
+};
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    GameSessionTest()
+    {
+        GameInformation::setHostSelectorCreator([this] {
+            ++m_hostSelectors;
+            return static_cast<jqv::Scene*>(PlainScene::create());
+        });
+        m_application.launch();
+        m_startup.harness().step(3);
+    }
+
+    ~GameSessionTest() override
+    {
+        if (GameInformation::isStartedGame()) {
+            GameInformation::endGame();
+        }
+        GameInformation::getReLogin().resetID();
+        GameInformation::setHostSelectorCreator(nullptr);
+    }
+
+    StartupFixture m_startup;
+    jqv::AppDelegate m_application;
+    int m_hostSelectors = 0;
+};
+
+TEST_F(GameSessionTest, ASecondBeginGameKeepsTheSessionStarted)
+{
+    EXPECT_FALSE(GameInformation::isStartedGame());
+    GameInformation::beginGame();
+    GameInformation::beginGame();
+    EXPECT_TRUE(GameInformation::isStartedGame());
+}
+
+TEST_F(GameSessionTest, EndGameBeforeAnyBeginStillReturnsToTheHostSelector)
+{
+    const std::shared_ptr<jqv::Scene> launched = jqv::SceneManager::getCurrentScene();
+    GameInformation::endGame();
+    m_startup.harness().step(3);
+
+    EXPECT_EQ(m_hostSelectors, 2);
+    EXPECT_NE(jqv::SceneManager::getCurrentScene(), launched);
+    EXPECT_FALSE(GameInformation::isStartedGame());
+}
+
+TEST_F(GameSessionTest, EndGameEndsTheSessionAndZeroesTheReloginNumbers)
+{
+    GameInformation::beginGame();
+    GameInformation::getReLogin().terminate();
+    GameInformation::endGame();
+
+    EXPECT_FALSE(GameInformation::isStartedGame());
+    EXPECT_EQ(GameInformation::getReLogin().getAppliedID(), 0u);
+    EXPECT_EQ(GameInformation::getReLogin().getCurrentID(), 0u);
+}
+
+TEST(ReLogin, CountsReloginsAndAppliesThemAtTheNextGameEntry)
+{
+    GameInformation::ReLogin relogin;
+    relogin.terminate();
+    EXPECT_EQ(relogin.getCurrentID(), 1u);
+    EXPECT_EQ(relogin.getAppliedID(), 0u);
+
+    relogin.initialize();
+    EXPECT_EQ(relogin.getAppliedID(), 1u);
+    relogin.initialize();
+    EXPECT_EQ(relogin.getAppliedID(), 1u);
+
+    relogin.terminate();
+    relogin.resetID();
+    EXPECT_EQ(relogin.getAppliedID(), 0u);
+    EXPECT_EQ(relogin.getCurrentID(), 0u);
+}
+
+TEST(CommandLine, WithNoneGivenEveryOptionReadsItsDefault)
+{
+    const auto& options = GameInformation::getCmdlineOption();
+    EXPECT_EQ(options.getInteger(option::Width), 720);
+    EXPECT_EQ(options.getInteger(option::Height), 1280);
+    EXPECT_EQ(options.getInteger(option::PositionX), 0);
+    EXPECT_EQ(options.getInteger(option::ServiceVersion), 1);
+    EXPECT_EQ(options.getText(option::Console), "on");
+    EXPECT_EQ(options.getText(option::AccountName), "");
+    EXPECT_EQ(options.getText(option::FilterLogLevel), "");
+    for (const char* flag : {option::SkipTitle, option::SkipWorldSelect, option::NoWebView, option::Mute,
+             option::LoginLite, option::PrintWebApiLog}) {
+        EXPECT_FALSE(options.isExist(flag)) << flag;
+    }
+    EXPECT_EQ(options.getOptions().size(), 15u);
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    ~CommandLineTest() override { GameInformation::setCommandLine({}); }
+};
+
+TEST_F(CommandLineTest, ReadsLongShortAndInlineForms)
+{
+    ASSERT_TRUE(GameInformation::setCommandLine({"-w", "480", "--console=off", "-s", "--account_name", "tester"}));
+
+    const auto& options = GameInformation::getCmdlineOption();
+    EXPECT_EQ(options.getInteger(option::Width), 480);
+    EXPECT_EQ(options.getText(option::Console), "off");
+    EXPECT_TRUE(options.isExist(option::SkipTitle));
+    EXPECT_EQ(options.getText(option::AccountName), "tester");
+    EXPECT_EQ(options.getInteger(option::Height), 1280);
+}
+
+TEST_F(CommandLineTest, ABadCommandLineFailsAndChangesNothing)
+{
+    ASSERT_TRUE(GameInformation::setCommandLine({"--width", "480"}));
+    const std::vector<std::vector<std::string>> bad{
+        {"--console", "maybe"},
+        {"--nope"},
+        {"--height"},
+        {"-h", "12a"},
+        {"--skip_title=1"},
+        {"loose"},
+        {"-q"},
+        {"--width", "99999999999"},
+    };
+    for (const auto& arguments : bad) {
+        EXPECT_FALSE(GameInformation::setCommandLine(arguments)) << arguments.front();
+        EXPECT_EQ(GameInformation::getCmdlineOption().getInteger(option::Width), 480) << arguments.front();
+    }
+}
+
+} // namespace
