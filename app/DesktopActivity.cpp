@@ -1,0 +1,112 @@
+#include "DesktopActivity.h"
+
+#include "system/command/InterProcessCommand.h"
+#include "system/schedule/Synchronizer.h"
+#include "system/startup/GameInformation.h"
+#include "system/startup/StartupAndShutdown.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/View.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace vardel {
+
+namespace {
+
+const engine::Size kFrameSize(720, 1280);
+
+} // namespace
+
+DesktopActivity::DesktopActivity(ProgramOptions options) : m_options(std::move(options)) {}
+
+DesktopActivity::~DesktopActivity()
+{
+    engine::Director::getInstance().setClock(nullptr);
+}
+
+int DesktopActivity::run(const std::atomic<bool>& stopRequested)
+{
+    prepareEngine();
+    start();
+    if (!m_application.launch()) {
+        return 1;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    m_nextFrame = std::chrono::steady_clock::now();
+    for (std::uint64_t step = 0; shouldContinue(stopRequested); ++step) {
+        playLifeCycle(step);
+        if (director.mainLoop()) {
+            ++m_framesRun;
+        }
+        waitForNextFrame();
+    }
+    return 0;
+}
+
+void DesktopActivity::prepareEngine()
+{
+    std::filesystem::create_directories(m_options.dataDirectory);
+    std::filesystem::create_directories(m_options.temporaryDirectory);
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setPackageRoot(m_options.assetsDirectory);
+    files.setWritablePath(m_options.dataDirectory);
+    files.setTemporaryPath(m_options.temporaryDirectory);
+    engine::Director& director = engine::Director::getInstance();
+    director.setView(engine::View::create("vardel", kFrameSize));
+    if (m_options.fast) {
+        director.setClock(&m_clock);
+    }
+}
+
+void DesktopActivity::start()
+{
+    jqv::StartupAndShutdown::startup();
+    if (!m_options.launchUri.empty()) {
+        jqv::InterProcessCommand::setURI(m_options.launchUri);
+    }
+}
+
+bool DesktopActivity::shouldContinue(const std::atomic<bool>& stopRequested) const
+{
+    if (stopRequested.load() || engine::Director::getInstance().isEndRequested()) {
+        return false;
+    }
+    return !m_options.frames || m_framesRun < *m_options.frames;
+}
+
+void DesktopActivity::playLifeCycle(std::uint64_t step)
+{
+    if (m_options.backgroundAt == step) {
+        m_application.enterBackground();
+    }
+    if (m_options.foregroundAt == step) {
+        m_application.enterForeground();
+    }
+    if (m_options.trimMemoryAt == step) {
+        std::thread javaSide([] { jqv::schedule::Synchronizer::call(&jqv::GameInformation::onTrimMemory); });
+        javaSide.join();
+    }
+}
+
+void DesktopActivity::waitForNextFrame()
+{
+    if (m_options.fast) {
+        if (!engine::Director::getInstance().isAnimating()) {
+            m_clock.advance(engine::Director::getInstance().getAnimationInterval());
+        }
+        return;
+    }
+    m_nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine::Director::getInstance().getAnimationInterval()));
+    const auto now = std::chrono::steady_clock::now();
+    if (m_nextFrame < now) {
+        m_nextFrame = now;
+    }
+    std::this_thread::sleep_until(m_nextFrame);
+}
+
+} // namespace vardel

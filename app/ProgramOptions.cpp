@@ -1,0 +1,85 @@
+#include "ProgramOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace vardel {
+
+namespace {
+
+bool parseCount(const std::string& text, std::uint64_t& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+std::string defaultDirectory(const char* leaf)
+{
+    const char* base = std::getenv("TMPDIR");
+    return std::string(base && *base ? base : "/tmp") + "/vardel/" + leaf;
+}
+
+} // namespace
+
+const char* ProgramOptions::usage()
+{
+    return "usage: vardel [options]\n"
+           "  --frames N           run N frames, then end (default: until interrupted)\n"
+           "  --uri URI            hand a launch URI to the command parser\n"
+           "  --background-at N    enter the background at loop step N\n"
+           "  --foreground-at N    come back to the foreground at loop step N\n"
+           "  --trim-memory-at N   report memory pressure from another thread at loop step N\n"
+           "  --assets DIR         the packaged assets (default: .)\n"
+           "  --data DIR           the data directory (default: $TMPDIR/vardel/data)\n"
+           "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
+           "  --fast               exact 1/60 s frames without waiting between them\n"
+           "  --help               show this text\n";
+}
+
+bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOptions& options, std::string& error)
+{
+    options.dataDirectory = defaultDirectory("data");
+    options.temporaryDirectory = defaultDirectory("tmp");
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--fast") {
+            options.fast = true;
+            continue;
+        }
+        if (name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name + ": unknown option or missing value";
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        std::uint64_t count = 0;
+        const bool isCount = parseCount(value, count);
+        if (name == "--uri") {
+            options.launchUri = value;
+        } else if (name == "--assets") {
+            options.assetsDirectory = value;
+        } else if (name == "--data") {
+            options.dataDirectory = value;
+        } else if (name == "--tmp") {
+            options.temporaryDirectory = value;
+        } else if (name == "--frames" && isCount) {
+            options.frames = count;
+        } else if (name == "--background-at" && isCount) {
+            options.backgroundAt = count;
+        } else if (name == "--foreground-at" && isCount) {
+            options.foregroundAt = count;
+        } else if (name == "--trim-memory-at" && isCount) {
+            options.trimMemoryAt = count;
+        } else {
+            error = name + " " + value + ": unknown option or bad value";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace vardel

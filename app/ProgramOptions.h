@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vardel {
+
+// What the desktop program is asked to do.
+struct ProgramOptions {
+    // Frames to run; none runs until the program is stopped.
+    std::optional<std::uint64_t> frames;
+    std::string launchUri;
+    // Loop steps (one per frame interval, counted from 0) at which the life cycle events happen.
+    std::optional<std::uint64_t> backgroundAt;
+    std::optional<std::uint64_t> foregroundAt;
+    std::optional<std::uint64_t> trimMemoryAt;
+    std::string assetsDirectory = ".";
+    std::string dataDirectory;
+    std::string temporaryDirectory;
+    // Exact frame times without waiting between frames.
+    bool fast = false;
+    bool help = false;
+
+    // The arguments without the program's name; false with `error` set when they cannot be used.
+    static bool parse(const std::vector<std::string>& arguments, ProgramOptions& options, std::string& error);
+    static const char* usage();
+};
+
+} // namespace vardel

@@ -1,0 +1,102 @@
+#include "DesktopActivity.h"
+
+#include "system/command/InterProcessCommand.h"
+#include "system/startup/StartupAndShutdown.h"
+
+#include "engine/log/Log.h"
+#include "engine/loop/Director.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DesktopActivityTest : public ::testing::Test {
+protected:
+    DesktopActivityTest()
+    {
+        engine::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
+        });
+        m_options.fast = true;
+        m_options.dataDirectory = m_data.path();
+        m_options.temporaryDirectory = m_temporary.path();
+    }
+
+    ~DesktopActivityTest() override
+    {
+        jqv::StartupAndShutdown::shutdown();
+        engine::setLogSink(nullptr);
+    }
+
+    int lineOf(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].find(text) != std::string::npos) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
+    engine::testing::TemporaryDirectory m_data{"vardel-data"};
+    engine::testing::TemporaryDirectory m_temporary{"vardel-tmp"};
+    vardel::ProgramOptions m_options;
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(DesktopActivityTest, StartsTheGameAndRunsTheFramesAskedFor)
+{
+    m_options.frames = 5;
+    m_options.launchUri = "vardel://collaboration?code=a%20b";
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    EXPECT_EQ(activity.framesRun(), 5u);
+    EXPECT_EQ(engine::Director::getInstance().getTotalFrames(), 5u);
+    EXPECT_GE(lineOf("Vardel System Startup ===================================="), 0);
+    EXPECT_EQ(jqv::InterProcessCommand::getParamater("collaboration", "code"), std::string("a b"));
+}
+
+TEST_F(DesktopActivityTest, PlaysTheBackgroundAndForegroundAndTheMemoryPressure)
+{
+    m_options.frames = 6;
+    m_options.backgroundAt = 2;
+    m_options.foregroundAt = 5;
+    m_options.trimMemoryAt = 6;
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    activity.run(stop);
+
+    const int background = lineOf("[Application][Information] Application did enter background.");
+    const int foreground = lineOf("[Application][Information] Application will enter foreground.");
+    const int trim = lineOf("[Application][Information] onTrimMemory.");
+    ASSERT_GE(background, 0);
+    EXPECT_GT(foreground, background);
+    EXPECT_GT(trim, foreground);
+    EXPECT_EQ(activity.framesRun(), 6u);
+}
+
+TEST_F(DesktopActivityTest, EndsAtOnceWhenStopped)
+{
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{true};
+
+    EXPECT_EQ(activity.run(stop), 0);
+    EXPECT_EQ(activity.framesRun(), 0u);
+}
+
+} // namespace

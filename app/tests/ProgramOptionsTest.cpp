@@ -1,0 +1,61 @@
+#include "ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vardel::ProgramOptions;
+
+TEST(ProgramOptions, ReadsEveryOption)
+{
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::parse({"--frames", "10", "--uri", "vardel://open?a=1", "--background-at", "3",
+                                          "--foreground-at", "6", "--trim-memory-at", "4", "--assets", "a", "--data",
+                                          "d", "--tmp", "t", "--fast"},
+        options, error));
+
+    EXPECT_EQ(options.frames, 10u);
+    EXPECT_EQ(options.launchUri, "vardel://open?a=1");
+    EXPECT_EQ(options.backgroundAt, 3u);
+    EXPECT_EQ(options.foregroundAt, 6u);
+    EXPECT_EQ(options.trimMemoryAt, 4u);
+    EXPECT_EQ(options.assetsDirectory, "a");
+    EXPECT_EQ(options.dataDirectory, "d");
+    EXPECT_EQ(options.temporaryDirectory, "t");
+    EXPECT_TRUE(options.fast);
+}
+
+TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
+{
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::parse({}, options, error));
+    EXPECT_FALSE(options.frames);
+    EXPECT_FALSE(options.backgroundAt);
+    EXPECT_FALSE(options.fast);
+    EXPECT_FALSE(options.dataDirectory.empty());
+}
+
+TEST(ProgramOptions, RefusesWhatItCannotUse)
+{
+    const std::vector<std::vector<std::string>> bad{
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--background-at", "2x"},
+        {"--colour", "red"},
+        {"stray"},
+    };
+    for (const auto& arguments : bad) {
+        ProgramOptions options;
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::parse(arguments, options, error)) << arguments.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
