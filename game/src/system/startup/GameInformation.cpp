@@ -4,6 +4,7 @@
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
+#include "system/scene/transition/TransitionEffectBattleIn.h"
 #include "system/startup/CommandLineOption.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
@@ -88,13 +89,17 @@ void GameInformation::initializeForPreBeginGame()
     LocalizeText::initialize();
 }
 
-void GameInformation::initializeGameComponents() {}
+void GameInformation::initializeGameComponents()
+{
+    TransitionEffectBattleIn::initializeTransitionResource();
+}
 
 void GameInformation::terminateGameComponents()
 {
     LocalStorageUserAccessor::save();
     LocalizeText::terminate();
     LocalizeText::initialize();
+    TransitionEffectBattleIn::terminateTransitionResource();
 }
 
 void GameInformation::terminate()

@@ -1,0 +1,182 @@
+#include "system/scene/transition/TransitionEffectBattleIn.h"
+
+#include "system/scene/transition/ResourceLoadDelegate.h"
+
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/loop/Director.h"
+#include "engine/pictures/Sprite.h"
+#include "engine/pictures/Texture.h"
+#include "engine/scene/ColorLayer.h"
+
+namespace jqv {
+
+TransitionEffectBattleIn::TextureLoader TransitionEffectBattleIn::s_textureLoader;
+engine::RefPtr<engine::Texture> TransitionEffectBattleIn::s_pTransitionTextureRes;
+
+void TransitionEffectBattleIn::setTextureLoader(TextureLoader loader)
+{
+    s_textureLoader = std::move(loader);
+}
+
+bool TransitionEffectBattleIn::requestTexture(TextureCallback callback)
+{
+    return s_textureLoader && s_textureLoader(kTexturePath, std::move(callback));
+}
+
+TransitionEffectBattleIn* TransitionEffectBattleIn::create()
+{
+    auto* effect = new TransitionEffectBattleIn();
+    return engine::finishCreate(effect, effect->init());
+}
+
+void TransitionEffectBattleIn::initializeTransitionResource()
+{
+    ResourceLoadDelegate* delegate = ResourceLoadDelegate::create();
+    delegate->retain();
+    const bool requested = requestTexture([delegate](engine::Texture* texture) { delegate->onLoadResource(texture); });
+    if (!requested) {
+        delegate->release();
+    }
+}
+
+void TransitionEffectBattleIn::terminateTransitionResource()
+{
+    s_pTransitionTextureRes.reset();
+}
+
+bool TransitionEffectBattleIn::init()
+{
+    if (!engine::Node::init()) {
+        return false;
+    }
+    engine::Sprite* edge = s_pTransitionTextureRes ? engine::Sprite::createWithTexture(s_pTransitionTextureRes.get())
+                                                   : engine::Sprite::create();
+    if (!edge) {
+        return false;
+    }
+    addChild(edge, 0, kEdgeTag);
+    if (!s_pTransitionTextureRes) {
+        requestEdgeTexture();
+    }
+    const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
+    engine::ColorLayer* cover = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255), visibleSize.width,
+        visibleSize.height);
+    if (!cover) {
+        return false;
+    }
+    cover->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    cover->setPositionY(0.0f);
+    addChild(cover, 0, kCoverTag);
+    return true;
+}
+
+void TransitionEffectBattleIn::requestEdgeTexture()
+{
+    engine::RefPtr<TransitionEffectBattleIn> self(this);
+    if (!requestTexture([self](engine::Texture* texture) { self->onLoadComplete(texture); })) {
+        m_textureMissing = true;
+    }
+}
+
+void TransitionEffectBattleIn::onLoadComplete(engine::Texture* texture)
+{
+    if (texture) {
+        getEdge()->setTexture(texture);
+    } else {
+        m_textureMissing = true;
+    }
+    if (m_running) {
+        startAction();
+    }
+}
+
+void TransitionEffectBattleIn::initializeIn(const std::shared_ptr<Scene>&) {}
+
+void TransitionEffectBattleIn::initializeOut(const std::shared_ptr<Scene>&) {}
+
+void TransitionEffectBattleIn::startIn(const std::shared_ptr<Scene>&)
+{
+    start(kWipeIn);
+}
+
+void TransitionEffectBattleIn::startOut(const std::shared_ptr<Scene>&)
+{
+    start(kWipeOut);
+}
+
+void TransitionEffectBattleIn::start(WipeType type)
+{
+    m_wipeType = type;
+    const engine::Director& director = engine::Director::getInstance();
+    engine::Vec2 position = director.getVisibleOrigin();
+    if (type == kWipeOut) {
+        position.x += director.getVisibleSize().width;
+    }
+    setPosition(position);
+    m_ended = false;
+    m_running = true;
+    if (canMove()) {
+        startAction();
+    }
+}
+
+bool TransitionEffectBattleIn::canMove() const
+{
+    return getEdge()->getTexture() || m_textureMissing;
+}
+
+void TransitionEffectBattleIn::startAction()
+{
+    const engine::Director& director = engine::Director::getInstance();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visibleSize = director.getVisibleSize();
+    engine::Sprite* edge = getEdge();
+    edge->setScaleX(kEdgeScaleX);
+    edge->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    const engine::Texture* texture = edge->getTexture();
+    const float edgeWidth = texture ? texture->getPixelsWide() * edge->getScaleX() : 0.0f;
+    if (texture && texture->getPixelsHigh() > 0) {
+        setScaleY(visibleSize.height / texture->getPixelsHigh());
+    }
+
+    engine::Sequence* sequence = nullptr;
+    const auto finish = engine::Call::create([this] { onActionFinish(); });
+    if (m_wipeType == kWipeOut) {
+        edge->setFlippedX(false);
+        edge->setPositionX(0.0f);
+        getCover()->setPositionX(edgeWidth);
+        sequence = engine::Sequence::create({engine::Delay::create(kStartDelay),
+            engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - edgeWidth, 0.0f)), finish});
+    } else {
+        edge->setFlippedX(true);
+        edge->setPositionX(origin.x + visibleSize.width);
+        getCover()->setPositionX(0.0f);
+        sequence = engine::Sequence::create({engine::Delay::create(kStartDelay),
+            engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - visibleSize.width - edgeWidth, 0.0f)),
+            engine::Delay::create(kHoldAfterWayIn), finish});
+    }
+    setVisible(true);
+    stopAllActions();
+    runAction(sequence);
+}
+
+void TransitionEffectBattleIn::onActionFinish()
+{
+    m_running = false;
+    m_ended = true;
+}
+
+engine::Sprite* TransitionEffectBattleIn::getEdge() const
+{
+    return static_cast<engine::Sprite*>(getChildByTag(kEdgeTag));
+}
+
+engine::ColorLayer* TransitionEffectBattleIn::getCover() const
+{
+    return static_cast<engine::ColorLayer*>(getChildByTag(kCoverTag));
+}
+
+} // namespace jqv

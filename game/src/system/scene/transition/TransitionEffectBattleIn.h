@@ -1,0 +1,85 @@
+#pragma once
+
+#include "system/scene/transition/TransitionEffect.h"
+
+#include "engine/base/RefPtr.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+class Texture;
+}
+
+namespace jqv {
+
+// The horizontal wipe with a textured edge that opens a battle in a running game. Its texture is
+// loaded once per game session and kept for every wipe.
+class TransitionEffectBattleIn : public TransitionEffect {
+public:
+    enum WipeType : int {
+        kWipeIn = 0,
+        kWipeOut = 1,
+    };
+
+    // Answers once on the main thread with the texture, or null when it cannot be loaded.
+    using TextureCallback = std::function<void(engine::Texture* texture)>;
+    // False when the load cannot even start; the callback is then never called.
+    using TextureLoader = std::function<bool(const std::string& path, TextureCallback callback)>;
+
+    static constexpr const char* kTexturePath = "effect/transiton/encount_00.png";
+    static constexpr int kEdgeTag = 0;
+    static constexpr int kCoverTag = 1;
+    static constexpr float kStartDelay = 0.05f;
+    static constexpr float kMoveDuration = 0.25f;
+    static constexpr float kHoldAfterWayIn = 3.05f;
+    static constexpr float kEdgeScaleX = 2.0f;
+
+    // The resources hook in how textures load; until then the wipe runs without its edge.
+    static void setTextureLoader(TextureLoader loader);
+
+    static TransitionEffectBattleIn* create();
+    // Starts loading the texture kept for the game session; `terminate...` forgets it.
+    static void initializeTransitionResource();
+    static void terminateTransitionResource();
+    static engine::Texture* getTransitionTexture() { return s_pTransitionTextureRes.get(); }
+
+    void initializeIn(const std::shared_ptr<Scene>& scene) override;
+    void initializeOut(const std::shared_ptr<Scene>& scene) override;
+    void startIn(const std::shared_ptr<Scene>& scene) override;
+    void startOut(const std::shared_ptr<Scene>& scene) override;
+    bool didEnded() const override { return m_ended; }
+
+    // The edge's texture has arrived, or could not be loaded.
+    void onLoadComplete(engine::Texture* texture);
+
+    WipeType getWipeType() const { return m_wipeType; }
+    engine::Sprite* getEdge() const;
+    engine::ColorLayer* getCover() const;
+
+private:
+    friend class ResourceLoadDelegate;
+
+    TransitionEffectBattleIn() = default;
+    bool init();
+    void requestEdgeTexture();
+    void start(WipeType type);
+    bool canMove() const;
+    void startAction();
+    void onActionFinish();
+
+    static bool requestTexture(TextureCallback callback);
+
+    static TextureLoader s_textureLoader;
+    static engine::RefPtr<engine::Texture> s_pTransitionTextureRes;
+
+    bool m_running = false;
+    WipeType m_wipeType = kWipeOut;
+    bool m_ended = false;
+    // The wipe moves without its edge rather than wait for ever.
+    bool m_textureMissing = false;
+};
+
+} // namespace jqv
