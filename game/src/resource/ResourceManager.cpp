@@ -1,70 +1,125 @@
 #include "resource/ResourceManager.h"
 
-#include "system/logging/Log.h"
+#include "resource/FileSystem.h"
+#include "resource/ResourceManagerImpl.h"
 
 namespace jqv {
 
-std::unique_ptr<ResourceManager> ResourceManager::s_pInstance;
-
-ResourceManager* ResourceManager::getInstance()
-{
-    if (!s_pInstance) {
-        initialize();
-    }
-    return s_pInstance.get();
-}
+ResourceManager::Impl* ResourceManager::m_pImpl = nullptr;
 
 void ResourceManager::initialize()
 {
-    s_pInstance.reset(new ResourceManager());
+    terminate();
+    m_pImpl = new Impl();
+    m_pImpl->initialize();
 }
 
 void ResourceManager::terminate()
 {
-    s_pInstance.reset();
+    if (!m_pImpl) {
+        return;
+    }
+    m_pImpl->terminate();
+    m_pImpl->release();
+    m_pImpl = nullptr;
+}
+
+bool ResourceManager::isInitialized()
+{
+    return m_pImpl != nullptr;
+}
+
+bool ResourceManager::request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback)
+{
+    return m_pImpl->request(path, rule, factory, std::move(callback));
+}
+
+std::shared_ptr<Resource> ResourceManager::loadBlocking(
+    const std::string& path, FilePathRule rule, const ResourceFactory& factory)
+{
+    return m_pImpl->loadBlocking(path, rule, factory);
+}
+
+bool ResourceManager::exists(const std::string& path, FilePathRule rule)
+{
+    return m_pImpl->exists(path, rule);
+}
+
+bool ResourceManager::preload(const std::string& path)
+{
+    return m_pImpl->preloadMicroBin(path);
+}
+
+bool ResourceManager::isCached(const std::string& path)
+{
+    return m_pImpl->isCached(FileSystem::NormalizePath(path));
+}
+
+bool ResourceManager::loadDataDirect(std::vector<unsigned char>& bytes, const std::string& path)
+{
+    return m_pImpl && m_pImpl->loadData(bytes, path);
+}
+
+bool ResourceManager::loadBlockWaitMicroBin(const std::string& path)
+{
+    return m_pImpl->loadBlockWaitMicroBin(path);
+}
+
+bool ResourceManager::loadBlockWaitMicroBin(StorageType type, const std::string& path)
+{
+    return m_pImpl->loadBlockWaitMicroBin(type, path);
 }
 
 void ResourceManager::unload(const std::string& path)
 {
-    m_cache.erase(FileSystem::NormalizePath(path));
+    m_pImpl->unload(path);
+}
+
+void ResourceManager::unload(ResourceCacheType type)
+{
+    m_pImpl->unload(type);
+}
+
+void ResourceManager::unloadMicroBin(const std::string& path)
+{
+    m_pImpl->unloadMicroBin(path);
 }
 
 void ResourceManager::unloadUnusedResources()
 {
-    for (auto entry = m_cache.begin(); entry != m_cache.end();) {
-        entry = entry->second.use_count() == 1 ? m_cache.erase(entry) : std::next(entry);
+    if (m_pImpl) {
+        m_pImpl->unloadUnusedResources();
     }
 }
 
-std::string ResourceManager::filePath(const std::string& name) const
+void ResourceManager::unloadAllResources()
 {
-    return m_rootDirectory + "/" + name;
-}
-
-bool ResourceManager::readBytes(const std::string& callerPath, const std::string& name,
-                                std::vector<unsigned char>& bytes) const
-{
-    const std::string file = filePath(name);
-    if (!FileSystem::IsFileExist(file)) {
-        log::push(log::Resource, log::Error, "loadBlockWait : Not found storage. : %s", callerPath.c_str());
-        return false;
+    if (m_pImpl) {
+        m_pImpl->unloadAllResources();
     }
-    if (!FileSystem::ReadFile(file, bytes) || bytes.empty()) {
-        logFailedLoad(callerPath);
-        return false;
+}
+
+void ResourceManager::reloadResourcesWhenGLDeviceLost()
+{
+    if (m_pImpl) {
+        m_pImpl->reloadResourcesWhenGLDeviceLost();
     }
-    return true;
 }
 
-std::shared_ptr<Resource> ResourceManager::findCached(const std::string& name) const
+void ResourceManager::updatePatchFileList()
 {
-    const auto found = m_cache.find(name);
-    return found != m_cache.end() ? found->second : nullptr;
+    m_pImpl->updatePatchFileList();
 }
 
-void ResourceManager::logFailedLoad(const std::string& callerPath) const
+const std::string& ResourceManager::getPatchRootPath()
 {
-    log::push(log::Resource, log::Error, "loadBlockWait : failed to load. : %s", callerPath.c_str());
+    return m_pImpl->getPatchRootPath();
+}
+
+std::vector<std::string> ResourceManager::findFiles(
+    const std::string& dir, bool recursive, const std::vector<StorageType>& types)
+{
+    return m_pImpl->findFiles(dir, recursive, types);
 }
 
 } // namespace jqv

@@ -1,71 +1,146 @@
 #pragma once
 
-#include "resource/FileSystem.h"
 #include "resource/Resource.h"
+#include "resource/ResourceCacheType.h"
+#include "resource/ResourceCast.h"
+#include "resource/StorageType.h"
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace jqv {
 
-// Loads resources synchronously from the files below one root directory and caches them by
-// normalised path.
+// The one way to obtain resources: asynchronous requests answered on the main thread in a later
+// frame, preloads, blocking loads, existence tests and unloads, over a cache keyed by the
+// normalised path whose unused entries expire 30 seconds after they were last seen in use.
+// Every operation but `updatePatchFileList` belongs to the main thread, after `initialize`.
 class ResourceManager {
 public:
-    static ResourceManager* getInstance();
-    // Replaces an earlier manager (and its cache) with a new one.
+    class Impl;
+    class Chain;
+
+    using Callback = std::function<void(std::shared_ptr<Resource>)>;
+    using ResourceFactory =
+        std::function<std::shared_ptr<Resource>(StorageType, const std::string& name, const std::string& path)>;
+    // The file a kind reads for a normalised path; null for the path itself.
+    using FilePathRule = std::string (*)(const std::string&);
+
+    ResourceManager() = delete;
+
     static void initialize();
     static void terminate();
+    static bool isInitialized();
 
-    void setRootDirectory(const std::string& directory) { m_rootDirectory = directory; }
-    const std::string& getRootDirectory() const { return m_rootDirectory; }
-
-    // The cached resource, or the file loaded now; empty, after a log line, when there is none.
+    // True when answered from the cache, joined to a pending request or queued; false, after a log
+    // line and without ever calling back, when no storage holds the file.
     template <class T>
-    std::shared_ptr<T> loadBlockWait(const std::string& path);
+    static bool load(const std::string& path, Callback callback);
+    template <class T, class Arg>
+    static bool load(const std::string& path, Arg arg, Callback callback);
+    template <class T>
+    static bool preload(const std::string& path);
+    // Queues a micro-bin pack named by a directory, pack or member path.
+    static bool preload(const std::string& path);
 
     template <class T>
-    bool isExist(const std::string& path) const
-    {
-        return FileSystem::IsFileExist(filePath(FileSystem::NormalizePath(path)));
-    }
+    static std::shared_ptr<T> loadBlockWait(const std::string& path);
+    template <class T, class Arg>
+    static std::shared_ptr<T> loadBlockWait(const std::string& path, Arg arg);
 
-    void unload(const std::string& path);
-    void unloadUnusedResources();
+    template <class T>
+    static std::shared_ptr<Chain> loadChain(const std::string& path);
+    template <class T, class Arg>
+    static std::shared_ptr<Chain> loadChain(const std::string& path, Arg arg);
+
+    template <class T>
+    static bool isExist(const std::string& path);
+    static bool isCached(const std::string& path);
+    // The raw bytes of a file, neither normalised nor cached.
+    static bool loadDataDirect(std::vector<unsigned char>& bytes, const std::string& path);
+
+    static bool loadBlockWaitMicroBin(const std::string& path);
+    static bool loadBlockWaitMicroBin(StorageType type, const std::string& path);
+
+    static void unload(const std::string& path);
+    static void unload(ResourceCacheType type);
+    static void unloadMicroBin(const std::string& path);
+    static void unloadUnusedResources();
+    static void unloadAllResources();
+    static void reloadResourcesWhenGLDeviceLost();
+    // Any thread. Posts to the main thread the emptying of the cache and the re-reading of the
+    // patch storage's lists, which take effect in the next frame.
+    static void updatePatchFileList();
+    static const std::string& getPatchRootPath();
+    static std::vector<std::string> findFiles(
+        const std::string& dir, bool recursive, const std::vector<StorageType>& types);
 
 private:
-    std::string filePath(const std::string& name) const;
-    // The file's bytes, or false after logging why there are none.
-    bool readBytes(const std::string& callerPath, const std::string& name, std::vector<unsigned char>& bytes) const;
-    std::shared_ptr<Resource> findCached(const std::string& name) const;
-    void logFailedLoad(const std::string& callerPath) const;
+    template <class T, class = void>
+    struct FilePathRuleOf {
+        static constexpr FilePathRule value = nullptr;
+    };
+    template <class T>
+    struct FilePathRuleOf<T, std::void_t<decltype(T::createFilePath(std::string()))>> {
+        static std::string apply(const std::string& path) { return T::createFilePath(path); }
+        static constexpr FilePathRule value = &apply;
+    };
 
-    static std::unique_ptr<ResourceManager> s_pInstance;
+    template <class T, class... Args>
+    static ResourceFactory factoryOf(Args... args)
+    {
+        return [args...](StorageType storage, const std::string& name, const std::string& file) {
+            return std::static_pointer_cast<Resource>(std::make_shared<T>(storage, name, file, args...));
+        };
+    }
 
-    std::string m_rootDirectory = ".";
-    std::map<std::string, std::shared_ptr<Resource>> m_cache;
+    // An empty callback requests without one.
+    static bool request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback);
+    static std::shared_ptr<Resource> loadBlocking(
+        const std::string& path, FilePathRule rule, const ResourceFactory& factory);
+    static bool exists(const std::string& path, FilePathRule rule);
+
+    static Impl* m_pImpl;
 };
+
+template <class T>
+bool ResourceManager::load(const std::string& path, Callback callback)
+{
+    return request(path, FilePathRuleOf<T>::value, factoryOf<T>(), std::move(callback));
+}
+
+template <class T, class Arg>
+bool ResourceManager::load(const std::string& path, Arg arg, Callback callback)
+{
+    return request(path, FilePathRuleOf<T>::value, factoryOf<T, std::decay_t<Arg>>(arg), std::move(callback));
+}
+
+template <class T>
+bool ResourceManager::preload(const std::string& path)
+{
+    return request(path, FilePathRuleOf<T>::value, factoryOf<T>(), Callback());
+}
 
 template <class T>
 std::shared_ptr<T> ResourceManager::loadBlockWait(const std::string& path)
 {
-    const std::string name = FileSystem::NormalizePath(path);
-    if (auto cached = std::dynamic_pointer_cast<T>(findCached(name))) {
-        return cached;
-    }
-    std::vector<unsigned char> bytes;
-    if (!readBytes(path, name, bytes)) {
-        return nullptr;
-    }
-    auto resource = std::make_shared<T>(name);
-    if (!resource->load(std::move(bytes))) {
-        logFailedLoad(path);
-        return nullptr;
-    }
-    m_cache.emplace(name, resource);
-    return resource;
+    return resourceCast<T>(loadBlocking(path, FilePathRuleOf<T>::value, factoryOf<T>()));
+}
+
+template <class T, class Arg>
+std::shared_ptr<T> ResourceManager::loadBlockWait(const std::string& path, Arg arg)
+{
+    return resourceCast<T>(loadBlocking(path, FilePathRuleOf<T>::value, factoryOf<T, std::decay_t<Arg>>(arg)));
+}
+
+template <class T>
+bool ResourceManager::isExist(const std::string& path)
+{
+    return exists(path, FilePathRuleOf<T>::value);
 }
 
 } // namespace jqv
+
+#include "resource/ResourceManagerChain.h"

@@ -1,86 +1,363 @@
-#include "../system/LogCapture.h"
+#include "ResourceManagerFixture.h"
 
-#include "resource/BinaryResource.h"
-#include "resource/Json11Resource.h"
-#include "resource/ResourceManager.h"
+#include "resource/FileSystem.h"
+#include "resource/ResourceManagerImpl.h"
+#include "resource/resources/BinaryResource.h"
+#include "resource/resources/Json11Resource.h"
 
-#include "engine/testing/TemporaryDirectory.h"
-
-#include <gtest/gtest.h>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
 using namespace jqv;
+using resourcetest::PackMember;
+using resourcetest::StorageContents;
+using resourcetest::textOf;
 
-class ResourceManagerTest : public testing::Test {
-protected:
-    ResourceManagerTest()
-    {
-        ResourceManager::initialize();
-        ResourceManager::getInstance()->setRootDirectory(m_root.path());
-    }
+std::string contentOf(const std::shared_ptr<Resource>& resource)
+{
+    const auto binary = std::dynamic_pointer_cast<BinaryResource>(resource);
+    return binary ? textOf(binary->getFileData()) : std::string("<none>");
+}
 
-    ~ResourceManagerTest() override { ResourceManager::terminate(); }
+// Remembers the threads it was prepared and finished on.
+class ThreadRecordingResource final : public Resource {
+public:
+    using Resource::Resource;
 
-    engine::testing::TemporaryDirectory m_root{"game-resources"};
+    void initialize() override {}
+    int getType() const override { return 1; }
+    void onLoadingAsync(std::vector<unsigned char>&) override { loadingThread = std::this_thread::get_id(); }
+    void onLoadComplete(std::vector<unsigned char>&) override { completeThread = std::this_thread::get_id(); }
+
+    std::thread::id loadingThread;
+    std::thread::id completeThread;
 };
 
-TEST_F(ResourceManagerTest, LoadsJsonAndCachesByNormalisedPath)
+class ThrowingResource final : public Resource {
+public:
+    using Resource::Resource;
+
+    void initialize() override {}
+    int getType() const override { return 1; }
+    void onLoadingAsync(std::vector<unsigned char>&) override { throw std::runtime_error("cannot parse"); }
+    void onLoadComplete(std::vector<unsigned char>&) override {}
+};
+
+class GLResource final : public Resource {
+public:
+    using Resource::Resource;
+
+    void initialize() override {}
+    int getType() const override { return 3; }
+    void onLoadingAsync(std::vector<unsigned char>&) override {}
+    void onLoadComplete(std::vector<unsigned char>&) override {}
+    bool needReloadWhenGLDeviceLost() const override { return true; }
+    void reloadWhenGLDeviceLost() override { ++reloads; }
+
+    static std::string createFilePath(const std::string& path) { return FileSystem::RemoveFileExtention(path) + ".tex"; }
+
+    int reloads = 0;
+};
+
+class ResourceManagerTest : public resourcetest::ResourceManagerFixture {};
+
+TEST(ResourceManagerBudget, HalfTheFrameBetweenTenAndOneHundredTwentyFive)
 {
-    m_root.writeFile("json_resource/table.json", R"({"key": "value"})");
-    ResourceManager* manager = ResourceManager::getInstance();
-    const auto table = manager->loadBlockWait<Json11Resource>("./json_resource/table.json");
-    ASSERT_TRUE(table);
-    EXPECT_TRUE(table->isSucceed());
-    EXPECT_EQ(table->getJson()["key"].string_value(), "value");
-    EXPECT_EQ(manager->loadBlockWait<Json11Resource>("json_resource/table.json"), table);
-    manager->unload("./json_resource/table.json");
-    EXPECT_NE(manager->loadBlockWait<Json11Resource>("json_resource/table.json"), table);
-    EXPECT_EQ(table->getJson()["key"].string_value(), "value");
+    const struct {
+        float dt;
+        std::uint64_t budget;
+    } cases[] = {{0.0f, 10}, {0.016f, 10}, {1.0f / 60.0f, 10}, {0.1f, 50}, {0.25f, 125}, {3.0f, 125}, {-1.0f, 10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResourceManager::Impl::frameBudget(c.dt), c.budget) << c.dt;
+    }
 }
 
-TEST_F(ResourceManagerTest, BrokenJsonLoadsWithANullValue)
+TEST(ResourceManagerPaths, MicroBinPackOfAPath)
 {
-    LogCapture capture;
-    m_root.writeFile("broken.json", "{");
-    const auto broken = ResourceManager::getInstance()->loadBlockWait<Json11Resource>("broken.json");
-    ASSERT_TRUE(broken);
-    EXPECT_FALSE(broken->isSucceed());
-    EXPECT_TRUE(broken->getJson().is_null());
-    EXPECT_TRUE(capture.contains("[Resource][Error] ---------------------------\nJson source:\n{\nError message:\n"));
+    const struct {
+        const char* path;
+        const char* pack;
+    } cases[] = {
+        {"ui/title/", "ui/title.mbn"}, {"ui/title.png", "ui/title.mbn"}, {"ui/title", "ui/title.mbn"},
+        {"ui.old/title", "ui.old/title.mbn"}, {"./ui\\title/", "ui/title.mbn"}, {"ui/title.mbn", "ui/title.mbn"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResourceManager::Impl::normalizeMicroBinPath(c.path), c.pack) << c.path;
+    }
 }
 
-TEST_F(ResourceManagerTest, MissingAndEmptyFilesGiveNothing)
+TEST_F(ResourceManagerTest, RequestIsReadOnTheLoaderAndAnsweredOnTheMainThreadLater)
 {
-    LogCapture capture;
-    m_root.writeFile("empty.bin", "");
-    ResourceManager* manager = ResourceManager::getInstance();
-    EXPECT_FALSE(manager->loadBlockWait<BinaryResource>("missing.bin"));
-    EXPECT_TRUE(capture.contains("[Resource][Error] loadBlockWait : Not found storage. : missing.bin"));
-    EXPECT_FALSE(manager->loadBlockWait<BinaryResource>("empty.bin"));
-    EXPECT_TRUE(capture.contains("[Resource][Error] loadBlockWait : failed to load. : empty.bin"));
-    EXPECT_FALSE(manager->isExist<BinaryResource>("missing.bin"));
-    EXPECT_TRUE(manager->isExist<BinaryResource>("./empty.bin"));
+    startWith(StorageContents().file("a/b.bin", "bytes"));
+    EXPECT_TRUE(ResourceManager::load<ThreadRecordingResource>("./a\\b.bin", recorder()));
+    EXPECT_TRUE(m_answers.empty());
+    ASSERT_TRUE(waitForAnswers(1));
+    const auto resource = std::dynamic_pointer_cast<ThreadRecordingResource>(m_answers.front());
+    ASSERT_TRUE(resource);
+    EXPECT_EQ(resource->getName(), "a/b.bin");
+    EXPECT_EQ(resource->getStorageType(), StorageType::Package);
+    EXPECT_EQ(resource->completeThread, std::this_thread::get_id());
+    EXPECT_NE(resource->loadingThread, std::this_thread::get_id());
+    EXPECT_TRUE(ResourceManager::isCached("a/b.bin"));
 }
 
-TEST_F(ResourceManagerTest, BinaryResourceHoldsTheBytes)
+TEST_F(ResourceManagerTest, TwoRequestsShareOneLoadAndAnswerInOrder)
 {
-    m_root.writeFile("data/raw.bin", std::string("a\0b", 3));
-    const auto raw = ResourceManager::getInstance()->loadBlockWait<BinaryResource>("data/raw.bin");
-    ASSERT_TRUE(raw);
-    EXPECT_EQ(raw->getFileData(), (std::vector<unsigned char>{'a', 0, 'b'}));
+    startWith(StorageContents().file("a.bin", "x"));
+    std::vector<int> order;
+    ResourceManager::load<BinaryResource>("a.bin", [&](std::shared_ptr<Resource> r) {
+        order.push_back(1);
+        m_answers.push_back(r);
+    });
+    ResourceManager::load<BinaryResource>("./a.bin", [&](std::shared_ptr<Resource> r) {
+        order.push_back(2);
+        m_answers.push_back(r);
+    });
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(m_answers[0], m_answers[1]);
+    EXPECT_EQ(contentOf(m_answers[0]), "x");
 }
 
-TEST_F(ResourceManagerTest, UnusedResourcesAreDropped)
+TEST_F(ResourceManagerTest, CachedPathAnswersInALaterFrameAndStaysPinnedMeanwhile)
 {
-    m_root.writeFile("kept.bin", "k");
-    m_root.writeFile("dropped.bin", "d");
-    ResourceManager* manager = ResourceManager::getInstance();
-    const auto kept = manager->loadBlockWait<BinaryResource>("kept.bin");
-    const auto* dropped = manager->loadBlockWait<BinaryResource>("dropped.bin").get();
-    manager->unloadUnusedResources();
-    EXPECT_EQ(manager->loadBlockWait<BinaryResource>("kept.bin"), kept);
-    EXPECT_NE(manager->loadBlockWait<BinaryResource>("dropped.bin").get(), dropped);
+    startWith(StorageContents().file("a.bin", "x"));
+    ASSERT_TRUE(ResourceManager::loadBlockWait<BinaryResource>("a.bin"));
+    EXPECT_TRUE(ResourceManager::load<BinaryResource>("a.bin", recorder()));
+    EXPECT_TRUE(m_answers.empty());
+    ResourceManager::unloadUnusedResources();
+    EXPECT_TRUE(ResourceManager::isCached("a.bin"));
+    m_harness.step();
+    ASSERT_EQ(m_answers.size(), 1u);
+    EXPECT_EQ(contentOf(m_answers[0]), "x");
+    m_answers.clear();
+    ResourceManager::unloadUnusedResources();
+    EXPECT_FALSE(ResourceManager::isCached("a.bin"));
+}
+
+TEST_F(ResourceManagerTest, UnloadDropsAPinnedEntryAndItsWaitingCallback)
+{
+    startWith(StorageContents().file("a.bin", "x"));
+    ResourceManager::loadBlockWait<BinaryResource>("a.bin");
+    ResourceManager::load<BinaryResource>("a.bin", recorder());
+    ResourceManager::unload("./a.bin");
+    m_harness.step(3);
+    EXPECT_TRUE(m_answers.empty());
+    EXPECT_FALSE(ResourceManager::isCached("a.bin"));
+}
+
+TEST_F(ResourceManagerTest, PathNoStorageHoldsFailsAtOnce)
+{
+    startWith(StorageContents());
+    EXPECT_FALSE(ResourceManager::load<BinaryResource>("none.bin", recorder()));
+    EXPECT_FALSE(ResourceManager::preload<BinaryResource>("none.bin"));
+    EXPECT_FALSE(ResourceManager::loadBlockWait<BinaryResource>("none.bin"));
+    EXPECT_FALSE(ResourceManager::isExist<BinaryResource>("none.bin"));
+    m_harness.step(3);
+    EXPECT_TRUE(m_answers.empty());
+    EXPECT_TRUE(m_log.contains("[Resource][Error] load : Not found storage. : none.bin"));
+    EXPECT_TRUE(m_log.contains("[Resource][Error] loadBlockWait : Not found storage. : none.bin"));
+}
+
+TEST_F(ResourceManagerTest, EmptyFileAnswersNullAndIsReadAgainNextTime)
+{
+    startWith(StorageContents().file("empty.bin", ""));
+    ASSERT_TRUE(ResourceManager::load<BinaryResource>("empty.bin", recorder()));
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(m_answers[0], nullptr);
+    EXPECT_FALSE(ResourceManager::isCached("empty.bin"));
+    m_files.writeFile("package/empty.bin", "now");
+    ASSERT_TRUE(ResourceManager::load<BinaryResource>("empty.bin", recorder()));
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(contentOf(m_answers[1]), "now");
+}
+
+TEST_F(ResourceManagerTest, RequestFromInsideAFailureCallbackStartsANewLoad)
+{
+    startWith(StorageContents().file("later.bin", ""));
+    ResourceManager::load<BinaryResource>("later.bin", [this](std::shared_ptr<Resource> first) {
+        m_answers.push_back(first);
+        m_files.writeFile("package/later.bin", "second try");
+        EXPECT_TRUE(ResourceManager::load<BinaryResource>("later.bin", recorder()));
+    });
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(m_answers[0], nullptr);
+    EXPECT_EQ(contentOf(m_answers[1]), "second try");
+}
+
+TEST_F(ResourceManagerTest, ExceptionWhilePreparingAnswersNull)
+{
+    startWith(StorageContents().file("bad.bin", "x").file("good.bin", "y"));
+    ResourceManager::load<ThrowingResource>("bad.bin", recorder());
+    ResourceManager::load<BinaryResource>("good.bin", recorder());
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(m_answers[0], nullptr);
+    EXPECT_EQ(contentOf(m_answers[1]), "y");
+    EXPECT_TRUE(m_log.contains("[Resource][Error] load : failed to prepare. : bad.bin : cannot parse"));
+    EXPECT_FALSE(ResourceManager::loadBlockWait<ThrowingResource>("bad.bin"));
+    EXPECT_TRUE(m_log.contains("loadBlockWait : failed to load. : bad.bin"));
+}
+
+TEST_F(ResourceManagerTest, CachedResourceOfAnotherKindGivesNull)
+{
+    startWith(StorageContents().file("table.json", R"({"a": 1})"));
+    ASSERT_TRUE(ResourceManager::loadBlockWait<BinaryResource>("table.json"));
+    EXPECT_FALSE(ResourceManager::loadBlockWait<Json11Resource>("table.json"));
+    EXPECT_TRUE(m_log.contains("[Resource][Error] resource kind mismatch : table.json is of kind 1"));
+}
+
+TEST_F(ResourceManagerTest, BlockingLoadAnswersThePendingRequest)
+{
+    startWith(StorageContents().file("a.bin", "x"));
+    ResourceManager::load<BinaryResource>("a.bin", recorder());
+    const auto blocking = ResourceManager::loadBlockWait<BinaryResource>("a.bin");
+    ASSERT_EQ(m_answers.size(), 1u);
+    EXPECT_EQ(m_answers[0], blocking);
+    m_harness.runFor(0.5);
+    EXPECT_EQ(m_answers.size(), 1u);
+    EXPECT_EQ(ResourceManager::loadBlockWait<BinaryResource>("a.bin"), blocking);
+}
+
+TEST_F(ResourceManagerTest, UnusedEntryExpiresThirtySecondsAfterItWasLastSeenInUse)
+{
+    startWith(StorageContents().file("a.bin", "x").file("held.bin", "y"));
+    const auto held = ResourceManager::loadBlockWait<BinaryResource>("held.bin");
+    ResourceManager::loadBlockWait<BinaryResource>("a.bin");
+    m_harness.runFor(29.5);
+    EXPECT_TRUE(ResourceManager::isCached("a.bin"));
+    m_harness.runFor(1.0);
+    EXPECT_FALSE(ResourceManager::isCached("a.bin"));
+    m_harness.runFor(60.0);
+    EXPECT_TRUE(ResourceManager::isCached("held.bin"));
+}
+
+TEST_F(ResourceManagerTest, CacheAnswersStopWhenTheFrameBudgetIsSpent)
+{
+    startWith(StorageContents().file("a.bin", "x").file("b.bin", "y"));
+    ResourceManager::loadBlockWait<BinaryResource>("a.bin");
+    ResourceManager::loadBlockWait<BinaryResource>("b.bin");
+    const auto slow = [this](std::shared_ptr<Resource> resource) {
+        m_answers.push_back(resource);
+        m_harness.clock().advance(0.02);
+    };
+    ResourceManager::load<BinaryResource>("a.bin", slow);
+    ResourceManager::load<BinaryResource>("b.bin", slow);
+    m_harness.step();
+    EXPECT_EQ(m_answers.size(), 1u);
+    m_harness.step();
+    EXPECT_EQ(m_answers.size(), 2u);
+}
+
+TEST_F(ResourceManagerTest, StoragesAreAskedMicroBinCacheThenPatchThenPackage)
+{
+    startWith(StorageContents()
+                  .file("shared.bin", "package")
+                  .file("package.bin", "package only")
+                  .pack("gui/common.mbn", {{"a.png", "package pack"}}));
+    installPatch(StorageContents().file("shared.bin", "patch").pack("gui/common.mbn", {{"a.png", "patch pack", true}}));
+    const auto shared = ResourceManager::loadBlockWait<BinaryResource>("shared.bin");
+    EXPECT_EQ(contentOf(shared), "patch");
+    EXPECT_EQ(shared->getStorageType(), StorageType::Patch);
+    EXPECT_EQ(ResourceManager::loadBlockWait<BinaryResource>("package.bin")->getStorageType(), StorageType::Package);
+
+    EXPECT_TRUE(ResourceManager::loadBlockWaitMicroBin(StorageType::Package, "gui/common.mbn"));
+    const auto member = ResourceManager::loadBlockWait<BinaryResource>("gui/common/a.png");
+    EXPECT_EQ(contentOf(member), "package pack");
+    EXPECT_EQ(member->getStorageType(), StorageType::MicroBinCache);
+}
+
+TEST_F(ResourceManagerTest, PatchedFilesAppearAndTheCacheEmptiesInTheNextFrame)
+{
+    startWith(StorageContents().file("a.bin", "old"));
+    const auto old = ResourceManager::loadBlockWait<BinaryResource>("a.bin");
+    m_files.writeFile("cache/patch/a.bin", "new");
+    StorageContents patch;
+    patch.file("a.bin", "new");
+    patch.writeTo(m_files, "cache/patch/", "cache/");
+    ResourceManager::updatePatchFileList();
+    EXPECT_TRUE(ResourceManager::isCached("a.bin"));
+    m_harness.step();
+    EXPECT_FALSE(ResourceManager::isCached("a.bin"));
+    EXPECT_EQ(contentOf(old), "old");
+    EXPECT_EQ(contentOf(ResourceManager::loadBlockWait<BinaryResource>("a.bin")), "new");
+    EXPECT_EQ(ResourceManager::getPatchRootPath(), m_files.path() + "/cache/patch/");
+}
+
+TEST_F(ResourceManagerTest, PreloadedPackServesItsMembers)
+{
+    startWith(StorageContents().pack("gui/common.mbn", {{"a.png", "A"}, {"b.png", "B", true}}));
+    EXPECT_FALSE(ResourceManager::preload("gui/other/"));
+    EXPECT_TRUE(m_log.contains("[Resource][Error] preload : Not found storage. : gui/other/"));
+    ASSERT_TRUE(ResourceManager::preload("gui/common/"));
+    EXPECT_TRUE(ResourceManager::preload("gui/common.png"));
+    ASSERT_TRUE(m_harness.runUntil([] { return ResourceManager::isCached("gui/common.mbn"); }, 2000));
+    const auto member = ResourceManager::loadBlockWait<BinaryResource>("gui/common/b.png");
+    EXPECT_EQ(contentOf(member), "B");
+    EXPECT_EQ(member->getStorageType(), StorageType::MicroBinCache);
+    ResourceManager::unloadMicroBin("gui/common/");
+    EXPECT_FALSE(ResourceManager::isCached("gui/common.mbn"));
+}
+
+TEST_F(ResourceManagerTest, BlockingMicroBinLoads)
+{
+    startWith(StorageContents().pack("gui/common.mbn", {{"a.png", "A"}}));
+    EXPECT_TRUE(ResourceManager::loadBlockWaitMicroBin("gui/common/"));
+    EXPECT_TRUE(ResourceManager::loadBlockWaitMicroBin("gui/common/"));
+    EXPECT_FALSE(ResourceManager::loadBlockWaitMicroBin("gui/none/"));
+    EXPECT_TRUE(m_log.contains("loadBlockWaitMicroBin : Not found storage. : gui/none/"));
+    EXPECT_FALSE(ResourceManager::loadBlockWaitMicroBin(StorageType::Patch, "gui/common.mbn"));
+    EXPECT_TRUE(m_log.contains("loadBlockWaitMicroBin : Not found storage. : 2 : gui/common.mbn"));
+}
+
+TEST_F(ResourceManagerTest, FilesListedByStorageTypeWithoutDuplicates)
+{
+    startWith(StorageContents().file("gui/a.png", "1").file("gui/b.png", "2").file("field/c.png", "3"));
+    installPatch(StorageContents().file("gui/a.png", "1").file("gui/z.png", "4"));
+    auto files = ResourceManager::findFiles("./gui", false, {StorageType::Patch, StorageType::Package});
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"gui/a.png", "gui/b.png", "gui/z.png"}));
+    EXPECT_EQ(ResourceManager::findFiles("gui/", false, {StorageType::Patch}).size(), 2u);
+}
+
+TEST_F(ResourceManagerTest, RawReadsAreNeitherNormalisedNorCached)
+{
+    startWith(StorageContents().file("a.bin", "raw"));
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(ResourceManager::loadDataDirect(bytes, "a.bin"));
+    EXPECT_EQ(textOf(bytes), "raw");
+    EXPECT_FALSE(ResourceManager::loadDataDirect(bytes, "./a.bin"));
+    EXPECT_FALSE(ResourceManager::isCached("a.bin"));
+    ResourceManager::terminate();
+    EXPECT_FALSE(ResourceManager::loadDataDirect(bytes, "a.bin"));
+}
+
+TEST_F(ResourceManagerTest, KindsWithTheirOwnFileAndGLReloads)
+{
+    startWith(StorageContents().file("img/a.tex", "t"));
+    EXPECT_TRUE(ResourceManager::isExist<GLResource>("img/a.png"));
+    auto texture = ResourceManager::loadBlockWait<GLResource>("img/a.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getPath(), "img/a.tex");
+    ResourceManager::reloadResourcesWhenGLDeviceLost();
+    EXPECT_EQ(texture->reloads, 1);
+    ResourceManager::unloadAllResources();
+    std::weak_ptr<GLResource> gone = texture;
+    texture.reset();
+    EXPECT_TRUE(gone.expired());
+    ResourceManager::reloadResourcesWhenGLDeviceLost();
+}
+
+TEST_F(ResourceManagerTest, CacheTypeUnloadsByBit)
+{
+    startWith(StorageContents().file("a.bin", "x").file("b.bin", "y"));
+    ResourceManager::loadBlockWait<BinaryResource>("a.bin")->setCacheType(0x1);
+    ResourceManager::loadBlockWait<BinaryResource>("b.bin");
+    ResourceManager::unload(static_cast<ResourceCacheType>(0x1));
+    EXPECT_FALSE(ResourceManager::isCached("a.bin"));
+    EXPECT_TRUE(ResourceManager::isCached("b.bin"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "../system/LogCapture.h"
+#include "ResourceFixtures.h"
 
-#include "resource/BinaryResource.h"
+#include "resource/resources/BinaryResource.h"
 #include "resource/ResourceManager.h"
 #include "system/utility/SvClCommonUtil.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +20,22 @@ class SvClCommonUtilTest : public testing::Test {
 protected:
     SvClCommonUtilTest()
     {
+        resourcetest::StorageContents().file("table/motion.bin", "first").file("empty.bin", "").writeTo(m_root, "", "");
+        engine::FileUtils::getInstance().setPackageRoot(m_root.path());
         jqv::ResourceManager::initialize();
-        jqv::ResourceManager::getInstance()->setRootDirectory(m_root.path());
     }
 
-    ~SvClCommonUtilTest() override { jqv::ResourceManager::terminate(); }
+    ~SvClCommonUtilTest() override
+    {
+        jqv::ResourceManager::terminate();
+        engine::FileUtils::destroyInstance();
+    }
 
     engine::testing::TemporaryDirectory m_root{"game-filedata"};
 };
 
 TEST_F(SvClCommonUtilTest, GivesAFreshCopyOfTheFile)
 {
-    m_root.writeFile("table/motion.bin", "first");
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(SvClCommonUtil::getFileData("table/motion.bin", "rb", &size));
     ASSERT_TRUE(data);
@@ -49,7 +55,6 @@ TEST_F(SvClCommonUtilTest, MissingOrEmptyFilesGiveNothing)
     unsigned long size = 5;
     EXPECT_EQ(SvClCommonUtil::getFileData("none.bin", "rb", &size), nullptr);
     EXPECT_EQ(size, 0u);
-    m_root.writeFile("empty.bin", "");
     size = 5;
     EXPECT_EQ(SvClCommonUtil::getFileData("empty.bin", "rb", &size), nullptr);
     EXPECT_EQ(size, 0u);

@@ -1,8 +1,10 @@
+#include "../resource/ResourceFixtures.h"
 #include "LogCapture.h"
 
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +17,22 @@ class LocalizeTextTest : public testing::Test {
 protected:
     LocalizeTextTest()
     {
+        resourcetest::StorageContents()
+            .file("json_resource/quest_texts.json",
+                R"({"a": {"b": "Quest", "count": 3, "ratio": 2.5, "big": 1e20, "empty": "", "flag": true}})")
+            .file("json_resource/common_texts.json", R"({"ok": "OK"})")
+            .file("json_resource/broken.json", R"({"ok": )")
+            .file("other/common_texts.json", R"({"ok": "second"})")
+            .writeTo(m_root, "", "");
+        engine::FileUtils::getInstance().setPackageRoot(m_root.path());
         jqv::ResourceManager::initialize();
-        jqv::ResourceManager::getInstance()->setRootDirectory(m_root.path());
-        m_root.writeFile("json_resource/quest_texts.json",
-                         R"({"a": {"b": "Quest", "count": 3, "ratio": 2.5, "big": 1e20, "empty": "", "flag": true}})");
-        m_root.writeFile("json_resource/common_texts.json", R"({"ok": "OK"})");
-        m_root.writeFile("json_resource/broken.json", R"({"ok": )");
-        m_root.writeFile("other/common_texts.json", R"({"ok": "second"})");
     }
 
     ~LocalizeTextTest() override
     {
         LocalizeText::terminate();
         jqv::ResourceManager::terminate();
+        engine::FileUtils::destroyInstance();
     }
 
     void load()

@@ -1,7 +1,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "resource/FileSystem.h"
-#include "resource/Json11Resource.h"
+#include "resource/resources/Json11Resource.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeTextImpl.h"
 #include "system/logging/Log.h"
@@ -162,9 +162,8 @@ void LocalizeText::loadTable(const std::string& path)
         assertFailed("Duplex Key");
         return;
     }
-    ResourceManager* resources = ResourceManager::getInstance();
-    const auto resource = resources->loadBlockWait<Json11Resource>(path);
-    resources->unload(path);
+    const auto resource = ResourceManager::loadBlockWait<Json11Resource>(path);
+    ResourceManager::unload(path);
     if (!resource) {
         logError("[error] Failed to get file. ErrorFile:%s", path);
         assertFailed("Failed to get file");

@@ -1,6 +1,6 @@
 #include "system/utility/SvClCommonUtil.h"
 
-#include "resource/BinaryResource.h"
+#include "resource/resources/BinaryResource.h"
 #include "resource/ResourceManager.h"
 
 #include <algorithm>
@@ -14,13 +14,12 @@ unsigned char* SvClCommonUtil::getFileData(const char* path, const char*, unsign
     if (size != nullptr) {
         *size = 0;
     }
-    ResourceManager* resources = ResourceManager::getInstance();
     const std::string file(path);
-    if (!resources->isExist<BinaryResource>(file)) {
+    if (!ResourceManager::isExist<BinaryResource>(file)) {
         return nullptr;
     }
-    resources->unload(file);
-    const auto resource = resources->loadBlockWait<BinaryResource>(file);
+    ResourceManager::unload(file);
+    const auto resource = ResourceManager::loadBlockWait<BinaryResource>(file);
     if (!resource) {
         return nullptr;
     }

@@ -1,12 +1,13 @@
-#include "resource/Json11Resource.h"
+#include "resource/resources/Json11Resource.h"
 
 #include "system/logging/Log.h"
 
 namespace jqv {
 
-bool Json11Resource::load(std::vector<unsigned char>&& bytes)
+void Json11Resource::onLoadingAsync(std::vector<unsigned char>& data)
 {
-    const std::string source(bytes.begin(), bytes.end());
+    const std::string source(data.begin(), data.end());
+    releaseFileCache();
     std::string error;
     m_json = json11::Json::parse(source, error);
     m_succeed = error.empty() && !m_json.is_null();
@@ -15,7 +16,6 @@ bool Json11Resource::load(std::vector<unsigned char>&& bytes)
                   "---------------------------\nJson source:\n%s\nError message:\n%s\n---------------------------",
                   source.c_str(), error.c_str());
     }
-    return true;
 }
 
 } // namespace jqv

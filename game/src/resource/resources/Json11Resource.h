@@ -10,10 +10,13 @@ class Json11Resource final : public Resource {
 public:
     using Resource::Resource;
 
-    bool load(std::vector<unsigned char>&& bytes) override;
+    void initialize() override {}
+    int getType() const override { return 5; }
+    void onLoadComplete(std::vector<unsigned char>&) override {}
+    void onLoadingAsync(std::vector<unsigned char>& data) override;
+    virtual bool isSucceed() const { return m_succeed; }
 
     const json11::Json& getJson() const { return m_json; }
-    bool isSucceed() const { return m_succeed; }
 
 private:
     json11::Json m_json;

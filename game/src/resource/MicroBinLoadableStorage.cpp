@@ -1,0 +1,135 @@
+#include "resource/MicroBinLoadableStorage.h"
+
+#include "resource/FileList.h"
+#include "resource/FileSystem.h"
+
+#include <list>
+
+namespace jqv {
+
+MicroBinLoadableStorage::MicroBinLoadableStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache)
+    : m_pTables(std::make_shared<Tables>()), m_pMicroBinCache(microBinCache)
+{
+}
+
+std::shared_ptr<const MicroBinLoadableStorage::Tables> MicroBinLoadableStorage::tables() const
+{
+    std::lock_guard<std::mutex> lock(m_tablesMutex);
+    return m_pTables;
+}
+
+void MicroBinLoadableStorage::setupFileNameTbl(
+    std::vector<unsigned char>& fileList, std::vector<unsigned char>& binFileList, const std::string& binFileListName)
+{
+    auto built = std::make_shared<Tables>();
+    std::list<resource::internal::FileInfo> files;
+    resource::internal::ParseFileList(fileList, files);
+    std::unordered_map<std::string, std::shared_ptr<std::string>> listed;
+    bool namesPackList = false;
+    for (const resource::internal::FileInfo& file : files) {
+        listed.emplace(file.path, std::make_shared<std::string>(file.path));
+        namesPackList = namesPackList || file.path == binFileListName;
+    }
+    if (namesPackList) {
+        std::list<resource::internal::BinFileInfo> packs;
+        resource::internal::ParseBinFileList(binFileList, packs);
+        for (const resource::internal::BinFileInfo& pack : packs) {
+            const auto packFile = listed.find(pack.path);
+            const std::shared_ptr<std::string> packPath =
+                packFile != listed.end() ? packFile->second : std::make_shared<std::string>(pack.path);
+            const std::string base = FileSystem::RemoveFileExtention(pack.path) + "/";
+            for (const std::string& member : pack.names) {
+                built->files[base + member] = packPath;
+            }
+        }
+        for (const auto& [path, shared] : listed) {
+            if (shared.use_count() > 1) {
+                built->packs.insert(path);
+            } else {
+                built->files[path] = nullptr;
+            }
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_tablesMutex);
+    m_pTables = std::move(built);
+}
+
+bool MicroBinLoadableStorage::isExist(const std::string& path) const
+{
+    return !path.empty() && tables()->files.count(path) != 0;
+}
+
+bool MicroBinLoadableStorage::isMicroBinExist(const std::string& packPath) const
+{
+    return tables()->packs.count(packPath) != 0;
+}
+
+bool MicroBinLoadableStorage::loadData(std::vector<unsigned char>& out, const std::string& path)
+{
+    const std::shared_ptr<const Tables> current = tables();
+    const auto found = current->files.find(path);
+    out.clear();
+    if (found == current->files.end()) {
+        return false;
+    }
+    if (!found->second) {
+        return readStandaloneFile(path, out);
+    }
+    std::shared_ptr<MicroBin> pack = openPackForMember(*found->second);
+    if (!pack) {
+        return false;
+    }
+    cacheMicroBin(*found->second, pack);
+    return pack->getData(out, FileSystem::FileName(path));
+}
+
+bool MicroBinLoadableStorage::loadMicroBin(const std::string& packPath)
+{
+    if (!isMicroBinExist(packPath)) {
+        return false;
+    }
+    if (isCachedMicroBin(packPath)) {
+        return true;
+    }
+    std::vector<unsigned char> bytes;
+    if (!readWholePack(packPath, bytes)) {
+        return false;
+    }
+    auto pack = std::make_shared<MicroBin>(packPath, bytes);
+    cacheMicroBin(packPath, pack, MicroBinCacheStorage::kNever);
+    return true;
+}
+
+std::vector<std::string> MicroBinLoadableStorage::findFiles(const std::string& dir, bool recursive)
+{
+    std::vector<std::string> found;
+    const bool everything = dir.empty() || dir == "./";
+    for (const auto& entry : tables()->files) {
+        const std::string& path = entry.first;
+        if (everything) {
+            found.push_back(path);
+        } else if (path.compare(0, dir.size(), dir) == 0
+            && (recursive || path.find('/', dir.size() + 1) == std::string::npos)) {
+            found.push_back(path);
+        }
+    }
+    return found;
+}
+
+void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin)
+{
+    cacheMicroBin(packPath, microBin, MicroBinCacheStorage::kKeepTime);
+}
+
+void MicroBinLoadableStorage::cacheMicroBin(
+    const std::string& packPath, std::shared_ptr<MicroBin>& microBin, unsigned long long time)
+{
+    m_pMicroBinCache->cache(packPath, microBin, time);
+}
+
+bool MicroBinLoadableStorage::isCachedMicroBin(const std::string& packPath)
+{
+    return m_pMicroBinCache->isCachedMicroBin(packPath);
+}
+
+} // namespace jqv

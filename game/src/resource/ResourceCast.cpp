@@ -1,0 +1,13 @@
+#include "resource/ResourceCast.h"
+
+#include "system/logging/Log.h"
+
+namespace jqv {
+
+void logResourceKindMismatch(const Resource& resource)
+{
+    log::push(log::Resource, log::Error, "resource kind mismatch : %s is of kind %d", resource.getName().c_str(),
+        resource.getType());
+}
+
+} // namespace jqv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "resource/Resource.h"
+
+#include <memory>
+
+namespace jqv {
+
+void logResourceKindMismatch(const Resource& resource);
+
+// The resource as the kind asked for. The cache is keyed by path alone, so a path requested under
+// another kind answers with that kind: a mismatch is logged and gives null.
+template <class T>
+std::shared_ptr<T> resourceCast(const std::shared_ptr<Resource>& resource)
+{
+    if (!resource) {
+        return nullptr;
+    }
+    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(resource);
+    if (!typed) {
+        logResourceKindMismatch(*resource);
+    }
+    return typed;
+}
+
+} // namespace jqv

@@ -1,0 +1,601 @@
+#include "resource/ResourceManagerImpl.h"
+
+#include "platform/android/ApplicationDirectories.h"
+#include "resource/FileSystem.h"
+#include "resource/NullResource.h"
+#include "resource/PackageStorage.h"
+#include "resource/PatchStorage.h"
+#include "resource/resources/MicroBinResource.h"
+#include "system/logging/Log.h"
+#include "system/object/CCMakeShared.h"
+#include "system/schedule/Synchronizer.h"
+#include "system/time/GameTimer.h"
+
+#include "engine/loop/Director.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <unordered_set>
+
+namespace jqv {
+
+namespace {
+
+std::uint64_t now()
+{
+    return GameTimer::getImmediateTime();
+}
+
+void logLoaderException(const std::string& path, const char* what)
+{
+    log::push(log::Resource, log::Error, "load : failed to prepare. : %s : %s", path.c_str(), what);
+}
+
+} // namespace
+
+void ResourceManager::Impl::LoadingCallback::execute(const std::shared_ptr<Resource>& resource)
+{
+    std::vector<Callback> running;
+    running.swap(callbacks);
+    for (Callback& callback : running) {
+        if (callback) {
+            callback(resource);
+        }
+    }
+}
+
+void ResourceManager::Impl::AsyncLoader::operator()(Impl& impl)
+{
+    while (m_running.load()) {
+        for (const std::shared_ptr<Resource>& resource : impl.popLoadingQueue()) {
+            if (!m_running.load()) {
+                return;
+            }
+            impl.loadOnLoaderThread(resource);
+        }
+    }
+}
+
+void ResourceManager::Impl::AsyncLoader::start(Impl& impl)
+{
+    m_running.store(true);
+    m_thread = std::thread([this, &impl] { (*this)(impl); });
+}
+
+void ResourceManager::Impl::AsyncLoader::join()
+{
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::AsyncLoader::popLoadedResource()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::deque<std::shared_ptr<Resource>> loaded(
+        std::make_move_iterator(m_completed.begin()), std::make_move_iterator(m_completed.end()));
+    m_completed.clear();
+    return loaded;
+}
+
+void ResourceManager::Impl::AsyncLoader::pushLoaded(std::shared_ptr<Resource> resource)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_completed.push_back(std::move(resource));
+}
+
+std::uint64_t ResourceManager::Impl::frameBudget(float dt)
+{
+    const double milliseconds = static_cast<double>(dt) * 1000.0;
+    const std::uint64_t whole = milliseconds > 0.0 ? static_cast<std::uint64_t>(std::min(milliseconds, 1e12)) : 0;
+    return std::clamp<std::uint64_t>(whole / 2, kMinimumBudget, kMaximumBudget);
+}
+
+ResourceManager::Impl::~Impl()
+{
+    terminate();
+}
+
+void ResourceManager::Impl::initialize()
+{
+    m_patchRoot = application::GetCacheDirectory() + "patch/";
+    m_pMicroBinCache = std::make_shared<MicroBinCacheStorage>();
+    m_pMicroBinCache->initialize();
+    auto patch = std::make_shared<PatchStorage>(m_pMicroBinCache);
+    auto package = std::make_shared<PackageStorage>(m_pMicroBinCache);
+    package->initialize();
+    m_storages = {m_pMicroBinCache, patch, package};
+    engine::Director::getInstance().getScheduler().scheduleUpdate(this, INT_MAX, false);
+}
+
+void ResourceManager::Impl::terminate()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_loader.clearRunning();
+    }
+    m_queueSignal.notify_all();
+    m_loader.join();
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
+    }
+    m_cache.clear();
+    m_completedQueue.clear();
+    m_loader.popLoadedResource();
+    m_storages.clear();
+    m_pMicroBinCache.reset();
+    m_pending.clear();
+    m_deferred.clear();
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_loadingQueue.clear();
+}
+
+void ResourceManager::Impl::update(float dt)
+{
+    std::unique_lock<std::mutex> lock(m_updateMutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return;
+    }
+    const std::uint64_t deadline = now() + frameBudget(dt);
+    answerDeferred(deadline);
+    finishCompleted(deadline);
+    for (const std::shared_ptr<IStorage>& storage : m_storages) {
+        storage->update();
+    }
+    sweep();
+    raiseQueueSignal();
+}
+
+bool ResourceManager::Impl::request(
+    const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback)
+{
+    const std::string name = FileSystem::NormalizePath(path);
+    const auto cached = m_cache.find(name);
+    if (cached != m_cache.end()) {
+        cached->second.pinned = true;
+        cached->second.expiry = now() + kCacheLifetime;
+        LoadingCallback& deferred = m_deferred[name];
+        if (callback) {
+            deferred.callbacks.push_back(std::move(callback));
+        }
+        return true;
+    }
+    const auto pending = m_pending.find(name);
+    if (pending != m_pending.end()) {
+        if (callback) {
+            pending->second.callbacks.push_back(std::move(callback));
+        }
+        return true;
+    }
+    const std::string file = filePathOf(name, rule);
+    IStorage* storage = findStorage(file);
+    if (!storage) {
+        log::push(log::Resource, log::Error, "load : Not found storage. : %s", path.c_str());
+        return false;
+    }
+    std::shared_ptr<Resource> resource = createResource(factory, storage->getType(), name, file);
+    LoadingCallback& entry = m_pending[name];
+    if (callback) {
+        entry.callbacks.push_back(std::move(callback));
+    }
+    pushLoadingQueue(std::move(resource));
+    startLoader();
+    return true;
+}
+
+std::shared_ptr<Resource> ResourceManager::Impl::loadBlocking(
+    const std::string& path, FilePathRule rule, const ResourceFactory& factory)
+{
+    const std::string name = FileSystem::NormalizePath(path);
+    const auto cached = m_cache.find(name);
+    if (cached != m_cache.end()) {
+        return cached->second.resource;
+    }
+    const std::string file = filePathOf(name, rule);
+    IStorage* storage = findStorage(file);
+    if (!storage) {
+        log::push(log::Resource, log::Error, "loadBlockWait : Not found storage. : %s", path.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<Resource> resource = createResource(factory, storage->getType(), name, file);
+    std::shared_ptr<Resource> result;
+    try {
+        std::vector<unsigned char> bytes;
+        if (resource->isDummy() || loadData(bytes, file)) {
+            resource->loading(bytes);
+            resource->loadComplete();
+            result = resource;
+        }
+    } catch (const std::exception& error) {
+        logLoaderException(path, error.what());
+    }
+    if (result) {
+        insertCache(result);
+    } else {
+        log::push(log::Resource, log::Error, "loadBlockWait : failed to load. : %s", path.c_str());
+    }
+    executeLoadCompreteCallback(name, result);
+    if (result) {
+        rememberForReload(result);
+    }
+    return result;
+}
+
+bool ResourceManager::Impl::exists(const std::string& path, FilePathRule rule) const
+{
+    return findStorage(FileSystem::NormalizePath(rule ? rule(path) : path)) != nullptr;
+}
+
+bool ResourceManager::Impl::isCached(const std::string& name) const
+{
+    return m_cache.count(name) != 0;
+}
+
+bool ResourceManager::Impl::loadData(std::vector<unsigned char>& bytes, const std::string& path) const
+{
+    bytes.clear();
+    IStorage* storage = findStorage(path);
+    if (!storage) {
+        return false;
+    }
+    storage->loadData(bytes, path);
+    return !bytes.empty();
+}
+
+bool ResourceManager::Impl::preloadMicroBin(const std::string& path)
+{
+    const std::string pack = normalizeMicroBinPath(path);
+    if (m_pMicroBinCache->isCachedMicroBin(pack) || m_pending.count(pack) != 0) {
+        return true;
+    }
+    MicroBinLoadableStorage* storage = findStorageContainsMicroBin(pack);
+    if (!storage) {
+        log::push(log::Resource, log::Error, "preload : Not found storage. : %s", path.c_str());
+        return false;
+    }
+    auto resource = std::make_shared<MicroBinResource>(storage->getType(), pack, pack);
+    resource->initialize();
+    m_pending[pack];
+    pushLoadingQueue(std::move(resource));
+    startLoader();
+    return true;
+}
+
+bool ResourceManager::Impl::loadBlockWaitMicroBin(const std::string& path)
+{
+    const std::string pack = normalizeMicroBinPath(path);
+    if (m_pMicroBinCache->isCachedMicroBin(pack)) {
+        return true;
+    }
+    MicroBinLoadableStorage* storage = findStorageContainsMicroBin(pack);
+    if (!storage) {
+        log::push(log::Resource, log::Error, "loadBlockWaitMicroBin : Not found storage. : %s", path.c_str());
+        return false;
+    }
+    return storage->loadMicroBin(pack);
+}
+
+bool ResourceManager::Impl::loadBlockWaitMicroBin(StorageType type, const std::string& path)
+{
+    const std::string pack = normalizeMicroBinPath(path);
+    const auto found = std::find_if(m_storages.begin(), m_storages.end(),
+        [type](const std::shared_ptr<IStorage>& storage) { return storage->getType() == type; });
+    auto* storage = found != m_storages.end() ? dynamic_cast<MicroBinLoadableStorage*>(found->get()) : nullptr;
+    if (!storage || !storage->isMicroBinExist(path)) {
+        log::push(log::Resource, log::Error, "loadBlockWaitMicroBin : Not found storage. : %d : %s",
+            static_cast<int>(type), path.c_str());
+        return false;
+    }
+    m_pMicroBinCache->uncacheImmediately(path);
+    return storage->loadMicroBin(pack);
+}
+
+void ResourceManager::Impl::unload(const std::string& path)
+{
+    m_cache.erase(FileSystem::NormalizePath(path));
+}
+
+void ResourceManager::Impl::unload(ResourceCacheType type)
+{
+    for (auto entry = m_cache.begin(); entry != m_cache.end();) {
+        const bool matches = (entry->second.resource->getCacheType() & type) != 0;
+        entry = matches ? m_cache.erase(entry) : std::next(entry);
+    }
+}
+
+void ResourceManager::Impl::unloadMicroBin(const std::string& path)
+{
+    const std::string pack = normalizeMicroBinPath(path);
+    m_cache.erase(pack);
+    m_pMicroBinCache->uncache(pack);
+}
+
+void ResourceManager::Impl::unloadUnusedResources()
+{
+    for (auto entry = m_cache.begin(); entry != m_cache.end();) {
+        const bool unused = !entry->second.pinned && entry->second.resource.use_count() == 1;
+        entry = unused ? m_cache.erase(entry) : std::next(entry);
+    }
+    m_sweepCursor.clear();
+}
+
+void ResourceManager::Impl::unloadAllResources()
+{
+    m_cache.clear();
+    m_sweepCursor.clear();
+    m_pMicroBinCache->uncacheAll();
+}
+
+void ResourceManager::Impl::reloadResourcesWhenGLDeviceLost()
+{
+    for (auto entry = m_reloadList.begin(); entry != m_reloadList.end();) {
+        if (std::shared_ptr<Resource> resource = entry->lock()) {
+            resource->reloadWhenGLDeviceLost();
+            ++entry;
+        } else {
+            entry = m_reloadList.erase(entry);
+        }
+    }
+}
+
+void ResourceManager::Impl::updatePatchFileList()
+{
+    // The cache and the patch tables belong to the main thread, so the patch thread only posts.
+    std::shared_ptr<Impl> self = cc_make_shared(this);
+    schedule::Synchronizer::call([self] { self->replaceCacheAfterPatch(); });
+}
+
+void ResourceManager::Impl::replaceCacheAfterPatch()
+{
+    ResourceTable old;
+    {
+        std::lock_guard<std::mutex> lock(m_updateMutex);
+        old.swap(m_cache);
+    }
+    if (PatchStorage* patch = findPatchStorage()) {
+        patch->initialize(m_patchRoot);
+    }
+}
+
+std::vector<std::string> ResourceManager::Impl::findFiles(
+    const std::string& dir, bool recursive, const std::vector<StorageType>& types)
+{
+    std::string directory = FileSystem::NormalizePath(dir);
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
+    }
+    std::vector<std::string> result;
+    std::unordered_set<std::string> seen;
+    for (const std::shared_ptr<IStorage>& storage : m_storages) {
+        if (std::find(types.begin(), types.end(), storage->getType()) == types.end()) {
+            continue;
+        }
+        for (std::string& file : storage->findFiles(directory, recursive)) {
+            if (seen.insert(file).second) {
+                result.push_back(std::move(file));
+            }
+        }
+    }
+    return result;
+}
+
+std::string ResourceManager::Impl::normalizeMicroBinPath(const std::string& path)
+{
+    std::string pack = FileSystem::NormalizePath(path);
+    if (!pack.empty() && pack.back() == '/') {
+        pack.back() = '.';
+        return pack + MicroBin::FileExtension;
+    }
+    const std::size_t mark = pack.find_last_of("/.");
+    if (mark == std::string::npos || pack[mark] == '/') {
+        return pack + "." + MicroBin::FileExtension;
+    }
+    return pack.substr(0, mark + 1) + MicroBin::FileExtension;
+}
+
+std::shared_ptr<Resource> ResourceManager::Impl::createResource(
+    const ResourceFactory& factory, StorageType storage, const std::string& name, const std::string& path) const
+{
+    std::shared_ptr<Resource> resource = factory(storage, name, path);
+    resource->initialize();
+    return resource;
+}
+
+std::string ResourceManager::Impl::filePathOf(const std::string& name, FilePathRule rule) const
+{
+    return rule ? rule(name) : name;
+}
+
+IStorage* ResourceManager::Impl::findStorage(const std::string& path) const
+{
+    for (const std::shared_ptr<IStorage>& storage : m_storages) {
+        if (storage->isExist(path)) {
+            return storage.get();
+        }
+    }
+    return nullptr;
+}
+
+MicroBinLoadableStorage* ResourceManager::Impl::findStorageContainsMicroBin(const std::string& path) const
+{
+    for (const std::shared_ptr<IStorage>& storage : m_storages) {
+        auto* loadable = dynamic_cast<MicroBinLoadableStorage*>(storage.get());
+        if (loadable && loadable->isMicroBinExist(path)) {
+            return loadable;
+        }
+    }
+    return nullptr;
+}
+
+PatchStorage* ResourceManager::Impl::findPatchStorage() const
+{
+    for (const std::shared_ptr<IStorage>& storage : m_storages) {
+        if (storage->getType() == StorageType::Patch) {
+            return dynamic_cast<PatchStorage*>(storage.get());
+        }
+    }
+    return nullptr;
+}
+
+void ResourceManager::Impl::pushLoadingQueue(std::shared_ptr<Resource> resource)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_loadingQueue.push_back(std::move(resource));
+}
+
+std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::popLoadingQueue()
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    if (m_loadingQueue.empty() && m_loader.isRunning()) {
+        m_queueSignal.wait(lock);
+    }
+    std::deque<std::shared_ptr<Resource>> taken;
+    taken.swap(m_loadingQueue);
+    return taken;
+}
+
+void ResourceManager::Impl::startLoader()
+{
+    if (!m_loader.isRunning()) {
+        m_loader.start(*this);
+    }
+}
+
+void ResourceManager::Impl::loadOnLoaderThread(const std::shared_ptr<Resource>& resource)
+{
+    try {
+        if (dynamic_cast<const MicroBinResource*>(resource.get())) {
+            if (MicroBinLoadableStorage* storage = findStorageContainsMicroBin(resource->getPath())) {
+                storage->loadMicroBin(resource->getPath());
+            } else {
+                log::push(log::Resource, log::Error, "loadMicroBin : Not found storage. : %s",
+                    resource->getPath().c_str());
+            }
+            m_loader.pushLoaded(resource);
+            return;
+        }
+        std::vector<unsigned char> bytes;
+        if (loadData(bytes, resource->getPath())) {
+            resource->loading(bytes);
+            m_loader.pushLoaded(resource);
+            return;
+        }
+    } catch (const std::exception& error) {
+        logLoaderException(resource->getPath(), error.what());
+    } catch (...) {
+        logLoaderException(resource->getPath(), "unknown exception");
+    }
+    m_loader.pushLoaded(
+        std::make_shared<NullResource>(resource->getStorageType(), resource->getName(), resource->getPath()));
+}
+
+void ResourceManager::Impl::insertCache(const std::shared_ptr<Resource>& resource)
+{
+    m_cache.emplace(resource->getName(), ResourceCache{now() + kCacheLifetime, false, resource});
+}
+
+void ResourceManager::Impl::executeLoadCompreteCallback(
+    const std::string& name, const std::shared_ptr<Resource>& resource)
+{
+    const auto found = m_pending.find(name);
+    if (found == m_pending.end()) {
+        return;
+    }
+    // Taken out before it runs, so a request made by one of its callbacks starts a load of its own.
+    LoadingCallback entry = std::move(found->second);
+    m_pending.erase(found);
+    entry.execute(resource);
+}
+
+void ResourceManager::Impl::rememberForReload(const std::shared_ptr<Resource>& resource)
+{
+    if (resource->needReloadWhenGLDeviceLost()) {
+        m_reloadList.push_back(resource);
+    }
+}
+
+void ResourceManager::Impl::answerDeferred(std::uint64_t deadline)
+{
+    // Answers requested by these callbacks wait for the next frame.
+    std::unordered_map<std::string, LoadingCallback> batch;
+    batch.swap(m_deferred);
+    auto next = batch.begin();
+    while (next != batch.end() && now() < deadline) {
+        const std::string name = next->first;
+        LoadingCallback entry = std::move(next->second);
+        next = batch.erase(next);
+        const auto cached = m_cache.find(name);
+        if (cached == m_cache.end()) {
+            continue;
+        }
+        cached->second.pinned = false;
+        cached->second.expiry = now() + kCacheLifetime;
+        const std::shared_ptr<Resource> resource = cached->second.resource;
+        entry.execute(resource);
+    }
+    for (auto& [name, left] : batch) {
+        std::vector<Callback>& callbacks = m_deferred[name].callbacks;
+        callbacks.insert(callbacks.begin(), std::make_move_iterator(left.callbacks.begin()),
+            std::make_move_iterator(left.callbacks.end()));
+    }
+}
+
+void ResourceManager::Impl::finishCompleted(std::uint64_t deadline)
+{
+    if (m_completedQueue.empty()) {
+        m_completedQueue = m_loader.popLoadedResource();
+    }
+    while (!m_completedQueue.empty() && now() < deadline) {
+        std::shared_ptr<Resource> resource = std::move(m_completedQueue.front());
+        m_completedQueue.pop_front();
+        const std::string name = resource->getName();
+        if (resource->getType() == 0) {
+            executeLoadCompreteCallback(name, nullptr);
+            continue;
+        }
+        resource->loadComplete();
+        insertCache(resource);
+        executeLoadCompreteCallback(name, resource);
+        rememberForReload(resource);
+    }
+}
+
+void ResourceManager::Impl::sweep()
+{
+    if (m_cache.empty()) {
+        m_sweepCursor.clear();
+        return;
+    }
+    const std::uint64_t sweepTime = now();
+    auto entry = m_cache.find(m_sweepCursor);
+    if (entry == m_cache.end()) {
+        entry = m_cache.begin();
+    }
+    for (std::size_t visited = 0; entry != m_cache.end() && visited < kSweepEntriesPerFrame; ++visited) {
+        ResourceCache& cache = entry->second;
+        if (cache.pinned || cache.resource.use_count() != 1) {
+            cache.expiry = now() + kCacheLifetime;
+            ++entry;
+        } else if (cache.expiry < sweepTime) {
+            entry = m_cache.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    m_sweepCursor = entry == m_cache.end() ? std::string() : entry->first;
+}
+
+void ResourceManager::Impl::raiseQueueSignal()
+{
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        queued = !m_loadingQueue.empty();
+    }
+    if (queued) {
+        m_queueSignal.notify_all();
+    }
+}
+
+} // namespace jqv

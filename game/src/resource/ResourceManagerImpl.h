@@ -1,0 +1,135 @@
+#pragma once
+
+#include "resource/IStorage.h"
+#include "resource/MicroBinCacheStorage.h"
+#include "resource/MicroBinLoadableStorage.h"
+#include "resource/ResourceManager.h"
+
+#include "engine/base/Ref.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace jqv {
+
+class PatchStorage;
+
+// The process-wide state behind `ResourceManager`: the tables of pending and cached resources, the
+// storages, and the loader thread that reads and parses files while the main thread finishes them
+// inside a per-frame budget.
+class ResourceManager::Impl : public engine::Ref {
+public:
+    static constexpr std::uint64_t kCacheLifetime = 30000;
+    static constexpr std::size_t kSweepEntriesPerFrame = 100;
+    static constexpr std::uint64_t kMinimumBudget = 10;
+    static constexpr std::uint64_t kMaximumBudget = 125;
+
+    struct ResourceCache {
+        std::uint64_t expiry;
+        bool pinned;
+        std::shared_ptr<Resource> resource;
+    };
+
+    struct LoadingCallback {
+        std::vector<Callback> callbacks;
+
+        void execute(const std::shared_ptr<Resource>& resource);
+    };
+
+    class AsyncLoader {
+    public:
+        void operator()(Impl& impl);
+        void start(Impl& impl);
+        // Clears the running flag; the caller wakes the thread and joins it.
+        void join();
+        std::deque<std::shared_ptr<Resource>> popLoadedResource();
+        void pushLoaded(std::shared_ptr<Resource> resource);
+        bool isRunning() const { return m_running.load(); }
+        void clearRunning() { m_running.store(false); }
+
+    private:
+        std::thread m_thread;
+        std::mutex m_mutex;
+        std::vector<std::shared_ptr<Resource>> m_completed;
+        std::atomic<bool> m_running{false};
+    };
+
+    // Half the frame's milliseconds, kept between 10 and 125.
+    static std::uint64_t frameBudget(float dt);
+
+    Impl() = default;
+    ~Impl() override;
+
+    void initialize();
+    void terminate();
+    void update(float dt);
+
+    bool request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback);
+    std::shared_ptr<Resource> loadBlocking(const std::string& path, FilePathRule rule, const ResourceFactory& factory);
+    bool exists(const std::string& path, FilePathRule rule) const;
+    bool isCached(const std::string& name) const;
+    bool loadData(std::vector<unsigned char>& bytes, const std::string& path) const;
+
+    bool preloadMicroBin(const std::string& path);
+    bool loadBlockWaitMicroBin(const std::string& path);
+    bool loadBlockWaitMicroBin(StorageType type, const std::string& path);
+    void unload(const std::string& path);
+    void unload(ResourceCacheType type);
+    void unloadMicroBin(const std::string& path);
+    void unloadUnusedResources();
+    void unloadAllResources();
+    void reloadResourcesWhenGLDeviceLost();
+    void updatePatchFileList();
+    const std::string& getPatchRootPath() const { return m_patchRoot; }
+    std::vector<std::string> findFiles(const std::string& dir, bool recursive, const std::vector<StorageType>& types);
+
+    static std::string normalizeMicroBinPath(const std::string& path);
+
+private:
+    using ResourceTable = std::unordered_map<std::string, ResourceCache>;
+
+    std::shared_ptr<Resource> createResource(
+        const ResourceFactory& factory, StorageType storage, const std::string& name, const std::string& path) const;
+    std::string filePathOf(const std::string& name, FilePathRule rule) const;
+    IStorage* findStorage(const std::string& path) const;
+    MicroBinLoadableStorage* findStorageContainsMicroBin(const std::string& path) const;
+    PatchStorage* findPatchStorage() const;
+    void pushLoadingQueue(std::shared_ptr<Resource> resource);
+    std::deque<std::shared_ptr<Resource>> popLoadingQueue();
+    void startLoader();
+    void loadOnLoaderThread(const std::shared_ptr<Resource>& resource);
+    void insertCache(const std::shared_ptr<Resource>& resource);
+    void executeLoadCompreteCallback(const std::string& name, const std::shared_ptr<Resource>& resource);
+    void rememberForReload(const std::shared_ptr<Resource>& resource);
+    void answerDeferred(std::uint64_t deadline);
+    void finishCompleted(std::uint64_t deadline);
+    void sweep();
+    void raiseQueueSignal();
+    void replaceCacheAfterPatch();
+
+    std::unordered_map<std::string, LoadingCallback> m_pending;
+    std::unordered_map<std::string, LoadingCallback> m_deferred;
+    std::mutex m_queueMutex;
+    std::deque<std::shared_ptr<Resource>> m_loadingQueue;
+    std::condition_variable m_queueSignal;
+    std::deque<std::shared_ptr<Resource>> m_completedQueue;
+    std::vector<std::shared_ptr<IStorage>> m_storages;
+    std::shared_ptr<MicroBinCacheStorage> m_pMicroBinCache;
+    ResourceTable m_cache{10};
+    std::string m_sweepCursor;
+    std::mutex m_updateMutex;
+    std::list<std::weak_ptr<Resource>> m_reloadList;
+    AsyncLoader m_loader;
+    std::string m_patchRoot;
+};
+
+} // namespace jqv

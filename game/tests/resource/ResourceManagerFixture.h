@@ -1,0 +1,69 @@
+#pragma once
+
+#include "../system/LogCapture.h"
+#include "ResourceFixtures.h"
+
+#include "platform/android/ApplicationDirectories.h"
+#include "resource/ResourceManager.h"
+#include "system/schedule/Synchronizer.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace resourcetest {
+
+// A manager over a package root and a cache directory of the test's own, driven frame by frame
+// on the harness's manual clock.
+class ResourceManagerFixture : public testing::Test {
+protected:
+    ResourceManagerFixture()
+    {
+        engine::FileUtils::getInstance().setPackageRoot(m_files.path() + "/package");
+        jqv::application::SetCacheDirectory(m_files.path() + "/cache/");
+        jqv::schedule::Synchronizer::initialize();
+    }
+
+    ~ResourceManagerFixture() override
+    {
+        jqv::ResourceManager::terminate();
+        jqv::schedule::Synchronizer::terminate();
+        jqv::application::SetCacheDirectory("");
+    }
+
+    void startWith(const StorageContents& package)
+    {
+        package.writeTo(m_files, "package/", "package/");
+        jqv::ResourceManager::initialize();
+    }
+
+    // Writes the patch directory and its lists, then lets the manager re-read them.
+    void installPatch(const StorageContents& patch)
+    {
+        patch.writeTo(m_files, "cache/patch/", "cache/");
+        jqv::ResourceManager::updatePatchFileList();
+        m_harness.step();
+    }
+
+    jqv::ResourceManager::Callback recorder()
+    {
+        return [this](std::shared_ptr<jqv::Resource> resource) { m_answers.push_back(std::move(resource)); };
+    }
+
+    bool waitForAnswers(std::size_t count)
+    {
+        return m_harness.runUntil([this, count] { return m_answers.size() >= count; }, 2000);
+    }
+
+    engine::testing::Harness m_harness;
+    engine::testing::TemporaryDirectory m_files{"game-resources"};
+    LogCapture m_log;
+    std::vector<std::shared_ptr<jqv::Resource>> m_answers;
+};
+
+} // namespace resourcetest
