@@ -32,7 +32,7 @@ bool AppDelegate::onLaunch()
 void AppDelegate::onEnterBackground()
 {
     engine::Director::getInstance().stopAnimation();
-    ResourceManager::getInstance()->unloadUnusedResources();
+    ResourceManager::unloadUnusedResources();
     LocalStorageUserAccessor::save();
     log::push(log::Application, log::Information, "Application did enter background.");
     log::pause();

@@ -110,9 +110,7 @@ void GameInformation::terminate()
 void GameInformation::onTrimMemory()
 {
     log::push(log::Application, log::Information, "onTrimMemory.");
-    if (ResourceManager* resources = ResourceManager::getInstance()) {
-        resources->unloadUnusedResources();
-    }
+    ResourceManager::unloadUnusedResources();
 }
 
 bool GameInformation::setCommandLine(const std::vector<std::string>& arguments)
