@@ -1,0 +1,38 @@
+#pragma once
+
+#include "system/indicator/Indicator.h"
+#include "system/indicator/IndicatorPictures.h"
+#include "system/indicator/WaitResponding.h"
+
+#include <memory>
+
+namespace engine {
+class Node;
+}
+
+namespace jqv::indicator {
+
+// The overlay above every scene that tells the player about background work. Main thread only.
+class IndicatorLayer {
+public:
+    static void initialize();
+    // Builds the displays from these pictures at the next link; without them the displays stay
+    // empty.
+    static void setPictures(std::shared_ptr<IndicatorPictures> pictures);
+    // Adds the root to `parent`, shows it and builds a fresh display of each type.
+    static void linkToRender(engine::Node* parent);
+    static void changeDownloadPatch(bool downloading);
+    // The network latency and waiting displays show nothing.
+    static void changeNetworkLatency(unsigned milliseconds);
+    static void changeWaitResponding(WaitResponding waitResponding);
+    static void terminate();
+
+    // Null before initialize and after terminate.
+    static Indicator* getIndicator() { return s_instance.get(); }
+
+private:
+    static std::shared_ptr<Indicator> s_instance;
+    static std::shared_ptr<IndicatorPictures> s_pictures;
+};
+
+} // namespace jqv::indicator
