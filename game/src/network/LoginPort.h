@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+namespace jqv {
+
+// What the network manager asks of the login flow and the game session: whether a game has begun,
+// stopping a running login, and starting it again in its relogin or its exit behaviour with the
+// context of a lost connection. The login state machine installs its own; until then no game has
+// begun and nothing starts.
+class LoginPort {
+public:
+    virtual ~LoginPort() = default;
+
+    virtual bool isStartedGame() const { return false; }
+    virtual bool isLoginExecuting() const { return false; }
+    virtual void forceStopLogin() {}
+    virtual void startRelogin() {}
+    virtual void startExit() {}
+    // Authentication's start and the login flow's and authentication's end, run with the manager's.
+    virtual void onNetworkInitialized() {}
+    virtual void onNetworkTerminating() {}
+
+    static LoginPort& get();
+    // A null port puts the idle one back.
+    static void install(std::unique_ptr<LoginPort> port);
+
+private:
+    static std::unique_ptr<LoginPort>& installed();
+};
+
+} // namespace jqv

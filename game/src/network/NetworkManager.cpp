@@ -1,0 +1,389 @@
+#include "network/NetworkManager.h"
+
+#include "network/GmClContractOperations.h"
+#include "network/LoginPort.h"
+#include "network/NetworkListener.h"
+#include "network/NetworkListenerForLogin.h"
+#include "network/NetworkListenerForReauth.h"
+#include "network/NetworkListenerForZonein.h"
+#include "system/logging/Log.h"
+#include "system/object/CCMakeShared.h"
+
+#include "corelib/exception/Exceptions.h"
+#include "corelib/logging/LoggingService.h"
+#include "corelib/net/CSClosing.h"
+#include "corelib/net/Client.h"
+#include "corelib/net/NetworkService.h"
+#include "corelib/net/TCPSocket.h"
+#include "corelib/property/Config.h"
+#include "corelib/resource/ResourceManager.h"
+#include "corelib/task/Engine.h"
+#include "corelib/xml/DefaultConfig.h"
+#include "engine/loop/Director.h"
+#include "engine/net/HttpClient.h"
+#include "protocol/login_social_field/t_ReauthCode.h"
+
+#include <utility>
+
+namespace jqv {
+namespace {
+
+constexpr int kLoggingThreshold = 4;
+constexpr long long kNetworkServicePeriod = 10;
+constexpr unsigned int kNetworkServiceCapacity = 1000;
+constexpr unsigned int kNetworkServiceInterval = 16;
+constexpr unsigned int kConnectionInterval = 10;
+constexpr unsigned kMaxRelogins = 2;
+
+template <std::size_t... Kinds>
+std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount> makeEvents(
+    std::index_sequence<Kinds...>)
+{
+    return {NetworkManager::ReceiveEventDispatcher::Event(static_cast<ReceiveEventType>(Kinds))...};
+}
+
+bool isClosing(const tavol::Connection& connection)
+{
+    tavol::StateMachine<tavol::Connection>& states = const_cast<tavol::Connection&>(connection).getStateMachine();
+    const tavol::State<tavol::Connection>* closing = &tavol::CSClosing::getInstance();
+    return states.getCurrentState() == closing || states.getPendingState() == closing;
+}
+
+bool isPort(int port)
+{
+    return port > 0 && port <= 65535;
+}
+
+} // namespace
+
+std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount> NetworkManager::event =
+    makeEvents(std::make_index_sequence<kReceiveEventTypeCount>());
+
+std::shared_ptr<NetworkManager> NetworkManager::getInstance()
+{
+    static const std::shared_ptr<NetworkManager> instance = [] {
+        NetworkManager* manager = new NetworkManager();
+        std::shared_ptr<NetworkManager> shared = cc_make_shared(manager);
+        manager->release();
+        return shared;
+    }();
+    return instance;
+}
+
+GmClContract* NetworkManager::getGmCl()
+{
+    const std::shared_ptr<NetworkManager> manager = getInstance();
+    return manager->m_initialized ? manager->getPrimarySession() : nullptr;
+}
+
+NetworkManager::~NetworkManager()
+{
+    if (m_initialized) {
+        m_pEngine.reset();
+        tavol::Engine::m_pPtr = nullptr;
+    }
+    engine::net::HttpClient::destroyInstance();
+    releaseKeptMessages();
+}
+
+bool NetworkManager::initialize()
+{
+    clearLoginRecord();
+    m_idle = true;
+    if (m_initialized) {
+        terminate();
+    } else if (!startCoreLibrary()) {
+        return false;
+    }
+    engine::Director::getInstance().getScheduler().scheduleUpdate(
+        this, kUpdatePriority, false, [this](float delta) { update(delta); });
+    LoginPort::get().onNetworkInitialized();
+    return true;
+}
+
+bool NetworkManager::startCoreLibrary()
+{
+    auto coreEngine = std::make_unique<tavol::Engine>();
+    tavol::Engine::m_pPtr = coreEngine.get();
+    try {
+        const tavol::SmartPtr<tavol::Config> config = new tavol::Config();
+        const auto logging = coreEngine->search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE);
+        if (logging.isNull()) {
+            throw tavol::NullPointerException();
+        }
+        logging->setThreshold(kLoggingThreshold);
+        const auto resources = coreEngine->search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+        if (resources.isNull()) {
+            throw tavol::NullPointerException();
+        }
+        const tavol::StringSymbol name(tavol::kDefaultConfigName);
+        resources->addResource(name, tavol::SmartPtr<tavol::Resource>(config));
+        const tavol::SmartPtr<tavol::Config> stored = resources->getResource<tavol::Config>(name);
+        if (stored.isNull() || !stored->create(tavol::kDefaultConfigText, tavol::kDefaultConfigSize)) {
+            throw tavol::NullPointerException();
+        }
+        configureDefaultConfig(*stored);
+        const tavol::SmartPtr<tavol::Task> service =
+            new tavol::NetworkService(kNetworkServicePeriod, 0, kNetworkServiceCapacity);
+        coreEngine->add(kNetworkServiceTaskId, service, kNetworkServiceInterval);
+    } catch (...) {
+        coreEngine.reset();
+        tavol::Engine::m_pPtr = nullptr;
+        return false;
+    }
+    m_pEngine = std::move(coreEngine);
+    m_initialized = true;
+    return true;
+}
+
+void NetworkManager::configureDefaultConfig(tavol::Config& config)
+{
+    const std::pair<const char*, unsigned int> values[] = {
+        {"PingInterval", 1000},         {"ConnectTimeout", 10000},    {"AllowedNoCommunicationTime", 30000},
+        {"SendWorkBufferSize", 65536},  {"SendBufferSize", 524288},   {"RecvBufferSize", 1310720},
+        {"SendWindowSize", 65536},      {"RecvWindowSize", 32768},    {"MinimumSizeOfTransmission", 1},
+    };
+    for (const auto& [name, value] : values) {
+        config.setValue<unsigned int>(tavol::StringSymbol(name), value);
+    }
+    config.setValue<bool>(tavol::StringSymbol("AllowedReuseAddress"), true);
+}
+
+void NetworkManager::terminate()
+{
+    if (!m_initialized) {
+        return;
+    }
+    LoginPort::get().onNetworkTerminating();
+    engine::net::HttpClient::destroyInstance();
+    engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
+    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    do {
+        close();
+        monitorSessions();
+    } while (hasSession());
+}
+
+void NetworkManager::update(float)
+{
+    if (!m_initialized) {
+        return;
+    }
+    const bool loggedIn = !m_lastLoginInfo.accountToken.empty() || !m_lastLoginInfo.sessionToken.empty();
+    if (!monitorSessions() && (loggedIn || !m_idle)) {
+        disconnectedFromServer();
+    }
+}
+
+bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<NetworkListener> listener)
+{
+    if (m_pPrimarySession && m_pPrimarySession->getReceiver().isSameAddress(host, port)) {
+        return true;
+    }
+    if (m_pSecondarySession) {
+        return m_pSecondarySession->getReceiver().isSameAddress(host, port);
+    }
+    if (!isPort(port)) {
+        log::push(log::Network, log::Error, "NetworkManager::connect refused port %d of %s", port, host.c_str());
+        return false;
+    }
+    if (!listener) {
+        return false;
+    }
+    if (!m_pEngine) {
+        throw tavol::NullPointerException();
+    }
+    const auto service = m_pEngine->search<tavol::NetworkService>(kNetworkServiceTaskId);
+    if (service.isNull()) {
+        throw tavol::NullPointerException();
+    }
+    auto contract = std::make_unique<GmClContract>();
+    GmClContract* session = contract.get();
+    listener->initialize(session);
+    const tavol::SmartPtr<tavol::Client> connection =
+        service->connect(host.c_str(), static_cast<unsigned short>(port), kConnectionInterval, nullptr);
+    connection->setEventListener(std::move(listener));
+    connection->addContract(tavol::StringSymbol("GmClProto"), std::move(contract));
+    connection->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
+    m_pSecondarySession = session;
+    m_idle = false;
+    return true;
+}
+
+bool NetworkManager::accountLogin(const std::string& host, int port, const std::string& accountToken,
+                                  const std::string& sessionToken)
+{
+    return connect(host, port, std::make_unique<NetworkListenerForLogin>(*this, accountToken, sessionToken));
+}
+
+bool NetworkManager::accountReauth(const std::string& host, int port, const std::string& accountToken,
+                                   const std::string& sessionToken, const GmClProto::t_ReauthCode& reauthCode)
+{
+    return connect(host, port,
+                   std::make_unique<NetworkListenerForReauth>(*this, accountToken, sessionToken, reauthCode.high,
+                                                              reauthCode.low));
+}
+
+bool NetworkManager::switchConnection(const std::string& host, int port, int warpIdHigh, int warpIdLow)
+{
+    return connect(host, port, std::make_unique<NetworkListenerForZonein>(*this, warpIdHigh, warpIdLow));
+}
+
+bool NetworkManager::close()
+{
+    if (!m_pPrimarySession) {
+        return true;
+    }
+    tavol::Connection* connection = m_pPrimarySession->getConnection();
+    if (!connection || isClosing(*connection)) {
+        return true;
+    }
+    connection->close();
+    m_disconnected();
+    clearLoginRecord();
+    m_idle = true;
+    releaseKeptMessages();
+    return true;
+}
+
+bool NetworkManager::monitorSessions()
+{
+    runConnectionEvents();
+    m_pEngine->update(kPumpPeriodMilliseconds);
+    runConnectionEvents();
+
+    if (m_pPrimarySession && m_pPrimarySession->getReceiver().isActive()) {
+        return true;
+    }
+    if (m_pPrimarySession) {
+        subReference(m_pPrimarySession);
+        if (!m_pSecondarySession) {
+            m_pPrimarySession = nullptr;
+            return false;
+        }
+    }
+    if (m_pSecondarySession) {
+        if (m_pSecondarySession->getReceiver().isActive()) {
+            m_pPrimarySession = m_pSecondarySession;
+            m_pSecondarySession = nullptr;
+        }
+        return true;
+    }
+    return false;
+}
+
+GmClContract* NetworkManager::getPrimarySession() const
+{
+    if (!m_initialized || !m_pPrimarySession || !m_pPrimarySession->getReceiver().isActive()) {
+        return nullptr;
+    }
+    return m_pPrimarySession;
+}
+
+void NetworkManager::setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken)
+{
+    m_lastLoginInfo.accountToken = accountToken;
+    m_lastLoginInfo.sessionToken = sessionToken;
+}
+
+void NetworkManager::addReference(GmClContract* contract, tavol::Connection* connection)
+{
+    std::lock_guard<std::mutex> lock(m_referenceMutex);
+    m_references.emplace(contract, tavol::SmartPtr<tavol::Connection>(connection));
+}
+
+void NetworkManager::subReference(GmClContract* contract)
+{
+    tavol::SmartPtr<tavol::Connection> dropped;
+    std::lock_guard<std::mutex> lock(m_referenceMutex);
+    const auto found = m_references.find(contract);
+    if (found != m_references.end()) {
+        // Released after the lock: the connection may be the last owner of the contract.
+        dropped = std::move(found->second);
+        m_references.erase(found);
+    }
+}
+
+bool NetworkManager::hasReference(GmClContract* contract) const
+{
+    std::lock_guard<std::mutex> lock(m_referenceMutex);
+    return m_references.count(contract) != 0;
+}
+
+void NetworkManager::forgetSession(GmClContract* contract)
+{
+    if (m_pPrimarySession == contract) {
+        m_pPrimarySession = nullptr;
+    } else if (m_pSecondarySession == contract) {
+        m_pSecondarySession = nullptr;
+    }
+}
+
+void NetworkManager::disconnectedFromServer()
+{
+    log::push(log::Network, log::Information, "Network Alert Info : Disconnected from server -------------");
+    m_disconnected();
+    LoginPort& login = LoginPort::get();
+    if (login.isLoginExecuting()) {
+        login.forceStopLogin();
+    }
+    if (login.isStartedGame() && m_reloginCount < kMaxRelogins) {
+        login.startRelogin();
+        ++m_reloginCount;
+    } else {
+        login.startExit();
+        m_reloginCount = 0;
+    }
+    clearLoginRecord();
+    m_idle = true;
+    releaseKeptMessages();
+}
+
+void NetworkManager::keepMessage(NetworkObject* message)
+{
+    if (message) {
+        message->retain();
+        m_keptMessages.push_back(message);
+    }
+}
+
+void NetworkManager::postConnectionEvent(ConnectionEventKind kind, NetworkListener* listener,
+                                         tavol::Connection* connection)
+{
+    std::lock_guard<std::mutex> lock(m_connectionEventMutex);
+    m_connectionEvents.push_back(ConnectionEvent{kind, listener, tavol::SmartPtr<tavol::Connection>(connection)});
+}
+
+void NetworkManager::runConnectionEvents()
+{
+    std::vector<ConnectionEvent> events;
+    {
+        std::lock_guard<std::mutex> lock(m_connectionEventMutex);
+        events.swap(m_connectionEvents);
+    }
+    for (ConnectionEvent& event : events) {
+        switch (event.kind) {
+        case ConnectionEventKind::Opened: event.listener->handleOpened(*event.connection); break;
+        case ConnectionEventKind::Closed: event.listener->handleClosed(); break;
+        case ConnectionEventKind::Terminated: event.listener->handleTerminated(); break;
+        case ConnectionEventKind::Failed: event.listener->handleException(); break;
+        }
+    }
+}
+
+void NetworkManager::clearLoginRecord()
+{
+    m_lastLoginInfo.accountToken.clear();
+    m_lastLoginInfo.sessionToken.clear();
+}
+
+void NetworkManager::releaseKeptMessages()
+{
+    std::vector<NetworkObject*> kept;
+    kept.swap(m_keptMessages);
+    for (NetworkObject* message : kept) {
+        message->release();
+    }
+}
+
+} // namespace jqv

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "network/GmClContract.h"
+#include "network/NetworkObject.h"
+#include "network/ReceiveEventType.h"
+#include "system/event/Delegate.h"
+#include "system/event/Event.h"
+#include "system/event/EventDispatcher.h"
+
+#include "corelib/object/SmartPtr.h"
+#include "engine/base/Ref.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tavol {
+class Config;
+class Connection;
+class Engine;
+} // namespace tavol
+
+namespace GmClProto {
+class t_ReauthCode;
+}
+
+namespace jqv {
+
+class NetworkListener;
+
+// The owner of the game-server connections: starts the core library's engine and network service,
+// keeps a primary session (every request goes on it) and at most one secondary session being
+// connected, pumps the core library once per frame, and when the last session is lost starts the
+// login flow again, in its relogin behaviour at most twice in a row. Main thread only, except
+// `postConnectionEvent`.
+class NetworkManager : public engine::Ref {
+public:
+    struct LastLoginInfo {
+        std::string accountToken;
+        std::string sessionToken;
+    };
+
+    using ReceiveEventDispatcher = EventDispatcher<ReceiveEventType, std::function<void(NetworkObject*)>>;
+    using DisconnectedDelegate = event::Delegate<void()>;
+
+    static constexpr int kUpdatePriority = 20;
+    static constexpr int kNetworkServiceTaskId = 1000;
+    static constexpr unsigned long long kPumpPeriodMilliseconds = 10;
+
+    // One listener list per kind of received message.
+    static std::array<ReceiveEventDispatcher::Event, kReceiveEventTypeCount> event;
+
+    static std::shared_ptr<NetworkManager> getInstance();
+    // `getInstance()->getPrimarySession()` once initialised, else null.
+    static GmClContract* getGmCl();
+
+    bool initialize();
+    void terminate();
+    void update(float delta);
+
+    // Takes the listener; false when a session to another address is already pending.
+    bool connect(const std::string& host, int port, std::unique_ptr<NetworkListener> listener);
+    bool accountLogin(const std::string& host, int port, const std::string& accountToken,
+                      const std::string& sessionToken);
+    bool accountReauth(const std::string& host, int port, const std::string& accountToken,
+                       const std::string& sessionToken, const GmClProto::t_ReauthCode& reauthCode);
+    bool switchConnection(const std::string& host, int port, int warpIdHigh, int warpIdLow);
+    bool close();
+
+    bool monitorSessions();
+    bool hasSession() const { return m_pPrimarySession || m_pSecondarySession; }
+    GmClContract* getPrimarySession() const;
+    GmClContract* getSecondarySession() const { return m_pSecondarySession; }
+    std::string getLoginAccount() const { return m_lastLoginInfo.accountToken; }
+    const LastLoginInfo& getLastLoginInfo() const { return m_lastLoginInfo; }
+    void setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken);
+    unsigned getReloginCount() const { return m_reloginCount; }
+    void resetReloginCount() { m_reloginCount = 0; }
+    bool isInitialized() const { return m_initialized; }
+
+    void addReference(GmClContract* contract, tavol::Connection* connection);
+    void subReference(GmClContract* contract);
+    bool hasReference(GmClContract* contract) const;
+    // Clears whichever slot holds the contract.
+    void forgetSession(GmClContract* contract);
+
+    void disconnectedFromServer();
+
+    // Retains the message until the manager goes; the field scene looks through them.
+    void keepMessage(NetworkObject* message);
+    const std::vector<NetworkObject*>& getKeptMessages() const { return m_keptMessages; }
+
+    enum class ConnectionEventKind { Opened, Closed, Terminated, Failed };
+    // Any thread: a listener's report, run on the main thread at the next pump.
+    void postConnectionEvent(ConnectionEventKind kind, NetworkListener* listener, tavol::Connection* connection);
+
+    event::Event<DisconnectedDelegate> onDisconnected{m_disconnected};
+
+private:
+    struct ConnectionEvent {
+        ConnectionEventKind kind;
+        NetworkListener* listener;
+        tavol::SmartPtr<tavol::Connection> connection;
+    };
+
+    NetworkManager() = default;
+    ~NetworkManager() override;
+
+    bool startCoreLibrary();
+    void configureDefaultConfig(tavol::Config& config);
+    void runConnectionEvents();
+    void clearLoginRecord();
+    void releaseKeptMessages();
+
+    bool m_initialized = false;
+    GmClContract* m_pPrimarySession = nullptr;
+    GmClContract* m_pSecondarySession = nullptr;
+    mutable std::mutex m_referenceMutex;
+    std::map<GmClContract*, tavol::SmartPtr<tavol::Connection>> m_references;
+    LastLoginInfo m_lastLoginInfo;
+    bool m_idle = true;
+    unsigned m_reloginCount = 0;
+    std::vector<NetworkObject*> m_keptMessages;
+    DisconnectedDelegate m_disconnected;
+    std::unique_ptr<tavol::Engine> m_pEngine;
+
+    std::mutex m_connectionEventMutex;
+    std::vector<ConnectionEvent> m_connectionEvents;
+};
+
+} // namespace jqv

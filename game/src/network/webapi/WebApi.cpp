@@ -1,0 +1,196 @@
+#include "network/webapi/WebApi.h"
+
+#include "network/hostentry/HostEntry.h"
+#include "network/hostentry/ServiceHost.h"
+#include "system/logging/Log.h"
+
+#include "engine/base/MainThreadQueue.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+
+#include <curl/curl.h>
+
+#include <utility>
+
+namespace jqv::webapi {
+namespace {
+
+const char* requestTypeName(RequestType type)
+{
+    return type == RequestType::POST ? "POST" : "GET";
+}
+
+unsigned defaultSends(RequestType type)
+{
+    return type == RequestType::GET ? 3u : 1u;
+}
+
+long long elapsedMilliseconds(std::chrono::steady_clock::time_point since)
+{
+    const auto elapsed = std::chrono::steady_clock::now() - since;
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1000000);
+}
+
+void logResponse(const RequestData& request, int statusCode, const std::string& body)
+{
+    log::push(log::Web, log::Information,
+              "Response: {\n\tRequestType::%s %s\n\tResponse code: %d Response data length: %d Response time: %lldms }",
+              requestTypeName(request.type), GetApiUrl(request.api).c_str(), statusCode,
+              static_cast<int>(body.size()), elapsedMilliseconds(request.startTime));
+}
+
+void handleAnswer(const std::shared_ptr<RequestData>& request, const engine::net::HttpResponse& response)
+{
+    if (!response.succeeded() && request->remainingRetries > 0) {
+        --request->remainingRetries;
+        sendRequest(request);
+        return;
+    }
+    const int statusCode = static_cast<int>(response.responseCode());
+    const std::string body = response.dataString();
+    logResponse(*request, statusCode, body);
+    if (request->callback) {
+        request->callback(statusCode, body);
+    }
+}
+
+// A request without a scheme and host would go to whatever the HTTP library makes of a bare path,
+// possibly carrying credentials there: it is answered as a failed exchange instead, never sent.
+void refuse(const std::shared_ptr<RequestData>& request, const std::string& base)
+{
+    log::push(log::Web, log::Error, "Request refused: { RequestType::%s %s } is not an http or https URL with a host",
+              requestTypeName(request->type), base.c_str());
+    engine::MainThreadQueue::instance().post([request] {
+        logResponse(*request, static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
+        if (request->callback) {
+            request->callback(static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
+        }
+    });
+}
+
+} // namespace
+
+bool Call(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
+          Callback callback, unsigned sends)
+{
+    if (type != RequestType::GET && type != RequestType::POST) {
+        return false;
+    }
+    const std::string query = ParamertersToString(params);
+    const std::string base = GetApiUrl(api);
+
+    auto request = std::make_shared<RequestData>();
+    request->type = type;
+    request->api = api;
+    request->callback = std::move(callback);
+    request->remainingRetries = (sends != 0 ? sends : defaultSends(type)) - 1;
+    request->startTime = std::chrono::steady_clock::now();
+    if (type == RequestType::POST) {
+        request->url = base + path;
+        request->body = query;
+        log::push(log::Web, log::Information, "Request: { RequestType::POST %s, }", base.c_str());
+    } else {
+        request->url = params.empty() ? base + path : base + path + "?" + query;
+        log::push(log::Web, log::Information, "Request: { RequestType::GET %s }", base.c_str());
+    }
+    if (!engine::net::HttpClient::isSendableUrl(request->url)) {
+        refuse(request, base);
+        return true;
+    }
+    return sendRequest(std::move(request));
+}
+
+bool sendRequest(std::shared_ptr<RequestData> request)
+{
+    engine::net::HttpRequest* httpRequest = engine::net::HttpRequest::create();
+    if (request->type == RequestType::POST) {
+        httpRequest->setMethod(engine::net::HttpRequest::Method::Post);
+        httpRequest->setBody(request->body.data(), request->body.size());
+    } else {
+        httpRequest->setMethod(engine::net::HttpRequest::Method::Get);
+    }
+    httpRequest->setUrl(request->url);
+    httpRequest->setCompletion(
+        [request](const engine::net::HttpResponse& response) { handleAnswer(request, response); });
+    engine::net::HttpClient::getInstance()->send(httpRequest);
+    return true;
+}
+
+std::string GetApiUrl(ApiType api)
+{
+    switch (api) {
+    case ApiType::Chat: return HostEntry::getURL_Chat();
+    case ApiType::Friend: return HostEntry::getURL_Friend();
+    case ApiType::Clan: return HostEntry::getURL_Clan();
+    case ApiType::Community: return HostEntry::getURL_Community();
+    case ApiType::Mercenary: return HostEntry::getURL_Mercenary();
+    case ApiType::Job: return HostEntry::getURL_Job();
+    case ApiType::ServiceHost: return ServiceHost::getCurrentHostUrl();
+    case ApiType::ServiceState: return HostEntry::getURL_ServiceState();
+    case ApiType::Character: return HostEntry::getURL_Character();
+    case ApiType::Party: return HostEntry::getURL_Party();
+    case ApiType::Item: return HostEntry::getURL_Item();
+    case ApiType::Account: return HostEntry::getURL_Account();
+    case ApiType::Ranking: return HostEntry::getURL_Ranking();
+    case ApiType::PushNotification: return HostEntry::getURL_PushNotification();
+    case ApiType::Bind: return HostEntry::getURL_Bind();
+    case ApiType::Auth: return HostEntry::getURL_Authentication();
+    case ApiType::InAppPurchase: return HostEntry::getURL_InAppPurchase();
+    case ApiType::RevCode: return HostEntry::getURL_RevCode();
+    case ApiType::Ad: return HostEntry::getURL_Ad();
+    case ApiType::UseMockLocationCheck: return HostEntry::getURL_UseMockLocationCheck();
+    case ApiType::RebateCard: return HostEntry::getURL_RebateCard();
+    case ApiType::Patch: return HostEntry::getURL_Patch();
+    case ApiType::Invalid: break;
+    }
+    return std::string();
+}
+
+std::string GetApiName(ApiType api)
+{
+    switch (api) {
+    case ApiType::Invalid: return "invalid";
+    case ApiType::Item: return "item";
+    case ApiType::Auth: return "auth";
+    case ApiType::InAppPurchase: return "in_app_purchase";
+    default: return std::string();
+    }
+}
+
+std::string UrlEncode(const std::string& text)
+{
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (!escaped) {
+        return std::string();
+    }
+    std::string result(escaped);
+    curl_free(escaped);
+    return result;
+}
+
+std::string UrlDecode(const std::string& text)
+{
+    int length = 0;
+    char* unescaped = curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length);
+    if (!unescaped) {
+        return std::string();
+    }
+    std::string result(unescaped, static_cast<std::size_t>(length));
+    curl_free(unescaped);
+    return result;
+}
+
+std::string ParamertersToString(const std::vector<Parameter>& params)
+{
+    std::string joined;
+    for (const Parameter& param : params) {
+        if (!joined.empty()) {
+            joined += "&";
+        }
+        joined += UrlEncode(param.name) + "=" + UrlEncode(param.value);
+    }
+    return joined;
+}
+
+} // namespace jqv::webapi

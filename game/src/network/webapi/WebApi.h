@@ -1,0 +1,46 @@
+#pragma once
+
+#include "network/webapi/ApiType.h"
+#include "network/webapi/Parameter.h"
+#include "network/webapi/RequestData.h"
+#include "system/object/CCMakeShared.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace jqv::webapi {
+
+// Sends one request to the service of `api`; the callback runs once, on the main thread, with the
+// status code and the body of the last try. `sends` is the number of sends allowed after failed
+// exchanges; 0 gives 3 for GET and 1 for POST. False, sending nothing, for an unknown type.
+bool Call(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
+          Callback callback, unsigned sends = 0);
+
+// The target, an engine object, is kept alive until its member has been called with the answer. A
+// missing target or member gives a callback that does nothing.
+template <class Target>
+bool Call(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
+          Target* target, void (Target::*member)(int, const std::string&), unsigned sends = 0)
+{
+    Callback callback = [](int, const std::string&) {};
+    if (target && member) {
+        std::shared_ptr<Target> kept = cc_make_shared(target);
+        callback = [kept, member](int statusCode, const std::string& body) { ((*kept).*member)(statusCode, body); };
+    }
+    return Call(api, type, path, params, std::move(callback), sends);
+}
+
+std::string GetApiUrl(ApiType api);
+std::string GetApiName(ApiType api);
+
+// Percent-encoding as libcurl does it: letters, digits and "-._~" stay, other bytes become "%XX".
+std::string UrlEncode(const std::string& text);
+std::string UrlDecode(const std::string& text);
+// "name=value" pairs, both encoded, joined by "&" in order.
+std::string ParamertersToString(const std::vector<Parameter>& params);
+
+// Hands one try of the request to the engine's HTTP client.
+bool sendRequest(std::shared_ptr<RequestData> request);
+
+} // namespace jqv::webapi
