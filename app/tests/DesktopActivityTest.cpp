@@ -1,6 +1,7 @@
 #include "DesktopActivity.h"
 
 #include "system/command/InterProcessCommand.h"
+#include "system/layer/DeactivateInputLayer.h"
 #include "system/startup/StartupAndShutdown.h"
 
 #include "engine/log/Log.h"
@@ -33,6 +34,8 @@ protected:
     ~DesktopActivityTest() override
     {
         jqv::StartupAndShutdown::shutdown();
+        // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
+        jqv::DeactivateInputLayer::terminate();
         engine::setLogSink(nullptr);
     }
 

@@ -2,6 +2,10 @@
 
 #include "../system/FrameServicesFixture.h"
 
+#include "system/indicator/Indicator.h"
+#include "system/indicator/IndicatorLayer.h"
+#include "system/layer/DeactivateInputLayer.h"
+#include "system/layer/LoadingLayer.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/SceneManagerImpl.h"
@@ -34,6 +38,8 @@ protected:
     ~SceneManagerTest() override
     {
         SceneManager::terminate();
+        jqv::loading::LoadingLayer::terminate();
+        jqv::DeactivateInputLayer::terminate();
         SceneManager::hooks() = SceneManagerHooks();
         jqv::Scene::setStageHooks(nullptr, nullptr);
         jqv::KeypadEventDispatcher::terminate();
@@ -56,13 +62,8 @@ protected:
         hooks.linkNotifyWindow = [this](int layerType, engine::Layer* layer) {
             m_calls.add("notify(" + std::to_string(layerType) + ",z" + std::to_string(layer->getLocalZOrder()) + ")");
         };
-        hooks.linkLoadingLayer = layerRecorder("loading");
-        hooks.linkInputBlockingLayer = layerRecorder("inputBlocking");
-        hooks.linkIndicatorLayer = layerRecorder("indicator");
         hooks.closeAllWindows = [this] { m_calls.add("closeAllWindows"); };
-        hooks.forceHideLoading = [this] { m_calls.add("forceHideLoading"); };
         hooks.hideHud = [this] { m_calls.add("hideHud"); };
-        hooks.terminateIndicator = [this] { m_calls.add("terminateIndicator"); };
         hooks.terminateNotify = [this] { m_calls.add("terminateNotify"); };
     }
 
@@ -110,8 +111,7 @@ TEST_F(SceneManagerTest, BuildsItsLayersAndHandsThemOverInOrder)
     EXPECT_THAT(m_calls.take(),
         ElementsAre("hudRoot(z2)", "hudWindow(0,7)", "hudWindow(1,9)", "hudWindow(2,4)", "hudWindow(3,11)",
             "hudWindow(4,10)", "hudWindow(5,5)", "hudWindow(6,6)", "hudWindow(7,8)", "hudWindow(8,12)",
-            "hudWindow(9,13)", "hudWindow(10,14)", "hudWindow(11,3)", "notify(15,z7)", "loading(z5)",
-            "inputBlocking(z8)", "indicator(z6)"));
+            "hudWindow(9,13)", "hudWindow(10,14)", "hudWindow(11,3)", "notify(15,z7)"));
 
     const auto& rootChildren = m_frames.harness().scene().getChildren();
     ASSERT_EQ(rootChildren.size(), 1u);
@@ -120,6 +120,29 @@ TEST_F(SceneManagerTest, BuildsItsLayersAndHandsThemOverInOrder)
         zOrders.push_back(child->getLocalZOrder());
     }
     EXPECT_THAT(zOrders, ElementsAre(1, 4, 2, 7, 5, 8, 6));
+}
+
+TEST_F(SceneManagerTest, TheOverlaysGetTheirOwnLayers)
+{
+    initialize();
+
+    EXPECT_EQ(jqv::loading::LoadingLayer::getInstance()->getRootComponent()->getParent()->getLocalZOrder(), 5);
+    EXPECT_EQ(jqv::DeactivateInputLayer::getInstance()->getRootComponent()->getParent()->getLocalZOrder(), 8);
+    ASSERT_NE(jqv::indicator::IndicatorLayer::getIndicator(), nullptr);
+    EXPECT_EQ(jqv::indicator::IndicatorLayer::getIndicator()->getRootComponent()->getParent()->getLocalZOrder(), 6);
+
+    SceneManager::terminate();
+    EXPECT_EQ(jqv::indicator::IndicatorLayer::getIndicator(), nullptr);
+}
+
+TEST_F(SceneManagerTest, TheSwitchForcesTheLoadingOverlayAway)
+{
+    initialize();
+    jqv::loading::LoadingLayer::getInstance()->show();
+    jqv::loading::LoadingLayer::getInstance()->show();
+    changeTo("A");
+
+    EXPECT_FALSE(jqv::loading::LoadingLayer::getInstance()->isShowing());
 }
 
 TEST_F(SceneManagerTest, RunsItsUpdateTwoAboveTheLowestPriority)
@@ -135,7 +158,7 @@ TEST_F(SceneManagerTest, AChangeWithoutEffectTakesThreeFrames)
 
     EXPECT_THAT(frame(), ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart"));
     EXPECT_EQ(currentName(), "A");
-    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "forceHideLoading", "hideHud", "B.onInitializeEnd(A)",
+    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)",
                              "A.onFinalizeEnd"));
     EXPECT_EQ(currentName(), "B");
     EXPECT_THAT(frame(), ElementsAre("B.onFadeInStart", "B.onFadeInEnd"));
@@ -166,7 +189,7 @@ TEST_F(SceneManagerTest, TheLastChangeAskedBeforeTheSwitchWins)
     SceneManager::changeScene(scene("C"), nullptr);
 
     EXPECT_THAT(frame(), ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart"));
-    EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "closeAllWindows", "forceHideLoading", "hideHud",
+    EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "closeAllWindows", "hideHud",
                              "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "C.onFadeInEnd"));
     EXPECT_EQ(currentName(), "C");
@@ -206,7 +229,7 @@ TEST_F(SceneManagerTest, TheEffectCoversTheWayOutAndTheWayIn)
     effect->end();
     EXPECT_THAT(frame(), IsEmpty());
     EXPECT_EQ(currentName(), "A");
-    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "forceHideLoading", "hideHud", "B.onInitializeEnd(A)",
+    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)",
                              "A.onFinalizeEnd"));
     EXPECT_THAT(frame(), ElementsAre("B.onFadeInStart", "fade.startIn(B)"));
     EXPECT_THAT(frame(), IsEmpty());
@@ -232,7 +255,7 @@ TEST_F(SceneManagerTest, TheLastRequestsEffectTakesOverTheWayIn)
     first->end();
     EXPECT_THAT(frame(), IsEmpty());
     EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "second.initializeIn(C)", "closeAllWindows",
-                             "forceHideLoading", "hideHud", "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
+                             "hideHud", "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_NE(second->getParent(), nullptr);
     EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "second.startIn(C)"));
@@ -247,7 +270,7 @@ TEST_F(SceneManagerTest, WithoutAnEffectOnTheWayOutTheLastRequestsEffectIsNotUse
     SceneManager::changeScene(scene("C"), RecordingEffect::create("late", m_calls));
     frame();
 
-    EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "closeAllWindows", "forceHideLoading", "hideHud",
+    EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "closeAllWindows", "hideHud",
                              "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "C.onFadeInEnd"));
 }
@@ -282,8 +305,7 @@ TEST_F(SceneManagerTest, WithoutARootScenesStillChange)
     SceneManager::changeScene(scene("A"), nullptr);
     m_frames.harness().step(3);
 
-    EXPECT_THAT(m_calls.take(), ElementsAre("A.onInitializeStart(none)", "closeAllWindows", "forceHideLoading",
-                                    "hideHud", "A.onInitializeEnd(none)", "A.onFadeInStart", "A.onFadeInEnd"));
+    EXPECT_THAT(m_calls.take(), ElementsAre("A.onInitializeStart(none)", "closeAllWindows",        "hideHud", "A.onInitializeEnd(none)", "A.onFadeInStart", "A.onFadeInEnd"));
 }
 
 TEST_F(SceneManagerTest, HardwareKeysGoToTheCurrentScene)
@@ -343,7 +365,7 @@ TEST_F(SceneManagerTest, ScenesTellTheStageHooksWhenTheyEnterAndLeave)
     SceneManager::changeScene(scene("B"), nullptr);
     frame();
 
-    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "forceHideLoading", "hideHud", "B.onInitializeEnd(A)",
+    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)",
                              "A.onFinalizeEnd", "exited:A", "entered:B"));
 }
 
@@ -355,7 +377,7 @@ TEST_F(SceneManagerTest, TerminateFinalizesTheCurrentSceneAndStopsChanging)
     SceneManager::terminate();
     m_frames.harness().step(3);
 
-    EXPECT_THAT(m_calls.take(), ElementsAre("terminateIndicator", "A.onFinalizeEnd", "terminateNotify"));
+    EXPECT_THAT(m_calls.take(), ElementsAre("A.onFinalizeEnd", "terminateNotify"));
     EXPECT_FALSE(SceneManager::isInitialized());
     EXPECT_EQ(m_frames.harness().scene().getChildren().front()->getChildrenCount(), 5u);
 }

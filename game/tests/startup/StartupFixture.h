@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/layer/DeactivateInputLayer.h"
 #include "system/startup/StartupAndShutdown.h"
 
 #include "engine/log/Log.h"
@@ -26,6 +27,8 @@ public:
     ~StartupFixture()
     {
         jqv::StartupAndShutdown::shutdown();
+        // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
+        jqv::DeactivateInputLayer::terminate();
         engine::setLogSink(nullptr);
     }
 

@@ -41,17 +41,13 @@ struct SceneManagerHooks {
     LayerLink linkHudRoot;
     HudWindowLink addHudWindow;
     NotifyLink linkNotifyWindow;
-    LayerLink linkLoadingLayer;
-    LayerLink linkInputBlockingLayer;
-    LayerLink linkIndicatorLayer;
 
-    // At every switch of scene, in this order.
+    // At every switch of scene: the windows close before the loading overlay goes away, the HUD
+    // hides after it.
     Step closeAllWindows;
-    Step forceHideLoading;
     Step hideHud;
 
     // When the manager is torn down.
-    Step terminateIndicator;
     Step terminateNotify;
 
     BattleSceneHubFactory createBattleSceneHub;

@@ -1,5 +1,8 @@
 #include "system/scene/SceneManagerImpl.h"
 
+#include "system/indicator/IndicatorLayer.h"
+#include "system/layer/DeactivateInputLayer.h"
+#include "system/layer/LoadingLayer.h"
 #include "system/logging/Log.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManagerHooks.h"
@@ -70,9 +73,11 @@ void SceneManagerImpl::buildLayers(engine::Node* root)
     link(m_hooks.linkHudRoot, addHudLayer(kHudRootZ));
     buildHudWindows();
 
-    link(m_hooks.linkLoadingLayer, addHudLayer(kLoadingLayerZ));
-    link(m_hooks.linkInputBlockingLayer, addHudLayer(kInputBlockingLayerZ));
-    link(m_hooks.linkIndicatorLayer, addHudLayer(kIndicatorLayerZ));
+    loading::LoadingLayer::getInstance()->linkToRender(addHudLayer(kLoadingLayerZ));
+    DeactivateInputLayer::getInstance()->linkToRender(addHudLayer(kInputBlockingLayerZ));
+    engine::Layer* indicatorLayer = addHudLayer(kIndicatorLayerZ);
+    indicator::IndicatorLayer::initialize();
+    indicator::IndicatorLayer::linkToRender(indicatorLayer);
 }
 
 void SceneManagerImpl::buildHudWindows()
@@ -97,7 +102,7 @@ engine::Layer* SceneManagerImpl::addHudLayer(int z)
 
 void SceneManagerImpl::tearDown()
 {
-    run(m_hooks.terminateIndicator);
+    indicator::IndicatorLayer::terminate();
     if (m_currentScene) {
         m_currentScene->onFinalizeEnd();
         m_currentScene.reset();
@@ -195,7 +200,7 @@ void SceneManagerImpl::stateFadeOutEnd()
         takeOverByLastRequest(last);
     }
     run(m_hooks.closeAllWindows);
-    run(m_hooks.forceHideLoading);
+    loading::LoadingLayer::getInstance()->forceHide();
     run(m_hooks.hideHud);
     last.scene->onInitializeEnd(m_currentScene);
     log::push(log::Scene, log::Information, "---------- CHANGE SCENE From:%s -> To:%s ----------",

@@ -49,7 +49,7 @@ public:
     static constexpr int kNotifyLayerZ = 7;
     static constexpr int kInputBlockingLayerZ = 8;
 
-    SceneManagerImpl(const SceneManagerHooks& hooks);
+    explicit SceneManagerImpl(const SceneManagerHooks& hooks);
     ~SceneManagerImpl() override;
 
     void buildLayers(engine::Node* root);

@@ -2,6 +2,7 @@
 
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
+#include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
@@ -80,6 +81,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"resources", &ResourceManager::initialize},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
+        {"loadingLayer", &loading::LoadingLayer::initialize},
     };
     return s_steps;
 }
@@ -94,6 +96,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    loading::LoadingLayer::terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
     ResourceManager::terminate();
