@@ -1,0 +1,224 @@
+#include "resource/patch/MemoryEfficientDownloader.h"
+
+#include "resource/File.h"
+#include "resource/FileSystem.h"
+#include "resource/patch/PatchLog.h"
+#include "resource/patch/SafeDelete.h"
+#include "resource/patch/sha2.h"
+#include "system/logging/Log.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+namespace jqv::patcher {
+
+namespace {
+
+constexpr const char* kUserAgent = "Tamberlock/1.0";
+constexpr long kHttpOk = 200;
+
+void initializeCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+class MemoryEfficientDownloader::Impl {
+public:
+    ~Impl()
+    {
+        safe_delete(pFile);
+        safe_delete(pDigest);
+        releaseHandle();
+    }
+
+    void releaseHandle()
+    {
+        if (pHandle != nullptr) {
+            curl_easy_cleanup(pHandle);
+            pHandle = nullptr;
+        }
+    }
+
+    CURLcode setOptions(const Parameters& parameters);
+
+    static size_t onWrite(char* data, size_t size, size_t count, void* userData);
+    static int onSeek(void* userData, curl_off_t offset, int origin);
+    static int onProgress(void* userData, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
+
+    std::string url;
+    std::atomic<bool> canceled{false};
+    // Owned; present only during a request.
+    File* pFile = nullptr;
+    // Owned; present only during a request.
+    sha2* pDigest = nullptr;
+    CURL* pHandle = nullptr;
+    std::atomic<float> progress{0.0f};
+};
+
+CURLcode MemoryEfficientDownloader::Impl::setOptions(const Parameters& parameters)
+{
+    // Stops at the first option the handle refuses, so a request never runs with a stale one.
+    CURLcode code = CURLE_OK;
+    const auto set = [this, &code](CURLoption option, auto value) {
+        if (code == CURLE_OK) {
+            code = curl_easy_setopt(pHandle, option, value);
+        }
+    };
+    set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_WRITEFUNCTION, &Impl::onWrite);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    set(CURLOPT_SEEKFUNCTION, &Impl::onSeek);
+    set(CURLOPT_SEEKDATA, static_cast<void*>(this));
+    set(CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+    set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
+    set(CURLOPT_USERAGENT, kUserAgent);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(parameters.connectTimeoutOrDefault()));
+    set(CURLOPT_TIMEOUT, static_cast<long>(parameters.timeoutOrDefault()));
+    set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(parameters.lowSpeedLimitOrDefault()));
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(parameters.lowSpeedTimeOrDefault()));
+    // An appending request also starts at the beginning of the body.
+    set(CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(0));
+    return code;
+}
+
+size_t MemoryEfficientDownloader::Impl::onWrite(char* data, size_t size, size_t count, void* userData)
+{
+    auto* impl = static_cast<Impl*>(userData);
+    const size_t bytes = size * count;
+    impl->pFile->write(data, static_cast<unsigned>(bytes));
+    impl->pDigest->Update(reinterpret_cast<const unsigned char*>(data), static_cast<unsigned int>(bytes));
+    std::this_thread::yield();
+    return bytes;
+}
+
+int MemoryEfficientDownloader::Impl::onSeek(void* userData, curl_off_t offset, int origin)
+{
+    auto* impl = static_cast<Impl*>(userData);
+    return impl->pFile->seek(static_cast<long>(offset), origin) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+}
+
+int MemoryEfficientDownloader::Impl::onProgress(
+    void* userData, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto* impl = static_cast<Impl*>(userData);
+    if (impl->canceled.load()) {
+        return 1;
+    }
+    if (expected > 0) {
+        impl->progress.store(static_cast<float>(received) / static_cast<float>(expected));
+    }
+    return 0;
+}
+
+MemoryEfficientDownloader::MemoryEfficientDownloader() : m_pImpl(std::make_unique<Impl>()) {}
+
+MemoryEfficientDownloader::~MemoryEfficientDownloader() = default;
+
+void MemoryEfficientDownloader::initialize()
+{
+    initializeCurlOnce();
+    m_pImpl->progress.store(0.0f);
+    m_pImpl->releaseHandle();
+    m_pImpl->pHandle = curl_easy_init();
+}
+
+void MemoryEfficientDownloader::terminate()
+{
+    m_pImpl->releaseHandle();
+}
+
+bool MemoryEfficientDownloader::request(const std::string& url, const std::string& path,
+    resource::internal::FileInfo* out, bool append, const Parameters& parameters)
+{
+    Impl& impl = *m_pImpl;
+    impl.progress.store(0.0f);
+    impl.url = url;
+    impl.pDigest = new sha2;
+    impl.pDigest->Init(sha2::kSha1);
+
+    if (!FileSystem::IsDirExist(FileSystem::FileDir(path))) {
+        FileSystem::ForceDirectories(path);
+    }
+    impl.pFile = new File;
+    const unsigned mode = File::kBinary | (append ? File::kAppend : File::kWrite);
+    if (!impl.pFile->open(path, mode)) {
+        safe_delete(impl.pFile);
+        safe_delete(impl.pDigest);
+        Log("writeOpen failed %s", path.c_str());
+        return false;
+    }
+
+    CURLcode code = impl.pHandle == nullptr ? CURLE_FAILED_INIT : impl.setOptions(parameters);
+    if (code == CURLE_OK) {
+        code = curl_easy_perform(impl.pHandle);
+    }
+    impl.pDigest->End();
+    const std::uint32_t sizeOnDisk = impl.pFile->size();
+    impl.pFile->close();
+
+    bool succeeded = false;
+    if (code != CURLE_OK) {
+        log::push(log::Patch, log::Error, "curl failed, curl error code %d", static_cast<int>(code));
+    } else {
+        long status = 0;
+        curl_easy_getinfo(impl.pHandle, CURLINFO_RESPONSE_CODE, &status);
+        Log("response code %d", static_cast<int>(status));
+        curl_off_t contentLength = -1;
+        curl_easy_getinfo(impl.pHandle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &contentLength);
+        if (status != kHttpOk) {
+            log::push(log::Patch, log::Error, "curl failed, http response code %d", static_cast<int>(status));
+        } else if (static_cast<std::uint32_t>(contentLength) != sizeOnDisk) {
+            log::push(log::Patch, log::Error, "curl failed, missmatch filesize");
+        } else {
+            succeeded = true;
+        }
+    }
+
+    if (out != nullptr) {
+        out->hash = impl.pDigest->StringHash();
+        out->size = sizeOnDisk;
+    }
+    safe_delete(impl.pDigest);
+    safe_delete(impl.pFile);
+    return succeeded;
+}
+
+bool MemoryEfficientDownloader::download(
+    const std::string& url, const std::string& path, resource::internal::FileInfo* out, const Parameters& parameters)
+{
+    MemoryEfficientDownloader downloader;
+    downloader.initialize();
+    const bool succeeded = downloader.request(url, path, out, false, parameters);
+    downloader.terminate();
+    return succeeded;
+}
+
+void MemoryEfficientDownloader::cancel()
+{
+    m_pImpl->canceled.store(true);
+}
+
+bool MemoryEfficientDownloader::isCanceled() const
+{
+    return m_pImpl->canceled.load();
+}
+
+float MemoryEfficientDownloader::getProgress() const
+{
+    return m_pImpl->progress.load();
+}
+
+} // namespace jqv::patcher
