@@ -1,5 +1,7 @@
 #include "testing/peer/ScriptedPeer.h"
 
+#include "testing/peer/GameProcedureWriter.h"
+
 #include <rapidjson/document.h>
 
 #include <arpa/inet.h>
@@ -95,6 +97,11 @@ void ScriptedPeer::sendRaw(const std::string& bytes)
     });
 }
 
+void ScriptedPeer::sendGameProcedure(const std::string& procedure)
+{
+    sendUnits({PeerUnit{GameProcedureWriter::GMCL_CONTRACT_ID, procedure}});
+}
+
 void ScriptedPeer::repeatNextPacketNumber()
 {
     post([this] { m_repeatPacketNumber = true; });
@@ -110,6 +117,18 @@ std::vector<std::string> ScriptedPeer::receivedSystemProcedures() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_systemProcedures;
+}
+
+std::vector<std::string> ScriptedPeer::receivedGameProcedures() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_gameProcedures;
+}
+
+bool ScriptedPeer::waitForGameProcedures(size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_gameProcedures.size() >= count; });
 }
 
 int ScriptedPeer::acceptedCount() const
@@ -279,6 +298,8 @@ void ScriptedPeer::handleFrame(PeerFrame frame)
         for (const PeerUnit& unit : frame.units) {
             if (unit.contractId == PeerWire::SYSTEM_CONTRACT_ID) {
                 m_systemProcedures.push_back(PeerWire::systemProcedureText(unit.payload));
+            } else if (unit.contractId == GameProcedureWriter::GMCL_CONTRACT_ID) {
+                m_gameProcedures.push_back(unit.payload);
             }
         }
         handlers = m_handlers;

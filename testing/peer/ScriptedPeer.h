@@ -46,11 +46,16 @@ public:
     void sendUnits(const std::vector<PeerUnit>& units, bool compress = false);
     void sendSystemProcedure(const std::string& json);
     void sendRaw(const std::string& bytes);
+    // One unit of the game protocol's contract, as GameProcedureWriter builds it.
+    void sendGameProcedure(const std::string& procedure);
     void repeatNextPacketNumber();
 
     // What the peer saw. The waits poll nothing: they sleep on a condition with the deadline.
     std::vector<PeerFrame> receivedFrames() const;
     std::vector<std::string> receivedSystemProcedures() const;
+    // The payloads of the units of the game protocol's contract, in arrival order.
+    std::vector<std::string> receivedGameProcedures() const;
+    bool waitForGameProcedures(size_t count, std::chrono::milliseconds timeout) const;
     int acceptedCount() const;
     bool waitForAccepted(int count, std::chrono::milliseconds timeout) const;
     bool waitForSystemProcedure(const std::string& name, int count, std::chrono::milliseconds timeout) const;
@@ -92,6 +97,7 @@ private:
     std::map<uint32_t, Handler> m_handlers;
     std::vector<PeerFrame> m_frames;
     std::vector<std::string> m_systemProcedures;
+    std::vector<std::string> m_gameProcedures;
     int m_accepted = 0;
     bool m_clientConnected = false;
 
