@@ -1,0 +1,204 @@
+"""Writes the JSON text form of the procedure catalogue: the generator of every
+procedure the client sends and the parser that finds a received procedure by
+its name. The bodies are one call each into protocol/runtime/JsonProcedureCodec.h."""
+
+from .emitter import Emitter, chunks
+from .model import BUILTIN_CPP
+from .procedures import BUFFER, DECLARATIONS, RECEIVER, include_of
+
+# The folder of the generated codec, beside the families' folders.
+FOLDER = "json"
+INCLUDE = f"include/protocol/{FOLDER}"
+
+GENERATOR = "ClientGmClProtoProcedureJSONGenerator"
+PARSER = "ClientGmClProtoProcedureJSONParser"
+DISPATCH = "JsonDispatch"
+
+# Procedures per generated source file, so that they compile in parallel.
+GENERATORS_PER_SOURCE = 32
+DISPATCHERS_PER_SOURCE = 32
+
+RUNTIME = "::GmClProto::runtime"
+
+
+def header_path(name):
+    return f"{INCLUDE}/{name}.h"
+
+
+def json_include_of(name):
+    return f'#include "protocol/{FOLDER}/{name}.h"'
+
+
+def byte_order(name):
+    """The key the parser's name table is sorted by: the name's bytes."""
+    return name.encode("ascii")
+
+
+class JsonCodecWriter(Emitter):
+    """The JSON generator and parser of the catalogue; writes nothing for a
+    schema without procedures."""
+
+    def __init__(self, schema, out_dir):
+        super().__init__(schema, out_dir)
+        self.types = schema.type_map()
+        self.ns = schema.namespace
+        self.sent = sorted((p for p in schema.procedures if p.direction == "send"), key=lambda p: p.position)
+        self.received = sorted((p for p in schema.procedures if p.direction == "recv"), key=lambda p: p.position)
+
+    # Paths, relative to the output folder.
+    def generator_sources(self):
+        return [(f"src/{FOLDER}/generator_{i}.cpp", part) for i, part in chunks(self.sent, GENERATORS_PER_SOURCE)]
+
+    def dispatch_sources(self):
+        return [(f"src/{FOLDER}/dispatch_{i}.cpp", part)
+                for i, part in chunks(self.received, DISPATCHERS_PER_SOURCE)]
+
+    def headers(self):
+        return [
+            (header_path(GENERATOR), self.generator_header),
+            (header_path(PARSER), self.parser_header),
+            (header_path(DISPATCH), self.dispatch_header),
+        ]
+
+    def sources(self):
+        yield from ((path, lambda part=part: self.generator_source(part)) for path, part in self.generator_sources())
+        yield from ((path, lambda part=part: self.dispatch_source(part)) for path, part in self.dispatch_sources())
+        yield f"src/{FOLDER}/parser.cpp", self.parser_source
+
+    def relative_outputs(self):
+        if not self.schema.procedures:
+            return []
+        return [path for path, _ in self.headers()] + [path for path, _ in self.sources()]
+
+    def files(self):
+        if not self.schema.procedures:
+            return
+        for path, make in list(self.headers()) + list(self.sources()):
+            yield path, make()
+
+    # Types.
+    def cpp_type(self, type_name):
+        if type_name in BUILTIN_CPP:
+            cpp = BUILTIN_CPP[type_name]
+            return "::" + cpp if cpp.startswith("tavol::") else cpp
+        return f"::{self.ns}::{type_name}"
+
+    def parameter(self, argument):
+        """Built-in values by value, every protocol type by constant reference."""
+        cpp = self.cpp_type(argument.type_name)
+        if argument.type_name in BUILTIN_CPP:
+            return f"{cpp} {argument.name}"
+        return f"const {cpp}& {argument.name}"
+
+    def parameters(self, procedure):
+        return ", ".join([f"::tavol::Buffer& {BUFFER}"] + [self.parameter(a) for a in procedure.arguments])
+
+    def type_includes(self, procedures):
+        names = dict.fromkeys(a.type_name for p in procedures for a in p.arguments if a.type_name in self.types)
+        return [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in names]
+
+    def file_of(self, includes, body):
+        lines = ["#pragma once", ""] + includes
+        lines += ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
+        return "\n".join(lines) + "\n"
+
+    def source_of(self, includes, body):
+        lines = includes + ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
+        return "\n".join(lines) + "\n"
+
+    # Headers.
+    def generator_header(self):
+        body = [
+            "// The JSON text form of every procedure the client sends: validates the",
+            "// arguments, then leaves the envelope in the buffer as one string.",
+            f"class {GENERATOR} {{",
+            "public:",
+        ]
+        body += [f"    static ::tavol::Buffer& generate_{p.name}({self.parameters(p)});" for p in self.sent]
+        body += ["};"]
+        return self.file_of(['#include "corelib/buffer/Buffer.h"', include_of(DECLARATIONS)], body)
+
+    def parser_header(self):
+        body = [
+            f"class {RECEIVER};",
+            "",
+            "// Takes one received procedure in its JSON text form from the front of a",
+            "// buffer and calls the receiver operation of its name.",
+            f"class {PARSER} {{",
+            "public:",
+            "    // Raises BufferUsedSizeTooShortException without a whole string,",
+            "    // ParseErrorException for text that is not JSON, JSONWrongTypeException",
+            "    // for a wrong kind of envelope or plain argument,",
+            "    // CantCreateByObjectException for a protocol-type argument that cannot be",
+            "    // built and UnknownProcedureCallException for a name the client does not",
+            "    // receive.",
+            f"    static void callbackProcedures({RECEIVER}* receiver, ::tavol::Buffer& buffer);",
+            "};",
+        ]
+        return self.file_of(['#include "corelib/buffer/Buffer.h"'], body)
+
+    def dispatch_header(self):
+        body = [f"class {RECEIVER};", "", "namespace json_dispatch {", ""]
+        body += [f"void {p.name}({RECEIVER}* receiver, const ::tavol::JSON::Value& arguments);"
+                 for p in self.received]
+        body += ["", "}  // namespace json_dispatch"]
+        return self.file_of(['#include "corelib/json/Value.h"'], body)
+
+    # Sources.
+    def generator_source(self, procedures):
+        includes = [json_include_of(GENERATOR)] + self.type_includes(procedures)
+        includes += ['#include "protocol/runtime/JsonProcedureCodec.h"']
+        body = []
+        for p in procedures:
+            call = [f"{BUFFER}", f'"{p.name}"'] + [f'{RUNTIME}::jsonArgument("{a.name}", {a.name})'
+                                                   for a in p.arguments]
+            body += [
+                f"::tavol::Buffer& {GENERATOR}::generate_{p.name}({self.parameters(p)})",
+                "{",
+                f"    return {RUNTIME}::generateJsonProcedure({', '.join(call)});",
+                "}",
+                "",
+            ]
+        return self.source_of(includes, body[:-1])
+
+    def dispatch_source(self, procedures):
+        includes = [json_include_of(DISPATCH), include_of(RECEIVER)] + self.type_includes(procedures)
+        includes += ['#include "protocol/runtime/JsonProcedureCodec.h"']
+        body = ["namespace json_dispatch {", ""]
+        for p in procedures:
+            keys = ", ".join(f'"{a.name}"' for a in p.arguments)
+            body += [
+                f"void {p.name}({RECEIVER}* receiver, const ::tavol::JSON::Value& arguments)",
+                "{",
+                f"    {RUNTIME}::dispatchJsonProcedure(receiver, &{RECEIVER}::{p.name}, arguments, {{{keys}}});",
+                "}",
+                "",
+            ]
+        body += ["}  // namespace json_dispatch"]
+        return self.source_of(includes, body)
+
+    def parser_source(self):
+        includes = [json_include_of(PARSER), json_include_of(DISPATCH), include_of(RECEIVER),
+                    '#include "protocol/runtime/JsonProcedureCodec.h"', "", "#include <array>"]
+        entry = f"{RUNTIME}::JsonProcedureEntry<{RECEIVER}>"
+        ordered = sorted(self.received, key=lambda p: byte_order(p.name))
+        body = [
+            "namespace {",
+            "",
+            "// Sorted by the bytes of the names, so that a binary search finds exactly",
+            "// the procedure whose name the message gives.",
+            f"constexpr ::std::array<{entry}, {len(ordered)}> kProcedures{{{{",
+        ]
+        body += [f'    {{"{p.name}", &json_dispatch::{p.name}}},' for p in ordered]
+        body += [
+            "}};",
+            "",
+            "}  // namespace",
+            "",
+            f"void {PARSER}::callbackProcedures({RECEIVER}* receiver, ::tavol::Buffer& buffer)",
+            "{",
+            f"    const auto envelope = {RUNTIME}::ReceivedJsonEnvelope::pop(buffer);",
+            f"    {RUNTIME}::findJsonProcedure(kProcedures, envelope.getProcedure()).dispatch(receiver, envelope.getArguments());",
+            "}",
+        ]
+        return self.source_of(includes, body)
