@@ -3,9 +3,13 @@
 a new group of generated files is one more entry here."""
 
 from .cpp import CppWriter
+from .json_codec import JsonCodecWriter
 from .procedures import ProcedureWriter
+from .testsupport import TestSupportWriter
 
 EMITTERS = [
     CppWriter,
     ProcedureWriter,
+    JsonCodecWriter,
+    TestSupportWriter,
 ]

@@ -242,6 +242,10 @@ class ProcedureWriter(Emitter):
         body += ["", "private:", "    Receiver m_receiver;", "};"]
         includes = ['#include "corelib/buffer/TransactionData.h"', '#include "corelib/net/Contract.h"',
                     '#include "protocol/runtime/ContractId.h"', include_of(DECLARATIONS)]
+        # The operations' bodies take enums by value, so those must be complete here.
+        enums = dict.fromkeys(a.type_name for p in self.sent for a in p.arguments
+                              if isinstance(self.types.get(a.type_name), Enum))
+        includes += [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in enums]
         return self.file_of(includes, body)
 
     def dispatch_header(self):
