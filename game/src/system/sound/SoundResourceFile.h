@@ -1,0 +1,14 @@
+#pragma once
+
+#include "system/utility/MultiID.h"
+
+#include <string>
+
+namespace jqv {
+
+// The file the audio engine is given for a sound id: "sound/bgm/<id>.mp3" for music,
+// "sound/se/<id>.wav" for effects. Empty, after logging the path, when no storage holds it.
+std::string findBackgroundMusicFile(const MultiID& id);
+std::string findSoundEffectFile(const MultiID& id);
+
+} // namespace jqv
