@@ -40,7 +40,7 @@ bool isDirectory(const std::string& path)
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
     EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer", "resources",
-                                 "localStorage", "localizeText", "loadingLayer"));
+                                 "localStorage", "localizeText", "network", "loadingLayer"));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)

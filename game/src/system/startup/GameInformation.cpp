@@ -1,5 +1,6 @@
 #include "system/startup/GameInformation.h"
 
+#include "network/NetworkManager.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
@@ -75,6 +76,7 @@ void GameInformation::beginGame()
 
 void GameInformation::endGame()
 {
+    NetworkManager::getInstance()->close();
     if (m_startedGame) {
         terminateGameComponents();
     }

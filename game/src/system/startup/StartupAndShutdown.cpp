@@ -1,5 +1,6 @@
 #include "system/startup/StartupAndShutdown.h"
 
+#include "network/NetworkManager.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -67,6 +68,11 @@ void initializeLocalizeText()
     LocalizeText::initialize();
 }
 
+void initializeNetwork()
+{
+    NetworkManager::getInstance()->initialize();
+}
+
 } // namespace
 
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
@@ -81,6 +87,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"resources", &ResourceManager::initialize},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
+        {"network", &initializeNetwork},
         {"loadingLayer", &loading::LoadingLayer::initialize},
     };
     return s_steps;
@@ -97,6 +104,7 @@ void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
     loading::LoadingLayer::terminate();
+    NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
     ResourceManager::terminate();
