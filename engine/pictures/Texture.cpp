@@ -20,6 +20,11 @@ gfx::TextureId nextTextureName()
 
 Texture::Texture() : m_name(nextTextureName()) {}
 
+Texture* Texture::create()
+{
+    return finishCreate(new Texture, true);
+}
+
 Texture* Texture::createWithImage(const Image* image)
 {
     auto* texture = new Texture;

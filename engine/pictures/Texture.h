@@ -18,6 +18,8 @@ class Image;
 // have straight (not premultiplied) alpha.
 class Texture : public Ref {
 public:
+    // Holds no pixels until one of the inits fills it.
+    static Texture* create();
     static Texture* createWithImage(const Image* image);
     // Null when the sizes are not positive, the scale is not a positive number or `length` is
     // shorter than the pixels.
