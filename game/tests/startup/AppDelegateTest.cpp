@@ -105,7 +105,10 @@ TEST_F(AppDelegateTest, TheBackgroundStopsFramesAndSavesTheSettingsBeforeTheLogP
 
     EXPECT_FALSE(engine::Director::getInstance().isAnimating());
     EXPECT_EQ(engine::Director::getInstance().getTotalFrames(), framesBefore);
-    EXPECT_TRUE(m_startup.contains("[Application][Information] Application did enter background."));
+    const int paused = m_startup.lineOf("[Sound][Information] SoundManager : Pause all sounds manually.");
+    const int background = m_startup.lineOf("[Application][Information] Application did enter background.");
+    ASSERT_GE(paused, 0);
+    EXPECT_GT(background, paused);
     struct stat status {};
     EXPECT_EQ(::stat(jqv::LocalStorageUserAccessor::createFilePath(jqv::kCommonUserPolicyConsent).c_str(), &status), 0);
 }
@@ -122,8 +125,10 @@ TEST_F(AppDelegateTest, TheForegroundResumesTheLogBeforeItsLineAndRunsFramesAgai
     EXPECT_EQ(engine::Director::getInstance().getTotalFrames(), framesBefore + 2);
     const int background = m_startup.lineOf("Application did enter background.");
     const int foreground = m_startup.lineOf("[Application][Information] Application will enter foreground.");
+    const int resumed = m_startup.lineOf("[Sound][Information] SoundManager : Resume all sounds manually.");
     ASSERT_GE(background, 0);
     EXPECT_GT(foreground, background);
+    EXPECT_GT(resumed, foreground);
 }
 
 TEST_F(AppDelegateTest, ATrimMemoryPostedFromAnotherThreadRunsInTheNextFrame)

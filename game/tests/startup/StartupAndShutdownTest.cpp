@@ -39,7 +39,7 @@ bool isDirectory(const std::string& path)
 
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
-    EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer", "resources",
+    EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                                  "localStorage", "localizeText", "network", "loadingLayer"));
 }
 

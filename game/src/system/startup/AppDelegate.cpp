@@ -3,6 +3,7 @@
 #include "resource/ResourceManager.h"
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
+#include "system/sound/SoundManager.h"
 #include "system/startup/GameInformation.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
@@ -32,6 +33,7 @@ bool AppDelegate::onLaunch()
 void AppDelegate::onEnterBackground()
 {
     engine::Director::getInstance().stopAnimation();
+    SoundManager::onPause();
     ResourceManager::unloadUnusedResources();
     LocalStorageUserAccessor::save();
     log::push(log::Application, log::Information, "Application did enter background.");
@@ -43,6 +45,7 @@ void AppDelegate::onEnterForeground()
     log::resume();
     log::push(log::Application, log::Information, "Application will enter foreground.");
     engine::Director::getInstance().startAnimation();
+    SoundManager::onResume();
 }
 
 } // namespace jqv

@@ -8,6 +8,7 @@
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/schedule/Synchronizer.h"
+#include "system/sound/SoundManager.h"
 #include "system/startup/CommandLineOption.h"
 #include "system/startup/GameInformation.h"
 #include "system/storage/LocalStorageUserAccessor.h"
@@ -84,6 +85,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"lua", &openLuaEngine},
         {"keypad", &KeypadEventDispatcher::initialize},
         {"gameTimer", &GameTimer::initialize},
+        {"sound", &SoundManager::initialize},
         {"resources", &ResourceManager::initialize},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
@@ -108,6 +110,7 @@ void StartupAndShutdown::shutdown()
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
     ResourceManager::terminate();
+    SoundManager::terminate();
     GameTimer::terminate();
     LocalStorageUserAccessor::terminate();
     KeypadEventDispatcher::terminate();
