@@ -44,6 +44,7 @@ protected:
         package.writeTo(m_package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
+        SoundManager::setMasterMusicVolume(1.0f);
         SoundManager::initialize();
         m_log.clear();
     }

@@ -16,6 +16,7 @@ engine::RefPtr<SoundEffectRequester> SoundManager::s_SoundEffectRequester;
 
 void SoundManager::initialize()
 {
+    releaseUpdaters();
     m_pAudioEngine = engine::audio::AudioEngine::getInstance();
     m_pFadeUpdater = SoundFadeUpdater::create(m_pAudioEngine);
     m_pFadeUpdater->setMaxVolume(m_masterMusicVolume);
@@ -25,7 +26,16 @@ void SoundManager::initialize()
 
 void SoundManager::terminate()
 {
-    // The frame's autorelease pool may still hold the updater, so its update goes now.
+    releaseUpdaters();
+    if (m_pAudioEngine) {
+        engine::audio::AudioEngine::end();
+        m_pAudioEngine = nullptr;
+    }
+}
+
+// The frame's autorelease pool may still hold them, so their updates go now.
+void SoundManager::releaseUpdaters()
+{
     if (m_pFadeUpdater) {
         m_pFadeUpdater->stop();
         m_pFadeUpdater.reset();
@@ -34,12 +44,6 @@ void SoundManager::terminate()
         s_SoundEffectRequester->unschedule();
         s_SoundEffectRequester.reset();
     }
-    if (m_pAudioEngine) {
-        engine::audio::AudioEngine::end();
-        m_pAudioEngine = nullptr;
-    }
-    m_currentPlayingBgmMID.clear();
-    m_masterMusicVolume = 1.0f;
 }
 
 void SoundManager::playMusic(const MultiID& id, bool loop)

@@ -60,6 +60,7 @@ public:
     static void onResume();
 
 private:
+    static void releaseUpdaters();
     static void startFade(float seconds, SoundFadeUpdater::Direction direction);
 
     static engine::audio::AudioEngine* m_pAudioEngine;
