@@ -2,9 +2,12 @@
 
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
+#include "system/scene/transition/TransitionEffectBattleIn.h"
 #include "system/startup/AppDelegate.h"
 #include "system/startup/CommandLineOption.h"
 #include "system/startup/GameInformation.h"
+
+#include "engine/pictures/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +56,29 @@ protected:
     int m_hostSelectors = 0;
 };
 
-TEST_F(GameSessionTest, ASecondBeginGameKeepsTheSessionStarted)
+TEST_F(GameSessionTest, TwoBeginGamesSetTheSessionUpOnceAndEndGameTearsItDown)
 {
+    int textureRequests = 0;
+    const std::vector<unsigned char> pixels(4 * 4 * 4, 0xff);
+    engine::RefPtr<engine::Texture> texture(engine::Texture::createWithData(
+        pixels.data(), pixels.size(), engine::PixelFormat::RGBA8888, 4, 4, engine::Size(4, 4)));
+    jqv::TransitionEffectBattleIn::setTextureLoader(
+        [&textureRequests, texture](const std::string&, jqv::TransitionEffectBattleIn::TextureCallback callback) {
+            ++textureRequests;
+            callback(texture.get());
+            return true;
+        });
+
     EXPECT_FALSE(GameInformation::isStartedGame());
     GameInformation::beginGame();
     GameInformation::beginGame();
     EXPECT_TRUE(GameInformation::isStartedGame());
+    EXPECT_EQ(textureRequests, 1);
+    EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), texture.get());
+
+    GameInformation::endGame();
+    EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
+    jqv::TransitionEffectBattleIn::setTextureLoader(nullptr);
 }
 
 TEST_F(GameSessionTest, EndGameBeforeAnyBeginStillReturnsToTheHostSelector)
