@@ -1,14 +1,17 @@
 #include "ProcedureTestSupport.h"
 
+#include "protocol/battle_quest/t_AreaUID.h"
 #include "protocol/battle_quest/t_BattleRequestHeader.h"
 #include "protocol/battle_quest/t_BattleSkillInfo.h"
 #include "protocol/battle_quest/t_BoutCharUID.h"
+#include "protocol/battle_quest/t_MapPos.h"
 #include "protocol/battle_quest/t_arrBoutCharUID.h"
 #include "protocol/common/e_VarnisaClientType.h"
 #include "protocol/common/t_CUID.h"
 #include "protocol/common/t_ItemUID.h"
 #include "protocol/item_fusion_garage/sixth_sense_bank.h"
 #include "protocol/item_fusion_garage/t_arrItemTrushParam.h"
+#include "protocol/login_social_field/t_arrGridCoord.h"
 #include "protocol/runtime/ContractId.h"
 #include "protocol/runtime/ProtocolExceptions.h"
 
@@ -125,6 +128,25 @@ TEST(SendingTest, QuotedEncodings)
     EXPECT_EQ(17u, payloadOf(bound.sent()[2]).size());
     EXPECT_EQ(17u, payloadOf(bound.sent()[3]).size());
     EXPECT_EQ(24u, payloadOf(bound.sent()[4]).size());
+}
+
+TEST(SendingTest, AMovePathAddsOneGridCoordinatePerStep)
+{
+    LogCapture log;
+    ConnectedContract bound;
+    GmClProto::t_arrGridCoord path;
+    const auto move = [&] {
+        bound.contract().C_GMCL_CHAR_MOVE_REQ(1.5f, GmClProto::t_AreaUID(1, 2), GmClProto::t_MapPos(0, 0),
+                                              GmClProto::t_MapPos(3, 4), path);
+    };
+    move();
+    path.add(GmClProto::t_GridCoord(5, 6));
+    move();
+    ASSERT_EQ(2u, bound.sent().size());
+    const Bytes empty = payloadOf(bound.sent()[0]);
+    ASSERT_EQ(36u, empty.size());
+    EXPECT_EQ(word(0), Bytes(empty.end() - 4, empty.end()));
+    EXPECT_EQ(concat({Bytes(empty.begin(), empty.end() - 4), word(1), word(5), word(6)}), payloadOf(bound.sent()[1]));
 }
 
 TEST(SendingTest, EachProcedureStartsAtTheFrontOfTheWorkBuffer)
