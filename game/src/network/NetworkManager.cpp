@@ -12,6 +12,12 @@
 #include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"
 #include "corelib/net/CSClosing.h"
+#include "corelib/net/CSConnecting.h"
+#include "corelib/net/CSEstablished.h"
+#include "corelib/net/CSException.h"
+#include "corelib/net/CSIdle.h"
+#include "corelib/net/CSInPreparation.h"
+#include "corelib/net/CSTerminate.h"
 #include "corelib/net/Client.h"
 #include "corelib/net/NetworkService.h"
 #include "corelib/net/TCPSocket.h"
@@ -74,6 +80,19 @@ GmClContract* NetworkManager::getGmCl()
 {
     const std::shared_ptr<NetworkManager> manager = getInstance();
     return manager->m_initialized ? manager->getPrimarySession() : nullptr;
+}
+
+// The connection states are built first, so they outlive the manager at process exit, when its
+// engine stops the network thread that runs them.
+NetworkManager::NetworkManager()
+{
+    tavol::CSIdle::getInstance();
+    tavol::CSConnecting::getInstance();
+    tavol::CSInPreparation::getInstance();
+    tavol::CSEstablished::getInstance();
+    tavol::CSClosing::getInstance();
+    tavol::CSTerminate::getInstance();
+    tavol::CSException::getInstance();
 }
 
 NetworkManager::~NetworkManager()

@@ -107,7 +107,7 @@ private:
         tavol::SmartPtr<tavol::Connection> connection;
     };
 
-    NetworkManager() = default;
+    NetworkManager();
     ~NetworkManager() override;
 
     bool startCoreLibrary();

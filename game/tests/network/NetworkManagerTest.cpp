@@ -1,0 +1,296 @@
+#include "NetworkTestLog.h"
+
+#include "network/GmClContractOperations.h"
+#include "network/LoginPort.h"
+#include "network/NetworkManager.h"
+#include "network/PlatformPort.h"
+
+#include "engine/testing/Harness.h"
+#include "protocol/login_social_field/t_ReauthCode.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using jqv::NetworkManager;
+using testing::GameProcedureWriter;
+using testing::ScriptedPeer;
+
+const std::chrono::milliseconds kDeadline(10000);
+const uint32_t kAccountLoginId = 0x98edd89c;
+const uint32_t kReauthId = 0xd3bf8ddf;
+const uint32_t kZoneinId = 0x264f15d2;
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getServiceVersion() const override { return "100abc"; }
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+struct LoginRecord {
+    bool startedGame = false;
+    bool executing = false;
+    int forceStops = 0;
+    int relogins = 0;
+    int exits = 0;
+};
+
+class RecordingLogin : public jqv::LoginPort {
+public:
+    explicit RecordingLogin(LoginRecord& record) : m_record(record) {}
+    bool isStartedGame() const override { return m_record.startedGame; }
+    bool isLoginExecuting() const override { return m_record.executing; }
+    void forceStopLogin() override { ++m_record.forceStops; }
+    void startRelogin() override { ++m_record.relogins; }
+    void startExit() override { ++m_record.exits; }
+
+private:
+    LoginRecord& m_record;
+};
+
+// A loopback port with nothing listening on it.
+uint16_t closedPort()
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(descriptor);
+    return ntohs(address.sin_port);
+}
+
+class NetworkManagerTest : public ::testing::Test {
+protected:
+    NetworkManagerTest()
+    {
+        jqv::PlatformPort::install(std::make_unique<FixedPlatform>());
+        jqv::LoginPort::install(std::make_unique<RecordingLogin>(login));
+        EXPECT_TRUE(manager->initialize());
+        disconnection = manager->onDisconnected.connect([this] { ++disconnections; });
+    }
+
+    ~NetworkManagerTest() override
+    {
+        disconnection.disconnect();
+        manager->terminate();
+        jqv::LoginPort::install(nullptr);
+        jqv::PlatformPort::install(nullptr);
+    }
+
+    bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 100000, kDeadline); }
+
+    bool loginTo(ScriptedPeer& peer, const std::string& account = "A1")
+    {
+        return manager->accountLogin("127.0.0.1", peer.port(), account, "S1")
+               && runUntil([&] { return NetworkManager::getGmCl() != nullptr; });
+    }
+
+    void runFrames(int frames) { harness.step(frames); }
+
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    LoginRecord login;
+    std::shared_ptr<NetworkManager> manager = NetworkManager::getInstance();
+    boost::signals2::connection disconnection;
+    int disconnections = 0;
+};
+
+TEST_F(NetworkManagerTest, LoginSendsTheAccountLoginFirstAndPromotesTheSession)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+    EXPECT_NE(manager->getSecondarySession(), nullptr);
+
+    ASSERT_TRUE(runUntil([&] { return NetworkManager::getGmCl() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    const std::string expected =
+        GameProcedureWriter(kAccountLoginId).text("A1").text("S1").i32(2).u32(100).text("AT").bytes();
+    EXPECT_EQ(peer.receivedGameProcedures().at(0), expected);
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+    EXPECT_EQ(manager->getLoginAccount(), "A1");
+    EXPECT_EQ(manager->getLastLoginInfo().sessionToken, "S1");
+    EXPECT_EQ(manager->getReloginCount(), 0u);
+    EXPECT_TRUE(NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", peer.port()));
+    EXPECT_FALSE(NetworkManager::getGmCl()->getReceiver().isSameAddress("127.0.0.1", peer.port() + 1));
+    EXPECT_TRUE(log.contains("NetworkSession::isSameAddress ip:127.0.0.1"));
+}
+
+TEST_F(NetworkManagerTest, ConnectingToTheLiveAddressSendsNothing)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    EXPECT_TRUE(manager->accountLogin("127.0.0.1", peer.port(), "B", "S"));
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+    runFrames(20);
+    EXPECT_EQ(peer.acceptedCount(), 1);
+    EXPECT_EQ(peer.receivedGameProcedures().size(), 1u);
+    EXPECT_EQ(manager->getLoginAccount(), "A1");
+}
+
+TEST_F(NetworkManagerTest, OnlyOneSessionMayBePending)
+{
+    ScriptedPeer::Options silent;
+    silent.sendPreparation = false;
+    ScriptedPeer first(silent);
+    ScriptedPeer second;
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", first.port(), "A1", "S1"));
+    EXPECT_FALSE(manager->switchConnection("127.0.0.1", second.port(), 1, 2));
+    // A pending session reports no address yet, so even its own address is refused.
+    EXPECT_FALSE(manager->switchConnection("127.0.0.1", first.port(), 1, 2));
+    EXPECT_FALSE(manager->accountLogin("127.0.0.1", 0, "A1", "S1"));
+    EXPECT_FALSE(manager->accountLogin("127.0.0.1", 70000, "A1", "S1"));
+    runFrames(10);
+    EXPECT_EQ(second.acceptedCount(), 0);
+}
+
+TEST_F(NetworkManagerTest, LostConnectionIsReportedOnceAndStartsTheExitBeforeTheGame)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    peer.closeClient();
+    ASSERT_TRUE(runUntil([&] { return login.exits > 0; }));
+    runFrames(20);
+    EXPECT_EQ(login.exits, 1);
+    EXPECT_EQ(login.relogins, 0);
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
+    EXPECT_EQ(manager->getLoginAccount(), "");
+    EXPECT_FALSE(manager->hasSession());
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+}
+
+TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
+{
+    login.startedGame = true;
+    login.executing = true;
+    const uint16_t nowhere = closedPort();
+    const int expectedRelogins[] = {1, 2, 2};
+    const int expectedExits[] = {0, 0, 1};
+    const unsigned expectedCounts[] = {1, 2, 0};
+    for (int loss = 0; loss < 3; ++loss) {
+        ASSERT_TRUE(manager->accountLogin("127.0.0.1", nowhere, "A1", "S1"));
+        ASSERT_TRUE(runUntil([&] { return login.relogins + login.exits == loss + 1; })) << loss;
+        EXPECT_EQ(login.relogins, expectedRelogins[loss]) << loss;
+        EXPECT_EQ(login.exits, expectedExits[loss]) << loss;
+        EXPECT_EQ(manager->getReloginCount(), expectedCounts[loss]) << loss;
+    }
+    EXPECT_EQ(login.forceStops, 3);
+}
+
+TEST_F(NetworkManagerTest, AnOpenedConnectionResetsTheReloginCount)
+{
+    login.startedGame = true;
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", closedPort(), "A1", "S1"));
+    ASSERT_TRUE(runUntil([&] { return login.relogins == 1; }));
+    EXPECT_EQ(manager->getReloginCount(), 1u);
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    EXPECT_EQ(manager->getReloginCount(), 0u);
+}
+
+TEST_F(NetworkManagerTest, DeadPrimaryWithAPendingSecondaryIsReportedOnlyWhenBothAreGone)
+{
+    ScriptedPeer primary;
+    ScriptedPeer::Options silent;
+    silent.sendPreparation = false;
+    ScriptedPeer pending(silent);
+    ASSERT_TRUE(loginTo(primary));
+    ASSERT_TRUE(manager->switchConnection("127.0.0.1", pending.port(), 7, 8));
+    ASSERT_TRUE(pending.waitForAccepted(1, kDeadline));
+
+    primary.closeClient();
+    ASSERT_TRUE(runUntil([&] { return NetworkManager::getGmCl() == nullptr; }));
+    runFrames(30);
+    EXPECT_EQ(login.exits, 0);
+    EXPECT_TRUE(manager->hasSession());
+
+    pending.closeClient();
+    ASSERT_TRUE(runUntil([&] { return login.exits == 1; }));
+    EXPECT_FALSE(manager->hasSession());
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
+}
+
+TEST_F(NetworkManagerTest, ZoneInWaitsForThePrimaryToGoBeforePromotion)
+{
+    ScriptedPeer primary;
+    ScriptedPeer next;
+    ASSERT_TRUE(loginTo(primary));
+    jqv::GmClContract* first = NetworkManager::getGmCl();
+    ASSERT_TRUE(manager->switchConnection("127.0.0.1", next.port(), -5, 6));
+    ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
+    EXPECT_EQ(next.receivedGameProcedures().at(0),
+              GameProcedureWriter(kZoneinId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
+    runFrames(10);
+    EXPECT_EQ(NetworkManager::getGmCl(), first);
+
+    primary.closeClient();
+    ASSERT_TRUE(runUntil([&] { return NetworkManager::getGmCl() && NetworkManager::getGmCl() != first; }));
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+    runFrames(10);
+    EXPECT_EQ(login.exits, 0);
+    EXPECT_EQ(disconnections, 0);
+}
+
+TEST_F(NetworkManagerTest, ReauthenticationClosesThePrimaryBeforeItsRequest)
+{
+    ScriptedPeer locked;
+    ScriptedPeer replacement;
+    ASSERT_TRUE(loginTo(locked));
+    ASSERT_TRUE(manager->accountReauth("127.0.0.1", replacement.port(), "A2", "S2", GmClProto::t_ReauthCode(3, -4)));
+    ASSERT_TRUE(runUntil([&] { return !replacement.receivedGameProcedures().empty(); }));
+    EXPECT_EQ(replacement.receivedGameProcedures().at(0), GameProcedureWriter(kReauthId).text("A2").i32(3).i32(-4).bytes());
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_TRUE(runUntil([&] { return !locked.receivedFrames().empty() && locked.acceptedCount() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return manager->getSecondarySession() == nullptr && NetworkManager::getGmCl(); }));
+    EXPECT_EQ(manager->getLoginAccount(), "A2");
+    EXPECT_EQ(manager->getLastLoginInfo().sessionToken, "S2");
+    runFrames(10);
+    EXPECT_EQ(login.exits, 0);
+}
+
+TEST_F(NetworkManagerTest, ClosingTwiceFiresOnceAndLeavesNoReport)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    EXPECT_TRUE(manager->close());
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_EQ(manager->getLoginAccount(), "");
+    EXPECT_TRUE(manager->close());
+    EXPECT_EQ(disconnections, 1);
+    ASSERT_TRUE(runUntil([&] { return !manager->hasSession(); }));
+    runFrames(10);
+    EXPECT_EQ(login.exits, 0);
+    EXPECT_FALSE(log.contains("Network Alert Info"));
+}
+
+TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenTheConnectionIsLost)
+{
+    class Held : public jqv::NetworkObject {
+    public:
+        static Held* create() { return engine::finishCreate(new Held(), true); }
+    };
+    Held* held = Held::create();
+    held->retain();
+    manager->keepMessage(held);
+    EXPECT_EQ(manager->getKeptMessages().size(), 1u);
+    manager->disconnectedFromServer();
+    EXPECT_TRUE(manager->getKeptMessages().empty());
+    runFrames(1);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held->release();
+}
+
+} // namespace
