@@ -2,6 +2,8 @@
 
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
+#include "resource/ListPath.h"
+#include "system/logging/Log.h"
 
 #include <list>
 
@@ -39,7 +41,14 @@ void MicroBinLoadableStorage::setupFileNameTbl(
                 packFile != listed.end() ? packFile->second : std::make_shared<std::string>(pack.path);
             const std::string base = FileSystem::RemoveFileExtention(pack.path) + "/";
             for (const std::string& member : pack.names) {
-                built->files[base + member] = packPath;
+                // The pack's name without its extension may itself be empty or end in a dot.
+                const std::string memberPath = base + member;
+                if (!resource::internal::IsSafeListPath(memberPath)) {
+                    log::push(log::Resource, log::Error, "pack list: member path of %s left out",
+                        pack.path.c_str());
+                    continue;
+                }
+                built->files[memberPath] = packPath;
             }
         }
         for (const auto& [path, shared] : listed) {

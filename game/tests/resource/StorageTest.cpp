@@ -95,6 +95,15 @@ TEST_F(StorageTest, PacksNamedByOneListOnly)
     EXPECT_FALSE(storage.isMicroBinExist("lonely.mbn"));
 }
 
+TEST_F(StorageTest, MemberPathsOfOddPackNamesMustBeSafe)
+{
+    PackageStorage storage(m_microBinCache);
+    auto fileList = bytesOf(fileListLine("binfilelist.txt"));
+    auto packList = bytesOf(".mbn\tm.png\na/.mbn\tm.png\n..mbn\tm.png\nok.mbn\tm.png\n");
+    storage.setupFileNameTbl(fileList, packList, "binfilelist.txt");
+    EXPECT_EQ(sorted(storage.findFiles("", true)), (std::vector<std::string>{"binfilelist.txt", "ok/m.png"}));
+}
+
 TEST_F(StorageTest, ListingByDirectory)
 {
     PackageStorage storage(m_microBinCache);
