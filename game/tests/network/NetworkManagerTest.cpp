@@ -5,6 +5,8 @@
 #include "network/NetworkManager.h"
 #include "network/PlatformPort.h"
 
+#include "corelib/task/Engine.h"
+#include "engine/loop/Director.h"
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field/t_ReauthCode.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -291,6 +293,49 @@ TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenTheConnectionIsLost)
     runFrames(1);
     EXPECT_EQ(held->getReferenceCount(), 1u);
     held->release();
+}
+
+TEST_F(NetworkManagerTest, UndecodableMessagesAreDroppedAndTheConnectionStays)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    const uint32_t syncTimerId = 0xd5a4d306;
+    peer.sendGameProcedure(GameProcedureWriter(0x12345678).i32(1).bytes());
+    peer.sendGameProcedure(GameProcedureWriter(syncTimerId).i32(1).bytes());
+    peer.sendGameProcedure(std::string("\x01\x02", 2));
+    peer.sendGameProcedure(GameProcedureWriter(syncTimerId).i32(1).i32(2).i32(3).i32(4).i32(5).bytes());
+    runFrames(40);
+    EXPECT_NE(NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(login.exits, 0);
+    EXPECT_EQ(peer.acceptedCount(), 1);
+}
+
+TEST_F(NetworkManagerTest, ClosingSessionIsInactiveBeforeItsCloseIsHandled)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    jqv::GmClContract* session = NetworkManager::getGmCl();
+    manager->close();
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (session->getReceiver().isActive() && std::chrono::steady_clock::now() < deadline) {
+        tavol::Engine::getInstance().update(10);
+    }
+    EXPECT_FALSE(session->getReceiver().isActive());
+    EXPECT_TRUE(manager->hasSession());
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(session->getReceiver().getPort(), 0);
+    EXPECT_EQ(session->getReceiver().getHostName(), "");
+}
+
+TEST_F(NetworkManagerTest, TerminateClosesEverySessionAndStopsTheUpdate)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    manager->terminate();
+    EXPECT_FALSE(manager->hasSession());
+    EXPECT_FALSE(engine::Director::getInstance().getScheduler().isUpdateScheduled(manager.get()));
+    EXPECT_TRUE(manager->initialize());
+    EXPECT_TRUE(engine::Director::getInstance().getScheduler().isUpdateScheduled(manager.get()));
 }
 
 } // namespace
