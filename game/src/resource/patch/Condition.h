@@ -1,0 +1,14 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+namespace jqv::patcher {
+
+// The scheduler's wait for finished workers: the workers signal it after each job.
+struct Condition {
+    std::mutex mutex;
+    std::condition_variable variable;
+};
+
+} // namespace jqv::patcher

@@ -1,0 +1,42 @@
+#include "resource/patch/PatchDownloadJob.h"
+
+#include "resource/FileSystem.h"
+#include "resource/patch/MemoryEfficientDownloader.h"
+
+namespace jqv::patcher {
+
+PatchDownloadJob::PatchDownloadJob(
+    const std::string& patchDirectory, const std::string& url, const resource::internal::FileInfo& entry)
+    : m_expectedEntry(entry)
+    , m_localPath(patchDirectory + entry.path)
+    , m_fileUrl(url + entry.path)
+    , m_url(url)
+    , m_patchDirectory(patchDirectory)
+    , m_resultEntry(entry)
+{
+}
+
+void PatchDownloadJob::proceed(MemoryEfficientDownloader* downloader)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pCurrentDownloader = downloader;
+    }
+    const bool downloaded = downloader->request(m_fileUrl, m_localPath, &m_resultEntry, false, Parameters());
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pCurrentDownloader = nullptr;
+    }
+    m_success = downloaded && m_resultEntry.size == m_expectedEntry.size && m_resultEntry.hash == m_expectedEntry.hash;
+    if (m_success) {
+        FileSystem::SetLastUpdate(m_localPath, m_expectedEntry.lastUpdateTime);
+    }
+}
+
+float PatchDownloadJob::getProgress() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pCurrentDownloader != nullptr ? m_pCurrentDownloader->getProgress() : 0.0f;
+}
+
+} // namespace jqv::patcher

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace jqv::patcher {
+
+class MemoryEfficientDownloader;
+
+// One piece of work that a worker runs with its own downloader.
+class PatchJob {
+public:
+    virtual ~PatchJob() = default;
+    virtual void proceed(MemoryEfficientDownloader* downloader) = 0;
+    virtual void cancel() = 0;
+};
+
+} // namespace jqv::patcher

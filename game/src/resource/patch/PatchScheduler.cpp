@@ -1,0 +1,699 @@
+#include "resource/patch/PatchScheduler.h"
+
+#include "resource/File.h"
+#include "resource/FileList.h"
+#include "resource/FileSystem.h"
+#include "resource/patch/MemoryEfficientDownloader.h"
+#include "resource/patch/PatchDownloadJob.h"
+#include "resource/patch/PatchLog.h"
+#include "resource/patch/PatchWorker.h"
+#include "resource/patch/SaveFileList.h"
+#include "resource/patch/sha2.h"
+#include "system/logging/Log.h"
+
+#include <boost/xpressive/xpressive_dynamic.hpp>
+
+#include <algorithm>
+#include <dirent.h>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace jqv::patcher {
+
+using resource::internal::FileInfo;
+
+namespace {
+
+constexpr const char* kLocalListName = "locallist.txt";
+constexpr const char* kRemoteListName = "filelist.txt";
+constexpr const char* kRemoteListDigestName = "filelist.hash";
+// The server list arrives here first, so a failed transfer leaves the last good copy in place.
+constexpr const char* kRemoteListDownloadName = "filelist.txt.tmp";
+constexpr const char* kDelayRulePath = "system/delay_download.txt";
+constexpr const char* kPreRulePath = "system/pre_download.txt";
+constexpr unsigned kHashChunkBytes = 65536;
+
+const char* const kServerDirectoryFiles[] = {
+    "hostentry.json",
+    "servicehost.json",
+    "servicehost.json.ios",
+    "servicehost.json.android",
+    "servicehost.json.windows",
+};
+
+std::string joinPatterns(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += parts[i];
+    }
+    return joined;
+}
+
+std::vector<std::string> splitLines(const std::vector<unsigned char>& bytes)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (unsigned char byte : bytes) {
+        if (byte == '\r' || byte == '\n') {
+            if (!line.empty()) {
+                lines.push_back(line);
+            }
+            line.clear();
+        } else {
+            line += static_cast<char>(byte);
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+PatchScheduler::PatchScheduler(PatchEnvironment environment) : m_environment(std::move(environment)) {}
+
+PatchScheduler::~PatchScheduler()
+{
+    const RunningState state = getRunningState();
+    if (state != kRunningStateInvalid && state != kRunningStateNotInitialized && state != kRunningStateIdle) {
+        stop();
+    }
+    terminate();
+}
+
+bool PatchScheduler::initialize(
+    const std::string& root, const std::string& url, const std::vector<std::string>& additional)
+{
+    m_root = root;
+    m_patchDirectory = root + "patch/";
+    m_url = url;
+    m_additionalPreDownloadFiles = additional;
+    for (int index = 0; index < 2; ++index) {
+        m_workers.push_back(std::make_unique<PatchWorker>(index, &m_condition));
+        m_idleWorkers.push_back(m_workers.back().get());
+    }
+    for (const auto& worker : m_workers) {
+        worker->initialize();
+    }
+    setRunningState(kRunningStateIdle);
+    log::push(log::Patch, log::Information, "Storage %s freespace %lldbytes", m_patchDirectory.c_str(),
+        static_cast<long long>(getStorageFreeSize()));
+    return true;
+}
+
+bool PatchScheduler::start(bool partial)
+{
+    switch (getRunningState()) {
+    case kRunningStateInvalid:
+        Log("Invalid.");
+        return false;
+    case kRunningStateNotInitialized:
+        Log("Not initialized.");
+        return false;
+    case kRunningStateReporting:
+        // Only the run's own thread is here, and it cannot stop itself.
+        Log("Already started.");
+        return false;
+    case kRunningStateIdle:
+        break;
+    default:
+        stopRunning();
+        break;
+    }
+    m_partial = partial;
+    m_breakOut.store(false);
+    reclaimOutstandingJobs();
+    setRunningState(kRunningStateDownloading);
+    m_retryCount = 0;
+    for (const auto& worker : m_workers) {
+        worker->start();
+    }
+    startup();
+    return true;
+}
+
+void PatchScheduler::stopRunning()
+{
+    const RunningState state = getRunningState();
+    if (state == kRunningStateInvalid || state == kRunningStateNotInitialized || state == kRunningStateIdle
+        || state == kRunningStateReporting) {
+        return;
+    }
+    Log("Already started.");
+    stop();
+}
+
+void PatchScheduler::stop()
+{
+    switch (getRunningState()) {
+    case kRunningStateInvalid:
+        Log("Invalid.");
+        return;
+    case kRunningStateIdle:
+        Log("Already stopped.");
+        return;
+    default:
+        break;
+    }
+    for (const auto& worker : m_workers) {
+        worker->refuseNewJobs();
+    }
+    for (const auto& worker : m_workers) {
+        worker->stop();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_condition.mutex);
+        m_breakOut.store(true);
+    }
+    m_condition.variable.notify_all();
+    join();
+    setRunningState(kRunningStateIdle);
+}
+
+void PatchScheduler::terminate()
+{
+    reclaimOutstandingJobs();
+    m_idleWorkers.clear();
+    m_busyWorkers.clear();
+    for (const auto& worker : m_workers) {
+        worker->terminate();
+    }
+    m_workers.clear();
+    setRunningState(kRunningStateNotInitialized);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_downloadQueue.clear();
+    m_deferredList.clear();
+}
+
+bool PatchScheduler::getProgressString(std::string& text, float& total, float& sub)
+{
+    std::lock_guard<std::mutex> lock(m_trackedJobMutex);
+    if (m_pTrackedJob != nullptr) {
+        text = m_pTrackedJob->getExpectedEntry().path;
+        sub = m_pTrackedJob->getProgress();
+    } else {
+        text.clear();
+        sub = getProgressSubTotal();
+    }
+    total = getProgressTotal();
+    return true;
+}
+
+std::uint64_t PatchScheduler::getStorageFreeSize() const
+{
+    if (!m_environment.storageFreeBytes) {
+        return ~std::uint64_t(0);
+    }
+    return static_cast<std::uint64_t>(m_environment.storageFreeBytes(m_root));
+}
+
+void PatchScheduler::wipeFiles()
+{
+    FileList found;
+    appendLocalFileList("", found, true);
+    for (const FileInfo& entry : found) {
+        FileSystem::RemoveFile(m_patchDirectory + entry.path);
+    }
+}
+
+void PatchScheduler::removeLocalList()
+{
+    FileSystem::RemoveFile(m_root + kLocalListName);
+}
+
+void* PatchScheduler::main()
+{
+    setRunningState(kRunningStatePreparing);
+    FileList local;
+    FileList remote;
+    if (!prepareLists(local, remote)) {
+        setRunningState(kRunningStateNetworkFailure);
+        return nullptr;
+    }
+    removeServerDirectoryFiles(remote);
+    eraseUnnecessaryLocalFiles(remote, local);
+    FileList changed;
+    detectRemoteChanges(remote, local, changed);
+    resource::internal::SaveFileList(m_root + kLocalListName, local);
+    if (!checkFreeSpace(remote, local, changed)) {
+        setRunningState(kRunningStateNotEnoughStorage);
+        return nullptr;
+    }
+    if (m_partial && !applyDeferralRules(remote, local, changed)) {
+        setRunningState(kRunningStateNetworkFailure);
+        return nullptr;
+    }
+    downloadQueued(local);
+    resource::internal::SaveFileList(m_root + kLocalListName, local);
+    const RunningState state = finalState(local);
+    setRunningState(kRunningStateReporting);
+    m_stateDelegate(state);
+    setRunningState(state);
+    return nullptr;
+}
+
+bool PatchScheduler::prepareLists(FileList& local, FileList& remote)
+{
+    if (!resource::internal::LoadFileList(m_root + kLocalListName, local) || local.empty()) {
+        local.clear();
+        appendLocalFileList("", local, false);
+    }
+    FileInfo listEntry;
+    listEntry.path = kRemoteListName;
+    const std::string download = m_root + kRemoteListDownloadName;
+    if (!MemoryEfficientDownloader::download(m_url + kRemoteListName, download, &listEntry, Parameters())) {
+        FileSystem::RemoveFile(download);
+        return false;
+    }
+    if (!FileSystem::RenameFile(download, m_root + kRemoteListName)) {
+        log::push(log::Patch, log::Error, "rename failed %s", download.c_str());
+        return false;
+    }
+    resource::internal::LoadFileList(m_root + kRemoteListName, remote);
+    const std::string digest = listEntry.hash + "\n";
+    FileSystem::WriteFile(m_root + kRemoteListDigestName, digest.data(), static_cast<unsigned>(digest.size()));
+    return true;
+}
+
+void PatchScheduler::removeServerDirectoryFiles(FileList& remote) const
+{
+    remote.remove_if([](const FileInfo& entry) {
+        return std::any_of(std::begin(kServerDirectoryFiles), std::end(kServerDirectoryFiles),
+            [&entry](const char* name) { return entry.path == name; });
+    });
+}
+
+bool PatchScheduler::checkFreeSpace(const FileList& remote, const FileList& local, const FileList& changed)
+{
+    const auto remoteSize = static_cast<std::int64_t>(getTotalFileSize(remote));
+    const auto localSize = static_cast<std::int64_t>(getTotalFileSize(local) + getTotalFileSize(changed));
+    const auto freeSpace = static_cast<std::int64_t>(getStorageFreeSize());
+    const std::int64_t needed = remoteSize + kFreeSpaceMargin - localSize;
+    log::push(log::Resource, log::Information,
+        "Patch sizes, totalRemoteFileSize:%lld, totalLocalFileSize:%lld, diffSize:%lld, freeSpaceNeeded:%lld, "
+        "freeSpace:%lld",
+        static_cast<long long>(remoteSize), static_cast<long long>(localSize),
+        static_cast<long long>(remoteSize - localSize), static_cast<long long>(needed),
+        static_cast<long long>(freeSpace));
+    return freeSpace >= needed;
+}
+
+bool PatchScheduler::applyDeferralRules(const FileList& remote, FileList& local, const FileList& changed)
+{
+    const FileList verification = remote;
+    std::vector<std::string> delayLines;
+    std::vector<std::string> preLines;
+    if (!fetchRuleLines(kDelayRulePath, verification, delayLines)
+        || !fetchRuleLines(kPreRulePath, verification, preLines)) {
+        return false;
+    }
+    preLines.insert(preLines.end(), m_additionalPreDownloadFiles.begin(), m_additionalPreDownloadFiles.end());
+    const std::string delayPattern = joinPatterns(delayLines, "|");
+    const std::string prePattern = joinPatterns(preLines, "|");
+    log::push(log::Patch, log::Debug, "delayDownloadRegex: %s", delayPattern.c_str());
+    log::push(log::Patch, log::Debug, "preDownloadRegex: %s", prePattern.c_str());
+
+    namespace xpressive = boost::xpressive;
+    xpressive::sregex delay;
+    xpressive::sregex pre;
+    try {
+        delay = xpressive::sregex::compile(delayPattern);
+        pre = xpressive::sregex::compile(prePattern);
+    } catch (const xpressive::regex_error& error) {
+        // Deferring nothing downloads every file now, which is never a wrong result.
+        log::push(log::Patch, log::Error, "deferral rules are not valid regular expressions, nothing deferred: %s",
+            error.what());
+        return true;
+    }
+
+    std::unordered_map<std::string, const FileInfo*> changedByPath;
+    for (const FileInfo& entry : changed) {
+        changedByPath.emplace(entry.path, &entry);
+    }
+    m_deferredList.clear();
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (auto entry = m_downloadQueue.begin(); entry != m_downloadQueue.end();) {
+        if (!xpressive::regex_match(entry->path, delay) || xpressive::regex_match(entry->path, pre)) {
+            ++entry;
+            continue;
+        }
+        m_deferredList.push_back(*entry);
+        const auto oldVersion = changedByPath.find(entry->path);
+        if (oldVersion != changedByPath.end()) {
+            local.push_back(*oldVersion->second);
+        }
+        entry = m_downloadQueue.erase(entry);
+    }
+    return true;
+}
+
+bool PatchScheduler::fetchRuleLines(
+    const std::string& path, const FileList& verification, std::vector<std::string>& lines)
+{
+    FileInfo entry;
+    entry.path = path;
+    if (!MemoryEfficientDownloader::download(m_url + path, m_patchDirectory + path, &entry, Parameters())) {
+        return false;
+    }
+    const bool listed = std::any_of(verification.begin(), verification.end(),
+        [&entry](const FileInfo& listedEntry) { return listedEntry.path == entry.path && listedEntry.hash == entry.hash; });
+    if (!listed) {
+        return false;
+    }
+    std::vector<unsigned char> bytes;
+    if (!FileSystem::ReadFile(m_patchDirectory + path, bytes)) {
+        return false;
+    }
+    lines = splitLines(bytes);
+    return true;
+}
+
+void PatchScheduler::downloadQueued(FileList& local)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_downloadFileCount.store(static_cast<int>(m_downloadQueue.size()));
+        m_downloadedFileCount.store(0);
+        setRunningState(kRunningStateDownloading);
+    }
+    while (!isBreakOut() && !proceedQueue(local)) {
+    }
+}
+
+RunningState PatchScheduler::finalState(FileList& local)
+{
+    const RunningState state = getRunningState();
+    if (state == kRunningStateDownloading) {
+        bool queueEmpty = false;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            queueEmpty = m_downloadQueue.empty();
+        }
+        // Entries handed to workers have left the queue, so a stopped run is complete only when none is out.
+        if (queueEmpty && !hasOutstandingJobs() && !isBreakOut()) {
+            Log("Patch completed");
+            return kRunningStateCompleted;
+        }
+        Log("Patch canceled");
+        return kRunningStateCanceled;
+    }
+    if (state == kRunningStateNetworkFailure || state == kRunningStateNotEnoughStorage) {
+        removeLocalList();
+    }
+    return state;
+}
+
+bool PatchScheduler::hasOutstandingJobs()
+{
+    return !m_busyWorkers.empty();
+}
+
+void PatchScheduler::reclaimOutstandingJobs()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_trackedJobMutex);
+        m_pTrackedJob = nullptr;
+    }
+    for (PatchWorker* worker : m_busyWorkers) {
+        worker->getJob();
+        m_idleWorkers.push_back(worker);
+    }
+    m_busyWorkers.clear();
+}
+
+void PatchScheduler::untrack(const PatchDownloadJob* job)
+{
+    std::lock_guard<std::mutex> lock(m_trackedJobMutex);
+    if (m_pTrackedJob == job) {
+        m_pTrackedJob = nullptr;
+    }
+}
+
+bool PatchScheduler::appendLocalFileList(const std::string& dir, FileList& list, bool skipHash)
+{
+    Log("appendLocalFileList start");
+    const std::string directory = m_patchDirectory + dir;
+    DIR* handle = ::opendir(directory.c_str());
+    if (handle == nullptr) {
+        Log("appendLocalFileList error");
+        return false;
+    }
+    while (const dirent* found = ::readdir(handle)) {
+        const std::string name = found->d_name;
+        const std::string fullPath = directory + name;
+        if (!FileSystem::IsDirExist(fullPath)) {
+            FileInfo entry;
+            entry.path = dir + name;
+            Log("%s", entry.path.c_str());
+            if (!skipHash) {
+                entry.hash = calculateHash(fullPath);
+                long modified = 0;
+                FileSystem::GetFileSizeAndLastUpdate(fullPath, entry.size, modified);
+                entry.lastUpdateTime = static_cast<std::int32_t>(modified);
+            }
+            Log("calculated hash %s", entry.hash.c_str());
+            list.push_back(std::move(entry));
+        } else if (name.front() != '.') {
+            Log("%s (DIR)", (dir + name).c_str());
+            appendLocalFileList(dir + name + "/", list, skipHash);
+        }
+        if (isBreakOut()) {
+            break;
+        }
+    }
+    ::closedir(handle);
+    return true;
+}
+
+std::string PatchScheduler::calculateHash(const std::string& fullPath)
+{
+    sha2 digest;
+    digest.Init(sha2::kSha1);
+    File file;
+    if (file.open(fullPath, File::kRead | File::kBinary)) {
+        std::vector<unsigned char> chunk(kHashChunkBytes);
+        unsigned read = 0;
+        while ((read = file.read(chunk.data(), kHashChunkBytes)) > 0) {
+            digest.Update(chunk.data(), read);
+        }
+    }
+    digest.End();
+    return digest.StringHash();
+}
+
+FileInfo PatchScheduler::generateFileInfo(const std::string& path)
+{
+    FileInfo entry;
+    const std::string fullPath = m_patchDirectory + path;
+    entry.hash = calculateHash(fullPath);
+    long modified = 0;
+    FileSystem::GetFileSizeAndLastUpdate(fullPath, entry.size, modified);
+    entry.lastUpdateTime = static_cast<std::int32_t>(modified);
+    entry.path = path;
+    return entry;
+}
+
+void PatchScheduler::eraseUnnecessaryLocalFiles(const FileList& remote, FileList& local)
+{
+    setRunningState(kRunningStateErasing);
+    std::unordered_set<std::string> remotePaths;
+    for (const FileInfo& entry : remote) {
+        remotePaths.insert(entry.path);
+    }
+    const std::size_t count = local.size();
+    std::size_t index = 0;
+    for (auto entry = local.begin(); entry != local.end(); ++index) {
+        m_progressSubTotal.store(static_cast<float>(index) / static_cast<float>(count));
+        if (remotePaths.count(entry->path) > 0) {
+            if (isBreakOut()) {
+                break;
+            }
+            ++entry;
+            continue;
+        }
+        const std::string fullPath = m_patchDirectory + entry->path;
+        Log("remove file [%s]", fullPath.c_str());
+        FileSystem::RemoveFile(fullPath);
+        entry = local.erase(entry);
+    }
+    m_progressSubTotal.store(0.0f);
+}
+
+void PatchScheduler::detectRemoteChanges(const FileList& remote, FileList& local, FileList& changed)
+{
+    setRunningState(kRunningStateComparing);
+    changed.clear();
+    std::unordered_map<std::string, FileList::iterator> localByPath;
+    for (auto entry = local.begin(); entry != local.end(); ++entry) {
+        localByPath.emplace(entry->path, entry);
+    }
+    FileList downloads;
+    const std::size_t count = remote.size();
+    std::size_t index = 0;
+    for (const FileInfo& wanted : remote) {
+        m_progressSubTotal.store(static_cast<float>(index++) / static_cast<float>(count));
+        const auto present = localByPath.find(wanted.path);
+        if (present != localByPath.end()) {
+            if (!compareFile(*present->second, wanted)) {
+                downloads.push_back(wanted);
+                changed.push_back(*present->second);
+                local.erase(present->second);
+                localByPath.erase(present);
+            }
+            if (isBreakOut()) {
+                downloads.clear();
+                break;
+            }
+        } else if (FileSystem::IsFileExist(m_patchDirectory + wanted.path)) {
+            Log("found file [%s]", (m_patchDirectory + wanted.path).c_str());
+            FileInfo found = generateFileInfo(wanted.path);
+            if (compareFile(found, wanted)) {
+                local.push_back(std::move(found));
+            } else {
+                downloads.push_back(wanted);
+                changed.push_back(std::move(found));
+            }
+        } else {
+            downloads.push_back(wanted);
+        }
+    }
+    setDownloadFiles(downloads);
+    m_progressSubTotal.store(0.0f);
+}
+
+bool PatchScheduler::compareFile(const FileInfo& a, const FileInfo& b)
+{
+    if (a.size != b.size) {
+        Log("file size %lld != %lld", static_cast<long long>(a.size), static_cast<long long>(b.size));
+        return false;
+    }
+    if (a.hash != b.hash) {
+        Log("file hash %s != %s", a.hash.c_str(), b.hash.c_str());
+        return false;
+    }
+    const std::string fullPath = m_patchDirectory + a.path;
+    Log("real file check [%s]", fullPath.c_str());
+    if (!FileSystem::IsFileExist(fullPath)) {
+        Log("file not exist");
+        return false;
+    }
+    const std::uint32_t sizeOnDisk = FileSystem::GetFileSize(fullPath);
+    if (sizeOnDisk != b.size) {
+        Log("real file size %lld != %lld", static_cast<long long>(sizeOnDisk), static_cast<long long>(b.size));
+        return false;
+    }
+    return true;
+}
+
+void PatchScheduler::setDownloadFiles(const FileList& files)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_downloadQueue.insert(m_downloadQueue.end(), files.begin(), files.end());
+}
+
+bool PatchScheduler::proceedQueue(FileList& local)
+{
+    bool queueEmpty = false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        queueEmpty = m_downloadQueue.empty();
+    }
+    if (queueEmpty && m_busyWorkers.empty()) {
+        return true;
+    }
+    assignWorker();
+
+    PatchWorker* worker = getFinishedWorker();
+    if (worker == nullptr) {
+        return false;
+    }
+    // The scheduler hands out download jobs only.
+    std::unique_ptr<PatchJob> job = worker->getJob();
+    const auto* download = static_cast<const PatchDownloadJob*>(job.get());
+    if (download->isSucceeded()) {
+        local.push_back(download->getResultEntry());
+        const int downloaded = m_downloadedFileCount.fetch_add(1) + 1;
+        m_progressTotal.store(static_cast<float>(downloaded) / static_cast<float>(m_downloadFileCount.load()));
+    } else {
+        log::push(log::Patch, log::Error, "Download failed. I'll retry later. %s",
+            download->getExpectedEntry().path.c_str());
+        std::uint64_t queuedBytes = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_downloadQueue.push_back(download->getExpectedEntry());
+            queuedBytes = getTotalFileSize(m_downloadQueue);
+        }
+        if (++m_retryCount > kMaxRetries) {
+            setRunningState(getStorageFreeSize() < queuedBytes ? kRunningStateNotEnoughStorage
+                                                               : kRunningStateNetworkFailure);
+            untrack(download);
+            freeWorker(worker);
+            return true;
+        }
+        std::this_thread::sleep_for(m_environment.retryPause);
+    }
+    untrack(download);
+    freeWorker(worker);
+    return false;
+}
+
+void PatchScheduler::assignWorker()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    while (!m_downloadQueue.empty() && !m_idleWorkers.empty()) {
+        PatchWorker* worker = m_idleWorkers.back();
+        m_idleWorkers.pop_back();
+        m_busyWorkers.push_back(worker);
+        auto job = std::make_unique<PatchDownloadJob>(m_patchDirectory, m_url, m_downloadQueue.front());
+        {
+            std::lock_guard<std::mutex> trackedLock(m_trackedJobMutex);
+            if (m_pTrackedJob == nullptr) {
+                m_pTrackedJob = job.get();
+            }
+        }
+        worker->setJob(std::move(job));
+        m_downloadQueue.pop_front();
+    }
+}
+
+void PatchScheduler::freeWorker(PatchWorker* worker)
+{
+    m_busyWorkers.erase(std::remove(m_busyWorkers.begin(), m_busyWorkers.end(), worker), m_busyWorkers.end());
+    m_idleWorkers.push_back(worker);
+}
+
+PatchWorker* PatchScheduler::getFinishedWorker()
+{
+    std::unique_lock<std::mutex> lock(m_condition.mutex);
+    for (;;) {
+        for (PatchWorker* worker : m_busyWorkers) {
+            if (worker->isFinished()) {
+                return worker;
+            }
+        }
+        if (isBreakOut()) {
+            return nullptr;
+        }
+        m_condition.variable.wait(lock);
+        if (isBreakOut()) {
+            return nullptr;
+        }
+    }
+}
+
+std::uint64_t PatchScheduler::getTotalFileSize(const FileList& files)
+{
+    std::uint64_t total = 0;
+    for (const FileInfo& entry : files) {
+        total += entry.size;
+    }
+    return total;
+}
+
+} // namespace jqv::patcher
