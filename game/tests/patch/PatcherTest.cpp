@@ -133,7 +133,6 @@ TEST_F(PatcherTest, WithoutASchedulerTheFrontAnswersNeutralValues)
     float sub = 0;
     EXPECT_FALSE(Patcher::getProgressString(text, total, sub));
     EXPECT_FALSE(Patcher::start(false, m_completions.callback(), Parameters()));
-    EXPECT_FALSE(Patcher::getCache());
 }
 
 TEST_F(PatcherTest, AFreshRunDownloadsEveryListedFileAndRecordsIt)

@@ -1,0 +1,249 @@
+#include "PatchServerFixture.h"
+
+#include "../system/FrameServicesFixture.h"
+
+#include "resource/FileList.h"
+#include "resource/FileSystem.h"
+#include "resource/patch/PatchCache.h"
+#include "resource/patch/Patcher.h"
+#include "system/schedule/Synchronizer.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <thread>
+
+namespace {
+
+using jqv::FileSystem;
+using jqv::patcher::PatchCache;
+using jqv::patcher::Patcher;
+using jqv::resource::internal::FileInfo;
+using patchtest::httpAnswer;
+using patchtest::readFile;
+using patchtest::sha1Hex;
+
+class PatchCacheTest : public ::testing::Test {
+protected:
+    PatchCacheTest() { jqv::schedule::Synchronizer::initialize(); }
+    ~PatchCacheTest() override { jqv::schedule::Synchronizer::terminate(); }
+
+    // Copies the served list into the cache directory, as a completed run leaves it.
+    void installList() { m_patch.writeInCache("filelist.txt", m_patch.publishList()); }
+
+    PatchCache::Behaviors recordingBehaviors()
+    {
+        PatchCache::Behaviors behaviors;
+        const auto record = [this](const char* name) {
+            return [this, name](const std::string& path) {
+                m_posted.push_back(std::string(name) + " " + path);
+                m_postedOnMainThread = m_postedOnMainThread && std::this_thread::get_id() == m_mainThread;
+            };
+        };
+        behaviors.onStart = record("start");
+        behaviors.onEnd = record("end");
+        behaviors.onFailed = record("failed");
+        return behaviors;
+    }
+
+    PatchCache makeCache() { return PatchCache(m_patch.root(), m_patch.url(), recordingBehaviors()); }
+
+    std::size_t localListLines() const
+    {
+        const std::string text = readFile(m_patch.root() + "locallist.txt");
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    FrameServicesFixture m_frames;
+    patchtest::PatchServerFixture m_patch;
+    std::vector<std::string> m_posted;
+    std::thread::id m_mainThread = std::this_thread::get_id();
+    bool m_postedOnMainThread = true;
+};
+
+TEST_F(PatchCacheTest, KnowsTheLocalEntriesThatMatchTheServerListAndExist)
+{
+    m_patch.put("current.txt", "current");
+    m_patch.put("outdated.txt", "new text");
+    m_patch.put("gone.txt", "gone");
+    installList();
+    m_patch.writeLocal("current.txt", "current");
+    m_patch.writeLocal("outdated.txt", "old text");
+    m_patch.writeInCache("locallist.txt", sha1Hex("current") + " 7 ./current.txt 0\n" + sha1Hex("old text")
+            + " 8 ./outdated.txt 0\n" + sha1Hex("gone") + " 4 ./gone.txt 0\n" + sha1Hex("x") + " 1 ./unlisted.txt 0\n");
+
+    PatchCache cache = makeCache();
+    EXPECT_TRUE(cache.hasFile("current.txt"));
+    EXPECT_FALSE(cache.hasFile("outdated.txt"));
+    EXPECT_FALSE(cache.hasFile("gone.txt"));
+    EXPECT_FALSE(cache.hasFile("unlisted.txt"));
+    cache.purge("current.txt");
+    EXPECT_FALSE(cache.hasFile("current.txt"));
+    cache.add(FileInfo{sha1Hex("x"), 1, "added.txt", 0});
+    EXPECT_TRUE(cache.hasFile("added.txt"));
+}
+
+TEST_F(PatchCacheTest, AMissingFileArrivesOnFirstUseAndIsRecorded)
+{
+    m_patch.put("sound/voice.ogg", "voice data");
+    installList();
+    PatchCache cache = makeCache();
+    ASSERT_FALSE(cache.hasFile("sound/voice.ogg"));
+    const std::size_t linesBefore = localListLines();
+
+    EXPECT_TRUE(cache.downloadWhenIsNotCached("sound/voice.ogg"));
+    EXPECT_EQ(m_patch.localFile("sound/voice.ogg"), "voice data");
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.patchDirectory() + "downloading.tmp"));
+    EXPECT_TRUE(cache.hasFile("sound/voice.ogg"));
+    EXPECT_EQ(localListLines(), linesBefore + 1);
+    std::list<FileInfo> local;
+    jqv::resource::internal::LoadFileList(m_patch.root() + "locallist.txt", local);
+    ASSERT_EQ(local.size(), 1u);
+    EXPECT_EQ(local.front().path, "sound/voice.ogg");
+    EXPECT_EQ(local.front().hash, sha1Hex("voice data"));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Information] downloaded sound/voice.ogg in "));
+
+    EXPECT_TRUE(m_posted.empty());
+    m_frames.harness().step();
+    EXPECT_EQ(m_posted, (std::vector<std::string>{"start sound/voice.ogg", "end sound/voice.ogg"}));
+    EXPECT_TRUE(m_postedOnMainThread);
+
+    EXPECT_TRUE(cache.downloadWhenIsNotCached("sound/voice.ogg"));
+    EXPECT_EQ(m_patch.requestsFor("sound/voice.ogg"), 1u);
+}
+
+TEST_F(PatchCacheTest, ABodyWithTheWrongHashLeavesNothingUnderTheTargetName)
+{
+    patchtest::PatchServerFixture::ServedFile wrong;
+    wrong.content = "wrong body";
+    wrong.listedHash = sha1Hex("right body");
+    m_patch.put("data/table.json", wrong);
+    installList();
+    PatchCache cache = makeCache();
+
+    EXPECT_FALSE(cache.downloadWhenIsNotCached("data/table.json"));
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.patchDirectory() + "data/table.json"));
+    EXPECT_FALSE(cache.hasFile("data/table.json"));
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Error] Hash does not match error data/table.json"));
+    m_frames.harness().step();
+    EXPECT_EQ(m_posted, (std::vector<std::string>{
+                            "start data/table.json", "end data/table.json", "failed data/table.json"}));
+}
+
+TEST_F(PatchCacheTest, AFileTheServerDoesNotListIsNeitherRequestedNorFailed)
+{
+    installList();
+    PatchCache cache = makeCache();
+    EXPECT_FALSE(cache.downloadWhenIsNotCached("not/listed.png"));
+    EXPECT_EQ(cache.download("not/listed.png"), PatchCache::kNotListed);
+    m_frames.harness().step();
+    EXPECT_EQ(m_posted, (std::vector<std::string>{"start not/listed.png", "end not/listed.png"}));
+    EXPECT_EQ(m_patch.server().requestCount(), 0u);
+}
+
+TEST_F(PatchCacheTest, AFailedRenameRecordsNothing)
+{
+    m_patch.put("blocked", "content");
+    installList();
+    m_patch.writeLocal("blocked/occupant", "a directory stands where the file goes");
+    PatchCache cache = makeCache();
+
+    EXPECT_EQ(cache.download("blocked"), PatchCache::kFailed);
+    EXPECT_FALSE(cache.hasFile("blocked"));
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Error] rename failed blocked"));
+}
+
+TEST_F(PatchCacheTest, TwoCallersForOneMissingFileDownloadItOnce)
+{
+    testing::HttpAnswer slow = httpAnswer(200, "shared");
+    slow.delay = std::chrono::milliseconds(200);
+    m_patch.put("shared.bin", "shared");
+    installList();
+    m_patch.server().answer("/patch/shared.bin", slow);
+    PatchCache cache = makeCache();
+
+    bool first = false;
+    bool second = false;
+    std::thread one([&] { first = cache.downloadWhenIsNotCached("shared.bin"); });
+    std::thread two([&] { second = cache.downloadWhenIsNotCached("shared.bin"); });
+    one.join();
+    two.join();
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(m_patch.requestsFor("shared.bin"), 1u);
+}
+
+TEST_F(PatchCacheTest, OnDemandDownloadsUseTheParametersOfTheRun)
+{
+    testing::HttpAnswer stalled = httpAnswer(200, "late");
+    stalled.delay = std::chrono::seconds(20);
+    m_patch.put("late.bin", "late");
+    installList();
+    m_patch.server().answer("/patch/late.bin", stalled);
+    PatchCache::Behaviors behaviors = recordingBehaviors();
+    behaviors.parameters.timeout = 1;
+    PatchCache cache(m_patch.root(), m_patch.url(), behaviors);
+
+    EXPECT_FALSE(cache.downloadWhenIsNotCached("late.bin"));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Error] curl failed, curl error code 28"));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Error] MemoryEfficientDownloader error late.bin"));
+}
+
+class PatcherOnDemandTest : public PatchCacheTest {
+protected:
+    PatcherOnDemandTest() { Patcher::setEnvironment(m_patch.environment()); }
+    ~PatcherOnDemandTest() override
+    {
+        Patcher::terminate();
+        Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
+    }
+
+    jqv::patcher::RunningState runPartial()
+    {
+        EXPECT_TRUE(Patcher::initialize(m_patch.root(), m_patch.url()));
+        EXPECT_TRUE(Patcher::start(true, nullptr, jqv::patcher::Parameters()));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Patcher::getState() != jqv::patcher::kRunningStateCompleted && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return Patcher::getState();
+    }
+};
+
+TEST_F(PatcherOnDemandTest, AFailedOnDemandFileIsFetchedUpFrontInTheNextRun)
+{
+    const std::string path = "ondemand/failed-once.ogg";
+    m_patch.put("system/delay_download.txt", "ondemand/.*");
+    m_patch.put("system/pre_download.txt", "");
+    patchtest::PatchServerFixture::ServedFile wrong;
+    wrong.content = "broken";
+    wrong.listedHash = sha1Hex("sound");
+    wrong.listedSize = 5;
+    m_patch.put(path, wrong);
+    m_patch.publishList();
+    int jitFailures = 0;
+    Patcher::setup([&] { ++jitFailures; });
+
+    ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
+    EXPECT_EQ(m_patch.requestsFor(path), 0u);
+    const auto cache = Patcher::getCache();
+    ASSERT_TRUE(cache);
+    EXPECT_FALSE(cache->downloadWhenIsNotCached(path));
+    m_frames.harness().step();
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Information] > start downloading: " + path));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Information] < end downloading: " + path));
+    EXPECT_TRUE(m_frames.log().contains("[Patch][Error] ! download failed. missed " + path + "."));
+    EXPECT_EQ(jitFailures, 1);
+    const auto& additional = Patcher::getAdditionalPreDownloadFiles();
+    EXPECT_NE(std::find(additional.begin(), additional.end(), path), additional.end());
+
+    m_patch.put(path, "sound");
+    m_patch.publishList();
+    ASSERT_EQ(runPartial(), jqv::patcher::kRunningStateCompleted);
+    EXPECT_EQ(m_patch.requestsFor(path), 2u);
+    EXPECT_EQ(m_patch.localFile(path), "sound");
+}
+
+} // namespace
