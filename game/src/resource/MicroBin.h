@@ -40,7 +40,6 @@ public:
     bool getData(std::vector<unsigned char>& out, const std::string& name) const;
     bool parseHeader(const std::vector<unsigned char>& bytes, unsigned int start, unsigned int length);
 
-    const std::string& getName() const { return m_name; }
     // True for a pack built from bytes that were not broken.
     bool holdsBytes() const { return !m_bytes.empty(); }
     const std::vector<FileInfo>& getEntries() const { return m_entries; }

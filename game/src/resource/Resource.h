@@ -42,7 +42,6 @@ public:
     // The file read from the storages.
     const std::string& getPath() const { return m_path; }
     std::uint32_t getCacheType() const { return m_cacheType; }
-    bool isLoaded() const { return m_loaded.load(); }
 
 protected:
     std::vector<unsigned char>& fileData() { return m_fileData; }

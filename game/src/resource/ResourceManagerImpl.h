@@ -49,7 +49,7 @@ public:
     public:
         void operator()(Impl& impl);
         void start(Impl& impl);
-        // Clears the running flag; the caller wakes the thread and joins it.
+        // Waits for the thread, once the running flag is cleared and the thread woken.
         void join();
         std::deque<std::shared_ptr<Resource>> popLoadedResource();
         void pushLoaded(std::shared_ptr<Resource> resource);
