@@ -5,6 +5,11 @@
 #include "network/NetworkManager.h"
 #include "network/PlatformPort.h"
 
+#include "system/debug/DebugFlagState.h"
+
+#include "corelib/logging/LoggingService.h"
+#include "corelib/property/Config.h"
+#include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
 #include "engine/loop/Director.h"
 #include "engine/testing/Harness.h"
@@ -336,6 +341,37 @@ TEST_F(NetworkManagerTest, TerminateClosesEverySessionAndStopsTheUpdate)
     EXPECT_FALSE(engine::Director::getInstance().getScheduler().isUpdateScheduled(manager.get()));
     EXPECT_TRUE(manager->initialize());
     EXPECT_TRUE(engine::Director::getInstance().getScheduler().isUpdateScheduled(manager.get()));
+}
+
+TEST_F(NetworkManagerTest, CoreLibraryRunsWithTheGamesNetworkSettings)
+{
+    tavol::Engine& core = tavol::Engine::getInstance();
+    const auto resources = core.search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+    const auto config = resources->getResource<tavol::Config>(tavol::StringSymbol("DefaultConfig"));
+    ASSERT_FALSE(config.isNull());
+    const std::pair<const char*, unsigned int> expected[] = {
+        {"PingInterval", 1000},        {"ConnectTimeout", 10000},   {"AllowedNoCommunicationTime", 30000},
+        {"SendWorkBufferSize", 65536}, {"SendBufferSize", 524288},  {"RecvBufferSize", 1310720},
+        {"SendWindowSize", 65536},     {"RecvWindowSize", 32768},   {"MinimumSizeOfTransmission", 1},
+    };
+    for (const auto& [name, value] : expected) {
+        EXPECT_EQ(config->getValue<unsigned int>(tavol::StringSymbol(name)), value) << name;
+    }
+    EXPECT_TRUE(config->getValue<bool>(tavol::StringSymbol("AllowedReuseAddress")));
+    EXPECT_EQ(core.search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE)->getThreshold(), 4);
+    const auto service = core.search(NetworkManager::kNetworkServiceTaskId);
+    ASSERT_FALSE(service.isNull());
+    EXPECT_EQ(service->getInterval(), 16u);
+}
+
+TEST_F(NetworkManagerTest, ReceivedNamesAreLoggedOnlyUnderTheDebugFlag)
+{
+    jqv::NetworkSession::logReceivedProcedure("S_GMCL_QUIET");
+    jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::NetworkEventLog, true);
+    jqv::NetworkSession::logReceivedProcedure("S_GMCL_HEARD");
+    jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::NetworkEventLog, false);
+    EXPECT_FALSE(log.contains("S_GMCL_QUIET"));
+    EXPECT_TRUE(log.contains("[Network][Debug] S_GMCL_HEARD"));
 }
 
 } // namespace
