@@ -390,4 +390,21 @@ TEST_F(SoundManagerTest, TerminateStopsTheFrameWorkAndEndsTheAudioEngine)
     EXPECT_FALSE(SoundManager::isPlayingMusic());
 }
 
+TEST_F(SoundManagerTest, StartingAgainDropsTheRunningFadeAndTheEffectsAskedFor)
+{
+    SoundManager::playMusic(kFieldTheme, true);
+    SoundManager::fadeoutMusic(1.0f);
+    SoundManager::playSound(kClick);
+
+    SoundManager::initialize();
+    m_harness.step(10);
+
+    EXPECT_FALSE(SoundManager::isFade());
+    EXPECT_EQ(SoundManager::getMusicVolume(), 1.0f);
+    EXPECT_TRUE(callsOf("playEffect").empty());
+    SoundManager::playSound(kCoin);
+    m_harness.step();
+    EXPECT_EQ(callsOf("playEffect"), std::vector<std::string>{effectPath(kCoin)});
+}
+
 } // namespace
