@@ -125,6 +125,12 @@ class ProcedureWriter(Emitter):
     def argument_names(procedure, leading=()):
         return ", ".join(list(leading) + [a.name for a in procedure.arguments])
 
+    @staticmethod
+    def forwarded_names(procedure, leading=()):
+        """Strings, taken by value, are moved on rather than copied."""
+        names = [f"::std::move({a.name})" if a.type_name == "string" else a.name for a in procedure.arguments]
+        return ", ".join(list(leading) + names)
+
     def type_includes(self, procedures):
         names = dict.fromkeys(a.type_name for p in procedures for a in p.arguments if a.type_name in self.types)
         return [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in names]
@@ -232,7 +238,7 @@ class ProcedureWriter(Emitter):
             "",
         ]
         for p in self.sent:
-            arguments = self.argument_names(p, ["getConnection()", "Sender::ownConnectionOf(*this)"])
+            arguments = self.forwarded_names(p, ["getConnection()", "Sender::ownConnectionOf(*this)"])
             body += [
                 f"    void {p.name}({self.sent_parameters(p)})",
                 "    {",
@@ -246,7 +252,7 @@ class ProcedureWriter(Emitter):
         enums = dict.fromkeys(a.type_name for p in self.sent for a in p.arguments
                               if isinstance(self.types.get(a.type_name), Enum))
         includes += [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in enums]
-        return self.file_of(includes, body)
+        return self.file_of(includes, body, system_includes=["#include <utility>"])
 
     def dispatch_header(self):
         body = [f"class {RECEIVER};", "", "namespace dispatch {", ""]
@@ -272,10 +278,11 @@ class ProcedureWriter(Emitter):
 
     def sender_source(self, procedures):
         includes = [include_of(SENDER), include_of(GENERATOR)] + self.type_includes(procedures)
+        includes += ["", "#include <utility>"]
         leading = SENDER_LEADING
         body = []
         for p in procedures:
-            captured = self.argument_names(p, [BUFFER])
+            captured = self.forwarded_names(p, [BUFFER])
             body += [
                 "template <class Generator>",
                 f"void {SENDER}<Generator>::{p.name}({self.sent_parameters(p, leading)})",
