@@ -24,6 +24,11 @@ void ResourceManager::terminate()
     m_pImpl = nullptr;
 }
 
+bool ResourceManager::isInitialized()
+{
+    return m_pImpl != nullptr;
+}
+
 bool ResourceManager::request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback)
 {
     return m_pImpl->request(path, rule, factory, std::move(callback));

@@ -32,6 +32,7 @@ public:
 
     static void initialize();
     static void terminate();
+    static bool isInitialized();
 
     // True when answered from the cache, joined to a pending request or queued; false, after a log
     // line and without ever calling back, when no storage holds the file.
