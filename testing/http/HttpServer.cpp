@@ -110,6 +110,10 @@ private:
 
     void writeAnswer()
     {
+        if (m_answer.closeWithoutAnswer) {
+            close();
+            return;
+        }
         if (m_answer.dropAfterBodyBytes) {
             m_raw = truncatedAnswer(m_answer);
             asio::async_write(m_stream, asio::buffer(m_raw),
@@ -269,6 +273,21 @@ void HttpServer::answerWith(const std::string& path, Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[path] = std::move(responder);
+}
+
+void HttpServer::answerInTurn(const std::string& path, std::vector<HttpAnswer> answers)
+{
+    if (answers.empty()) {
+        answers.emplace_back();
+    }
+    auto script = std::make_shared<std::vector<HttpAnswer>>(std::move(answers));
+    auto next = std::make_shared<std::size_t>(0);
+    // Responders run on the server's one thread, so the position needs no lock.
+    answerWith(path, [script, next](const HttpRecordedRequest&) {
+        const HttpAnswer answer = (*script)[std::min(*next, script->size() - 1)];
+        ++*next;
+        return answer;
+    });
 }
 
 HttpAnswer HttpServer::answerFor(const HttpRecordedRequest& request)

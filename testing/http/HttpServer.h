@@ -26,6 +26,8 @@ struct HttpAnswer {
     std::chrono::milliseconds delay{0};
     // Announces the whole body but sends only this many of its bytes, then closes the connection.
     std::optional<std::size_t> dropAfterBodyBytes;
+    // Closes the connection without answering at all.
+    bool closeWithoutAnswer = false;
 };
 
 struct HttpRecordedRequest {
@@ -63,6 +65,8 @@ public:
     void answer(const std::string& path, HttpAnswer answer);
     // The responder runs on the server's thread for every request to the path.
     void answerWith(const std::string& path, Responder responder);
+    // The answers in turn, one per request to the path; the last one answers every request after it.
+    void answerInTurn(const std::string& path, std::vector<HttpAnswer> answers);
 
     std::vector<HttpRecordedRequest> requests() const;
     std::size_t requestCount() const;

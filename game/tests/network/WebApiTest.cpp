@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
 
 namespace {
@@ -138,16 +137,12 @@ TEST_F(WebApiTest, FailedExchangesAreRetriedUpToTheNumberOfSends)
 
 TEST_F(WebApiTest, RetryEndsAtTheFirstAnswerAndCountsTimeFromTheFirstSend)
 {
-    std::atomic<int> seen{0};
-    server.answerWith("/community/second", [&](const testing::HttpRecordedRequest&) {
-        testing::HttpAnswer answer;
-        answer.body = "ok";
-        if (++seen == 1) {
-            answer.dropAfterBodyBytes = 0;
-            answer.delay = std::chrono::milliseconds(120);
-        }
-        return answer;
-    });
+    testing::HttpAnswer dropped;
+    dropped.closeWithoutAnswer = true;
+    dropped.delay = std::chrono::milliseconds(120);
+    testing::HttpAnswer answered;
+    answered.body = "ok";
+    server.answerInTurn("/community/second", {dropped, answered});
     Answer answer;
     jqv::webapi::Call(ApiType::Community, RequestType::GET, "second", {}, recordInto(answer));
     ASSERT_TRUE(runUntilAnswered(answer));
