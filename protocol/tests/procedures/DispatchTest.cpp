@@ -4,6 +4,9 @@
 #include "protocol/common/t_ItemUID.h"
 #include "protocol/item_fusion_garage/weapon_order.h"
 
+#include "corelib/message/Message.h"
+#include "corelib/net/NetworkDataMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -159,6 +162,27 @@ TEST(DispatchTest, TheContractHandsItsTransactionsToItsReceiver)
     load(unknown, word(0));
     tavol::TransactionData refused(unknown);
     EXPECT_THROW(contract.receiveSendDataMessage(refused), tavol::UnknownProcedureCallException);
+}
+
+void receive(ConnectedContract& bound, const Bytes& message)
+{
+    tavol::Buffer payload(0);
+    load(payload, message);
+    tavol::TransactionData unit(payload);
+    unit.getHeader().setValue<unsigned int>(tavol::TransactionData::contractIdKey(), GmClProto::GMCLPROTO_CONTRACT_ID);
+    bound.connection().onHandleMessage(new tavol::NetworkDataMessage(
+        0, ConnectedContract::kConnectionId, tavol::Message::TYPE_NETWORK_RECEIVED_DATA, unit));
+}
+
+TEST(DispatchTest, TheConnectionDropsARefusedMessageAndHandlesTheNextOne)
+{
+    LogCapture log;
+    ConnectedContract bound;
+    receive(bound, word(Generator::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ));
+    receive(bound, word(Generator::FUNCTION_ID_S_GMCL_WARP_FINISH));
+    EXPECT_EQ(1, log.count("[CONNECTION RECEIVEDATA MESSAGE HANDLE] failed! [101] [UnknownProcedureCallException]"));
+    ASSERT_EQ(1u, bound.contract().getReceiver().calls.size());
+    EXPECT_STREQ("S_GMCL_WARP_FINISH", bound.contract().getReceiver().calls[0].name);
 }
 
 } // namespace
