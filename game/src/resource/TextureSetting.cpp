@@ -1,0 +1,116 @@
+#include "resource/TextureSetting.h"
+
+#include "resource/ResourceManager.h"
+#include "resource/resources/Json11Resource.h"
+#include "system/logging/Log.h"
+
+#include <boost/xpressive/xpressive.hpp>
+
+namespace jqv {
+
+namespace {
+
+const char* const kSettingsPath = "graphicSettings/texture/Textures_setting.json";
+
+// The list's expressions joined into one; none when the value is no array or the joined
+// expression does not compile (that is logged).
+std::unique_ptr<boost::xpressive::sregex> compileList(const json11::Json& list, const char* listName)
+{
+    if (!list.is_array()) {
+        return nullptr;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < list.array_items().size(); ++i) {
+        if (i > 0) {
+            joined += "|";
+        }
+        joined += list.array_items()[i].string_value();
+    }
+    try {
+        return std::make_unique<boost::xpressive::sregex>(boost::xpressive::sregex::compile(joined));
+    } catch (const boost::xpressive::regex_error& error) {
+        log::push(log::Resource, log::Error, "[TextureSetting] The %s does not compile. %s", listName, error.what());
+        return nullptr;
+    }
+}
+
+bool matchesWhole(const std::unique_ptr<boost::xpressive::sregex>& list, const std::string& path)
+{
+    return list && boost::xpressive::regex_match(path, *list);
+}
+
+} // namespace
+
+std::shared_ptr<TextureSetting> TextureSetting::s_pInstance;
+
+TextureSetting::TextureSetting() = default;
+
+TextureSetting::~TextureSetting() = default;
+
+void TextureSetting::initialize()
+{
+    terminate();
+    s_pInstance = std::make_shared<TextureSetting>();
+    s_pInstance->loadTextureSetting();
+}
+
+void TextureSetting::terminate()
+{
+    s_pInstance.reset();
+}
+
+void TextureSetting::reload()
+{
+    if (!s_pInstance) {
+        return;
+    }
+    ResourceManager::unload(kSettingsPath);
+    s_pInstance->loadTextureSetting();
+}
+
+float TextureSetting::getScale()
+{
+    return s_pInstance ? s_pInstance->m_scale : 1.0f;
+}
+
+void TextureSetting::setScale(float scale)
+{
+    if (s_pInstance) {
+        s_pInstance->m_scale = scale;
+    }
+}
+
+bool TextureSetting::isNecessaryToResizeTexture(const std::string& path)
+{
+    if (!s_pInstance || matchesWhole(s_pInstance->m_blackList, path)) {
+        return false;
+    }
+    return matchesWhole(s_pInstance->m_whiteList, path);
+}
+
+void TextureSetting::loadTextureSetting()
+{
+    // An instance replaced before the file arrives is not called back.
+    std::weak_ptr<TextureSetting> self = weak_from_this();
+    ResourceManager::load<Json11Resource>(kSettingsPath, [self](std::shared_ptr<Resource> resource) {
+        if (const std::shared_ptr<TextureSetting> setting = self.lock()) {
+            setting->onSettingResizeTextureFile(std::move(resource));
+        }
+    });
+}
+
+void TextureSetting::onSettingResizeTextureFile(std::shared_ptr<Resource> resource)
+{
+    m_whiteList.reset();
+    m_blackList.reset();
+    const std::shared_ptr<Json11Resource> settings = resourceCast<Json11Resource>(resource);
+    if (!settings) {
+        log::push(log::Resource, log::Error, "[TextureResource][onSettingTextureFile] Failed to load json");
+        return;
+    }
+    const json11::Json& resize = settings->getJson()["resize"];
+    m_whiteList = compileList(resize["white_list"], "white list");
+    m_blackList = compileList(resize["black_list"], "black list");
+}
+
+} // namespace jqv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <boost/xpressive/xpressive_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace jqv {
+
+class Resource;
+
+// The texture quality chosen by the player, and the lists of texture paths that may (white list)
+// or must never (black list) be down-scaled, read from the texture settings file. Each list is one
+// expression over the whole file path. Main thread.
+class TextureSetting : public std::enable_shared_from_this<TextureSetting> {
+public:
+    static constexpr float kTextureMinLevel = 0.1f;
+    static constexpr float kTextureMaxLevel = 1.0f;
+
+    TextureSetting();
+    virtual ~TextureSetting();
+
+    // Replaces an earlier instance and asks for the settings file; the lists stay empty until it arrives.
+    static void initialize();
+    static void terminate();
+    // Reads the settings file again, after a patch may have changed it.
+    static void reload();
+    // 1.0 without an instance.
+    static float getScale();
+    // Applies to textures made afterwards; nothing without an instance.
+    static void setScale(float scale);
+    // On the white list and not on the black list.
+    static bool isNecessaryToResizeTexture(const std::string& path);
+
+    void loadTextureSetting();
+    void onSettingResizeTextureFile(std::shared_ptr<Resource> resource);
+
+private:
+    static std::shared_ptr<TextureSetting> s_pInstance;
+
+    std::unique_ptr<boost::xpressive::sregex> m_whiteList;
+    std::unique_ptr<boost::xpressive::sregex> m_blackList;
+    float m_scale = 1.0f;
+};
+
+} // namespace jqv

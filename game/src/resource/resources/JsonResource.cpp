@@ -1,0 +1,13 @@
+#include "resource/resources/JsonResource.h"
+
+#include "system/utility/CoreJsonUtility.h"
+
+namespace jqv {
+
+void JsonResource::onLoadingAsync(std::vector<unsigned char>& data)
+{
+    m_succeed = json::parse<unsigned char>(m_value, data);
+    releaseFileCache();
+}
+
+} // namespace jqv

@@ -1,0 +1,60 @@
+#include "resource/resources/SliceInfoListResource.h"
+
+#include "resource/FileSystem.h"
+#include "system/utility/JsonUtility.h"
+
+namespace jqv {
+
+void SliceInfoListResource::onLoadingAsync(std::vector<unsigned char>& data)
+{
+    json11::Json document;
+    if (json::json11Parse<unsigned char>(document, data)) {
+        deserialize(document["sliceInfo"]);
+    }
+    releaseFileCache();
+}
+
+void SliceInfoListResource::onLoadComplete(std::vector<unsigned char>&)
+{
+    releaseFileCache();
+}
+
+void SliceInfoListResource::deserialize(const json11::Json& sliceInfo)
+{
+    m_sliceInfos.clear();
+    if (!sliceInfo.is_array()) {
+        return;
+    }
+    for (const json11::Json& element : sliceInfo.array_items()) {
+        auto info = std::make_shared<SliceInfo>();
+        info->name = element["name"].string_value();
+        const json11::Json& centre = element["centerRect"];
+        info->top = json::getJsonF32ValueOrDefault(centre["top"], 0.0f);
+        info->bottom = json::getJsonF32ValueOrDefault(centre["bottom"], 0.0f);
+        info->left = json::getJsonF32ValueOrDefault(centre["left"], 0.0f);
+        info->right = json::getJsonF32ValueOrDefault(centre["right"], 0.0f);
+        m_sliceInfos.push_back(std::move(info));
+    }
+}
+
+std::shared_ptr<SliceInfoListResource::SliceInfo> SliceInfoListResource::findSliceInfo(const std::string& name) const
+{
+    for (const auto& info : m_sliceInfos) {
+        if (info->name == name) {
+            return info;
+        }
+    }
+    return nullptr;
+}
+
+std::string SliceInfoListResource::generateResourcePath(const std::string& imagePath)
+{
+    return FileSystem::FileDir(imagePath) + "/slice_info.json";
+}
+
+std::string SliceInfoListResource::generateFilename(const std::string& imagePath)
+{
+    return FileSystem::RemoveFileExtention(FileSystem::FileName(imagePath));
+}
+
+} // namespace jqv

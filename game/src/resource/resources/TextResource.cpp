@@ -1,0 +1,14 @@
+#include "resource/resources/TextResource.h"
+
+#include "system/utility/StringUtility.h"
+
+namespace jqv {
+
+void TextResource::onLoadingAsync(std::vector<unsigned char>& data)
+{
+    m_text.assign(data.begin(), data.end());
+    releaseFileCache();
+    trimBomString(m_text);
+}
+
+} // namespace jqv
