@@ -2,6 +2,8 @@
 
 #include "platform/android/ApplicationDirectories.h"
 #include "resource/FileSystem.h"
+#include "resource/patch/PatchCache.h"
+#include "resource/patch/Patcher.h"
 
 namespace jqv {
 
@@ -35,18 +37,28 @@ std::string PatchStorage::patchDirectory() const
     return m_patchDirectory;
 }
 
+bool PatchStorage::makePresent(const std::string& path)
+{
+    // Without a patch cache (no completed run yet, or a run under way) the directory is read as it is.
+    const std::shared_ptr<patcher::PatchCache> cache = patcher::Patcher::getCache();
+    return !cache || cache->downloadWhenIsNotCached(path);
+}
+
 bool PatchStorage::readStandaloneFile(const std::string& path, std::vector<unsigned char>& out)
 {
-    return FileSystem::ReadFile(patchDirectory() + path, out);
+    return makePresent(path) && FileSystem::ReadFile(patchDirectory() + path, out);
 }
 
 bool PatchStorage::readWholePack(const std::string& packPath, std::vector<unsigned char>& out)
 {
-    return FileSystem::ReadFile(patchDirectory() + packPath, out);
+    return makePresent(packPath) && FileSystem::ReadFile(patchDirectory() + packPath, out);
 }
 
 std::shared_ptr<MicroBin> PatchStorage::openPackForMember(const std::string& packPath)
 {
+    if (!makePresent(packPath)) {
+        return nullptr;
+    }
     const std::string file = patchDirectory() + packPath;
     if (!FileSystem::IsFileExist(file)) {
         return nullptr;

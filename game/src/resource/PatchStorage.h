@@ -24,6 +24,8 @@ protected:
     std::shared_ptr<MicroBin> openPackForMember(const std::string& packPath) override;
 
 private:
+    // Fetches a listed file that is not downloaded yet through the patch cache; false when it stays missing.
+    bool makePresent(const std::string& path);
     std::string patchDirectory() const;
 
     std::string m_patchDirectory;

@@ -196,6 +196,7 @@ protected:
     PatcherOnDemandTest() { Patcher::setEnvironment(m_patch.environment()); }
     ~PatcherOnDemandTest() override
     {
+        Patcher::setup(nullptr);
         Patcher::terminate();
         Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
     }
