@@ -5,9 +5,10 @@
 namespace jqv {
 
 // What the network manager asks of the login flow and the game session: whether a game has begun,
-// stopping a running login, and starting it again in its relogin or its exit behaviour with the
-// context of a lost connection. The login state machine installs its own; until then no game has
-// begun and nothing starts.
+// stopping a running login, and starting it again in its relogin or its exit behaviour. The start
+// builds the context of a lost connection: the saved world id, the stored account token, the login
+// character id, relogin set, every result and counter 0. The login state machine installs its own;
+// until then no game has begun and nothing starts.
 class LoginPort {
 public:
     virtual ~LoginPort() = default;

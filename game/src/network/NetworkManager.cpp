@@ -267,6 +267,9 @@ bool NetworkManager::close()
 
 bool NetworkManager::monitorSessions()
 {
+    if (!m_pEngine) {
+        return false;
+    }
     runConnectionEvents();
     m_pEngine->update(kPumpPeriodMilliseconds);
     runConnectionEvents();
