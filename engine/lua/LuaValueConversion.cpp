@@ -80,7 +80,7 @@ bool readSize(lua_State* state, int index, Size& value)
 
 void pushColor3B(lua_State* state, const Color3B& value)
 {
-    pushTable(state, {{"r", value.r}, {"g", value.g}, {"b", value.b}});
+    pushTable(state, {{"r", double(value.r)}, {"g", double(value.g)}, {"b", double(value.b)}});
 }
 
 bool readColor3B(lua_State* state, int index, Color3B& value)
