@@ -66,7 +66,7 @@ TEST_F(ServiceHostTest, PlaceholdersTakeTheVersionAndThePlatformWord)
 TEST_F(ServiceHostTest, ListKeepsNamedHostsAndMarksIncompleteOnes)
 {
     ASSERT_TRUE(ServiceHost::initialize(parsed(
-        R"({"service":[{"url":"nameless"},{"name":"b"},{"name":"c","url":"http://c/"},{"name":3,"url":"x"}]})")));
+        R"({"service":[{"url":"nameless"},"text",{"name":"b"},{"name":"c","url":"http://c/"},{"name":3,"url":"x"}]})")));
     const auto hosts = ServiceHost::getHosts();
     ASSERT_EQ(hosts.size(), 2u);
     EXPECT_EQ(hosts[0].first.name, "b");

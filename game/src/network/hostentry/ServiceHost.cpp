@@ -61,6 +61,9 @@ bool ServiceHost::initialize(const tavol::JSON::Value& document)
     s_currentHostName.clear();
     s_hosts.clear();
     for (const tavol::JSON::Value& service : services) {
+        if (service.getType() != tavol::JSON::Value::ObjectType) {
+            continue;
+        }
         HostInfo host;
         host.name = json::getString(service.get(tavol::string("name")), "");
         if (host.name.empty()) {
