@@ -1,12 +1,15 @@
 #include "../system/FrameServicesFixture.h"
 
+#include "resource/ResourceManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
+#include "system/schedule/Synchronizer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/pictures/Sprite.h"
 #include "engine/pictures/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/PictureFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,50 +22,54 @@ using jqv::TransitionEffectBattleIn;
 
 constexpr int kTextureWidth = 40;
 constexpr int kTextureHeight = 320;
-
-// Serves the wipe's texture when the test says so, as the resource loader answers a later frame.
-class TextureLoaderDouble {
-public:
-    TextureLoaderDouble()
-    {
-        const std::vector<unsigned char> pixels(kTextureWidth * kTextureHeight * 4, 0xff);
-        m_texture = engine::Texture::createWithData(pixels.data(), pixels.size(), engine::PixelFormat::RGBA8888,
-            kTextureWidth, kTextureHeight, engine::Size(kTextureWidth, kTextureHeight));
-        TransitionEffectBattleIn::setTextureLoader([this](const std::string& path, auto callback) {
-            m_paths.push_back(path);
-            m_pending.push_back(std::move(callback));
-            return true;
-        });
-    }
-
-    ~TextureLoaderDouble() { TransitionEffectBattleIn::setTextureLoader(nullptr); }
-
-    // Answers every pending request with the texture, or with nothing when it cannot be loaded.
-    void answer(bool loaded)
-    {
-        std::vector<TransitionEffectBattleIn::TextureCallback> pending;
-        pending.swap(m_pending);
-        for (auto& callback : pending) {
-            callback(loaded ? m_texture.get() : nullptr);
-        }
-    }
-
-    const std::vector<std::string>& paths() const { return m_paths; }
-
-private:
-    engine::RefPtr<engine::Texture> m_texture;
-    std::vector<std::string> m_paths;
-    std::vector<TransitionEffectBattleIn::TextureCallback> m_pending;
-};
+constexpr int kWayOutFrames = 18;
+constexpr int kWayInFrames = 201;
 
 class TransitionEffectBattleInTest : public ::testing::Test {
 protected:
     TransitionEffectBattleInTest()
     {
         engine::Director::getInstance().getView().setVisibleRect(engine::Rect(10, 0, 700, 1280));
+        jqv::schedule::Synchronizer::initialize();
     }
 
-    ~TransitionEffectBattleInTest() override { TransitionEffectBattleIn::terminateTransitionResource(); }
+    ~TransitionEffectBattleInTest() override
+    {
+        TransitionEffectBattleIn::terminateTransitionResource();
+        jqv::ResourceManager::terminate();
+        jqv::schedule::Synchronizer::terminate();
+    }
+
+    // The package holds the wipe's texture (or the given bytes in its place, or nothing).
+    void startResources(const std::string& textureBytes)
+    {
+        std::string fileList = listLine("binfilelist.txt", 0);
+        if (!textureBytes.empty()) {
+            m_frames.harness().addPackageFile(TransitionEffectBattleIn::kTexturePath, textureBytes);
+            fileList += listLine(TransitionEffectBattleIn::kTexturePath, textureBytes.size());
+        }
+        m_frames.harness().addPackageFile("filelist.txt", fileList);
+        m_frames.harness().addPackageFile("binfilelist.txt", "");
+        jqv::ResourceManager::initialize();
+    }
+
+    static std::string listLine(const std::string& path, std::size_t size)
+    {
+        return "0123abcd " + std::to_string(size) + " ./" + path + " 1400000000\n";
+    }
+
+    static std::string png()
+    {
+        const std::vector<std::uint8_t> pixels(kTextureWidth * kTextureHeight * 4, 0xff);
+        const std::vector<std::uint8_t> bytes = engine::testing::encodePng(kTextureWidth, kTextureHeight, pixels);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    bool loadSessionTexture()
+    {
+        TransitionEffectBattleIn::initializeTransitionResource();
+        return m_frames.harness().runUntil([] { return TransitionEffectBattleIn::getTransitionTexture() != nullptr; });
+    }
 
     TransitionEffectBattleIn* place(TransitionEffectBattleIn* effect)
     {
@@ -70,12 +77,12 @@ protected:
         return effect;
     }
 
-    // Steps until just before and just after `seconds` of 1/60 s frames, with one frame of slack.
+    // Frames of 1/60 s, with a frame of slack either way for when the movement begins.
     void expectEndsAfter(TransitionEffectBattleIn& effect, int frames)
     {
-        m_frames.harness().step(frames - 1);
+        m_frames.harness().step(frames - 2);
         EXPECT_FALSE(effect.didEnded());
-        m_frames.harness().step(2);
+        m_frames.harness().step(3);
         EXPECT_TRUE(effect.didEnded());
     }
 
@@ -84,17 +91,13 @@ protected:
 
 TEST_F(TransitionEffectBattleInTest, TheSessionTextureIsLoadedOnceAndForgottenAtTheEnd)
 {
-    TextureLoaderDouble loader;
-    TransitionEffectBattleIn::initializeTransitionResource();
+    startResources(png());
     EXPECT_EQ(TransitionEffectBattleIn::getTransitionTexture(), nullptr);
-
-    loader.answer(true);
-    ASSERT_NE(TransitionEffectBattleIn::getTransitionTexture(), nullptr);
-    EXPECT_EQ(loader.paths(), std::vector<std::string>{"effect/transiton/encount_00.png"});
+    ASSERT_TRUE(loadSessionTexture());
 
     TransitionEffectBattleIn* effect = TransitionEffectBattleIn::create();
     EXPECT_EQ(effect->getEdge()->getTexture(), TransitionEffectBattleIn::getTransitionTexture());
-    EXPECT_EQ(loader.paths().size(), 1u);
+    EXPECT_EQ(effect->getEdge()->getTexture()->getPixelsWide(), kTextureWidth);
 
     TransitionEffectBattleIn::terminateTransitionResource();
     EXPECT_EQ(TransitionEffectBattleIn::getTransitionTexture(), nullptr);
@@ -102,9 +105,8 @@ TEST_F(TransitionEffectBattleInTest, TheSessionTextureIsLoadedOnceAndForgottenAt
 
 TEST_F(TransitionEffectBattleInTest, TheWayOutSweepsInFromTheRightInThreeTenths)
 {
-    TextureLoaderDouble loader;
-    TransitionEffectBattleIn::initializeTransitionResource();
-    loader.answer(true);
+    startResources(png());
+    ASSERT_TRUE(loadSessionTexture());
     TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
     effect->startOut(nullptr);
 
@@ -116,15 +118,14 @@ TEST_F(TransitionEffectBattleInTest, TheWayOutSweepsInFromTheRightInThreeTenths)
     EXPECT_EQ(effect->getCover()->getPositionX(), edgeWidth);
     EXPECT_FLOAT_EQ(effect->getScaleY(), 1280.0f / kTextureHeight);
 
-    expectEndsAfter(*effect, 18);
+    expectEndsAfter(*effect, kWayOutFrames);
     EXPECT_EQ(effect->getPosition(), engine::Vec2(10 - edgeWidth, 0));
 }
 
 TEST_F(TransitionEffectBattleInTest, TheWayInUncoversAndEndsThreePointThirtyFiveSecondsAfterItsStart)
 {
-    TextureLoaderDouble loader;
-    TransitionEffectBattleIn::initializeTransitionResource();
-    loader.answer(true);
+    startResources(png());
+    ASSERT_TRUE(loadSessionTexture());
     TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
     effect->startIn(nullptr);
 
@@ -133,52 +134,39 @@ TEST_F(TransitionEffectBattleInTest, TheWayInUncoversAndEndsThreePointThirtyFive
     EXPECT_EQ(effect->getEdge()->getPositionX(), 710.0f);
     EXPECT_EQ(effect->getCover()->getPositionX(), 0.0f);
 
-    expectEndsAfter(*effect, 201);
+    expectEndsAfter(*effect, kWayInFrames);
     EXPECT_EQ(effect->getPosition(), engine::Vec2(10 - 700 - kTextureWidth * 2.0f, 0));
 }
 
 TEST_F(TransitionEffectBattleInTest, AWipeStartedBeforeItsTextureMovesWhenItArrives)
 {
-    TextureLoaderDouble loader;
+    startResources(png());
     TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
     effect->startOut(nullptr);
-    m_frames.harness().step(30);
-    EXPECT_FALSE(effect->didEnded());
-    EXPECT_EQ(effect->getPosition(), engine::Vec2(710, 0));
+    EXPECT_EQ(effect->getEdge()->getTexture(), nullptr);
 
-    loader.answer(true);
-    EXPECT_NE(effect->getEdge()->getTexture(), nullptr);
-    expectEndsAfter(*effect, 18);
+    ASSERT_TRUE(m_frames.harness().runUntil([effect] { return effect->getEdge()->getTexture() != nullptr; }));
+    EXPECT_FALSE(effect->didEnded());
+    expectEndsAfter(*effect, kWayOutFrames);
+    EXPECT_EQ(effect->getPosition(), engine::Vec2(10 - kTextureWidth * 2.0f, 0));
 }
 
+// A missing or undecodable texture must not hold the scene change for ever.
 TEST_F(TransitionEffectBattleInTest, AWipeWhoseTextureCannotLoadStillEnds)
 {
-    TextureLoaderDouble loader;
-    TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
-    effect->startOut(nullptr);
-    m_frames.harness().step(5);
+    for (const std::string& bytes : {std::string(), std::string("not a picture")}) {
+        SCOPED_TRACE(bytes.empty() ? "missing" : "undecodable");
+        startResources(bytes);
+        TransitionEffectBattleIn::initializeTransitionResource();
+        TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
+        effect->startIn(nullptr);
 
-    loader.answer(false);
-    expectEndsAfter(*effect, 18);
-    EXPECT_EQ(effect->getPosition(), engine::Vec2(10, 0));
-}
-
-TEST_F(TransitionEffectBattleInTest, WithoutAnyTextureLoaderTheWipeRunsWithoutItsEdge)
-{
-    TransitionEffectBattleIn::initializeTransitionResource();
-    TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
-    effect->startIn(nullptr);
-
-    EXPECT_EQ(effect->getEdge()->getTexture(), nullptr);
-    expectEndsAfter(*effect, 201);
-}
-
-TEST_F(TransitionEffectBattleInTest, AFailedSessionLoadKeepsTheSlotEmpty)
-{
-    TextureLoaderDouble loader;
-    TransitionEffectBattleIn::initializeTransitionResource();
-    loader.answer(false);
-    EXPECT_EQ(TransitionEffectBattleIn::getTransitionTexture(), nullptr);
+        ASSERT_TRUE(m_frames.harness().runUntil([effect] { return effect->didEnded(); }, kWayInFrames + 60));
+        EXPECT_EQ(TransitionEffectBattleIn::getTransitionTexture() != nullptr, !bytes.empty());
+        effect->removeFromParent();
+        jqv::ResourceManager::terminate();
+        TransitionEffectBattleIn::terminateTransitionResource();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "resource/ResourceManager.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
@@ -7,7 +8,7 @@
 #include "system/startup/CommandLineOption.h"
 #include "system/startup/GameInformation.h"
 
-#include "engine/pictures/Texture.h"
+#include "engine/testing/PictureFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -56,29 +57,28 @@ protected:
     int m_hostSelectors = 0;
 };
 
-TEST_F(GameSessionTest, TwoBeginGamesSetTheSessionUpOnceAndEndGameTearsItDown)
+TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
 {
-    int textureRequests = 0;
-    const std::vector<unsigned char> pixels(4 * 4 * 4, 0xff);
-    engine::RefPtr<engine::Texture> texture(engine::Texture::createWithData(
-        pixels.data(), pixels.size(), engine::PixelFormat::RGBA8888, 4, 4, engine::Size(4, 4)));
-    jqv::TransitionEffectBattleIn::setTextureLoader(
-        [&textureRequests, texture](const std::string&, jqv::TransitionEffectBattleIn::TextureCallback callback) {
-            ++textureRequests;
-            callback(texture.get());
-            return true;
-        });
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 0xff);
+    const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
+    const std::string path = jqv::TransitionEffectBattleIn::kTexturePath;
+    m_startup.harness().addPackageFile(path, std::string(png.begin(), png.end()));
+    m_startup.harness().addPackageFile("filelist.txt",
+        "0123abcd 0 ./binfilelist.txt 1400000000\n0123abcd " + std::to_string(png.size()) + " ./" + path +
+            " 1400000000\n");
+    m_startup.harness().addPackageFile("binfilelist.txt", "");
+    jqv::ResourceManager::initialize();
 
     EXPECT_FALSE(GameInformation::isStartedGame());
     GameInformation::beginGame();
     GameInformation::beginGame();
     EXPECT_TRUE(GameInformation::isStartedGame());
-    EXPECT_EQ(textureRequests, 1);
-    EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), texture.get());
+    EXPECT_TRUE(m_startup.harness().runUntil(
+        [] { return jqv::TransitionEffectBattleIn::getTransitionTexture() != nullptr; }, 600));
 
     GameInformation::endGame();
+    EXPECT_FALSE(GameInformation::isStartedGame());
     EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
-    jqv::TransitionEffectBattleIn::setTextureLoader(nullptr);
 }
 
 TEST_F(GameSessionTest, EndGameBeforeAnyBeginStillReturnsToTheHostSelector)

@@ -1,8 +1,8 @@
 #include "system/scene/transition/ResourceLoadDelegate.h"
 
+#include "resource/ResourceCast.h"
+#include "resource/resources/TextureResource.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
-
-#include "engine/pictures/Texture.h"
 
 namespace jqv {
 
@@ -11,10 +11,10 @@ ResourceLoadDelegate* ResourceLoadDelegate::create()
     return engine::finishCreate(new ResourceLoadDelegate(), true);
 }
 
-void ResourceLoadDelegate::onLoadResource(engine::Texture* texture)
+void ResourceLoadDelegate::onLoadResource(const std::shared_ptr<Resource>& resource)
 {
-    if (texture) {
-        TransitionEffectBattleIn::s_pTransitionTextureRes = texture;
+    if (auto texture = resourceCast<TextureResource>(resource)) {
+        TransitionEffectBattleIn::s_pTransitionTextureRes = std::move(texture);
     }
     release();
 }

@@ -2,11 +2,11 @@
 
 #include "engine/base/Ref.h"
 
-namespace engine {
-class Texture;
-}
+#include <memory>
 
 namespace jqv {
+
+class Resource;
 
 // Receives the battle wipe's texture and keeps it for the game session; it lives until the answer.
 class ResourceLoadDelegate : public engine::Ref {
@@ -14,7 +14,7 @@ public:
     static ResourceLoadDelegate* create();
 
     // Keeps a loaded texture, then lets the delegate go.
-    void onLoadResource(engine::Texture* texture);
+    void onLoadResource(const std::shared_ptr<Resource>& resource);
 
 private:
     ResourceLoadDelegate() = default;

@@ -1,11 +1,15 @@
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 
+#include "resource/ResourceCast.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
 #include "system/scene/transition/ResourceLoadDelegate.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/pictures/Sprite.h"
 #include "engine/pictures/Texture.h"
@@ -13,17 +17,16 @@
 
 namespace jqv {
 
-TransitionEffectBattleIn::TextureLoader TransitionEffectBattleIn::s_textureLoader;
-engine::RefPtr<engine::Texture> TransitionEffectBattleIn::s_pTransitionTextureRes;
+std::shared_ptr<TextureResource> TransitionEffectBattleIn::s_pTransitionTextureRes;
 
-void TransitionEffectBattleIn::setTextureLoader(TextureLoader loader)
+bool TransitionEffectBattleIn::requestTexture(std::function<void(std::shared_ptr<Resource>)> callback)
 {
-    s_textureLoader = std::move(loader);
+    return ResourceManager::load<TextureResource>(kTexturePath, std::move(callback));
 }
 
-bool TransitionEffectBattleIn::requestTexture(TextureCallback callback)
+engine::Texture* TransitionEffectBattleIn::getTransitionTexture()
 {
-    return s_textureLoader && s_textureLoader(kTexturePath, std::move(callback));
+    return s_pTransitionTextureRes ? s_pTransitionTextureRes->getTexture() : nullptr;
 }
 
 TransitionEffectBattleIn* TransitionEffectBattleIn::create()
@@ -36,7 +39,8 @@ void TransitionEffectBattleIn::initializeTransitionResource()
 {
     ResourceLoadDelegate* delegate = ResourceLoadDelegate::create();
     delegate->retain();
-    const bool requested = requestTexture([delegate](engine::Texture* texture) { delegate->onLoadResource(texture); });
+    const bool requested =
+        requestTexture([delegate](std::shared_ptr<Resource> resource) { delegate->onLoadResource(resource); });
     if (!requested) {
         delegate->release();
     }
@@ -52,13 +56,17 @@ bool TransitionEffectBattleIn::init()
     if (!engine::Node::init()) {
         return false;
     }
-    engine::Sprite* edge = s_pTransitionTextureRes ? engine::Sprite::createWithTexture(s_pTransitionTextureRes.get())
-                                                   : engine::Sprite::create();
+    engine::Texture* texture = getTransitionTexture();
+    engine::Sprite* edge = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
+    const bool edgeHasTexture = edge != nullptr;
+    if (!edgeHasTexture) {
+        edge = engine::Sprite::create();
+    }
     if (!edge) {
         return false;
     }
     addChild(edge, 0, kEdgeTag);
-    if (!s_pTransitionTextureRes) {
+    if (!edgeHasTexture) {
         requestEdgeTexture();
     }
     const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
@@ -76,15 +84,17 @@ bool TransitionEffectBattleIn::init()
 void TransitionEffectBattleIn::requestEdgeTexture()
 {
     engine::RefPtr<TransitionEffectBattleIn> self(this);
-    if (!requestTexture([self](engine::Texture* texture) { self->onLoadComplete(texture); })) {
+    const bool requested = requestTexture(
+        [self](std::shared_ptr<Resource> resource) { self->onLoadComplete(resourceCast<TextureResource>(resource)); });
+    if (!requested) {
         m_textureMissing = true;
     }
 }
 
-void TransitionEffectBattleIn::onLoadComplete(engine::Texture* texture)
+void TransitionEffectBattleIn::onLoadComplete(const std::shared_ptr<TextureResource>& texture)
 {
-    if (texture) {
-        getEdge()->setTexture(texture);
+    if (texture && texture->getTexture()) {
+        getEdge()->setTexture(texture->getTexture());
     } else {
         m_textureMissing = true;
     }

@@ -2,10 +2,8 @@
 
 #include "system/scene/transition/TransitionEffect.h"
 
-#include "engine/base/RefPtr.h"
-
 #include <functional>
-#include <string>
+#include <memory>
 
 namespace engine {
 class ColorLayer;
@@ -14,6 +12,9 @@ class Texture;
 }
 
 namespace jqv {
+
+class Resource;
+class TextureResource;
 
 // The horizontal wipe with a textured edge that opens a battle in a running game. Its texture is
 // loaded once per game session and kept for every wipe.
@@ -24,11 +25,6 @@ public:
         kWipeOut = 1,
     };
 
-    // Answers once on the main thread with the texture, or null when it cannot be loaded.
-    using TextureCallback = std::function<void(engine::Texture* texture)>;
-    // False when the load cannot even start; the callback is then never called.
-    using TextureLoader = std::function<bool(const std::string& path, TextureCallback callback)>;
-
     static constexpr const char* kTexturePath = "effect/transiton/encount_00.png";
     static constexpr int kEdgeTag = 0;
     static constexpr int kCoverTag = 1;
@@ -37,14 +33,12 @@ public:
     static constexpr float kHoldAfterWayIn = 3.05f;
     static constexpr float kEdgeScaleX = 2.0f;
 
-    // The resources hook in how textures load; until then the wipe runs without its edge.
-    static void setTextureLoader(TextureLoader loader);
-
     static TransitionEffectBattleIn* create();
     // Starts loading the texture kept for the game session; `terminate...` forgets it.
     static void initializeTransitionResource();
     static void terminateTransitionResource();
-    static engine::Texture* getTransitionTexture() { return s_pTransitionTextureRes.get(); }
+    // Null while the session has no texture.
+    static engine::Texture* getTransitionTexture();
 
     void initializeIn(const std::shared_ptr<Scene>& scene) override;
     void initializeOut(const std::shared_ptr<Scene>& scene) override;
@@ -52,8 +46,8 @@ public:
     void startOut(const std::shared_ptr<Scene>& scene) override;
     bool didEnded() const override { return m_ended; }
 
-    // The edge's texture has arrived, or could not be loaded.
-    void onLoadComplete(engine::Texture* texture);
+    // The edge's texture has arrived, or could not be loaded (null).
+    void onLoadComplete(const std::shared_ptr<TextureResource>& texture);
 
     WipeType getWipeType() const { return m_wipeType; }
     engine::Sprite* getEdge() const;
@@ -70,10 +64,10 @@ private:
     void startAction();
     void onActionFinish();
 
-    static bool requestTexture(TextureCallback callback);
+    // False when no load could start; the callback is then never called.
+    static bool requestTexture(std::function<void(std::shared_ptr<Resource>)> callback);
 
-    static TextureLoader s_textureLoader;
-    static engine::RefPtr<engine::Texture> s_pTransitionTextureRes;
+    static std::shared_ptr<TextureResource> s_pTransitionTextureRes;
 
     bool m_running = false;
     WipeType m_wipeType = kWipeOut;
