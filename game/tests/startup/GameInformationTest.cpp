@@ -1,6 +1,8 @@
 #include "StartupFixture.h"
 
 #include "resource/ResourceManager.h"
+#include "resource/TextureSetting.h"
+#include "system/option/OptionSetting.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
@@ -79,6 +81,16 @@ TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
     GameInformation::endGame();
     EXPECT_FALSE(GameInformation::isStartedGame());
     EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
+}
+
+TEST_F(GameSessionTest, TheGameStartsWithThePlayersTextureLevel)
+{
+    jqv::OptionSetting saved;
+    saved.setTextureSetting(0.5f);
+    ASSERT_TRUE(saved.save());
+
+    GameInformation::beginGame();
+    EXPECT_FLOAT_EQ(jqv::TextureSetting::getScale(), 0.5f);
 }
 
 TEST_F(GameSessionTest, EndGameBeforeAnyBeginStillReturnsToTheHostSelector)

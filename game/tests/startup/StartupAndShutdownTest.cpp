@@ -40,7 +40,7 @@ bool isDirectory(const std::string& path)
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
     EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                                 "localStorage", "localizeText", "network", "loadingLayer"));
+                                 "localStorage", "localizeText", "network", "textureSetting", "loadingLayer"));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)

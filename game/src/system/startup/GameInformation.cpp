@@ -2,8 +2,10 @@
 
 #include "network/NetworkManager.h"
 #include "resource/ResourceManager.h"
+#include "resource/TextureSetting.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
+#include "system/option/OptionSetting.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 #include "system/startup/CommandLineOption.h"
@@ -37,6 +39,17 @@ std::vector<CommandLineParser::Option> optionTable()
         {name::FilterLogLevel, 'l', Kind::Text, "", {},
             "Output level of the log to filter. '*'(Both) or '*:*'(Console:File)"},
     };
+}
+
+// The player's device options that the game components start with.
+void applyUserOptions()
+{
+    OptionSetting options;
+    options.loadSystem();
+    if (!options.loadDrawing()) {
+        options.resetDefaultValueDrawing();
+    }
+    TextureSetting::setScale(options.getTextureSetting());
 }
 
 } // namespace
@@ -94,6 +107,7 @@ void GameInformation::initializeForPreBeginGame()
 void GameInformation::initializeGameComponents()
 {
     TransitionEffectBattleIn::initializeTransitionResource();
+    applyUserOptions();
 }
 
 void GameInformation::terminateGameComponents()

@@ -2,6 +2,7 @@
 
 #include "network/NetworkManager.h"
 #include "resource/ResourceManager.h"
+#include "resource/TextureSetting.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -90,6 +91,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
     };
     return s_steps;
@@ -105,6 +107,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    TextureSetting::terminate();
     loading::LoadingLayer::terminate();
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
