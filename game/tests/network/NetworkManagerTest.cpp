@@ -300,6 +300,19 @@ TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenTheConnectionIsLost)
     held->release();
 }
 
+TEST_F(NetworkManagerTest, SameAddressComparesTheHostNameExactlyAndThePort)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(manager->accountLogin("localhost", peer.port(), "A1", "S1"));
+    ASSERT_TRUE(runUntil([&] { return NetworkManager::getGmCl() != nullptr; }));
+    const jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
+    EXPECT_EQ(session.getHostName(), "localhost");
+    EXPECT_TRUE(session.isSameAddress("localhost", peer.port()));
+    EXPECT_FALSE(session.isSameAddress("127.0.0.2", peer.port()));
+    EXPECT_FALSE(session.isSameAddress("LOCALHOST", peer.port()));
+    EXPECT_FALSE(session.isSameAddress("localhost", peer.port() + 1));
+}
+
 TEST_F(NetworkManagerTest, UndecodableMessagesAreDroppedAndTheConnectionStays)
 {
     ScriptedPeer peer;
