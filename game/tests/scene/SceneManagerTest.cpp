@@ -335,6 +335,28 @@ TEST_F(SceneManagerTest, HardwareKeysGoToTheCurrentScene)
     EXPECT_THAT(m_calls.take(), ElementsAre("olderHandler"));
 }
 
+TEST_F(SceneManagerTest, TheKeyHandlerIsRegisteredOnceAndCanBeUnregisteredAfterTheManagerIsGone)
+{
+    initialize();
+    auto dispatcher = jqv::KeypadEventDispatcher::getInstance();
+    dispatcher->add(jqv::cc_make_shared<engine::Ref>(engine::Node::create()),
+        [this](jqv::KeypadEventDispatcher::EventInfo*) {
+            m_calls.add("olderHandler");
+            return true;
+        });
+    SceneManager::registerKeypadEventListener();
+    SceneManager::registerKeypadEventListener();
+    changeTo("A");
+
+    dispatcher->dispatchEvent(jqv::KeypadEventDispatcher::kKeyBack);
+    EXPECT_THAT(m_calls.take(), ElementsAre("A.onKeypadClicked(0)", "olderHandler"));
+    SceneManager::terminate();
+    SceneManager::unregisterKeypadEventListener();
+    m_calls.take();
+    dispatcher->dispatchEvent(jqv::KeypadEventDispatcher::kKeyBack);
+    EXPECT_THAT(m_calls.take(), ElementsAre("olderHandler"));
+}
+
 TEST_F(SceneManagerTest, MakesOneBattleSceneHubUnderTheRootComponent)
 {
     int made = 0;

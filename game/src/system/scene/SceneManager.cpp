@@ -11,6 +11,7 @@
 namespace jqv {
 
 std::shared_ptr<SceneManagerImpl> SceneManager::s_pImpl;
+std::shared_ptr<SceneManagerImpl> SceneManager::s_pKeypadOwner;
 
 SceneManagerHooks& SceneManager::hooks()
 {
@@ -77,17 +78,23 @@ void SceneManager::closeBattleSceneHub()
 void SceneManager::registerKeypadEventListener()
 {
     const auto dispatcher = KeypadEventDispatcher::getInstance();
-    if (s_pImpl && dispatcher) {
-        dispatcher->add(s_pImpl, &SceneManager::onKeypadClicked);
+    if (!s_pImpl || !dispatcher) {
+        return;
     }
+    if (s_pKeypadOwner) {
+        dispatcher->remove(s_pKeypadOwner);
+    }
+    s_pKeypadOwner = s_pImpl;
+    dispatcher->add(s_pKeypadOwner, &SceneManager::onKeypadClicked);
 }
 
 void SceneManager::unregisterKeypadEventListener()
 {
     const auto dispatcher = KeypadEventDispatcher::getInstance();
-    if (s_pImpl && dispatcher) {
-        dispatcher->remove(s_pImpl);
+    if (s_pKeypadOwner && dispatcher) {
+        dispatcher->remove(s_pKeypadOwner);
     }
+    s_pKeypadOwner.reset();
 }
 
 bool SceneManager::onKeypadClicked(KeypadEventDispatcher::EventInfo* info)

@@ -51,6 +51,8 @@ private:
     static bool onKeypadClicked(KeypadEventDispatcher::EventInfo* info);
 
     static std::shared_ptr<SceneManagerImpl> s_pImpl;
+    // The identity the key handler is registered under; it outlives `terminate` until unregistered.
+    static std::shared_ptr<SceneManagerImpl> s_pKeypadOwner;
 };
 
 } // namespace jqv
