@@ -77,6 +77,19 @@ TEST_F(SpriteTest, APathWithASheetFrameShowsThatFrameOnceTheTextureArrives)
     EXPECT_EQ(icon->getTexture(), icon->getSpriteSheetResource()->getSpriteFrame("icon.png")->getTexture());
 }
 
+TEST_F(SpriteTest, ASheetSpriteGivenAFileShowsTheFileFromThenOn)
+{
+    const auto sprite = hold(jqv::Sprite::create("gui/common/icon.png"));
+    ASSERT_TRUE(sprite);
+    ASSERT_TRUE(sprite->initWithFile("field/c.png"));
+    EXPECT_FALSE(sprite->getSpriteSheetResource());
+    engine::Texture* file = sprite->getTexture();
+    showOnScene(sprite);
+    ASSERT_TRUE(m_harness.runUntil([] { return ResourceManager::isCached("gui/common.dds"); }, 500));
+    m_harness.step(2);
+    EXPECT_EQ(sprite->getTexture(), file);
+}
+
 TEST_F(SpriteTest, APathMissingFromItsSheetLoadsTheTextureFile)
 {
     const auto other = hold(jqv::Sprite::create("gui/common/other.png"));

@@ -170,6 +170,8 @@ void Sprite::visit(engine::Renderer& renderer, const engine::Mat4& parentTransfo
 bool Sprite::init()
 {
     m_textureResource.reset();
+    m_pSpriteFrame = nullptr;
+    m_spriteSheetResource.reset();
     if (!engine::Sprite::init()) {
         return false;
     }

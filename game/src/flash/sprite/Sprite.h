@@ -43,7 +43,7 @@ public:
 
     // Shows the remembered sheet frame once its texture has arrived.
     void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, std::uint32_t parentFlags) override;
-    // No texture, a zero rectangle, no texture resource.
+    // No texture, a zero rectangle, no texture resource and no sheet frame.
     bool init() override;
     virtual bool initWithSpriteFrameName(const std::string& name);
     virtual bool initWithFile(const std::string& path);
