@@ -157,7 +157,7 @@ TEST_F(DdsImageImplTest, OtherFormatsKeepTheirPixelsButUploadWithTheScale)
 
 TEST_F(DdsImageImplTest, ScalesOutsideDownScalingDoNotResize)
 {
-    for (float scale : {2.0f, 0.0f, -0.5f}) {
+    for (float scale : {2.0f, 0.0f, -0.5f, 1e-45f}) {
         SCOPED_TRACE(scale);
         DdsFileWriter file = rgba4444(2, 2);
         file.pixels = countingBytes(8);

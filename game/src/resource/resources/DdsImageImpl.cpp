@@ -30,9 +30,10 @@ unsigned short readPixel(const unsigned char* image, int width, int row, int col
 }
 
 // Only down-scaling is done; other scales still reach the texture, which reports its size by them.
+// A scale so small that its inverse overflows would sample from no defined position.
 bool isDownScale(float scale)
 {
-    return scale > 0.0f && scale < 1.0f;
+    return scale > 0.0f && scale < 1.0f && std::isfinite(1.0f / scale);
 }
 
 } // namespace
