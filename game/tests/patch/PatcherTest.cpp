@@ -4,6 +4,7 @@
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
+#include "resource/patch/SaveFileList.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,63 @@ TEST_F(PatcherTest, HostileListLinesAreRefusedAndNothingOutsideThePatchDirectory
     EXPECT_EQ(m_patch.requestedPaths(), (std::vector<std::string>{"/patch/filelist.txt", "/patch/fine.txt"}));
     EXPECT_TRUE(m_log.contains("[Resource][Error] file list line 2 rejected"));
     EXPECT_TRUE(m_log.contains("[Resource][Error] file list line 4 rejected"));
+}
+
+TEST_F(PatcherTest, TheProgressTextNamesTheFileBeingDownloaded)
+{
+    m_patch.put("slow/file.bin", "slow");
+    m_patch.publishList();
+    testing::HttpAnswer slow = httpAnswer(200, "slow");
+    slow.delay = std::chrono::seconds(1);
+    m_patch.server().answer("/patch/slow/file.bin", slow);
+    initialize();
+    std::string text = "unset";
+    float total = -1;
+    float sub = -1;
+    ASSERT_TRUE(Patcher::getProgressString(text, total, sub));
+    EXPECT_EQ(text, "");
+
+    EXPECT_TRUE(Patcher::start(false, m_completions.callback(), Parameters()));
+    ASSERT_TRUE(m_patch.server().waitForRequests(2, std::chrono::seconds(10)));
+    ASSERT_TRUE(Patcher::getProgressString(text, total, sub));
+    EXPECT_EQ(text, "slow/file.bin");
+    EXPECT_EQ(total, 0.0f);
+    EXPECT_EQ(Patcher::getDownloadFileCount(), 1);
+    ASSERT_EQ(waitForEnd(), jqv::patcher::kRunningStateCompleted);
+    ASSERT_TRUE(Patcher::getProgressString(text, total, sub));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(total, 1.0f);
+}
+
+TEST_F(PatcherTest, WipingRemovesEveryPatchFileAndTheLocalListGoesOnItsOwn)
+{
+    m_patch.put("a.txt", "a");
+    m_patch.put("deep/b.txt", "b");
+    m_patch.publishList();
+    initialize();
+    ASSERT_EQ(run(), jqv::patcher::kRunningStateCompleted);
+
+    Patcher::wipeFiles();
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.patchDirectory() + "a.txt"));
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.patchDirectory() + "deep/b.txt"));
+    EXPECT_TRUE(FileSystem::IsDirExist(m_patch.patchDirectory() + "deep"));
+    EXPECT_TRUE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
+    Patcher::removeLocalList();
+    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
+}
+
+TEST(SaveFileListTest, WritesEveryLineInOrderAndReportsAFileItCannotOpen)
+{
+    LogCapture log{patchtest::everySeverity()};
+    engine::testing::TemporaryDirectory directory{"save-list"};
+    const std::list<FileInfo> entries{{"h1", 1, "b/one", 5}, {"h2", 22, "a/two", 6}};
+    const std::string path = directory.path() + "/list.txt";
+    ASSERT_TRUE(jqv::resource::internal::SaveFileList(path, entries));
+    EXPECT_EQ(readFile(path), "h1 1 ./b/one 5\nh2 22 ./a/two 6\n");
+    EXPECT_TRUE(log.contains("[Resource][Information] save file list done " + path));
+
+    EXPECT_FALSE(jqv::resource::internal::SaveFileList(directory.path() + "/missing/list.txt", entries));
+    EXPECT_TRUE(log.contains("[Resource][Error] save file list failed " + directory.path() + "/missing/list.txt"));
 }
 
 class PatcherRulesTest : public PatcherTest {

@@ -10,8 +10,6 @@ PatchDownloadJob::PatchDownloadJob(
     : m_expectedEntry(entry)
     , m_localPath(patchDirectory + entry.path)
     , m_fileUrl(url + entry.path)
-    , m_url(url)
-    , m_patchDirectory(patchDirectory)
     , m_resultEntry(entry)
 {
 }

@@ -28,8 +28,6 @@ private:
     resource::internal::FileInfo m_expectedEntry;
     std::string m_localPath;
     std::string m_fileUrl;
-    std::string m_url;
-    std::string m_patchDirectory;
     resource::internal::FileInfo m_resultEntry;
     bool m_success = false;
     MemoryEfficientDownloader* m_pCurrentDownloader = nullptr;

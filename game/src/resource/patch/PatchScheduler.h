@@ -58,7 +58,6 @@ public:
 
     const std::string& getRoot() const { return m_root; }
     const std::string& getUrl() const { return m_url; }
-    const FileList& getDeferredList() const { return m_deferredList; }
 
     bool appendLocalFileList(const std::string& dir, FileList& list, bool skipHash);
     std::string calculateHash(const std::string& fullPath);

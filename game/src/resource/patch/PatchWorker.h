@@ -37,8 +37,6 @@ public:
     void refuseNewJobs();
     bool isBreakOut();
 
-    int getIndex() const { return m_index; }
-
 protected:
     void* main() override;
 
