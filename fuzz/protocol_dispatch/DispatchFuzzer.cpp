@@ -3,11 +3,42 @@
 #include "corelib/buffer/Buffer.h"
 #include "corelib/exception/Exceptions.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
+#include "protocol/testing/ProcedureFactories.h"
 #include "protocol/testing/RecordingReceiver.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+
+namespace {
+
+const GmClProto::testing::ProcedureFactory& factoryOf(unsigned int procedureId)
+{
+    static const auto byId = [] {
+        std::map<unsigned int, const GmClProto::testing::ProcedureFactory*> factories;
+        for (const auto& factory : GmClProto::testing::receivedProcedureFactories()) {
+            factories[factory.procedureId] = &factory;
+        }
+        return factories;
+    }();
+    return *byId.at(procedureId);
+}
+
+// Whatever was delivered, written again, is delivered with the same values.
+void checkDeliveredAgain(const GmClProto::testing::RecordedCall& call)
+{
+    const GmClProto::testing::ProcedureFactory& factory = factoryOf(call.procedureId);
+    tavol::Buffer again(0);
+    factory.encode(again, call.arguments);
+    GmClProto::testing::RecordingReceiver receiver;
+    GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&receiver, again);
+    if (receiver.calls.size() != 1 || !factory.sameArguments(call.arguments, receiver.calls[0].arguments)) {
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -31,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A message reaches exactly one operation, or none when it is refused.
     if (receiver.calls.size() != (refused ? 0u : 1u)) {
         std::abort();
+    }
+    if (!refused) {
+        checkDeliveredAgain(receiver.calls[0]);
     }
     return 0;
 }
