@@ -11,15 +11,9 @@
 namespace jqv {
 
 void NetworkSession::S_GMCL_SET_EXTENSION_ATTRIBUTE(::GmClProto::extention_attributes input_value) {}
-void NetworkSession::S_GMCL_SYNC_TIMER(int unixtime, int ms, int iRcVersion, int iProtoVersion, int tiRcUpdateTime) {}
-void NetworkSession::S_GMCL_CHAR_LIST(::GmClProto::t_AccountUID accuid, ::GmClProto::CharacterList list) {}
 void NetworkSession::S_GMCL_CHAR_SETUP_FINISH(::GmClProto::t_CUID cuid, bool bIsRecovery) {}
-void NetworkSession::S_GMCL_LOCKED_SERVER_INFO(::tavol::string server, int port, ::GmClProto::t_ReauthCode reauthCode, ::GmClProto::t_arrSecureSessionToken secureSessionToken, int expiredAt) {}
 void NetworkSession::S_GMCL_RECOVERY_IN_BATTLE(int iFieldID, int iAreaID, int iGridX, int iGridY) {}
-void NetworkSession::S_GMCL_PLAYER_KICKOUT(::tavol::string message, int iCode) {}
-void NetworkSession::S_COMMUNICATION_PING_REQ(int serverTimeHigh, int serverTimeLow) {}
 void NetworkSession::S_COMMUNICATION_CONDITION(::GmClProto::t_CUID cuid, int conditionType) {}
-void NetworkSession::S_GMCL_CAN_EXEC_COMMAND(::GmClProto::t_arrChatCommand arrCommand) {}
 void NetworkSession::S_GMCL_CHAT_CH_SEND_REP(int iMode, ::GmClProto::t_GmChatChUID ch, ::tavol::string strMessage, ::GmClProto::ObjectUID senderUID, ::tavol::string senderName, ::GmClProto::ObjectUID recvUID, ::tavol::string recvName) {}
 void NetworkSession::S_GMCL_FORMAT_MSG_SEND(::tavol::string fmt, ::GmClProto::t_arrArgParam arrArgParam) {}
 void NetworkSession::S_GMCL_CHAT_INITIALIZE(::GmClProto::t_arrChatChannel opened_channel) {}
@@ -115,7 +109,6 @@ void NetworkSession::S_GMCL_LOGINBONUS_NOTIFICATION(::GmClProto::t_EverydayBonus
 void NetworkSession::S_GMCL_EMOTION_UPDATE(::GmClProto::t_EmotionUpdateInfo emotionUpdateInfo) {}
 void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID, ::GmClProto::t_EmotionInfo emotionInfo) {}
 void NetworkSession::S_GMCL_EMOTION_INITINFO(::GmClProto::t_EmotionInitInfo emotionInitInfo) {}
-void NetworkSession::S_GMCL_UPDATE_VARDEL_GAUGE(::GmClProto::t_VardelGaugeInfo vardelGaugeInfo) {}
 void NetworkSession::S_GMCL_GIFT_UPDATE(int iGiftNum, int iCharacterGiftNum) {}
 void NetworkSession::S_GMCL_GIFT_NUM(int iGiftNum, int iCharacterGiftNum) {}
 void NetworkSession::S_GMCL_DEBUG_PLAYER_POS(::GmClProto::t_GridCoord grid, ::GmClProto::t_AreaUID areaUID, ::GmClProto::t_MapPos map, int dir) {}
@@ -127,8 +120,6 @@ void NetworkSession::S_GMCL_AVATAR_COORDINATE(::GmClProto::e_GmClAvatarCollectio
 void NetworkSession::S_GMCL_RECOMMENDEQUIP_STATUSTABLE(::GmClProto::t_arrGmClRecommendEquipStatusTable recommendEquipStatusTable) {}
 void NetworkSession::S_GMCL_FEED_BEGIN() {}
 void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(::GmClProto::t_GmClMercenaryActivityInfo tMercenaryActivityInfo, bool isEmpty) {}
-void NetworkSession::S_GMCL_APP_REVIEW_INFO(unsigned int uDialogPopupNum, unsigned int iReason) {}
-void NetworkSession::S_GMCL_SEND_APPSFLYER_EVENT_PARAM(::tavol::string name, ::tavol::string val) {}
 void NetworkSession::S_GMCL_BATTLE_COLLISION_SYMBOL(::GmClProto::t_AreaUID areaUID, ::GmClProto::t_MapPos tPos, int iDirection, ::GmClProto::t_SymbolUID tSymbolUID, unsigned int uSymbolID) {}
 void NetworkSession::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT(::GmClProto::t_AreaUID areaUID, ::GmClProto::t_MapPos tPos, ::GmClProto::t_SymbolUID tSymbolUID, unsigned int uSymbolID, int iBattleInRange) {}
 void NetworkSession::S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ(::GmClProto::ObjectUID requesterUID, ::GmClProto::time_t tEncounterRequestTime) {}
@@ -206,19 +197,9 @@ void NetworkSession::S_GMCL_NOTIFY_SKILL_DERIVING_RATIO_TABLE(::GmClProto::skill
 void NetworkSession::S_GMCL_NOTIFY_DEPOSIT_BONUS_TABLE(::GmClProto::t_GmDepositBonusRows rows) {}
 void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_IOS(::GmClProto::e_GmUserPointAfterPurchaseResult result, unsigned int point, unsigned int free_point, unsigned int reserved, ::GmClProto::t_GmClInAppPurchaseInfoForIos purchaseInfo) {}
 void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID(::GmClProto::e_GmUserPointAfterPurchaseResult result, unsigned int point, unsigned int free_point, unsigned int reserved, ::GmClProto::t_GmClInAppPurchaseInfoForAndroid purchaseInfo) {}
-void NetworkSession::S_GMCL_SEND_WARNING(unsigned int requestId, ::GmClProto::t_WarningInfo warning) {}
-void NetworkSession::S_GMCL_SEND_URL(::tavol::string url) {}
-void NetworkSession::S_GMCL_OPEN_APPLICATION(::tavol::string lua_script_name, ::tavol::string parameter) {}
 void NetworkSession::S_GMCL_WEATHER_COUNT(unsigned int count) {}
 void NetworkSession::S_GMCL_WEATHER(unsigned int area_id, unsigned int weather_id) {}
-void NetworkSession::C_GMCL_ACCOUNT_LOGIN_REQ_Response(::GmClProto::AccountLoginResult result, ::GmClProto::t_arrSecureSessionToken secureSessionToken, int expiredAt) {}
-void NetworkSession::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response(::GmClProto::AccountLoginResult result, ::GmClProto::t_arrSecureSessionToken secureSessionToken, int expiredAt) {}
-void NetworkSession::C_GMCL_CHAR_LOGIN_REQ_Response(::GmClProto::e_GmClCharLoginReplyCode result, ::GmClProto::t_CUID cuid) {}
-void NetworkSession::C_GMCL_CHAR_LOGOUT_REQ_Response(int result) {}
 void NetworkSession::C_GMCL_ACCOUNT_ZONEIN_REQ_Response(int result) {}
-void NetworkSession::C_GMCL_CHAR_CREATE_REQ_Response(::GmClProto::e_GmClCharCreateResult eResult, ::GmClProto::CharacterListDataOne tCharacterListDataOne) {}
-void NetworkSession::C_GMCL_CHAR_NAME_CHECK_REQ_Response(bool canUse, ::tavol::string output, int count) {}
-void NetworkSession::C_GMCL_CHAR_MODIFY_REQ_Response(int result) {}
 void NetworkSession::C_GMCL_CHAR_DELETE_REQ_Response(int iSlotNo, int iDeleteTime) {}
 void NetworkSession::C_GMCL_CHAR_DELETE_CANCEL_REQ_Response(int iSlotNo, int iDeleteTime) {}
 void NetworkSession::C_GMCL_CHAT_CH_SEND_REQ_Response(::GmClProto::e_GmClChatSendError error) {}
@@ -328,7 +309,6 @@ void NetworkSession::C_GMCL_AVATAR_COLLECTION_MODIFY_REQ_Response(int result, ::
 void NetworkSession::C_GMCL_AVATAR_COORDINATE_MODIFY_Response(::GmClProto::e_GmClAvatarCoordinateModifyResult result, ::GmClProto::t_GmClAvatarCoordinateOne data) {}
 void NetworkSession::C_GMCL_AVATAR_ITEM_REGIST_INFO_REQ_Response(::GmClProto::t_arrGmClAvatarItemRegistInfoResult result) {}
 void NetworkSession::C_GMCL_AVATAR_ITEM_REGIST_REQ_Response(::GmClProto::t_arrGmClAvatarItemRegistResult result) {}
-void NetworkSession::C_GMCL_APP_REVIEW_POST_REQ_Response(::GmClProto::e_AppReviewResult eResult) {}
 void NetworkSession::C_GMCL_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID areaUID, ::GmClProto::t_SymbolUID tSymbolUID, int iResult) {}
 void NetworkSession::C_GMCL_PVP_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID areaUID, ::GmClProto::ObjectUID objectUID, int iResult) {}
 void NetworkSession::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int iRequestIndex, int iResult) {}
@@ -362,9 +342,6 @@ void NetworkSession::C_GMCL_INVITE_TO_PARTY_Response(unsigned int request_id, ::
 void NetworkSession::C_GMCL_APPLY_TO_PARTY_Response(unsigned int request_id, ::GmClProto::dialog_result status) {}
 void NetworkSession::C_GMCL_SUBMIT_CHAR_LOCATION_Response(::GmClProto::e_GmClLocationResults result) {}
 void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id, ::GmClProto::e_GmClLocationBonusResults result, ::GmClProto::t_CUIDList characters, ::GmClProto::t_LocationBonus bonuses) {}
-void NetworkSession::C_GMCL_PUSH_NOTIFICATION_REGISTER_DEVICE_Response(::GmClProto::e_PushNotificationResult result) {}
-void NetworkSession::C_GMCL_PUSH_NOTIFICATION_UPDATE_OPTIONS_Response(::GmClProto::e_PushNotificationResult result) {}
-void NetworkSession::C_GMCL_CONFIRM_WARNING_Response(unsigned int requestId, ::GmClProto::e_WarningResult result) {}
 void NetworkSession::C_GMCL_COLLABO_BRYX_REWARD_REQ_Response(int request_id, ::GmClProto::e_collabo_bryx_reward_result result_value) {}
 void NetworkSession::C_GMCL_WEATHER_DETAIL_Response(unsigned int request_id, ::GmClProto::weather_result result, ::GmClProto::weather_table_t weather) {}
 

@@ -1,0 +1,108 @@
+#include "network/ServerCommandPort.h"
+
+#include "network/login/WarningReceiveInfo.h"
+#include "system/logging/Log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace jqv {
+
+namespace {
+
+std::unique_ptr<ServerCommandPort>& installed()
+{
+    static std::unique_ptr<ServerCommandPort> port = std::make_unique<ServerCommandPort>();
+    return port;
+}
+
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char expected, char actual) {
+               return expected == std::tolower(static_cast<unsigned char>(actual));
+           });
+}
+
+bool isScriptCharacter(char character)
+{
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '_' || character == '-' ||
+           character == '.' || character == '/';
+}
+
+} // namespace
+
+ServerCommandPort& ServerCommandPort::get()
+{
+    return *installed();
+}
+
+void ServerCommandPort::install(std::unique_ptr<ServerCommandPort> port)
+{
+    installed() = port ? std::move(port) : std::make_unique<ServerCommandPort>();
+}
+
+void ServerCommandPort::openUrl(const std::string&)
+{
+    log::push(log::Platform, log::Information, "Opening a URL the server sent.");
+}
+
+void ServerCommandPort::openApplicationFromLuaFile(const std::string& scriptName, const std::string&)
+{
+    log::push(log::Platform, log::Information, "Opening an application through %s.", scriptName.c_str());
+}
+
+void ServerCommandPort::showReviewDialog(int reason)
+{
+    log::push(log::Platform, log::Information, "Review dialog asked for, reason %d.", reason);
+}
+
+void ServerCommandPort::addWarning(unsigned requestId, const WarningReceiveInfo& info)
+{
+    log::push(log::WarningContents, log::Information, "Warning %u of kind %u.", requestId, info.kind);
+}
+
+void ServerCommandPort::closeWarningWindow(unsigned) {}
+
+void ServerCommandPort::enableWarningWindow(unsigned) {}
+
+void ServerCommandPort::receivePushRegistration(int) {}
+
+void ServerCommandPort::receivePushOptionUpdate(int) {}
+
+bool isOpenableUrl(const std::string& url)
+{
+    std::size_t hostStart = 0;
+    if (startsWithIgnoringCase(url, "https://")) {
+        hostStart = 8;
+    } else if (startsWithIgnoringCase(url, "http://")) {
+        hostStart = 7;
+    } else {
+        return false;
+    }
+    const bool hasControl = std::any_of(url.begin(), url.end(), [](char character) {
+        return std::iscntrl(static_cast<unsigned char>(character)) || character == ' ';
+    });
+    const std::size_t hostEnd = url.find_first_of("/?#", hostStart);
+    const std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    return !hasControl && !host.empty();
+}
+
+bool isResourceScriptName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || !std::all_of(name.begin(), name.end(), isScriptCharacter)) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace jqv

@@ -1,0 +1,368 @@
+#include "network/authentication/AuthAgent.h"
+
+#include "network/NetworkManager.h"
+#include "network/PlatformPort.h"
+#include "network/RpcAccountLoginReq_Response.h"
+#include "network/RpcLockedServerInfo.h"
+#include "network/authentication/AuthErrorInfo.h"
+#include "network/authentication/Authentication.h"
+#include "network/authentication/DeviceToken.h"
+#include "network/authentication/SessionTokenCipher.h"
+#include "network/authentication/StoredValues.h"
+#include "network/hostentry/HostEntry.h"
+#include "network/login/LoginServices.h"
+#include "system/debug/AssertLog.h"
+#include "system/localize/LocalizeText.h"
+#include "system/logging/Log.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
+
+#include "common/json11/Json.h"
+
+#include <chrono>
+
+namespace jqv::authentication {
+
+namespace {
+
+using webapi::ApiType;
+using webapi::RequestType;
+
+constexpr int kStatusOk = 200;
+constexpr std::size_t kMaximumShownBodyLength = 256;
+
+json11::Json parseAnswer(const std::string& body)
+{
+    std::string error;
+    return json11::Json::parse(body, error);
+}
+
+int resultInRange(const json11::Json& value, int outside)
+{
+    const int result = value.int_value();
+    return result >= 0 && result <= 2 ? result : outside;
+}
+
+std::int64_t nowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::uint64_t wallClockNanoseconds()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+} // namespace
+
+std::string authText(const std::string& key)
+{
+    return LocalizeText::get("auth_strings", key).string_value();
+}
+
+std::shared_ptr<AuthAgent> AuthAgent::create()
+{
+    auto agent = cc_make_shared(engine::finishCreate(new AuthAgent(), true));
+    agent->m_self = agent;
+    agent->m_serverDraw.seed(wallClockNanoseconds());
+    return agent;
+}
+
+void AuthAgent::initialize()
+{
+    ensureDeviceToken();
+    if (m_listening) {
+        return;
+    }
+    std::shared_ptr<AuthAgent> kept = self();
+    NetworkManager::event[C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response].addEventListener(
+        this, [kept](NetworkObject* object) { kept->onAccountLoginResponse(object); });
+    NetworkManager::event[S_GMCL_LOCKED_SERVER_INFO].addEventListener(
+        this, [kept](NetworkObject* object) { kept->onLockedServerInfo(object); });
+    m_listening = true;
+}
+
+void AuthAgent::terminate()
+{
+    NetworkManager::event[C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response].removeEventListener(this);
+    NetworkManager::event[S_GMCL_LOCKED_SERVER_INFO].removeEventListener(this);
+    m_listening = false;
+}
+
+void AuthAgent::ensureDeviceToken()
+{
+    if (loadString(kDeviceTokenKey).empty()) {
+        storeString(kDeviceTokenKey, GenerateDeviceToken());
+    }
+}
+
+void AuthAgent::start()
+{
+    m_accountToken = loadString(kAccountTokenKey);
+    if (m_accountToken.empty()) {
+        ensureDeviceToken();
+        if (!m_queldaAccountExists) {
+            log::push(log::Auth, log::Information, "create new account");
+            registerAccount();
+            return;
+        }
+        log::push(log::Auth, log::Information, "account exist");
+    }
+    if (!m_sessionToken.empty() && nowSeconds() < m_sessionExpiry) {
+        accountLogin(m_accountToken, m_sessionToken);
+    } else {
+        requestGetSessionToken(m_accountToken);
+    }
+}
+
+void AuthAgent::registerAccount()
+{
+    std::shared_ptr<AuthAgent> kept = self();
+    LoginServices::get().callWebApi(
+        ApiType::Auth, RequestType::POST, "register_account",
+        {{"device_token", loadString(kDeviceTokenKey)},
+         {"platform_type", "android"},
+         {"quelda_token", PlatformPort::get().getAccessToken()}},
+        [kept](int status, const std::string& body) { kept->onRegisterAccountCallback(status, body); });
+}
+
+void AuthAgent::onRegisterAccountCallback(int status, const std::string& body)
+{
+    log::push(log::Auth, log::Information, "onRegisterAccountCallback(%d)", status);
+    const json11::Json answer = parseAnswer(body);
+    if (status == kStatusOk && answer["success"].int_value() != 0) {
+        m_accountToken = answer["account_token"].string_value();
+        storeString(kAccountTokenKey, m_accountToken);
+        ResetRevCode();
+        log::push(log::Network, log::Debug, "[AppsFlyer] Send Registration");
+        LoginServices::get().sendAnalyticsEvent("registration", {{"event_value_1", "1"}});
+        requestGetSessionToken(m_accountToken);
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof(text), "\nstatus_code(%d) message(", status);
+    raiseError(1, authText("auth.error_messages.webapi.register_account") + text +
+                      body.substr(0, kMaximumShownBodyLength) + ")");
+}
+
+void AuthAgent::requestGetSessionToken(const std::string&)
+{
+    const LoginServices& services = LoginServices::get();
+    std::shared_ptr<AuthAgent> kept = self();
+    LoginServices::get().callWebApi(
+        ApiType::Auth, RequestType::POST, "get_session_token",
+        {{"quelda_token", PlatformPort::get().getAccessToken()},
+         {"device_token", loadString(kDeviceTokenKey)},
+         {"device_name", services.getDeviceModel()},
+         {"device_os_name", services.getOSVersion()}},
+        [kept](int status, const std::string& body) { kept->onGetSessionTokenCallback(status, body); });
+}
+
+void AuthAgent::onGetSessionTokenCallback(int status, const std::string& body)
+{
+    log::push(log::Auth, log::Information, "onGetSessionTokenCallback(%d)", status);
+    const json11::Json answer = parseAnswer(body);
+    const int result = resultInRange(answer["result"], 0);
+    if (status == kStatusOk && result == 1) {
+        accountLogin(m_accountToken, answer["session_token"].string_value());
+    } else if (status == kStatusOk && result == 2) {
+        raise(EventType::RequireAgreement, nullptr);
+    } else {
+        raiseError(0, authText("auth.error_messages.webapi.get_session_token"));
+    }
+}
+
+void AuthAgent::agreeToTerms()
+{
+    m_accountToken = loadString(kAccountTokenKey);
+    std::shared_ptr<AuthAgent> kept = self();
+    LoginServices::get().callWebApi(
+        ApiType::Auth, RequestType::POST, "agree_to_terms", {{"account_token", m_accountToken}},
+        [kept](int status, const std::string& body) { kept->onAgreeToTermsResponse(status, body); });
+}
+
+void AuthAgent::onAgreeToTermsResponse(int status, const std::string& body)
+{
+    log::push(log::Auth, log::Information, "onAgreeToTermsResponse(%d)", status);
+    if (status == kStatusOk && parseAnswer(body)["success"].int_value() != 0) {
+        requestGetSessionToken(m_accountToken);
+    } else {
+        raiseError(2, authText("auth.error_messages.webapi.agree_to_terms"));
+    }
+}
+
+void AuthAgent::requestRegisteredQueldaAccount()
+{
+    log::push(log::Auth, log::Debug, "requestRegisteredQueldaAccount request");
+    std::shared_ptr<AuthAgent> kept = self();
+    LoginServices::get().callWebApi(
+        ApiType::Auth, RequestType::GET, "exists", {{"open_id", PlatformPort::get().getOpenID()}},
+        [kept](int status, const std::string& body) { kept->onRegisteredQueldaAccountCallback(status, body); });
+}
+
+void AuthAgent::onRegisteredQueldaAccountCallback(int status, const std::string& body)
+{
+    log::push(log::Auth, log::Information, "onRegisteredQueldaAccountCallback(%d)", status);
+    std::string error;
+    const json11::Json answer = json11::Json::parse(body, error);
+    if (status != kStatusOk || body.empty() || !error.empty()) {
+        raise(EventType::QueldaAccountError, nullptr);
+        return;
+    }
+    m_queldaAccountExists = answer["exists"].number_value() != 0;
+    if (m_queldaAccountExists) {
+        storeString(kAccountTokenKey, PlatformPort::get().getOpenID());
+    }
+    raise(EventType::QueldaAccountSuccess, nullptr);
+}
+
+void AuthAgent::requestWorldIDFromAccountToken(std::function<void(bool, int)> onResult, std::function<void()> onError)
+{
+    LoginServices::get().callWebApi(
+        ApiType::Auth, RequestType::POST, "get_world_number", {{"account_token", loadString(kAccountTokenKey)}},
+        [onResult, onError](int status, const std::string& body) {
+            if (status != kStatusOk) {
+                if (onError) {
+                    onError();
+                }
+                return;
+            }
+            int result = 255;
+            int world = 1;
+            std::string error;
+            const json11::Json answer = json11::Json::parse(body, error);
+            if (!error.empty()) {
+                log::push(log::WarningContents, log::Error, "Failed to AuthAgent::requestWorldID json error.\n%s",
+                          error.c_str());
+            } else if (!answer["result"].is_null() && !answer["world_number"].is_null()) {
+                result = resultInRange(answer["result"], 255);
+                world = answer["world_number"].int_value();
+            }
+            if (onResult) {
+                onResult(result == 1, world);
+            }
+        });
+}
+
+void AuthAgent::accountLogin(const std::string& accountToken, const std::string& sessionToken)
+{
+    m_decryptSessionToken = true;
+    const auto& servers = HostEntry::getGameServers();
+    if (servers.empty()) {
+        log::push(log::Auth, log::Error, "No game server to log in to.");
+        raiseError(0, authText("auth.error_messages.gmsv.unknown"));
+        return;
+    }
+    const auto count = static_cast<unsigned>(servers.size());
+    const auto drawn = static_cast<unsigned>(m_serverDraw() & 0xffffffffu);
+    const int stored = loadInteger(kLastLoginServerKey, static_cast<int>(drawn % count));
+    const unsigned index = static_cast<unsigned>(stored) % count;
+    storeInteger(kLastLoginServerKey, static_cast<int>(index));
+    NetworkManager::getInstance()->accountLogin(servers[index].ip, servers[index].port, accountToken, sessionToken);
+}
+
+void AuthAgent::keepSessionToken(const std::vector<unsigned char>& cipher, int expiredAt)
+{
+    if (m_decryptSessionToken) {
+        m_sessionToken = DecryptSessionToken(cipher, loadString(kDeviceTokenKey));
+        m_sessionExpiry = expiredAt;
+    } else {
+        m_sessionToken.clear();
+        m_sessionExpiry = 0;
+    }
+}
+
+void AuthAgent::onAccountLoginResponse(NetworkObject* object)
+{
+    auto* reply = dynamic_cast<RpcAccountLoginReq_Response*>(object);
+    if (!reply) {
+        debug::logAssertFailure("Ref is not RpcAccountLoginReq_Response");
+        return;
+    }
+    using Code = GmClProto::e_GmClAccountLoginResultCode;
+    const std::string message = reply->result.message.c_str();
+    switch (reply->result.code.value) {
+    case Code::E_GMCL_ACCLOGIN_SUCCESS:
+        keepSessionToken(reply->secureSessionToken, reply->expiredAt);
+        log::push(log::Auth, log::Information, "Login Result Success");
+        raise(EventType::Complete, reply);
+        return;
+    case Code::E_GMCL_ACCLOGIN_REAUTH_SUCCESS:
+        log::push(log::Auth, log::Information, "Reauth Login Result Success");
+        raise(EventType::Complete, reply);
+        return;
+    case Code::E_GMCL_ACCLOGIN_UNKNOWN:
+        raiseError(0, authText("auth.error_messages.gmsv.unknown"));
+        break;
+    case Code::E_GMCL_ACCLOGIN_NOT_AGREEMENT:
+        raiseError(2, authText("auth.error_messages.gmsv.unknown"));
+        break;
+    case Code::E_GMCL_ACCLOGIN_DISALLOW:
+        raiseError(3, message);
+        break;
+    case Code::E_GMCL_ACCLOGIN_SUSPENDED:
+        raiseError(4, message);
+        break;
+    case Code::E_GMCL_ACCLOGIN_INVALID_SESSION_TOKEN:
+        NetworkManager::getInstance()->close();
+        requestGetSessionToken(m_accountToken);
+        return;
+    default:
+        break;
+    }
+    NetworkManager::getInstance()->close();
+}
+
+void AuthAgent::onLockedServerInfo(NetworkObject* object)
+{
+    auto* info = dynamic_cast<RpcLockedServerInfo*>(object);
+    if (!info) {
+        debug::logAssertFailure("Ref is not RpcLockedServerInfo");
+        return;
+    }
+    if (info->port < 1 || info->port > 65535) {
+        log::push(log::Auth, log::Error, "Locked server port %d is out of range.", info->port);
+        return;
+    }
+    keepSessionToken(info->secureSessionToken, info->expiredAt);
+    log::push(log::Auth, log::Information, "Reauthenticating at %s:%d", info->server.c_str(), info->port);
+    NetworkManager::getInstance()->accountReauth(info->server, info->port, m_accountToken, m_sessionToken,
+                                                 info->reauthCode);
+}
+
+void AuthAgent::changeAccountTokenForRevcode(const std::string& token)
+{
+    m_accountToken = token;
+    storeString(kAccountTokenKey, token);
+}
+
+std::string AuthAgent::getSavedAccountToken() const
+{
+    return loadString(kAccountTokenKey);
+}
+
+std::string AuthAgent::getSavedDeviceToken() const
+{
+    return loadString(kDeviceTokenKey);
+}
+
+void AuthAgent::resetAccountToken()
+{
+    storeString(kAccountTokenKey, std::string());
+}
+
+void AuthAgent::raiseError(int code, const std::string& message)
+{
+    raise(EventType::Error, cc_make_capsule(AuthErrorInfo{code, message}));
+}
+
+void AuthAgent::raise(EventType type, engine::Ref* argument)
+{
+    std::shared_ptr<AuthAgent> kept = self();
+    events.dispatchEvent(type, argument);
+}
+
+} // namespace jqv::authentication

@@ -1,0 +1,36 @@
+#include "network/login/CallReloginMethodBehavior.h"
+
+#include "network/login/AuthenticationBehavior.h"
+#include "network/login/Executor.h"
+#include "network/login/GetHostentryBehavior.h"
+#include "network/login/LoginServices.h"
+#include "system/startup/GameInformation.h"
+
+namespace jqv::login {
+
+namespace {
+
+constexpr int kDisconnectionBody = 0;
+constexpr int kDisconnectionRetry = 1;
+
+} // namespace
+
+void CallReloginMethodBehavior::onEnter(const std::shared_ptr<Context>& context)
+{
+    GameInformation::getReLogin().terminate();
+    popUpAndFinish(context->hostEntryAttempts != 0 ? kDisconnectionRetry : kDisconnectionBody,
+                   LoginServices::kTouchButtons);
+}
+
+void CallReloginMethodBehavior::onExit(const std::shared_ptr<Context>& context)
+{
+    if (std::shared_ptr<Executor> running = executor()) {
+        if (context->liteLogin) {
+            running->changeBehavior<AuthenticationBehavior>();
+        } else {
+            running->changeBehavior<GetHostentryBehavior>();
+        }
+    }
+}
+
+} // namespace jqv::login

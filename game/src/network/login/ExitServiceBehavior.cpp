@@ -1,0 +1,24 @@
+#include "network/login/ExitServiceBehavior.h"
+
+#include "network/login/LoginServices.h"
+#include "system/startup/GameInformation.h"
+
+namespace jqv::login {
+
+namespace {
+
+constexpr int kReturnToTitle = 2;
+
+} // namespace
+
+void ExitServiceBehavior::onEnter(const std::shared_ptr<Context>&)
+{
+    popUpAndFinish(kReturnToTitle, LoginServices::kTouchButtons);
+}
+
+void ExitServiceBehavior::onExit(const std::shared_ptr<Context>&)
+{
+    GameInformation::endGame();
+}
+
+} // namespace jqv::login

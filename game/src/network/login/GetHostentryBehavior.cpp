@@ -1,0 +1,95 @@
+#include "network/login/GetHostentryBehavior.h"
+
+#include "network/hostentry/HostEntry.h"
+#include "network/login/CallReloginMethodBehavior.h"
+#include "network/login/Executor.h"
+#include "network/login/ExitServiceBehavior.h"
+#include "network/login/LoginServices.h"
+#include "network/login/MessageText.h"
+#include "network/login/VerifyApplicationVersionBehavior.h"
+
+namespace jqv::login {
+
+namespace {
+
+constexpr std::uint32_t kMaximumAttempts = 2;
+
+struct HostEntryOutcome {
+    int result;
+    int textKind;
+};
+
+HostEntryOutcome evaluate(int status, const std::string& body, int worldId)
+{
+    if (status < 200 || status > 299) {
+        return status == 408 || status == 504 ? HostEntryOutcome{3, 4} : HostEntryOutcome{2, 3};
+    }
+    if (!HostEntry::loadHostEntryFromText(body, std::string())) {
+        return {5, 6};
+    }
+    if (HostEntry::getCusapiState() != 1) {
+        return {6, 10};
+    }
+    const std::string host = HostEntry::getHostNameFromWorldNumber(worldId);
+    if (host.empty()) {
+        return {4, 5};
+    }
+    HostEntry::switchHost(host);
+    return {1, -1};
+}
+
+} // namespace
+
+void GetHostentryBehavior::onEnter(const std::shared_ptr<Context>& context)
+{
+    m_context = context;
+    std::shared_ptr<GetHostentryBehavior> kept = self<GetHostentryBehavior>();
+    const bool sent = LoginServices::get().callHostEntry(
+        [kept](int status, const std::string& body) { kept->onReceiveHostentry(status, body); });
+    if (!sent) {
+        finish();
+    }
+}
+
+void GetHostentryBehavior::onReceiveHostentry(int status, const std::string& body)
+{
+    if (isDropped()) {
+        return;
+    }
+    const HostEntryOutcome outcome = evaluate(status, body, m_context->worldId);
+    m_context->hostEntryResult = outcome.result;
+    const std::string text = getMessageText(outcome.textKind);
+    if (text.empty()) {
+        finish();
+        return;
+    }
+    popUpTextAndFinish(text, LoginServices::kOkButton);
+}
+
+void GetHostentryBehavior::onExit(const std::shared_ptr<Context>& context)
+{
+    ++context->hostEntryAttempts;
+    std::shared_ptr<Executor> running = executor();
+    if (!running) {
+        return;
+    }
+    switch (context->hostEntryResult) {
+    case 1:
+        running->changeBehavior<VerifyApplicationVersionBehavior>();
+        break;
+    case 2:
+    case 5:
+    case 6:
+        running->changeBehavior<ExitServiceBehavior>();
+        break;
+    default:
+        if (context->hostEntryAttempts > kMaximumAttempts) {
+            running->changeBehavior<ExitServiceBehavior>();
+        } else {
+            running->changeBehavior<CallReloginMethodBehavior>();
+        }
+        break;
+    }
+}
+
+} // namespace jqv::login

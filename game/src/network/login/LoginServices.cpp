@@ -1,0 +1,105 @@
+#include "network/login/LoginServices.h"
+
+#include "network/hostentry/ServiceHost.h"
+#include "network/hostentry/ServiceState.h"
+#include "network/login/WarningReceiveInfo.h"
+#include "system/logging/Log.h"
+
+#include <algorithm>
+
+namespace jqv {
+
+namespace {
+
+std::unique_ptr<LoginServices>& installed()
+{
+    static std::unique_ptr<LoginServices> services = std::make_unique<LoginServices>();
+    return services;
+}
+
+} // namespace
+
+LoginServices& LoginServices::get()
+{
+    return *installed();
+}
+
+void LoginServices::install(std::unique_ptr<LoginServices> services)
+{
+    installed() = services ? std::move(services) : std::make_unique<LoginServices>();
+}
+
+void LoginServices::popUpMessage(const std::string& text, int, PopUpClosed onClosed)
+{
+    log::push(log::Gui, log::Information, "[PopUp] %s", text.c_str());
+    if (onClosed) {
+        onClosed(kOkButton);
+    }
+}
+
+void LoginServices::openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed)
+{
+    log::push(log::Gui, log::Information, "[WarningWindow] %s", info.message.c_str());
+    if (onClosed) {
+        onClosed();
+    }
+}
+
+void LoginServices::showKickOutNotice(const std::string& text)
+{
+    log::push(log::Gui, log::Information, "[Notice] %s", text.c_str());
+}
+
+void LoginServices::notifyVersion(int result, std::function<void()> onClosed)
+{
+    log::push(log::Gui, log::Information, "[Version] check result %d", result);
+    if (onClosed) {
+        onClosed();
+    }
+}
+
+void LoginServices::updateCharacterDetail(const json11::Json&) {}
+
+void LoginServices::sendAnalyticsEvent(const std::string&, const AnalyticsValues&) {}
+
+std::string LoginServices::getKeychainValue(const std::string& key) const
+{
+    const auto found = std::find_if(m_keychain.begin(), m_keychain.end(),
+                                    [&key](const auto& entry) { return entry.first == key; });
+    return found == m_keychain.end() ? std::string() : found->second;
+}
+
+void LoginServices::setKeychainValue(const std::string& key, const std::string& value)
+{
+    for (auto& entry : m_keychain) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_keychain.emplace_back(key, value);
+}
+
+bool LoginServices::callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
+                               const std::vector<webapi::Parameter>& params, webapi::Callback callback)
+{
+    return webapi::Call(api, type, path, params, std::move(callback));
+}
+
+bool LoginServices::callHostEntry(webapi::Callback callback)
+{
+    const std::string currentUrl = ServiceHost::getCurrentHostUrl();
+    for (const auto& [host, complete] : ServiceHost::getHosts()) {
+        if (complete && host.url == currentUrl) {
+            return ServiceHost::callHostentryWebApi(host.name, std::move(callback));
+        }
+    }
+    return false;
+}
+
+bool LoginServices::callServiceState(webapi::Callback callback)
+{
+    return ServiceState::callServiceStateWebApi(std::move(callback));
+}
+
+} // namespace jqv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "network/webapi/WebApi.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace json11 {
+class Json;
+}
+
+namespace jqv {
+
+struct WarningReceiveInfo;
+
+// What authentication and the login flow ask of the screens, the platform integration and the web:
+// pop-ups and the warning window, the publisher SDK's login method and log-out, analytics, the device
+// description, the version check, the own character's ids, and the web requests. The defaults stand
+// in headless: pop-ups are logged and close at once (answering yes), the version is current, web
+// requests go to the web API client. Main thread only.
+class LoginServices {
+public:
+    using AnalyticsValues = std::vector<std::pair<std::string, std::string>>;
+    // The button pressed: 1 is yes or OK.
+    using PopUpClosed = std::function<void(int button)>;
+
+    static constexpr int kTouchButtons = 0;
+    static constexpr int kOkButton = 1;
+    static constexpr int kYesNoButtons = 2;
+
+    virtual ~LoginServices() = default;
+
+    virtual void popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed);
+    virtual void openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed);
+    virtual void showKickOutNotice(const std::string& text);
+
+    // 1 up to date, 2 a newer version exists, 3 update required.
+    virtual int checkServiceVersion() { return 1; }
+    virtual void notifyVersion(int result, std::function<void()> onClosed);
+
+    virtual int getLoginMethod() const { return 4; }
+    virtual void logOutPublisher() {}
+    virtual std::string getDeviceModel() const { return "desktop"; }
+    virtual std::string getOSVersion() const { return "linux"; }
+    virtual void sendAnalyticsEvent(const std::string& name, const AnalyticsValues& values);
+
+    virtual void setLoginCUID(std::uint64_t cuid) { m_loginCUID = cuid; }
+    virtual std::uint64_t getLoginCUID() const { return m_loginCUID; }
+    // Fills the own character's community record from the character-detail answer; throws
+    // std::invalid_argument for a malformed one.
+    virtual void updateCharacterDetail(const json11::Json& detail);
+    virtual void changeToGameEntryScene() {}
+    virtual void unregisterPushDevice() {}
+
+    // The app's older secure store of the hand-over code.
+    virtual std::string getKeychainValue(const std::string& key) const;
+    virtual void setKeychainValue(const std::string& key, const std::string& value);
+
+    virtual bool callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
+                            const std::vector<webapi::Parameter>& params, webapi::Callback callback);
+    // The host entry of the current service host.
+    virtual bool callHostEntry(webapi::Callback callback);
+    virtual bool callServiceState(webapi::Callback callback);
+
+    static LoginServices& get();
+    // A null one puts the headless one back.
+    static void install(std::unique_ptr<LoginServices> services);
+
+private:
+    std::uint64_t m_loginCUID = 0;
+    std::vector<std::pair<std::string, std::string>> m_keychain;
+};
+
+} // namespace jqv

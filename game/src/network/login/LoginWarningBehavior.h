@@ -1,0 +1,17 @@
+#pragma once
+
+#include "network/login/Behavior.h"
+
+namespace jqv::login {
+
+// Asks the player whether to log in despite a coming maintenance.
+class LoginWarningBehavior : public Behavior {
+public:
+    void onEnter(const std::shared_ptr<Context>& context) override;
+    void onExit(const std::shared_ptr<Context>& context) override;
+
+private:
+    bool m_accepted = false;
+};
+
+} // namespace jqv::login
