@@ -62,6 +62,42 @@ public:
     int reloads = 0;
 };
 
+// Takes 20 ms of the frame to finish, and says when the loader has prepared it.
+class SlowToFinishResource final : public Resource {
+public:
+    using Resource::Resource;
+
+    static engine::ManualClock* s_pClock;
+    static std::atomic<int> s_prepared;
+
+    void initialize() override {}
+    int getType() const override { return 1; }
+    void onLoadingAsync(std::vector<unsigned char>&) override { ++s_prepared; }
+    void onLoadComplete(std::vector<unsigned char>&) override { s_pClock->advance(0.02); }
+};
+
+// Holds the loader thread until the test opens it, so that later requests queue up together.
+class GateResource final : public Resource {
+public:
+    using Resource::Resource;
+
+    static std::atomic<bool> s_open;
+
+    void initialize() override {}
+    int getType() const override { return 1; }
+    void onLoadingAsync(std::vector<unsigned char>&) override
+    {
+        while (!s_open) {
+            std::this_thread::yield();
+        }
+    }
+    void onLoadComplete(std::vector<unsigned char>&) override {}
+};
+
+std::atomic<bool> GateResource::s_open{false};
+engine::ManualClock* SlowToFinishResource::s_pClock = nullptr;
+std::atomic<int> SlowToFinishResource::s_prepared{0};
+
 class ResourceManagerTest : public resourcetest::ResourceManagerFixture {};
 
 TEST(ResourceManagerBudget, HalfTheFrameBetweenTenAndOneHundredTwentyFive)
@@ -249,6 +285,27 @@ TEST_F(ResourceManagerTest, CacheAnswersStopWhenTheFrameBudgetIsSpent)
     EXPECT_EQ(m_answers.size(), 1u);
     m_harness.step();
     EXPECT_EQ(m_answers.size(), 2u);
+}
+
+TEST_F(ResourceManagerTest, FinishedLoadsStopWhenTheFrameBudgetIsSpent)
+{
+    startWith(StorageContents().file("gate.bin", "g").file("a.bin", "x").file("b.bin", "y"));
+    SlowToFinishResource::s_pClock = &m_harness.clock();
+    SlowToFinishResource::s_prepared = 0;
+    GateResource::s_open = false;
+    ResourceManager::load<GateResource>("gate.bin", recorder());
+    ResourceManager::load<SlowToFinishResource>("a.bin", recorder());
+    ResourceManager::load<SlowToFinishResource>("b.bin", recorder());
+    GateResource::s_open = true;
+    while (SlowToFinishResource::s_prepared < 2) {
+        std::this_thread::yield();
+    }
+    m_harness.step();
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers[1]->getName(), "a.bin");
+    m_harness.step();
+    ASSERT_EQ(m_answers.size(), 3u);
+    EXPECT_EQ(m_answers[2]->getName(), "b.bin");
 }
 
 TEST_F(ResourceManagerTest, StoragesAreAskedMicroBinCacheThenPatchThenPackage)
