@@ -32,3 +32,11 @@ function(vardel_add_child_folders dir)
         endif()
     endforeach()
 endfunction()
+
+# RapidJSON 1.1 adds an offset to a null pointer when its parse stack first grows (upstream issue 1724), and
+# clang's pointer-overflow check stops there; the files that parse with it go without that one check.
+function(vardel_rapidjson_sources)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VARDEL_SANITIZERS)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+    endif()
+endfunction()
