@@ -90,6 +90,8 @@ TEST_F(PatchStorageOnDemandTest, ADeferredFileIsDownloadedOnceWhenFirstLoaded)
     EXPECT_FALSE(jqv::FileSystem::IsFileExist(m_patch.patchDirectory() + "downloading.tmp"));
     EXPECT_EQ(readFile(m_patch.root() + "locallist.txt"),
         localListBefore + sha1Hex("hello there") + " 11 ./voice/greeting.bin 1600000000\n");
+    // The end is posted just before the answer is queued, so it may run one frame later.
+    m_harness.step();
     EXPECT_TRUE(m_log.contains("[Patch][Information] > start downloading: voice/greeting.bin"));
     EXPECT_TRUE(m_log.contains("[Patch][Information] < end downloading: voice/greeting.bin"));
 }

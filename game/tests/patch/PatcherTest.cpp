@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <list>
@@ -345,6 +346,26 @@ TEST_F(PatcherTest, EachRunCallsOnlyItsOwnCallback)
     ASSERT_EQ(run(false, succeeded), jqv::patcher::kRunningStateCompleted);
     EXPECT_TRUE(failed.states().empty());
     EXPECT_EQ(succeeded.states(), (std::vector<RunningState>{jqv::patcher::kRunningStateCompleted}));
+}
+
+TEST_F(PatcherTest, ACallbackCannotRestartOrStopItsOwnRun)
+{
+    m_patch.put("a.txt", "a");
+    m_patch.publishList();
+    initialize();
+    std::atomic<bool> restarted{true};
+    std::atomic<bool> called{false};
+    EXPECT_TRUE(Patcher::start(false,
+        [&](RunningState) {
+            Patcher::stop();
+            restarted = Patcher::start(false, nullptr, Parameters());
+            called = true;
+        },
+        Parameters()));
+    ASSERT_EQ(waitForEnd(), jqv::patcher::kRunningStateCompleted);
+    ASSERT_TRUE(called.load());
+    EXPECT_FALSE(restarted.load());
+    EXPECT_TRUE(m_patcherLog.contains("Invalid."));
 }
 
 TEST_F(PatcherTest, StopDuringTheDownloadPhaseEndsInCanceledAndAllowsANewRun)

@@ -109,16 +109,17 @@ bool PatchScheduler::initialize(
 
 bool PatchScheduler::start(bool partial)
 {
+    // The run's own thread (a completion callback) cannot stop and join itself.
+    if (isCurrentThread()) {
+        Log("Invalid.");
+        return false;
+    }
     switch (getRunningState()) {
     case kRunningStateInvalid:
         Log("Invalid.");
         return false;
     case kRunningStateNotInitialized:
         Log("Not initialized.");
-        return false;
-    case kRunningStateReporting:
-        // Only the run's own thread is here, and it cannot stop itself.
-        Log("Already started.");
         return false;
     case kRunningStateIdle:
         break;
@@ -141,8 +142,7 @@ bool PatchScheduler::start(bool partial)
 void PatchScheduler::stopRunning()
 {
     const RunningState state = getRunningState();
-    if (state == kRunningStateInvalid || state == kRunningStateNotInitialized || state == kRunningStateIdle
-        || state == kRunningStateReporting) {
+    if (state == kRunningStateInvalid || state == kRunningStateNotInitialized || state == kRunningStateIdle) {
         return;
     }
     Log("Already started.");
@@ -151,6 +151,10 @@ void PatchScheduler::stopRunning()
 
 void PatchScheduler::stop()
 {
+    if (isCurrentThread()) {
+        Log("Invalid.");
+        return;
+    }
     switch (getRunningState()) {
     case kRunningStateInvalid:
         Log("Invalid.");

@@ -15,6 +15,7 @@ public:
 
     void startup();
     void join();
+    bool isCurrentThread() const { return m_thread.get_id() == std::this_thread::get_id(); }
 
 protected:
     virtual void* main() = 0;
