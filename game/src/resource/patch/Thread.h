@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 namespace jqv::patcher {
@@ -15,13 +16,15 @@ public:
 
     void startup();
     void join();
-    bool isCurrentThread() const { return m_thread.get_id() == std::this_thread::get_id(); }
+    bool isCurrentThread() const { return m_runningId.load() == std::this_thread::get_id(); }
 
 protected:
     virtual void* main() = 0;
 
 private:
     std::thread m_thread;
+    // Set by the thread itself, which may run before `m_thread` is assigned.
+    std::atomic<std::thread::id> m_runningId{};
 };
 
 } // namespace jqv::patcher
