@@ -1,0 +1,141 @@
+#include "LocalLoginWorld.h"
+
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/GameProcedureWriter.h"
+
+#include "corelib/crypto/Blowfish.h"
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using testing::GameProcedureReader;
+using testing::GameProcedureWriter;
+
+constexpr std::uint32_t kAccountLoginRequest = 0x98edd89c;
+constexpr std::uint32_t kAccountLoginResponse = 0x83d6a3b7;
+constexpr std::uint32_t kCharacterList = 0xc2b72018;
+constexpr std::uint32_t kCharacterLoginRequest = 0x24f8b2ea;
+constexpr std::uint32_t kCharacterLoginResponse = 0x19aac5fc;
+constexpr std::uint32_t kSyncTimer = 0xd5a4d306;
+constexpr std::uint32_t kPingRequest = 0x0a78d721;
+
+std::string encipher(const std::string& plain, const std::string& key)
+{
+    tavol::Blowfish blowfish(tavol::Blowfish::MODE_ECB);
+    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()), static_cast<unsigned>(key.size()), {});
+    std::vector<unsigned char> cipher(plain.size());
+    blowfish.encrypt(reinterpret_cast<const unsigned char*>(plain.data()), cipher.data(),
+                     static_cast<unsigned>(plain.size()));
+    return std::string(cipher.begin(), cipher.end());
+}
+
+int nowSeconds()
+{
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+std::string formValue(const std::string& body, const std::string& name)
+{
+    const std::string key = name + "=";
+    std::size_t start = body.rfind(key, 0) == 0 ? 0 : body.find("&" + key);
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    start += start == 0 ? key.size() : key.size() + 1;
+    return body.substr(start, body.find('&', start) - start);
+}
+
+testing::HttpAnswer json(const std::string& body)
+{
+    testing::HttpAnswer answer;
+    answer.body = body;
+    answer.headers = {{"Content-Type", "application/json"}};
+    return answer;
+}
+
+} // namespace
+
+LocalLoginWorld::LocalLoginWorld()
+{
+    m_web.answerWith("/hostentry", [this](const testing::HttpRecordedRequest&) { return json(hostEntryDocument()); });
+    testing::HttpAnswer hash;
+    hash.body = kPatchHash;
+    m_web.answer("/patch/filelist.hash", hash);
+    m_web.answer("/api/service_state", json(R"({"service":"running"})"));
+    m_web.answerWith("/auth/register_account", [this](const testing::HttpRecordedRequest& request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_deviceToken = formValue(request.body, "device_token");
+        return json(R"({"success":1,"account_token":"A1"})");
+    });
+    m_web.answer("/auth/get_session_token", json(R"({"result":1,"session_token":"S1"})"));
+    m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
+    m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
+                      [this](testing::ScriptedPeer& peer, const testing::PeerUnit& unit) { answerGame(peer, unit); });
+}
+
+std::string LocalLoginWorld::serviceHostDocument() const
+{
+    return R"({"service":[{"name":"local","url":")" + m_web.url("/hostentry?v=${version}") + R"("}]})";
+}
+
+std::string LocalLoginWorld::hostEntryDocument() const
+{
+    return R"({"cusapi_state":"running","world":[
+        {"name":"default","authentication":true,"env":[{"hport":")" + std::to_string(m_web.port()) + R"("}],
+         "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
+                      {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
+                      {"api":"community","url":"http://127.0.0.1:${hport}/community/"}],
+         "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"}},
+        {"name":"w1","worldnumber":[1],"gameserver":[{"ip":"127.0.0.1","port":)" + std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) +
+           R"(}]}]})";
+}
+
+std::string LocalLoginWorld::deviceToken() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_deviceToken;
+}
+
+void LocalLoginWorld::answerGame(testing::ScriptedPeer& peer, const testing::PeerUnit& unit)
+{
+    GameProcedureReader reader(unit.payload);
+    if (reader.procedureId() == kAccountLoginRequest) {
+        answerAccountLogin(peer);
+    } else if (reader.procedureId() == kCharacterLoginRequest) {
+        const int high = reader.i32();
+        const int low = reader.i32();
+        answerCharacterLogin(peer, high, low);
+    }
+}
+
+void LocalLoginWorld::answerAccountLogin(testing::ScriptedPeer& peer)
+{
+    const int login = ++m_accountLogins;
+    const std::string token = encipher(kSessionToken, deviceToken());
+    peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse)
+                               .i32(1)
+                               .text("")
+                               .u32(static_cast<std::uint32_t>(token.size()))
+                               .raw(token)
+                               .i32(nowSeconds() + 3600)
+                               .bytes());
+    // Later logins list the characters the other way round, so a relogin must pick its own.
+    const int first = login == 1 ? kFirstCharacter : kSecondCharacter;
+    const int second = login == 1 ? kSecondCharacter : kFirstCharacter;
+    GameProcedureWriter list(kCharacterList);
+    list.i32(0).i32(77).u32(2);
+    for (int cuid : {first, second}) {
+        list.i32(cuid == kFirstCharacter ? 0 : 1).i32(0).i32(cuid).i32(0).i32(0).i32(0);
+    }
+    peer.sendGameProcedure(list.bytes());
+}
+
+void LocalLoginWorld::answerCharacterLogin(testing::ScriptedPeer& peer, int high, int low)
+{
+    peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "testing/http/HttpServer.h"
+#include "testing/peer/ScriptedPeer.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+// The servers a login needs, on 127.0.0.1: the web server with the service host's host entry, the
+// patch list hash, the service state and the authentication and community routes, and a game
+// server that answers the account login with a secure session token enciphered with the device
+// token the client registered, sends the character list, answers the character login and then
+// synchronises the clock and pings.
+class LocalLoginWorld {
+public:
+    static constexpr const char* kPatchHash = "HASH-1\nfiles";
+    static constexpr const char* kSessionToken = "SESSION-TOKEN-02";
+    static constexpr int kFirstCharacter = 101;
+    static constexpr int kSecondCharacter = 202;
+
+    LocalLoginWorld();
+
+    // The service host file's document naming this world's host entry.
+    std::string serviceHostDocument() const;
+    std::string hostEntryDocument() const;
+
+    testing::HttpServer& web() { return m_web; }
+    testing::ScriptedPeer& game() { return m_game; }
+    const testing::ScriptedPeer& game() const { return m_game; }
+    std::string deviceToken() const;
+    int accountLogins() const { return m_accountLogins; }
+    // Later host entries name this game server port instead of the scripted one.
+    void setGameServerPort(int port) { m_gameServerPort = port; }
+
+private:
+    void answerGame(testing::ScriptedPeer& peer, const testing::PeerUnit& unit);
+    void answerAccountLogin(testing::ScriptedPeer& peer);
+    void answerCharacterLogin(testing::ScriptedPeer& peer, int high, int low);
+
+    testing::HttpServer m_web;
+    testing::ScriptedPeer m_game;
+    mutable std::mutex m_mutex;
+    std::string m_deviceToken;
+    std::atomic<int> m_accountLogins{0};
+    std::atomic<int> m_gameServerPort{0};
+};

@@ -1,0 +1,260 @@
+#include "LocalLoginWorld.h"
+#include "NetworkTestLog.h"
+
+#include "network/NetworkManager.h"
+#include "network/PlatformPort.h"
+#include "network/authentication/Authentication.h"
+#include "network/hostentry/HostEntry.h"
+#include "network/hostentry/ServiceHost.h"
+#include "network/login/Login.h"
+#include "network/login/LoginServices.h"
+#include "network/login/MessageText.h"
+#include "network/login/NetworkLoginPort.h"
+#include "platform/android/ApplicationDirectories.h"
+#include "system/time/GameTimer.h"
+
+#include "corelib/json/JSON.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/settings/UserDefaults.h"
+#include "engine/testing/Harness.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/GameProcedureWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using jqv::NetworkManager;
+using testing::GameProcedureReader;
+using testing::GameProcedureWriter;
+
+const std::chrono::milliseconds kDeadline(20000);
+constexpr std::uint32_t kAccountLogin = 0x98edd89c;
+constexpr std::uint32_t kCharacterLogin = 0x24f8b2ea;
+constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
+constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
+constexpr std::uint32_t kPingResponse = 0x0e837802;
+
+class LocalPlatform : public jqv::PlatformPort {
+public:
+    std::string getServiceVersion() const override { return "100"; }
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+    int getPaymentChannel() const override { return 2; }
+};
+
+struct Screens {
+    std::vector<std::string> popUps;
+    int gameEntrySceneChanges = 0;
+};
+
+class HeadlessScreens : public jqv::LoginServices {
+public:
+    explicit HeadlessScreens(Screens& screens) : m_screens(screens) {}
+    void popUpMessage(const std::string& text, int, PopUpClosed onClosed) override
+    {
+        m_screens.popUps.push_back(text);
+        onClosed(1);
+    }
+    void changeToGameEntryScene() override { ++m_screens.gameEntrySceneChanges; }
+
+private:
+    Screens& m_screens;
+};
+
+// The game counts as begun once a character is in, so that a lost connection starts a relogin.
+class InGameLoginPort : public jqv::login::NetworkLoginPort {
+public:
+    bool isStartedGame() const override { return jqv::LoginServices::get().getLoginCUID() != 0; }
+};
+
+uint16_t closedPort()
+{
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(descriptor);
+    return ntohs(address.sin_port);
+}
+
+std::vector<std::string> proceduresWithId(const std::vector<std::string>& procedures, std::uint32_t id)
+{
+    std::vector<std::string> found;
+    for (const std::string& procedure : procedures) {
+        if (procedure.size() >= 4 && GameProcedureReader(procedure).procedureId() == id) {
+            found.push_back(procedure);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> targets(const testing::HttpServer& server)
+{
+    std::vector<std::string> found;
+    for (const auto& request : server.requests()) {
+        found.push_back(request.method + " " + request.target);
+    }
+    return found;
+}
+
+class LoginEndToEndTest : public ::testing::Test {
+protected:
+    LoginEndToEndTest()
+    {
+        engine::UserDefaults::destroyInstance();
+        jqv::PlatformPort::install(std::make_unique<LocalPlatform>());
+        jqv::LoginServices::install(std::make_unique<HeadlessScreens>(screens));
+        jqv::LoginPort::install(std::make_unique<InGameLoginPort>());
+        jqv::GameTimer::initialize();
+        EXPECT_TRUE(NetworkManager::getInstance()->initialize());
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        tavol::JSON::Value document;
+        tavol::string error;
+        EXPECT_TRUE(tavol::JSON::parse(document, tavol::string(world.serviceHostDocument().c_str()), error));
+        EXPECT_TRUE(jqv::ServiceHost::initialize(document));
+        EXPECT_TRUE(jqv::ServiceHost::switchHost("local"));
+        jqv::authentication::SaveWorldID(1);
+        std::ofstream(jqv::application::GetCacheDirectory() + "filelist.hash") << "HASH-1\nlocal copy";
+    }
+    ~LoginEndToEndTest() override
+    {
+        NetworkManager::getInstance()->terminate();
+        jqv::ServiceHost::terminate();
+        jqv::HostEntry::clear();
+        jqv::GameTimer::terminate();
+        jqv::LoginPort::install(nullptr);
+        jqv::LoginServices::install(nullptr);
+        jqv::PlatformPort::install(nullptr);
+        engine::UserDefaults::destroyInstance();
+    }
+
+    bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 1000000, kDeadline); }
+    std::vector<std::string> received(std::uint32_t id) const
+    {
+        return proceduresWithId(world.game().receivedGameProcedures(), id);
+    }
+    bool loggedIn(std::size_t characterLogins)
+    {
+        return runUntil([&] {
+            return received(kCharacterLogin).size() == characterLogins && !jqv::login::isExecuting() &&
+                   jqv::LoginServices::get().getLoginCUID() != 0;
+        });
+    }
+
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    Screens screens;
+    LocalLoginWorld world;
+};
+
+TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens)
+{
+    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(loggedIn(1));
+    ASSERT_TRUE(runUntil([&] { return !received(kPingResponse).empty(); }));
+
+    const std::string device = world.deviceToken();
+    EXPECT_EQ(device.size(), 33u);
+    EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), device);
+    EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), "w1");
+    const std::vector<std::string> firstRequests = targets(world.web());
+    ASSERT_GE(firstRequests.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(firstRequests.begin(), firstRequests.begin() + 5),
+              (std::vector<std::string>{"GET /hostentry?v=100", "GET /patch/filelist.hash", "GET /api/service_state",
+                                        "POST /auth/register_account", "POST /auth/get_session_token"}));
+    const auto requests = world.web().requests();
+    EXPECT_EQ(requests[3].body, "device_token=" + device + "&platform_type=android&quelda_token=AT");
+    EXPECT_EQ(requests[4].body.rfind("quelda_token=AT&device_token=" + device + "&device_name=", 0), 0u);
+    EXPECT_TRUE(world.web().waitForRequests(6, kDeadline));
+    EXPECT_EQ(targets(world.web())[5], "GET /community/char_detail?owner=101&target=101");
+
+    const auto logins = received(kAccountLogin);
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0], GameProcedureWriter(kAccountLogin).text("A1").text("S1").i32(2).u32(100).text("AT").bytes());
+    EXPECT_EQ(received(kCharacterLogin).at(0), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
+    EXPECT_EQ(received(kPaymentPointUpdate).at(0),
+              GameProcedureWriter(kPaymentPointUpdate).text("OID").i32(2).text("AT").bytes());
+    EXPECT_EQ(jqv::LoginServices::get().getLoginCUID(), 101u);
+    EXPECT_TRUE(screens.popUps.empty());
+
+    GameProcedureReader sync(received(kSyncTimerResponse).at(0));
+    const int unixtime = sync.i32();
+    EXPECT_EQ(sync.i32(), 500);
+    GameProcedureReader ping(received(kPingResponse).at(0));
+    EXPECT_EQ(ping.i32(), 7);
+    EXPECT_EQ(ping.i32(), 9);
+    const auto high = static_cast<std::uint32_t>(ping.i32());
+    const auto low = static_cast<std::uint32_t>(ping.i32());
+    const std::int64_t clientTime = static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | low);
+    EXPECT_NEAR(static_cast<double>(clientTime), static_cast<double>(unixtime) * 1000.0 + 500.0, 5000.0);
+
+    // The session stays up across the core library's pings.
+    ASSERT_TRUE(runUntil([&] {
+        int pings = 0;
+        for (const std::string& procedure : world.game().receivedSystemProcedures()) {
+            pings += testing::ScriptedPeer::procedureName(procedure) == "ping" ? 1 : 0;
+        }
+        return pings >= 2;
+    }));
+    harness.runFor(0.5);
+    EXPECT_NE(NetworkManager::getGmCl(), nullptr);
+
+    // A lost connection relogs in with the stored account and the deciphered session token.
+    const std::size_t webRequestsBefore = world.web().requestCount();
+    world.game().closeClient();
+    ASSERT_TRUE(runUntil([&] { return received(kAccountLogin).size() == 2; }));
+    ASSERT_TRUE(loggedIn(2));
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 1);
+    EXPECT_EQ(received(kAccountLogin).at(1), GameProcedureWriter(kAccountLogin)
+                                                 .text("A1")
+                                                 .text(LocalLoginWorld::kSessionToken)
+                                                 .i32(2)
+                                                 .u32(100)
+                                                 .text("AT")
+                                                 .bytes());
+    EXPECT_EQ(received(kCharacterLogin).at(1), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
+    EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
+    EXPECT_EQ(screens.gameEntrySceneChanges, 1);
+    EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
+    const auto relogin = targets(world.web());
+    for (std::size_t index = webRequestsBefore; index < relogin.size(); ++index) {
+        EXPECT_EQ(relogin[index].find("/auth/"), std::string::npos) << relogin[index];
+    }
+    EXPECT_TRUE(runUntil([&] { return received(kPaymentPointUpdate).size() == 2; }));
+}
+
+TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
+{
+    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(loggedIn(1));
+    screens.popUps.clear();
+    jqv::HostEntry::clear();
+    world.setGameServerPort(closedPort());
+    world.game().closeClient();
+    const std::string exitText = jqv::login::getMessageKey(2);
+    ASSERT_TRUE(runUntil([&] {
+        return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();
+    }));
+    EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 3);
+    EXPECT_EQ(screens.popUps, (std::vector<std::string>{jqv::login::getMessageKey(0), jqv::login::getMessageKey(0),
+                                                         exitText}));
+    EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
+    EXPECT_EQ(received(kAccountLogin).size(), 1u);
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+}
+
+} // namespace
