@@ -1,0 +1,372 @@
+#include "network/NetworkSession.h"
+
+#include "network/NetworkManager.h"
+#include "network/ReceivedEnumName.h"
+#include "network/port/ChatPort.h"
+#include "network/port/CommunityPort.h"
+#include "network/port/EntrancePort.h"
+#include "network/port/HudPort.h"
+#include "network/port/OwnPort.h"
+#include "network/port/StampPort.h"
+#include "network/social/BlackListAppend_Response.h"
+#include "network/social/BlackListDelete_Response.h"
+#include "network/social/CommunityFriendAddList_Response.h"
+#include "network/social/CommunityFriendAdd_Response.h"
+#include "network/social/CommunityFriendDelete_Response.h"
+#include "network/social/PartyChangeMaxMember_Response.h"
+#include "network/social/PartyLeave_Response.h"
+#include "network/social/RpcEmotionExecInfo.h"
+#include "network/social/RpcEmotionInitInfo.h"
+#include "network/social/RpcEmotionUpdateInfo.h"
+#include "system/logging/Log.h"
+#include "system/utility/Formatting.h"
+
+#include "protocol/login_social_field.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jqv {
+
+namespace {
+
+constexpr int kFriendAddTypeCode = 86;
+constexpr int kFriendAddListTypeCode = 87;
+constexpr int kFriendDeleteTypeCode = 88;
+constexpr int kPartyLeaveTypeCode = 93;
+constexpr int kPartyDissolveTypeCode = 94;
+constexpr int kPartyChangeMaxMemberTypeCode = 95;
+constexpr int kEmotionInitInfoTypeCode = 113;
+constexpr int kEmotionUpdateInfoTypeCode = 114;
+constexpr int kEmotionExecInfoTypeCode = 115;
+
+template <class Message>
+void dispatch(ReceiveEventType kind, Message* message)
+{
+    NetworkManager::event[kind].dispatch(static_cast<NetworkObject*>(message));
+}
+
+std::string toStdString(const ::tavol::string& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+std::vector<GmClProto::destination_t> groupsOf(const GmClProto::destinations& groups)
+{
+    return std::vector<GmClProto::destination_t>(groups.get().begin(), groups.get().end());
+}
+
+bool isLoginCharacter(const GmClProto::t_CUID& cuid)
+{
+    const std::uint64_t login = FeaturePorts::get<OwnPort>().getLoginCUID();
+    return static_cast<std::uint32_t>(cuid.high) == static_cast<std::uint32_t>(login >> 32) &&
+           static_cast<std::uint32_t>(cuid.low) == static_cast<std::uint32_t>(login);
+}
+
+template <class Message>
+void dispatchResult(ReceiveEventType kind, int typeCode, int result)
+{
+    Message* message = Message::create();
+    message->result = result;
+    message->setTypeCode(typeCode);
+    dispatch(kind, message);
+}
+
+void dispatchPartyLeave(ReceiveEventType kind, int typeCode, const GmClProto::t_GmPartyUID& partyUID, int result)
+{
+    PartyLeave_Response* message = PartyLeave_Response::create();
+    message->result = result;
+    message->partyUID = partyUID;
+    message->setTypeCode(typeCode);
+    dispatch(kind, message);
+}
+
+} // namespace
+
+void NetworkSession::S_GMCL_CHAT_CH_SEND_REP(int, ::GmClProto::t_GmChatChUID, ::tavol::string, ::GmClProto::ObjectUID,
+                                             ::tavol::string, ::GmClProto::ObjectUID, ::tavol::string)
+{
+    logReceivedProcedure("S_GMCL_CHAT_CH_SEND_REP");
+}
+
+void NetworkSession::S_GMCL_FORMAT_MSG_SEND(::tavol::string, ::GmClProto::t_arrArgParam) {}
+
+void NetworkSession::S_GMCL_CHAT_INITIALIZE(::GmClProto::t_arrChatChannel)
+{
+    logReceivedProcedure("S_GMCL_CHAT_INITIALIZE");
+}
+
+void NetworkSession::S_GMCL_UPDATE_STAMP_AVAILABILITY(::GmClProto::stamps list)
+{
+    logReceivedProcedure("S_GMCL_UPDATE_STAMP_AVAILABILITY");
+    FeaturePorts::get<StampPort>().receiveUpdateAvailability(list);
+}
+
+void NetworkSession::S_GMCL_CHAT(::GmClProto::destination_t channel, ::GmClProto::ObjectUID senderUID,
+                                 ::tavol::string senderName, ::tavol::string message)
+{
+    logReceivedProcedure("S_GMCL_CHAT");
+    const std::string text = toStdString(message);
+    FeaturePorts::get<ChatPort>().S_GMCL_CHAT(channel, senderUID, toStdString(senderName), text);
+    log::push(log::Chat, log::Debug, text);
+}
+
+void NetworkSession::S_GMCL_STAMP(::GmClProto::destination_t channel, ::GmClProto::ObjectUID senderUID,
+                                  ::tavol::string senderName, ::tavol::string message)
+{
+    const std::string text = toStdString(message);
+    logReceivedProcedure(formatting::Format("S_GMCL_STAMP stamp : %s", text.c_str()).c_str());
+    FeaturePorts::get<ChatPort>().S_GMCL_STAMP(channel, senderUID, toStdString(senderName), text);
+}
+
+void NetworkSession::S_GMCL_MESSAGE(int, ::GmClProto::t_arrMessageParams) {}
+
+void NetworkSession::S_GMCL_CHAR_PROFILE(::GmClProto::t_CUID cuid, ::tavol::string profileText)
+{
+    logReceivedProcedure("S_GMCL_CHAR_PROFILE");
+    if (isLoginCharacter(cuid)) {
+        FeaturePorts::get<OwnPort>().setProfile(toStdString(profileText));
+    }
+}
+
+void NetworkSession::C_GMCL_CHAR_PROFILE_UPDATE_Response(::GmClProto::e_GmClCharProfileResult result,
+                                                         ::tavol::string profileTextOut)
+{
+    logReceivedProcedure("C_GMCL_CHAR_PROFILE_UPDATE_Response");
+    OwnPort& own = FeaturePorts::get<OwnPort>();
+    if (result.value == GmClProto::e_GmClCharProfileResult::FAILURE) {
+        own.setProfile(own.getProfile());
+    } else {
+        own.setProfile(toStdString(profileTextOut));
+    }
+}
+
+void NetworkSession::S_GMCL_PARTY_SYNC_PARTYINFO(::GmClProto::t_GmPartySyncInfo tPartySyncInfo)
+{
+    logReceivedProcedure("S_GMCL_PARTY_SYNC_PARTYINFO");
+    FeaturePorts::get<CommunityPort>().receivePartySyncInfo(tPartySyncInfo);
+}
+
+void NetworkSession::C_GMCL_INVITE_TO_PARTY_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+{
+    FeaturePorts::get<CommunityPort>().C_GMCL_INVITE_TO_PARTY_Response(request_id, status);
+}
+
+void NetworkSession::C_GMCL_APPLY_TO_PARTY_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+{
+    FeaturePorts::get<CommunityPort>().C_GMCL_APPLY_TO_PARTY_Response(request_id, status);
+}
+
+void NetworkSession::C_GMCL_PARTY_LEAVE_REQ_Response(::GmClProto::t_GmPartyUID partyUID, int result)
+{
+    logReceivedProcedure("C_GMCL_PARTY_LEAVE_REQ_Response");
+    dispatchPartyLeave(jqv::C_GMCL_PARTY_LEAVE_REQ_Response, kPartyLeaveTypeCode, partyUID, result);
+}
+
+void NetworkSession::C_GMCL_PARTY_DISSOLVE_REQ_Response(::GmClProto::t_GmPartyUID partyUID, int result)
+{
+    logReceivedProcedure("C_GMCL_PARTY_DISSOLVE_REQ_Response");
+    dispatchPartyLeave(jqv::C_GMCL_PARTY_DISSOLVE_REQ_Response, kPartyDissolveTypeCode, partyUID, result);
+}
+
+void NetworkSession::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response(::GmClProto::t_GmPartyUID partyUID,
+                                                                     unsigned int uCurrentMemberMaxNum, int result)
+{
+    logReceivedProcedure("C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response");
+    PartyChangeMaxMember_Response* message = PartyChangeMaxMember_Response::create();
+    message->result = result;
+    message->uCurrentMemberMaxNum = uCurrentMemberMaxNum;
+    message->partyUID = partyUID;
+    message->setTypeCode(kPartyChangeMaxMemberTypeCode);
+    dispatch(jqv::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response, message);
+}
+
+void NetworkSession::C_GMCL_FRIEND_ADD_REQ_Response(int result)
+{
+    logReceivedProcedure("C_GMCL_FRIEND_ADD_REQ_Response");
+    dispatchResult<CommunityFriendAdd_Response>(jqv::C_GMCL_FRIEND_ADD_REQ_Response, kFriendAddTypeCode, result);
+}
+
+void NetworkSession::C_GMCL_FRIEND_LIST_ADD_REQ_Response(int result)
+{
+    logReceivedProcedure("C_GMCL_FRIEND_LIST_ADD_REQ_Response");
+    dispatchResult<CommunityFriendAddList_Response>(jqv::C_GMCL_FRIEND_LIST_ADD_REQ_Response, kFriendAddListTypeCode,
+                                                    result);
+}
+
+void NetworkSession::C_GMCL_FRIEND_DELETE_REQ_Response(int result)
+{
+    logReceivedProcedure("C_GMCL_FRIEND_DELETE_REQ_Response");
+    dispatchResult<CommunityFriendDelete_Response>(jqv::C_GMCL_FRIEND_DELETE_REQ_Response, kFriendDeleteTypeCode,
+                                                   result);
+}
+
+void NetworkSession::S_GMCL_BLACKLIST_HAVE(::GmClProto::t_BlackList arrBlacklist)
+{
+    logReceivedProcedure("S_GMCL_BLACKLIST_HAVE");
+    FeaturePorts::get<CommunityPort>().recvGmClBlackListHave(arrBlacklist);
+}
+
+void NetworkSession::C_GMCL_BLACKLIST_APPEND_REQ_Response(int iResult, ::GmClProto::t_Black black)
+{
+    logReceivedProcedure("C_GMCL_BLACKLIST_APPEND_REQ_Response");
+    FeaturePorts::get<CommunityPort>().recvGmClBlackListAppend(iResult, black);
+    BlackListAppend_Response* message = BlackListAppend_Response::create();
+    message->iResult = iResult;
+    message->black = black;
+    dispatch(jqv::C_GMCL_BLACKLIST_APPEND_REQ_Response, message);
+}
+
+void NetworkSession::C_GMCL_BLACKLIST_DELETE_REQ_Response(int iResult, ::GmClProto::t_CUID cuid)
+{
+    logReceivedProcedure("C_GMCL_BLACKLIST_DELETE_REQ_Response");
+    FeaturePorts::get<CommunityPort>().recvGmClBlackListDelete(iResult, cuid);
+    BlackListDelete_Response* message = BlackListDelete_Response::create();
+    message->iResult = iResult;
+    message->cuid = cuid;
+    dispatch(jqv::C_GMCL_BLACKLIST_DELETE_REQ_Response, message);
+}
+
+void NetworkSession::S_GMCL_EMOTION_INITINFO(::GmClProto::t_EmotionInitInfo emotionInitInfo)
+{
+    logReceivedProcedure("S_GMCL_EMOTION_INITINFO");
+    RpcEmotionInitInfo* message = RpcEmotionInitInfo::create();
+    message->emotionInitInfo = emotionInitInfo;
+    message->setTypeCode(kEmotionInitInfoTypeCode);
+    dispatch(jqv::S_GMCL_EMOTION_INITINFO, message);
+}
+
+void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID, ::GmClProto::t_EmotionInfo emotionInfo)
+{
+    logReceivedProcedure("S_GMCL_EMOTION_EXECUTE");
+    RpcEmotionExecInfo* message = RpcEmotionExecInfo::create();
+    message->objectUID = objectUID;
+    message->emotionInfo = emotionInfo;
+    message->setTypeCode(kEmotionExecInfoTypeCode);
+    dispatch(jqv::S_GMCL_EMOTION_EXECUTE, message);
+}
+
+void NetworkSession::S_GMCL_EMOTION_UPDATE(::GmClProto::t_EmotionUpdateInfo emotionUpdateInfo)
+{
+    logReceivedProcedure("S_GMCL_EMOTION_UPDATE");
+    RpcEmotionUpdateInfo* message = RpcEmotionUpdateInfo::create();
+    message->emotionIndex = static_cast<int>(emotionUpdateInfo.emotionIndex);
+    message->strEmotionName = toStdString(emotionUpdateInfo.strEmotionName);
+    message->iconID = static_cast<int>(emotionUpdateInfo.iconID);
+    message->isRelease = emotionUpdateInfo.isRelease;
+    message->setTypeCode(kEmotionUpdateInfoTypeCode);
+    dispatch(jqv::S_GMCL_EMOTION_UPDATE, message);
+}
+
+void NetworkSession::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(::GmClProto::destinations groups)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP");
+    FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(groupsOf(groups));
+}
+
+void NetworkSession::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(::GmClProto::destinations groups)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP");
+    FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(groupsOf(groups));
+}
+
+void NetworkSession::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(::GmClProto::destinations groups)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP");
+    FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(groupsOf(groups));
+}
+
+void NetworkSession::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(::GmClProto::destinations groups)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP");
+    FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(groupsOf(groups));
+}
+
+void NetworkSession::S_GMCL_NOTIFY_CHATGROUP(::GmClProto::destinations)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_CHATGROUP");
+}
+
+void NetworkSession::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(unsigned int count)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS");
+    FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(count);
+}
+
+void NetworkSession::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(unsigned int count)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS");
+    FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(count);
+}
+
+void NetworkSession::C_GMCL_CREATE_CHATGROUP_Response(unsigned int request_id, ::GmClProto::chat_result result)
+{
+    logReceivedProcedure("C_GMCL_CREATE_CHATGROUP_Response");
+    FeaturePorts::get<ChatPort>().C_GMCL_CREATE_CHATGROUP_Response(request_id, result);
+}
+
+void NetworkSession::C_GMCL_LEAVE_CHATGROUP_Response(unsigned int request_id, ::GmClProto::chat_result result)
+{
+    logReceivedProcedure("C_GMCL_LEAVE_CHATGROUP_Response");
+    FeaturePorts::get<ChatPort>().C_GMCL_LEAVE_CHATGROUP_Response(request_id, result);
+}
+
+void NetworkSession::C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+{
+    logReceivedProcedure("C_GMCL_INVITE_TO_CHAT_GROUP_Response");
+    FeaturePorts::get<ChatPort>().C_GMCL_INVITE_TO_CHAT_GROUP_Response(request_id, status);
+}
+
+void NetworkSession::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned int request_id,
+                                                                  ::GmClProto::chat_result status)
+{
+    logReceivedProcedure("C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response");
+    FeaturePorts::get<ChatPort>().C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(request_id, status);
+}
+
+void NetworkSession::C_GMCL_POST_DIALOG_ANSWER_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+{
+    logReceivedProcedure("C_GMCL_POST_DIALOG_ANSWER_Response");
+    FeaturePorts::get<ChatPort>().C_GMCL_POST_DIALOG_ANSWER_Response(request_id, status);
+}
+
+void NetworkSession::C_GMCL_CHAT_SEND_REQ_Response(::GmClProto::e_GmClChatSendResult result)
+{
+    logReceivedProcedure("C_GMCL_CHAT_SEND_REQ_Response");
+    if (result.value != GmClProto::e_GmClChatSendResult::E_GMCL_CHAT_SEND_SUCCESS) {
+        log::push(log::Network, log::Error, "C_GMCL_CHAT_SEND_REQ_Response ERROR: value %d", result.value);
+    }
+}
+
+void NetworkSession::C_GMCL_STAMP_SEND_REQ_Response(unsigned int, ::GmClProto::chat_result result)
+{
+    logReceivedProcedure("C_GMCL_STAMP_SEND_REQ_Response");
+    if (result.value != GmClProto::chat_result::OK) {
+        log::push(log::Chat, log::Error, "stamp send req error. result : %s", receivedEnumName(result).c_str());
+    }
+}
+
+void NetworkSession::C_GMCL_CHAT_CH_SEND_REQ_Response(::GmClProto::e_GmClChatSendError) {}
+
+void NetworkSession::C_GMCL_CHATFILTER_CHECK_REQ_Response(::tavol::string, bool) {}
+
+void NetworkSession::C_GMCL_MODIFY_INTRODUCE_REQ_Response(int) {}
+
+void NetworkSession::S_GMCL_NOTIFY_INFORMATION_MESSAGE(::tavol::string strMessage, int notify_kind)
+{
+    logReceivedProcedure("S_GMCL_NOTIFY_INFORMATION_MESSAGE");
+    FeaturePorts::get<HudPort>().addMessage(toStdString(strMessage), notify_kind);
+}
+
+void NetworkSession::S_GMCL_WARP_TIPS_MESSAGE(::GmClProto::t_WarpTipsMessageArray data)
+{
+    logReceivedProcedure("S_GMCL_WARP_TIPS_MESSAGE");
+    EntrancePort& entrance = FeaturePorts::get<EntrancePort>();
+    if (!entrance.hasTipsPool()) {
+        entrance.initializeTipsPool();
+    }
+    entrance.receiveTipsList(data);
+}
+
+} // namespace jqv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+#include <string>
+#include <vector>
+
+namespace GmClProto {
+class ObjectUID;
+class chat_result;
+class destination_t;
+class dialog_result;
+} // namespace GmClProto
+
+namespace jqv {
+
+// The chat system's receiving side. Addresses arrive as the server's destinations; the chat system
+// turns each into its own group address.
+class ChatPort {
+public:
+    virtual ~ChatPort() = default;
+
+    virtual void S_GMCL_CHAT(const GmClProto::destination_t&, const GmClProto::ObjectUID&, const std::string&,
+                             const std::string&)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_CHAT");
+    }
+    virtual void S_GMCL_STAMP(const GmClProto::destination_t&, const GmClProto::ObjectUID&, const std::string&,
+                              const std::string&)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_STAMP");
+    }
+    virtual void S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<GmClProto::destination_t>&)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP");
+    }
+    virtual void S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<GmClProto::destination_t>&)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP");
+    }
+    virtual void S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<GmClProto::destination_t>&)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP");
+    }
+    virtual void S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<GmClProto::destination_t>&)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP");
+    }
+    virtual void S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(unsigned)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS");
+    }
+    virtual void S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(unsigned)
+    {
+        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS");
+    }
+    virtual void C_GMCL_CREATE_CHATGROUP_Response(unsigned, const GmClProto::chat_result&)
+    {
+        FeaturePorts::logNotWired("ChatPort::C_GMCL_CREATE_CHATGROUP_Response");
+    }
+    virtual void C_GMCL_LEAVE_CHATGROUP_Response(unsigned, const GmClProto::chat_result&)
+    {
+        FeaturePorts::logNotWired("ChatPort::C_GMCL_LEAVE_CHATGROUP_Response");
+    }
+    virtual void C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned, const GmClProto::dialog_result&)
+    {
+        FeaturePorts::logNotWired("ChatPort::C_GMCL_INVITE_TO_CHAT_GROUP_Response");
+    }
+    virtual void C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned, const GmClProto::chat_result&)
+    {
+        FeaturePorts::logNotWired("ChatPort::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response");
+    }
+    virtual void C_GMCL_POST_DIALOG_ANSWER_Response(unsigned, const GmClProto::dialog_result&)
+    {
+        FeaturePorts::logNotWired("ChatPort::C_GMCL_POST_DIALOG_ANSWER_Response");
+    }
+};
+
+} // namespace jqv

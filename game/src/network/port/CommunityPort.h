@@ -1,0 +1,57 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+namespace GmClProto {
+class dialog_result;
+class t_Black;
+class t_BlackList;
+class t_CUID;
+class t_GmPartySyncInfo;
+} // namespace GmClProto
+
+namespace jqv {
+
+class GpsSearchLocationBonus_Response;
+class GpsSubmitCharLocation_Response;
+
+// The community managers' receiving side: the party, the black list and the location board.
+class CommunityPort {
+public:
+    virtual ~CommunityPort() = default;
+
+    virtual void receivePartySyncInfo(const GmClProto::t_GmPartySyncInfo&)
+    {
+        FeaturePorts::logNotWired("CommunityPort::receivePartySyncInfo");
+    }
+    virtual void C_GMCL_INVITE_TO_PARTY_Response(unsigned, const GmClProto::dialog_result&)
+    {
+        FeaturePorts::logNotWired("CommunityPort::C_GMCL_INVITE_TO_PARTY_Response");
+    }
+    virtual void C_GMCL_APPLY_TO_PARTY_Response(unsigned, const GmClProto::dialog_result&)
+    {
+        FeaturePorts::logNotWired("CommunityPort::C_GMCL_APPLY_TO_PARTY_Response");
+    }
+    virtual void recvGmClBlackListHave(const GmClProto::t_BlackList&)
+    {
+        FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListHave");
+    }
+    virtual void recvGmClBlackListAppend(int, const GmClProto::t_Black&)
+    {
+        FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListAppend");
+    }
+    virtual void recvGmClBlackListDelete(int, const GmClProto::t_CUID&)
+    {
+        FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListDelete");
+    }
+    virtual void receiveSubmitCharLocation(GpsSubmitCharLocation_Response*)
+    {
+        FeaturePorts::logNotWired("CommunityPort::receiveSubmitCharLocation");
+    }
+    virtual void receiveSearchLocationBonus(GpsSearchLocationBonus_Response*)
+    {
+        FeaturePorts::logNotWired("CommunityPort::receiveSearchLocationBonus");
+    }
+};
+
+} // namespace jqv

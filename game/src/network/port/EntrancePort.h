@@ -1,0 +1,24 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+namespace GmClProto {
+class t_WarpTipsMessageArray;
+} // namespace GmClProto
+
+namespace jqv {
+
+// The entrance scenes' receiving side: the warp tips pool, which the first tips list creates.
+class EntrancePort {
+public:
+    virtual ~EntrancePort() = default;
+
+    virtual bool hasTipsPool() const { return false; }
+    virtual void initializeTipsPool() { FeaturePorts::logNotWired("EntrancePort::initializeTipsPool"); }
+    virtual void receiveTipsList(const GmClProto::t_WarpTipsMessageArray&)
+    {
+        FeaturePorts::logNotWired("EntrancePort::receiveTipsList");
+    }
+};
+
+} // namespace jqv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+namespace jqv {
+
+class BoxGachaItemList_Response;
+class Gacha2LotResult_Response;
+
+// The gacha operation singleton: draw results and box-gacha item lists, each completing the oldest
+// waiting callback.
+class GachaPort {
+public:
+    virtual ~GachaPort() = default;
+
+    virtual void receiveGachaLotResult(Gacha2LotResult_Response*)
+    {
+        FeaturePorts::logNotWired("GachaPort::receiveGachaLotResult");
+    }
+    virtual void receiveBoxGachaItemList(BoxGachaItemList_Response*)
+    {
+        FeaturePorts::logNotWired("GachaPort::receiveBoxGachaItemList");
+    }
+};
+
+} // namespace jqv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+#include <string>
+
+namespace jqv {
+
+namespace QuestChapter {
+class OpenInfo;
+} // namespace QuestChapter
+
+// The HUD's and notices' receiving side: information notices, skits on the field effect
+// controller, the quest chapter list and the voyage stay time.
+class HudPort {
+public:
+    virtual ~HudPort() = default;
+
+    virtual void addMessage(const std::string&, int) { FeaturePorts::logNotWired("HudPort::addMessage"); }
+    // A skit presentation task for the file, queued on the field effect controller; nothing runs
+    // when it ends.
+    virtual void addSkitEventSceneTask(const std::string&)
+    {
+        FeaturePorts::logNotWired("HudPort::addSkitEventSceneTask");
+    }
+    virtual void openQuestChapterList(QuestChapter::OpenInfo*)
+    {
+        FeaturePorts::logNotWired("HudPort::openQuestChapterList");
+    }
+    virtual void recvVoyageStayTime(int, int, int, int, bool)
+    {
+        FeaturePorts::logNotWired("HudPort::recvVoyageStayTime");
+    }
+};
+
+} // namespace jqv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+namespace GmClProto {
+class t_AcceptableQuestArray;
+class t_QuestCategorySrcDataArray;
+class t_QuestEnchantSrcDataArray;
+class t_QuestHistoryArray;
+class t_QuestSrcDataArray;
+class t_RecommendedQuestArray;
+} // namespace GmClProto
+
+namespace jqv {
+
+// The quest master data and lists: the enchant table, chapters and quests, the acceptable quests,
+// the history and the recommendations. The lists arrive in parts; the flag word's bits (1 restart,
+// 2 add, 4 last part) pass through unread.
+class QuestDataPort {
+public:
+    virtual ~QuestDataPort() = default;
+
+    virtual void setSrc(const GmClProto::t_QuestEnchantSrcDataArray&) { FeaturePorts::logNotWired("QuestDataPort::setSrc"); }
+    virtual void recvSrcChapter(int, const GmClProto::t_QuestCategorySrcDataArray&)
+    {
+        FeaturePorts::logNotWired("QuestDataPort::recvSrcChapter");
+    }
+    virtual void recvSrc(int, const GmClProto::t_QuestSrcDataArray&) { FeaturePorts::logNotWired("QuestDataPort::recvSrc"); }
+    // The acceptable quests.
+    virtual void recv(int, const GmClProto::t_AcceptableQuestArray&)
+    {
+        FeaturePorts::logNotWired("QuestDataPort::recv acceptable quests");
+    }
+    // The quest history.
+    virtual void recv(int, const GmClProto::t_QuestHistoryArray&)
+    {
+        FeaturePorts::logNotWired("QuestDataPort::recv quest history");
+    }
+    virtual void recvRecommendQuestList(const GmClProto::t_RecommendedQuestArray&, const GmClProto::t_RecommendedQuestArray&,
+                                        const GmClProto::t_RecommendedQuestArray&)
+    {
+        FeaturePorts::logNotWired("QuestDataPort::recvRecommendQuestList");
+    }
+};
+
+} // namespace jqv

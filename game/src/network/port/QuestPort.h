@@ -1,0 +1,61 @@
+#pragma once
+
+#include "network/field/QuestFieldInfo.h"
+#include "network/port/FeaturePorts.h"
+
+namespace jqv {
+
+class CommunityQuestWarp_Response;
+class NetworkObject;
+class QuestAcceptConditionCheckResponse;
+class QuestAcceptResponse;
+class QuestEnchantAdd;
+class QuestInfoBase;
+class QuestInfoStateProgressUpdate;
+class QuestRetireResponse;
+class QuestStartVoyage;
+class QuestTrophyInfo;
+
+// The quest manager's receiving side: the active quest's messages and the answers to quest
+// requests. A state message carries its quest state number (1 Init to 10 StampReward).
+class QuestPort {
+public:
+    virtual ~QuestPort() = default;
+
+    virtual void recvQuestInfoBase(QuestInfoBase*) { FeaturePorts::logNotWired("QuestPort::recvQuestInfoBase"); }
+    virtual void recvState(NetworkObject*, int) { FeaturePorts::logNotWired("QuestPort::recvState"); }
+    virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate*)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestStateProgressUpdate");
+    }
+    virtual void recvQuestTrophyInfo(QuestTrophyInfo*) { FeaturePorts::logNotWired("QuestPort::recvQuestTrophyInfo"); }
+    virtual void recvQuestAccept_Response(QuestAcceptResponse*)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestAccept_Response");
+    }
+    virtual void recvQuestAcceptConditionCheck_Response(QuestAcceptConditionCheckResponse*)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestAcceptConditionCheck_Response");
+    }
+    virtual void recvQuestRetire_Response(QuestRetireResponse*)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestRetire_Response");
+    }
+    virtual void recvQuestEnchantAdd_Response(QuestEnchantAdd*)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestEnchantAdd_Response");
+    }
+    virtual void recvQuestStartVoyage(QuestStartVoyage*) { FeaturePorts::logNotWired("QuestPort::recvQuestStartVoyage"); }
+    virtual void recvQuestCommunityQuestWarp_Response(CommunityQuestWarp_Response*)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestCommunityQuestWarp_Response");
+    }
+    // The receiver hands over one reference of its own; the manager releases it when it is done.
+    virtual void recvQuestFieldInfo_Response(QuestFieldInfo* info)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestFieldInfo_Response");
+        info->release();
+    }
+};
+
+} // namespace jqv

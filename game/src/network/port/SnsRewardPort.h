@@ -1,0 +1,27 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+namespace GmClProto {
+class e_collabo_bryx_reward_result;
+class t_AdvertisedApplicationRewardInfo;
+} // namespace GmClProto
+
+namespace jqv {
+
+// The publisher-side rewards: advertised applications and the collaboration reward.
+class SnsRewardPort {
+public:
+    virtual ~SnsRewardPort() = default;
+
+    virtual void receiveAdvertisedRewardUpdate(const GmClProto::t_AdvertisedApplicationRewardInfo&)
+    {
+        FeaturePorts::logNotWired("SnsRewardPort::receiveAdvertisedRewardUpdate");
+    }
+    virtual void C_GMCL_COLLABO_BRYX_REWARD_REQ_Response(int, const GmClProto::e_collabo_bryx_reward_result&)
+    {
+        FeaturePorts::logNotWired("SnsRewardPort::C_GMCL_COLLABO_BRYX_REWARD_REQ_Response");
+    }
+};
+
+} // namespace jqv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <vector>
+
+namespace jqv::QuestChapter {
+
+// How to open the quest chapter list: the quest board numbers and whether recommendations show.
+class OpenInfo : public engine::Ref {
+public:
+    // Autoreleased.
+    static OpenInfo* create(const std::vector<int>& boards, bool showRecommendQuest)
+    {
+        OpenInfo* info = engine::finishCreate(new OpenInfo(), true);
+        info->boards = boards;
+        info->showRecommendQuest = showRecommendQuest;
+        return info;
+    }
+
+    std::vector<int> boards;
+    bool showRecommendQuest = false;
+
+private:
+    OpenInfo() = default;
+    ~OpenInfo() override = default;
+};
+
+} // namespace jqv::QuestChapter
