@@ -202,3 +202,91 @@ class JsonCodecWriter(Emitter):
             "}",
         ]
         return self.source_of(includes, body)
+
+
+# Test support: the JSON form of every procedure's arguments, for test programs
+# only, beside the procedure factories of testsupport.py.
+TESTING_INCLUDE = "testing/include/protocol/testing"
+FORMS = "JsonProcedureForms"
+FORMS_PER_SOURCE = 64
+
+
+class JsonTestSupportWriter(Emitter):
+    """Nothing for a schema without procedures."""
+
+    def __init__(self, schema, out_dir):
+        super().__init__(schema, out_dir)
+        self.codec = JsonCodecWriter(schema, out_dir)
+        self.ns = schema.namespace
+
+    def form_sources(self):
+        everything = [("received", p) for p in self.codec.received] + [("sent", p) for p in self.codec.sent]
+        return [(f"testing/src/json_forms_{i}.cpp", part) for i, part in chunks(everything, FORMS_PER_SOURCE)]
+
+    def planned(self):
+        yield f"{TESTING_INCLUDE}/{FORMS}.h", self.forms_header
+        for path, part in self.form_sources():
+            yield path, lambda part=part: self.forms_source(part)
+        yield "testing/src/json_form_tables.cpp", self.tables_source
+
+    def relative_outputs(self):
+        if not self.schema.procedures:
+            return []
+        return [path for path, _ in self.planned()]
+
+    def files(self):
+        if not self.schema.procedures:
+            return
+        for path, make in self.planned():
+            yield path, make()
+
+    def namespaced(self, includes, body, header=False):
+        lines = (["#pragma once", ""] if header else []) + includes
+        lines += ["", f"namespace {self.ns}::testing {{", ""] + body + ["", f"}}  // namespace {self.ns}::testing"]
+        return "\n".join(lines) + "\n"
+
+    def tuple_of(self, procedure):
+        return f"::std::tuple<{', '.join(self.codec.cpp_type(a.type_name) for a in procedure.arguments)}>"
+
+    def forms_header(self):
+        body = [
+            "// Every procedure of one direction, in catalogue order, as the procedure",
+            "// factories list them.",
+            "const ::std::vector<JsonProcedureForm>& receivedJsonProcedureForms();",
+            "const ::std::vector<JsonProcedureForm>& sentJsonProcedureForms();",
+        ]
+        includes = ['#include "protocol/tests/json_codec/support/JsonProcedureForm.h"', "", "#include <vector>"]
+        return self.namespaced(includes, body, header=True)
+
+    def forms_source(self, part):
+        procedures = [p for _, p in part]
+        includes = [f'#include "protocol/testing/{FORMS}.h"', json_include_of(GENERATOR)]
+        includes += self.codec.type_includes(procedures)
+        includes += ['#include "protocol/testing/ProcedureArgumentForms.h"']
+        body = []
+        for direction, p in part:
+            keys = ", ".join(f'"{a.name}"' for a in p.arguments)
+            generate = f"&generateFrom<&{GENERATOR}::generate_{p.name}>" if direction == "sent" else "nullptr"
+            body += [
+                f"JsonProcedureForm jsonFormOf_{p.name}()",
+                "{",
+                f'    return jsonFormFor<{self.tuple_of(p)}>("{p.name}", {{{keys}}}, {generate});',
+                "}",
+                "",
+            ]
+        return self.namespaced(includes, body[:-1])
+
+    def tables_source(self):
+        everything = self.codec.received + self.codec.sent
+        body = [f"JsonProcedureForm jsonFormOf_{p.name}();" for p in everything]
+        for name, procedures in (("received", self.codec.received), ("sent", self.codec.sent)):
+            entries = ",\n".join(f"        jsonFormOf_{p.name}()" for p in procedures)
+            body += [
+                "",
+                f"const ::std::vector<JsonProcedureForm>& {name}JsonProcedureForms()",
+                "{",
+                f"    static const ::std::vector<JsonProcedureForm> forms{{\n{entries}}};",
+                "    return forms;",
+                "}",
+            ]
+        return self.namespaced([f'#include "protocol/testing/{FORMS}.h"'], body)

@@ -3,7 +3,7 @@
 a new group of generated files is one more entry here."""
 
 from .cpp import CppWriter
-from .json_codec import JsonCodecWriter
+from .json_codec import JsonCodecWriter, JsonTestSupportWriter
 from .procedures import ProcedureWriter
 from .testsupport import TestSupportWriter
 
@@ -12,4 +12,5 @@ EMITTERS = [
     ProcedureWriter,
     JsonCodecWriter,
     TestSupportWriter,
+    JsonTestSupportWriter,
 ]

@@ -6,7 +6,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 
 from protogen.checker import check, procedure_id_of  # noqa: E402
-from protogen.json_codec import GENERATORS_PER_SOURCE, JsonCodecWriter  # noqa: E402
+from protogen.json_codec import GENERATORS_PER_SOURCE, JsonCodecWriter, JsonTestSupportWriter  # noqa: E402
 from protogen.parser import parse_text  # noqa: E402
 
 TYPES = """
@@ -34,10 +34,10 @@ def catalogue():
             + received(4, "S_GMCL_ZZ", "e_Colour colour, bool flag"))
 
 
-def generate(text):
+def generate(text, emitter=JsonCodecWriter):
     schema = check(parse_text(text, path="catalogue.gmcl"))
     folder = tempfile.TemporaryDirectory()
-    writer = JsonCodecWriter(schema, folder.name)
+    writer = emitter(schema, folder.name)
     writer.write()
     return folder, writer
 
@@ -107,6 +107,34 @@ class JsonCodecWriterTest(unittest.TestCase):
             generators = [p for p in writer.relative_outputs() if "/generator_" in p]
             self.assertEqual(generators, ["src/json/generator_1.cpp", "src/json/generator_2.cpp"])
             self.assertIn(f"generate_C_GMCL_P{count}_REQ", read(folder, "src/json/generator_2.cpp"))
+
+
+class JsonTestSupportWriterTest(unittest.TestCase):
+    def test_every_listed_output_is_written_under_testing(self):
+        folder, writer = generate(catalogue(), JsonTestSupportWriter)
+        with folder:
+            self.assertTrue(writer.relative_outputs())
+            for relative, path in zip(writer.relative_outputs(), writer.outputs()):
+                self.assertTrue(relative.startswith("testing/"), relative)
+                self.assertTrue(os.path.exists(path), path)
+
+    def test_forms_carry_the_keys_and_only_sent_procedures_a_generator(self):
+        folder, _ = generate(catalogue(), JsonTestSupportWriter)
+        with folder:
+            source = read(folder, "testing/src/json_forms_1.cpp")
+            tables = read(folder, "testing/src/json_form_tables.cpp")
+        self.assertIn('jsonFormFor<::std::tuple<unsigned int, unsigned int>>("S_GMCL_WEATHER", '
+                      '{"area_id", "weather_id"}, nullptr);', source)
+        self.assertIn('jsonFormFor<::std::tuple<>>("C_GMCL_LOGOUT_REQ", {}, '
+                      '&generateFrom<&ClientGmClProtoProcedureJSONGenerator::generate_C_GMCL_LOGOUT_REQ>);', source)
+        received = tables.index("receivedJsonProcedureForms()\n{")
+        self.assertLess(tables.index("jsonFormOf_S_GMCL_WEATHER_COUNT()", received),
+                        tables.index("jsonFormOf_S_GMCL_WEATHER()", received))
+
+    def test_a_schema_without_procedures_gets_no_forms(self):
+        folder, writer = generate(TYPES, JsonTestSupportWriter)
+        with folder:
+            self.assertEqual(writer.outputs(), [])
 
 
 if __name__ == "__main__":
