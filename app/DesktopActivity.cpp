@@ -1,4 +1,8 @@
 #include "DesktopActivity.h"
+#include "LoginStarter.h"
+
+#include "network/LoginPort.h"
+#include "network/login/NetworkLoginPort.h"
 
 #include "system/command/InterProcessCommand.h"
 #include "system/schedule/Synchronizer.h"
@@ -35,6 +39,9 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
     if (!m_application.launch()) {
         return 1;
     }
+    if (!m_options.hostEntryUrl.empty() && !LoginStarter::start(m_options.hostEntryUrl)) {
+        return 1;
+    }
     engine::Director& director = engine::Director::getInstance();
     m_nextFrame = std::chrono::steady_clock::now();
     for (std::uint64_t step = 0; shouldContinue(stopRequested); ++step) {
@@ -64,6 +71,7 @@ void DesktopActivity::prepareEngine()
 
 void DesktopActivity::start()
 {
+    jqv::LoginPort::install(std::make_unique<jqv::login::NetworkLoginPort>());
     jqv::StartupAndShutdown::startup();
     if (!m_options.launchUri.empty()) {
         jqv::InterProcessCommand::setURI(m_options.launchUri);

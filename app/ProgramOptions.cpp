@@ -27,6 +27,7 @@ const char* ProgramOptions::usage()
     return "usage: vardel [options]\n"
            "  --frames N           run N frames, then end (default: until interrupted)\n"
            "  --uri URI            hand a launch URI to the command parser\n"
+           "  --host-entry URL     log in with the host entry at URL and keep the session\n"
            "  --background-at N    enter the background at loop step N\n"
            "  --foreground-at N    come back to the foreground at loop step N\n"
            "  --trim-memory-at N   report memory pressure from another thread at loop step N\n"
@@ -60,6 +61,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         const bool isCount = parseCount(value, count);
         if (name == "--uri") {
             options.launchUri = value;
+        } else if (name == "--host-entry") {
+            options.hostEntryUrl = value;
         } else if (name == "--assets") {
             options.assetsDirectory = value;
         } else if (name == "--data") {

@@ -1,8 +1,12 @@
 #include "DesktopActivity.h"
 #include "ProgramOptions.h"
 
+#include "system/logging/Log.h"
+
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -35,5 +39,10 @@ int main(int argc, char** argv)
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     vardel::DesktopActivity activity(options);
-    return activity.run(g_stopRequested);
+    const int code = activity.run(g_stopRequested);
+    // The process ends as the platform ends an app's: the game's singletons are never torn down.
+    jqv::log::pause();
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -1,5 +1,7 @@
 #include "DesktopActivity.h"
 
+#include "../../game/tests/startup/NetworkServiceStart.h"
+
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/startup/StartupAndShutdown.h"
@@ -33,6 +35,7 @@ protected:
 
     ~DesktopActivityTest() override
     {
+        waitForTheNetworkServiceToStart();
         jqv::StartupAndShutdown::shutdown();
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NetworkServiceStart.h"
+
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/startup/StartupAndShutdown.h"
 
@@ -26,6 +28,7 @@ public:
 
     ~StartupFixture()
     {
+        waitForTheNetworkServiceToStart();
         jqv::StartupAndShutdown::shutdown();
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
