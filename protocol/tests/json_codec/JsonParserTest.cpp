@@ -152,6 +152,9 @@ TEST_F(JsonParserTest, ArgumentsAreReadByKeyInParameterOrder)
                   "{\"procedure\":\"S_GMCL_WEATHER\",\"other\":[],\"args\":{\"area_id\":1,\"weather_id\":2,\"area_id\":7}}")),
         Weather(7, 2));
     EXPECT_EQ(std::get<0>(argumentsOf<tavol::string>(envelope("S_GMCL_SEND_URL", "{\"url\":\"a\\/b\\u0041\"}"))), "a/bA");
+    EXPECT_EQ((argumentsOf<tavol::string, bool>(
+                  envelope("C_GMCL_CHATFILTER_CHECK_REQ_Response", "{\"bCheckResult\":true,\"message\":\"m\"}"))),
+        (std::tuple<tavol::string, bool>("m", true)));
 }
 
 TEST_F(JsonParserTest, PlainArgumentsOfTheWrongKindAndBadRecordsFail)
@@ -166,6 +169,8 @@ TEST_F(JsonParserTest, PlainArgumentsOfTheWrongKindAndBadRecordsFail)
         {"S_GMCL_SEND_URL", "{\"url\":1}", "JSONWrongTypeException"},
         {"S_GMCL_CHAR_SETUP_FINISH", "{\"cuid\":{\"high\":0,\"low\":1},\"bIsRecovery\":1}", "JSONWrongTypeException"},
         {"S_GMCL_CHAR_SETUP_FINISH", "{\"bIsRecovery\":true}", "CantCreateByObjectException"},
+        // The record comes first, so its failure is the one reported.
+        {"S_GMCL_CHAR_SETUP_FINISH", "{\"bIsRecovery\":1}", "CantCreateByObjectException"},
         {"S_GMCL_CHAR_SETUP_FINISH", "{\"cuid\":[0,1],\"bIsRecovery\":true}", "CantCreateByObjectException"},
         {"S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ",
             "{\"requesterUID\":{\"high\":0,\"low\":1},\"tEncountRequestTime\":{\"upper\":0,\"lower\":1}}",
