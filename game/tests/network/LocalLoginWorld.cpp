@@ -70,7 +70,11 @@ LocalLoginWorld::LocalLoginWorld()
         m_deviceToken = formValue(request.body, "device_token");
         return json(R"({"success":1,"account_token":"A1"})");
     });
-    m_web.answer("/auth/get_session_token", json(R"({"result":1,"session_token":"S1"})"));
+    m_web.answerWith("/auth/get_session_token", [this](const testing::HttpRecordedRequest& request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_deviceToken = formValue(request.body, "device_token");
+        return json(R"({"result":1,"session_token":"S1"})");
+    });
     m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
                       [this](testing::ScriptedPeer& peer, const testing::PeerUnit& unit) { answerGame(peer, unit); });
@@ -78,7 +82,12 @@ LocalLoginWorld::LocalLoginWorld()
 
 std::string LocalLoginWorld::serviceHostDocument() const
 {
-    return R"({"service":[{"name":"local","url":")" + m_web.url("/hostentry?v=${version}") + R"("}]})";
+    return R"({"service":[{"name":"local","url":")" + hostEntryUrl() + R"("}]})";
+}
+
+std::string LocalLoginWorld::hostEntryUrl() const
+{
+    return m_web.url("/hostentry?v=${version}");
 }
 
 std::string LocalLoginWorld::hostEntryDocument() const
@@ -114,7 +123,8 @@ void LocalLoginWorld::answerGame(testing::ScriptedPeer& peer, const testing::Pee
 void LocalLoginWorld::answerAccountLogin(testing::ScriptedPeer& peer)
 {
     const int login = ++m_accountLogins;
-    const std::string token = encipher(kSessionToken, deviceToken());
+    const std::string key = deviceToken();
+    const std::string token = key.empty() ? std::string() : encipher(kSessionToken, key);
     peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse)
                                .i32(1)
                                .text("")

@@ -25,6 +25,7 @@ public:
     // The service host file's document naming this world's host entry.
     std::string serviceHostDocument() const;
     std::string hostEntryDocument() const;
+    std::string hostEntryUrl() const;
 
     testing::HttpServer& web() { return m_web; }
     testing::ScriptedPeer& game() { return m_game; }
