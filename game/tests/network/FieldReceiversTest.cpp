@@ -1,0 +1,322 @@
+#include "NetworkTestLog.h"
+#include "ReceivedProcedures.h"
+
+#include "network/field/GpsSearchLocationBonus_Response.h"
+#include "network/field/GpsSubmitCharLocation_Response.h"
+#include "network/field/MoveReq.h"
+#include "network/field/NpcAppear.h"
+#include "network/field/PlayerAppear.h"
+#include "network/field/PosModify.h"
+#include "network/field/QuestFieldInfo.h"
+#include "network/field/WarpEffectAppear.h"
+#include "network/field/WarpRequest.h"
+#include "network/port/CommunityPort.h"
+#include "network/port/FieldPort.h"
+#include "network/port/HudPort.h"
+#include "network/port/OwnPort.h"
+#include "network/port/QuestPort.h"
+
+#include "engine/testing/Harness.h"
+#include "protocol/battle_quest.h"
+#include "protocol/common.h"
+#include "protocol/login_social_field.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using received_procedures::DeliveryRecorder;
+using received_procedures::receive;
+using received_procedures::ScopedPort;
+using ::testing::_;
+using ::testing::Field;
+using ::testing::IsEmpty;
+
+class MockOwnPort : public jqv::OwnPort {
+public:
+    std::uint64_t getLoginCUID() const override { return 0x0000000700000008ull; }
+    MOCK_METHOD(void, setPlayerParam, (const GmClProto::t_ObjectParamOne&), (override));
+};
+
+class MockQuestPort : public jqv::QuestPort {
+public:
+    MOCK_METHOD(void, recvQuestFieldInfo_Response, (jqv::QuestFieldInfo*), (override));
+};
+
+class MockCommunityPort : public jqv::CommunityPort {
+public:
+    MOCK_METHOD(void, receiveSubmitCharLocation, (jqv::GpsSubmitCharLocation_Response*), (override));
+    MOCK_METHOD(void, receiveSearchLocationBonus, (jqv::GpsSearchLocationBonus_Response*), (override));
+};
+
+class MockFieldPort : public jqv::FieldPort {
+public:
+    MOCK_METHOD(void, receiveUpdateWeather, (unsigned, unsigned), (override));
+    MOCK_METHOD(void, receiveWeatherCount, (unsigned), (override));
+    MOCK_METHOD(void, receiveSetNamePrefixResponse, (unsigned, const GmClProto::chat_result&), (override));
+};
+
+class MockHudPort : public jqv::HudPort {
+public:
+    MOCK_METHOD(void, addSkitEventSceneTask, (const std::string&), (override));
+};
+
+void sendPlayerAppear(jqv::NetworkSession& session)
+{
+    receive(session, "S_GMCL_PLAYER_APPEAR", 3u, GmClProto::ObjectUID(1, 2), tavol::string("Aki"),
+            GmClProto::t_PlayerFieldNameInfo(4), GmClProto::name_prefix_t(), 5, 1.5f, GmClProto::t_ModelVolume(),
+            GmClProto::t_AreaUID(6, 7), GmClProto::t_MapPos(8.5f, 9.5f), 90, GmClProto::e_AppearReason());
+}
+
+void sendNpcAppear(jqv::NetworkSession& session)
+{
+    receive(session, "S_GMCL_NPC_APPEAR", GmClProto::ObjectUID(1, 3), tavol::string("Smith"),
+            GmClProto::name_prefix_t(), 2, GmClProto::t_ModelVolume(), GmClProto::t_AreaUID(6, 7),
+            GmClProto::t_MapPos(1.0f, 2.0f), 180, GmClProto::t_IconInfoArray(), GmClProto::e_AppearReason(),
+            GmClProto::t_NpcCanTalkRange(10, 20), 0, 1);
+}
+
+void sendWarpEffectAppear(jqv::NetworkSession& session)
+{
+    receive(session, "S_GMCL_WARP_EFFECT_APPEAR", GmClProto::ObjectUID(1, 4), GmClProto::t_ModelVolume(),
+            GmClProto::t_AreaUID(6, 7), GmClProto::t_MapPos(3.0f, 4.0f), 0, tavol::string("Harbour"),
+            GmClProto::e_AppearReason());
+}
+
+void sendWarp(jqv::NetworkSession& session, const char* host, int port)
+{
+    GmClProto::t_WarpAreaInfo toArea;
+    toArea.iAreaID = 12;
+    toArea.AreaUID = GmClProto::t_AreaUID(13, 14);
+    receive(session, "S_GMCL_WARP", GmClProto::t_WarpUID(21, 22), tavol::string(host), port,
+            GmClProto::t_WarpAreaInfo(), toArea, GmClProto::e_WarpReason(), tavol::string("fade"));
+}
+
+class FieldReceiversTest : public ::testing::Test {
+protected:
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    jqv::NetworkSession session{nullptr};
+    DeliveryRecorder recorder;
+};
+
+TEST_F(FieldReceiversTest, FieldProceduresBecomeMessagesOfTheirKindAndTypeCode)
+{
+    struct Case {
+        const char* name;
+        std::function<void(jqv::NetworkSession&)> send;
+        jqv::ReceiveEventType kind;
+        int typeCode;
+    };
+    const Case cases[] = {
+        {"player appear", sendPlayerAppear, jqv::S_GMCL_PLAYER_APPEAR, 1},
+        {"npc appear", sendNpcAppear, jqv::S_GMCL_NPC_APPEAR, 2},
+        {"warp effect appear", sendWarpEffectAppear, jqv::S_GMCL_WARP_EFFECT_APPEAR, 4},
+        {"field name",
+         [](auto& s) {
+             receive(s, "S_GMCL_PLAYER_FIELD_NAME_UPDATE", GmClProto::t_CUID(1, 2), GmClProto::t_PlayerFieldNameInfo(3));
+         },
+         jqv::S_GMCL_PLAYER_FIELD_NAME_UPDATE, 7},
+        {"disappear",
+         [](auto& s) {
+             receive(s, "S_GMCL_OBJECT_DISAPPEAR", GmClProto::ObjectUID(1, 2), GmClProto::t_AreaUID(),
+                     GmClProto::e_DisappearReason());
+         },
+         jqv::S_GMCL_OBJECT_DISAPPEAR, 17},
+        {"shape",
+         [](auto& s) {
+             receive(s, "S_GMCL_CHAR_SHAPE", GmClProto::t_CUID(1, 2), GmClProto::t_ModelVolume(),
+                     GmClProto::t_CharShape());
+         },
+         jqv::S_GMCL_CHAR_SHAPE, 12},
+        {"move",
+         [](auto& s) {
+             receive(s, "S_GMCL_CHAR_MOVE_REQ", GmClProto::ObjectUID(1, 2), 2.0f, GmClProto::t_AreaUID(),
+                     GmClProto::t_MapPos(1.0f, 2.0f), GmClProto::t_MapPos(5.0f, 6.0f), 3);
+         },
+         jqv::S_GMCL_CHAR_MOVE_REQ, 14},
+        {"position",
+         [](auto& s) {
+             receive(s, "S_GMCL_CHAR_POS_MODIFY", GmClProto::ObjectUID(1, 2), GmClProto::t_GridCoord(3, 4), 1);
+         },
+         jqv::S_GMCL_CHAR_POS_MODIFY, 15},
+        {"warp finish", [](auto& s) { receive(s, "S_GMCL_WARP_FINISH"); }, jqv::S_GMCL_WARP_FINISH, 10},
+        {"window open",
+         [](auto& s) { receive(s, "S_GMCL_WINDOW_OPEN", GmClProto::t_ScriptUID(1, 2), 5, GmClProto::t_Ctrls()); },
+         jqv::S_GMCL_WINDOW_OPEN, 102},
+        {"window close", [](auto& s) { receive(s, "S_GMCL_WINDOW_CLOSE", GmClProto::t_ScriptUID(1, 2)); },
+         jqv::S_GMCL_WINDOW_CLOSE, 103},
+        {"mercenary",
+         [](auto& s) {
+             receive(s, "S_GMCL_MERCENARY_ACTIVITY_INFO", GmClProto::t_GmClMercenaryActivityInfo(100, 2), false);
+         },
+         jqv::S_GMCL_MERCENARY_ACTIVITY_INFO, 0},
+    };
+    for (const Case& c : cases) {
+        recorder.deliveries.clear();
+        c.send(session);
+        ASSERT_EQ(recorder.deliveries.size(), 1u) << c.name;
+        EXPECT_EQ(recorder.deliveries[0].kind, c.kind) << c.name;
+        EXPECT_EQ(recorder.deliveries[0].typeCode, c.typeCode) << c.name;
+    }
+}
+
+TEST_F(FieldReceiversTest, AppearancesFillTheSharedMembers)
+{
+    std::vector<std::string> seen;
+    recorder.inspect = [&](jqv::NetworkObject* object) {
+        auto* appear = dynamic_cast<jqv::Appear*>(object);
+        ASSERT_NE(appear, nullptr);
+        std::string line = std::to_string(appear->uIndex) + " " + appear->strName + " [" +
+                           appear->strNamePrefix.message.c_str() + "] " + std::to_string(appear->iPrefixIconID) + " " +
+                           std::to_string(appear->objectuid.low) + " " + std::to_string(appear->iAngle);
+        if (auto* player = dynamic_cast<jqv::PlayerAppear*>(object)) {
+            line += " run " + std::to_string(player->fRunVelocity) + " colour " +
+                    std::to_string(player->tFieldNameInfo.iNameColor);
+        }
+        if (auto* npc = dynamic_cast<jqv::NpcAppear*>(object)) {
+            line += " talk " + std::to_string(npc->canTalkRange.iWidth) + "x" + std::to_string(npc->canTalkRange.iHeight);
+        }
+        seen.push_back(line);
+    };
+    sendPlayerAppear(session);
+    sendNpcAppear(session);
+    sendWarpEffectAppear(session);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 Aki [] 5 2 90 run 1.500000 colour 4", "0 Smith [] 2 3 180 talk 10x20",
+                                              "0 Harbour [] 0 4 0"}));
+}
+
+TEST_F(FieldReceiversTest, PositionsBecomeFloatVectors)
+{
+    std::vector<float> coordinates;
+    recorder.inspect = [&](jqv::NetworkObject* object) {
+        if (auto* position = dynamic_cast<jqv::PosModify*>(object)) {
+            coordinates.insert(coordinates.end(), {position->tPos.x, position->tPos.y});
+        } else if (auto* move = dynamic_cast<jqv::MoveReq*>(object)) {
+            coordinates.insert(coordinates.end(), {move->start.x, move->start.y, move->end.x, move->end.y, move->velocity});
+        }
+    };
+    receive(session, "S_GMCL_CHAR_POS_MODIFY", GmClProto::ObjectUID(1, 2), GmClProto::t_GridCoord(3, 4), 1);
+    receive(session, "S_GMCL_CHAR_MOVE_REQ", GmClProto::ObjectUID(1, 2), 2.0f, GmClProto::t_AreaUID(),
+            GmClProto::t_MapPos(1.0f, 2.0f), GmClProto::t_MapPos(5.0f, 6.0f), 3);
+    EXPECT_EQ(coordinates, (std::vector<float>{3.0f, 4.0f, 1.0f, 2.0f, 5.0f, 6.0f, 2.0f}));
+}
+
+TEST_F(FieldReceiversTest, AWarpSwitchesTheConnectionOnlyForAnotherAddress)
+{
+    struct Seen {
+        bool switched;
+        int areaId;
+        int areaLow;
+        int warpLow;
+        std::string animation;
+    };
+    std::vector<Seen> seen;
+    recorder.inspect = [&](jqv::NetworkObject* object) {
+        auto* warp = dynamic_cast<jqv::WarpRequest*>(object);
+        ASSERT_NE(warp, nullptr);
+        seen.push_back({warp->switched, warp->iAreaID, warp->AreaUID.low, warp->wuid.low, warp->animation_id});
+    };
+
+    // A session without a connection answers to the empty address and port 0.
+    sendWarp(session, "", 0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].switched);
+    EXPECT_EQ(seen[0].areaId, 12);
+    EXPECT_EQ(seen[0].areaLow, 14);
+    EXPECT_EQ(seen[0].warpLow, 22);
+    EXPECT_EQ(seen[0].animation, "fade");
+    EXPECT_EQ(log.count("SwitchConnection"), 0);
+
+    // A port out of range is refused by the network manager before any connection starts.
+    sendWarp(session, "192.0.2.1", 70000);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[1].switched);
+    EXPECT_EQ(log.count("S_GMCL_WARP strIPAddr:192.0.2.1 iPort:70000"), 1);
+    EXPECT_EQ(log.count("SwitchConnection"), 1);
+}
+
+TEST_F(FieldReceiversTest, OnlyTheOwnCharactersParametersAreApplied)
+{
+    auto mock = std::make_unique<MockOwnPort>();
+    EXPECT_CALL(*mock, setPlayerParam(_)).Times(1);
+    ScopedPort<jqv::OwnPort> port(std::move(mock));
+    receive(session, "S_GMCL_OBJECT_PARAM", GmClProto::t_CUID(7, 8), GmClProto::t_ObjectParamOne());
+    receive(session, "S_GMCL_OBJECT_PARAM", GmClProto::t_CUID(7, 9), GmClProto::t_ObjectParamOne());
+    receive(session, "S_GMCL_OBJECT_PARAM", GmClProto::t_CUID(8, 8), GmClProto::t_ObjectParamOne());
+}
+
+TEST_F(FieldReceiversTest, QuestRoomFieldInfoGoesOnlyToTheQuestManagerWithAReference)
+{
+    auto mock = std::make_unique<MockQuestPort>();
+    EXPECT_CALL(*mock, recvQuestFieldInfo_Response(_)).WillOnce([](jqv::QuestFieldInfo* info) {
+        EXPECT_EQ(info->getTypeCode(), 81);
+        EXPECT_EQ(info->fieldID, 3);
+        EXPECT_EQ(info->maxLevel, 20);
+        EXPECT_EQ(info->comfortCount, 2u);
+        EXPECT_EQ(info->caption, "Cave");
+        info->release();
+    });
+    ScopedPort<jqv::QuestPort> port(std::move(mock));
+    receive(session, "C_GMCL_FIELD_INFO_REQ_Response", 3, 10, 20, 2u, tavol::string("Cave"),
+            GmClProto::MapChannelInfoArray());
+    EXPECT_THAT(recorder.deliveries, IsEmpty());
+}
+
+TEST_F(FieldReceiversTest, LocationAnswersGoToTheLocationBoard)
+{
+    auto mock = std::make_unique<MockCommunityPort>();
+    EXPECT_CALL(*mock, receiveSubmitCharLocation(_)).WillOnce([](jqv::GpsSubmitCharLocation_Response* answer) {
+        EXPECT_EQ(answer->getTypeCode(), 116);
+        EXPECT_EQ(answer->result.value, 1);
+    });
+    EXPECT_CALL(*mock, receiveSearchLocationBonus(_)).WillOnce([](jqv::GpsSearchLocationBonus_Response* answer) {
+        EXPECT_EQ(answer->getTypeCode(), 117);
+        EXPECT_EQ(answer->request_id, 4);
+        ASSERT_EQ(answer->characters.size(), 2u);
+        EXPECT_EQ(answer->characters[1].low, 6);
+        EXPECT_EQ(answer->kind, 1);
+        ASSERT_EQ(answer->rates.size(), 1u);
+        EXPECT_EQ(answer->rates[0].bonus, 150);
+    });
+    ScopedPort<jqv::CommunityPort> port(std::move(mock));
+
+    receive(session, "C_GMCL_SUBMIT_CHAR_LOCATION_Response", GmClProto::e_GmClLocationResults(1));
+    GmClProto::t_CUIDList characters;
+    characters.add(GmClProto::t_CUID(1, 5));
+    characters.add(GmClProto::t_CUID(1, 6));
+    GmClProto::t_LocationBonus bonuses;
+    bonuses.kind = GmClProto::e_GmClLocationBonusKind(1);
+    bonuses.rates.add(GmClProto::t_LocationBonusRate(3, 150));
+    receive(session, "C_GMCL_SEARCH_LOCATION_BONUS_Response", 4, GmClProto::e_GmClLocationBonusResults(0), characters,
+            bonuses);
+    EXPECT_THAT(recorder.deliveries, IsEmpty());
+}
+
+TEST_F(FieldReceiversTest, WeatherSkitsAndNamePrefixesReachTheirFeatures)
+{
+    auto field = std::make_unique<MockFieldPort>();
+    EXPECT_CALL(*field, receiveUpdateWeather(3u, 4u));
+    EXPECT_CALL(*field, receiveWeatherCount(5u));
+    EXPECT_CALL(*field, receiveSetNamePrefixResponse(6u, Field(&GmClProto::chat_result::value, 0)));
+    EXPECT_CALL(*field, receiveSetNamePrefixResponse(7u, Field(&GmClProto::chat_result::value, 2)));
+    ScopedPort<jqv::FieldPort> fieldPort(std::move(field));
+    auto hud = std::make_unique<MockHudPort>();
+    EXPECT_CALL(*hud, addSkitEventSceneTask("skit/opening.lua"));
+    ScopedPort<jqv::HudPort> hudPort(std::move(hud));
+
+    receive(session, "S_GMCL_WEATHER", 3u, 4u);
+    receive(session, "S_GMCL_WEATHER_COUNT", 5u);
+    receive(session, "S_GMCL_EXEC_SKIT_EVENT", GmClProto::t_ScriptUID(1, 2), tavol::string("skit/opening.lua"));
+    receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 6u, GmClProto::chat_result(GmClProto::chat_result::OK));
+    EXPECT_EQ(log.count("set name prefix error"), 0);
+    receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 7u, GmClProto::chat_result(GmClProto::chat_result::FORBIDDEN));
+    EXPECT_EQ(log.count("set name prefix error. result : FORBIDDEN"), 1);
+}
+
+} // namespace

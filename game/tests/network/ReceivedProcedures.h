@@ -1,0 +1,91 @@
+#pragma once
+
+#include "network/NetworkManager.h"
+#include "network/NetworkObject.h"
+#include "network/NetworkSession.h"
+#include "network/ReceiveEventType.h"
+#include "network/port/FeaturePorts.h"
+
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
+#include "protocol/testing/ProcedureFactories.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace received_procedures {
+
+// Writes one procedure as the server sends it and hands the bytes to the session through the
+// binary dispatcher. The arguments are given with the receiver operation's exact types.
+template <class... Arguments>
+void receive(jqv::NetworkSession& session, const char* name, Arguments... arguments)
+{
+    for (const auto& factory : GmClProto::testing::receivedProcedureFactories()) {
+        if (std::strcmp(factory.name, name) == 0) {
+            tavol::Buffer buffer(4096);
+            factory.encode(buffer, std::any(std::make_tuple(arguments...)));
+            GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
+            return;
+        }
+    }
+    throw std::invalid_argument(std::string("no received procedure ") + name);
+}
+
+struct Delivery {
+    jqv::ReceiveEventType kind;
+    int typeCode;
+    bool hasObject;
+};
+
+// Records every dispatch of the network manager's events while it lives; `inspect` runs inside
+// the dispatch, while the object is alive.
+class DeliveryRecorder {
+public:
+    DeliveryRecorder()
+    {
+        for (int kind = 0; kind < jqv::kReceiveEventTypeCount; ++kind) {
+            jqv::NetworkManager::event[kind].addEventListener(this, [this, kind](jqv::NetworkObject* object) {
+                deliveries.push_back({static_cast<jqv::ReceiveEventType>(kind), object ? object->getTypeCode() : -1,
+                                      object != nullptr});
+                if (inspect && object) {
+                    inspect(object);
+                }
+            });
+        }
+    }
+    ~DeliveryRecorder()
+    {
+        for (auto& event : jqv::NetworkManager::event) {
+            event.removeEventListener(this);
+        }
+    }
+    DeliveryRecorder(const DeliveryRecorder&) = delete;
+    DeliveryRecorder& operator=(const DeliveryRecorder&) = delete;
+
+    std::vector<Delivery> deliveries;
+    std::function<void(jqv::NetworkObject*)> inspect;
+};
+
+// Installs a feature port for the scope of a test and puts the logging default back after it.
+template <class Port>
+class ScopedPort {
+public:
+    explicit ScopedPort(std::unique_ptr<Port> port) : m_port(*port) { jqv::FeaturePorts::install(std::move(port)); }
+    ~ScopedPort() { jqv::FeaturePorts::install<Port>(nullptr); }
+    ScopedPort(const ScopedPort&) = delete;
+    ScopedPort& operator=(const ScopedPort&) = delete;
+
+    Port& operator*() const { return m_port; }
+
+private:
+    Port& m_port;
+};
+
+} // namespace received_procedures
