@@ -28,6 +28,7 @@ namespace {
 
 constexpr unsigned kWarningConfirmed = 1;
 constexpr unsigned kWarningRestrictionNotFound = 2;
+constexpr int kLastQuestStateBeforeIntermission = 4;
 
 template <class Message>
 void dispatch(ReceiveEventType kind, Message* message)
@@ -95,6 +96,38 @@ void NetworkSession::S_GMCL_CAN_EXEC_COMMAND(::GmClProto::t_arrChatCommand arrCo
 {
     logReceivedProcedure("S_GMCL_CAN_EXEC_COMMAND");
     ChatCmdList::set(arrCommand);
+}
+
+void NetworkSession::S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION(::GmClProto::active_restriction_ticket active)
+{
+    ServerCommandPort::get().activateRestriction(active);
+}
+
+void NetworkSession::S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(::GmClProto::active_restriction_ticket expired)
+{
+    ServerCommandPort::get().expireRestriction(expired);
+}
+
+void NetworkSession::S_GMCL_TELOP_SYNC(::GmClProto::t_TelopElements telops)
+{
+    logReceivedProcedure("S_GMCL_TELOP_SYNC");
+    ServerCommandPort::get().syncTelops(telops);
+}
+
+void NetworkSession::S_GMCL_SYNC_EVENT_FLAGS(::GmClProto::t_EventFlags stream)
+{
+    logReceivedProcedure("S_GMCL_SYNC_EVENT_FLAGS");
+    ServerCommandPort::get().receiveEventFlags(stream);
+}
+
+void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tavol::string strName, int iBefore,
+                                              int iAfter, ::GmClProto::t_arrLevelModifyExtendEffectID extendEffects)
+{
+    logReceivedProcedure("S_GMCL_CHAR_LEVEL_MODIFY");
+    ServerCommandPort& port = ServerCommandPort::get();
+    // From the intermission on, the level change waits behind the quest's result presentations.
+    const int priority = port.getActiveQuestState() > kLastQuestStateBeforeIntermission ? 2 : 12;
+    port.receiveLevelModify(ouid, strName.c_str(), iBefore, iAfter, extendEffects, priority);
 }
 
 void NetworkSession::S_GMCL_UPDATE_VARDEL_GAUGE(::GmClProto::t_VardelGaugeInfo)

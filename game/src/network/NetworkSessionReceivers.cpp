@@ -13,12 +13,7 @@ namespace jqv {
 void NetworkSession::S_GMCL_SET_EXTENSION_ATTRIBUTE(::GmClProto::extention_attributes input_value) {}
 void NetworkSession::S_GMCL_CHAR_SETUP_FINISH(::GmClProto::t_CUID cuid, bool bIsRecovery) {}
 void NetworkSession::S_COMMUNICATION_CONDITION(::GmClProto::t_CUID cuid, int conditionType) {}
-void NetworkSession::S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION(::GmClProto::active_restriction_ticket active) {}
-void NetworkSession::S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(::GmClProto::active_restriction_ticket expired) {}
-void NetworkSession::S_GMCL_TELOP_SYNC(::GmClProto::t_TelopElements telops) {}
 void NetworkSession::S_GMCL_ACCOUNT_CHAR_INFO(::GmClProto::t_AccountUID accuid, ::GmClProto::t_AccountCharInfoList info) {}
-void NetworkSession::S_GMCL_SYNC_EVENT_FLAGS(::GmClProto::t_EventFlags stream) {}
-void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tavol::string strName, int iBefore, int iAfter, ::GmClProto::t_arrLevelModifyExtendEffectID extendEffects) {}
 void NetworkSession::S_GMCL_CLIENT_OPTION(int iDataNo, ::GmClProto::t_ClientOptionOne strData) {}
 void NetworkSession::C_GMCL_CHAR_DELETE_REQ_Response(int iSlotNo, int iDeleteTime) {}
 void NetworkSession::C_GMCL_CHAR_DELETE_CANCEL_REQ_Response(int iSlotNo, int iDeleteTime) {}

@@ -70,6 +70,21 @@ void ServerCommandPort::receivePushRegistration(int) {}
 
 void ServerCommandPort::receivePushOptionUpdate(int) {}
 
+void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&) {}
+
+void ServerCommandPort::receiveEventFlags(const GmClProto::t_EventFlags&) {}
+
+void ServerCommandPort::activateRestriction(const GmClProto::active_restriction_ticket&) {}
+
+void ServerCommandPort::expireRestriction(const GmClProto::active_restriction_ticket&) {}
+
+void ServerCommandPort::receiveLevelModify(const GmClProto::ObjectUID&, const std::string& name, int before, int after,
+                                           const GmClProto::t_arrLevelModifyExtendEffectID&, int priority)
+{
+    log::push(log::Character, log::Information, "%s: level %d to %d, shown at priority %d", name.c_str(), before,
+              after, priority);
+}
+
 bool isOpenableUrl(const std::string& url)
 {
     std::size_t hostStart = 0;

@@ -3,12 +3,21 @@
 #include <memory>
 #include <string>
 
+namespace GmClProto {
+class ObjectUID;
+class active_restriction_ticket;
+class t_EventFlags;
+class t_TelopElements;
+class t_arrLevelModifyExtendEffectID;
+} // namespace GmClProto
+
 namespace jqv {
 
 struct WarningReceiveInfo;
 
-// What the session's receivers hand to the platform integration and the notice screens: opening a
-// URL or another application, the review dialog, warning windows and push-notification answers.
+// What the session's receivers hand to the platform integration, the notice screens and the own
+// character: opening a URL or another application, the review dialog, warning windows,
+// push-notification answers, telops, event flags, chat restrictions and level changes.
 // The receivers check what the server names before it gets here. The default only logs.
 class ServerCommandPort {
 public:
@@ -22,6 +31,15 @@ public:
     virtual void enableWarningWindow(unsigned requestId);
     virtual void receivePushRegistration(int result);
     virtual void receivePushOptionUpdate(int result);
+    virtual void syncTelops(const GmClProto::t_TelopElements& telops);
+    virtual void receiveEventFlags(const GmClProto::t_EventFlags& stream);
+    virtual void activateRestriction(const GmClProto::active_restriction_ticket& ticket);
+    virtual void expireRestriction(const GmClProto::active_restriction_ticket& ticket);
+    // The state of the active quest; 0 without one.
+    virtual int getActiveQuestState() const { return 0; }
+    // The notice and the presentation task of a level change, shown at the priority given.
+    virtual void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before, int after,
+                                    const GmClProto::t_arrLevelModifyExtendEffectID& effects, int priority);
 
     static ServerCommandPort& get();
     // A null one puts the logging one back.

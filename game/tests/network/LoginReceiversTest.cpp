@@ -19,6 +19,8 @@ struct Commands {
     std::vector<std::string> opened;
     std::vector<unsigned> warnings;
     std::vector<std::string> windowActions;
+    int questState = 0;
+    std::vector<int> levelPriorities;
 };
 
 class RecordingCommands : public jqv::ServerCommandPort {
@@ -34,6 +36,13 @@ public:
     void enableWarningWindow(unsigned id) override
     {
         m_commands.windowActions.push_back("enable " + std::to_string(id));
+    }
+
+    int getActiveQuestState() const override { return m_commands.questState; }
+    void receiveLevelModify(const GmClProto::ObjectUID&, const std::string&, int, int,
+                            const GmClProto::t_arrLevelModifyExtendEffectID&, int priority) override
+    {
+        m_commands.levelPriorities.push_back(priority);
     }
 
 private:
@@ -108,6 +117,15 @@ TEST_F(LoginReceiversTest, ClockSynchronisesEvenWithoutAnOpenSession)
     EXPECT_NEAR(static_cast<double>(jqv::GameTimer::getTime()), 1000500.0, 1000.0);
     session.S_COMMUNICATION_PING_REQ(7, 9);
     jqv::GameTimer::terminate();
+}
+
+TEST_F(LoginReceiversTest, LevelChangesWaitBehindQuestResultsFromTheIntermissionOn)
+{
+    for (int state : {0, 1, 4, 5, 9}) {
+        commands.questState = state;
+        session.S_GMCL_CHAR_LEVEL_MODIFY(GmClProto::ObjectUID(), "hunter", 1, 2, {});
+    }
+    EXPECT_EQ(commands.levelPriorities, (std::vector<int>{12, 12, 12, 2, 2}));
 }
 
 TEST_F(LoginReceiversTest, LogoutAnswersLogSuccessForEveryResult)
