@@ -15,7 +15,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     std::string error;
     ASSERT_TRUE(ProgramOptions::parse({"--frames", "10", "--uri", "vardel://open?a=1", "--background-at", "3",
                                           "--foreground-at", "6", "--trim-memory-at", "4", "--assets", "a", "--data",
-                                          "d", "--tmp", "t", "--fast"},
+                                          "d", "--tmp", "t", "--fast", "--host-entry", "http://127.0.0.1:1/h"},
         options, error));
 
     EXPECT_EQ(options.frames, 10u);
@@ -27,6 +27,7 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(options.dataDirectory, "d");
     EXPECT_EQ(options.temporaryDirectory, "t");
     EXPECT_TRUE(options.fast);
+    EXPECT_EQ(options.hostEntryUrl, "http://127.0.0.1:1/h");
 }
 
 TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
@@ -38,6 +39,7 @@ TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
     EXPECT_FALSE(options.backgroundAt);
     EXPECT_FALSE(options.fast);
     EXPECT_FALSE(options.dataDirectory.empty());
+    EXPECT_TRUE(options.hostEntryUrl.empty());
 }
 
 TEST(ProgramOptions, RefusesWhatItCannotUse)

@@ -4,6 +4,7 @@
 #include "network/NetworkManager.h"
 #include "network/PlatformPort.h"
 #include "network/RpcAccountLoginReq_Response.h"
+#include "network/RpcLockedServerInfo.h"
 #include "network/authentication/AuthErrorInfo.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/DeviceToken.h"
@@ -15,6 +16,8 @@
 #include "corelib/crypto/Blowfish.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +324,28 @@ TEST_F(AuthenticationTest, LoginRepliesRaiseTheirEvents)
         EXPECT_TRUE(events.empty());
         EXPECT_EQ(web.calls.size(), scenario.requests);
     }
+}
+
+TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
+{
+    ASSERT_TRUE(jqv::NetworkManager::getInstance()->initialize());
+    testing::ScriptedPeer peer;
+    const auto lockedAt = [](int port) {
+        jqv::RpcLockedServerInfo* info = jqv::RpcLockedServerInfo::create();
+        info->server = "127.0.0.1";
+        info->port = port;
+        info->reauthCode = GmClProto::t_ReauthCode(3, 4);
+        jqv::NetworkManager::event[jqv::S_GMCL_LOCKED_SERVER_INFO].dispatch(static_cast<jqv::NetworkObject*>(info));
+    };
+    auth::StartAccountLoginForDevelop("A1");
+    lockedAt(0);
+    EXPECT_TRUE(log.contains("Locked server port 0 is out of range."));
+    lockedAt(peer.port());
+    ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }, 100000,
+                                 std::chrono::seconds(10)));
+    testing::GameProcedureReader reauth(peer.receivedGameProcedures().at(0));
+    EXPECT_EQ(reauth.procedureId(), 0xd3bf8ddfu);
+    EXPECT_EQ(reauth.text(), "A1");
 }
 
 TEST_F(AuthenticationTest, KickOutLogsOutOnlyForItsReason)
