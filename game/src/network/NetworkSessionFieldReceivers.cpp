@@ -37,6 +37,9 @@ namespace jqv {
 
 namespace {
 
+constexpr int kLowestPort = 1;
+constexpr int kHighestPort = 65535;
+
 constexpr int kPlayerAppearTypeCode = 1;
 constexpr int kNpcAppearTypeCode = 2;
 constexpr int kWarpEffectAppearTypeCode = 4;
@@ -221,6 +224,10 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
     message->animation_id = toStdString(animation_id);
     message->setTypeCode(kWarpRequestTypeCode);
     if (!isSameAddress(host, iPort)) {
+        if (iPort < kLowestPort || iPort > kHighestPort) {
+            log::push(log::Network, log::Error, "S_GMCL_WARP ignored: port %d is out of range", iPort);
+            return;
+        }
         log::push(log::Network, log::Information, "SwitchConnection");
         NetworkManager::getInstance()->switchConnection(host, iPort, wuid.high, wuid.low);
         message->switched = true;
@@ -333,7 +340,6 @@ void NetworkSession::C_GMCL_FIELD_INFO_REQ_Response(int fieldID, int minLevel, i
     info->caption = toStdString(caption);
     info->channelInfoArray = channelInfoArray;
     info->setTypeCode(kQuestFieldInfoTypeCode);
-    info->retain();
     FeaturePorts::get<QuestPort>().recvQuestFieldInfo_Response(info);
 }
 

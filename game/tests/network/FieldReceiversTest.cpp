@@ -15,16 +15,21 @@
 #include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/QuestPort.h"
+#include "network/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
+#include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -233,12 +238,64 @@ TEST_F(FieldReceiversTest, AWarpSwitchesTheConnectionOnlyForAnotherAddress)
     EXPECT_EQ(seen[0].animation, "fade");
     EXPECT_EQ(log.count("SwitchConnection"), 0);
 
-    // A port out of range is refused by the network manager before any connection starts.
     sendWarp(session, "192.0.2.1", 70000);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_TRUE(seen[1].switched);
-    EXPECT_EQ(log.count("S_GMCL_WARP strIPAddr:192.0.2.1 iPort:70000"), 1);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(log.count("S_GMCL_WARP ignored: port 70000 is out of range"), 1);
+    EXPECT_EQ(log.count("SwitchConnection"), 0);
+}
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class WarpSwitchTest : public ::testing::Test {
+protected:
+    WarpSwitchTest()
+    {
+        jqv::PlatformPort::install(std::make_unique<FixedPlatform>());
+        EXPECT_TRUE(manager->initialize());
+    }
+    ~WarpSwitchTest() override
+    {
+        manager->terminate();
+        jqv::PlatformPort::install(nullptr);
+    }
+
+    bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 100000, kDeadline); }
+
+    static constexpr std::chrono::milliseconds kDeadline{10000};
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    std::shared_ptr<jqv::NetworkManager> manager = jqv::NetworkManager::getInstance();
+    DeliveryRecorder recorder;
+};
+
+TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
+{
+    testing::ScriptedPeer primary;
+    testing::ScriptedPeer next;
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
+    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    std::vector<bool> switched;
+    recorder.inspect = [&](jqv::NetworkObject* object) {
+        if (auto* warp = dynamic_cast<jqv::WarpRequest*>(object)) {
+            switched.push_back(warp->switched);
+        }
+    };
+
+    GmClProto::t_WarpAreaInfo toArea;
+    toArea.iAreaID = 12;
+    primary.sendGameProcedure(received_procedures::encode(
+        "S_GMCL_WARP", GmClProto::t_WarpUID(-5, 6), tavol::string("127.0.0.1"), static_cast<int>(next.port()),
+        GmClProto::t_WarpAreaInfo(), toArea, GmClProto::e_WarpReason(), tavol::string("fade")));
+    ASSERT_TRUE(runUntil([&] { return !next.receivedGameProcedures().empty(); }));
+    EXPECT_EQ(switched, (std::vector<bool>{true}));
     EXPECT_EQ(log.count("SwitchConnection"), 1);
+    const uint32_t zoneInId = 0x264f15d2;
+    EXPECT_EQ(next.receivedGameProcedures().at(0),
+              testing::GameProcedureWriter(zoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
 }
 
 TEST_F(FieldReceiversTest, OnlyTheOwnCharactersParametersAreApplied)
@@ -251,7 +308,7 @@ TEST_F(FieldReceiversTest, OnlyTheOwnCharactersParametersAreApplied)
     receive(session, "S_GMCL_OBJECT_PARAM", GmClProto::t_CUID(8, 8), GmClProto::t_ObjectParamOne());
 }
 
-TEST_F(FieldReceiversTest, QuestRoomFieldInfoGoesOnlyToTheQuestManagerWithAReference)
+TEST_F(FieldReceiversTest, QuestRoomFieldInfoGoesOnlyToTheQuestManager)
 {
     auto mock = std::make_unique<MockQuestPort>();
     EXPECT_CALL(*mock, recvQuestFieldInfo_Response(_)).WillOnce([](jqv::QuestFieldInfo* info) {
@@ -260,7 +317,6 @@ TEST_F(FieldReceiversTest, QuestRoomFieldInfoGoesOnlyToTheQuestManagerWithARefer
         EXPECT_EQ(info->maxLevel, 20);
         EXPECT_EQ(info->comfortCount, 2u);
         EXPECT_EQ(info->caption, "Cave");
-        info->release();
     });
     ScopedPort<jqv::QuestPort> port(std::move(mock));
     receive(session, "C_GMCL_FIELD_INFO_REQ_Response", 3, 10, 20, 2u, tavol::string("Cave"),

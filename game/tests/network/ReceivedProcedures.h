@@ -22,20 +22,35 @@
 
 namespace received_procedures {
 
-// Writes one procedure as the server sends it and hands the bytes to the session through the
-// binary dispatcher. The arguments are given with the receiver operation's exact types.
-template <class... Arguments>
-void receive(jqv::NetworkSession& session, const char* name, Arguments... arguments)
+inline const GmClProto::testing::ProcedureFactory& receivedFactory(const char* name)
 {
     for (const auto& factory : GmClProto::testing::receivedProcedureFactories()) {
         if (std::strcmp(factory.name, name) == 0) {
-            tavol::Buffer buffer(4096);
-            factory.encode(buffer, std::any(std::make_tuple(arguments...)));
-            GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
-            return;
+            return factory;
         }
     }
     throw std::invalid_argument(std::string("no received procedure ") + name);
+}
+
+// One procedure as the server writes it: its id, then its arguments, given with the receiver
+// operation's exact types.
+template <class... Arguments>
+std::string encode(const char* name, Arguments... arguments)
+{
+    tavol::Buffer buffer(4096);
+    receivedFactory(name).encode(buffer, std::any(std::make_tuple(arguments...)));
+    const auto& bytes = buffer.getStorage();
+    return std::string(bytes.begin(), bytes.begin() + buffer.getUsedSize());
+}
+
+// Writes one procedure as the server sends it and hands the bytes to the session through the
+// binary dispatcher.
+template <class... Arguments>
+void receive(jqv::NetworkSession& session, const char* name, Arguments... arguments)
+{
+    tavol::Buffer buffer(4096);
+    receivedFactory(name).encode(buffer, std::any(std::make_tuple(arguments...)));
+    GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
 }
 
 struct Delivery {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "network/field/QuestFieldInfo.h"
 #include "network/port/FeaturePorts.h"
 
 namespace jqv {
@@ -10,6 +9,7 @@ class NetworkObject;
 class QuestAcceptConditionCheckResponse;
 class QuestAcceptResponse;
 class QuestEnchantAdd;
+class QuestFieldInfo;
 class QuestInfoBase;
 class QuestInfoStateProgressUpdate;
 class QuestRetireResponse;
@@ -50,11 +50,9 @@ public:
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestCommunityQuestWarp_Response");
     }
-    // The receiver hands over one reference of its own; the manager releases it when it is done.
-    virtual void recvQuestFieldInfo_Response(QuestFieldInfo* info)
+    virtual void recvQuestFieldInfo_Response(QuestFieldInfo*)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestFieldInfo_Response");
-        info->release();
     }
 };
 
