@@ -37,7 +37,8 @@ public:
     {
         FeaturePorts::logNotWired("AccomplishedItemGaragePort::receiveCreateSnapshot");
     }
-    virtual void receiveFetchSnapshot(unsigned, const GmClProto::item_result&, const GmClProto::imaginary_items_with_uids&)
+    virtual void receiveFetchSnapshot(unsigned, const GmClProto::item_result&,
+                                      const GmClProto::imaginary_items_with_uids&)
     {
         FeaturePorts::logNotWired("AccomplishedItemGaragePort::receiveFetchSnapshot");
     }
@@ -45,11 +46,13 @@ public:
     {
         FeaturePorts::logNotWired("AccomplishedItemGaragePort::receiveDeleteSnapshot");
     }
-    virtual void receiveMoveToGarageResponce(unsigned, const GmClProto::item_result&, const GmClProto::item_uids&)
+    virtual void receiveMoveToGarageResponce(unsigned, const GmClProto::item_result&,
+                                             const GmClProto::item_uids&)
     {
         FeaturePorts::logNotWired("AccomplishedItemGaragePort::receiveMoveToGarageResponce");
     }
-    virtual void receiveMoveFromGarageResponse(unsigned, const GmClProto::item_result&, const GmClProto::item_uids&)
+    virtual void receiveMoveFromGarageResponse(unsigned, const GmClProto::item_result&,
+                                               const GmClProto::item_uids&)
     {
         FeaturePorts::logNotWired("AccomplishedItemGaragePort::receiveMoveFromGarageResponse");
     }

@@ -24,27 +24,41 @@ public:
     // The battle singleton exists and has its protocol processor; false while no battle runs.
     virtual bool hasProtocolProcessor() const { return false; }
 
-    virtual void initialize(const GmClProto::t_BattleSystemUID&) { FeaturePorts::logNotWired("BattlePort::initialize"); }
-    virtual void receiveBattleBoutInitialize(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BoutSystemUID&,
-                                             unsigned, unsigned, unsigned, unsigned, int, int)
+    virtual void initialize(const GmClProto::t_BattleSystemUID&)
+    {
+        FeaturePorts::logNotWired("BattlePort::initialize");
+    }
+    virtual void receiveBattleBoutInitialize(const GmClProto::t_BattleSystemUID&,
+                                             const GmClProto::t_BoutSystemUID&, unsigned, unsigned, unsigned,
+                                             unsigned, int, int)
     {
         FeaturePorts::logNotWired("BattlePort::receiveBattleBoutInitialize");
     }
-    virtual void receiveBattleRushInfo(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BoutSystemUID&, unsigned,
-                                       const std::vector<GmClProto::t_BoutGroupSymbolInfo>&)
+    virtual void receiveBattleRushInfo(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BoutSystemUID&,
+                                       unsigned, const std::vector<GmClProto::t_BoutGroupSymbolInfo>&)
     {
         FeaturePorts::logNotWired("BattlePort::receiveBattleRushInfo");
     }
-    virtual void displayResult(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BattleResultInfo&, unsigned)
+    virtual void displayResult(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BattleResultInfo&,
+                               unsigned)
     {
         FeaturePorts::logNotWired("BattlePort::displayResult");
     }
-    virtual void addRemainingLivesCounter(int, int) { FeaturePorts::logNotWired("BattlePort::addRemainingLivesCounter"); }
-    virtual void activateRemainingLivesCounter() { FeaturePorts::logNotWired("BattlePort::activateRemainingLivesCounter"); }
+    virtual void addRemainingLivesCounter(int, int)
+    {
+        FeaturePorts::logNotWired("BattlePort::addRemainingLivesCounter");
+    }
+    virtual void activateRemainingLivesCounter()
+    {
+        FeaturePorts::logNotWired("BattlePort::activateRemainingLivesCounter");
+    }
     virtual void stepDeathLimitCounter() { FeaturePorts::logNotWired("BattlePort::stepDeathLimitCounter"); }
     // The character of that bout character uid in the upcoming bout, else the current one; nothing
     // when no bout or no such character exists.
-    virtual void setRemainingLives(std::uint64_t, int, int) { FeaturePorts::logNotWired("BattlePort::setRemainingLives"); }
+    virtual void setRemainingLives(std::uint64_t, int, int)
+    {
+        FeaturePorts::logNotWired("BattlePort::setRemainingLives");
+    }
 };
 
 } // namespace jqv

@@ -54,51 +54,257 @@ public:
 
     // The sequencer's clock starts at the play time plus the delay plus the local time elapsed
     // since the local time given, all in milliseconds.
-    virtual void S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const ::GmClProto::t_BoutSystemUID&, const ::GmClProto::t_SequenceTime&,
-                                                    const ::GmClProto::t_SequenceTime&, std::uint64_t, std::uint64_t, int)
+    virtual void S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const ::GmClProto::t_BoutSystemUID&,
+                                                    const ::GmClProto::t_SequenceTime&,
+                                                    const ::GmClProto::t_SequenceTime&, std::uint64_t,
+                                                    std::uint64_t, int)
     {
         FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_SEQUENCER_INITIALIZE");
     }
-    virtual void S_GMCL_BATTLE_BOUTCHAR_APPEAR(const ::GmClProto::t_BoutSystemUID&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_CharShape&, unsigned int, const ::tavol::string&, const ::GmClProto::name_prefix_t&, const ::GmClProto::e_BattleCharElemental&, const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::t_BoutCharAdditionalInfo&, const ::GmClProto::t_BattlePosition&, const ::GmClProto::e_BattleDirection&, const ::GmClProto::t_BattleGroupUID&, const ::GmClProto::t_BoutCharSkillParameter&, const ::GmClProto::t_BattleAppearStatus&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUTCHAR_APPEAR"); }
-    virtual void S_GMCL_BATTLE_STAY_TIME(const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_SequenceTime&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_STAY_TIME"); }
-    virtual void S_GMCL_BATTLE_ITEM_SKILL_LIST(const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_ItemUID&, const ::GmClProto::t_BattleItemInfo&, const ::GmClProto::t_arrBattleSkillDetailInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_ITEM_SKILL_LIST"); }
-    virtual void S_GMCL_BATTLE_ESCAPE_SKILL(const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BattleSkillDetailInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_ESCAPE_SKILL"); }
-    virtual void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int, int) { FeaturePorts::logNotWired("BattleProtocolPort::C_GMCL_BATTLE_USE_SKILL_REQ_Response"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(const ::GmClProto::t_BoutEventSequenceUID&, const ::GmClProto::t_BoutSystemUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const ::GmClProto::t_BoutEventSequenceUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const ::GmClProto::t_BoutEventHeader&, unsigned int, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BattlePosition&, const ::GmClProto::e_BattleDirection&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const ::GmClProto::t_BoutEventHeader&, unsigned int, const ::GmClProto::t_BoutCharUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(const ::GmClProto::t_BoutEventHeader&, unsigned int, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::arrCharShape&, unsigned int, unsigned int, const ::GmClProto::t_arrBoutCharUID&, const ::GmClProto::t_SequenceTime&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutEventUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutEventUID&, unsigned int, const ::GmClProto::t_BattleSkillExecuteInfo&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::t_arrBattleSkillTargetEffectInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_SkillUID&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, int, int) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_DEAD(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, unsigned int) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DEAD"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, unsigned int) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REVIVE"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, int, int) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_DROP(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BattleDropResultInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DROP"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_SequenceTime&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::t_BattleEnchantInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::t_EnchantUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_arrBoutCharUID&, const ::GmClProto::t_arrBoutEffectGenInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::t_arrBoutStatusValueChangedInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_arrSealSkillInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_arrSkillStatusEffectEventInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_arrSkillStatusEffectEventInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_arrPlaySkillStatusEffectEventInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_BoutCharUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, int) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&, const ::GmClProto::t_SequenceTime&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BoutCharUID&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP"); }
-    virtual void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_arrBattleProductionPlayInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT"); }
-    virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const ::GmClProto::t_BoutEventHeader&, const ::GmClProto::t_BattleResultInfo&) { FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT"); }
+    virtual void S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+        const ::GmClProto::t_BoutSystemUID&, const ::GmClProto::t_BoutCharUID&,
+        const ::GmClProto::t_CharShape&, unsigned int, const ::tavol::string&,
+        const ::GmClProto::name_prefix_t&, const ::GmClProto::e_BattleCharElemental&,
+        const ::GmClProto::t_BoutCharStatus&, const ::GmClProto::t_BoutCharAdditionalInfo&,
+        const ::GmClProto::t_BattlePosition&, const ::GmClProto::e_BattleDirection&,
+        const ::GmClProto::t_BattleGroupUID&, const ::GmClProto::t_BoutCharSkillParameter&,
+        const ::GmClProto::t_BattleAppearStatus&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUTCHAR_APPEAR");
+    }
+    virtual void S_GMCL_BATTLE_STAY_TIME(const ::GmClProto::t_BoutCharUID&,
+                                         const ::GmClProto::t_SequenceTime&,
+                                         const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_STAY_TIME");
+    }
+    virtual void S_GMCL_BATTLE_ITEM_SKILL_LIST(const ::GmClProto::t_BoutCharUID&,
+                                               const ::GmClProto::t_ItemUID&,
+                                               const ::GmClProto::t_BattleItemInfo&,
+                                               const ::GmClProto::t_arrBattleSkillDetailInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_ITEM_SKILL_LIST");
+    }
+    virtual void S_GMCL_BATTLE_ESCAPE_SKILL(const ::GmClProto::t_BoutCharUID&,
+                                            const ::GmClProto::t_BattleSkillDetailInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_ESCAPE_SKILL");
+    }
+    virtual void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int, int)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::C_GMCL_BATTLE_USE_SKILL_REQ_Response");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(const ::GmClProto::t_BoutEventSequenceUID&,
+                                                         const ::GmClProto::t_BoutSystemUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const ::GmClProto::t_BoutEventSequenceUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const ::GmClProto::t_BoutEventHeader&, unsigned int,
+                                                       const ::GmClProto::t_BoutCharUID&,
+                                                       const ::GmClProto::t_BattlePosition&,
+                                                       const ::GmClProto::e_BattleDirection&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(const ::GmClProto::t_BoutEventHeader&,
+                                                            const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&,
+                                                               const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const ::GmClProto::t_BoutEventHeader&, unsigned int,
+                                                    const ::GmClProto::t_BoutCharUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(const ::GmClProto::t_BoutEventHeader&, unsigned int,
+                                                       const ::GmClProto::t_BoutCharUID&,
+                                                       const ::GmClProto::t_BoutCharStatus&,
+                                                       const ::GmClProto::arrCharShape&, unsigned int,
+                                                       unsigned int, const ::GmClProto::t_arrBoutCharUID&,
+                                                       const ::GmClProto::t_SequenceTime&,
+                                                       const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(const ::GmClProto::t_BoutEventHeader&,
+                                                        const ::GmClProto::t_BoutEventUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(const ::GmClProto::t_BoutEventHeader&,
+                                                        const ::GmClProto::t_BoutEventUID&, unsigned int,
+                                                        const ::GmClProto::t_BattleSkillExecuteInfo&,
+                                                        const ::GmClProto::t_BoutCharUID&,
+                                                        const ::GmClProto::t_BoutCharStatus&,
+                                                        const ::GmClProto::t_arrBattleSkillTargetEffectInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const ::GmClProto::t_BoutEventHeader&,
+                                                       const ::GmClProto::t_BoutCharUID&,
+                                                       const ::GmClProto::t_SkillUID&,
+                                                       const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(const ::GmClProto::t_BoutEventHeader&,
+                                                             const ::GmClProto::t_BoutCharUID&, int, int)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const ::GmClProto::t_BoutEventHeader&,
+                                                     const ::GmClProto::t_BoutCharUID&,
+                                                     const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_DEAD(const ::GmClProto::t_BoutEventHeader&,
+                                               const ::GmClProto::t_BoutCharUID&, unsigned int)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DEAD");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const ::GmClProto::t_BoutEventHeader&,
+                                                 const ::GmClProto::t_BoutCharUID&, unsigned int)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REVIVE");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(const ::GmClProto::t_BoutEventHeader&,
+                                                                 const ::GmClProto::t_BoutCharUID&, int, int)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_DROP(const ::GmClProto::t_BoutEventHeader&,
+                                               const ::GmClProto::t_BoutCharUID&,
+                                               const ::GmClProto::t_BattleDropResultInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DROP");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(const ::GmClProto::t_BoutEventHeader&,
+                                                            const ::GmClProto::t_BoutCharUID&,
+                                                            const ::GmClProto::t_SequenceTime&,
+                                                            const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(const ::GmClProto::t_BoutEventHeader&,
+                                                      const ::GmClProto::t_BoutCharUID&,
+                                                      const ::GmClProto::t_BoutCharStatus&,
+                                                      const ::GmClProto::t_BattleEnchantInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const ::GmClProto::t_BoutEventHeader&,
+                                                         const ::GmClProto::t_BoutCharUID&,
+                                                         const ::GmClProto::t_BoutCharStatus&,
+                                                         const ::GmClProto::t_EnchantUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(const ::GmClProto::t_BoutEventHeader&,
+                                                           const ::GmClProto::t_BoutCharUID&,
+                                                           const ::GmClProto::t_BoutCharUID&,
+                                                           const ::GmClProto::t_arrBoutCharUID&,
+                                                           const ::GmClProto::t_arrBoutEffectGenInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(const ::GmClProto::t_BoutEventHeader&,
+                                                         const ::GmClProto::t_BoutCharUID&,
+                                                         const ::GmClProto::t_BoutCharStatus&,
+                                                         const ::GmClProto::t_arrBoutStatusValueChangedInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const ::GmClProto::t_BoutEventHeader&,
+                                                     const ::GmClProto::t_BoutCharUID&,
+                                                     const ::GmClProto::t_arrSealSkillInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL");
+    }
+    virtual void
+    S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&,
+                                                     const ::GmClProto::t_BoutCharUID&,
+                                                     const ::GmClProto::t_arrSkillStatusEffectEventInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT");
+    }
+    virtual void
+    S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&,
+                                                        const ::GmClProto::t_BoutCharUID&,
+                                                        const ::GmClProto::t_arrSkillStatusEffectEventInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT");
+    }
+    virtual void
+    S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&,
+                                                      const ::GmClProto::t_BoutCharUID&,
+                                                      const ::GmClProto::t_arrPlaySkillStatusEffectEventInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(const ::GmClProto::t_BoutEventHeader&,
+                                                           const ::GmClProto::t_BoutCharUID&,
+                                                           const ::GmClProto::t_BoutCharUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const ::GmClProto::t_BoutEventHeader&,
+                                                             const ::GmClProto::t_BoutCharUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(const ::GmClProto::t_BoutEventHeader&,
+                                                         const ::GmClProto::t_BoutCharUID&, int)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(const ::GmClProto::t_BoutEventHeader&,
+                                                       const ::GmClProto::t_BoutCharUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&,
+                                                                   const ::GmClProto::t_BoutCharUID&,
+                                                                   const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&,
+                                                                 const ::GmClProto::t_BoutCharUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(const ::GmClProto::t_BoutEventHeader&,
+                                                        const ::GmClProto::t_BoutCharUID&,
+                                                        const ::GmClProto::t_SequenceTime&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const ::GmClProto::t_BoutEventHeader&,
+                                                      const ::GmClProto::t_BoutCharUID&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP");
+    }
+    virtual void
+    S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(const ::GmClProto::t_BoutEventHeader&,
+                                                   const ::GmClProto::t_arrBattleProductionPlayInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT");
+    }
+    virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const ::GmClProto::t_BoutEventHeader&,
+                                                      const ::GmClProto::t_BattleResultInfo&)
+    {
+        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT");
+    }
 };
 
 } // namespace jqv

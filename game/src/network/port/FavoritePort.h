@@ -35,8 +35,14 @@ public:
     {
         FeaturePorts::logNotWired("FavoritePort::receiveGmClEquipSetInFavorites");
     }
-    virtual void receiveMaxEquipmentSetSize(unsigned) { FeaturePorts::logNotWired("FavoritePort::receiveMaxEquipmentSetSize"); }
-    virtual void receiveMaxTotalEquipCost(unsigned) { FeaturePorts::logNotWired("FavoritePort::receiveMaxTotalEquipCost"); }
+    virtual void receiveMaxEquipmentSetSize(unsigned)
+    {
+        FeaturePorts::logNotWired("FavoritePort::receiveMaxEquipmentSetSize");
+    }
+    virtual void receiveMaxTotalEquipCost(unsigned)
+    {
+        FeaturePorts::logNotWired("FavoritePort::receiveMaxTotalEquipCost");
+    }
 };
 
 } // namespace jqv

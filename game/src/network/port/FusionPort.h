@@ -21,7 +21,8 @@ public:
     virtual void recv(LotCore_Response*) { FeaturePorts::logNotWired("FusionPort::recv"); }
     // Replaces all four coefficient sets, tables included, and the gem count of a lot core.
     virtual void receiveFusionCampaignBonus(const GmClProto::grow_coef&, const GmClProto::extend_coef&,
-                                            const GmClProto::evolve_coef&, const GmClProto::derive_coef&, unsigned)
+                                            const GmClProto::evolve_coef&, const GmClProto::derive_coef&,
+                                            unsigned)
     {
         FeaturePorts::logNotWired("FusionPort::receiveFusionCampaignBonus");
     }

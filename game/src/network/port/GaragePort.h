@@ -35,7 +35,8 @@ public:
     {
         FeaturePorts::logNotWired("GaragePort::receiveCreateSnapshot");
     }
-    virtual void receiveFetchSnapshot(unsigned, const GmClProto::item_result&, const GmClProto::imaginary_items_with_result&)
+    virtual void receiveFetchSnapshot(unsigned, const GmClProto::item_result&,
+                                      const GmClProto::imaginary_items_with_result&)
     {
         FeaturePorts::logNotWired("GaragePort::receiveFetchSnapshot");
     }
@@ -43,11 +44,13 @@ public:
     {
         FeaturePorts::logNotWired("GaragePort::receiveDeleteSnapshot");
     }
-    virtual void receiveMoveToGarageResponce(unsigned, const GmClProto::item_results&, const GmClProto::item_uids&)
+    virtual void receiveMoveToGarageResponce(unsigned, const GmClProto::item_results&,
+                                             const GmClProto::item_uids&)
     {
         FeaturePorts::logNotWired("GaragePort::receiveMoveToGarageResponce");
     }
-    virtual void receiveMoveFromGarageResponse(unsigned, const GmClProto::item_results&, const GmClProto::item_uids&)
+    virtual void receiveMoveFromGarageResponse(unsigned, const GmClProto::item_results&,
+                                               const GmClProto::item_uids&)
     {
         FeaturePorts::logNotWired("GaragePort::receiveMoveFromGarageResponse");
     }

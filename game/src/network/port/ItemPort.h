@@ -32,7 +32,8 @@ public:
     {
         FeaturePorts::logNotWired("ItemPort::receiveItemInfo");
     }
-    virtual void receiveDevideSendInfo(const GmClProto::t_CUID&, int, const GmClProto::e_ItemInfoDevideSendParam&)
+    virtual void receiveDevideSendInfo(const GmClProto::t_CUID&, int,
+                                       const GmClProto::e_ItemInfoDevideSendParam&)
     {
         FeaturePorts::logNotWired("ItemPort::receiveDevideSendInfo");
     }
@@ -51,13 +52,19 @@ public:
     // The imaginary-item requester first, then the cache; each checks the request number.
     virtual void recv(GetItems_Response*) { FeaturePorts::logNotWired("ItemPort::recv"); }
     virtual void receiveItem(GetItems_Response*) { FeaturePorts::logNotWired("ItemPort::receiveItem"); }
-    virtual void setExpTable(const GmClProto::item_exp2level_table&) { FeaturePorts::logNotWired("ItemPort::setExpTable"); }
+    virtual void setExpTable(const GmClProto::item_exp2level_table&)
+    {
+        FeaturePorts::logNotWired("ItemPort::setExpTable");
+    }
     virtual void setRatioTable(const GmClProto::skill_deriving_ratio_table&)
     {
         FeaturePorts::logNotWired("ItemPort::setRatioTable");
     }
     // The deposit bonus table singleton.
-    virtual void setTable(const GmClProto::t_GmDepositBonusRows&) { FeaturePorts::logNotWired("ItemPort::setTable"); }
+    virtual void setTable(const GmClProto::t_GmDepositBonusRows&)
+    {
+        FeaturePorts::logNotWired("ItemPort::setTable");
+    }
 };
 
 } // namespace jqv

@@ -17,13 +17,18 @@ class JobPort {
 public:
     virtual ~JobPort() = default;
 
-    virtual void receiveTable(const GmClProto::t_arrJobChangeInfo&) { FeaturePorts::logNotWired("JobPort::receiveTable"); }
-    virtual void receiveInfo(const GmClProto::t_CUID&, int, const GmClProto::t_arrJobAbilityItemStatusEnhancement&,
+    virtual void receiveTable(const GmClProto::t_arrJobChangeInfo&)
+    {
+        FeaturePorts::logNotWired("JobPort::receiveTable");
+    }
+    virtual void receiveInfo(const GmClProto::t_CUID&, int,
+                             const GmClProto::t_arrJobAbilityItemStatusEnhancement&,
                              const GmClProto::t_JobAbilityStatusEnhancement&)
     {
         FeaturePorts::logNotWired("JobPort::receiveInfo");
     }
-    virtual void receiveDevideSendInfo(const GmClProto::t_CUID&, const GmClProto::e_JobAbilityStatusInfoDevideSendParam&)
+    virtual void receiveDevideSendInfo(const GmClProto::t_CUID&,
+                                       const GmClProto::e_JobAbilityStatusInfoDevideSendParam&)
     {
         FeaturePorts::logNotWired("JobPort::receiveDevideSendInfo");
     }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "network/NetworkManager.h"
+#include "network/ReceiveEventType.h"
+
+#include "corelib/memory/Containers.h"
+#include "protocol/runtime/PairValue.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jqv::received {
+
+inline void dispatch(ReceiveEventType kind, NetworkObject* message)
+{
+    NetworkManager::event[kind].dispatch(message);
+}
+
+template <class Message> Message* createWithTypeCode(int typeCode)
+{
+    Message* message = Message::create();
+    message->setTypeCode(typeCode);
+    return message;
+}
+
+// Retained by the network manager until it goes; never dispatched.
+inline void keep(NetworkObject* message)
+{
+    NetworkManager::getInstance()->keepMessage(message);
+}
+
+inline std::string toStdString(const ::tavol::string& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+template <class Pair> std::uint64_t toUid(const Pair& pair)
+{
+    return GmClProto::toUInt64(pair);
+}
+
+template <class PairList> std::vector<std::uint64_t> toUids(const PairList& pairs)
+{
+    std::vector<std::uint64_t> uids;
+    uids.reserve(pairs.get().size());
+    for (const auto& pair : pairs.get()) {
+        uids.push_back(toUid(pair));
+    }
+    return uids;
+}
+
+} // namespace jqv::received
