@@ -2,6 +2,7 @@
 
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
+#include "network/ServerCommandPort.h"
 #include "network/field/AreaEnter.h"
 #include "network/field/CharShape.h"
 #include "network/field/CharacterDisapper.h"
@@ -286,7 +287,12 @@ void NetworkSession::S_GMCL_WINDOW_CLOSE(::GmClProto::t_ScriptUID suid)
 void NetworkSession::S_GMCL_EXEC_SKIT_EVENT(::GmClProto::t_ScriptUID, ::tavol::string strFilename)
 {
     logReceivedProcedure("S_GMCL_EXEC_SKIT_EVENT");
-    FeaturePorts::get<HudPort>().addSkitEventSceneTask(toStdString(strFilename));
+    const std::string fileName = toStdString(strFilename);
+    if (!isResourceScriptName(fileName)) {
+        log::push(log::Skit, log::Error, "S_GMCL_EXEC_SKIT_EVENT ignored: the file name is not a resource path");
+        return;
+    }
+    FeaturePorts::get<HudPort>().addSkitEventSceneTask(fileName);
 }
 
 void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(::GmClProto::t_GmClMercenaryActivityInfo tMercenaryActivityInfo,

@@ -369,6 +369,10 @@ TEST_F(FieldReceiversTest, WeatherSkitsAndNamePrefixesReachTheirFeatures)
     receive(session, "S_GMCL_WEATHER", 3u, 4u);
     receive(session, "S_GMCL_WEATHER_COUNT", 5u);
     receive(session, "S_GMCL_EXEC_SKIT_EVENT", GmClProto::t_ScriptUID(1, 2), tavol::string("skit/opening.lua"));
+    for (const char* unsafe : {"", "../save/data", "/etc/passwd", "skit\\a.lua", "a//b", "skit/\x01"}) {
+        receive(session, "S_GMCL_EXEC_SKIT_EVENT", GmClProto::t_ScriptUID(1, 2), tavol::string(unsafe));
+    }
+    EXPECT_EQ(log.count("S_GMCL_EXEC_SKIT_EVENT ignored"), 6);
     receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 6u, GmClProto::chat_result(GmClProto::chat_result::OK));
     EXPECT_EQ(log.count("set name prefix error"), 0);
     receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 7u, GmClProto::chat_result(GmClProto::chat_result::FORBIDDEN));
