@@ -127,10 +127,20 @@ int NetworkService::onExecute()
 int NetworkService::onEnd()
 {
     clear();
+    if (!hasNetworkThread()) {
+        // Ended before it started: no network thread runs the tasks' closing passes, so this one does.
+        executeTasks();
+    }
     if (getTaskCount() != 0) {
         return 0;
     }
     return AsyncTask::onEnd();
+}
+
+bool NetworkService::hasNetworkThread() const
+{
+    const int state = foundation::Thread::getState();
+    return state == foundation::Thread::STATE_RUNNING || state == foundation::Thread::STATE_SUSPENDED;
 }
 
 void NetworkService::onHandleMessage(const SmartPtr<Message>&) {}

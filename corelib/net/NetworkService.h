@@ -56,6 +56,7 @@ public:
 
 private:
     bool ensureDefaultConfig(bool& failed);
+    bool hasNetworkThread() const;
     // Listeners generate ids on the network thread while the owner's thread connects.
     void addWithNewId(const SmartPtr<Task>& task, unsigned int interval);
 };

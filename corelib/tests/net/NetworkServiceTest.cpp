@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using nettest::LoopbackFixture;
@@ -34,6 +36,16 @@ TEST(NetworkServiceTest, CreatesTheDefaultConfigurationWhenNoneIsRegistered)
     EXPECT_EQ(1000u, config->getValue<unsigned int>("PingInterval"));
     EXPECT_EQ(1024u, config->getValue<unsigned int>("MinimumSizeOfTransmission"));
     EXPECT_TRUE(service->getSocketObserver());
+}
+
+// The engine's destructor waits for every task; a service that never got its network thread must
+// still end its socket observer.
+TEST(NetworkServiceTest, AServiceEndedBeforeItStartsLetsTheEngineEnd)
+{
+    auto engine = std::make_unique<tavol::Engine>();
+    engine->add(1000, SmartPtr<tavol::Task>(new tavol::NetworkService(10, 0, 1000)), 0);
+    engine.reset();
+    SUCCEED();
 }
 
 TEST(NetworkServiceTest, MessageForARemovedConnectionIsDroppedWithALogLine)
