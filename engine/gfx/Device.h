@@ -2,6 +2,7 @@
 
 #include "engine/gfx/BlendFunc.h"
 #include "engine/gfx/Vertex.h"
+#include "engine/math/Color4F.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 
@@ -40,6 +41,13 @@ public:
     virtual void setScissor(bool enabled, const Rect& box) = 0;
     virtual bool isScissorEnabled() const = 0;
     virtual Rect getScissorBox() const = 0;
+    // Where the following draws and clears go: a texture, or 0 for the screen.
+    virtual void setRenderTarget(TextureId target) = 0;
+    virtual TextureId getRenderTarget() const = 0;
+    // Maps drawn coordinates to the points of the current target; the identity draws world
+    // points onto the screen as they are.
+    virtual void setProjection(const Mat4& projection) = 0;
+    virtual void clear(const Color4F& color, float depth) = 0;
 
     virtual void drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
         const Mat4& transform) = 0;

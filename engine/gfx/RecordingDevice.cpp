@@ -8,6 +8,7 @@ namespace engine::gfx {
 void RecordingDevice::beginFrame()
 {
     m_draws.clear();
+    m_clears.clear();
     m_inFrame = true;
 }
 
@@ -23,6 +24,11 @@ void RecordingDevice::setScissor(bool enabled, const Rect& box)
 {
     m_state.scissorEnabled = enabled;
     m_state.scissorBox = box;
+}
+
+void RecordingDevice::clear(const Color4F& color, float depth)
+{
+    m_clears.push_back(RecordedClear{m_state.renderTarget, color, depth});
 }
 
 void RecordingDevice::drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,

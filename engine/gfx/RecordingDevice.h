@@ -14,6 +14,14 @@ struct DrawState {
     bool depthTest = false;
     bool scissorEnabled = false;
     Rect scissorBox;
+    TextureId renderTarget = 0;
+    Mat4 projection;
+};
+
+struct RecordedClear {
+    TextureId renderTarget = 0;
+    Color4F color;
+    float depth = 1.0f;
 };
 
 struct RecordedDraw {
@@ -39,6 +47,10 @@ public:
     void setScissor(bool enabled, const Rect& box) override;
     bool isScissorEnabled() const override { return m_state.scissorEnabled; }
     Rect getScissorBox() const override { return m_state.scissorBox; }
+    void setRenderTarget(TextureId target) override { m_state.renderTarget = target; }
+    TextureId getRenderTarget() const override { return m_state.renderTarget; }
+    void setProjection(const Mat4& projection) override { m_state.projection = projection; }
+    void clear(const Color4F& color, float depth) override;
 
     void drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
         const Mat4& transform) override;
@@ -47,11 +59,14 @@ public:
 
     // The draws of the frame being drawn, or of the last one once it ended.
     const std::vector<RecordedDraw>& draws() const { return m_draws; }
+    // The clears of that frame, like the draws.
+    const std::vector<RecordedClear>& clears() const { return m_clears; }
     std::size_t framesDrawn() const { return m_framesDrawn; }
 
 private:
     DrawState m_state;
     std::vector<RecordedDraw> m_draws;
+    std::vector<RecordedClear> m_clears;
     std::size_t m_framesDrawn = 0;
     bool m_inFrame = false;
 };

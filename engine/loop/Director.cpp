@@ -132,6 +132,36 @@ void Director::setDepthTest(bool enabled)
     m_device->setDepthTest(enabled);
 }
 
+void Director::pushProjectionMatrix()
+{
+    m_projectionStack.push_back(m_projectionStack.back());
+}
+
+void Director::popProjectionMatrix()
+{
+    if (m_projectionStack.size() > 1) {
+        m_projectionStack.pop_back();
+    }
+    m_device->setProjection(m_projectionStack.back());
+}
+
+void Director::loadProjectionMatrix(const Mat4& matrix)
+{
+    m_projectionStack.back() = matrix;
+    m_device->setProjection(matrix);
+}
+
+void Director::multiplyProjectionMatrix(const Mat4& matrix)
+{
+    loadProjectionMatrix(m_projectionStack.back() * matrix);
+}
+
+void Director::resetProjectionStack()
+{
+    m_projectionStack.assign(1, Mat4());
+    m_device->setProjection(m_projectionStack.back());
+}
+
 void Director::runWithScene(Scene* scene)
 {
     if (!scene || m_runningScene) {
@@ -147,6 +177,7 @@ void Director::setDevice(std::unique_ptr<gfx::Device> device)
     if (device) {
         m_device = std::move(device);
         m_device->setDepthTest(m_depthTest);
+        m_device->setProjection(m_projectionStack.back());
     }
 }
 
@@ -174,8 +205,8 @@ void Director::dispatchNow()
 
 void Director::drawScene()
 {
-    m_renderer.clear();
     m_device->beginFrame();
+    resetProjectionStack();
     if (m_runningScene) {
         m_runningScene->visit(m_renderer, Mat4(), 0);
     }

@@ -4,11 +4,13 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/InputQueue.h"
 #include "engine/loop/View.h"
+#include "engine/math/Mat4.h"
 #include "engine/render/Renderer.h"
 #include "engine/scheduling/Scheduler.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +64,15 @@ public:
     void setDepthTest(bool enabled);
     bool isDepthTest() const { return m_depthTest; }
 
+    // The projection stack: its top is handed to the device at once, so commands change it while the
+    // frame renders. Every frame starts from the identity alone; popping the last entry leaves it.
+    void pushProjectionMatrix();
+    void popProjectionMatrix();
+    void loadProjectionMatrix(const Mat4& matrix);
+    // The top becomes top x matrix.
+    void multiplyProjectionMatrix(const Mat4& matrix);
+    const Mat4& getProjectionMatrix() const { return m_projectionStack.back(); }
+
     // The scene enters at once; the animation starts.
     void runWithScene(Scene* scene);
     Scene* getRunningScene() const { return m_runningScene.get(); }
@@ -78,7 +89,7 @@ public:
     bool mainLoop();
     // Dispatches the queued input now, outside a frame.
     void dispatchNow();
-    // Draws the running scene on the device.
+    // Draws the running scene on the device, after the commands queued since the last frame.
     void drawScene();
 
     // The seconds the last frame advanced by.
@@ -93,6 +104,7 @@ private:
     Director();
     ~Director();
     void purge();
+    void resetProjectionStack();
 
     Clock* m_clock = nullptr;
     double m_animationInterval = kDefaultAnimationInterval;
@@ -102,6 +114,7 @@ private:
     float m_contentScaleFactor = 1.0f;
     Projection m_projection = Projection::TwoD;
     bool m_depthTest = false;
+    std::vector<Mat4> m_projectionStack{Mat4()};
     float m_deltaTime = 0.0f;
     std::uint64_t m_totalFrames = 0;
 

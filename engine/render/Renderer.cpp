@@ -1,27 +1,41 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void Renderer::addCommand(std::unique_ptr<RenderCommand> command)
 {
+    if (!m_openGroups.empty()) {
+        m_openGroups.back()->addCommand(std::move(command));
+        return;
+    }
     m_commands.push_back(std::move(command));
+}
+
+void Renderer::pushGroup(std::unique_ptr<GroupCommand> group)
+{
+    GroupCommand* opened = group.get();
+    addCommand(std::move(group));
+    m_openGroups.push_back(opened);
+}
+
+void Renderer::popGroup()
+{
+    if (!m_openGroups.empty()) {
+        m_openGroups.pop_back();
+    }
 }
 
 void Renderer::render(gfx::Device& device)
 {
     std::vector<std::unique_ptr<RenderCommand>> commands;
     commands.swap(m_commands);
-    std::stable_sort(commands.begin(), commands.end(),
-        [](const auto& a, const auto& b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
-    for (const auto& command : commands) {
-        command->execute(device);
-    }
+    m_openGroups.clear();
+    GroupCommand::executeInOrder(commands, device);
 }
 
 void Renderer::clear()
 {
+    m_openGroups.clear();
     m_commands.clear();
 }
 

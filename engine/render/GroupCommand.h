@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/RenderCommand.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Commands queued while the group is open in the renderer; they run together at the group's place
+// in the frame, in their own ascending global z order (equal z in queue order).
+class GroupCommand : public RenderCommand {
+public:
+    explicit GroupCommand(float globalZOrder) : RenderCommand(globalZOrder) {}
+
+    void addCommand(std::unique_ptr<RenderCommand> command);
+    const std::vector<std::unique_ptr<RenderCommand>>& getCommands() const { return m_commands; }
+
+    void execute(gfx::Device& device) override;
+
+    // Runs the commands by global z, keeping the queue order of equal z.
+    static void executeInOrder(std::vector<std::unique_ptr<RenderCommand>>& commands, gfx::Device& device);
+
+private:
+    std::vector<std::unique_ptr<RenderCommand>> m_commands;
+};
+
+}
