@@ -40,6 +40,7 @@ namespace {
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
 using received_procedures::ScopedPort;
+using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -87,6 +88,11 @@ private:
 
 class MockQuestDataPort : public jqv::QuestDataPort {
 public:
+    MOCK_METHOD(void, setSrc, (const GmClProto::t_QuestEnchantSrcDataArray&), (override));
+    MOCK_METHOD(void, recvRecommendQuestList,
+                (const GmClProto::t_RecommendedQuestArray&, const GmClProto::t_RecommendedQuestArray&,
+                 const GmClProto::t_RecommendedQuestArray&),
+                (override));
     MOCK_METHOD(void, recvSrcChapter, (int, const GmClProto::t_QuestCategorySrcDataArray&), (override));
     MOCK_METHOD(void, recvSrc, (int, const GmClProto::t_QuestSrcDataArray&), (override));
     MOCK_METHOD(void, recv, (int, const GmClProto::t_AcceptableQuestArray&), (override));
@@ -222,8 +228,8 @@ TEST_F(QuestReceiversTest, AnswersKeepTheReceivedValues)
 TEST_F(QuestReceiversTest, ListsInPartsPassTheirFlagWordUnchanged)
 {
     auto mock = std::make_unique<MockQuestDataPort>();
-    EXPECT_CALL(*mock, recvSrcChapter(1, ::testing::_));
-    EXPECT_CALL(*mock, recvSrc(2, ::testing::_));
+    EXPECT_CALL(*mock, recvSrcChapter(1, _));
+    EXPECT_CALL(*mock, recvSrc(2, _));
     EXPECT_CALL(*mock, recv(4, ::testing::A<const GmClProto::t_AcceptableQuestArray&>()));
     EXPECT_CALL(*mock, recv(7, ::testing::A<const GmClProto::t_QuestHistoryArray&>()));
     ScopedPort<jqv::QuestDataPort> port(std::move(mock));
@@ -233,11 +239,29 @@ TEST_F(QuestReceiversTest, ListsInPartsPassTheirFlagWordUnchanged)
     receive(session, "S_GMCL_QUEST_HISTORY_DATA", 7, GmClProto::t_QuestHistoryArray());
 }
 
+TEST_F(QuestReceiversTest, EnchantTableAndRecommendationsReachTheQuestData)
+{
+    auto mock = std::make_unique<MockQuestDataPort>();
+    const auto sized = [](std::size_t size) {
+        return ::testing::Truly(
+            [size](const GmClProto::t_RecommendedQuestArray& quests) { return quests.get().size() == size; });
+    };
+    EXPECT_CALL(*mock, setSrc(_));
+    EXPECT_CALL(*mock, recvRecommendQuestList(sized(1), sized(0), sized(2)));
+    ScopedPort<jqv::QuestDataPort> port(std::move(mock));
+    receive(session, "S_GMCL_QUEST_ENCHANT_SRC_DATA", GmClProto::t_QuestEnchantSrcDataArray());
+    GmClProto::t_RecommendedQuestArray one;
+    one.add(GmClProto::t_RecommendedQuestArray::Element());
+    GmClProto::t_RecommendedQuestArray two = one;
+    two.add(GmClProto::t_RecommendedQuestArray::Element());
+    receive(session, "S_GMCL_RECOMMENDED_QUEST_LIST", one, GmClProto::t_RecommendedQuestArray(), two);
+}
+
 TEST_F(QuestReceiversTest, TheQuestBoardOpensEvenWithoutBoards)
 {
     auto mock = std::make_unique<MockHudPort>();
     std::vector<std::string> opened;
-    EXPECT_CALL(*mock, openQuestChapterList(::testing::_))
+    EXPECT_CALL(*mock, openQuestChapterList(_))
         .Times(2)
         .WillRepeatedly([&](jqv::QuestChapter::OpenInfo* info) {
             std::string line = info->showRecommendQuest ? "recommend" : "plain";

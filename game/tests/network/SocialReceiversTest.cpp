@@ -4,7 +4,9 @@
 #include "network/port/ChatPort.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/EntrancePort.h"
+#include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
+#include "network/port/StampPort.h"
 #include "network/social/BlackListAppend_Response.h"
 #include "network/social/PartyChangeMaxMember_Response.h"
 #include "network/social/PartyLeave_Response.h"
@@ -53,6 +55,19 @@ public:
     MOCK_METHOD(void, recvGmClBlackListAppend, (int, const GmClProto::t_Black&), (override));
     MOCK_METHOD(void, recvGmClBlackListDelete, (int, const GmClProto::t_CUID&), (override));
     MOCK_METHOD(void, C_GMCL_INVITE_TO_PARTY_Response, (unsigned, const GmClProto::dialog_result&), (override));
+    MOCK_METHOD(void, C_GMCL_APPLY_TO_PARTY_Response, (unsigned, const GmClProto::dialog_result&), (override));
+    MOCK_METHOD(void, receivePartySyncInfo, (const GmClProto::t_GmPartySyncInfo&), (override));
+    MOCK_METHOD(void, recvGmClBlackListHave, (const GmClProto::t_BlackList&), (override));
+};
+
+class MockStampPort : public jqv::StampPort {
+public:
+    MOCK_METHOD(void, receiveUpdateAvailability, (const GmClProto::stamps&), (override));
+};
+
+class MockHudPort : public jqv::HudPort {
+public:
+    MOCK_METHOD(void, addMessage, (const std::string&, int), (override));
 };
 
 class MockEntrancePort : public jqv::EntrancePort {
@@ -188,13 +203,36 @@ TEST_F(SocialReceiversTest, BlackListManagerHearsTheAnswerBeforeTheScreens)
     EXPECT_EQ(order, (std::vector<std::string>{"manager", "screen rude", "manager", "screen"}));
 }
 
-TEST_F(SocialReceiversTest, PartyAnswersGoToThePartyManagerWithoutAnEvent)
+TEST_F(SocialReceiversTest, CommunityStateGoesToItsManagersWithoutAnEvent)
 {
     auto mock = std::make_unique<MockCommunityPort>();
     EXPECT_CALL(*mock, C_GMCL_INVITE_TO_PARTY_Response(7u, Field(&GmClProto::dialog_result::value, 2)));
+    EXPECT_CALL(*mock, C_GMCL_APPLY_TO_PARTY_Response(8u, Field(&GmClProto::dialog_result::value, 0)));
+    EXPECT_CALL(*mock, receivePartySyncInfo(_));
+    EXPECT_CALL(*mock, recvGmClBlackListHave(::testing::Truly([](const GmClProto::t_BlackList& list) {
+                    return list.get().size() == 2 && list.get()[1].strName == "second";
+                })));
     ScopedPort<jqv::CommunityPort> port(std::move(mock));
     receive(session, "C_GMCL_INVITE_TO_PARTY_Response", 7u, GmClProto::dialog_result(2));
+    receive(session, "C_GMCL_APPLY_TO_PARTY_Response", 8u, GmClProto::dialog_result(0));
+    receive(session, "S_GMCL_PARTY_SYNC_PARTYINFO", GmClProto::t_GmPartySyncInfo());
+    GmClProto::t_BlackList list;
+    list.add(GmClProto::t_Black(GmClProto::t_CUID(1, 2), "first"));
+    list.add(GmClProto::t_Black(GmClProto::t_CUID(1, 3), "second"));
+    receive(session, "S_GMCL_BLACKLIST_HAVE", list);
     EXPECT_THAT(recorder.deliveries, IsEmpty());
+}
+
+TEST_F(SocialReceiversTest, StampsAndNoticesReachTheirFeatures)
+{
+    auto stamps = std::make_unique<MockStampPort>();
+    EXPECT_CALL(*stamps, receiveUpdateAvailability(_));
+    ScopedPort<jqv::StampPort> stampPort(std::move(stamps));
+    auto hud = std::make_unique<MockHudPort>();
+    EXPECT_CALL(*hud, addMessage("Maintenance at noon", 3));
+    ScopedPort<jqv::HudPort> hudPort(std::move(hud));
+    receive(session, "S_GMCL_UPDATE_STAMP_AVAILABILITY", GmClProto::stamps());
+    receive(session, "S_GMCL_NOTIFY_INFORMATION_MESSAGE", tavol::string("Maintenance at noon"), 3);
 }
 
 TEST_F(SocialReceiversTest, OnlyTheOwnCharactersProfileIsTaken)
