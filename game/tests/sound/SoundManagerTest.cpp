@@ -64,7 +64,8 @@ protected:
 
     static AudioEngine& audio() { return *AudioEngine::getInstance(); }
 
-    static std::string musicPath(const MultiID& id) { return "sound/bgm/" + id.toString() + ".mp3"; }
+    // Music is asked for as ".mp3" and stored as ".ogg".
+    static std::string musicPath(const MultiID& id) { return "sound/bgm/" + id.toString() + ".ogg"; }
     static std::string effectPath(const MultiID& id) { return "sound/se/" + id.toString() + ".wav"; }
 
     static std::vector<std::string> callsOf(const std::string& operation)
@@ -99,7 +100,7 @@ TEST_F(SoundManagerTest, PlaysTheMusicFileOfAnId)
     SoundManager::playMusic(kFieldTheme, true);
 
     EXPECT_EQ(audio().music().path, musicPath(kFieldTheme));
-    EXPECT_EQ(musicPath(kFieldTheme), "sound/bgm/001_002_00003.mp3");
+    EXPECT_EQ(musicPath(kFieldTheme), "sound/bgm/001_002_00003.ogg");
     EXPECT_TRUE(audio().music().loop);
     EXPECT_TRUE(SoundManager::isPlayingMusic());
     EXPECT_EQ(SoundManager::getCurrentPlayingBGM(), kFieldTheme);
