@@ -44,7 +44,7 @@ Shape fields toObject createByObject toString isValid getActualSize
 # Parameters the generated procedure operations take besides the arguments.
 GENERATED_PARAMETERS = frozenset(("sendConnection", "sendTargets", "workBuffer"))
 
-RESERVED_FAMILIES = frozenset(("procedures", "runtime", "schema", "testing", "tests", "types"))
+RESERVED_FAMILIES = frozenset(("json", "procedures", "runtime", "schema", "testing", "tests", "types"))
 
 _IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _ENUM_VALUE = re.compile(r"^[A-Z][A-Z0-9_]*$")

@@ -144,7 +144,7 @@ class ProcedureCheckTest(unittest.TestCase):
                     check(parse_text(text))
 
     def test_the_generated_folders_cannot_name_a_family(self):
-        for family in ("procedures", "testing"):
+        for family in ("json", "procedures", "testing"):
             with self.subTest(family=family):
                 with self.assertRaisesRegex(SchemaError, "cannot name a schema file"):
                     check(parse_text("pair p : int high, low", path=f"{family}.gmcl"))
