@@ -20,35 +20,35 @@ class CommunityPort {
 public:
     virtual ~CommunityPort() = default;
 
-    virtual void receivePartySyncInfo(const GmClProto::t_GmPartySyncInfo&)
+    virtual void receivePartySyncInfo(const GmClProto::t_GmPartySyncInfo& partySyncInfo)
     {
         FeaturePorts::logNotWired("CommunityPort::receivePartySyncInfo");
     }
-    virtual void C_GMCL_INVITE_TO_PARTY_Response(unsigned, const GmClProto::dialog_result&)
+    virtual void C_GMCL_INVITE_TO_PARTY_Response(unsigned requestId, const GmClProto::dialog_result& status)
     {
         FeaturePorts::logNotWired("CommunityPort::C_GMCL_INVITE_TO_PARTY_Response");
     }
-    virtual void C_GMCL_APPLY_TO_PARTY_Response(unsigned, const GmClProto::dialog_result&)
+    virtual void C_GMCL_APPLY_TO_PARTY_Response(unsigned requestId, const GmClProto::dialog_result& status)
     {
         FeaturePorts::logNotWired("CommunityPort::C_GMCL_APPLY_TO_PARTY_Response");
     }
-    virtual void recvGmClBlackListHave(const GmClProto::t_BlackList&)
+    virtual void recvGmClBlackListHave(const GmClProto::t_BlackList& blackList)
     {
         FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListHave");
     }
-    virtual void recvGmClBlackListAppend(int, const GmClProto::t_Black&)
+    virtual void recvGmClBlackListAppend(int result, const GmClProto::t_Black& black)
     {
         FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListAppend");
     }
-    virtual void recvGmClBlackListDelete(int, const GmClProto::t_CUID&)
+    virtual void recvGmClBlackListDelete(int result, const GmClProto::t_CUID& cuid)
     {
         FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListDelete");
     }
-    virtual void receiveSubmitCharLocation(GpsSubmitCharLocation_Response*)
+    virtual void receiveSubmitCharLocation(GpsSubmitCharLocation_Response* answer)
     {
         FeaturePorts::logNotWired("CommunityPort::receiveSubmitCharLocation");
     }
-    virtual void receiveSearchLocationBonus(GpsSearchLocationBonus_Response*)
+    virtual void receiveSearchLocationBonus(GpsSearchLocationBonus_Response* answer)
     {
         FeaturePorts::logNotWired("CommunityPort::receiveSearchLocationBonus");
     }

@@ -15,7 +15,7 @@ public:
 
     virtual bool hasTipsPool() const { return false; }
     virtual void initializeTipsPool() { FeaturePorts::logNotWired("EntrancePort::initializeTipsPool"); }
-    virtual void receiveTipsList(const GmClProto::t_WarpTipsMessageArray&)
+    virtual void receiveTipsList(const GmClProto::t_WarpTipsMessageArray& tips)
     {
         FeaturePorts::logNotWired("EntrancePort::receiveTipsList");
     }

@@ -16,15 +16,10 @@ namespace jqv {
 // test installs a mock through `install` and puts the default back with a null one.
 class FeaturePorts {
 public:
-    template <class Port>
-    static Port& get()
-    {
-        return *slot<Port>();
-    }
+    template <class Port> static Port& get() { return *slot<Port>(); }
 
     // A null port puts the feature's logging default back.
-    template <class Port>
-    static void install(std::unique_ptr<Port> port)
+    template <class Port> static void install(std::unique_ptr<Port> port)
     {
         slot<Port>() = port ? std::move(port) : std::make_unique<Port>();
     }
@@ -33,8 +28,7 @@ public:
     static void logNotWired(const char* operation);
 
 private:
-    template <class Port>
-    static std::unique_ptr<Port>& slot()
+    template <class Port> static std::unique_ptr<Port>& slot()
     {
         static std::unique_ptr<Port> installed = std::make_unique<Port>();
         return installed;

@@ -15,13 +15,20 @@ class FieldPort {
 public:
     virtual ~FieldPort() = default;
 
-    virtual void receiveUpdateWeather(unsigned, unsigned) { FeaturePorts::logNotWired("FieldPort::receiveUpdateWeather"); }
-    virtual void receiveWeatherCount(unsigned) { FeaturePorts::logNotWired("FieldPort::receiveWeatherCount"); }
-    virtual void receiveWeatherDetail(unsigned, const GmClProto::weather_result&, const GmClProto::weather_table_t&)
+    virtual void receiveUpdateWeather(unsigned areaId, unsigned weatherId)
+    {
+        FeaturePorts::logNotWired("FieldPort::receiveUpdateWeather");
+    }
+    virtual void receiveWeatherCount(unsigned count)
+    {
+        FeaturePorts::logNotWired("FieldPort::receiveWeatherCount");
+    }
+    virtual void receiveWeatherDetail(unsigned requestId, const GmClProto::weather_result& result,
+                                      const GmClProto::weather_table_t& weather)
     {
         FeaturePorts::logNotWired("FieldPort::receiveWeatherDetail");
     }
-    virtual void receiveSetNamePrefixResponse(unsigned, const GmClProto::chat_result&)
+    virtual void receiveSetNamePrefixResponse(unsigned requestId, const GmClProto::chat_result& result)
     {
         FeaturePorts::logNotWired("FieldPort::receiveSetNamePrefixResponse");
     }

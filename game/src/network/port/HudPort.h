@@ -16,18 +16,22 @@ class HudPort {
 public:
     virtual ~HudPort() = default;
 
-    virtual void addMessage(const std::string&, int) { FeaturePorts::logNotWired("HudPort::addMessage"); }
+    virtual void addMessage(const std::string& message, int notifyKind)
+    {
+        FeaturePorts::logNotWired("HudPort::addMessage");
+    }
     // A skit presentation task for the file, queued on the field effect controller; nothing runs
     // when it ends.
-    virtual void addSkitEventSceneTask(const std::string&)
+    virtual void addSkitEventSceneTask(const std::string& fileName)
     {
         FeaturePorts::logNotWired("HudPort::addSkitEventSceneTask");
     }
-    virtual void openQuestChapterList(QuestChapter::OpenInfo*)
+    virtual void openQuestChapterList(QuestChapter::OpenInfo* info)
     {
         FeaturePorts::logNotWired("HudPort::openQuestChapterList");
     }
-    virtual void recvVoyageStayTime(int, int, int, int, bool)
+    virtual void recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
+                                    bool isDuringTheStay)
     {
         FeaturePorts::logNotWired("HudPort::recvVoyageStayTime");
     }

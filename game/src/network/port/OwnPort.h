@@ -22,8 +22,8 @@ public:
 
     virtual std::uint64_t getLoginCUID() const { return 0; }
     virtual std::string getProfile() const { return std::string(); }
-    virtual void setProfile(const std::string&) { FeaturePorts::logNotWired("OwnPort::setProfile"); }
-    virtual void setPlayerParam(const GmClProto::t_ObjectParamOne&)
+    virtual void setProfile(const std::string& profileText) { FeaturePorts::logNotWired("OwnPort::setProfile"); }
+    virtual void setPlayerParam(const GmClProto::t_ObjectParamOne& param)
     {
         FeaturePorts::logNotWired("OwnPort::setPlayerParam");
     }

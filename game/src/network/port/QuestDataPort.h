@@ -20,24 +20,31 @@ class QuestDataPort {
 public:
     virtual ~QuestDataPort() = default;
 
-    virtual void setSrc(const GmClProto::t_QuestEnchantSrcDataArray&) { FeaturePorts::logNotWired("QuestDataPort::setSrc"); }
-    virtual void recvSrcChapter(int, const GmClProto::t_QuestCategorySrcDataArray&)
+    virtual void setSrc(const GmClProto::t_QuestEnchantSrcDataArray& data)
+    {
+        FeaturePorts::logNotWired("QuestDataPort::setSrc");
+    }
+    virtual void recvSrcChapter(int paramBit, const GmClProto::t_QuestCategorySrcDataArray& data)
     {
         FeaturePorts::logNotWired("QuestDataPort::recvSrcChapter");
     }
-    virtual void recvSrc(int, const GmClProto::t_QuestSrcDataArray&) { FeaturePorts::logNotWired("QuestDataPort::recvSrc"); }
+    virtual void recvSrc(int paramBit, const GmClProto::t_QuestSrcDataArray& data)
+    {
+        FeaturePorts::logNotWired("QuestDataPort::recvSrc");
+    }
     // The acceptable quests.
-    virtual void recv(int, const GmClProto::t_AcceptableQuestArray&)
+    virtual void recv(int paramBit, const GmClProto::t_AcceptableQuestArray& data)
     {
         FeaturePorts::logNotWired("QuestDataPort::recv acceptable quests");
     }
     // The quest history.
-    virtual void recv(int, const GmClProto::t_QuestHistoryArray&)
+    virtual void recv(int paramBit, const GmClProto::t_QuestHistoryArray& data)
     {
         FeaturePorts::logNotWired("QuestDataPort::recv quest history");
     }
-    virtual void recvRecommendQuestList(const GmClProto::t_RecommendedQuestArray&, const GmClProto::t_RecommendedQuestArray&,
-                                        const GmClProto::t_RecommendedQuestArray&)
+    virtual void recvRecommendQuestList(const GmClProto::t_RecommendedQuestArray& scenarioQuests,
+                                        const GmClProto::t_RecommendedQuestArray& hunter1Quests,
+                                        const GmClProto::t_RecommendedQuestArray& hunter2Quests)
     {
         FeaturePorts::logNotWired("QuestDataPort::recvRecommendQuestList");
     }

@@ -22,35 +22,47 @@ class QuestPort {
 public:
     virtual ~QuestPort() = default;
 
-    virtual void recvQuestInfoBase(QuestInfoBase*) { FeaturePorts::logNotWired("QuestPort::recvQuestInfoBase"); }
-    virtual void recvState(NetworkObject*, int) { FeaturePorts::logNotWired("QuestPort::recvState"); }
-    virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate*)
+    virtual void recvQuestInfoBase(QuestInfoBase* info)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestInfoBase");
+    }
+    virtual void recvState(NetworkObject* info, int state)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvState");
+    }
+    virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate* info)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestStateProgressUpdate");
     }
-    virtual void recvQuestTrophyInfo(QuestTrophyInfo*) { FeaturePorts::logNotWired("QuestPort::recvQuestTrophyInfo"); }
-    virtual void recvQuestAccept_Response(QuestAcceptResponse*)
+    virtual void recvQuestTrophyInfo(QuestTrophyInfo* info)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestTrophyInfo");
+    }
+    virtual void recvQuestAccept_Response(QuestAcceptResponse* response)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestAccept_Response");
     }
-    virtual void recvQuestAcceptConditionCheck_Response(QuestAcceptConditionCheckResponse*)
+    virtual void recvQuestAcceptConditionCheck_Response(QuestAcceptConditionCheckResponse* response)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestAcceptConditionCheck_Response");
     }
-    virtual void recvQuestRetire_Response(QuestRetireResponse*)
+    virtual void recvQuestRetire_Response(QuestRetireResponse* response)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestRetire_Response");
     }
-    virtual void recvQuestEnchantAdd_Response(QuestEnchantAdd*)
+    virtual void recvQuestEnchantAdd_Response(QuestEnchantAdd* response)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestEnchantAdd_Response");
     }
-    virtual void recvQuestStartVoyage(QuestStartVoyage*) { FeaturePorts::logNotWired("QuestPort::recvQuestStartVoyage"); }
-    virtual void recvQuestCommunityQuestWarp_Response(CommunityQuestWarp_Response*)
+    virtual void recvQuestStartVoyage(QuestStartVoyage* response)
+    {
+        FeaturePorts::logNotWired("QuestPort::recvQuestStartVoyage");
+    }
+    virtual void recvQuestCommunityQuestWarp_Response(CommunityQuestWarp_Response* response)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestCommunityQuestWarp_Response");
     }
-    virtual void recvQuestFieldInfo_Response(QuestFieldInfo*)
+    virtual void recvQuestFieldInfo_Response(QuestFieldInfo* info)
     {
         FeaturePorts::logNotWired("QuestPort::recvQuestFieldInfo_Response");
     }

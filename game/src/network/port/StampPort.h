@@ -13,7 +13,7 @@ class StampPort {
 public:
     virtual ~StampPort() = default;
 
-    virtual void receiveUpdateAvailability(const GmClProto::stamps&)
+    virtual void receiveUpdateAvailability(const GmClProto::stamps& list)
     {
         FeaturePorts::logNotWired("StampPort::receiveUpdateAvailability");
     }
