@@ -58,8 +58,7 @@ constexpr int kWindowCloseTypeCode = 103;
 constexpr int kGpsSubmitCharLocationTypeCode = 116;
 constexpr int kGpsSearchLocationBonusTypeCode = 117;
 
-template <class Message>
-void dispatch(ReceiveEventType kind, Message* message)
+template <class Message> void dispatch(ReceiveEventType kind, Message* message)
 {
     NetworkManager::event[kind].dispatch(static_cast<NetworkObject*>(message));
 }
@@ -93,12 +92,13 @@ void fillAppear(Appear& appear, const GmClProto::ObjectUID& objectuid, const GmC
 
 } // namespace
 
-void NetworkSession::S_GMCL_PLAYER_APPEAR(unsigned int uIndex, ::GmClProto::ObjectUID objectuid, ::tavol::string strName,
+void NetworkSession::S_GMCL_PLAYER_APPEAR(unsigned int uIndex, ::GmClProto::ObjectUID objectuid,
+                                          ::tavol::string strName,
                                           ::GmClProto::t_PlayerFieldNameInfo tFieldNameInfo,
                                           ::GmClProto::name_prefix_t strNamePrefix, int iPrefixIconID,
                                           float fRunVelocity, ::GmClProto::t_ModelVolume,
-                                          ::GmClProto::t_AreaUID areaUID, ::GmClProto::t_MapPos mapPos, int iAngle,
-                                          ::GmClProto::e_AppearReason reason)
+                                          ::GmClProto::t_AreaUID areaUID, ::GmClProto::t_MapPos mapPos,
+                                          int iAngle, ::GmClProto::e_AppearReason reason)
 {
     logReceivedProcedure("S_GMCL_PLAYER_APPEAR");
     PlayerAppear* message = PlayerAppear::create();
@@ -117,8 +117,8 @@ void NetworkSession::S_GMCL_NPC_APPEAR(::GmClProto::ObjectUID objectuid, ::tavol
                                        ::GmClProto::name_prefix_t strNamePrefix, int iPrefixIconID,
                                        ::GmClProto::t_ModelVolume, ::GmClProto::t_AreaUID areaUID,
                                        ::GmClProto::t_MapPos mapPos, int iAngle, ::GmClProto::t_IconInfoArray,
-                                       ::GmClProto::e_AppearReason reason, ::GmClProto::t_NpcCanTalkRange canTalkRange,
-                                       int, int)
+                                       ::GmClProto::e_AppearReason reason,
+                                       ::GmClProto::t_NpcCanTalkRange canTalkRange, int, int)
 {
     logReceivedProcedure("S_GMCL_NPC_APPEAR");
     NpcAppear* message = NpcAppear::create();
@@ -176,8 +176,9 @@ void NetworkSession::S_GMCL_CHAR_SHAPE(::GmClProto::t_CUID cuid, ::GmClProto::t_
     dispatch(jqv::S_GMCL_CHAR_SHAPE, message);
 }
 
-void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, float velocity, ::GmClProto::t_AreaUID,
-                                          ::GmClProto::t_MapPos start, ::GmClProto::t_MapPos end, int direction)
+void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, float velocity,
+                                          ::GmClProto::t_AreaUID, ::GmClProto::t_MapPos start,
+                                          ::GmClProto::t_MapPos end, int direction)
 {
     logReceivedProcedure("S_GMCL_CHAR_MOVE_REQ");
     MoveReq* message = MoveReq::create();
@@ -190,7 +191,8 @@ void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, floa
     dispatch(jqv::S_GMCL_CHAR_MOVE_REQ, message);
 }
 
-void NetworkSession::S_GMCL_CHAR_POS_MODIFY(::GmClProto::ObjectUID objectuid, ::GmClProto::t_GridCoord tPos, int)
+void NetworkSession::S_GMCL_CHAR_POS_MODIFY(::GmClProto::ObjectUID objectuid, ::GmClProto::t_GridCoord tPos,
+                                            int)
 {
     logReceivedProcedure("S_GMCL_CHAR_POS_MODIFY");
     PosModify* message = PosModify::create();
@@ -236,11 +238,12 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
     dispatch(jqv::S_GMCL_WARP, message);
 }
 
-void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumber, int iFieldID, int iAreaID, int, int,
-                                       ::tavol::string strFieldName, ::tavol::string, ::tavol::string strMapFile,
-                                       ::tavol::string, ::tavol::string, ::tavol::string strBGMName,
-                                       ::GmClProto::t_arrBattleField, ::GmClProto::t_GmFloatRGB,
-                                       ::GmClProto::t_GmIntRGB tOffsetValue, ::tavol::string)
+void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumber, int iFieldID, int iAreaID,
+                                       int, int, ::tavol::string strFieldName, ::tavol::string,
+                                       ::tavol::string strMapFile, ::tavol::string, ::tavol::string,
+                                       ::tavol::string strBGMName, ::GmClProto::t_arrBattleField,
+                                       ::GmClProto::t_GmFloatRGB, ::GmClProto::t_GmIntRGB tOffsetValue,
+                                       ::tavol::string)
 {
     logReceivedProcedure("S_GMCL_AREA_ENTER");
     AreaEnter* message = AreaEnter::create();
@@ -289,14 +292,15 @@ void NetworkSession::S_GMCL_EXEC_SKIT_EVENT(::GmClProto::t_ScriptUID, ::tavol::s
     logReceivedProcedure("S_GMCL_EXEC_SKIT_EVENT");
     const std::string fileName = toStdString(strFilename);
     if (!isResourceScriptName(fileName)) {
-        log::push(log::Skit, log::Error, "S_GMCL_EXEC_SKIT_EVENT ignored: the file name is not a resource path");
+        log::push(log::Skit, log::Error,
+                  "S_GMCL_EXEC_SKIT_EVENT ignored: the file name is not a resource path");
         return;
     }
     FeaturePorts::get<HudPort>().addSkitEventSceneTask(fileName);
 }
 
-void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(::GmClProto::t_GmClMercenaryActivityInfo tMercenaryActivityInfo,
-                                                    bool isEmpty)
+void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(
+    ::GmClProto::t_GmClMercenaryActivityInfo tMercenaryActivityInfo, bool isEmpty)
 {
     logReceivedProcedure("S_GMCL_MERCENARY_ACTIVITY_INFO");
     MercenaryActivityInfo* message = MercenaryActivityInfo::create();
@@ -317,7 +321,8 @@ void NetworkSession::S_GMCL_WEATHER_COUNT(unsigned int count)
     FeaturePorts::get<FieldPort>().receiveWeatherCount(count);
 }
 
-void NetworkSession::C_GMCL_WEATHER_DETAIL_Response(unsigned int request_id, ::GmClProto::weather_result result,
+void NetworkSession::C_GMCL_WEATHER_DETAIL_Response(unsigned int request_id,
+                                                    ::GmClProto::weather_result result,
                                                     ::GmClProto::weather_table_t weather)
 {
     logReceivedProcedure("C_GMCL_WEATHER_DETAIL_Response");
@@ -329,12 +334,13 @@ void NetworkSession::C_GMCL_SET_NAME_PREFIX_Response(unsigned int request_id, ::
     logReceivedProcedure("C_GMCL_SET_NAME_PREFIX_Response");
     FeaturePorts::get<FieldPort>().receiveSetNamePrefixResponse(request_id, result);
     if (result.value != GmClProto::chat_result::OK) {
-        log::push(log::Chat, log::Error, "set name prefix error. result : %s", receivedEnumName(result).c_str());
+        log::push(log::Chat, log::Error, "set name prefix error. result : %s",
+                  receivedEnumName(result).c_str());
     }
 }
 
-void NetworkSession::C_GMCL_FIELD_INFO_REQ_Response(int fieldID, int minLevel, int maxLevel, unsigned int comfortCount,
-                                                    ::tavol::string caption,
+void NetworkSession::C_GMCL_FIELD_INFO_REQ_Response(int fieldID, int minLevel, int maxLevel,
+                                                    unsigned int comfortCount, ::tavol::string caption,
                                                     ::GmClProto::MapChannelInfoArray channelInfoArray)
 {
     logReceivedProcedure("C_GMCL_FIELD_INFO_REQ_Response");
@@ -358,7 +364,8 @@ void NetworkSession::C_GMCL_SUBMIT_CHAR_LOCATION_Response(::GmClProto::e_GmClLoc
     FeaturePorts::get<CommunityPort>().receiveSubmitCharLocation(message);
 }
 
-void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id, ::GmClProto::e_GmClLocationBonusResults result,
+void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id,
+                                                           ::GmClProto::e_GmClLocationBonusResults result,
                                                            ::GmClProto::t_CUIDList characters,
                                                            ::GmClProto::t_LocationBonus bonuses)
 {
@@ -378,18 +385,45 @@ void NetworkSession::C_GMCL_ACCOUNT_ZONEIN_REQ_Response(int)
     logReceivedProcedure("C_GMCL_ACCOUNT_ZONEIN_REQ_Response");
 }
 
-void NetworkSession::S_GMCL_FIELD_SELECT_REQ(::GmClProto::t_MapArray) {}
-void NetworkSession::S_GMCL_SHOW_WORLD_MAP(::GmClProto::MapSymbolInfoArray, int) {}
-void NetworkSession::S_GMCL_FIELD_OPEN_EFFECT_FLG(bool) {}
-void NetworkSession::S_GMCL_CHANNEL_ENTER_FAILED(int, ::GmClProto::t_FieldUID) {}
-void NetworkSession::S_GMCL_CHAR_FIELD_HEAL(::GmClProto::t_CUID, unsigned int, unsigned int, int) {}
-void NetworkSession::S_GMCL_CHAR_FIELD_EFFECT(::GmClProto::ObjectUIDList, ::tavol::string) {}
-void NetworkSession::S_GMCL_MINIMAP_LOAD(int, ::GmClProto::t_GmMinimapArray) {}
-void NetworkSession::S_GMCL_DEBUG_PLAYER_POS(::GmClProto::t_GridCoord, ::GmClProto::t_AreaUID, ::GmClProto::t_MapPos, int) {}
-void NetworkSession::C_GMCL_CHANGE_OBJECT_STATE_REQ_Response(unsigned int) {}
-void NetworkSession::C_GMCL_CHAR_TALK_REQ_Response(int) {}
-void NetworkSession::C_GMCL_WORLD_MAP_REQ_Response(int) {}
-void NetworkSession::C_GMCL_ZONEIN_REQ_Response(::GmClProto::t_WarpUID, int) {}
-void NetworkSession::C_GMCL_OBJECT_PARAM_REQ_Response(::GmClProto::t_CUID, ::GmClProto::t_ObjectParamOne) {}
+void NetworkSession::S_GMCL_FIELD_SELECT_REQ(::GmClProto::t_MapArray)
+{
+}
+void NetworkSession::S_GMCL_SHOW_WORLD_MAP(::GmClProto::MapSymbolInfoArray, int)
+{
+}
+void NetworkSession::S_GMCL_FIELD_OPEN_EFFECT_FLG(bool)
+{
+}
+void NetworkSession::S_GMCL_CHANNEL_ENTER_FAILED(int, ::GmClProto::t_FieldUID)
+{
+}
+void NetworkSession::S_GMCL_CHAR_FIELD_HEAL(::GmClProto::t_CUID, unsigned int, unsigned int, int)
+{
+}
+void NetworkSession::S_GMCL_CHAR_FIELD_EFFECT(::GmClProto::ObjectUIDList, ::tavol::string)
+{
+}
+void NetworkSession::S_GMCL_MINIMAP_LOAD(int, ::GmClProto::t_GmMinimapArray)
+{
+}
+void NetworkSession::S_GMCL_DEBUG_PLAYER_POS(::GmClProto::t_GridCoord, ::GmClProto::t_AreaUID,
+                                             ::GmClProto::t_MapPos, int)
+{
+}
+void NetworkSession::C_GMCL_CHANGE_OBJECT_STATE_REQ_Response(unsigned int)
+{
+}
+void NetworkSession::C_GMCL_CHAR_TALK_REQ_Response(int)
+{
+}
+void NetworkSession::C_GMCL_WORLD_MAP_REQ_Response(int)
+{
+}
+void NetworkSession::C_GMCL_ZONEIN_REQ_Response(::GmClProto::t_WarpUID, int)
+{
+}
+void NetworkSession::C_GMCL_OBJECT_PARAM_REQ_Response(::GmClProto::t_CUID, ::GmClProto::t_ObjectParamOne)
+{
+}
 
 } // namespace jqv

@@ -76,15 +76,13 @@ QuestPort& quests()
     return FeaturePorts::get<QuestPort>();
 }
 
-template <class Message>
-void passState(Message* message, int typeCode, QuestState state)
+template <class Message> void passState(Message* message, int typeCode, QuestState state)
 {
     message->setTypeCode(typeCode);
     quests().recvState(message, state);
 }
 
-template <class Message>
-Message* createResult(int result, int typeCode)
+template <class Message> Message* createResult(int result, int typeCode)
 {
     Message* message = Message::create();
     message->result = result;
@@ -100,7 +98,8 @@ void NetworkSession::S_GMCL_QUEST_ENCHANT_SRC_DATA(::GmClProto::t_QuestEnchantSr
     FeaturePorts::get<QuestDataPort>().setSrc(data);
 }
 
-void NetworkSession::S_GMCL_QUEST_CATEGORY_SRC_DATA(int param_bit, ::GmClProto::t_QuestCategorySrcDataArray data)
+void NetworkSession::S_GMCL_QUEST_CATEGORY_SRC_DATA(int param_bit,
+                                                    ::GmClProto::t_QuestCategorySrcDataArray data)
 {
     logReceivedProcedure("S_GMCL_QUEST_CATEGORY_SRC_DATA");
     FeaturePorts::get<QuestDataPort>().recvSrcChapter(param_bit, data);
@@ -129,7 +128,8 @@ void NetworkSession::S_GMCL_RECOMMENDED_QUEST_LIST(::GmClProto::t_RecommendedQue
                                                    ::GmClProto::t_RecommendedQuestArray hunter2_quests)
 {
     logReceivedProcedure("S_GMCL_RECOMMENDED_QUEST_LIST");
-    FeaturePorts::get<QuestDataPort>().recvRecommendQuestList(scenario_quests, hunter1_quests, hunter2_quests);
+    FeaturePorts::get<QuestDataPort>().recvRecommendQuestList(scenario_quests, hunter1_quests,
+                                                              hunter2_quests);
 }
 
 void NetworkSession::S_GMCL_ACCEPTABLE_QUEST_UPDATE(::GmClProto::t_AcceptableQuestArray)
@@ -137,10 +137,13 @@ void NetworkSession::S_GMCL_ACCEPTABLE_QUEST_UPDATE(::GmClProto::t_AcceptableQue
     logReceivedProcedure("S_GMCL_ACCEPTABLE_QUEST_UPDATE");
 }
 
-void NetworkSession::S_GMCL_QUEST_MINIMAP_LOAD(int, ::GmClProto::t_GmQuestMinimapArray) {}
+void NetworkSession::S_GMCL_QUEST_MINIMAP_LOAD(int, ::GmClProto::t_GmQuestMinimapArray)
+{
+}
 
-void NetworkSession::S_GMCL_QUEST_INFO_BASE(::GmClProto::t_QuestUID uid, int id, int begin_sign, int complete_sign,
-                                            int fail_sign, ::GmClProto::t_QuestMarkerArray markers,
+void NetworkSession::S_GMCL_QUEST_INFO_BASE(::GmClProto::t_QuestUID uid, int id, int begin_sign,
+                                            int complete_sign, int fail_sign,
+                                            ::GmClProto::t_QuestMarkerArray markers,
                                             ::GmClProto::t_QuestTargetSymbolArray target_symbols)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_BASE");
@@ -165,8 +168,8 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_INIT(::GmClProto::t_QuestUID uid, i
     passState(info, kStateInitTypeCode, kStateInit);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT(::GmClProto::t_QuestUID uid, unsigned int remain_time,
-                                                         ::tavol::string scene_id)
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT(::GmClProto::t_QuestUID uid,
+                                                         unsigned int remain_time, ::tavol::string scene_id)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT");
     QuestInfoStateBeginEvent* info = QuestInfoStateBeginEvent::create();
@@ -176,8 +179,9 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT(::GmClProto::t_QuestUID
     passState(info, kStateBeginEventTypeCode, kStateBeginEvent);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_QuestUID uid, unsigned int start_time,
-                                                            unsigned int end_time, ::tavol::string title, int image_id,
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_QuestUID uid,
+                                                            unsigned int start_time, unsigned int end_time,
+                                                            ::tavol::string title, int image_id,
                                                             ::GmClProto::t_QuestStringArray purpose,
                                                             ::GmClProto::t_QuestStringArray progress,
                                                             int using_enchant_bit, int using_free_enchant_bit)
@@ -196,9 +200,11 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_Quest
     passState(info, kStateProgressStartTypeCode, kStateProgressStart);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE(::GmClProto::t_QuestUID uid, unsigned int remain_time,
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE(::GmClProto::t_QuestUID uid,
+                                                             unsigned int remain_time,
                                                              ::GmClProto::t_QuestStringArray progress,
-                                                             int using_enchant_bit, int using_free_enchant_bit)
+                                                             int using_enchant_bit,
+                                                             int using_free_enchant_bit)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE");
     QuestInfoStateProgressUpdate* info = QuestInfoStateProgressUpdate::create();
@@ -222,8 +228,9 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_END_EVENT(::GmClProto::t_QuestUID u
     passState(info, kStateEndEventTypeCode, kStateEndEvent);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUID uid, unsigned int remain_time,
-                                                          int reason, ::GmClProto::t_QuestStringArray progress,
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUID uid,
+                                                          unsigned int remain_time, int reason,
+                                                          ::GmClProto::t_QuestStringArray progress,
                                                           unsigned int count)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_INTERMISSION");
@@ -236,9 +243,9 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUI
     passState(info, kStateIntermissionTypeCode, kStateIntermission);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid, unsigned int remain_time, int reason,
-                                                    unsigned int clear_num, ::GmClProto::t_QuestReward reward,
-                                                    ::tavol::string info)
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid, unsigned int remain_time,
+                                                    int reason, unsigned int clear_num,
+                                                    ::GmClProto::t_QuestReward reward, ::tavol::string info)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_RESULT");
     QuestInfoStateResult* result = QuestInfoStateResult::create();
@@ -251,7 +258,8 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid,
     passState(result, kStateResultTypeCode, kStateResult);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY(::GmClProto::t_QuestUID uid, unsigned int remain_time,
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY(::GmClProto::t_QuestUID uid,
+                                                           unsigned int remain_time,
                                                            ::GmClProto::t_QuestTrophyOpenDataArray items)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY");
@@ -278,8 +286,9 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_END(::GmClProto::t_QuestUID uid)
     passState(info, kStateEndTypeCode, kStateEnd);
 }
 
-void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUID uid, unsigned int remain_time,
-                                                          unsigned int clear_num, ::GmClProto::t_QuestReward reward)
+void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUID uid,
+                                                          unsigned int remain_time, unsigned int clear_num,
+                                                          ::GmClProto::t_QuestReward reward)
 {
     logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_STAMP_REWARD");
     QuestInfoStateStampReward* info = QuestInfoStateStampReward::create();
@@ -290,7 +299,8 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUI
     quests().recvState(info, kStateStampReward);
 }
 
-void NetworkSession::S_GMCL_QUEST_TROPHY_INFO(::GmClProto::t_QuestUID uid, ::GmClProto::t_QuestTrophyBaseItemArray data)
+void NetworkSession::S_GMCL_QUEST_TROPHY_INFO(::GmClProto::t_QuestUID uid,
+                                              ::GmClProto::t_QuestTrophyBaseItemArray data)
 {
     logReceivedProcedure("S_GMCL_QUEST_TROPHY_INFO");
     QuestTrophyInfo* info = QuestTrophyInfo::create();
@@ -306,8 +316,10 @@ void NetworkSession::C_GMCL_QUEST_ACCEPT_REQ_Response(int, ::GmClProto::t_QuestI
     logReceivedProcedure("C_GMCL_QUEST_ACCEPT_REQ_Response");
 }
 
-void NetworkSession::C_GMCL_TW_QUEST_ACCEPT_REQ_Response(int request_kind, ::GmClProto::t_QuestIssueUID issued_uid,
-                                                         int result_bit, ::GmClProto::t_QuestStringArray result_message)
+void NetworkSession::C_GMCL_TW_QUEST_ACCEPT_REQ_Response(int request_kind,
+                                                         ::GmClProto::t_QuestIssueUID issued_uid,
+                                                         int result_bit,
+                                                         ::GmClProto::t_QuestStringArray result_message)
 {
     logReceivedProcedure("C_GMCL_TW_QUEST_ACCEPT_REQ_Response");
     QuestAcceptResponse* response = QuestAcceptResponse::create();
@@ -319,8 +331,8 @@ void NetworkSession::C_GMCL_TW_QUEST_ACCEPT_REQ_Response(int request_kind, ::GmC
     quests().recvQuestAccept_Response(response);
 }
 
-void NetworkSession::C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response(::GmClProto::t_QuestIssueUID uid, int result,
-                                                                  ::GmClProto::t_QuestStringArray result_message)
+void NetworkSession::C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response(
+    ::GmClProto::t_QuestIssueUID uid, int result, ::GmClProto::t_QuestStringArray result_message)
 {
     logReceivedProcedure("C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response");
     QuestAcceptConditionCheckResponse* response = QuestAcceptConditionCheckResponse::create();
@@ -373,11 +385,12 @@ void NetworkSession::S_GMCL_QUEST_BOARD_OPEN(::GmClProto::t_QuestBoardNumArray b
 {
     logReceivedProcedure("S_GMCL_QUEST_BOARD_OPEN");
     const std::vector<int> boards(board_num_array.get().begin(), board_num_array.get().end());
-    FeaturePorts::get<HudPort>().openQuestChapterList(QuestChapter::OpenInfo::create(boards, show_recommend_quest));
+    FeaturePorts::get<HudPort>().openQuestChapterList(
+        QuestChapter::OpenInfo::create(boards, show_recommend_quest));
 }
 
-void NetworkSession::S_GMCL_VOYAGE_STAY_TIME(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
-                                             bool isDuringTheStay)
+void NetworkSession::S_GMCL_VOYAGE_STAY_TIME(int startTimeHigh, int startTimeLow, int endTimeHigh,
+                                             int endTimeLow, bool isDuringTheStay)
 {
     logReceivedProcedure("S_GMCL_VOYAGE_STAY_TIME");
     FeaturePorts::get<HudPort>().recvVoyageStayTime(startTimeHigh, startTimeLow, endTimeHigh, endTimeLow,

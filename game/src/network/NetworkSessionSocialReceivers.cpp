@@ -41,8 +41,7 @@ constexpr int kEmotionInitInfoTypeCode = 113;
 constexpr int kEmotionUpdateInfoTypeCode = 114;
 constexpr int kEmotionExecInfoTypeCode = 115;
 
-template <class Message>
-void dispatch(ReceiveEventType kind, Message* message)
+template <class Message> void dispatch(ReceiveEventType kind, Message* message)
 {
     NetworkManager::event[kind].dispatch(static_cast<NetworkObject*>(message));
 }
@@ -64,8 +63,7 @@ bool isLoginCharacter(const GmClProto::t_CUID& cuid)
            static_cast<std::uint32_t>(cuid.low) == static_cast<std::uint32_t>(login);
 }
 
-template <class Message>
-void dispatchResult(ReceiveEventType kind, int typeCode, int result)
+template <class Message> void dispatchResult(ReceiveEventType kind, int typeCode, int result)
 {
     Message* message = Message::create();
     message->result = result;
@@ -73,7 +71,8 @@ void dispatchResult(ReceiveEventType kind, int typeCode, int result)
     dispatch(kind, message);
 }
 
-void dispatchPartyLeave(ReceiveEventType kind, int typeCode, const GmClProto::t_GmPartyUID& partyUID, int result)
+void dispatchPartyLeave(ReceiveEventType kind, int typeCode, const GmClProto::t_GmPartyUID& partyUID,
+                        int result)
 {
     PartyLeave_Response* message = PartyLeave_Response::create();
     message->result = result;
@@ -84,13 +83,16 @@ void dispatchPartyLeave(ReceiveEventType kind, int typeCode, const GmClProto::t_
 
 } // namespace
 
-void NetworkSession::S_GMCL_CHAT_CH_SEND_REP(int, ::GmClProto::t_GmChatChUID, ::tavol::string, ::GmClProto::ObjectUID,
-                                             ::tavol::string, ::GmClProto::ObjectUID, ::tavol::string)
+void NetworkSession::S_GMCL_CHAT_CH_SEND_REP(int, ::GmClProto::t_GmChatChUID, ::tavol::string,
+                                             ::GmClProto::ObjectUID, ::tavol::string, ::GmClProto::ObjectUID,
+                                             ::tavol::string)
 {
     logReceivedProcedure("S_GMCL_CHAT_CH_SEND_REP");
 }
 
-void NetworkSession::S_GMCL_FORMAT_MSG_SEND(::tavol::string, ::GmClProto::t_arrArgParam) {}
+void NetworkSession::S_GMCL_FORMAT_MSG_SEND(::tavol::string, ::GmClProto::t_arrArgParam)
+{
+}
 
 void NetworkSession::S_GMCL_CHAT_INITIALIZE(::GmClProto::t_arrChatChannel)
 {
@@ -120,7 +122,9 @@ void NetworkSession::S_GMCL_STAMP(::GmClProto::destination_t channel, ::GmClProt
     FeaturePorts::get<ChatPort>().S_GMCL_STAMP(channel, senderUID, toStdString(senderName), text);
 }
 
-void NetworkSession::S_GMCL_MESSAGE(int, ::GmClProto::t_arrMessageParams) {}
+void NetworkSession::S_GMCL_MESSAGE(int, ::GmClProto::t_arrMessageParams)
+{
+}
 
 void NetworkSession::S_GMCL_CHAR_PROFILE(::GmClProto::t_CUID cuid, ::tavol::string profileText)
 {
@@ -148,12 +152,14 @@ void NetworkSession::S_GMCL_PARTY_SYNC_PARTYINFO(::GmClProto::t_GmPartySyncInfo 
     FeaturePorts::get<CommunityPort>().receivePartySyncInfo(tPartySyncInfo);
 }
 
-void NetworkSession::C_GMCL_INVITE_TO_PARTY_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+void NetworkSession::C_GMCL_INVITE_TO_PARTY_Response(unsigned int request_id,
+                                                     ::GmClProto::dialog_result status)
 {
     FeaturePorts::get<CommunityPort>().C_GMCL_INVITE_TO_PARTY_Response(request_id, status);
 }
 
-void NetworkSession::C_GMCL_APPLY_TO_PARTY_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+void NetworkSession::C_GMCL_APPLY_TO_PARTY_Response(unsigned int request_id,
+                                                    ::GmClProto::dialog_result status)
 {
     FeaturePorts::get<CommunityPort>().C_GMCL_APPLY_TO_PARTY_Response(request_id, status);
 }
@@ -171,7 +177,8 @@ void NetworkSession::C_GMCL_PARTY_DISSOLVE_REQ_Response(::GmClProto::t_GmPartyUI
 }
 
 void NetworkSession::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response(::GmClProto::t_GmPartyUID partyUID,
-                                                                     unsigned int uCurrentMemberMaxNum, int result)
+                                                                     unsigned int uCurrentMemberMaxNum,
+                                                                     int result)
 {
     logReceivedProcedure("C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response");
     PartyChangeMaxMember_Response* message = PartyChangeMaxMember_Response::create();
@@ -185,21 +192,22 @@ void NetworkSession::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response(::GmClProto
 void NetworkSession::C_GMCL_FRIEND_ADD_REQ_Response(int result)
 {
     logReceivedProcedure("C_GMCL_FRIEND_ADD_REQ_Response");
-    dispatchResult<CommunityFriendAdd_Response>(jqv::C_GMCL_FRIEND_ADD_REQ_Response, kFriendAddTypeCode, result);
+    dispatchResult<CommunityFriendAdd_Response>(jqv::C_GMCL_FRIEND_ADD_REQ_Response, kFriendAddTypeCode,
+                                                result);
 }
 
 void NetworkSession::C_GMCL_FRIEND_LIST_ADD_REQ_Response(int result)
 {
     logReceivedProcedure("C_GMCL_FRIEND_LIST_ADD_REQ_Response");
-    dispatchResult<CommunityFriendAddList_Response>(jqv::C_GMCL_FRIEND_LIST_ADD_REQ_Response, kFriendAddListTypeCode,
-                                                    result);
+    dispatchResult<CommunityFriendAddList_Response>(jqv::C_GMCL_FRIEND_LIST_ADD_REQ_Response,
+                                                    kFriendAddListTypeCode, result);
 }
 
 void NetworkSession::C_GMCL_FRIEND_DELETE_REQ_Response(int result)
 {
     logReceivedProcedure("C_GMCL_FRIEND_DELETE_REQ_Response");
-    dispatchResult<CommunityFriendDelete_Response>(jqv::C_GMCL_FRIEND_DELETE_REQ_Response, kFriendDeleteTypeCode,
-                                                   result);
+    dispatchResult<CommunityFriendDelete_Response>(jqv::C_GMCL_FRIEND_DELETE_REQ_Response,
+                                                   kFriendDeleteTypeCode, result);
 }
 
 void NetworkSession::S_GMCL_BLACKLIST_HAVE(::GmClProto::t_BlackList arrBlacklist)
@@ -237,7 +245,8 @@ void NetworkSession::S_GMCL_EMOTION_INITINFO(::GmClProto::t_EmotionInitInfo emot
     dispatch(jqv::S_GMCL_EMOTION_INITINFO, message);
 }
 
-void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID, ::GmClProto::t_EmotionInfo emotionInfo)
+void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID,
+                                            ::GmClProto::t_EmotionInfo emotionInfo)
 {
     logReceivedProcedure("S_GMCL_EMOTION_EXECUTE");
     RpcEmotionExecInfo* message = RpcEmotionExecInfo::create();
@@ -300,7 +309,8 @@ void NetworkSession::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(unsigned int count)
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(count);
 }
 
-void NetworkSession::C_GMCL_CREATE_CHATGROUP_Response(unsigned int request_id, ::GmClProto::chat_result result)
+void NetworkSession::C_GMCL_CREATE_CHATGROUP_Response(unsigned int request_id,
+                                                      ::GmClProto::chat_result result)
 {
     logReceivedProcedure("C_GMCL_CREATE_CHATGROUP_Response");
     FeaturePorts::get<ChatPort>().C_GMCL_CREATE_CHATGROUP_Response(request_id, result);
@@ -312,7 +322,8 @@ void NetworkSession::C_GMCL_LEAVE_CHATGROUP_Response(unsigned int request_id, ::
     FeaturePorts::get<ChatPort>().C_GMCL_LEAVE_CHATGROUP_Response(request_id, result);
 }
 
-void NetworkSession::C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+void NetworkSession::C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned int request_id,
+                                                          ::GmClProto::dialog_result status)
 {
     logReceivedProcedure("C_GMCL_INVITE_TO_CHAT_GROUP_Response");
     FeaturePorts::get<ChatPort>().C_GMCL_INVITE_TO_CHAT_GROUP_Response(request_id, status);
@@ -325,7 +336,8 @@ void NetworkSession::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned int r
     FeaturePorts::get<ChatPort>().C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(request_id, status);
 }
 
-void NetworkSession::C_GMCL_POST_DIALOG_ANSWER_Response(unsigned int request_id, ::GmClProto::dialog_result status)
+void NetworkSession::C_GMCL_POST_DIALOG_ANSWER_Response(unsigned int request_id,
+                                                        ::GmClProto::dialog_result status)
 {
     logReceivedProcedure("C_GMCL_POST_DIALOG_ANSWER_Response");
     FeaturePorts::get<ChatPort>().C_GMCL_POST_DIALOG_ANSWER_Response(request_id, status);
@@ -343,15 +355,22 @@ void NetworkSession::C_GMCL_STAMP_SEND_REQ_Response(unsigned int, ::GmClProto::c
 {
     logReceivedProcedure("C_GMCL_STAMP_SEND_REQ_Response");
     if (result.value != GmClProto::chat_result::OK) {
-        log::push(log::Chat, log::Error, "stamp send req error. result : %s", receivedEnumName(result).c_str());
+        log::push(log::Chat, log::Error, "stamp send req error. result : %s",
+                  receivedEnumName(result).c_str());
     }
 }
 
-void NetworkSession::C_GMCL_CHAT_CH_SEND_REQ_Response(::GmClProto::e_GmClChatSendError) {}
+void NetworkSession::C_GMCL_CHAT_CH_SEND_REQ_Response(::GmClProto::e_GmClChatSendError)
+{
+}
 
-void NetworkSession::C_GMCL_CHATFILTER_CHECK_REQ_Response(::tavol::string, bool) {}
+void NetworkSession::C_GMCL_CHATFILTER_CHECK_REQ_Response(::tavol::string, bool)
+{
+}
 
-void NetworkSession::C_GMCL_MODIFY_INTRODUCE_REQ_Response(int) {}
+void NetworkSession::C_GMCL_MODIFY_INTRODUCE_REQ_Response(int)
+{
+}
 
 void NetworkSession::S_GMCL_NOTIFY_INFORMATION_MESSAGE(::tavol::string strMessage, int notify_kind)
 {

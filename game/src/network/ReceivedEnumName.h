@@ -6,8 +6,7 @@ namespace jqv {
 
 // The name of a received enum value for a log line; a value the enum does not list shows as its
 // number, so a log line never throws.
-template <class Enum>
-std::string receivedEnumName(const Enum& value)
+template <class Enum> std::string receivedEnumName(const Enum& value)
 {
     if (value.value >= 0 && value.value < Enum::kCount) {
         return Enum::kNames[value.value];

@@ -1,6 +1,7 @@
 #include "NetworkTestLog.h"
 #include "ReceivedProcedures.h"
 
+#include "network/PlatformPort.h"
 #include "network/field/GpsSearchLocationBonus_Response.h"
 #include "network/field/GpsSubmitCharLocation_Response.h"
 #include "network/field/MoveReq.h"
@@ -15,7 +16,6 @@
 #include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/QuestPort.h"
-#include "network/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/battle_quest.h"
@@ -74,8 +74,9 @@ public:
 void sendPlayerAppear(jqv::NetworkSession& session)
 {
     receive(session, "S_GMCL_PLAYER_APPEAR", 3u, GmClProto::ObjectUID(1, 2), tavol::string("Aki"),
-            GmClProto::t_PlayerFieldNameInfo(4), GmClProto::name_prefix_t(), 5, 1.5f, GmClProto::t_ModelVolume(),
-            GmClProto::t_AreaUID(6, 7), GmClProto::t_MapPos(8.5f, 9.5f), 90, GmClProto::e_AppearReason());
+            GmClProto::t_PlayerFieldNameInfo(4), GmClProto::name_prefix_t(), 5, 1.5f,
+            GmClProto::t_ModelVolume(), GmClProto::t_AreaUID(6, 7), GmClProto::t_MapPos(8.5f, 9.5f), 90,
+            GmClProto::e_AppearReason());
 }
 
 void sendNpcAppear(jqv::NetworkSession& session)
@@ -124,7 +125,8 @@ TEST_F(FieldReceiversTest, FieldProceduresBecomeMessagesOfTheirKindAndTypeCode)
         {"warp effect appear", sendWarpEffectAppear, jqv::S_GMCL_WARP_EFFECT_APPEAR, 4},
         {"field name",
          [](auto& s) {
-             receive(s, "S_GMCL_PLAYER_FIELD_NAME_UPDATE", GmClProto::t_CUID(1, 2), GmClProto::t_PlayerFieldNameInfo(3));
+             receive(s, "S_GMCL_PLAYER_FIELD_NAME_UPDATE", GmClProto::t_CUID(1, 2),
+                     GmClProto::t_PlayerFieldNameInfo(3));
          },
          jqv::S_GMCL_PLAYER_FIELD_NAME_UPDATE, 7},
         {"disappear",
@@ -147,18 +149,22 @@ TEST_F(FieldReceiversTest, FieldProceduresBecomeMessagesOfTheirKindAndTypeCode)
          jqv::S_GMCL_CHAR_MOVE_REQ, 14},
         {"position",
          [](auto& s) {
-             receive(s, "S_GMCL_CHAR_POS_MODIFY", GmClProto::ObjectUID(1, 2), GmClProto::t_GridCoord(3, 4), 1);
+             receive(s, "S_GMCL_CHAR_POS_MODIFY", GmClProto::ObjectUID(1, 2), GmClProto::t_GridCoord(3, 4),
+                     1);
          },
          jqv::S_GMCL_CHAR_POS_MODIFY, 15},
         {"warp finish", [](auto& s) { receive(s, "S_GMCL_WARP_FINISH"); }, jqv::S_GMCL_WARP_FINISH, 10},
         {"window open",
-         [](auto& s) { receive(s, "S_GMCL_WINDOW_OPEN", GmClProto::t_ScriptUID(1, 2), 5, GmClProto::t_Ctrls()); },
+         [](auto& s) {
+             receive(s, "S_GMCL_WINDOW_OPEN", GmClProto::t_ScriptUID(1, 2), 5, GmClProto::t_Ctrls());
+         },
          jqv::S_GMCL_WINDOW_OPEN, 102},
         {"window close", [](auto& s) { receive(s, "S_GMCL_WINDOW_CLOSE", GmClProto::t_ScriptUID(1, 2)); },
          jqv::S_GMCL_WINDOW_CLOSE, 103},
         {"mercenary",
          [](auto& s) {
-             receive(s, "S_GMCL_MERCENARY_ACTIVITY_INFO", GmClProto::t_GmClMercenaryActivityInfo(100, 2), false);
+             receive(s, "S_GMCL_MERCENARY_ACTIVITY_INFO", GmClProto::t_GmClMercenaryActivityInfo(100, 2),
+                     false);
          },
          jqv::S_GMCL_MERCENARY_ACTIVITY_INFO, 0},
     };
@@ -178,22 +184,24 @@ TEST_F(FieldReceiversTest, AppearancesFillTheSharedMembers)
         auto* appear = dynamic_cast<jqv::Appear*>(object);
         ASSERT_NE(appear, nullptr);
         std::string line = std::to_string(appear->uIndex) + " " + appear->strName + " [" +
-                           appear->strNamePrefix.message.c_str() + "] " + std::to_string(appear->iPrefixIconID) + " " +
+                           appear->strNamePrefix.message.c_str() + "] " +
+                           std::to_string(appear->iPrefixIconID) + " " +
                            std::to_string(appear->objectuid.low) + " " + std::to_string(appear->iAngle);
         if (auto* player = dynamic_cast<jqv::PlayerAppear*>(object)) {
             line += " run " + std::to_string(player->fRunVelocity) + " colour " +
                     std::to_string(player->tFieldNameInfo.iNameColor);
         }
         if (auto* npc = dynamic_cast<jqv::NpcAppear*>(object)) {
-            line += " talk " + std::to_string(npc->canTalkRange.iWidth) + "x" + std::to_string(npc->canTalkRange.iHeight);
+            line += " talk " + std::to_string(npc->canTalkRange.iWidth) + "x" +
+                    std::to_string(npc->canTalkRange.iHeight);
         }
         seen.push_back(line);
     };
     sendPlayerAppear(session);
     sendNpcAppear(session);
     sendWarpEffectAppear(session);
-    EXPECT_EQ(seen, (std::vector<std::string>{"3 Aki [] 5 2 90 run 1.500000 colour 4", "0 Smith [] 2 3 180 talk 10x20",
-                                              "0 Harbour [] 0 4 0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"3 Aki [] 5 2 90 run 1.500000 colour 4",
+                                              "0 Smith [] 2 3 180 talk 10x20", "0 Harbour [] 0 4 0"}));
 }
 
 TEST_F(FieldReceiversTest, PositionsBecomeFloatVectors)
@@ -203,7 +211,8 @@ TEST_F(FieldReceiversTest, PositionsBecomeFloatVectors)
         if (auto* position = dynamic_cast<jqv::PosModify*>(object)) {
             coordinates.insert(coordinates.end(), {position->tPos.x, position->tPos.y});
         } else if (auto* move = dynamic_cast<jqv::MoveReq*>(object)) {
-            coordinates.insert(coordinates.end(), {move->start.x, move->start.y, move->end.x, move->end.y, move->velocity});
+            coordinates.insert(coordinates.end(),
+                               {move->start.x, move->start.y, move->end.x, move->end.y, move->velocity});
         }
     };
     receive(session, "S_GMCL_CHAR_POS_MODIFY", GmClProto::ObjectUID(1, 2), GmClProto::t_GridCoord(3, 4), 1);
@@ -225,7 +234,8 @@ TEST_F(FieldReceiversTest, AWarpSwitchesTheConnectionOnlyForAnotherAddress)
     recorder.inspect = [&](jqv::NetworkObject* object) {
         auto* warp = dynamic_cast<jqv::WarpRequest*>(object);
         ASSERT_NE(warp, nullptr);
-        seen.push_back({warp->switched, warp->iAreaID, warp->AreaUID.low, warp->wuid.low, warp->animation_id});
+        seen.push_back(
+            {warp->switched, warp->iAreaID, warp->AreaUID.low, warp->wuid.low, warp->animation_id});
     };
 
     // A session without a connection answers to the empty address and port 0.
@@ -327,19 +337,21 @@ TEST_F(FieldReceiversTest, QuestRoomFieldInfoGoesOnlyToTheQuestManager)
 TEST_F(FieldReceiversTest, LocationAnswersGoToTheLocationBoard)
 {
     auto mock = std::make_unique<MockCommunityPort>();
-    EXPECT_CALL(*mock, receiveSubmitCharLocation(_)).WillOnce([](jqv::GpsSubmitCharLocation_Response* answer) {
-        EXPECT_EQ(answer->getTypeCode(), 116);
-        EXPECT_EQ(answer->result.value, 1);
-    });
-    EXPECT_CALL(*mock, receiveSearchLocationBonus(_)).WillOnce([](jqv::GpsSearchLocationBonus_Response* answer) {
-        EXPECT_EQ(answer->getTypeCode(), 117);
-        EXPECT_EQ(answer->request_id, 4);
-        ASSERT_EQ(answer->characters.size(), 2u);
-        EXPECT_EQ(answer->characters[1].low, 6);
-        EXPECT_EQ(answer->kind, 1);
-        ASSERT_EQ(answer->rates.size(), 1u);
-        EXPECT_EQ(answer->rates[0].bonus, 150);
-    });
+    EXPECT_CALL(*mock, receiveSubmitCharLocation(_))
+        .WillOnce([](jqv::GpsSubmitCharLocation_Response* answer) {
+            EXPECT_EQ(answer->getTypeCode(), 116);
+            EXPECT_EQ(answer->result.value, 1);
+        });
+    EXPECT_CALL(*mock, receiveSearchLocationBonus(_))
+        .WillOnce([](jqv::GpsSearchLocationBonus_Response* answer) {
+            EXPECT_EQ(answer->getTypeCode(), 117);
+            EXPECT_EQ(answer->request_id, 4);
+            ASSERT_EQ(answer->characters.size(), 2u);
+            EXPECT_EQ(answer->characters[1].low, 6);
+            EXPECT_EQ(answer->kind, 1);
+            ASSERT_EQ(answer->rates.size(), 1u);
+            EXPECT_EQ(answer->rates[0].bonus, 150);
+        });
     ScopedPort<jqv::CommunityPort> port(std::move(mock));
 
     receive(session, "C_GMCL_SUBMIT_CHAR_LOCATION_Response", GmClProto::e_GmClLocationResults(1));
@@ -349,8 +361,8 @@ TEST_F(FieldReceiversTest, LocationAnswersGoToTheLocationBoard)
     GmClProto::t_LocationBonus bonuses;
     bonuses.kind = GmClProto::e_GmClLocationBonusKind(1);
     bonuses.rates.add(GmClProto::t_LocationBonusRate(3, 150));
-    receive(session, "C_GMCL_SEARCH_LOCATION_BONUS_Response", 4, GmClProto::e_GmClLocationBonusResults(0), characters,
-            bonuses);
+    receive(session, "C_GMCL_SEARCH_LOCATION_BONUS_Response", 4, GmClProto::e_GmClLocationBonusResults(0),
+            characters, bonuses);
     EXPECT_THAT(recorder.deliveries, IsEmpty());
 }
 
@@ -368,14 +380,17 @@ TEST_F(FieldReceiversTest, WeatherSkitsAndNamePrefixesReachTheirFeatures)
 
     receive(session, "S_GMCL_WEATHER", 3u, 4u);
     receive(session, "S_GMCL_WEATHER_COUNT", 5u);
-    receive(session, "S_GMCL_EXEC_SKIT_EVENT", GmClProto::t_ScriptUID(1, 2), tavol::string("skit/opening.lua"));
+    receive(session, "S_GMCL_EXEC_SKIT_EVENT", GmClProto::t_ScriptUID(1, 2),
+            tavol::string("skit/opening.lua"));
     for (const char* unsafe : {"", "../save/data", "/etc/passwd", "skit\\a.lua", "a//b", "skit/\x01"}) {
         receive(session, "S_GMCL_EXEC_SKIT_EVENT", GmClProto::t_ScriptUID(1, 2), tavol::string(unsafe));
     }
     EXPECT_EQ(log.count("S_GMCL_EXEC_SKIT_EVENT ignored"), 6);
-    receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 6u, GmClProto::chat_result(GmClProto::chat_result::OK));
+    receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 6u,
+            GmClProto::chat_result(GmClProto::chat_result::OK));
     EXPECT_EQ(log.count("set name prefix error"), 0);
-    receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 7u, GmClProto::chat_result(GmClProto::chat_result::FORBIDDEN));
+    receive(session, "C_GMCL_SET_NAME_PREFIX_Response", 7u,
+            GmClProto::chat_result(GmClProto::chat_result::FORBIDDEN));
     EXPECT_EQ(log.count("set name prefix error. result : FORBIDDEN"), 1);
 }
 

@@ -57,12 +57,18 @@ public:
         record("recvQuestStateProgressUpdate", info);
     }
     void recvQuestTrophyInfo(jqv::QuestTrophyInfo* info) override { record("recvQuestTrophyInfo", info); }
-    void recvQuestAccept_Response(jqv::QuestAcceptResponse* info) override { record("recvQuestAccept_Response", info); }
+    void recvQuestAccept_Response(jqv::QuestAcceptResponse* info) override
+    {
+        record("recvQuestAccept_Response", info);
+    }
     void recvQuestAcceptConditionCheck_Response(jqv::QuestAcceptConditionCheckResponse* info) override
     {
         record("recvQuestAcceptConditionCheck_Response", info);
     }
-    void recvQuestRetire_Response(jqv::QuestRetireResponse* info) override { record("recvQuestRetire_Response", info); }
+    void recvQuestRetire_Response(jqv::QuestRetireResponse* info) override
+    {
+        record("recvQuestRetire_Response", info);
+    }
     void recvQuestEnchantAdd_Response(jqv::QuestEnchantAdd* info) override
     {
         record("recvQuestEnchantAdd_Response", info);
@@ -139,8 +145,8 @@ TEST_F(QuestReceiversTest, StateMessagesReachTheQuestManagerWithTheirState)
         const char* call;
     };
     const Case cases[] = {
-        {[&](auto& s) { receive(s, "S_GMCL_QUEST_INFO_STATE_INIT", uid, 3); }, typeid(jqv::QuestInfoStateInit),
-         "recvState 65 1"},
+        {[&](auto& s) { receive(s, "S_GMCL_QUEST_INFO_STATE_INIT", uid, 3); },
+         typeid(jqv::QuestInfoStateInit), "recvState 65 1"},
         {[&](auto& s) { receive(s, "S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT", uid, 10u, tavol::string("op")); },
          typeid(jqv::QuestInfoStateBeginEvent), "recvState 66 2"},
         {[&](auto& s) {
@@ -158,11 +164,12 @@ TEST_F(QuestReceiversTest, StateMessagesReachTheQuestManagerWithTheirState)
          },
          typeid(jqv::QuestInfoStateResult), "recvState 71 6"},
         {[&](auto& s) {
-             receive(s, "S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY", uid, 10u, GmClProto::t_QuestTrophyOpenDataArray());
+             receive(s, "S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY", uid, 10u,
+                     GmClProto::t_QuestTrophyOpenDataArray());
          },
          typeid(jqv::QuestInfoStateResultTrophy), "recvState 72 7"},
-        {[&](auto& s) { receive(s, "S_GMCL_QUEST_INFO_STATE_RETURN", uid); }, typeid(jqv::QuestInfoStateReturn),
-         "recvState 73 8"},
+        {[&](auto& s) { receive(s, "S_GMCL_QUEST_INFO_STATE_RETURN", uid); },
+         typeid(jqv::QuestInfoStateReturn), "recvState 73 8"},
         {[&](auto& s) { receive(s, "S_GMCL_QUEST_INFO_STATE_END", uid); }, typeid(jqv::QuestInfoStateEnd),
          "recvState 74 9"},
         {[&](auto& s) {
@@ -199,10 +206,11 @@ TEST_F(QuestReceiversTest, QuestAnswersReachTheirOperationsAndTheFormsWithoutTwO
     receive(session, "C_GMCL_QUEST_START_VOYAGE_Response", 1);
     receive(session, "C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response", 1);
     EXPECT_EQ(quests->calls,
-              (std::vector<std::string>{"recvQuestInfoBase 64", "recvQuestStateProgressUpdate 68", "recvQuestTrophyInfo 79",
-                                        "recvQuestAccept_Response 75", "recvQuestAcceptConditionCheck_Response 0",
-                                        "recvQuestRetire_Response 77", "recvQuestEnchantAdd_Response 82",
-                                        "recvQuestStartVoyage 80", "recvQuestCommunityQuestWarp_Response 85"}));
+              (std::vector<std::string>{
+                  "recvQuestInfoBase 64", "recvQuestStateProgressUpdate 68", "recvQuestTrophyInfo 79",
+                  "recvQuestAccept_Response 75", "recvQuestAcceptConditionCheck_Response 0",
+                  "recvQuestRetire_Response 77", "recvQuestEnchantAdd_Response 82", "recvQuestStartVoyage 80",
+                  "recvQuestCommunityQuestWarp_Response 85"}));
 }
 
 TEST_F(QuestReceiversTest, AnswersKeepTheReceivedValues)

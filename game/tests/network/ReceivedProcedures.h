@@ -34,8 +34,7 @@ inline const GmClProto::testing::ProcedureFactory& receivedFactory(const char* n
 
 // One procedure as the server writes it: its id, then its arguments, given with the receiver
 // operation's exact types.
-template <class... Arguments>
-std::string encode(const char* name, Arguments... arguments)
+template <class... Arguments> std::string encode(const char* name, Arguments... arguments)
 {
     tavol::Buffer buffer(4096);
     receivedFactory(name).encode(buffer, std::any(std::make_tuple(arguments...)));
@@ -67,8 +66,8 @@ public:
     {
         for (int kind = 0; kind < jqv::kReceiveEventTypeCount; ++kind) {
             jqv::NetworkManager::event[kind].addEventListener(this, [this, kind](jqv::NetworkObject* object) {
-                deliveries.push_back({static_cast<jqv::ReceiveEventType>(kind), object ? object->getTypeCode() : -1,
-                                      object != nullptr});
+                deliveries.push_back({static_cast<jqv::ReceiveEventType>(kind),
+                                      object ? object->getTypeCode() : -1, object != nullptr});
                 if (inspect && object) {
                     inspect(object);
                 }
@@ -89,10 +88,12 @@ public:
 };
 
 // Installs a feature port for the scope of a test and puts the logging default back after it.
-template <class Port>
-class ScopedPort {
+template <class Port> class ScopedPort {
 public:
-    explicit ScopedPort(std::unique_ptr<Port> port) : m_port(*port) { jqv::FeaturePorts::install(std::move(port)); }
+    explicit ScopedPort(std::unique_ptr<Port> port) : m_port(*port)
+    {
+        jqv::FeaturePorts::install(std::move(port));
+    }
     ~ScopedPort() { jqv::FeaturePorts::install<Port>(nullptr); }
     ScopedPort(const ScopedPort&) = delete;
     ScopedPort& operator=(const ScopedPort&) = delete;

@@ -36,26 +36,31 @@ using ::testing::IsEmpty;
 class MockChatPort : public jqv::ChatPort {
 public:
     MOCK_METHOD(void, S_GMCL_CHAT,
-                (const GmClProto::destination_t&, const GmClProto::ObjectUID&, const std::string&, const std::string&),
+                (const GmClProto::destination_t&, const GmClProto::ObjectUID&, const std::string&,
+                 const std::string&),
                 (override));
     MOCK_METHOD(void, S_GMCL_STAMP,
-                (const GmClProto::destination_t&, const GmClProto::ObjectUID&, const std::string&, const std::string&),
+                (const GmClProto::destination_t&, const GmClProto::ObjectUID&, const std::string&,
+                 const std::string&),
                 (override));
-    MOCK_METHOD(void, S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP, (const std::vector<GmClProto::destination_t>&),
-                (override));
-    MOCK_METHOD(void, S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP, (const std::vector<GmClProto::destination_t>&),
-                (override));
+    MOCK_METHOD(void, S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP,
+                (const std::vector<GmClProto::destination_t>&), (override));
+    MOCK_METHOD(void, S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP,
+                (const std::vector<GmClProto::destination_t>&), (override));
     MOCK_METHOD(void, S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS, (unsigned), (override));
     MOCK_METHOD(void, C_GMCL_LEAVE_CHATGROUP_Response, (unsigned, const GmClProto::chat_result&), (override));
-    MOCK_METHOD(void, C_GMCL_POST_DIALOG_ANSWER_Response, (unsigned, const GmClProto::dialog_result&), (override));
+    MOCK_METHOD(void, C_GMCL_POST_DIALOG_ANSWER_Response, (unsigned, const GmClProto::dialog_result&),
+                (override));
 };
 
 class MockCommunityPort : public jqv::CommunityPort {
 public:
     MOCK_METHOD(void, recvGmClBlackListAppend, (int, const GmClProto::t_Black&), (override));
     MOCK_METHOD(void, recvGmClBlackListDelete, (int, const GmClProto::t_CUID&), (override));
-    MOCK_METHOD(void, C_GMCL_INVITE_TO_PARTY_Response, (unsigned, const GmClProto::dialog_result&), (override));
-    MOCK_METHOD(void, C_GMCL_APPLY_TO_PARTY_Response, (unsigned, const GmClProto::dialog_result&), (override));
+    MOCK_METHOD(void, C_GMCL_INVITE_TO_PARTY_Response, (unsigned, const GmClProto::dialog_result&),
+                (override));
+    MOCK_METHOD(void, C_GMCL_APPLY_TO_PARTY_Response, (unsigned, const GmClProto::dialog_result&),
+                (override));
     MOCK_METHOD(void, receivePartySyncInfo, (const GmClProto::t_GmPartySyncInfo&), (override));
     MOCK_METHOD(void, recvGmClBlackListHave, (const GmClProto::t_BlackList&), (override));
 };
@@ -136,7 +141,8 @@ TEST_F(SocialReceiversTest, AnswersBecomeMessagesOfTheirKindAndTypeCode)
          jqv::S_GMCL_EMOTION_INITINFO, 113},
         {"emotion execute",
          [](auto& s) {
-             receive(s, "S_GMCL_EMOTION_EXECUTE", GmClProto::ObjectUID(1, 2), GmClProto::t_EmotionInfo(3, 4, 5));
+             receive(s, "S_GMCL_EMOTION_EXECUTE", GmClProto::ObjectUID(1, 2),
+                     GmClProto::t_EmotionInfo(3, 4, 5));
          },
          jqv::S_GMCL_EMOTION_EXECUTE, 115},
         {"emotion update",
@@ -168,11 +174,13 @@ TEST_F(SocialReceiversTest, MessagesKeepTheReceivedValues)
     std::vector<std::string> seen;
     recorder.inspect = [&](jqv::NetworkObject* object) {
         if (auto* limit = dynamic_cast<jqv::PartyChangeMaxMember_Response*>(object)) {
-            seen.push_back("limit " + std::to_string(limit->result) + " " + std::to_string(limit->uCurrentMemberMaxNum) +
-                           " " + std::to_string(limit->partyUID.high) + ":" + std::to_string(limit->partyUID.low));
+            seen.push_back("limit " + std::to_string(limit->result) + " " +
+                           std::to_string(limit->uCurrentMemberMaxNum) + " " +
+                           std::to_string(limit->partyUID.high) + ":" + std::to_string(limit->partyUID.low));
         } else if (auto* update = dynamic_cast<jqv::RpcEmotionUpdateInfo*>(object)) {
-            seen.push_back("emote " + std::to_string(update->emotionIndex) + " " + update->strEmotionName + " " +
-                           std::to_string(update->iconID) + " " + (update->isRelease ? "released" : "locked"));
+            seen.push_back("emote " + std::to_string(update->emotionIndex) + " " + update->strEmotionName +
+                           " " + std::to_string(update->iconID) + " " +
+                           (update->isRelease ? "released" : "locked"));
         } else if (auto* played = dynamic_cast<jqv::RpcEmotionExecInfo*>(object)) {
             seen.push_back("play " + std::to_string(played->objectUID.low) + " " +
                            std::to_string(played->emotionInfo.rearEmotionID));
@@ -198,7 +206,8 @@ TEST_F(SocialReceiversTest, BlackListManagerHearsTheAnswerBeforeTheScreens)
         order.push_back(append ? "screen " + std::string(append->black.strName.c_str()) : "screen");
     };
 
-    receive(session, "C_GMCL_BLACKLIST_APPEND_REQ_Response", 3, GmClProto::t_Black(GmClProto::t_CUID(1, 2), "rude"));
+    receive(session, "C_GMCL_BLACKLIST_APPEND_REQ_Response", 3,
+            GmClProto::t_Black(GmClProto::t_CUID(1, 2), "rude"));
     receive(session, "C_GMCL_BLACKLIST_DELETE_REQ_Response", 1, GmClProto::t_CUID(1, 2));
     EXPECT_EQ(order, (std::vector<std::string>{"manager", "screen rude", "manager", "screen"}));
 }
@@ -210,8 +219,8 @@ TEST_F(SocialReceiversTest, CommunityStateGoesToItsManagersWithoutAnEvent)
     EXPECT_CALL(*mock, C_GMCL_APPLY_TO_PARTY_Response(8u, Field(&GmClProto::dialog_result::value, 0)));
     EXPECT_CALL(*mock, receivePartySyncInfo(_));
     EXPECT_CALL(*mock, recvGmClBlackListHave(::testing::Truly([](const GmClProto::t_BlackList& list) {
-                    return list.get().size() == 2 && list.get()[1].strName == "second";
-                })));
+        return list.get().size() == 2 && list.get()[1].strName == "second";
+    })));
     ScopedPort<jqv::CommunityPort> port(std::move(mock));
     receive(session, "C_GMCL_INVITE_TO_PARTY_Response", 7u, GmClProto::dialog_result(2));
     receive(session, "C_GMCL_APPLY_TO_PARTY_Response", 8u, GmClProto::dialog_result(0));
@@ -259,7 +268,8 @@ TEST_F(SocialReceiversTest, AFailedProfileUpdateAnnouncesTheProfileItHad)
     ScopedPort<jqv::OwnPort> port(std::move(own));
 
     receive(session, "C_GMCL_CHAR_PROFILE_UPDATE_Response",
-            GmClProto::e_GmClCharProfileResult(GmClProto::e_GmClCharProfileResult::FAILURE), tavol::string("typed"));
+            GmClProto::e_GmClCharProfileResult(GmClProto::e_GmClCharProfileResult::FAILURE),
+            tavol::string("typed"));
     EXPECT_EQ(character.profile, "old");
     EXPECT_EQ(character.announcements, 1);
 
@@ -285,11 +295,10 @@ TEST_F(SocialReceiversTest, ChatReachesTheChatSystemWithItsAddress)
 TEST_F(SocialReceiversTest, ChatGroupNoticesPassEveryGroupInOrder)
 {
     auto mock = std::make_unique<MockChatPort>();
-    EXPECT_CALL(*mock, S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(
-                           ElementsAre(Field(&GmClProto::destination_t::channel,
-                                             Field(&GmClProto::channel_t::lower, 1u)),
-                                       Field(&GmClProto::destination_t::channel,
-                                             Field(&GmClProto::channel_t::lower, 2u)))));
+    EXPECT_CALL(*mock,
+                S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(ElementsAre(
+                    Field(&GmClProto::destination_t::channel, Field(&GmClProto::channel_t::lower, 1u)),
+                    Field(&GmClProto::destination_t::channel, Field(&GmClProto::channel_t::lower, 2u)))));
     EXPECT_CALL(*mock, S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(IsEmpty()));
     EXPECT_CALL(*mock, S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(30u));
     EXPECT_CALL(*mock, C_GMCL_LEAVE_CHATGROUP_Response(11u, Field(&GmClProto::chat_result::value, 3)));
@@ -310,12 +319,14 @@ TEST_F(SocialReceiversTest, OnlyFailedSendsAreLogged)
 {
     receive(session, "C_GMCL_CHAT_SEND_REQ_Response",
             GmClProto::e_GmClChatSendResult(GmClProto::e_GmClChatSendResult::E_GMCL_CHAT_SEND_SUCCESS));
-    receive(session, "C_GMCL_STAMP_SEND_REQ_Response", 1u, GmClProto::chat_result(GmClProto::chat_result::OK));
+    receive(session, "C_GMCL_STAMP_SEND_REQ_Response", 1u,
+            GmClProto::chat_result(GmClProto::chat_result::OK));
     EXPECT_EQ(log.count("C_GMCL_CHAT_SEND_REQ_Response ERROR"), 0);
     EXPECT_EQ(log.count("stamp send req error"), 0);
 
     receive(session, "C_GMCL_CHAT_SEND_REQ_Response", GmClProto::e_GmClChatSendResult(0));
-    receive(session, "C_GMCL_STAMP_SEND_REQ_Response", 2u, GmClProto::chat_result(GmClProto::chat_result::NOT_FOUND));
+    receive(session, "C_GMCL_STAMP_SEND_REQ_Response", 2u,
+            GmClProto::chat_result(GmClProto::chat_result::NOT_FOUND));
     EXPECT_EQ(log.count("C_GMCL_CHAT_SEND_REQ_Response ERROR: value 0"), 1);
     EXPECT_EQ(log.count("stamp send req error. result : NOT_FOUND"), 1);
 }
@@ -327,8 +338,10 @@ TEST_F(SocialReceiversTest, TheFirstTipsListCreatesThePool)
         ::testing::InSequence inOrder;
         EXPECT_CALL(*mock, hasTipsPool()).WillOnce(::testing::Return(poolExists));
         EXPECT_CALL(*mock, initializeTipsPool()).Times(poolExists ? 0 : 1);
-        EXPECT_CALL(*mock, receiveTipsList(::testing::Truly(
-                               [](const GmClProto::t_WarpTipsMessageArray& tips) { return tips.get().size() == 1; })));
+        EXPECT_CALL(*mock,
+                    receiveTipsList(::testing::Truly([](const GmClProto::t_WarpTipsMessageArray& tips) {
+                        return tips.get().size() == 1;
+                    })));
         ScopedPort<jqv::EntrancePort> port(std::move(mock));
 
         GmClProto::t_WarpTipsMessageArray tips;

@@ -13,7 +13,10 @@ namespace jqv {
 class GpsSearchLocationBonus_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static GpsSearchLocationBonus_Response* create() { return engine::finishCreate(new GpsSearchLocationBonus_Response(), true); }
+    static GpsSearchLocationBonus_Response* create()
+    {
+        return engine::finishCreate(new GpsSearchLocationBonus_Response(), true);
+    }
 
     int request_id{};
     GmClProto::e_GmClLocationBonusResults result;

@@ -9,7 +9,10 @@ namespace jqv {
 class GpsSubmitCharLocation_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static GpsSubmitCharLocation_Response* create() { return engine::finishCreate(new GpsSubmitCharLocation_Response(), true); }
+    static GpsSubmitCharLocation_Response* create()
+    {
+        return engine::finishCreate(new GpsSubmitCharLocation_Response(), true);
+    }
 
     GmClProto::e_GmClLocationResults result;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/NetworkObject.h"
 #include "engine/math/Vec2.h"
+#include "network/NetworkObject.h"
 #include "protocol/common/ObjectUID.h"
 
 namespace jqv {

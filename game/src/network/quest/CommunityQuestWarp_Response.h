@@ -8,7 +8,10 @@ namespace jqv {
 class CommunityQuestWarp_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static CommunityQuestWarp_Response* create() { return engine::finishCreate(new CommunityQuestWarp_Response(), true); }
+    static CommunityQuestWarp_Response* create()
+    {
+        return engine::finishCreate(new CommunityQuestWarp_Response(), true);
+    }
 
     int result{};
 

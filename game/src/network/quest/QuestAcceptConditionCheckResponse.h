@@ -12,7 +12,10 @@ namespace jqv {
 class QuestAcceptConditionCheckResponse : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestAcceptConditionCheckResponse* create() { return engine::finishCreate(new QuestAcceptConditionCheckResponse(), true); }
+    static QuestAcceptConditionCheckResponse* create()
+    {
+        return engine::finishCreate(new QuestAcceptConditionCheckResponse(), true);
+    }
 
     GmClProto::t_QuestIssueUID uid;
     int result{};

@@ -11,7 +11,10 @@ namespace jqv {
 class QuestInfoStateBeginEvent : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateBeginEvent* create() { return engine::finishCreate(new QuestInfoStateBeginEvent(), true); }
+    static QuestInfoStateBeginEvent* create()
+    {
+        return engine::finishCreate(new QuestInfoStateBeginEvent(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned remain_time{};

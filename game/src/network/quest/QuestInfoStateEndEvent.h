@@ -11,7 +11,10 @@ namespace jqv {
 class QuestInfoStateEndEvent : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateEndEvent* create() { return engine::finishCreate(new QuestInfoStateEndEvent(), true); }
+    static QuestInfoStateEndEvent* create()
+    {
+        return engine::finishCreate(new QuestInfoStateEndEvent(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned remain_time{};

@@ -10,7 +10,10 @@ namespace jqv {
 class QuestInfoStateIntermission : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateIntermission* create() { return engine::finishCreate(new QuestInfoStateIntermission(), true); }
+    static QuestInfoStateIntermission* create()
+    {
+        return engine::finishCreate(new QuestInfoStateIntermission(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned remain_time{};

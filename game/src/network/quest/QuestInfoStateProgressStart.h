@@ -12,7 +12,10 @@ namespace jqv {
 class QuestInfoStateProgressStart : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateProgressStart* create() { return engine::finishCreate(new QuestInfoStateProgressStart(), true); }
+    static QuestInfoStateProgressStart* create()
+    {
+        return engine::finishCreate(new QuestInfoStateProgressStart(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned start_time{};

@@ -10,7 +10,10 @@ namespace jqv {
 class QuestInfoStateProgressUpdate : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateProgressUpdate* create() { return engine::finishCreate(new QuestInfoStateProgressUpdate(), true); }
+    static QuestInfoStateProgressUpdate* create()
+    {
+        return engine::finishCreate(new QuestInfoStateProgressUpdate(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned remain_time{};

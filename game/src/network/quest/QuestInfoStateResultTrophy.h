@@ -10,7 +10,10 @@ namespace jqv {
 class QuestInfoStateResultTrophy : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateResultTrophy* create() { return engine::finishCreate(new QuestInfoStateResultTrophy(), true); }
+    static QuestInfoStateResultTrophy* create()
+    {
+        return engine::finishCreate(new QuestInfoStateResultTrophy(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned remain_time{};

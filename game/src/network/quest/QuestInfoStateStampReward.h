@@ -10,7 +10,10 @@ namespace jqv {
 class QuestInfoStateStampReward : public NetworkObject {
 public:
     // Autoreleased.
-    static QuestInfoStateStampReward* create() { return engine::finishCreate(new QuestInfoStateStampReward(), true); }
+    static QuestInfoStateStampReward* create()
+    {
+        return engine::finishCreate(new QuestInfoStateStampReward(), true);
+    }
 
     GmClProto::t_QuestUID uid;
     unsigned remain_time{};

@@ -9,7 +9,10 @@ namespace jqv {
 class BlackListAppend_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static BlackListAppend_Response* create() { return engine::finishCreate(new BlackListAppend_Response(), true); }
+    static BlackListAppend_Response* create()
+    {
+        return engine::finishCreate(new BlackListAppend_Response(), true);
+    }
 
     int iResult{};
     GmClProto::t_Black black;

@@ -9,7 +9,10 @@ namespace jqv {
 class BlackListDelete_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static BlackListDelete_Response* create() { return engine::finishCreate(new BlackListDelete_Response(), true); }
+    static BlackListDelete_Response* create()
+    {
+        return engine::finishCreate(new BlackListDelete_Response(), true);
+    }
 
     int iResult{};
     GmClProto::t_CUID cuid;

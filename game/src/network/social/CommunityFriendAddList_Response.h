@@ -8,7 +8,10 @@ namespace jqv {
 class CommunityFriendAddList_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static CommunityFriendAddList_Response* create() { return engine::finishCreate(new CommunityFriendAddList_Response(), true); }
+    static CommunityFriendAddList_Response* create()
+    {
+        return engine::finishCreate(new CommunityFriendAddList_Response(), true);
+    }
 
     int result{};
 

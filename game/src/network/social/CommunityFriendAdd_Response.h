@@ -8,7 +8,10 @@ namespace jqv {
 class CommunityFriendAdd_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static CommunityFriendAdd_Response* create() { return engine::finishCreate(new CommunityFriendAdd_Response(), true); }
+    static CommunityFriendAdd_Response* create()
+    {
+        return engine::finishCreate(new CommunityFriendAdd_Response(), true);
+    }
 
     int result{};
 

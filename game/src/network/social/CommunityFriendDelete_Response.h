@@ -8,7 +8,10 @@ namespace jqv {
 class CommunityFriendDelete_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static CommunityFriendDelete_Response* create() { return engine::finishCreate(new CommunityFriendDelete_Response(), true); }
+    static CommunityFriendDelete_Response* create()
+    {
+        return engine::finishCreate(new CommunityFriendDelete_Response(), true);
+    }
 
     int result{};
 

@@ -9,7 +9,10 @@ namespace jqv {
 class PartyChangeMaxMember_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static PartyChangeMaxMember_Response* create() { return engine::finishCreate(new PartyChangeMaxMember_Response(), true); }
+    static PartyChangeMaxMember_Response* create()
+    {
+        return engine::finishCreate(new PartyChangeMaxMember_Response(), true);
+    }
 
     int result{};
     unsigned uCurrentMemberMaxNum{};
