@@ -1,7 +1,5 @@
 #include "DesktopActivity.h"
 
-#include "../../game/tests/startup/NetworkServiceStart.h"
-
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/startup/StartupAndShutdown.h"
@@ -35,7 +33,6 @@ protected:
 
     ~DesktopActivityTest() override
     {
-        waitForTheNetworkServiceToStart();
         jqv::StartupAndShutdown::shutdown();
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();

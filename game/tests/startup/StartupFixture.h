@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NetworkServiceStart.h"
-
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/startup/StartupAndShutdown.h"
 
@@ -28,7 +26,6 @@ public:
 
     ~StartupFixture()
     {
-        waitForTheNetworkServiceToStart();
         jqv::StartupAndShutdown::shutdown();
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
