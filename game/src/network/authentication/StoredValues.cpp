@@ -6,7 +6,8 @@ namespace jqv::authentication {
 
 namespace {
 
-const char* const kAbsent = "\x01absent";
+// A default no stored text equals; the escape ends before "absent", whose letters are hex digits.
+const char* const kAbsent = "\x01" "absent";
 
 } // namespace
 
