@@ -3,6 +3,7 @@
 #include "protocol/tests/support/Bytes.h"
 
 #include "corelib/json/JSON.h"
+#include "corelib/json/Value.h"
 #include "protocol/runtime/Pack.h"
 #include "protocol/runtime/ProtocolExceptions.h"
 

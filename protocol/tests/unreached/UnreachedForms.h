@@ -1,10 +1,7 @@
 #pragma once
 
-#include "protocol/tests/support/Bytes.h"
+#include "protocol/tests/support/FormChecks.h"
 
-#include "corelib/json/JSON.h"
-#include "corelib/json/Value.h"
-#include "protocol/runtime/Pack.h"
 #include "protocol/runtime/ProtocolExceptions.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +9,6 @@
 #include <iterator>
 
 namespace GmClProto::testing {
-
-// Memory for a Pack and the cursor over it; unwritten bytes are 0xEE.
-struct PackArea {
-    explicit PackArea(std::size_t size, const Bytes& content = {}) : bytes(size, 0xEE)
-    {
-        std::copy(content.begin(), content.end(), bytes.begin());
-        pack.position = bytes.data();
-        pack.end = bytes.data() + bytes.size();
-    }
-
-    std::size_t used() const { return static_cast<std::size_t>(pack.position - bytes.data()); }
-    Bytes written() const { return Bytes(bytes.begin(), bytes.begin() + used()); }
-
-    Bytes bytes;
-    tavol::Pack pack;
-};
 
 template <class T> Bytes packed(const T& value)
 {
@@ -41,24 +22,6 @@ template <class T> T unpacked(const Bytes& bytes)
 {
     PackArea area(bytes.size(), bytes);
     return T::createByObject(area.pack);
-}
-
-inline Bytes words(std::initializer_list<unsigned int> values)
-{
-    Bytes all;
-    for (const unsigned int value : values) {
-        const Bytes one = word(value);
-        all.insert(all.end(), one.begin(), one.end());
-    }
-    return all;
-}
-
-inline tavol::JSON::Value parsed(const tavol::string& text)
-{
-    tavol::JSON::Value value;
-    tavol::string error;
-    EXPECT_TRUE(tavol::JSON::parse(value, text, error)) << text << ": " << error;
-    return value;
 }
 
 inline tavol::string serialized(const tavol::JSON::Value& value)
@@ -76,26 +39,6 @@ inline tavol::vector<tavol::string> keysOf(const tavol::JSON::Value& object)
         keys.push_back(member.first);
     }
     return keys;
-}
-
-// A list holds exactly its maximum; one element more fails through the
-// constructor, through set (which keeps the new elements) and, after add,
-// through isValid.
-template <class List> void expectMaximum(unsigned int maximum)
-{
-    SCOPED_TRACE(maximum);
-    EXPECT_EQ(List::kMaxCount, maximum);
-    const tavol::vector<typename List::Element> atMaximum(maximum);
-    EXPECT_NO_THROW(List{atMaximum}.isValid());
-    tavol::vector<typename List::Element> overMaximum = atMaximum;
-    overMaximum.emplace_back();
-    EXPECT_THROW(List{overMaximum}, tavol::ValidationErrorException);
-    List replaced;
-    EXPECT_THROW(replaced.set(overMaximum), tavol::ValidationErrorException);
-    EXPECT_EQ(replaced.get().size(), maximum + 1);
-    List grown(atMaximum);
-    EXPECT_NO_THROW(grown.add(typename List::Element()));
-    EXPECT_THROW(grown.isValid(), tavol::ValidationErrorException);
 }
 
 // The enum's names in value order; the value past the last and -1 are
