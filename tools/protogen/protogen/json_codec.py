@@ -4,7 +4,7 @@ its name. The bodies are one call each into protocol/runtime/JsonProcedureCodec.
 
 from .emitter import Emitter, chunks
 from .model import BUILTIN_CPP
-from .procedures import BUFFER, DECLARATIONS, RECEIVER, include_of
+from .procedures import BUFFER, DECLARATIONS, RECEIVER, CatalogueEmitter, include_of
 
 # The folder of the generated codec, beside the families' folders.
 FOLDER = "json"
@@ -34,16 +34,9 @@ def byte_order(name):
     return name.encode("ascii")
 
 
-class JsonCodecWriter(Emitter):
+class JsonCodecWriter(CatalogueEmitter):
     """The JSON generator and parser of the catalogue; writes nothing for a
     schema without procedures."""
-
-    def __init__(self, schema, out_dir):
-        super().__init__(schema, out_dir)
-        self.types = schema.type_map()
-        self.ns = schema.namespace
-        self.sent = sorted((p for p in schema.procedures if p.direction == "send"), key=lambda p: p.position)
-        self.received = sorted((p for p in schema.procedures if p.direction == "recv"), key=lambda p: p.position)
 
     # Paths, relative to the output folder.
     def generator_sources(self):
@@ -65,24 +58,7 @@ class JsonCodecWriter(Emitter):
         yield from ((path, lambda part=part: self.dispatch_source(part)) for path, part in self.dispatch_sources())
         yield f"src/{FOLDER}/parser.cpp", self.parser_source
 
-    def relative_outputs(self):
-        if not self.schema.procedures:
-            return []
-        return [path for path, _ in self.headers()] + [path for path, _ in self.sources()]
-
-    def files(self):
-        if not self.schema.procedures:
-            return
-        for path, make in list(self.headers()) + list(self.sources()):
-            yield path, make()
-
     # Types.
-    def cpp_type(self, type_name):
-        if type_name in BUILTIN_CPP:
-            cpp = BUILTIN_CPP[type_name]
-            return "::" + cpp if cpp.startswith("tavol::") else cpp
-        return f"::{self.ns}::{type_name}"
-
     def parameter(self, argument):
         """Built-in values by value, every protocol type by constant reference."""
         cpp = self.cpp_type(argument.type_name)
@@ -92,19 +68,6 @@ class JsonCodecWriter(Emitter):
 
     def parameters(self, procedure):
         return ", ".join([f"::tavol::Buffer& {BUFFER}"] + [self.parameter(a) for a in procedure.arguments])
-
-    def type_includes(self, procedures):
-        names = dict.fromkeys(a.type_name for p in procedures for a in p.arguments if a.type_name in self.types)
-        return [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in names]
-
-    def file_of(self, includes, body):
-        lines = ["#pragma once", ""] + includes
-        lines += ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
-        return "\n".join(lines) + "\n"
-
-    def source_of(self, includes, body):
-        lines = includes + ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
-        return "\n".join(lines) + "\n"
 
     # Headers.
     def generator_header(self):

@@ -52,8 +52,11 @@ def include_of(name):
     return f'#include "protocol/{FOLDER}/{name}.h"'
 
 
-class ProcedureWriter(Emitter):
-    """The procedures of the catalogue; writes nothing for a schema without any."""
+class CatalogueEmitter(Emitter):
+    """What the emitters of the procedures share: the sent and received
+    procedures in catalogue order, and the files they list in `headers()` and
+    `sources()` as (relative path, text maker); nothing for a schema without
+    procedures."""
 
     def __init__(self, schema, out_dir):
         super().__init__(schema, out_dir)
@@ -61,6 +64,42 @@ class ProcedureWriter(Emitter):
         self.ns = schema.namespace
         self.sent = sorted((p for p in schema.procedures if p.direction == "send"), key=lambda p: p.position)
         self.received = sorted((p for p in schema.procedures if p.direction == "recv"), key=lambda p: p.position)
+
+    def relative_outputs(self):
+        if not self.schema.procedures:
+            return []
+        return [path for path, _ in self.headers()] + [path for path, _ in self.sources()]
+
+    def files(self):
+        if not self.schema.procedures:
+            return
+        for path, make in list(self.headers()) + list(self.sources()):
+            yield path, make()
+
+    def cpp_type(self, type_name):
+        if type_name in BUILTIN_CPP:
+            cpp = BUILTIN_CPP[type_name]
+            return "::" + cpp if cpp.startswith("tavol::") else cpp
+        return f"::{self.ns}::{type_name}"
+
+    def type_includes(self, procedures):
+        names = dict.fromkeys(a.type_name for p in procedures for a in p.arguments if a.type_name in self.types)
+        return [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in names]
+
+    def file_of(self, includes, body, system_includes=()):
+        lines = ["#pragma once", ""] + includes
+        if system_includes:
+            lines += [""] + list(system_includes)
+        lines += ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
+        return "\n".join(lines) + "\n"
+
+    def source_of(self, includes, body):
+        lines = includes + ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
+        return "\n".join(lines) + "\n"
+
+
+class ProcedureWriter(CatalogueEmitter):
+    """The procedures of the catalogue; writes nothing for a schema without any."""
 
     # Paths, relative to the output folder.
     def generator_sources(self):
@@ -90,24 +129,7 @@ class ProcedureWriter(Emitter):
         yield from ((path, lambda part=part: self.dispatch_source(part)) for path, part in self.dispatch_sources())
         yield f"src/{FOLDER}/parser.cpp", self.parser_source
 
-    def relative_outputs(self):
-        if not self.schema.procedures:
-            return []
-        return [path for path, _ in self.headers()] + [path for path, _ in self.sources()]
-
-    def files(self):
-        if not self.schema.procedures:
-            return
-        for path, make in list(self.headers()) + list(self.sources()):
-            yield path, make()
-
     # Types.
-    def cpp_type(self, type_name):
-        if type_name in BUILTIN_CPP:
-            cpp = BUILTIN_CPP[type_name]
-            return "::" + cpp if cpp.startswith("tavol::") else cpp
-        return f"::{self.ns}::{type_name}"
-
     def sent_parameter(self, argument):
         """Scalars, strings and enums by value, the other types by constant reference."""
         cpp = self.cpp_type(argument.type_name)
@@ -130,21 +152,6 @@ class ProcedureWriter(Emitter):
         """Strings, taken by value, are moved on rather than copied."""
         names = [f"::std::move({a.name})" if a.type_name == "string" else a.name for a in procedure.arguments]
         return ", ".join(list(leading) + names)
-
-    def type_includes(self, procedures):
-        names = dict.fromkeys(a.type_name for p in procedures for a in p.arguments if a.type_name in self.types)
-        return [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in names]
-
-    def file_of(self, includes, body, system_includes=()):
-        lines = ["#pragma once", ""] + includes
-        if system_includes:
-            lines += [""] + list(system_includes)
-        lines += ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
-        return "\n".join(lines) + "\n"
-
-    def source_of(self, includes, body):
-        lines = includes + ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
-        return "\n".join(lines) + "\n"
 
     # Headers.
     def declarations_header(self):
