@@ -17,17 +17,25 @@ namespace GmClProto::runtime {
 // BufferRemainSizeTooShortException.
 void prepareProcedure(tavol::Buffer& buffer, std::uint64_t need);
 
-// Nothing is written unless every argument is valid.
+// Writes the arguments as they are, without checking them: what a peer may
+// send, so tests can build messages that break the types' rules.
 template <class... Arguments>
-tavol::Buffer& encodeProcedure(tavol::Buffer& buffer, unsigned int procedureId, const Arguments&... arguments)
+tavol::Buffer& writeProcedure(tavol::Buffer& buffer, unsigned int procedureId, const Arguments&... arguments)
 {
-    (validateMember(arguments), ...);
     const std::uint64_t need = sizeof(procedureId) + (std::uint64_t{0} + ... + encodedSize(arguments));
     prepareProcedure(buffer, need);
     BinaryWriter writer(buffer);
     writer.write(&procedureId, sizeof(procedureId));
     (encodeValue(writer, arguments), ...);
     return buffer;
+}
+
+// Nothing is written unless every argument is valid.
+template <class... Arguments>
+tavol::Buffer& encodeProcedure(tavol::Buffer& buffer, unsigned int procedureId, const Arguments&... arguments)
+{
+    (validateMember(arguments), ...);
+    return writeProcedure(buffer, procedureId, arguments...);
 }
 
 } // namespace GmClProto::runtime

@@ -215,7 +215,8 @@ void NetworkSession::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response(unsigned int req
     auto* message = GetAvalableSixthSenses_Response::create();
     message->requestId = request_id;
     message->result = result;
-    message->sixthSenses = list;
+    // Through set, so an answer over its maximum is refused here and never dispatched.
+    message->sixthSenses.set(list.get());
     dispatch(ReceiveEventType::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response, message);
 }
 
@@ -237,7 +238,7 @@ void NetworkSession::C_GMCL_GET_SIXTH_SENSE_STATUS_Response(unsigned int request
     auto* message = GetSixthSenseStatus_Response::create();
     message->requestId = request_id;
     message->result = result;
-    message->statuses = status;
+    message->statuses.set(status.get());
     dispatch(ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response, message);
 }
 

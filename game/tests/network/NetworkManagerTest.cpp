@@ -7,13 +7,19 @@
 
 #include "system/debug/DebugFlagState.h"
 
+#include "corelib/buffer/Buffer.h"
 #include "corelib/logging/LoggingService.h"
 #include "corelib/property/Config.h"
 #include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
 #include "engine/loop/Director.h"
 #include "engine/testing/Harness.h"
+#include "protocol/battle_quest/t_CharShape.h"
+#include "protocol/common/t_CUID.h"
+#include "protocol/common/t_ModelVolume.h"
 #include "protocol/login_social_field/t_ReauthCode.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -326,6 +332,34 @@ TEST_F(NetworkManagerTest, UndecodableMessagesAreDroppedAndTheConnectionStays)
     EXPECT_NE(NetworkManager::getGmCl(), nullptr);
     EXPECT_EQ(login.exits, 0);
     EXPECT_EQ(peer.acceptedCount(), 1);
+}
+
+// The receiver refuses an answer whose list is over its maximum; the connection drops that
+// message alone and the next one is dispatched in the same frame.
+TEST_F(NetworkManagerTest, AnAnswerOverItsListMaximumIsDroppedAndTheNextIsDispatched)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    int shapes = 0;
+    NetworkManager::event[jqv::S_GMCL_CHAR_SHAPE].addEventListener(&shapes, [&](jqv::NetworkObject*) { ++shapes; });
+    GmClProto::t_CharShape shape;
+    shape.arrData.get().resize(GmClProto::arrCharShape::kMaxCount + 1);
+    const auto charShape = [](const GmClProto::t_CharShape& value) {
+        tavol::Buffer buffer(0);
+        GmClProto::runtime::writeProcedure(
+            buffer, GmClProto::ClientGmClProtoProcedureBinaryGenerator::FUNCTION_ID_S_GMCL_CHAR_SHAPE,
+            GmClProto::t_CUID(0, 1), GmClProto::t_ModelVolume(), value);
+        return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+    };
+    peer.sendGameProcedure(charShape(shape));
+    shape.arrData.get().pop_back();
+    peer.sendGameProcedure(charShape(shape));
+    EXPECT_TRUE(runUntil([&] { return shapes > 0; }));
+    runFrames(5);
+    NetworkManager::event[jqv::S_GMCL_CHAR_SHAPE].removeEventListener(&shapes);
+    EXPECT_EQ(shapes, 1);
+    EXPECT_NE(NetworkManager::getGmCl(), nullptr);
+    EXPECT_EQ(login.exits, 0);
 }
 
 TEST_F(NetworkManagerTest, ClosingSessionIsInactiveBeforeItsCloseIsHandled)

@@ -1,7 +1,13 @@
 #include "ReceiverTestSession.h"
 
+#include "network/fusion/GetAvalableSixthSenses_Response.h"
+
+#include "protocol/runtime/ProtocolExceptions.h"
+
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,6 +99,57 @@ TEST_F(ReceivedKindsTest, EachAnswerIsDispatchedOnceOnItsKindWithItsTypeCode)
         EXPECT_EQ(dispatched[0].message->getTypeCode(), c.typeCode) << c.procedure;
         EXPECT_TRUE(log.contains("[Network][Debug] " + c.procedure)) << c.procedure;
     }
+}
+
+// The decoder does not compare list counts with their maxima; storing the value in the message
+// does, so such an answer ends in ValidationErrorException before anything is dispatched (the
+// connection logs it and drops the message).
+TEST_F(ReceivedKindsTest, AnAnswerHoldingAListOverItsMaximumIsRefusedBeforeItIsDispatched)
+{
+    const GmClProto::item_result ok(0);
+    const auto sixthSenses = [](std::size_t count) {
+        GmClProto::sixth_senses_t list;
+        list.get().resize(count);
+        return list;
+    };
+    const auto statuses = [](std::size_t count) {
+        GmClProto::sixth_sense_status_list list;
+        list.get().resize(count);
+        return list;
+    };
+    GmClProto::sixth_sense_status_list statusWithTooManyModels = statuses(1);
+    statusWithTooManyModels.get()[0].arrModels.get().resize(GmClProto::t_arrItemModel::kMaxCount + 1);
+    GmClProto::pvp_equipment equipment;
+    equipment.weapons.get().resize(GmClProto::fav_items::kMaxCount + 1);
+    GmClProto::t_CharShape shape;
+    shape.arrData.get().resize(GmClProto::arrCharShape::kMaxCount + 1);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> refused = {
+        {"21 sixth senses",
+         [&] { receive(G::FUNCTION_ID_C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response, 1u, ok, sixthSenses(21)); }},
+        {"13 sixth-sense statuses",
+         [&] { receive(G::FUNCTION_ID_C_GMCL_GET_SIXTH_SENSE_STATUS_Response, 2u, ok, statuses(13)); }},
+        {"a status with 17 models",
+         [&] { receive(G::FUNCTION_ID_C_GMCL_GET_SIXTH_SENSE_STATUS_Response, 3u, ok, statusWithTooManyModels); }},
+        {"a PvP set of 51 weapons",
+         [&] { receive(G::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, 4u, ok, equipment); }},
+        {"a shape of 17 sites",
+         [&] {
+             receive(G::FUNCTION_ID_S_GMCL_CHAR_SHAPE, GmClProto::t_CUID(0, 5), GmClProto::t_ModelVolume(), shape);
+         }},
+    };
+    for (const auto& [name, send] : refused) {
+        forgetDispatched();
+        EXPECT_THROW(send(), tavol::ValidationErrorException) << name;
+        EXPECT_TRUE(dispatched.empty()) << name;
+    }
+
+    forgetDispatched();
+    receive(G::FUNCTION_ID_C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response, 6u, ok, sixthSenses(20));
+    auto* atMaximum =
+        onlyDispatched<jqv::GetAvalableSixthSenses_Response>(jqv::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response);
+    ASSERT_NE(atMaximum, nullptr);
+    EXPECT_EQ(atMaximum->sixthSenses.get().size(), 20u);
 }
 
 } // namespace

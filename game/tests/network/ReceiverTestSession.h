@@ -66,7 +66,7 @@ protected:
     template <class... Arguments> void receive(unsigned int procedureId, const Arguments&... arguments)
     {
         tavol::Buffer buffer(0);
-        GmClProto::runtime::encodeProcedure(buffer, procedureId, arguments...);
+        GmClProto::runtime::writeProcedure(buffer, procedureId, arguments...);
         GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
     }
 
