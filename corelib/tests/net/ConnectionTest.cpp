@@ -6,6 +6,7 @@
 #include "corelib/net/CSInPreparation.h"
 #include "corelib/net/RoundTripStatistics.h"
 #include "corelib/net/TCPSocket.h"
+#include "testing/net/ClosedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,6 @@ ConfigValues quickValues()
     values.connectTimeout = 5000;
     values.allowedNoCommunicationTime = 5000;
     return values;
-}
-
-uint16_t closedPort()
-{
-    ScriptedPeer probe;
-    return probe.port();
 }
 
 // A contract that notes what it received and on which thread.
@@ -188,7 +183,7 @@ TEST_F(ConnectionLoopbackTest, RepeatedPacketNumberEndsTheConnection)
 
 TEST_F(ConnectionLoopbackTest, ClosedPortEndsThroughExceptionAndTerminate)
 {
-    m_client = m_fixture.connect(closedPort());
+    m_client = m_fixture.connect(testing::closedLoopbackPort());
     EXPECT_TRUE(m_fixture.pumpUntilEnded(*m_client));
     EXPECT_EQ(1, m_fixture.counts().exceptionConnecting.load());
     EXPECT_EQ(1, m_fixture.counts().terminated.load());

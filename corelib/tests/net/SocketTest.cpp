@@ -1,6 +1,7 @@
 #include "corelib/exception/Exceptions.h"
 #include "corelib/net/SocketObserver.h"
 #include "corelib/net/TCPSocket.h"
+#include "testing/net/ClosedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -64,19 +65,6 @@ private:
     uint16_t m_port = 0;
 };
 
-uint16_t closedPort()
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(descriptor);
-    return ntohs(address.sin_port);
-}
-
 // Polls the observer until the condition holds; the deadline is generous, the poll never waits.
 bool pollUntil(SocketObserver& observer, const std::function<bool()>& condition)
 {
@@ -131,7 +119,7 @@ TEST_F(SocketTest, ConnectToClosedPortDoesNotThrowAndReportsAnError)
     TCPSocket socket;
     socket.create(m_observer);
     socket.setNonblock(true);
-    ASSERT_NO_THROW(socket.connect("127.0.0.1", std::to_string(closedPort()).c_str()));
+    ASSERT_NO_THROW(socket.connect("127.0.0.1", std::to_string(testing::closedLoopbackPort()).c_str()));
     EXPECT_TRUE(pollUntil(*m_observer, [&] { return socket.isErrored(); }));
 }
 

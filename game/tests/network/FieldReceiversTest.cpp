@@ -35,8 +35,10 @@
 
 namespace {
 
+using received_procedures::DeliveryCase;
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
+using received_procedures::expectEachDeliveredOnce;
 using received_procedures::ScopedPort;
 using ::testing::_;
 using ::testing::Field;
@@ -113,13 +115,7 @@ protected:
 
 TEST_F(FieldReceiversTest, FieldProceduresBecomeMessagesOfTheirKindAndTypeCode)
 {
-    struct Case {
-        const char* name;
-        std::function<void(jqv::NetworkSession&)> send;
-        jqv::ReceiveEventType kind;
-        int typeCode;
-    };
-    const Case cases[] = {
+    const DeliveryCase cases[] = {
         {"player appear", sendPlayerAppear, jqv::S_GMCL_PLAYER_APPEAR, 1},
         {"npc appear", sendNpcAppear, jqv::S_GMCL_NPC_APPEAR, 2},
         {"warp effect appear", sendWarpEffectAppear, jqv::S_GMCL_WARP_EFFECT_APPEAR, 4},
@@ -168,13 +164,7 @@ TEST_F(FieldReceiversTest, FieldProceduresBecomeMessagesOfTheirKindAndTypeCode)
          },
          jqv::S_GMCL_MERCENARY_ACTIVITY_INFO, 0},
     };
-    for (const Case& c : cases) {
-        recorder.deliveries.clear();
-        c.send(session);
-        ASSERT_EQ(recorder.deliveries.size(), 1u) << c.name;
-        EXPECT_EQ(recorder.deliveries[0].kind, c.kind) << c.name;
-        EXPECT_EQ(recorder.deliveries[0].typeCode, c.typeCode) << c.name;
-    }
+    expectEachDeliveredOnce(session, recorder, cases);
 }
 
 TEST_F(FieldReceiversTest, AppearancesFillTheSharedMembers)

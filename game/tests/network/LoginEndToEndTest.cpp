@@ -18,14 +18,12 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -77,19 +75,6 @@ class InGameLoginPort : public jqv::login::NetworkLoginPort {
 public:
     bool isStartedGame() const override { return jqv::LoginServices::get().getLoginCUID() != 0; }
 };
-
-uint16_t closedPort()
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(descriptor);
-    return ntohs(address.sin_port);
-}
 
 std::vector<std::string> proceduresWithId(const std::vector<std::string>& procedures, std::uint32_t id)
 {
@@ -243,7 +228,7 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
     ASSERT_TRUE(loggedIn(1));
     screens.popUps.clear();
     jqv::HostEntry::clear();
-    world.setGameServerPort(closedPort());
+    world.setGameServerPort(testing::closedLoopbackPort());
     world.game().closeClient();
     const std::string exitText = jqv::login::getMessageKey(2);
     ASSERT_TRUE(runUntil([&] {

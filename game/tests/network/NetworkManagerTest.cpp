@@ -20,15 +20,13 @@
 #include "protocol/login_social_field/t_ReauthCode.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
+#include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,20 +66,6 @@ public:
 private:
     LoginRecord& m_record;
 };
-
-// A loopback port with nothing listening on it.
-uint16_t closedPort()
-{
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(descriptor);
-    return ntohs(address.sin_port);
-}
 
 class NetworkManagerTest : public ::testing::Test {
 protected:
@@ -189,7 +173,7 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
 {
     login.startedGame = true;
     login.executing = true;
-    const uint16_t nowhere = closedPort();
+    const uint16_t nowhere = testing::closedLoopbackPort();
     const int expectedRelogins[] = {1, 2, 2};
     const int expectedExits[] = {0, 0, 1};
     const unsigned expectedCounts[] = {1, 2, 0};
@@ -206,7 +190,7 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
 TEST_F(NetworkManagerTest, AnOpenedConnectionResetsTheReloginCount)
 {
     login.startedGame = true;
-    ASSERT_TRUE(manager->accountLogin("127.0.0.1", closedPort(), "A1", "S1"));
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", testing::closedLoopbackPort(), "A1", "S1"));
     ASSERT_TRUE(runUntil([&] { return login.relogins == 1; }));
     EXPECT_EQ(manager->getReloginCount(), 1u);
     ScriptedPeer peer;

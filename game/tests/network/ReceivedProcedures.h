@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -86,6 +87,27 @@ public:
     std::vector<Delivery> deliveries;
     std::function<void(jqv::NetworkObject*)> inspect;
 };
+
+// One message as the server sends it, and the kind and type code of the one delivery it makes.
+struct DeliveryCase {
+    const char* name;
+    std::function<void(jqv::NetworkSession&)> send;
+    jqv::ReceiveEventType kind;
+    int typeCode;
+};
+
+template <std::size_t Count>
+void expectEachDeliveredOnce(jqv::NetworkSession& session, DeliveryRecorder& recorder,
+                             const DeliveryCase (&cases)[Count])
+{
+    for (const DeliveryCase& c : cases) {
+        recorder.deliveries.clear();
+        c.send(session);
+        ASSERT_EQ(recorder.deliveries.size(), 1u) << c.name;
+        EXPECT_EQ(recorder.deliveries[0].kind, c.kind) << c.name;
+        EXPECT_EQ(recorder.deliveries[0].typeCode, c.typeCode) << c.name;
+    }
+}
 
 // Installs a feature port for the scope of a test and puts the logging default back after it.
 template <class Port> class ScopedPort {

@@ -19,14 +19,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using received_procedures::DeliveryCase;
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
+using received_procedures::expectEachDeliveredOnce;
 using received_procedures::ScopedPort;
 using ::testing::_;
 using ::testing::ElementsAre;
@@ -116,13 +117,7 @@ protected:
 TEST_F(SocialReceiversTest, AnswersBecomeMessagesOfTheirKindAndTypeCode)
 {
     const GmClProto::t_GmPartyUID party(4, 5);
-    struct Case {
-        const char* name;
-        std::function<void(jqv::NetworkSession&)> send;
-        jqv::ReceiveEventType kind;
-        int typeCode;
-    };
-    const Case cases[] = {
+    const DeliveryCase cases[] = {
         {"friend add", [](auto& s) { receive(s, "C_GMCL_FRIEND_ADD_REQ_Response", 1); },
          jqv::C_GMCL_FRIEND_ADD_REQ_Response, 86},
         {"friend list add", [](auto& s) { receive(s, "C_GMCL_FRIEND_LIST_ADD_REQ_Response", 1); },
@@ -160,13 +155,7 @@ TEST_F(SocialReceiversTest, AnswersBecomeMessagesOfTheirKindAndTypeCode)
          [](auto& s) { receive(s, "C_GMCL_BLACKLIST_DELETE_REQ_Response", 1, GmClProto::t_CUID(1, 2)); },
          jqv::C_GMCL_BLACKLIST_DELETE_REQ_Response, 0},
     };
-    for (const Case& c : cases) {
-        recorder.deliveries.clear();
-        c.send(session);
-        ASSERT_EQ(recorder.deliveries.size(), 1u) << c.name;
-        EXPECT_EQ(recorder.deliveries[0].kind, c.kind) << c.name;
-        EXPECT_EQ(recorder.deliveries[0].typeCode, c.typeCode) << c.name;
-    }
+    expectEachDeliveredOnce(session, recorder, cases);
 }
 
 TEST_F(SocialReceiversTest, MessagesKeepTheReceivedValues)

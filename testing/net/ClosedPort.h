@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace testing {
+
+// A loopback port that nothing listens on: one the system handed out and took back at once.
+uint16_t closedLoopbackPort();
+
+} // namespace testing
