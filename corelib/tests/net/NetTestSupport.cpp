@@ -123,6 +123,22 @@ void appendBytes(tavol::Buffer& buffer, const std::string& bytes)
     buffer.setUsedSize(used + static_cast<unsigned int>(bytes.size()));
 }
 
+tavol::Buffer bufferOf(const std::string& bytes)
+{
+    tavol::Buffer buffer(static_cast<unsigned int>(bytes.size()));
+    appendBytes(buffer, bytes);
+    return buffer;
+}
+
+std::string lengthPrefixed(const std::string& text)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<char>((text.size() >> (8 * i)) & 0xff);
+    }
+    return bytes + text;
+}
+
 bool RecordingChannelOwner::postMessage(const tavol::SmartPtr<tavol::Message>& message)
 {
     posted.push_back(tavol::dynamicCast<tavol::NetworkDataMessage>(message));

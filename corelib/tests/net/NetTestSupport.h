@@ -69,6 +69,10 @@ std::string payloadOf(const tavol::TransactionData& unit);
 unsigned int contractIdOf(const tavol::TransactionData& unit);
 std::string usedBytes(const tavol::Buffer& buffer);
 void appendBytes(tavol::Buffer& buffer, const std::string& bytes);
+// A buffer holding exactly the bytes.
+tavol::Buffer bufferOf(const std::string& bytes);
+// The text after its 32-bit little-endian length, as the JSON procedure forms carry it.
+std::string lengthPrefixed(const std::string& text);
 
 // Stands in for the connection that owns a channel: records what the stages post.
 class RecordingChannelOwner : public tavol::IChannelOwner {

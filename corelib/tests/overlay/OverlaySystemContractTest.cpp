@@ -16,23 +16,9 @@
 
 namespace {
 
+using nettest::bufferOf;
+using nettest::lengthPrefixed;
 using nettest::usedBytes;
-
-std::string lengthPrefixed(const std::string& text)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<char>((text.size() >> (8 * i)) & 0xff);
-    }
-    return bytes + text;
-}
-
-tavol::Buffer bufferOf(const std::string& bytes)
-{
-    tavol::Buffer buffer(static_cast<unsigned int>(bytes.size()));
-    nettest::appendBytes(buffer, bytes);
-    return buffer;
-}
 
 class RecordingServerReceiver : public OverlaySystem::IServerOverlaySystemReceiver {
 public:
