@@ -1,5 +1,6 @@
 #include "protocol/common.h"
 #include "support/Bytes.h"
+#include "support/FormChecks.h"
 
 #include "corelib/json/JSON.h"
 #include "protocol/runtime/PairValue.h"
@@ -13,23 +14,6 @@ namespace GmClProto::testing {
 namespace {
 
 using tavol::JSON;
-
-JSON::Value parsed(const tavol::string& text)
-{
-    JSON::Value value;
-    tavol::string error;
-    EXPECT_TRUE(JSON::parse(value, text, error)) << text << ": " << error;
-    return value;
-}
-
-template <class T>
-Bytes encoded(const T& value)
-{
-    tavol::Buffer buffer(1 << 16);
-    const unsigned int written = buffer.push(value);
-    EXPECT_EQ(written, buffer.getUsedSize());
-    return usedBytes(buffer);
-}
 
 Bytes repeated(const Bytes& part, int times)
 {
@@ -256,21 +240,6 @@ TEST(RestrictionTest, ListElementsAreCheckedWhateverTheCount)
         "[{ \"id\" : 7, \"name\" : abc},]");
     EXPECT_EQ(encoded(item_specific_antibuff_list_t({item_specific_antibuff_t(7, "abc")})),
         concat({word(1), word(7), word(3), {'a', 'b', 'c'}}));
-}
-
-template <class List>
-void expectMaximum(unsigned int maximum)
-{
-    SCOPED_TRACE(maximum);
-    EXPECT_EQ(List::kMaxCount, maximum);
-    const tavol::vector<typename List::Element> atMaximum(maximum);
-    EXPECT_NO_THROW(List{atMaximum}.isValid());
-    tavol::vector<typename List::Element> overMaximum = atMaximum;
-    overMaximum.emplace_back();
-    EXPECT_THROW(List{overMaximum}, tavol::ValidationErrorException);
-    List list(atMaximum);
-    list.add(typename List::Element());
-    EXPECT_THROW(list.isValid(), tavol::ValidationErrorException);
 }
 
 TEST(CommonListsTest, EachListStopsAtItsMaximum)

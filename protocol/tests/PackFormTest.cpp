@@ -1,5 +1,6 @@
 #include "protocol/shape.h"
 #include "support/Bytes.h"
+#include "support/FormChecks.h"
 
 #include "protocol/runtime/ProtocolExceptions.h"
 
@@ -9,22 +10,6 @@ namespace GmClProto::testing {
 namespace {
 
 using namespace ShapeTest;
-
-// Memory for a Pack and the cursor over it.
-struct PackArea {
-    explicit PackArea(std::size_t size, const Bytes& content = {}) : bytes(size, 0xEE)
-    {
-        std::copy(content.begin(), content.end(), bytes.begin());
-        pack.position = bytes.data();
-        pack.end = bytes.data() + bytes.size();
-    }
-
-    std::size_t used() const { return static_cast<std::size_t>(pack.position - bytes.data()); }
-    Bytes written() const { return Bytes(bytes.begin(), bytes.begin() + used()); }
-
-    Bytes bytes;
-    tavol::Pack pack;
-};
 
 TEST(PackFormTest, RecordFieldsFollowEachOtherWithTerminatedStrings)
 {
