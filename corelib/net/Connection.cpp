@@ -8,13 +8,13 @@
 #include "corelib/net/CSClosing.h"
 #include "corelib/net/CSException.h"
 #include "corelib/net/CSTerminate.h"
+#include "corelib/net/EngineConfig.h"
 #include "corelib/net/Listener.h"
 #include "corelib/net/NetworkDataMessage.h"
 #include "corelib/net/Packetize.h"
 #include "corelib/net/system/ClientSystemContract.h"
 #include "corelib/net/system/ServerSystemContract.h"
 #include "corelib/property/Config.h"
-#include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
 #include "corelib/task/Scheduler.h"
 
@@ -371,15 +371,7 @@ unsigned int Connection::getConfigValue(const StringSymbol& key) const
 
 SmartPtr<Config> Connection::findConfig() const
 {
-    Engine* engine = Engine::m_pPtr;
-    if (engine == nullptr) {
-        return SmartPtr<Config>();
-    }
-    const SmartPtr<ResourceManager> resources = engine->search<ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
-    if (!resources) {
-        return SmartPtr<Config>();
-    }
-    return resources->getResource<Config>(m_configName);
+    return findEngineConfig(m_configName);
 }
 
 unsigned long long Connection::getCurrentTime() const

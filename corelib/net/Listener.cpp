@@ -4,13 +4,12 @@
 #include "corelib/net/CSIdle.h"
 #include "corelib/net/CSTerminate.h"
 #include "corelib/net/Connection.h"
+#include "corelib/net/EngineConfig.h"
 #include "corelib/net/LSClosing.h"
 #include "corelib/net/LSIdle.h"
 #include "corelib/net/LSListening.h"
 #include "corelib/net/LSTerminate.h"
 #include "corelib/property/Config.h"
-#include "corelib/resource/ResourceManager.h"
-#include "corelib/task/Engine.h"
 #include "corelib/task/Scheduler.h"
 
 #include <mutex>
@@ -211,15 +210,7 @@ tavol::vector<int> Listener::connectionIds() const
 
 SmartPtr<Config> Listener::findConfig() const
 {
-    Engine* engine = Engine::m_pPtr;
-    if (engine == nullptr) {
-        return SmartPtr<Config>();
-    }
-    const SmartPtr<ResourceManager> resources = engine->search<ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
-    if (!resources) {
-        return SmartPtr<Config>();
-    }
-    return resources->getResource<Config>(m_configName);
+    return findEngineConfig(m_configName);
 }
 
 void Listener::onPreStart() {}
