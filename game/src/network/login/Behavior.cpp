@@ -1,5 +1,8 @@
 #include "network/login/Behavior.h"
 
+#include "network/login/AuthenticationBehavior.h"
+#include "network/login/Executor.h"
+#include "network/login/GetHostentryBehavior.h"
 #include "network/login/LoginServices.h"
 #include "network/login/MessageText.h"
 
@@ -17,6 +20,17 @@ void Behavior::popUpTextAndFinish(const std::string& text, int buttonType)
     }
     std::shared_ptr<Behavior> kept = shared_from_this();
     LoginServices::get().popUpMessage(text, buttonType, [kept](int) { kept->finish(); });
+}
+
+void Behavior::continueWithLogin(const Context& context)
+{
+    if (std::shared_ptr<Executor> running = executor()) {
+        if (context.liteLogin) {
+            running->changeBehavior<AuthenticationBehavior>();
+        } else {
+            running->changeBehavior<GetHostentryBehavior>();
+        }
+    }
 }
 
 } // namespace jqv::login

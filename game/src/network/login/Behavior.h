@@ -30,6 +30,9 @@ protected:
     // Shows a system pop-up whose closing finishes this behaviour, unless it has been dropped.
     void popUpAndFinish(int textKind, int buttonType);
     void popUpTextAndFinish(const std::string& text, int buttonType);
+    // Hands over to the login proper: a lite login authenticates at once, a full one asks the host
+    // entry first.
+    void continueWithLogin(const Context& context);
     template <class Self>
     std::shared_ptr<Self> self()
     {

@@ -1,9 +1,5 @@
 #include "network/login/CallLoginMethodBehavior.h"
 
-#include "network/login/AuthenticationBehavior.h"
-#include "network/login/Executor.h"
-#include "network/login/GetHostentryBehavior.h"
-
 namespace jqv::login {
 
 void CallLoginMethodBehavior::onEnter(const std::shared_ptr<Context>&)
@@ -13,13 +9,7 @@ void CallLoginMethodBehavior::onEnter(const std::shared_ptr<Context>&)
 
 void CallLoginMethodBehavior::onExit(const std::shared_ptr<Context>& context)
 {
-    if (std::shared_ptr<Executor> running = executor()) {
-        if (context->liteLogin) {
-            running->changeBehavior<AuthenticationBehavior>();
-        } else {
-            running->changeBehavior<GetHostentryBehavior>();
-        }
-    }
+    continueWithLogin(*context);
 }
 
 } // namespace jqv::login

@@ -1,8 +1,5 @@
 #include "network/login/CallReloginMethodBehavior.h"
 
-#include "network/login/AuthenticationBehavior.h"
-#include "network/login/Executor.h"
-#include "network/login/GetHostentryBehavior.h"
 #include "network/login/LoginServices.h"
 #include "system/startup/GameInformation.h"
 
@@ -24,13 +21,7 @@ void CallReloginMethodBehavior::onEnter(const std::shared_ptr<Context>& context)
 
 void CallReloginMethodBehavior::onExit(const std::shared_ptr<Context>& context)
 {
-    if (std::shared_ptr<Executor> running = executor()) {
-        if (context->liteLogin) {
-            running->changeBehavior<AuthenticationBehavior>();
-        } else {
-            running->changeBehavior<GetHostentryBehavior>();
-        }
-    }
+    continueWithLogin(*context);
 }
 
 } // namespace jqv::login
