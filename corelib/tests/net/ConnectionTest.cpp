@@ -17,6 +17,7 @@ namespace {
 
 using nettest::ConfigValues;
 using nettest::LoopbackFixture;
+using nettest::quickValues;
 using testing::PeerUnit;
 using testing::ScriptedPeer;
 using tavol::SmartPtr;
@@ -25,15 +26,6 @@ const unsigned int kGameContract = 0x31318435;
 const int kEstablished = 4;
 const int kIdle = 1;
 const std::chrono::milliseconds kPeerDeadline(15000);
-
-ConfigValues quickValues()
-{
-    ConfigValues values;
-    values.pingInterval = 100;
-    values.connectTimeout = 5000;
-    values.allowedNoCommunicationTime = 5000;
-    return values;
-}
 
 // A contract that notes what it received and on which thread.
 class ThreadRecordingContract : public tavol::Contract {

@@ -20,20 +20,12 @@ namespace {
 using nettest::ConfigValues;
 using nettest::InProcessListener;
 using nettest::LoopbackFixture;
+using nettest::quickValues;
 using tavol::SmartPtr;
 
 const int kEstablished = 4;
 const int kListenerIdle = 1;
 const int kListenerListening = 2;
-
-ConfigValues quickValues()
-{
-    ConfigValues values;
-    values.pingInterval = 100;
-    values.connectTimeout = 5000;
-    values.allowedNoCommunicationTime = 5000;
-    return values;
-}
 
 class ListenerLoopbackTest : public ::testing::Test {
 protected:

@@ -66,6 +66,15 @@ EngineFixture::~EngineFixture()
     tavol::Engine::m_pPtr = nullptr;
 }
 
+ConfigValues quickValues()
+{
+    ConfigValues values;
+    values.pingInterval = 100;
+    values.connectTimeout = 5000;
+    values.allowedNoCommunicationTime = 5000;
+    return values;
+}
+
 tavol::SmartPtr<tavol::Config> makeConfig(const ConfigValues& values)
 {
     tavol::SmartPtr<tavol::Config> config = new tavol::Config();

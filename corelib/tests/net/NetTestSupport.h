@@ -60,6 +60,8 @@ struct ConfigValues {
     unsigned int minimumSizeOfTransmission = 1024;
 };
 
+// Pings every 100 ms and allows 5 s for connecting and for silence, so loopback tests end quickly.
+ConfigValues quickValues();
 tavol::SmartPtr<tavol::Config> makeConfig(const ConfigValues& values);
 // Registers the values as "DefaultConfig" in the engine's resource manager.
 void registerDefaultConfig(const ConfigValues& values);

@@ -94,6 +94,16 @@ protected:
         m_calls.take();
     }
 
+    // A key handler registered before the scene manager's, which takes every key it is given.
+    void addOlderKeyHandler(jqv::KeypadEventDispatcher& dispatcher)
+    {
+        dispatcher.add(jqv::cc_make_shared<engine::Ref>(engine::Node::create()),
+            [this](jqv::KeypadEventDispatcher::EventInfo*) {
+                m_calls.add("olderHandler");
+                return true;
+            });
+    }
+
     std::string currentName() const
     {
         const auto* current = dynamic_cast<const RecordingScene*>(SceneManager::getCurrentScene().get());
@@ -305,18 +315,15 @@ TEST_F(SceneManagerTest, WithoutARootScenesStillChange)
     SceneManager::changeScene(scene("A"), nullptr);
     m_frames.harness().step(3);
 
-    EXPECT_THAT(m_calls.take(), ElementsAre("A.onInitializeStart(none)", "closeAllWindows",        "hideHud", "A.onInitializeEnd(none)", "A.onFadeInStart", "A.onFadeInEnd"));
+    EXPECT_THAT(m_calls.take(), ElementsAre("A.onInitializeStart(none)", "closeAllWindows", "hideHud",
+                                            "A.onInitializeEnd(none)", "A.onFadeInStart", "A.onFadeInEnd"));
 }
 
 TEST_F(SceneManagerTest, HardwareKeysGoToTheCurrentScene)
 {
     initialize();
     auto dispatcher = jqv::KeypadEventDispatcher::getInstance();
-    dispatcher->add(jqv::cc_make_shared<engine::Ref>(engine::Node::create()),
-        [this](jqv::KeypadEventDispatcher::EventInfo*) {
-            m_calls.add("olderHandler");
-            return true;
-        });
+    addOlderKeyHandler(*dispatcher);
     SceneManager::registerKeypadEventListener();
 
     dispatcher->dispatchEvent(jqv::KeypadEventDispatcher::kKeyBack);
@@ -339,11 +346,7 @@ TEST_F(SceneManagerTest, TheKeyHandlerIsRegisteredOnceAndCanBeUnregisteredAfterT
 {
     initialize();
     auto dispatcher = jqv::KeypadEventDispatcher::getInstance();
-    dispatcher->add(jqv::cc_make_shared<engine::Ref>(engine::Node::create()),
-        [this](jqv::KeypadEventDispatcher::EventInfo*) {
-            m_calls.add("olderHandler");
-            return true;
-        });
+    addOlderKeyHandler(*dispatcher);
     SceneManager::registerKeypadEventListener();
     SceneManager::registerKeypadEventListener();
     changeTo("A");
