@@ -116,6 +116,9 @@ void initialize(const LogOptions& options)
     install(initializeConsoleOutputLog(s_consoleThreshold, options.console));
     install(initializeDebugOutputLog(s_consoleThreshold));
     install(initializeFileLog(s_fileThreshold, options.temporaryDirectory));
+    // Made before the flag is set: threads that first log at the same time would otherwise race
+    // through the logger's lazy construction, whose check is not synchronised.
+    glob_logger::get();
     s_initialized = true;
 }
 
