@@ -2,7 +2,7 @@
 procedure the client sends and the parser that finds a received procedure by
 its name. The bodies are one call each into protocol/runtime/JsonProcedureCodec.h."""
 
-from .emitter import Emitter, chunks
+from .emitter import Emitter, chunks, namespaced
 from .model import BUILTIN_CPP
 from .procedures import BUFFER, DECLARATIONS, RECEIVER, CatalogueEmitter, include_of
 
@@ -187,26 +187,15 @@ class JsonTestSupportWriter(Emitter):
         return [(f"testing/src/json_forms_{i}.cpp", part) for i, part in chunks(everything, FORMS_PER_SOURCE)]
 
     def planned(self):
+        if not self.schema.procedures:
+            return
         yield f"{TESTING_INCLUDE}/{FORMS}.h", self.forms_header
         for path, part in self.form_sources():
             yield path, lambda part=part: self.forms_source(part)
         yield "testing/src/json_form_tables.cpp", self.tables_source
 
-    def relative_outputs(self):
-        if not self.schema.procedures:
-            return []
-        return [path for path, _ in self.planned()]
-
-    def files(self):
-        if not self.schema.procedures:
-            return
-        for path, make in self.planned():
-            yield path, make()
-
     def namespaced(self, includes, body, header=False):
-        lines = (["#pragma once", ""] if header else []) + includes
-        lines += ["", f"namespace {self.ns}::testing {{", ""] + body + ["", f"}}  // namespace {self.ns}::testing"]
-        return "\n".join(lines) + "\n"
+        return namespaced(f"{self.ns}::testing", includes, body, header)
 
     def tuple_of(self, procedure):
         return f"::std::tuple<{', '.join(self.codec.cpp_type(a.type_name) for a in procedure.arguments)}>"

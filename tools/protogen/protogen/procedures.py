@@ -2,7 +2,7 @@
 generators, the senders, the contract, the receiver interface and the binary
 dispatcher. The bodies are one call each into protocol/runtime."""
 
-from .emitter import Emitter, chunks
+from .emitter import Emitter, chunks, namespaced
 from .model import BUILTIN_CPP, Enum
 
 # The folder of the generated procedure headers, beside the families' folders.
@@ -65,16 +65,10 @@ class CatalogueEmitter(Emitter):
         self.sent = sorted((p for p in schema.procedures if p.direction == "send"), key=lambda p: p.position)
         self.received = sorted((p for p in schema.procedures if p.direction == "recv"), key=lambda p: p.position)
 
-    def relative_outputs(self):
+    def planned(self):
         if not self.schema.procedures:
             return []
-        return [path for path, _ in self.headers()] + [path for path, _ in self.sources()]
-
-    def files(self):
-        if not self.schema.procedures:
-            return
-        for path, make in list(self.headers()) + list(self.sources()):
-            yield path, make()
+        return list(self.headers()) + list(self.sources())
 
     def cpp_type(self, type_name):
         if type_name in BUILTIN_CPP:
@@ -87,15 +81,10 @@ class CatalogueEmitter(Emitter):
         return [f'#include "protocol/{self.types[n].family}/{n}.h"' for n in names]
 
     def file_of(self, includes, body, system_includes=()):
-        lines = ["#pragma once", ""] + includes
-        if system_includes:
-            lines += [""] + list(system_includes)
-        lines += ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
-        return "\n".join(lines) + "\n"
+        return namespaced(self.ns, includes, body, header=True, system_includes=system_includes)
 
     def source_of(self, includes, body):
-        lines = includes + ["", f"namespace {self.ns} {{", ""] + body + ["", f"}}  // namespace {self.ns}"]
-        return "\n".join(lines) + "\n"
+        return namespaced(self.ns, includes, body)
 
 
 class ProcedureWriter(CatalogueEmitter):

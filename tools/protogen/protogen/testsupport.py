@@ -3,7 +3,7 @@ receiver that records every call with its decoded arguments, and a factory per
 procedure that draws, encodes, decodes and compares its arguments. The
 generic parts are the templates of protocol/testing/ProcedureArgumentForms.h."""
 
-from .emitter import Emitter, chunks
+from .emitter import Emitter, chunks, namespaced
 from .procedures import GENERATOR, RECEIVER, ProcedureWriter, include_of
 
 # Generated test support lives apart from the library's files, so that the
@@ -25,8 +25,8 @@ class TestSupportWriter(Emitter):
         self.types = schema.type_map()
         self.ns = schema.namespace
         self.signatures = ProcedureWriter(schema, out_dir)
-        self.sent = sorted((p for p in schema.procedures if p.direction == "send"), key=lambda p: p.position)
-        self.received = sorted((p for p in schema.procedures if p.direction == "recv"), key=lambda p: p.position)
+        self.sent = self.signatures.sent
+        self.received = self.signatures.received
 
     def recorder_sources(self):
         return [(f"{ROOT}/src/recording_{i}.cpp", part) for i, part in chunks(self.received, RECORDINGS_PER_SOURCE)]
@@ -36,6 +36,8 @@ class TestSupportWriter(Emitter):
         return [(f"{ROOT}/src/factories_{i}.cpp", part) for i, part in chunks(everything, FACTORIES_PER_SOURCE)]
 
     def planned(self):
+        if not self.schema.procedures:
+            return
         yield f"{INCLUDE}/{RECORDER}.h", self.recorder_header
         yield f"{INCLUDE}/{FACTORIES}.h", self.factories_header
         for path, part in self.recorder_sources():
@@ -44,26 +46,11 @@ class TestSupportWriter(Emitter):
             yield path, lambda part=part: self.factory_source(part)
         yield f"{ROOT}/src/factory_tables.cpp", self.tables_source
 
-    def relative_outputs(self):
-        if not self.schema.procedures:
-            return []
-        return [path for path, _ in self.planned()]
-
-    def files(self):
-        if not self.schema.procedures:
-            return
-        for path, make in self.planned():
-            yield path, make()
-
     def tuple_of(self, procedure):
         return f"::std::tuple<{', '.join(self.signatures.cpp_type(a.type_name) for a in procedure.arguments)}>"
 
     def namespaced(self, includes, body, header=False, system_includes=()):
-        lines = (["#pragma once", ""] if header else []) + includes
-        if system_includes:
-            lines += [""] + list(system_includes)
-        lines += ["", f"namespace {self.ns}::testing {{", ""] + body + ["", f"}}  // namespace {self.ns}::testing"]
-        return "\n".join(lines) + "\n"
+        return namespaced(f"{self.ns}::testing", includes, body, header, system_includes)
 
     # The recording receiver.
     def recorder_header(self):
