@@ -157,9 +157,9 @@ std::string framedStream(size_t unitSize, size_t count)
     std::string stream;
     uint32_t number = 0;
     for (size_t done = 0; done < count; done += unitsPerBatch) {
-        std::vector<testing::PeerUnit> units(unitsPerBatch, testing::PeerUnit{kGameContract, payload});
+        std::vector<testkit::PeerUnit> units(unitsPerBatch, testkit::PeerUnit{kGameContract, payload});
         const bool compress = unitsPerBatch * (unitSize + 8) > 1024;
-        stream += testing::PeerWire::encodeFrame(++number, units, compress);
+        stream += testkit::PeerWire::encodeFrame(++number, units, compress);
     }
     return stream;
 }
@@ -188,8 +188,8 @@ void BM_ReceiveRawSnappy(benchmark::State& state)
     const size_t count = unitCount(unitSize);
     std::string stream = framedStream(unitSize, count);
     std::vector<std::string> payloads;
-    while (auto frame = testing::PeerWire::takeFrame(stream)) {
-        const std::string batch = testing::PeerWire::encodeBatch(frame->units);
+    while (auto frame = testkit::PeerWire::takeFrame(stream)) {
+        const std::string batch = testkit::PeerWire::encodeBatch(frame->units);
         std::string packed;
         if (frame->compressed) {
             snappy::Compress(batch.data(), batch.size(), &packed);
@@ -216,8 +216,8 @@ void BM_ReceiveRawSnappy(benchmark::State& state)
 void BM_DecodeLargeBatch(benchmark::State& state)
 {
     const size_t batchBytes = static_cast<size_t>(state.range(0));
-    const std::vector<testing::PeerUnit> units(batchBytes / 1032, testing::PeerUnit{kGameContract, unitPayload(1024, 3)});
-    const std::string stream = testing::PeerWire::encodeFrame(1, units, false);
+    const std::vector<testkit::PeerUnit> units(batchBytes / 1032, testkit::PeerUnit{kGameContract, unitPayload(1024, 3)});
+    const std::string stream = testkit::PeerWire::encodeFrame(1, units, false);
     BenchOwner owner;
     for (auto _ : state) {
         state.PauseTiming();
@@ -241,8 +241,8 @@ public:
 
 void BM_LoopbackRoundTrip(benchmark::State& state)
 {
-    testing::ScriptedPeer peer;
-    peer.setHandler(kGameContract, [](testing::ScriptedPeer& self, const testing::PeerUnit& unit) {
+    testkit::ScriptedPeer peer;
+    peer.setHandler(kGameContract, [](testkit::ScriptedPeer& self, const testkit::PeerUnit& unit) {
         self.sendUnits({unit});
     });
     tavol::Engine engine;

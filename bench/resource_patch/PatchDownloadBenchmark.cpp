@@ -15,11 +15,11 @@ namespace {
 constexpr std::size_t kFileBytes = std::size_t(64) << 20;
 
 // One local server for every run, so both downloaders fetch the same URL.
-testing::HttpServer& server()
+testkit::HttpServer& server()
 {
-    static testing::HttpServer instance;
+    static testkit::HttpServer instance;
     static const bool served = [] {
-        testing::HttpAnswer answer;
+        testkit::HttpAnswer answer;
         answer.body.assign(kFileBytes, 'p');
         instance.answer("/patch/large.bin", answer);
         return true;

@@ -14,7 +14,7 @@
 #include <strings.h>
 #include <thread>
 
-namespace testing {
+namespace testkit {
 namespace {
 
 namespace asio = boost::asio;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace testing {
+namespace testkit {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace testing {
+namespace testkit {
 namespace {
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;

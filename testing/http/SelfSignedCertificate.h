@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace testing {
+namespace testkit {
 
 // A fresh key and a certificate signed by itself for one IP address, in PEM form.
 class SelfSignedCertificate {

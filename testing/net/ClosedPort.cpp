@@ -4,7 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testing {
+namespace testkit {
 
 uint16_t closedLoopbackPort()
 {
@@ -19,4 +19,4 @@ uint16_t closedLoopbackPort()
     return ntohs(address.sin_port);
 }
 
-} // namespace testing
+} // namespace testkit

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace testing {
+namespace testkit {
 
 // A loopback port that nothing listens on: one the system handed out and took back at once.
 uint16_t closedLoopbackPort();
 
-} // namespace testing
+} // namespace testkit

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace testing {
+namespace testkit {
 
 GameProcedureReader::GameProcedureReader(std::string bytes) : m_bytes(std::move(bytes))
 {
@@ -47,4 +47,4 @@ std::string GameProcedureReader::text()
     return value;
 }
 
-} // namespace testing
+} // namespace testkit

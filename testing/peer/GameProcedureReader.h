@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace testing {
+namespace testkit {
 
 // Reads one procedure of the game protocol's binary form, as the client sent it; every read past
 // the end throws std::runtime_error.
@@ -27,4 +27,4 @@ private:
     uint32_t m_procedureId = 0;
 };
 
-} // namespace testing
+} // namespace testkit

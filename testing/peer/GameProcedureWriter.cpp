@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace testing {
+namespace testkit {
 
 GameProcedureWriter::GameProcedureWriter(uint32_t procedureId)
 {
@@ -53,4 +53,4 @@ GameProcedureWriter& GameProcedureWriter::raw(const std::string& bytes)
     return *this;
 }
 
-} // namespace testing
+} // namespace testkit

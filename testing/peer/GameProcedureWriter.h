@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace testing {
+namespace testkit {
 
 // The game protocol's binary form of one procedure, written from its description alone: the 32-bit
 // little-endian procedure id, then each argument (4-byte little-endian numbers, 1-byte booleans,
@@ -28,4 +28,4 @@ private:
     std::string m_bytes;
 };
 
-} // namespace testing
+} // namespace testkit

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace testing {
+namespace testkit {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::string PeerWire::systemProcedureText(const std::string& payload)
     return payload.substr(4, readU32(payload, 0));
 }
 
-} // namespace testing
+} // namespace testkit

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace testing {
+namespace testkit {
 
 // One unit of a batch as the peer sees it: the contract it belongs to and its bytes.
 struct PeerUnit {
@@ -40,4 +40,4 @@ public:
     static std::string systemProcedureText(const std::string& payload);
 };
 
-} // namespace testing
+} // namespace testkit

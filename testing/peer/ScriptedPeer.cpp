@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-namespace testing {
+namespace testkit {
 
 namespace {
 
@@ -361,4 +361,4 @@ void ScriptedPeer::writePending()
     }
 }
 
-} // namespace testing
+} // namespace testkit

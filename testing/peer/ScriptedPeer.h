@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace testing {
+namespace testkit {
 
 // A stand-in for the game server on 127.0.0.1 (port 0): it accepts one client at a time, speaks
 // the framed transport, sends completePreparation, answers ping with ping_Response and records
@@ -104,4 +104,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace testing
+} // namespace testkit

@@ -7,8 +7,8 @@
 
 namespace {
 
-using testing::GameProcedureReader;
-using testing::GameProcedureWriter;
+using testkit::GameProcedureReader;
+using testkit::GameProcedureWriter;
 
 TEST(GameProcedureTest, WritesLittleEndianIdNumbersAndCountedStrings)
 {

@@ -10,9 +10,9 @@
 
 namespace {
 
-using testing::PeerUnit;
-using testing::PeerWire;
-using testing::ScriptedPeer;
+using testkit::PeerUnit;
+using testkit::PeerWire;
+using testkit::ScriptedPeer;
 
 const std::chrono::milliseconds kDeadline(10000);
 
@@ -33,7 +33,7 @@ public:
     void send(const std::string& bytes) { ::send(m_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
     // Reads until one frame is complete or the deadline passes.
-    std::optional<testing::PeerFrame> readFrame()
+    std::optional<testkit::PeerFrame> readFrame()
     {
         const auto deadline = std::chrono::steady_clock::now() + kDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -59,7 +59,7 @@ private:
     std::string m_stream;
 };
 
-std::string systemText(const testing::PeerFrame& frame)
+std::string systemText(const testkit::PeerFrame& frame)
 {
     return PeerWire::systemProcedureText(frame.units.at(0).payload);
 }

@@ -18,8 +18,8 @@ namespace {
 using nettest::ConfigValues;
 using nettest::LoopbackFixture;
 using nettest::quickValues;
-using testing::PeerUnit;
-using testing::ScriptedPeer;
+using testkit::PeerUnit;
+using testkit::ScriptedPeer;
 using tavol::SmartPtr;
 
 const unsigned int kGameContract = 0x31318435;
@@ -175,7 +175,7 @@ TEST_F(ConnectionLoopbackTest, RepeatedPacketNumberEndsTheConnection)
 
 TEST_F(ConnectionLoopbackTest, ClosedPortEndsThroughExceptionAndTerminate)
 {
-    m_client = m_fixture.connect(testing::closedLoopbackPort());
+    m_client = m_fixture.connect(testkit::closedLoopbackPort());
     EXPECT_TRUE(m_fixture.pumpUntilEnded(*m_client));
     EXPECT_EQ(1, m_fixture.counts().exceptionConnecting.load());
     EXPECT_EQ(1, m_fixture.counts().terminated.load());

@@ -119,7 +119,7 @@ TEST_F(SocketTest, ConnectToClosedPortDoesNotThrowAndReportsAnError)
     TCPSocket socket;
     socket.create(m_observer);
     socket.setNonblock(true);
-    ASSERT_NO_THROW(socket.connect("127.0.0.1", std::to_string(testing::closedLoopbackPort()).c_str()));
+    ASSERT_NO_THROW(socket.connect("127.0.0.1", std::to_string(testkit::closedLoopbackPort()).c_str()));
     EXPECT_TRUE(pollUntil(*m_observer, [&] { return socket.isErrored(); }));
 }
 

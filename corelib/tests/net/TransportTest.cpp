@@ -18,8 +18,8 @@ using nettest::appendBytes;
 using nettest::makeUnit;
 using nettest::payloadOf;
 using nettest::usedBytes;
-using testing::PeerUnit;
-using testing::PeerWire;
+using testkit::PeerUnit;
+using testkit::PeerWire;
 using tavol::Message;
 using tavol::NetworkDataMessage;
 using tavol::SmartPtr;
@@ -47,10 +47,10 @@ protected:
     std::string sent() { return usedBytes(m_pTransporter->getSendBuffer()); }
 
     // Everything the transporter framed, read back by the peer's independent parser.
-    std::vector<testing::PeerFrame> sentFrames()
+    std::vector<testkit::PeerFrame> sentFrames()
     {
         std::string stream = sent();
-        std::vector<testing::PeerFrame> frames;
+        std::vector<testkit::PeerFrame> frames;
         while (auto frame = PeerWire::takeFrame(stream)) {
             frames.push_back(*frame);
         }
@@ -166,7 +166,7 @@ TEST_F(TransportTest, UnitThatDoesNotFitTheBatchFlushesItFirst)
     m_pTransporter->getSendBuffer().setUsedSize(0);
     m_pTransporter->send();
     wire += sent();
-    std::vector<testing::PeerFrame> frames;
+    std::vector<testkit::PeerFrame> frames;
     while (auto frame = PeerWire::takeFrame(wire)) {
         frames.push_back(*frame);
     }

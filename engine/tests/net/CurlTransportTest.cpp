@@ -65,12 +65,12 @@ protected:
         }
     }
 
-    testing::HttpServer m_server;
+    testkit::HttpServer m_server;
 };
 
 TEST_F(CurlTransportTest, GetReachesTheServerAndTheAnswerArrivesOnTheMainThread)
 {
-    testing::HttpAnswer answer;
+    testkit::HttpAnswer answer;
     answer.body = std::string("state\0ok", 8);
     m_server.answer("/service_state", answer);
 
@@ -87,7 +87,7 @@ TEST_F(CurlTransportTest, GetReachesTheServerAndTheAnswerArrivesOnTheMainThread)
 
 TEST_F(CurlTransportTest, PostSendsTheBodyAsAForm)
 {
-    m_server.answer("/auth", testing::HttpAnswer{});
+    m_server.answer("/auth", testkit::HttpAnswer{});
     const HttpResponse response = exchange(m_server.url("/auth"), HttpRequest::Method::Post, "id=a%20b&token=x");
     EXPECT_TRUE(response.succeeded());
     const auto requests = m_server.requests();
@@ -99,11 +99,11 @@ TEST_F(CurlTransportTest, PostSendsTheBodyAsAForm)
 
 TEST_F(CurlTransportTest, HttpErrorStatusIsAnAnswerAndRedirectsAreNotFollowed)
 {
-    testing::HttpAnswer failure;
+    testkit::HttpAnswer failure;
     failure.status = 503;
     failure.body = "down";
     m_server.answer("/down", failure);
-    testing::HttpAnswer moved;
+    testkit::HttpAnswer moved;
     moved.status = 302;
     moved.headers = {{"Location", m_server.url("/elsewhere")}};
     m_server.answer("/moved", moved);
@@ -121,7 +121,7 @@ TEST_F(CurlTransportTest, HttpErrorStatusIsAnAnswerAndRedirectsAreNotFollowed)
 
 TEST_F(CurlTransportTest, ClientTimeoutReportsStatus408)
 {
-    testing::HttpAnswer slow;
+    testkit::HttpAnswer slow;
     slow.delay = std::chrono::seconds(30);
     m_server.answer("/slow", slow);
     HttpClient::getInstance()->setTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(200));
@@ -136,7 +136,7 @@ TEST_F(CurlTransportTest, RefusedConnectionFailsWithStatusZero)
 {
     std::uint16_t closedPort = 0;
     {
-        testing::HttpServer gone;
+        testkit::HttpServer gone;
         closedPort = gone.port();
     }
     const HttpResponse response = exchange("http://127.0.0.1:" + std::to_string(closedPort) + "/x");
@@ -155,10 +155,10 @@ TEST_F(CurlTransportTest, SchemelessUrlIsNeverSent)
 TEST_F(CurlTransportTest, BodyOverTheCapOrCutShortFailsWithoutData)
 {
     HttpClient::getInstance()->setMaxResponseBytes(100);
-    testing::HttpAnswer large;
+    testkit::HttpAnswer large;
     large.body = std::string(1000, 'x');
     m_server.answer("/large", large);
-    testing::HttpAnswer cut;
+    testkit::HttpAnswer cut;
     cut.body = std::string(50, 'y');
     cut.dropAfterBodyBytes = 20;
     m_server.answer("/cut", cut);
@@ -175,7 +175,7 @@ TEST_F(CurlTransportTest, BodyOverTheCapOrCutShortFailsWithoutData)
 
 TEST_F(CurlTransportTest, DestroyWhileInFlightDropsTheCompletion)
 {
-    testing::HttpAnswer slow;
+    testkit::HttpAnswer slow;
     slow.delay = std::chrono::seconds(30);
     m_server.answer("/slow", slow);
     bool completed = false;
@@ -192,10 +192,10 @@ TEST_F(CurlTransportTest, DestroyWhileInFlightDropsTheCompletion)
 
 TEST_F(CurlTransportTest, SeveralRequestsInFlightEachCompleteOnce)
 {
-    testing::HttpAnswer answer;
+    testkit::HttpAnswer answer;
     answer.body = "ok";
     m_server.answer("/a", answer);
-    testing::HttpAnswer slower = answer;
+    testkit::HttpAnswer slower = answer;
     slower.delay = std::chrono::milliseconds(50);
     m_server.answer("/b", slower);
 
@@ -214,8 +214,8 @@ TEST_F(CurlTransportTest, SeveralRequestsInFlightEachCompleteOnce)
 
 TEST_F(CurlTransportTest, UntrustedCertificateIsRefused)
 {
-    testing::HttpServer tlsServer(testing::HttpServer::Security::Tls);
-    tlsServer.answer("/auth", testing::HttpAnswer{});
+    testkit::HttpServer tlsServer(testkit::HttpServer::Security::Tls);
+    tlsServer.answer("/auth", testkit::HttpAnswer{});
 
     const HttpResponse response = exchange(tlsServer.url("/auth"));
     EXPECT_FALSE(response.succeeded());

@@ -26,8 +26,8 @@ namespace {
 
 using jqv::NetworkManager;
 using jqv::login::getMessageKey;
-using testing::GameProcedureReader;
-using testing::GameProcedureWriter;
+using testkit::GameProcedureReader;
+using testkit::GameProcedureWriter;
 
 const std::chrono::milliseconds kDeadline(10000);
 constexpr std::uint32_t kAccountLogin = 0x98edd89c;
@@ -109,7 +109,7 @@ protected:
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     FakeLoginServices::State web;
-    testing::ScriptedPeer peer;
+    testkit::ScriptedPeer peer;
     std::size_t accountLogins = 0;
     std::vector<boost::signals2::scoped_connection> characterEvents;
     std::vector<std::string> loginEvents;

@@ -329,7 +329,7 @@ TEST_F(AuthenticationTest, LoginRepliesRaiseTheirEvents)
 TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
 {
     ASSERT_TRUE(jqv::NetworkManager::getInstance()->initialize());
-    testing::ScriptedPeer peer;
+    testkit::ScriptedPeer peer;
     const auto lockedAt = [](int port) {
         jqv::RpcLockedServerInfo* info = jqv::RpcLockedServerInfo::create();
         info->server = "127.0.0.1";
@@ -343,7 +343,7 @@ TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
     lockedAt(peer.port());
     ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }, 100000,
                                  std::chrono::seconds(10)));
-    testing::GameProcedureReader reauth(peer.receivedGameProcedures().at(0));
+    testkit::GameProcedureReader reauth(peer.receivedGameProcedures().at(0));
     EXPECT_EQ(reauth.procedureId(), 0xd3bf8ddfu);
     EXPECT_EQ(reauth.text(), "A1");
 }

@@ -274,8 +274,8 @@ protected:
 
 TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
 {
-    testing::ScriptedPeer primary;
-    testing::ScriptedPeer next;
+    testkit::ScriptedPeer primary;
+    testkit::ScriptedPeer next;
     ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
     ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
     std::vector<bool> switched;
@@ -295,7 +295,7 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
     EXPECT_EQ(log.count("SwitchConnection"), 1);
     const uint32_t zoneInId = 0x264f15d2;
     EXPECT_EQ(next.receivedGameProcedures().at(0),
-              testing::GameProcedureWriter(zoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
+              testkit::GameProcedureWriter(zoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
 }
 
 TEST_F(FieldReceiversTest, OnlyTheOwnCharactersParametersAreApplied)

@@ -10,8 +10,8 @@
 
 namespace {
 
-using testing::GameProcedureReader;
-using testing::GameProcedureWriter;
+using testkit::GameProcedureReader;
+using testkit::GameProcedureWriter;
 
 constexpr std::uint32_t kAccountLoginRequest = 0x98edd89c;
 constexpr std::uint32_t kAccountLoginResponse = 0x83d6a3b7;
@@ -48,9 +48,9 @@ std::string formValue(const std::string& body, const std::string& name)
     return body.substr(start, body.find('&', start) - start);
 }
 
-testing::HttpAnswer json(const std::string& body)
+testkit::HttpAnswer json(const std::string& body)
 {
-    testing::HttpAnswer answer;
+    testkit::HttpAnswer answer;
     answer.body = body;
     answer.headers = {{"Content-Type", "application/json"}};
     return answer;
@@ -60,24 +60,24 @@ testing::HttpAnswer json(const std::string& body)
 
 LocalLoginWorld::LocalLoginWorld()
 {
-    m_web.answerWith("/hostentry", [this](const testing::HttpRecordedRequest&) { return json(hostEntryDocument()); });
-    testing::HttpAnswer hash;
+    m_web.answerWith("/hostentry", [this](const testkit::HttpRecordedRequest&) { return json(hostEntryDocument()); });
+    testkit::HttpAnswer hash;
     hash.body = kPatchHash;
     m_web.answer("/patch/filelist.hash", hash);
     m_web.answer("/api/service_state", json(R"({"service":"running"})"));
-    m_web.answerWith("/auth/register_account", [this](const testing::HttpRecordedRequest& request) {
+    m_web.answerWith("/auth/register_account", [this](const testkit::HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
         return json(R"({"success":1,"account_token":"A1"})");
     });
-    m_web.answerWith("/auth/get_session_token", [this](const testing::HttpRecordedRequest& request) {
+    m_web.answerWith("/auth/get_session_token", [this](const testkit::HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
         return json(R"({"result":1,"session_token":"S1"})");
     });
     m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
-                      [this](testing::ScriptedPeer& peer, const testing::PeerUnit& unit) { answerGame(peer, unit); });
+                      [this](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) { answerGame(peer, unit); });
 }
 
 std::string LocalLoginWorld::serviceHostDocument() const
@@ -108,7 +108,7 @@ std::string LocalLoginWorld::deviceToken() const
     return m_deviceToken;
 }
 
-void LocalLoginWorld::answerGame(testing::ScriptedPeer& peer, const testing::PeerUnit& unit)
+void LocalLoginWorld::answerGame(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
 {
     GameProcedureReader reader(unit.payload);
     if (reader.procedureId() == kAccountLoginRequest) {
@@ -120,7 +120,7 @@ void LocalLoginWorld::answerGame(testing::ScriptedPeer& peer, const testing::Pee
     }
 }
 
-void LocalLoginWorld::answerAccountLogin(testing::ScriptedPeer& peer)
+void LocalLoginWorld::answerAccountLogin(testkit::ScriptedPeer& peer)
 {
     const int login = ++m_accountLogins;
     const std::string key = deviceToken();
@@ -143,7 +143,7 @@ void LocalLoginWorld::answerAccountLogin(testing::ScriptedPeer& peer)
     peer.sendGameProcedure(list.bytes());
 }
 
-void LocalLoginWorld::answerCharacterLogin(testing::ScriptedPeer& peer, int high, int low)
+void LocalLoginWorld::answerCharacterLogin(testkit::ScriptedPeer& peer, int high, int low)
 {
     peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());

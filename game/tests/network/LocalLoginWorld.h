@@ -27,21 +27,21 @@ public:
     std::string hostEntryDocument() const;
     std::string hostEntryUrl() const;
 
-    testing::HttpServer& web() { return m_web; }
-    testing::ScriptedPeer& game() { return m_game; }
-    const testing::ScriptedPeer& game() const { return m_game; }
+    testkit::HttpServer& web() { return m_web; }
+    testkit::ScriptedPeer& game() { return m_game; }
+    const testkit::ScriptedPeer& game() const { return m_game; }
     std::string deviceToken() const;
     int accountLogins() const { return m_accountLogins; }
     // Later host entries name this game server port instead of the scripted one.
     void setGameServerPort(int port) { m_gameServerPort = port; }
 
 private:
-    void answerGame(testing::ScriptedPeer& peer, const testing::PeerUnit& unit);
-    void answerAccountLogin(testing::ScriptedPeer& peer);
-    void answerCharacterLogin(testing::ScriptedPeer& peer, int high, int low);
+    void answerGame(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
+    void answerAccountLogin(testkit::ScriptedPeer& peer);
+    void answerCharacterLogin(testkit::ScriptedPeer& peer, int high, int low);
 
-    testing::HttpServer m_web;
-    testing::ScriptedPeer m_game;
+    testkit::HttpServer m_web;
+    testkit::ScriptedPeer m_game;
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::atomic<int> m_accountLogins{0};

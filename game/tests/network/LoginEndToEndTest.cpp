@@ -33,8 +33,8 @@
 namespace {
 
 using jqv::NetworkManager;
-using testing::GameProcedureReader;
-using testing::GameProcedureWriter;
+using testkit::GameProcedureReader;
+using testkit::GameProcedureWriter;
 
 const std::chrono::milliseconds kDeadline(20000);
 constexpr std::uint32_t kAccountLogin = 0x98edd89c;
@@ -87,7 +87,7 @@ std::vector<std::string> proceduresWithId(const std::vector<std::string>& proced
     return found;
 }
 
-std::vector<std::string> targets(const testing::HttpServer& server)
+std::vector<std::string> targets(const testkit::HttpServer& server)
 {
     std::vector<std::string> found;
     for (const auto& request : server.requests()) {
@@ -191,7 +191,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     ASSERT_TRUE(runUntil([&] {
         int pings = 0;
         for (const std::string& procedure : world.game().receivedSystemProcedures()) {
-            pings += testing::ScriptedPeer::procedureName(procedure) == "ping" ? 1 : 0;
+            pings += testkit::ScriptedPeer::procedureName(procedure) == "ping" ? 1 : 0;
         }
         return pings >= 2;
     }));
@@ -228,7 +228,7 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
     ASSERT_TRUE(loggedIn(1));
     screens.popUps.clear();
     jqv::HostEntry::clear();
-    world.setGameServerPort(testing::closedLoopbackPort());
+    world.setGameServerPort(testkit::closedLoopbackPort());
     world.game().closeClient();
     const std::string exitText = jqv::login::getMessageKey(2);
     ASSERT_TRUE(runUntil([&] {

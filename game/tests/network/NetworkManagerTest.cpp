@@ -31,8 +31,8 @@
 namespace {
 
 using jqv::NetworkManager;
-using testing::GameProcedureWriter;
-using testing::ScriptedPeer;
+using testkit::GameProcedureWriter;
+using testkit::ScriptedPeer;
 
 const std::chrono::milliseconds kDeadline(10000);
 const uint32_t kAccountLoginId = 0x98edd89c;
@@ -173,7 +173,7 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
 {
     login.startedGame = true;
     login.executing = true;
-    const uint16_t nowhere = testing::closedLoopbackPort();
+    const uint16_t nowhere = testkit::closedLoopbackPort();
     const int expectedRelogins[] = {1, 2, 2};
     const int expectedExits[] = {0, 0, 1};
     const unsigned expectedCounts[] = {1, 2, 0};
@@ -190,7 +190,7 @@ TEST_F(NetworkManagerTest, InGameTwoReloginsInARowThenTheExit)
 TEST_F(NetworkManagerTest, AnOpenedConnectionResetsTheReloginCount)
 {
     login.startedGame = true;
-    ASSERT_TRUE(manager->accountLogin("127.0.0.1", testing::closedLoopbackPort(), "A1", "S1"));
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", testkit::closedLoopbackPort(), "A1", "S1"));
     ASSERT_TRUE(runUntil([&] { return login.relogins == 1; }));
     EXPECT_EQ(manager->getReloginCount(), 1u);
     ScriptedPeer peer;

@@ -88,8 +88,8 @@ TEST_F(ServiceHostTest, ListKeepsNamedHostsAndMarksIncompleteOnes)
 TEST_F(ServiceHostTest, HostEntryIsFetchedFromTheChosenHost)
 {
     engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-    testing::HttpServer server;
-    testing::HttpAnswer entry;
+    testkit::HttpServer server;
+    testkit::HttpAnswer entry;
     entry.body = R"({"world":[]})";
     server.answer("/hostentry", entry);
     ASSERT_TRUE(ServiceHost::initialize(parsed(R"({"service":[{"name":"local","url":")"

@@ -56,12 +56,12 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
-    testing::HttpServer server;
+    testkit::HttpServer server;
 };
 
 TEST_F(WebApiTest, GetSendsTheQueryAfterThePathAndAnswersOnTheMainThread)
 {
-    testing::HttpAnswer reply;
+    testkit::HttpAnswer reply;
     reply.body = std::string("{\"x\":\0}", 7);
     server.answer("/community/char_detail", reply);
     Answer answer;
@@ -110,7 +110,7 @@ TEST_F(WebApiTest, GetWithoutParametersHasNoQueryAndPostCarriesTheParametersAsBo
 
 TEST_F(WebApiTest, FailedExchangesAreRetriedUpToTheNumberOfSends)
 {
-    testing::HttpAnswer dropped;
+    testkit::HttpAnswer dropped;
     dropped.body = "never whole";
     dropped.dropAfterBodyBytes = 2;
     server.answer("/community/flaky", dropped);
@@ -137,10 +137,10 @@ TEST_F(WebApiTest, FailedExchangesAreRetriedUpToTheNumberOfSends)
 
 TEST_F(WebApiTest, RetryEndsAtTheFirstAnswerAndCountsTimeFromTheFirstSend)
 {
-    testing::HttpAnswer dropped;
+    testkit::HttpAnswer dropped;
     dropped.closeWithoutAnswer = true;
     dropped.delay = std::chrono::milliseconds(120);
-    testing::HttpAnswer answered;
+    testkit::HttpAnswer answered;
     answered.body = "ok";
     server.answerInTurn("/community/second", {dropped, answered});
     Answer answer;
@@ -156,7 +156,7 @@ TEST_F(WebApiTest, RetryEndsAtTheFirstAnswerAndCountsTimeFromTheFirstSend)
 TEST_F(WebApiTest, ClientTimeOutIsStatus408)
 {
     engine::net::HttpClient::getInstance()->setTimeouts(std::chrono::milliseconds(1000), std::chrono::milliseconds(150));
-    testing::HttpAnswer slow;
+    testkit::HttpAnswer slow;
     slow.delay = std::chrono::milliseconds(2000);
     server.answer("/community/slow", slow);
     Answer answer;
@@ -203,7 +203,7 @@ public:
 
 TEST_F(WebApiTest, TargetFormKeepsItsTargetUntilTheAnswer)
 {
-    server.answer("/community/page", testing::HttpAnswer{});
+    server.answer("/community/page", testkit::HttpAnswer{});
     Screen* screen = Screen::create();
     screen->retain();
     jqv::webapi::Call(ApiType::Community, RequestType::GET, "page", {}, screen, &Screen::onAnswer);

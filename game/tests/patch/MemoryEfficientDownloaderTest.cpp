@@ -25,7 +25,7 @@ class MemoryEfficientDownloaderTest : public ::testing::Test {
 protected:
     std::string target(const std::string& relativePath) const { return m_directory.path() + "/" + relativePath; }
 
-    testing::HttpServer m_server;
+    testkit::HttpServer m_server;
     engine::testing::TemporaryDirectory m_directory{"downloader"};
     LogCapture m_log{patchtest::everySeverity()};
     patchtest::PatcherLogLines m_patcherLog;
@@ -69,14 +69,14 @@ TEST_F(MemoryEfficientDownloaderTest, OneDownloaderServesRequestsInTurnAndTrunca
 
 struct FailedTransfer {
     const char* name;
-    testing::HttpAnswer answer;
+    testkit::HttpAnswer answer;
     std::string logged;
     std::string bodyReceived;
 };
 
 TEST_F(MemoryEfficientDownloaderTest, FailedTransfersAreLoggedOnceAndDescribeWhatArrived)
 {
-    testing::HttpAnswer dropped = httpAnswer(200, std::string(100000, 'd'));
+    testkit::HttpAnswer dropped = httpAnswer(200, std::string(100000, 'd'));
     dropped.dropAfterBodyBytes = 1000;
     const FailedTransfer cases[] = {
         {"missing", httpAnswer(404, "gone"), "[Patch][Error] curl failed, http response code 404", "gone"},
@@ -127,7 +127,7 @@ TEST_F(MemoryEfficientDownloaderTest, OnlyHttpAndHttpsAreSpoken)
 
 TEST_F(MemoryEfficientDownloaderTest, AServerWhoseCertificateDoesNotVerifyIsRefused)
 {
-    testing::HttpServer secure(testing::HttpServer::Security::Tls);
+    testkit::HttpServer secure(testkit::HttpServer::Security::Tls);
     secure.answer("/file", httpAnswer(200, "body"));
     EXPECT_FALSE(MemoryEfficientDownloader::download(secure.url("/file"), target("file"), nullptr, Parameters()));
     EXPECT_TRUE(m_log.contains("[Patch][Error] curl failed, curl error code 60"));
@@ -145,7 +145,7 @@ TEST_F(MemoryEfficientDownloaderTest, ATargetThatCannotBeOpenedFailsBeforeAnyReq
 
 TEST_F(MemoryEfficientDownloaderTest, ACanceledDownloaderAbortsItsTransferAndStaysCanceled)
 {
-    testing::HttpAnswer slow = httpAnswer(200, "late");
+    testkit::HttpAnswer slow = httpAnswer(200, "late");
     slow.delay = std::chrono::seconds(20);
     m_server.answer("/slow", slow);
     m_server.answer("/fast", httpAnswer(200, "fast"));
@@ -165,7 +165,7 @@ TEST_F(MemoryEfficientDownloaderTest, ACanceledDownloaderAbortsItsTransferAndSta
 
 TEST_F(MemoryEfficientDownloaderTest, TheTimeOutOfTheParametersEndsAStalledTransfer)
 {
-    testing::HttpAnswer slow = httpAnswer(200, "late");
+    testkit::HttpAnswer slow = httpAnswer(200, "late");
     slow.delay = std::chrono::seconds(20);
     m_server.answer("/slow", slow);
     Parameters parameters;

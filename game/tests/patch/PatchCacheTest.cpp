@@ -157,7 +157,7 @@ TEST_F(PatchCacheTest, AFailedRenameRecordsNothing)
 
 TEST_F(PatchCacheTest, TwoCallersForOneMissingFileDownloadItOnce)
 {
-    testing::HttpAnswer slow = httpAnswer(200, "shared");
+    testkit::HttpAnswer slow = httpAnswer(200, "shared");
     slow.delay = std::chrono::milliseconds(200);
     m_patch.put("shared.bin", "shared");
     installList();
@@ -177,7 +177,7 @@ TEST_F(PatchCacheTest, TwoCallersForOneMissingFileDownloadItOnce)
 
 TEST_F(PatchCacheTest, OnDemandDownloadsUseTheParametersOfTheRun)
 {
-    testing::HttpAnswer stalled = httpAnswer(200, "late");
+    testkit::HttpAnswer stalled = httpAnswer(200, "late");
     stalled.delay = std::chrono::seconds(20);
     m_patch.put("late.bin", "late");
     installList();

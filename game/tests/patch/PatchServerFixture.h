@@ -36,7 +36,7 @@ public:
     const std::string& root() const { return m_root; }
     std::string patchDirectory() const { return m_root + "patch/"; }
     std::string url() const { return m_server.url("/patch/"); }
-    testing::HttpServer& server() { return m_server; }
+    testkit::HttpServer& server() { return m_server; }
     jqv::patcher::PatchEnvironment& environment() { return m_environment; }
     void setFreeBytes(std::int64_t bytes) { m_freeBytes.store(bytes); }
 
@@ -104,7 +104,7 @@ public:
 private:
     engine::testing::TemporaryDirectory m_directory{"patch"};
     std::string m_root;
-    testing::HttpServer m_server;
+    testkit::HttpServer m_server;
     std::map<std::string, ServedFile> m_files;
     jqv::patcher::PatchEnvironment m_environment;
     std::atomic<std::int64_t> m_freeBytes{std::int64_t(1) << 40};

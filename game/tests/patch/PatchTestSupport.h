@@ -25,9 +25,9 @@ inline std::string sha1Hex(const std::string& data)
         static_cast<unsigned int>(data.size()));
 }
 
-inline testing::HttpAnswer httpAnswer(int status, std::string body, testing::HttpHeaders headers = {})
+inline testkit::HttpAnswer httpAnswer(int status, std::string body, testkit::HttpHeaders headers = {})
 {
-    testing::HttpAnswer answer;
+    testkit::HttpAnswer answer;
     answer.status = status;
     answer.body = std::move(body);
     answer.headers = std::move(headers);

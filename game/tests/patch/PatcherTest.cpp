@@ -255,10 +255,10 @@ TEST_F(PatcherTest, AServerDroppingMidTransferIsRetried)
 {
     m_patch.put("big.bin", std::string(100000, 'b'));
     m_patch.publishList();
-    testing::HttpAnswer dropped = httpAnswer(200, std::string(100000, 'b'));
+    testkit::HttpAnswer dropped = httpAnswer(200, std::string(100000, 'b'));
     dropped.dropAfterBodyBytes = 5000;
     auto calls = std::make_shared<std::atomic<int>>(0);
-    m_patch.server().answerWith("/patch/big.bin", [calls, dropped](const testing::HttpRecordedRequest&) {
+    m_patch.server().answerWith("/patch/big.bin", [calls, dropped](const testkit::HttpRecordedRequest&) {
         return calls->fetch_add(1) == 0 ? dropped : httpAnswer(200, std::string(100000, 'b'));
     });
     initialize();
@@ -299,7 +299,7 @@ TEST_F(PatcherTest, TenFailuresWithTooLittleSpaceForTheQueueEndInNotEnoughStorag
     m_patch.put("missing.txt", "x");
     m_patch.publishList();
     // The space check before the downloads passes; then the free space drops below the queued size.
-    m_patch.server().answerWith("/patch/missing.txt", [this](const testing::HttpRecordedRequest&) {
+    m_patch.server().answerWith("/patch/missing.txt", [this](const testkit::HttpRecordedRequest&) {
         m_patch.setFreeBytes(0);
         return httpAnswer(404, "");
     });
@@ -375,7 +375,7 @@ TEST_F(PatcherTest, StopDuringTheDownloadPhaseEndsInCanceledAndAllowsANewRun)
     m_patch.put("c.txt", "c");
     m_patch.publishList();
     for (const char* path : {"/patch/a.txt", "/patch/b.txt", "/patch/c.txt"}) {
-        testing::HttpAnswer slow = httpAnswer(200, std::string(1, path[7]));
+        testkit::HttpAnswer slow = httpAnswer(200, std::string(1, path[7]));
         slow.delay = std::chrono::milliseconds(300);
         m_patch.server().answer(path, slow);
     }
@@ -417,7 +417,7 @@ TEST_F(PatcherTest, TheProgressTextNamesTheFileBeingDownloaded)
 {
     m_patch.put("slow/file.bin", "slow");
     m_patch.publishList();
-    testing::HttpAnswer slow = httpAnswer(200, "slow");
+    testkit::HttpAnswer slow = httpAnswer(200, "slow");
     slow.delay = std::chrono::seconds(1);
     m_patch.server().answer("/patch/slow/file.bin", slow);
     initialize();

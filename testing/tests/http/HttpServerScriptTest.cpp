@@ -38,12 +38,12 @@ Outcome get(std::uint16_t port, const std::string& target)
 
 TEST(HttpServerScriptTest, AnswersInTurnAndRepeatsTheLast)
 {
-    testing::HttpServer server;
-    testing::HttpAnswer gone;
+    testkit::HttpServer server;
+    testkit::HttpAnswer gone;
     gone.closeWithoutAnswer = true;
-    testing::HttpAnswer busy;
+    testkit::HttpAnswer busy;
     busy.status = 503;
-    testing::HttpAnswer ready;
+    testkit::HttpAnswer ready;
     ready.body = "ready";
     server.answerInTurn("/step", {gone, busy, ready});
 

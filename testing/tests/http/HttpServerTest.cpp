@@ -46,8 +46,8 @@ Reply exchange(std::uint16_t port, http::verb method, const std::string& target,
 
 TEST(HttpServerTest, AnswersAsScriptedAndRecordsTheRequest)
 {
-    testing::HttpServer server;
-    testing::HttpAnswer answer;
+    testkit::HttpServer server;
+    testkit::HttpAnswer answer;
     answer.status = 201;
     answer.headers = {{"X-Answer", "yes"}};
     answer.body = std::string("a\0b", 3);
@@ -70,7 +70,7 @@ TEST(HttpServerTest, AnswersAsScriptedAndRecordsTheRequest)
 
 TEST(HttpServerTest, UnscriptedPathIsNotFound)
 {
-    testing::HttpServer server;
+    testkit::HttpServer server;
     const Reply reply = exchange(server.port(), http::verb::get, "/nothing");
     EXPECT_EQ(reply.status, 404);
     EXPECT_EQ(reply.body, "");
@@ -79,8 +79,8 @@ TEST(HttpServerTest, UnscriptedPathIsNotFound)
 
 TEST(HttpServerTest, DroppedAnswerEndsBeforeTheAnnouncedLength)
 {
-    testing::HttpServer server;
-    testing::HttpAnswer answer;
+    testkit::HttpServer server;
+    testkit::HttpAnswer answer;
     answer.body = std::string(1000, 'x');
     answer.dropAfterBodyBytes = 400;
     server.answer("/patch/file.bin", answer);
@@ -91,9 +91,9 @@ TEST(HttpServerTest, DroppedAnswerEndsBeforeTheAnnouncedLength)
 
 TEST(HttpServerTest, ResponderSeesTheRequestAndDelayedAnswerArrives)
 {
-    testing::HttpServer server;
-    server.answerWith("/echo", [](const testing::HttpRecordedRequest& request) {
-        testing::HttpAnswer answer;
+    testkit::HttpServer server;
+    server.answerWith("/echo", [](const testkit::HttpRecordedRequest& request) {
+        testkit::HttpAnswer answer;
         answer.body = request.method + " " + request.target;
         answer.delay = std::chrono::milliseconds(20);
         return answer;
@@ -105,8 +105,8 @@ TEST(HttpServerTest, ResponderSeesTheRequestAndDelayedAnswerArrives)
 
 TEST(HttpServerTest, StopsWhileAnAnswerIsStillDelayed)
 {
-    testing::HttpServer server;
-    testing::HttpAnswer answer;
+    testkit::HttpServer server;
+    testkit::HttpAnswer answer;
     answer.delay = std::chrono::hours(1);
     server.answer("/slow", answer);
 
@@ -127,8 +127,8 @@ TEST(HttpServerTest, StopsWhileAnAnswerIsStillDelayed)
 
 TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
 {
-    testing::HttpServer server(testing::HttpServer::Security::Tls);
-    server.answer("/secure", testing::HttpAnswer{200, {}, "over tls"});
+    testkit::HttpServer server(testkit::HttpServer::Security::Tls);
+    server.answer("/secure", testkit::HttpAnswer{200, {}, "over tls"});
     EXPECT_EQ(server.url("/secure").rfind("https://127.0.0.1:", 0), 0u);
 
     asio::io_context context;
