@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Director.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ protected:
     }
 
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
-    engine::testing::TemporaryDirectory m_data{"vardel-data"};
-    engine::testing::TemporaryDirectory m_temporary{"vardel-tmp"};
+    testkit::TemporaryDirectory m_data{"vardel-data"};
+    testkit::TemporaryDirectory m_temporary{"vardel-tmp"};
     vardel::ProgramOptions m_options;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;

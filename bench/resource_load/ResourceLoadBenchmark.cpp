@@ -6,7 +6,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -86,7 +86,7 @@ public:
     const std::vector<std::string>& members() const { return m_members; }
 
 private:
-    engine::testing::TemporaryDirectory m_directory{"bench-resources"};
+    testkit::TemporaryDirectory m_directory{"bench-resources"};
     std::vector<std::string> m_paths;
     std::vector<std::string> m_files;
     std::vector<std::string> m_members;

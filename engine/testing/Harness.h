@@ -5,8 +5,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
-#include "engine/testing/TemporaryDirectory.h"
 #include "engine/time/ManualClock.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <chrono>
 #include <functional>
@@ -86,9 +86,9 @@ private:
     void postTouch(InputEvent::Kind kind, int id, const Vec2& location);
     static void tearDownSingletons();
 
-    TemporaryDirectory m_package{"engine-package"};
-    TemporaryDirectory m_data{"engine-data"};
-    TemporaryDirectory m_temporary{"engine-tmp"};
+    testkit::TemporaryDirectory m_package{"engine-package"};
+    testkit::TemporaryDirectory m_data{"engine-data"};
+    testkit::TemporaryDirectory m_temporary{"engine-tmp"};
     ManualClock m_clock;
     gfx::RecordingDevice* m_device = nullptr;
     net::FakeTransport* m_http = nullptr;

@@ -2,13 +2,12 @@
 #include "corelib/exception/Exceptions.h"
 #include "corelib/file/File.h"
 #include "corelib/object/SmartPtr.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace tavol {
 namespace foundation {
@@ -16,22 +15,14 @@ namespace {
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tavol_file_XXXXXX";
-        const int descriptor = ::mkstemp(pattern);
-        ASSERT_GE(descriptor, 0);
-        ::close(descriptor);
-        m_path = pattern;
-    }
-
-    void TearDown() override { std::remove(m_path.c_str()); }
+    void SetUp() override { m_path = m_directory.writeFile("file.bin", ""); }
 
     void writeContent(const std::string& content)
     {
         std::ofstream(m_path, std::ios::binary) << content;
     }
 
+    testkit::TemporaryDirectory m_directory{"tavol-file"};
     std::string m_path;
 };
 

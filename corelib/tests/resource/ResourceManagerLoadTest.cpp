@@ -1,15 +1,12 @@
 #include "corelib/file/File.h"
 #include "corelib/property/Config.h"
 #include "corelib/resource/ResourceManager.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <rapidxml/rapidxml.hpp>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace tavol {
 namespace {
@@ -18,30 +15,14 @@ class ResourceManagerLoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tavol_resources_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_directory = pattern;
         m_manager = new ResourceManager();
         m_manager->addPath("/nonexistent/tavol/");
-        m_manager->addPath((m_directory + "/").c_str());
+        m_manager->addPath((m_directory.path() + "/").c_str());
     }
 
-    void TearDown() override
-    {
-        for (const std::string& name : m_files) {
-            std::remove((m_directory + "/" + name).c_str());
-        }
-        ::rmdir(m_directory.c_str());
-    }
+    void writeFile(const std::string& name, const std::string& content) { m_directory.writeFile(name, content); }
 
-    void writeFile(const std::string& name, const std::string& content)
-    {
-        std::ofstream(m_directory + "/" + name, std::ios::binary) << content;
-        m_files.push_back(name);
-    }
-
-    std::string m_directory;
-    std::vector<std::string> m_files;
+    testkit::TemporaryDirectory m_directory{"tavol-resources"};
     SmartPtr<ResourceManager> m_manager;
 };
 

@@ -1,13 +1,12 @@
 #include "corelib/property/Config.h"
 #include "corelib/xml/DefaultConfig.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <rapidxml/rapidxml.hpp>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tavol {
@@ -172,14 +171,11 @@ TEST(PropertyListXmlTest, AFileThatFailsToLoadLeavesNoDocument)
     EXPECT_FALSE(list.isLoaded());
     EXPECT_FALSE(list.create());
 
-    char path[] = "/tmp/tavol_xml_XXXXXX";
-    const int descriptor = ::mkstemp(path);
-    ASSERT_GE(descriptor, 0);
-    ::close(descriptor);
+    const testkit::TemporaryDirectory directory{"tavol-xml"};
+    const std::string path = directory.writeFile("empty.xml", "");
     ASSERT_TRUE(createFrom(list, propertyList("")));
-    list.load(path);
+    list.load(path.c_str());
     EXPECT_FALSE(list.create());
-    std::remove(path);
 }
 
 TEST(PropertyListXmlTest, NoDocumentMeansNoCreate)

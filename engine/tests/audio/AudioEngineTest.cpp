@@ -3,7 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"
 
-#include "../files/ScratchDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@ protected:
         AudioEngine::end();
         engine::FileUtils::destroyInstance();
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
-        m_package.write("sound/bgm/001_000_00001.ogg", "OggS");
-        m_package.write("sound/bgm/001_000_00002.ogg", "OggS");
-        m_package.write("sound/se/001_000_00001.wav", "RIFF");
-        m_patchFile = m_patch.write("sound/se/002_000_00001.wav", "RIFF");
+        m_package.writeFile("sound/bgm/001_000_00001.ogg", "OggS");
+        m_package.writeFile("sound/bgm/001_000_00002.ogg", "OggS");
+        m_package.writeFile("sound/se/001_000_00001.wav", "RIFF");
+        m_patchFile = m_patch.writeFile("sound/se/002_000_00001.wav", "RIFF");
         engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
     }
     void TearDown() override
@@ -33,8 +33,8 @@ protected:
 
     AudioEngine& audio() { return *AudioEngine::getInstance(); }
 
-    enginetest::ScratchDirectory m_package;
-    enginetest::ScratchDirectory m_patch;
+    testkit::TemporaryDirectory m_package;
+    testkit::TemporaryDirectory m_patch;
     std::string m_patchFile;
     std::vector<std::string> m_log;
 };

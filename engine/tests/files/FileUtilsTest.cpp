@@ -1,6 +1,6 @@
 #include "engine/files/FileUtils.h"
 
-#include "ScratchDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,15 @@ protected:
     {
         engine::FileUtils::destroyInstance();
         files().setPackageRoot(m_package.path());
-        m_package.write("sound/se/001_000_00001.wav", "RIFF");
-        m_package.write("filelist.txt", std::string("a\0b", 3));
+        m_package.writeFile("sound/se/001_000_00001.wav", "RIFF");
+        m_package.writeFile("filelist.txt", std::string("a\0b", 3));
     }
     void TearDown() override { engine::FileUtils::destroyInstance(); }
 
     engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
 
-    enginetest::ScratchDirectory m_package;
-    enginetest::ScratchDirectory m_outside;
+    testkit::TemporaryDirectory m_package;
+    testkit::TemporaryDirectory m_outside;
 };
 
 TEST_F(FileUtilsTest, PackageFileIsFoundAndReadWhole)
@@ -47,7 +47,7 @@ TEST_F(FileUtilsTest, MissingFileOrDirectoryIsNotAPackageFile)
 
 TEST_F(FileUtilsTest, PathsThatCouldLeaveThePackageAreRefused)
 {
-    m_outside.write("secret.txt", "x");
+    m_outside.writeFile("secret.txt", "x");
     const std::string escape =
         "../" + std::filesystem::path(m_outside.path()).filename().string() + "/secret.txt";
     for (const std::string& path : {escape, std::string("./filelist.txt"), std::string("sound//se/001_000_00001.wav"),
@@ -60,7 +60,7 @@ TEST_F(FileUtilsTest, PathsThatCouldLeaveThePackageAreRefused)
 
 TEST_F(FileUtilsTest, ResolveTakesAbsolutePathsAsTheyAreAndOthersFromThePackage)
 {
-    const std::string local = m_outside.write("patch/bgm.ogg", "OggS");
+    const std::string local = m_outside.writeFile("patch/bgm.ogg", "OggS");
     EXPECT_EQ(files().resolvePackagePath(local), local);
     EXPECT_EQ(files().resolvePackagePath("sound/se/001_000_00001.wav"),
         m_package.path() + "/sound/se/001_000_00001.wav");

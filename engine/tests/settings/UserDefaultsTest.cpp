@@ -3,7 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"
 
-#include "../files/ScratchDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    enginetest::ScratchDirectory m_data;
+    testkit::TemporaryDirectory m_data;
     std::vector<std::string> m_log;
 };
 

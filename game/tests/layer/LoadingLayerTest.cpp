@@ -10,8 +10,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/TemporaryDirectory.h"
 #include "engine/text/TextLabel.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ protected:
     }
 
     engine::testing::Harness m_harness;
-    engine::testing::TemporaryDirectory m_package{"game-loading-layer"};
+    testkit::TemporaryDirectory m_package{"game-loading-layer"};
     LogCapture m_log;
     engine::Layer* m_pParent = nullptr;
     int m_windowsBuilt = 0;

@@ -2,7 +2,7 @@
 
 #include "resource/patch/MemoryEfficientDownloader.h"
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 #include "testing/http/HttpServer.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     std::string target(const std::string& relativePath) const { return m_directory.path() + "/" + relativePath; }
 
     testkit::HttpServer m_server;
-    engine::testing::TemporaryDirectory m_directory{"downloader"};
+    testkit::TemporaryDirectory m_directory{"downloader"};
     LogCapture m_log{patchtest::everySeverity()};
     patchtest::PatcherLogLines m_patcherLog;
 };

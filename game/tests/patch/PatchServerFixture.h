@@ -4,7 +4,7 @@
 
 #include "resource/patch/PatchEnvironment.h"
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 #include "testing/http/HttpServer.h"
 
 #include <atomic>
@@ -82,7 +82,7 @@ public:
     {
         return m_directory.writeFile("cache/" + path, content);
     }
-    const engine::testing::TemporaryDirectory& directory() const { return m_directory; }
+    const testkit::TemporaryDirectory& directory() const { return m_directory; }
 
     std::vector<std::string> requestedPaths() const
     {
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    engine::testing::TemporaryDirectory m_directory{"patch"};
+    testkit::TemporaryDirectory m_directory{"patch"};
     std::string m_root;
     testkit::HttpServer m_server;
     std::map<std::string, ServedFile> m_files;

@@ -459,7 +459,7 @@ TEST_F(PatcherTest, WipingRemovesEveryPatchFileAndTheLocalListGoesOnItsOwn)
 TEST(SaveFileListTest, WritesEveryLineInOrderAndReportsAFileItCannotOpen)
 {
     LogCapture log{patchtest::everySeverity()};
-    engine::testing::TemporaryDirectory directory{"save-list"};
+    testkit::TemporaryDirectory directory{"save-list"};
     const std::list<FileInfo> entries{{"h1", 1, "b/one", 5}, {"h2", 22, "a/two", 6}};
     const std::string path = directory.path() + "/list.txt";
     ASSERT_TRUE(jqv::resource::internal::SaveFileList(path, entries));

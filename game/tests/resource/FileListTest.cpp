@@ -4,7 +4,7 @@
 #include "resource/FileList.h"
 #include "resource/ListPath.h"
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(ListPath, Rules)
 
 class LocalFileListTest : public testing::Test {
 protected:
-    engine::testing::TemporaryDirectory m_directory{"game-filelist"};
+    testkit::TemporaryDirectory m_directory{"game-filelist"};
 };
 
 TEST_F(LocalFileListTest, LoadKeepsTheLastLineOfAPath)

@@ -4,7 +4,7 @@
 #include "resource/FileSystem.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class FileSystemTest : public testing::Test {
 protected:
     std::string path(const std::string& relative) const { return m_directory.path() + "/" + relative; }
 
-    engine::testing::TemporaryDirectory m_directory{"game-fs"};
+    testkit::TemporaryDirectory m_directory{"game-fs"};
 };
 
 TEST_F(FileSystemTest, WritesAppendsReadsAndRemoves)

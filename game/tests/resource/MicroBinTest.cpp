@@ -3,7 +3,7 @@
 
 #include "resource/MicroBin.h"
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         return std::make_unique<MicroBin>(m_directory.writeFile("test.mbn", bytes));
     }
 
-    engine::testing::TemporaryDirectory m_directory{"game-microbin"};
+    testkit::TemporaryDirectory m_directory{"game-microbin"};
 };
 
 TEST_P(MicroBinTest, StoredAndCompressedMembersReadExactly)
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(InMemoryAndFileBacked, MicroBinTest, testing::Bool(),
 
 TEST(MicroBinFile, TruncatedPackFailsItsMembers)
 {
-    engine::testing::TemporaryDirectory directory{"game-microbin"};
+    testkit::TemporaryDirectory directory{"game-microbin"};
     const std::string full = makePack({{"a", "first"}, {"b", "second"}});
     const std::string path = directory.writeFile("cut.mbn", full);
     MicroBin pack(path);

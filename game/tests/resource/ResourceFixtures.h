@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <zlib.h>
 
@@ -111,7 +111,7 @@ public:
     const std::string& packList() const { return m_packLines; }
 
     // Writes the files and the pack list below `root`, and the file list into `fileListRoot`.
-    void writeTo(const engine::testing::TemporaryDirectory& directory, const std::string& root,
+    void writeTo(const testkit::TemporaryDirectory& directory, const std::string& root,
         const std::string& fileListRoot) const
     {
         for (const auto& [path, content] : m_files) {

@@ -9,7 +9,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ protected:
     }
 
     engine::testing::Harness m_harness;
-    engine::testing::TemporaryDirectory m_files{"game-resources"};
+    testkit::TemporaryDirectory m_files{"game-resources"};
     LogCapture m_log;
     std::vector<std::shared_ptr<jqv::Resource>> m_answers;
 };

@@ -7,8 +7,8 @@
 #include "resource/PatchStorage.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/testing/TemporaryDirectory.h"
 #include "engine/time/ManualClock.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
     }
 
     engine::ManualClock m_clock;
-    engine::testing::TemporaryDirectory m_files{"game-storages"};
+    testkit::TemporaryDirectory m_files{"game-storages"};
     std::shared_ptr<MicroBinCacheStorage> m_microBinCache = std::make_shared<MicroBinCacheStorage>();
 };
 

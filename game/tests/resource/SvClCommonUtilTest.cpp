@@ -6,7 +6,7 @@
 #include "system/utility/SvClCommonUtil.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
         engine::FileUtils::destroyInstance();
     }
 
-    engine::testing::TemporaryDirectory m_root{"game-filedata"};
+    testkit::TemporaryDirectory m_root{"game-filedata"};
 };
 
 TEST_F(SvClCommonUtilTest, GivesAFreshCopyOfTheFile)

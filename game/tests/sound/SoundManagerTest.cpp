@@ -9,7 +9,7 @@
 #include "engine/loop/Director.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ protected:
     }
 
     engine::testing::Harness m_harness;
-    engine::testing::TemporaryDirectory m_package{"game-sound"};
+    testkit::TemporaryDirectory m_package{"game-sound"};
     LogCapture m_log;
 };
 

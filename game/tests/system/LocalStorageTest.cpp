@@ -5,7 +5,7 @@
 #include "system/storage/LocalStorageSetting.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
 
     std::string user(const std::string& relative) const { return m_data.path() + "/user/" + relative; }
 
-    engine::testing::TemporaryDirectory m_data{"game-storage"};
+    testkit::TemporaryDirectory m_data{"game-storage"};
     LogCapture m_log;
 };
 

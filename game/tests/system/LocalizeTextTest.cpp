@@ -5,7 +5,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
         m_log.clear();
     }
 
-    engine::testing::TemporaryDirectory m_root{"game-localize"};
+    testkit::TemporaryDirectory m_root{"game-localize"};
     LogCapture m_log;
 };
 

@@ -3,7 +3,7 @@
 #include "system/logging/ColorizedAndroidLogcatSink.h"
 #include "system/logging/ExceptionHandler.h"
 
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <boost/format.hpp>
 #include <gtest/gtest.h>
@@ -211,7 +211,7 @@ protected:
 
     std::string logFolder() const { return m_temporary.path() + "/log"; }
 
-    engine::testing::TemporaryDirectory m_temporary{"game-log"};
+    testkit::TemporaryDirectory m_temporary{"game-log"};
 };
 
 TEST_F(LogFileTest, WritesTabSeparatedLinesToTheDatedFile)

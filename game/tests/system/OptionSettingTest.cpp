@@ -5,7 +5,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(option.getGraphicsSetting().battleEffectQuality, 3);
     }
 
-    engine::testing::TemporaryDirectory m_data{"game-options"};
+    testkit::TemporaryDirectory m_data{"game-options"};
     LogCapture m_log;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace engine::testing {
+namespace testkit {
 
 // A fresh directory under the system's temporary folder, removed with everything in it.
 class TemporaryDirectory {
@@ -20,4 +20,4 @@ private:
     std::string m_path;
 };
 
-}
+} // namespace testkit

@@ -1,4 +1,4 @@
-#include "engine/testing/TemporaryDirectory.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace engine::testing {
+namespace testkit {
 
 TemporaryDirectory::TemporaryDirectory(const std::string& prefix)
 {
@@ -18,13 +18,13 @@ TemporaryDirectory::TemporaryDirectory(const std::string& prefix)
         throw std::runtime_error("cannot create a temporary directory from " + pattern);
     }
     m_path = buffer.data();
-}
+} // namespace testkit
 
 TemporaryDirectory::~TemporaryDirectory()
 {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
-}
+} // namespace testkit
 
 std::string TemporaryDirectory::writeFile(const std::string& relativePath, const std::string& contents) const
 {
@@ -36,6 +36,6 @@ std::string TemporaryDirectory::writeFile(const std::string& relativePath, const
         throw std::runtime_error("cannot write " + target.string());
     }
     return target.string();
-}
+} // namespace testkit
 
-}
+} // namespace testkit
