@@ -1,6 +1,7 @@
 #include "corelib/foundation/Thread.h"
 #include "corelib/logging/LoggingService.h"
 #include "corelib/task/Engine.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -35,11 +35,7 @@ public:
 
 bool runsAtLeastOnce(CountingThread& thread)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (thread.runs == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return thread.runs > 0;
+    return testkit::waitUntil([&] { return thread.runs > 0; }, std::chrono::seconds(10));
 }
 
 int countOf(const std::string& text, const std::string& part)

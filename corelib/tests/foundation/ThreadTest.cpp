@@ -3,13 +3,13 @@
 #include "corelib/foundation/Sleep.h"
 #include "corelib/foundation/Thread.h"
 #include "corelib/foundation/TimeUtil.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cctype>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,24 +92,14 @@ public:
     }
 };
 
-bool waitFor(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
+constexpr std::chrono::seconds kThreadPatience{10};
 
 TEST(ThreadTest, StopThenWaitClosesAndASecondWaitDoesNothing)
 {
     GridThread thread;
     EXPECT_EQ(thread.getState(), Thread::STATE_STOPPED);
     ASSERT_TRUE(thread.create(1, 0));
-    ASSERT_TRUE(waitFor([&] { return thread.runs >= 2; }));
+    ASSERT_TRUE(testkit::waitUntil([&] { return thread.runs >= 2; }, kThreadPatience));
     EXPECT_EQ(thread.getState(), Thread::STATE_RUNNING);
     thread.stop();
     thread.waitUntilEnding();
@@ -133,16 +123,16 @@ TEST(ThreadTest, SuspendedThreadKeepsItsRhythmWithoutRunning)
 {
     GridThread thread;
     ASSERT_TRUE(thread.create(1, 0));
-    ASSERT_TRUE(waitFor([&] { return thread.runs >= 1; }));
+    ASSERT_TRUE(testkit::waitUntil([&] { return thread.runs >= 1; }, kThreadPatience));
     thread.suspend();
     const int settled = thread.adjustments + 2;
-    ASSERT_TRUE(waitFor([&] { return thread.adjustments >= settled; }));
+    ASSERT_TRUE(testkit::waitUntil([&] { return thread.adjustments >= settled; }, kThreadPatience));
     const int runsWhileSuspended = thread.runs;
     const int later = thread.adjustments + 5;
-    ASSERT_TRUE(waitFor([&] { return thread.adjustments >= later; }));
+    ASSERT_TRUE(testkit::waitUntil([&] { return thread.adjustments >= later; }, kThreadPatience));
     EXPECT_EQ(thread.runs.load(), runsWhileSuspended);
     thread.resume();
-    ASSERT_TRUE(waitFor([&] { return thread.runs > runsWhileSuspended; }));
+    ASSERT_TRUE(testkit::waitUntil([&] { return thread.runs > runsWhileSuspended; }, kThreadPatience));
     thread.stop();
     thread.waitUntilEnding();
 }

@@ -1,6 +1,7 @@
 #include "LoopbackFixture.h"
 
 #include "corelib/net/TCPSocket.h"
+#include "testing/time/WaitUntil.h"
 
 namespace nettest {
 
@@ -27,14 +28,12 @@ tavol::SmartPtr<tavol::Client> LoopbackFixture::connect(uint16_t port)
 
 bool LoopbackFixture::pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline)
 {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        m_engine.engine().update(10);
-        if (condition()) {
-            return true;
-        }
-    }
-    return false;
+    return testkit::waitUntil(
+        [&] {
+            m_engine.engine().update(10);
+            return condition();
+        },
+        deadline);
 }
 
 bool LoopbackFixture::pumpUntilState(tavol::Connection& connection, int stateId)

@@ -2,6 +2,7 @@
 #include "corelib/net/SocketObserver.h"
 #include "corelib/net/TCPSocket.h"
 #include "testing/net/ClosedPort.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -68,15 +68,12 @@ private:
 // Polls the observer until the condition holds; the deadline is generous, the poll never waits.
 bool pollUntil(SocketObserver& observer, const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        observer.onExecute();
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    return testkit::waitUntil(
+        [&] {
+            observer.onExecute();
+            return condition();
+        },
+        std::chrono::seconds(10));
 }
 
 class SocketTest : public ::testing::Test {
@@ -203,15 +200,16 @@ TEST_F(SocketTest, SendToAPeerThatHasGoneThrowsInsteadOfRaisingSigpipe)
     listener.closeAccepted();
     ASSERT_TRUE(pollUntil(*m_observer, [&] { return socket.isRead(); }));
     const unsigned char byte = 1;
-    bool thrown = false;
-    for (int i = 0; i < 100 && !thrown; ++i) {
-        try {
-            socket.send(&byte, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        } catch (const tavol::foundation::SocketSendFailedException&) {
-            thrown = true;
-        }
-    }
+    const bool thrown = testkit::waitUntil(
+        [&] {
+            try {
+                socket.send(&byte, 1);
+                return false;
+            } catch (const tavol::foundation::SocketSendFailedException&) {
+                return true;
+            }
+        },
+        std::chrono::seconds(10));
     EXPECT_TRUE(thrown);
 }
 

@@ -2,6 +2,7 @@
 
 #include "corelib/net/Listener.h"
 #include "corelib/net/NetworkService.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -149,14 +150,12 @@ protected:
 
     bool pumpUntil(const std::function<bool()>& condition)
     {
-        const auto end = std::chrono::steady_clock::now() + kDeadline;
-        while (std::chrono::steady_clock::now() < end) {
-            m_engine.engine().update(10);
-            if (condition()) {
-                return true;
-            }
-        }
-        return false;
+        return testkit::waitUntil(
+            [&] {
+                m_engine.engine().update(10);
+                return condition();
+            },
+            kDeadline);
     }
 
     bool isEstablished(OverlayManager& manager, short to)

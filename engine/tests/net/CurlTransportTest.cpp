@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 
 #include "testing/http/HttpServer.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,15 @@ protected:
     template <class Condition>
     void runFramesUntil(Condition done)
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            engine::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        testkit::waitUntil(
+            [&] {
+                if (done()) {
+                    return true;
+                }
+                engine::MainThreadQueue::instance().drain();
+                return false;
+            },
+            std::chrono::seconds(20));
     }
 
     testkit::HttpServer m_server;

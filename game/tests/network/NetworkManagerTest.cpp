@@ -24,6 +24,7 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -352,10 +353,15 @@ TEST_F(NetworkManagerTest, ClosingSessionIsInactiveBeforeItsCloseIsHandled)
     ASSERT_TRUE(loginTo(peer));
     jqv::GmClContract* session = NetworkManager::getGmCl();
     manager->close();
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    while (session->getReceiver().isActive() && std::chrono::steady_clock::now() < deadline) {
-        tavol::Engine::getInstance().update(10);
-    }
+    testkit::waitUntil(
+        [&] {
+            if (!session->getReceiver().isActive()) {
+                return true;
+            }
+            tavol::Engine::getInstance().update(10);
+            return false;
+        },
+        kDeadline);
     EXPECT_FALSE(session->getReceiver().isActive());
     EXPECT_TRUE(manager->hasSession());
     EXPECT_EQ(NetworkManager::getGmCl(), nullptr);

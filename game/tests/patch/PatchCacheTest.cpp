@@ -8,6 +8,8 @@
 #include "resource/patch/Patcher.h"
 #include "system/schedule/Synchronizer.h"
 
+#include "testing/time/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -205,10 +207,8 @@ protected:
     {
         EXPECT_TRUE(Patcher::initialize(m_patch.root(), m_patch.url()));
         EXPECT_TRUE(Patcher::start(true, nullptr, jqv::patcher::Parameters()));
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (Patcher::getState() != jqv::patcher::kRunningStateCompleted && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        testkit::waitUntil([] { return Patcher::getState() == jqv::patcher::kRunningStateCompleted; },
+                           std::chrono::seconds(60));
         return Patcher::getState();
     }
 };

@@ -8,12 +8,12 @@
 #include "system/schedule/Synchronizer.h"
 
 #include "engine/testing/Harness.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -48,10 +48,8 @@ protected:
         ASSERT_TRUE(Patcher::initialize(m_patch.root(), m_patch.url()));
         ASSERT_TRUE(Patcher::start(true, [](jqv::patcher::RunningState) { ResourceManager::updatePatchFileList(); },
             jqv::patcher::Parameters()));
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (Patcher::getState() != jqv::patcher::kRunningStateCompleted && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        testkit::waitUntil([] { return Patcher::getState() == jqv::patcher::kRunningStateCompleted; },
+                           std::chrono::seconds(60));
         ASSERT_EQ(Patcher::getState(), jqv::patcher::kRunningStateCompleted);
         m_harness.step();
     }

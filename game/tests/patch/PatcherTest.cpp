@@ -5,6 +5,7 @@
 #include "resource/patch/PatchCache.h"
 #include "resource/patch/Patcher.h"
 #include "resource/patch/SaveFileList.h"
+#include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +94,7 @@ protected:
 
     static RunningState waitForEnd()
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!isFinal(Patcher::getState()) && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        testkit::waitUntil([] { return isFinal(Patcher::getState()); }, std::chrono::seconds(60));
         return Patcher::getState();
     }
 
