@@ -1,8 +1,8 @@
-#include "corelib/foundation/ManualTimeSource.h"
 #include "corelib/foundation/Mutex.h"
 #include "corelib/foundation/Sleep.h"
 #include "corelib/foundation/Thread.h"
 #include "corelib/foundation/TimeUtil.h"
+#include "corelib/testing/ManualTimeSource.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using tavol::foundation::ManualTimeSource;
+using tavol::testing::ManualTimeSource;
 using tavol::foundation::Thread;
 using tavol::foundation::TimeUtil;
 

@@ -15,7 +15,10 @@ using tavol::LoggingService;
 
 const int kService = Engine::TASK_ID_LOGGING_SERVICE;
 
-class LoggingServiceTest : public tavol::testing::EngineFixture {};
+class LoggingServiceTest : public ::testing::Test, protected tavol::testing::EngineFixture {
+protected:
+    LoggingServiceTest() : EngineFixture(Clock::Manual) {}
+};
 
 // "[" time "] [" priority "] [" tag "] " text, the time as in getNowTime.
 void expectLine(const std::string& line, const std::string& priority, const std::string& tag, const std::string& text)
@@ -40,7 +43,7 @@ TEST_F(LoggingServiceTest, LineCarriesTimePriorityTagAndTextWithoutAddedLineEnd)
 
 TEST_F(LoggingServiceTest, ThresholdAdmitsOnlyPrioritiesAtOrBelowIt)
 {
-    m_logging->setThreshold(LoggingService::WARN);
+    logging()->setThreshold(LoggingService::WARN);
     const struct {
         LoggingService::LOG_PRIORITY priority;
         bool written;
@@ -50,7 +53,7 @@ TEST_F(LoggingServiceTest, ThresholdAdmitsOnlyPrioritiesAtOrBelowIt)
         LoggingService::loggingEvent(kService, entry.priority, "TAG", "text\n");
         EXPECT_EQ(!takeLog().empty(), entry.written) << entry.priority;
     }
-    m_logging->setThreshold(LoggingService::EMERGENCY);
+    logging()->setThreshold(LoggingService::EMERGENCY);
     LoggingService::loggingEvent(kService, LoggingService::ALERT, "TAG", "text\n");
     EXPECT_EQ(takeLog(), "");
     LoggingService::loggingEvent(kService, LoggingService::EMERGENCY, "TAG", "text\n");
@@ -69,7 +72,7 @@ TEST_F(LoggingServiceTest, EveryPriorityIsWrittenByName)
 
 TEST_F(LoggingServiceTest, UnknownPriorityIsWrittenWithEmptyBrackets)
 {
-    m_logging->setThreshold(9);
+    logging()->setThreshold(9);
     LoggingService::loggingEvent(kService, static_cast<LoggingService::LOG_PRIORITY>(9), "TAG", "odd");
     expectLine(takeLog(), "", "TAG", "odd");
 }
@@ -106,14 +109,14 @@ TEST_F(LoggingServiceTest, UnknownTaskIdWritesNothingAndDoesNotRaise)
 
 TEST_F(LoggingServiceTest, MemberEntryRaisesWithoutDestination)
 {
-    m_logging->setOutputStream(nullptr);
-    EXPECT_THROW(m_logging->loggingEvent(LoggingService::ERROR, "TAG", "text"),
+    logging()->setOutputStream(nullptr);
+    EXPECT_THROW(logging()->loggingEvent(LoggingService::ERROR, "TAG", "text"),
         tavol::LoggingServiceNoDestinationException);
-    m_logging->setThreshold(LoggingService::ERROR);
-    EXPECT_NO_THROW(m_logging->loggingEvent(LoggingService::INFO, "TAG", "filtered"));
+    logging()->setThreshold(LoggingService::ERROR);
+    EXPECT_NO_THROW(logging()->loggingEvent(LoggingService::INFO, "TAG", "filtered"));
     EXPECT_NO_THROW(LoggingService::loggingEvent(kService, LoggingService::ERROR, "TAG", "static"));
-    m_logging->setOutputStream(&m_log);
-    m_logging->loggingEvent(LoggingService::ERROR, "TAG", "value %d", 5);
+    logging()->setOutputStream(&logStream());
+    logging()->loggingEvent(LoggingService::ERROR, "TAG", "value %d", 5);
     expectLine(takeLog(), "ERROR", "TAG", "value 5");
 }
 
@@ -127,9 +130,9 @@ TEST_F(LoggingServiceTest, DeferredEventIsWrittenInALaterUpdate)
 
 TEST_F(LoggingServiceTest, OtherMessagesAreIgnoredAndNullRaises)
 {
-    m_logging->onHandleMessage(tavol::SmartPtr<tavol::Message>(new tavol::Message(0, kService, 17)));
+    logging()->onHandleMessage(tavol::SmartPtr<tavol::Message>(new tavol::Message(0, kService, 17)));
     EXPECT_EQ(takeLog(), "");
-    EXPECT_THROW(m_logging->onHandleMessage(tavol::SmartPtr<tavol::Message>()), tavol::NullPointerException);
+    EXPECT_THROW(logging()->onHandleMessage(tavol::SmartPtr<tavol::Message>()), tavol::NullPointerException);
 }
 
 TEST(LoggingWithoutEngineTest, WritesNothingAndDoesNotRaise)

@@ -15,14 +15,15 @@ using tavol::Message;
 using tavol::SmartPtr;
 using tavol::testing::RecordingTask;
 
-class MessageDispatcherTest : public tavol::testing::EngineFixture {
+class MessageDispatcherTest : public ::testing::Test, protected tavol::testing::EngineFixture {
 protected:
+    MessageDispatcherTest() : EngineFixture(Clock::Manual) {}
+
     void SetUp() override
     {
-        EngineFixture::SetUp();
         m_receiver = new RecordingTask();
         m_receiver->executeResults.assign(1000, 0);
-        ASSERT_TRUE(m_engine->add(500, m_receiver, 0));
+        ASSERT_TRUE(engine().add(500, m_receiver, 0));
         pump(1);
         pump(1);
         m_receiver->calls.clear();
@@ -32,12 +33,11 @@ protected:
     void TearDown() override
     {
         m_receiver.destroy();
-        EngineFixture::TearDown();
     }
 
     void post(unsigned int delay, int type, int receiver = 500)
     {
-        ASSERT_TRUE(m_engine->dispatchMsg(delay, SmartPtr<Message>(new Message(0, receiver, type))));
+        ASSERT_TRUE(engine().dispatchMsg(delay, SmartPtr<Message>(new Message(0, receiver, type))));
     }
 
     std::vector<int> receivedTypes()
@@ -58,14 +58,14 @@ TEST_F(MessageDispatcherTest, DelayZeroMessagesArriveInPostingOrderInTheNextUpda
     post(0, 2);
     post(0, 3);
     EXPECT_TRUE(m_receiver->messages.empty());
-    m_engine->update(0);
+    engine().update(0);
     EXPECT_EQ(receivedTypes(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(m_receiver->calls.front(), "message1");
 }
 
 TEST_F(MessageDispatcherTest, DueTimeOrdersDeliveryAndNothingComesEarly)
 {
-    const long long posted = m_engine->getTimer()->getTime();
+    const long long posted = engine().getTimer()->getTime();
     post(100, 100);
     post(50, 50);
     pump(50);
@@ -82,7 +82,7 @@ TEST_F(MessageDispatcherTest, DueTimeOrdersDeliveryAndNothingComesEarly)
 TEST_F(MessageDispatcherTest, MessageToAnUnknownTaskIsLoggedOnceAndDropped)
 {
     SmartPtr<Message> message(new Message(0, 9999, Message::TYPE_NETWORK_SEND_DATA));
-    m_engine->dispatchMsg(0, message);
+    engine().dispatchMsg(0, message);
     EXPECT_EQ(message->getReferenceCount(), 2);
     pump(1);
     pump(1);
@@ -96,7 +96,7 @@ TEST_F(MessageDispatcherTest, MessageToAnUnknownTaskIsLoggedOnceAndDropped)
 
 TEST_F(MessageDispatcherTest, DropLineIsFilteredByTheLoggingThreshold)
 {
-    m_logging->setThreshold(tavol::LoggingService::WARN);
+    logging()->setThreshold(tavol::LoggingService::WARN);
     post(0, 16, 9999);
     pump(1);
     EXPECT_EQ(takeLog(), "");
@@ -117,7 +117,7 @@ TEST_F(MessageDispatcherTest, MessageForATaskThatFinishedBeforeItWasDueIsDropped
 
 TEST_F(MessageDispatcherTest, PostingNullRaisesNullPointerException)
 {
-    EXPECT_THROW(m_engine->dispatchMsg(0, SmartPtr<Message>()), tavol::NullPointerException);
+    EXPECT_THROW(engine().dispatchMsg(0, SmartPtr<Message>()), tavol::NullPointerException);
 }
 
 TEST_F(MessageDispatcherTest, PostsFromAnotherThreadArriveInPostingOrder)
@@ -163,10 +163,10 @@ TEST_F(MessageDispatcherTest, TwoTasksExchangeDelayedMessagesInOrder)
     SmartPtr<Responder> pong(new Responder(601, 100));
     ping->executeResults.assign(1000, 0);
     pong->executeResults.assign(1000, 0);
-    m_engine->add(601, ping, 16);
-    m_engine->add(602, pong, 16);
-    const long long start = m_engine->getTimer()->getTime();
-    m_engine->dispatchMsg(0, SmartPtr<Message>(new Message(0, 601, 1)));
+    engine().add(601, ping, 16);
+    engine().add(602, pong, 16);
+    const long long start = engine().getTimer()->getTime();
+    engine().dispatchMsg(0, SmartPtr<Message>(new Message(0, 601, 1)));
     for (int frame = 0; frame < 40; ++frame) {
         pump(10);
     }

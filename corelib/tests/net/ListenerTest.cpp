@@ -249,7 +249,7 @@ protected:
         m_peers.push_back(descriptor);
     }
 
-    nettest::EngineFixture m_engine;
+    tavol::testing::EngineFixture m_engine;
     tavol::Scheduler m_scheduler{100};
     SmartPtr<tavol::Listener> m_listener;
     std::shared_ptr<nettest::KeepingConnectionFactory::Accepted> m_accepted =

@@ -55,14 +55,14 @@ public:
     bool pumpUntilState(tavol::Connection& connection, int stateId);
     bool pumpUntilEnded(tavol::Connection& connection);
 
-    EngineFixture& engine() { return m_engine; }
+    tavol::testing::EngineFixture& engine() { return m_engine; }
     tavol::NetworkService& service() { return *m_pService; }
     CountingEventListener::Counts& counts() { return *m_counts; }
 
     static constexpr std::chrono::milliseconds kDeadline{15000};
 
 private:
-    EngineFixture m_engine;
+    tavol::testing::EngineFixture m_engine;
     tavol::SmartPtr<tavol::NetworkService> m_pService;
     std::shared_ptr<CountingEventListener::Counts> m_counts = std::make_shared<CountingEventListener::Counts>();
 };

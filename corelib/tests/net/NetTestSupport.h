@@ -6,47 +6,14 @@
 #include "corelib/net/NetworkDataMessage.h"
 #include "corelib/property/Config.h"
 #include "corelib/task/Engine.h"
+#include "corelib/tests/support/EngineFixture.h"
 
 #include <map>
 #include <memory>
-#include <mutex>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 namespace nettest {
-
-// A stream buffer that other threads may write while the test reads it.
-class SharedLogBuffer : public std::streambuf {
-public:
-    std::string text() const;
-    bool contains(const std::string& part) const;
-    int count(const std::string& part) const;
-    void clear();
-
-protected:
-    int overflow(int character) override;
-    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
-
-private:
-    mutable std::mutex m_mutex;
-    std::string m_text;
-};
-
-// The engine with its logging service writing every priority into a buffer the test reads.
-class EngineFixture {
-public:
-    EngineFixture();
-    ~EngineFixture();
-
-    tavol::Engine& engine() { return *m_pEngine; }
-    SharedLogBuffer& log() { return m_logBuffer; }
-
-private:
-    SharedLogBuffer m_logBuffer;
-    std::ostream m_logStream{&m_logBuffer};
-    std::unique_ptr<tavol::Engine> m_pEngine;
-};
 
 struct ConfigValues {
     unsigned int pingInterval = 1000;

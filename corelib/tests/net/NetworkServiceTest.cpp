@@ -1,5 +1,6 @@
 #include "LoopbackFixture.h"
 
+#include "corelib/foundation/TimeUtil.h"
 #include "corelib/net/CSClosing.h"
 #include "corelib/net/CSEstablished.h"
 #include "corelib/net/CSIdle.h"
@@ -7,9 +8,8 @@
 #include "corelib/net/StateMachine.h"
 #include "corelib/net/TCPSocket.h"
 #include "corelib/property/Config.h"
-#include "corelib/foundation/ManualTimeSource.h"
-#include "corelib/foundation/TimeUtil.h"
 #include "corelib/resource/ResourceManager.h"
+#include "corelib/testing/ManualTimeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using tavol::SmartPtr;
 
 TEST(NetworkServiceTest, CreatesTheDefaultConfigurationWhenNoneIsRegistered)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     auto resources = engine.engine().search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
     ASSERT_FALSE(resources->getResource<tavol::Config>("DefaultConfig"));
     SmartPtr<tavol::NetworkService> service = new tavol::NetworkService(10, 0, 1000);
@@ -76,10 +76,10 @@ TEST(NetworkServiceTest, QueuedEstimateGrowsAndShrinksByPayloadPlusNine)
 
 TEST(ConnectionTimeoutTest, SilenceOfExactlyTheAllowedTimeIsNotYetATimeout)
 {
-    tavol::foundation::ManualTimeSource clock(1000);
+    tavol::testing::ManualTimeSource clock(1000);
     tavol::foundation::TimeUtil::setTimeSource(&clock);
     {
-        nettest::EngineFixture engine;
+        tavol::testing::EngineFixture engine;
         nettest::ConfigValues values;
         values.allowedNoCommunicationTime = 20000;
         nettest::registerDefaultConfig(values);

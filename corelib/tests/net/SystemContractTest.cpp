@@ -141,7 +141,7 @@ TEST(SystemBinaryFormTest, MalformedProceduresRaiseTheirException)
 
 TEST(SystemContractTest, PingTravelsAsASeventyThreeByteFrame)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     nettest::RecordingChannelOwner owner;
     auto transporter = tavol::ChannelFactory().createTransporterCallback(nullptr);
     transporter->setOwner(&owner);
@@ -159,7 +159,7 @@ TEST(SystemContractTest, PingTravelsAsASeventyThreeByteFrame)
 
 TEST(SystemContractTest, SendFailureIsLoggedAndDropped)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     tavol::SmartPtr<tavol::Client> client = new tavol::Client(nullptr);
     ASSERT_TRUE(client->addContract("System", std::make_unique<System::ClientSystemContract>()));
     auto* system = dynamic_cast<System::ClientSystemContract*>(client->getContract("System"));

@@ -70,7 +70,7 @@ protected:
         return units;
     }
 
-    nettest::EngineFixture m_engine;
+    tavol::testing::EngineFixture m_engine;
     nettest::RecordingChannelOwner m_owner;
     std::unique_ptr<tavol::Transporter> m_pTransporter;
 };

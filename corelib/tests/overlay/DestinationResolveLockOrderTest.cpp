@@ -23,7 +23,7 @@ const unsigned int kAppContract = 0x1234;
 // that one, so the stage must not need it.
 TEST(DestinationResolveLockOrderTest, ForwardDoesNotWaitForTheSchedulersLock)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     tavol::Scheduler scheduler(10);
     SmartPtr<tavol::OverlayManager> manager = new tavol::OverlayManager(2, false);
     manager->addNode(overlaytest::makeNode(2, "two"));
@@ -61,7 +61,7 @@ TEST(DestinationResolveLockOrderTest, ForwardDoesNotWaitForTheSchedulersLock)
 // Once its task has finished, the manager a stage was built with counts as missing.
 TEST(DestinationResolveLockOrderTest, AFinishedManagerIsNotFound)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     tavol::Scheduler scheduler(10);
     SmartPtr<tavol::OverlayManager> manager = new tavol::OverlayManager(2, false);
     manager->setTaskState(tavol::Task::STATE_FINISHED);

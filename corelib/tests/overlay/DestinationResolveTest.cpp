@@ -46,7 +46,7 @@ protected:
 
     void receive(tavol::TransactionData& unit) { m_link->getSerializer().executeBackward(&unit); }
 
-    nettest::EngineFixture m_engine;
+    tavol::testing::EngineFixture m_engine;
     tavol::Scheduler m_scheduler{10};
     SmartPtr<tavol::OverlayManager> m_manager;
     SmartPtr<RecordingConnection> m_link = new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
@@ -204,7 +204,7 @@ TEST_F(DestinationResolveTest, ShortPayloadsAndUnitsInPreparationPassUnchanged)
 
 TEST(DestinationResolveWithoutManagerTest, ReceivedUnitsAreDroppedWithAnError)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     tavol::Scheduler scheduler(10);
     SmartPtr<RecordingConnection> link = new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     scheduler.add(101, SmartPtr<tavol::Task>(link), 0);

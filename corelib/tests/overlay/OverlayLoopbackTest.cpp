@@ -178,7 +178,7 @@ protected:
         m_one->sendData(tavol::vector<short>(targets.begin(), targets.end()), &unit);
     }
 
-    nettest::EngineFixture m_engine;
+    tavol::testing::EngineFixture m_engine;
     std::vector<SmartPtr<tavol::NetworkService>> m_services;
     std::shared_ptr<Deliveries> m_deliveries = std::make_shared<Deliveries>();
     SmartPtr<OverlayManager> m_one;

@@ -101,7 +101,7 @@ protected:
         m_manager->setConnection("n3", m_towardsThree.get());
     }
 
-    nettest::EngineFixture m_engine;
+    tavol::testing::EngineFixture m_engine;
     tavol::Scheduler m_scheduler{10};
     SmartPtr<OverlayManager> m_manager;
     SmartPtr<RecordingConnection> m_towardsTwo =
@@ -172,7 +172,7 @@ TEST_F(OverlayManagerSendTest, LinksAndNeighboursFollowTheirConnections)
 
 TEST(OverlayManagerGraphTest, NodeIdsOutsideTheRouteArraysAreRefused)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     OverlayManager manager(1, false);
     EXPECT_FALSE(manager.addNode(overlaytest::makeNode(101, "big")));
     EXPECT_FALSE(manager.addEdge(1, -5, 1));
@@ -184,7 +184,7 @@ TEST(OverlayManagerGraphTest, NodeIdsOutsideTheRouteArraysAreRefused)
 
 TEST(OverlayManagerGraphTest, BroadcastWithoutOtherNodesSendsNothing)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     OverlayManager manager(5, false);
     manager.addNode(overlaytest::makeNode(5, "alone"));
     tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");

@@ -35,7 +35,7 @@ public:
 
 TEST(OverlaySystemContractTest, JoinNetworkSendsItsNameUnderTheContractId)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     tavol::Scheduler scheduler(10);
     tavol::SmartPtr<overlaytest::RecordingConnection> connection = new overlaytest::RecordingConnection(nullptr);
     scheduler.add(101, tavol::SmartPtr<tavol::Task>(connection), 0);
@@ -54,7 +54,7 @@ TEST(OverlaySystemContractTest, JoinNetworkSendsItsNameUnderTheContractId)
 
 TEST(OverlaySystemContractTest, JoinWithoutAConnectionIsLoggedAndDropped)
 {
-    nettest::EngineFixture engine;
+    tavol::testing::EngineFixture engine;
     OverlaySystem::ClientOverlaySystemContract detached;
     detached.joinNetwork("alpha");
     EXPECT_TRUE(engine.log().contains("[ERROR] [PROTOCOL SEND] catch the exception NullPointerException in joinNetwork."));

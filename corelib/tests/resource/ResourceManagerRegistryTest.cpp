@@ -1,13 +1,11 @@
 #include "corelib/resource/Resource.h"
 #include "corelib/resource/ResourceManager.h"
 #include "corelib/tests/support/EngineFixture.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -18,19 +16,19 @@ using tavol::StringSymbol;
 
 class OtherResource : public Resource {};
 
-class ResourceManagerRegistryTest : public tavol::testing::EngineFixture {
+class ResourceManagerRegistryTest : public ::testing::Test, protected tavol::testing::EngineFixture {
 protected:
+    ResourceManagerRegistryTest() : EngineFixture(Clock::Manual) {}
+
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        m_resources = m_engine->search<ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+        m_resources = engine().search<ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
         ASSERT_FALSE(m_resources.isNull());
     }
 
     void TearDown() override
     {
         m_resources.destroy();
-        EngineFixture::TearDown();
     }
 
     SmartPtr<ResourceManager> m_resources;
@@ -81,15 +79,11 @@ TEST_F(ResourceManagerRegistryTest, EmptyPathListIsLoggedWithoutLineEnd)
 
 TEST_F(ResourceManagerRegistryTest, RealPathIsTheFirstPrefixUnderWhichTheFileExists)
 {
-    char folder[] = "/tmp/resource-registry-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string file = std::string(folder) + "/found.xml";
-    std::FILE* handle = std::fopen(file.c_str(), "w");
-    ASSERT_NE(handle, nullptr);
-    std::fclose(handle);
+    const testkit::TemporaryDirectory folder{"resource-registry"};
+    const std::string file = folder.writeFile("found.xml", "");
 
     m_resources->addPath("/nonexistent-prefix/");
-    m_resources->addPath((std::string(folder) + "/").c_str());
+    m_resources->addPath((folder.path() + "/").c_str());
     tavol::foundation::String<512u> path;
     EXPECT_TRUE(m_resources->getRealPath(path, "found.xml"));
     EXPECT_STREQ(path.c_str(), file.c_str());
@@ -97,9 +91,6 @@ TEST_F(ResourceManagerRegistryTest, RealPathIsTheFirstPrefixUnderWhichTheFileExi
     // A name that does not fit is not found, rather than cut to another file.
     EXPECT_FALSE(m_resources->getRealPath(path, (std::string("found.xml") + std::string(600, '/')).c_str()));
     EXPECT_EQ(takeLog(), "");
-
-    std::remove(file.c_str());
-    rmdir(folder);
 }
 
 } // namespace

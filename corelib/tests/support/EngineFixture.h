@@ -1,57 +1,50 @@
 #pragma once
 
-#include "corelib/foundation/ManualTimeSource.h"
-#include "corelib/foundation/TimeUtil.h"
 #include "corelib/logging/LoggingService.h"
+#include "corelib/object/SmartPtr.h"
 #include "corelib/task/Engine.h"
-
-#include <gtest/gtest.h>
+#include "corelib/testing/ManualTimeSource.h"
+#include "corelib/tests/support/SharedLogBuffer.h"
 
 #include <memory>
-#include <sstream>
+#include <ostream>
+#include <string>
 
 namespace tavol {
 namespace testing {
 
-// A manual clock, and an engine whose log lines go to a string.
-class EngineFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        foundation::TimeUtil::setTimeSource(&m_clock);
-        m_engine.reset(new Engine());
-        Engine::m_pPtr = m_engine.get();
-        m_logging = m_engine->search<LoggingService>(Engine::TASK_ID_LOGGING_SERVICE);
-        m_logging->setOutputStream(&m_log);
-        m_logging->setThreshold(LoggingService::DEBUG);
-    }
+// The engine, with its logging service writing every priority into a buffer that any thread may
+// write. With Clock::Manual the engine's time is the fixture's manual clock, which starts at 1000,
+// until the fixture ends; with Clock::System it is the real time, for tests with real sockets.
+class EngineFixture {
+public:
+    enum class Clock { System, Manual };
 
-    void TearDown() override
-    {
-        m_logging.destroy();
-        m_engine.reset();
-        Engine::m_pPtr = nullptr;
-        foundation::TimeUtil::setTimeSource(nullptr);
-    }
+    explicit EngineFixture(Clock clock = Clock::System);
+    ~EngineFixture();
+    EngineFixture(const EngineFixture&) = delete;
+    EngineFixture& operator=(const EngineFixture&) = delete;
 
-    // One engine pass after the clock has moved on by the given milliseconds.
-    void pump(long long milliseconds)
-    {
-        m_clock.advance(milliseconds);
-        m_engine->update(0);
-    }
+    Engine& engine() { return *m_pEngine; }
+    SmartPtr<LoggingService> logging() { return m_pLogging; }
+    SharedLogBuffer& log() { return m_logBuffer; }
+    // The stream the logging service writes to, for handing it back after a test swapped it.
+    std::ostream& logStream() { return m_logStream; }
+    ManualTimeSource& clock() { return m_clock; }
 
-    std::string takeLog()
-    {
-        const std::string text = m_log.str();
-        m_log.str("");
-        return text;
-    }
+    // One engine pass after the manual clock has moved on by the given milliseconds.
+    void pump(long long milliseconds);
+    // The log so far, which is then emptied.
+    std::string takeLog();
 
-    foundation::ManualTimeSource m_clock{1000};
-    std::unique_ptr<Engine> m_engine;
-    SmartPtr<LoggingService> m_logging;
-    std::ostringstream m_log;
+private:
+    // The log outlives the engine, whose teardown may still log.
+    SharedLogBuffer m_logBuffer;
+    std::ostream m_logStream{&m_logBuffer};
+    ManualTimeSource m_clock{1000};
+    bool m_ownsTime;
+    std::unique_ptr<Engine> m_pEngine;
+    SmartPtr<LoggingService> m_pLogging;
 };
 
 } // namespace testing

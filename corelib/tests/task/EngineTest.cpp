@@ -32,8 +32,10 @@ private:
     std::string m_name;
 };
 
-class EngineTest : public tavol::testing::EngineFixture {
+class EngineTest : public ::testing::Test, protected tavol::testing::EngineFixture {
 protected:
+    EngineTest() : EngineFixture(Clock::Manual) {}
+
     Engine::EventHandler handler(const std::string& name)
     {
         return Engine::EventHandler(SmartPtr<Engine::EventHandler::Callable>(new RecordingHandler(m_calls, name)));
@@ -45,46 +47,46 @@ protected:
 TEST_F(EngineTest, StartsWithTheResourceManagerAndTheLoggingServiceEvery16Milliseconds)
 {
     SmartPtr<tavol::ResourceManager> resources =
-        m_engine->search<tavol::ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
+        engine().search<tavol::ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
     ASSERT_FALSE(resources.isNull());
     EXPECT_EQ(resources->getInterval(), 16u);
-    ASSERT_FALSE(m_logging.isNull());
-    EXPECT_EQ(m_logging->getInterval(), 16u);
-    EXPECT_EQ(m_logging->getId(), 20);
-    EXPECT_EQ(m_engine->getTaskCount(), 2u);
-    EXPECT_EQ(&Engine::get(), m_engine.get());
+    ASSERT_FALSE(logging().isNull());
+    EXPECT_EQ(logging()->getInterval(), 16u);
+    EXPECT_EQ(logging()->getId(), 20);
+    EXPECT_EQ(engine().getTaskCount(), 2u);
+    EXPECT_EQ(&Engine::get(), &engine());
     for (int pass = 0; pass < 10; ++pass) {
         pump(16);
     }
-    EXPECT_EQ(m_logging->getTaskState(), tavol::Task::STATE_EXECUTING);
+    EXPECT_EQ(logging()->getTaskState(), tavol::Task::STATE_EXECUTING);
     EXPECT_EQ(resources->getTaskState(), tavol::Task::STATE_EXECUTING);
 }
 
 TEST_F(EngineTest, HandlersRunInTheOrderAddedUnderTheirName)
 {
     const tavol::StringSymbol name("engine-event");
-    EXPECT_EQ(m_engine->getEventHandlerNum(name), 0u);
-    m_engine->addEventHandler(name, handler("first"));
-    m_engine->addEventHandler(tavol::StringSymbol("other-event"), handler("other"));
-    m_engine->addEventHandler(name, handler("second"));
-    m_engine->addEventHandler(name, Engine::EventHandler());
-    EXPECT_EQ(m_engine->getEventHandlerNum(name), 3u);
-    m_engine->executeEventHandler(name);
+    EXPECT_EQ(engine().getEventHandlerNum(name), 0u);
+    engine().addEventHandler(name, handler("first"));
+    engine().addEventHandler(tavol::StringSymbol("other-event"), handler("other"));
+    engine().addEventHandler(name, handler("second"));
+    engine().addEventHandler(name, Engine::EventHandler());
+    EXPECT_EQ(engine().getEventHandlerNum(name), 3u);
+    engine().executeEventHandler(name);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"first", "second"}));
 
-    m_engine->removeEventHandler(name, handler("first"));
-    m_engine->removeEventHandler(name, Engine::EventHandler());
-    m_engine->removeEventHandler(name, handler("absent"));
-    EXPECT_EQ(m_engine->getEventHandlerNum(name), 1u);
+    engine().removeEventHandler(name, handler("first"));
+    engine().removeEventHandler(name, Engine::EventHandler());
+    engine().removeEventHandler(name, handler("absent"));
+    EXPECT_EQ(engine().getEventHandlerNum(name), 1u);
     m_calls.clear();
-    m_engine->executeEventHandler(name);
+    engine().executeEventHandler(name);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"second"}));
 
-    m_engine->clearEventHandler(name);
-    EXPECT_EQ(m_engine->getEventHandlerNum(name), 0u);
-    EXPECT_EQ(m_engine->getEventHandlerNum(tavol::StringSymbol("other-event")), 1u);
-    m_engine->clearEventHandler();
-    EXPECT_EQ(m_engine->getEventHandlerNum(tavol::StringSymbol("other-event")), 0u);
+    engine().clearEventHandler(name);
+    EXPECT_EQ(engine().getEventHandlerNum(name), 0u);
+    EXPECT_EQ(engine().getEventHandlerNum(tavol::StringSymbol("other-event")), 1u);
+    engine().clearEventHandler();
+    EXPECT_EQ(engine().getEventHandlerNum(tavol::StringSymbol("other-event")), 0u);
 }
 
 TEST(EngineSingletonTest, MissingEngineRaisesNullPointerException)

@@ -1,7 +1,7 @@
-#include "corelib/foundation/ManualTimeSource.h"
 #include "corelib/foundation/TimeUtil.h"
 #include "corelib/task/Regulator.h"
 #include "corelib/task/Scheduler.h"
+#include "corelib/testing/ManualTimeSource.h"
 #include "corelib/tests/support/EngineFixture.h"
 #include "corelib/tests/support/RecordingTask.h"
 
@@ -17,12 +17,14 @@ using tavol::Task;
 using tavol::testing::RecordingTask;
 using Calls = std::vector<std::string>;
 
-class SchedulerTest : public tavol::testing::EngineFixture {
+class SchedulerTest : public ::testing::Test, protected tavol::testing::EngineFixture {
 protected:
+    SchedulerTest() : EngineFixture(Clock::Manual) {}
+
     SmartPtr<RecordingTask> addTask(int id, unsigned int interval)
     {
         SmartPtr<RecordingTask> task(new RecordingTask());
-        EXPECT_TRUE(m_engine->add(id, task, interval));
+        EXPECT_TRUE(engine().add(id, task, interval));
         return task;
     }
 
@@ -40,12 +42,12 @@ TEST_F(SchedulerTest, TaskRunsItsLifeCycleByReturnCodes)
     EXPECT_EQ(task->getTaskState(), Task::STATE_ENDING);
     task->startResults = {0, 1};
     task->executeResults = {0, 2};
-    ASSERT_TRUE(m_engine->add(500, task, 0));
+    ASSERT_TRUE(engine().add(500, task, 0));
     EXPECT_EQ(task->getTaskState(), Task::STATE_CREATED);
     passes(7);
     EXPECT_EQ(task->calls, (Calls{"preStart", "start", "start", "execute", "execute", "end"}));
     EXPECT_EQ(task->getTaskState(), Task::STATE_FINISHED);
-    EXPECT_FALSE(m_engine->search(500));
+    EXPECT_FALSE(engine().search(500));
     passes(1);
     EXPECT_EQ(task->getReferenceCount(), 1);
 }
@@ -64,21 +66,21 @@ TEST_F(SchedulerTest, EndIsRepeatedUntilItReportsDone)
     task->executeResults = {0, 0, 0, 0, 0, 0};
     task->endResults = {0, 7, 2};
     passes(3);
-    m_engine->clear();
+    engine().clear();
     passes(4);
     EXPECT_EQ(task->calls, (Calls{"preStart", "start", "execute", "end", "end", "end"}));
-    EXPECT_EQ(m_engine->getTaskCount(), 2u);
+    EXPECT_EQ(engine().getTaskCount(), 2u);
 }
 
 TEST_F(SchedulerTest, AddRefusesTheInvalidIdAndARunningId)
 {
     SmartPtr<RecordingTask> first = addTask(500, 0);
     SmartPtr<RecordingTask> second(new RecordingTask());
-    EXPECT_FALSE(m_engine->add(-1, second, 0));
-    EXPECT_FALSE(m_engine->add(500, second, 0));
+    EXPECT_FALSE(engine().add(-1, second, 0));
+    EXPECT_FALSE(engine().add(500, second, 0));
     EXPECT_EQ(second->getId(), Task::INVALID_ID);
-    EXPECT_EQ(m_engine->search(500), first);
-    EXPECT_THROW(m_engine->add(501, SmartPtr<Task>(), 0), tavol::NullPointerException);
+    EXPECT_EQ(engine().search(500), first);
+    EXPECT_THROW(engine().add(501, SmartPtr<Task>(), 0), tavol::NullPointerException);
 }
 
 TEST_F(SchedulerTest, ReaddingTheIdOfAFinishedTaskKeepsTheNewEntry)
@@ -89,8 +91,8 @@ TEST_F(SchedulerTest, ReaddingTheIdOfAFinishedTaskKeepsTheNewEntry)
     ASSERT_EQ(old->getTaskState(), Task::STATE_FINISHED);
     SmartPtr<RecordingTask> replacement = addTask(500, 0);
     passes(2);
-    EXPECT_EQ(m_engine->search(500), replacement);
-    m_engine->dispatchMsg(0, SmartPtr<tavol::Message>(new tavol::Message(0, 500, 42)));
+    EXPECT_EQ(engine().search(500), replacement);
+    engine().dispatchMsg(0, SmartPtr<tavol::Message>(new tavol::Message(0, 500, 42)));
     passes(1);
     EXPECT_EQ(replacement->messages.size(), 1u);
     EXPECT_EQ(takeLog().find("can't find receiver!"), std::string::npos);
@@ -98,7 +100,7 @@ TEST_F(SchedulerTest, ReaddingTheIdOfAFinishedTaskKeepsTheNewEntry)
 
 TEST_F(SchedulerTest, GeneratedIdsStartAt101)
 {
-    tavol::IdGenerator<int>& ids = m_engine->getIdGenerator();
+    tavol::IdGenerator<int>& ids = engine().getIdGenerator();
     EXPECT_EQ(ids.getInvalidValue(), -1);
     EXPECT_EQ(ids.get(), 101);
     EXPECT_EQ(ids.get(), 102);
@@ -126,7 +128,7 @@ TEST_F(SchedulerTest, TaskAddedDuringAPassStepsInALaterPass)
         }
     };
     SmartPtr<Adder> adder(new Adder());
-    m_engine->add(500, adder, 0);
+    engine().add(500, adder, 0);
     passes(2);
     ASSERT_FALSE(adder->added.isNull());
     EXPECT_TRUE(adder->added->calls.empty());
@@ -152,42 +154,42 @@ TEST_F(SchedulerTest, ExceptionInAStepIsLoggedAndThePassGoesOn)
 TEST_F(SchedulerTest, UpdatePacesItsCallerToThePeriod)
 {
     tavol::Scheduler scheduler(4);
-    m_clock.resetSleeps();
+    clock().resetSleeps();
     scheduler.update(10);
-    EXPECT_EQ(m_clock.getSleepCount(), 0);
-    m_clock.advance(3);
+    EXPECT_EQ(clock().getSleepCount(), 0);
+    clock().advance(3);
     scheduler.update(10);
-    EXPECT_EQ(m_clock.getSleepCount(), 1);
-    EXPECT_EQ(m_clock.getLastSleep(), 7);
+    EXPECT_EQ(clock().getSleepCount(), 1);
+    EXPECT_EQ(clock().getLastSleep(), 7);
     scheduler.update(10);
-    EXPECT_EQ(m_clock.getSleptTime(), 17);
-    m_clock.advance(25);
+    EXPECT_EQ(clock().getSleptTime(), 17);
+    clock().advance(25);
     scheduler.update(10);
-    EXPECT_EQ(m_clock.getSleepCount(), 2);
+    EXPECT_EQ(clock().getSleepCount(), 2);
     for (int call = 0; call < 5; ++call) {
         scheduler.update(0);
     }
-    EXPECT_EQ(m_clock.getSleepCount(), 2);
+    EXPECT_EQ(clock().getSleepCount(), 2);
 }
 
 TEST_F(SchedulerTest, RemoveTakesOnlyThatTask)
 {
     SmartPtr<RecordingTask> first = addTask(500, 0);
     SmartPtr<RecordingTask> second = addTask(501, 0);
-    m_engine->remove(500);
-    EXPECT_FALSE(m_engine->search(500));
-    EXPECT_EQ(m_engine->search(501), second);
-    EXPECT_EQ(m_engine->getTaskCount(), 3u);
+    engine().remove(500);
+    EXPECT_FALSE(engine().search(500));
+    EXPECT_EQ(engine().search(501), second);
+    EXPECT_EQ(engine().getTaskCount(), 3u);
     EXPECT_EQ(first->getReferenceCount(), 1);
 }
 
 TEST_F(SchedulerTest, TypedSearchNarrowsOrGivesNull)
 {
     addTask(500, 0);
-    EXPECT_FALSE(m_engine->search<RecordingTask>(500).isNull());
-    EXPECT_TRUE(m_engine->search<tavol::LoggingService>(500).isNull());
-    EXPECT_TRUE(m_engine->search<RecordingTask>(Task::INVALID_ID).isNull());
-    EXPECT_TRUE(m_engine->search<RecordingTask>(9999).isNull());
+    EXPECT_FALSE(engine().search<RecordingTask>(500).isNull());
+    EXPECT_TRUE(engine().search<tavol::LoggingService>(500).isNull());
+    EXPECT_TRUE(engine().search<RecordingTask>(Task::INVALID_ID).isNull());
+    EXPECT_TRUE(engine().search<RecordingTask>(9999).isNull());
 }
 
 TEST_F(SchedulerTest, WaitUntilAllTaskFinishedEndsEveryTask)
@@ -195,14 +197,14 @@ TEST_F(SchedulerTest, WaitUntilAllTaskFinishedEndsEveryTask)
     SmartPtr<RecordingTask> task = addTask(500, 16);
     task->executeResults.assign(100, 0);
     passes(40);
-    m_engine->waitUntilAllTaskFinished();
-    EXPECT_EQ(m_engine->getTaskCount(), 0u);
+    engine().waitUntilAllTaskFinished();
+    EXPECT_EQ(engine().getTaskCount(), 0u);
     EXPECT_EQ(task->calls.back(), "end");
 }
 
 TEST(TimerTest, EmptyCorrectionWindowAtClockZeroNeverDivides)
 {
-    tavol::foundation::ManualTimeSource clock(0);
+    tavol::testing::ManualTimeSource clock(0);
     tavol::foundation::TimeUtil::setTimeSource(&clock);
     {
         tavol::Scheduler scheduler(4);
@@ -217,7 +219,7 @@ TEST(TimerTest, EmptyCorrectionWindowAtClockZeroNeverDivides)
 
 TEST(TimerTest, FollowsItsParentScaledAndCorrectsWithinItsWindow)
 {
-    tavol::foundation::ManualTimeSource clock(0);
+    tavol::testing::ManualTimeSource clock(0);
     tavol::foundation::TimeUtil::setTimeSource(&clock);
     {
         SmartPtr<tavol::Timer> parent(new tavol::Timer());
@@ -244,9 +246,11 @@ TEST(TimerTest, FollowsItsParentScaledAndCorrectsWithinItsWindow)
 
 namespace {
 
-class RegulatorTest : public tavol::testing::EngineFixture {
+class RegulatorTest : public ::testing::Test, protected tavol::testing::EngineFixture {
 protected:
-    SmartPtr<tavol::Timer> timer() { return m_engine->getTimer(); }
+    RegulatorTest() : EngineFixture(Clock::Manual) {}
+
+    SmartPtr<tavol::Timer> timer() { return engine().getTimer(); }
 };
 
 TEST_F(RegulatorTest, ZeroIntervalIsAlwaysReadyAndANegativeOneNever)

@@ -1,7 +1,7 @@
-#include "corelib/foundation/ManualTimeSource.h"
+#include "corelib/testing/ManualTimeSource.h"
 
 namespace tavol {
-namespace foundation {
+namespace testing {
 
 ManualTimeSource::ManualTimeSource(long long start) : m_now(start) {}
 
@@ -53,5 +53,5 @@ void ManualTimeSource::resetSleeps()
     m_sleepCount.store(0);
 }
 
-} // namespace foundation
+} // namespace testing
 } // namespace tavol

@@ -5,11 +5,11 @@
 #include <atomic>
 
 namespace tavol {
-namespace foundation {
+namespace testing {
 
-// A clock that moves only when told to. A sleep advances it at once and is
+// A clock for tests that moves only when told to. A sleep advances it at once and is
 // recorded, so code that paces itself can be checked without waiting.
-class ManualTimeSource : public ITimeSource {
+class ManualTimeSource : public foundation::ITimeSource {
 public:
     explicit ManualTimeSource(long long start = 0);
 
@@ -31,5 +31,5 @@ private:
     std::atomic<int> m_sleepCount{0};
 };
 
-} // namespace foundation
+} // namespace testing
 } // namespace tavol
