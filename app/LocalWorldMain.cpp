@@ -1,4 +1,4 @@
-#include "LocalLoginWorld.h"
+#include "testing/login/LocalLoginWorld.h"
 
 #include <atomic>
 #include <chrono>
@@ -31,9 +31,9 @@ int main(int argc, char** argv)
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    LocalLoginWorld world;
+    testkit::LocalLoginWorld world;
     if (!cacheDirectory.empty()) {
-        std::ofstream(cacheDirectory + "/filelist.hash") << LocalLoginWorld::kPatchHash;
+        std::ofstream(cacheDirectory + "/filelist.hash") << testkit::LocalLoginWorld::kPatchHash;
     }
     std::cout << world.hostEntryUrl() << std::endl;
     while (!g_stopRequested) {

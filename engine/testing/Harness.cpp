@@ -9,10 +9,10 @@
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/lua/ScriptEngineManager.h"
-#include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/UserDefaults.h"
+#include "engine/testing/FakeTransport.h"
 
 #include <cmath>
 #include <memory>
@@ -43,7 +43,7 @@ Harness::Harness(const Size& frameSize, RootScene rootScene)
         director.runWithScene(Scene::create());
     }
 
-    auto transport = std::make_unique<net::FakeTransport>();
+    auto transport = std::make_unique<FakeTransport>();
     m_http = transport.get();
     net::HttpClient::getInstance()->setTransport(std::move(transport));
 }

@@ -17,12 +17,11 @@
 namespace engine {
 class Director;
 class Scene;
-namespace net {
-class FakeTransport;
-}
 }
 
 namespace engine::testing {
+
+class FakeTransport;
 
 // One per test: a fresh director on a headless view of the given size, running a plain root scene
 // (or none, for code that runs its own with `runWithScene`),
@@ -50,7 +49,7 @@ public:
     gfx::RecordingDevice& device() { return *m_device; }
     double frameInterval() const;
     // The HTTP client's transport as installed by the harness.
-    net::FakeTransport& http() { return *m_http; }
+    FakeTransport& http() { return *m_http; }
 
     // Runs `frames` frames; while the animation is stopped the clock still advances.
     void step(int frames = 1);
@@ -91,7 +90,7 @@ private:
     testkit::TemporaryDirectory m_temporary{"engine-tmp"};
     ManualClock m_clock;
     gfx::RecordingDevice* m_device = nullptr;
-    net::FakeTransport* m_http = nullptr;
+    FakeTransport* m_http = nullptr;
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_logLines;
 };

@@ -165,10 +165,10 @@ TEST(DirectorTest, DestroyingTheDirectorEndsTheSceneAndDropsItsWork)
 
 }
 
-#include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/testing/FakeTransport.h"
 
 namespace {
 

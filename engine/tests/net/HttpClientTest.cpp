@@ -3,7 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/log/Log.h"
-#include "engine/net/FakeTransport.h"
+#include "engine/testing/FakeTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::net::FakeTransport;
+using engine::testing::FakeTransport;
 using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResponse;

@@ -1,4 +1,3 @@
-#include "LocalLoginWorld.h"
 #include "NetworkTestLog.h"
 
 #include "network/NetworkManager.h"
@@ -18,6 +17,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "testing/login/LocalLoginWorld.h"
 #include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -35,6 +35,7 @@ namespace {
 using jqv::NetworkManager;
 using testkit::GameProcedureReader;
 using testkit::GameProcedureWriter;
+using testkit::LocalLoginWorld;
 
 const std::chrono::milliseconds kDeadline(20000);
 constexpr std::uint32_t kAccountLogin = 0x98edd89c;

@@ -1,4 +1,4 @@
-#include "LocalLoginWorld.h"
+#include "testing/login/LocalLoginWorld.h"
 
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -8,10 +8,8 @@
 #include <chrono>
 #include <vector>
 
+namespace testkit {
 namespace {
-
-using testkit::GameProcedureReader;
-using testkit::GameProcedureWriter;
 
 constexpr std::uint32_t kAccountLoginRequest = 0x98edd89c;
 constexpr std::uint32_t kAccountLoginResponse = 0x83d6a3b7;
@@ -48,9 +46,9 @@ std::string formValue(const std::string& body, const std::string& name)
     return body.substr(start, body.find('&', start) - start);
 }
 
-testkit::HttpAnswer json(const std::string& body)
+HttpAnswer json(const std::string& body)
 {
-    testkit::HttpAnswer answer;
+    HttpAnswer answer;
     answer.body = body;
     answer.headers = {{"Content-Type", "application/json"}};
     return answer;
@@ -60,24 +58,24 @@ testkit::HttpAnswer json(const std::string& body)
 
 LocalLoginWorld::LocalLoginWorld()
 {
-    m_web.answerWith("/hostentry", [this](const testkit::HttpRecordedRequest&) { return json(hostEntryDocument()); });
-    testkit::HttpAnswer hash;
+    m_web.answerWith("/hostentry", [this](const HttpRecordedRequest&) { return json(hostEntryDocument()); });
+    HttpAnswer hash;
     hash.body = kPatchHash;
     m_web.answer("/patch/filelist.hash", hash);
     m_web.answer("/api/service_state", json(R"({"service":"running"})"));
-    m_web.answerWith("/auth/register_account", [this](const testkit::HttpRecordedRequest& request) {
+    m_web.answerWith("/auth/register_account", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
         return json(R"({"success":1,"account_token":"A1"})");
     });
-    m_web.answerWith("/auth/get_session_token", [this](const testkit::HttpRecordedRequest& request) {
+    m_web.answerWith("/auth/get_session_token", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
         return json(R"({"result":1,"session_token":"S1"})");
     });
     m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
-                      [this](testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit) { answerGame(peer, unit); });
+                      [this](ScriptedPeer& peer, const PeerUnit& unit) { answerGame(peer, unit); });
 }
 
 std::string LocalLoginWorld::serviceHostDocument() const
@@ -108,7 +106,7 @@ std::string LocalLoginWorld::deviceToken() const
     return m_deviceToken;
 }
 
-void LocalLoginWorld::answerGame(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit)
+void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
 {
     GameProcedureReader reader(unit.payload);
     if (reader.procedureId() == kAccountLoginRequest) {
@@ -120,7 +118,7 @@ void LocalLoginWorld::answerGame(testkit::ScriptedPeer& peer, const testkit::Pee
     }
 }
 
-void LocalLoginWorld::answerAccountLogin(testkit::ScriptedPeer& peer)
+void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
 {
     const int login = ++m_accountLogins;
     const std::string key = deviceToken();
@@ -143,9 +141,11 @@ void LocalLoginWorld::answerAccountLogin(testkit::ScriptedPeer& peer)
     peer.sendGameProcedure(list.bytes());
 }
 
-void LocalLoginWorld::answerCharacterLogin(testkit::ScriptedPeer& peer, int high, int low)
+void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low)
 {
     peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
 }
+
+} // namespace testkit

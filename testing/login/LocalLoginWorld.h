@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+namespace testkit {
+
 // The servers a login needs, on 127.0.0.1: the web server with the service host's host entry, the
 // patch list hash, the service state and the authentication and community routes, and a game
 // server that answers the account login with a secure session token enciphered with the device
@@ -27,23 +29,25 @@ public:
     std::string hostEntryDocument() const;
     std::string hostEntryUrl() const;
 
-    testkit::HttpServer& web() { return m_web; }
-    testkit::ScriptedPeer& game() { return m_game; }
-    const testkit::ScriptedPeer& game() const { return m_game; }
+    HttpServer& web() { return m_web; }
+    ScriptedPeer& game() { return m_game; }
+    const ScriptedPeer& game() const { return m_game; }
     std::string deviceToken() const;
     int accountLogins() const { return m_accountLogins; }
     // Later host entries name this game server port instead of the scripted one.
     void setGameServerPort(int port) { m_gameServerPort = port; }
 
 private:
-    void answerGame(testkit::ScriptedPeer& peer, const testkit::PeerUnit& unit);
-    void answerAccountLogin(testkit::ScriptedPeer& peer);
-    void answerCharacterLogin(testkit::ScriptedPeer& peer, int high, int low);
+    void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
+    void answerAccountLogin(ScriptedPeer& peer);
+    void answerCharacterLogin(ScriptedPeer& peer, int high, int low);
 
-    testkit::HttpServer m_web;
-    testkit::ScriptedPeer m_game;
+    HttpServer m_web;
+    ScriptedPeer m_game;
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::atomic<int> m_accountLogins{0};
     std::atomic<int> m_gameServerPort{0};
 };
+
+} // namespace testkit

@@ -1,0 +1,21 @@
+#include "engine/testing/FakeTransport.h"
+
+namespace engine::testing {
+
+void FakeTransport::perform(net::HttpExchange exchange, Done done)
+{
+    if (m_stopped) {
+        return;
+    }
+    m_exchanges.push_back(exchange);
+    const auto found = m_answers.find(exchange.url);
+    if (found != m_answers.end()) {
+        done(found->second);
+    } else if (m_handler) {
+        done(m_handler(exchange));
+    } else {
+        done(net::HttpResponse(true, 404, {}));
+    }
+}
+
+} // namespace engine::testing
