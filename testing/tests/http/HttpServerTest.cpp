@@ -128,7 +128,9 @@ TEST(HttpServerTest, StopsWhileAnAnswerIsStillDelayed)
 TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
 {
     testing::HttpServer server(testing::HttpServer::Security::Tls);
-    server.answer("/secure", testing::HttpAnswer{200, {}, "over tls"});
+    testing::HttpAnswer answer;
+    answer.body = "over tls";
+    server.answer("/secure", answer);
     EXPECT_EQ(server.url("/secure").rfind("https://127.0.0.1:", 0), 0u);
 
     asio::io_context context;
