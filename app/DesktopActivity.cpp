@@ -4,10 +4,10 @@
 #include "network/LoginPort.h"
 #include "network/login/NetworkLoginPort.h"
 
+#include "startup/GameInformation.h"
+#include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/schedule/Synchronizer.h"
-#include "system/startup/GameInformation.h"
-#include "system/startup/StartupAndShutdown.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"

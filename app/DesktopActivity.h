@@ -2,7 +2,7 @@
 
 #include "ProgramOptions.h"
 
-#include "system/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "engine/time/ManualClock.h"
 

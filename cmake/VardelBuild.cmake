@@ -1,7 +1,12 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
+option(VARDEL_WERROR "Fail the build on any warning in our code" ON)
+
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+if(VARDEL_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 if(VARDEL_SANITIZERS)
     list(JOIN VARDEL_SANITIZERS "," vardel_sanitizer_list)
@@ -38,5 +43,13 @@ endfunction()
 function(vardel_rapidjson_sources)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VARDEL_SANITIZERS)
         set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+    endif()
+endfunction()
+
+# GCC 12 with the sanitizers reports -Wmaybe-uninitialized deep inside Boost.Signals2 and std::regex, where
+# nothing is uninitialised; the files where it arises go without that one warning.
+function(vardel_gcc_maybe_uninitialized_sources)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND VARDEL_SANITIZERS)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-maybe-uninitialized)
     endif()
 endfunction()

@@ -1,8 +1,9 @@
 find_package(GTest REQUIRED)
-include(GoogleTest)
+
+set(VARDEL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VardelTestSuites.cmake)
 
 # vardel_add_test(NAME <target> LABELS <labels...> SOURCES <files...> | DIR <folder> LIBS <targets...>)
-# One GoogleTest program; every test in it carries the given CTest labels.
+# One GoogleTest program, run by CTest one suite at a time; every suite carries the given CTest labels.
 function(vardel_add_test)
     cmake_parse_arguments(T "" "NAME;DIR" "LABELS;SOURCES;LIBS" ${ARGN})
     set(sources ${T_SOURCES})
@@ -12,13 +13,17 @@ function(vardel_add_test)
     endif()
     add_executable(${T_NAME} ${sources})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
-    # Discovery flattens a label list passed as a test property, so the labels are set by a script that
-    # runs after the discovered tests are defined.
-    set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
-    file(WRITE ${label_script}
-        "if(${T_NAME}_TESTS)\n    set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\nendif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
+    # CTest asks the program for its suites when it reads the tests and runs one process per suite.
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+"include([==[${VARDEL_TEST_SUITES_SCRIPT}]==])
+vardel_add_suites(NAME ${T_NAME}
+    PROGRAM [==[$<TARGET_FILE:${T_NAME}>]==]
+    SUITES [==[${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.txt]==]
+    WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+    LABELS ${T_LABELS})
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # vardel_add_fuzzer(NAME <target> LABELS <labels...> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])

@@ -1,8 +1,8 @@
 #include "DesktopActivity.h"
 
+#include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
-#include "system/startup/StartupAndShutdown.h"
 
 #include "engine/log/Log.h"
 #include "engine/loop/Director.h"

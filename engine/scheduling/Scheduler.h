@@ -81,18 +81,18 @@ private:
     };
 
     struct Timer {
-        Target target;
+        Target target = nullptr;
         std::string key;
         SharedCallback callback;
-        double interval;
-        unsigned repeat;
-        double delay;
-        bool paused;
-        bool inDelay;
+        double interval = 0.0;
+        unsigned repeat = 0;
+        double delay = 0.0;
+        bool paused = false;
+        bool inDelay = false;
         double elapsed = 0.0;
         unsigned timesFired = 0;
         bool removed = false;
-        std::uint64_t addedInPass;
+        std::uint64_t addedInPass = 0;
     };
 
     using UpdateList = std::list<UpdateEntry>;

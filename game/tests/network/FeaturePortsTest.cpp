@@ -2,6 +2,7 @@
 #include "network/port/CommunityPort.h"
 #include "network/port/EntrancePort.h"
 #include "network/port/FieldPort.h"
+#include "network/port/GameSessionPort.h"
 #include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/QuestDataPort.h"
@@ -49,6 +50,15 @@ TEST(FeaturePortsTest, EachFeatureHasItsOwnSlot)
     EXPECT_EQ(&chat, &FeaturePorts::get<jqv::ChatPort>());
     EXPECT_EQ(FeaturePorts::get<OwnPort>().getLoginCUID(), 42u);
     FeaturePorts::install<OwnPort>(nullptr);
+}
+
+TEST(FeaturePortsTest, WithoutStartupNoGameSessionIsStartedAndNothingEnds)
+{
+    jqv::GameSessionPort& session = FeaturePorts::get<jqv::GameSessionPort>();
+    EXPECT_FALSE(session.isStartedGame());
+    session.countRelogin();
+    session.endGame();
+    EXPECT_FALSE(session.isStartedGame());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "resource/resources/BinaryResource.h"
 #include "resource/ResourceManager.h"
-#include "system/utility/SvClCommonUtil.h"
+#include "resource/SvClCommonUtil.h"
 
 #include "engine/files/FileUtils.h"
 #include "testing/files/TemporaryDirectory.h"

@@ -1,14 +1,16 @@
 #include "StartupFixture.h"
 
+#include "network/port/FeaturePorts.h"
+#include "network/port/GameSessionPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "startup/AppDelegate.h"
+#include "startup/CommandLineOption.h"
+#include "startup/GameInformation.h"
 #include "system/option/OptionSetting.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
-#include "system/startup/AppDelegate.h"
-#include "system/startup/CommandLineOption.h"
-#include "system/startup/GameInformation.h"
 
 #include "engine/testing/PictureFiles.h"
 
@@ -112,6 +114,21 @@ TEST_F(GameSessionTest, EndGameEndsTheSessionAndZeroesTheReloginNumbers)
 
     EXPECT_FALSE(GameInformation::isStartedGame());
     EXPECT_EQ(GameInformation::getReLogin().getAppliedID(), 0u);
+    EXPECT_EQ(GameInformation::getReLogin().getCurrentID(), 0u);
+}
+
+TEST_F(GameSessionTest, TheNetworkReachesTheSessionThroughThePortStartupInstalls)
+{
+    jqv::GameSessionPort& session = jqv::FeaturePorts::get<jqv::GameSessionPort>();
+    GameInformation::beginGame();
+    EXPECT_TRUE(session.isStartedGame());
+
+    session.countRelogin();
+    EXPECT_EQ(GameInformation::getReLogin().getCurrentID(), 1u);
+
+    session.endGame();
+    EXPECT_FALSE(GameInformation::isStartedGame());
+    EXPECT_FALSE(session.isStartedGame());
     EXPECT_EQ(GameInformation::getReLogin().getCurrentID(), 0u);
 }
 

@@ -1,9 +1,9 @@
 #include "StartupFixture.h"
 
+#include "startup/BuildTag.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/logging/Log.h"
 #include "system/schedule/Synchronizer.h"
-#include "system/startup/BuildTag.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "startup/StartupAndShutdown.h"
 #include "system/layer/DeactivateInputLayer.h"
-#include "system/startup/StartupAndShutdown.h"
 
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"

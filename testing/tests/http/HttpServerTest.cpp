@@ -128,7 +128,9 @@ TEST(HttpServerTest, StopsWhileAnAnswerIsStillDelayed)
 TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
 {
     testkit::HttpServer server(testkit::HttpServer::Security::Tls);
-    server.answer("/secure", testkit::HttpAnswer{200, {}, "over tls"});
+    testkit::HttpAnswer answer;
+    answer.body = "over tls";
+    server.answer("/secure", answer);
     EXPECT_EQ(server.url("/secure").rfind("https://127.0.0.1:", 0), 0u);
 
     asio::io_context context;

@@ -4,9 +4,9 @@
 #include "network/authentication/StoredValues.h"
 #include "network/authentication/revcode/HandOverAgent.h"
 #include "network/login/LoginServices.h"
+#include "network/port/GameSessionPort.h"
 #include "system/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
-#include "system/startup/GameInformation.h"
 
 #include <memory>
 
@@ -151,7 +151,7 @@ void LogOut()
     LoginServices::get().logOutPublisher();
     ResetAccountToken();
     ResetWorldID();
-    GameInformation::endGame();
+    FeaturePorts::get<GameSessionPort>().endGame();
 }
 
 void KickOut(const std::string&, int reason)

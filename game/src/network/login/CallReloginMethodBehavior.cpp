@@ -1,7 +1,7 @@
 #include "network/login/CallReloginMethodBehavior.h"
 
 #include "network/login/LoginServices.h"
-#include "system/startup/GameInformation.h"
+#include "network/port/GameSessionPort.h"
 
 namespace jqv::login {
 
@@ -14,7 +14,7 @@ constexpr int kDisconnectionRetry = 1;
 
 void CallReloginMethodBehavior::onEnter(const std::shared_ptr<Context>& context)
 {
-    GameInformation::getReLogin().terminate();
+    FeaturePorts::get<GameSessionPort>().countRelogin();
     popUpAndFinish(context->hostEntryAttempts != 0 ? kDisconnectionRetry : kDisconnectionBody,
                    LoginServices::kTouchButtons);
 }

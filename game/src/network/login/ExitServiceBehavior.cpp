@@ -1,7 +1,7 @@
 #include "network/login/ExitServiceBehavior.h"
 
 #include "network/login/LoginServices.h"
-#include "system/startup/GameInformation.h"
+#include "network/port/GameSessionPort.h"
 
 namespace jqv::login {
 
@@ -18,7 +18,7 @@ void ExitServiceBehavior::onEnter(const std::shared_ptr<Context>&)
 
 void ExitServiceBehavior::onExit(const std::shared_ptr<Context>&)
 {
-    GameInformation::endGame();
+    FeaturePorts::get<GameSessionPort>().endGame();
 }
 
 } // namespace jqv::login

@@ -2,13 +2,13 @@
 
 #include "network/authentication/Authentication.h"
 #include "network/login/Login.h"
-#include "system/startup/GameInformation.h"
+#include "network/port/GameSessionPort.h"
 
 namespace jqv::login {
 
 bool NetworkLoginPort::isStartedGame() const
 {
-    return GameInformation::isStartedGame();
+    return FeaturePorts::get<GameSessionPort>().isStartedGame();
 }
 
 bool NetworkLoginPort::isLoginExecuting() const

@@ -2,15 +2,15 @@
 
 #include "system/logging/GlobalLogger.h"
 
-#include "platform/android/AndroidLog.h"
+#include "standin/android/AndroidLog.h"
 
 namespace jqv::log {
 
 void android_logcat_sink::consume(const boost::log::record_view& record, const string_type& line)
 {
     const auto severity = record[severity_key];
-    const int priority = severity ? toAndroidLogLevel(*severity) : platform::kAndroidLogVerbose;
-    platform::androidLogWrite(priority, "vardel", line.c_str());
+    const int priority = severity ? toAndroidLogLevel(*severity) : standin::kAndroidLogVerbose;
+    standin::androidLogWrite(priority, "vardel", line.c_str());
 }
 
 } // namespace jqv::log

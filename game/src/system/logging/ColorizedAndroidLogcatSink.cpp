@@ -2,7 +2,7 @@
 
 #include "system/logging/GlobalLogger.h"
 
-#include "platform/android/AndroidLog.h"
+#include "standin/android/AndroidLog.h"
 
 namespace jqv::log {
 
@@ -20,7 +20,7 @@ const char* colourOf(SeverityLevel severity)
 
 void log_print(SeverityLevel severity, const char* colour, const std::string& line)
 {
-    platform::androidLogPrint(toAndroidLogLevel(severity), "vardel", "%s%s\033[0m\n",
+    standin::androidLogPrint(toAndroidLogLevel(severity), "vardel", "%s%s\033[0m\n",
                               colour != nullptr ? colour : "", line.c_str());
 }
 

@@ -1,4 +1,4 @@
-#include "platform/android/AndroidLog.h"
+#include "standin/android/AndroidLog.h"
 
 #include "engine/log/Log.h"
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace platform {
+namespace standin {
 
 std::string androidLogLine(int priority, const char* tag, const char* text)
 {
@@ -34,4 +34,4 @@ int androidLogPrint(int priority, const char* tag, const char* format, ...)
     return androidLogWrite(priority, tag, text.data());
 }
 
-}
+} // namespace standin

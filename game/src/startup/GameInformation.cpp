@@ -1,14 +1,14 @@
-#include "system/startup/GameInformation.h"
+#include "startup/GameInformation.h"
 
 #include "network/NetworkManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "startup/CommandLineOption.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/option/OptionSetting.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
-#include "system/startup/CommandLineOption.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 namespace jqv {

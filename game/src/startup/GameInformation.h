@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/startup/CommandLineParser.h"
+#include "startup/CommandLineParser.h"
 
 #include <functional>
 #include <string>

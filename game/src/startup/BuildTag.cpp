@@ -1,4 +1,4 @@
-#include "system/startup/BuildTag.h"
+#include "startup/BuildTag.h"
 
 namespace buildtag {
 

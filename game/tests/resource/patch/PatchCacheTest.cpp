@@ -1,6 +1,6 @@
 #include "PatchServerFixture.h"
 
-#include "../system/FrameServicesFixture.h"
+#include "../../system/FrameServicesFixture.h"
 
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"

@@ -1,6 +1,6 @@
 #include "SceneRecorder.h"
 
-#include "../system/FrameServicesFixture.h"
+#include "../FrameServicesFixture.h"
 
 #include "system/indicator/Indicator.h"
 #include "system/indicator/IndicatorLayer.h"

@@ -1,4 +1,4 @@
-#include "../system/FrameServicesFixture.h"
+#include "../FrameServicesFixture.h"
 
 #include "system/scene/transition/TransitionEffectBattleOut.h"
 #include "system/scene/transition/TransitionEffectFade.h"

@@ -1,5 +1,5 @@
-#include "../resource/ResourceFixtures.h"
-#include "../system/LogCapture.h"
+#include "../../resource/ResourceFixtures.h"
+#include "../LogCapture.h"
 
 #include "resource/ResourceManager.h"
 #include "system/layer/LoadingLayer.h"

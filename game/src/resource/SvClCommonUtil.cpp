@@ -1,4 +1,4 @@
-#include "system/utility/SvClCommonUtil.h"
+#include "resource/SvClCommonUtil.h"
 
 #include "resource/resources/BinaryResource.h"
 #include "resource/ResourceManager.h"

@@ -1,4 +1,4 @@
-#include "../system/FrameServicesFixture.h"
+#include "../FrameServicesFixture.h"
 
 #include "resource/ResourceManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform {
+namespace standin {
 
 // The priorities of the Android log.
 enum AndroidLogPriority : int {
@@ -24,4 +24,4 @@ int androidLogPrint(int priority, const char* tag, const char* format, ...) __at
 
 std::string androidLogLine(int priority, const char* tag, const char* text);
 
-}
+} // namespace standin

@@ -1,4 +1,4 @@
-#include "platform/android/AndroidLog.h"
+#include "standin/android/AndroidLog.h"
 
 #include "engine/log/Log.h"
 
@@ -23,30 +23,30 @@ protected:
 TEST_F(AndroidLogTest, WriteGivesPriorityTagAndText)
 {
     const char* record = "[2026-12-26 11:00:00][System][Error] x";
-    EXPECT_EQ(platform::androidLogWrite(platform::kAndroidLogError, "vardel", record), 1);
-    platform::androidLogWrite(platform::kAndroidLogSilent, "vardel", "severity 7");
-    platform::androidLogWrite(platform::kAndroidLogDebug, "main", "");
+    EXPECT_EQ(standin::androidLogWrite(standin::kAndroidLogError, "vardel", record), 1);
+    standin::androidLogWrite(standin::kAndroidLogSilent, "vardel", "severity 7");
+    standin::androidLogWrite(standin::kAndroidLogDebug, "main", "");
     EXPECT_THAT(m_lines,
         ElementsAre("[6][vardel] [2026-12-26 11:00:00][System][Error] x", "[8][vardel] severity 7", "[3][main] "));
 }
 
 TEST_F(AndroidLogTest, PrintFormatsLikePrintf)
 {
-    platform::androidLogPrint(platform::kAndroidLogInfo, "vardel", "%s%s\033[0m\n", "\033[1;36m", "ready");
-    platform::androidLogPrint(platform::kAndroidLogFatal, "zamvoly-sdk-external", "QZPlatform::QZRedeem %d", 5);
+    standin::androidLogPrint(standin::kAndroidLogInfo, "vardel", "%s%s\033[0m\n", "\033[1;36m", "ready");
+    standin::androidLogPrint(standin::kAndroidLogFatal, "zamvoly-sdk-external", "QZPlatform::QZRedeem %d", 5);
     EXPECT_THAT(m_lines,
         ElementsAre("[4][vardel] \033[1;36mready\033[0m\n", "[7][zamvoly-sdk-external] QZPlatform::QZRedeem 5"));
 }
 
 TEST_F(AndroidLogTest, PercentSignsInWrittenTextStayAsTheyAre)
 {
-    platform::androidLogWrite(platform::kAndroidLogWarn, "vardel", "100% %s %n");
+    standin::androidLogWrite(standin::kAndroidLogWarn, "vardel", "100% %s %n");
     EXPECT_THAT(m_lines, ElementsAre("[5][vardel] 100% %s %n"));
 }
 
 TEST_F(AndroidLogTest, MissingTagOrTextDoesNotCrash)
 {
-    platform::androidLogWrite(platform::kAndroidLogInfo, nullptr, nullptr);
+    standin::androidLogWrite(standin::kAndroidLogInfo, nullptr, nullptr);
     EXPECT_THAT(m_lines, ElementsAre("[4][] (null)"));
 }
 

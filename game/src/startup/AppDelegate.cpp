@@ -1,10 +1,10 @@
-#include "system/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "resource/ResourceManager.h"
+#include "startup/GameInformation.h"
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
-#include "system/startup/GameInformation.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/loop/Director.h"

@@ -1,8 +1,12 @@
-#include "system/startup/StartupAndShutdown.h"
+#include "startup/StartupAndShutdown.h"
 
 #include "network/NetworkManager.h"
+#include "network/port/FeaturePorts.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "startup/CommandLineOption.h"
+#include "startup/GameInformation.h"
+#include "startup/GameInformationSession.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -10,8 +14,6 @@
 #include "system/scene/SceneManager.h"
 #include "system/schedule/Synchronizer.h"
 #include "system/sound/SoundManager.h"
-#include "system/startup/CommandLineOption.h"
-#include "system/startup/GameInformation.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "system/time/GameTimer.h"
 #include "system/utility/ReleaseObjectPool.h"
@@ -21,6 +23,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace jqv {
 
@@ -99,6 +102,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
 
 void StartupAndShutdown::startup()
 {
+    FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -122,6 +126,7 @@ void StartupAndShutdown::shutdown()
     utility::ReleaseObjectPool::clear();
     log::push(log::System, log::Information, "Vardel System shutdown");
     log::terminate();
+    FeaturePorts::install<GameSessionPort>(nullptr);
 }
 
 } // namespace jqv

@@ -1,4 +1,4 @@
-#include "system/startup/CommandLineParser.h"
+#include "startup/CommandLineParser.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../system/LogCapture.h"
+#include "../../system/LogCapture.h"
 
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/sha2.h"

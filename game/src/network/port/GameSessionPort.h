@@ -1,0 +1,24 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+namespace jqv {
+
+// The game session as the login and authentication steps see it. Start-up installs the session
+// over GameInformation; until then no session exists: none is started and there is nothing to end.
+class GameSessionPort {
+public:
+    virtual ~GameSessionPort() = default;
+
+    virtual bool isStartedGame() const
+    {
+        FeaturePorts::logNotWired("GameSessionPort::isStartedGame");
+        return false;
+    }
+    // Counts a relogin, so the next game entry applies it.
+    virtual void countRelogin() { FeaturePorts::logNotWired("GameSessionPort::countRelogin"); }
+    // Closes the network, ends the session and returns to the host selector.
+    virtual void endGame() { FeaturePorts::logNotWired("GameSessionPort::endGame"); }
+};
+
+} // namespace jqv
