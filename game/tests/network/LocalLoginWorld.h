@@ -42,6 +42,7 @@ private:
 
     testing::HttpServer m_web;
     testing::ScriptedPeer m_game;
+    // Guards m_deviceToken.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::atomic<int> m_accountLogins{0};
