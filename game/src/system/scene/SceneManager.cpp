@@ -27,9 +27,7 @@ void SceneManager::initialize(engine::Node* root)
         debug::logAssertFailure("SceneManager is already initialized.");
         return;
     }
-    auto* impl = new SceneManagerImpl(hooks());
-    s_pImpl = cc_make_shared(impl);
-    impl->release();
+    s_pImpl = cc_adopt_shared(new SceneManagerImpl(hooks()));
     if (root) {
         s_pImpl->buildLayers(root);
     }
