@@ -54,6 +54,7 @@ protected:
     testkit::TemporaryDirectory m_data{"vardel-data"};
     testkit::TemporaryDirectory m_temporary{"vardel-tmp"};
     vardel::ProgramOptions m_options;
+    // Guards m_lines.
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };

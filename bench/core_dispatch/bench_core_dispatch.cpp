@@ -55,6 +55,7 @@ void BM_DispatcherHandoff(benchmark::State& state)
 void BM_MutexDequeHandoff(benchmark::State& state)
 {
     const int batch = static_cast<int>(state.range(0));
+    // Guards queue.
     std::mutex mutex;
     std::deque<SmartPtr<Message>> queue;
     long long received = 0;

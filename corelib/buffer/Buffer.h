@@ -64,6 +64,7 @@ private:
 
     tavol::vector<unsigned char> m_storage;
     unsigned int m_usedSize = 0;
+    // Not taken by the buffer itself: threads that share one lock it through getMutex.
     foundation::Mutex m_mutex;
 };
 

@@ -9,11 +9,13 @@ namespace tavol {
 class LoggingMessage : public Message {
 public:
     LoggingMessage(int senderId, int receiverId, int priority, const char* tag, const char* text);
-    virtual ~LoggingMessage();
 
     int getPriority() const { return m_priority; }
     const foundation::String<64u>& getTag() const { return m_tag; }
     const foundation::String<512u>& getText() const { return m_text; }
+
+protected:
+    virtual ~LoggingMessage();
 
 private:
     int m_priority;

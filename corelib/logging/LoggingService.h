@@ -25,7 +25,6 @@ public:
     static constexpr unsigned int TEXT_SIZE = 512;
 
     LoggingService();
-    virtual ~LoggingService();
 
     void onPreStart() override;
     int onStart() override;
@@ -53,12 +52,16 @@ public:
     int getThreshold();
     bool isWritable(int priority);
 
+protected:
+    virtual ~LoggingService();
+
 private:
     // The text is written as it stands; a "%" in it is not read again.
     void writeText(int priority, const char* tag, const char* text);
 
     std::ostream* m_pStream;
     int m_threshold = 0;
+    // Guards m_pStream and m_threshold, so lines from any thread come out whole.
     foundation::Mutex m_mutex;
 };
 

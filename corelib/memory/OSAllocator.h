@@ -22,6 +22,7 @@ public:
     int getUnusedSize() override;
 
 private:
+    // Guards m_blocks and m_usedSize.
     foundation::Mutex m_mutex;
     AVLTree<void*, unsigned int, 10u> m_blocks;
     unsigned int m_usedSize = 0;

@@ -14,7 +14,6 @@ public:
     };
 
     Message(int senderId, int receiverId, int type);
-    virtual ~Message();
 
     int getSenderId() const { return m_senderId; }
     int getReceiverId() const { return m_receiverId; }
@@ -30,6 +29,9 @@ public:
 
     long long getDueTime() const { return m_dueTime; }
     void setDueTime(long long dueTime) { m_dueTime = dueTime; }
+
+protected:
+    virtual ~Message();
 
 private:
     int m_senderId;

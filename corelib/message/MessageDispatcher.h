@@ -41,6 +41,7 @@ private:
     tavol::multiset<SmartPtr<Message>, EarlierDue> m_delayedMessages;
     tavol::queue<SmartPtr<Message>> m_readyMessages;
     Scheduler* m_pScheduler;
+    // Guards m_delayedMessages and m_readyMessages.
     foundation::Mutex m_mutex;
 };
 

@@ -8,10 +8,12 @@ namespace tavol {
 class Client : public Connection {
 public:
     explicit Client(std::unique_ptr<ChannelFactory> factory);
-    ~Client() override;
 
     // Stores the peer and requests the connecting state; the socket opens on the network thread.
     void startConnect(const tavol::string& host, unsigned short port);
+
+protected:
+    ~Client() override;
 };
 
 } // namespace tavol

@@ -33,7 +33,6 @@ public:
     explicit Connection(std::unique_ptr<ChannelFactory> factory);
     // A connection accepted by the listener with that task id.
     Connection(std::unique_ptr<ChannelFactory> factory, int listenerId, unsigned int address, unsigned short port);
-    ~Connection() override;
 
     void onPreStart() override;
     int onStart() override;
@@ -104,6 +103,8 @@ public:
     const StringSymbol RECV_WINDOW_SIZE;
 
 protected:
+    ~Connection() override;
+
     void setPeer(const tavol::string& host, unsigned short port);
 
 private:
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<ChannelFactory> m_pChannelFactory;
     std::unique_ptr<Channel> m_pSerializer;
     std::unique_ptr<Transporter> m_pTransporter;
+    // Guards m_pInstalledSocket until the network thread takes it.
     foundation::Mutex m_installMutex;
     std::unique_ptr<foundation::ISocket> m_pInstalledSocket;
     tavol::map<StringSymbol, std::unique_ptr<Contract>> m_contracts;

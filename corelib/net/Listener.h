@@ -23,7 +23,6 @@ class Connection;
 class Listener : public Task {
 public:
     Listener();
-    ~Listener() override;
 
     // The owner installs these after creating the listener, on its own thread; the network
     // thread takes them over when the listener starts, which waits for the socket and the factory.
@@ -72,13 +71,16 @@ public:
     unsigned int countAcceptAttempt() { return ++m_acceptCount; }
     unsigned int getAcceptCount() const { return m_acceptCount; }
 
+protected:
+    ~Listener() override;
+
 private:
     bool takeInstalledParts();
     tavol::vector<int> connectionIds() const;
 
     std::unique_ptr<StateMachine<Listener>> m_pStateMachine;
     std::unique_ptr<foundation::ISocket> m_pSocket;
-    // Touched by the network thread and read by the owner's.
+    // Guards m_connections, touched by the network thread and read by the owner's.
     mutable foundation::Mutex m_connectionsMutex;
     tavol::set<int> m_connections;
     std::unique_ptr<ConnectionFactory> m_pConnectionFactory;
@@ -88,6 +90,7 @@ private:
     StringSymbol m_configName;
     unsigned int m_acceptCount = 0;
 
+    // Guards the installed parts below until the network thread takes them.
     foundation::Mutex m_installMutex;
     std::unique_ptr<foundation::ISocket> m_pInstalledSocket;
     std::unique_ptr<ConnectionFactory> m_pInstalledFactory;

@@ -12,10 +12,12 @@ public:
     NetworkDataMessage(int senderId, int receiverId, int type, const TransactionData& unit);
     // A unit with an empty payload of that capacity, filled in place by the receive path.
     NetworkDataMessage(int senderId, int receiverId, int type, unsigned int capacity);
-    ~NetworkDataMessage() override;
 
     TransactionData& getData() { return m_data; }
     const TransactionData& getData() const { return m_data; }
+
+protected:
+    ~NetworkDataMessage() override;
 
 private:
     TransactionData m_data;

@@ -27,7 +27,6 @@ public:
     static constexpr int TASK_ID_OVERLAY_MANAGER = 20;
 
     NetworkService(long long period, int priority, unsigned int capacity);
-    ~NetworkService() override;
 
     // Both bases allocate through the size classes; this picks one route for the whole object.
     static void* operator new(std::size_t size);
@@ -53,6 +52,9 @@ public:
     bool onCreate() override;
     bool onRun() override;
     void onDestroy() override;
+
+protected:
+    ~NetworkService() override;
 
 private:
     bool ensureDefaultConfig(bool& failed);

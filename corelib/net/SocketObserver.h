@@ -18,7 +18,6 @@ public:
     static constexpr int MAX_DESCRIPTOR = 10240;
 
     SocketObserver();
-    virtual ~SocketObserver();
 
     void addSocket(ISocket* socket);
     void eventSelect(ISocket* socket);
@@ -33,6 +32,9 @@ public:
     int onExecute() override;
     int onEnd() override;
     void onHandleMessage(const SmartPtr<Message>& message) override;
+
+protected:
+    virtual ~SocketObserver();
 
 private:
     void poll(ISocket* socket);

@@ -85,9 +85,11 @@ private:
     std::unique_ptr<foundation::ISocket> m_pSocket;
     Buffer m_batchBuffer;
     Buffer m_sendBuffer;
+    // Guards m_sendBuffer.
     foundation::Mutex m_sendMutex;
     Buffer m_receiveBuffer;
     unsigned int m_receiveOffset = 0;
+    // Guards m_messagePool.
     foundation::Mutex m_poolMutex;
     tavol::vector<SmartPtr<Message>> m_messagePool;
     tavol::vector<SmartPtr<Message>> m_workingList;

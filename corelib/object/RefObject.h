@@ -7,10 +7,17 @@ namespace tavol {
 
 // An object that counts its references under its own recursive mutex and
 // deletes itself when the last one goes.
+//
+// Most counted classes live on the heap only and are held through SmartPtr:
+// Task and every task (Connection, Listener, the services), Message and its
+// kinds, Timer and the delegates' callables. Their destructors are protected,
+// so only the last reference deletes them. Resource and its family (Buffer,
+// File, XML, PropertyList, Config and the game's resources) are value types
+// as well: a Buffer or a Config is often a plain member or a local, so they
+// keep public destructors. One made by value is never handed to a SmartPtr.
 class RefObject : public virtual MemObject {
 public:
     RefObject() = default;
-    virtual ~RefObject() = default;
 
     RefObject(const RefObject&) = delete;
     RefObject& operator=(const RefObject&) = delete;
@@ -22,7 +29,11 @@ public:
 
     int getReferenceCount();
 
+protected:
+    virtual ~RefObject() = default;
+
 private:
+    // Guards m_referenceCount.
     foundation::Mutex m_referenceMutex;
     int m_referenceCount = 0;
 };

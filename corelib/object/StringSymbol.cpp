@@ -9,6 +9,7 @@ namespace {
 // The pool and its lock live until the process ends: symbols held by static
 // objects stay valid during their destruction.
 struct SymbolPool {
+    // Guards texts.
     foundation::Mutex mutex;
     tavol::set<tavol::string> texts;
 };

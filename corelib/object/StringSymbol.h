@@ -33,6 +33,7 @@ private:
     std::uintptr_t address() const { return reinterpret_cast<std::uintptr_t>(m_pString); }
 
     const tavol::string* m_pString;
+    // Guards nothing yet: the pooled text has the pool's own lock.
     foundation::Mutex m_mutex;
 };
 

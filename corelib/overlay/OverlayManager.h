@@ -30,7 +30,6 @@ public:
     static constexpr short MAX_NODE_ID = 100;
 
     OverlayManager(short nodeId, bool listen);
-    ~OverlayManager() override;
 
     // Filling the graph; ids outside 0..MAX_NODE_ID are refused with a WARN line.
     bool addNode(const OverlayGraphNode& node);
@@ -59,6 +58,9 @@ public:
     int onEnd() override;
     void onHandleMessage(const SmartPtr<Message>& message) override;
 
+protected:
+    ~OverlayManager() override;
+
 private:
     struct Route {
         short target;
@@ -76,6 +78,7 @@ private:
     tavol::map<int, short> m_connectionTable;
     const bool m_listen;
     ContractBinder m_contractBinder;
+    // Guards m_graph, m_connectionTable and m_contractBinder.
     mutable foundation::Mutex m_mutex;
 };
 

@@ -32,6 +32,7 @@ public:
 private:
     void refill();
 
+    // Guards m_state, m_index and m_seeded.
     foundation::Mutex m_mutex;
     std::uint64_t m_state[STATE_SIZE];
     unsigned int m_index = 0;

@@ -24,7 +24,6 @@ class File;
 class ResourceManager : public Task {
 public:
     ResourceManager();
-    virtual ~ResourceManager();
 
     void onPreStart() override;
     int onStart() override;
@@ -57,10 +56,15 @@ public:
     SmartPtr<XML> loadXML(const StringSymbol& name, const char* fileName);
     SmartPtr<Config> loadConfig(const StringSymbol& name, const char* fileName);
 
+protected:
+    virtual ~ResourceManager();
+
 private:
     tavol::vector<foundation::String<512u>> m_paths;
+    // Guards m_paths.
     foundation::Mutex m_pathMutex;
     tavol::map<StringSymbol, SmartPtr<Resource>> m_resources;
+    // Guards m_resources.
     foundation::Mutex m_resourceMutex;
 };
 

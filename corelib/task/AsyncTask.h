@@ -11,7 +11,6 @@ namespace tavol {
 class AsyncTask : public Task, public foundation::Thread {
 public:
     AsyncTask(long long period, int priority);
-    virtual ~AsyncTask();
 
     // Work shared with the thread, on the scheduler's thread.
     virtual void onSync() = 0;
@@ -25,9 +24,12 @@ public:
     int onEnd() override;
 
 protected:
+    virtual ~AsyncTask();
+
     foundation::Mutex& getTaskMutex() { return m_taskMutex; }
 
 private:
+    // Held by onSync and by the thread's state check: what a subclass shares between them.
     foundation::Mutex m_taskMutex;
     long long m_threadPeriod;
     int m_threadPriority;

@@ -62,6 +62,7 @@ private:
     tavol::map<int, SmartPtr<Task>> m_taskMap;
     unsigned long long m_lastUpdateTime = 0;
     IdGenerator<int> m_idGenerator;
+    // Guards the task lists, m_taskMap and m_idGenerator.
     foundation::Mutex m_mutex;
     std::unique_ptr<MessageDispatcher> m_pDispatcher;
 };

@@ -26,7 +26,6 @@ public:
     };
 
     Task();
-    virtual ~Task();
 
     virtual void onPreStart() = 0;
     // 1 goes on to execute, 2 to end; anything else is called again.
@@ -44,6 +43,9 @@ public:
     unsigned long long getNextTime() const { return m_nextTime; }
     Scheduler* getScheduler() const { return m_pScheduler; }
     bool isFinished() const { return m_state == STATE_FINISHED; }
+
+protected:
+    virtual ~Task();
 
 private:
     friend class Scheduler;

@@ -12,7 +12,6 @@ namespace tavol {
 class Timer : public RefObject {
 public:
     Timer();
-    virtual ~Timer();
 
     // Advances the time by the source's progress since the last call.
     void update();
@@ -29,6 +28,9 @@ public:
 
     // Moves the time towards target - base over duration milliseconds from start.
     void setCorrection(long long target, long long base, long long start, long long duration);
+
+protected:
+    virtual ~Timer();
 
 private:
     long long readSource() const;

@@ -25,6 +25,7 @@ public:
 private:
     AutoreleasePool() = default;
 
+    // Guards m_objects.
     mutable std::mutex m_mutex;
     std::vector<Ref*> m_objects;
 };

@@ -26,6 +26,7 @@ public:
 private:
     MainThreadQueue() = default;
 
+    // Guards m_tasks.
     mutable std::mutex m_mutex;
     std::deque<std::function<void()>> m_tasks;
 };

@@ -39,9 +39,11 @@ private:
 
     std::string packageFilePath(const std::string& packagePath) const;
 
+    // Guards s_instance.
     static std::mutex s_instanceMutex;
     static std::unique_ptr<FileUtils> s_instance;
 
+    // Guards the three paths below.
     mutable std::mutex m_mutex;
     std::string m_packageRoot;
     std::string m_writablePath;

@@ -16,6 +16,7 @@ public:
     std::size_t size() const;
 
 private:
+    // Guards m_events.
     mutable std::mutex m_mutex;
     std::vector<InputEvent> m_events;
 };

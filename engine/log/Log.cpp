@@ -11,6 +11,7 @@ namespace {
 
 std::mutex& sinkMutex()
 {
+    // Guards currentSink().
     static std::mutex mutex;
     return mutex;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@ Director* g_director = nullptr;
 Director& Director::getInstance()
 {
     if (!g_director) {
+        MainThread::record();
         g_director = new Director;
     }
     return *g_director;

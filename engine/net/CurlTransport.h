@@ -27,6 +27,7 @@ private:
     };
     class Worker;
 
+    // Guards m_pending and m_stopped, shared with the worker thread.
     std::mutex m_mutex;
     std::deque<Pending> m_pending;
     bool m_stopped = false;

@@ -38,6 +38,7 @@ private:
     void load();
     void keepCorruptFileAside(const std::string& reason);
 
+    // Guards s_instance.
     static std::mutex s_instanceMutex;
     static std::unique_ptr<UserDefaults> s_instance;
 

@@ -91,6 +91,7 @@ private:
     ManualClock m_clock;
     gfx::RecordingDevice* m_device = nullptr;
     FakeTransport* m_http = nullptr;
+    // Guards m_logLines.
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_logLines;
 };

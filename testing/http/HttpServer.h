@@ -83,6 +83,7 @@ private:
     HttpAnswer answerFor(const HttpRecordedRequest& request);
     void record(const HttpRecordedRequest& request);
 
+    // Guards m_routes and m_requests; m_requestArrived waits on it.
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_requestArrived;
     std::map<std::string, Responder> m_routes;

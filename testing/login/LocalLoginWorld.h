@@ -44,6 +44,7 @@ private:
 
     HttpServer m_web;
     ScriptedPeer m_game;
+    // Guards m_deviceToken.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::atomic<int> m_accountLogins{0};

@@ -91,6 +91,7 @@ private:
     bool m_repeatPacketNumber = false;
     bool m_silent = false;
 
+    // Guards the script state below; m_changed waits on it.
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::deque<std::function<void()>> m_commands;

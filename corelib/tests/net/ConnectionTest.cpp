@@ -37,6 +37,7 @@ public:
         payloads.push_back(nettest::payloadOf(unit));
         threads.push_back(std::this_thread::get_id());
     }
+    // Guards payloads and threads.
     std::mutex mutex;
     std::vector<std::string> payloads;
     std::vector<std::thread::id> threads;

@@ -35,6 +35,7 @@ private:
 class KeepingConnectionFactory : public tavol::ConnectionFactory {
 public:
     struct Accepted {
+        // Guards connections.
         std::mutex mutex;
         std::vector<tavol::SmartPtr<tavol::Connection>> connections;
     };

@@ -27,6 +27,7 @@ struct Deliveries {
         std::string payload;
     };
 
+    // Guards list.
     std::mutex mutex;
     std::vector<Delivery> list;
 

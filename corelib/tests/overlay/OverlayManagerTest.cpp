@@ -173,7 +173,8 @@ TEST_F(OverlayManagerSendTest, LinksAndNeighboursFollowTheirConnections)
 TEST(OverlayManagerGraphTest, NodeIdsOutsideTheRouteArraysAreRefused)
 {
     tavol::testing::EngineFixture engine;
-    OverlayManager manager(1, false);
+    const tavol::SmartPtr<OverlayManager> pManager(new OverlayManager(1, false));
+    OverlayManager& manager = *pManager;
     EXPECT_FALSE(manager.addNode(overlaytest::makeNode(101, "big")));
     EXPECT_FALSE(manager.addEdge(1, -5, 1));
     EXPECT_TRUE(manager.addNode(overlaytest::makeNode(100, "edge")));
@@ -185,7 +186,8 @@ TEST(OverlayManagerGraphTest, NodeIdsOutsideTheRouteArraysAreRefused)
 TEST(OverlayManagerGraphTest, BroadcastWithoutOtherNodesSendsNothing)
 {
     tavol::testing::EngineFixture engine;
-    OverlayManager manager(5, false);
+    const tavol::SmartPtr<OverlayManager> pManager(new OverlayManager(5, false));
+    OverlayManager& manager = *pManager;
     manager.addNode(overlaytest::makeNode(5, "alone"));
     tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
     EXPECT_FALSE(manager.sendData(&unit));

@@ -20,6 +20,7 @@ protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
 
 private:
+    // Guards m_text.
     mutable std::mutex m_mutex;
     std::string m_text;
 };

@@ -25,6 +25,7 @@
 #include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
 #include "corelib/xml/DefaultConfig.h"
+#include "engine/base/MainThread.h"
 #include "engine/loop/Director.h"
 #include "engine/net/HttpClient.h"
 #include "protocol/login_social_field/t_ReauthCode.h"
@@ -67,6 +68,7 @@ std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount
 
 std::shared_ptr<NetworkManager> NetworkManager::getInstance()
 {
+    engine::MainThread::check("NetworkManager::getInstance");
     static const std::shared_ptr<NetworkManager> instance = [] {
         NetworkManager* manager = new NetworkManager();
         std::shared_ptr<NetworkManager> shared = cc_make_shared(manager);
@@ -107,6 +109,7 @@ NetworkManager::~NetworkManager()
 
 bool NetworkManager::initialize()
 {
+    engine::MainThread::check("NetworkManager::initialize");
     clearLoginRecord();
     m_idle = true;
     if (m_initialized) {

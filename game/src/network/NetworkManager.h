@@ -119,6 +119,7 @@ private:
     bool m_initialized = false;
     GmClContract* m_pPrimarySession = nullptr;
     GmClContract* m_pSecondarySession = nullptr;
+    // Guards m_references.
     mutable std::mutex m_referenceMutex;
     std::map<GmClContract*, tavol::SmartPtr<tavol::Connection>> m_references;
     LastLoginInfo m_lastLoginInfo;
@@ -128,6 +129,7 @@ private:
     DisconnectedDelegate m_disconnected;
     std::unique_ptr<tavol::Engine> m_pEngine;
 
+    // Guards m_connectionEvents, posted from the network thread.
     std::mutex m_connectionEventMutex;
     std::vector<ConnectionEvent> m_connectionEvents;
 };

@@ -51,6 +51,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Cache>> m_cache;
     std::deque<std::string> m_removalQueue;
     std::atomic<unsigned long long> m_currentTime{0};
+    // Guards m_cache and m_removalQueue.
     mutable std::mutex m_mutex;
 };
 

@@ -50,6 +50,7 @@ private:
     std::shared_ptr<const Tables> tables() const;
 
     std::shared_ptr<const Tables> m_pTables;
+    // Guards m_pTables, the pointer; the tables it shares never change.
     mutable std::mutex m_tablesMutex;
     std::shared_ptr<MicroBinCacheStorage> m_pMicroBinCache;
 };

@@ -29,6 +29,7 @@ private:
     std::string patchDirectory() const;
 
     std::string m_patchDirectory;
+    // Guards m_patchDirectory.
     mutable std::mutex m_directoryMutex;
 };
 

@@ -58,6 +58,7 @@ public:
 
     private:
         std::thread m_thread;
+        // Guards m_completed.
         std::mutex m_mutex;
         std::vector<std::shared_ptr<Resource>> m_completed;
         std::atomic<bool> m_running{false};
@@ -118,6 +119,7 @@ private:
 
     std::unordered_map<std::string, LoadingCallback> m_pending;
     std::unordered_map<std::string, LoadingCallback> m_deferred;
+    // Guards m_loadingQueue; m_queueSignal waits on it.
     std::mutex m_queueMutex;
     std::deque<std::shared_ptr<Resource>> m_loadingQueue;
     std::condition_variable m_queueSignal;
@@ -126,6 +128,7 @@ private:
     std::shared_ptr<MicroBinCacheStorage> m_pMicroBinCache;
     ResourceTable m_cache{10};
     std::string m_sweepCursor;
+    // Guards m_cache: held by each update and by the swap after a patch.
     std::mutex m_updateMutex;
     std::list<std::weak_ptr<Resource>> m_reloadList;
     AsyncLoader m_loader;

@@ -56,6 +56,7 @@ public:
 
 private:
     engine::testing::Harness m_harness;
+    // Guards m_lines.
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };

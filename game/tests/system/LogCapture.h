@@ -49,6 +49,7 @@ public:
     }
 
 private:
+    // Guards m_lines.
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };

@@ -10,6 +10,7 @@ namespace {
 
 std::mutex& directoryMutex()
 {
+    // Guards recordedCacheDirectory().
     static std::mutex mutex;
     return mutex;
 }

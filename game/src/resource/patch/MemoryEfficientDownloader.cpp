@@ -3,7 +3,6 @@
 #include "resource/File.h"
 #include "resource/FileSystem.h"
 #include "resource/patch/PatchLog.h"
-#include "resource/patch/SafeDelete.h"
 #include "resource/patch/sha2.h"
 #include "system/logging/Log.h"
 
@@ -11,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,25 +27,14 @@ void initializeCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct CurlHandleCleanup {
+    void operator()(CURL* pHandle) const { curl_easy_cleanup(pHandle); }
+};
+
 } // namespace
 
 class MemoryEfficientDownloader::Impl {
 public:
-    ~Impl()
-    {
-        safe_delete(pFile);
-        safe_delete(pDigest);
-        releaseHandle();
-    }
-
-    void releaseHandle()
-    {
-        if (pHandle != nullptr) {
-            curl_easy_cleanup(pHandle);
-            pHandle = nullptr;
-        }
-    }
-
     CURLcode setOptions(const Parameters& parameters);
 
     static size_t onWrite(char* data, size_t size, size_t count, void* userData);
@@ -54,11 +43,11 @@ public:
 
     std::string url;
     std::atomic<bool> canceled{false};
-    // Owned; present only during a request.
-    File* pFile = nullptr;
-    // Owned; present only during a request.
-    sha2* pDigest = nullptr;
-    CURL* pHandle = nullptr;
+    // Present only during a request.
+    std::unique_ptr<File> pFile;
+    // Present only during a request.
+    std::unique_ptr<sha2> pDigest;
+    std::unique_ptr<CURL, CurlHandleCleanup> pHandle;
     std::atomic<float> progress{0.0f};
 };
 
@@ -68,7 +57,7 @@ CURLcode MemoryEfficientDownloader::Impl::setOptions(const Parameters& parameter
     CURLcode code = CURLE_OK;
     const auto set = [this, &code](CURLoption option, auto value) {
         if (code == CURLE_OK) {
-            code = curl_easy_setopt(pHandle, option, value);
+            code = curl_easy_setopt(pHandle.get(), option, value);
         }
     };
     set(CURLOPT_URL, url.c_str());
@@ -131,13 +120,12 @@ void MemoryEfficientDownloader::initialize()
 {
     initializeCurlOnce();
     m_pImpl->progress.store(0.0f);
-    m_pImpl->releaseHandle();
-    m_pImpl->pHandle = curl_easy_init();
+    m_pImpl->pHandle.reset(curl_easy_init());
 }
 
 void MemoryEfficientDownloader::terminate()
 {
-    m_pImpl->releaseHandle();
+    m_pImpl->pHandle.reset();
 }
 
 bool MemoryEfficientDownloader::request(const std::string& url, const std::string& path,
@@ -146,24 +134,24 @@ bool MemoryEfficientDownloader::request(const std::string& url, const std::strin
     Impl& impl = *m_pImpl;
     impl.progress.store(0.0f);
     impl.url = url;
-    impl.pDigest = new sha2;
+    impl.pDigest = std::make_unique<sha2>();
     impl.pDigest->Init(sha2::kSha1);
 
     if (!FileSystem::IsDirExist(FileSystem::FileDir(path))) {
         FileSystem::ForceDirectories(path);
     }
-    impl.pFile = new File;
+    impl.pFile = std::make_unique<File>();
     const unsigned mode = File::kBinary | (append ? File::kAppend : File::kWrite);
     if (!impl.pFile->open(path, mode)) {
-        safe_delete(impl.pFile);
-        safe_delete(impl.pDigest);
+        impl.pFile.reset();
+        impl.pDigest.reset();
         Log("writeOpen failed %s", path.c_str());
         return false;
     }
 
     CURLcode code = impl.pHandle == nullptr ? CURLE_FAILED_INIT : impl.setOptions(parameters);
     if (code == CURLE_OK) {
-        code = curl_easy_perform(impl.pHandle);
+        code = curl_easy_perform(impl.pHandle.get());
     }
     impl.pDigest->End();
     const std::uint32_t sizeOnDisk = impl.pFile->size();
@@ -174,10 +162,10 @@ bool MemoryEfficientDownloader::request(const std::string& url, const std::strin
         log::push(log::Patch, log::Error, "curl failed, curl error code %d", static_cast<int>(code));
     } else {
         long status = 0;
-        curl_easy_getinfo(impl.pHandle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(impl.pHandle.get(), CURLINFO_RESPONSE_CODE, &status);
         Log("response code %d", static_cast<int>(status));
         curl_off_t contentLength = -1;
-        curl_easy_getinfo(impl.pHandle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &contentLength);
+        curl_easy_getinfo(impl.pHandle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &contentLength);
         if (status != kHttpOk) {
             log::push(log::Patch, log::Error, "curl failed, http response code %d", static_cast<int>(status));
         } else if (static_cast<std::uint32_t>(contentLength) != sizeOnDisk) {
@@ -191,8 +179,8 @@ bool MemoryEfficientDownloader::request(const std::string& url, const std::strin
         out->hash = impl.pDigest->StringHash();
         out->size = sizeOnDisk;
     }
-    safe_delete(impl.pDigest);
-    safe_delete(impl.pFile);
+    impl.pDigest.reset();
+    impl.pFile.reset();
     return succeeded;
 }
 

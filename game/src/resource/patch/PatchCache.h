@@ -42,7 +42,9 @@ private:
     // Read once at construction and never changed, so it is read without a lock.
     std::unordered_map<std::string, resource::internal::FileInfo> m_remoteEntries;
     std::map<std::string, resource::internal::FileInfo> m_cachedEntries;
+    // Guards m_cachedEntries.
     std::mutex m_mapMutex;
+    // Held for the whole of one on-demand download, so such downloads run one at a time.
     std::mutex m_downloadMutex;
     std::string m_patchDirectory;
     std::string m_root;

@@ -31,6 +31,7 @@ private:
     resource::internal::FileInfo m_resultEntry;
     bool m_success = false;
     MemoryEfficientDownloader* m_pCurrentDownloader = nullptr;
+    // Guards m_pCurrentDownloader, read by progress queries from any thread.
     mutable std::mutex m_mutex;
 };
 

@@ -1,23 +1,17 @@
 #include "resource/patch/PatchScheduler.h"
 
-#include "resource/File.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
+#include "resource/patch/FileListPlan.h"
 #include "resource/patch/MemoryEfficientDownloader.h"
 #include "resource/patch/PatchDownloadJob.h"
 #include "resource/patch/PatchLog.h"
 #include "resource/patch/PatchWorker.h"
 #include "resource/patch/SaveFileList.h"
-#include "resource/patch/sha2.h"
 #include "system/logging/Log.h"
 
-#include <boost/xpressive/xpressive_dynamic.hpp>
-
 #include <algorithm>
-#include <dirent.h>
 #include <thread>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace jqv::patcher {
 
@@ -32,27 +26,6 @@ constexpr const char* kRemoteListDigestName = "filelist.hash";
 constexpr const char* kRemoteListDownloadName = "filelist.txt.tmp";
 constexpr const char* kDelayRulePath = "system/delay_download.txt";
 constexpr const char* kPreRulePath = "system/pre_download.txt";
-constexpr unsigned kHashChunkBytes = 65536;
-
-const char* const kServerDirectoryFiles[] = {
-    "hostentry.json",
-    "servicehost.json",
-    "servicehost.json.ios",
-    "servicehost.json.android",
-    "servicehost.json.windows",
-};
-
-std::string joinPatterns(const std::vector<std::string>& parts, const char* separator)
-{
-    std::string joined;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            joined += separator;
-        }
-        joined += parts[i];
-    }
-    return joined;
-}
 
 std::vector<std::string> splitLines(const std::vector<unsigned char>& bytes)
 {
@@ -220,7 +193,7 @@ std::uint64_t PatchScheduler::getStorageFreeSize() const
 void PatchScheduler::wipeFiles()
 {
     FileList found;
-    appendLocalFileList("", found, true);
+    makePlan().appendLocalFileList("", found, true);
     for (const FileInfo& entry : found) {
         FileSystem::RemoveFile(m_patchDirectory + entry.path);
     }
@@ -240,10 +213,14 @@ void* PatchScheduler::main()
         setRunningState(kRunningStateNetworkFailure);
         return nullptr;
     }
-    removeServerDirectoryFiles(remote);
-    eraseUnnecessaryLocalFiles(remote, local);
+    FileListPlan::removeServerDirectoryFiles(remote);
+    setRunningState(kRunningStateErasing);
+    makePlan().eraseUnnecessaryLocalFiles(remote, local);
+    setRunningState(kRunningStateComparing);
     FileList changed;
-    detectRemoteChanges(remote, local, changed);
+    FileList downloads;
+    makePlan().detectRemoteChanges(remote, local, changed, downloads);
+    setDownloadFiles(downloads);
     resource::internal::SaveFileList(m_root + kLocalListName, local);
     if (!checkFreeSpace(remote, local, changed)) {
         setRunningState(kRunningStateNotEnoughStorage);
@@ -266,7 +243,7 @@ bool PatchScheduler::prepareLists(FileList& local, FileList& remote)
 {
     if (!resource::internal::LoadFileList(m_root + kLocalListName, local) || local.empty()) {
         local.clear();
-        appendLocalFileList("", local, false);
+        makePlan().appendLocalFileList("", local, false);
     }
     FileInfo listEntry;
     listEntry.path = kRemoteListName;
@@ -285,18 +262,11 @@ bool PatchScheduler::prepareLists(FileList& local, FileList& remote)
     return true;
 }
 
-void PatchScheduler::removeServerDirectoryFiles(FileList& remote) const
-{
-    remote.remove_if([](const FileInfo& entry) {
-        return std::any_of(std::begin(kServerDirectoryFiles), std::end(kServerDirectoryFiles),
-            [&entry](const char* name) { return entry.path == name; });
-    });
-}
-
 bool PatchScheduler::checkFreeSpace(const FileList& remote, const FileList& local, const FileList& changed)
 {
-    const auto remoteSize = static_cast<std::int64_t>(getTotalFileSize(remote));
-    const auto localSize = static_cast<std::int64_t>(getTotalFileSize(local) + getTotalFileSize(changed));
+    const auto remoteSize = static_cast<std::int64_t>(FileListPlan::getTotalFileSize(remote));
+    const auto localSize =
+        static_cast<std::int64_t>(FileListPlan::getTotalFileSize(local) + FileListPlan::getTotalFileSize(changed));
     const auto freeSpace = static_cast<std::int64_t>(getStorageFreeSize());
     const std::int64_t needed = remoteSize + kFreeSpaceMargin - localSize;
     log::push(log::Resource, log::Information,
@@ -318,42 +288,8 @@ bool PatchScheduler::applyDeferralRules(const FileList& remote, FileList& local,
         return false;
     }
     preLines.insert(preLines.end(), m_additionalPreDownloadFiles.begin(), m_additionalPreDownloadFiles.end());
-    const std::string delayPattern = joinPatterns(delayLines, "|");
-    const std::string prePattern = joinPatterns(preLines, "|");
-    log::push(log::Patch, log::Debug, "delayDownloadRegex: %s", delayPattern.c_str());
-    log::push(log::Patch, log::Debug, "preDownloadRegex: %s", prePattern.c_str());
-
-    namespace xpressive = boost::xpressive;
-    xpressive::sregex delay;
-    xpressive::sregex pre;
-    try {
-        delay = xpressive::sregex::compile(delayPattern);
-        pre = xpressive::sregex::compile(prePattern);
-    } catch (const xpressive::regex_error& error) {
-        // Deferring nothing downloads every file now, which is never a wrong result.
-        log::push(log::Patch, log::Error, "deferral rules are not valid regular expressions, nothing deferred: %s",
-            error.what());
-        return true;
-    }
-
-    std::unordered_map<std::string, const FileInfo*> changedByPath;
-    for (const FileInfo& entry : changed) {
-        changedByPath.emplace(entry.path, &entry);
-    }
-    m_deferredList.clear();
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    for (auto entry = m_downloadQueue.begin(); entry != m_downloadQueue.end();) {
-        if (!xpressive::regex_match(entry->path, delay) || xpressive::regex_match(entry->path, pre)) {
-            ++entry;
-            continue;
-        }
-        m_deferredList.push_back(*entry);
-        const auto oldVersion = changedByPath.find(entry->path);
-        if (oldVersion != changedByPath.end()) {
-            local.push_back(*oldVersion->second);
-        }
-        entry = m_downloadQueue.erase(entry);
-    }
+    FileListPlan::applyDeferralRules(delayLines, preLines, changed, m_downloadQueue, local, m_deferredList);
     return true;
 }
 
@@ -431,168 +367,17 @@ void PatchScheduler::reclaimOutstandingJobs()
     m_busyWorkers.clear();
 }
 
+FileListPlan PatchScheduler::makePlan()
+{
+    return FileListPlan(m_patchDirectory, m_breakOut, m_progressSubTotal);
+}
+
 void PatchScheduler::untrack(const PatchDownloadJob* job)
 {
     std::lock_guard<std::mutex> lock(m_trackedJobMutex);
     if (m_pTrackedJob == job) {
         m_pTrackedJob = nullptr;
     }
-}
-
-bool PatchScheduler::appendLocalFileList(const std::string& dir, FileList& list, bool skipHash)
-{
-    Log("appendLocalFileList start");
-    const std::string directory = m_patchDirectory + dir;
-    DIR* handle = ::opendir(directory.c_str());
-    if (handle == nullptr) {
-        Log("appendLocalFileList error");
-        return false;
-    }
-    while (const dirent* found = ::readdir(handle)) {
-        const std::string name = found->d_name;
-        const std::string fullPath = directory + name;
-        if (!FileSystem::IsDirExist(fullPath)) {
-            FileInfo entry;
-            entry.path = dir + name;
-            Log("%s", entry.path.c_str());
-            if (!skipHash) {
-                entry.hash = calculateHash(fullPath);
-                long modified = 0;
-                FileSystem::GetFileSizeAndLastUpdate(fullPath, entry.size, modified);
-                entry.lastUpdateTime = static_cast<std::int32_t>(modified);
-            }
-            Log("calculated hash %s", entry.hash.c_str());
-            list.push_back(std::move(entry));
-        } else if (name.front() != '.') {
-            Log("%s (DIR)", (dir + name).c_str());
-            appendLocalFileList(dir + name + "/", list, skipHash);
-        }
-        if (isBreakOut()) {
-            break;
-        }
-    }
-    ::closedir(handle);
-    return true;
-}
-
-std::string PatchScheduler::calculateHash(const std::string& fullPath)
-{
-    sha2 digest;
-    digest.Init(sha2::kSha1);
-    File file;
-    if (file.open(fullPath, File::kRead | File::kBinary)) {
-        std::vector<unsigned char> chunk(kHashChunkBytes);
-        unsigned read = 0;
-        while ((read = file.read(chunk.data(), kHashChunkBytes)) > 0) {
-            digest.Update(chunk.data(), read);
-        }
-    }
-    digest.End();
-    return digest.StringHash();
-}
-
-FileInfo PatchScheduler::generateFileInfo(const std::string& path)
-{
-    FileInfo entry;
-    const std::string fullPath = m_patchDirectory + path;
-    entry.hash = calculateHash(fullPath);
-    long modified = 0;
-    FileSystem::GetFileSizeAndLastUpdate(fullPath, entry.size, modified);
-    entry.lastUpdateTime = static_cast<std::int32_t>(modified);
-    entry.path = path;
-    return entry;
-}
-
-void PatchScheduler::eraseUnnecessaryLocalFiles(const FileList& remote, FileList& local)
-{
-    setRunningState(kRunningStateErasing);
-    std::unordered_set<std::string> remotePaths;
-    for (const FileInfo& entry : remote) {
-        remotePaths.insert(entry.path);
-    }
-    const std::size_t count = local.size();
-    std::size_t index = 0;
-    for (auto entry = local.begin(); entry != local.end(); ++index) {
-        m_progressSubTotal.store(static_cast<float>(index) / static_cast<float>(count));
-        if (remotePaths.count(entry->path) > 0) {
-            if (isBreakOut()) {
-                break;
-            }
-            ++entry;
-            continue;
-        }
-        const std::string fullPath = m_patchDirectory + entry->path;
-        Log("remove file [%s]", fullPath.c_str());
-        FileSystem::RemoveFile(fullPath);
-        entry = local.erase(entry);
-    }
-    m_progressSubTotal.store(0.0f);
-}
-
-void PatchScheduler::detectRemoteChanges(const FileList& remote, FileList& local, FileList& changed)
-{
-    setRunningState(kRunningStateComparing);
-    changed.clear();
-    std::unordered_map<std::string, FileList::iterator> localByPath;
-    for (auto entry = local.begin(); entry != local.end(); ++entry) {
-        localByPath.emplace(entry->path, entry);
-    }
-    FileList downloads;
-    const std::size_t count = remote.size();
-    std::size_t index = 0;
-    for (const FileInfo& wanted : remote) {
-        m_progressSubTotal.store(static_cast<float>(index++) / static_cast<float>(count));
-        const auto present = localByPath.find(wanted.path);
-        if (present != localByPath.end()) {
-            if (!compareFile(*present->second, wanted)) {
-                downloads.push_back(wanted);
-                changed.push_back(*present->second);
-                local.erase(present->second);
-                localByPath.erase(present);
-            }
-            if (isBreakOut()) {
-                downloads.clear();
-                break;
-            }
-        } else if (FileSystem::IsFileExist(m_patchDirectory + wanted.path)) {
-            Log("found file [%s]", (m_patchDirectory + wanted.path).c_str());
-            FileInfo found = generateFileInfo(wanted.path);
-            if (compareFile(found, wanted)) {
-                local.push_back(std::move(found));
-            } else {
-                downloads.push_back(wanted);
-                changed.push_back(std::move(found));
-            }
-        } else {
-            downloads.push_back(wanted);
-        }
-    }
-    setDownloadFiles(downloads);
-    m_progressSubTotal.store(0.0f);
-}
-
-bool PatchScheduler::compareFile(const FileInfo& a, const FileInfo& b)
-{
-    if (a.size != b.size) {
-        Log("file size %lld != %lld", static_cast<long long>(a.size), static_cast<long long>(b.size));
-        return false;
-    }
-    if (a.hash != b.hash) {
-        Log("file hash %s != %s", a.hash.c_str(), b.hash.c_str());
-        return false;
-    }
-    const std::string fullPath = m_patchDirectory + a.path;
-    Log("real file check [%s]", fullPath.c_str());
-    if (!FileSystem::IsFileExist(fullPath)) {
-        Log("file not exist");
-        return false;
-    }
-    const std::uint32_t sizeOnDisk = FileSystem::GetFileSize(fullPath);
-    if (sizeOnDisk != b.size) {
-        Log("real file size %lld != %lld", static_cast<long long>(sizeOnDisk), static_cast<long long>(b.size));
-        return false;
-    }
-    return true;
 }
 
 void PatchScheduler::setDownloadFiles(const FileList& files)
@@ -631,7 +416,7 @@ bool PatchScheduler::proceedQueue(FileList& local)
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
             m_downloadQueue.push_back(download->getExpectedEntry());
-            queuedBytes = getTotalFileSize(m_downloadQueue);
+            queuedBytes = FileListPlan::getTotalFileSize(m_downloadQueue);
         }
         if (++m_retryCount > kMaxRetries) {
             setRunningState(getStorageFreeSize() < queuedBytes ? kRunningStateNotEnoughStorage
@@ -689,15 +474,6 @@ PatchWorker* PatchScheduler::getFinishedWorker()
             return nullptr;
         }
     }
-}
-
-std::uint64_t PatchScheduler::getTotalFileSize(const FileList& files)
-{
-    std::uint64_t total = 0;
-    for (const FileInfo& entry : files) {
-        total += entry.size;
-    }
-    return total;
 }
 
 } // namespace jqv::patcher

@@ -2,6 +2,7 @@
 
 #include "resource/FileInfo.h"
 #include "resource/patch/Condition.h"
+#include "resource/patch/FileListPlan.h"
 #include "resource/patch/PatchEnvironment.h"
 #include "resource/patch/RunningState.h"
 #include "resource/patch/Thread.h"
@@ -25,7 +26,7 @@ class PatchWorker;
 // the downloads to two workers. State, counters and progress may be read from any thread.
 class PatchScheduler : public Thread {
 public:
-    using FileList = std::list<resource::internal::FileInfo>;
+    using FileList = FileListPlan::FileList;
     using StateDelegate = event::Delegate<void(RunningState)>;
     using StateEvent = event::Event<StateDelegate>;
 
@@ -59,19 +60,6 @@ public:
     const std::string& getRoot() const { return m_root; }
     const std::string& getUrl() const { return m_url; }
 
-    bool appendLocalFileList(const std::string& dir, FileList& list, bool skipHash);
-    std::string calculateHash(const std::string& fullPath);
-    resource::internal::FileInfo generateFileInfo(const std::string& path);
-    void eraseUnnecessaryLocalFiles(const FileList& remote, FileList& local);
-    void detectRemoteChanges(const FileList& remote, FileList& local, FileList& changed);
-    bool compareFile(const resource::internal::FileInfo& a, const resource::internal::FileInfo& b);
-    void setDownloadFiles(const FileList& files);
-    bool proceedQueue(FileList& local);
-    void assignWorker();
-    void freeWorker(PatchWorker* worker);
-    PatchWorker* getFinishedWorker();
-    static std::uint64_t getTotalFileSize(const FileList& files);
-
 protected:
     void* main() override;
 
@@ -84,7 +72,14 @@ private:
     void downloadQueued(FileList& local);
     RunningState finalState(FileList& local);
 
-    void removeServerDirectoryFiles(FileList& remote) const;
+    // The reconciling steps over this scheduler's patch directory, break-out flag and sub-progress.
+    FileListPlan makePlan();
+    void setDownloadFiles(const FileList& files);
+    // True when the run's downloads are over: the queue and the workers are empty, or retries ran out.
+    bool proceedQueue(FileList& local);
+    void assignWorker();
+    void freeWorker(PatchWorker* worker);
+    PatchWorker* getFinishedWorker();
     bool hasOutstandingJobs();
     // Takes back the jobs that workers still hold from a run that ended early.
     void reclaimOutstandingJobs();
@@ -94,6 +89,7 @@ private:
     bool m_partial = true;
     StateDelegate m_stateDelegate;
     StateEvent m_stateEvent{m_stateDelegate};
+    // Guards m_pTrackedJob, read by progress queries from any thread.
     std::mutex m_trackedJobMutex;
     PatchDownloadJob* m_pTrackedJob = nullptr;
     std::vector<std::unique_ptr<PatchWorker>> m_workers;
@@ -104,6 +100,7 @@ private:
     std::vector<PatchWorker*> m_idleWorkers;
     std::vector<PatchWorker*> m_busyWorkers;
     FileList m_downloadQueue;
+    // Guards m_downloadQueue and m_deferredList.
     std::mutex m_queueMutex;
     FileList m_deferredList;
     std::atomic<bool> m_breakOut{false};

@@ -46,6 +46,7 @@ private:
     std::unique_ptr<MemoryEfficientDownloader> m_downloader;
     Condition* m_pSchedulerCondition = nullptr;
     std::condition_variable m_condition;
+    // Guards m_job and m_idle; m_condition waits on it.
     std::mutex m_mutex;
     bool m_idle = true;
     std::atomic<bool> m_breakOut{false};

@@ -59,6 +59,7 @@ private:
 
     static std::unique_ptr<PatchScheduler> s_pPatchScheduler;
     static std::shared_ptr<PatchCache> s_patchCache;
+    // Guards s_patchCache.
     static std::mutex s_patchCacheMutex;
     static std::function<void()> s_jitDownloadFailedBehavior;
     static std::vector<std::string> s_additionalPreDownloadFile;

@@ -1,5 +1,6 @@
 #include "system/scene/SceneManager.h"
 
+#include "engine/base/MainThread.h"
 #include "system/debug/AssertLog.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/Scene.h"
@@ -21,13 +22,12 @@ SceneManagerHooks& SceneManager::hooks()
 
 void SceneManager::initialize(engine::Node* root)
 {
+    engine::MainThread::check("SceneManager::initialize");
     if (s_pImpl) {
         debug::logAssertFailure("SceneManager is already initialized.");
         return;
     }
-    auto* impl = new SceneManagerImpl(hooks());
-    s_pImpl = cc_make_shared(impl);
-    impl->release();
+    s_pImpl = cc_adopt_shared(new SceneManagerImpl(hooks()));
     if (root) {
         s_pImpl->buildLayers(root);
     }
@@ -36,6 +36,7 @@ void SceneManager::initialize(engine::Node* root)
 
 void SceneManager::terminate()
 {
+    engine::MainThread::check("SceneManager::terminate");
     if (!s_pImpl) {
         return;
     }
@@ -48,11 +49,13 @@ void SceneManager::terminate()
 
 bool SceneManager::isInitialized()
 {
+    engine::MainThread::check("SceneManager::isInitialized");
     return s_pImpl != nullptr;
 }
 
 void SceneManager::changeScene(Scene* scene, TransitionEffect* effect)
 {
+    engine::MainThread::check("SceneManager::changeScene");
     if (!s_pImpl) {
         return;
     }
@@ -65,11 +68,13 @@ void SceneManager::changeScene(Scene* scene, TransitionEffect* effect)
 
 engine::Node* SceneManager::createBattleSceneHub()
 {
+    engine::MainThread::check("SceneManager::createBattleSceneHub");
     return s_pImpl ? s_pImpl->createBattleSceneHub() : nullptr;
 }
 
 void SceneManager::closeBattleSceneHub()
 {
+    engine::MainThread::check("SceneManager::closeBattleSceneHub");
     if (s_pImpl) {
         s_pImpl->closeBattleSceneHub();
     }
@@ -77,6 +82,7 @@ void SceneManager::closeBattleSceneHub()
 
 void SceneManager::registerKeypadEventListener()
 {
+    engine::MainThread::check("SceneManager::registerKeypadEventListener");
     const auto dispatcher = KeypadEventDispatcher::getInstance();
     if (!s_pImpl || !dispatcher) {
         return;
@@ -90,6 +96,7 @@ void SceneManager::registerKeypadEventListener()
 
 void SceneManager::unregisterKeypadEventListener()
 {
+    engine::MainThread::check("SceneManager::unregisterKeypadEventListener");
     const auto dispatcher = KeypadEventDispatcher::getInstance();
     if (s_pKeypadOwner && dispatcher) {
         dispatcher->remove(s_pKeypadOwner);
@@ -104,6 +111,7 @@ bool SceneManager::onKeypadClicked(KeypadEventDispatcher::EventInfo* info)
 
 std::shared_ptr<Scene> SceneManager::getCurrentScene()
 {
+    engine::MainThread::check("SceneManager::getCurrentScene");
     return s_pImpl ? s_pImpl->getCurrentScene() : nullptr;
 }
 

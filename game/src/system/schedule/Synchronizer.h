@@ -30,6 +30,7 @@ private:
     static void drain();
 
     static std::vector<Call> m_delayCalls;
+    // Guards m_delayCalls, posted from any thread.
     static std::mutex m_delayCallLock;
     static std::shared_ptr<Injector> m_delayUpdateInjector;
 };

@@ -83,6 +83,7 @@ private:
 
     static std::mutex& mutex()
     {
+        // Guards lines().
         static std::mutex instance;
         return instance;
     }

@@ -61,6 +61,7 @@ public:
     }
 
 private:
+    // Guards m_states and m_threads; m_called waits on it.
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_called;
     std::vector<RunningState> m_states;

@@ -1,0 +1,266 @@
+#include "resource/patch/FileListPlan.h"
+
+#include "resource/File.h"
+#include "resource/FileSystem.h"
+#include "resource/patch/PatchLog.h"
+#include "resource/patch/sha2.h"
+#include "system/logging/Log.h"
+
+#include <boost/xpressive/xpressive_dynamic.hpp>
+
+#include <algorithm>
+#include <dirent.h>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace jqv::patcher {
+
+using resource::internal::FileInfo;
+
+namespace {
+
+constexpr unsigned kHashChunkBytes = 65536;
+
+const char* const kServerDirectoryFiles[] = {
+    "hostentry.json",
+    "servicehost.json",
+    "servicehost.json.ios",
+    "servicehost.json.android",
+    "servicehost.json.windows",
+};
+
+std::string joinPatterns(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += parts[i];
+    }
+    return joined;
+}
+
+} // namespace
+
+FileListPlan::FileListPlan(
+    std::string patchDirectory, const std::atomic<bool>& breakOut, std::atomic<float>& subProgress)
+    : m_patchDirectory(std::move(patchDirectory)), m_breakOut(breakOut), m_subProgress(subProgress)
+{
+}
+
+bool FileListPlan::appendLocalFileList(const std::string& dir, FileList& list, bool skipHash) const
+{
+    Log("appendLocalFileList start");
+    const std::string directory = m_patchDirectory + dir;
+    DIR* handle = ::opendir(directory.c_str());
+    if (handle == nullptr) {
+        Log("appendLocalFileList error");
+        return false;
+    }
+    while (const dirent* found = ::readdir(handle)) {
+        const std::string name = found->d_name;
+        const std::string fullPath = directory + name;
+        if (!FileSystem::IsDirExist(fullPath)) {
+            FileInfo entry;
+            entry.path = dir + name;
+            Log("%s", entry.path.c_str());
+            if (!skipHash) {
+                entry.hash = calculateHash(fullPath);
+                long modified = 0;
+                FileSystem::GetFileSizeAndLastUpdate(fullPath, entry.size, modified);
+                entry.lastUpdateTime = static_cast<std::int32_t>(modified);
+            }
+            Log("calculated hash %s", entry.hash.c_str());
+            list.push_back(std::move(entry));
+        } else if (name.front() != '.') {
+            Log("%s (DIR)", (dir + name).c_str());
+            appendLocalFileList(dir + name + "/", list, skipHash);
+        }
+        if (isBreakOut()) {
+            break;
+        }
+    }
+    ::closedir(handle);
+    return true;
+}
+
+std::string FileListPlan::calculateHash(const std::string& fullPath)
+{
+    sha2 digest;
+    digest.Init(sha2::kSha1);
+    File file;
+    if (file.open(fullPath, File::kRead | File::kBinary)) {
+        std::vector<unsigned char> chunk(kHashChunkBytes);
+        unsigned read = 0;
+        while ((read = file.read(chunk.data(), kHashChunkBytes)) > 0) {
+            digest.Update(chunk.data(), read);
+        }
+    }
+    digest.End();
+    return digest.StringHash();
+}
+
+FileInfo FileListPlan::generateFileInfo(const std::string& path) const
+{
+    FileInfo entry;
+    const std::string fullPath = m_patchDirectory + path;
+    entry.hash = calculateHash(fullPath);
+    long modified = 0;
+    FileSystem::GetFileSizeAndLastUpdate(fullPath, entry.size, modified);
+    entry.lastUpdateTime = static_cast<std::int32_t>(modified);
+    entry.path = path;
+    return entry;
+}
+
+void FileListPlan::eraseUnnecessaryLocalFiles(const FileList& remote, FileList& local) const
+{
+    std::unordered_set<std::string> remotePaths;
+    for (const FileInfo& entry : remote) {
+        remotePaths.insert(entry.path);
+    }
+    const std::size_t count = local.size();
+    std::size_t index = 0;
+    for (auto entry = local.begin(); entry != local.end(); ++index) {
+        m_subProgress.store(static_cast<float>(index) / static_cast<float>(count));
+        if (remotePaths.count(entry->path) > 0) {
+            if (isBreakOut()) {
+                break;
+            }
+            ++entry;
+            continue;
+        }
+        const std::string fullPath = m_patchDirectory + entry->path;
+        Log("remove file [%s]", fullPath.c_str());
+        FileSystem::RemoveFile(fullPath);
+        entry = local.erase(entry);
+    }
+    m_subProgress.store(0.0f);
+}
+
+void FileListPlan::detectRemoteChanges(
+    const FileList& remote, FileList& local, FileList& changed, FileList& downloads) const
+{
+    changed.clear();
+    downloads.clear();
+    std::unordered_map<std::string, FileList::iterator> localByPath;
+    for (auto entry = local.begin(); entry != local.end(); ++entry) {
+        localByPath.emplace(entry->path, entry);
+    }
+    const std::size_t count = remote.size();
+    std::size_t index = 0;
+    for (const FileInfo& wanted : remote) {
+        m_subProgress.store(static_cast<float>(index++) / static_cast<float>(count));
+        const auto present = localByPath.find(wanted.path);
+        if (present != localByPath.end()) {
+            if (!compareFile(*present->second, wanted)) {
+                downloads.push_back(wanted);
+                changed.push_back(*present->second);
+                local.erase(present->second);
+                localByPath.erase(present);
+            }
+            if (isBreakOut()) {
+                downloads.clear();
+                break;
+            }
+        } else if (FileSystem::IsFileExist(m_patchDirectory + wanted.path)) {
+            Log("found file [%s]", (m_patchDirectory + wanted.path).c_str());
+            FileInfo found = generateFileInfo(wanted.path);
+            if (compareFile(found, wanted)) {
+                local.push_back(std::move(found));
+            } else {
+                downloads.push_back(wanted);
+                changed.push_back(std::move(found));
+            }
+        } else {
+            downloads.push_back(wanted);
+        }
+    }
+    m_subProgress.store(0.0f);
+}
+
+bool FileListPlan::compareFile(const FileInfo& local, const FileInfo& remote) const
+{
+    if (local.size != remote.size) {
+        Log("file size %lld != %lld", static_cast<long long>(local.size), static_cast<long long>(remote.size));
+        return false;
+    }
+    if (local.hash != remote.hash) {
+        Log("file hash %s != %s", local.hash.c_str(), remote.hash.c_str());
+        return false;
+    }
+    const std::string fullPath = m_patchDirectory + local.path;
+    Log("real file check [%s]", fullPath.c_str());
+    if (!FileSystem::IsFileExist(fullPath)) {
+        Log("file not exist");
+        return false;
+    }
+    const std::uint32_t sizeOnDisk = FileSystem::GetFileSize(fullPath);
+    if (sizeOnDisk != remote.size) {
+        Log("real file size %lld != %lld", static_cast<long long>(sizeOnDisk),
+            static_cast<long long>(remote.size));
+        return false;
+    }
+    return true;
+}
+
+void FileListPlan::applyDeferralRules(const std::vector<std::string>& delayRules,
+    const std::vector<std::string>& preRules, const FileList& changed, FileList& downloads, FileList& local,
+    FileList& deferred)
+{
+    const std::string delayPattern = joinPatterns(delayRules, "|");
+    const std::string prePattern = joinPatterns(preRules, "|");
+    log::push(log::Patch, log::Debug, "delayDownloadRegex: %s", delayPattern.c_str());
+    log::push(log::Patch, log::Debug, "preDownloadRegex: %s", prePattern.c_str());
+
+    namespace xpressive = boost::xpressive;
+    xpressive::sregex delay;
+    xpressive::sregex pre;
+    try {
+        delay = xpressive::sregex::compile(delayPattern);
+        pre = xpressive::sregex::compile(prePattern);
+    } catch (const xpressive::regex_error& error) {
+        // Deferring nothing downloads every file now, which is never a wrong result.
+        log::push(log::Patch, log::Error, "deferral rules are not valid regular expressions, nothing deferred: %s",
+            error.what());
+        return;
+    }
+
+    std::unordered_map<std::string, const FileInfo*> changedByPath;
+    for (const FileInfo& entry : changed) {
+        changedByPath.emplace(entry.path, &entry);
+    }
+    deferred.clear();
+    for (auto entry = downloads.begin(); entry != downloads.end();) {
+        if (!xpressive::regex_match(entry->path, delay) || xpressive::regex_match(entry->path, pre)) {
+            ++entry;
+            continue;
+        }
+        deferred.push_back(*entry);
+        const auto oldVersion = changedByPath.find(entry->path);
+        if (oldVersion != changedByPath.end()) {
+            local.push_back(*oldVersion->second);
+        }
+        entry = downloads.erase(entry);
+    }
+}
+
+void FileListPlan::removeServerDirectoryFiles(FileList& remote)
+{
+    remote.remove_if([](const FileInfo& entry) {
+        return std::any_of(std::begin(kServerDirectoryFiles), std::end(kServerDirectoryFiles),
+            [&entry](const char* name) { return entry.path == name; });
+    });
+}
+
+std::uint64_t FileListPlan::getTotalFileSize(const FileList& files)
+{
+    std::uint64_t total = 0;
+    for (const FileInfo& entry : files) {
+        total += entry.size;
+    }
+    return total;
+}
+
+} // namespace jqv::patcher
