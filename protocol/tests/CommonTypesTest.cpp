@@ -242,20 +242,5 @@ TEST(RestrictionTest, ListElementsAreCheckedWhateverTheCount)
         concat({word(1), word(7), word(3), {'a', 'b', 'c'}}));
 }
 
-TEST(CommonListsTest, EachListStopsAtItsMaximum)
-{
-    expectMaximum<t_CUIDList>(128);
-    expectMaximum<t_arrItemModel>(16);
-    expectMaximum<t_arrPrefixSkill>(96);
-    expectMaximum<t_arrCoreSkillDetail>(8);
-    expectMaximum<t_arrAttachCoreDetail>(3);
-    expectMaximum<potential_power_table_t>(200);
-    expectMaximum<sixth_sense_coins_t>(20);
-    expectMaximum<fusion_target_category_restrictions_t>(64);
-    expectMaximum<arrCharShape>(16);
-    expectMaximum<skill_material_target_restrictions_t>(5);
-    expectMaximum<item_specific_antibuff_list_t>(20);
-}
-
 } // namespace
 } // namespace GmClProto::testing

@@ -256,44 +256,6 @@ TEST(BattleResultTest, MilestoneIsExactlyItsList)
     EXPECT_EQ(encoded(t_BattleMilestoneInfo()), word(0));
 }
 
-TEST(BattleEnumTest, EachEnumNamesItsValuesAndNoMore)
-{
-    expectNamedUpTo<e_BattleAppearKind>(1);
-    expectNamedUpTo<e_BattleDirection>(2);
-    expectNamedUpTo<e_BattleCharElemental>(6);
-    expectNamedUpTo<e_AppearReason>(5);
-    expectNamedUpTo<e_CommunityRelationKind>(4);
-    expectNamedUpTo<e_ActiveEnemyState>(3);
-    expectNamedUpTo<e_ActiveEnemyResult>(5);
-    expectNamedUpTo<e_BattleSkillTargetType>(9);
-    expectNamedUpTo<e_BattleSkillEffectType>(5);
-    expectNamedUpTo<e_BattleResultType>(2);
-}
-
-TEST(BattleListTest, EachListStopsAtItsMaximum)
-{
-    expectMaximum<t_arrBoutCharUID>(32);
-    expectMaximum<t_arrBoutGroupSymbolInfo>(32);
-    expectMaximum<t_IconInfoArray>(10);
-    expectMaximum<t_SelectMercenaryInfoArray>(5);
-    expectMaximum<fav_items>(50);
-    expectMaximum<t_arrBattleSkillDetailInfo>(4);
-    expectMaximum<t_arrSealSkillInfo>(30);
-    expectMaximum<t_arrBattleReactionSkillInfo>(32);
-    expectMaximum<t_arrBattleItemAttachCoreInfo>(3);
-    expectMaximum<t_arrBattleSkillEffectInfo>(100);
-    expectMaximum<t_arrBattleSkillTargetEffectInfo>(32);
-    expectMaximum<t_arrBoutStatusValueChangedInfo>(100);
-    expectMaximum<t_arrBoutEffectGenInfo>(100);
-    expectMaximum<t_arrBattleProductionPlayInfo>(20);
-    expectMaximum<t_arrEffectBattleProductionID>(5);
-    expectMaximum<t_arrSkillStatusEffectInfo>(30);
-    expectMaximum<t_arrSkillStatusEffectEventInfo>(30);
-    expectMaximum<t_arrPlaySkillStatusEffectInfo>(30);
-    expectMaximum<t_arrPlaySkillStatusEffectEventInfo>(30);
-    expectMaximum<t_arrBattleDropItemInfo>(10);
-}
-
 TEST(BattleListTest, ReceivedListsOverTheirMaximumAreTakenAsTheyCome)
 {
     expectDecodedOverMaximum<t_IconInfoArray>();

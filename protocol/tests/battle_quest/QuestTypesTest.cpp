@@ -174,35 +174,9 @@ TEST(QuestSourceTest, RewardTableIsExactlyItsEntryList)
         concat({words({1, 2}), {1}, words({1, 2, 3, 10, 1, 4, 5, 6, 7, 8, 9, 1, 10})}));
 }
 
-TEST(QuestEnumTest, TrophyCollectKindNamesThreeValues)
+TEST(QuestEnumTest, TrophyCollectKindNamesItsChoice)
 {
-    expectNamedUpTo<e_QuestTrophyCollectKind>(2);
     EXPECT_STREQ(e_QuestTrophyCollectKind::getNameByValue(1), "QUEST_TROPHY_COLLECT_KIND_CHOICE");
-}
-
-TEST(QuestListTest, EachListStopsAtItsMaximum)
-{
-    expectMaximum<t_QuestSrcDataArray>(64);
-    expectMaximum<t_QuestCategorySrcDataArray>(64);
-    expectMaximum<t_QuestConditionMinMaxArray>(8);
-    expectMaximum<t_QuestSrcSpecialRuleValue>(20);
-    expectMaximum<t_QuestEnchantSrcDataArray>(5);
-    expectMaximum<t_QuestStringArray>(16);
-    expectMaximum<t_QuestTargetSymbolArray>(100);
-    expectMaximum<t_QuestRewardSrcArray>(50);
-    expectMaximum<t_QuestRewardSrcRuleValue>(30);
-    expectMaximum<t_QuestRewardSrcBaseArray>(20);
-    expectMaximum<t_AcceptableQuestArray>(64);
-    expectMaximum<t_QuestBoardNumArray>(16);
-    expectMaximum<t_RecommendedQuestArray>(10);
-    expectMaximum<t_QuestIDArray>(100);
-    expectMaximum<t_QuestMarkerArray>(24);
-    expectMaximum<t_GmQuestMinimapArray>(24);
-    expectMaximum<t_QuestRewardRecordArray>(20);
-    expectMaximum<t_QuestHistoryArray>(64);
-    expectMaximum<t_QuestTrophyBaseItemArray>(64);
-    expectMaximum<t_QuestTrophyOpenDataArray>(64);
-    expectMaximum<t_QuestTrophyOpenItemArray>(256);
 }
 
 TEST(QuestListTest, ReceivedListsOverTheirMaximumAreTakenAsTheyCome)

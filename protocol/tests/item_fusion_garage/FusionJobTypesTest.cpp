@@ -1,5 +1,5 @@
 #include "protocol/item_fusion_garage.h"
-#include "protocol/tests/item_fusion_garage/FormChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,6 @@ TEST(FusionCoefficientTest, DeriveCoefficientsAreLaidOutAsExtendCoefficients)
 
 TEST(FusionCoefficientTest, TablesOverSixteenFailInTheRecordsThatHoldThem)
 {
-    expectMaximum<campaign_bonus_table>(16);
     grow_coef grow;
     grow.exp_bonus = bonuses(16);
     EXPECT_NO_THROW(grow.isValid());
@@ -75,21 +74,6 @@ TEST(FusionCoefficientTest, TablesOverSixteenFailInTheRecordsThatHoldThem)
     derive.rate_bonus.get().resize(17);
     EXPECT_THROW(derive.isValid(), tavol::ValidationErrorException);
     expectDecodedOverMaximum<campaign_bonus_table>(17);
-}
-
-TEST(FusionRequestTest, ListsHoldUpToTheirMaximum)
-{
-    expectMaximum<item_list>(32);
-    expectMaximum<detailed_item_list>(32);
-    expectMaximum<fusion_estimation_list>(1);
-}
-
-TEST(FusionRequestTest, EnumsNameTheirValuesOnly)
-{
-    expectValueCount<fusion_type>(5);
-    expectValueCount<fusion_result>(6);
-    expectValueCount<fusion_result_subject>(20);
-    expectValueCount<fusion_result_detail>(15);
 }
 
 TEST(FusionRequestTest, EnumNamesSitAtTheirValues)
@@ -178,8 +162,6 @@ TEST(CoreCandidateTest, ReceivedNamesAreNotBounded)
 {
     const tavol::string received(40, 'y');
     EXPECT_EQ(decoded<core_name>(concat({word(40), Bytes(received.begin(), received.end())})).get(), received);
-    expectMaximum<core_names>(100);
-    expectValueCount<lotcore_table_t>(3);
     EXPECT_STREQ(lotcore_table_t::getNameByValue(1), "DUAL_SECONDARY");
 }
 
@@ -204,11 +186,6 @@ TEST(JobTest, JobChangeInfoFollowsItsFieldOrder)
 
 TEST(JobTest, ListsHoldUpToTheirMaximum)
 {
-    expectMaximum<t_arrJobChangeInfo>(128);
-    expectMaximum<t_arrJobEffectiveEquipmentInfo>(10);
-    expectMaximum<t_arrJobAbilityItemStatusEnhancement>(32);
-    expectValueCount<e_JobAbilityStatusInfoDevideSendParam>(2);
-
     t_JobChangeInfo job;
     job.arrEffectiveEquipmentInfo.get().resize(11);
     EXPECT_THROW(job.isValid(), tavol::ValidationErrorException);

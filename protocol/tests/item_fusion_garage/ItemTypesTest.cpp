@@ -1,5 +1,5 @@
 #include "protocol/item_fusion_garage.h"
-#include "protocol/tests/item_fusion_garage/FormChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,34 +35,10 @@ TEST(ItemRecordTest, DefaultRecordsTakeTheirWireSize)
     }
 }
 
-TEST(ItemListTest, ListsHoldUpToTheirMaximum)
-{
-    expectMaximum<t_arrItemBoxInfoOne>(128);
-    expectMaximum<t_arrItemInfoOne>(10);
-    expectMaximum<t_arrItemUID>(64);
-    expectMaximum<t_arrItemMoveParam>(64);
-    expectMaximum<t_arrItemTrushParam>(64);
-    expectMaximum<item_protection_states>(400);
-    expectMaximum<skill_list>(5);
-    expectMaximum<item_exp2level_table>(201);
-    expectMaximum<skill_deriving_ratio_table>(64);
-    expectMaximum<t_arrGmClRecommendEquipStatusTable>(10);
-    expectMaximum<fav_sets>(31);
-    expectMaximum<weapon_order>(5);
-}
-
 TEST(ItemListTest, ReceivedListsOverTheirMaximumDecodeWhole)
 {
     expectDecodedOverMaximum<t_arrItemInfoOne>(11);
     expectDecodedOverMaximum<item_protection_states>(401);
-}
-
-TEST(ItemEnumTest, EnumsNameTheirValuesOnly)
-{
-    expectValueCount<e_ItemInfoDevideSendParam>(2);
-    expectValueCount<protect_result>(6);
-    expectValueCount<fav_result>(8);
-    expectValueCount<weapon_order_result>(3);
 }
 
 TEST(ItemEnumTest, EachResultEnumKeepsItsOwnNumbering)

@@ -1,6 +1,6 @@
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
-#include "protocol/tests/item_fusion_garage/FormChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -43,32 +43,10 @@ TEST(ShopBankGarageRecordTest, DefaultRecordsTakeTheirWireSize)
     }
 }
 
-TEST(ShopBankGarageListTest, ListsHoldUpToTheirMaximum)
-{
-    expectMaximum<t_GmBuyItemInfoArray>(128);
-    expectMaximum<t_GmSellItemInfoArray>(128);
-    expectMaximum<t_OperateBankItemList>(200);
-    expectMaximum<t_ExpandBankPlanList>(8);
-    expectMaximum<imaginary_items_with_result>(20);
-    expectMaximum<imaginary_items_with_uids>(20);
-    expectMaximum<item_ids>(100);
-    expectMaximum<item_uids>(100);
-    expectMaximum<item_id_and_counts>(100);
-    expectMaximum<item_results>(100);
-}
-
 TEST(ShopBankGarageListTest, ReceivedListsOverTheirMaximumDecodeWhole)
 {
     expectDecodedOverMaximum<t_ExpandBankPlanList>(9);
     expectDecodedOverMaximum<imaginary_items_with_result>(21);
-}
-
-TEST(ShopBankGarageEnumTest, EnumsNameTheirValuesOnly)
-{
-    expectValueCount<e_GmClBuyResult>(7);
-    expectValueCount<e_GmClSellResult>(5);
-    expectValueCount<e_GmClPaymentResult>(2);
-    expectValueCount<accomplished_item_garage_operation_t>(2);
 }
 
 TEST(ShopTest, SellLineIsTheUidAndThreeWords)

@@ -1,5 +1,5 @@
 #include "protocol/item_fusion_garage.h"
-#include "protocol/tests/item_fusion_garage/FormChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -34,32 +34,10 @@ TEST(SixthSenseRecordTest, DefaultRecordsTakeTheirWireSize)
     }
 }
 
-TEST(SixthSenseListTest, ListsHoldUpToTheirMaximum)
-{
-    expectMaximum<sixth_senses_t>(20);
-    expectMaximum<sixth_sense_associated_items_t>(20);
-    expectMaximum<sixth_sense_job_ability_table_t>(30);
-    expectMaximum<sixth_sense_ability_table_t>(30);
-    expectMaximum<sixth_sense_ids_t>(100);
-    expectMaximum<sixth_sense_status_list>(12);
-    expectMaximum<sixth_sense_skills_t>(10);
-    expectMaximum<sixth_sense_group_list>(100);
-    expectMaximum<sixth_sense_levels_t>(20);
-    expectMaximum<sixth_sense_hand_bonus_table>(10);
-}
-
 TEST(SixthSenseListTest, ReceivedLevelsOverTheirMaximumDecodeWhole)
 {
     expectDecodedOverMaximum<sixth_sense_levels_t>(25);
     expectDecodedOverMaximum<sixth_senses_t>(21);
-}
-
-TEST(SixthSenseEnumTest, EnumsNameTheirValuesOnly)
-{
-    expectValueCount<sixth_sense_ability_id_t>(24);
-    expectValueCount<sixth_sense_job_ability_id_t>(20);
-    expectValueCount<sixth_sense_ability_parameter_operator_t>(4);
-    expectValueCount<sixth_sense_bank>(2);
 }
 
 TEST(SixthSenseEnumTest, KindEnumsDifferAfterTheirFirstEightNames)

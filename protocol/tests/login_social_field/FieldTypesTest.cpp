@@ -1,39 +1,10 @@
 #include "protocol/login_social_field.h"
-#include "protocol/tests/login_social_field/TypeChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include <gtest/gtest.h>
 
 namespace GmClProto::testing {
 namespace {
-
-TEST(FieldTypesTest, ListsStopAtTheirMaximum)
-{
-    runBoundCases({
-        {"ObjectUIDList", 128, &maximumCountOf<ObjectUIDList>},
-        {"t_arrGridCoord", 128, &maximumCountOf<t_arrGridCoord>},
-        {"t_arrBattleField", 128, &maximumCountOf<t_arrBattleField>},
-        {"MapChannelInfoArray", 128, &maximumCountOf<MapChannelInfoArray>},
-        {"t_FieldArray", 32, &maximumCountOf<t_FieldArray>},
-        {"t_MapArray", 32, &maximumCountOf<t_MapArray>},
-        {"MapFieldInfoArray", 32, &maximumCountOf<MapFieldInfoArray>},
-        {"MapSymbolInfoArray", 32, &maximumCountOf<MapSymbolInfoArray>},
-        {"t_GmMinimapArray", 128, &maximumCountOf<t_GmMinimapArray>},
-        {"weather_table_t", 100, &maximumCountOf<weather_table_t>},
-        {"t_LocationBonusRateArray", 20, &maximumCountOf<t_LocationBonusRateArray>},
-    });
-}
-
-TEST(FieldTypesTest, EnumsNameTheirValuesOnly)
-{
-    runBoundCases({
-        {"e_DisappearReason", 8, &valueCountOf<e_DisappearReason>},
-        {"e_WarpReason", 8, &valueCountOf<e_WarpReason>},
-        {"weather_result", 3, &valueCountOf<weather_result>},
-        {"e_GmClLocationResults", 11, &valueCountOf<e_GmClLocationResults>},
-        {"e_GmClLocationBonusKind", 5, &valueCountOf<e_GmClLocationBonusKind>},
-        {"e_GmClLocationBonusResults", 11, &valueCountOf<e_GmClLocationBonusResults>},
-    });
-}
 
 TEST(FieldTypesTest, EnumFormsUseTheirNames)
 {

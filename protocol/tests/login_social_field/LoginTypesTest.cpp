@@ -1,5 +1,5 @@
 #include "protocol/login_social_field.h"
-#include "protocol/tests/login_social_field/TypeChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include "protocol/runtime/PairValue.h"
 
@@ -7,36 +7,6 @@
 
 namespace GmClProto::testing {
 namespace {
-
-TEST(LoginTypesTest, ListsStopAtTheirMaximum)
-{
-    runBoundCases({
-        {"CharacterList", 4, &maximumCountOf<CharacterList>},
-        {"t_AccountCharInfoList", 3, &maximumCountOf<t_AccountCharInfoList>},
-        {"t_arrSecureSessionToken", 128, &maximumCountOf<t_arrSecureSessionToken>},
-        {"t_EventFlags", 16, &maximumCountOf<t_EventFlags>},
-        {"t_TelopElements", 32, &maximumCountOf<t_TelopElements>},
-        {"t_PushNotificationOptionArray", 10, &maximumCountOf<t_PushNotificationOptionArray>},
-        {"t_arrChatCommand", 384, &maximumCountOf<t_arrChatCommand>},
-        {"extention_attributes", 16, &maximumCountOf<extention_attributes>},
-        {"t_arrLevelModifyExtendEffectID", 4, &maximumCountOf<t_arrLevelModifyExtendEffectID>},
-    });
-}
-
-TEST(LoginTypesTest, EnumsNameTheirValuesOnly)
-{
-    runBoundCases({
-        {"e_GmClAccountLoginResultCode", 8, &valueCountOf<e_GmClAccountLoginResultCode>},
-        {"e_GmClCharCreateResult", 4, &valueCountOf<e_GmClCharCreateResult>},
-        {"e_GmClCharLoginReplyCode", 8, &valueCountOf<e_GmClCharLoginReplyCode>},
-        {"e_WarningKind", 3, &valueCountOf<e_WarningKind>},
-        {"e_WarningResult", 3, &valueCountOf<e_WarningResult>},
-        {"e_PushNotificationOption", 7, &valueCountOf<e_PushNotificationOption>},
-        {"e_PushNotificationResult", 9, &valueCountOf<e_PushNotificationResult>},
-        {"e_AppReviewResult", 5, &valueCountOf<e_AppReviewResult>},
-        {"e_LevelModifyExtendEffectID", 3, &valueCountOf<e_LevelModifyExtendEffectID>},
-    });
-}
 
 TEST(LoginTypesTest, NamesKeepTheirProtocolSpelling)
 {

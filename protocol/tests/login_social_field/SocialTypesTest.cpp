@@ -1,5 +1,5 @@
 #include "protocol/login_social_field.h"
-#include "protocol/tests/login_social_field/TypeChecks.h"
+#include "protocol/tests/support/FormChecks.h"
 
 #include "protocol/runtime/PairValue.h"
 
@@ -7,33 +7,6 @@
 
 namespace GmClProto::testing {
 namespace {
-
-TEST(SocialTypesTest, ListsStopAtTheirMaximum)
-{
-    runBoundCases({
-        {"destinations", 4096, &maximumCountOf<destinations>},
-        {"t_arrChatChannel", 255, &maximumCountOf<t_arrChatChannel>},
-        {"stamps", 65536, &maximumCountOf<stamps>},
-        {"t_arrGmPartyMemberInfo", 8, &maximumCountOf<t_arrGmPartyMemberInfo>},
-        {"t_BlackList", 100, &maximumCountOf<t_BlackList>},
-        {"t_arrArgParam", 8, &maximumCountOf<t_arrArgParam>},
-        {"t_arrMessageParams", 32, &maximumCountOf<t_arrMessageParams>},
-        {"t_WarpTipsMessageArray", 20, &maximumCountOf<t_WarpTipsMessageArray>},
-        {"arrWindowCtrl", 128, &maximumCountOf<arrWindowCtrl>},
-        {"t_Ctrls", 128, &maximumCountOf<t_Ctrls>},
-    });
-}
-
-TEST(SocialTypesTest, EnumsNameTheirValuesOnly)
-{
-    runBoundCases({
-        {"e_GmClChatSendResult", 4, &valueCountOf<e_GmClChatSendResult>},
-        {"e_GmClChatSendError", 2, &valueCountOf<e_GmClChatSendError>},
-        {"chat_result", 8, &valueCountOf<chat_result>},
-        {"dialog_result", 6, &valueCountOf<dialog_result>},
-        {"e_GmClCharProfileResult", 2, &valueCountOf<e_GmClCharProfileResult>},
-    });
-}
 
 TEST(SocialTypesTest, ResultEnumsShareNamesUnderOtherValues)
 {

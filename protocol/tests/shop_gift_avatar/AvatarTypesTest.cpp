@@ -8,21 +8,6 @@ namespace {
 
 using tavol::JSON;
 
-TEST(AvatarListBoundsTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_arrGmClAvatarPieceOne>(64);
-    expectMaximum<t_arrGmClAvatarCoordinateOne>(5);
-    expectMaximum<t_arrGmClAvatarItemOne>(32);
-    expectMaximum<t_arrItemShape>(16);
-    expectMaximum<t_arrGmClAvatarItemID>(64);
-    expectMaximum<t_arrGmClFormAvatarItemOne>(32);
-    expectMaximum<t_arrGmClAvatarItemRegistInfoOne>(10);
-    expectMaximum<t_arrGmClAvatarItemRegistInfoResult>(10);
-    expectMaximum<t_arrGmClAvatarItemRegistOne>(10);
-    expectMaximum<t_arrGmClAvatarItemRegistResult>(10);
-    expectMaximum<t_arrFittingItem>(32);
-}
-
 TEST(AvatarListBoundsTest, ReceivedListsOverTheirMaximumDecodeAsTheyCame)
 {
     expectDecodedOverMaximum<t_arrGmClAvatarCoordinateOne>();

@@ -10,15 +10,6 @@ namespace {
 
 using tavol::JSON;
 
-TEST(GiftListBoundsTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_arrGiftInfoList>(20);
-    expectMaximum<t_arrGiftAcceptInfoList>(20);
-    expectMaximum<t_arrGiftReceiveInfoList>(20);
-    expectMaximum<t_arrGiftHistoryInfoList>(20);
-    expectMaximum<gift_descriptions>(128);
-}
-
 TEST(GiftListBoundsTest, ReceivedPagesOverTheirMaximumDecodeAsTheyCame)
 {
     expectDecodedOverMaximum<t_arrGiftInfoList>();

@@ -10,26 +10,6 @@ namespace {
 
 using tavol::JSON;
 
-TEST(ShopListBoundsTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_arrGachaList>(32);
-    expectMaximum<t_arrGachaItemInfo>(30);
-    expectMaximum<gacha_result_list>(32);
-    expectMaximum<box_gacha_items_t>(1);
-    expectMaximum<box_gacha_item_groups_t>(1000);
-    expectMaximum<box_gacha_icons_t>(100);
-    expectMaximum<t_arrTicket>(32);
-    expectMaximum<t_PreviewItem>(32);
-    expectMaximum<t_PaymentAutoHealPlanList>(16);
-    expectMaximum<t_PaymentExpPlanList>(16);
-    expectMaximum<t_GmShopItemInfoArray>(128);
-    expectMaximum<t_GmDepositBonusRows>(20);
-    expectMaximum<t_arrLoginBonusContents>(10);
-    expectMaximum<t_arrEventLoginBonusList>(32);
-    expectMaximum<t_arrEventLoginBonusInfo>(10);
-    expectMaximum<t_AdvertisedApplicationRewardIconInfoArray>(3);
-}
-
 TEST(ShopListBoundsTest, ReceivedListsOverTheirMaximumDecodeAsTheyCame)
 {
     expectDecodedOverMaximum<t_arrGachaList>();

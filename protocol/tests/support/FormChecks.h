@@ -4,14 +4,19 @@
 
 #include "corelib/json/JSON.h"
 #include "corelib/json/Value.h"
+#include "protocol/runtime/BinaryForm.h"
 #include "protocol/runtime/Pack.h"
 #include "protocol/runtime/ProtocolExceptions.h"
+#include "protocol/runtime/TypeSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
+#include <type_traits>
+#include <typeinfo>
 
 namespace GmClProto::testing {
 
@@ -70,13 +75,12 @@ struct PackArea {
     tavol::Pack pack;
 };
 
-// A list holds exactly its maximum; one element more fails from the vector
-// constructor, from set (which keeps the elements) and from a check after add.
+// A list holds exactly its generated maximum; one element more fails from the
+// vector constructor, from set (which keeps the elements) and from a check after add.
 template <class List>
-void expectMaximum(unsigned int maximum)
+void expectMaximum()
 {
-    SCOPED_TRACE(maximum);
-    EXPECT_EQ(List::kMaxCount, maximum);
+    const unsigned int maximum = List::kMaxCount;
     const tavol::vector<typename List::Element> atMaximum(maximum);
     EXPECT_NO_THROW(List{atMaximum}.isValid());
     tavol::vector<typename List::Element> overMaximum = atMaximum;
@@ -106,17 +110,23 @@ void expectDecodedOverMaximum()
     expectDecodedOverMaximum<List>(List::kMaxCount + 1);
 }
 
-// An enum names the values 0 to last; last + 1 and negative values are refused
-// by the constructor, its check, getNameByValue, setValue (which keeps the old
-// value) and the binary reader.
-template <class Enum>
-void expectNamedUpTo(int last)
+// An enum names the values 0 to kCount - 1, one name of its generated table
+// each; kCount and -1 are refused by the constructor, its check, getNameByValue,
+// setValue (which keeps the old value) and, for a type with a binary form, the
+// binary reader.
+template <class Enum, bool kBinary = true>
+void expectNamedValues()
 {
-    SCOPED_TRACE(last);
-    EXPECT_EQ(Enum::kCount, last + 1);
+    ASSERT_EQ(std::size(Enum::kNames), static_cast<std::size_t>(Enum::kCount));
+    for (int value = 0; value < Enum::kCount; ++value) {
+        EXPECT_STREQ(Enum::getNameByValue(value), Enum::kNames[value]) << value;
+    }
+    const int last = Enum::kCount - 1;
     EXPECT_NO_THROW(Enum(last).isValid());
-    EXPECT_EQ(decoded<Enum>(word(static_cast<unsigned int>(last))).value, last);
-    for (const int unnamed : {last + 1, -1}) {
+    if constexpr (kBinary) {
+        EXPECT_EQ(decoded<Enum>(word(static_cast<unsigned int>(last))).value, last);
+    }
+    for (const int unnamed : {Enum::kCount, -1}) {
         EXPECT_THROW(Enum{unnamed}, tavol::ValidationErrorException) << unnamed;
         Enum outside;
         outside.value = unnamed;
@@ -125,18 +135,72 @@ void expectNamedUpTo(int last)
         Enum held(last);
         EXPECT_THROW(held.setValue(unnamed), tavol::ValidationErrorException) << unnamed;
         EXPECT_EQ(held.value, last);
-        tavol::Buffer buffer(0);
-        load(buffer, word(static_cast<unsigned int>(unnamed)));
-        Enum read;
-        EXPECT_THROW(buffer.pop(read), tavol::ValidationErrorException) << unnamed;
+        if constexpr (kBinary) {
+            tavol::Buffer buffer(0);
+            load(buffer, word(static_cast<unsigned int>(unnamed)));
+            Enum read;
+            EXPECT_THROW(buffer.pop(read), tavol::ValidationErrorException) << unnamed;
+        }
     }
 }
 
-// The same check, given the number of named values.
-template <class Enum>
-void expectValueCount(int count)
+// A record whose list field holds that list's maximum passes its check and, for
+// a type with a binary form, reads back from it with every element; one element
+// more fails the record's check.
+template <class Record, bool kBinary = true>
+void expectBoundedFields()
 {
-    expectNamedUpTo<Enum>(count - 1);
+    runtime::forEachField<Record>([](const auto& field) {
+        using Field = typename std::decay_t<decltype(field)>::Type;
+        if constexpr (runtime::isList<Field>) {
+            SCOPED_TRACE(field.name);
+            Record value;
+            (value.*field.member).get().resize(Field::kMaxCount);
+            EXPECT_NO_THROW(value.isValid());
+            if constexpr (kBinary) {
+                tavol::Buffer buffer(static_cast<unsigned int>(runtime::encodedSize(value)));
+                buffer.push(value);
+                Record back;
+                buffer.pop(back);
+                EXPECT_EQ((back.*field.member).get().size(), Field::kMaxCount);
+            }
+            (value.*field.member).get().emplace_back();
+            EXPECT_THROW(value.isValid(), tavol::ValidationErrorException);
+        }
+    });
+}
+
+// Every bound of one generated type, taken from its generated tables.
+template <class T, bool kBinary = true>
+void expectGeneratedBounds()
+{
+    SCOPED_TRACE(typeid(T).name());
+    if constexpr (runtime::isList<T>) {
+        expectMaximum<T>();
+    } else if constexpr (runtime::isEnum<T>) {
+        expectNamedValues<T, kBinary>();
+    } else if constexpr (runtime::isRecord<T>) {
+        expectBoundedFields<T, kBinary>();
+    }
+}
+
+// The JSON form of a value with one member taken out.
+template <class T>
+tavol::JSON::Value jsonWithout(const T& value, const tavol::string& key)
+{
+    tavol::JSON::Value object = value.toObject();
+    EXPECT_EQ(object.getObject().erase(key), 1u) << key;
+    return object;
+}
+
+// Writes a value to the packed form and reads it back from those bytes.
+template <class T>
+T packedAndRead(const T& value)
+{
+    PackArea area(1 << 16);
+    value.toObject(area.pack);
+    PackArea back(1 << 16, area.written());
+    return T::createByObject(back.pack);
 }
 
 } // namespace GmClProto::testing

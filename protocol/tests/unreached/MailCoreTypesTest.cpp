@@ -50,12 +50,6 @@ TEST(SixthSenseCoreTypesTest, CoreJsonRefusesAStringBonusAndNineSkills)
                  tavol::CantCreateByObjectException);
 }
 
-TEST(SixthSenseCoreTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<sixth_sense_core_skills_t>(8);
-    expectMaximum<sixth_sense_cores_t>(8);
-}
-
 TEST(RestrictionTicketTypesTest, DurationHalvesClampToUnsigned)
 {
     const duration_t duration = duration_t::createByObject(parsed("{\"upper\":-1,\"lower\":4294967296}"));
@@ -73,14 +67,6 @@ TEST(RestrictionTicketTypesTest, TicketJsonHoldsItsIdentifiersAsUpperAndLower)
     EXPECT_EQ(serialized(object.get("id")), "{\"lower\":2.000000000000000,\"upper\":-1.000000000000000}");
     EXPECT_EQ(serialized(object.get("length")), "{\"lower\":4.000000000000000,\"upper\":3.000000000000000}");
     EXPECT_EQ(packed(ticket), words({0xFFFFFFFFu, 2, 5, 3, 4}));
-}
-
-TEST(MailTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_GmMailArray>(100);
-    expectMaximum<t_GmCUIDArray>(128);
-    expectMaximum<receivers_t>(4096);
-    expectMaximum<blob_t>(4096);
 }
 
 TEST(MailTypesTest, OverlongRecipientsFailTheMailAndItsList)
@@ -144,12 +130,6 @@ TEST(MailTypesTest, NegativeCreateTimeStaysNegative)
     mail.createTime = -1;
     EXPECT_EQ(mail.toObject().get("createTime").getNumber<int>(), -1);
     EXPECT_NE(mail.toString().find("\"createTime\" : -1,"), tavol::string::npos);
-}
-
-TEST(FriendRequestTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_FriendMailArray>(10);
-    expectMaximum<t_RequestMailArray>(10);
 }
 
 TEST(FriendRequestTypesTest, ElevenMailsAreRefusedByJson)

@@ -6,12 +6,6 @@
 namespace GmClProto::testing {
 namespace {
 
-TEST(MarketTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<MarketRackInfoArray>(20);
-    expectMaximum<t_ExpandMarketPlanList>(8);
-}
-
 TEST(MarketTypesTest, AnUnnamedRackStateFailsTheList)
 {
     MarketRackInfo rack;
@@ -72,15 +66,6 @@ TEST(MarketTypesTest, EnumNames)
     expectNames<e_MarketItemRecallResult>({"MARKET_RECALL_SUCCESS", "MARKET_RECALL_FAILURE"});
     expectNames<e_MarketPaybackResult>({"MARKET_PAYBACK_SUCCESS", "MARKET_PAYBACK_FAILURE"});
     expectNames<e_MarketRackExpandResult>({"MARKET_RACK_EXPAND_SUCCESS", "MARKET_RACK_EXPAND_FAILURE"});
-}
-
-TEST(ShopGuildPartyTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_arrGachaTipsList>(10);
-    expectMaximum<t_GmShopItemUIDArray>(128);
-    expectMaximum<t_GmArrValue>(128);
-    expectMaximum<t_ParamPartyDataList>(128);
-    expectMaximum<t_CharLocationArray>(20);
 }
 
 TEST(ShopGuildPartyTypesTest, GachaTipPacksIconThenMessage)

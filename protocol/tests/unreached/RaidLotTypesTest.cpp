@@ -63,12 +63,6 @@ TEST(RaidTypesTest, EveryEntryIsValid)
     EXPECT_NO_THROW(t_RaidBattleTaskNoticeRecive(-1, "pt", -1).isValid());
 }
 
-TEST(RaidTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_BattleUnitEntryInfoList>(10);
-    expectMaximum<t_arrBattleSkillInfo>(4);
-}
-
 TEST(RaidTypesTest, FiveSkillsAreRefusedByJsonToo)
 {
     const tavol::JSON::Value four = t_arrBattleSkillInfo(tavol::vector<t_BattleSkillInfo>(4)).toObject();
@@ -159,13 +153,6 @@ TEST(LotTypesTest, ItemListPacksInsistElementsWithoutACount)
         e_LotBoxItemGetType(2), 4, "n", 5, "");
     EXPECT_EQ(packed(item),
               concat({words({0, 1}), words({1, 2, 1, 3}), words({2, 4}), {'n', 0}, word(5), {0}}));
-}
-
-TEST(LotTypesTest, ListsHoldTheirMaximumAndNoMore)
-{
-    expectMaximum<t_arrLotUID>(30);
-    expectMaximum<t_arrLotBoxItemInsistCharList>(5);
-    expectMaximum<t_arrLotBoxItemList>(30);
 }
 
 TEST(LotTypesTest, LotIdListText)

@@ -6,6 +6,7 @@ import zlib
 from .model import (BUILTIN_CPP, BUILTIN_MIN_WIRE, LIST_SCALAR_ELEMENTS,
                     PAIR_HALVES, Enum, ListType, Pair, Record, StringType)
 from .parser import SchemaError
+from .procedures import GENERATED_PARAMETERS
 
 # The header beside a family's type headers that lists them all; no type may take its name.
 TYPE_LIST = "TypeList"
@@ -40,9 +41,6 @@ AF_INET AF_INET6 SOCK_STREAM INADDR_ANY FD_SETSIZE MSG_NOSIGNAL
 GENERATED_MEMBERS = frozenset("""
 Shape fields toObject createByObject toString isValid getActualSize
 """.split())
-
-# Parameters the generated procedure operations take besides the arguments.
-GENERATED_PARAMETERS = frozenset(("sendConnection", "sendTargets", "workBuffer"))
 
 RESERVED_FAMILIES = frozenset(("json", "procedures", "runtime", "schema", "testing", "tests", "types"))
 

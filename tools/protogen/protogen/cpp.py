@@ -4,8 +4,8 @@ protocol/runtime; what is written here are the declarations, the field, name
 and bound tables and the one-line bodies that instantiate the runtime."""
 
 from .checker import TYPE_LIST, dependencies_of
-from .emitter import Emitter
-from .model import BUILTIN_CPP, Enum, ListType, Pair, Record, StringType
+from .emitter import Emitter, chunks, framed, namespaced
+from .model import Enum, ListType, Pair, Record, StringType
 
 RUNTIME = "::GmClProto::runtime"
 
@@ -31,41 +31,28 @@ class CppWriter(Emitter):
     def type_list_header(self, family):
         return f"include/protocol/{family}/{TYPE_LIST}.h"
 
+    @staticmethod
+    def include_of(header):
+        return f'#include "{header[len("include/"):]}"'
+
     def family_sources(self, family):
-        declarations = self.schema.family_types(family)
-        chunks = [declarations[start:start + TYPES_PER_SOURCE]
-                  for start in range(0, len(declarations), TYPES_PER_SOURCE)]
-        return [(f"src/{family}_{index}.cpp", chunk) for index, chunk in enumerate(chunks, start=1)]
+        return [(f"src/{family}_{index}.cpp", part)
+                for index, part in chunks(self.schema.family_types(family), TYPES_PER_SOURCE)]
 
-    def relative_outputs(self):
-        paths = []
-        for family in self.schema.families:
-            paths.append(self.family_header(family))
-            paths.append(self.type_list_header(family))
-            paths.extend(path for path, _ in self.family_sources(family))
-            paths.extend(self.type_header(t) for t in self.schema.family_types(family))
-        return paths
-
-    def files(self):
+    def planned(self):
         for family in self.schema.families:
             declarations = self.schema.family_types(family)
+            schema_files = [self.schema.family_files[family]]
+            yield self.family_header(family), lambda d=declarations: self.aggregate_of(d), schema_files
+            yield (self.type_list_header(family), lambda f=family, d=declarations: self.type_list_of(f, d),
+                   schema_files)
+            for path, part in self.family_sources(family):
+                yield path, lambda f=family, p=part: self.source_of(f, p), schema_files
             for declaration in declarations:
-                yield self.type_header(declaration), self.header_of(declaration)
-            yield self.family_header(family), self.aggregate_of(declarations)
-            yield self.type_list_header(family), self.type_list_of(family, declarations)
-            for path, chunk in self.family_sources(family):
-                yield path, self.source_of(family, chunk)
-
-    # Names in generated code are fully qualified, so that a field may share
-    # its name with a type or a namespace.
-    def cpp_type(self, type_name):
-        if type_name in BUILTIN_CPP:
-            cpp = BUILTIN_CPP[type_name]
-            return "::" + cpp if cpp.startswith("tavol::") else cpp
-        return f"::{self.ns}::{type_name}"
+                yield self.type_header(declaration), lambda d=declaration: self.header_of(d), schema_files
 
     def qualified(self, declaration):
-        return f"::{self.ns}::{declaration.name}"
+        return self.cpp_type(declaration.name)
 
     # Headers.
     def header_of(self, declaration):
@@ -73,7 +60,7 @@ class CppWriter(Emitter):
         for dependency in dict.fromkeys(dependencies_of(declaration)):
             target = self.types.get(dependency)
             if target is not None:
-                includes.append(f'#include "{self.type_header(target)[len("include/"):]}"')
+                includes.append(self.include_of(self.type_header(target)))
         body = {
             Pair: self.record_class,
             Record: self.record_class,
@@ -81,20 +68,19 @@ class CppWriter(Emitter):
             ListType: self.list_class,
             StringType: self.string_class,
         }[type(declaration)](declaration)
-        lines = ["#pragma once", ""] + includes + ["", f"namespace {self.ns} {{", ""] + body
-        lines += ["", f"}}  // namespace {self.ns}"]
+        after = []
         if declaration.binary:
             name = self.qualified(declaration)
             if self.has_binary_parts(declaration):
-                lines += ["", "namespace GmClProto::runtime {", ""]
-                lines += [signature + ";" for signature in self.binary_part_signatures(name)]
-                lines += ["", "}  // namespace GmClProto::runtime"]
-            lines += [
+                after += ["", "namespace GmClProto::runtime {", ""]
+                after += [signature + ";" for signature in self.binary_part_signatures(name)]
+                after += ["", "}  // namespace GmClProto::runtime"]
+            after += [
                 "",
                 f"template <>\nunsigned int tavol::Buffer::push<{name}>(const {name}& value);",
                 f"template <>\nunsigned int tavol::Buffer::pop<{name}>({name}& value);",
             ]
-        return "\n".join(lines) + "\n"
+        return namespaced(self.ns, includes, body, header=True, after=after)
 
     # Records and lists get out-of-line binary parts, so that an enclosing
     # type calls them instead of instantiating its fields' forms again.
@@ -217,53 +203,34 @@ class CppWriter(Emitter):
         return lines
 
     def aggregate_of(self, declarations):
-        lines = ["#pragma once", ""]
-        lines += [f'#include "{self.type_header(d)[len("include/"):]}"' for d in declarations]
-        return "\n".join(lines) + "\n"
+        return framed([self.include_of(self.type_header(d)) for d in declarations], header=True)
 
     # Tests run one typed suite over a whole family with this list.
     def type_list_of(self, family, declarations):
         names = ",\n    ".join(self.qualified(d) for d in declarations)
-        lines = [
-            "#pragma once",
-            "",
-            f'#include "{self.family_header(family)[len("include/"):]}"',
-            "",
-            "#include <tuple>",
-            "",
-            f"namespace {self.ns}::type_lists {{",
-            "",
-            f"using {family} = ::std::tuple<\n    {names}>;",
-            "",
-            f"}}  // namespace {self.ns}::type_lists",
-        ]
-        return "\n".join(lines) + "\n"
+        return namespaced(f"{self.ns}::type_lists", [self.include_of(self.family_header(family))],
+                          [f"using {family} = ::std::tuple<\n    {names}>;"], header=True,
+                          system_includes=["#include <tuple>"])
 
     # Sources.
     def source_of(self, family, declarations):
-        lines = [
-            f'#include "protocol/{family}.h"',
-            '#include "protocol/runtime/Forms.h"',
-            "",
-            "#include <utility>",
-            "",
-            f"namespace {self.ns} {{",
-        ]
+        includes = [f'#include "protocol/{family}.h"', '#include "protocol/runtime/Forms.h"']
+        body = []
         for declaration in declarations:
-            lines.append("")
-            lines += {
+            body += [""] if body else []
+            body += {
                 Pair: self.record_definitions,
                 Record: self.record_definitions,
                 Enum: self.enum_definitions,
                 ListType: self.list_definitions,
                 StringType: self.string_definitions,
             }[type(declaration)](declaration)
-            lines += self.form_definitions(declaration.name)
-        lines += ["", f"}}  // namespace {self.ns}"]
+            body += self.form_definitions(declaration.name)
+        after = []
         for declaration in declarations:
             if declaration.binary:
-                lines += [""] + self.buffer_definitions(declaration)
-        return "\n".join(lines) + "\n"
+                after += [""] + self.buffer_definitions(declaration)
+        return namespaced(self.ns, includes, body, system_includes=["#include <utility>"], after=after)
 
     def form_definitions(self, name):
         return [

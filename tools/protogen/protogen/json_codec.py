@@ -189,16 +189,17 @@ class JsonTestSupportWriter(Emitter):
     def planned(self):
         if not self.schema.procedures:
             return
-        yield f"{TESTING_INCLUDE}/{FORMS}.h", self.forms_header
+        schema_files = self.schema.catalogue_files()
+        yield f"{TESTING_INCLUDE}/{FORMS}.h", self.forms_header, schema_files
         for path, part in self.form_sources():
-            yield path, lambda part=part: self.forms_source(part)
-        yield "testing/src/json_form_tables.cpp", self.tables_source
+            yield path, lambda part=part: self.forms_source(part), schema_files
+        yield "testing/src/json_form_tables.cpp", self.tables_source, schema_files
 
     def namespaced(self, includes, body, header=False):
         return namespaced(f"{self.ns}::testing", includes, body, header)
 
     def tuple_of(self, procedure):
-        return f"::std::tuple<{', '.join(self.codec.cpp_type(a.type_name) for a in procedure.arguments)}>"
+        return f"::std::tuple<{', '.join(self.cpp_type(a.type_name) for a in procedure.arguments)}>"
 
     def forms_header(self):
         body = [

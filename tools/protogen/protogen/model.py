@@ -1,7 +1,7 @@
 """The declarations a schema holds, as the parser builds them."""
 
 from dataclasses import dataclass, field
-from typing import List, Optional
+from typing import Dict, List, Optional
 
 # Built-in field and element types and the C++ types they stand for.
 BUILTIN_CPP = {
@@ -104,6 +104,8 @@ class Procedure:
 class Schema:
     namespace: str = "GmClProto"
     families: List[str] = field(default_factory=list)
+    # The schema file of each family, as the generator was given it.
+    family_files: Dict[str, str] = field(default_factory=dict)
     types: List[Declaration] = field(default_factory=list)
     procedures: List[Procedure] = field(default_factory=list)
 
@@ -112,6 +114,10 @@ class Schema:
 
     def family_types(self, family: str):
         return [t for t in self.types if t.family == family]
+
+    def catalogue_files(self):
+        """The schema files that hold procedures, in the order they were read."""
+        return list(dict.fromkeys(p.location.path for p in self.procedures))
 
     def find(self, name: str) -> Optional[Declaration]:
         return self.type_map().get(name)

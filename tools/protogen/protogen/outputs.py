@@ -1,5 +1,5 @@
 """The emitters of a run, in writing order. An emitter is a class made with
-(schema, out_dir) that has outputs(), files() and write() (see emitter.py);
+(schema, out_dir) that derives from Emitter and plans its files (see emitter.py);
 a new group of generated files is one more entry here."""
 
 from .cpp import CppWriter

@@ -199,12 +199,13 @@ def parse_files(paths, namespace="GmClProto"):
         if family in schema.families:
             raise SchemaError(Location(path, 1), f"a second schema file named {family}")
         schema.families.append(family)
+        schema.family_files[family] = path
         with open(path, encoding="utf-8") as source:
             _FileParser(schema, path, source.read()).parse()
     return schema
 
 
 def parse_text(text, path="inline.gmcl", namespace="GmClProto"):
-    schema = Schema(namespace=namespace, families=[family_of(path)])
+    schema = Schema(namespace=namespace, families=[family_of(path)], family_files={family_of(path): path})
     _FileParser(schema, path, text).parse()
     return schema

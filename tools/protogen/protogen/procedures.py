@@ -3,7 +3,7 @@ generators, the senders, the contract, the receiver interface and the binary
 dispatcher. The bodies are one call each into protocol/runtime."""
 
 from .emitter import Emitter, chunks, namespaced
-from .model import BUILTIN_CPP, Enum
+from .model import Enum
 
 # The folder of the generated procedure headers, beside the families' folders.
 FOLDER = "procedures"
@@ -26,12 +26,15 @@ RECEIVER = "IClientGmClProtoReceiver"
 PARSER = "ClientGmClProtoProcedureBinaryParser"
 DECLARATIONS = "ProcedureTypeDeclarations"
 DISPATCH = "ProcedureDispatch"
+RECEIVER_OPERATIONS = "ReceiverOperations"
+RECEIVER_OPERATION_MACRO = "GMCLPROTO_RECEIVER_OPERATION"
 
 # Parameters the generated operations take before a procedure's arguments; the
 # checker keeps argument names clear of them.
 CONNECTION = "sendConnection"
 TARGETS = "sendTargets"
 BUFFER = "workBuffer"
+GENERATED_PARAMETERS = (CONNECTION, TARGETS, BUFFER)
 SENDER_LEADING = [f"::tavol::Connection* {CONNECTION}", f"const Targets& {TARGETS}"]
 GENERATOR_LEADING = [f"::tavol::Buffer& {BUFFER}"]
 
@@ -55,8 +58,8 @@ def include_of(name):
 class CatalogueEmitter(Emitter):
     """What the emitters of the procedures share: the sent and received
     procedures in catalogue order, and the files they list in `headers()` and
-    `sources()` as (relative path, text maker); nothing for a schema without
-    procedures."""
+    `sources()` as (relative path, text maker), all made from the schema files
+    that hold the procedures; nothing for a schema without procedures."""
 
     def __init__(self, schema, out_dir):
         super().__init__(schema, out_dir)
@@ -68,13 +71,8 @@ class CatalogueEmitter(Emitter):
     def planned(self):
         if not self.schema.procedures:
             return []
-        return list(self.headers()) + list(self.sources())
-
-    def cpp_type(self, type_name):
-        if type_name in BUILTIN_CPP:
-            cpp = BUILTIN_CPP[type_name]
-            return "::" + cpp if cpp.startswith("tavol::") else cpp
-        return f"::{self.ns}::{type_name}"
+        schema_files = self.schema.catalogue_files()
+        return [(path, make, schema_files) for path, make in list(self.headers()) + list(self.sources())]
 
     def type_includes(self, procedures):
         names = dict.fromkeys(a.type_name for p in procedures for a in p.arguments if a.type_name in self.types)
@@ -110,6 +108,7 @@ class ProcedureWriter(CatalogueEmitter):
             (header_path(PARSER), self.parser_header),
             (header_path(CONTRACT), self.contract_header),
             (header_path(DISPATCH), self.dispatch_header),
+            (f"{INCLUDE}/{RECEIVER_OPERATIONS}.def", self.receiver_operations),
         ]
 
     def sources(self):
@@ -195,6 +194,17 @@ class ProcedureWriter(CatalogueEmitter):
             "};",
         ]
         return self.file_of([include_of(DECLARATIONS)], body)
+
+    def receiver_operations(self):
+        """The receiver's operations as an X-macro list, so that a receiver
+        declares its overrides without copying them."""
+        body = [
+            f"// One {RECEIVER_OPERATION_MACRO}(name, (parameters)) per operation of {RECEIVER},",
+            "// in its order; the parameter types are those of ProcedureTypeDeclarations.h. Define",
+            "// the macro, include this file, then undefine the macro.",
+        ]
+        body += [f"{RECEIVER_OPERATION_MACRO}({p.name}, ({self.received_parameters(p)}))" for p in self.received]
+        return "\n".join(body) + "\n"
 
     def parser_header(self):
         body = [

@@ -38,16 +38,17 @@ class TestSupportWriter(Emitter):
     def planned(self):
         if not self.schema.procedures:
             return
-        yield f"{INCLUDE}/{RECORDER}.h", self.recorder_header
-        yield f"{INCLUDE}/{FACTORIES}.h", self.factories_header
+        schema_files = self.schema.catalogue_files()
+        yield f"{INCLUDE}/{RECORDER}.h", self.recorder_header, schema_files
+        yield f"{INCLUDE}/{FACTORIES}.h", self.factories_header, schema_files
         for path, part in self.recorder_sources():
-            yield path, lambda part=part: self.recorder_source(part)
+            yield path, lambda part=part: self.recorder_source(part), schema_files
         for path, part in self.factory_sources():
-            yield path, lambda part=part: self.factory_source(part)
-        yield f"{ROOT}/src/factory_tables.cpp", self.tables_source
+            yield path, lambda part=part: self.factory_source(part), schema_files
+        yield f"{ROOT}/src/factory_tables.cpp", self.tables_source, schema_files
 
     def tuple_of(self, procedure):
-        return f"::std::tuple<{', '.join(self.signatures.cpp_type(a.type_name) for a in procedure.arguments)}>"
+        return f"::std::tuple<{', '.join(self.cpp_type(a.type_name) for a in procedure.arguments)}>"
 
     def namespaced(self, includes, body, header=False, system_includes=()):
         return namespaced(f"{self.ns}::testing", includes, body, header, system_includes)
