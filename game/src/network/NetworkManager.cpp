@@ -1,11 +1,11 @@
 #include "network/NetworkManager.h"
 
 #include "network/GmClContractOperations.h"
-#include "network/LoginPort.h"
 #include "network/NetworkListener.h"
 #include "network/NetworkListenerForLogin.h"
 #include "network/NetworkListenerForReauth.h"
 #include "network/NetworkListenerForZonein.h"
+#include "network/port/LoginPort.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 
@@ -116,7 +116,7 @@ bool NetworkManager::initialize()
     }
     engine::Director::getInstance().getScheduler().scheduleUpdate(
         this, kUpdatePriority, false, [this](float delta) { update(delta); });
-    LoginPort::get().onNetworkInitialized();
+    FeaturePorts::get<LoginPort>().onNetworkInitialized();
     return true;
 }
 
@@ -173,7 +173,7 @@ void NetworkManager::terminate()
     if (!m_initialized) {
         return;
     }
-    LoginPort::get().onNetworkTerminating();
+    FeaturePorts::get<LoginPort>().onNetworkTerminating();
     engine::net::HttpClient::destroyInstance();
     engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
     engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
@@ -345,7 +345,7 @@ void NetworkManager::disconnectedFromServer()
 {
     log::push(log::Network, log::Information, "Network Alert Info : Disconnected from server -------------");
     m_disconnected();
-    LoginPort& login = LoginPort::get();
+    LoginPort& login = FeaturePorts::get<LoginPort>();
     if (login.isLoginExecuting()) {
         login.forceStopLogin();
     }
@@ -364,8 +364,7 @@ void NetworkManager::disconnectedFromServer()
 void NetworkManager::keepMessage(NetworkObject* message)
 {
     if (message) {
-        message->retain();
-        m_keptMessages.push_back(message);
+        m_keptMessages.emplace_back(message);
     }
 }
 
@@ -401,11 +400,9 @@ void NetworkManager::clearLoginRecord()
 
 void NetworkManager::releaseKeptMessages()
 {
-    std::vector<NetworkObject*> kept;
+    // Swapped out first: a message's release may reach the manager again.
+    std::vector<engine::RefPtr<NetworkObject>> kept;
     kept.swap(m_keptMessages);
-    for (NetworkObject* message : kept) {
-        message->release();
-    }
 }
 
 } // namespace jqv

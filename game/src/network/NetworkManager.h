@@ -9,6 +9,7 @@
 
 #include "corelib/object/SmartPtr.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 #include <array>
 #include <functional>
@@ -92,7 +93,7 @@ public:
 
     // Retains the message until the manager goes; the field scene looks through them.
     void keepMessage(NetworkObject* message);
-    const std::vector<NetworkObject*>& getKeptMessages() const { return m_keptMessages; }
+    const std::vector<engine::RefPtr<NetworkObject>>& getKeptMessages() const { return m_keptMessages; }
 
     enum class ConnectionEventKind { Opened, Closed, Terminated, Failed };
     // Any thread: a listener's report, run on the main thread at the next pump.
@@ -124,7 +125,7 @@ private:
     LastLoginInfo m_lastLoginInfo;
     bool m_idle = true;
     unsigned m_reloginCount = 0;
-    std::vector<NetworkObject*> m_keptMessages;
+    std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;
     DisconnectedDelegate m_disconnected;
     std::unique_ptr<tavol::Engine> m_pEngine;
 

@@ -17,6 +17,7 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "protocol/shop_gift_avatar.h"
 #include "protocol/unreached.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,9 +59,6 @@ protected:
         }
         forgetDispatched();
         jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::NetworkEventLog, false);
-        for (const auto& reset : m_portResets) {
-            reset();
-        }
     }
 
     template <class... Arguments> void receive(unsigned int procedureId, const Arguments&... arguments)
@@ -98,8 +96,7 @@ protected:
     {
         auto mock = std::make_unique<::testing::NiceMock<Mock>>();
         Mock& installed = *mock;
-        jqv::FeaturePorts::install<Port>(std::move(mock));
-        m_portResets.push_back([] { jqv::FeaturePorts::install<Port>(nullptr); });
+        m_installedPorts.push_back(std::make_shared<testkit::ScopedPort<Port>>(std::move(mock)));
         return installed;
     }
 
@@ -109,5 +106,6 @@ protected:
     std::vector<DispatchedMessage> dispatched;
 
 private:
-    std::vector<std::function<void()>> m_portResets;
+    // Each puts its port's default back, checking its mock, when the session goes.
+    std::vector<std::shared_ptr<void>> m_installedPorts;
 };
