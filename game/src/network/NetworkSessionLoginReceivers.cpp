@@ -178,7 +178,8 @@ void NetworkSession::S_GMCL_OPEN_APPLICATION(::tavol::string lua_script_name, ::
         log::push(log::Network, log::Error, "S_GMCL_OPEN_APPLICATION: the script is not a resource path.");
         return;
     }
-    FeaturePorts::get<ServerCommandPort>().openApplicationFromLuaFile(lua_script_name.c_str(), parameter.c_str());
+    FeaturePorts::get<ServerCommandPort>().openApplicationFromLuaFile(lua_script_name.c_str(),
+                                                                      parameter.c_str());
 }
 
 void NetworkSession::C_GMCL_ACCOUNT_LOGIN_REQ_Response(::GmClProto::AccountLoginResult,

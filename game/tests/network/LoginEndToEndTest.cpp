@@ -74,7 +74,10 @@ private:
 // The game counts as begun once a character is in, so that a lost connection starts a relogin.
 class InGameLoginPort : public jqv::login::NetworkLoginPort {
 public:
-    bool isStartedGame() const override { return jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID() != 0; }
+    bool isStartedGame() const override
+    {
+        return jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID() != 0;
+    }
 };
 
 std::vector<std::string> proceduresWithId(const std::vector<std::string>& procedures, std::uint32_t id)

@@ -4,7 +4,6 @@
 #include "network/NetworkObject.h"
 #include "network/NetworkSession.h"
 #include "network/ReceiveEventType.h"
-#include "network/port/FeaturePorts.h"
 
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
 #include "protocol/testing/ProcedureFactories.h"

@@ -4,7 +4,6 @@
 
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
-#include "network/port/FeaturePorts.h"
 #include "system/debug/DebugFlagState.h"
 
 #include "engine/testing/Harness.h"
@@ -22,7 +21,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -199,7 +199,8 @@ void AuthAgent::requestRegisteredQueldaAccount()
     log::push(log::Auth, log::Debug, "requestRegisteredQueldaAccount request");
     std::shared_ptr<AuthAgent> kept = self();
     FeaturePorts::get<LoginServices>().callWebApi(
-        ApiType::Auth, RequestType::GET, "exists", {{"open_id", FeaturePorts::get<PlatformPort>().getOpenID()}},
+        ApiType::Auth, RequestType::GET, "exists",
+        {{"open_id", FeaturePorts::get<PlatformPort>().getOpenID()}},
         [kept](int status, const std::string& body) { kept->onRegisteredQueldaAccountCallback(status, body); });
 }
 

@@ -18,11 +18,11 @@ constexpr int kYesButton = 1;
 void LoginWarningBehavior::onEnter(const std::shared_ptr<Context>&)
 {
     std::shared_ptr<LoginWarningBehavior> kept = self<LoginWarningBehavior>();
-    FeaturePorts::get<LoginServices>().popUpMessage(getMessageText(kMaintenanceWarning), LoginServices::kYesNoButtons,
-                                      [kept](int button) {
-                                          kept->m_accepted = button == kYesButton;
-                                          kept->finish();
-                                      });
+    FeaturePorts::get<LoginServices>().popUpMessage(getMessageText(kMaintenanceWarning),
+                                                    LoginServices::kYesNoButtons, [kept](int button) {
+                                                        kept->m_accepted = button == kYesButton;
+                                                        kept->finish();
+                                                    });
 }
 
 void LoginWarningBehavior::onExit(const std::shared_ptr<Context>&)
