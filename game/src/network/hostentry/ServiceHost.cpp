@@ -1,5 +1,6 @@
 #include "network/hostentry/ServiceHost.h"
 
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
 #include "system/utility/CoreJsonUtility.h"
@@ -52,6 +53,7 @@ bool ServiceHost::initialize(const std::string& path)
 
 bool ServiceHost::initialize(const tavol::JSON::Value& document)
 {
+    HostBaseUrlSource::install();
     const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     const Placeholder placeholders[] = {
         {"${version}", platform.getServiceVersion()},
