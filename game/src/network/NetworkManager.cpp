@@ -196,11 +196,11 @@ void NetworkManager::update(float)
 
 bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<NetworkListener> listener)
 {
-    if (m_pPrimarySession && m_pPrimarySession->getReceiver().isSameAddress(host, port)) {
+    if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isSameAddress(host, port)) {
         return true;
     }
-    if (m_pSecondarySession) {
-        return m_pSecondarySession->getReceiver().isSameAddress(host, port);
+    if (m_secondarySession.pContract) {
+        return m_secondarySession.pContract->getReceiver().isSameAddress(host, port);
     }
     if (!isPort(port)) {
         log::push(log::Network, log::Error, "NetworkManager::connect refused port %d of %s", port, host.c_str());
@@ -224,7 +224,7 @@ bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<
     connection->setEventListener(std::move(listener));
     connection->addContract(tavol::StringSymbol("GmClProto"), std::move(contract));
     connection->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
-    m_pSecondarySession = session;
+    m_secondarySession = Session{connection, session};
     m_idle = false;
     return true;
 }
@@ -250,10 +250,10 @@ bool NetworkManager::switchConnection(const std::string& host, int port, int war
 
 bool NetworkManager::close()
 {
-    if (!m_pPrimarySession) {
+    if (!m_primarySession.pContract) {
         return true;
     }
-    tavol::Connection* connection = m_pPrimarySession->getConnection();
+    tavol::Connection* connection = m_primarySession.pContract->getConnection();
     if (!connection || isClosing(*connection)) {
         return true;
     }
@@ -274,20 +274,20 @@ bool NetworkManager::monitorSessions()
     m_pEngine->update(kPumpPeriodMilliseconds);
     runConnectionEvents();
 
-    if (m_pPrimarySession && m_pPrimarySession->getReceiver().isActive()) {
+    if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isActive()) {
         return true;
     }
-    if (m_pPrimarySession) {
-        subReference(m_pPrimarySession);
-        if (!m_pSecondarySession) {
-            m_pPrimarySession = nullptr;
+    if (m_primarySession.pContract) {
+        subReference(m_primarySession.pContract);
+        if (!m_secondarySession.pContract) {
+            m_primarySession = Session();
             return false;
         }
     }
-    if (m_pSecondarySession) {
-        if (m_pSecondarySession->getReceiver().isActive()) {
-            m_pPrimarySession = m_pSecondarySession;
-            m_pSecondarySession = nullptr;
+    if (m_secondarySession.pContract) {
+        if (m_secondarySession.pContract->getReceiver().isActive()) {
+            m_primarySession = std::move(m_secondarySession);
+            m_secondarySession = Session();
         }
         return true;
     }
@@ -296,10 +296,11 @@ bool NetworkManager::monitorSessions()
 
 GmClContract* NetworkManager::getPrimarySession() const
 {
-    if (!m_initialized || !m_pPrimarySession || !m_pPrimarySession->getReceiver().isActive()) {
+    GmClContract* contract = m_primarySession.pContract;
+    if (!m_initialized || !contract || !contract->getReceiver().isActive()) {
         return nullptr;
     }
-    return m_pPrimarySession;
+    return contract;
 }
 
 void NetworkManager::setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken)
@@ -334,10 +335,10 @@ bool NetworkManager::hasReference(GmClContract* contract) const
 
 void NetworkManager::forgetSession(GmClContract* contract)
 {
-    if (m_pPrimarySession == contract) {
-        m_pPrimarySession = nullptr;
-    } else if (m_pSecondarySession == contract) {
-        m_pSecondarySession = nullptr;
+    if (m_primarySession.pContract == contract) {
+        m_primarySession = Session();
+    } else if (m_secondarySession.pContract == contract) {
+        m_secondarySession = Session();
     }
 }
 

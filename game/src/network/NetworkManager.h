@@ -73,9 +73,9 @@ public:
     bool close();
 
     bool monitorSessions();
-    bool hasSession() const { return m_pPrimarySession || m_pSecondarySession; }
+    bool hasSession() const { return m_primarySession.pContract || m_secondarySession.pContract; }
     GmClContract* getPrimarySession() const;
-    GmClContract* getSecondarySession() const { return m_pSecondarySession; }
+    GmClContract* getSecondarySession() const { return m_secondarySession.pContract; }
     std::string getLoginAccount() const { return m_lastLoginInfo.accountToken; }
     const LastLoginInfo& getLastLoginInfo() const { return m_lastLoginInfo; }
     void setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken);
@@ -102,6 +102,12 @@ public:
     event::Event<DisconnectedDelegate> onDisconnected{m_disconnected};
 
 private:
+    // A slot keeps its connection alive while it names it; the contract belongs to the connection.
+    struct Session {
+        tavol::SmartPtr<tavol::Connection> connection;
+        GmClContract* pContract = nullptr;
+    };
+
     struct ConnectionEvent {
         ConnectionEventKind kind;
         NetworkListener* listener;
@@ -118,8 +124,8 @@ private:
     void releaseKeptMessages();
 
     bool m_initialized = false;
-    GmClContract* m_pPrimarySession = nullptr;
-    GmClContract* m_pSecondarySession = nullptr;
+    Session m_primarySession;
+    Session m_secondarySession;
     mutable std::mutex m_referenceMutex;
     std::map<GmClContract*, tavol::SmartPtr<tavol::Connection>> m_references;
     LastLoginInfo m_lastLoginInfo;
