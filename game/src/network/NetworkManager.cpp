@@ -67,12 +67,7 @@ std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount
 
 std::shared_ptr<NetworkManager> NetworkManager::getInstance()
 {
-    static const std::shared_ptr<NetworkManager> instance = [] {
-        NetworkManager* manager = new NetworkManager();
-        std::shared_ptr<NetworkManager> shared = cc_make_shared(manager);
-        manager->release();
-        return shared;
-    }();
+    static const std::shared_ptr<NetworkManager> instance = cc_adopt_shared(new NetworkManager());
     return instance;
 }
 

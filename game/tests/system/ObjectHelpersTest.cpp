@@ -5,6 +5,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,24 @@ TEST(CCMakeShared, RetainsAtOnceAndReleasesWithTheLastOwner)
 TEST(CCMakeShared, ANullObjectGivesAnEmptyPointer)
 {
     EXPECT_EQ(jqv::cc_make_shared<engine::Node>(nullptr), nullptr);
+}
+
+TEST(CCAdoptShared, TakesOverTheBornReferenceAndReleasesItWithTheLastOwner)
+{
+    FrameServicesFixture frames;
+    const engine::RefPtr<engine::Node> watcher(engine::Node::create());
+    frames.harness().step();
+    ASSERT_EQ(watcher->getReferenceCount(), 1u);
+    engine::Node* node = watcher.get();
+    node->retain();
+    {
+        const std::shared_ptr<engine::Node> shared = jqv::cc_adopt_shared(node);
+        EXPECT_EQ(node->getReferenceCount(), 2u);
+        const std::shared_ptr<engine::Ref> copy = shared;
+        EXPECT_EQ(node->getReferenceCount(), 2u);
+    }
+    EXPECT_EQ(node->getReferenceCount(), 1u);
+    EXPECT_EQ(jqv::cc_adopt_shared<engine::Node>(nullptr), nullptr);
 }
 
 TEST(CCCapsule, HoldsACopyAndIsAutoreleased)

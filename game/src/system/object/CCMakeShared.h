@@ -16,4 +16,15 @@ std::shared_ptr<T> cc_make_shared(T* object)
     return std::shared_ptr<T>(object, [](T* held) { held->release(); });
 }
 
+// Shares an object just made with `new`, taking over the reference it was born with instead of
+// retaining it again. A null object gives an empty pointer.
+template <class T>
+std::shared_ptr<T> cc_adopt_shared(T* object)
+{
+    if (!object) {
+        return {};
+    }
+    return std::shared_ptr<T>(object, [](T* held) { held->release(); });
+}
+
 } // namespace jqv
