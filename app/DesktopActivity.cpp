@@ -1,8 +1,8 @@
 #include "DesktopActivity.h"
 #include "LoginStarter.h"
 
-#include "network/LoginPort.h"
 #include "network/login/NetworkLoginPort.h"
+#include "network/port/LoginPort.h"
 
 #include "startup/GameInformation.h"
 #include "startup/StartupAndShutdown.h"
@@ -71,7 +71,7 @@ void DesktopActivity::prepareEngine()
 
 void DesktopActivity::start()
 {
-    jqv::LoginPort::install(std::make_unique<jqv::login::NetworkLoginPort>());
+    jqv::FeaturePorts::install<jqv::LoginPort>(std::make_unique<jqv::login::NetworkLoginPort>());
     jqv::StartupAndShutdown::startup();
     if (!m_options.launchUri.empty()) {
         jqv::InterProcessCommand::setURI(m_options.launchUri);

@@ -1,9 +1,9 @@
 #include "LoginStarter.h"
 
-#include "network/ServerCommandPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/login/Login.h"
+#include "network/port/ServerCommandPort.h"
 #include "system/logging/Log.h"
 
 #include "corelib/json/JSON.h"

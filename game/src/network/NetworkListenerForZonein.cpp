@@ -2,7 +2,7 @@
 
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
+#include "network/port/PlatformPort.h"
 
 #include "protocol/common/e_VarnisaClientType.h"
 #include "protocol/login_social_field/t_WarpUID.h"
@@ -17,7 +17,7 @@ NetworkListenerForZonein::NetworkListenerForZonein(NetworkManager& manager, int 
 void NetworkListenerForZonein::handleOpened(tavol::Connection& connection)
 {
     NetworkListener::handleOpened(connection);
-    const PlatformPort& platform = PlatformPort::get();
+    const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     const GmClProto::e_VarnisaClientType clientType(GmClProto::e_VarnisaClientType::QLD_CT_ANDROID);
     m_pContract->C_GMCL_TW_ZONEIN_REQ(GmClProto::t_WarpUID(m_warpIdHigh, m_warpIdLow), platform.getOpenID().c_str(),
                                       clientType, platform.getAccessToken().c_str());

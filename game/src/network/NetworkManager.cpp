@@ -1,11 +1,11 @@
 #include "network/NetworkManager.h"
 
 #include "network/GmClContractOperations.h"
-#include "network/LoginPort.h"
 #include "network/NetworkListener.h"
 #include "network/NetworkListenerForLogin.h"
 #include "network/NetworkListenerForReauth.h"
 #include "network/NetworkListenerForZonein.h"
+#include "network/port/LoginPort.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 
@@ -69,12 +69,7 @@ std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount
 std::shared_ptr<NetworkManager> NetworkManager::getInstance()
 {
     engine::MainThread::check("NetworkManager::getInstance");
-    static const std::shared_ptr<NetworkManager> instance = [] {
-        NetworkManager* manager = new NetworkManager();
-        std::shared_ptr<NetworkManager> shared = cc_make_shared(manager);
-        manager->release();
-        return shared;
-    }();
+    static const std::shared_ptr<NetworkManager> instance = cc_adopt_shared(new NetworkManager());
     return instance;
 }
 
@@ -119,7 +114,7 @@ bool NetworkManager::initialize()
     }
     engine::Director::getInstance().getScheduler().scheduleUpdate(
         this, kUpdatePriority, false, [this](float delta) { update(delta); });
-    LoginPort::get().onNetworkInitialized();
+    FeaturePorts::get<LoginPort>().onNetworkInitialized();
     return true;
 }
 
@@ -176,7 +171,7 @@ void NetworkManager::terminate()
     if (!m_initialized) {
         return;
     }
-    LoginPort::get().onNetworkTerminating();
+    FeaturePorts::get<LoginPort>().onNetworkTerminating();
     engine::net::HttpClient::destroyInstance();
     engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
     engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
@@ -199,11 +194,11 @@ void NetworkManager::update(float)
 
 bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<NetworkListener> listener)
 {
-    if (m_pPrimarySession && m_pPrimarySession->getReceiver().isSameAddress(host, port)) {
+    if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isSameAddress(host, port)) {
         return true;
     }
-    if (m_pSecondarySession) {
-        return m_pSecondarySession->getReceiver().isSameAddress(host, port);
+    if (m_secondarySession.pContract) {
+        return m_secondarySession.pContract->getReceiver().isSameAddress(host, port);
     }
     if (!isPort(port)) {
         log::push(log::Network, log::Error, "NetworkManager::connect refused port %d of %s", port, host.c_str());
@@ -227,7 +222,7 @@ bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<
     connection->setEventListener(std::move(listener));
     connection->addContract(tavol::StringSymbol("GmClProto"), std::move(contract));
     connection->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
-    m_pSecondarySession = session;
+    m_secondarySession = Session{connection, session};
     m_idle = false;
     return true;
 }
@@ -253,10 +248,10 @@ bool NetworkManager::switchConnection(const std::string& host, int port, int war
 
 bool NetworkManager::close()
 {
-    if (!m_pPrimarySession) {
+    if (!m_primarySession.pContract) {
         return true;
     }
-    tavol::Connection* connection = m_pPrimarySession->getConnection();
+    tavol::Connection* connection = m_primarySession.pContract->getConnection();
     if (!connection || isClosing(*connection)) {
         return true;
     }
@@ -277,20 +272,20 @@ bool NetworkManager::monitorSessions()
     m_pEngine->update(kPumpPeriodMilliseconds);
     runConnectionEvents();
 
-    if (m_pPrimarySession && m_pPrimarySession->getReceiver().isActive()) {
+    if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isActive()) {
         return true;
     }
-    if (m_pPrimarySession) {
-        subReference(m_pPrimarySession);
-        if (!m_pSecondarySession) {
-            m_pPrimarySession = nullptr;
+    if (m_primarySession.pContract) {
+        subReference(m_primarySession.pContract);
+        if (!m_secondarySession.pContract) {
+            m_primarySession = Session();
             return false;
         }
     }
-    if (m_pSecondarySession) {
-        if (m_pSecondarySession->getReceiver().isActive()) {
-            m_pPrimarySession = m_pSecondarySession;
-            m_pSecondarySession = nullptr;
+    if (m_secondarySession.pContract) {
+        if (m_secondarySession.pContract->getReceiver().isActive()) {
+            m_primarySession = std::move(m_secondarySession);
+            m_secondarySession = Session();
         }
         return true;
     }
@@ -299,10 +294,11 @@ bool NetworkManager::monitorSessions()
 
 GmClContract* NetworkManager::getPrimarySession() const
 {
-    if (!m_initialized || !m_pPrimarySession || !m_pPrimarySession->getReceiver().isActive()) {
+    GmClContract* contract = m_primarySession.pContract;
+    if (!m_initialized || !contract || !contract->getReceiver().isActive()) {
         return nullptr;
     }
-    return m_pPrimarySession;
+    return contract;
 }
 
 void NetworkManager::setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken)
@@ -337,10 +333,10 @@ bool NetworkManager::hasReference(GmClContract* contract) const
 
 void NetworkManager::forgetSession(GmClContract* contract)
 {
-    if (m_pPrimarySession == contract) {
-        m_pPrimarySession = nullptr;
-    } else if (m_pSecondarySession == contract) {
-        m_pSecondarySession = nullptr;
+    if (m_primarySession.pContract == contract) {
+        m_primarySession = Session();
+    } else if (m_secondarySession.pContract == contract) {
+        m_secondarySession = Session();
     }
 }
 
@@ -348,7 +344,7 @@ void NetworkManager::disconnectedFromServer()
 {
     log::push(log::Network, log::Information, "Network Alert Info : Disconnected from server -------------");
     m_disconnected();
-    LoginPort& login = LoginPort::get();
+    LoginPort& login = FeaturePorts::get<LoginPort>();
     if (login.isLoginExecuting()) {
         login.forceStopLogin();
     }
@@ -367,8 +363,7 @@ void NetworkManager::disconnectedFromServer()
 void NetworkManager::keepMessage(NetworkObject* message)
 {
     if (message) {
-        message->retain();
-        m_keptMessages.push_back(message);
+        m_keptMessages.emplace_back(message);
     }
 }
 
@@ -404,11 +399,9 @@ void NetworkManager::clearLoginRecord()
 
 void NetworkManager::releaseKeptMessages()
 {
-    std::vector<NetworkObject*> kept;
+    // Swapped out first: a message's release may reach the manager again.
+    std::vector<engine::RefPtr<NetworkObject>> kept;
     kept.swap(m_keptMessages);
-    for (NetworkObject* message : kept) {
-        message->release();
-    }
 }
 
 } // namespace jqv

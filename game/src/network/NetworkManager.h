@@ -9,6 +9,7 @@
 
 #include "corelib/object/SmartPtr.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 #include <array>
 #include <functional>
@@ -72,9 +73,9 @@ public:
     bool close();
 
     bool monitorSessions();
-    bool hasSession() const { return m_pPrimarySession || m_pSecondarySession; }
+    bool hasSession() const { return m_primarySession.pContract || m_secondarySession.pContract; }
     GmClContract* getPrimarySession() const;
-    GmClContract* getSecondarySession() const { return m_pSecondarySession; }
+    GmClContract* getSecondarySession() const { return m_secondarySession.pContract; }
     std::string getLoginAccount() const { return m_lastLoginInfo.accountToken; }
     const LastLoginInfo& getLastLoginInfo() const { return m_lastLoginInfo; }
     void setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken);
@@ -92,7 +93,7 @@ public:
 
     // Retains the message until the manager goes; the field scene looks through them.
     void keepMessage(NetworkObject* message);
-    const std::vector<NetworkObject*>& getKeptMessages() const { return m_keptMessages; }
+    const std::vector<engine::RefPtr<NetworkObject>>& getKeptMessages() const { return m_keptMessages; }
 
     enum class ConnectionEventKind { Opened, Closed, Terminated, Failed };
     // Any thread: a listener's report, run on the main thread at the next pump.
@@ -101,6 +102,12 @@ public:
     event::Event<DisconnectedDelegate> onDisconnected{m_disconnected};
 
 private:
+    // A slot keeps its connection alive while it names it; the contract belongs to the connection.
+    struct Session {
+        tavol::SmartPtr<tavol::Connection> connection;
+        GmClContract* pContract = nullptr;
+    };
+
     struct ConnectionEvent {
         ConnectionEventKind kind;
         NetworkListener* listener;
@@ -117,15 +124,15 @@ private:
     void releaseKeptMessages();
 
     bool m_initialized = false;
-    GmClContract* m_pPrimarySession = nullptr;
-    GmClContract* m_pSecondarySession = nullptr;
+    Session m_primarySession;
+    Session m_secondarySession;
     // Guards m_references.
     mutable std::mutex m_referenceMutex;
     std::map<GmClContract*, tavol::SmartPtr<tavol::Connection>> m_references;
     LastLoginInfo m_lastLoginInfo;
     bool m_idle = true;
     unsigned m_reloginCount = 0;
-    std::vector<NetworkObject*> m_keptMessages;
+    std::vector<engine::RefPtr<NetworkObject>> m_keptMessages;
     DisconnectedDelegate m_disconnected;
     std::unique_ptr<tavol::Engine> m_pEngine;
 

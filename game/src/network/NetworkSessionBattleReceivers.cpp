@@ -2,6 +2,7 @@
 
 #include "network/BattleForwarding.h"
 #include "network/ReceivedMessageSupport.h"
+#include "network/ReceivedTypeCodes.h"
 #include "network/battle/ActiveEnemyTarget_Response.h"
 #include "network/battle/BattleEffectAppear.h"
 #include "network/battle/BattleEffectUpdate.h"
@@ -35,20 +36,6 @@ using received::toUid;
 
 namespace {
 
-constexpr int kEnemyAppearTypeCode = 3;
-constexpr int kBattleEffectAppearTypeCode = 5;
-constexpr int kBattleEffectUpdateTypeCode = 6;
-constexpr int kObjectPvPInfoTypeCode = 16;
-constexpr int kBattleEntryTypeCode = 18;
-constexpr int kPvPBattleEntryTypeCode = 19;
-constexpr int kPvPBattleEntryConfirmTypeCode = 20;
-constexpr int kPvPBattleEntryResultTypeCode = 21;
-constexpr int kPartyMemberEncountTypeCode = 22;
-constexpr int kActiveEnemyTargetTypeCode = 23;
-constexpr int kNotifyActiveEnemyStateTypeCode = 24;
-constexpr int kNotifyPvPBattleRecordTypeCode = 25;
-constexpr int kChangeSkillUseModeTypeCode = 60;
-
 void fillAppear(Appear& appear, unsigned index, const GmClProto::ObjectUID& objectuid,
                 const ::tavol::string& name, const GmClProto::name_prefix_t& prefix, int prefixIconId,
                 const GmClProto::t_AreaUID& areaUID, const GmClProto::t_MapPos& mapPos, int angle,
@@ -74,7 +61,7 @@ void NetworkSession::S_GMCL_ENEMY_APPEAR(
     int iAngle, ::GmClProto::t_IconInfoArray iconInfo, ::GmClProto::e_AppearReason reason, int attrs,
     ::GmClProto::t_ActiveEnemyParam activeEnemyParam, unsigned int ulkillCount)
 {
-    logReceivedProcedure("S_GMCL_ENEMY_APPEAR");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<EnemyAppear>(kEnemyAppearTypeCode);
     fillAppear(*message, uIndex, objectuid, strName, strNamePrefix, iPrefixIconID, areaUID, mapPos, iAngle,
                reason);
@@ -95,7 +82,7 @@ void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_APPEAR(
     ::GmClProto::t_BattleEffectEncountInfo tBattleEffectEncountInfo, ::GmClProto::e_AppearReason reason,
     int attrs, unsigned int ulkillCount)
 {
-    logReceivedProcedure("S_GMCL_FIELD_BATTLE_EFFECT_APPEAR");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<BattleEffectAppear>(kBattleEffectAppearTypeCode);
     fillAppear(*message, uIndex, objectuid, strName, strNamePrefix, iPrefixIconID, areaUID, mapPos, iAngle,
                reason);
@@ -110,7 +97,7 @@ void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_APPEAR(
 void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_UPDATE(::GmClProto::ObjectUID objectuid,
                                                        ::GmClProto::t_BattleEffectUpdateParam param)
 {
-    logReceivedProcedure("S_GMCL_FIELD_BATTLE_EFFECT_UPDATE");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<BattleEffectUpdate>(kBattleEffectUpdateTypeCode);
     message->objectUid = toUid(objectuid);
     message->param = param;
@@ -120,7 +107,7 @@ void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_UPDATE(::GmClProto::ObjectUID ob
 void NetworkSession::S_GMCL_OBJECT_PVP_INFO(::GmClProto::ObjectUID objectuid, int iContinuousWinCount,
                                             ::GmClProto::t_PvPTeamInfo tTeamInfo)
 {
-    logReceivedProcedure("S_GMCL_OBJECT_PVP_INFO");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<ObjectPvPInfo>(kObjectPvPInfoTypeCode);
     message->objectUid = toUid(objectuid);
     message->continuousWinCount = iContinuousWinCount;
@@ -131,7 +118,7 @@ void NetworkSession::S_GMCL_OBJECT_PVP_INFO(::GmClProto::ObjectUID objectuid, in
 void NetworkSession::C_GMCL_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID areaUID,
                                                       ::GmClProto::t_SymbolUID tSymbolUID, int iResult)
 {
-    logReceivedProcedure("C_GMCL_BATTLE_ENTRY_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<BattleEntry_Response>(kBattleEntryTypeCode);
     message->symbolUid = toUid(tSymbolUID);
     message->areaUid = toUid(areaUID);
@@ -142,7 +129,7 @@ void NetworkSession::C_GMCL_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID are
 void NetworkSession::C_GMCL_PVP_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID areaUID,
                                                           ::GmClProto::ObjectUID objectUID, int iResult)
 {
-    logReceivedProcedure("C_GMCL_PVP_BATTLE_ENTRY_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<PvPBattleEntry_Response>(kPvPBattleEntryTypeCode);
     message->areaUid = toUid(areaUID);
     message->opponentUid = toUid(objectUID);
@@ -153,7 +140,7 @@ void NetworkSession::C_GMCL_PVP_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID
 void NetworkSession::S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ(::GmClProto::ObjectUID requesterUID,
                                                          ::GmClProto::time_t tEncounterRequestTime)
 {
-    logReceivedProcedure("S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<PvPBattleEntryConfirm>(kPvPBattleEntryConfirmTypeCode);
     message->requesterUid = toUid(requesterUID);
     message->encounterRequestTime = toUid(tEncounterRequestTime);
@@ -163,7 +150,7 @@ void NetworkSession::S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ(::GmClProto::ObjectUID 
 void NetworkSession::S_GMCL_PVP_BATTLE_ENTRY_REQ_RESULT(::GmClProto::ObjectUID objectUID,
                                                         ::GmClProto::ObjectUID requesterUID, int iResult)
 {
-    logReceivedProcedure("S_GMCL_PVP_BATTLE_ENTRY_REQ_RESULT");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<PvPBattleEntryResult>(kPvPBattleEntryResultTypeCode);
     message->objectUid = toUid(objectUID);
     message->requesterUid = toUid(requesterUID);
@@ -176,7 +163,7 @@ void NetworkSession::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT(::GmClProto::t_AreaUID a
                                                         ::GmClProto::t_SymbolUID tSymbolUID,
                                                         unsigned int uSymbolID, int iBattleInRange)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<PartyMemberEncount>(kPartyMemberEncountTypeCode);
     message->areaUid = toUid(areaUID);
     message->position = engine::Vec2(tPos.x, tPos.y);
@@ -189,7 +176,7 @@ void NetworkSession::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT(::GmClProto::t_AreaUID a
 void NetworkSession::C_GMCL_ACTIVE_ENEMY_TARGET_Response(::GmClProto::ObjectUID uid,
                                                          ::GmClProto::e_ActiveEnemyResult result)
 {
-    logReceivedProcedure("C_GMCL_ACTIVE_ENEMY_TARGET_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<ActiveEnemyTarget_Response>(kActiveEnemyTargetTypeCode);
     message->objectUid = toUid(uid);
     message->result = result.value;
@@ -199,7 +186,7 @@ void NetworkSession::C_GMCL_ACTIVE_ENEMY_TARGET_Response(::GmClProto::ObjectUID 
 void NetworkSession::S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE(::GmClProto::ObjectUID uid,
                                                       ::GmClProto::e_ActiveEnemyState activeState)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<NotifyActiveEnemyState>(kNotifyActiveEnemyStateTypeCode);
     message->objectUid = toUid(uid);
     message->state = activeState.value;
@@ -208,7 +195,7 @@ void NetworkSession::S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE(::GmClProto::ObjectUID uid
 
 void NetworkSession::S_GMCL_PVP_BATTLEPOINT(::GmClProto::t_CUID cuid, ::GmClProto::t_BattlePoint battlepoint)
 {
-    logReceivedProcedure("S_GMCL_PVP_BATTLEPOINT");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<NotifyPvPBattleRecord>(kNotifyPvPBattleRecordTypeCode);
     message->characterUid = toUid(cuid);
     message->battlePointNow = battlepoint.now;
@@ -219,7 +206,7 @@ void NetworkSession::S_GMCL_PVP_BATTLEPOINT(::GmClProto::t_CUID cuid, ::GmClProt
 void NetworkSession::S_GMCL_PVP_SELF_INFO(int iBattlePoint, int iContinuousWinCount,
                                           ::GmClProto::t_PvPTeamUID tTeamUID, int iCurrentJobID)
 {
-    logReceivedProcedure("S_GMCL_PVP_SELF_INFO");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<OwnPort>().receivePvPInfo(iBattlePoint, iContinuousWinCount, tTeamUID, iCurrentJobID);
 }
 
@@ -228,12 +215,12 @@ void NetworkSession::S_GMCL_BATTLE_COLLISION_SYMBOL(::GmClProto::t_AreaUID areaU
                                                     ::GmClProto::t_SymbolUID tSymbolUID,
                                                     unsigned int uSymbolID)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_COLLISION_SYMBOL");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_BATTLE_INITIALIZE(::GmClProto::t_BattleSystemUID tBattleSystemUID)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_INITIALIZE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ResourcePort>().unloadUnusedResources();
     FeaturePorts::get<BattlePort>().initialize(tBattleSystemUID);
 }
@@ -245,7 +232,7 @@ void NetworkSession::S_GMCL_BATTLE_BOUT_INITIALIZE(::GmClProto::t_BattleSystemUI
                                                    unsigned int uStartProductionID, int iDeadCount,
                                                    int iDeadCountTotalLimit)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_INITIALIZE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<BattlePort>().receiveBattleBoutInitialize(
         tBattleSystemUID, tBoutSystemUID, uBackGroundID, uBackGroundEffectID, uBgmID, uStartProductionID,
         iDeadCount, iDeadCountTotalLimit);
@@ -255,7 +242,7 @@ void NetworkSession::S_GMCL_BATTLE_SEQUENTIAL_BOUT_INFO(
     ::GmClProto::t_BattleSystemUID tBattleSystemUID, ::GmClProto::t_BoutSystemUID tBoutSystemUID,
     unsigned int uBoutCount, ::GmClProto::t_BattleMilestoneInfo tBattleMilestoneInfo)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_SEQUENTIAL_BOUT_INFO");
+    logReceivedProcedure(__func__);
     const auto& groups = tBattleMilestoneInfo.arrBoutGroupSymbolInfo.get();
     FeaturePorts::get<BattlePort>().receiveBattleRushInfo(
         tBattleSystemUID, tBoutSystemUID, uBoutCount,
@@ -265,7 +252,7 @@ void NetworkSession::S_GMCL_BATTLE_SEQUENTIAL_BOUT_INFO(
 void NetworkSession::S_GMCL_BATTLE_BOUT_REMAINLIFE_INFO(::GmClProto::t_BoutCharUID tBoutCharUID,
                                                         int iMaxRemainLife, int iNowRemainLife)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_REMAINLIFE_INFO");
+    logReceivedProcedure(__func__);
     BattlePort& battle = FeaturePorts::get<BattlePort>();
     const std::uint64_t boutCharUid = toUid(tBoutCharUID);
     if (boutCharUid == FeaturePorts::get<OwnPort>().getLoginCUID()) {
@@ -280,33 +267,33 @@ void NetworkSession::S_GMCL_BATTLE_RESULT(::GmClProto::t_BattleSystemUID tBattle
                                           ::GmClProto::t_BattleResultInfo tBattleResultInfo,
                                           unsigned int uBattleResultEffectID)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_RESULT");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<BattlePort>().displayResult(tBattleSystemUID, tBattleResultInfo, uBattleResultEffectID);
 }
 
 void NetworkSession::C_GMCL_BATTLE_USE_REACTION_SKILL_REQ_Response(int iRequestIndex, int iResult)
 {
-    logReceivedProcedure("C_GMCL_BATTLE_USE_REACTION_SKILL_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ_Response(int iRequestIndex, int iResult)
 {
-    logReceivedProcedure("C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_BATTLE_USE_GIVE_UP_REQ_Response(int iRequestIndex, int iResult)
 {
-    logReceivedProcedure("C_GMCL_BATTLE_USE_GIVE_UP_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_BATTLE_STALEMATE_REQ_Response(int iRequestIndex, int iResult)
 {
-    logReceivedProcedure("C_GMCL_BATTLE_STALEMATE_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_BATTLE_CHANGE_USE_SKILL_MODE_REQ_Response(int iNowServerMode, int iResult)
 {
-    logReceivedProcedure("C_GMCL_BATTLE_CHANGE_USE_SKILL_MODE_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<RpcBattleChangeSkillUseModeResponse>(kChangeSkillUseModeTypeCode);
     message->nowServerMode = iNowServerMode;
     message->result = iResult;

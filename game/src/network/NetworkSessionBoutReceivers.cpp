@@ -19,7 +19,7 @@ void NetworkSession::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(::GmClProto::t_BoutSyste
                                                         ::GmClProto::t_SequenceTime tRealTime,
                                                         ::GmClProto::t_SequenceTime tPlayTime, int iTimeScale)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_SEQUENCER_INITIALIZE");
+    logReceivedProcedure(__func__);
     if (!FeaturePorts::get<BattlePort>().hasProtocolProcessor()) {
         return;
     }
@@ -34,7 +34,7 @@ void NetworkSession::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(::GmClProto::t_BoutSyste
 void NetworkSession::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_DEAD_COUNT_LIMIT(
     ::GmClProto::t_BoutEventHeader tBoutEventHeader, int iDeadCount, int iDeadCountTotalLimit)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_EVENT_UPDATE_DEAD_COUNT_LIMIT");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<BattlePort>().stepDeathLimitCounter();
 }
 
@@ -341,7 +341,7 @@ void NetworkSession::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_REACTION_SKILL(
     ::GmClProto::t_BoutCharUID targetCUID,
     ::GmClProto::t_arrBattleSkillTargetEffectInfo arrBattleSkillTargetEffectInfo)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_REACTION_SKILL");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_BATTLE_BOUT_EVENT_SELECT_REACTION_SKILL(
@@ -349,18 +349,18 @@ void NetworkSession::S_GMCL_BATTLE_BOUT_EVENT_SELECT_REACTION_SKILL(
     ::GmClProto::t_BoutCharUID executorCUID, ::GmClProto::t_BoutCharUID targetCUID,
     ::GmClProto::t_arrBattleReactionSkillInfo reactionSkillList)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_EVENT_SELECT_REACTION_SKILL");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_BATTLE_BOUT_EVENT_START_STALEMATE(::GmClProto::t_BoutEventHeader tBoutEventHeader,
                                                               ::GmClProto::t_BoutCharUID tBoutCharUID)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_EVENT_START_STALEMATE");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_BATTLE_BOUT_EVENT_BOUT_FINISH(::GmClProto::t_BoutEventHeader tBoutEventHeader)
 {
-    logReceivedProcedure("S_GMCL_BATTLE_BOUT_EVENT_BOUT_FINISH");
+    logReceivedProcedure(__func__);
 }
 
 } // namespace jqv

@@ -2,7 +2,8 @@
 
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
-#include "network/ServerCommandPort.h"
+#include "network/ReceivedMessageSupport.h"
+#include "network/ReceivedTypeCodes.h"
 #include "network/field/AreaEnter.h"
 #include "network/field/CharShape.h"
 #include "network/field/CharacterDisapper.h"
@@ -25,6 +26,7 @@
 #include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/QuestPort.h"
+#include "network/port/ServerCommandPort.h"
 #include "system/logging/Log.h"
 
 #include "protocol/battle_quest.h"
@@ -36,37 +38,13 @@
 
 namespace jqv {
 
+using received::dispatch;
+using received::toStdString;
+
 namespace {
 
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
-
-constexpr int kPlayerAppearTypeCode = 1;
-constexpr int kNpcAppearTypeCode = 2;
-constexpr int kWarpEffectAppearTypeCode = 4;
-constexpr int kPlayerFieldNameUpdateTypeCode = 7;
-constexpr int kWarpRequestTypeCode = 8;
-constexpr int kAreaEnterTypeCode = 9;
-constexpr int kWarpFinishTypeCode = 10;
-constexpr int kCharShapeTypeCode = 12;
-constexpr int kMoveReqTypeCode = 14;
-constexpr int kPosModifyTypeCode = 15;
-constexpr int kCharacterDisapperTypeCode = 17;
-constexpr int kQuestFieldInfoTypeCode = 81;
-constexpr int kWindowOpenTypeCode = 102;
-constexpr int kWindowCloseTypeCode = 103;
-constexpr int kGpsSubmitCharLocationTypeCode = 116;
-constexpr int kGpsSearchLocationBonusTypeCode = 117;
-
-template <class Message> void dispatch(ReceiveEventType kind, Message* message)
-{
-    NetworkManager::event[kind].dispatch(static_cast<NetworkObject*>(message));
-}
-
-std::string toStdString(const ::tavol::string& text)
-{
-    return std::string(text.begin(), text.end());
-}
 
 engine::Vec2 toVector(const GmClProto::t_MapPos& position)
 {
@@ -100,7 +78,7 @@ void NetworkSession::S_GMCL_PLAYER_APPEAR(unsigned int uIndex, ::GmClProto::Obje
                                           ::GmClProto::t_AreaUID areaUID, ::GmClProto::t_MapPos mapPos,
                                           int iAngle, ::GmClProto::e_AppearReason reason)
 {
-    logReceivedProcedure("S_GMCL_PLAYER_APPEAR");
+    logReceivedProcedure(__func__);
     PlayerAppear* message = PlayerAppear::create();
     message->uIndex = uIndex;
     fillAppear(*message, objectuid, areaUID, mapPos, iAngle, reason);
@@ -120,7 +98,7 @@ void NetworkSession::S_GMCL_NPC_APPEAR(::GmClProto::ObjectUID objectuid, ::tavol
                                        ::GmClProto::e_AppearReason reason,
                                        ::GmClProto::t_NpcCanTalkRange canTalkRange, int, int)
 {
-    logReceivedProcedure("S_GMCL_NPC_APPEAR");
+    logReceivedProcedure(__func__);
     NpcAppear* message = NpcAppear::create();
     fillAppear(*message, objectuid, areaUID, mapPos, iAngle, reason);
     message->strName = toStdString(strName);
@@ -136,7 +114,7 @@ void NetworkSession::S_GMCL_WARP_EFFECT_APPEAR(::GmClProto::ObjectUID objectuid,
                                                int iAngle, ::tavol::string strToAreaName,
                                                ::GmClProto::e_AppearReason reason)
 {
-    logReceivedProcedure("S_GMCL_WARP_EFFECT_APPEAR");
+    logReceivedProcedure(__func__);
     WarpEffectAppear* message = WarpEffectAppear::create();
     fillAppear(*message, objectuid, areaUID, mapPos, iAngle, reason);
     message->strName = toStdString(strToAreaName);
@@ -147,7 +125,7 @@ void NetworkSession::S_GMCL_WARP_EFFECT_APPEAR(::GmClProto::ObjectUID objectuid,
 void NetworkSession::S_GMCL_PLAYER_FIELD_NAME_UPDATE(::GmClProto::t_CUID cuid,
                                                      ::GmClProto::t_PlayerFieldNameInfo tFieldNameInfo)
 {
-    logReceivedProcedure("S_GMCL_PLAYER_FIELD_NAME_UPDATE");
+    logReceivedProcedure(__func__);
     PlayerFieldNameUpdate* message = PlayerFieldNameUpdate::create();
     message->cuid = cuid;
     message->tFieldNameInfo = tFieldNameInfo;
@@ -158,7 +136,7 @@ void NetworkSession::S_GMCL_PLAYER_FIELD_NAME_UPDATE(::GmClProto::t_CUID cuid,
 void NetworkSession::S_GMCL_OBJECT_DISAPPEAR(::GmClProto::ObjectUID objectuid, ::GmClProto::t_AreaUID,
                                              ::GmClProto::e_DisappearReason)
 {
-    logReceivedProcedure("S_GMCL_OBJECT_DISAPPEAR");
+    logReceivedProcedure(__func__);
     CharacterDisapper* message = CharacterDisapper::create();
     message->objectuid = objectuid;
     message->setTypeCode(kCharacterDisapperTypeCode);
@@ -168,7 +146,7 @@ void NetworkSession::S_GMCL_OBJECT_DISAPPEAR(::GmClProto::ObjectUID objectuid, :
 void NetworkSession::S_GMCL_CHAR_SHAPE(::GmClProto::t_CUID cuid, ::GmClProto::t_ModelVolume,
                                        ::GmClProto::t_CharShape shape)
 {
-    logReceivedProcedure("S_GMCL_CHAR_SHAPE");
+    logReceivedProcedure(__func__);
     CharShape* message = CharShape::create();
     message->cuid = cuid;
     message->shape = shape;
@@ -180,7 +158,7 @@ void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, floa
                                           ::GmClProto::t_AreaUID, ::GmClProto::t_MapPos start,
                                           ::GmClProto::t_MapPos end, int direction)
 {
-    logReceivedProcedure("S_GMCL_CHAR_MOVE_REQ");
+    logReceivedProcedure(__func__);
     MoveReq* message = MoveReq::create();
     message->objectuid = objectuid;
     message->velocity = velocity;
@@ -194,7 +172,7 @@ void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, floa
 void NetworkSession::S_GMCL_CHAR_POS_MODIFY(::GmClProto::ObjectUID objectuid, ::GmClProto::t_GridCoord tPos,
                                             int)
 {
-    logReceivedProcedure("S_GMCL_CHAR_POS_MODIFY");
+    logReceivedProcedure(__func__);
     PosModify* message = PosModify::create();
     message->objectuid = objectuid;
     message->tPos = engine::Vec2(static_cast<float>(tPos.x), static_cast<float>(tPos.y));
@@ -204,7 +182,7 @@ void NetworkSession::S_GMCL_CHAR_POS_MODIFY(::GmClProto::ObjectUID objectuid, ::
 
 void NetworkSession::S_GMCL_OBJECT_PARAM(::GmClProto::t_CUID cuid, ::GmClProto::t_ObjectParamOne param)
 {
-    logReceivedProcedure("S_GMCL_OBJECT_PARAM");
+    logReceivedProcedure(__func__);
     if (isLoginCharacter(cuid)) {
         FeaturePorts::get<OwnPort>().setPlayerParam(param);
     }
@@ -214,7 +192,7 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
                                  ::GmClProto::t_WarpAreaInfo, ::GmClProto::t_WarpAreaInfo toArea,
                                  ::GmClProto::e_WarpReason reason, ::tavol::string animation_id)
 {
-    logReceivedProcedure("S_GMCL_WARP");
+    logReceivedProcedure(__func__);
     const std::string host = toStdString(strIPAddr);
     log::push(log::Network, log::Information, "S_GMCL_WARP strIPAddr:%s iPort:%d", host.c_str(), iPort);
     WarpRequest* message = WarpRequest::create();
@@ -245,7 +223,7 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
                                        ::GmClProto::t_GmFloatRGB, ::GmClProto::t_GmIntRGB tOffsetValue,
                                        ::tavol::string)
 {
-    logReceivedProcedure("S_GMCL_AREA_ENTER");
+    logReceivedProcedure(__func__);
     AreaEnter* message = AreaEnter::create();
     message->wuid = wuid;
     message->iFieldID = iFieldID;
@@ -261,7 +239,7 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
 
 void NetworkSession::S_GMCL_WARP_FINISH()
 {
-    logReceivedProcedure("S_GMCL_WARP_FINISH");
+    logReceivedProcedure(__func__);
     WarpFinish* message = WarpFinish::create();
     message->setTypeCode(kWarpFinishTypeCode);
     dispatch(jqv::S_GMCL_WARP_FINISH, message);
@@ -269,7 +247,7 @@ void NetworkSession::S_GMCL_WARP_FINISH()
 
 void NetworkSession::S_GMCL_WINDOW_OPEN(::GmClProto::t_ScriptUID suid, int wid, ::GmClProto::t_Ctrls arrCtrl)
 {
-    logReceivedProcedure("S_GMCL_WINDOW_OPEN");
+    logReceivedProcedure(__func__);
     WindowOpen* message = WindowOpen::create();
     message->suid = suid;
     message->wid = wid;
@@ -280,7 +258,7 @@ void NetworkSession::S_GMCL_WINDOW_OPEN(::GmClProto::t_ScriptUID suid, int wid, 
 
 void NetworkSession::S_GMCL_WINDOW_CLOSE(::GmClProto::t_ScriptUID suid)
 {
-    logReceivedProcedure("S_GMCL_WINDOW_CLOSE");
+    logReceivedProcedure(__func__);
     WindowClose* message = WindowClose::create();
     message->suid = suid;
     message->setTypeCode(kWindowCloseTypeCode);
@@ -289,7 +267,7 @@ void NetworkSession::S_GMCL_WINDOW_CLOSE(::GmClProto::t_ScriptUID suid)
 
 void NetworkSession::S_GMCL_EXEC_SKIT_EVENT(::GmClProto::t_ScriptUID, ::tavol::string strFilename)
 {
-    logReceivedProcedure("S_GMCL_EXEC_SKIT_EVENT");
+    logReceivedProcedure(__func__);
     const std::string fileName = toStdString(strFilename);
     if (!isResourceScriptName(fileName)) {
         log::push(log::Skit, log::Error,
@@ -302,7 +280,7 @@ void NetworkSession::S_GMCL_EXEC_SKIT_EVENT(::GmClProto::t_ScriptUID, ::tavol::s
 void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(
     ::GmClProto::t_GmClMercenaryActivityInfo tMercenaryActivityInfo, bool isEmpty)
 {
-    logReceivedProcedure("S_GMCL_MERCENARY_ACTIVITY_INFO");
+    logReceivedProcedure(__func__);
     MercenaryActivityInfo* message = MercenaryActivityInfo::create();
     message->tMercenaryActivityInfo = tMercenaryActivityInfo;
     message->isEmpty = isEmpty;
@@ -311,13 +289,13 @@ void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(
 
 void NetworkSession::S_GMCL_WEATHER(unsigned int area_id, unsigned int weather_id)
 {
-    logReceivedProcedure("S_GMCL_WEATHER");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FieldPort>().receiveUpdateWeather(area_id, weather_id);
 }
 
 void NetworkSession::S_GMCL_WEATHER_COUNT(unsigned int count)
 {
-    logReceivedProcedure("S_GMCL_WEATHER_COUNT");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FieldPort>().receiveWeatherCount(count);
 }
 
@@ -325,13 +303,13 @@ void NetworkSession::C_GMCL_WEATHER_DETAIL_Response(unsigned int request_id,
                                                     ::GmClProto::weather_result result,
                                                     ::GmClProto::weather_table_t weather)
 {
-    logReceivedProcedure("C_GMCL_WEATHER_DETAIL_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FieldPort>().receiveWeatherDetail(request_id, result, weather);
 }
 
 void NetworkSession::C_GMCL_SET_NAME_PREFIX_Response(unsigned int request_id, ::GmClProto::chat_result result)
 {
-    logReceivedProcedure("C_GMCL_SET_NAME_PREFIX_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FieldPort>().receiveSetNamePrefixResponse(request_id, result);
     if (result.value != GmClProto::chat_result::OK) {
         log::push(log::Chat, log::Error, "set name prefix error. result : %s",
@@ -343,7 +321,7 @@ void NetworkSession::C_GMCL_FIELD_INFO_REQ_Response(int fieldID, int minLevel, i
                                                     unsigned int comfortCount, ::tavol::string caption,
                                                     ::GmClProto::MapChannelInfoArray channelInfoArray)
 {
-    logReceivedProcedure("C_GMCL_FIELD_INFO_REQ_Response");
+    logReceivedProcedure(__func__);
     QuestFieldInfo* info = QuestFieldInfo::create();
     info->fieldID = fieldID;
     info->minLevel = minLevel;
@@ -357,7 +335,7 @@ void NetworkSession::C_GMCL_FIELD_INFO_REQ_Response(int fieldID, int minLevel, i
 
 void NetworkSession::C_GMCL_SUBMIT_CHAR_LOCATION_Response(::GmClProto::e_GmClLocationResults result)
 {
-    logReceivedProcedure("C_GMCL_SUBMIT_CHAR_LOCATION_Response");
+    logReceivedProcedure(__func__);
     GpsSubmitCharLocation_Response* message = GpsSubmitCharLocation_Response::create();
     message->result = result;
     message->setTypeCode(kGpsSubmitCharLocationTypeCode);
@@ -369,7 +347,7 @@ void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id,
                                                            ::GmClProto::t_CUIDList characters,
                                                            ::GmClProto::t_LocationBonus bonuses)
 {
-    logReceivedProcedure("C_GMCL_SEARCH_LOCATION_BONUS_Response");
+    logReceivedProcedure(__func__);
     GpsSearchLocationBonus_Response* message = GpsSearchLocationBonus_Response::create();
     message->request_id = request_id;
     message->result = result;
@@ -382,7 +360,7 @@ void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id,
 
 void NetworkSession::C_GMCL_ACCOUNT_ZONEIN_REQ_Response(int)
 {
-    logReceivedProcedure("C_GMCL_ACCOUNT_ZONEIN_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_FIELD_SELECT_REQ(::GmClProto::t_MapArray)

@@ -1,6 +1,7 @@
 #include "network/NetworkSession.h"
 
 #include "network/ReceivedMessageSupport.h"
+#include "network/ReceivedTypeCodes.h"
 #include "network/fusion/ChangeEquippedSixthSenses_Response.h"
 #include "network/fusion/CoreCandidates_Response.h"
 #include "network/fusion/FusionAbandonResult_Response.h"
@@ -26,13 +27,6 @@ using received::dispatch;
 
 namespace {
 
-constexpr int kFusionEstimateTypeCode = 96;
-constexpr int kFusionTypeCode = 97;
-constexpr int kFusionWritebackTypeCode = 98;
-constexpr int kFusionDeriveEstimateTypeCode = 99;
-constexpr int kDeriveTypeCode = 100;
-constexpr int kFusionAbandonResultTypeCode = 101;
-
 Fusion_Response* createFusionResponse(int typeCode, unsigned requestId,
                                       const GmClProto::fusion_result& status,
                                       const GmClProto::fusion_result_subject& subject,
@@ -57,7 +51,7 @@ void NetworkSession::C_GMCL_ESTIMATE_FUSION_RESULT_Response(unsigned int request
                                                             unsigned int polo, unsigned int gem,
                                                             ::GmClProto::fusion_estimation_list detail)
 {
-    logReceivedProcedure("C_GMCL_ESTIMATE_FUSION_RESULT_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<FusionEstimate_Response>(kFusionEstimateTypeCode);
     message->requestId = request_id;
     message->status = status;
@@ -74,7 +68,7 @@ void NetworkSession::C_GMCL_FUSION_Response(unsigned int request_id, ::GmClProto
                                             ::GmClProto::fusion_result_detail status_detail,
                                             ::GmClProto::detailed_item_list detail)
 {
-    logReceivedProcedure("C_GMCL_FUSION_Response");
+    logReceivedProcedure(__func__);
     dispatch(
         ReceiveEventType::C_GMCL_FUSION_Response,
         createFusionResponse(kFusionTypeCode, request_id, status, status_subject, status_detail, detail));
@@ -84,7 +78,7 @@ void NetworkSession::C_GMCL_WRITEBACK_FUSION_RESULT_Response(
     unsigned int request_id, ::GmClProto::fusion_result status,
     ::GmClProto::fusion_result_subject status_subject, ::GmClProto::fusion_result_detail status_detail)
 {
-    logReceivedProcedure("C_GMCL_WRITEBACK_FUSION_RESULT_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<FusionWriteback_Response>(kFusionWritebackTypeCode);
     message->requestId = request_id;
     message->status = status;
@@ -99,7 +93,7 @@ void NetworkSession::C_GMCL_ABANDON_FUSION_RESULT_Response(unsigned int request_
                                                            ::GmClProto::fusion_result_detail status_detail,
                                                            ::GmClProto::t_arrItemInfoOne affected_items)
 {
-    logReceivedProcedure("C_GMCL_ABANDON_FUSION_RESULT_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<FusionAbandonResult_Response>(kFusionAbandonResultTypeCode);
     message->requestId = request_id;
     message->status = status;
@@ -114,7 +108,7 @@ void NetworkSession::C_GMCL_GET_CORE_CANDIDATES_Response(unsigned int request_id
                                                          ::GmClProto::lotcore_table_t table_type,
                                                          ::GmClProto::core_names names)
 {
-    logReceivedProcedure("C_GMCL_GET_CORE_CANDIDATES_Response");
+    logReceivedProcedure(__func__);
     auto* message = CoreCandidates_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -128,7 +122,7 @@ void NetworkSession::C_GMCL_GET_CORE_CANDIDATES_Response(unsigned int request_id
 void NetworkSession::C_GMCL_LOT_CORE_Response(unsigned int request_id, ::GmClProto::item_result result,
                                               ::GmClProto::t_ItemInfoOne detail)
 {
-    logReceivedProcedure("C_GMCL_LOT_CORE_Response");
+    logReceivedProcedure(__func__);
     auto* message = LotCore_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -143,7 +137,7 @@ void NetworkSession::C_GMCL_ESTIMATE_DERIVE_RESULT_Response(unsigned int request
                                                             unsigned int polo, unsigned int gem,
                                                             ::GmClProto::derive_estimation detail)
 {
-    logReceivedProcedure("C_GMCL_ESTIMATE_DERIVE_RESULT_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<FusionDeriveEstimate_Response>(kFusionDeriveEstimateTypeCode);
     message->requestId = request_id;
     message->status = status;
@@ -159,7 +153,7 @@ void NetworkSession::C_GMCL_DERIVE_Response(unsigned int request_id, ::GmClProto
                                             ::GmClProto::fusion_result_detail status_detail,
                                             ::GmClProto::detailed_item_list detail)
 {
-    logReceivedProcedure("C_GMCL_DERIVE_Response");
+    logReceivedProcedure(__func__);
     received::keep(
         createFusionResponse(kDeriveTypeCode, request_id, status, status_subject, status_detail, detail));
 }
@@ -170,7 +164,7 @@ void NetworkSession::S_GMCL_NOTIFY_FUSION_CAMPAIGN_BONUS(::GmClProto::grow_coef 
                                                          ::GmClProto::derive_coef derive,
                                                          unsigned int gems_required_to_lotcore)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_FUSION_CAMPAIGN_BONUS");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FusionPort>().receiveFusionCampaignBonus(grow, extend, evolve, derive,
                                                                gems_required_to_lotcore);
 }
@@ -183,27 +177,27 @@ void NetworkSession::C_GMCL_LOT_CORE_FOR_GEMS_Response(unsigned int request_id,
 
 void NetworkSession::S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL(::GmClProto::sixth_sense_levels_t list)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<SixthSensePort>().S_GMCL_MODIFY_SIXTH_SENSE_LEVEL(list);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS(::GmClProto::sixth_sense_group_list list)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<SixthSensePort>().S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS(list);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE(
     ::GmClProto::sixth_sense_hand_bonus_table list)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<SixthSensePort>().S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE(list);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE(::GmClProto::item_result result, bool active,
                                                         unsigned int id, ::GmClProto::sixth_sense_bank bank)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<SixthSensePort>().S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE(id, bank);
 }
 
@@ -211,7 +205,7 @@ void NetworkSession::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response(unsigned int req
                                                                 ::GmClProto::item_result result,
                                                                 ::GmClProto::sixth_senses_t list)
 {
-    logReceivedProcedure("C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response");
+    logReceivedProcedure(__func__);
     auto* message = GetAvalableSixthSenses_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -223,7 +217,7 @@ void NetworkSession::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response(unsigned int req
 void NetworkSession::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response(unsigned int request_id,
                                                                   ::GmClProto::item_result result)
 {
-    logReceivedProcedure("C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response");
+    logReceivedProcedure(__func__);
     auto* message = ChangeEquippedSixthSenses_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -234,7 +228,7 @@ void NetworkSession::C_GMCL_GET_SIXTH_SENSE_STATUS_Response(unsigned int request
                                                             ::GmClProto::item_result result,
                                                             ::GmClProto::sixth_sense_status_list status)
 {
-    logReceivedProcedure("C_GMCL_GET_SIXTH_SENSE_STATUS_Response");
+    logReceivedProcedure(__func__);
     auto* message = GetSixthSenseStatus_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -247,7 +241,7 @@ void NetworkSession::S_GMCL_NOTIFY_MAX_GARAGE_SIZE(unsigned int acceptable_uniqu
                                                    unsigned int possible_unique_item_count,
                                                    unsigned int possible_same_item_count)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_MAX_GARAGE_SIZE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveMaxGarageSize(
         acceptable_unique_item_count, acceptable_same_item_count, possible_unique_item_count,
         possible_same_item_count);
@@ -256,7 +250,7 @@ void NetworkSession::S_GMCL_NOTIFY_MAX_GARAGE_SIZE(unsigned int acceptable_uniqu
 void NetworkSession::S_GMCL_NOTIFY_GARAGE_MODIFIED(unsigned int item_id, unsigned int level_cap_step,
                                                    unsigned int count)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_GARAGE_MODIFIED");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveNotifyGarageModified(item_id, level_cap_step, count);
 }
 
@@ -265,7 +259,7 @@ void NetworkSession::S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL(unsigned int item
                                                                unsigned int count,
                                                                ::GmClProto::imaginary_item_with_result item)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveNotifyGarageModifiedWithDetail(item_id, level_cap_step, count,
                                                                           item);
 }
@@ -275,28 +269,28 @@ void NetworkSession::C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response(unsigned int re
                                                                  unsigned int session_id,
                                                                  unsigned int block_count)
 {
-    logReceivedProcedure("C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveCreateSnapshot(request_id, result, session_id, block_count);
 }
 
 void NetworkSession::C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response(
     unsigned int request_id, ::GmClProto::item_result result, ::GmClProto::imaginary_items_with_result items)
 {
-    logReceivedProcedure("C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveFetchSnapshot(request_id, result, items);
 }
 
 void NetworkSession::C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response(unsigned int request_id,
                                                                  ::GmClProto::item_result result)
 {
-    logReceivedProcedure("C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveDeleteSnapshot(request_id, result);
 }
 
 void NetworkSession::C_GMCL_MOVE_TO_GARAGE_Response(unsigned int request_id, ::GmClProto::item_results result,
                                                     ::GmClProto::item_uids uids)
 {
-    logReceivedProcedure("C_GMCL_MOVE_TO_GARAGE_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveMoveToGarageResponce(request_id, result, uids);
 }
 
@@ -304,7 +298,7 @@ void NetworkSession::C_GMCL_MOVE_FROM_GARAGE_Response(unsigned int request_id,
                                                       ::GmClProto::item_results result,
                                                       ::GmClProto::item_uids uids)
 {
-    logReceivedProcedure("C_GMCL_MOVE_FROM_GARAGE_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<GaragePort>().receiveMoveFromGarageResponse(request_id, result, uids);
 }
 
@@ -314,14 +308,14 @@ void NetworkSession::C_GMCL_GET_ITEMS_IN_THE_GARAGE_Response(unsigned int reques
                                                              ::GmClProto::item_result result,
                                                              ::GmClProto::imaginary_items_with_result items)
 {
-    logReceivedProcedure("C_GMCL_GET_ITEMS_IN_THE_GARAGE_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_MAX_ACCOMPLISHED_ITEM_GARAGE_SIZE(
     unsigned int acceptable_unique_item_count, unsigned int acceptable_same_item_count,
     unsigned int possible_unique_item_count, unsigned int possible_same_item_count)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_MAX_ACCOMPLISHED_ITEM_GARAGE_SIZE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<AccomplishedItemGaragePort>().receiveMaxSize(
         acceptable_unique_item_count, acceptable_same_item_count, possible_unique_item_count,
         possible_same_item_count);
@@ -331,7 +325,7 @@ void NetworkSession::S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED(
     unsigned int item_id, unsigned int level_cap_step, ::GmClProto::t_ItemUID item_uid,
     ::GmClProto::accomplished_item_garage_operation_t operation)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<AccomplishedItemGaragePort>().receiveNotifyModified(item_id, level_cap_step, item_uid,
                                                                           operation);
 }
@@ -340,7 +334,7 @@ void NetworkSession::S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED_WITH_DETAIL
     unsigned int item_id, unsigned int level_cap_step, ::GmClProto::t_ItemUID item_uid,
     ::GmClProto::accomplished_item_garage_operation_t operation, ::GmClProto::imaginary_item_with_result item)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED_WITH_DETAIL");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<AccomplishedItemGaragePort>().receiveNotifyModifiedWithDetail(
         item_id, level_cap_step, item_uid, operation, item);
 }
@@ -382,7 +376,7 @@ void NetworkSession::C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response(unsigned
                                                                         ::GmClProto::item_result result,
                                                                         ::GmClProto::item_uids uids)
 {
-    logReceivedProcedure("C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<AccomplishedItemGaragePort>().receiveMoveFromGarageResponse(request_id, result, uids);
 }
 

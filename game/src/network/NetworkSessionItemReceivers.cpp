@@ -43,7 +43,7 @@ bool isReceivedLogOn()
 void NetworkSession::S_GMCL_ITEM_BOX_INFO(::GmClProto::t_CUID cuid,
                                           ::GmClProto::t_arrItemBoxInfoOne arrItemBoxInfo)
 {
-    logReceivedProcedure("S_GMCL_ITEM_BOX_INFO");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().receiveItemBoxInfo(cuid, arrItemBoxInfo);
 }
 
@@ -72,20 +72,20 @@ void NetworkSession::S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM(::GmClProto::t_CUID cuid
 void NetworkSession::S_GMCL_NOTIFY_BOX_CAPACITY(unsigned int box_type, unsigned int capacity,
                                                 unsigned int max_capacity)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_BOX_CAPACITY");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().receiveItemBoxCapacity(box_type, capacity, max_capacity);
 }
 
 void NetworkSession::S_GMCL_ITEM_DETAIL(::GmClProto::t_CUID cuid, int iBoxType,
                                         ::GmClProto::t_ItemDetail detail)
 {
-    logReceivedProcedure("S_GMCL_ITEM_DETAIL");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response(unsigned int request_id,
                                                                ::GmClProto::protect_result result)
 {
-    logReceivedProcedure("C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = ItemMultipleProtect_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -94,7 +94,7 @@ void NetworkSession::C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response(unsigned int requ
 
 void NetworkSession::C_GMCL_SELL_ITEM_REQ_Response(::GmClProto::e_GmClSellResult result)
 {
-    logReceivedProcedure("C_GMCL_SELL_ITEM_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = SellItem_Response::create();
     message->result = result;
     dispatch(ReceiveEventType::C_GMCL_SELL_ITEM_REQ_Response, message);
@@ -103,7 +103,7 @@ void NetworkSession::C_GMCL_SELL_ITEM_REQ_Response(::GmClProto::e_GmClSellResult
 void NetworkSession::C_GMCL_SKILL_DETAIL_REQ_Response(int iRequestID, int iSkillID, bool isFind,
                                                       ::GmClProto::t_SkillDetail detail)
 {
-    logReceivedProcedure("C_GMCL_SKILL_DETAIL_REQ_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().receiveSkillDetailResponse(iRequestID, iSkillID, isFind, detail);
 }
 
@@ -111,7 +111,7 @@ void NetworkSession::C_GMCL_GET_IMAGINARY_ITEMS_Response(unsigned int request_id
                                                          ::GmClProto::item_result result,
                                                          ::GmClProto::imaginary_items_with_result items)
 {
-    logReceivedProcedure("C_GMCL_GET_IMAGINARY_ITEMS_Response");
+    logReceivedProcedure(__func__);
     auto* message = GetItems_Response::create();
     message->requestId = request_id;
     message->result = result;
@@ -123,13 +123,13 @@ void NetworkSession::C_GMCL_GET_IMAGINARY_ITEMS_Response(unsigned int request_id
 
 void NetworkSession::S_GMCL_LOAD_WEAPON_ORDER(::GmClProto::weapon_order items)
 {
-    logReceivedProcedure("S_GMCL_LOAD_WEAPON_ORDER");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().receiveLoadWeaponOrder(items);
 }
 
 void NetworkSession::C_GMCL_STORE_WEAPON_ORDER_Response(::GmClProto::weapon_order_result status)
 {
-    logReceivedProcedure("C_GMCL_STORE_WEAPON_ORDER_Response");
+    logReceivedProcedure(__func__);
     auto* message = StoreWeaponOrder_Response::create();
     message->status = status;
     dispatch(ReceiveEventType::C_GMCL_STORE_WEAPON_ORDER_Response, message);
@@ -139,7 +139,7 @@ void NetworkSession::C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response(unsigned int req
                                                                 ::GmClProto::item_result result,
                                                                 ::GmClProto::t_GmBasicStatusRatio value)
 {
-    logReceivedProcedure("C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response");
+    logReceivedProcedure(__func__);
     auto* message = AuxiliaryEffectRatio_Response::create();
     message->requestId = request_id;
     message->ratio = value;
@@ -148,26 +148,26 @@ void NetworkSession::C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response(unsigned int req
 
 void NetworkSession::S_GMCL_NOTIFY_ITEM_EXP2LEVEL_TABLE(::GmClProto::item_exp2level_table table)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_ITEM_EXP2LEVEL_TABLE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().setExpTable(table);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_SKILL_DERIVING_RATIO_TABLE(::GmClProto::skill_deriving_ratio_table table)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_SKILL_DERIVING_RATIO_TABLE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().setRatioTable(table);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_DEPOSIT_BONUS_TABLE(::GmClProto::t_GmDepositBonusRows rows)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_DEPOSIT_BONUS_TABLE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ItemPort>().setTable(rows);
 }
 
 void NetworkSession::S_GMCL_LOAD_ALL_FAVORITES(::GmClProto::fav_result status, unsigned int max_size,
                                                ::GmClProto::fav_sets favorites)
 {
-    logReceivedProcedure("S_GMCL_LOAD_ALL_FAVORITES");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FavoritePort>().receiveFavorites(status, max_size, favorites);
 }
 
@@ -187,7 +187,7 @@ void NetworkSession::C_GMCL_STORE_SET_IN_FAVORITES_Response(unsigned int request
 void NetworkSession::C_GMCL_STORE_FAVORITE_SET_NAME_Response(unsigned int request_id,
                                                              ::GmClProto::fav_result status)
 {
-    logReceivedProcedure("C_GMCL_STORE_FAVORITE_SET_NAME_Response");
+    logReceivedProcedure(__func__);
     auto* message = StoreFavoriteSetName_Response::create();
     message->requestId = request_id;
     message->status = status;
@@ -198,7 +198,7 @@ void NetworkSession::C_GMCL_EQUIP_SET_IN_FAVORITES_Response(unsigned int request
                                                             ::GmClProto::fav_result status,
                                                             ::GmClProto::fav_items failed_items)
 {
-    logReceivedProcedure("C_GMCL_EQUIP_SET_IN_FAVORITES_Response");
+    logReceivedProcedure(__func__);
     auto* message = EquipSetInFavorites_Response::create();
     message->requestId = request_id;
     message->status = status;
@@ -208,20 +208,20 @@ void NetworkSession::C_GMCL_EQUIP_SET_IN_FAVORITES_Response(unsigned int request
 
 void NetworkSession::S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS(unsigned int max_size)
 {
-    logReceivedProcedure("S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FavoritePort>().receiveMaxEquipmentSetSize(max_size);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_PVP_PARAMETERS(unsigned int max_total_item_cost)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_PVP_PARAMETERS");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<FavoritePort>().receiveMaxTotalEquipCost(max_total_item_cost);
 }
 
 void NetworkSession::C_GMCL_STORE_PVP_EQUIPMENTS_Response(unsigned int request_id,
                                                           ::GmClProto::item_result status)
 {
-    logReceivedProcedure("C_GMCL_STORE_PVP_EQUIPMENTS_Response");
+    logReceivedProcedure(__func__);
     auto* message = StorePvPEquipments_Response::create();
     message->requestId = request_id;
     message->result = status;
@@ -232,7 +232,7 @@ void NetworkSession::C_GMCL_GET_PVP_EQUIPMENTS_Response(unsigned int request_id,
                                                         ::GmClProto::item_result status,
                                                         ::GmClProto::pvp_equipment equipment)
 {
-    logReceivedProcedure("C_GMCL_GET_PVP_EQUIPMENTS_Response");
+    logReceivedProcedure(__func__);
     auto* message = GetPvPEquipments_Response::create();
     message->requestId = request_id;
     message->result = status;
@@ -242,7 +242,7 @@ void NetworkSession::C_GMCL_GET_PVP_EQUIPMENTS_Response(unsigned int request_id,
 
 void NetworkSession::S_GMCL_JOB_CHANGE_INFO(::GmClProto::t_CUID cuid, ::GmClProto::t_arrJobChangeInfo arrInfo)
 {
-    logReceivedProcedure("S_GMCL_JOB_CHANGE_INFO");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<JobPort>().receiveTable(arrInfo);
 }
 
@@ -250,14 +250,14 @@ void NetworkSession::S_GMCL_JOB_ABILITY_STATUS_INFO(
     ::GmClProto::t_CUID cuid, int jobId, ::GmClProto::t_arrJobAbilityItemStatusEnhancement arrItemEnhancement,
     ::GmClProto::t_JobAbilityStatusEnhancement characterEnhancement)
 {
-    logReceivedProcedure("S_GMCL_JOB_ABILITY_STATUS_INFO");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<JobPort>().receiveInfo(cuid, jobId, arrItemEnhancement, characterEnhancement);
 }
 
 void NetworkSession::S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM(
     ::GmClProto::t_CUID cuid, ::GmClProto::e_JobAbilityStatusInfoDevideSendParam param)
 {
-    logReceivedProcedure("S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<JobPort>().receiveDevideSendInfo(cuid, param);
 }
 

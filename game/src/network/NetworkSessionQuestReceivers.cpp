@@ -1,6 +1,8 @@
 #include "network/NetworkSession.h"
 
 #include "network/NetworkManager.h"
+#include "network/ReceivedMessageSupport.h"
+#include "network/ReceivedTypeCodes.h"
 #include "network/port/HudPort.h"
 #include "network/port/QuestDataPort.h"
 #include "network/port/QuestPort.h"
@@ -32,6 +34,8 @@
 
 namespace jqv {
 
+using received::toStdString;
+
 namespace {
 
 // The quest states of the state messages.
@@ -47,29 +51,6 @@ enum QuestState : int {
     kStateEnd = 9,
     kStateStampReward = 10,
 };
-
-constexpr int kQuestInfoBaseTypeCode = 64;
-constexpr int kStateInitTypeCode = 65;
-constexpr int kStateBeginEventTypeCode = 66;
-constexpr int kStateProgressStartTypeCode = 67;
-constexpr int kStateProgressUpdateTypeCode = 68;
-constexpr int kStateEndEventTypeCode = 69;
-constexpr int kStateIntermissionTypeCode = 70;
-constexpr int kStateResultTypeCode = 71;
-constexpr int kStateResultTrophyTypeCode = 72;
-constexpr int kStateReturnTypeCode = 73;
-constexpr int kStateEndTypeCode = 74;
-constexpr int kAcceptResponseTypeCode = 75;
-constexpr int kRetireResponseTypeCode = 77;
-constexpr int kTrophyInfoTypeCode = 79;
-constexpr int kStartVoyageTypeCode = 80;
-constexpr int kEnchantAddTypeCode = 82;
-constexpr int kCommunityQuestWarpTypeCode = 85;
-
-std::string toStdString(const ::tavol::string& text)
-{
-    return std::string(text.begin(), text.end());
-}
 
 QuestPort& quests()
 {
@@ -94,32 +75,32 @@ template <class Message> Message* createResult(int result, int typeCode)
 
 void NetworkSession::S_GMCL_QUEST_ENCHANT_SRC_DATA(::GmClProto::t_QuestEnchantSrcDataArray data)
 {
-    logReceivedProcedure("S_GMCL_QUEST_ENCHANT_SRC_DATA");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<QuestDataPort>().setSrc(data);
 }
 
 void NetworkSession::S_GMCL_QUEST_CATEGORY_SRC_DATA(int param_bit,
                                                     ::GmClProto::t_QuestCategorySrcDataArray data)
 {
-    logReceivedProcedure("S_GMCL_QUEST_CATEGORY_SRC_DATA");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<QuestDataPort>().recvSrcChapter(param_bit, data);
 }
 
 void NetworkSession::S_GMCL_QUEST_SRC_DATA(int param_bit, ::GmClProto::t_QuestSrcDataArray data)
 {
-    logReceivedProcedure("S_GMCL_QUEST_SRC_DATA");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<QuestDataPort>().recvSrc(param_bit, data);
 }
 
 void NetworkSession::S_GMCL_ACCEPTABLE_QUEST_LIST(int param_bit, ::GmClProto::t_AcceptableQuestArray data)
 {
-    logReceivedProcedure("S_GMCL_ACCEPTABLE_QUEST_LIST");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<QuestDataPort>().recv(param_bit, data);
 }
 
 void NetworkSession::S_GMCL_QUEST_HISTORY_DATA(int param_bit, ::GmClProto::t_QuestHistoryArray data)
 {
-    logReceivedProcedure("S_GMCL_QUEST_HISTORY_DATA");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<QuestDataPort>().recv(param_bit, data);
 }
 
@@ -127,14 +108,14 @@ void NetworkSession::S_GMCL_RECOMMENDED_QUEST_LIST(::GmClProto::t_RecommendedQue
                                                    ::GmClProto::t_RecommendedQuestArray hunter1_quests,
                                                    ::GmClProto::t_RecommendedQuestArray hunter2_quests)
 {
-    logReceivedProcedure("S_GMCL_RECOMMENDED_QUEST_LIST");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<QuestDataPort>().recvRecommendQuestList(scenario_quests, hunter1_quests,
                                                               hunter2_quests);
 }
 
 void NetworkSession::S_GMCL_ACCEPTABLE_QUEST_UPDATE(::GmClProto::t_AcceptableQuestArray)
 {
-    logReceivedProcedure("S_GMCL_ACCEPTABLE_QUEST_UPDATE");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_QUEST_MINIMAP_LOAD(int, ::GmClProto::t_GmQuestMinimapArray)
@@ -146,7 +127,7 @@ void NetworkSession::S_GMCL_QUEST_INFO_BASE(::GmClProto::t_QuestUID uid, int id,
                                             ::GmClProto::t_QuestMarkerArray markers,
                                             ::GmClProto::t_QuestTargetSymbolArray target_symbols)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_BASE");
+    logReceivedProcedure(__func__);
     QuestInfoBase* info = QuestInfoBase::create();
     info->uid = uid;
     info->id = id;
@@ -161,22 +142,22 @@ void NetworkSession::S_GMCL_QUEST_INFO_BASE(::GmClProto::t_QuestUID uid, int id,
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_INIT(::GmClProto::t_QuestUID uid, int warp_image)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_INIT");
+    logReceivedProcedure(__func__);
     QuestInfoStateInit* info = QuestInfoStateInit::create();
     info->uid = uid;
     info->warp_image = warp_image;
-    passState(info, kStateInitTypeCode, kStateInit);
+    passState(info, kQuestStateInitTypeCode, kStateInit);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT(::GmClProto::t_QuestUID uid,
                                                          unsigned int remain_time, ::tavol::string scene_id)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT");
+    logReceivedProcedure(__func__);
     QuestInfoStateBeginEvent* info = QuestInfoStateBeginEvent::create();
     info->uid = uid;
     info->remain_time = remain_time;
     info->scene_id = toStdString(scene_id);
-    passState(info, kStateBeginEventTypeCode, kStateBeginEvent);
+    passState(info, kQuestStateBeginEventTypeCode, kStateBeginEvent);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_QuestUID uid,
@@ -186,7 +167,7 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_Quest
                                                             ::GmClProto::t_QuestStringArray progress,
                                                             int using_enchant_bit, int using_free_enchant_bit)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_PROGRESS_START");
+    logReceivedProcedure(__func__);
     QuestInfoStateProgressStart* info = QuestInfoStateProgressStart::create();
     info->uid = uid;
     info->start_time = start_time;
@@ -197,7 +178,7 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_Quest
     info->progress = progress;
     info->using_enchant_bit = using_enchant_bit;
     info->using_free_enchant_bit = using_free_enchant_bit;
-    passState(info, kStateProgressStartTypeCode, kStateProgressStart);
+    passState(info, kQuestStateProgressStartTypeCode, kStateProgressStart);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE(::GmClProto::t_QuestUID uid,
@@ -206,26 +187,26 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE(::GmClProto::t_Ques
                                                              int using_enchant_bit,
                                                              int using_free_enchant_bit)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE");
+    logReceivedProcedure(__func__);
     QuestInfoStateProgressUpdate* info = QuestInfoStateProgressUpdate::create();
     info->uid = uid;
     info->remain_time = remain_time;
     info->progress = progress;
     info->using_enchant_bit = using_enchant_bit;
     info->using_free_enchant_bit = using_free_enchant_bit;
-    info->setTypeCode(kStateProgressUpdateTypeCode);
+    info->setTypeCode(kQuestStateProgressUpdateTypeCode);
     quests().recvQuestStateProgressUpdate(info);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_END_EVENT(::GmClProto::t_QuestUID uid, unsigned int remain_time,
                                                        ::tavol::string scene_id)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_END_EVENT");
+    logReceivedProcedure(__func__);
     QuestInfoStateEndEvent* info = QuestInfoStateEndEvent::create();
     info->uid = uid;
     info->remain_time = remain_time;
     info->scene_id = toStdString(scene_id);
-    passState(info, kStateEndEventTypeCode, kStateEndEvent);
+    passState(info, kQuestStateEndEventTypeCode, kStateEndEvent);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUID uid,
@@ -233,21 +214,21 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUI
                                                           ::GmClProto::t_QuestStringArray progress,
                                                           unsigned int count)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_INTERMISSION");
+    logReceivedProcedure(__func__);
     QuestInfoStateIntermission* info = QuestInfoStateIntermission::create();
     info->uid = uid;
     info->remain_time = remain_time;
     info->reason = reason;
     info->progress = progress;
     info->count = count;
-    passState(info, kStateIntermissionTypeCode, kStateIntermission);
+    passState(info, kQuestStateIntermissionTypeCode, kStateIntermission);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid, unsigned int remain_time,
                                                     int reason, unsigned int clear_num,
                                                     ::GmClProto::t_QuestReward reward, ::tavol::string info)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_RESULT");
+    logReceivedProcedure(__func__);
     QuestInfoStateResult* result = QuestInfoStateResult::create();
     result->uid = uid;
     result->remain_time = remain_time;
@@ -255,42 +236,42 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid,
     result->clear_num = clear_num;
     result->reward = reward;
     result->info = toStdString(info);
-    passState(result, kStateResultTypeCode, kStateResult);
+    passState(result, kQuestStateResultTypeCode, kStateResult);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY(::GmClProto::t_QuestUID uid,
                                                            unsigned int remain_time,
                                                            ::GmClProto::t_QuestTrophyOpenDataArray items)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY");
+    logReceivedProcedure(__func__);
     QuestInfoStateResultTrophy* info = QuestInfoStateResultTrophy::create();
     info->uid = uid;
     info->remain_time = remain_time;
     info->items = items;
-    passState(info, kStateResultTrophyTypeCode, kStateResultTrophy);
+    passState(info, kQuestStateResultTrophyTypeCode, kStateResultTrophy);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_RETURN(::GmClProto::t_QuestUID uid)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_RETURN");
+    logReceivedProcedure(__func__);
     QuestInfoStateReturn* info = QuestInfoStateReturn::create();
     info->uid = uid;
-    passState(info, kStateReturnTypeCode, kStateReturn);
+    passState(info, kQuestStateReturnTypeCode, kStateReturn);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_END(::GmClProto::t_QuestUID uid)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_END");
+    logReceivedProcedure(__func__);
     QuestInfoStateEnd* info = QuestInfoStateEnd::create();
     info->uid = uid;
-    passState(info, kStateEndTypeCode, kStateEnd);
+    passState(info, kQuestStateEndTypeCode, kStateEnd);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUID uid,
                                                           unsigned int remain_time, unsigned int clear_num,
                                                           ::GmClProto::t_QuestReward reward)
 {
-    logReceivedProcedure("S_GMCL_QUEST_INFO_STATE_STAMP_REWARD");
+    logReceivedProcedure(__func__);
     QuestInfoStateStampReward* info = QuestInfoStateStampReward::create();
     info->uid = uid;
     info->remain_time = remain_time;
@@ -302,18 +283,18 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUI
 void NetworkSession::S_GMCL_QUEST_TROPHY_INFO(::GmClProto::t_QuestUID uid,
                                               ::GmClProto::t_QuestTrophyBaseItemArray data)
 {
-    logReceivedProcedure("S_GMCL_QUEST_TROPHY_INFO");
+    logReceivedProcedure(__func__);
     QuestTrophyInfo* info = QuestTrophyInfo::create();
     info->uid = uid;
     info->data = data;
-    info->setTypeCode(kTrophyInfoTypeCode);
+    info->setTypeCode(kQuestTrophyInfoTypeCode);
     quests().recvQuestTrophyInfo(info);
 }
 
 void NetworkSession::C_GMCL_QUEST_ACCEPT_REQ_Response(int, ::GmClProto::t_QuestIssueUID, int,
                                                       ::GmClProto::t_QuestStringArray)
 {
-    logReceivedProcedure("C_GMCL_QUEST_ACCEPT_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_TW_QUEST_ACCEPT_REQ_Response(int request_kind,
@@ -321,20 +302,20 @@ void NetworkSession::C_GMCL_TW_QUEST_ACCEPT_REQ_Response(int request_kind,
                                                          int result_bit,
                                                          ::GmClProto::t_QuestStringArray result_message)
 {
-    logReceivedProcedure("C_GMCL_TW_QUEST_ACCEPT_REQ_Response");
+    logReceivedProcedure(__func__);
     QuestAcceptResponse* response = QuestAcceptResponse::create();
     response->request_kind = request_kind;
     response->issued_uid = issued_uid;
     response->result_bit = result_bit;
     response->result_message = result_message;
-    response->setTypeCode(kAcceptResponseTypeCode);
+    response->setTypeCode(kQuestAcceptResponseTypeCode);
     quests().recvQuestAccept_Response(response);
 }
 
 void NetworkSession::C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response(
     ::GmClProto::t_QuestIssueUID uid, int result, ::GmClProto::t_QuestStringArray result_message)
 {
-    logReceivedProcedure("C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response");
+    logReceivedProcedure(__func__);
     QuestAcceptConditionCheckResponse* response = QuestAcceptConditionCheckResponse::create();
     response->uid = uid;
     response->result = result;
@@ -344,38 +325,38 @@ void NetworkSession::C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response(
 
 void NetworkSession::C_GMCL_QUEST_RETIRE_REQ_Response(::GmClProto::t_QuestUID uid, int result)
 {
-    logReceivedProcedure("C_GMCL_QUEST_RETIRE_REQ_Response");
-    QuestRetireResponse* response = createResult<QuestRetireResponse>(result, kRetireResponseTypeCode);
+    logReceivedProcedure(__func__);
+    QuestRetireResponse* response = createResult<QuestRetireResponse>(result, kQuestRetireResponseTypeCode);
     response->uid = uid;
     quests().recvQuestRetire_Response(response);
 }
 
 void NetworkSession::C_GMCL_QUEST_ENCHANT_ADD_REQ_Response(int)
 {
-    logReceivedProcedure("C_GMCL_QUEST_ENCHANT_ADD_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_TW_QUEST_ENCHANT_ADD_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_TW_QUEST_ENCHANT_ADD_REQ_Response");
-    quests().recvQuestEnchantAdd_Response(createResult<QuestEnchantAdd>(result, kEnchantAddTypeCode));
+    logReceivedProcedure(__func__);
+    quests().recvQuestEnchantAdd_Response(createResult<QuestEnchantAdd>(result, kQuestEnchantAddTypeCode));
 }
 
 void NetworkSession::C_GMCL_QUEST_TROPHY_COLLECT_REQ_Response(::GmClProto::e_QuestTrophyCollectKind,
                                                               ::GmClProto::t_QuestUID, int, int, int)
 {
-    logReceivedProcedure("C_GMCL_QUEST_TROPHY_COLLECT_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_QUEST_START_VOYAGE_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_QUEST_START_VOYAGE_Response");
-    quests().recvQuestStartVoyage(createResult<QuestStartVoyage>(result, kStartVoyageTypeCode));
+    logReceivedProcedure(__func__);
+    quests().recvQuestStartVoyage(createResult<QuestStartVoyage>(result, kQuestStartVoyageTypeCode));
 }
 
 void NetworkSession::C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response");
+    logReceivedProcedure(__func__);
     quests().recvQuestCommunityQuestWarp_Response(
         createResult<CommunityQuestWarp_Response>(result, kCommunityQuestWarpTypeCode));
 }
@@ -383,7 +364,7 @@ void NetworkSession::C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response(int result)
 void NetworkSession::S_GMCL_QUEST_BOARD_OPEN(::GmClProto::t_QuestBoardNumArray board_num_array,
                                              bool show_recommend_quest)
 {
-    logReceivedProcedure("S_GMCL_QUEST_BOARD_OPEN");
+    logReceivedProcedure(__func__);
     const std::vector<int> boards(board_num_array.get().begin(), board_num_array.get().end());
     FeaturePorts::get<HudPort>().openQuestChapterList(
         QuestChapter::OpenInfo::create(boards, show_recommend_quest));
@@ -392,14 +373,14 @@ void NetworkSession::S_GMCL_QUEST_BOARD_OPEN(::GmClProto::t_QuestBoardNumArray b
 void NetworkSession::S_GMCL_VOYAGE_STAY_TIME(int startTimeHigh, int startTimeLow, int endTimeHigh,
                                              int endTimeLow, bool isDuringTheStay)
 {
-    logReceivedProcedure("S_GMCL_VOYAGE_STAY_TIME");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<HudPort>().recvVoyageStayTime(startTimeHigh, startTimeLow, endTimeHigh, endTimeLow,
                                                     isDuringTheStay);
 }
 
 void NetworkSession::S_GMCL_FEED_BEGIN()
 {
-    logReceivedProcedure("S_GMCL_FEED_BEGIN");
+    logReceivedProcedure(__func__);
     NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].dispatch(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "network/NetworkSession.h"
 
 #include "network/ReceivedMessageSupport.h"
+#include "network/ReceivedTypeCodes.h"
 #include "network/port/GachaPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/SnsRewardPort.h"
@@ -37,17 +38,6 @@ using received::dispatch;
 using received::toStdString;
 
 namespace {
-
-constexpr int kGachaListTypeCode = 104;
-constexpr int kGacha2LotResultTypeCode = 106;
-constexpr int kBoxGachaItemListTypeCode = 107;
-constexpr int kGiftPageTypeCode = 108;
-constexpr int kGiftAcceptResultTypeCode = 109;
-constexpr int kGiftMultipleAcceptResultTypeCode = 110;
-constexpr int kGiftMultipleSellResultTypeCode = 111;
-constexpr int kSerialCodeResultTypeCode = 112;
-constexpr int kFavoriteFriendRegisterTypeCode = 89;
-constexpr int kFavoriteFriendUnRegisterTypeCode = 90;
 
 // The client sends every campaign code with this request id.
 constexpr unsigned kCampaignCodeRequestId = 0;
@@ -114,7 +104,7 @@ void dispatchGiftMultipleResult(ReceiveEventType kind, int typeCode,
 void NetworkSession::S_GMCL_PAYMENT_POINT(unsigned int point, unsigned int free_point,
                                           unsigned int reserved_point)
 {
-    logReceivedProcedure("S_GMCL_PAYMENT_POINT");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<OwnPort>().setPaymentPoint(point, free_point);
 }
 
@@ -122,7 +112,7 @@ void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_IOS(
     ::GmClProto::e_GmUserPointAfterPurchaseResult result, unsigned int point, unsigned int free_point,
     unsigned int reserved, ::GmClProto::t_GmClInAppPurchaseInfoForIos purchaseInfo)
 {
-    logReceivedProcedure("S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_IOS");
+    logReceivedProcedure(__func__);
     auto* message = RpcUpdateUserPointAfterPurchaseForIos::create();
     message->result = result;
     message->point = point;
@@ -135,7 +125,7 @@ void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID(
     ::GmClProto::e_GmUserPointAfterPurchaseResult result, unsigned int point, unsigned int free_point,
     unsigned int reserved, ::GmClProto::t_GmClInAppPurchaseInfoForAndroid purchaseInfo)
 {
-    logReceivedProcedure("S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID");
+    logReceivedProcedure(__func__);
     auto* message = RpcUpdateUserPointAfterPurchaseForAndroid::create();
     message->result = result;
     message->point = point;
@@ -146,7 +136,7 @@ void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID(
 
 void NetworkSession::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response(int result, int point, int price)
 {
-    logReceivedProcedure("C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = RpcEPInfo::create();
     message->result = result;
     message->point = point;
@@ -156,7 +146,7 @@ void NetworkSession::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response(int resu
 
 void NetworkSession::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response");
+    logReceivedProcedure(__func__);
     log::push(log::Network, log::Debug,
               "繁体字版イベントディスパッチ:ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_"
               "Response");
@@ -169,7 +159,7 @@ void NetworkSession::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response(int resul
                                                                        int now_capacity,
                                                                        int expandable_capacity)
 {
-    logReceivedProcedure("C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = InventoryExtendInfo::create();
     message->result = result;
     message->price = price;
@@ -181,7 +171,7 @@ void NetworkSession::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response(int resul
 
 void NetworkSession::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response(int result, int expand_num)
 {
-    logReceivedProcedure("C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response");
+    logReceivedProcedure(__func__);
     log::push(
         log::Network, log::Debug,
         "繁体字版イベントディスパッチ:ReceiveEventType::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response");
@@ -193,7 +183,7 @@ void NetworkSession::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response(int result,
 
 void NetworkSession::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = PaymentCharModify_Response::create();
     message->result = result;
     dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response, message);
@@ -202,7 +192,7 @@ void NetworkSession::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response(int result)
 void NetworkSession::C_GMCL_USE_CAMPAIGN_CODE_Response(unsigned int request_id,
                                                        ::GmClProto::campaign_code_result status)
 {
-    logReceivedProcedure("C_GMCL_USE_CAMPAIGN_CODE_Response");
+    logReceivedProcedure(__func__);
     if (request_id != kCampaignCodeRequestId) {
         return;
     }
@@ -213,7 +203,7 @@ void NetworkSession::C_GMCL_USE_CAMPAIGN_CODE_Response(unsigned int request_id,
 
 void NetworkSession::C_GMCL_GIFT_PAGE_REQ_Response(::GmClProto::t_GiftPageInfo giftPageInfo)
 {
-    logReceivedProcedure("C_GMCL_GIFT_PAGE_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<GiftPage_Response>(kGiftPageTypeCode);
     message->giftPageInfo = giftPageInfo;
     dispatch(ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response, message);
@@ -223,7 +213,7 @@ void NetworkSession::C_GMCL_GIFT_ACCEPT_REQ_Response(::GmClProto::t_GiftUID gift
                                                      ::GmClProto::e_GmClGiftReceiveKind giftReceiveKind,
                                                      ::GmClProto::e_GmClGiftResultCode iResult)
 {
-    logReceivedProcedure("C_GMCL_GIFT_ACCEPT_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<GiftAcceptResult_Response>(kGiftAcceptResultTypeCode);
     message->giftUID = giftUID;
     message->giftReceiveKind = giftReceiveKind;
@@ -234,7 +224,7 @@ void NetworkSession::C_GMCL_GIFT_ACCEPT_REQ_Response(::GmClProto::t_GiftUID gift
 void NetworkSession::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response(
     ::GmClProto::t_arrGiftAcceptInfoList arrGiftAcceptInfoList, ::GmClProto::e_GmClGiftResultCode iResult)
 {
-    logReceivedProcedure("C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchGiftMultipleResult(ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response,
                                kGiftMultipleAcceptResultTypeCode, arrGiftAcceptInfoList, iResult);
 }
@@ -242,26 +232,26 @@ void NetworkSession::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response(
 void NetworkSession::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response(
     ::GmClProto::t_arrGiftAcceptInfoList arrGiftAcceptInfoList, ::GmClProto::e_GmClGiftResultCode iResult)
 {
-    logReceivedProcedure("C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchGiftMultipleResult(ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response,
                                kGiftMultipleSellResultTypeCode, arrGiftAcceptInfoList, iResult);
 }
 
 void NetworkSession::S_GMCL_GIFT_UPDATE(int iGiftNum, int iCharacterGiftNum)
 {
-    logReceivedProcedure("S_GMCL_GIFT_UPDATE");
+    logReceivedProcedure(__func__);
     receiveGiftCounters(ReceiveEventType::S_GMCL_GIFT_UPDATE, iGiftNum, iCharacterGiftNum);
 }
 
 void NetworkSession::S_GMCL_GIFT_NUM(int iGiftNum, int iCharacterGiftNum)
 {
-    logReceivedProcedure("S_GMCL_GIFT_NUM");
+    logReceivedProcedure(__func__);
     receiveGiftCounters(ReceiveEventType::S_GMCL_GIFT_NUM, iGiftNum, iCharacterGiftNum);
 }
 
 void NetworkSession::C_GMCL_GACHA_LIST_REQ_Response(::GmClProto::t_arrGachaList arrGachaList)
 {
-    logReceivedProcedure("C_GMCL_GACHA_LIST_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<GachaList_Response>(kGachaListTypeCode);
     message->arrGachaList = arrGachaList;
     dispatch(ReceiveEventType::C_GMCL_GACHA_LIST_REQ_Response, message);
@@ -273,7 +263,7 @@ void NetworkSession::S_GMCL_GACHA2_LOT_RESULT(::GmClProto::e_GmClGachaLotResult 
                                               int effect_kind, ::GmClProto::gacha_result_list results,
                                               ::GmClProto::gacha_result_list extra)
 {
-    logReceivedProcedure("S_GMCL_GACHA2_LOT_RESULT");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<Gacha2LotResult_Response>(kGacha2LotResultTypeCode);
     message->result_code = result_code;
     message->error_msg = toStdString(error_msg);
@@ -289,7 +279,7 @@ void NetworkSession::C_GMCL_BOX_GACHA_ITEM_LIST_REQ_Response(unsigned int reques
                                                              ::GmClProto::item_result result,
                                                              ::GmClProto::box_gacha_item_groups_t items)
 {
-    logReceivedProcedure("C_GMCL_BOX_GACHA_ITEM_LIST_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<BoxGachaItemList_Response>(kBoxGachaItemListTypeCode);
     message->requestId = request_id;
     message->result = result;
@@ -302,7 +292,7 @@ void NetworkSession::S_GMCL_LOGINBONUS_NOTIFICATION(::GmClProto::t_EverydayBonus
                                                     ::GmClProto::t_arrEventLoginBonusInfo eventBonus,
                                                     bool isEmpty)
 {
-    logReceivedProcedure("S_GMCL_LOGINBONUS_NOTIFICATION");
+    logReceivedProcedure(__func__);
     logContents("[Everyday LoginBonus]");
     logContents("Contents:");
     logContents(everydayBonus.contents);
@@ -318,7 +308,7 @@ void NetworkSession::S_GMCL_LOGINBONUS_NOTIFICATION(::GmClProto::t_EverydayBonus
 void NetworkSession::C_GMCL_ADVERTISED_APPLICATION_Response(
     ::GmClProto::t_AdvertisedApplicationResponseInfo tResponseInfo)
 {
-    logReceivedProcedure("C_GMCL_ADVERTISED_APPLICATION_Response");
+    logReceivedProcedure(__func__);
     auto* message = RpcAdvertisedApplicationResponse::create();
     message->tResponseInfo = tResponseInfo;
     dispatch(ReceiveEventType::C_GMCL_ADVERTISED_APPLICATION_Response, message);
@@ -327,20 +317,20 @@ void NetworkSession::C_GMCL_ADVERTISED_APPLICATION_Response(
 void NetworkSession::S_GMCL_ADVERTISED_APPLICATION_REWARD_UPDATE(
     ::GmClProto::t_AdvertisedApplicationRewardInfo tRewardInfo)
 {
-    logReceivedProcedure("S_GMCL_ADVERTISED_APPLICATION_REWARD_UPDATE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<SnsRewardPort>().receiveAdvertisedRewardUpdate(tRewardInfo);
 }
 
 void NetworkSession::C_GMCL_COLLABO_BRYX_REWARD_REQ_Response(
     int request_id, ::GmClProto::e_collabo_bryx_reward_result result_value)
 {
-    logReceivedProcedure("C_GMCL_COLLABO_BRYX_REWARD_REQ_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<SnsRewardPort>().C_GMCL_COLLABO_BRYX_REWARD_REQ_Response(request_id, result_value);
 }
 
 void NetworkSession::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<CommunityFriendRegister_Response>(kFavoriteFriendRegisterTypeCode);
     message->result = result;
     dispatch(ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response, message);
@@ -348,7 +338,7 @@ void NetworkSession::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response(int result)
 
 void NetworkSession::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response");
+    logReceivedProcedure(__func__);
     auto* message = createWithTypeCode<CommunityFriendUnRegister_Response>(kFavoriteFriendUnRegisterTypeCode);
     message->result = result;
     dispatch(ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response, message);
@@ -359,22 +349,22 @@ void NetworkSession::S_GMCL_GACHA_LOT_RESULT(::tavol::string strResultMsg, ::tav
                                              ::GmClProto::t_GachaItemInfo tGachaItemInfo,
                                              ::GmClProto::t_ItemDetail tItemDetail)
 {
-    logReceivedProcedure("S_GMCL_GACHA_LOT_RESULT");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_PAYMENT_EXPAND_INVENTORY_REQ_Response(int result, int expand_num)
 {
-    logReceivedProcedure("C_GMCL_PAYMENT_EXPAND_INVENTORY_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::C_GMCL_PAYMENT_CHAR_MODIFY_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_PAYMENT_CHAR_MODIFY_REQ_Response");
+    logReceivedProcedure(__func__);
 }
 
 // Received and not acted on: avatars, tickets, plans, gift history, the older shop and gacha lists

@@ -2,6 +2,8 @@
 
 #include "network/NetworkManager.h"
 #include "network/ReceivedEnumName.h"
+#include "network/ReceivedMessageSupport.h"
+#include "network/ReceivedTypeCodes.h"
 #include "network/port/ChatPort.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/EntrancePort.h"
@@ -29,27 +31,10 @@
 
 namespace jqv {
 
+using received::dispatch;
+using received::toStdString;
+
 namespace {
-
-constexpr int kFriendAddTypeCode = 86;
-constexpr int kFriendAddListTypeCode = 87;
-constexpr int kFriendDeleteTypeCode = 88;
-constexpr int kPartyLeaveTypeCode = 93;
-constexpr int kPartyDissolveTypeCode = 94;
-constexpr int kPartyChangeMaxMemberTypeCode = 95;
-constexpr int kEmotionInitInfoTypeCode = 113;
-constexpr int kEmotionUpdateInfoTypeCode = 114;
-constexpr int kEmotionExecInfoTypeCode = 115;
-
-template <class Message> void dispatch(ReceiveEventType kind, Message* message)
-{
-    NetworkManager::event[kind].dispatch(static_cast<NetworkObject*>(message));
-}
-
-std::string toStdString(const ::tavol::string& text)
-{
-    return std::string(text.begin(), text.end());
-}
 
 std::vector<GmClProto::destination_t> groupsOf(const GmClProto::destinations& groups)
 {
@@ -87,7 +72,7 @@ void NetworkSession::S_GMCL_CHAT_CH_SEND_REP(int, ::GmClProto::t_GmChatChUID, ::
                                              ::GmClProto::ObjectUID, ::tavol::string, ::GmClProto::ObjectUID,
                                              ::tavol::string)
 {
-    logReceivedProcedure("S_GMCL_CHAT_CH_SEND_REP");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_FORMAT_MSG_SEND(::tavol::string, ::GmClProto::t_arrArgParam)
@@ -96,19 +81,19 @@ void NetworkSession::S_GMCL_FORMAT_MSG_SEND(::tavol::string, ::GmClProto::t_arrA
 
 void NetworkSession::S_GMCL_CHAT_INITIALIZE(::GmClProto::t_arrChatChannel)
 {
-    logReceivedProcedure("S_GMCL_CHAT_INITIALIZE");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_UPDATE_STAMP_AVAILABILITY(::GmClProto::stamps list)
 {
-    logReceivedProcedure("S_GMCL_UPDATE_STAMP_AVAILABILITY");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<StampPort>().receiveUpdateAvailability(list);
 }
 
 void NetworkSession::S_GMCL_CHAT(::GmClProto::destination_t channel, ::GmClProto::ObjectUID senderUID,
                                  ::tavol::string senderName, ::tavol::string message)
 {
-    logReceivedProcedure("S_GMCL_CHAT");
+    logReceivedProcedure(__func__);
     const std::string text = toStdString(message);
     FeaturePorts::get<ChatPort>().S_GMCL_CHAT(channel, senderUID, toStdString(senderName), text);
     log::push(log::Chat, log::Debug, text);
@@ -128,7 +113,7 @@ void NetworkSession::S_GMCL_MESSAGE(int, ::GmClProto::t_arrMessageParams)
 
 void NetworkSession::S_GMCL_CHAR_PROFILE(::GmClProto::t_CUID cuid, ::tavol::string profileText)
 {
-    logReceivedProcedure("S_GMCL_CHAR_PROFILE");
+    logReceivedProcedure(__func__);
     if (isLoginCharacter(cuid)) {
         FeaturePorts::get<OwnPort>().setProfile(toStdString(profileText));
     }
@@ -137,7 +122,7 @@ void NetworkSession::S_GMCL_CHAR_PROFILE(::GmClProto::t_CUID cuid, ::tavol::stri
 void NetworkSession::C_GMCL_CHAR_PROFILE_UPDATE_Response(::GmClProto::e_GmClCharProfileResult result,
                                                          ::tavol::string profileTextOut)
 {
-    logReceivedProcedure("C_GMCL_CHAR_PROFILE_UPDATE_Response");
+    logReceivedProcedure(__func__);
     OwnPort& own = FeaturePorts::get<OwnPort>();
     if (result.value == GmClProto::e_GmClCharProfileResult::FAILURE) {
         own.setProfile(own.getProfile());
@@ -148,7 +133,7 @@ void NetworkSession::C_GMCL_CHAR_PROFILE_UPDATE_Response(::GmClProto::e_GmClChar
 
 void NetworkSession::S_GMCL_PARTY_SYNC_PARTYINFO(::GmClProto::t_GmPartySyncInfo tPartySyncInfo)
 {
-    logReceivedProcedure("S_GMCL_PARTY_SYNC_PARTYINFO");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<CommunityPort>().receivePartySyncInfo(tPartySyncInfo);
 }
 
@@ -166,13 +151,13 @@ void NetworkSession::C_GMCL_APPLY_TO_PARTY_Response(unsigned int request_id,
 
 void NetworkSession::C_GMCL_PARTY_LEAVE_REQ_Response(::GmClProto::t_GmPartyUID partyUID, int result)
 {
-    logReceivedProcedure("C_GMCL_PARTY_LEAVE_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchPartyLeave(jqv::C_GMCL_PARTY_LEAVE_REQ_Response, kPartyLeaveTypeCode, partyUID, result);
 }
 
 void NetworkSession::C_GMCL_PARTY_DISSOLVE_REQ_Response(::GmClProto::t_GmPartyUID partyUID, int result)
 {
-    logReceivedProcedure("C_GMCL_PARTY_DISSOLVE_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchPartyLeave(jqv::C_GMCL_PARTY_DISSOLVE_REQ_Response, kPartyDissolveTypeCode, partyUID, result);
 }
 
@@ -180,7 +165,7 @@ void NetworkSession::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response(::GmClProto
                                                                      unsigned int uCurrentMemberMaxNum,
                                                                      int result)
 {
-    logReceivedProcedure("C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response");
+    logReceivedProcedure(__func__);
     PartyChangeMaxMember_Response* message = PartyChangeMaxMember_Response::create();
     message->result = result;
     message->uCurrentMemberMaxNum = uCurrentMemberMaxNum;
@@ -191,34 +176,34 @@ void NetworkSession::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response(::GmClProto
 
 void NetworkSession::C_GMCL_FRIEND_ADD_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_FRIEND_ADD_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchResult<CommunityFriendAdd_Response>(jqv::C_GMCL_FRIEND_ADD_REQ_Response, kFriendAddTypeCode,
                                                 result);
 }
 
 void NetworkSession::C_GMCL_FRIEND_LIST_ADD_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_FRIEND_LIST_ADD_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchResult<CommunityFriendAddList_Response>(jqv::C_GMCL_FRIEND_LIST_ADD_REQ_Response,
                                                     kFriendAddListTypeCode, result);
 }
 
 void NetworkSession::C_GMCL_FRIEND_DELETE_REQ_Response(int result)
 {
-    logReceivedProcedure("C_GMCL_FRIEND_DELETE_REQ_Response");
+    logReceivedProcedure(__func__);
     dispatchResult<CommunityFriendDelete_Response>(jqv::C_GMCL_FRIEND_DELETE_REQ_Response,
                                                    kFriendDeleteTypeCode, result);
 }
 
 void NetworkSession::S_GMCL_BLACKLIST_HAVE(::GmClProto::t_BlackList arrBlacklist)
 {
-    logReceivedProcedure("S_GMCL_BLACKLIST_HAVE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<CommunityPort>().recvGmClBlackListHave(arrBlacklist);
 }
 
 void NetworkSession::C_GMCL_BLACKLIST_APPEND_REQ_Response(int iResult, ::GmClProto::t_Black black)
 {
-    logReceivedProcedure("C_GMCL_BLACKLIST_APPEND_REQ_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<CommunityPort>().recvGmClBlackListAppend(iResult, black);
     BlackListAppend_Response* message = BlackListAppend_Response::create();
     message->iResult = iResult;
@@ -228,7 +213,7 @@ void NetworkSession::C_GMCL_BLACKLIST_APPEND_REQ_Response(int iResult, ::GmClPro
 
 void NetworkSession::C_GMCL_BLACKLIST_DELETE_REQ_Response(int iResult, ::GmClProto::t_CUID cuid)
 {
-    logReceivedProcedure("C_GMCL_BLACKLIST_DELETE_REQ_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<CommunityPort>().recvGmClBlackListDelete(iResult, cuid);
     BlackListDelete_Response* message = BlackListDelete_Response::create();
     message->iResult = iResult;
@@ -238,7 +223,7 @@ void NetworkSession::C_GMCL_BLACKLIST_DELETE_REQ_Response(int iResult, ::GmClPro
 
 void NetworkSession::S_GMCL_EMOTION_INITINFO(::GmClProto::t_EmotionInitInfo emotionInitInfo)
 {
-    logReceivedProcedure("S_GMCL_EMOTION_INITINFO");
+    logReceivedProcedure(__func__);
     RpcEmotionInitInfo* message = RpcEmotionInitInfo::create();
     message->emotionInitInfo = emotionInitInfo;
     message->setTypeCode(kEmotionInitInfoTypeCode);
@@ -248,7 +233,7 @@ void NetworkSession::S_GMCL_EMOTION_INITINFO(::GmClProto::t_EmotionInitInfo emot
 void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID,
                                             ::GmClProto::t_EmotionInfo emotionInfo)
 {
-    logReceivedProcedure("S_GMCL_EMOTION_EXECUTE");
+    logReceivedProcedure(__func__);
     RpcEmotionExecInfo* message = RpcEmotionExecInfo::create();
     message->objectUID = objectUID;
     message->emotionInfo = emotionInfo;
@@ -258,7 +243,7 @@ void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID,
 
 void NetworkSession::S_GMCL_EMOTION_UPDATE(::GmClProto::t_EmotionUpdateInfo emotionUpdateInfo)
 {
-    logReceivedProcedure("S_GMCL_EMOTION_UPDATE");
+    logReceivedProcedure(__func__);
     RpcEmotionUpdateInfo* message = RpcEmotionUpdateInfo::create();
     message->emotionIndex = static_cast<int>(emotionUpdateInfo.emotionIndex);
     message->strEmotionName = toStdString(emotionUpdateInfo.strEmotionName);
@@ -270,82 +255,82 @@ void NetworkSession::S_GMCL_EMOTION_UPDATE(::GmClProto::t_EmotionUpdateInfo emot
 
 void NetworkSession::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(::GmClProto::destinations groups)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(groupsOf(groups));
 }
 
 void NetworkSession::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(::GmClProto::destinations groups)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(groupsOf(groups));
 }
 
 void NetworkSession::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(::GmClProto::destinations groups)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(groupsOf(groups));
 }
 
 void NetworkSession::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(::GmClProto::destinations groups)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(groupsOf(groups));
 }
 
 void NetworkSession::S_GMCL_NOTIFY_CHATGROUP(::GmClProto::destinations)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_CHATGROUP");
+    logReceivedProcedure(__func__);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(unsigned int count)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(count);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(unsigned int count)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(count);
 }
 
 void NetworkSession::C_GMCL_CREATE_CHATGROUP_Response(unsigned int request_id,
                                                       ::GmClProto::chat_result result)
 {
-    logReceivedProcedure("C_GMCL_CREATE_CHATGROUP_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().C_GMCL_CREATE_CHATGROUP_Response(request_id, result);
 }
 
 void NetworkSession::C_GMCL_LEAVE_CHATGROUP_Response(unsigned int request_id, ::GmClProto::chat_result result)
 {
-    logReceivedProcedure("C_GMCL_LEAVE_CHATGROUP_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().C_GMCL_LEAVE_CHATGROUP_Response(request_id, result);
 }
 
 void NetworkSession::C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned int request_id,
                                                           ::GmClProto::dialog_result status)
 {
-    logReceivedProcedure("C_GMCL_INVITE_TO_CHAT_GROUP_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().C_GMCL_INVITE_TO_CHAT_GROUP_Response(request_id, status);
 }
 
 void NetworkSession::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned int request_id,
                                                                   ::GmClProto::chat_result status)
 {
-    logReceivedProcedure("C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(request_id, status);
 }
 
 void NetworkSession::C_GMCL_POST_DIALOG_ANSWER_Response(unsigned int request_id,
                                                         ::GmClProto::dialog_result status)
 {
-    logReceivedProcedure("C_GMCL_POST_DIALOG_ANSWER_Response");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<ChatPort>().C_GMCL_POST_DIALOG_ANSWER_Response(request_id, status);
 }
 
 void NetworkSession::C_GMCL_CHAT_SEND_REQ_Response(::GmClProto::e_GmClChatSendResult result)
 {
-    logReceivedProcedure("C_GMCL_CHAT_SEND_REQ_Response");
+    logReceivedProcedure(__func__);
     if (result.value != GmClProto::e_GmClChatSendResult::E_GMCL_CHAT_SEND_SUCCESS) {
         log::push(log::Network, log::Error, "C_GMCL_CHAT_SEND_REQ_Response ERROR: value %d", result.value);
     }
@@ -353,7 +338,7 @@ void NetworkSession::C_GMCL_CHAT_SEND_REQ_Response(::GmClProto::e_GmClChatSendRe
 
 void NetworkSession::C_GMCL_STAMP_SEND_REQ_Response(unsigned int, ::GmClProto::chat_result result)
 {
-    logReceivedProcedure("C_GMCL_STAMP_SEND_REQ_Response");
+    logReceivedProcedure(__func__);
     if (result.value != GmClProto::chat_result::OK) {
         log::push(log::Chat, log::Error, "stamp send req error. result : %s",
                   receivedEnumName(result).c_str());
@@ -374,13 +359,13 @@ void NetworkSession::C_GMCL_MODIFY_INTRODUCE_REQ_Response(int)
 
 void NetworkSession::S_GMCL_NOTIFY_INFORMATION_MESSAGE(::tavol::string strMessage, int notify_kind)
 {
-    logReceivedProcedure("S_GMCL_NOTIFY_INFORMATION_MESSAGE");
+    logReceivedProcedure(__func__);
     FeaturePorts::get<HudPort>().addMessage(toStdString(strMessage), notify_kind);
 }
 
 void NetworkSession::S_GMCL_WARP_TIPS_MESSAGE(::GmClProto::t_WarpTipsMessageArray data)
 {
-    logReceivedProcedure("S_GMCL_WARP_TIPS_MESSAGE");
+    logReceivedProcedure(__func__);
     EntrancePort& entrance = FeaturePorts::get<EntrancePort>();
     if (!entrance.hasTipsPool()) {
         entrance.initializeTipsPool();

@@ -2,19 +2,20 @@
 #include "NetworkTestLog.h"
 
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
-#include "network/RpcCharLoginReq_Response.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/login/AuthenticationBehavior.h"
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
+#include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/PlatformPort.h"
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,6 @@ protected:
     AuthenticationBehaviorTest()
     {
         engine::UserDefaults::destroyInstance();
-        jqv::LoginServices::install(std::make_unique<FakeLoginServices>(web));
         web.closePopUpsAtOnce = true;
         EXPECT_TRUE(NetworkManager::getInstance()->initialize());
         jqv::authentication::Initialize();
@@ -74,7 +74,6 @@ protected:
         jqv::authentication::Terminate();
         NetworkManager::getInstance()->terminate();
         jqv::HostEntry::clear();
-        jqv::LoginServices::install(nullptr);
         engine::UserDefaults::destroyInstance();
     }
 
@@ -109,6 +108,7 @@ protected:
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     FakeLoginServices::State web;
+    testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<FakeLoginServices>(web)};
     testkit::ScriptedPeer peer;
     std::size_t accountLogins = 0;
     std::vector<boost::signals2::scoped_connection> characterEvents;
@@ -153,7 +153,7 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
         if (scenario.succeeded) {
             ASSERT_TRUE(runUntil([&] { return received(kPaymentPointUpdate).size() >= 1; }));
             EXPECT_EQ(web.analytics.back().second.at(0).second, "12. server name12");
-            EXPECT_EQ(jqv::LoginServices::get().getLoginCUID(), 101u);
+            EXPECT_EQ(jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID(), 101u);
             ASSERT_FALSE(web.calls.empty());
             EXPECT_EQ(web.calls.back().path, "char_detail");
             EXPECT_EQ(web.calls.back().params.at(0).value, "101");

@@ -2,15 +2,15 @@
 #include "NetworkTestLog.h"
 
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
-#include "network/RpcAccountLoginReq_Response.h"
-#include "network/RpcLockedServerInfo.h"
 #include "network/authentication/AuthErrorInfo.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/DeviceToken.h"
+#include "network/authentication/RpcAccountLoginReq_Response.h"
+#include "network/authentication/RpcLockedServerInfo.h"
 #include "network/authentication/SessionTokenCipher.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/port/PlatformPort.h"
 #include "system/object/CCCapsule.h"
 
 #include "corelib/crypto/Blowfish.h"
@@ -18,6 +18,7 @@
 #include "engine/testing/Harness.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,6 @@ protected:
     AuthenticationTest()
     {
         engine::UserDefaults::destroyInstance();
-        jqv::LoginServices::install(std::make_unique<FakeLoginServices>(web));
-        jqv::PlatformPort::install(std::make_unique<TokenPlatform>());
         auth::Initialize();
         for (auth::EventType type : {auth::EventType::Complete, auth::EventType::RequireAgreement,
                                      auth::EventType::Error, auth::EventType::QueldaAccountSuccess,
@@ -96,8 +95,6 @@ protected:
             jqv::NetworkManager::getInstance()->terminate();
         }
         jqv::HostEntry::clear();
-        jqv::PlatformPort::install(nullptr);
-        jqv::LoginServices::install(nullptr);
         engine::UserDefaults::destroyInstance();
     }
 
@@ -126,6 +123,8 @@ protected:
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     FakeLoginServices::State web;
+    testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<FakeLoginServices>(web)};
+    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<TokenPlatform>()};
     std::vector<RaisedEvent> events;
 };
 

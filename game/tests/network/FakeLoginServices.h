@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/login/LoginServices.h"
-#include "network/login/WarningReceiveInfo.h"
+#include "network/LoginServices.h"
+#include "network/port/WarningReceiveInfo.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,6 @@
 #include "NetworkTestLog.h"
 #include "ReceivedProcedures.h"
 
-#include "network/PlatformPort.h"
 #include "network/field/GpsSearchLocationBonus_Response.h"
 #include "network/field/GpsSubmitCharLocation_Response.h"
 #include "network/field/MoveReq.h"
@@ -15,6 +14,7 @@
 #include "network/port/FieldPort.h"
 #include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
+#include "network/port/PlatformPort.h"
 #include "network/port/QuestPort.h"
 
 #include "engine/testing/Harness.h"
@@ -39,7 +39,7 @@ using received_procedures::DeliveryCase;
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
 using received_procedures::expectEachDeliveredOnce;
-using received_procedures::ScopedPort;
+using testkit::ScopedPort;
 using ::testing::_;
 using ::testing::Field;
 using ::testing::IsEmpty;
@@ -252,22 +252,15 @@ public:
 
 class WarpSwitchTest : public ::testing::Test {
 protected:
-    WarpSwitchTest()
-    {
-        jqv::PlatformPort::install(std::make_unique<FixedPlatform>());
-        EXPECT_TRUE(manager->initialize());
-    }
-    ~WarpSwitchTest() override
-    {
-        manager->terminate();
-        jqv::PlatformPort::install(nullptr);
-    }
+    WarpSwitchTest() { EXPECT_TRUE(manager->initialize()); }
+    ~WarpSwitchTest() override { manager->terminate(); }
 
     bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 100000, kDeadline); }
 
     static constexpr std::chrono::milliseconds kDeadline{10000};
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
+    ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
     std::shared_ptr<jqv::NetworkManager> manager = jqv::NetworkManager::getInstance();
     DeliveryRecorder recorder;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,19 @@ protected:
     HandOverAgentTest()
     {
         engine::UserDefaults::destroyInstance();
-        jqv::LoginServices::install(std::make_unique<FakeLoginServices>(web));
         auth::Initialize();
         auth::storeString(auth::kAccountTokenKey, "A1");
     }
     ~HandOverAgentTest() override
     {
         auth::Terminate();
-        jqv::LoginServices::install(nullptr);
         engine::UserDefaults::destroyInstance();
     }
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     FakeLoginServices::State web;
+    testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<FakeLoginServices>(web)};
 };
 
 TEST_F(HandOverAgentTest, StatusCodesMapToResults)

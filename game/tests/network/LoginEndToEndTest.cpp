@@ -1,14 +1,14 @@
 #include "NetworkTestLog.h"
 
+#include "network/LoginServices.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/login/Login.h"
-#include "network/login/LoginServices.h"
 #include "network/login/MessageText.h"
 #include "network/login/NetworkLoginPort.h"
+#include "network/port/PlatformPort.h"
 #include "platform/android/ApplicationDirectories.h"
 #include "system/time/GameTimer.h"
 
@@ -21,6 +21,7 @@
 #include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,10 @@ private:
 // The game counts as begun once a character is in, so that a lost connection starts a relogin.
 class InGameLoginPort : public jqv::login::NetworkLoginPort {
 public:
-    bool isStartedGame() const override { return jqv::LoginServices::get().getLoginCUID() != 0; }
+    bool isStartedGame() const override
+    {
+        return jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID() != 0;
+    }
 };
 
 std::vector<std::string> proceduresWithId(const std::vector<std::string>& procedures, std::uint32_t id)
@@ -102,9 +106,6 @@ protected:
     LoginEndToEndTest()
     {
         engine::UserDefaults::destroyInstance();
-        jqv::PlatformPort::install(std::make_unique<LocalPlatform>());
-        jqv::LoginServices::install(std::make_unique<HeadlessScreens>(screens));
-        jqv::LoginPort::install(std::make_unique<InGameLoginPort>());
         jqv::GameTimer::initialize();
         EXPECT_TRUE(NetworkManager::getInstance()->initialize());
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
@@ -122,9 +123,6 @@ protected:
         jqv::ServiceHost::terminate();
         jqv::HostEntry::clear();
         jqv::GameTimer::terminate();
-        jqv::LoginPort::install(nullptr);
-        jqv::LoginServices::install(nullptr);
-        jqv::PlatformPort::install(nullptr);
         engine::UserDefaults::destroyInstance();
     }
 
@@ -137,13 +135,16 @@ protected:
     {
         return runUntil([&] {
             return received(kCharacterLogin).size() == characterLogins && !jqv::login::isExecuting() &&
-                   jqv::LoginServices::get().getLoginCUID() != 0;
+                   jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID() != 0;
         });
     }
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     Screens screens;
+    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<LocalPlatform>()};
+    testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<HeadlessScreens>(screens)};
+    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<InGameLoginPort>()};
     LocalLoginWorld world;
 };
 
@@ -174,7 +175,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     EXPECT_EQ(received(kCharacterLogin).at(0), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
     EXPECT_EQ(received(kPaymentPointUpdate).at(0),
               GameProcedureWriter(kPaymentPointUpdate).text("OID").i32(2).text("AT").bytes());
-    EXPECT_EQ(jqv::LoginServices::get().getLoginCUID(), 101u);
+    EXPECT_EQ(jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID(), 101u);
     EXPECT_TRUE(screens.popUps.empty());
 
     GameProcedureReader sync(received(kSyncTimerResponse).at(0));

@@ -1,12 +1,13 @@
 #include "NetworkTestLog.h"
 
 #include "network/NetworkSession.h"
-#include "network/ServerCommandPort.h"
-#include "network/login/WarningReceiveInfo.h"
+#include "network/port/ServerCommandPort.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "system/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,10 @@ private:
 
 class LoginReceiversTest : public ::testing::Test {
 protected:
-    LoginReceiversTest() { jqv::ServerCommandPort::install(std::make_unique<RecordingCommands>(commands)); }
-    ~LoginReceiversTest() override { jqv::ServerCommandPort::install(nullptr); }
-
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     Commands commands;
+    testkit::ScopedPort<jqv::ServerCommandPort> commandPort{std::make_unique<RecordingCommands>(commands)};
     jqv::NetworkSession session{nullptr};
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@ protected:
     LoginStateMachineTest()
     {
         engine::UserDefaults::destroyInstance();
-        jqv::LoginServices::install(std::make_unique<FakeLoginServices>(web));
         jqv::authentication::Initialize();
         jqv::authentication::SaveWorldID(1);
     }
@@ -40,7 +40,6 @@ protected:
     {
         jqv::login::terminate();
         jqv::authentication::Terminate();
-        jqv::LoginServices::install(nullptr);
         jqv::HostEntry::clear();
         engine::UserDefaults::destroyInstance();
     }
@@ -60,6 +59,7 @@ protected:
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     FakeLoginServices::State web;
+    testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<FakeLoginServices>(web)};
 };
 
 TEST_F(LoginStateMachineTest, FreshLoginChecksTheServiceBeforeAuthentication)

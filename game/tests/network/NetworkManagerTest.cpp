@@ -1,9 +1,9 @@
 #include "NetworkTestLog.h"
 
 #include "network/GmClContractOperations.h"
-#include "network/LoginPort.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
 
 #include "system/debug/DebugFlagState.h"
 
@@ -24,6 +24,7 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,6 @@ class NetworkManagerTest : public ::testing::Test {
 protected:
     NetworkManagerTest()
     {
-        jqv::PlatformPort::install(std::make_unique<FixedPlatform>());
-        jqv::LoginPort::install(std::make_unique<RecordingLogin>(login));
         EXPECT_TRUE(manager->initialize());
         disconnection = manager->onDisconnected.connect([this] { ++disconnections; });
     }
@@ -82,8 +81,6 @@ protected:
     {
         disconnection.disconnect();
         manager->terminate();
-        jqv::LoginPort::install(nullptr);
-        jqv::PlatformPort::install(nullptr);
     }
 
     bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 100000, kDeadline); }
@@ -99,6 +96,8 @@ protected:
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
     LoginRecord login;
+    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<RecordingLogin>(login)};
     std::shared_ptr<NetworkManager> manager = NetworkManager::getInstance();
     boost::signals2::connection disconnection;
     int disconnections = 0;

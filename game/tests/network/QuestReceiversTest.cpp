@@ -39,7 +39,7 @@ namespace {
 
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
-using received_procedures::ScopedPort;
+using testkit::ScopedPort;
 using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -122,18 +122,11 @@ GmClProto::t_QuestStringArray texts(std::initializer_list<const char*> values)
 
 class QuestReceiversTest : public ::testing::Test {
 protected:
-    QuestReceiversTest()
-    {
-        auto port = std::make_unique<RecordingQuestPort>();
-        quests = port.get();
-        jqv::FeaturePorts::install<jqv::QuestPort>(std::move(port));
-    }
-    ~QuestReceiversTest() override { jqv::FeaturePorts::install<jqv::QuestPort>(nullptr); }
-
     engine::testing::Harness harness;
     jqv::NetworkSession session{nullptr};
     DeliveryRecorder recorder;
-    RecordingQuestPort* quests = nullptr;
+    ScopedPort<jqv::QuestPort> questPort{std::make_unique<RecordingQuestPort>()};
+    RecordingQuestPort* quests = &static_cast<RecordingQuestPort&>(*questPort);
 };
 
 TEST_F(QuestReceiversTest, StateMessagesReachTheQuestManagerWithTheirState)

@@ -4,10 +4,10 @@
 #include "network/NetworkObject.h"
 #include "network/NetworkSession.h"
 #include "network/ReceiveEventType.h"
-#include "network/port/FeaturePorts.h"
 
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
 #include "protocol/testing/ProcedureFactories.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -108,22 +108,5 @@ void expectEachDeliveredOnce(jqv::NetworkSession& session, DeliveryRecorder& rec
         EXPECT_EQ(recorder.deliveries[0].typeCode, c.typeCode) << c.name;
     }
 }
-
-// Installs a feature port for the scope of a test and puts the logging default back after it.
-template <class Port> class ScopedPort {
-public:
-    explicit ScopedPort(std::unique_ptr<Port> port) : m_port(*port)
-    {
-        jqv::FeaturePorts::install(std::move(port));
-    }
-    ~ScopedPort() { jqv::FeaturePorts::install<Port>(nullptr); }
-    ScopedPort(const ScopedPort&) = delete;
-    ScopedPort& operator=(const ScopedPort&) = delete;
-
-    Port& operator*() const { return m_port; }
-
-private:
-    Port& m_port;
-};
 
 } // namespace received_procedures

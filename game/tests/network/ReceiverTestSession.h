@@ -4,7 +4,6 @@
 
 #include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
-#include "network/port/FeaturePorts.h"
 #include "system/debug/DebugFlagState.h"
 
 #include "engine/testing/Harness.h"
@@ -17,11 +16,11 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "protocol/shop_gift_avatar.h"
 #include "protocol/unreached.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,9 +57,6 @@ protected:
         }
         forgetDispatched();
         jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::NetworkEventLog, false);
-        for (const auto& reset : m_portResets) {
-            reset();
-        }
     }
 
     template <class... Arguments> void receive(unsigned int procedureId, const Arguments&... arguments)
@@ -98,8 +94,7 @@ protected:
     {
         auto mock = std::make_unique<::testing::NiceMock<Mock>>();
         Mock& installed = *mock;
-        jqv::FeaturePorts::install<Port>(std::move(mock));
-        m_portResets.push_back([] { jqv::FeaturePorts::install<Port>(nullptr); });
+        m_installedPorts.push_back(std::make_shared<testkit::ScopedPort<Port>>(std::move(mock)));
         return installed;
     }
 
@@ -109,5 +104,6 @@ protected:
     std::vector<DispatchedMessage> dispatched;
 
 private:
-    std::vector<std::function<void()>> m_portResets;
+    // Each puts its port's default back, checking its mock, when the session goes.
+    std::vector<std::shared_ptr<void>> m_installedPorts;
 };

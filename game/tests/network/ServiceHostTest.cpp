@@ -1,8 +1,8 @@
 #include "NetworkTestLog.h"
 
-#include "network/PlatformPort.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/hostentry/ServiceState.h"
+#include "network/port/PlatformPort.h"
 
 #include "corelib/exception/Exception.h"
 #include "corelib/json/JSON.h"
@@ -10,6 +10,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
 #include "testing/http/HttpServer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,6 @@ protected:
     ~ServiceHostTest() override
     {
         ServiceHost::terminate();
-        jqv::PlatformPort::install(nullptr);
     }
 
     engine::testing::Harness harness;
@@ -55,7 +55,7 @@ TEST_F(ServiceHostTest, PlaceholdersTakeTheVersionAndThePlatformWord)
         const char* word;
     } channels[] = {{2, "android"}, {3, "qld"}, {1, "ios"}, {0, "windows"}, {7, "windows"}};
     for (const auto& c : channels) {
-        jqv::PlatformPort::install(std::make_unique<FixedPlatform>(c.channel));
+        testkit::ScopedPort<jqv::PlatformPort> platform(std::make_unique<FixedPlatform>(c.channel));
         ASSERT_TRUE(ServiceHost::initialize(parsed(
             R"({"service":[{"name":"a","url":"http://h/${platform}/${version}/${platform}"},{"name":"plain","url":"u"}]})")));
         EXPECT_EQ(ServiceHost::getHost("a").first.url, std::string("http://h/") + c.word + "/105/" + c.word);

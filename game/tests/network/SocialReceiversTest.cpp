@@ -28,7 +28,7 @@ using received_procedures::DeliveryCase;
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
 using received_procedures::expectEachDeliveredOnce;
-using received_procedures::ScopedPort;
+using testkit::ScopedPort;
 using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::Field;

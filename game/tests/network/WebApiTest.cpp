@@ -2,6 +2,7 @@
 
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
+#include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
 
 #include "engine/base/Ref.h"
@@ -9,10 +10,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
 #include "testing/http/HttpServer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -25,6 +29,16 @@ struct Answer {
     int status = -1;
     std::string body;
     std::thread::id thread;
+};
+
+// Every service at one base URL.
+class FixedBaseUrls : public jqv::webapi::BaseUrlSource {
+public:
+    explicit FixedBaseUrls(std::string url) : m_url(std::move(url)) {}
+    std::string baseUrl(ApiType) const override { return m_url; }
+
+private:
+    std::string m_url;
 };
 
 // A host entry whose "community" and "authentication" services live on the local server.
@@ -178,6 +192,20 @@ TEST_F(WebApiTest, RequestWithoutSchemeAndHostIsRefusedNotSent)
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_TRUE(log.contains("Request refused"));
     EXPECT_FALSE(log.contains("secret"));
+}
+
+TEST_F(WebApiTest, RequestsGoToTheBaseUrlOfTheInstalledSource)
+{
+    Answer answer;
+    {
+        testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<FixedBaseUrls>(server.url("/fixed/"))};
+        ASSERT_TRUE(jqv::webapi::Call(ApiType::Chat, RequestType::GET, "list", {}, recordInto(answer)));
+        ASSERT_TRUE(runUntilAnswered(answer));
+        ASSERT_EQ(server.requestCount(), 1u);
+        EXPECT_EQ(server.requests()[0].target, "/fixed/list");
+    }
+    EXPECT_EQ(jqv::webapi::GetApiUrl(ApiType::Community), "");
+    EXPECT_TRUE(log.contains("BaseUrlSource::baseUrl not wired"));
 }
 
 TEST_F(WebApiTest, UnknownRequestTypeSendsNothing)

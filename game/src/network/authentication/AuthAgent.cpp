@@ -1,16 +1,16 @@
 #include "network/authentication/AuthAgent.h"
 
+#include "network/LoginServices.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
-#include "network/RpcAccountLoginReq_Response.h"
-#include "network/RpcLockedServerInfo.h"
 #include "network/authentication/AuthErrorInfo.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/DeviceToken.h"
+#include "network/authentication/RpcAccountLoginReq_Response.h"
+#include "network/authentication/RpcLockedServerInfo.h"
 #include "network/authentication/SessionTokenCipher.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
-#include "network/login/LoginServices.h"
+#include "network/port/PlatformPort.h"
 #include "system/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
@@ -121,11 +121,11 @@ void AuthAgent::start()
 void AuthAgent::registerAccount()
 {
     std::shared_ptr<AuthAgent> kept = self();
-    LoginServices::get().callWebApi(
+    FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "register_account",
         {{"device_token", loadString(kDeviceTokenKey)},
          {"platform_type", "android"},
-         {"quelda_token", PlatformPort::get().getAccessToken()}},
+         {"quelda_token", FeaturePorts::get<PlatformPort>().getAccessToken()}},
         [kept](int status, const std::string& body) { kept->onRegisterAccountCallback(status, body); });
 }
 
@@ -138,7 +138,7 @@ void AuthAgent::onRegisterAccountCallback(int status, const std::string& body)
         storeString(kAccountTokenKey, m_accountToken);
         ResetRevCode();
         log::push(log::Network, log::Debug, "[AppsFlyer] Send Registration");
-        LoginServices::get().sendAnalyticsEvent("registration", {{"event_value_1", "1"}});
+        FeaturePorts::get<LoginServices>().sendAnalyticsEvent("registration", {{"event_value_1", "1"}});
         requestGetSessionToken(m_accountToken);
         return;
     }
@@ -150,11 +150,11 @@ void AuthAgent::onRegisterAccountCallback(int status, const std::string& body)
 
 void AuthAgent::requestGetSessionToken(const std::string&)
 {
-    const LoginServices& services = LoginServices::get();
+    const LoginServices& services = FeaturePorts::get<LoginServices>();
     std::shared_ptr<AuthAgent> kept = self();
-    LoginServices::get().callWebApi(
+    FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "get_session_token",
-        {{"quelda_token", PlatformPort::get().getAccessToken()},
+        {{"quelda_token", FeaturePorts::get<PlatformPort>().getAccessToken()},
          {"device_token", loadString(kDeviceTokenKey)},
          {"device_name", services.getDeviceModel()},
          {"device_os_name", services.getOSVersion()}},
@@ -179,7 +179,7 @@ void AuthAgent::agreeToTerms()
 {
     m_accountToken = loadString(kAccountTokenKey);
     std::shared_ptr<AuthAgent> kept = self();
-    LoginServices::get().callWebApi(
+    FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "agree_to_terms", {{"account_token", m_accountToken}},
         [kept](int status, const std::string& body) { kept->onAgreeToTermsResponse(status, body); });
 }
@@ -198,8 +198,9 @@ void AuthAgent::requestRegisteredQueldaAccount()
 {
     log::push(log::Auth, log::Debug, "requestRegisteredQueldaAccount request");
     std::shared_ptr<AuthAgent> kept = self();
-    LoginServices::get().callWebApi(
-        ApiType::Auth, RequestType::GET, "exists", {{"open_id", PlatformPort::get().getOpenID()}},
+    FeaturePorts::get<LoginServices>().callWebApi(
+        ApiType::Auth, RequestType::GET, "exists",
+        {{"open_id", FeaturePorts::get<PlatformPort>().getOpenID()}},
         [kept](int status, const std::string& body) { kept->onRegisteredQueldaAccountCallback(status, body); });
 }
 
@@ -214,14 +215,14 @@ void AuthAgent::onRegisteredQueldaAccountCallback(int status, const std::string&
     }
     m_queldaAccountExists = answer["exists"].number_value() != 0;
     if (m_queldaAccountExists) {
-        storeString(kAccountTokenKey, PlatformPort::get().getOpenID());
+        storeString(kAccountTokenKey, FeaturePorts::get<PlatformPort>().getOpenID());
     }
     raise(EventType::QueldaAccountSuccess, nullptr);
 }
 
 void AuthAgent::requestWorldIDFromAccountToken(std::function<void(bool, int)> onResult, std::function<void()> onError)
 {
-    LoginServices::get().callWebApi(
+    FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "get_world_number", {{"account_token", loadString(kAccountTokenKey)}},
         [onResult, onError](int status, const std::string& body) {
             if (status != kStatusOk) {

@@ -1,9 +1,9 @@
 #include "network/authentication/Authentication.h"
 
+#include "network/LoginServices.h"
 #include "network/authentication/AuthAgent.h"
 #include "network/authentication/StoredValues.h"
 #include "network/authentication/revcode/HandOverAgent.h"
-#include "network/login/LoginServices.h"
 #include "network/port/GameSessionPort.h"
 #include "system/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
@@ -148,7 +148,7 @@ void RequestWorldID(std::function<void(bool, int)> onResult, std::function<void(
 
 void LogOut()
 {
-    LoginServices::get().logOutPublisher();
+    FeaturePorts::get<LoginServices>().logOutPublisher();
     ResetAccountToken();
     ResetWorldID();
     FeaturePorts::get<GameSessionPort>().endGame();
@@ -159,7 +159,7 @@ void KickOut(const std::string&, int reason)
     if (reason != kKickOutReason) {
         return;
     }
-    LoginServices::get().showKickOutNotice(
+    FeaturePorts::get<LoginServices>().showKickOutNotice(
         LocalizeText::get("account_link_text", "accountKickOut").string_value());
     LogOut();
 }

@@ -1,5 +1,6 @@
 #include "network/hostentry/HostEntry.h"
 
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
 #include "system/debug/AssertLog.h"
@@ -115,6 +116,7 @@ bool HostEntry::loadHostEntryFromText(const std::string& text, const std::string
 
 bool HostEntry::loadHostEntryFromJson(const Json& document, const std::string& hostName)
 {
+    HostBaseUrlSource::install();
     HostEntry& entry = getInstance();
     clear();
 

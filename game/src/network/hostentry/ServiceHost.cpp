@@ -1,6 +1,7 @@
 #include "network/hostentry/ServiceHost.h"
 
-#include "network/PlatformPort.h"
+#include "network/hostentry/HostBaseUrlSource.h"
+#include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
 #include "system/utility/CoreJsonUtility.h"
 
@@ -52,7 +53,8 @@ bool ServiceHost::initialize(const std::string& path)
 
 bool ServiceHost::initialize(const tavol::JSON::Value& document)
 {
-    const PlatformPort& platform = PlatformPort::get();
+    HostBaseUrlSource::install();
+    const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     const Placeholder placeholders[] = {
         {"${version}", platform.getServiceVersion()},
         {"${platform}", platformWord(platform.getPaymentChannel())},

@@ -1,18 +1,18 @@
 #include "network/login/AuthenticationBehavior.h"
 
 #include "network/GmClContractOperations.h"
+#include "network/LoginServices.h"
 #include "network/NetworkManager.h"
-#include "network/PlatformPort.h"
-#include "network/RpcCharCreateReq_Response.h"
-#include "network/RpcCharList.h"
-#include "network/RpcCharLoginReq_Response.h"
 #include "network/authentication/AuthErrorInfo.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
 #include "network/login/Login.h"
-#include "network/login/LoginServices.h"
-#include "network/login/WarningReceiveInfo.h"
+#include "network/login/RpcCharCreateReq_Response.h"
+#include "network/login/RpcCharList.h"
+#include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/PlatformPort.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
 
@@ -79,7 +79,7 @@ void AuthenticationBehavior::onEnter(const std::shared_ptr<Context>& context)
     m_context = context;
     registerListeners();
     if (context->relogin == 1) {
-        LoginServices::get().changeToGameEntryScene();
+        FeaturePorts::get<LoginServices>().changeToGameEntryScene();
     }
     if (HostEntry::isAuthenticationEnabled()) {
         authentication::StartAccountLogin();
@@ -166,7 +166,7 @@ void AuthenticationBehavior::onAuthError(engine::Ref* capsule)
         info.kind = static_cast<std::uint32_t>(error->getValue().code);
         info.message = error->getValue().message;
         std::shared_ptr<Behavior> kept = shared_from_this();
-        LoginServices::get().openWarningWindow(info, [kept] { kept->finish(); });
+        FeaturePorts::get<LoginServices>().openWarningWindow(info, [kept] { kept->finish(); });
         return;
     }
     const std::string message =
@@ -265,8 +265,8 @@ void AuthenticationBehavior::onReceiveCharacterLoginResponse(NetworkObject* obje
 
 void AuthenticationBehavior::startGameSession(const GmClProto::t_CUID& cuid)
 {
-    const PlatformPort& platform = PlatformPort::get();
-    LoginServices& services = LoginServices::get();
+    const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
+    LoginServices& services = FeaturePorts::get<LoginServices>();
     if (GmClContract* session = NetworkManager::getGmCl()) {
         log::push(log::Network, log::Debug, "C_GMCL_TW_PAYMENT_POINT_UPDATE");
         session->C_GMCL_TW_PAYMENT_POINT_UPDATE(platform.getOpenID().c_str(),
@@ -289,14 +289,14 @@ void AuthenticationBehavior::startGameSession(const GmClProto::t_CUID& cuid)
 void AuthenticationBehavior::requestCharacterDetail(const GmClProto::t_CUID& cuid)
 {
     const std::string id = toDecimalString(cuid);
-    LoginServices::get().callWebApi(
+    FeaturePorts::get<LoginServices>().callWebApi(
         webapi::ApiType::Community, webapi::RequestType::GET, "char_detail", {{"owner", id}, {"target", id}},
         [](int, const std::string& body) {
             std::string error;
             const json11::Json detail = json11::Json::parse(body, error);
             if (error.empty()) {
                 try {
-                    LoginServices::get().updateCharacterDetail(detail);
+                    FeaturePorts::get<LoginServices>().updateCharacterDetail(detail);
                     return;
                 } catch (const std::invalid_argument& invalid) {
                     error = invalid.what();

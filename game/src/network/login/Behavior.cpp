@@ -1,9 +1,9 @@
 #include "network/login/Behavior.h"
 
+#include "network/LoginServices.h"
 #include "network/login/AuthenticationBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/GetHostentryBehavior.h"
-#include "network/login/LoginServices.h"
 #include "network/login/MessageText.h"
 
 namespace jqv::login {
@@ -19,7 +19,7 @@ void Behavior::popUpTextAndFinish(const std::string& text, int buttonType)
         return;
     }
     std::shared_ptr<Behavior> kept = shared_from_this();
-    LoginServices::get().popUpMessage(text, buttonType, [kept](int) { kept->finish(); });
+    FeaturePorts::get<LoginServices>().popUpMessage(text, buttonType, [kept](int) { kept->finish(); });
 }
 
 void Behavior::continueWithLogin(const Context& context)

@@ -1,9 +1,9 @@
 #include "network/login/CheckServiceStateBehavior.h"
 
+#include "network/LoginServices.h"
 #include "network/login/AuthenticationBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "network/login/LoginServices.h"
 #include "network/login/LoginWarningBehavior.h"
 
 namespace jqv::login {
@@ -19,7 +19,7 @@ void CheckServiceStateBehavior::onEnter(const std::shared_ptr<Context>& context)
     m_context = context;
     m_received = false;
     std::shared_ptr<CheckServiceStateBehavior> kept = self<CheckServiceStateBehavior>();
-    const bool sent = LoginServices::get().callServiceState(
+    const bool sent = FeaturePorts::get<LoginServices>().callServiceState(
         [kept](int status, const std::string& body) { kept->onReceiveServiceState(status, body); });
     if (!sent) {
         finish();

@@ -1,6 +1,6 @@
 #include "network/login/ExitServiceBehavior.h"
 
-#include "network/login/LoginServices.h"
+#include "network/LoginServices.h"
 #include "network/port/GameSessionPort.h"
 
 namespace jqv::login {

@@ -1,10 +1,10 @@
 #include "network/login/GetHostentryBehavior.h"
 
+#include "network/LoginServices.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/login/CallReloginMethodBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "network/login/LoginServices.h"
 #include "network/login/MessageText.h"
 #include "network/login/VerifyApplicationVersionBehavior.h"
 
@@ -44,7 +44,7 @@ void GetHostentryBehavior::onEnter(const std::shared_ptr<Context>& context)
 {
     m_context = context;
     std::shared_ptr<GetHostentryBehavior> kept = self<GetHostentryBehavior>();
-    const bool sent = LoginServices::get().callHostEntry(
+    const bool sent = FeaturePorts::get<LoginServices>().callHostEntry(
         [kept](int status, const std::string& body) { kept->onReceiveHostentry(status, body); });
     if (!sent) {
         finish();

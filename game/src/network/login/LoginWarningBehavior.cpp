@@ -1,9 +1,9 @@
 #include "network/login/LoginWarningBehavior.h"
 
+#include "network/LoginServices.h"
 #include "network/login/AuthenticationBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "network/login/LoginServices.h"
 #include "network/login/MessageText.h"
 
 namespace jqv::login {
@@ -18,11 +18,11 @@ constexpr int kYesButton = 1;
 void LoginWarningBehavior::onEnter(const std::shared_ptr<Context>&)
 {
     std::shared_ptr<LoginWarningBehavior> kept = self<LoginWarningBehavior>();
-    LoginServices::get().popUpMessage(getMessageText(kMaintenanceWarning), LoginServices::kYesNoButtons,
-                                      [kept](int button) {
-                                          kept->m_accepted = button == kYesButton;
-                                          kept->finish();
-                                      });
+    FeaturePorts::get<LoginServices>().popUpMessage(getMessageText(kMaintenanceWarning),
+                                                    LoginServices::kYesNoButtons, [kept](int button) {
+                                                        kept->m_accepted = button == kYesButton;
+                                                        kept->finish();
+                                                    });
 }
 
 void LoginWarningBehavior::onExit(const std::shared_ptr<Context>&)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/LoginPort.h"
+#include "network/port/LoginPort.h"
 
 namespace jqv::login {
 

@@ -1,8 +1,8 @@
 #include "network/login/VerifyApplicationVersionBehavior.h"
 
+#include "network/LoginServices.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "network/login/LoginServices.h"
 #include "network/login/VerifyPatchDataBehavior.h"
 
 namespace jqv::login {
@@ -15,7 +15,7 @@ constexpr int kUpToDate = 1;
 
 void VerifyApplicationVersionBehavior::onEnter(const std::shared_ptr<Context>& context)
 {
-    LoginServices& services = LoginServices::get();
+    LoginServices& services = FeaturePorts::get<LoginServices>();
     context->versionCheckResult = services.checkServiceVersion();
     if (context->versionCheckResult == kUpToDate) {
         finish();

@@ -1,9 +1,9 @@
 #include "network/login/VerifyPatchDataBehavior.h"
 
+#include "network/LoginServices.h"
 #include "network/login/CheckServiceStateBehavior.h"
 #include "network/login/Executor.h"
 #include "network/login/ExitServiceBehavior.h"
-#include "network/login/LoginServices.h"
 #include "platform/android/ApplicationDirectories.h"
 #include "resource/FileSystem.h"
 
@@ -29,7 +29,7 @@ void VerifyPatchDataBehavior::onEnter(const std::shared_ptr<Context>& context)
 {
     m_context = context;
     std::shared_ptr<VerifyPatchDataBehavior> kept = self<VerifyPatchDataBehavior>();
-    const bool sent = LoginServices::get().callWebApi(
+    const bool sent = FeaturePorts::get<LoginServices>().callWebApi(
         webapi::ApiType::Patch, webapi::RequestType::GET, "filelist.hash", {},
         [kept](int status, const std::string& body) { kept->onReceiveRemoteFilelist(status, body); });
     if (!sent) {

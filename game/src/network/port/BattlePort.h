@@ -19,6 +19,8 @@ namespace jqv {
 // 64-bit values.
 class BattlePort {
 public:
+    static constexpr const char* kName = "BattlePort";
+
     virtual ~BattlePort() = default;
 
     // The battle singleton exists and has its protocol processor; false while no battle runs.
@@ -26,38 +28,38 @@ public:
 
     virtual void initialize(const GmClProto::t_BattleSystemUID&)
     {
-        FeaturePorts::logNotWired("BattlePort::initialize");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveBattleBoutInitialize(const GmClProto::t_BattleSystemUID&,
                                              const GmClProto::t_BoutSystemUID&, unsigned, unsigned, unsigned,
                                              unsigned, int, int)
     {
-        FeaturePorts::logNotWired("BattlePort::receiveBattleBoutInitialize");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveBattleRushInfo(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BoutSystemUID&,
                                        unsigned, const std::vector<GmClProto::t_BoutGroupSymbolInfo>&)
     {
-        FeaturePorts::logNotWired("BattlePort::receiveBattleRushInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void displayResult(const GmClProto::t_BattleSystemUID&, const GmClProto::t_BattleResultInfo&,
                                unsigned)
     {
-        FeaturePorts::logNotWired("BattlePort::displayResult");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void addRemainingLivesCounter(int, int)
     {
-        FeaturePorts::logNotWired("BattlePort::addRemainingLivesCounter");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void activateRemainingLivesCounter()
     {
-        FeaturePorts::logNotWired("BattlePort::activateRemainingLivesCounter");
+        FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void stepDeathLimitCounter() { FeaturePorts::logNotWired("BattlePort::stepDeathLimitCounter"); }
+    virtual void stepDeathLimitCounter() { FeaturePorts::logNotWired(kName, __func__); }
     // The character of that bout character uid in the upcoming bout, else the current one; nothing
     // when no bout or no such character exists.
     virtual void setRemainingLives(std::uint64_t, int, int)
     {
-        FeaturePorts::logNotWired("BattlePort::setRemainingLives");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -50,6 +50,8 @@ namespace jqv {
 // that bout's sequencer. The receivers call it only while `BattlePort::hasProtocolProcessor` holds.
 class BattleProtocolPort {
 public:
+    static constexpr const char* kName = "BattleProtocolPort";
+
     virtual ~BattleProtocolPort() = default;
 
     // The sequencer's clock starts at the play time plus the delay plus the local time elapsed
@@ -59,7 +61,7 @@ public:
                                                     const ::GmClProto::t_SequenceTime&, std::uint64_t,
                                                     std::uint64_t, int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_SEQUENCER_INITIALIZE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUTCHAR_APPEAR(
         const ::GmClProto::t_BoutSystemUID&, const ::GmClProto::t_BoutCharUID&,
@@ -70,60 +72,60 @@ public:
         const ::GmClProto::t_BattleGroupUID&, const ::GmClProto::t_BoutCharSkillParameter&,
         const ::GmClProto::t_BattleAppearStatus&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUTCHAR_APPEAR");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_STAY_TIME(const ::GmClProto::t_BoutCharUID&,
                                          const ::GmClProto::t_SequenceTime&,
                                          const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_STAY_TIME");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_ITEM_SKILL_LIST(const ::GmClProto::t_BoutCharUID&,
                                                const ::GmClProto::t_ItemUID&,
                                                const ::GmClProto::t_BattleItemInfo&,
                                                const ::GmClProto::t_arrBattleSkillDetailInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_ITEM_SKILL_LIST");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_ESCAPE_SKILL(const ::GmClProto::t_BoutCharUID&,
                                             const ::GmClProto::t_BattleSkillDetailInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_ESCAPE_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int, int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::C_GMCL_BATTLE_USE_SKILL_REQ_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(const ::GmClProto::t_BoutEventSequenceUID&,
                                                          const ::GmClProto::t_BoutSystemUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const ::GmClProto::t_BoutEventSequenceUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const ::GmClProto::t_BoutEventHeader&, unsigned int,
                                                        const ::GmClProto::t_BoutCharUID&,
                                                        const ::GmClProto::t_BattlePosition&,
                                                        const ::GmClProto::e_BattleDirection&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(const ::GmClProto::t_BoutEventHeader&,
                                                             const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&,
                                                                const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const ::GmClProto::t_BoutEventHeader&, unsigned int,
                                                     const ::GmClProto::t_BoutCharUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(const ::GmClProto::t_BoutEventHeader&, unsigned int,
                                                        const ::GmClProto::t_BoutCharUID&,
@@ -133,12 +135,12 @@ public:
                                                        const ::GmClProto::t_SequenceTime&,
                                                        const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(const ::GmClProto::t_BoutEventHeader&,
                                                         const ::GmClProto::t_BoutEventUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(const ::GmClProto::t_BoutEventHeader&,
                                                         const ::GmClProto::t_BoutEventUID&, unsigned int,
@@ -147,67 +149,67 @@ public:
                                                         const ::GmClProto::t_BoutCharStatus&,
                                                         const ::GmClProto::t_arrBattleSkillTargetEffectInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const ::GmClProto::t_BoutEventHeader&,
                                                        const ::GmClProto::t_BoutCharUID&,
                                                        const ::GmClProto::t_SkillUID&,
                                                        const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(const ::GmClProto::t_BoutEventHeader&,
                                                              const ::GmClProto::t_BoutCharUID&, int, int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const ::GmClProto::t_BoutEventHeader&,
                                                      const ::GmClProto::t_BoutCharUID&,
                                                      const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_DEAD(const ::GmClProto::t_BoutEventHeader&,
                                                const ::GmClProto::t_BoutCharUID&, unsigned int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DEAD");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const ::GmClProto::t_BoutEventHeader&,
                                                  const ::GmClProto::t_BoutCharUID&, unsigned int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REVIVE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(const ::GmClProto::t_BoutEventHeader&,
                                                                  const ::GmClProto::t_BoutCharUID&, int, int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_DROP(const ::GmClProto::t_BoutEventHeader&,
                                                const ::GmClProto::t_BoutCharUID&,
                                                const ::GmClProto::t_BattleDropResultInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_DROP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(const ::GmClProto::t_BoutEventHeader&,
                                                             const ::GmClProto::t_BoutCharUID&,
                                                             const ::GmClProto::t_SequenceTime&,
                                                             const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(const ::GmClProto::t_BoutEventHeader&,
                                                       const ::GmClProto::t_BoutCharUID&,
                                                       const ::GmClProto::t_BoutCharStatus&,
                                                       const ::GmClProto::t_BattleEnchantInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const ::GmClProto::t_BoutEventHeader&,
                                                          const ::GmClProto::t_BoutCharUID&,
                                                          const ::GmClProto::t_BoutCharStatus&,
                                                          const ::GmClProto::t_EnchantUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(const ::GmClProto::t_BoutEventHeader&,
                                                            const ::GmClProto::t_BoutCharUID&,
@@ -215,95 +217,95 @@ public:
                                                            const ::GmClProto::t_arrBoutCharUID&,
                                                            const ::GmClProto::t_arrBoutEffectGenInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(const ::GmClProto::t_BoutEventHeader&,
                                                          const ::GmClProto::t_BoutCharUID&,
                                                          const ::GmClProto::t_BoutCharStatus&,
                                                          const ::GmClProto::t_arrBoutStatusValueChangedInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const ::GmClProto::t_BoutEventHeader&,
                                                      const ::GmClProto::t_BoutCharUID&,
                                                      const ::GmClProto::t_arrSealSkillInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&,
                                                      const ::GmClProto::t_BoutCharUID&,
                                                      const ::GmClProto::t_arrSkillStatusEffectEventInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&,
                                                         const ::GmClProto::t_BoutCharUID&,
                                                         const ::GmClProto::t_arrSkillStatusEffectEventInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(const ::GmClProto::t_BoutEventHeader&,
                                                       const ::GmClProto::t_BoutCharUID&,
                                                       const ::GmClProto::t_arrPlaySkillStatusEffectEventInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(const ::GmClProto::t_BoutEventHeader&,
                                                            const ::GmClProto::t_BoutCharUID&,
                                                            const ::GmClProto::t_BoutCharUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const ::GmClProto::t_BoutEventHeader&,
                                                              const ::GmClProto::t_BoutCharUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(const ::GmClProto::t_BoutEventHeader&,
                                                          const ::GmClProto::t_BoutCharUID&, int)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(const ::GmClProto::t_BoutEventHeader&,
                                                        const ::GmClProto::t_BoutCharUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&,
                                                                    const ::GmClProto::t_BoutCharUID&,
                                                                    const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(const ::GmClProto::t_BoutEventHeader&,
                                                                  const ::GmClProto::t_BoutCharUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(const ::GmClProto::t_BoutEventHeader&,
                                                         const ::GmClProto::t_BoutCharUID&,
                                                         const ::GmClProto::t_SequenceTime&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const ::GmClProto::t_BoutEventHeader&,
                                                       const ::GmClProto::t_BoutCharUID&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(const ::GmClProto::t_BoutEventHeader&,
                                                    const ::GmClProto::t_arrBattleProductionPlayInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const ::GmClProto::t_BoutEventHeader&,
                                                       const ::GmClProto::t_BattleResultInfo&)
     {
-        FeaturePorts::logNotWired("BattleProtocolPort::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -18,68 +18,70 @@ namespace jqv {
 // turns each into its own group address.
 class ChatPort {
 public:
+    static constexpr const char* kName = "ChatPort";
+
     virtual ~ChatPort() = default;
 
     virtual void S_GMCL_CHAT(const GmClProto::destination_t& group, const GmClProto::ObjectUID& senderUID,
                              const std::string& senderName, const std::string& message)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_CHAT");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_STAMP(const GmClProto::destination_t& group, const GmClProto::ObjectUID& senderUID,
                               const std::string& senderName, const std::string& message)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_STAMP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<GmClProto::destination_t>& groups)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<GmClProto::destination_t>& groups)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<GmClProto::destination_t>& groups)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void
     S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<GmClProto::destination_t>& groups)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(unsigned count)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(unsigned count)
     {
-        FeaturePorts::logNotWired("ChatPort::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_CREATE_CHATGROUP_Response(unsigned requestId, const GmClProto::chat_result& result)
     {
-        FeaturePorts::logNotWired("ChatPort::C_GMCL_CREATE_CHATGROUP_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_LEAVE_CHATGROUP_Response(unsigned requestId, const GmClProto::chat_result& result)
     {
-        FeaturePorts::logNotWired("ChatPort::C_GMCL_LEAVE_CHATGROUP_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned requestId,
                                                       const GmClProto::dialog_result& status)
     {
-        FeaturePorts::logNotWired("ChatPort::C_GMCL_INVITE_TO_CHAT_GROUP_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned requestId,
                                                               const GmClProto::chat_result& result)
     {
-        FeaturePorts::logNotWired("ChatPort::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_POST_DIALOG_ANSWER_Response(unsigned requestId,
                                                     const GmClProto::dialog_result& status)
     {
-        FeaturePorts::logNotWired("ChatPort::C_GMCL_POST_DIALOG_ANSWER_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

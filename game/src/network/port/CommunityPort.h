@@ -18,39 +18,41 @@ class GpsSubmitCharLocation_Response;
 // The community managers' receiving side: the party, the black list and the location board.
 class CommunityPort {
 public:
+    static constexpr const char* kName = "CommunityPort";
+
     virtual ~CommunityPort() = default;
 
     virtual void receivePartySyncInfo(const GmClProto::t_GmPartySyncInfo& partySyncInfo)
     {
-        FeaturePorts::logNotWired("CommunityPort::receivePartySyncInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_INVITE_TO_PARTY_Response(unsigned requestId, const GmClProto::dialog_result& status)
     {
-        FeaturePorts::logNotWired("CommunityPort::C_GMCL_INVITE_TO_PARTY_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void C_GMCL_APPLY_TO_PARTY_Response(unsigned requestId, const GmClProto::dialog_result& status)
     {
-        FeaturePorts::logNotWired("CommunityPort::C_GMCL_APPLY_TO_PARTY_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvGmClBlackListHave(const GmClProto::t_BlackList& blackList)
     {
-        FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListHave");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvGmClBlackListAppend(int result, const GmClProto::t_Black& black)
     {
-        FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListAppend");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvGmClBlackListDelete(int result, const GmClProto::t_CUID& cuid)
     {
-        FeaturePorts::logNotWired("CommunityPort::recvGmClBlackListDelete");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveSubmitCharLocation(GpsSubmitCharLocation_Response* answer)
     {
-        FeaturePorts::logNotWired("CommunityPort::receiveSubmitCharLocation");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveSearchLocationBonus(GpsSearchLocationBonus_Response* answer)
     {
-        FeaturePorts::logNotWired("CommunityPort::receiveSearchLocationBonus");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -11,13 +11,15 @@ namespace jqv {
 // The entrance scenes' receiving side: the warp tips pool, which the first tips list creates.
 class EntrancePort {
 public:
+    static constexpr const char* kName = "EntrancePort";
+
     virtual ~EntrancePort() = default;
 
     virtual bool hasTipsPool() const { return false; }
-    virtual void initializeTipsPool() { FeaturePorts::logNotWired("EntrancePort::initializeTipsPool"); }
+    virtual void initializeTipsPool() { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receiveTipsList(const GmClProto::t_WarpTipsMessageArray& tips)
     {
-        FeaturePorts::logNotWired("EntrancePort::receiveTipsList");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -17,31 +17,33 @@ class StoreSetInFavorites_Response;
 // registered for their request number.
 class FavoritePort {
 public:
+    static constexpr const char* kName = "FavoritePort";
+
     virtual ~FavoritePort() = default;
 
     virtual void receiveFavorites(const GmClProto::fav_result&, unsigned, const GmClProto::fav_sets&)
     {
-        FeaturePorts::logNotWired("FavoritePort::receiveFavorites");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveGmClStoreSetInFavorites(StoreSetInFavorites_Response*)
     {
-        FeaturePorts::logNotWired("FavoritePort::receiveGmClStoreSetInFavorites");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveGmClStoreFavoriteSetName(StoreFavoriteSetName_Response*)
     {
-        FeaturePorts::logNotWired("FavoritePort::receiveGmClStoreFavoriteSetName");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveGmClEquipSetInFavorites(EquipSetInFavorites_Response*)
     {
-        FeaturePorts::logNotWired("FavoritePort::receiveGmClEquipSetInFavorites");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveMaxEquipmentSetSize(unsigned)
     {
-        FeaturePorts::logNotWired("FavoritePort::receiveMaxEquipmentSetSize");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveMaxTotalEquipCost(unsigned)
     {
-        FeaturePorts::logNotWired("FavoritePort::receiveMaxTotalEquipCost");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -4,9 +4,9 @@
 
 namespace jqv {
 
-void FeaturePorts::logNotWired(const char* operation)
+void FeaturePorts::logNotWired(const char* port, const char* operation)
 {
-    log::push(log::Network, log::Debug, "%s not wired", operation);
+    log::push(log::Network, log::Debug, "%s::%s not wired", port, operation);
 }
 
 } // namespace jqv

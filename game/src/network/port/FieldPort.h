@@ -13,24 +13,26 @@ namespace jqv {
 // The field world's receiving side: the weather and the character name prefix.
 class FieldPort {
 public:
+    static constexpr const char* kName = "FieldPort";
+
     virtual ~FieldPort() = default;
 
     virtual void receiveUpdateWeather(unsigned areaId, unsigned weatherId)
     {
-        FeaturePorts::logNotWired("FieldPort::receiveUpdateWeather");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveWeatherCount(unsigned count)
     {
-        FeaturePorts::logNotWired("FieldPort::receiveWeatherCount");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveWeatherDetail(unsigned requestId, const GmClProto::weather_result& result,
                                       const GmClProto::weather_table_t& weather)
     {
-        FeaturePorts::logNotWired("FieldPort::receiveWeatherDetail");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveSetNamePrefixResponse(unsigned requestId, const GmClProto::chat_result& result)
     {
-        FeaturePorts::logNotWired("FieldPort::receiveSetNamePrefixResponse");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -11,15 +11,17 @@ class Gacha2LotResult_Response;
 // waiting callback.
 class GachaPort {
 public:
+    static constexpr const char* kName = "GachaPort";
+
     virtual ~GachaPort() = default;
 
     virtual void receiveGachaLotResult(Gacha2LotResult_Response*)
     {
-        FeaturePorts::logNotWired("GachaPort::receiveGachaLotResult");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveBoxGachaItemList(BoxGachaItemList_Response*)
     {
-        FeaturePorts::logNotWired("GachaPort::receiveBoxGachaItemList");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -16,43 +16,45 @@ namespace jqv {
 // block-wise snapshot and the move answers.
 class GaragePort {
 public:
+    static constexpr const char* kName = "GaragePort";
+
     virtual ~GaragePort() = default;
 
     virtual void receiveMaxGarageSize(unsigned, unsigned, unsigned, unsigned)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveMaxGarageSize");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveNotifyGarageModified(unsigned, unsigned, unsigned)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveNotifyGarageModified");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveNotifyGarageModifiedWithDetail(unsigned, unsigned, unsigned,
                                                        const GmClProto::imaginary_item_with_result&)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveNotifyGarageModifiedWithDetail");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveCreateSnapshot(unsigned, const GmClProto::item_result&, unsigned, unsigned)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveCreateSnapshot");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveFetchSnapshot(unsigned, const GmClProto::item_result&,
                                       const GmClProto::imaginary_items_with_result&)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveFetchSnapshot");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveDeleteSnapshot(unsigned, const GmClProto::item_result&)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveDeleteSnapshot");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveMoveToGarageResponce(unsigned, const GmClProto::item_results&,
                                              const GmClProto::item_uids&)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveMoveToGarageResponce");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveMoveFromGarageResponse(unsigned, const GmClProto::item_results&,
                                                const GmClProto::item_uids&)
     {
-        FeaturePorts::logNotWired("GaragePort::receiveMoveFromGarageResponse");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

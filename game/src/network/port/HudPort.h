@@ -14,26 +14,28 @@ class OpenInfo;
 // controller, the quest chapter list and the voyage stay time.
 class HudPort {
 public:
+    static constexpr const char* kName = "HudPort";
+
     virtual ~HudPort() = default;
 
     virtual void addMessage(const std::string& message, int notifyKind)
     {
-        FeaturePorts::logNotWired("HudPort::addMessage");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     // A skit presentation task for the file, queued on the field effect controller; nothing runs
     // when it ends.
     virtual void addSkitEventSceneTask(const std::string& fileName)
     {
-        FeaturePorts::logNotWired("HudPort::addSkitEventSceneTask");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void openQuestChapterList(QuestChapter::OpenInfo* info)
     {
-        FeaturePorts::logNotWired("HudPort::openQuestChapterList");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
                                     bool isDuringTheStay)
     {
-        FeaturePorts::logNotWired("HudPort::recvVoyageStayTime");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -22,48 +22,50 @@ class GetItems_Response;
 // imaginary items and the server-sent item tables.
 class ItemPort {
 public:
+    static constexpr const char* kName = "ItemPort";
+
     virtual ~ItemPort() = default;
 
     virtual void receiveItemBoxInfo(const GmClProto::t_CUID&, const GmClProto::t_arrItemBoxInfoOne&)
     {
-        FeaturePorts::logNotWired("ItemPort::receiveItemBoxInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveItemInfo(const GmClProto::t_CUID&, int, const GmClProto::t_arrItemInfoOne&)
     {
-        FeaturePorts::logNotWired("ItemPort::receiveItemInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveDevideSendInfo(const GmClProto::t_CUID&, int,
                                        const GmClProto::e_ItemInfoDevideSendParam&)
     {
-        FeaturePorts::logNotWired("ItemPort::receiveDevideSendInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveItemBoxCapacity(unsigned, unsigned, unsigned)
     {
-        FeaturePorts::logNotWired("ItemPort::receiveItemBoxCapacity");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveLoadWeaponOrder(const GmClProto::weapon_order&)
     {
-        FeaturePorts::logNotWired("ItemPort::receiveLoadWeaponOrder");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveSkillDetailResponse(int, int, bool, const GmClProto::t_SkillDetail&)
     {
-        FeaturePorts::logNotWired("ItemPort::receiveSkillDetailResponse");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     // The imaginary-item requester first, then the cache; each checks the request number.
-    virtual void recv(GetItems_Response*) { FeaturePorts::logNotWired("ItemPort::recv"); }
-    virtual void receiveItem(GetItems_Response*) { FeaturePorts::logNotWired("ItemPort::receiveItem"); }
+    virtual void recv(GetItems_Response*) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void receiveItem(GetItems_Response*) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void setExpTable(const GmClProto::item_exp2level_table&)
     {
-        FeaturePorts::logNotWired("ItemPort::setExpTable");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void setRatioTable(const GmClProto::skill_deriving_ratio_table&)
     {
-        FeaturePorts::logNotWired("ItemPort::setRatioTable");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     // The deposit bonus table singleton.
     virtual void setTable(const GmClProto::t_GmDepositBonusRows&)
     {
-        FeaturePorts::logNotWired("ItemPort::setTable");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -15,22 +15,24 @@ namespace jqv {
 // The job table dictionary and the job ability status receiver.
 class JobPort {
 public:
+    static constexpr const char* kName = "JobPort";
+
     virtual ~JobPort() = default;
 
     virtual void receiveTable(const GmClProto::t_arrJobChangeInfo&)
     {
-        FeaturePorts::logNotWired("JobPort::receiveTable");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveInfo(const GmClProto::t_CUID&, int,
                              const GmClProto::t_arrJobAbilityItemStatusEnhancement&,
                              const GmClProto::t_JobAbilityStatusEnhancement&)
     {
-        FeaturePorts::logNotWired("JobPort::receiveInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void receiveDevideSendInfo(const GmClProto::t_CUID&,
                                        const GmClProto::e_JobAbilityStatusInfoDevideSendParam&)
     {
-        FeaturePorts::logNotWired("JobPort::receiveDevideSendInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

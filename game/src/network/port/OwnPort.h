@@ -18,20 +18,22 @@ class GiftUpdateInfo;
 // half first; 0 before a character has logged in.
 class OwnPort {
 public:
+    static constexpr const char* kName = "OwnPort";
+
     virtual ~OwnPort() = default;
 
     virtual std::uint64_t getLoginCUID() const { return 0; }
     virtual std::string getProfile() const { return std::string(); }
-    virtual void setProfile(const std::string& profileText) { FeaturePorts::logNotWired("OwnPort::setProfile"); }
+    virtual void setProfile(const std::string& profileText) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void setPlayerParam(const GmClProto::t_ObjectParamOne& param)
     {
-        FeaturePorts::logNotWired("OwnPort::setPlayerParam");
+        FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void setPaymentPoint(unsigned, unsigned) { FeaturePorts::logNotWired("OwnPort::setPaymentPoint"); }
-    virtual void receiveGiftUpdateInfo(const GiftUpdateInfo&) { FeaturePorts::logNotWired("OwnPort::receiveGiftUpdateInfo"); }
+    virtual void setPaymentPoint(unsigned, unsigned) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void receiveGiftUpdateInfo(const GiftUpdateInfo&) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receivePvPInfo(int, int, const GmClProto::t_PvPTeamUID&, int)
     {
-        FeaturePorts::logNotWired("OwnPort::receivePvPInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

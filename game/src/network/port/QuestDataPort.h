@@ -18,35 +18,37 @@ namespace jqv {
 // 2 add, 4 last part) pass through unread.
 class QuestDataPort {
 public:
+    static constexpr const char* kName = "QuestDataPort";
+
     virtual ~QuestDataPort() = default;
 
     virtual void setSrc(const GmClProto::t_QuestEnchantSrcDataArray& data)
     {
-        FeaturePorts::logNotWired("QuestDataPort::setSrc");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvSrcChapter(int paramBit, const GmClProto::t_QuestCategorySrcDataArray& data)
     {
-        FeaturePorts::logNotWired("QuestDataPort::recvSrcChapter");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvSrc(int paramBit, const GmClProto::t_QuestSrcDataArray& data)
     {
-        FeaturePorts::logNotWired("QuestDataPort::recvSrc");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     // The acceptable quests.
     virtual void recv(int paramBit, const GmClProto::t_AcceptableQuestArray& data)
     {
-        FeaturePorts::logNotWired("QuestDataPort::recv acceptable quests");
+        FeaturePorts::logNotWired(kName, "recv acceptable quests");
     }
     // The quest history.
     virtual void recv(int paramBit, const GmClProto::t_QuestHistoryArray& data)
     {
-        FeaturePorts::logNotWired("QuestDataPort::recv quest history");
+        FeaturePorts::logNotWired(kName, "recv quest history");
     }
     virtual void recvRecommendQuestList(const GmClProto::t_RecommendedQuestArray& scenarioQuests,
                                         const GmClProto::t_RecommendedQuestArray& hunter1Quests,
                                         const GmClProto::t_RecommendedQuestArray& hunter2Quests)
     {
-        FeaturePorts::logNotWired("QuestDataPort::recvRecommendQuestList");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

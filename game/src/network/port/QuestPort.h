@@ -20,51 +20,53 @@ class QuestTrophyInfo;
 // requests. A state message carries its quest state number (1 Init to 10 StampReward).
 class QuestPort {
 public:
+    static constexpr const char* kName = "QuestPort";
+
     virtual ~QuestPort() = default;
 
     virtual void recvQuestInfoBase(QuestInfoBase* info)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestInfoBase");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvState(NetworkObject* info, int state)
     {
-        FeaturePorts::logNotWired("QuestPort::recvState");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate* info)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestStateProgressUpdate");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestTrophyInfo(QuestTrophyInfo* info)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestTrophyInfo");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestAccept_Response(QuestAcceptResponse* response)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestAccept_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestAcceptConditionCheck_Response(QuestAcceptConditionCheckResponse* response)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestAcceptConditionCheck_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestRetire_Response(QuestRetireResponse* response)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestRetire_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestEnchantAdd_Response(QuestEnchantAdd* response)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestEnchantAdd_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestStartVoyage(QuestStartVoyage* response)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestStartVoyage");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestCommunityQuestWarp_Response(CommunityQuestWarp_Response* response)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestCommunityQuestWarp_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void recvQuestFieldInfo_Response(QuestFieldInfo* info)
     {
-        FeaturePorts::logNotWired("QuestPort::recvQuestFieldInfo_Response");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

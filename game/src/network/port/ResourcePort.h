@@ -7,9 +7,11 @@ namespace jqv {
 // The resource manager's side that the receivers reach.
 class ResourcePort {
 public:
+    static constexpr const char* kName = "ResourcePort";
+
     virtual ~ResourcePort() = default;
 
-    virtual void unloadUnusedResources() { FeaturePorts::logNotWired("ResourcePort::unloadUnusedResources"); }
+    virtual void unloadUnusedResources() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

@@ -14,23 +14,25 @@ namespace jqv {
 // The sixth-sense model's receiving functions.
 class SixthSensePort {
 public:
+    static constexpr const char* kName = "SixthSensePort";
+
     virtual ~SixthSensePort() = default;
 
     virtual void S_GMCL_MODIFY_SIXTH_SENSE_LEVEL(const GmClProto::sixth_sense_levels_t&)
     {
-        FeaturePorts::logNotWired("SixthSensePort::S_GMCL_MODIFY_SIXTH_SENSE_LEVEL");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS(const GmClProto::sixth_sense_group_list&)
     {
-        FeaturePorts::logNotWired("SixthSensePort::S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE(const GmClProto::sixth_sense_hand_bonus_table&)
     {
-        FeaturePorts::logNotWired("SixthSensePort::S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE(unsigned, const GmClProto::sixth_sense_bank&)
     {
-        FeaturePorts::logNotWired("SixthSensePort::S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -11,11 +11,13 @@ namespace jqv {
 // The stamp table's receiving side.
 class StampPort {
 public:
+    static constexpr const char* kName = "StampPort";
+
     virtual ~StampPort() = default;
 
     virtual void receiveUpdateAvailability(const GmClProto::stamps& list)
     {
-        FeaturePorts::logNotWired("StampPort::receiveUpdateAvailability");
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

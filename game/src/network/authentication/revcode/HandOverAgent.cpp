@@ -1,6 +1,6 @@
 #include "network/authentication/revcode/HandOverAgent.h"
 
-#include "network/login/LoginServices.h"
+#include "network/LoginServices.h"
 
 namespace jqv::authentication::revcode {
 
@@ -21,7 +21,7 @@ std::shared_ptr<HandOverAgent> HandOverAgent::create()
 bool HandOverAgent::requestGenerateRevCode(const std::string& accountToken, const std::string& deviceToken,
                                            CodeCallback callback)
 {
-    return LoginServices::get().callWebApi(
+    return FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::RevCode, RequestType::POST, "g", {{"a", accountToken}, {"d", deviceToken}, {"f", kCodeForm}},
         [callback](int status, const std::string& body) {
             RequestResult result = GetResultFromStatusCode(status);
@@ -40,7 +40,7 @@ bool HandOverAgent::requestGenerateRevCode(const std::string& accountToken, cons
 bool HandOverAgent::requestExistenceCheck(const std::string& deviceToken, const RevCode& code,
                                           ExistenceCallback callback)
 {
-    return LoginServices::get().callWebApi(
+    return FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::RevCode, RequestType::POST, "c", {{"r", code}, {"d", deviceToken}, {"f", kCodeForm}},
         [callback](int status, const std::string& body) {
             RequestResult result = GetResultFromStatusCode(status);
@@ -57,7 +57,7 @@ bool HandOverAgent::requestExistenceCheck(const std::string& deviceToken, const 
 bool HandOverAgent::requestUseRevCode(const std::string& deviceToken, const RevCode& code, CodeCallback callback,
                                       std::function<void(const std::string&)> onAccountToken)
 {
-    return LoginServices::get().callWebApi(
+    return FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::RevCode, RequestType::POST, "u",
         {{"r", code}, {"d", deviceToken}, {"f", kCodeForm}, {"p", "android"}},
         [code, callback, onAccountToken](int status, const std::string& body) {
@@ -67,7 +67,7 @@ bool HandOverAgent::requestUseRevCode(const std::string& deviceToken, const RevC
             }
             if (result == RequestResult::Ok) {
                 SaveRevCode(code);
-                LoginServices::get().unregisterPushDevice();
+                FeaturePorts::get<LoginServices>().unregisterPushDevice();
                 if (onAccountToken) {
                     onAccountToken(body);
                 }

@@ -1,7 +1,7 @@
 #include "network/authentication/revcode/RevCode.h"
 
+#include "network/LoginServices.h"
 #include "network/authentication/StoredValues.h"
-#include "network/login/LoginServices.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 
@@ -96,7 +96,7 @@ RevCode LoadRevCode()
     if (!saved.empty()) {
         return saved;
     }
-    LoginServices& services = LoginServices::get();
+    LoginServices& services = FeaturePorts::get<LoginServices>();
     const RevCode kept = services.getKeychainValue(kRevCodeKey);
     if (kept.empty()) {
         return RevCode();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "network/port/FeaturePorts.h"
+
 #include <string>
 
 namespace GmClProto {
@@ -40,10 +41,6 @@ public:
     // The notice and the presentation task of a level change, shown at the priority given.
     virtual void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before, int after,
                                     const GmClProto::t_arrLevelModifyExtendEffectID& effects, int priority);
-
-    static ServerCommandPort& get();
-    // A null one puts the logging one back.
-    static void install(std::unique_ptr<ServerCommandPort> port);
 };
 
 // An absolute http or https URL with a host.

@@ -1,6 +1,6 @@
-#include "network/ServerCommandPort.h"
+#include "network/port/ServerCommandPort.h"
 
-#include "network/login/WarningReceiveInfo.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "system/logging/Log.h"
 
 #include <algorithm>
@@ -9,12 +9,6 @@
 namespace jqv {
 
 namespace {
-
-std::unique_ptr<ServerCommandPort>& installed()
-{
-    static std::unique_ptr<ServerCommandPort> port = std::make_unique<ServerCommandPort>();
-    return port;
-}
 
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix)
 {
@@ -31,16 +25,6 @@ bool isScriptCharacter(char character)
 }
 
 } // namespace
-
-ServerCommandPort& ServerCommandPort::get()
-{
-    return *installed();
-}
-
-void ServerCommandPort::install(std::unique_ptr<ServerCommandPort> port)
-{
-    installed() = port ? std::move(port) : std::make_unique<ServerCommandPort>();
-}
 
 void ServerCommandPort::openUrl(const std::string&)
 {

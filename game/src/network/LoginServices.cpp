@@ -1,33 +1,13 @@
-#include "network/login/LoginServices.h"
+#include "network/LoginServices.h"
 
 #include "network/hostentry/ServiceHost.h"
 #include "network/hostentry/ServiceState.h"
-#include "network/login/WarningReceiveInfo.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "system/logging/Log.h"
 
 #include <algorithm>
 
 namespace jqv {
-
-namespace {
-
-std::unique_ptr<LoginServices>& installed()
-{
-    static std::unique_ptr<LoginServices> services = std::make_unique<LoginServices>();
-    return services;
-}
-
-} // namespace
-
-LoginServices& LoginServices::get()
-{
-    return *installed();
-}
-
-void LoginServices::install(std::unique_ptr<LoginServices> services)
-{
-    installed() = services ? std::move(services) : std::make_unique<LoginServices>();
-}
 
 void LoginServices::popUpMessage(const std::string& text, int, PopUpClosed onClosed)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "network/port/FeaturePorts.h"
+
 #include <string>
 
 namespace jqv {
@@ -16,13 +17,6 @@ public:
     virtual std::string getAccessToken() const { return std::string(); }
     virtual std::string getOpenID() const { return std::string(); }
     virtual int getPaymentChannel() const { return 0; }
-
-    static PlatformPort& get();
-    // A null port puts the empty one back.
-    static void install(std::unique_ptr<PlatformPort> port);
-
-private:
-    static std::unique_ptr<PlatformPort>& installed();
 };
 
 } // namespace jqv

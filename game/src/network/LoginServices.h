@@ -1,10 +1,10 @@
 #pragma once
 
+#include "network/port/FeaturePorts.h"
 #include "network/webapi/WebApi.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,10 +65,6 @@ public:
     // The host entry of the current service host.
     virtual bool callHostEntry(webapi::Callback callback);
     virtual bool callServiceState(webapi::Callback callback);
-
-    static LoginServices& get();
-    // A null one puts the headless one back.
-    static void install(std::unique_ptr<LoginServices> services);
 
 private:
     std::uint64_t m_loginCUID = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "network/port/FeaturePorts.h"
 
 namespace jqv {
 
@@ -21,13 +21,6 @@ public:
     // Authentication's start and the login flow's and authentication's end, run with the manager's.
     virtual void onNetworkInitialized() {}
     virtual void onNetworkTerminating() {}
-
-    static LoginPort& get();
-    // A null port puts the idle one back.
-    static void install(std::unique_ptr<LoginPort> port);
-
-private:
-    static std::unique_ptr<LoginPort>& installed();
 };
 
 } // namespace jqv
