@@ -208,9 +208,9 @@ void CurlTransport::perform(HttpExchange exchange, Done done)
     if (m_stopped)
         return;
     m_pending.push_back(Pending{std::move(exchange), std::move(done)});
-    if (!m_worker)
-        m_worker = std::make_unique<Worker>(*this);
-    m_worker->wake();
+    if (!m_pWorker)
+        m_pWorker = std::make_unique<Worker>(*this);
+    m_pWorker->wake();
 }
 
 void CurlTransport::stop()
@@ -220,7 +220,7 @@ void CurlTransport::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
         m_pending.clear();
-        worker = std::move(m_worker);
+        worker = std::move(m_pWorker);
     }
     worker.reset();
 }

@@ -46,14 +46,14 @@ void HttpClient::destroyInstance()
 }
 
 HttpClient::HttpClient()
-    : m_transport(std::make_unique<CurlTransport>())
-    , m_inFlight(std::make_shared<InFlight>())
+    : m_pTransport(std::make_unique<CurlTransport>())
+    , m_pInFlight(std::make_shared<InFlight>())
 {
 }
 
 HttpClient::~HttpClient()
 {
-    m_transport->stop();
+    m_pTransport->stop();
 }
 
 bool HttpClient::isSendableUrl(const std::string& url)
@@ -74,13 +74,13 @@ void HttpClient::send(HttpRequest* request)
     if (!request)
         return;
     const std::uint64_t id = ++m_lastId;
-    m_inFlight->requests.emplace(id, RefPtr<HttpRequest>(request));
+    m_pInFlight->requests.emplace(id, RefPtr<HttpRequest>(request));
 
     if (!isSendableUrl(request->url())) {
         log("HttpClient: refused to send to \"%s\": not an http or https URL with a host",
             urlWithoutQuery(request->url()).c_str());
         postCompletion(
-            m_inFlight, id, HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "not an http or https URL"));
+            m_pInFlight, id, HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "not an http or https URL"));
         return;
     }
 
@@ -93,8 +93,8 @@ void HttpClient::send(HttpRequest* request)
     exchange.totalTimeout = m_totalTimeout;
     exchange.maxResponseBytes = m_maxResponseBytes;
 
-    std::weak_ptr<InFlight> inFlight = m_inFlight;
-    m_transport->perform(std::move(exchange), [inFlight, id](HttpResponse response) {
+    std::weak_ptr<InFlight> inFlight = m_pInFlight;
+    m_pTransport->perform(std::move(exchange), [inFlight, id](HttpResponse response) {
         postCompletion(inFlight, id, std::move(response));
     });
 }
@@ -125,9 +125,9 @@ void HttpClient::setTransport(std::unique_ptr<Transport> transport)
 {
     if (!transport)
         return;
-    m_transport->stop();
-    m_transport = std::move(transport);
-    m_inFlight = std::make_shared<InFlight>();
+    m_pTransport->stop();
+    m_pTransport = std::move(transport);
+    m_pInFlight = std::make_shared<InFlight>();
 }
 
 void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total)

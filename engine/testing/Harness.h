@@ -47,10 +47,10 @@ public:
     // The running scene; there must be one.
     Scene& scene();
     ManualClock& clock() { return m_clock; }
-    gfx::RecordingDevice& device() { return *m_device; }
+    gfx::RecordingDevice& device() { return *m_pDevice; }
     double frameInterval() const;
     // The HTTP client's transport as installed by the harness.
-    net::FakeTransport& http() { return *m_http; }
+    net::FakeTransport& http() { return *m_pHttp; }
 
     // Runs `frames` frames; while the animation is stopped the clock still advances.
     void step(int frames = 1);
@@ -90,8 +90,8 @@ private:
     TemporaryDirectory m_data{"engine-data"};
     TemporaryDirectory m_temporary{"engine-tmp"};
     ManualClock m_clock;
-    gfx::RecordingDevice* m_device = nullptr;
-    net::FakeTransport* m_http = nullptr;
+    gfx::RecordingDevice* m_pDevice = nullptr;
+    net::FakeTransport* m_pHttp = nullptr;
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_logLines;
 };

@@ -102,7 +102,7 @@ private:
         const std::string& path, FilePathRule rule, const ResourceFactory& factory);
     static bool exists(const std::string& path, FilePathRule rule);
 
-    static Impl* m_pImpl;
+    static Impl* s_pImpl;
 };
 
 template <class T>
