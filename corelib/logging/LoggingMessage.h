@@ -9,7 +9,7 @@ namespace tavol {
 class LoggingMessage : public Message {
 public:
     LoggingMessage(int senderId, int receiverId, int priority, const char* tag, const char* text);
-    virtual ~LoggingMessage();
+    ~LoggingMessage() override;
 
     int getPriority() const { return m_priority; }
     const foundation::String<64u>& getTag() const { return m_tag; }

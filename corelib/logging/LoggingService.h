@@ -25,7 +25,7 @@ public:
     static constexpr unsigned int TEXT_SIZE = 512;
 
     LoggingService();
-    virtual ~LoggingService();
+    ~LoggingService() override;
 
     void onPreStart() override;
     int onStart() override;

@@ -14,7 +14,7 @@ public:
     };
 
     Message(int senderId, int receiverId, int type);
-    virtual ~Message();
+    ~Message() override;
 
     int getSenderId() const { return m_senderId; }
     int getReceiverId() const { return m_receiverId; }

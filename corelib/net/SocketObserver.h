@@ -18,7 +18,7 @@ public:
     static constexpr int MAX_DESCRIPTOR = 10240;
 
     SocketObserver();
-    virtual ~SocketObserver();
+    ~SocketObserver() override; // NOLINT(bugprone-exception-escape): see the definition
 
     void addSocket(ISocket* socket);
     void eventSelect(ISocket* socket);

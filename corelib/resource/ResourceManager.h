@@ -24,7 +24,7 @@ class File;
 class ResourceManager : public Task {
 public:
     ResourceManager();
-    virtual ~ResourceManager();
+    ~ResourceManager() override;
 
     void onPreStart() override;
     int onStart() override;

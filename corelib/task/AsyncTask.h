@@ -11,7 +11,7 @@ namespace tavol {
 class AsyncTask : public Task, public foundation::Thread {
 public:
     AsyncTask(long long period, int priority);
-    virtual ~AsyncTask();
+    ~AsyncTask() override;
 
     // Work shared with the thread, on the scheduler's thread.
     virtual void onSync() = 0;

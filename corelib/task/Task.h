@@ -26,7 +26,7 @@ public:
     };
 
     Task();
-    virtual ~Task();
+    ~Task() override;
 
     virtual void onPreStart() = 0;
     // 1 goes on to execute, 2 to end; anything else is called again.

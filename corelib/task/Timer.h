@@ -12,7 +12,7 @@ namespace tavol {
 class Timer : public RefObject {
 public:
     Timer();
-    virtual ~Timer();
+    ~Timer() override;
 
     // Advances the time by the source's progress since the last call.
     void update();

@@ -23,10 +23,12 @@ int printToLog(lua_State* state)
         lua_call(state, 1, 1);
         std::size_t length = 0;
         const char* text = lua_tolstring(state, -1, &length);
-        if (!text)
+        if (!text) {
             return luaL_error(state, "'tostring' must return a string to 'print'");
-        if (i > 1)
+        }
+        if (i > 1) {
             line += '\t';
+        }
         line.append(text, length);
         lua_pop(state, 1);
     }
@@ -53,8 +55,9 @@ std::unique_ptr<LuaEngine> LuaEngine::s_instance;
 
 LuaEngine* LuaEngine::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance.reset(new LuaEngine());
+    }
     return s_instance.get();
 }
 
@@ -65,16 +68,18 @@ bool LuaEngine::hasInstance()
 
 void LuaEngine::destroyInstance()
 {
-    if (ScriptEngineManager::getInstance().getScriptEngine() == s_instance.get())
+    if (ScriptEngineManager::getInstance().getScriptEngine() == s_instance.get()) {
         ScriptEngineManager::getInstance().removeScriptEngine();
+    }
     s_instance.reset();
 }
 
 LuaEngine::LuaEngine()
     : m_pState(luaL_newstate())
 {
-    if (!m_pState)
+    if (!m_pState) {
         throw std::bad_alloc();
+    }
     openLibraries();
 }
 
@@ -98,8 +103,9 @@ int LuaEngine::executeString(const std::string& code, const std::string& chunkNa
 {
     const int top = lua_gettop(m_pState);
     int status = luaL_loadbuffer(m_pState, code.data(), code.size(), chunkName.c_str());
-    if (status == 0)
+    if (status == 0) {
         status = lua_pcall(m_pState, 0, 0, 0);
+    }
     if (status != 0) {
         const char* message = lua_tostring(m_pState, -1);
         log("Lua error: %s", message ? message : "(error object is not a string)");

@@ -5,16 +5,18 @@ namespace net {
 
 void FakeTransport::perform(HttpExchange exchange, Done done)
 {
-    if (m_stopped)
+    if (m_stopped) {
         return;
+    }
     m_exchanges.push_back(exchange);
     const auto found = m_answers.find(exchange.url);
-    if (found != m_answers.end())
+    if (found != m_answers.end()) {
         done(found->second);
-    else if (m_handler)
+    } else if (m_handler) {
         done(m_handler(exchange));
-    else
+    } else {
         done(HttpResponse(true, 404, {}));
+    }
 }
 
 }

@@ -14,18 +14,21 @@ namespace {
 bool startsWithNoCase(const std::string& text, const char* prefix)
 {
     for (std::size_t i = 0; prefix[i] != '\0'; ++i) {
-        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
             return false;
+        }
     }
     return true;
 }
 
 std::size_t schemeLength(const std::string& url)
 {
-    if (startsWithNoCase(url, "http://"))
+    if (startsWithNoCase(url, "http://")) {
         return 7;
-    if (startsWithNoCase(url, "https://"))
+    }
+    if (startsWithNoCase(url, "https://")) {
         return 8;
+    }
     return 0;
 }
 
@@ -35,8 +38,9 @@ std::unique_ptr<HttpClient> HttpClient::s_instance;
 
 HttpClient* HttpClient::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance.reset(new HttpClient());
+    }
     return s_instance.get();
 }
 
@@ -59,11 +63,13 @@ HttpClient::~HttpClient()
 bool HttpClient::isSendableUrl(const std::string& url)
 {
     const std::size_t hostStart = schemeLength(url);
-    if (hostStart == 0 || hostStart >= url.size())
+    if (hostStart == 0 || hostStart >= url.size()) {
         return false;
+    }
     for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f)
+        if (c <= 0x20 || c == 0x7f) {
             return false;
+        }
     }
     const char first = url[hostStart];
     return first != '/' && first != '?' && first != '#' && first != ':' && first != '@';
@@ -71,8 +77,9 @@ bool HttpClient::isSendableUrl(const std::string& url)
 
 void HttpClient::send(HttpRequest* request)
 {
-    if (!request)
+    if (!request) {
         return;
+    }
     const std::uint64_t id = ++m_lastId;
     m_pInFlight->requests.emplace(id, RefPtr<HttpRequest>(request));
 
@@ -87,8 +94,9 @@ void HttpClient::send(HttpRequest* request)
     HttpExchange exchange;
     exchange.method = request->method();
     exchange.url = request->url();
-    if (exchange.method == HttpRequest::Method::Post)
+    if (exchange.method == HttpRequest::Method::Post) {
         exchange.body = request->body();
+    }
     exchange.connectTimeout = m_connectTimeout;
     exchange.totalTimeout = m_totalTimeout;
     exchange.maxResponseBytes = m_maxResponseBytes;
@@ -99,32 +107,37 @@ void HttpClient::send(HttpRequest* request)
     });
 }
 
-void HttpClient::postCompletion(std::weak_ptr<InFlight> inFlight, std::uint64_t id, HttpResponse response)
+void HttpClient::postCompletion(const std::weak_ptr<InFlight>& inFlight, std::uint64_t id,
+                                HttpResponse response)
 {
     MainThreadQueue::instance().post([inFlight, id, response = std::move(response)]() mutable {
-        if (auto alive = inFlight.lock())
+        if (auto alive = inFlight.lock()) {
             complete(*alive, id, std::move(response));
+        }
     });
 }
 
 void HttpClient::complete(InFlight& inFlight, std::uint64_t id, HttpResponse response)
 {
     const auto found = inFlight.requests.find(id);
-    if (found == inFlight.requests.end())
+    if (found == inFlight.requests.end()) {
         return;
+    }
     const RefPtr<HttpRequest> request = found->second;
     inFlight.requests.erase(found);
     response.setRequest(request.get());
     // A copy, so a completion that gives its request a new one does not replace itself while it runs.
     const HttpRequest::Completion completion = request->completion();
-    if (completion)
+    if (completion) {
         completion(response);
+    }
 }
 
 void HttpClient::setTransport(std::unique_ptr<Transport> transport)
 {
-    if (!transport)
+    if (!transport) {
         return;
+    }
     m_pTransport->stop();
     m_pTransport = std::move(transport);
     m_pInFlight = std::make_shared<InFlight>();

@@ -54,7 +54,8 @@ private:
 
     HttpClient();
 
-    static void postCompletion(std::weak_ptr<InFlight> inFlight, std::uint64_t id, HttpResponse response);
+    static void postCompletion(const std::weak_ptr<InFlight>& inFlight, std::uint64_t id,
+                               HttpResponse response);
     static void complete(InFlight& inFlight, std::uint64_t id, HttpResponse response);
 
     static std::unique_ptr<HttpClient> s_instance;

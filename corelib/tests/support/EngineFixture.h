@@ -43,7 +43,7 @@ protected:
 
     std::string takeLog()
     {
-        const std::string text = m_log.str();
+        std::string text = m_log.str();
         m_log.str("");
         return text;
     }

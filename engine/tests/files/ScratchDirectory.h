@@ -13,8 +13,9 @@ public:
     ScratchDirectory()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
+        if (::mkdtemp(pattern.data())) {
             m_path = pattern;
+        }
     }
     ~ScratchDirectory()
     {

@@ -29,6 +29,8 @@ void LoginServices::install(std::unique_ptr<LoginServices> services)
     installed() = services ? std::move(services) : std::make_unique<LoginServices>();
 }
 
+// These defaults are virtual: an override may keep the callback it is given.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void LoginServices::popUpMessage(const std::string& text, int, PopUpClosed onClosed)
 {
     log::push(log::Gui, log::Information, "[PopUp] %s", text.c_str());
@@ -57,6 +59,7 @@ void LoginServices::notifyVersion(int result, std::function<void()> onClosed)
         onClosed();
     }
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void LoginServices::updateCharacterDetail(const json11::Json&) {}
 
