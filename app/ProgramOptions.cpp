@@ -78,7 +78,7 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         } else if (name == "--trim-memory-at" && isCount) {
             options.trimMemoryAt = count;
         } else {
-            error = name + " " + value + ": unknown option or bad value";
+            error.assign(name).append(" ").append(value).append(": unknown option or bad value");
             return false;
         }
     }

@@ -284,7 +284,11 @@ void BM_RawTcpEchoRoundTrip(benchmark::State& state)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        state.SkipWithError("no loopback listener");
+        ::close(listener);
+        return;
+    }
     ::listen(listener, 1);
     ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     std::thread server([listener] {
@@ -301,7 +305,11 @@ void BM_RawTcpEchoRoundTrip(benchmark::State& state)
     const int client = ::socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
     ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-    ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        // Nothing is echoed; closing the listener ends the server's accept.
+        state.SkipWithError("no loopback connection");
+        ::shutdown(listener, SHUT_RDWR);
+    }
     char bytes[100] = {};
     for (auto _ : state) {
         ::send(client, bytes, sizeof(bytes), MSG_NOSIGNAL);

@@ -105,7 +105,7 @@ void requestAllAndRunFrames(benchmark::State& state, const std::vector<std::stri
     for (auto _ : state) {
         int answered = 0;
         for (const std::string& path : paths) {
-            jqv::ResourceManager::load<jqv::BinaryResource>(path, [&answered](std::shared_ptr<jqv::Resource> resource) {
+            jqv::ResourceManager::load<jqv::BinaryResource>(path, [&answered](const std::shared_ptr<jqv::Resource>& resource) {
                 answered += resource ? 1 : 0;
             });
         }

@@ -130,6 +130,7 @@ T JSON::Value::truncateToInteger(double number)
         return std::numeric_limits<T>::lowest();
     }
     // max() + 1 is a power of two and so exact as a double, unlike max().
+    // NOLINTNEXTLINE(bugprone-integer-division): halving in T keeps max() / 2 exact.
     const double limit = (static_cast<double>(std::numeric_limits<T>::max() / 2) + 1.0) * 2.0;
     if (truncated >= limit) {
         return std::numeric_limits<T>::max();

@@ -15,7 +15,7 @@ public:
     const foundation::String<512u>& getText() const { return m_text; }
 
 protected:
-    virtual ~LoggingMessage();
+    ~LoggingMessage() override;
 
 private:
     int m_priority;

@@ -53,7 +53,7 @@ public:
     bool isWritable(int priority);
 
 protected:
-    virtual ~LoggingService();
+    ~LoggingService() override;
 
 private:
     // The text is written as it stands; a "%" in it is not read again.

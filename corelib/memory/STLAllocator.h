@@ -22,9 +22,12 @@ public:
 
     T* allocate(std::size_t count)
     {
+        // T is a pointer in the lists of pointers, and that is its size.
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         if (count > std::numeric_limits<unsigned int>::max() / sizeof(T)) {
             throw std::bad_array_new_length();
         }
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         void* block = MemObject::alloc(static_cast<unsigned int>(count * sizeof(T)));
         if (block == nullptr) {
             throw std::bad_alloc();

@@ -31,7 +31,7 @@ public:
     void setDueTime(long long dueTime) { m_dueTime = dueTime; }
 
 protected:
-    virtual ~Message();
+    ~Message() override;
 
 private:
     int m_senderId;

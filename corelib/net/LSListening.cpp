@@ -27,7 +27,7 @@ const StringSymbol& allowedReuseAddress()
 
 SmartPtr<Config> requireConfig(Listener& listener)
 {
-    const SmartPtr<Config> config = listener.findConfig();
+    SmartPtr<Config> config = listener.findConfig();
     if (!config) {
         throw NullPointerException();
     }

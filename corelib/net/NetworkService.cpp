@@ -47,7 +47,7 @@ void NetworkService::operator delete(void* block) noexcept
 SmartPtr<Client> NetworkService::connect(const tavol::string& host, unsigned short port, unsigned int interval,
                                          std::unique_ptr<ChannelFactory> factory)
 {
-    const SmartPtr<Client> client = new Client(std::move(factory));
+    SmartPtr<Client> client = new Client(std::move(factory));
     addWithNewId(SmartPtr<Task>(client), interval);
     client->addContract(StringSymbol("System"), std::make_unique<System::ClientSystemContract>());
     client->startConnect(host, port);
@@ -56,7 +56,7 @@ SmartPtr<Client> NetworkService::connect(const tavol::string& host, unsigned sho
 
 SmartPtr<Listener> NetworkService::listen(const tavol::string& host, unsigned short port, unsigned int interval)
 {
-    const SmartPtr<Listener> listener = new Listener();
+    SmartPtr<Listener> listener = new Listener();
     addWithNewId(SmartPtr<Task>(listener), interval);
     listener->startListen(host.c_str(), port);
     return listener;

@@ -11,6 +11,8 @@ namespace foundation {
 
 SocketObserver::SocketObserver() = default;
 
+// Removing a socket it holds never throws; a throw is a broken invariant.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 SocketObserver::~SocketObserver()
 {
     clear();

@@ -34,7 +34,7 @@ public:
     void onHandleMessage(const SmartPtr<Message>& message) override;
 
 protected:
-    virtual ~SocketObserver();
+    ~SocketObserver() override; // NOLINT(bugprone-exception-escape): see the definition
 
 private:
     void poll(ISocket* socket);

@@ -28,7 +28,9 @@ public:
 
     SmartPtr& operator=(const SmartPtr& other)
     {
-        reset(other.m_pObject);
+        if (this != &other) {
+            reset(other.m_pObject);
+        }
         return *this;
     }
     SmartPtr& operator=(SmartPtr&& other) noexcept

@@ -28,6 +28,7 @@ StringSymbol::StringSymbol(const char* text) : m_pString(intern(text != nullptr 
 
 StringSymbol::StringSymbol(const StringSymbol& other) : m_pString(other.m_pString) {}
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying the one pooled pointer onto itself is harmless.
 StringSymbol& StringSymbol::operator=(const StringSymbol& other)
 {
     m_pString = other.m_pString;

@@ -13,7 +13,7 @@ public:
     };
 
     Resource();
-    virtual ~Resource();
+    ~Resource() override;
 
     int getLoadState() const { return m_loadState; }
     void setLoadState(int loadState) { m_loadState = loadState; }

@@ -57,7 +57,7 @@ public:
     SmartPtr<Config> loadConfig(const StringSymbol& name, const char* fileName);
 
 protected:
-    virtual ~ResourceManager();
+    ~ResourceManager() override;
 
 private:
     tavol::vector<foundation::String<512u>> m_paths;

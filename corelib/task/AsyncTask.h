@@ -24,7 +24,7 @@ public:
     int onEnd() override;
 
 protected:
-    virtual ~AsyncTask();
+    ~AsyncTask() override;
 
     foundation::Mutex& getTaskMutex() { return m_taskMutex; }
 

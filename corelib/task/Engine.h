@@ -19,7 +19,7 @@ public:
     using EventHandler = DelegateAsArgument1<bool, Engine*>;
 
     Engine();
-    virtual ~Engine();
+    ~Engine() override;
 
     // Handlers run on the thread that pumps the engine; the map has no lock.
     void addEventHandler(const StringSymbol& name, const EventHandler& handler);

@@ -39,6 +39,7 @@ Scheduler::Scheduler(unsigned int capacity)
     m_workingTasks.reserve(capacity);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a task that throws while draining is a broken invariant.
 Scheduler::~Scheduler()
 {
     waitUntilAllTaskFinished();

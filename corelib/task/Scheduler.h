@@ -21,7 +21,7 @@ namespace tavol {
 class Scheduler : public MemObject {
 public:
     explicit Scheduler(unsigned int capacity);
-    virtual ~Scheduler();
+    virtual ~Scheduler(); // NOLINT(bugprone-exception-escape): see the definition
 
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;

@@ -45,7 +45,7 @@ public:
     bool isFinished() const { return m_state == STATE_FINISHED; }
 
 protected:
-    virtual ~Task();
+    ~Task() override;
 
 private:
     friend class Scheduler;

@@ -30,7 +30,7 @@ public:
     void setCorrection(long long target, long long base, long long start, long long duration);
 
 protected:
-    virtual ~Timer();
+    ~Timer() override;
 
 private:
     long long readSource() const;

@@ -4,13 +4,13 @@ namespace engine {
 
 void Action::startWithTarget(Node* target)
 {
-    m_target = target;
-    m_originalTarget = target;
+    m_pTarget = target;
+    m_pOriginalTarget = target;
 }
 
 void Action::stop()
 {
-    m_target = nullptr;
+    m_pTarget = nullptr;
 }
 
 void Action::update(float) {}

@@ -20,16 +20,16 @@ public:
     virtual void update(float t);
     virtual bool isDone() const = 0;
 
-    Node* getTarget() const { return m_target; }
-    Node* getOriginalTarget() const { return m_originalTarget; }
+    Node* getTarget() const { return m_pTarget; }
+    Node* getOriginalTarget() const { return m_pOriginalTarget; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
 protected:
     Action() = default;
 
-    Node* m_target = nullptr;
-    Node* m_originalTarget = nullptr;
+    Node* m_pTarget = nullptr;
+    Node* m_pOriginalTarget = nullptr;
 
 private:
     int m_tag = kInvalidTag;

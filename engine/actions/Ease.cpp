@@ -37,7 +37,7 @@ Ease* Ease::create(EaseKind kind, IntervalAction* action, float rate)
 }
 
 Ease::Ease(EaseKind kind, IntervalAction* action, float rate)
-    : IntervalAction(action->getDuration()), m_kind(kind), m_action(action), m_rate(rate)
+    : IntervalAction(action->getDuration()), m_kind(kind), m_pAction(action), m_rate(rate)
 {
 }
 
@@ -72,17 +72,17 @@ float Ease::apply(EaseKind kind, float t, float rate)
 void Ease::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);
-    m_action->startWithTarget(target);
+    m_pAction->startWithTarget(target);
 }
 
 void Ease::update(float t)
 {
-    m_action->update(apply(m_kind, t, m_rate));
+    m_pAction->update(apply(m_kind, t, m_rate));
 }
 
 void Ease::stop()
 {
-    m_action->stop();
+    m_pAction->stop();
     IntervalAction::stop();
 }
 

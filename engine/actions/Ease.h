@@ -35,7 +35,7 @@ private:
     Ease(EaseKind kind, IntervalAction* action, float rate);
 
     EaseKind m_kind;
-    RefPtr<IntervalAction> m_action;
+    RefPtr<IntervalAction> m_pAction;
     float m_rate;
 };
 

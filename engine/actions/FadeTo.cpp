@@ -20,12 +20,12 @@ void FadeTo::startWithTarget(Node* target)
 
 void FadeTo::update(float t)
 {
-    if (!m_target) {
+    if (!m_pTarget) {
         return;
     }
     // Eased time may leave 0 to 1 (back easing), so the value is kept within a byte.
     const float value = m_fromOpacity + (static_cast<float>(m_toOpacity) - m_fromOpacity) * t;
-    m_target->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
+    m_pTarget->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
 }
 
 }

@@ -11,8 +11,8 @@ Hide* Hide::create()
 
 void Hide::update(float)
 {
-    if (m_target) {
-        m_target->setVisible(false);
+    if (m_pTarget) {
+        m_pTarget->setVisible(false);
     }
 }
 

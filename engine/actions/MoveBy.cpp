@@ -17,8 +17,8 @@ void MoveBy::startWithTarget(Node* target)
 
 void MoveBy::update(float t)
 {
-    if (m_target) {
-        m_target->setPosition(m_startPosition + m_delta * t);
+    if (m_pTarget) {
+        m_pTarget->setPosition(m_startPosition + m_delta * t);
     }
 }
 

@@ -11,8 +11,8 @@ Place* Place::create(const Vec2& position)
 
 void Place::update(float)
 {
-    if (m_target) {
-        m_target->setPosition(m_position);
+    if (m_pTarget) {
+        m_pTarget->setPosition(m_position);
     }
 }
 

@@ -10,27 +10,27 @@ RepeatForever* RepeatForever::create(IntervalAction* action)
 void RepeatForever::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);
-    m_action->startWithTarget(target);
+    m_pAction->startWithTarget(target);
 }
 
 void RepeatForever::step(float dt)
 {
-    m_action->step(dt);
-    if (!m_action->isDone()) {
+    m_pAction->step(dt);
+    if (!m_pAction->isDone()) {
         return;
     }
-    const float overshoot = m_action->getElapsed() - m_action->getDuration();
-    m_action->stop();
-    m_action->startWithTarget(m_target);
+    const float overshoot = m_pAction->getElapsed() - m_pAction->getDuration();
+    m_pAction->stop();
+    m_pAction->startWithTarget(m_pTarget);
     // A round shorter than the overshoot is not replayed within the same frame.
-    if (overshoot >= 0.0f && overshoot < m_action->getDuration()) {
-        m_action->step(overshoot);
+    if (overshoot >= 0.0f && overshoot < m_pAction->getDuration()) {
+        m_pAction->step(overshoot);
     }
 }
 
 void RepeatForever::stop()
 {
-    m_action->stop();
+    m_pAction->stop();
     Action::stop();
 }
 

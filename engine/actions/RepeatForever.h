@@ -17,12 +17,12 @@ public:
     void stop() override;
     bool isDone() const override { return false; }
 
-    IntervalAction* getInnerAction() const { return m_action.get(); }
+    IntervalAction* getInnerAction() const { return m_pAction.get(); }
 
 private:
-    explicit RepeatForever(IntervalAction* action) : m_action(action) {}
+    explicit RepeatForever(IntervalAction* action) : m_pAction(action) {}
 
-    RefPtr<IntervalAction> m_action;
+    RefPtr<IntervalAction> m_pAction;
 };
 
 }

@@ -25,11 +25,11 @@ void ScaleTo::startWithTarget(Node* target)
 
 void ScaleTo::update(float t)
 {
-    if (!m_target) {
+    if (!m_pTarget) {
         return;
     }
-    m_target->setScaleX(m_startX + (m_endX - m_startX) * t);
-    m_target->setScaleY(m_startY + (m_endY - m_startY) * t);
+    m_pTarget->setScaleX(m_startX + (m_endX - m_startX) * t);
+    m_pTarget->setScaleY(m_startY + (m_endY - m_startY) * t);
 }
 
 }

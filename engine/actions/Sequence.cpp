@@ -61,10 +61,10 @@ void Sequence::update(float t)
 {
     const double time = t >= 1.0f ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * m_duration;
     // A child may stop this sequence (a call that stops its node's actions): then nothing more runs.
-    while (m_target && m_current < m_actions.size() && time >= m_startTimes[m_current]) {
+    while (m_pTarget && m_current < m_actions.size() && time >= m_startTimes[m_current]) {
         FiniteTimeAction& action = *m_actions[m_current];
         if (!m_currentStarted) {
-            action.startWithTarget(m_target);
+            action.startWithTarget(m_pTarget);
             m_currentStarted = true;
         }
         const double duration = action.getDuration();

@@ -11,8 +11,8 @@ Show* Show::create()
 
 void Show::update(float)
 {
-    if (m_target) {
-        m_target->setVisible(true);
+    if (m_pTarget) {
+        m_pTarget->setVisible(true);
     }
 }
 

@@ -40,7 +40,7 @@ void Spawn::update(float t)
 {
     const float time = t * m_duration;
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        if (!m_target) {
+        if (!m_pTarget) {
             return;
         }
         if (m_finished[i]) {

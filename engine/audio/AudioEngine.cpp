@@ -20,8 +20,9 @@ std::unique_ptr<AudioEngine> AudioEngine::s_instance;
 
 AudioEngine* AudioEngine::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance.reset(new AudioEngine());
+    }
     return s_instance.get();
 }
 
@@ -32,9 +33,10 @@ void AudioEngine::end()
 
 std::string AudioEngine::findFile(const std::string& path) const
 {
-    const std::string file = FileUtils::getInstance().resolvePackagePath(path);
-    if (file.empty())
+    std::string file = FileUtils::getInstance().resolvePackagePath(path);
+    if (file.empty()) {
         log("AudioEngine: no sound file at %s", path.c_str());
+    }
     return file;
 }
 
@@ -47,8 +49,9 @@ void AudioEngine::preloadMusic(const std::string& path)
 {
     record("preloadMusic", path);
     const std::string file = findFile(path);
-    if (!file.empty())
+    if (!file.empty()) {
         m_preloaded.insert(file);
+    }
 }
 
 void AudioEngine::playMusic(const std::string& path, bool loop)
@@ -73,8 +76,9 @@ void AudioEngine::stopMusic()
 void AudioEngine::pauseMusic()
 {
     record("pauseMusic", m_music.path);
-    if (!m_music.playing)
+    if (!m_music.playing) {
         return;
+    }
     m_music.playing = false;
     m_music.paused = true;
 }
@@ -82,8 +86,9 @@ void AudioEngine::pauseMusic()
 void AudioEngine::resumeMusic()
 {
     record("resumeMusic", m_music.path);
-    if (!m_music.paused)
+    if (!m_music.paused) {
         return;
+    }
     m_music.paused = false;
     m_music.playing = true;
 }
@@ -91,8 +96,9 @@ void AudioEngine::resumeMusic()
 void AudioEngine::rewindMusic()
 {
     record("rewindMusic", m_music.path);
-    if (m_music.file.empty())
+    if (m_music.file.empty()) {
         return;
+    }
     m_music.paused = false;
     m_music.playing = true;
 }
@@ -129,30 +135,34 @@ void AudioEngine::pauseEffect(unsigned handle)
 {
     record("pauseEffect", std::string(), handle);
     const auto found = m_effects.find(handle);
-    if (found != m_effects.end())
+    if (found != m_effects.end()) {
         found->second.paused = true;
+    }
 }
 
 void AudioEngine::pauseAllEffects()
 {
     record("pauseAllEffects");
-    for (auto& effect : m_effects)
+    for (auto& effect : m_effects) {
         effect.second.paused = true;
+    }
 }
 
 void AudioEngine::resumeEffect(unsigned handle)
 {
     record("resumeEffect", std::string(), handle);
     const auto found = m_effects.find(handle);
-    if (found != m_effects.end())
+    if (found != m_effects.end()) {
         found->second.paused = false;
+    }
 }
 
 void AudioEngine::resumeAllEffects()
 {
     record("resumeAllEffects");
-    for (auto& effect : m_effects)
+    for (auto& effect : m_effects) {
         effect.second.paused = false;
+    }
 }
 
 void AudioEngine::stopEffect(unsigned handle)
@@ -171,14 +181,15 @@ void AudioEngine::preloadEffect(const std::string& path)
 {
     record("preloadEffect", path);
     const std::string file = findFile(path);
-    if (!file.empty())
+    if (!file.empty()) {
         m_preloaded.insert(file);
+    }
 }
 
 void AudioEngine::unloadEffect(const std::string& path)
 {
     record("unloadEffect", path);
-    const std::string file = FileUtils::getInstance().resolvePackagePath(path);
+    std::string file = FileUtils::getInstance().resolvePackagePath(path);
     m_preloaded.erase(file);
 }
 

@@ -12,8 +12,9 @@ MainThreadQueue& MainThreadQueue::instance()
 
 void MainThreadQueue::post(std::function<void()> task)
 {
-    if (!task)
+    if (!task) {
         return;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tasks.push_back(std::move(task));
 }
@@ -25,8 +26,9 @@ void MainThreadQueue::drain()
         std::lock_guard<std::mutex> lock(m_mutex);
         batch.swap(m_tasks);
     }
-    for (auto& task : batch)
+    for (auto& task : batch) {
         task();
+    }
 }
 
 void MainThreadQueue::clear()

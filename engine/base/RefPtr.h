@@ -12,42 +12,42 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* object) : m_object(object) { retainObject(); }
-    RefPtr(const RefPtr& other) : m_object(other.m_object) { retainObject(); }
-    RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
+    RefPtr(T* object) : m_pObject(object) { retainObject(); }
+    RefPtr(const RefPtr& other) : m_pObject(other.m_pObject) { retainObject(); }
+    RefPtr(RefPtr&& other) noexcept : m_pObject(std::exchange(other.m_pObject, nullptr)) {}
     template <class U>
-    RefPtr(const RefPtr<U>& other) : m_object(other.get()) { retainObject(); }
+    RefPtr(const RefPtr<U>& other) : m_pObject(other.get()) { retainObject(); }
     ~RefPtr() { releaseObject(); }
 
     RefPtr& operator=(RefPtr other) noexcept
     {
-        std::swap(m_object, other.m_object);
+        std::swap(m_pObject, other.m_pObject);
         return *this;
     }
 
-    T* get() const { return m_object; }
-    T* operator->() const { return m_object; }
-    T& operator*() const { return *m_object; }
-    explicit operator bool() const { return m_object != nullptr; }
+    T* get() const { return m_pObject; }
+    T* operator->() const { return m_pObject; }
+    T& operator*() const { return *m_pObject; }
+    explicit operator bool() const { return m_pObject != nullptr; }
 
     void reset() { RefPtr().swap(*this); }
-    void swap(RefPtr& other) noexcept { std::swap(m_object, other.m_object); }
+    void swap(RefPtr& other) noexcept { std::swap(m_pObject, other.m_pObject); }
 
 private:
     void retainObject()
     {
-        if (m_object) {
-            m_object->retain();
+        if (m_pObject) {
+            m_pObject->retain();
         }
     }
     void releaseObject()
     {
-        if (m_object) {
-            m_object->release();
+        if (m_pObject) {
+            m_pObject->release();
         }
     }
 
-    T* m_object = nullptr;
+    T* m_pObject = nullptr;
 };
 
 template <class T, class U>

@@ -26,8 +26,9 @@ std::unique_ptr<FileUtils> FileUtils::s_instance;
 FileUtils& FileUtils::getInstance()
 {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
-    if (!s_instance)
+    if (!s_instance) {
         s_instance.reset(new FileUtils());
+    }
     return *s_instance;
 }
 
@@ -75,31 +76,37 @@ std::string FileUtils::getTemporaryPath() const
 
 bool FileUtils::isValidPackagePath(const std::string& packagePath)
 {
-    if (packagePath.empty() || packagePath.front() == '/')
+    if (packagePath.empty() || packagePath.front() == '/') {
         return false;
+    }
     for (unsigned char c : packagePath) {
-        if (c < 0x20 || c == 0x7f || c == '\\')
+        if (c < 0x20 || c == 0x7f || c == '\\') {
             return false;
+        }
     }
     std::string::size_type start = 0;
     while (true) {
         const auto slash = packagePath.find('/', start);
         const auto end = slash == std::string::npos ? packagePath.size() : slash;
-        if (!isValidSegment(packagePath.substr(start, end - start)))
+        if (!isValidSegment(packagePath.substr(start, end - start))) {
             return false;
-        if (slash == std::string::npos)
+        }
+        if (slash == std::string::npos) {
             return true;
+        }
         start = slash + 1;
     }
 }
 
 std::string FileUtils::packageFilePath(const std::string& packagePath) const
 {
-    if (!isValidPackagePath(packagePath))
+    if (!isValidPackagePath(packagePath)) {
         return std::string();
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_packageRoot.empty())
+    if (m_packageRoot.empty()) {
         return std::string();
+    }
     return m_packageRoot + "/" + packagePath;
 }
 
@@ -111,14 +118,17 @@ bool FileUtils::isPackageFile(const std::string& packagePath) const
 bool FileUtils::readPackageFile(const std::string& packagePath, std::vector<std::uint8_t>& bytes) const
 {
     const std::string path = packageFilePath(packagePath);
-    if (!isRegularFile(path))
+    if (!isRegularFile(path)) {
         return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
         return false;
+    }
     std::vector<std::uint8_t> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    if (in.bad()) {
         return false;
+    }
     bytes.swap(content);
     return true;
 }

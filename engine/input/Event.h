@@ -16,13 +16,13 @@ public:
     void stopPropagation() { m_stopped = true; }
     bool isStopped() const { return m_stopped; }
     // The node of the scene-graph listener being called, null for fixed-priority listeners.
-    Node* getCurrentTarget() const { return m_currentTarget; }
-    void setCurrentTarget(Node* target) { m_currentTarget = target; }
+    Node* getCurrentTarget() const { return m_pCurrentTarget; }
+    void setCurrentTarget(Node* target) { m_pCurrentTarget = target; }
 
 private:
     Type m_type;
     bool m_stopped = false;
-    Node* m_currentTarget = nullptr;
+    Node* m_pCurrentTarget = nullptr;
 };
 
 }

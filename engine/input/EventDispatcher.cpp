@@ -65,7 +65,7 @@ bool EventDispatcher::registerListener(EventListener* listener, int priority, No
     }
     listener->m_registered = true;
     listener->m_fixedPriority = priority;
-    listener->m_node = node;
+    listener->m_pNode = node;
     m_listeners.emplace_back(listener);
     return true;
 }
@@ -78,7 +78,7 @@ void EventDispatcher::removeListener(EventListener* listener)
         return;
     }
     listener->m_registered = false;
-    listener->m_node = nullptr;
+    listener->m_pNode = nullptr;
     if (listener->getKind() == EventListener::Kind::TouchOneByOne) {
         static_cast<TouchListener*>(listener)->m_claimedTouches.clear();
     }
@@ -89,7 +89,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node)
 {
     std::vector<EventListener*> doomed;
     for (const auto& listener : m_listeners) {
-        if (listener->m_node == node) {
+        if (listener->m_pNode == node) {
             doomed.push_back(listener.get());
         }
     }
@@ -111,7 +111,7 @@ bool EventDispatcher::isReachable(const EventListener& listener)
     if (!listener.m_registered || !listener.isEnabled()) {
         return false;
     }
-    return !listener.m_node || listener.m_node->isRunning();
+    return !listener.m_pNode || listener.m_pNode->isRunning();
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Kind kind, Node* scene) const
@@ -121,7 +121,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
         if (listener->getKind() != kind) {
             continue;
         }
-        if (listener->m_node) {
+        if (listener->m_pNode) {
             sceneGraph.push_back(listener);
         } else if (listener->m_fixedPriority < 0) {
             negative.push_back(listener);
@@ -140,10 +140,10 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
         numberInDrawingOrder(scene, drawingOrder);
     }
     sceneGraph.erase(std::remove_if(sceneGraph.begin(), sceneGraph.end(),
-                         [&](const auto& listener) { return !drawingOrder.count(listener->m_node); }),
+                         [&](const auto& listener) { return !drawingOrder.count(listener->m_pNode); }),
         sceneGraph.end());
     std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&](const auto& a, const auto& b) {
-        return drawingOrder.at(a->m_node) > drawingOrder.at(b->m_node);
+        return drawingOrder.at(a->m_pNode) > drawingOrder.at(b->m_pNode);
     });
 
     std::vector<RefPtr<EventListener>> ordered = std::move(negative);
@@ -204,7 +204,7 @@ void EventDispatcher::dispatchTouch(const InputEvent& input, Node* scene, float 
         if (!isReachable(*listener)) {
             continue;
         }
-        event.setCurrentTarget(listener->m_node);
+        event.setCurrentTarget(listener->m_pNode);
         if (phase == TouchEvent::Phase::Began) {
             if (!listener->onTouchBegan || !listener->onTouchBegan(touch.get(), &event)) {
                 continue;
@@ -243,7 +243,7 @@ void EventDispatcher::dispatchKey(const InputEvent& input, Node* scene)
         if (!isReachable(*listener)) {
             continue;
         }
-        event.setCurrentTarget(listener->m_node);
+        event.setCurrentTarget(listener->m_pNode);
         const auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler) {
             handler(code, &event);

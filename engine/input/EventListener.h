@@ -19,7 +19,7 @@ public:
     bool isRegistered() const { return m_registered; }
     int getFixedPriority() const { return m_fixedPriority; }
     // Null for fixed-priority listeners.
-    Node* getSceneGraphNode() const { return m_node; }
+    Node* getSceneGraphNode() const { return m_pNode; }
 
 protected:
     explicit EventListener(Kind kind) : m_kind(kind) {}
@@ -31,7 +31,7 @@ private:
     bool m_enabled = true;
     bool m_registered = false;
     int m_fixedPriority = 0;
-    Node* m_node = nullptr;
+    Node* m_pNode = nullptr;
 };
 
 }

@@ -28,8 +28,9 @@ std::string formatLine(const char* format, va_list args)
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
     va_end(measure);
-    if (length <= 0)
+    if (length <= 0) {
         return std::string();
+    }
     std::vector<char> text(static_cast<std::size_t>(length) + 1);
     std::vsnprintf(text.data(), text.size(), format, args);
     return std::string(text.data(), static_cast<std::size_t>(length));

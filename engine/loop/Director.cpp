@@ -42,31 +42,31 @@ void Director::destroyInstance()
 }
 
 Director::Director()
-    : m_actionManager(ActionManager::create()),
-      m_device(std::make_unique<gfx::RecordingDevice>()),
-      m_view(View::create("engine", Size(720, 1280)))
+    : m_pActionManager(ActionManager::create()),
+      m_pDevice(std::make_unique<gfx::RecordingDevice>()),
+      m_pView(View::create("engine", Size(720, 1280)))
 {
-    m_scheduler.scheduleUpdate(m_actionManager.get(), Scheduler::kSystemPriority, false);
+    m_scheduler.scheduleUpdate(m_pActionManager.get(), Scheduler::kSystemPriority, false);
 }
 
 Director::~Director()
 {
-    if (m_clock) {
+    if (m_pClock) {
         Clock::setCurrent(nullptr);
     }
 }
 
 void Director::purge()
 {
-    if (m_runningScene) {
-        const RefPtr<Scene> scene = m_runningScene;
+    if (m_pRunningScene) {
+        const RefPtr<Scene> scene = m_pRunningScene;
         if (scene->isRunning()) {
             scene->onExit();
         }
         scene->cleanup();
-        m_runningScene.reset();
+        m_pRunningScene.reset();
     }
-    m_actionManager->removeAllActions();
+    m_pActionManager->removeAllActions();
     m_eventDispatcher.removeAllListeners();
     m_inputQueue.clear();
     m_renderer.clear();
@@ -76,14 +76,14 @@ void Director::purge()
 
 void Director::setClock(Clock* clock)
 {
-    m_clock = clock;
+    m_pClock = clock;
     Clock::setCurrent(clock);
     getClock().restartFrames();
 }
 
 Clock& Director::getClock() const
 {
-    return m_clock ? *m_clock : Clock::current();
+    return m_pClock ? *m_pClock : Clock::current();
 }
 
 void Director::setAnimationInterval(double seconds)
@@ -109,29 +109,29 @@ void Director::stopAnimation()
 void Director::setView(View* view)
 {
     if (view) {
-        m_view = view;
+        m_pView = view;
     }
 }
 
 Size Director::getWinSize() const
 {
-    return m_view->getFrameSize();
+    return m_pView->getFrameSize();
 }
 
 Vec2 Director::getVisibleOrigin() const
 {
-    return m_view->getVisibleOrigin();
+    return m_pView->getVisibleOrigin();
 }
 
 Size Director::getVisibleSize() const
 {
-    return m_view->getVisibleSize();
+    return m_pView->getVisibleSize();
 }
 
 void Director::setDepthTest(bool enabled)
 {
     m_depthTest = enabled;
-    m_device->setDepthTest(enabled);
+    m_pDevice->setDepthTest(enabled);
 }
 
 void Director::pushProjectionMatrix()
@@ -144,13 +144,13 @@ void Director::popProjectionMatrix()
     if (m_projectionStack.size() > 1) {
         m_projectionStack.pop_back();
     }
-    m_device->setProjection(m_projectionStack.back());
+    m_pDevice->setProjection(m_projectionStack.back());
 }
 
 void Director::loadProjectionMatrix(const Mat4& matrix)
 {
     m_projectionStack.back() = matrix;
-    m_device->setProjection(matrix);
+    m_pDevice->setProjection(matrix);
 }
 
 void Director::multiplyProjectionMatrix(const Mat4& matrix)
@@ -161,15 +161,15 @@ void Director::multiplyProjectionMatrix(const Mat4& matrix)
 void Director::resetProjectionStack()
 {
     m_projectionStack.assign(1, Mat4());
-    m_device->setProjection(m_projectionStack.back());
+    m_pDevice->setProjection(m_projectionStack.back());
 }
 
 void Director::runWithScene(Scene* scene)
 {
-    if (!scene || m_runningScene) {
+    if (!scene || m_pRunningScene) {
         return;
     }
-    m_runningScene = scene;
+    m_pRunningScene = scene;
     scene->onEnter();
     startAnimation();
 }
@@ -177,9 +177,9 @@ void Director::runWithScene(Scene* scene)
 void Director::setDevice(std::unique_ptr<gfx::Device> device)
 {
     if (device) {
-        m_device = std::move(device);
-        m_device->setDepthTest(m_depthTest);
-        m_device->setProjection(m_projectionStack.back());
+        m_pDevice = std::move(device);
+        m_pDevice->setDepthTest(m_depthTest);
+        m_pDevice->setProjection(m_projectionStack.back());
     }
 }
 
@@ -201,19 +201,19 @@ bool Director::mainLoop()
 void Director::dispatchNow()
 {
     for (const InputEvent& event : m_inputQueue.takeAll()) {
-        m_eventDispatcher.dispatch(event, m_runningScene.get(), m_view->getFrameSize().height);
+        m_eventDispatcher.dispatch(event, m_pRunningScene.get(), m_pView->getFrameSize().height);
     }
 }
 
 void Director::drawScene()
 {
-    m_device->beginFrame();
+    m_pDevice->beginFrame();
     resetProjectionStack();
-    if (m_runningScene) {
-        m_runningScene->visit(m_renderer, Mat4(), 0);
+    if (m_pRunningScene) {
+        m_pRunningScene->visit(m_renderer, Mat4(), 0);
     }
-    m_renderer.render(*m_device);
-    m_device->endFrame();
+    m_renderer.render(*m_pDevice);
+    m_pDevice->endFrame();
 }
 
 }

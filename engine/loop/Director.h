@@ -53,7 +53,7 @@ public:
     bool isAnimating() const { return m_animating; }
 
     void setView(View* view);
-    View& getView() const { return *m_view; }
+    View& getView() const { return *m_pView; }
     Size getWinSize() const;
     Vec2 getVisibleOrigin() const;
     Size getVisibleSize() const;
@@ -75,14 +75,14 @@ public:
 
     // The scene enters at once; the animation starts.
     void runWithScene(Scene* scene);
-    Scene* getRunningScene() const { return m_runningScene.get(); }
+    Scene* getRunningScene() const { return m_pRunningScene.get(); }
 
     Scheduler& getScheduler() { return m_scheduler; }
-    ActionManager& getActionManager() { return *m_actionManager; }
+    ActionManager& getActionManager() { return *m_pActionManager; }
     EventDispatcher& getEventDispatcher() { return m_eventDispatcher; }
     InputQueue& getInputQueue() { return m_inputQueue; }
     Renderer& getRenderer() { return m_renderer; }
-    gfx::Device& getDevice() { return *m_device; }
+    gfx::Device& getDevice() { return *m_pDevice; }
     void setDevice(std::unique_ptr<gfx::Device> device);
 
     // Runs one frame when the animation runs; true when it did.
@@ -106,7 +106,7 @@ private:
     void purge();
     void resetProjectionStack();
 
-    Clock* m_clock = nullptr;
+    Clock* m_pClock = nullptr;
     double m_animationInterval = kDefaultAnimationInterval;
     bool m_displayStats = false;
     bool m_animating = false;
@@ -119,13 +119,13 @@ private:
     std::uint64_t m_totalFrames = 0;
 
     Scheduler m_scheduler;
-    RefPtr<ActionManager> m_actionManager;
+    RefPtr<ActionManager> m_pActionManager;
     EventDispatcher m_eventDispatcher;
     InputQueue m_inputQueue;
     Renderer m_renderer;
-    std::unique_ptr<gfx::Device> m_device;
-    RefPtr<View> m_view;
-    RefPtr<Scene> m_runningScene;
+    std::unique_ptr<gfx::Device> m_pDevice;
+    RefPtr<View> m_pView;
+    RefPtr<Scene> m_pRunningScene;
 };
 
 }

@@ -23,10 +23,12 @@ int printToLog(lua_State* state)
         lua_call(state, 1, 1);
         std::size_t length = 0;
         const char* text = lua_tolstring(state, -1, &length);
-        if (!text)
+        if (!text) {
             return luaL_error(state, "'tostring' must return a string to 'print'");
-        if (i > 1)
+        }
+        if (i > 1) {
             line += '\t';
+        }
         line.append(text, length);
         lua_pop(state, 1);
     }
@@ -53,8 +55,9 @@ std::unique_ptr<LuaEngine> LuaEngine::s_instance;
 
 LuaEngine* LuaEngine::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance.reset(new LuaEngine());
+    }
     return s_instance.get();
 }
 
@@ -65,52 +68,55 @@ bool LuaEngine::hasInstance()
 
 void LuaEngine::destroyInstance()
 {
-    if (ScriptEngineManager::getInstance().getScriptEngine() == s_instance.get())
+    if (ScriptEngineManager::getInstance().getScriptEngine() == s_instance.get()) {
         ScriptEngineManager::getInstance().removeScriptEngine();
+    }
     s_instance.reset();
 }
 
 LuaEngine::LuaEngine()
-    : m_state(luaL_newstate())
+    : m_pState(luaL_newstate())
 {
-    if (!m_state)
+    if (!m_pState) {
         throw std::bad_alloc();
+    }
     openLibraries();
 }
 
 LuaEngine::~LuaEngine()
 {
-    lua_close(m_state);
+    lua_close(m_pState);
 }
 
 void LuaEngine::openLibraries()
 {
-    openLibrary(m_state, luaopen_base, "");
-    openLibrary(m_state, luaopen_table, LUA_TABLIBNAME);
-    openLibrary(m_state, luaopen_string, LUA_STRLIBNAME);
-    openLibrary(m_state, luaopen_math, LUA_MATHLIBNAME);
-    removeGlobal(m_state, "dofile");
-    removeGlobal(m_state, "loadfile");
-    lua_register(m_state, "print", printToLog);
+    openLibrary(m_pState, luaopen_base, "");
+    openLibrary(m_pState, luaopen_table, LUA_TABLIBNAME);
+    openLibrary(m_pState, luaopen_string, LUA_STRLIBNAME);
+    openLibrary(m_pState, luaopen_math, LUA_MATHLIBNAME);
+    removeGlobal(m_pState, "dofile");
+    removeGlobal(m_pState, "loadfile");
+    lua_register(m_pState, "print", printToLog);
 }
 
 int LuaEngine::executeString(const std::string& code, const std::string& chunkName)
 {
-    const int top = lua_gettop(m_state);
-    int status = luaL_loadbuffer(m_state, code.data(), code.size(), chunkName.c_str());
-    if (status == 0)
-        status = lua_pcall(m_state, 0, 0, 0);
+    const int top = lua_gettop(m_pState);
+    int status = luaL_loadbuffer(m_pState, code.data(), code.size(), chunkName.c_str());
+    if (status == 0) {
+        status = lua_pcall(m_pState, 0, 0, 0);
+    }
     if (status != 0) {
-        const char* message = lua_tostring(m_state, -1);
+        const char* message = lua_tostring(m_pState, -1);
         log("Lua error: %s", message ? message : "(error object is not a string)");
     }
-    lua_settop(m_state, top);
+    lua_settop(m_pState, top);
     return status;
 }
 
 void LuaEngine::cleanStack()
 {
-    lua_settop(m_state, 0);
+    lua_settop(m_pState, 0);
 }
 
 }

@@ -24,7 +24,7 @@ public:
     LuaEngine(const LuaEngine&) = delete;
     LuaEngine& operator=(const LuaEngine&) = delete;
 
-    lua_State* state() const { return m_state; }
+    lua_State* state() const { return m_pState; }
 
     // Runs `code` as a chunk called `chunkName`; 0, or the Lua error code with the error logged.
     // The stack is as it was before the call.
@@ -39,7 +39,7 @@ private:
 
     static std::unique_ptr<LuaEngine> s_instance;
 
-    lua_State* m_state = nullptr;
+    lua_State* m_pState = nullptr;
 };
 
 }

@@ -27,16 +27,18 @@ void pushTable(lua_State* state, std::initializer_list<Field> fields)
 template <std::size_t N>
 bool readNumbers(lua_State* state, int index, const char* const (&names)[N], double (&values)[N])
 {
-    if (!lua_istable(state, index))
+    if (!lua_istable(state, index)) {
         return false;
+    }
     const int table = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(state) + index + 1 : index;
     for (std::size_t i = 0; i < N; ++i) {
         lua_getfield(state, table, names[i]);
         const bool isNumber = lua_type(state, -1) == LUA_TNUMBER;
         values[i] = isNumber ? lua_tonumber(state, -1) : 0.0;
         lua_pop(state, 1);
-        if (!isNumber)
+        if (!isNumber) {
             return false;
+        }
     }
     return true;
 }
@@ -57,8 +59,9 @@ bool readVec2(lua_State* state, int index, Vec2& value)
 {
     static const char* const names[] = {"x", "y"};
     double numbers[2];
-    if (!readNumbers(state, index, names, numbers))
+    if (!readNumbers(state, index, names, numbers)) {
         return false;
+    }
     value = Vec2(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
     return true;
 }
@@ -72,8 +75,9 @@ bool readSize(lua_State* state, int index, Size& value)
 {
     static const char* const names[] = {"width", "height"};
     double numbers[2];
-    if (!readNumbers(state, index, names, numbers))
+    if (!readNumbers(state, index, names, numbers)) {
         return false;
+    }
     value = Size(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
     return true;
 }
@@ -87,11 +91,13 @@ bool readColor3B(lua_State* state, int index, Color3B& value)
 {
     static const char* const names[] = {"r", "g", "b"};
     double numbers[3];
-    if (!readNumbers(state, index, names, numbers))
+    if (!readNumbers(state, index, names, numbers)) {
         return false;
+    }
     for (double component : numbers) {
-        if (!isColourComponent(component))
+        if (!isColourComponent(component)) {
             return false;
+        }
     }
     value = Color3B(static_cast<std::uint8_t>(numbers[0]), static_cast<std::uint8_t>(numbers[1]),
         static_cast<std::uint8_t>(numbers[2]));
@@ -108,8 +114,9 @@ bool readRect(lua_State* state, int index, Rect& value)
 {
     static const char* const names[] = {"x", "y", "width", "height"};
     double numbers[4];
-    if (!readNumbers(state, index, names, numbers))
+    if (!readNumbers(state, index, names, numbers)) {
         return false;
+    }
     value = Rect(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), static_cast<float>(numbers[2]),
         static_cast<float>(numbers[3]));
     return true;

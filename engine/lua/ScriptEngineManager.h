@@ -12,14 +12,14 @@ public:
     // Empties the slot.
     static void destroyInstance();
 
-    void setScriptEngine(LuaEngine* engine) { m_scriptEngine = engine; }
-    LuaEngine* getScriptEngine() const { return m_scriptEngine; }
-    void removeScriptEngine() { m_scriptEngine = nullptr; }
+    void setScriptEngine(LuaEngine* engine) { m_pScriptEngine = engine; }
+    LuaEngine* getScriptEngine() const { return m_pScriptEngine; }
+    void removeScriptEngine() { m_pScriptEngine = nullptr; }
 
 private:
     ScriptEngineManager() = default;
 
-    LuaEngine* m_scriptEngine = nullptr;
+    LuaEngine* m_pScriptEngine = nullptr;
 };
 
 }

@@ -29,8 +29,9 @@ struct Transfer {
 
     ~Transfer()
     {
-        if (easy)
+        if (easy) {
             curl_easy_cleanup(easy);
+        }
     }
 };
 
@@ -58,8 +59,9 @@ bool setSize(CURL* easy, CURLoption option, std::size_t value)
 
 bool setMethodAndBody(CURL* easy, const HttpExchange& exchange)
 {
-    if (exchange.method != HttpRequest::Method::Post)
+    if (exchange.method != HttpRequest::Method::Post) {
         return setLong(easy, CURLOPT_HTTPGET, 1L);
+    }
     return setLong(easy, CURLOPT_POST, 1L) && setSize(easy, CURLOPT_POSTFIELDSIZE_LARGE, exchange.body.size())
         && curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, exchange.body.empty() ? "" : exchange.body.data()) == CURLE_OK;
 }
@@ -120,8 +122,9 @@ public:
         m_stopping = true;
         curl_multi_wakeup(m_multi);
         m_thread.join();
-        for (auto& entry : m_transfers)
+        for (auto& entry : m_transfers) {
             curl_multi_remove_handle(m_multi, entry.first);
+        }
         m_transfers.clear();
         curl_multi_cleanup(m_multi);
     }
@@ -136,8 +139,9 @@ private:
             int running = 0;
             curl_multi_perform(m_multi, &running);
             finishDone();
-            if (!m_stopping)
+            if (!m_stopping) {
                 curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            }
         }
     }
 
@@ -148,8 +152,9 @@ private:
             std::lock_guard<std::mutex> lock(m_owner.m_mutex);
             pending.swap(m_owner.m_pending);
         }
-        for (auto& next : pending)
+        for (auto& next : pending) {
             start(std::move(next));
+        }
     }
 
     void start(Pending pending)
@@ -171,14 +176,16 @@ private:
     {
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
-            if (message->msg != CURLMSG_DONE)
+            if (message->msg != CURLMSG_DONE) {
                 continue;
+            }
             CURL* easy = message->easy_handle;
             const CURLcode code = message->data.result;
             curl_multi_remove_handle(m_multi, easy);
             const auto found = m_transfers.find(easy);
-            if (found == m_transfers.end())
+            if (found == m_transfers.end()) {
                 continue;
+            }
             std::unique_ptr<Transfer> transfer = std::move(found->second);
             m_transfers.erase(found);
             transfer->done(responseOf(*transfer, code));
@@ -205,12 +212,14 @@ CurlTransport::~CurlTransport()
 void CurlTransport::perform(HttpExchange exchange, Done done)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stopped)
+    if (m_stopped) {
         return;
+    }
     m_pending.push_back(Pending{std::move(exchange), std::move(done)});
-    if (!m_worker)
-        m_worker = std::make_unique<Worker>(*this);
-    m_worker->wake();
+    if (!m_pWorker) {
+        m_pWorker = std::make_unique<Worker>(*this);
+    }
+    m_pWorker->wake();
 }
 
 void CurlTransport::stop()
@@ -220,7 +229,7 @@ void CurlTransport::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
         m_pending.clear();
-        worker = std::move(m_worker);
+        worker = std::move(m_pWorker);
     }
     worker.reset();
 }

@@ -31,7 +31,7 @@ private:
     std::mutex m_mutex;
     std::deque<Pending> m_pending;
     bool m_stopped = false;
-    std::unique_ptr<Worker> m_worker;
+    std::unique_ptr<Worker> m_pWorker;
 };
 
 }

@@ -54,13 +54,14 @@ private:
 
     HttpClient();
 
-    static void postCompletion(std::weak_ptr<InFlight> inFlight, std::uint64_t id, HttpResponse response);
+    static void postCompletion(const std::weak_ptr<InFlight>& inFlight, std::uint64_t id,
+                               HttpResponse response);
     static void complete(InFlight& inFlight, std::uint64_t id, HttpResponse response);
 
     static std::unique_ptr<HttpClient> s_instance;
 
-    std::unique_ptr<Transport> m_transport;
-    std::shared_ptr<InFlight> m_inFlight;
+    std::unique_ptr<Transport> m_pTransport;
+    std::shared_ptr<InFlight> m_pInFlight;
     std::uint64_t m_lastId = 0;
     std::chrono::milliseconds m_connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds m_totalTimeout = kDefaultTotalTimeout;

@@ -30,15 +30,15 @@ public:
     const std::string& errorText() const { return m_error; }
 
     // The request answered; set by the client while the completion runs.
-    HttpRequest* request() const { return m_request; }
-    void setRequest(HttpRequest* request) { m_request = request; }
+    HttpRequest* request() const { return m_pRequest; }
+    void setRequest(HttpRequest* request) { m_pRequest = request; }
 
 private:
     bool m_succeeded = false;
     long m_responseCode = kStatusNoAnswer;
     std::vector<char> m_data;
     std::string m_error;
-    HttpRequest* m_request = nullptr;
+    HttpRequest* m_pRequest = nullptr;
 };
 
 }

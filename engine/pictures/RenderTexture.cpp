@@ -38,14 +38,14 @@ bool RenderTexture::initWithSize(const Size& size)
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
     const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    m_texture = Texture::createWithData(transparent.data(), transparent.size(), PixelFormat::RGBA8888, width, height,
+    m_pTexture = Texture::createWithData(transparent.data(), transparent.size(), PixelFormat::RGBA8888, width, height,
         Size(static_cast<float>(width), static_cast<float>(height)), true);
-    return static_cast<bool>(m_texture);
+    return static_cast<bool>(m_pTexture);
 }
 
 Rect RenderTexture::getRect() const
 {
-    const Size size = m_texture->getContentSize();
+    const Size size = m_pTexture->getContentSize();
     return Rect(0, 0, size.width, size.height);
 }
 
@@ -75,7 +75,7 @@ void RenderTexture::end()
 void RenderTexture::onBegin(gfx::Device& device, const Color4F& clearColor, float clearDepth)
 {
     m_previousTarget = device.getRenderTarget();
-    device.setRenderTarget(m_texture->getName());
+    device.setRenderTarget(m_pTexture->getName());
     Director& director = Director::getInstance();
     director.pushProjectionMatrix();
     director.loadProjectionMatrix(Mat4());

@@ -25,7 +25,7 @@ public:
     void end();
     bool isDrawing() const { return m_drawing; }
 
-    Texture* getTexture() const { return m_texture.get(); }
+    Texture* getTexture() const { return m_pTexture.get(); }
     // The whole texture, in points.
     Rect getRect() const;
 
@@ -35,7 +35,7 @@ private:
     void onBegin(gfx::Device& device, const Color4F& clearColor, float clearDepth);
     void onEnd(gfx::Device& device);
 
-    RefPtr<Texture> m_texture;
+    RefPtr<Texture> m_pTexture;
     bool m_drawing = false;
     gfx::TextureId m_previousTarget = 0;
 };

@@ -56,7 +56,7 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated)
     if (!texture || !init()) {
         return false;
     }
-    m_texture = texture;
+    m_pTexture = texture;
     setTextureRect(rect, rotated, rect.size);
     return true;
 }
@@ -72,8 +72,8 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
 
 void Sprite::setTexture(Texture* texture)
 {
-    const bool hadTexture = static_cast<bool>(m_texture);
-    m_texture = texture;
+    const bool hadTexture = static_cast<bool>(m_pTexture);
+    m_pTexture = texture;
     if (texture && !hadTexture && m_rect.size == Size()) {
         setTextureRect(wholeTexture(texture));
     }
@@ -97,8 +97,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame)
     if (!frame) {
         return;
     }
-    m_frame = frame;
-    m_texture = frame->getTexture();
+    m_pFrame = frame;
+    m_pTexture = frame->getTexture();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     m_frameOffset = frame->getOffset();
 }
@@ -121,7 +121,7 @@ gfx::BlendFunc Sprite::getBlendFunc() const
     if (m_blendSet) {
         return m_blend;
     }
-    return m_texture && m_texture->hasPremultipliedAlpha() ? gfx::BlendFunc::kPremultipliedAlpha
+    return m_pTexture && m_pTexture->hasPremultipliedAlpha() ? gfx::BlendFunc::kPremultipliedAlpha
                                                            : gfx::BlendFunc::kStraightAlpha;
 }
 
@@ -140,8 +140,8 @@ std::array<gfx::Vertex, 4> Sprite::getQuad() const
     const float right = origin.x + m_rect.size.width;
     const float top = origin.y + m_rect.size.height;
 
-    const float width = m_texture ? static_cast<float>(m_texture->getPixelsWide()) : 1.0f;
-    const float height = m_texture ? static_cast<float>(m_texture->getPixelsHigh()) : 1.0f;
+    const float width = m_pTexture ? static_cast<float>(m_pTexture->getPixelsWide()) : 1.0f;
+    const float height = m_pTexture ? static_cast<float>(m_pTexture->getPixelsHigh()) : 1.0f;
     // Texture v runs down from the picture's top row.
     const float extentU = m_rectRotated ? m_rect.size.height : m_rect.size.width;
     const float extentV = m_rectRotated ? m_rect.size.width : m_rect.size.height;
@@ -166,7 +166,7 @@ std::array<gfx::Vertex, 4> Sprite::getQuad() const
 
     const Color3B& color = getDisplayedColor();
     const std::uint8_t alpha = getDisplayedOpacity();
-    const bool premultiply = m_texture && m_texture->hasPremultipliedAlpha();
+    const bool premultiply = m_pTexture && m_pTexture->hasPremultipliedAlpha();
     const auto channel = [&](std::uint8_t value) {
         return premultiply ? static_cast<std::uint8_t>(value * alpha / 255) : value;
     };
@@ -182,7 +182,7 @@ std::array<gfx::Vertex, 4> Sprite::getQuad() const
 
 void Sprite::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
 {
-    if (!m_texture) {
+    if (!m_pTexture) {
         return;
     }
     std::array<gfx::Vertex, 4> quad = getQuad();
@@ -192,7 +192,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
         vertex.y = world.y;
     }
     renderer.addCommand(std::make_unique<QuadCommand>(
-        getGlobalZOrder(), gfx::Program::TextureColor, m_texture->getName(), getBlendFunc(), quad));
+        getGlobalZOrder(), gfx::Program::TextureColor, m_pTexture->getName(), getBlendFunc(), quad));
 }
 
 }

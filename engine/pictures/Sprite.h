@@ -31,14 +31,14 @@ public:
 
     // Keeps the texture rectangle; a sprite that had no texture takes the whole new texture.
     virtual void setTexture(Texture* texture);
-    Texture* getTexture() const { return m_texture.get(); }
+    Texture* getTexture() const { return m_pTexture.get(); }
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return m_rect; }
     bool isTextureRectRotated() const { return m_rectRotated; }
     // Takes the frame's texture, rectangle, rotation, offset and untrimmed size.
     void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return m_frame.get(); }
+    SpriteFrame* getSpriteFrame() const { return m_pFrame.get(); }
     Vec2 getOffsetPosition() const;
 
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
@@ -57,8 +57,8 @@ protected:
     Sprite();
 
 private:
-    RefPtr<Texture> m_texture;
-    RefPtr<SpriteFrame> m_frame;
+    RefPtr<Texture> m_pTexture;
+    RefPtr<SpriteFrame> m_pFrame;
     Rect m_rect;
     bool m_rectRotated = false;
     Vec2 m_frameOffset;

@@ -18,8 +18,8 @@ public:
     static SpriteFrame* createWithoutTexture(const Rect& rect, bool rotated, const Vec2& offset,
         const Size& originalSize);
 
-    void setTexture(Texture* texture) { m_texture = texture; }
-    Texture* getTexture() const { return m_texture.get(); }
+    void setTexture(Texture* texture) { m_pTexture = texture; }
+    Texture* getTexture() const { return m_pTexture.get(); }
     const Rect& getRect() const { return m_rect; }
     bool isRotated() const { return m_rotated; }
     const Vec2& getOffset() const { return m_offset; }
@@ -27,9 +27,9 @@ public:
 
 private:
     SpriteFrame(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
-        : m_texture(texture), m_rect(rect), m_rotated(rotated), m_offset(offset), m_originalSize(originalSize) {}
+        : m_pTexture(texture), m_rect(rect), m_rotated(rotated), m_offset(offset), m_originalSize(originalSize) {}
 
-    RefPtr<Texture> m_texture;
+    RefPtr<Texture> m_pTexture;
     Rect m_rect;
     bool m_rotated;
     Vec2 m_offset;

@@ -47,7 +47,7 @@ Node::Node() = default;
 Node::~Node()
 {
     for (Node* child : m_children) {
-        child->m_parent = nullptr;
+        child->m_pParent = nullptr;
         child->release();
     }
     if (Director::hasInstance()) {
@@ -55,8 +55,8 @@ Node::~Node()
         director.getScheduler().unscheduleAllForTarget(this);
         director.getEventDispatcher().removeEventListenersForTarget(this);
     }
-    if (m_actionManager) {
-        m_actionManager->release();
+    if (m_pActionManager) {
+        m_pActionManager->release();
     }
 }
 
@@ -76,7 +76,7 @@ void Node::addChild(Node* child, int localZOrder)
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
-    if (!child || child == this || child->m_parent) {
+    if (!child || child == this || child->m_pParent) {
         log("Assert failed: %s", "Node::addChild needs a child without a parent");
         return;
     }
@@ -96,7 +96,7 @@ void Node::addChild(Node* child, int localZOrder, int tag)
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
-    if (!child || child == this || child->m_parent) {
+    if (!child || child == this || child->m_pParent) {
         log("Assert failed: %s", "Node::addChild needs a child without a parent");
         return;
     }
@@ -107,7 +107,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name)
 void Node::insertChild(Node* child, int localZOrder)
 {
     m_children.push_back(child);
-    child->m_parent = this;
+    child->m_pParent = this;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
     m_childrenNeedSort = true;
@@ -115,7 +115,7 @@ void Node::insertChild(Node* child, int localZOrder)
 
 void Node::removeChild(Node* child, bool cleanup)
 {
-    if (child && child->m_parent == this) {
+    if (child && child->m_pParent == this) {
         detachChild(child, cleanup);
     }
 }
@@ -134,7 +134,7 @@ void Node::detachChild(Node* child, bool cleanup)
         return;
     }
     m_children.erase(found);
-    child->m_parent = nullptr;
+    child->m_pParent = nullptr;
     child->release();
 }
 
@@ -155,7 +155,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup)
 void Node::removeAllChildren(bool cleanup)
 {
     for (const auto& child : retainedCopy(m_children)) {
-        if (child->m_parent == this) {
+        if (child->m_pParent == this) {
             detachChild(child.get(), cleanup);
         }
     }
@@ -163,8 +163,8 @@ void Node::removeAllChildren(bool cleanup)
 
 void Node::removeFromParent(bool cleanup)
 {
-    if (m_parent) {
-        m_parent->removeChild(this, cleanup);
+    if (m_pParent) {
+        m_pParent->removeChild(this, cleanup);
     }
 }
 
@@ -173,13 +173,13 @@ void Node::reparent(Node* newParent, int localZOrder)
     if (!newParent || newParent == this) {
         return;
     }
-    if (newParent == m_parent) {
-        m_parent->reorderChild(this, localZOrder);
+    if (newParent == m_pParent) {
+        m_pParent->reorderChild(this, localZOrder);
         return;
     }
     const RefPtr<Node> keep(this);
-    if (m_parent) {
-        auto& siblings = m_parent->m_children;
+    if (m_pParent) {
+        auto& siblings = m_pParent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         release();
     }
@@ -215,7 +215,7 @@ Node* Node::getChildByName(const std::string& name) const
 
 void Node::reorderChild(Node* child, int localZOrder)
 {
-    if (!child || child->m_parent != this) {
+    if (!child || child->m_pParent != this) {
         return;
     }
     child->m_localZOrder = localZOrder;
@@ -239,8 +239,8 @@ void Node::sortAllChildren()
 
 void Node::setLocalZOrder(int localZOrder)
 {
-    if (m_parent) {
-        m_parent->reorderChild(this, localZOrder);
+    if (m_pParent) {
+        m_pParent->reorderChild(this, localZOrder);
     } else {
         m_localZOrder = localZOrder;
     }
@@ -251,7 +251,7 @@ void Node::onEnter()
     m_running = true;
     resume();
     for (const auto& child : retainedCopy(m_children)) {
-        if (child->m_parent == this && !child->m_running) {
+        if (child->m_pParent == this && !child->m_running) {
             child->onEnter();
         }
     }
@@ -262,7 +262,7 @@ void Node::onExit()
     pause();
     m_running = false;
     for (const auto& child : retainedCopy(m_children)) {
-        if (child->m_parent == this && child->m_running) {
+        if (child->m_pParent == this && child->m_running) {
             child->onExit();
         }
     }
@@ -380,22 +380,22 @@ std::size_t Node::getNumberOfRunningActions() const
 
 void Node::setActionManager(ActionManager* actionManager)
 {
-    if (actionManager == m_actionManager) {
+    if (actionManager == m_pActionManager) {
         return;
     }
     getActionManager().removeAllActionsFromTarget(this);
     if (actionManager) {
         actionManager->retain();
     }
-    if (m_actionManager) {
-        m_actionManager->release();
+    if (m_pActionManager) {
+        m_pActionManager->release();
     }
-    m_actionManager = actionManager;
+    m_pActionManager = actionManager;
 }
 
 ActionManager& Node::getActionManager() const
 {
-    return m_actionManager ? *m_actionManager : Director::getInstance().getActionManager();
+    return m_pActionManager ? *m_pActionManager : Director::getInstance().getActionManager();
 }
 
 void Node::setPosition(const Vec2& position)
@@ -453,7 +453,7 @@ Mat4 Node::getNodeToParentTransform() const
 Mat4 Node::getNodeToWorldTransform() const
 {
     Mat4 transform = getNodeToParentTransform();
-    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+    for (const Node* ancestor = m_pParent; ancestor; ancestor = ancestor->m_pParent) {
         transform = ancestor->getNodeToParentTransform() * transform;
     }
     return transform;
@@ -486,12 +486,12 @@ Rect Node::getBoundingBox() const
 
 std::uint8_t Node::parentDisplayedOpacity() const
 {
-    return m_parent && m_parent->m_cascadeOpacity ? m_parent->m_displayedOpacity : 255;
+    return m_pParent && m_pParent->m_cascadeOpacity ? m_pParent->m_displayedOpacity : 255;
 }
 
 Color3B Node::parentDisplayedColor() const
 {
-    return m_parent && m_parent->m_cascadeColor ? m_parent->m_displayedColor : Color3B::WHITE;
+    return m_pParent && m_pParent->m_cascadeColor ? m_pParent->m_displayedColor : Color3B::WHITE;
 }
 
 void Node::setOpacity(std::uint8_t opacity)

@@ -65,7 +65,7 @@ public:
     Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return m_children; }
     std::size_t getChildrenCount() const { return m_children.size(); }
-    Node* getParent() const { return m_parent; }
+    Node* getParent() const { return m_pParent; }
     virtual void reorderChild(Node* child, int localZOrder);
     virtual void sortAllChildren();
     virtual void setLocalZOrder(int localZOrder);
@@ -182,7 +182,7 @@ private:
     Color3B parentDisplayedColor() const;
     Scheduler& getScheduler() const;
 
-    Node* m_parent = nullptr;
+    Node* m_pParent = nullptr;
     std::vector<Node*> m_children;
     bool m_childrenNeedSort = false;
     int m_localZOrder = 0;
@@ -193,7 +193,7 @@ private:
 
     bool m_running = false;
     bool m_visible = true;
-    ActionManager* m_actionManager = nullptr;
+    ActionManager* m_pActionManager = nullptr;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

@@ -25,8 +25,9 @@ constexpr mode_t kFileMode = 0600;
 bool readWholeFile(const std::string& path, std::string& content)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
         return false;
+    }
     content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -36,8 +37,9 @@ bool writeAll(int fd, const char* data, std::size_t size)
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
                 continue;
+            }
             return false;
         }
         data += written;
@@ -50,13 +52,15 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
 {
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-    if (fd < 0)
+    if (fd < 0) {
         return false;
+    }
     // The mode given to open is narrowed by the umask only; an older temporary keeps its own.
     bool ok = ::fchmod(fd, kFileMode) == 0 && writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0)
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
+    }
     ::unlink(temporary.c_str());
     return false;
 }
@@ -84,8 +88,9 @@ UserDefaults* UserDefaults::getInstance()
     std::lock_guard<std::mutex> lock(s_instanceMutex);
     if (!s_instance) {
         const std::string directory = FileUtils::getInstance().getWritablePath();
-        if (directory.empty())
+        if (directory.empty()) {
             return nullptr;
+        }
         s_instance.reset(new UserDefaults(directory + "/" + kFileName));
     }
     return s_instance.get();
@@ -106,8 +111,9 @@ UserDefaults::UserDefaults(std::string filePath)
 void UserDefaults::load()
 {
     std::string content;
-    if (!readWholeFile(m_filePath, content))
+    if (!readWholeFile(m_filePath, content)) {
         return;
+    }
 
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
@@ -133,12 +139,13 @@ void UserDefaults::load()
 void UserDefaults::keepCorruptFileAside(const std::string& reason)
 {
     const std::string aside = m_filePath + ".bad";
-    if (::rename(m_filePath.c_str(), aside.c_str()) == 0)
+    if (::rename(m_filePath.c_str(), aside.c_str()) == 0) {
         log("UserDefaults: %s is corrupt (%s), kept as %s; starting empty", m_filePath.c_str(), reason.c_str(),
             aside.c_str());
-    else
-        log("UserDefaults: %s is corrupt (%s) and could not be kept aside; starting empty", m_filePath.c_str(),
-            reason.c_str());
+    } else {
+        log("UserDefaults: %s is corrupt (%s) and could not be kept aside; starting empty",
+            m_filePath.c_str(), reason.c_str());
+    }
 }
 
 std::string UserDefaults::getStringForKey(const std::string& key, const std::string& defaultValue) const
@@ -150,13 +157,15 @@ std::string UserDefaults::getStringForKey(const std::string& key, const std::str
 int UserDefaults::getIntegerForKey(const std::string& key, int defaultValue) const
 {
     const auto found = m_values.find(key);
-    if (found == m_values.end())
+    if (found == m_values.end()) {
         return defaultValue;
+    }
     const std::string& text = found->second;
     int value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty())
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
         return defaultValue;
+    }
     return value;
 }
 
@@ -179,8 +188,9 @@ void UserDefaults::deleteValueForKey(const std::string& key)
 
 bool UserDefaults::flush()
 {
-    if (writeFileAtomically(m_filePath, serialize(m_values)))
+    if (writeFileAtomically(m_filePath, serialize(m_values))) {
         return true;
+    }
     log("UserDefaults: could not write %s", m_filePath.c_str());
     return false;
 }

@@ -37,14 +37,14 @@ Harness::Harness(const Size& frameSize, RootScene rootScene)
     director.setClock(&m_clock);
     director.getView().setFrameSize(frameSize);
     auto device = std::make_unique<gfx::RecordingDevice>();
-    m_device = device.get();
+    m_pDevice = device.get();
     director.setDevice(std::move(device));
     if (rootScene == RootScene::Run) {
         director.runWithScene(Scene::create());
     }
 
     auto transport = std::make_unique<FakeTransport>();
-    m_http = transport.get();
+    m_pHttp = transport.get();
     net::HttpClient::getInstance()->setTransport(std::move(transport));
 }
 

@@ -46,10 +46,10 @@ public:
     // The running scene; there must be one.
     Scene& scene();
     ManualClock& clock() { return m_clock; }
-    gfx::RecordingDevice& device() { return *m_device; }
+    gfx::RecordingDevice& device() { return *m_pDevice; }
     double frameInterval() const;
     // The HTTP client's transport as installed by the harness.
-    FakeTransport& http() { return *m_http; }
+    FakeTransport& http() { return *m_pHttp; }
 
     // Runs `frames` frames; while the animation is stopped the clock still advances.
     void step(int frames = 1);
@@ -89,8 +89,8 @@ private:
     testkit::TemporaryDirectory m_data{"engine-data"};
     testkit::TemporaryDirectory m_temporary{"engine-tmp"};
     ManualClock m_clock;
-    gfx::RecordingDevice* m_device = nullptr;
-    FakeTransport* m_http = nullptr;
+    gfx::RecordingDevice* m_pDevice = nullptr;
+    FakeTransport* m_pHttp = nullptr;
     // Guards m_logLines.
     mutable std::mutex m_logMutex;
     std::vector<std::string> m_logLines;

@@ -17,6 +17,8 @@ namespace GmClProto::runtime {
 template <class T>
 constexpr std::size_t minWireSize()
 {
+    // Words and the kinds that start with a count both take 4; the branches stay apart by kind.
+    // NOLINTBEGIN(bugprone-branch-clone)
     if constexpr (std::is_same_v<T, bool> || isByte<T>) {
         return 1;
     } else if constexpr (isWord<T>) {
@@ -28,6 +30,7 @@ constexpr std::size_t minWireSize()
     } else {
         return 4;
     }
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 // Records and lists: the generated out-of-line overloads of encodedSize,

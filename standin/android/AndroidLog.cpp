@@ -28,8 +28,9 @@ int androidLogPrint(int priority, const char* tag, const char* format, ...)
     const int length = std::vsnprintf(nullptr, 0, format, measure);
     va_end(measure);
     std::vector<char> text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
-    if (length > 0)
+    if (length > 0) {
         std::vsnprintf(text.data(), text.size(), format, args);
+    }
     va_end(args);
     return androidLogWrite(priority, tag, text.data());
 }

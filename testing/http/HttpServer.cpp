@@ -27,8 +27,9 @@ std::string truncatedAnswer(const HttpAnswer& answer)
 {
     std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " "
         + std::string(http::obsolete_reason(static_cast<http::status>(answer.status))) + "\r\n";
-    for (const auto& header : answer.headers)
+    for (const auto& header : answer.headers) {
         text += header.first + ": " + header.second + "\r\n";
+    }
     text += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
     text += answer.body.substr(0, *answer.dropAfterBodyBytes);
     return text;
@@ -60,8 +61,9 @@ public:
         } else {
             auto self = this->shared_from_this();
             m_stream.async_handshake(asio::ssl::stream_base::server, [self](error_code error) {
-                if (!error)
+                if (!error) {
                     self->readRequest();
+                }
             });
         }
     }
@@ -80,10 +82,11 @@ private:
     {
         m_request = {};
         http::async_read(m_stream, m_buffer, m_request,
-            [self = this->shared_from_this()](error_code error, std::size_t) {
-                if (!error)
-                    self->handleRequest();
-            });
+                         [self = this->shared_from_this()](error_code error, std::size_t) {
+                             if (!error) {
+                                 self->handleRequest();
+                             }
+                         });
     }
 
     void handleRequest()
@@ -91,8 +94,9 @@ private:
         HttpRecordedRequest recorded;
         recorded.method = std::string(m_request.method_string());
         recorded.target = std::string(m_request.target());
-        for (const auto& field : m_request)
+        for (const auto& field : m_request) {
             recorded.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
         recorded.body = m_request.body();
         m_keepAlive = m_request.keep_alive();
         m_answer = m_respond(recorded);
@@ -103,8 +107,9 @@ private:
         }
         m_timer.expires_after(m_answer.delay);
         m_timer.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error)
+            if (!error) {
                 self->writeAnswer();
+            }
         });
     }
 
@@ -123,17 +128,20 @@ private:
         m_response = {};
         m_response.version(11);
         m_response.result(static_cast<unsigned>(m_answer.status));
-        for (const auto& header : m_answer.headers)
+        for (const auto& header : m_answer.headers) {
             m_response.set(header.first, header.second);
+        }
         m_response.body() = m_answer.body;
         m_response.keep_alive(m_keepAlive);
         m_response.prepare_payload();
-        http::async_write(m_stream, m_response, [self = this->shared_from_this()](error_code error, std::size_t) {
-            if (error || !self->m_keepAlive)
-                self->close();
-            else
-                self->readRequest();
-        });
+        http::async_write(m_stream, m_response,
+                          [self = this->shared_from_this()](error_code error, std::size_t) {
+                              if (error || !self->m_keepAlive) {
+                                  self->close();
+                              } else {
+                                  self->readRequest();
+                              }
+                          });
     }
 
     Stream m_stream;
@@ -158,8 +166,9 @@ public:
         : m_server(server)
         , m_acceptor(m_context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
     {
-        if (security == Security::Tls)
+        if (security == Security::Tls) {
             configureTls();
+        }
         accept();
         m_thread = std::thread([this] { m_context.run(); });
     }
@@ -171,15 +180,17 @@ public:
     // Once the thread has ended nothing else touches the sockets, so they close from here.
     void stop()
     {
-        if (!m_thread.joinable())
+        if (!m_thread.joinable()) {
             return;
+        }
         m_context.stop();
         m_thread.join();
         error_code ignored;
         m_acceptor.close(ignored);
         for (const auto& weak : m_connections) {
-            if (auto connection = weak.lock())
+            if (auto connection = weak.lock()) {
                 connection->close();
+            }
         }
         m_connections.clear();
     }
@@ -196,12 +207,14 @@ private:
     void accept()
     {
         m_acceptor.async_accept([this](error_code error, tcp::socket socket) {
-            if (error)
+            if (error) {
                 return;
-            if (m_tls)
+            }
+            if (m_tls) {
                 startSession(std::make_shared<TlsSession>(respond(), std::move(socket), *m_tls));
-            else
+            } else {
                 startSession(std::make_shared<PlainSession>(respond(), std::move(socket)));
+            }
             accept();
         });
     }
@@ -240,8 +253,9 @@ std::string HttpRecordedRequest::path() const
 std::string HttpRecordedRequest::header(const std::string& name) const
 {
     for (const auto& entry : headers) {
-        if (::strcasecmp(entry.first.c_str(), name.c_str()) == 0)
+        if (::strcasecmp(entry.first.c_str(), name.c_str()) == 0) {
             return entry.second;
+        }
     }
     return std::string();
 }
@@ -264,7 +278,7 @@ std::string HttpServer::url(const std::string& target) const
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_port) + target;
 }
 
-void HttpServer::answer(const std::string& path, HttpAnswer answer)
+void HttpServer::answer(const std::string& path, const HttpAnswer& answer)
 {
     answerWith(path, [answer](const HttpRecordedRequest&) { return answer; });
 }
@@ -284,7 +298,7 @@ void HttpServer::answerInTurn(const std::string& path, std::vector<HttpAnswer> a
     auto next = std::make_shared<std::size_t>(0);
     // Responders run on the server's one thread, so the position needs no lock.
     answerWith(path, [script, next](const HttpRecordedRequest&) {
-        const HttpAnswer answer = (*script)[std::min(*next, script->size() - 1)];
+        HttpAnswer answer = (*script)[std::min(*next, script->size() - 1)];
         ++*next;
         return answer;
     });
@@ -296,8 +310,9 @@ HttpAnswer HttpServer::answerFor(const HttpRecordedRequest& request)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_routes.find(request.path());
-        if (found != m_routes.end())
+        if (found != m_routes.end()) {
             responder = found->second;
+        }
     }
     if (!responder) {
         HttpAnswer notFound;

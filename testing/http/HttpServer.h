@@ -62,7 +62,7 @@ public:
     // "http://127.0.0.1:<port>" (or "https://...") followed by the target.
     std::string url(const std::string& target) const;
 
-    void answer(const std::string& path, HttpAnswer answer);
+    void answer(const std::string& path, const HttpAnswer& answer);
     // The responder runs on the server's thread for every request to the path.
     void answerWith(const std::string& path, Responder responder);
     // The answers in turn, one per request to the path; the last one answers every request after it.

@@ -17,8 +17,9 @@ using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
 
 void require(bool ok, const char* what)
 {
-    if (!ok)
+    if (!ok) {
         throw std::runtime_error(std::string("self-signed certificate: ") + what);
+    }
 }
 
 void addSubjectAltName(X509* certificate, const std::string& ipAddress)

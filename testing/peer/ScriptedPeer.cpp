@@ -281,7 +281,7 @@ void ScriptedPeer::readClient()
     m_inbound.append(chunk, static_cast<size_t>(received));
     try {
         while (auto frame = PeerWire::takeFrame(m_inbound)) {
-            handleFrame(std::move(*frame));
+            handleFrame(*frame);
         }
     } catch (const std::exception&) {
         // A stream the peer cannot read is the client's fault: hang up, as a server would.
@@ -289,7 +289,7 @@ void ScriptedPeer::readClient()
     }
 }
 
-void ScriptedPeer::handleFrame(PeerFrame frame)
+void ScriptedPeer::handleFrame(const PeerFrame& frame)
 {
     std::map<uint32_t, Handler> handlers;
     {

@@ -72,7 +72,7 @@ private:
     void dropClient();
     void runCommands();
     void writePending();
-    void handleFrame(PeerFrame frame);
+    void handleFrame(const PeerFrame& frame);
     void answerSystem(const PeerUnit& unit);
     void queueFrame(const std::vector<PeerUnit>& units, bool compress);
     void post(std::function<void()> command);

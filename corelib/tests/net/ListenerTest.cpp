@@ -86,6 +86,7 @@ TEST_F(ListenerLoopbackTest, StartListenWhileListeningChangesNothing)
 TEST_F(ListenerLoopbackTest, CloseTerminatesEveryAcceptedConnectionBeforeGoingIdle)
 {
     std::vector<SmartPtr<tavol::Client>> clients;
+    clients.reserve(3);
     for (int i = 0; i < 3; ++i) {
         clients.push_back(m_fixture.connect(m_server.port()));
     }

@@ -33,7 +33,7 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        ::bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        EXPECT_EQ(::bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
         ::listen(m_descriptor, 4);
         ::getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);

@@ -28,6 +28,7 @@ TEST(SmartPtrTest, NewObjectStartsAtZeroAndTheLastPointerDeletesIt)
     EXPECT_EQ(object->getReferenceCount(), 0);
     {
         tavol::SmartPtr<Counted> first(object);
+        // Counts the copy. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         tavol::SmartPtr<Counted> second = first;
         EXPECT_EQ(object->getReferenceCount(), 2);
     }
@@ -123,9 +124,11 @@ TEST(RefObjectTest, CountsStayExactUnderConcurrentCopies)
     std::atomic<int> destroyed{0};
     tavol::SmartPtr<Counted> shared(new Counted(destroyed));
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int thread = 0; thread < 4; ++thread) {
         threads.emplace_back([&] {
             for (int copy = 0; copy < 10000; ++copy) {
+                // Counts the copy. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
                 tavol::SmartPtr<Counted> local = shared;
                 tavol::SmartPtr<Counted> another(local);
                 another = local;

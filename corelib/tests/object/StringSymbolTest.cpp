@@ -19,6 +19,7 @@ TEST(StringSymbolTest, EqualTextsShareOnePooledCopy)
     EXPECT_EQ(first, second);
     EXPECT_EQ(first.getPooledAddress(), second.getPooledAddress());
     EXPECT_STREQ(second.c_str(), "DefaultConfig");
+    // A copy is the point. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     tavol::StringSymbol copy = first;
     EXPECT_EQ(copy.getPooledAddress(), first.getPooledAddress());
     EXPECT_NE(first, tavol::StringSymbol("DefaultConfig2"));

@@ -18,8 +18,9 @@ protected:
 TEST_F(MainThreadQueueTest, DrainRunsTasksInPostingOrder)
 {
     std::vector<int> order;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         queue().post([&order, i] { order.push_back(i); });
+    }
 
     queue().drain();
 
@@ -55,13 +56,17 @@ TEST_F(MainThreadQueueTest, TasksPostedFromOtherThreadsRunOnTheDrainingThread)
     const auto mainThread = std::this_thread::get_id();
     int onMain = 0;
     std::vector<std::thread> posters;
-    for (int t = 0; t < 4; ++t)
+    posters.reserve(4);
+    for (int t = 0; t < 4; ++t) {
         posters.emplace_back([&] {
-            for (int i = 0; i < 100; ++i)
+            for (int i = 0; i < 100; ++i) {
                 queue().post([&] { onMain += std::this_thread::get_id() == mainThread; });
+            }
         });
-    for (auto& poster : posters)
+    }
+    for (auto& poster : posters) {
         poster.join();
+    }
 
     queue().drain();
     EXPECT_EQ(onMain, 400);

@@ -81,6 +81,8 @@ public:
     {
         ++*m_destroyed;
         if (m_spawns) {
+            // A test object: running out of memory ends the test.
+            // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new)
             (new Chain(m_destroyed, false))->autorelease();
         }
     }

@@ -89,15 +89,20 @@ TEST_F(FileUtilsTest, ReadsFromSeveralThreadsWhileTheRootIsSet)
 {
     std::vector<std::thread> readers;
     std::atomic<int> found{0};
-    for (int t = 0; t < 4; ++t)
+    readers.reserve(4);
+    for (int t = 0; t < 4; ++t) {
         readers.emplace_back([&] {
-            for (int i = 0; i < 200; ++i)
+            for (int i = 0; i < 200; ++i) {
                 found += files().isPackageFile("filelist.txt");
+            }
         });
-    for (int i = 0; i < 200; ++i)
+    }
+    for (int i = 0; i < 200; ++i) {
         files().setPackageRoot(m_package.path());
-    for (auto& reader : readers)
+    }
+    for (auto& reader : readers) {
         reader.join();
+    }
     EXPECT_EQ(found.load(), 800);
 }
 

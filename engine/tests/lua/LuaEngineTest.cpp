@@ -41,10 +41,14 @@ protected:
 
 TEST_F(LuaEngineTest, OnlyTheSafeLibrariesAreOpen)
 {
-    for (const char* name : {"string", "table", "math", "pairs", "pcall", "tostring", "setmetatable", "loadstring"})
+    for (const char* name :
+         {"string", "table", "math", "pairs", "pcall", "tostring", "setmetatable", "loadstring"}) {
         EXPECT_NE(globalType(name), "nil") << name;
-    for (const char* name : {"os", "io", "debug", "package", "require", "ffi", "jit", "dofile", "loadfile", "module"})
+    }
+    for (const char* name :
+         {"os", "io", "debug", "package", "require", "ffi", "jit", "dofile", "loadfile", "module"}) {
         EXPECT_EQ(globalType(name), "nil") << name;
+    }
 }
 
 TEST_F(LuaEngineTest, ScriptsCannotReachFilesOrCommands)

@@ -169,8 +169,9 @@ TEST_F(HttpClientTest, CompletionCanSendAgainAndThatAnswerComesAFrameLater)
     HttpRequest* first = HttpRequest::create();
     first->setUrl("http://api.test/retry");
     first->setCompletion([&tries](const HttpResponse& response) {
-        if (++tries < 3)
+        if (++tries < 3) {
             HttpClient::getInstance()->send(response.request());
+        }
     });
     HttpClient::getInstance()->send(first);
     engine::AutoreleasePool::getInstance().clear();

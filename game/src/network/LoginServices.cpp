@@ -9,6 +9,8 @@
 
 namespace jqv {
 
+// These defaults are virtual: an override may keep the callback it is given.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void LoginServices::popUpMessage(const std::string& text, int, PopUpClosed onClosed)
 {
     log::push(log::Gui, log::Information, "[PopUp] %s", text.c_str());
@@ -37,6 +39,7 @@ void LoginServices::notifyVersion(int result, std::function<void()> onClosed)
         onClosed();
     }
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void LoginServices::updateCharacterDetail(const json11::Json&) {}
 

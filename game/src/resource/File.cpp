@@ -11,6 +11,7 @@ namespace {
 std::string modeText(unsigned mode)
 {
     std::string text;
+    // NOLINTNEXTLINE(bugprone-branch-clone): reading wins over the other modes, and no mode reads too.
     if ((mode & File::kRead) != 0) {
         text = "r";
     } else if ((mode & File::kAppend) != 0) {

@@ -115,10 +115,9 @@ std::vector<std::string> MicroBinLoadableStorage::findFiles(const std::string& d
     const bool everything = dir.empty() || dir == "./";
     for (const auto& entry : tables()->files) {
         const std::string& path = entry.first;
-        if (everything) {
-            found.push_back(path);
-        } else if (path.compare(0, dir.size(), dir) == 0
-            && (recursive || path.find('/', dir.size() + 1) == std::string::npos)) {
+        if (everything
+            || (path.compare(0, dir.size(), dir) == 0
+                && (recursive || path.find('/', dir.size() + 1) == std::string::npos))) {
             found.push_back(path);
         }
     }

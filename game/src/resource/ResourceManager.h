@@ -102,16 +102,19 @@ private:
         const std::string& path, FilePathRule rule, const ResourceFactory& factory);
     static bool exists(const std::string& path, FilePathRule rule);
 
-    static Impl* m_pImpl;
+    static Impl* s_pImpl;
 };
 
+// The callback is moved on; the check does not see a move in a template's dependent call.
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool ResourceManager::load(const std::string& path, Callback callback)
 {
     return request(path, FilePathRuleOf<T>::value, factoryOf<T>(), std::move(callback));
 }
 
 template <class T, class Arg>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool ResourceManager::load(const std::string& path, Arg arg, Callback callback)
 {
     return request(path, FilePathRuleOf<T>::value, factoryOf<T, std::decay_t<Arg>>(arg), std::move(callback));

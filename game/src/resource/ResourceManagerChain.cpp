@@ -111,7 +111,9 @@ bool ResourceManager::Chain::addParam(const std::string& path)
 ResourceManager::Callback ResourceManager::Chain::arrivalCallback(const std::string& path)
 {
     std::shared_ptr<Chain> self = shared_from_this();
-    return [self, path](std::shared_ptr<Resource> resource) { self->m_pImpl->onLoadComplete(resource, path); };
+    return [self, path](const std::shared_ptr<Resource>& resource) {
+        self->m_pImpl->onLoadComplete(resource, path);
+    };
 }
 
 void ResourceManager::Chain::failLastParam()

@@ -92,14 +92,14 @@ void TextureSetting::loadTextureSetting()
 {
     // An instance replaced before the file arrives is not called back.
     std::weak_ptr<TextureSetting> self = weak_from_this();
-    ResourceManager::load<Json11Resource>(kSettingsPath, [self](std::shared_ptr<Resource> resource) {
+    ResourceManager::load<Json11Resource>(kSettingsPath, [self](const std::shared_ptr<Resource>& resource) {
         if (const std::shared_ptr<TextureSetting> setting = self.lock()) {
-            setting->onSettingResizeTextureFile(std::move(resource));
+            setting->onSettingResizeTextureFile(resource);
         }
     });
 }
 
-void TextureSetting::onSettingResizeTextureFile(std::shared_ptr<Resource> resource)
+void TextureSetting::onSettingResizeTextureFile(const std::shared_ptr<Resource>& resource)
 {
     m_whiteList.reset();
     m_blackList.reset();

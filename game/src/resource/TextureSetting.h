@@ -33,7 +33,7 @@ public:
     static bool isNecessaryToResizeTexture(const std::string& path);
 
     void loadTextureSetting();
-    void onSettingResizeTextureFile(std::shared_ptr<Resource> resource);
+    void onSettingResizeTextureFile(const std::shared_ptr<Resource>& resource);
 
 private:
     static std::shared_ptr<TextureSetting> s_pInstance;

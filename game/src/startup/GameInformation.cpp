@@ -54,9 +54,9 @@ void applyUserOptions()
 
 } // namespace
 
-bool GameInformation::m_startedGame = false;
-GameInformation::ReLogin GameInformation::m_reLogin;
-GameInformation::CmdlineOption GameInformation::m_cmdlineOption;
+bool GameInformation::s_startedGame = false;
+GameInformation::ReLogin GameInformation::s_reLogin;
+GameInformation::CmdlineOption GameInformation::s_cmdlineOption;
 GameInformation::SceneCreator GameInformation::s_hostSelectorCreator;
 
 GameInformation::CmdlineOption::CmdlineOption() : CommandLineParser(optionTable()) {}
@@ -81,22 +81,22 @@ void GameInformation::ReLogin::resetID()
 
 void GameInformation::beginGame()
 {
-    if (!m_startedGame) {
+    if (!s_startedGame) {
         initializeGameComponents();
     }
-    m_startedGame = true;
+    s_startedGame = true;
 }
 
 void GameInformation::endGame()
 {
     NetworkManager::getInstance()->close();
-    if (m_startedGame) {
+    if (s_startedGame) {
         terminateGameComponents();
     }
-    m_reLogin.terminate();
-    m_reLogin.resetID();
+    s_reLogin.terminate();
+    s_reLogin.resetID();
     SceneManager::changeScene(createHostSelector(), nullptr);
-    m_startedGame = false;
+    s_startedGame = false;
 }
 
 void GameInformation::initializeForPreBeginGame()
@@ -133,7 +133,7 @@ bool GameInformation::setCommandLine(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> commandLine{"jqv.exe"};
     commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
-    return m_cmdlineOption.parse(commandLine);
+    return s_cmdlineOption.parse(commandLine);
 }
 
 void GameInformation::setHostSelectorCreator(SceneCreator creator)

@@ -42,7 +42,7 @@ public:
 
     GameInformation() = delete;
 
-    static bool isStartedGame() { return m_startedGame; }
+    static bool isStartedGame() { return s_startedGame; }
     static void beginGame();
     static void endGame();
     static void initializeForPreBeginGame();
@@ -54,17 +54,17 @@ public:
     // The arguments without the program's name.
     static bool setCommandLine(const std::vector<std::string>& arguments);
 
-    static const CmdlineOption& getCmdlineOption() { return m_cmdlineOption; }
-    static ReLogin& getReLogin() { return m_reLogin; }
+    static const CmdlineOption& getCmdlineOption() { return s_cmdlineOption; }
+    static ReLogin& getReLogin() { return s_reLogin; }
 
     // The entrance scenes hook the host selector in; until then no scene can be made.
     static void setHostSelectorCreator(SceneCreator creator);
     static Scene* createHostSelector();
 
 private:
-    static bool m_startedGame;
-    static ReLogin m_reLogin;
-    static CmdlineOption m_cmdlineOption;
+    static bool s_startedGame;
+    static ReLogin s_reLogin;
+    static CmdlineOption s_cmdlineOption;
     static SceneCreator s_hostSelectorCreator;
 };
 

@@ -66,7 +66,9 @@ protected:
         characterEvents.push_back(jqv::login::onReceiveRecovery().connect(
             [this](jqv::RpcCharLoginReq_Response*) { loginEvents.push_back("recovery"); }));
         characterEvents.push_back(jqv::login::onReceiveCharacterList().connect(
-            [this](std::shared_ptr<jqv::login::CharacterInfoList> list) { listSizes.push_back(list->size()); }));
+            [this](const std::shared_ptr<jqv::login::CharacterInfoList>& list) {
+                listSizes.push_back(list->size());
+            }));
     }
     ~AuthenticationBehaviorTest() override
     {

@@ -60,6 +60,7 @@ std::vector<unsigned char> encipher(const std::string& plain, const std::string&
 std::vector<std::string> names(const std::vector<Parameter>& params)
 {
     std::vector<std::string> result;
+    result.reserve(params.size());
     for (const Parameter& param : params) {
         result.push_back(param.name + "=" + param.value);
     }

@@ -114,7 +114,7 @@ TEST_P(MicroBinTest, BrokenPacksServeNothing)
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"too short", "\0\0\0", },
+        {"too short", std::string(3, '\0'), },
         {"marker not zero", packWithHeader(R"([{"name":"a","size":1,"offset":0}])", "1", 1)},
         {"header beyond the pack", littleEndian32(0) + littleEndian32(0xFFFFFFF8u) + "[]"},
         {"bad JSON", packWithHeader("[{", "")},

@@ -24,7 +24,9 @@ protected:
 
     ResourceManager::Callback note(const std::string& label)
     {
-        return [this, label](std::shared_ptr<Resource> resource) { m_events.push_back(label + "=" + contentOf(resource)); };
+        return [this, label](const std::shared_ptr<Resource>& resource) {
+            m_events.push_back(label + "=" + contentOf(resource));
+        };
     }
 
     Chain::FinishCallback noteFinish()
@@ -61,9 +63,9 @@ TEST_F(ResourceChainTest, RepeatedPathLoadsOnce)
 {
     std::vector<std::shared_ptr<Resource>> seen;
     ResourceManager::loadChain<BinaryResource>("a.bin")
-        ->callback([&seen](std::shared_ptr<Resource> r) { seen.push_back(r); })
+        ->callback([&seen](const std::shared_ptr<Resource>& r) { seen.push_back(r); })
         ->load<BinaryResource>("a.bin")
-        ->callback([&seen](std::shared_ptr<Resource> r) { seen.push_back(r); })
+        ->callback([&seen](const std::shared_ptr<Resource>& r) { seen.push_back(r); })
         ->finish(noteFinish());
     ASSERT_TRUE(m_harness.runUntil([this] { return !m_events.empty(); }, 2000));
     ASSERT_EQ(seen.size(), 2u);

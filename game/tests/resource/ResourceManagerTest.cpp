@@ -144,11 +144,11 @@ TEST_F(ResourceManagerTest, TwoRequestsShareOneLoadAndAnswerInOrder)
 {
     startWith(StorageContents().file("a.bin", "x"));
     std::vector<int> order;
-    ResourceManager::load<BinaryResource>("a.bin", [&](std::shared_ptr<Resource> r) {
+    ResourceManager::load<BinaryResource>("a.bin", [&](const std::shared_ptr<Resource>& r) {
         order.push_back(1);
         m_answers.push_back(r);
     });
-    ResourceManager::load<BinaryResource>("./a.bin", [&](std::shared_ptr<Resource> r) {
+    ResourceManager::load<BinaryResource>("./a.bin", [&](const std::shared_ptr<Resource>& r) {
         order.push_back(2);
         m_answers.push_back(r);
     });
@@ -214,7 +214,7 @@ TEST_F(ResourceManagerTest, EmptyFileAnswersNullAndIsReadAgainNextTime)
 TEST_F(ResourceManagerTest, RequestFromInsideAFailureCallbackStartsANewLoad)
 {
     startWith(StorageContents().file("later.bin", ""));
-    ResourceManager::load<BinaryResource>("later.bin", [this](std::shared_ptr<Resource> first) {
+    ResourceManager::load<BinaryResource>("later.bin", [this](const std::shared_ptr<Resource>& first) {
         m_answers.push_back(first);
         m_files.writeFile("package/later.bin", "second try");
         EXPECT_TRUE(ResourceManager::load<BinaryResource>("later.bin", recorder()));
@@ -275,7 +275,7 @@ TEST_F(ResourceManagerTest, CacheAnswersStopWhenTheFrameBudgetIsSpent)
     startWith(StorageContents().file("a.bin", "x").file("b.bin", "y"));
     ResourceManager::loadBlockWait<BinaryResource>("a.bin");
     ResourceManager::loadBlockWait<BinaryResource>("b.bin");
-    const auto slow = [this](std::shared_ptr<Resource> resource) {
+    const auto slow = [this](const std::shared_ptr<Resource>& resource) {
         m_answers.push_back(resource);
         m_harness.clock().advance(0.02);
     };

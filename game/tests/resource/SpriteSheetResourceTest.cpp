@@ -61,8 +61,8 @@ TEST_F(SpriteSheetResourceTest, TwoTextureRequestsBeforeArrivalApplyOnceAndCallB
     const auto common = loadSheet("gui/common.bss");
     ASSERT_TRUE(common);
     std::vector<int> calls;
-    ASSERT_TRUE(common->loadTexture([&calls](std::shared_ptr<Resource> resource) { calls.push_back(resource ? 1 : -1); }));
-    ASSERT_TRUE(common->loadTexture([&calls](std::shared_ptr<Resource> resource) { calls.push_back(resource ? 2 : -2); }));
+    ASSERT_TRUE(common->loadTexture([&calls](const std::shared_ptr<Resource>& resource) { calls.push_back(resource ? 1 : -1); }));
+    ASSERT_TRUE(common->loadTexture([&calls](const std::shared_ptr<Resource>& resource) { calls.push_back(resource ? 2 : -2); }));
     ASSERT_TRUE(m_harness.runUntil([&calls] { return calls.size() >= 2; }, 500));
     m_harness.step(3);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
@@ -79,7 +79,7 @@ TEST_F(SpriteSheetResourceTest, OnlyTheFirstCompletedTextureIsApplied)
     const auto first = common->getTextureResource();
     ResourceManager::unloadAllResources();
     std::shared_ptr<Resource> second;
-    ASSERT_TRUE(common->loadTexture([&second](std::shared_ptr<Resource> resource) { second = resource; }));
+    ASSERT_TRUE(common->loadTexture([&second](const std::shared_ptr<Resource>& resource) { second = resource; }));
     ASSERT_TRUE(m_harness.runUntil([&second] { return second != nullptr; }, 500));
     EXPECT_NE(second, first);
     EXPECT_EQ(common->getTextureResource(), first);
@@ -90,7 +90,7 @@ TEST_F(SpriteSheetResourceTest, AMissingTextureNeverCallsBackOrLeavesTheFramesBa
     startWith(StorageContents().file("gui/common.bss", sheet("gone.dds", {"icon.png"})));
     const auto common = loadSheet("gui/common.bss");
     bool called = false;
-    EXPECT_FALSE(common->loadTexture([&called](std::shared_ptr<Resource>) { called = true; }));
+    EXPECT_FALSE(common->loadTexture([&called](const std::shared_ptr<Resource>&) { called = true; }));
     m_harness.step(5);
     EXPECT_FALSE(called);
     common->loadTextureBlockWait();
@@ -106,7 +106,7 @@ TEST_F(SpriteSheetResourceTest, ASheetGoneBeforeItsTextureArrivesIsNeverCalledBa
     bool called = false;
     {
         auto common = loadSheet("gui/common.bss");
-        ASSERT_TRUE(common->loadTexture([&called](std::shared_ptr<Resource>) { called = true; }));
+        ASSERT_TRUE(common->loadTexture([&called](const std::shared_ptr<Resource>&) { called = true; }));
         ResourceManager::unloadAllResources();
     }
     ASSERT_TRUE(m_harness.runUntil([] { return ResourceManager::isCached("gui/common.dds"); }, 500));

@@ -138,6 +138,7 @@ TEST(Json11, UnicodeEscapesBecomeUtf8)
 TEST(Json11, CopiesShareAndCompareByValue)
 {
     const Json original = Json::object{{"k", Json::array{1, "x", true, nullptr}}};
+    // A copy is the point. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Json copy = original;
     EXPECT_EQ(&copy["k"], &original["k"]);
     std::string err;

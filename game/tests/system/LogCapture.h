@@ -11,7 +11,7 @@
 // Starts the game log for one test with the console output captured, and stops it again.
 class LogCapture {
 public:
-    explicit LogCapture(jqv::log::LogOptions options = {})
+    explicit LogCapture(const jqv::log::LogOptions& options = {})
     {
         engine::setLogSink([this](const std::string& line) {
             std::lock_guard<std::mutex> lock(m_mutex);

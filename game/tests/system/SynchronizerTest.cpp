@@ -143,7 +143,7 @@ protected:
     ~ReleaseObjectPoolTest() override { ReleaseObjectPool::clear(); }
 
     // Runs `work` inside the next frame at priority 0, after the pool's update.
-    void duringNextFrame(std::function<void()> work)
+    void duringNextFrame(const std::function<void()>& work)
     {
         static int key;
         scheduler().scheduleUpdate(&key, 0, false, [work](float) { work(); });

@@ -12,6 +12,7 @@ bool sameValue(const T& left, const T& right)
 {
     using namespace GmClProto::runtime;
     if constexpr (std::is_same_v<T, float>) {
+        // Bit for bit, so that a NaN equals itself. NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         return std::memcmp(&left, &right, sizeof(float)) == 0;
     } else if constexpr (isRecord<T>) {
         bool same = true;

@@ -70,9 +70,9 @@ void JQVColor::loadColor()
     }
     // An instance replaced before the file arrives is not called back.
     std::weak_ptr<JQVColor> self = s_pInstance;
-    ResourceManager::load<Json11Resource>(kColorFilePath, [self](std::shared_ptr<Resource> resource) {
+    ResourceManager::load<Json11Resource>(kColorFilePath, [self](const std::shared_ptr<Resource>& resource) {
         if (const std::shared_ptr<JQVColor> colors = self.lock()) {
-            colors->onLoadCompleteResource(std::move(resource));
+            colors->onLoadCompleteResource(resource);
         }
     });
 }
@@ -102,7 +102,7 @@ engine::Color3B JQVColor::getColor(const std::string& name)
     return found->second;
 }
 
-void JQVColor::onLoadCompleteResource(std::shared_ptr<Resource> resource)
+void JQVColor::onLoadCompleteResource(const std::shared_ptr<Resource>& resource)
 {
     m_colors.clear();
     const std::shared_ptr<Json11Resource> file = resourceCast<Json11Resource>(resource);

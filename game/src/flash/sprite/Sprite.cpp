@@ -125,8 +125,8 @@ bool Sprite::isBssFileExistence(const std::string& path)
     return !createBSSFilePath(path).empty();
 }
 
-void Sprite::createFromSpriteSheetResource(
-    std::shared_ptr<Resource> sheet, std::string path, engine::Ref* target, LoadCallback callback)
+void Sprite::createFromSpriteSheetResource(const std::shared_ptr<Resource>& sheet, const std::string& path,
+                                           engine::Ref* target, LoadCallback callback)
 {
     const auto spriteSheet = std::dynamic_pointer_cast<SpriteSheetResource>(sheet);
     if (!spriteSheet) {
@@ -234,6 +234,8 @@ bool Sprite::initWithResource(std::shared_ptr<TextureResource> resource)
     return initWithResource(std::move(resource), rect);
 }
 
+// The signature is virtual: overrides take the resource as it is passed here.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 bool Sprite::initWithResource(std::shared_ptr<TextureResource> resource, const engine::Rect& rect)
 {
     if (!showTexture(resource, &rect)) {
@@ -242,6 +244,7 @@ bool Sprite::initWithResource(std::shared_ptr<TextureResource> resource, const e
     m_path = resource->getName();
     return true;
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target, LoadCallback callback)
 {
@@ -256,7 +259,8 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, eng
         m_callback = callback;
         m_useRect = false;
         requested = ResourceManager::load<SpriteSheetResource>(
-            sheetPath, [self](std::shared_ptr<Resource> resource) { self->onLoadImageFromBSS(std::move(resource)); });
+            sheetPath,
+            [self](const std::shared_ptr<Resource>& resource) { self->onLoadImageFromBSS(resource); });
     } else if (ResourceManager::isExist<TextureResource>(normalised)) {
         init();
         m_useRect = rect != nullptr;
@@ -266,7 +270,7 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, eng
         m_target = target;
         m_callback = callback;
         requested = ResourceManager::load<TextureResource>(
-            normalised, [self](std::shared_ptr<Resource> resource) { self->onLoadImage(std::move(resource)); });
+            normalised, [self](const std::shared_ptr<Resource>& resource) { self->onLoadImage(resource); });
     }
     if (requested) {
         m_path = normalised;
@@ -274,7 +278,7 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, eng
     return requested;
 }
 
-void Sprite::onLoadImage(std::shared_ptr<Resource> resource)
+void Sprite::onLoadImage(const std::shared_ptr<Resource>& resource)
 {
     if (resource && resource->getName() != m_path) {
         return;
@@ -285,7 +289,7 @@ void Sprite::onLoadImage(std::shared_ptr<Resource> resource)
     finishRequest(shown ? resource : nullptr);
 }
 
-void Sprite::onLoadImageFromBSS(std::shared_ptr<Resource> resource)
+void Sprite::onLoadImageFromBSS(const std::shared_ptr<Resource>& resource)
 {
     if (!resource) {
         finishRequest(nullptr);
@@ -303,7 +307,8 @@ void Sprite::onLoadImageFromBSS(std::shared_ptr<Resource> resource)
     }
     rememberSheetFrame(sheet, frame);
     const std::shared_ptr<Sprite> self = cc_make_shared(this);
-    const bool requested = sheet->loadTexture([self, resource](std::shared_ptr<Resource>) { self->finishRequest(resource); });
+    const bool requested = sheet->loadTexture(
+        [self, resource](const std::shared_ptr<Resource>&) { self->finishRequest(resource); });
     if (!requested) {
         finishRequest(nullptr);
     }

@@ -36,8 +36,8 @@ public:
     static std::string createBSSFilePath(const std::string& path);
     static bool isBssFileExistence(const std::string& path);
     // A sprite of the path's frame in the given sheet, handed out only through the callback.
-    static void createFromSpriteSheetResource(
-        std::shared_ptr<Resource> sheet, std::string path, engine::Ref* target, LoadCallback callback);
+    static void createFromSpriteSheetResource(const std::shared_ptr<Resource>& sheet, const std::string& path,
+                                              engine::Ref* target, LoadCallback callback);
 
     ~Sprite() override;
 
@@ -54,8 +54,8 @@ public:
     virtual bool initWithResource(std::shared_ptr<TextureResource> resource);
     virtual bool initWithResource(std::shared_ptr<TextureResource> resource, const engine::Rect& rect);
 
-    void onLoadImage(std::shared_ptr<Resource> resource);
-    void onLoadImageFromBSS(std::shared_ptr<Resource> resource);
+    void onLoadImage(const std::shared_ptr<Resource>& resource);
+    void onLoadImageFromBSS(const std::shared_ptr<Resource>& resource);
 
     const std::string& getPath() const { return m_path; }
     const std::shared_ptr<TextureResource>& getTextureResource() const { return m_textureResource; }

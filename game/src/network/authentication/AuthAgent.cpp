@@ -220,7 +220,8 @@ void AuthAgent::onRegisteredQueldaAccountCallback(int status, const std::string&
     raise(EventType::QueldaAccountSuccess, nullptr);
 }
 
-void AuthAgent::requestWorldIDFromAccountToken(std::function<void(bool, int)> onResult, std::function<void()> onError)
+void AuthAgent::requestWorldIDFromAccountToken(const std::function<void(bool, int)>& onResult,
+                                               const std::function<void()>& onError)
 {
     FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "get_world_number", {{"account_token", loadString(kAccountTokenKey)}},

@@ -37,8 +37,8 @@ public:
     void requestGetSessionToken(const std::string& accountToken);
     void agreeToTerms();
     void requestRegisteredQueldaAccount();
-    void requestWorldIDFromAccountToken(std::function<void(bool ok, int worldNumber)> onResult,
-                                        std::function<void()> onError);
+    void requestWorldIDFromAccountToken(const std::function<void(bool ok, int worldNumber)>& onResult,
+                                        const std::function<void()>& onError);
 
     void changeAccountTokenForRevcode(const std::string& token);
     void setAccountToken(const std::string& token) { m_accountToken = token; }

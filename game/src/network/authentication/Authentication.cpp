@@ -139,10 +139,10 @@ int GetDefaultWorldID()
     return kDefaultWorld;
 }
 
-void RequestWorldID(std::function<void(bool, int)> onResult, std::function<void()> onError)
+void RequestWorldID(const std::function<void(bool, int)>& onResult, const std::function<void()>& onError)
 {
     if (AuthAgent* current = agent()) {
-        current->requestWorldIDFromAccountToken(std::move(onResult), std::move(onError));
+        current->requestWorldIDFromAccountToken(onResult, onError);
     }
 }
 
@@ -199,30 +199,33 @@ revcode::RevCode GetSavedRevCode()
     return s_handOverAgent ? s_handOverAgent->getSavedRevCode() : revcode::RevCode();
 }
 
-bool RequestGenerateRevCode(std::function<void(revcode::RequestResult, const revcode::RevCode&)> callback)
+bool RequestGenerateRevCode(
+    const std::function<void(revcode::RequestResult, const revcode::RevCode&)>& callback)
 {
     revcode::HandOverAgent* current = handOverAgent();
     return current &&
-           current->requestGenerateRevCode(GetSavedAccountToken(), GetSavedDeviceToken(), std::move(callback));
+           current->requestGenerateRevCode(GetSavedAccountToken(), GetSavedDeviceToken(), callback);
 }
 
 bool RequestUseRevCode(const revcode::RevCode& code,
-                       std::function<void(revcode::RequestResult, const revcode::RevCode&)> callback)
+                       const std::function<void(revcode::RequestResult, const revcode::RevCode&)>& callback)
 {
     revcode::HandOverAgent* current = handOverAgent();
     if (!current) {
         return false;
     }
     std::shared_ptr<AuthAgent> kept = s_agent;
-    return current->requestUseRevCode(GetSavedDeviceToken(), code, std::move(callback),
-                                      [kept](const std::string& token) { kept->changeAccountTokenForRevcode(token); });
+    return current->requestUseRevCode(
+        GetSavedDeviceToken(), code, callback,
+        [kept](const std::string& token) { kept->changeAccountTokenForRevcode(token); });
 }
 
-bool RequestExistenceCheck(const revcode::RevCode& code,
-                           std::function<void(revcode::RequestResult, const revcode::ExistenceInfo&)> callback)
+bool RequestExistenceCheck(
+    const revcode::RevCode& code,
+    const std::function<void(revcode::RequestResult, const revcode::ExistenceInfo&)>& callback)
 {
     revcode::HandOverAgent* current = handOverAgent();
-    return current && current->requestExistenceCheck(GetSavedDeviceToken(), code, std::move(callback));
+    return current && current->requestExistenceCheck(GetSavedDeviceToken(), code, callback);
 }
 
 } // namespace jqv::authentication

@@ -43,7 +43,8 @@ int GetSavedWorldID();
 void SaveWorldID(int id);
 void ResetWorldID();
 int GetDefaultWorldID();
-void RequestWorldID(std::function<void(bool ok, int worldNumber)> onResult, std::function<void()> onError);
+void RequestWorldID(const std::function<void(bool ok, int worldNumber)>& onResult,
+                    const std::function<void()>& onError);
 
 void LogOut();
 // Only reason -100 acts: a notice, then the log-out.
@@ -55,10 +56,12 @@ void RemoveEventListener(EventType type, const void* target);
 
 void ResetRevCode();
 revcode::RevCode GetSavedRevCode();
-bool RequestGenerateRevCode(std::function<void(revcode::RequestResult, const revcode::RevCode&)> callback);
+bool RequestGenerateRevCode(
+    const std::function<void(revcode::RequestResult, const revcode::RevCode&)>& callback);
 bool RequestUseRevCode(const revcode::RevCode& code,
-                       std::function<void(revcode::RequestResult, const revcode::RevCode&)> callback);
-bool RequestExistenceCheck(const revcode::RevCode& code,
-                           std::function<void(revcode::RequestResult, const revcode::ExistenceInfo&)> callback);
+                       const std::function<void(revcode::RequestResult, const revcode::RevCode&)>& callback);
+bool RequestExistenceCheck(
+    const revcode::RevCode& code,
+    const std::function<void(revcode::RequestResult, const revcode::ExistenceInfo&)>& callback);
 
 } // namespace jqv::authentication

@@ -475,7 +475,7 @@ std::string HostEntry::ServerInfo::toString() const
     }
     text += "\tapiServers :\n";
     for (const auto& [key, url] : apiServers) {
-        text += "\t\t" + key + " : " + url + "\n";
+        text.append("\t\t").append(key).append(" : ").append(url).append("\n");
     }
     text += "\tpatchServerURL : " + patchServerURL + "\n";
     text += std::string("\tauthentication : ") + boolText(authentication) + "\n";

@@ -89,6 +89,7 @@ void ServiceHost::terminate()
 std::vector<std::pair<ServiceHost::HostInfo, bool>> ServiceHost::getHosts()
 {
     std::vector<std::pair<HostInfo, bool>> hosts;
+    hosts.reserve(s_hosts.size());
     for (const HostInfo& host : s_hosts) {
         hosts.emplace_back(host, !host.name.empty() && !host.url.empty());
     }

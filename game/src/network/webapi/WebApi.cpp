@@ -97,10 +97,10 @@ bool Call(ApiType api, RequestType type, const std::string& path, const std::vec
         refuse(request, base);
         return true;
     }
-    return sendRequest(std::move(request));
+    return sendRequest(request);
 }
 
-bool sendRequest(std::shared_ptr<RequestData> request)
+bool sendRequest(const std::shared_ptr<RequestData>& request)
 {
     engine::net::HttpRequest* httpRequest = engine::net::HttpRequest::create();
     if (request->type == RequestType::POST) {

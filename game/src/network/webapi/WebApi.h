@@ -41,6 +41,6 @@ std::string UrlDecode(const std::string& text);
 std::string ParamertersToString(const std::vector<Parameter>& params);
 
 // Hands one try of the request to the engine's HTTP client.
-bool sendRequest(std::shared_ptr<RequestData> request);
+bool sendRequest(const std::shared_ptr<RequestData>& request);
 
 } // namespace jqv::webapi

@@ -56,6 +56,8 @@ void ImageBuilder::setImageData(const void* data, bool flipped, int level, int l
         debug::logAssertFailure(kBuilderAssertion);
         return;
     }
+    // Faces and layers are small counts; their index fits an int.
+    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast)
     const std::size_t imageIndex = static_cast<std::size_t>(face + layer * m_faceCount);
     copyImage(static_cast<const unsigned char*>(data), flipped, level,
         imageIndex * m_imageSizes[static_cast<std::size_t>(level)]);

@@ -280,7 +280,7 @@ bool PatchScheduler::checkFreeSpace(const FileList& remote, const FileList& loca
 
 bool PatchScheduler::applyDeferralRules(const FileList& remote, FileList& local, const FileList& changed)
 {
-    const FileList verification = remote;
+    const FileList& verification = remote;
     std::vector<std::string> delayLines;
     std::vector<std::string> preLines;
     if (!fetchRuleLines(kDelayRulePath, verification, delayLines)

@@ -48,7 +48,7 @@ void Patcher::setup(std::function<void()> onJitDownloadFailed)
     s_jitDownloadFailedBehavior = std::move(onJitDownloadFailed);
 }
 
-bool Patcher::start(bool partial, FinishedCallback onFinished, Parameters parameters)
+bool Patcher::start(bool partial, const FinishedCallback& onFinished, Parameters parameters)
 {
     if (!s_pPatchScheduler) {
         return false;
@@ -57,14 +57,14 @@ bool Patcher::start(bool partial, FinishedCallback onFinished, Parameters parame
     // A run stopped now still reports its end, which belongs to neither its callback nor the new one.
     s_completionConnection.disconnect();
     s_pPatchScheduler->stopRunning();
-    connectCompletion(std::move(onFinished), parameters);
+    connectCompletion(onFinished, parameters);
     if (s_environment.setDeviceSleepable) {
         s_environment.setDeviceSleepable(false);
     }
     return s_pPatchScheduler->start(partial);
 }
 
-void Patcher::connectCompletion(FinishedCallback onFinished, const Parameters& parameters)
+void Patcher::connectCompletion(const FinishedCallback& onFinished, const Parameters& parameters)
 {
     const std::string root = s_pPatchScheduler->getRoot();
     const std::string url = s_pPatchScheduler->getUrl();

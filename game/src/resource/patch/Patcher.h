@@ -30,7 +30,7 @@ public:
     static bool initialize(const std::string& root, const std::string& url);
     static void setup(std::function<void()> onJitDownloadFailed);
     // The callback runs on the patch thread once, with the state this run ends in.
-    static bool start(bool partial, FinishedCallback onFinished, Parameters parameters);
+    static bool start(bool partial, const FinishedCallback& onFinished, Parameters parameters);
     static void stop();
     static void terminate();
     static void update() {}
@@ -55,7 +55,7 @@ public:
 
 private:
     static void setCache(std::shared_ptr<PatchCache> cache);
-    static void connectCompletion(FinishedCallback onFinished, const Parameters& parameters);
+    static void connectCompletion(const FinishedCallback& onFinished, const Parameters& parameters);
 
     static std::unique_ptr<PatchScheduler> s_pPatchScheduler;
     static std::shared_ptr<PatchCache> s_patchCache;

@@ -24,16 +24,16 @@ void SpriteSheetResource::TextureLoadHandler::cancel()
     m_callbacks.clear();
 }
 
-void SpriteSheetResource::TextureLoadHandler::onLoadTexture(std::shared_ptr<Resource> resource)
+void SpriteSheetResource::TextureLoadHandler::onLoadTexture(const std::shared_ptr<Resource>& resource)
 {
     if (!m_pSheet) {
         return;
     }
     m_pSheet->applyTexture(resource);
-    executeCallback(std::move(resource));
+    executeCallback(resource);
 }
 
-void SpriteSheetResource::TextureLoadHandler::executeCallback(std::shared_ptr<Resource> resource)
+void SpriteSheetResource::TextureLoadHandler::executeCallback(const std::shared_ptr<Resource>& resource)
 {
     const std::vector<Callback> callbacks = std::move(m_callbacks);
     m_callbacks.clear();
@@ -79,7 +79,8 @@ bool SpriteSheetResource::loadTexture(Callback callback)
     m_textureLoadHandler->addCallback(std::move(callback));
     const std::shared_ptr<TextureLoadHandler> handler = cc_make_shared(m_textureLoadHandler.get());
     return ResourceManager::load<TextureResource>(
-        m_texturePath, [handler](std::shared_ptr<Resource> resource) { handler->onLoadTexture(std::move(resource)); });
+        m_texturePath,
+        [handler](const std::shared_ptr<Resource>& resource) { handler->onLoadTexture(resource); });
 }
 
 void SpriteSheetResource::loadTextureBlockWait()

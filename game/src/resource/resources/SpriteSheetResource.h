@@ -28,9 +28,9 @@ public:
 
         void addCallback(Callback callback);
         void cancel();
-        void onLoadTexture(std::shared_ptr<Resource> resource);
+        void onLoadTexture(const std::shared_ptr<Resource>& resource);
         // Callbacks added while these run wait for the next completion.
-        void executeCallback(std::shared_ptr<Resource> resource);
+        void executeCallback(const std::shared_ptr<Resource>& resource);
 
     private:
         explicit TextureLoadHandler(SpriteSheetResource* sheet) : m_pSheet(sheet) {}

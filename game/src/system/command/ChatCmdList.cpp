@@ -4,20 +4,20 @@
 
 namespace jqv {
 
-std::vector<std::string> ChatCmdList::m_aryChatCmd;
+std::vector<std::string> ChatCmdList::s_aryChatCmd;
 
 void ChatCmdList::set(const GmClProto::t_arrChatCommand& commands)
 {
-    m_aryChatCmd.clear();
-    m_aryChatCmd.reserve(commands.get().size());
+    s_aryChatCmd.clear();
+    s_aryChatCmd.reserve(commands.get().size());
     for (const GmClProto::t_ChatCommand& command : commands.get()) {
-        m_aryChatCmd.emplace_back(command.strCommand.begin(), command.strCommand.end());
+        s_aryChatCmd.emplace_back(command.strCommand.begin(), command.strCommand.end());
     }
 }
 
 const std::vector<std::string>& ChatCmdList::get()
 {
-    return m_aryChatCmd;
+    return s_aryChatCmd;
 }
 
 } // namespace jqv

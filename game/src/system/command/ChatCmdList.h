@@ -19,7 +19,7 @@ public:
     static const std::vector<std::string>& get();
 
 private:
-    static std::vector<std::string> m_aryChatCmd;
+    static std::vector<std::string> s_aryChatCmd;
 };
 
 } // namespace jqv

@@ -88,11 +88,15 @@ bool matchTableAndKey(const std::string& content, std::string& table, std::strin
     std::size_t i = 0;
     const std::size_t n = content.size();
     const auto skipSpaces = [&] {
-        while (i < n && isSpace(content[i])) ++i;
+        while (i < n && isSpace(content[i])) {
+            ++i;
+        }
     };
     skipSpaces();
     const std::size_t tableStart = i;
-    while (i < n && !isSpace(content[i]) && content[i] != ':') ++i;
+    while (i < n && !isSpace(content[i]) && content[i] != ':') {
+        ++i;
+    }
     if (i == tableStart) {
         return false;
     }
@@ -104,7 +108,9 @@ bool matchTableAndKey(const std::string& content, std::string& table, std::strin
     i += 2;
     skipSpaces();
     const std::size_t keyStart = i;
-    while (i < n && !isSpace(content[i])) ++i;
+    while (i < n && !isSpace(content[i])) {
+        ++i;
+    }
     if (i == keyStart) {
         return false;
     }

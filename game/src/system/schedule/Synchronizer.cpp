@@ -8,29 +8,29 @@
 
 namespace jqv::schedule {
 
-std::vector<Synchronizer::Call> Synchronizer::m_delayCalls;
-std::mutex Synchronizer::m_delayCallLock;
-std::shared_ptr<Injector> Synchronizer::m_delayUpdateInjector;
+std::vector<Synchronizer::Call> Synchronizer::s_delayCalls;
+std::mutex Synchronizer::s_delayCallLock;
+std::shared_ptr<Injector> Synchronizer::s_delayUpdateInjector;
 
 void Synchronizer::initialize()
 {
-    if (m_delayUpdateInjector) {
+    if (s_delayUpdateInjector) {
         terminate();
     }
-    m_delayUpdateInjector = Injector::create([](float) { drain(); });
-    engine::Director::getInstance().getScheduler().scheduleUpdate(m_delayUpdateInjector.get(), kUpdatePriority, false);
+    s_delayUpdateInjector = Injector::create([](float) { drain(); });
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_delayUpdateInjector.get(), kUpdatePriority, false);
 }
 
 void Synchronizer::terminate()
 {
-    if (!m_delayUpdateInjector) {
+    if (!s_delayUpdateInjector) {
         return;
     }
     if (engine::Director::hasInstance()) {
-        engine::Director::getInstance().getScheduler().unscheduleUpdate(m_delayUpdateInjector.get());
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_delayUpdateInjector.get());
     }
-    m_delayUpdateInjector->update(0.0f);
-    m_delayUpdateInjector.reset();
+    s_delayUpdateInjector->update(0.0f);
+    s_delayUpdateInjector.reset();
 }
 
 void Synchronizer::call(Call function)
@@ -39,16 +39,16 @@ void Synchronizer::call(Call function)
         debug::logAssertFailure("Synchronizer::call with an empty function.");
         return;
     }
-    std::lock_guard<std::mutex> lock(m_delayCallLock);
-    m_delayCalls.push_back(std::move(function));
+    std::lock_guard<std::mutex> lock(s_delayCallLock);
+    s_delayCalls.push_back(std::move(function));
 }
 
 void Synchronizer::drain()
 {
     std::vector<Call> taken;
     {
-        std::lock_guard<std::mutex> lock(m_delayCallLock);
-        taken.swap(m_delayCalls);
+        std::lock_guard<std::mutex> lock(s_delayCallLock);
+        taken.swap(s_delayCalls);
     }
     for (const Call& function : taken) {
         function();

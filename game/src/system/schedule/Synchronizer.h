@@ -29,10 +29,10 @@ private:
     // Calls posted while the taken ones run wait for the next frame.
     static void drain();
 
-    static std::vector<Call> m_delayCalls;
-    // Guards m_delayCalls, posted from any thread.
-    static std::mutex m_delayCallLock;
-    static std::shared_ptr<Injector> m_delayUpdateInjector;
+    static std::vector<Call> s_delayCalls;
+    // Guards s_delayCalls, posted from any thread.
+    static std::mutex s_delayCallLock;
+    static std::shared_ptr<Injector> s_delayUpdateInjector;
 };
 
 } // namespace jqv::schedule

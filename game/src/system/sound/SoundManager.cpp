@@ -8,104 +8,104 @@
 
 namespace jqv {
 
-engine::audio::AudioEngine* SoundManager::m_pAudioEngine = nullptr;
-engine::RefPtr<SoundFadeUpdater> SoundManager::m_pFadeUpdater;
-MultiID SoundManager::m_currentPlayingBgmMID;
-float SoundManager::m_masterMusicVolume = 1.0f;
-engine::RefPtr<SoundEffectRequester> SoundManager::s_SoundEffectRequester;
+engine::audio::AudioEngine* SoundManager::s_pAudioEngine = nullptr;
+engine::RefPtr<SoundFadeUpdater> SoundManager::s_pFadeUpdater;
+MultiID SoundManager::s_currentPlayingBgmMID;
+float SoundManager::s_masterMusicVolume = 1.0f;
+engine::RefPtr<SoundEffectRequester> SoundManager::s_pSoundEffectRequester;
 
 void SoundManager::initialize()
 {
     releaseUpdaters();
-    m_pAudioEngine = engine::audio::AudioEngine::getInstance();
-    m_pFadeUpdater = SoundFadeUpdater::create(m_pAudioEngine);
-    m_pFadeUpdater->setMaxVolume(m_masterMusicVolume);
-    s_SoundEffectRequester = SoundEffectRequester::create(m_pAudioEngine);
-    s_SoundEffectRequester->schedule();
+    s_pAudioEngine = engine::audio::AudioEngine::getInstance();
+    s_pFadeUpdater = SoundFadeUpdater::create(s_pAudioEngine);
+    s_pFadeUpdater->setMaxVolume(s_masterMusicVolume);
+    s_pSoundEffectRequester = SoundEffectRequester::create(s_pAudioEngine);
+    s_pSoundEffectRequester->schedule();
 }
 
 void SoundManager::terminate()
 {
     releaseUpdaters();
-    if (m_pAudioEngine) {
+    if (s_pAudioEngine) {
         engine::audio::AudioEngine::end();
-        m_pAudioEngine = nullptr;
+        s_pAudioEngine = nullptr;
     }
 }
 
 // The frame's autorelease pool may still hold them, so their updates go now.
 void SoundManager::releaseUpdaters()
 {
-    if (m_pFadeUpdater) {
-        m_pFadeUpdater->stop();
-        m_pFadeUpdater.reset();
+    if (s_pFadeUpdater) {
+        s_pFadeUpdater->stop();
+        s_pFadeUpdater.reset();
     }
-    if (s_SoundEffectRequester) {
-        s_SoundEffectRequester->unschedule();
-        s_SoundEffectRequester.reset();
+    if (s_pSoundEffectRequester) {
+        s_pSoundEffectRequester->unschedule();
+        s_pSoundEffectRequester.reset();
     }
 }
 
 void SoundManager::playMusic(const MultiID& id, bool loop)
 {
-    if (!m_pAudioEngine) {
+    if (!s_pAudioEngine) {
         return;
     }
     const std::string file = findBackgroundMusicFile(id);
     if (file.empty()) {
         return;
     }
-    m_currentPlayingBgmMID = id;
-    m_pFadeUpdater->stop();
-    m_pFadeUpdater->cancelNextMusic();
-    m_pAudioEngine->setMusicVolume(m_pFadeUpdater->getMaxVolume());
-    m_pAudioEngine->playMusic(file, loop);
+    s_currentPlayingBgmMID = id;
+    s_pFadeUpdater->stop();
+    s_pFadeUpdater->cancelNextMusic();
+    s_pAudioEngine->setMusicVolume(s_pFadeUpdater->getMaxVolume());
+    s_pAudioEngine->playMusic(file, loop);
 }
 
 void SoundManager::preloadMusic(const MultiID& id)
 {
-    if (!m_pAudioEngine) {
+    if (!s_pAudioEngine) {
         return;
     }
     const std::string file = findBackgroundMusicFile(id);
     if (!file.empty()) {
-        m_pAudioEngine->preloadMusic(file);
+        s_pAudioEngine->preloadMusic(file);
     }
 }
 
 void SoundManager::stopMusic(bool)
 {
-    if (!m_pAudioEngine) {
+    if (!s_pAudioEngine) {
         return;
     }
-    m_pAudioEngine->pauseMusic();
-    m_currentPlayingBgmMID.clear();
+    s_pAudioEngine->pauseMusic();
+    s_currentPlayingBgmMID.clear();
 }
 
 void SoundManager::pauseMusic()
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->pauseMusic();
+    if (s_pAudioEngine) {
+        s_pAudioEngine->pauseMusic();
     }
 }
 
 void SoundManager::resumeMusic()
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->resumeMusic();
+    if (s_pAudioEngine) {
+        s_pAudioEngine->resumeMusic();
     }
 }
 
 void SoundManager::rewindMusic()
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->rewindMusic();
+    if (s_pAudioEngine) {
+        s_pAudioEngine->rewindMusic();
     }
 }
 
 bool SoundManager::isPlayingMusic()
 {
-    return m_pAudioEngine && m_pAudioEngine->isMusicPlaying();
+    return s_pAudioEngine && s_pAudioEngine->isMusicPlaying();
 }
 
 void SoundManager::fadeinMusic(float seconds)
@@ -120,130 +120,130 @@ void SoundManager::fadeoutMusic(float seconds)
 
 void SoundManager::startFade(float seconds, SoundFadeUpdater::Direction direction)
 {
-    if (!m_pFadeUpdater) {
+    if (!s_pFadeUpdater) {
         return;
     }
-    m_pFadeUpdater->setDuration(seconds);
-    m_pFadeUpdater->setDirection(direction);
-    m_pFadeUpdater->start();
+    s_pFadeUpdater->setDuration(seconds);
+    s_pFadeUpdater->setDirection(direction);
+    s_pFadeUpdater->start();
 }
 
 void SoundManager::playMusicAfterFade(const MultiID& id, float seconds, bool loop)
 {
-    if (!m_pFadeUpdater) {
+    if (!s_pFadeUpdater) {
         return;
     }
-    m_currentPlayingBgmMID = id;
-    m_pFadeUpdater->setNextMusic(id, loop);
+    s_currentPlayingBgmMID = id;
+    s_pFadeUpdater->setNextMusic(id, loop);
     fadeoutMusic(seconds);
 }
 
 bool SoundManager::isFade()
 {
-    return m_pFadeUpdater && m_pFadeUpdater->isFading();
+    return s_pFadeUpdater && s_pFadeUpdater->isFading();
 }
 
 float SoundManager::getMusicVolume()
 {
-    return m_pAudioEngine ? m_pAudioEngine->getMusicVolume() : 0.0f;
+    return s_pAudioEngine ? s_pAudioEngine->getMusicVolume() : 0.0f;
 }
 
 void SoundManager::setMusicVolume(float volume)
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->setMusicVolume(volume * m_masterMusicVolume);
+    if (s_pAudioEngine) {
+        s_pAudioEngine->setMusicVolume(volume * s_masterMusicVolume);
     }
 }
 
 void SoundManager::setMasterMusicVolume(float volume)
 {
-    m_masterMusicVolume = volume;
-    if (m_pFadeUpdater) {
-        m_pFadeUpdater->setMaxVolume(volume);
+    s_masterMusicVolume = volume;
+    if (s_pFadeUpdater) {
+        s_pFadeUpdater->setMaxVolume(volume);
     }
 }
 
 float SoundManager::getSoundVolume()
 {
-    return m_pAudioEngine ? m_pAudioEngine->getEffectsVolume() : 0.0f;
+    return s_pAudioEngine ? s_pAudioEngine->getEffectsVolume() : 0.0f;
 }
 
 void SoundManager::setSoundVolume(float volume)
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->setEffectsVolume(volume);
+    if (s_pAudioEngine) {
+        s_pAudioEngine->setEffectsVolume(volume);
     }
 }
 
 unsigned SoundManager::playSound(const MultiID& id, bool)
 {
-    if (s_SoundEffectRequester) {
-        s_SoundEffectRequester->request(id);
+    if (s_pSoundEffectRequester) {
+        s_pSoundEffectRequester->request(id);
     }
     return 0;
 }
 
 void SoundManager::preloadSound(const MultiID& id)
 {
-    if (!m_pAudioEngine) {
+    if (!s_pAudioEngine) {
         return;
     }
     const std::string file = findSoundEffectFile(id);
     if (!file.empty()) {
-        m_pAudioEngine->preloadEffect(file);
+        s_pAudioEngine->preloadEffect(file);
     }
 }
 
 void SoundManager::unloadSound(const MultiID& id)
 {
-    if (!m_pAudioEngine) {
+    if (!s_pAudioEngine) {
         return;
     }
     const std::string file = findSoundEffectFile(id);
     if (!file.empty()) {
-        m_pAudioEngine->unloadEffect(file);
+        s_pAudioEngine->unloadEffect(file);
     }
 }
 
 void SoundManager::stopSound(unsigned handle)
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->stopEffect(handle);
+    if (s_pAudioEngine) {
+        s_pAudioEngine->stopEffect(handle);
     }
 }
 
 void SoundManager::stopAllSound()
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->stopAllEffects();
+    if (s_pAudioEngine) {
+        s_pAudioEngine->stopAllEffects();
     }
 }
 
 void SoundManager::pauseSound(unsigned handle)
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->pauseEffect(handle);
+    if (s_pAudioEngine) {
+        s_pAudioEngine->pauseEffect(handle);
     }
 }
 
 void SoundManager::pauseAllSound()
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->pauseAllEffects();
+    if (s_pAudioEngine) {
+        s_pAudioEngine->pauseAllEffects();
     }
 }
 
 void SoundManager::resumeSound(unsigned handle)
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->resumeEffect(handle);
+    if (s_pAudioEngine) {
+        s_pAudioEngine->resumeEffect(handle);
     }
 }
 
 void SoundManager::resumeAllSound()
 {
-    if (m_pAudioEngine) {
-        m_pAudioEngine->resumeAllEffects();
+    if (s_pAudioEngine) {
+        s_pAudioEngine->resumeAllEffects();
     }
 }
 

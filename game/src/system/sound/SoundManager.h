@@ -34,12 +34,12 @@ public:
     // The id counts as playing at once, while the old track still fades out.
     static void playMusicAfterFade(const MultiID& id, float seconds, bool loop);
     static bool isFade();
-    static MultiID getCurrentPlayingBGM() { return m_currentPlayingBgmMID; }
+    static MultiID getCurrentPlayingBGM() { return s_currentPlayingBgmMID; }
 
     static float getMusicVolume();
     // The engine's music volume becomes `volume` times the master music volume.
     static void setMusicVolume(float volume);
-    static float getMasterMusicVolume() { return m_masterMusicVolume; }
+    static float getMasterMusicVolume() { return s_masterMusicVolume; }
     // Also the volume that fades end at.
     static void setMasterMusicVolume(float volume);
     static float getSoundVolume();
@@ -63,11 +63,11 @@ private:
     static void releaseUpdaters();
     static void startFade(float seconds, SoundFadeUpdater::Direction direction);
 
-    static engine::audio::AudioEngine* m_pAudioEngine;
-    static engine::RefPtr<SoundFadeUpdater> m_pFadeUpdater;
-    static MultiID m_currentPlayingBgmMID;
-    static float m_masterMusicVolume;
-    static engine::RefPtr<SoundEffectRequester> s_SoundEffectRequester;
+    static engine::audio::AudioEngine* s_pAudioEngine;
+    static engine::RefPtr<SoundFadeUpdater> s_pFadeUpdater;
+    static MultiID s_currentPlayingBgmMID;
+    static float s_masterMusicVolume;
+    static engine::RefPtr<SoundEffectRequester> s_pSoundEffectRequester;
 };
 
 } // namespace jqv

@@ -9,50 +9,50 @@
 
 namespace jqv {
 
-GameTimer::GameTimerImpl* GameTimer::m_pImpl = nullptr;
+GameTimer::GameTimerImpl* GameTimer::s_pImpl = nullptr;
 
 void GameTimer::initialize()
 {
     terminate();
-    m_pImpl = new GameTimerImpl();
+    s_pImpl = new GameTimerImpl();
     // The lowest priority there is: the clock moves before every other per-frame callback.
-    engine::Director::getInstance().getScheduler().scheduleUpdate(m_pImpl, engine::Scheduler::kSystemPriority, false);
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl, engine::Scheduler::kSystemPriority, false);
 }
 
 void GameTimer::terminate()
 {
-    if (!m_pImpl) {
+    if (!s_pImpl) {
         return;
     }
     if (engine::Director::hasInstance()) {
-        engine::Director::getInstance().getScheduler().unscheduleUpdate(m_pImpl);
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_pImpl);
     }
-    m_pImpl->release();
-    m_pImpl = nullptr;
+    s_pImpl->release();
+    s_pImpl = nullptr;
 }
 
 void GameTimer::sync(int seconds, int milliseconds)
 {
-    if (!m_pImpl) {
+    if (!s_pImpl) {
         debug::logAssertFailure("GameTimer::sync before GameTimer::initialize.");
         return;
     }
-    m_pImpl->sync(static_cast<std::int64_t>(seconds) * 1000 + milliseconds);
+    s_pImpl->sync(static_cast<std::int64_t>(seconds) * 1000 + milliseconds);
 }
 
 bool GameTimer::hasSyncAtLeastOnce()
 {
-    return m_pImpl && m_pImpl->getLastServerTime() != 0;
+    return s_pImpl && s_pImpl->getLastServerTime() != 0;
 }
 
 std::int64_t GameTimer::getFirstSyncTime()
 {
-    return m_pImpl ? m_pImpl->getFirstSyncTime() : 0;
+    return s_pImpl ? s_pImpl->getFirstSyncTime() : 0;
 }
 
 std::int64_t GameTimer::getTime()
 {
-    return m_pImpl ? m_pImpl->getTime() : getLocalTime();
+    return s_pImpl ? s_pImpl->getTime() : getLocalTime();
 }
 
 std::uint64_t GameTimer::getImmediateTime()

@@ -31,7 +31,7 @@ public:
     static std::int64_t getLocalTime();
 
 private:
-    static GameTimerImpl* m_pImpl;
+    static GameTimerImpl* s_pImpl;
 };
 
 } // namespace jqv

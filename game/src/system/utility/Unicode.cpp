@@ -9,12 +9,24 @@ namespace {
 // The byte count a lead byte announces, or 0 when it cannot start a character.
 std::size_t characterLength(unsigned char lead)
 {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    if ((lead & 0xFC) == 0xF8) return 5;
-    if ((lead & 0xFE) == 0xFC) return 6;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    if ((lead & 0xFC) == 0xF8) {
+        return 5;
+    }
+    if ((lead & 0xFE) == 0xFC) {
+        return 6;
+    }
     return 0;
 }
 

@@ -19,7 +19,7 @@ std::shared_ptr<HandOverAgent> HandOverAgent::create()
 }
 
 bool HandOverAgent::requestGenerateRevCode(const std::string& accountToken, const std::string& deviceToken,
-                                           CodeCallback callback)
+                                           const CodeCallback& callback)
 {
     return FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::RevCode, RequestType::POST, "g", {{"a", accountToken}, {"d", deviceToken}, {"f", kCodeForm}},
@@ -38,7 +38,7 @@ bool HandOverAgent::requestGenerateRevCode(const std::string& accountToken, cons
 }
 
 bool HandOverAgent::requestExistenceCheck(const std::string& deviceToken, const RevCode& code,
-                                          ExistenceCallback callback)
+                                          const ExistenceCallback& callback)
 {
     return FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::RevCode, RequestType::POST, "c", {{"r", code}, {"d", deviceToken}, {"f", kCodeForm}},
@@ -54,8 +54,9 @@ bool HandOverAgent::requestExistenceCheck(const std::string& deviceToken, const 
         });
 }
 
-bool HandOverAgent::requestUseRevCode(const std::string& deviceToken, const RevCode& code, CodeCallback callback,
-                                      std::function<void(const std::string&)> onAccountToken)
+bool HandOverAgent::requestUseRevCode(const std::string& deviceToken, const RevCode& code,
+                                      const CodeCallback& callback,
+                                      const std::function<void(const std::string&)>& onAccountToken)
 {
     return FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::RevCode, RequestType::POST, "u",

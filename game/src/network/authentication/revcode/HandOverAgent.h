@@ -20,11 +20,12 @@ public:
     static std::shared_ptr<HandOverAgent> create();
 
     bool requestGenerateRevCode(const std::string& accountToken, const std::string& deviceToken,
-                                CodeCallback callback);
-    bool requestExistenceCheck(const std::string& deviceToken, const RevCode& code, ExistenceCallback callback);
+                                const CodeCallback& callback);
+    bool requestExistenceCheck(const std::string& deviceToken, const RevCode& code,
+                               const ExistenceCallback& callback);
     // An answer without a token is a parse error: the account token must never become empty.
-    bool requestUseRevCode(const std::string& deviceToken, const RevCode& code, CodeCallback callback,
-                           std::function<void(const std::string& accountToken)> onAccountToken);
+    bool requestUseRevCode(const std::string& deviceToken, const RevCode& code, const CodeCallback& callback,
+                           const std::function<void(const std::string& accountToken)>& onAccountToken);
 
     RevCode getSavedRevCode() const { return LoadRevCode(); }
     void resetRevCode() { SaveRevCode(RevCode()); }

@@ -92,12 +92,12 @@ void SaveRevCode(const RevCode& code)
 
 RevCode LoadRevCode()
 {
-    const RevCode saved = loadString(kRevCodeKey);
+    RevCode saved = loadString(kRevCodeKey);
     if (!saved.empty()) {
         return saved;
     }
     LoginServices& services = FeaturePorts::get<LoginServices>();
-    const RevCode kept = services.getKeychainValue(kRevCodeKey);
+    RevCode kept = services.getKeychainValue(kRevCodeKey);
     if (kept.empty()) {
         return RevCode();
     }

@@ -39,8 +39,8 @@ void TransitionEffectBattleIn::initializeTransitionResource()
 {
     ResourceLoadDelegate* delegate = ResourceLoadDelegate::create();
     delegate->retain();
-    const bool requested =
-        requestTexture([delegate](std::shared_ptr<Resource> resource) { delegate->onLoadResource(resource); });
+    const bool requested = requestTexture(
+        [delegate](const std::shared_ptr<Resource>& resource) { delegate->onLoadResource(resource); });
     if (!requested) {
         delegate->release();
     }
@@ -84,8 +84,9 @@ bool TransitionEffectBattleIn::init()
 void TransitionEffectBattleIn::requestEdgeTexture()
 {
     engine::RefPtr<TransitionEffectBattleIn> self(this);
-    const bool requested = requestTexture(
-        [self](std::shared_ptr<Resource> resource) { self->onLoadComplete(resourceCast<TextureResource>(resource)); });
+    const bool requested = requestTexture([self](const std::shared_ptr<Resource>& resource) {
+        self->onLoadComplete(resourceCast<TextureResource>(resource));
+    });
     if (!requested) {
         m_textureMissing = true;
     }

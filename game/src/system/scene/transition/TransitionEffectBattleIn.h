@@ -57,7 +57,7 @@ private:
     friend class ResourceLoadDelegate;
 
     TransitionEffectBattleIn() = default;
-    bool init();
+    bool init() override;
     void requestEdgeTexture();
     void start(WipeType type);
     bool canMove() const;
