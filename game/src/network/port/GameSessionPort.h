@@ -8,17 +8,19 @@ namespace jqv {
 // over GameInformation; until then no session exists: none is started and there is nothing to end.
 class GameSessionPort {
 public:
+    static constexpr const char* kName = "GameSessionPort";
+
     virtual ~GameSessionPort() = default;
 
     virtual bool isStartedGame() const
     {
-        FeaturePorts::logNotWired("GameSessionPort::isStartedGame");
+        FeaturePorts::logNotWired(kName, __func__);
         return false;
     }
     // Counts a relogin, so the next game entry applies it.
-    virtual void countRelogin() { FeaturePorts::logNotWired("GameSessionPort::countRelogin"); }
+    virtual void countRelogin() { FeaturePorts::logNotWired(kName, __func__); }
     // Closes the network, ends the session and returns to the host selector.
-    virtual void endGame() { FeaturePorts::logNotWired("GameSessionPort::endGame"); }
+    virtual void endGame() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv
