@@ -46,10 +46,20 @@ function(vardel_rapidjson_sources)
     endif()
 endfunction()
 
-# GCC 12 with the sanitizers reports -Wmaybe-uninitialized deep inside Boost.Signals2 and std::regex, where
-# nothing is uninitialised; the files where it arises go without that one warning.
+# GCC 12 with the sanitizers reports -Wmaybe-uninitialized deep inside Boost.Signals2, std::regex and
+# std::variant, where nothing is uninitialised; the files where it arises go without that one warning.
 function(vardel_gcc_maybe_uninitialized_sources)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND VARDEL_SANITIZERS)
         set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-maybe-uninitialized)
+    endif()
+endfunction()
+
+# GCC with ThreadSanitizer warns that it cannot see the atomic_thread_fence in Boost.Asio's handler
+# completion (-Wtsan); the targets that run Asio go without that one warning.
+function(vardel_gcc_asio_tsan_targets)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "thread" IN_LIST VARDEL_SANITIZERS)
+        foreach(target ${ARGN})
+            target_compile_options(${target} PRIVATE -Wno-tsan)
+        endforeach()
     endif()
 endfunction()

@@ -74,7 +74,7 @@ void expectDefaultRange(const char* type, T minimum, T maximum)
 
 TEST(PropertyTest, DefaultRangesFollowTheTypeTable)
 {
-    expectDefaultRange<char>("s8", 0, 255);
+    expectDefaultRange<char>("s8", 0, static_cast<char>(255));
     expectDefaultRange<unsigned char>("u8", 0, 255);
     expectDefaultRange<short>("s16", -32768, 32767);
     expectDefaultRange<unsigned short>("u16", 0, 65535);
