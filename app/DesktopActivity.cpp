@@ -25,7 +25,9 @@ const engine::Size kFrameSize(720, 1280);
 
 } // namespace
 
-DesktopActivity::DesktopActivity(ProgramOptions options) : m_options(std::move(options)) {}
+DesktopActivity::DesktopActivity(ProgramOptions options) : m_options(std::move(options))
+{
+}
 
 DesktopActivity::~DesktopActivity()
 {

@@ -34,12 +34,12 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
         jqv::log::push(jqv::log::Network, jqv::log::Error, "The host entry must be an http or https URL.");
         return false;
     }
-    const std::string document =
-        std::string(R"({"service":[{"name":")") + kHostName + R"(","url":)" + jsonString(hostEntryUrl) + "}]}";
+    const std::string document = std::string(R"({"service":[{"name":")") + kHostName + R"(","url":)" +
+                                 jsonString(hostEntryUrl) + "}]}";
     tavol::JSON::Value parsed;
     tavol::string error;
-    if (!tavol::JSON::parse(parsed, tavol::string(document.c_str()), error) || !jqv::ServiceHost::initialize(parsed) ||
-        !jqv::ServiceHost::switchHost(kHostName)) {
+    if (!tavol::JSON::parse(parsed, tavol::string(document.c_str()), error) ||
+        !jqv::ServiceHost::initialize(parsed) || !jqv::ServiceHost::switchHost(kHostName)) {
         return false;
     }
     if (!jqv::authentication::IsValidWorldID()) {

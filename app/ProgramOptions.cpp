@@ -38,7 +38,8 @@ const char* ProgramOptions::usage()
            "  --help               show this text\n";
 }
 
-bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOptions& options, std::string& error)
+bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOptions& options,
+                           std::string& error)
 {
     options.dataDirectory = defaultDirectory("data");
     options.temporaryDirectory = defaultDirectory("tmp");

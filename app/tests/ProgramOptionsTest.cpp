@@ -13,10 +13,11 @@ TEST(ProgramOptions, ReadsEveryOption)
 {
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::parse({"--frames", "10", "--uri", "vardel://open?a=1", "--background-at", "3",
-                                          "--foreground-at", "6", "--trim-memory-at", "4", "--assets", "a", "--data",
-                                          "d", "--tmp", "t", "--fast", "--host-entry", "http://127.0.0.1:1/h"},
-        options, error));
+    ASSERT_TRUE(
+        ProgramOptions::parse({"--frames", "10", "--uri", "vardel://open?a=1", "--background-at", "3",
+                               "--foreground-at", "6", "--trim-memory-at", "4", "--assets", "a", "--data",
+                               "d", "--tmp", "t", "--fast", "--host-entry", "http://127.0.0.1:1/h"},
+                              options, error));
 
     EXPECT_EQ(options.frames, 10u);
     EXPECT_EQ(options.launchUri, "vardel://open?a=1");
@@ -45,12 +46,8 @@ TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
 TEST(ProgramOptions, RefusesWhatItCannotUse)
 {
     const std::vector<std::vector<std::string>> bad{
-        {"--frames"},
-        {"--frames", "-1"},
-        {"--frames", "ten"},
-        {"--background-at", "2x"},
-        {"--colour", "red"},
-        {"stray"},
+        {"--frames"},        {"--frames", "-1"}, {"--frames", "ten"}, {"--background-at", "2x"},
+        {"--colour", "red"}, {"stray"},
     };
     for (const auto& arguments : bad) {
         ProgramOptions options;

@@ -23,8 +23,8 @@ std::string itemTableEntry(int id)
                   "\"rate\": %d.%02d, \"stack\": %d, \"tradable\": %s, \"tags\": [\"weapon\", \"rank%d\"], "
                   "\"status\": {\"attack\": %d, \"defense\": %d, \"hitRate\": %d.5}, "
                   "\"description\": \"A sturdy item, \\\"number\\\" %d.\\nUse it well.\"}",
-                  id, id, id, (id * 37) % 100000, id % 10, id % 100, 1 + id % 99, id % 2 == 0 ? "true" : "false",
-                  id % 7, id % 300, id % 150, id % 50, id);
+                  id, id, id, (id * 37) % 100000, id % 10, id % 100, 1 + id % 99,
+                  id % 2 == 0 ? "true" : "false", id % 7, id % 300, id % 150, id % 50, id);
     return entry;
 }
 

@@ -43,8 +43,9 @@ tavol::SmartPtr<tavol::Config> makeConfig()
 {
     tavol::SmartPtr<tavol::Config> config = new tavol::Config();
     const auto add = [&](const char* name, unsigned int value) {
-        config->addProperty(tavol::StringSymbol(name), new tavol::GeneralProperty<unsigned int>(
-                                                           value, 0, std::numeric_limits<unsigned int>::max(), 1));
+        config->addProperty(
+            tavol::StringSymbol(name),
+            new tavol::GeneralProperty<unsigned int>(value, 0, std::numeric_limits<unsigned int>::max(), 1));
     };
     add("PingInterval", 1000);
     add("ConnectTimeout", 10000);
@@ -90,7 +91,8 @@ std::string unitPayload(size_t size, unsigned int seed)
 
 std::unique_ptr<tavol::Transporter> makeTransporter(BenchOwner& owner)
 {
-    std::unique_ptr<tavol::Transporter> transporter = tavol::ChannelFactory().createTransporterCallback(nullptr);
+    std::unique_ptr<tavol::Transporter> transporter =
+        tavol::ChannelFactory().createTransporterCallback(nullptr);
     transporter->setOwner(&owner);
     transporter->resizeBuffers(kBufferSize, kBufferSize);
     return transporter;
@@ -216,7 +218,8 @@ void BM_ReceiveRawSnappy(benchmark::State& state)
 void BM_DecodeLargeBatch(benchmark::State& state)
 {
     const size_t batchBytes = static_cast<size_t>(state.range(0));
-    const std::vector<testkit::PeerUnit> units(batchBytes / 1032, testkit::PeerUnit{kGameContract, unitPayload(1024, 3)});
+    const std::vector<testkit::PeerUnit> units(batchBytes / 1032,
+                                               testkit::PeerUnit{kGameContract, unitPayload(1024, 3)});
     const std::string stream = testkit::PeerWire::encodeFrame(1, units, false);
     BenchOwner owner;
     for (auto _ : state) {

@@ -44,7 +44,7 @@ std::string listLine(const std::string& path, std::size_t size)
 std::string littleEndian32(std::uint32_t value)
 {
     return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-        static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF)};
+                       static_cast<char>((value >> 16) & 0xFF), static_cast<char>((value >> 24) & 0xFF)};
 }
 
 // A package of 1,000 standalone files and one pack of 1,000 stored members.
@@ -61,8 +61,9 @@ public:
             m_paths.push_back(fileName(i));
             m_files.push_back(m_directory.writeFile(fileName(i), content));
             fileList += listLine(fileName(i), kFileSize);
-            header += std::string(i == 0 ? "" : ",") + "{\"name\":\"" + memberName(i) + "\",\"size\":"
-                + std::to_string(kFileSize) + ",\"offset\":" + std::to_string(packData.size()) + "}";
+            header += std::string(i == 0 ? "" : ",") + "{\"name\":\"" + memberName(i) +
+                      "\",\"size\":" + std::to_string(kFileSize) +
+                      ",\"offset\":" + std::to_string(packData.size()) + "}";
             packData += content;
             packLine += "\t" + memberName(i);
             m_members.push_back("pack/all/" + memberName(i));
@@ -105,9 +106,10 @@ void requestAllAndRunFrames(benchmark::State& state, const std::vector<std::stri
     for (auto _ : state) {
         int answered = 0;
         for (const std::string& path : paths) {
-            jqv::ResourceManager::load<jqv::BinaryResource>(path, [&answered](const std::shared_ptr<jqv::Resource>& resource) {
-                answered += resource ? 1 : 0;
-            });
+            jqv::ResourceManager::load<jqv::BinaryResource>(
+                path, [&answered](const std::shared_ptr<jqv::Resource>& resource) {
+                    answered += resource ? 1 : 0;
+                });
         }
         while (answered < kFileCount) {
             scheduler.update(kFrameSeconds);

@@ -24,7 +24,8 @@ const std::vector<unsigned char>& randomData()
 }
 
 // Fed in the 16 KiB pieces a transfer hands over.
-void feedInPieces(const std::vector<unsigned char>& data, const std::function<void(const unsigned char*, unsigned)>& feed)
+void feedInPieces(const std::vector<unsigned char>& data,
+                  const std::function<void(const unsigned char*, unsigned)>& feed)
 {
     constexpr std::size_t kPiece = 16384;
     for (std::size_t offset = 0; offset < data.size(); offset += kPiece) {
@@ -38,7 +39,8 @@ void ownDigest(benchmark::State& state, sha2::SHA_TYPE type)
     for (auto _ : state) {
         sha2 digest;
         digest.Init(type);
-        feedInPieces(data, [&digest](const unsigned char* bytes, unsigned length) { digest.Update(bytes, length); });
+        feedInPieces(
+            data, [&digest](const unsigned char* bytes, unsigned length) { digest.Update(bytes, length); });
         digest.End();
         benchmark::DoNotOptimize(digest.HexHash());
     }
@@ -53,7 +55,9 @@ void openSslDigest(benchmark::State& state, const EVP_MD* algorithm)
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
         EVP_DigestInit_ex(context, algorithm, nullptr);
-        feedInPieces(data, [context](const unsigned char* bytes, unsigned size) { EVP_DigestUpdate(context, bytes, size); });
+        feedInPieces(data, [context](const unsigned char* bytes, unsigned size) {
+            EVP_DigestUpdate(context, bytes, size);
+        });
         EVP_DigestFinal_ex(context, digest, &length);
         benchmark::DoNotOptimize(digest);
     }
@@ -61,12 +65,30 @@ void openSslDigest(benchmark::State& state, const EVP_MD* algorithm)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
 }
 
-void BM_Sha1Own(benchmark::State& state) { ownDigest(state, sha2::kSha1); }
-void BM_Sha1OpenSsl(benchmark::State& state) { openSslDigest(state, EVP_sha1()); }
-void BM_Sha256Own(benchmark::State& state) { ownDigest(state, sha2::kSha256); }
-void BM_Sha256OpenSsl(benchmark::State& state) { openSslDigest(state, EVP_sha256()); }
-void BM_Sha512Own(benchmark::State& state) { ownDigest(state, sha2::kSha512); }
-void BM_Sha512OpenSsl(benchmark::State& state) { openSslDigest(state, EVP_sha512()); }
+void BM_Sha1Own(benchmark::State& state)
+{
+    ownDigest(state, sha2::kSha1);
+}
+void BM_Sha1OpenSsl(benchmark::State& state)
+{
+    openSslDigest(state, EVP_sha1());
+}
+void BM_Sha256Own(benchmark::State& state)
+{
+    ownDigest(state, sha2::kSha256);
+}
+void BM_Sha256OpenSsl(benchmark::State& state)
+{
+    openSslDigest(state, EVP_sha256());
+}
+void BM_Sha512Own(benchmark::State& state)
+{
+    ownDigest(state, sha2::kSha512);
+}
+void BM_Sha512OpenSsl(benchmark::State& state)
+{
+    openSslDigest(state, EVP_sha512());
+}
 
 BENCHMARK(BM_Sha1Own)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sha1OpenSsl)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,9 @@
 
 namespace tavol {
 
-Buffer::Buffer(unsigned int capacity) : m_storage(capacity, 0) {}
+Buffer::Buffer(unsigned int capacity) : m_storage(capacity, 0)
+{
+}
 
 Buffer::Buffer(const Buffer& other)
     : Resource(), m_storage(other.m_storage.begin(), other.m_storage.begin() + other.m_usedSize),
@@ -84,23 +86,20 @@ void Buffer::take(void* target, unsigned int size)
     }
 }
 
-template <class T>
-unsigned int Buffer::pushFixed(const T& value)
+template <class T> unsigned int Buffer::pushFixed(const T& value)
 {
     requireRoom(sizeof(T));
     append(&value, sizeof(T));
     return sizeof(T);
 }
 
-template <class T>
-unsigned int Buffer::popFixed(T& target)
+template <class T> unsigned int Buffer::popFixed(T& target)
 {
     take(&target, sizeof(T));
     return sizeof(T);
 }
 
-template <class Element>
-unsigned int Buffer::pushVector(const tavol::vector<Element>& elements)
+template <class Element> unsigned int Buffer::pushVector(const tavol::vector<Element>& elements)
 {
     const unsigned int count = static_cast<unsigned int>(elements.size());
     pushFixed(count);
@@ -110,8 +109,7 @@ unsigned int Buffer::pushVector(const tavol::vector<Element>& elements)
     return 4 + count * static_cast<unsigned int>(sizeof(Element));
 }
 
-template <class Element>
-unsigned int Buffer::popVector(tavol::vector<Element>& elements)
+template <class Element> unsigned int Buffer::popVector(tavol::vector<Element>& elements)
 {
     unsigned int count = 0;
     popFixed(count);
@@ -125,33 +123,28 @@ unsigned int Buffer::popVector(tavol::vector<Element>& elements)
     return 4 + static_cast<unsigned int>(size);
 }
 
-template <>
-unsigned int Buffer::push<unsigned int>(const unsigned int& value)
+template <> unsigned int Buffer::push<unsigned int>(const unsigned int& value)
 {
     return pushFixed(value);
 }
 
-template <>
-unsigned int Buffer::push<int>(const int& value)
+template <> unsigned int Buffer::push<int>(const int& value)
 {
     return pushFixed(value);
 }
 
-template <>
-unsigned int Buffer::push<float>(const float& value)
+template <> unsigned int Buffer::push<float>(const float& value)
 {
     return pushFixed(value);
 }
 
-template <>
-unsigned int Buffer::push<bool>(const bool& value)
+template <> unsigned int Buffer::push<bool>(const bool& value)
 {
     const unsigned char byte = value ? 1 : 0;
     return pushFixed(byte);
 }
 
-template <>
-unsigned int Buffer::push<tavol::string>(const tavol::string& value)
+template <> unsigned int Buffer::push<tavol::string>(const tavol::string& value)
 {
     const std::uint64_t length = value.size();
     requireRoom(4 + length);
@@ -161,14 +154,12 @@ unsigned int Buffer::push<tavol::string>(const tavol::string& value)
     return 4 + prefix;
 }
 
-template <>
-unsigned int Buffer::push<tavol::vector<short>>(const tavol::vector<short>& value)
+template <> unsigned int Buffer::push<tavol::vector<short>>(const tavol::vector<short>& value)
 {
     return pushVector(value);
 }
 
-template <>
-unsigned int Buffer::push<Buffer>(const Buffer& value)
+template <> unsigned int Buffer::push<Buffer>(const Buffer& value)
 {
     const unsigned int length = value.m_usedSize;
     requireRoom(4 + static_cast<std::uint64_t>(length));
@@ -177,32 +168,27 @@ unsigned int Buffer::push<Buffer>(const Buffer& value)
     return 4 + length;
 }
 
-template <>
-unsigned int Buffer::pop<unsigned int>(unsigned int& target)
+template <> unsigned int Buffer::pop<unsigned int>(unsigned int& target)
 {
     return popFixed(target);
 }
 
-template <>
-unsigned int Buffer::pop<int>(int& target)
+template <> unsigned int Buffer::pop<int>(int& target)
 {
     return popFixed(target);
 }
 
-template <>
-unsigned int Buffer::pop<float>(float& target)
+template <> unsigned int Buffer::pop<float>(float& target)
 {
     return popFixed(target);
 }
 
-template <>
-unsigned int Buffer::pop<unsigned char>(unsigned char& target)
+template <> unsigned int Buffer::pop<unsigned char>(unsigned char& target)
 {
     return popFixed(target);
 }
 
-template <>
-unsigned int Buffer::pop<tavol::string>(tavol::string& target)
+template <> unsigned int Buffer::pop<tavol::string>(tavol::string& target)
 {
     unsigned int length = 0;
     popFixed(length);
@@ -214,26 +200,22 @@ unsigned int Buffer::pop<tavol::string>(tavol::string& target)
     return 4 + length;
 }
 
-template <>
-unsigned int Buffer::pop<tavol::vector<short>>(tavol::vector<short>& target)
+template <> unsigned int Buffer::pop<tavol::vector<short>>(tavol::vector<short>& target)
 {
     return popVector(target);
 }
 
-template <>
-unsigned int Buffer::pop<tavol::vector<unsigned int>>(tavol::vector<unsigned int>& target)
+template <> unsigned int Buffer::pop<tavol::vector<unsigned int>>(tavol::vector<unsigned int>& target)
 {
     return popVector(target);
 }
 
-template <>
-unsigned int Buffer::pop<tavol::vector<int>>(tavol::vector<int>& target)
+template <> unsigned int Buffer::pop<tavol::vector<int>>(tavol::vector<int>& target)
 {
     return popVector(target);
 }
 
-template <>
-unsigned int Buffer::pop<Buffer>(Buffer& target)
+template <> unsigned int Buffer::pop<Buffer>(Buffer& target)
 {
     // Every caller passes a fresh buffer; appending to held bytes has no use.
     if (target.m_usedSize != 0) {

@@ -21,14 +21,12 @@ public:
 
     // Appends the encoding of value and returns its size in bytes; raises
     // BufferRemainSizeTooShortException when it does not fit.
-    template <class T>
-    unsigned int push(const T& value);
+    template <class T> unsigned int push(const T& value);
 
     // Takes the encoding of one value from the front into target and returns
     // the bytes consumed; raises BufferUsedSizeTooShortException when fewer
     // bytes are held. A length or count prefix already read stays consumed.
-    template <class T>
-    unsigned int pop(T& target);
+    template <class T> unsigned int pop(T& target);
 
     // Drops the first size bytes unread. Zero raises BufferInvalidArgException.
     void removeFront(unsigned int size);
@@ -53,14 +51,10 @@ private:
     // Copies size bytes from the front into target, then drops them.
     void take(void* target, unsigned int size);
 
-    template <class T>
-    unsigned int pushFixed(const T& value);
-    template <class T>
-    unsigned int popFixed(T& target);
-    template <class Element>
-    unsigned int pushVector(const tavol::vector<Element>& elements);
-    template <class Element>
-    unsigned int popVector(tavol::vector<Element>& elements);
+    template <class T> unsigned int pushFixed(const T& value);
+    template <class T> unsigned int popFixed(T& target);
+    template <class Element> unsigned int pushVector(const tavol::vector<Element>& elements);
+    template <class Element> unsigned int popVector(tavol::vector<Element>& elements);
 
     tavol::vector<unsigned char> m_storage;
     unsigned int m_usedSize = 0;
@@ -68,38 +62,22 @@ private:
     foundation::Mutex m_mutex;
 };
 
-template <>
-unsigned int Buffer::push<unsigned int>(const unsigned int& value);
-template <>
-unsigned int Buffer::push<int>(const int& value);
-template <>
-unsigned int Buffer::push<float>(const float& value);
-template <>
-unsigned int Buffer::push<bool>(const bool& value);
-template <>
-unsigned int Buffer::push<tavol::string>(const tavol::string& value);
-template <>
-unsigned int Buffer::push<tavol::vector<short>>(const tavol::vector<short>& value);
-template <>
-unsigned int Buffer::push<Buffer>(const Buffer& value);
+template <> unsigned int Buffer::push<unsigned int>(const unsigned int& value);
+template <> unsigned int Buffer::push<int>(const int& value);
+template <> unsigned int Buffer::push<float>(const float& value);
+template <> unsigned int Buffer::push<bool>(const bool& value);
+template <> unsigned int Buffer::push<tavol::string>(const tavol::string& value);
+template <> unsigned int Buffer::push<tavol::vector<short>>(const tavol::vector<short>& value);
+template <> unsigned int Buffer::push<Buffer>(const Buffer& value);
 
-template <>
-unsigned int Buffer::pop<unsigned int>(unsigned int& target);
-template <>
-unsigned int Buffer::pop<int>(int& target);
-template <>
-unsigned int Buffer::pop<float>(float& target);
-template <>
-unsigned int Buffer::pop<unsigned char>(unsigned char& target);
-template <>
-unsigned int Buffer::pop<tavol::string>(tavol::string& target);
-template <>
-unsigned int Buffer::pop<tavol::vector<short>>(tavol::vector<short>& target);
-template <>
-unsigned int Buffer::pop<tavol::vector<unsigned int>>(tavol::vector<unsigned int>& target);
-template <>
-unsigned int Buffer::pop<tavol::vector<int>>(tavol::vector<int>& target);
-template <>
-unsigned int Buffer::pop<Buffer>(Buffer& target);
+template <> unsigned int Buffer::pop<unsigned int>(unsigned int& target);
+template <> unsigned int Buffer::pop<int>(int& target);
+template <> unsigned int Buffer::pop<float>(float& target);
+template <> unsigned int Buffer::pop<unsigned char>(unsigned char& target);
+template <> unsigned int Buffer::pop<tavol::string>(tavol::string& target);
+template <> unsigned int Buffer::pop<tavol::vector<short>>(tavol::vector<short>& target);
+template <> unsigned int Buffer::pop<tavol::vector<unsigned int>>(tavol::vector<unsigned int>& target);
+template <> unsigned int Buffer::pop<tavol::vector<int>>(tavol::vector<int>& target);
+template <> unsigned int Buffer::pop<Buffer>(Buffer& target);
 
 } // namespace tavol

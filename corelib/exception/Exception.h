@@ -24,9 +24,9 @@ private:
 
 // Declares a failure class whose message is its own name.
 // NOLINTBEGIN(bugprone-macro-parentheses): a class name cannot be parenthesised.
-#define TAVOL_DECLARE_EXCEPTION(Name)                \
-    class Name : public ::tavol::Exception {         \
-    public:                                          \
-        Name() : ::tavol::Exception(#Name) {}        \
+#define TAVOL_DECLARE_EXCEPTION(Name)                                                                        \
+    class Name : public ::tavol::Exception {                                                                 \
+    public:                                                                                                  \
+        Name() : ::tavol::Exception(#Name) {}                                                                \
     }
 // NOLINTEND(bugprone-macro-parentheses)

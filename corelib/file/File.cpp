@@ -83,7 +83,8 @@ void File::read(Buffer* buffer) const
         return;
     }
     unsigned char* storage = buffer->getStorage().data();
-    const unsigned int bytesRead = read(reinterpret_cast<char*>(storage + used), static_cast<unsigned int>(size));
+    const unsigned int bytesRead =
+        read(reinterpret_cast<char*>(storage + used), static_cast<unsigned int>(size));
     storage[used + bytesRead] = 0;
     buffer->setUsedSize(used + bytesRead + 1);
 }

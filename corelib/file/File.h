@@ -15,9 +15,9 @@ namespace foundation {
 class File : public Resource {
 public:
     enum ModeBits : unsigned int {
-        MODE_READ_ONLY = 1,  // without it, "+" follows the first letter
-        MODE_APPEND = 2,     // "a" instead of "r"
-        MODE_BINARY = 4,     // "b" at the end
+        MODE_READ_ONLY = 1, // without it, "+" follows the first letter
+        MODE_APPEND = 2,    // "a" instead of "r"
+        MODE_BINARY = 4,    // "b" at the end
     };
 
     File();

@@ -10,8 +10,7 @@ namespace foundation {
 // A fixed-capacity text of N characters, the terminating zero included. A text
 // that does not fit is cut; the stored length never exceeds N - 1. Nothing
 // derives from it: it has no virtual destructor.
-template <unsigned int N>
-class String final {
+template <unsigned int N> class String final {
 public:
     static_assert(N > 0, "a String holds at least its terminator");
 
@@ -44,7 +43,10 @@ public:
         return result;
     }
 
-    virtual bool compare(const char* other) const { return other != nullptr && std::strcmp(m_text, other) == 0; }
+    virtual bool compare(const char* other) const
+    {
+        return other != nullptr && std::strcmp(m_text, other) == 0;
+    }
     virtual char* data() { return m_text; }
     virtual char* front() { return m_text; }
     virtual char* back() { return m_length > 0 ? m_text + m_length - 1 : m_text; }

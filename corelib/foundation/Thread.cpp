@@ -20,7 +20,8 @@ void reportRefusedRealTimeScheduling(int priority)
     if (reported.exchange(true)) {
         return;
     }
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::WARN, "THREAD",
+    LoggingService::loggingEvent(
+        Engine::TASK_ID_LOGGING_SERVICE, LoggingService::WARN, "THREAD",
         "round-robin scheduling with priority %d refused, running at normal priority.\n", priority);
 }
 
@@ -44,7 +45,9 @@ bool Thread::onRun()
     return m_state != STATE_STOPPED;
 }
 
-void Thread::onDestroy() {}
+void Thread::onDestroy()
+{
+}
 
 bool Thread::create(long long period, int priority)
 {

@@ -73,7 +73,7 @@ const char* TimeUtil::getNowTime()
 void TimeUtil::formatTime(char* out, unsigned int size, const std::tm& time, int milliseconds)
 {
     std::snprintf(out, size, "%d-%02d-%02d:%02d:%02d:%02d.%04d", time.tm_year + 1900, time.tm_mon + 1,
-        time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec, milliseconds);
+                  time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec, milliseconds);
 }
 
 void TimeUtil::setTimeSource(ITimeSource* source)

@@ -6,8 +6,7 @@ namespace tavol {
 
 // The reader's cursor: one character at a time with a single put-back, and the
 // line number for error texts.
-template <class Iterator>
-class JSON::Input {
+template <class Iterator> class JSON::Input {
 public:
     static const int kEnd = -1;
 
@@ -70,8 +69,7 @@ public:
     // Takes the longest run of bytes for which accept holds, as getc would
     // one by one; the first byte that fails it stays unread. Returns where the
     // run starts. Takes nothing while a character is put back.
-    template <class Predicate>
-    Iterator takeRun(Predicate accept)
+    template <class Predicate> Iterator takeRun(Predicate accept)
     {
         const Iterator start = m_position;
         if (m_putBack) {

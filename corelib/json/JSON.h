@@ -10,8 +10,7 @@ namespace tavol {
 class JSON : public MemObject {
 public:
     class Value;
-    template <class Iterator>
-    class Input;
+    template <class Iterator> class Input;
 
     // Containers nested deeper than this fail the parse, so hostile text
     // cannot exhaust the stack.

@@ -3,8 +3,8 @@
 #include "corelib/memory/Containers.h"
 
 #include <clocale>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace tavol {

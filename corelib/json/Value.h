@@ -71,8 +71,7 @@ public:
     // The number, truncated toward zero for integer targets. Values beyond
     // the target's range saturate; a NaN or an infinity has no integer form
     // and raises JSONWrongTypeException.
-    template <class T>
-    T getNumber() const;
+    template <class T> T getNumber() const;
 
     // "Null", "true"/"false", "%#.16g", the string itself, "Array", "Object".
     tavol::string toString() const;
@@ -92,8 +91,7 @@ private:
         Object* pObject;
     };
 
-    template <class T>
-    static T truncateToInteger(double number);
+    template <class T> static T truncateToInteger(double number);
 
     double requireNumber() const;
     void require(Type type) const;
@@ -104,14 +102,15 @@ private:
     Payload m_payload;
 };
 
-template <class T>
-T JSON::Value::getNumber() const
+template <class T> T JSON::Value::getNumber() const
 {
-    static_assert(std::is_arithmetic<T>::value && !std::is_same<T, bool>::value, "a number reads as a number");
+    static_assert(std::is_arithmetic<T>::value && !std::is_same<T, bool>::value,
+                  "a number reads as a number");
     const double number = requireNumber();
     if constexpr (std::is_floating_point<T>::value) {
         if (std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
-            return std::signbit(number) ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+            return std::signbit(number) ? -std::numeric_limits<T>::infinity()
+                                        : std::numeric_limits<T>::infinity();
         }
         return static_cast<T>(number);
     } else {
@@ -119,8 +118,7 @@ T JSON::Value::getNumber() const
     }
 }
 
-template <class T>
-T JSON::Value::truncateToInteger(double number)
+template <class T> T JSON::Value::truncateToInteger(double number)
 {
     if (!std::isfinite(number)) {
         throw JSONWrongTypeException();

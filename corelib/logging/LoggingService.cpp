@@ -15,7 +15,8 @@ namespace {
 
 const char* priorityName(int priority)
 {
-    static const char* const names[] = {"EMERGENCY", "ALERT", "CRITICAL", "ERROR", "WARN", "NOTICE", "INFO", "DEBUG"};
+    static const char* const names[] = {"EMERGENCY", "ALERT",  "CRITICAL", "ERROR",
+                                        "WARN",      "NOTICE", "INFO",     "DEBUG"};
     if (priority < 0 || priority > LoggingService::DEBUG) {
         return "";
     }
@@ -30,11 +31,15 @@ bool formatText(char (&text)[LoggingService::TEXT_SIZE], const char* format, va_
 
 } // namespace
 
-LoggingService::LoggingService() : m_pStream(&std::cout) {}
+LoggingService::LoggingService() : m_pStream(&std::cout)
+{
+}
 
 LoggingService::~LoggingService() = default;
 
-void LoggingService::onPreStart() {}
+void LoggingService::onPreStart()
+{
+}
 
 int LoggingService::onStart()
 {
@@ -110,7 +115,7 @@ void LoggingService::loggingEvent(int taskId, LOG_PRIORITY priority, const char*
 }
 
 void LoggingService::dispatchLoggingEventMessage(int taskId, LOG_PRIORITY priority, const char* tag,
-    const char* format, ...)
+                                                 const char* format, ...)
 {
     char text[TEXT_SIZE];
     va_list arguments;

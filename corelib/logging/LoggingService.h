@@ -44,7 +44,7 @@ public:
 
     // The deferred form: posts the line to the engine, written in a later update.
     static void dispatchLoggingEventMessage(int taskId, LOG_PRIORITY priority, const char* tag,
-        const char* format, ...) __attribute__((format(printf, 4, 5)));
+                                            const char* format, ...) __attribute__((format(printf, 4, 5)));
 
     void setOutputStream(std::ostream* stream);
     std::ostream* getOutputStream();

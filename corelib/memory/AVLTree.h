@@ -9,8 +9,7 @@ namespace tavol {
 
 // An address-keyed AVL tree whose nodes live in MemObject memory. The third
 // argument is carried for the allocators that key their bookkeeping on it.
-template <class Key, class Value, unsigned int Tag>
-class AVLTree {
+template <class Key, class Value, unsigned int Tag> class AVLTree {
 public:
     struct Node {
         Node* left;

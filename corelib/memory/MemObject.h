@@ -11,10 +11,10 @@ class IAllocator;
 class MemObject {
 public:
     enum {
-        SLOT_MEDIUM = 0,  // 64 to 256 bytes
-        SLOT_LARGE = 1,   // 257 bytes and more
-        SLOT_SMALL = 2,   // 16 to 63 bytes
-        SLOT_TINY = 3,    // 0 to 15 bytes
+        SLOT_MEDIUM = 0, // 64 to 256 bytes
+        SLOT_LARGE = 1,  // 257 bytes and more
+        SLOT_SMALL = 2,  // 16 to 63 bytes
+        SLOT_TINY = 3,   // 0 to 15 bytes
         SLOT_COUNT = 4,
     };
 

@@ -9,16 +9,12 @@
 namespace tavol {
 
 // A standard allocator over MemObject memory.
-template <class T>
-class STLAllocator {
+template <class T> class STLAllocator {
 public:
     using value_type = T;
 
     STLAllocator() noexcept = default;
-    template <class U>
-    STLAllocator(const STLAllocator<U>&) noexcept
-    {
-    }
+    template <class U> STLAllocator(const STLAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count)
     {
@@ -37,16 +33,8 @@ public:
 
     void deallocate(T* block, std::size_t) noexcept { MemObject::free(block); }
 
-    template <class U>
-    bool operator==(const STLAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-    template <class U>
-    bool operator!=(const STLAllocator<U>&) const noexcept
-    {
-        return false;
-    }
+    template <class U> bool operator==(const STLAllocator<U>&) const noexcept { return true; }
+    template <class U> bool operator!=(const STLAllocator<U>&) const noexcept { return false; }
 };
 
 } // namespace tavol

@@ -8,7 +8,9 @@
 
 namespace tavol {
 
-MessageDispatcher::MessageDispatcher(Scheduler* scheduler) : m_pScheduler(scheduler) {}
+MessageDispatcher::MessageDispatcher(Scheduler* scheduler) : m_pScheduler(scheduler)
+{
+}
 
 MessageDispatcher::~MessageDispatcher() = default;
 
@@ -47,7 +49,8 @@ void MessageDispatcher::dispatchDelayedMessages()
         SmartPtr<Task> receiver = m_pScheduler->search(message->getReceiverId());
         if (receiver.isNull()) {
             LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO,
-                "DISPATCH_DELAYED_MESSAGES", "can't find receiver! messeage type[%d]\n", message->getType());
+                                         "DISPATCH_DELAYED_MESSAGES",
+                                         "can't find receiver! messeage type[%d]\n", message->getType());
         } else {
             m_pScheduler->appendToInbox(receiver, message);
         }

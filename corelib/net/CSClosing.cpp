@@ -20,13 +20,16 @@ void CSClosing::onExecute(Connection& connection)
         return;
     }
     if (closing == Connection::SocketClosing::Failed) {
-        LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "CONNECTION STATE CLOSE",
-                                     "failed! [%d]\n", connection.getTransporter().getSocket()->getLastError());
+        LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
+                                     "CONNECTION STATE CLOSE", "failed! [%d]\n",
+                                     connection.getTransporter().getSocket()->getLastError());
     }
     connection.getEventListener().closed(&connection);
     connection.requestState(&CSIdle::getInstance());
 }
 
-void CSClosing::onExit(Connection&) {}
+void CSClosing::onExit(Connection&)
+{
+}
 
 } // namespace tavol

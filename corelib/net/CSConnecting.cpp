@@ -18,8 +18,9 @@ const int TASK_ID_SOCKET_OBSERVER = 10;
 
 void logConnecting(Connection& connection, LoggingService::LOG_PRIORITY priority, const char* format)
 {
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, priority, "CONNECTION STATE CONNECTING", format,
-                                 connection.getId(), connection.getHost().c_str(), connection.getPort());
+    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, priority, "CONNECTION STATE CONNECTING",
+                                 format, connection.getId(), connection.getHost().c_str(),
+                                 connection.getPort());
 }
 
 } // namespace
@@ -70,6 +71,8 @@ void CSConnecting::onExecute(Connection& connection)
     }
 }
 
-void CSConnecting::onExit(Connection&) {}
+void CSConnecting::onExit(Connection&)
+{
+}
 
 } // namespace tavol

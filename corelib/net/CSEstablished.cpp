@@ -19,7 +19,8 @@ void CSEstablished::onExecute(Connection& connection)
 {
     foundation::ISocket* socket = connection.getTransporter().getSocket();
     Regulator* ping = connection.getPingRegulator();
-    if (!connection.isAccepted() && socket != nullptr && socket->isWrite() && ping != nullptr && ping->isReady(true)) {
+    if (!connection.isAccepted() && socket != nullptr && socket->isWrite() && ping != nullptr &&
+        ping->isReady(true)) {
         if (auto* system = dynamic_cast<System::ClientSystemContract*>(connection.getContract("System"))) {
             system->ping(static_cast<unsigned int>(connection.getCurrentTime()));
         }
@@ -33,6 +34,8 @@ void CSEstablished::onExecute(Connection& connection)
     }
 }
 
-void CSEstablished::onExit(Connection&) {}
+void CSEstablished::onExit(Connection&)
+{
+}
 
 } // namespace tavol

@@ -5,13 +5,17 @@
 
 namespace tavol {
 
-void CSException::onEnter(Connection&) {}
+void CSException::onEnter(Connection&)
+{
+}
 
 void CSException::onExecute(Connection& connection)
 {
     connection.requestState(&CSTerminate::getInstance());
 }
 
-void CSException::onExit(Connection&) {}
+void CSException::onExit(Connection&)
+{
+}
 
 } // namespace tavol

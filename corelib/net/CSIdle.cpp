@@ -2,10 +2,16 @@
 
 namespace tavol {
 
-void CSIdle::onEnter(Connection&) {}
+void CSIdle::onEnter(Connection&)
+{
+}
 
-void CSIdle::onExecute(Connection&) {}
+void CSIdle::onExecute(Connection&)
+{
+}
 
-void CSIdle::onExit(Connection&) {}
+void CSIdle::onExit(Connection&)
+{
+}
 
 } // namespace tavol

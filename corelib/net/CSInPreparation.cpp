@@ -9,7 +9,9 @@
 
 namespace tavol {
 
-void CSInPreparation::onEnter(Connection&) {}
+void CSInPreparation::onEnter(Connection&)
+{
+}
 
 void CSInPreparation::onExecute(Connection& connection)
 {
@@ -23,13 +25,16 @@ void CSInPreparation::onExecute(Connection& connection)
     Regulator* timeout = connection.getConnectRegulator();
     if (timeout != nullptr && timeout->isReady(false)) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
-                                     "CONNECTION STATE IN_PREPARATION", "timeout! [%d], address[%s], port[%d]\n",
-                                     connection.getId(), connection.getHost().c_str(), connection.getPort());
+                                     "CONNECTION STATE IN_PREPARATION",
+                                     "timeout! [%d], address[%s], port[%d]\n", connection.getId(),
+                                     connection.getHost().c_str(), connection.getPort());
         connection.getEventListener().exceptionConnecting(&connection);
         connection.requestState(&CSException::getInstance());
     }
 }
 
-void CSInPreparation::onExit(Connection&) {}
+void CSInPreparation::onExit(Connection&)
+{
+}
 
 } // namespace tavol

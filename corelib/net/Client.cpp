@@ -4,7 +4,9 @@
 
 namespace tavol {
 
-Client::Client(std::unique_ptr<ChannelFactory> factory) : Connection(std::move(factory)) {}
+Client::Client(std::unique_ptr<ChannelFactory> factory) : Connection(std::move(factory))
+{
+}
 
 Client::~Client() = default;
 

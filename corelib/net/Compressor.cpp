@@ -29,8 +29,8 @@ TransactionData* Compressor::transferForward(TransactionData* unit)
         packed.resize(1 + snappy::MaxCompressedLength(size));
         packed[0] = FLAG_COMPRESSED;
         size_t compressedSize = 0;
-        snappy::RawCompress(reinterpret_cast<const char*>(batch), size, reinterpret_cast<char*>(packed.data() + 1),
-                            &compressedSize);
+        snappy::RawCompress(reinterpret_cast<const char*>(batch), size,
+                            reinterpret_cast<char*>(packed.data() + 1), &compressedSize);
         packed.resize(1 + compressedSize);
     }
     payload.getStorage().swap(packed);
@@ -77,9 +77,11 @@ unsigned int Compressor::uncompressedLimit() const
 void Compressor::refuse(const char* format) const
 {
     const Channel* channel = getChannel();
-    const int id = channel != nullptr && channel->getOwner() != nullptr ? channel->getOwner()->getChannelOwnerId()
-                                                                        : Task::INVALID_ID;
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "COMPRESSOR", format, id);
+    const int id = channel != nullptr && channel->getOwner() != nullptr
+                       ? channel->getOwner()->getChannelOwnerId()
+                       : Task::INVALID_ID;
+    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "COMPRESSOR", format,
+                                 id);
     throw BufferInvalidArgException();
 }
 

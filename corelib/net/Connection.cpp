@@ -3,10 +3,10 @@
 #include "corelib/buffer/TransactionData.h"
 #include "corelib/exception/Exceptions.h"
 #include "corelib/logging/LoggingService.h"
-#include "corelib/net/CSEstablished.h"
-#include "corelib/net/CSIdle.h"
 #include "corelib/net/CSClosing.h"
+#include "corelib/net/CSEstablished.h"
 #include "corelib/net/CSException.h"
+#include "corelib/net/CSIdle.h"
 #include "corelib/net/CSTerminate.h"
 #include "corelib/net/EngineConfig.h"
 #include "corelib/net/Listener.h"
@@ -29,18 +29,13 @@ const char* const SYSTEM_CONTRACT_NAME = "System";
 } // namespace
 
 Connection::Connection(std::unique_ptr<ChannelFactory> factory)
-    : PING_INTERVAL("PingInterval"),
-      CONNECT_TIMEOUT("ConnectTimeout"),
+    : PING_INTERVAL("PingInterval"), CONNECT_TIMEOUT("ConnectTimeout"),
       ALLOWED_NO_COMMUNICATION_TIME("AllowedNoCommunicationTime"),
-      SEND_WORK_BUFFER_SIZE("SendWorkBufferSize"),
-      SEND_BUFFER_SIZE("SendBufferSize"),
-      RECV_BUFFER_SIZE("RecvBufferSize"),
-      SEND_WINDOW_SIZE("SendWindowSize"),
-      RECV_WINDOW_SIZE("RecvWindowSize"),
-      m_configName("DefaultConfig"),
+      SEND_WORK_BUFFER_SIZE("SendWorkBufferSize"), SEND_BUFFER_SIZE("SendBufferSize"),
+      RECV_BUFFER_SIZE("RecvBufferSize"), SEND_WINDOW_SIZE("SendWindowSize"),
+      RECV_WINDOW_SIZE("RecvWindowSize"), m_configName("DefaultConfig"),
       m_pChannelFactory(factory ? std::move(factory) : std::make_unique<ChannelFactory>()),
-      m_pEventListener(std::make_unique<NetworkEventListener>()),
-      m_sendWorkBuffer(0)
+      m_pEventListener(std::make_unique<NetworkEventListener>()), m_sendWorkBuffer(0)
 {
     m_pSerializer = m_pChannelFactory->createSerializerCallback(this);
     m_pSerializer->setOwner(this);
@@ -70,7 +65,9 @@ Connection::~Connection()
     m_pChannelFactory.reset();
 }
 
-void Connection::onPreStart() {}
+void Connection::onPreStart()
+{
+}
 
 int Connection::onStart()
 {
@@ -102,8 +99,8 @@ int Connection::onExecute()
 
 int Connection::onEnd()
 {
-    const SmartPtr<Listener> listener = getScheduler() != nullptr
-        ? getScheduler()->search<Listener>(m_listenerId) : SmartPtr<Listener>();
+    const SmartPtr<Listener> listener =
+        getScheduler() != nullptr ? getScheduler()->search<Listener>(m_listenerId) : SmartPtr<Listener>();
     if (listener) {
         listener->removeConnection(getId());
     }
@@ -136,8 +133,8 @@ void Connection::handleSendMessage(const SmartPtr<Message>& message)
     while (true) {
         if (estimate < size) {
             LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
-                                         "CONNECTION SENDDATA MESSAGE HANDLE", "queing size error! [%u] [%u]\n",
-                                         estimate, size);
+                                         "CONNECTION SENDDATA MESSAGE HANDLE",
+                                         "queing size error! [%u] [%u]\n", estimate, size);
             m_queuedEstimate.store(0);
             break;
         }
@@ -183,8 +180,8 @@ bool Connection::dispatchSendDataMessage(TransactionData* unit)
     const unsigned int size = Packetize::calcPacketizedSize(*unit);
     try {
         for (unsigned int destination : unit->getDestinations()) {
-            const SmartPtr<Message> message =
-                new NetworkDataMessage(getId(), static_cast<int>(destination), Message::TYPE_NETWORK_SEND_DATA, *unit);
+            const SmartPtr<Message> message = new NetworkDataMessage(getId(), static_cast<int>(destination),
+                                                                     Message::TYPE_NETWORK_SEND_DATA, *unit);
             scheduler->dispatchMsg(0, message);
             m_queuedEstimate += size;
         }
@@ -321,7 +318,8 @@ void Connection::restartConnectRegulator()
 
 void Connection::restartPingRegulator()
 {
-    m_pPingRegulator = std::make_unique<Regulator>(getScheduler()->getTimer(), getConfigValue(PING_INTERVAL), 0);
+    m_pPingRegulator =
+        std::make_unique<Regulator>(getScheduler()->getTimer(), getConfigValue(PING_INTERVAL), 0);
 }
 
 void Connection::beginClosingFlush()
@@ -333,8 +331,8 @@ void Connection::beginClosingFlush()
 bool Connection::isClosingFlushDue()
 {
     foundation::ISocket* socket = m_pTransporter->getSocket();
-    if (socket == nullptr || socket->getDescriptor() < 0 || socket->isErrored()
-        || getCurrentTime() >= m_closingFlushDeadline) {
+    if (socket == nullptr || socket->getDescriptor() < 0 || socket->isErrored() ||
+        getCurrentTime() >= m_closingFlushDeadline) {
         return false;
     }
     return m_queuedEstimate.load() > 0 || m_pTransporter->transmittedDataRemains();

@@ -32,7 +32,8 @@ public:
     // A client connection; a null factory means the default one.
     explicit Connection(std::unique_ptr<ChannelFactory> factory);
     // A connection accepted by the listener with that task id.
-    Connection(std::unique_ptr<ChannelFactory> factory, int listenerId, unsigned int address, unsigned short port);
+    Connection(std::unique_ptr<ChannelFactory> factory, int listenerId, unsigned int address,
+               unsigned short port);
 
     void onPreStart() override;
     int onStart() override;
@@ -75,7 +76,8 @@ public:
     void restartConnectRegulator();
     void restartPingRegulator();
     enum class SocketClosing { Flushing, Closed, Failed };
-    // The closing states flush while there is queued data, a live socket and time left, then close the socket.
+    // The closing states flush while there is queued data, a live socket and time left, then close the
+    // socket.
     void beginClosingFlush();
     SocketClosing closeSocketAfterFlush();
     unsigned int getConfigValue(const StringSymbol& key) const;

@@ -4,7 +4,9 @@
 
 namespace tavol {
 
-Contract::Contract(unsigned int id) : m_contractId(id) {}
+Contract::Contract(unsigned int id) : m_contractId(id)
+{
+}
 
 Contract::Contract(const tavol::string& name)
     : m_contractId(CRC32::getInstance().update(name.c_str(), static_cast<unsigned int>(name.size())))

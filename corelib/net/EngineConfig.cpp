@@ -12,7 +12,8 @@ SmartPtr<Config> findEngineConfig(const StringSymbol& name)
     if (engine == nullptr) {
         return SmartPtr<Config>();
     }
-    const SmartPtr<ResourceManager> resources = engine->search<ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
+    const SmartPtr<ResourceManager> resources =
+        engine->search<ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
     if (!resources) {
         return SmartPtr<Config>();
     }

@@ -14,6 +14,8 @@ void LSClosing::onExecute(Listener& listener)
     listener.closeWhenDrained();
 }
 
-void LSClosing::onExit(Listener&) {}
+void LSClosing::onExit(Listener&)
+{
+}
 
 } // namespace tavol

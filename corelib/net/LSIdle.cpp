@@ -2,10 +2,16 @@
 
 namespace tavol {
 
-void LSIdle::onEnter(Listener&) {}
+void LSIdle::onEnter(Listener&)
+{
+}
 
-void LSIdle::onExecute(Listener&) {}
+void LSIdle::onExecute(Listener&)
+{
+}
 
-void LSIdle::onExit(Listener&) {}
+void LSIdle::onExit(Listener&)
+{
+}
 
 } // namespace tavol

@@ -45,7 +45,8 @@ foundation::ISocket& requireSocket(Listener& listener)
 void bindAndListen(Listener& listener)
 {
     foundation::ISocket& socket = requireSocket(listener);
-    socket.create(listener.getScheduler()->search<foundation::SocketObserver>(NetworkService::TASK_ID_SOCKET_OBSERVER));
+    socket.create(
+        listener.getScheduler()->search<foundation::SocketObserver>(NetworkService::TASK_ID_SOCKET_OBSERVER));
     socket.setNonblock(true);
     socket.setNoDelay(true);
     const std::string port = std::to_string(listener.getPort());
@@ -141,6 +142,8 @@ void LSListening::onExecute(Listener& listener)
     }
 }
 
-void LSListening::onExit(Listener&) {}
+void LSListening::onExit(Listener&)
+{
+}
 
 } // namespace tavol

@@ -166,8 +166,8 @@ void Listener::endIdleConnections()
         if (!connection) {
             // Ended without finding its listener, or removed by someone else.
             removeConnection(id);
-        } else if (connection->getStateMachine().getCurrentState() == &CSIdle::getInstance()
-                   && connection->getStateMachine().getPendingState() == nullptr) {
+        } else if (connection->getStateMachine().getCurrentState() == &CSIdle::getInstance() &&
+                   connection->getStateMachine().getPendingState() == nullptr) {
             connection->requestState(&CSTerminate::getInstance());
         }
     }
@@ -213,7 +213,9 @@ SmartPtr<Config> Listener::findConfig() const
     return findEngineConfig(m_configName);
 }
 
-void Listener::onPreStart() {}
+void Listener::onPreStart()
+{
+}
 
 int Listener::onStart()
 {
@@ -235,6 +237,8 @@ int Listener::onEnd()
     return 1;
 }
 
-void Listener::onHandleMessage(const SmartPtr<Message>&) {}
+void Listener::onHandleMessage(const SmartPtr<Message>&)
+{
+}
 
 } // namespace tavol

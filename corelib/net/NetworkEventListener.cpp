@@ -20,7 +20,9 @@ int idOf(Connection* connection)
 
 NetworkEventListener::~NetworkEventListener() = default;
 
-void NetworkEventListener::opened(Connection*) {}
+void NetworkEventListener::opened(Connection*)
+{
+}
 
 void NetworkEventListener::closed(Connection* connection)
 {
@@ -30,11 +32,13 @@ void NetworkEventListener::closed(Connection* connection)
 
 void NetworkEventListener::terminated(Connection* connection)
 {
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO, TAG, "terminated.[%d]\n",
-                                 idOf(connection));
+    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO, TAG,
+                                 "terminated.[%d]\n", idOf(connection));
 }
 
-void NetworkEventListener::listened(Listener*) {}
+void NetworkEventListener::listened(Listener*)
+{
+}
 
 void NetworkEventListener::closed(Listener* listener)
 {
@@ -42,24 +46,26 @@ void NetworkEventListener::closed(Listener* listener)
                                  listener != nullptr ? listener->getId() : Task::INVALID_ID);
 }
 
-void NetworkEventListener::accepted(Listener*) {}
+void NetworkEventListener::accepted(Listener*)
+{
+}
 
 void NetworkEventListener::exceptionConnecting(Connection* connection)
 {
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, TAG, "connecting.[%d]\n",
-                                 idOf(connection));
+    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, TAG,
+                                 "connecting.[%d]\n", idOf(connection));
 }
 
 void NetworkEventListener::exceptionSending(Connection* connection)
 {
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, TAG, "sending.[%d]\n",
-                                 idOf(connection));
+    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, TAG,
+                                 "sending.[%d]\n", idOf(connection));
 }
 
 void NetworkEventListener::exceptionReceiving(Connection* connection)
 {
-    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, TAG, "receiving.[%d]\n",
-                                 idOf(connection));
+    LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, TAG,
+                                 "receiving.[%d]\n", idOf(connection));
 }
 
 void NetworkEventListener::exceptionSocket(Connection* connection)

@@ -44,8 +44,8 @@ void NetworkService::operator delete(void* block) noexcept
     MemObject::free(block);
 }
 
-SmartPtr<Client> NetworkService::connect(const tavol::string& host, unsigned short port, unsigned int interval,
-                                         std::unique_ptr<ChannelFactory> factory)
+SmartPtr<Client> NetworkService::connect(const tavol::string& host, unsigned short port,
+                                         unsigned int interval, std::unique_ptr<ChannelFactory> factory)
 {
     SmartPtr<Client> client = new Client(std::move(factory));
     addWithNewId(SmartPtr<Task>(client), interval);
@@ -54,7 +54,8 @@ SmartPtr<Client> NetworkService::connect(const tavol::string& host, unsigned sho
     return client;
 }
 
-SmartPtr<Listener> NetworkService::listen(const tavol::string& host, unsigned short port, unsigned int interval)
+SmartPtr<Listener> NetworkService::listen(const tavol::string& host, unsigned short port,
+                                          unsigned int interval)
 {
     SmartPtr<Listener> listener = new Listener();
     addWithNewId(SmartPtr<Task>(listener), interval);
@@ -96,7 +97,8 @@ int NetworkService::onStart()
 bool NetworkService::ensureDefaultConfig(bool& failed)
 {
     Engine& engine = Engine::getInstance();
-    const SmartPtr<ResourceManager> resources = engine.search<ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
+    const SmartPtr<ResourceManager> resources =
+        engine.search<ResourceManager>(Engine::TASK_ID_RESOURCE_MANAGER);
     if (!resources) {
         return false;
     }
@@ -143,9 +145,13 @@ bool NetworkService::hasNetworkThread() const
     return state == foundation::Thread::STATE_RUNNING || state == foundation::Thread::STATE_SUSPENDED;
 }
 
-void NetworkService::onHandleMessage(const SmartPtr<Message>&) {}
+void NetworkService::onHandleMessage(const SmartPtr<Message>&)
+{
+}
 
-void NetworkService::onSync() {}
+void NetworkService::onSync()
+{
+}
 
 bool NetworkService::onCreate()
 {
@@ -160,6 +166,8 @@ bool NetworkService::onRun()
     return AsyncTask::onRun();
 }
 
-void NetworkService::onDestroy() {}
+void NetworkService::onDestroy()
+{
+}
 
 } // namespace tavol

@@ -28,8 +28,8 @@ void writeU32(unsigned char* out, unsigned int value)
 
 unsigned int readU32(const unsigned char* in)
 {
-    return static_cast<unsigned int>(in[0]) | (static_cast<unsigned int>(in[1]) << 8)
-        | (static_cast<unsigned int>(in[2]) << 16) | (static_cast<unsigned int>(in[3]) << 24);
+    return static_cast<unsigned int>(in[0]) | (static_cast<unsigned int>(in[1]) << 8) |
+           (static_cast<unsigned int>(in[2]) << 16) | (static_cast<unsigned int>(in[3]) << 24);
 }
 
 } // namespace
@@ -71,8 +71,8 @@ TransactionData* Packetize::transferForward(TransactionData* unit)
         return nullptr;
     }
     // A frame that finds no room waits, behind any earlier waiting frame, for the socket to drain.
-    const bool fits = !owner.hasWaitingFrames() && frameSize <= sendBuffer.getRemainSize()
-        && LENGTH_OFFSET + LENGTH_ROOM <= sendBuffer.getRemainSize();
+    const bool fits = !owner.hasWaitingFrames() && frameSize <= sendBuffer.getRemainSize() &&
+                      LENGTH_OFFSET + LENGTH_ROOM <= sendBuffer.getRemainSize();
     tavol::vector<unsigned char> waiting;
     unsigned char* out = nullptr;
     if (fits) {

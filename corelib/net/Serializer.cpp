@@ -23,7 +23,8 @@ TransactionData* Serializer::onEndBackward(TransactionData* unit)
     if (getOwner() == nullptr) {
         throw NullPointerException();
     }
-    const unsigned int contractId = unit->getHeader().getValue<unsigned int>(TransactionData::contractIdKey());
+    const unsigned int contractId =
+        unit->getHeader().getValue<unsigned int>(TransactionData::contractIdKey());
     Contract* contract = getOwner()->searchContract(contractId);
     if (contract == nullptr) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "SERIALIZER",

@@ -85,9 +85,13 @@ void SocketObserver::clear()
     }
 }
 
-void SocketObserver::checkEvent() {}
+void SocketObserver::checkEvent()
+{
+}
 
-void SocketObserver::onPreStart() {}
+void SocketObserver::onPreStart()
+{
+}
 
 int SocketObserver::onStart()
 {
@@ -112,7 +116,9 @@ int SocketObserver::onEnd()
     return 1;
 }
 
-void SocketObserver::onHandleMessage(const SmartPtr<Message>&) {}
+void SocketObserver::onHandleMessage(const SmartPtr<Message>&)
+{
+}
 
 void SocketObserver::poll(ISocket* socket)
 {

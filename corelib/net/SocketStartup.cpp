@@ -3,9 +3,13 @@
 namespace tavol {
 namespace foundation {
 
-void SocketStartup() {}
+void SocketStartup()
+{
+}
 
-void SocketCleanup() {}
+void SocketCleanup()
+{
+}
 
 } // namespace foundation
 } // namespace tavol

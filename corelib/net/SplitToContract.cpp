@@ -17,13 +17,15 @@ namespace {
 
 unsigned int readU32(const unsigned char* in)
 {
-    return static_cast<unsigned int>(in[0]) | (static_cast<unsigned int>(in[1]) << 8)
-        | (static_cast<unsigned int>(in[2]) << 16) | (static_cast<unsigned int>(in[3]) << 24);
+    return static_cast<unsigned int>(in[0]) | (static_cast<unsigned int>(in[1]) << 8) |
+           (static_cast<unsigned int>(in[2]) << 16) | (static_cast<unsigned int>(in[3]) << 24);
 }
 
 } // namespace
 
-SplitToContract::SplitToContract() : m_minimumSizeKey("MinimumSizeOfTransmission") {}
+SplitToContract::SplitToContract() : m_minimumSizeKey("MinimumSizeOfTransmission")
+{
+}
 
 TransactionData* SplitToContract::transferForward(TransactionData* unit)
 {
@@ -33,8 +35,9 @@ TransactionData* SplitToContract::transferForward(TransactionData* unit)
     if (payloadSize > 0) {
         const unsigned long long needed = static_cast<unsigned long long>(UNIT_HEADER_SIZE) + payloadSize;
         if (needed > batch.getCapacity()) {
-            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "SPLIT TO CONTRACT",
-                                         "unit too large! [%d] size[%u]\n", ownerId(), payloadSize);
+            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
+                                         "SPLIT TO CONTRACT", "unit too large! [%d] size[%u]\n", ownerId(),
+                                         payloadSize);
         } else if (needed > batch.getRemainSize()) {
             // The batch so far goes out first; the unit starts the next one.
             TransactionData earlier(0);
@@ -52,7 +55,8 @@ TransactionData* SplitToContract::transferForward(TransactionData* unit)
     if (batch.getUsedSize() == 0) {
         return nullptr;
     }
-    if (!unit->getHeader().getValue<bool>(TransactionData::forceSendKey()) && !isBatchLargeEnough(batch.getUsedSize())) {
+    if (!unit->getHeader().getValue<bool>(TransactionData::forceSendKey()) &&
+        !isBatchLargeEnough(batch.getUsedSize())) {
         return nullptr;
     }
     takeBatch(batch, *unit);
@@ -62,7 +66,8 @@ TransactionData* SplitToContract::transferForward(TransactionData* unit)
 bool SplitToContract::isBatchLargeEnough(unsigned int batchSize) const
 {
     const Channel* channel = getChannel();
-    const SmartPtr<Config> config = channel->getOwner() != nullptr ? channel->getOwner()->findConfig() : nullptr;
+    const SmartPtr<Config> config =
+        channel->getOwner() != nullptr ? channel->getOwner()->findConfig() : nullptr;
     if (!config) {
         return true;
     }
@@ -104,12 +109,13 @@ TransactionData* SplitToContract::transferBackward(TransactionData* unit)
             postUnit(contractId, bytes + position, length);
             position += length;
         } catch (const Exception& exception) {
-            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "SPLIT TO CONTRACT",
-                                         "dispatch message failed! [%d] Exp:%s\n", ownerId(), exception.getMessage());
+            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
+                                         "SPLIT TO CONTRACT", "dispatch message failed! [%d] Exp:%s\n",
+                                         ownerId(), exception.getMessage());
             return nullptr;
         } catch (...) {
-            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "SPLIT TO CONTRACT",
-                                         "dispatch message failed! [%d]\n", ownerId());
+            LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR,
+                                         "SPLIT TO CONTRACT", "dispatch message failed! [%d]\n", ownerId());
             return nullptr;
         }
     }

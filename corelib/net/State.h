@@ -4,8 +4,7 @@ namespace tavol {
 
 // One state of an owner's state machine. Concrete states hold nothing of their own, so one
 // instance serves every owner.
-template <class Owner>
-class State {
+template <class Owner> class State {
 public:
     virtual ~State() = default;
 

@@ -9,8 +9,7 @@ namespace tavol {
 // Runs an owner's current state and takes requested changes at the next update. A request only
 // stores the pending state, so any thread may make one; of two requests before one update the
 // later wins. The current state is read across threads too, so both are atomic.
-template <class Owner>
-class StateMachine {
+template <class Owner> class StateMachine {
 public:
     StateMachine(Owner& owner, State<Owner>* initial) : m_owner(owner), m_pCurrent(initial)
     {

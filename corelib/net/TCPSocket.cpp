@@ -132,7 +132,8 @@ void TCPSocket::connect(const char* host, const char* service)
 
 void TCPSocket::startConnect(const void* address, unsigned int length)
 {
-    if (::connect(m_descriptor, static_cast<const sockaddr*>(address), length) != 0 && !isStartedConnect(errno)) {
+    if (::connect(m_descriptor, static_cast<const sockaddr*>(address), length) != 0 &&
+        !isStartedConnect(errno)) {
         throw SocketCantConnectException();
     }
     selectEvents(INTEREST_CONNECT);
@@ -258,8 +259,8 @@ void TCPSocket::setNonblock(bool flag)
 void TCPSocket::setWindowSize(int sendSize, int receiveSize)
 {
     requireDescriptor();
-    if (::setsockopt(m_descriptor, SOL_SOCKET, SO_SNDBUF, &sendSize, sizeof(sendSize)) != 0
-        || ::setsockopt(m_descriptor, SOL_SOCKET, SO_RCVBUF, &receiveSize, sizeof(receiveSize)) != 0) {
+    if (::setsockopt(m_descriptor, SOL_SOCKET, SO_SNDBUF, &sendSize, sizeof(sendSize)) != 0 ||
+        ::setsockopt(m_descriptor, SOL_SOCKET, SO_RCVBUF, &receiveSize, sizeof(receiveSize)) != 0) {
         throw SocketCantSetNoDelayException();
     }
 }

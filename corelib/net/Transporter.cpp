@@ -27,7 +27,9 @@ void logError(const char* tag, const char* format, int id)
 
 } // namespace
 
-Transporter::Transporter() : Transporter(0, 0) {}
+Transporter::Transporter() : Transporter(0, 0)
+{
+}
 
 Transporter::Transporter(unsigned int sendSize, unsigned int receiveSize)
     : m_batchBuffer(sendSize), m_sendBuffer(calcSendBufferSize(sendSize)), m_receiveBuffer(receiveSize)
@@ -174,7 +176,8 @@ bool Transporter::readSocket(int& result)
     }
     int received = 0;
     try {
-        received = m_pSocket->receive(m_receiveBuffer.getStorage().data() + used, m_receiveBuffer.getCapacity() - used);
+        received = m_pSocket->receive(m_receiveBuffer.getStorage().data() + used,
+                                      m_receiveBuffer.getCapacity() - used);
     } catch (const foundation::SocketReceiveFailedException&) {
         result = 0;
         return false;
@@ -210,7 +213,8 @@ int Transporter::parseFrames()
         } catch (const Exception& exception) {
             // A frame that cannot be parsed never becomes parsable: the stream is broken.
             LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "RECEIVE",
-                                         "executeBackward() failed! [%d] %s\n", ownerId(), exception.getMessage());
+                                         "executeBackward() failed! [%d] %s\n", ownerId(),
+                                         exception.getMessage());
             return 0;
         } catch (...) {
             logError("RECEIVE", "executeBackward() failed! [%d]\n", ownerId());

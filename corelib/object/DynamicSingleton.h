@@ -5,8 +5,7 @@
 namespace tavol {
 
 // The owner creates the instance and stores it in m_pPtr.
-template <class T>
-class DynamicSingleton {
+template <class T> class DynamicSingleton {
 public:
     // The stored instance; NullPointerException while there is none.
     static T& getInstance()
@@ -20,7 +19,6 @@ public:
     static T* m_pPtr;
 };
 
-template <class T>
-T* DynamicSingleton<T>::m_pPtr = nullptr;
+template <class T> T* DynamicSingleton<T>::m_pPtr = nullptr;
 
 } // namespace tavol

@@ -10,19 +10,14 @@ namespace tavol {
 // The pointer over a RefObject subclass. It always holds the one reference it
 // counts: dropping it clears the pointer, and assignment takes the new
 // reference before it lets go of the old one.
-template <class T>
-class SmartPtr {
+template <class T> class SmartPtr {
 public:
     SmartPtr() noexcept = default;
     SmartPtr(std::nullptr_t) noexcept {}
     SmartPtr(T* object) : m_pObject(object) { acquire(); }
     SmartPtr(const SmartPtr& other) : m_pObject(other.m_pObject) { acquire(); }
     SmartPtr(SmartPtr&& other) noexcept : m_pObject(other.m_pObject) { other.m_pObject = nullptr; }
-    template <class U>
-    SmartPtr(const SmartPtr<U>& other) : m_pObject(other.get())
-    {
-        acquire();
-    }
+    template <class U> SmartPtr(const SmartPtr<U>& other) : m_pObject(other.get()) { acquire(); }
 
     ~SmartPtr() { destroy(); }
 
@@ -50,8 +45,7 @@ public:
         reset(object);
         return *this;
     }
-    template <class U>
-    SmartPtr& operator=(const SmartPtr<U>& other)
+    template <class U> SmartPtr& operator=(const SmartPtr<U>& other)
     {
         reset(other.get());
         return *this;
@@ -75,13 +69,11 @@ public:
     bool isNull() const noexcept { return m_pObject == nullptr; }
     explicit operator bool() const noexcept { return m_pObject != nullptr; }
 
-    template <class U>
-    bool operator==(const SmartPtr<U>& other) const noexcept
+    template <class U> bool operator==(const SmartPtr<U>& other) const noexcept
     {
         return m_pObject == other.get();
     }
-    template <class U>
-    bool operator!=(const SmartPtr<U>& other) const noexcept
+    template <class U> bool operator!=(const SmartPtr<U>& other) const noexcept
     {
         return m_pObject != other.get();
     }
@@ -120,8 +112,7 @@ private:
 };
 
 // Narrows to a subclass: null when the object is of another class.
-template <class U, class T>
-SmartPtr<U> dynamicCast(const SmartPtr<T>& pointer)
+template <class U, class T> SmartPtr<U> dynamicCast(const SmartPtr<T>& pointer)
 {
     return SmartPtr<U>(dynamic_cast<U*>(pointer.get()));
 }

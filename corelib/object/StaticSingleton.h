@@ -3,8 +3,7 @@
 namespace tavol {
 
 // One instance per class, built once on first use and kept until process exit.
-template <class T>
-class StaticSingleton {
+template <class T> class StaticSingleton {
 public:
     static T& getInstance()
     {

@@ -22,11 +22,17 @@ SymbolPool& symbolPool()
 
 } // namespace
 
-StringSymbol::StringSymbol() : m_pString(intern("")) {}
+StringSymbol::StringSymbol() : m_pString(intern(""))
+{
+}
 
-StringSymbol::StringSymbol(const char* text) : m_pString(intern(text != nullptr ? text : "")) {}
+StringSymbol::StringSymbol(const char* text) : m_pString(intern(text != nullptr ? text : ""))
+{
+}
 
-StringSymbol::StringSymbol(const StringSymbol& other) : m_pString(other.m_pString) {}
+StringSymbol::StringSymbol(const StringSymbol& other) : m_pString(other.m_pString)
+{
+}
 
 // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying the one pooled pointer onto itself is harmless.
 StringSymbol& StringSymbol::operator=(const StringSymbol& other)

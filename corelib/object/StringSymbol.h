@@ -39,8 +39,7 @@ private:
 
 } // namespace tavol
 
-template <>
-struct std::hash<tavol::StringSymbol> {
+template <> struct std::hash<tavol::StringSymbol> {
     std::size_t operator()(const tavol::StringSymbol& symbol) const noexcept
     {
         return std::hash<const void*>()(symbol.getPooledAddress());

@@ -44,7 +44,8 @@ bool isLinkContract(const TransactionData& unit)
         return false;
     }
     const unsigned int contractId = unit.getHeader().getValue<unsigned int>(TransactionData::contractIdKey());
-    return contractId == System::SYSTEM_CONTRACT_ID || contractId == OverlaySystem::OVERLAY_SYSTEM_CONTRACT_ID;
+    return contractId == System::SYSTEM_CONTRACT_ID ||
+           contractId == OverlaySystem::OVERLAY_SYSTEM_CONTRACT_ID;
 }
 
 void putLittleEndian(unsigned char* out, std::uint64_t value, unsigned int size)
@@ -113,11 +114,14 @@ const StringSymbol& DestinationResolve::targetNodeIdsKey()
     return key;
 }
 
-DestinationResolve::DestinationResolve(const SmartPtr<OverlayManager>& manager) : m_pManager(manager) {}
+DestinationResolve::DestinationResolve(const SmartPtr<OverlayManager>& manager) : m_pManager(manager)
+{
+}
 
 Connection& DestinationResolve::connection() const
 {
-    Connection* owner = getChannel() != nullptr ? dynamic_cast<Connection*>(getChannel()->getOwner()) : nullptr;
+    Connection* owner =
+        getChannel() != nullptr ? dynamic_cast<Connection*>(getChannel()->getOwner()) : nullptr;
     if (owner == nullptr) {
         throw NullPointerException();
     }
@@ -172,7 +176,8 @@ tavol::vector<short> DestinationResolve::forwardTargets(TransactionData& unit, O
     const PropertyList& header = unit.getHeader();
     if (!header.isExistProperty(targetNodeIdsKey())) {
         if (isLinkContract(unit)) {
-            return tavol::vector<short>{static_cast<short>(require(manager).getToNodeId(connection().getId()))};
+            return tavol::vector<short>{
+                static_cast<short>(require(manager).getToNodeId(connection().getId()))};
         }
         return require(manager).getNeighborNodeIds();
     }

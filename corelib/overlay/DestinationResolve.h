@@ -38,7 +38,8 @@ private:
     bool isInPreparation() const;
     SmartPtr<OverlayManager> findManager() const;
     tavol::vector<short> forwardTargets(TransactionData& unit, OverlayManager* manager) const;
-    static void writeHeader(TransactionData& unit, bool broadcast, short sender, const tavol::vector<short>& targets);
+    static void writeHeader(TransactionData& unit, bool broadcast, short sender,
+                            const tavol::vector<short>& targets);
 
     SmartPtr<OverlayManager> m_pManager;
 };

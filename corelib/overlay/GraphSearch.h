@@ -10,12 +10,12 @@ namespace tavol {
 
 // The cheapest path from a source to a target, searched once at construction (A* with the
 // given estimate). Node ids index fixed arrays: ids outside 0..MaxNodeId find no path.
-template <class Graph, short MaxNodeId = 100, class Estimate = Heuristic>
-class GraphSearch {
+template <class Graph, short MaxNodeId = 100, class Estimate = Heuristic> class GraphSearch {
 public:
     using Edge = typename Graph::EdgeType;
 
-    GraphSearch(const Graph& graph, short source, short target) : m_graph(graph), m_source(source), m_target(target)
+    GraphSearch(const Graph& graph, short source, short target)
+        : m_graph(graph), m_source(source), m_target(target)
     {
         m_shortestPathTree.fill(nullptr);
         m_searchFrontier.fill(nullptr);

@@ -6,8 +6,7 @@ namespace tavol {
 
 // A binary min-heap of keys ordered by a cost map that the owner keeps and updates; a key's
 // cost may only fall while it is queued (changePriority then moves it up).
-template <class Key, class Cost>
-class IndexedPriorityQueueLow {
+template <class Key, class Cost> class IndexedPriorityQueueLow {
 public:
     IndexedPriorityQueueLow(const tavol::map<Key, Cost>& costs, unsigned int capacity) : m_costs(costs)
     {

@@ -7,7 +7,9 @@
 
 namespace tavol {
 
-OverlayChannelFactory::OverlayChannelFactory(const SmartPtr<OverlayManager>& manager) : m_pManager(manager) {}
+OverlayChannelFactory::OverlayChannelFactory(const SmartPtr<OverlayManager>& manager) : m_pManager(manager)
+{
+}
 
 std::unique_ptr<Channel> OverlayChannelFactory::createSerializerCallback(Connection*)
 {

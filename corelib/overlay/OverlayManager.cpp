@@ -53,7 +53,9 @@ void putNodeId(PropertyList& header, const StringSymbol& name, short value)
 
 } // namespace
 
-OverlayManager::OverlayManager(short nodeId, bool listen) : m_graph(false), m_nodeId(nodeId), m_listen(listen) {}
+OverlayManager::OverlayManager(short nodeId, bool listen) : m_graph(false), m_nodeId(nodeId), m_listen(listen)
+{
+}
 
 OverlayManager::~OverlayManager() = default;
 
@@ -192,7 +194,8 @@ tavol::vector<OverlayManager::Route> OverlayManager::findRoutes(const tavol::vec
             logWarn("invalid node id.[%d]\n", target);
             continue;
         }
-        const tavol::vector<short> path = GraphSearch<Graph, MAX_NODE_ID>(m_graph, m_nodeId, target).getPathToTarget();
+        const tavol::vector<short> path =
+            GraphSearch<Graph, MAX_NODE_ID>(m_graph, m_nodeId, target).getPathToTarget();
         if (path.empty()) {
             logWarn("can't find path.[%d]\n", target);
             continue;
@@ -219,7 +222,8 @@ bool OverlayManager::sendData(const tavol::vector<short>& targets, TransactionDa
     for (const Route& route : routes) {
         putNodeId(unit->getHeader(), DestinationResolve::targetNodeIdsKey(), route.target);
         const SmartPtr<Connection> connection = getScheduler() != nullptr
-            ? getScheduler()->search<Connection>(route.connection) : SmartPtr<Connection>();
+                                                    ? getScheduler()->search<Connection>(route.connection)
+                                                    : SmartPtr<Connection>();
         if (!connection) {
             logWarn("can't find connection.[%d]\n", route.connection);
             continue;
@@ -249,7 +253,8 @@ bool OverlayManager::sendData(TransactionData* unit)
     if (targets.empty()) {
         return false;
     }
-    putSingle<bool>(unit->getHeader(), DestinationResolve::broadcastKey(), true, new GeneralProperty<bool>(true, 1));
+    putSingle<bool>(unit->getHeader(), DestinationResolve::broadcastKey(), true,
+                    new GeneralProperty<bool>(true, 1));
     return sendData(targets, unit);
 }
 
@@ -262,7 +267,9 @@ NetworkService& OverlayManager::service() const
     return *networkService;
 }
 
-void OverlayManager::onPreStart() {}
+void OverlayManager::onPreStart()
+{
+}
 
 int OverlayManager::onStart()
 {
@@ -337,7 +344,8 @@ void OverlayManager::openLink(short to, const OverlayGraphNode& peer)
         service().connect(peer.address, peer.port, LINK_INTERVAL,
                           std::make_unique<OverlayChannelFactory>(SmartPtr<OverlayManager>(this)));
     client->setEventListener(std::make_unique<OverlayNetworkEventListener>());
-    client->addContract(StringSymbol("OverlaySystem"), std::make_unique<OverlaySystem::ClientOverlaySystemContract>());
+    client->addContract(StringSymbol("OverlaySystem"),
+                        std::make_unique<OverlaySystem::ClientOverlaySystemContract>());
     bindContracts(*client);
     {
         std::lock_guard<foundation::Mutex> lock(m_mutex);
@@ -371,6 +379,8 @@ int OverlayManager::onEnd()
     return 1;
 }
 
-void OverlayManager::onHandleMessage(const SmartPtr<Message>&) {}
+void OverlayManager::onHandleMessage(const SmartPtr<Message>&)
+{
+}
 
 } // namespace tavol

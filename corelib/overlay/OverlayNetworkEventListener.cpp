@@ -27,8 +27,8 @@ void OverlayNetworkEventListener::opened(Connection* connection)
     }
     try {
         const SmartPtr<OverlayManager> manager = findManager(connection);
-        auto* contract =
-            dynamic_cast<OverlaySystem::ClientOverlaySystemContract*>(connection->getContract("OverlaySystem"));
+        auto* contract = dynamic_cast<OverlaySystem::ClientOverlaySystemContract*>(
+            connection->getContract("OverlaySystem"));
         if (manager && contract != nullptr) {
             contract->joinNetwork(manager->getMyNode().name.c_str());
         }

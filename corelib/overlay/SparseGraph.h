@@ -6,8 +6,7 @@ namespace tavol {
 
 // Nodes by id and edges by from-node and to-node, both in ascending order. In an undirected
 // graph rewriting an edge rewrites its reverse as well.
-template <class Node, class Edge>
-class SparseGraph {
+template <class Node, class Edge> class SparseGraph {
 public:
     using NodeType = Node;
     using EdgeType = Edge;

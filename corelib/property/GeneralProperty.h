@@ -12,8 +12,7 @@ namespace tavol {
 
 // A property of count elements of one type T with an allowed range. Elements
 // are stored as PropertyTraits<T>::ElementType (unsigned char for "s8").
-template <class T>
-class GeneralProperty : public Property, public MemObject {
+template <class T> class GeneralProperty : public Property, public MemObject {
 public:
     using Traits = PropertyTraits<T>;
     using Element = typename Traits::ElementType;

@@ -28,8 +28,7 @@ bool isEmpty(const tavol::stringstream& text)
 }
 
 // Numbers read by the stream's rules in the classic locale, whatever the process locale.
-template <class Number>
-Number readNumber(tavol::stringstream& text)
+template <class Number> Number readNumber(tavol::stringstream& text)
 {
     text.imbue(std::locale::classic());
     Number number = 0;

@@ -34,8 +34,7 @@ public:
 
     // The first element; raises PropertyListNotFoundException when the name
     // is absent, of another type or without elements.
-    template <class T>
-    typename PropertyTraits<T>::ElementType getValue(const StringSymbol& name) const;
+    template <class T> typename PropertyTraits<T>::ElementType getValue(const StringSymbol& name) const;
 
     void destroy();
     void copy(const PropertyList& other);
@@ -52,14 +51,12 @@ public:
                                     tavol::stringstream& minValue);
 
 private:
-    template <class T>
-    GeneralProperty<T>* findGeneral(const StringSymbol& name) const;
+    template <class T> GeneralProperty<T>* findGeneral(const StringSymbol& name) const;
 
     tavol::map<StringSymbol, Property*> m_properties;
 };
 
-template <class T>
-GeneralProperty<T>* PropertyList::findGeneral(const StringSymbol& name) const
+template <class T> GeneralProperty<T>* PropertyList::findGeneral(const StringSymbol& name) const
 {
     Property* property = nullptr;
     getProperty(name, PropertyTraits<T>::TYPE_ID, &property);

@@ -7,7 +7,8 @@ StringProperty::StringProperty(const char* text) : Property(TYPE_STRING), m_text
     markAssigned();
 }
 
-StringProperty::StringProperty(const StringProperty& other) : Property(other), MemObject(), m_text(other.m_text)
+StringProperty::StringProperty(const StringProperty& other)
+    : Property(other), MemObject(), m_text(other.m_text)
 {
 }
 

@@ -10,7 +10,8 @@ namespace tavol {
 namespace {
 
 template <class T, class Build>
-SmartPtr<T> loadResource(ResourceManager& manager, const StringSymbol& name, const char* fileName, Build build)
+SmartPtr<T> loadResource(ResourceManager& manager, const StringSymbol& name, const char* fileName,
+                         Build build)
 {
     SmartPtr<T> registered = manager.getResource<T>(name);
     if (!registered.isNull()) {
@@ -36,7 +37,9 @@ ResourceManager::ResourceManager()
 
 ResourceManager::~ResourceManager() = default;
 
-void ResourceManager::onPreStart() {}
+void ResourceManager::onPreStart()
+{
+}
 
 int ResourceManager::onStart()
 {
@@ -53,7 +56,9 @@ int ResourceManager::onEnd()
     return 1;
 }
 
-void ResourceManager::onHandleMessage(const SmartPtr<Message>& message) {}
+void ResourceManager::onHandleMessage(const SmartPtr<Message>& message)
+{
+}
 
 void ResourceManager::addPath(const char* prefix)
 {
@@ -80,7 +85,7 @@ bool ResourceManager::getRealPath(foundation::String<512u>& out, const char* nam
     std::lock_guard<foundation::Mutex> lock(m_pathMutex);
     if (m_paths.empty()) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, "RESOURCE_MGR",
-            "PathList is empty.");
+                                     "PathList is empty.");
         return false;
     }
     for (const foundation::String<512u>& prefix : m_paths) {

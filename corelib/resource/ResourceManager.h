@@ -45,8 +45,7 @@ public:
     void clearResource();
 
     // The loaded resource of that class, or null.
-    template <class T>
-    SmartPtr<T> getResource(const StringSymbol& name);
+    template <class T> SmartPtr<T> getResource(const StringSymbol& name);
 
     // The resource registered under name, or else one built from the file
     // found along the path list and registered; null when the file is not
@@ -68,8 +67,7 @@ private:
     foundation::Mutex m_resourceMutex;
 };
 
-template <class T>
-SmartPtr<T> ResourceManager::getResource(const StringSymbol& name)
+template <class T> SmartPtr<T> ResourceManager::getResource(const StringSymbol& name)
 {
     std::lock_guard<foundation::Mutex> lock(m_resourceMutex);
     auto found = m_resources.find(name);

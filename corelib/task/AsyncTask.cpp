@@ -4,7 +4,9 @@
 
 namespace tavol {
 
-AsyncTask::AsyncTask(long long period, int priority) : m_threadPeriod(period), m_threadPriority(priority) {}
+AsyncTask::AsyncTask(long long period, int priority) : m_threadPeriod(period), m_threadPriority(priority)
+{
+}
 
 AsyncTask::~AsyncTask()
 {
@@ -18,7 +20,9 @@ bool AsyncTask::onRun()
     return foundation::Thread::getState() != foundation::Thread::STATE_STOPPED;
 }
 
-void AsyncTask::onDestroy() {}
+void AsyncTask::onDestroy()
+{
+}
 
 void AsyncTask::onPreStart()
 {

@@ -7,15 +7,13 @@ namespace tavol {
 
 // What a delegate calls: one argument, a result, and a comparison with
 // another callable that reports 0 for an equal one.
-template <class Result, class Argument>
-class CallableAsArgument1 : public RefObject {
+template <class Result, class Argument> class CallableAsArgument1 : public RefObject {
 public:
     virtual Result call(Argument argument) = 0;
     virtual int compare(const CallableAsArgument1& other) const = 0;
 };
 
-template <class Result, class Argument>
-class DelegateAsArgument1 {
+template <class Result, class Argument> class DelegateAsArgument1 {
 public:
     using Callable = CallableAsArgument1<Result, Argument>;
 

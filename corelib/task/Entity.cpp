@@ -4,7 +4,9 @@
 
 namespace tavol {
 
-Entity::Entity() : m_pPropertyList(new PropertyList()) {}
+Entity::Entity() : m_pPropertyList(new PropertyList())
+{
+}
 
 Entity::~Entity() = default;
 

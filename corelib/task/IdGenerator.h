@@ -3,8 +3,7 @@
 namespace tavol {
 
 // Hands out increasing ids; the first is 101.
-template <class T>
-class IdGenerator {
+template <class T> class IdGenerator {
 public:
     virtual T get() { return ++m_counter; }
 

@@ -14,7 +14,8 @@ long long Regulator::calcNextUpdateTime()
 {
     const long long now = m_pTimer->getTime();
     const unsigned long long bound = static_cast<unsigned long long>(m_jitter) + 1;
-    const unsigned long long spread = bound == 0 ? getMTRandom().getInt64() : getMTRandom().getInt64() % bound;
+    const unsigned long long spread =
+        bound == 0 ? getMTRandom().getInt64() : getMTRandom().getInt64() % bound;
     return now + m_interval + static_cast<long long>(spread);
 }
 

@@ -13,20 +13,19 @@ namespace {
 
 // An exception out of a task's operation stops at the task: it is logged and
 // the pass goes on with the next task.
-template <class Action>
-void runGuarded(const char* tag, int taskId, Action action)
+template <class Action> void runGuarded(const char* tag, int taskId, Action action)
 {
     try {
         action();
     } catch (const Exception& exception) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, tag,
-            "catch the exception %s in task[%d].\n", exception.getMessage(), taskId);
+                                     "catch the exception %s in task[%d].\n", exception.getMessage(), taskId);
     } catch (const std::exception& exception) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, tag,
-            "catch the exception %s in task[%d].\n", exception.what(), taskId);
+                                     "catch the exception %s in task[%d].\n", exception.what(), taskId);
     } catch (...) {
         LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::ERROR, tag,
-            "catch an unknown exception in task[%d].\n", taskId);
+                                     "catch an unknown exception in task[%d].\n", taskId);
     }
 }
 

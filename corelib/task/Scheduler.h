@@ -30,8 +30,7 @@ public:
 
     bool add(int id, const SmartPtr<Task>& task, unsigned int interval);
     SmartPtr<Task> search(int id);
-    template <class T>
-    SmartPtr<T> search(int id);
+    template <class T> SmartPtr<T> search(int id);
     void remove(int id);
     void clear();
     void waitUntilAllTaskFinished();
@@ -67,8 +66,7 @@ private:
     std::unique_ptr<MessageDispatcher> m_pDispatcher;
 };
 
-template <class T>
-SmartPtr<T> Scheduler::search(int id)
+template <class T> SmartPtr<T> Scheduler::search(int id)
 {
     if (id == Task::INVALID_ID) {
         return SmartPtr<T>();

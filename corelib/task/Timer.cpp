@@ -4,7 +4,9 @@
 
 namespace tavol {
 
-Timer::Timer() : m_lastSource(foundation::TimeUtil::getElapsedTime()) {}
+Timer::Timer() : m_lastSource(foundation::TimeUtil::getElapsedTime())
+{
+}
 
 Timer::~Timer() = default;
 
@@ -47,8 +49,8 @@ void Timer::applyCorrection(long long source)
     if (progress > 1.0f) {
         progress = 1.0f;
     }
-    const long long rate = static_cast<long long>(
-        static_cast<double>(m_correctionTarget - m_correctionBase) / (static_cast<double>(m_correctionDuration) / 1000.0));
+    const long long rate = static_cast<long long>(static_cast<double>(m_correctionTarget - m_correctionBase) /
+                                                  (static_cast<double>(m_correctionDuration) / 1000.0));
     const long long step = static_cast<long long>(static_cast<float>(rate) * progress);
     if (step != 0) {
         m_time += step;

@@ -3,7 +3,9 @@
 namespace tavol {
 namespace testing {
 
-ManualTimeSource::ManualTimeSource(long long start) : m_now(start) {}
+ManualTimeSource::ManualTimeSource(long long start) : m_now(start)
+{
+}
 
 long long ManualTimeSource::getElapsedTime()
 {

@@ -6,8 +6,7 @@
 #include <memory>
 
 namespace rapidxml {
-template <class Ch>
-class xml_document;
+template <class Ch> class xml_document;
 } // namespace rapidxml
 
 namespace tavol {

@@ -13,6 +13,8 @@ void Action::stop()
     m_pTarget = nullptr;
 }
 
-void Action::update(float) {}
-
+void Action::update(float)
+{
 }
+
+} // namespace engine

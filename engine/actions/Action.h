@@ -46,4 +46,4 @@ protected:
     float m_duration;
 };
 
-}
+} // namespace engine

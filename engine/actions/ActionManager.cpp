@@ -175,4 +175,4 @@ void ActionManager::update(float dt)
     }
 }
 
-}
+} // namespace engine

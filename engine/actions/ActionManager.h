@@ -57,4 +57,4 @@ private:
     std::unordered_map<const Node*, EntryList::iterator> m_index;
 };
 
-}
+} // namespace engine

@@ -17,4 +17,4 @@ void Call::update(float)
     m_function();
 }
 
-}
+} // namespace engine

@@ -18,4 +18,4 @@ private:
     std::function<void()> m_function;
 };
 
-}
+} // namespace engine

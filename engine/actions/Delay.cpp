@@ -7,4 +7,4 @@ Delay* Delay::create(float duration)
     return finishCreate(new Delay(duration), true);
 }
 
-}
+} // namespace engine

@@ -12,4 +12,4 @@ private:
     explicit Delay(float duration) : IntervalAction(duration) {}
 };
 
-}
+} // namespace engine

@@ -26,7 +26,7 @@ float bounceOut(float t)
     return 7.5625f * t * t + 0.984375f;
 }
 
-}
+} // namespace
 
 Ease* Ease::create(EaseKind kind, IntervalAction* action, float rate)
 {
@@ -50,21 +50,30 @@ float Ease::apply(EaseKind kind, float t, float rate)
         return 1.0f;
     }
     switch (kind) {
-    case EaseKind::In: return std::pow(t, rate);
-    case EaseKind::Out: return std::pow(t, 1.0f / rate);
+    case EaseKind::In:
+        return std::pow(t, rate);
+    case EaseKind::Out:
+        return std::pow(t, 1.0f / rate);
     case EaseKind::InOut:
         return t < 0.5f ? 0.5f * std::pow(2.0f * t, rate) : 1.0f - 0.5f * std::pow(2.0f - 2.0f * t, rate);
-    case EaseKind::SineIn: return 1.0f - std::cos(t * kPi / 2.0f);
-    case EaseKind::SineOut: return std::sin(t * kPi / 2.0f);
-    case EaseKind::SineInOut: return -0.5f * (std::cos(kPi * t) - 1.0f);
-    case EaseKind::ExponentialIn: return std::pow(2.0f, 10.0f * (t - 1.0f));
-    case EaseKind::ExponentialOut: return 1.0f - std::pow(2.0f, -10.0f * t);
-    case EaseKind::BackIn: return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
+    case EaseKind::SineIn:
+        return 1.0f - std::cos(t * kPi / 2.0f);
+    case EaseKind::SineOut:
+        return std::sin(t * kPi / 2.0f);
+    case EaseKind::SineInOut:
+        return -0.5f * (std::cos(kPi * t) - 1.0f);
+    case EaseKind::ExponentialIn:
+        return std::pow(2.0f, 10.0f * (t - 1.0f));
+    case EaseKind::ExponentialOut:
+        return 1.0f - std::pow(2.0f, -10.0f * t);
+    case EaseKind::BackIn:
+        return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
     case EaseKind::BackOut: {
         const float u = t - 1.0f;
         return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
     }
-    case EaseKind::BounceOut: return bounceOut(t);
+    case EaseKind::BounceOut:
+        return bounceOut(t);
     }
     return t;
 }
@@ -86,4 +95,4 @@ void Ease::stop()
     IntervalAction::stop();
 }
 
-}
+} // namespace engine

@@ -39,4 +39,4 @@ private:
     float m_rate;
 };
 
-}
+} // namespace engine

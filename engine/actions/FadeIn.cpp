@@ -7,4 +7,4 @@ FadeIn* FadeIn::create(float duration)
     return finishCreate(new FadeIn(duration), true);
 }
 
-}
+} // namespace engine

@@ -13,4 +13,4 @@ private:
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
-}
+} // namespace engine

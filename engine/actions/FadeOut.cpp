@@ -7,4 +7,4 @@ FadeOut* FadeOut::create(float duration)
     return finishCreate(new FadeOut(duration), true);
 }
 
-}
+} // namespace engine

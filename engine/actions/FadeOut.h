@@ -13,4 +13,4 @@ private:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
-}
+} // namespace engine

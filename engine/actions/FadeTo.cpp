@@ -28,4 +28,4 @@ void FadeTo::update(float t)
     m_pTarget->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
 }
 
-}
+} // namespace engine

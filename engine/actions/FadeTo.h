@@ -22,4 +22,4 @@ private:
     std::uint8_t m_toOpacity;
 };
 
-}
+} // namespace engine

@@ -16,4 +16,4 @@ void Hide::update(float)
     }
 }
 
-}
+} // namespace engine

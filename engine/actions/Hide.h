@@ -10,4 +10,4 @@ public:
     void update(float t) override;
 };
 
-}
+} // namespace engine

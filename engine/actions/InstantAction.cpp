@@ -14,4 +14,4 @@ void InstantAction::step(float)
     update(1.0f);
 }
 
-}
+} // namespace engine

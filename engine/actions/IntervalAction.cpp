@@ -15,7 +15,8 @@ void IntervalAction::step(float dt)
 {
     m_stepped = true;
     m_elapsed += dt;
-    const float t = m_duration > 0.0f ? static_cast<float>(std::clamp(m_elapsed / m_duration, 0.0, 1.0)) : 1.0f;
+    const float t =
+        m_duration > 0.0f ? static_cast<float>(std::clamp(m_elapsed / m_duration, 0.0, 1.0)) : 1.0f;
     update(t);
 }
 
@@ -24,4 +25,4 @@ bool IntervalAction::isDone() const
     return m_stepped && m_elapsed >= m_duration;
 }
 
-}
+} // namespace engine

@@ -22,4 +22,4 @@ void MoveBy::update(float t)
     }
 }
 
-}
+} // namespace engine

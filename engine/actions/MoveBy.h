@@ -20,4 +20,4 @@ protected:
     Vec2 m_delta;
 };
 
-}
+} // namespace engine

@@ -13,4 +13,4 @@ void MoveTo::startWithTarget(Node* target)
     m_delta = m_endPosition - m_startPosition;
 }
 
-}
+} // namespace engine

@@ -16,4 +16,4 @@ void Place::update(float)
     }
 }
 
-}
+} // namespace engine

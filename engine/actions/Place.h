@@ -16,4 +16,4 @@ private:
     Vec2 m_position;
 };
 
-}
+} // namespace engine

@@ -34,4 +34,4 @@ void RepeatForever::stop()
     Action::stop();
 }
 
-}
+} // namespace engine

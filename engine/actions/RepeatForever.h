@@ -25,4 +25,4 @@ private:
     RefPtr<IntervalAction> m_pAction;
 };
 
-}
+} // namespace engine

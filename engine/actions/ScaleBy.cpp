@@ -19,4 +19,4 @@ void ScaleBy::startWithTarget(Node* target)
     m_endY = m_startY * m_factorY;
 }
 
-}
+} // namespace engine

@@ -14,10 +14,12 @@ public:
 
 private:
     ScaleBy(float duration, float factorX, float factorY)
-        : ScaleTo(duration, factorX, factorY), m_factorX(factorX), m_factorY(factorY) {}
+        : ScaleTo(duration, factorX, factorY), m_factorX(factorX), m_factorY(factorY)
+    {
+    }
 
     float m_factorX;
     float m_factorY;
 };
 
-}
+} // namespace engine

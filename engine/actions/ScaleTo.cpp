@@ -32,4 +32,4 @@ void ScaleTo::update(float t)
     m_pTarget->setScaleY(m_startY + (m_endY - m_startY) * t);
 }
 
-}
+} // namespace engine

@@ -14,7 +14,10 @@ public:
     void update(float t) override;
 
 protected:
-    ScaleTo(float duration, float scaleX, float scaleY) : IntervalAction(duration), m_endX(scaleX), m_endY(scaleY) {}
+    ScaleTo(float duration, float scaleX, float scaleY)
+        : IntervalAction(duration), m_endX(scaleX), m_endY(scaleY)
+    {
+    }
 
     float m_startX = 1.0f;
     float m_startY = 1.0f;
@@ -22,4 +25,4 @@ protected:
     float m_endY;
 };
 
-}
+} // namespace engine

@@ -26,7 +26,7 @@ float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions)
     return static_cast<float>(total);
 }
 
-}
+} // namespace
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
 {
@@ -59,7 +59,8 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::update(float t)
 {
-    const double time = t >= 1.0f ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * m_duration;
+    const double time =
+        t >= 1.0f ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * m_duration;
     // A child may stop this sequence (a call that stops its node's actions): then nothing more runs.
     while (m_pTarget && m_current < m_actions.size() && time >= m_startTimes[m_current]) {
         FiniteTimeAction& action = *m_actions[m_current];
@@ -89,4 +90,4 @@ void Sequence::stop()
     IntervalAction::stop();
 }
 
-}
+} // namespace engine

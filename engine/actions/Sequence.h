@@ -29,4 +29,4 @@ private:
     bool m_currentStarted = false;
 };
 
-}
+} // namespace engine

@@ -16,4 +16,4 @@ void Show::update(float)
     }
 }
 
-}
+} // namespace engine

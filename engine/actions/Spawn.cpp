@@ -68,4 +68,4 @@ void Spawn::stop()
     IntervalAction::stop();
 }
 
-}
+} // namespace engine

@@ -25,4 +25,4 @@ private:
     std::vector<bool> m_finished;
 };
 
-}
+} // namespace engine

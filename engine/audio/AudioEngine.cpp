@@ -14,7 +14,7 @@ float clampVolume(float volume)
     return std::clamp(volume, 0.0f, 1.0f);
 }
 
-}
+} // namespace
 
 std::unique_ptr<AudioEngine> AudioEngine::s_instance;
 
@@ -203,5 +203,5 @@ void AudioEngine::setEffectsVolume(float volume)
     m_effectsVolume = clampVolume(volume);
 }
 
-}
-}
+} // namespace audio
+} // namespace engine

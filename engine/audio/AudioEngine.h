@@ -57,7 +57,7 @@ public:
 
     // Returns the effect's handle, 0 when its file is not there.
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-        float gain = 1.0f);
+                        float gain = 1.0f);
     void pauseEffect(unsigned handle);
     void pauseAllEffects();
     void resumeEffect(unsigned handle);
@@ -92,5 +92,5 @@ private:
     unsigned m_lastHandle = 0;
 };
 
-}
-}
+} // namespace audio
+} // namespace engine

@@ -47,4 +47,4 @@ void AutoreleasePool::clear()
     }
 }
 
-}
+} // namespace engine

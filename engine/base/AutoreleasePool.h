@@ -30,4 +30,4 @@ private:
     std::vector<Ref*> m_objects;
 };
 
-}
+} // namespace engine

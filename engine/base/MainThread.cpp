@@ -20,7 +20,7 @@ std::string describe(std::thread::id thread)
     return text.str();
 }
 
-}
+} // namespace
 
 void MainThread::record()
 {
@@ -54,8 +54,8 @@ void MainThread::check(const char* entry)
     }
     // Straight to stderr: a log sink may belong to the very object that is misused.
     std::fprintf(stderr, "%s called from thread %s, not from the main thread %s\n", entry,
-        describe(std::this_thread::get_id()).c_str(), describe(s_mainThread.load()).c_str());
+                 describe(std::this_thread::get_id()).c_str(), describe(s_mainThread.load()).c_str());
     std::abort();
 }
 
-}
+} // namespace engine

@@ -24,4 +24,4 @@ inline bool isMainThread()
     return MainThread::isCurrent();
 }
 
-}
+} // namespace engine

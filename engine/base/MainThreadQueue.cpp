@@ -43,4 +43,4 @@ std::size_t MainThreadQueue::size() const
     return m_tasks.size();
 }
 
-}
+} // namespace engine

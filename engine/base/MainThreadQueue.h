@@ -31,4 +31,4 @@ private:
     std::deque<std::function<void()>> m_tasks;
 };
 
-}
+} // namespace engine

@@ -33,4 +33,4 @@ unsigned Ref::getReferenceCount() const
     return m_referenceCount.load(std::memory_order_relaxed);
 }
 
-}
+} // namespace engine

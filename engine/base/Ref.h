@@ -30,8 +30,7 @@ private:
 
 // The tail of every static `create`: an initialised object is autoreleased and returned, a failed
 // one is deleted and null is returned.
-template <class T>
-T* finishCreate(T* object, bool initialised)
+template <class T> T* finishCreate(T* object, bool initialised)
 {
     if (!initialised) {
         object->release();
@@ -41,4 +40,4 @@ T* finishCreate(T* object, bool initialised)
     return object;
 }
 
-}
+} // namespace engine

@@ -7,16 +7,14 @@ namespace engine {
 
 // Shared ownership of a reference-counted engine object: retains on taking a pointer, releases when
 // it lets go.
-template <class T>
-class RefPtr {
+template <class T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* object) : m_pObject(object) { retainObject(); }
     RefPtr(const RefPtr& other) : m_pObject(other.m_pObject) { retainObject(); }
     RefPtr(RefPtr&& other) noexcept : m_pObject(std::exchange(other.m_pObject, nullptr)) {}
-    template <class U>
-    RefPtr(const RefPtr<U>& other) : m_pObject(other.get()) { retainObject(); }
+    template <class U> RefPtr(const RefPtr<U>& other) : m_pObject(other.get()) { retainObject(); }
     ~RefPtr() { releaseObject(); }
 
     RefPtr& operator=(RefPtr other) noexcept
@@ -50,13 +48,21 @@ private:
     T* m_pObject = nullptr;
 };
 
-template <class T, class U>
-bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() == b.get(); }
-template <class T, class U>
-bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() != b.get(); }
-template <class T>
-bool operator==(const RefPtr<T>& a, std::nullptr_t) { return a.get() == nullptr; }
-template <class T>
-bool operator!=(const RefPtr<T>& a, std::nullptr_t) { return a.get() != nullptr; }
-
+template <class T, class U> bool operator==(const RefPtr<T>& a, const RefPtr<U>& b)
+{
+    return a.get() == b.get();
 }
+template <class T, class U> bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b)
+{
+    return a.get() != b.get();
+}
+template <class T> bool operator==(const RefPtr<T>& a, std::nullptr_t)
+{
+    return a.get() == nullptr;
+}
+template <class T> bool operator!=(const RefPtr<T>& a, std::nullptr_t)
+{
+    return a.get() != nullptr;
+}
+
+} // namespace engine

@@ -18,7 +18,7 @@ bool isValidSegment(const std::string& segment)
     return !segment.empty() && segment != "." && segment != "..";
 }
 
-}
+} // namespace
 
 std::mutex FileUtils::s_instanceMutex;
 std::unique_ptr<FileUtils> FileUtils::s_instance;
@@ -139,4 +139,4 @@ std::string FileUtils::resolvePackagePath(const std::string& path) const
     return isRegularFile(candidate) ? candidate : std::string();
 }
 
-}
+} // namespace engine

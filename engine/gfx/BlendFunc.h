@@ -33,4 +33,4 @@ inline constexpr BlendFunc BlendFunc::kStraightAlpha{BlendFactor::SrcAlpha, Blen
 inline constexpr BlendFunc BlendFunc::kAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
 inline constexpr BlendFunc BlendFunc::kDisabled{BlendFactor::One, BlendFactor::Zero};
 
-}
+} // namespace engine::gfx

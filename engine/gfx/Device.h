@@ -50,10 +50,10 @@ public:
     virtual void clear(const Color4F& color, float depth) = 0;
 
     virtual void drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
-        const Mat4& transform) = 0;
+                            const Mat4& transform) = 0;
     // Every index must name one of the `vertexCount` vertices.
     virtual void drawIndexed(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
-        const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform) = 0;
+                             const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform) = 0;
 };
 
-}
+} // namespace engine::gfx

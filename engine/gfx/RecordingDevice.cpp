@@ -32,24 +32,26 @@ void RecordingDevice::clear(const Color4F& color, float depth)
 }
 
 void RecordingDevice::drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
-    const Mat4& transform)
+                                 const Mat4& transform)
 {
-    RecordedDraw draw{m_state, primitive, std::vector<Vertex>(vertices, vertices + vertexCount), {}, transform};
+    RecordedDraw draw{
+        m_state, primitive, std::vector<Vertex>(vertices, vertices + vertexCount), {}, transform};
     m_draws.push_back(std::move(draw));
 }
 
 void RecordingDevice::drawIndexed(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
-    const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform)
+                                  const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform)
 {
     for (std::size_t i = 0; i < indexCount; ++i) {
         if (indices[i] >= vertexCount) {
             throw std::out_of_range("draw index " + std::to_string(indices[i]) + " at position " +
-                std::to_string(i) + " is past the " + std::to_string(vertexCount) + " vertices");
+                                    std::to_string(i) + " is past the " + std::to_string(vertexCount) +
+                                    " vertices");
         }
     }
     RecordedDraw draw{m_state, primitive, std::vector<Vertex>(vertices, vertices + vertexCount),
-        std::vector<std::uint16_t>(indices, indices + indexCount), transform};
+                      std::vector<std::uint16_t>(indices, indices + indexCount), transform};
     m_draws.push_back(std::move(draw));
 }
 
-}
+} // namespace engine::gfx

@@ -53,9 +53,9 @@ public:
     void clear(const Color4F& color, float depth) override;
 
     void drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
-        const Mat4& transform) override;
+                    const Mat4& transform) override;
     void drawIndexed(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
-        const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform) override;
+                     const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform) override;
 
     // The draws of the frame being drawn, or of the last one once it ended.
     const std::vector<RecordedDraw>& draws() const { return m_draws; }
@@ -71,4 +71,4 @@ private:
     bool m_inFrame = false;
 };
 
-}
+} // namespace engine::gfx

@@ -19,4 +19,4 @@ struct Vertex {
 
 static_assert(sizeof(Vertex) == 24, "vertex layout is 24 bytes");
 
-}
+} // namespace engine::gfx

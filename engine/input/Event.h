@@ -25,4 +25,4 @@ private:
     Node* m_pCurrentTarget = nullptr;
 };
 
-}
+} // namespace engine

@@ -32,14 +32,18 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, std::size_
 TouchEvent::Phase phaseOf(InputEvent::Kind kind)
 {
     switch (kind) {
-    case InputEvent::Kind::TouchBegan: return TouchEvent::Phase::Began;
-    case InputEvent::Kind::TouchMoved: return TouchEvent::Phase::Moved;
-    case InputEvent::Kind::TouchEnded: return TouchEvent::Phase::Ended;
-    default: return TouchEvent::Phase::Cancelled;
+    case InputEvent::Kind::TouchBegan:
+        return TouchEvent::Phase::Began;
+    case InputEvent::Kind::TouchMoved:
+        return TouchEvent::Phase::Moved;
+    case InputEvent::Kind::TouchEnded:
+        return TouchEvent::Phase::Ended;
+    default:
+        return TouchEvent::Phase::Cancelled;
     }
 }
 
-}
+} // namespace
 
 bool EventDispatcher::addListenerWithFixedPriority(EventListener* listener, int priority)
 {
@@ -72,7 +76,8 @@ bool EventDispatcher::registerListener(EventListener* listener, int priority, No
 
 void EventDispatcher::removeListener(EventListener* listener)
 {
-    const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+    const auto found = std::find_if(
+        m_listeners.begin(), m_listeners.end(),
         [listener](const RefPtr<EventListener>& registered) { return registered.get() == listener; });
     if (found == m_listeners.end()) {
         return;
@@ -114,7 +119,8 @@ bool EventDispatcher::isReachable(const EventListener& listener)
     return !listener.m_pNode || listener.m_pNode->isRunning();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Kind kind, Node* scene) const
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Kind kind,
+                                                                     Node* scene) const
 {
     std::vector<RefPtr<EventListener>> negative, sceneGraph, positive;
     for (const auto& listener : m_listeners) {
@@ -139,8 +145,9 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     if (scene && !sceneGraph.empty()) {
         numberInDrawingOrder(scene, drawingOrder);
     }
-    sceneGraph.erase(std::remove_if(sceneGraph.begin(), sceneGraph.end(),
-                         [&](const auto& listener) { return !drawingOrder.count(listener->m_pNode); }),
+    sceneGraph.erase(
+        std::remove_if(sceneGraph.begin(), sceneGraph.end(),
+                       [&](const auto& listener) { return !drawingOrder.count(listener->m_pNode); }),
         sceneGraph.end());
     std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&](const auto& a, const auto& b) {
         return drawingOrder.at(a->m_pNode) > drawingOrder.at(b->m_pNode);
@@ -214,9 +221,9 @@ void EventDispatcher::dispatchTouch(const InputEvent& input, Node* scene, float 
             if (!listener->hasClaimed(touch->getId())) {
                 continue;
             }
-            const auto& handler = phase == TouchEvent::Phase::Moved ? listener->onTouchMoved
-                : phase == TouchEvent::Phase::Ended                  ? listener->onTouchEnded
-                                                                     : listener->onTouchCancelled;
+            const auto& handler = phase == TouchEvent::Phase::Moved   ? listener->onTouchMoved
+                                  : phase == TouchEvent::Phase::Ended ? listener->onTouchEnded
+                                                                      : listener->onTouchCancelled;
             if (handler) {
                 handler(touch.get(), &event);
             }
@@ -254,4 +261,4 @@ void EventDispatcher::dispatchKey(const InputEvent& input, Node* scene)
     }
 }
 
-}
+} // namespace engine

@@ -53,4 +53,4 @@ private:
     bool m_enabled = true;
 };
 
-}
+} // namespace engine

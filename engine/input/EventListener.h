@@ -34,4 +34,4 @@ private:
     Node* m_pNode = nullptr;
 };
 
-}
+} // namespace engine

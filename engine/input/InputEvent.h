@@ -15,4 +15,4 @@ struct InputEvent {
     int keyCode = 0;
 };
 
-}
+} // namespace engine

@@ -28,4 +28,4 @@ std::size_t InputQueue::size() const
     return m_events.size();
 }
 
-}
+} // namespace engine

@@ -21,4 +21,4 @@ private:
     std::vector<InputEvent> m_events;
 };
 
-}
+} // namespace engine

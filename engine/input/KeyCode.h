@@ -8,4 +8,4 @@ enum class KeyCode : int {
     Menu = 15,
 };
 
-}
+} // namespace engine

@@ -17,4 +17,4 @@ private:
     bool m_pressed;
 };
 
-}
+} // namespace engine

@@ -7,4 +7,4 @@ KeyListener* KeyListener::create()
     return finishCreate(new KeyListener, true);
 }
 
-}
+} // namespace engine

@@ -21,4 +21,4 @@ private:
     KeyListener() : EventListener(Kind::Keyboard) {}
 };
 
-}
+} // namespace engine

@@ -19,4 +19,4 @@ void Touch::moveTo(const Vec2& location)
     m_location = location;
 }
 
-}
+} // namespace engine

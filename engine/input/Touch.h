@@ -32,4 +32,4 @@ private:
     float m_viewHeight;
 };
 
-}
+} // namespace engine

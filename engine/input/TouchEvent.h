@@ -20,4 +20,4 @@ private:
     Touch* m_pTouch;
 };
 
-}
+} // namespace engine

@@ -24,7 +24,7 @@ void TouchListener::claim(int touchId)
 void TouchListener::unclaim(int touchId)
 {
     m_claimedTouches.erase(std::remove(m_claimedTouches.begin(), m_claimedTouches.end(), touchId),
-        m_claimedTouches.end());
+                           m_claimedTouches.end());
 }
 
-}
+} // namespace engine

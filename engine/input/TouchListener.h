@@ -37,4 +37,4 @@ private:
     std::vector<int> m_claimedTouches;
 };
 
-}
+} // namespace engine

@@ -36,7 +36,7 @@ std::string formatLine(const char* format, va_list args)
     return std::string(text.data(), static_cast<std::size_t>(length));
 }
 
-}
+} // namespace
 
 void log(const char* format, ...)
 {
@@ -63,4 +63,4 @@ void setLogSink(LogSink sink)
     currentSink() = std::move(sink);
 }
 
-}
+} // namespace engine

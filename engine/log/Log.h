@@ -16,4 +16,4 @@ void logLine(const std::string& line);
 // Replaces where lines go (stderr by default); tests capture them. An empty sink restores stderr.
 void setLogSink(LogSink sink);
 
-}
+} // namespace engine

@@ -32,7 +32,8 @@ Application* Application::getInstance()
 
 void Application::onScreenSizeChanged(int width, int height)
 {
-    Director::getInstance().getView().setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    Director::getInstance().getView().setFrameSize(
+        Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
 void Application::setAnimationInterval(double seconds)
@@ -80,4 +81,4 @@ int Application::run()
     return 0;
 }
 
-}
+} // namespace engine

@@ -33,4 +33,4 @@ public:
     int run();
 };
 
-}
+} // namespace engine

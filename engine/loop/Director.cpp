@@ -42,8 +42,7 @@ void Director::destroyInstance()
 }
 
 Director::Director()
-    : m_pActionManager(ActionManager::create()),
-      m_pDevice(std::make_unique<gfx::RecordingDevice>()),
+    : m_pActionManager(ActionManager::create()), m_pDevice(std::make_unique<gfx::RecordingDevice>()),
       m_pView(View::create("engine", Size(720, 1280)))
 {
     m_scheduler.scheduleUpdate(m_pActionManager.get(), Scheduler::kSystemPriority, false);
@@ -216,4 +215,4 @@ void Director::drawScene()
     m_pDevice->endFrame();
 }
 
-}
+} // namespace engine

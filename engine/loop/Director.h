@@ -128,4 +128,4 @@ private:
     RefPtr<Scene> m_pRunningScene;
 };
 
-}
+} // namespace engine

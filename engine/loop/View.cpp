@@ -18,4 +18,4 @@ void View::setFrameSize(const Size& frameSize)
     m_visibleRect = Rect(Vec2(), frameSize);
 }
 
-}
+} // namespace engine

@@ -24,7 +24,10 @@ public:
     Size getVisibleSize() const { return m_visibleRect.size; }
 
     // A point with y down from the top edge to world points with y up, and back.
-    Vec2 convertViewToWorld(const Vec2& viewPoint) const { return {viewPoint.x, m_frameSize.height - viewPoint.y}; }
+    Vec2 convertViewToWorld(const Vec2& viewPoint) const
+    {
+        return {viewPoint.x, m_frameSize.height - viewPoint.y};
+    }
     Vec2 convertWorldToView(const Vec2& worldPoint) const { return convertViewToWorld(worldPoint); }
 
 private:
@@ -35,4 +38,4 @@ private:
     Rect m_visibleRect;
 };
 
-}
+} // namespace engine

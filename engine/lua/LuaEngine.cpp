@@ -49,7 +49,7 @@ void removeGlobal(lua_State* state, const char* name)
     lua_setglobal(state, name);
 }
 
-}
+} // namespace
 
 std::unique_ptr<LuaEngine> LuaEngine::s_instance;
 
@@ -74,8 +74,7 @@ void LuaEngine::destroyInstance()
     s_instance.reset();
 }
 
-LuaEngine::LuaEngine()
-    : m_pState(luaL_newstate())
+LuaEngine::LuaEngine() : m_pState(luaL_newstate())
 {
     if (!m_pState) {
         throw std::bad_alloc();
@@ -119,5 +118,5 @@ void LuaEngine::cleanStack()
     lua_settop(m_pState, 0);
 }
 
-}
-}
+} // namespace lua
+} // namespace engine

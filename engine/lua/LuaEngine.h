@@ -42,5 +42,5 @@ private:
     lua_State* m_pState = nullptr;
 };
 
-}
-}
+} // namespace lua
+} // namespace engine

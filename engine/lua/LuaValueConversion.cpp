@@ -48,7 +48,7 @@ bool isColourComponent(double value)
     return value >= 0.0 && value <= 255.0 && std::floor(value) == value;
 }
 
-}
+} // namespace
 
 void pushVec2(lua_State* state, const Vec2& value)
 {
@@ -100,14 +100,16 @@ bool readColor3B(lua_State* state, int index, Color3B& value)
         }
     }
     value = Color3B(static_cast<std::uint8_t>(numbers[0]), static_cast<std::uint8_t>(numbers[1]),
-        static_cast<std::uint8_t>(numbers[2]));
+                    static_cast<std::uint8_t>(numbers[2]));
     return true;
 }
 
 void pushRect(lua_State* state, const Rect& value)
 {
-    pushTable(state, {{"x", value.origin.x}, {"y", value.origin.y}, {"width", value.size.width},
-                         {"height", value.size.height}});
+    pushTable(state, {{"x", value.origin.x},
+                      {"y", value.origin.y},
+                      {"width", value.size.width},
+                      {"height", value.size.height}});
 }
 
 bool readRect(lua_State* state, int index, Rect& value)
@@ -117,10 +119,10 @@ bool readRect(lua_State* state, int index, Rect& value)
     if (!readNumbers(state, index, names, numbers)) {
         return false;
     }
-    value = Rect(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), static_cast<float>(numbers[2]),
-        static_cast<float>(numbers[3]));
+    value = Rect(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]),
+                 static_cast<float>(numbers[2]), static_cast<float>(numbers[3]));
     return true;
 }
 
-}
-}
+} // namespace lua
+} // namespace engine

@@ -23,5 +23,5 @@ bool readColor3B(lua_State* state, int index, Color3B& value);
 void pushRect(lua_State* state, const Rect& value);
 bool readRect(lua_State* state, int index, Rect& value);
 
-}
-}
+} // namespace lua
+} // namespace engine

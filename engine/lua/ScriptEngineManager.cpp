@@ -14,5 +14,5 @@ void ScriptEngineManager::destroyInstance()
     getInstance().removeScriptEngine();
 }
 
-}
-}
+} // namespace lua
+} // namespace engine

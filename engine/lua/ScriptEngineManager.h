@@ -22,5 +22,5 @@ private:
     LuaEngine* m_pScriptEngine = nullptr;
 };
 
-}
-}
+} // namespace lua
+} // namespace engine

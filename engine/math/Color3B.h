@@ -21,4 +21,4 @@ struct Color3B {
 inline constexpr Color3B Color3B::WHITE{255, 255, 255};
 inline constexpr Color3B Color3B::BLACK{0, 0, 0};
 
-}
+} // namespace engine

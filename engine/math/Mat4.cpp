@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Mat4::Mat4() : m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
+Mat4::Mat4() : m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
+{
+}
 
 Mat4 Mat4::translation(float x, float y, float z)
 {
@@ -119,4 +121,4 @@ Mat4 Mat4::inverse() const
     return Mat4(inv);
 }
 
-}
+} // namespace engine

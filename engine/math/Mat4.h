@@ -31,4 +31,4 @@ public:
     std::array<float, 16> m;
 };
 
-}
+} // namespace engine

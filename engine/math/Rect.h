@@ -36,4 +36,4 @@ struct Rect {
     constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
 };
 
-}
+} // namespace engine

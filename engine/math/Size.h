@@ -14,4 +14,4 @@ struct Size {
     constexpr bool operator!=(const Size& o) const { return !(*this == o); }
 };
 
-}
+} // namespace engine

@@ -62,27 +62,27 @@ bool setMethodAndBody(CURL* easy, const HttpExchange& exchange)
     if (exchange.method != HttpRequest::Method::Post) {
         return setLong(easy, CURLOPT_HTTPGET, 1L);
     }
-    return setLong(easy, CURLOPT_POST, 1L) && setSize(easy, CURLOPT_POSTFIELDSIZE_LARGE, exchange.body.size())
-        && curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, exchange.body.empty() ? "" : exchange.body.data()) == CURLE_OK;
+    return setLong(easy, CURLOPT_POST, 1L) &&
+           setSize(easy, CURLOPT_POSTFIELDSIZE_LARGE, exchange.body.size()) &&
+           curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
+                            exchange.body.empty() ? "" : exchange.body.data()) == CURLE_OK;
 }
 
 bool configure(Transfer& transfer)
 {
     CURL* easy = transfer.easy;
     const HttpExchange& exchange = transfer.exchange;
-    return curl_easy_setopt(easy, CURLOPT_URL, exchange.url.c_str()) == CURLE_OK
-        && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK
-        && setLong(easy, CURLOPT_FOLLOWLOCATION, 0L)
-        && setLong(easy, CURLOPT_SSL_VERIFYPEER, 1L)
-        && setLong(easy, CURLOPT_SSL_VERIFYHOST, 2L)
-        && setLong(easy, CURLOPT_NOSIGNAL, 1L)
-        && setLong(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(exchange.connectTimeout.count()))
-        && setLong(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(exchange.totalTimeout.count()))
-        && setSize(easy, CURLOPT_MAXFILESIZE_LARGE, exchange.maxResponseBytes)
-        && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody) == CURLE_OK
-        && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK
-        && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error) == CURLE_OK
-        && setMethodAndBody(easy, exchange);
+    return curl_easy_setopt(easy, CURLOPT_URL, exchange.url.c_str()) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+           setLong(easy, CURLOPT_FOLLOWLOCATION, 0L) && setLong(easy, CURLOPT_SSL_VERIFYPEER, 1L) &&
+           setLong(easy, CURLOPT_SSL_VERIFYHOST, 2L) && setLong(easy, CURLOPT_NOSIGNAL, 1L) &&
+           setLong(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(exchange.connectTimeout.count())) &&
+           setLong(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(exchange.totalTimeout.count())) &&
+           setSize(easy, CURLOPT_MAXFILESIZE_LARGE, exchange.maxResponseBytes) &&
+           curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error) == CURLE_OK &&
+           setMethodAndBody(easy, exchange);
 }
 
 std::string errorText(const Transfer& transfer, CURLcode code)
@@ -99,20 +99,19 @@ HttpResponse responseOf(Transfer& transfer, CURLcode code)
     }
     if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return HttpResponse(false, HttpResponse::kStatusNoAnswer, {},
-            "response body larger than " + std::to_string(transfer.exchange.maxResponseBytes) + " bytes");
+                            "response body larger than " +
+                                std::to_string(transfer.exchange.maxResponseBytes) + " bytes");
     }
     const long status =
         code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kStatusClientTimeout : HttpResponse::kStatusNoAnswer;
     return HttpResponse(false, status, std::move(transfer.body), errorText(transfer, code));
 }
 
-}
+} // namespace
 
 class CurlTransport::Worker {
 public:
-    explicit Worker(CurlTransport& owner)
-        : m_owner(owner)
-        , m_multi(curl_multi_init())
+    explicit Worker(CurlTransport& owner) : m_owner(owner), m_multi(curl_multi_init())
     {
         m_thread = std::thread([this] { run(); });
     }
@@ -163,9 +162,12 @@ private:
         transfer->exchange = std::move(pending.exchange);
         transfer->done = std::move(pending.done);
         transfer->easy = curl_easy_init();
-        if (!transfer->easy || !configure(*transfer) || curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK) {
-            log("HttpClient: could not start a request to %s", urlWithoutQuery(transfer->exchange.url).c_str());
-            transfer->done(HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "could not start the request"));
+        if (!transfer->easy || !configure(*transfer) ||
+            curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK) {
+            log("HttpClient: could not start a request to %s",
+                urlWithoutQuery(transfer->exchange.url).c_str());
+            transfer->done(
+                HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "could not start the request"));
             return;
         }
         CURL* easy = transfer->easy;
@@ -234,5 +236,5 @@ void CurlTransport::stop()
     worker.reset();
 }
 
-}
-}
+} // namespace net
+} // namespace engine

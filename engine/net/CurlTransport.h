@@ -34,5 +34,5 @@ private:
     std::unique_ptr<Worker> m_pWorker;
 };
 
-}
-}
+} // namespace net
+} // namespace engine

@@ -32,7 +32,7 @@ std::size_t schemeLength(const std::string& url)
     return 0;
 }
 
-}
+} // namespace
 
 std::unique_ptr<HttpClient> HttpClient::s_instance;
 
@@ -50,8 +50,7 @@ void HttpClient::destroyInstance()
 }
 
 HttpClient::HttpClient()
-    : m_pTransport(std::make_unique<CurlTransport>())
-    , m_pInFlight(std::make_shared<InFlight>())
+    : m_pTransport(std::make_unique<CurlTransport>()), m_pInFlight(std::make_shared<InFlight>())
 {
 }
 
@@ -86,8 +85,8 @@ void HttpClient::send(HttpRequest* request)
     if (!isSendableUrl(request->url())) {
         log("HttpClient: refused to send to \"%s\": not an http or https URL with a host",
             urlWithoutQuery(request->url()).c_str());
-        postCompletion(
-            m_pInFlight, id, HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "not an http or https URL"));
+        postCompletion(m_pInFlight, id,
+                       HttpResponse(false, HttpResponse::kStatusNoAnswer, {}, "not an http or https URL"));
         return;
     }
 
@@ -149,5 +148,5 @@ void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::mil
     m_totalTimeout = total;
 }
 
-}
-}
+} // namespace net
+} // namespace engine

@@ -68,5 +68,5 @@ private:
     std::size_t m_maxResponseBytes = kDefaultMaxResponseBytes;
 };
 
-}
-}
+} // namespace net
+} // namespace engine

@@ -8,5 +8,5 @@ HttpRequest* HttpRequest::create()
     return finishCreate(new HttpRequest(), true);
 }
 
-}
-}
+} // namespace net
+} // namespace engine

@@ -40,5 +40,5 @@ private:
     Completion m_completion;
 };
 
-}
-}
+} // namespace net
+} // namespace engine

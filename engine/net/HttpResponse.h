@@ -17,7 +17,8 @@ public:
 
     HttpResponse() = default;
     HttpResponse(bool succeeded, long responseCode, std::vector<char> data, std::string error = std::string())
-        : m_succeeded(succeeded), m_responseCode(responseCode), m_data(std::move(data)), m_error(std::move(error))
+        : m_succeeded(succeeded), m_responseCode(responseCode), m_data(std::move(data)),
+          m_error(std::move(error))
     {
     }
 
@@ -41,5 +42,5 @@ private:
     HttpRequest* m_pRequest = nullptr;
 };
 
-}
-}
+} // namespace net
+} // namespace engine

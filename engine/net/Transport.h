@@ -42,5 +42,5 @@ public:
     virtual void stop() = 0;
 };
 
-}
-}
+} // namespace net
+} // namespace engine

@@ -29,9 +29,11 @@ void jpegFail(j_common_ptr info)
     std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
-void jpegIgnoreMessage(j_common_ptr) {}
-
+void jpegIgnoreMessage(j_common_ptr)
+{
 }
+
+} // namespace
 
 Image* Image::createWithImageData(const std::uint8_t* data, std::size_t size)
 {
@@ -97,7 +99,8 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t size)
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !withinLimits(info.image_width, info.image_height)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        !withinLimits(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -123,4 +126,4 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-}
+} // namespace engine

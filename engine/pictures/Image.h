@@ -41,4 +41,4 @@ private:
     std::vector<std::uint8_t> m_data;
 };
 
-}
+} // namespace engine

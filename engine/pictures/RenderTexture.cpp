@@ -22,7 +22,7 @@ bool isAllowedSide(float side)
     return side >= 1.0f && side <= RenderTexture::kMaxSide;
 }
 
-}
+} // namespace
 
 RenderTexture* RenderTexture::create(const Size& size)
 {
@@ -37,9 +37,11 @@ bool RenderTexture::initWithSize(const Size& size)
     }
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
-    const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    m_pTexture = Texture::createWithData(transparent.data(), transparent.size(), PixelFormat::RGBA8888, width, height,
-        Size(static_cast<float>(width), static_cast<float>(height)), true);
+    const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(width) *
+                                                static_cast<std::size_t>(height) * 4);
+    m_pTexture =
+        Texture::createWithData(transparent.data(), transparent.size(), PixelFormat::RGBA8888, width, height,
+                                Size(static_cast<float>(width), static_cast<float>(height)), true);
     return static_cast<bool>(m_pTexture);
 }
 
@@ -54,8 +56,10 @@ void RenderTexture::begin(const Color4F& clearColor, float clearDepth, float glo
     Renderer& renderer = Director::getInstance().getRenderer();
     renderer.pushGroup(std::make_unique<GroupCommand>(globalZOrder));
     const RefPtr<RenderTexture> self(this);
-    renderer.addCommand(std::make_unique<CustomCommand>(kFirstInGroup,
-        [self, clearColor, clearDepth](gfx::Device& device) { self->onBegin(device, clearColor, clearDepth); }));
+    renderer.addCommand(
+        std::make_unique<CustomCommand>(kFirstInGroup, [self, clearColor, clearDepth](gfx::Device& device) {
+            self->onBegin(device, clearColor, clearDepth);
+        }));
     m_drawing = true;
 }
 
@@ -88,4 +92,4 @@ void RenderTexture::onEnd(gfx::Device& device)
     device.setRenderTarget(m_previousTarget);
 }
 
-}
+} // namespace engine

@@ -40,4 +40,4 @@ private:
     gfx::TextureId m_previousTarget = 0;
 };
 
-}
+} // namespace engine

@@ -12,10 +12,11 @@ namespace {
 
 Rect wholeTexture(const Texture* texture)
 {
-    return Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
+    return Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                static_cast<float>(texture->getPixelsHigh()));
 }
 
-}
+} // namespace
 
 Sprite::Sprite()
 {
@@ -107,7 +108,7 @@ Vec2 Sprite::getOffsetPosition() const
 {
     const Size& content = getContentSize();
     return Vec2(m_frameOffset.x + (content.width - m_rect.size.width) / 2,
-        m_frameOffset.y + (content.height - m_rect.size.height) / 2);
+                m_frameOffset.y + (content.height - m_rect.size.height) / 2);
 }
 
 void Sprite::setBlendFunc(const gfx::BlendFunc& blend)
@@ -122,7 +123,7 @@ gfx::BlendFunc Sprite::getBlendFunc() const
         return m_blend;
     }
     return m_pTexture && m_pTexture->hasPremultipliedAlpha() ? gfx::BlendFunc::kPremultipliedAlpha
-                                                           : gfx::BlendFunc::kStraightAlpha;
+                                                             : gfx::BlendFunc::kStraightAlpha;
 }
 
 std::array<gfx::Vertex, 4> Sprite::getQuad() const
@@ -174,8 +175,9 @@ std::array<gfx::Vertex, 4> Sprite::getQuad() const
     const float ys[4] = {bottom, bottom, top, top};
     std::array<gfx::Vertex, 4> quad;
     for (int i = 0; i < 4; ++i) {
-        quad[i] = gfx::Vertex{xs[i], ys[i], 0.0f, channel(color.r), channel(color.g), channel(color.b), alpha,
-            uv[i].first, uv[i].second};
+        quad[i] =
+            gfx::Vertex{xs[i], ys[i],       0.0f,        channel(color.r), channel(color.g), channel(color.b),
+                        alpha, uv[i].first, uv[i].second};
     }
     return quad;
 }
@@ -191,8 +193,8 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
         vertex.x = world.x;
         vertex.y = world.y;
     }
-    renderer.addCommand(std::make_unique<QuadCommand>(
-        getGlobalZOrder(), gfx::Program::TextureColor, m_pTexture->getName(), getBlendFunc(), quad));
+    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::TextureColor,
+                                                      m_pTexture->getName(), getBlendFunc(), quad));
 }
 
-}
+} // namespace engine

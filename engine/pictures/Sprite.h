@@ -68,4 +68,4 @@ private:
     gfx::BlendFunc m_blend;
 };
 
-}
+} // namespace engine

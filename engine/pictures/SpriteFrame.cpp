@@ -8,15 +8,15 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect)
 }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
-    const Size& originalSize)
+                                 const Size& originalSize)
 {
     return finishCreate(new SpriteFrame(texture, rect, rotated, offset, originalSize), true);
 }
 
 SpriteFrame* SpriteFrame::createWithoutTexture(const Rect& rect, bool rotated, const Vec2& offset,
-    const Size& originalSize)
+                                               const Size& originalSize)
 {
     return create(nullptr, rect, rotated, offset, originalSize);
 }
 
-}
+} // namespace engine

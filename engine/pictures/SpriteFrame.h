@@ -14,9 +14,9 @@ public:
     // The whole rectangle, no offset, untrimmed size = rectangle size.
     static SpriteFrame* create(Texture* texture, const Rect& rect);
     static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
-        const Size& originalSize);
+                               const Size& originalSize);
     static SpriteFrame* createWithoutTexture(const Rect& rect, bool rotated, const Vec2& offset,
-        const Size& originalSize);
+                                             const Size& originalSize);
 
     void setTexture(Texture* texture) { m_pTexture = texture; }
     Texture* getTexture() const { return m_pTexture.get(); }
@@ -26,8 +26,12 @@ public:
     const Size& getOriginalSize() const { return m_originalSize; }
 
 private:
-    SpriteFrame(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
-        : m_pTexture(texture), m_rect(rect), m_rotated(rotated), m_offset(offset), m_originalSize(originalSize) {}
+    SpriteFrame(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                const Size& originalSize)
+        : m_pTexture(texture), m_rect(rect), m_rotated(rotated), m_offset(offset),
+          m_originalSize(originalSize)
+    {
+    }
 
     RefPtr<Texture> m_pTexture;
     Rect m_rect;
@@ -36,4 +40,4 @@ private:
     Size m_originalSize;
 };
 
-}
+} // namespace engine

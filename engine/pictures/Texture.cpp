@@ -16,9 +16,11 @@ gfx::TextureId nextTextureName()
     return ++counter;
 }
 
-}
+} // namespace
 
-Texture::Texture() : m_name(nextTextureName()) {}
+Texture::Texture() : m_name(nextTextureName())
+{
+}
 
 Texture* Texture::create()
 {
@@ -32,11 +34,12 @@ Texture* Texture::createWithImage(const Image* image)
 }
 
 Texture* Texture::createWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
-    int pixelsHigh, const Size& contentSize, bool premultipliedAlpha, float scale)
+                                 int pixelsHigh, const Size& contentSize, bool premultipliedAlpha,
+                                 float scale)
 {
     auto* texture = new Texture;
-    return finishCreate(texture,
-        texture->initWithData(data, length, format, pixelsWide, pixelsHigh, contentSize, premultipliedAlpha, scale));
+    return finishCreate(texture, texture->initWithData(data, length, format, pixelsWide, pixelsHigh,
+                                                       contentSize, premultipliedAlpha, scale));
 }
 
 bool Texture::initWithImage(const Image* image)
@@ -46,11 +49,12 @@ bool Texture::initWithImage(const Image* image)
     }
     const auto& pixels = image->getData();
     return initWithData(pixels.data(), pixels.size(), image->getPixelFormat(), image->getWidth(),
-        image->getHeight(), Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
+                        image->getHeight(),
+                        Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
 }
 
 bool Texture::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
-    int pixelsHigh, const Size& contentSize, bool premultipliedAlpha, float scale)
+                           int pixelsHigh, const Size& contentSize, bool premultipliedAlpha, float scale)
 {
     if (!data || pixelsWide <= 0 || pixelsHigh <= 0 || !(scale > 0.0f) || !std::isfinite(scale)) {
         return false;
@@ -83,7 +87,8 @@ int Texture::getPixelsHigh() const
 
 Size Texture::getContentSize() const
 {
-    return Size(std::trunc(m_uploadedContentSize.width / m_scale), std::trunc(m_uploadedContentSize.height / m_scale));
+    return Size(std::trunc(m_uploadedContentSize.width / m_scale),
+                std::trunc(m_uploadedContentSize.height / m_scale));
 }
 
-}
+} // namespace engine

@@ -24,11 +24,13 @@ public:
     // Null when the sizes are not positive, the scale is not a positive number or `length` is
     // shorter than the pixels.
     static Texture* createWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
-        int pixelsHigh, const Size& contentSize, bool premultipliedAlpha = false, float scale = 1.0f);
+                                   int pixelsHigh, const Size& contentSize, bool premultipliedAlpha = false,
+                                   float scale = 1.0f);
 
     bool initWithImage(const Image* image);
-    bool initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
-        const Size& contentSize, bool premultipliedAlpha = false, float scale = 1.0f);
+    bool initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
+                      int pixelsHigh, const Size& contentSize, bool premultipliedAlpha = false,
+                      float scale = 1.0f);
 
     int getPixelsWide() const;
     int getPixelsHigh() const;
@@ -61,4 +63,4 @@ private:
     std::vector<std::uint8_t> m_data;
 };
 
-}
+} // namespace engine

@@ -9,4 +9,4 @@ void CustomCommand::execute(gfx::Device& device)
     }
 }
 
-}
+} // namespace engine

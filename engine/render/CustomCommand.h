@@ -12,7 +12,9 @@ public:
     using Function = std::function<void(gfx::Device&)>;
 
     CustomCommand(float globalZOrder, Function function)
-        : RenderCommand(globalZOrder), m_function(std::move(function)) {}
+        : RenderCommand(globalZOrder), m_function(std::move(function))
+    {
+    }
 
     void execute(gfx::Device& device) override;
 
@@ -20,4 +22,4 @@ private:
     Function m_function;
 };
 
-}
+} // namespace engine

@@ -16,11 +16,12 @@ void GroupCommand::execute(gfx::Device& device)
 
 void GroupCommand::executeInOrder(std::vector<std::unique_ptr<RenderCommand>>& commands, gfx::Device& device)
 {
-    std::stable_sort(commands.begin(), commands.end(),
-        [](const auto& a, const auto& b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
+    std::stable_sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) {
+        return a->getGlobalZOrder() < b->getGlobalZOrder();
+    });
     for (const auto& command : commands) {
         command->execute(device);
     }
 }
 
-}
+} // namespace engine

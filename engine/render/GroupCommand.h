@@ -25,4 +25,4 @@ private:
     std::vector<std::unique_ptr<RenderCommand>> m_commands;
 };
 
-}
+} // namespace engine

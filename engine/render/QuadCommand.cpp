@@ -9,7 +9,7 @@ constexpr std::uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
 }
 
 QuadCommand::QuadCommand(float globalZOrder, gfx::Program program, gfx::TextureId texture,
-    const gfx::BlendFunc& blend, const std::array<gfx::Vertex, 4>& quad)
+                         const gfx::BlendFunc& blend, const std::array<gfx::Vertex, 4>& quad)
     : RenderCommand(globalZOrder), m_program(program), m_texture(texture), m_blend(blend), m_quad(quad)
 {
 }
@@ -22,4 +22,4 @@ void QuadCommand::execute(gfx::Device& device)
     device.drawIndexed(gfx::Primitive::Triangles, m_quad.data(), m_quad.size(), kQuadIndices, 6, Mat4());
 }
 
-}
+} // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class QuadCommand : public RenderCommand {
 public:
     QuadCommand(float globalZOrder, gfx::Program program, gfx::TextureId texture, const gfx::BlendFunc& blend,
-        const std::array<gfx::Vertex, 4>& quad);
+                const std::array<gfx::Vertex, 4>& quad);
 
     void execute(gfx::Device& device) override;
 
@@ -26,4 +26,4 @@ private:
     std::array<gfx::Vertex, 4> m_quad;
 };
 
-}
+} // namespace engine

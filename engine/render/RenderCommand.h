@@ -19,4 +19,4 @@ private:
     float m_globalZOrder;
 };
 
-}
+} // namespace engine

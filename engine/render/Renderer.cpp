@@ -39,4 +39,4 @@ void Renderer::clear()
     m_commands.clear();
 }
 
-}
+} // namespace engine

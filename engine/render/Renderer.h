@@ -32,4 +32,4 @@ private:
     std::vector<GroupCommand*> m_openGroups;
 };
 
-}
+} // namespace engine

@@ -47,7 +47,8 @@ void ColorLayer::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
         const Vec2 world = transform.transformPoint(corners[i]);
         quad[i] = gfx::Vertex{world.x, world.y, 0.0f, color.r, color.g, color.b, alpha, 0.0f, 0.0f};
     }
-    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::Color, 0, m_blend, quad));
+    renderer.addCommand(
+        std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::Color, 0, m_blend, quad));
 }
 
-}
+} // namespace engine

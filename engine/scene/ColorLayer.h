@@ -28,4 +28,4 @@ private:
     gfx::BlendFunc m_blend = gfx::BlendFunc::kStraightAlpha;
 };
 
-}
+} // namespace engine

@@ -17,4 +17,4 @@ Layer* Layer::create()
     return finishCreate(layer, layer->init());
 }
 
-}
+} // namespace engine

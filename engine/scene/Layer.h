@@ -35,4 +35,4 @@ private:
     bool m_swallowsTouches = true;
 };
 
-}
+} // namespace engine

@@ -29,7 +29,7 @@ std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes)
     return std::vector<RefPtr<Node>>(nodes.begin(), nodes.end());
 }
 
-}
+} // namespace
 
 Node* Node::create()
 {
@@ -277,7 +277,9 @@ void Node::cleanup()
     }
 }
 
-void Node::update(float) {}
+void Node::update(float)
+{
+}
 
 void Node::pause()
 {
@@ -322,7 +324,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-    const std::string& key)
+                    const std::string& key)
 {
     getScheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running, key);
 }
@@ -528,8 +530,8 @@ void Node::setColor(const Color3B& color)
 void Node::updateDisplayedColor(const Color3B& parentColor)
 {
     m_displayedColor = Color3B(static_cast<std::uint8_t>(m_color.r * parentColor.r / 255),
-        static_cast<std::uint8_t>(m_color.g * parentColor.g / 255),
-        static_cast<std::uint8_t>(m_color.b * parentColor.b / 255));
+                               static_cast<std::uint8_t>(m_color.g * parentColor.g / 255),
+                               static_cast<std::uint8_t>(m_color.b * parentColor.b / 255));
     if (m_cascadeColor) {
         for (Node* child : m_children) {
             child->updateDisplayedColor(m_displayedColor);
@@ -563,6 +565,8 @@ void Node::visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t 
     }
 }
 
-void Node::draw(Renderer&, const Mat4&, std::uint32_t) {}
-
+void Node::draw(Renderer&, const Mat4&, std::uint32_t)
+{
 }
+
+} // namespace engine

@@ -96,7 +96,7 @@ public:
     void schedule(std::function<void(float)> callback, const std::string& key);
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-        const std::string& key);
+                  const std::string& key);
     void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -213,4 +213,4 @@ private:
     bool m_cascadeColor = false;
 };
 
-}
+} // namespace engine

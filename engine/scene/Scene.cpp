@@ -17,4 +17,4 @@ Scene* Scene::create()
     return finishCreate(scene, scene->init());
 }
 
-}
+} // namespace engine

@@ -14,4 +14,4 @@ protected:
     Scene();
 };
 
-}
+} // namespace engine

@@ -47,8 +47,9 @@ void Scheduler::insertUpdate(Target target, int priority, bool paused, Callback 
         --position;
     }
     const std::uint64_t pass = m_inPass ? m_passNumber : 0;
-    const auto inserted = m_updates.insert(position,
-        UpdateEntry{target, priority, std::make_shared<const Callback>(std::move(update)), paused, false, pass});
+    const auto inserted = m_updates.insert(
+        position, UpdateEntry{target, priority, std::make_shared<const Callback>(std::move(update)), paused,
+                              false, pass});
     m_updateIndex[target] = inserted;
 }
 
@@ -77,7 +78,7 @@ bool Scheduler::isUpdateScheduled(Target target) const
 }
 
 void Scheduler::schedule(Callback callback, Target target, float interval, unsigned repeat, float delay,
-    bool paused, const std::string& key)
+                         bool paused, const std::string& key)
 {
     const auto existing = findTimer(key, target);
     if (existing != m_timers.end() && !existing->removed) {
@@ -88,13 +89,20 @@ void Scheduler::schedule(Callback callback, Target target, float interval, unsig
         removeTimer(existing);
     }
     const std::uint64_t pass = m_inPass ? m_passNumber : 0;
-    Timer timer{target, key, std::make_shared<const Callback>(std::move(callback)), std::max(0.0f, interval),
-        repeat, std::max(0.0f, delay), paused, delay > 0.0f};
+    Timer timer{target,
+                key,
+                std::make_shared<const Callback>(std::move(callback)),
+                std::max(0.0f, interval),
+                repeat,
+                std::max(0.0f, delay),
+                paused,
+                delay > 0.0f};
     timer.addedInPass = pass;
     m_timers.push_back(std::move(timer));
 }
 
-void Scheduler::schedule(Callback callback, Target target, float interval, bool paused, const std::string& key)
+void Scheduler::schedule(Callback callback, Target target, float interval, bool paused,
+                         const std::string& key)
 {
     schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
 }
@@ -284,4 +292,4 @@ void Scheduler::finishPass()
     }
 }
 
-}
+} // namespace engine

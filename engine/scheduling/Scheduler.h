@@ -40,10 +40,10 @@ public:
 
     void scheduleUpdate(Target target, int priority, bool paused, Callback update);
     // Calls `target->update(dt)`.
-    template <class T>
-    void scheduleUpdate(T* target, int priority, bool paused)
+    template <class T> void scheduleUpdate(T* target, int priority, bool paused)
     {
-        scheduleUpdate(static_cast<Target>(target), priority, paused, [target](float dt) { target->update(dt); });
+        scheduleUpdate(static_cast<Target>(target), priority, paused,
+                       [target](float dt) { target->update(dt); });
     }
     void unscheduleUpdate(Target target);
     bool isUpdateScheduled(Target target) const;
@@ -52,7 +52,7 @@ public:
     // `repeat` more times after the first (kRepeatForever: until removed). A key already scheduled
     // for the target only takes the new interval.
     void schedule(Callback callback, Target target, float interval, unsigned repeat, float delay, bool paused,
-        const std::string& key);
+                  const std::string& key);
     void schedule(Callback callback, Target target, float interval, bool paused, const std::string& key);
     void scheduleOnce(Callback callback, Target target, float delay, const std::string& key);
     void unschedule(const std::string& key, Target target);
@@ -117,4 +117,4 @@ private:
     bool m_inPass = false;
 };
 
-}
+} // namespace engine

@@ -56,7 +56,8 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
         return false;
     }
     // The mode given to open is narrowed by the umask only; an older temporary keeps its own.
-    bool ok = ::fchmod(fd, kFileMode) == 0 && writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    bool ok =
+        ::fchmod(fd, kFileMode) == 0 && writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
@@ -78,7 +79,7 @@ std::string serialize(const std::map<std::string, std::string>& values)
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-}
+} // namespace
 
 std::mutex UserDefaults::s_instanceMutex;
 std::unique_ptr<UserDefaults> UserDefaults::s_instance;
@@ -102,8 +103,7 @@ void UserDefaults::destroyInstance()
     s_instance.reset();
 }
 
-UserDefaults::UserDefaults(std::string filePath)
-    : m_filePath(std::move(filePath))
+UserDefaults::UserDefaults(std::string filePath) : m_filePath(std::move(filePath))
 {
     load();
 }
@@ -140,8 +140,8 @@ void UserDefaults::keepCorruptFileAside(const std::string& reason)
 {
     const std::string aside = m_filePath + ".bad";
     if (::rename(m_filePath.c_str(), aside.c_str()) == 0) {
-        log("UserDefaults: %s is corrupt (%s), kept as %s; starting empty", m_filePath.c_str(), reason.c_str(),
-            aside.c_str());
+        log("UserDefaults: %s is corrupt (%s), kept as %s; starting empty", m_filePath.c_str(),
+            reason.c_str(), aside.c_str());
     } else {
         log("UserDefaults: %s is corrupt (%s) and could not be kept aside; starting empty",
             m_filePath.c_str(), reason.c_str());
@@ -195,4 +195,4 @@ bool UserDefaults::flush()
     return false;
 }
 
-}
+} // namespace engine

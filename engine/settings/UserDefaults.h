@@ -20,7 +20,8 @@ public:
     // Drops the store without flushing; the next getInstance reads the file again.
     static void destroyInstance();
 
-    std::string getStringForKey(const std::string& key, const std::string& defaultValue = std::string()) const;
+    std::string getStringForKey(const std::string& key,
+                                const std::string& defaultValue = std::string()) const;
     // A missing value, or one that is not a whole decimal int, gives the default.
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     void setStringForKey(const std::string& key, const std::string& value);
@@ -46,4 +47,4 @@ private:
     std::map<std::string, std::string> m_values;
 };
 
-}
+} // namespace engine

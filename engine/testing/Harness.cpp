@@ -100,7 +100,8 @@ void Harness::runFor(double seconds)
     step(static_cast<int>(std::lround(seconds / frameInterval())));
 }
 
-bool Harness::runUntil(const std::function<bool()>& done, int maxFrames, std::chrono::milliseconds realTimeout)
+bool Harness::runUntil(const std::function<bool()>& done, int maxFrames,
+                       std::chrono::milliseconds realTimeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + realTimeout;
     for (int frame = 0; frame < maxFrames; ++frame) {
@@ -203,4 +204,4 @@ bool Harness::logContains(const std::string& text) const
     return false;
 }
 
-}
+} // namespace engine::testing

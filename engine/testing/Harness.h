@@ -17,7 +17,7 @@
 namespace engine {
 class Director;
 class Scene;
-}
+} // namespace engine
 
 namespace engine::testing {
 
@@ -58,7 +58,7 @@ public:
     // Runs frames until `done` holds, pausing 1 ms of real time between frames so worker threads
     // can finish; false when `maxFrames` or `realTimeout` run out first.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 100000,
-        std::chrono::milliseconds realTimeout = std::chrono::seconds(10));
+                  std::chrono::milliseconds realTimeout = std::chrono::seconds(10));
 
     void touchDown(int id, const Vec2& location);
     void touchMove(int id, const Vec2& location);
@@ -96,4 +96,4 @@ private:
     std::vector<std::string> m_logLines;
 };
 
-}
+} // namespace engine::testing

@@ -29,7 +29,8 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
     return bytes;
 }
 
-std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& pixels, int quality)
+std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& pixels,
+                                     int quality)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -46,7 +47,8 @@ std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<st
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(pixels.data()) + static_cast<std::size_t>(info.next_scanline) * width * 3;
+        JSAMPROW row = const_cast<unsigned char*>(pixels.data()) +
+                       static_cast<std::size_t>(info.next_scanline) * width * 3;
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -56,4 +58,4 @@ std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<st
     return bytes;
 }
 
-}
+} // namespace engine::testing

@@ -15,8 +15,8 @@ struct Range {
 };
 
 constexpr Range kWideRanges[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
     {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD},
 };
 
@@ -80,12 +80,13 @@ std::vector<std::u32string> wrap(const std::u32string& paragraph, float fontSize
     return lines;
 }
 
-}
+} // namespace
 
 bool BuiltinFont::isWide(char32_t codePoint)
 {
-    return std::any_of(std::begin(kWideRanges), std::end(kWideRanges),
-        [codePoint](const Range& range) { return codePoint >= range.first && codePoint <= range.last; });
+    return std::any_of(std::begin(kWideRanges), std::end(kWideRanges), [codePoint](const Range& range) {
+        return codePoint >= range.first && codePoint <= range.last;
+    });
 }
 
 float BuiltinFont::advance(char32_t codePoint, float fontSize)
@@ -175,4 +176,4 @@ Size BuiltinFont::measure(const std::string& utf8, float fontSize, float maxWidt
     return Size(std::ceil(widest), static_cast<float>(lines.size()) * lineHeight(fontSize));
 }
 
-}
+} // namespace engine

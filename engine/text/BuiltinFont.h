@@ -30,4 +30,4 @@ public:
     static std::u32string decodeUtf8(const std::string& utf8);
 };
 
-}
+} // namespace engine

@@ -6,17 +6,18 @@
 
 namespace engine {
 
-TextLabel::TextLabel(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
-    TextHAlignment horizontal, TextVAlignment vertical)
-    : m_text(text), m_fontName(fontName.empty() ? kDefaultFontName : fontName), m_fontSize(std::max(0.0f, fontSize)),
-      m_dimensions(dimensions), m_horizontal(horizontal), m_vertical(vertical)
+TextLabel::TextLabel(const std::string& text, const std::string& fontName, float fontSize,
+                     const Size& dimensions, TextHAlignment horizontal, TextVAlignment vertical)
+    : m_text(text), m_fontName(fontName.empty() ? kDefaultFontName : fontName),
+      m_fontSize(std::max(0.0f, fontSize)), m_dimensions(dimensions), m_horizontal(horizontal),
+      m_vertical(vertical)
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     updateContentSize();
 }
 
 TextLabel* TextLabel::create(const std::string& text, const std::string& fontName, float fontSize,
-    const Size& dimensions, TextHAlignment horizontal, TextVAlignment vertical)
+                             const Size& dimensions, TextHAlignment horizontal, TextVAlignment vertical)
 {
     return finishCreate(new TextLabel(text, fontName, fontSize, dimensions, horizontal, vertical), true);
 }
@@ -79,4 +80,4 @@ void TextLabel::updateContentSize()
     setContentSize(m_dimensions.width > 0.0f ? Size(m_dimensions.width, text.height) : text);
 }
 
-}
+} // namespace engine

@@ -13,15 +13,16 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 // A text in the system font, measured with the built-in font metrics. Its content size is the
 // dimensions when both are set; with only a width, that width and the height of the text wrapped
-// to it; otherwise the size of the text. A negative font size counts as 0. Anchor (0.5, 0.5). Drawing the glyphs comes with the font
-// backend; until then a label queues no draw.
+// to it; otherwise the size of the text. A negative font size counts as 0. Anchor (0.5, 0.5). Drawing the
+// glyphs comes with the font backend; until then a label queues no draw.
 class TextLabel : public Node {
 public:
     static constexpr const char* kDefaultFontName = "Arial";
 
     static TextLabel* create(const std::string& text, const std::string& fontName, float fontSize,
-        const Size& dimensions = Size(), TextHAlignment horizontal = TextHAlignment::Left,
-        TextVAlignment vertical = TextVAlignment::Top);
+                             const Size& dimensions = Size(),
+                             TextHAlignment horizontal = TextHAlignment::Left,
+                             TextVAlignment vertical = TextVAlignment::Top);
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
@@ -59,7 +60,7 @@ public:
 
 protected:
     TextLabel(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
-        TextHAlignment horizontal, TextVAlignment vertical);
+              TextHAlignment horizontal, TextVAlignment vertical);
 
 private:
     void updateContentSize();
@@ -80,4 +81,4 @@ private:
     gfx::BlendFunc m_blend = gfx::BlendFunc::kPremultipliedAlpha;
 };
 
-}
+} // namespace engine

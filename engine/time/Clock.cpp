@@ -30,4 +30,4 @@ void Clock::setCurrent(Clock* clock)
     g_currentClock.store(clock);
 }
 
-}
+} // namespace engine

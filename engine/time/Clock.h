@@ -26,4 +26,4 @@ public:
     static void setCurrent(Clock* clock);
 };
 
-}
+} // namespace engine

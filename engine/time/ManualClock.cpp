@@ -20,7 +20,9 @@ double ManualClock::advanceFrame(double frameInterval)
     return frameInterval;
 }
 
-void ManualClock::restartFrames() {}
+void ManualClock::restartFrames()
+{
+}
 
 void ManualClock::advance(double seconds)
 {
@@ -32,4 +34,4 @@ void ManualClock::setWallClock(std::int64_t milliseconds)
     m_wallOffsetMicroseconds = milliseconds * 1000 - std::llround(m_elapsedSeconds * 1e6);
 }
 
-}
+} // namespace engine

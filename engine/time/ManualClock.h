@@ -27,4 +27,4 @@ private:
     std::int64_t m_wallOffsetMicroseconds = kDefaultWallMilliseconds * 1000;
 };
 
-}
+} // namespace engine

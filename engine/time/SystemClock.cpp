@@ -13,7 +13,7 @@ std::int64_t readNanoseconds(clockid_t id)
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-}
+} // namespace
 
 std::int64_t SystemClock::monotonicNanoseconds() const
 {
@@ -39,4 +39,4 @@ void SystemClock::restartFrames()
     m_lastFrameNanoseconds.reset();
 }
 
-}
+} // namespace engine

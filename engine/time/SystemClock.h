@@ -20,4 +20,4 @@ private:
     std::optional<std::int64_t> m_lastFrameNanoseconds;
 };
 
-}
+} // namespace engine

@@ -36,8 +36,7 @@ void check(bool condition)
 }
 
 // The bytes a pop took must be what pushing its value writes.
-template <class T>
-void checkPushesBack(const T& value, const tavol::vector<unsigned char>& consumed)
+template <class T> void checkPushesBack(const T& value, const tavol::vector<unsigned char>& consumed)
 {
     SmartPtr<Buffer> again(new Buffer(static_cast<unsigned int>(consumed.size())));
     check(again->push(value) == consumed.size());
@@ -120,8 +119,7 @@ private:
         }
     }
 
-    template <class T>
-    unsigned int popAndCheck(const tavol::vector<unsigned char>& held)
+    template <class T> unsigned int popAndCheck(const tavol::vector<unsigned char>& held)
     {
         T value{};
         const unsigned int consumed = m_buffer.pop(value);
@@ -129,8 +127,7 @@ private:
         return consumed;
     }
 
-    template <class Element>
-    unsigned int popVectorAndCheck(const tavol::vector<unsigned char>& held)
+    template <class Element> unsigned int popVectorAndCheck(const tavol::vector<unsigned char>& held)
     {
         tavol::vector<Element> elements{1, 2, 3};
         const unsigned int consumed = m_buffer.pop(elements);

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size -= 1;
 
     CountingOwner owner;
-    std::unique_ptr<tavol::Transporter> transporter = tavol::ChannelFactory().createTransporterCallback(nullptr);
+    std::unique_ptr<tavol::Transporter> transporter =
+        tavol::ChannelFactory().createTransporterCallback(nullptr);
     transporter->setOwner(&owner);
     transporter->resizeBuffers(1024, kReceiveBufferSize);
     tavol::Buffer& received = transporter->getReceiveBuffer();

@@ -21,8 +21,8 @@ bool isWarp(const uint8_t* data, size_t size)
     if (size < 4) {
         return false;
     }
-    const uint32_t id = static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8
-                        | static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
+    const uint32_t id = static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
+                        static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
     return id == GmClProto::ClientGmClProtoProcedureBinaryGenerator::FUNCTION_ID_S_GMCL_WARP;
 }
 

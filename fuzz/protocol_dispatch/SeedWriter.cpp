@@ -18,7 +18,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(corpus);
     std::ofstream dictionary(argv[2], std::ios::binary);
     GmClProto::testing::RandomValues values(41);
-    for (const GmClProto::testing::ProcedureFactory& factory : GmClProto::testing::receivedProcedureFactories()) {
+    for (const GmClProto::testing::ProcedureFactory& factory :
+         GmClProto::testing::receivedProcedureFactories()) {
         tavol::Buffer buffer(0);
         factory.encode(buffer, factory.makeArguments(values));
         std::ofstream seed(corpus / factory.name, std::ios::binary);

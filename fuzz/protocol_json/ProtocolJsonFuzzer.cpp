@@ -39,8 +39,9 @@ void dispatch(tavol::Buffer& buffer)
     try {
         GmClProto::ClientGmClProtoProcedureJSONParser::callbackProcedures(&receiver, buffer);
     } catch (const tavol::Exception& failure) {
-        if (!isOneOf(failure, {"BufferUsedSizeTooShortException", "ParseErrorException", "JSONWrongTypeException",
-                               "CantCreateByObjectException", "UnknownProcedureCallException"})) {
+        if (!isOneOf(failure,
+                     {"BufferUsedSizeTooShortException", "ParseErrorException", "JSONWrongTypeException",
+                      "CantCreateByObjectException", "UnknownProcedureCallException"})) {
             std::abort();
         }
         if (!receiver.calls.empty()) {
@@ -72,8 +73,7 @@ void dispatchAsBytes(const tavol::string& bytes)
     dispatch(buffer);
 }
 
-template <class T>
-void readAs(const JSON::Value& value)
+template <class T> void readAs(const JSON::Value& value)
 {
     JSON::Value written;
     try {
@@ -91,21 +91,19 @@ void readAs(const JSON::Value& value)
 
 using Reader = void (*)(const JSON::Value&);
 
-template <class Types>
-struct Readers;
+template <class Types> struct Readers;
 
 // One reader per type of a family, by pack expansion: indexing a tuple of
 // hundreds of types would cost the compiler minutes.
-template <class... T>
-struct Readers<std::tuple<T...>> {
+template <class... T> struct Readers<std::tuple<T...>> {
     static constexpr std::array<Reader, sizeof...(T)> kReaders{&readAs<T>...};
 };
 
-template <class... Families>
-std::vector<Reader> readersOf()
+template <class... Families> std::vector<Reader> readersOf()
 {
     std::vector<Reader> readers;
-    (readers.insert(readers.end(), Readers<Families>::kReaders.begin(), Readers<Families>::kReaders.end()), ...);
+    (readers.insert(readers.end(), Readers<Families>::kReaders.begin(), Readers<Families>::kReaders.end()),
+     ...);
     return readers;
 }
 

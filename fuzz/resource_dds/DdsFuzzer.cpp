@@ -21,8 +21,8 @@ void checkImages(const jqv::dds::ImageSet& images)
             for (int face = 0; face < images.getFaceCount(); ++face) {
                 const jqv::dds::SingleImage image = images.getImage(level, layer, face);
                 const auto range = image.getImageData();
-                if (!range.first || static_cast<std::size_t>(range.second - range.first) != expected
-                    || image.getImageByteSize() != expected) {
+                if (!range.first || static_cast<std::size_t>(range.second - range.first) != expected ||
+                    image.getImageByteSize() != expected) {
                     std::abort();
                 }
             }
@@ -40,7 +40,8 @@ void decodeForTexture(const std::vector<unsigned char>& bytes, float scale)
     engine::PixelFormat format;
     image.getPixelFormat(format);
     const std::size_t resized = image.getResizedPixels().size();
-    if (resized != 0 && resized != static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight())) {
+    if (resized != 0 &&
+        resized != static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight())) {
         std::abort();
     }
 }

@@ -14,8 +14,7 @@
 namespace GmClProto::runtime {
 
 // Fewest bytes a value of the type takes; bounds what a received count may ask for.
-template <class T>
-constexpr std::size_t minWireSize()
+template <class T> constexpr std::size_t minWireSize()
 {
     // Words and the kinds that start with a count both take 4; the branches stay apart by kind.
     // NOLINTBEGIN(bugprone-branch-clone)
@@ -25,7 +24,9 @@ constexpr std::size_t minWireSize()
         return 4;
     } else if constexpr (isRecord<T>) {
         return std::apply(
-            [](auto... fields) { return (std::size_t{0} + ... + minWireSize<typename decltype(fields)::Type>()); },
+            [](auto... fields) {
+                return (std::size_t{0} + ... + minWireSize<typename decltype(fields)::Type>());
+            },
             T::fields());
     } else {
         return 4;
@@ -36,15 +37,11 @@ constexpr std::size_t minWireSize()
 // Records and lists: the generated out-of-line overloads of encodedSize,
 // encodeValue and decodeValue call these for their own fields, so enclosing
 // types call those overloads rather than instantiating every nested form.
-template <class T>
-std::uint64_t sizeOfFields(const T& value);
-template <class T>
-void encodeFields(BinaryWriter& writer, const T& value);
-template <class T>
-void decodeFields(BinaryReader& reader, T& value);
+template <class T> std::uint64_t sizeOfFields(const T& value);
+template <class T> void encodeFields(BinaryWriter& writer, const T& value);
+template <class T> void decodeFields(BinaryReader& reader, T& value);
 
-template <class T>
-std::uint64_t encodedSize(const T& value)
+template <class T> std::uint64_t encodedSize(const T& value)
 {
     if constexpr (std::is_same_v<T, bool> || isByte<T> || isWord<T>) {
         return sizeof(T);
@@ -59,8 +56,7 @@ std::uint64_t encodedSize(const T& value)
     }
 }
 
-template <class T>
-std::uint64_t sizeOfFields(const T& value)
+template <class T> std::uint64_t sizeOfFields(const T& value)
 {
     if constexpr (isRecord<T>) {
         std::uint64_t size = 0;
@@ -81,8 +77,7 @@ std::uint64_t sizeOfFields(const T& value)
     }
 }
 
-template <class T>
-unsigned int actualSize(const T& value)
+template <class T> unsigned int actualSize(const T& value)
 {
     const std::uint64_t size = encodedSize(value);
     return size > std::numeric_limits<unsigned int>::max() ? std::numeric_limits<unsigned int>::max()
@@ -93,8 +88,7 @@ void encodeString(BinaryWriter& writer, const tavol::string& text);
 void decodeString(BinaryReader& reader, tavol::string& text);
 unsigned int decodeCount(BinaryReader& reader);
 
-template <class T>
-void encodeValue(BinaryWriter& writer, const T& value)
+template <class T> void encodeValue(BinaryWriter& writer, const T& value)
 {
     if constexpr (std::is_same_v<T, bool>) {
         const unsigned char byte = value ? 1 : 0;
@@ -112,8 +106,7 @@ void encodeValue(BinaryWriter& writer, const T& value)
     }
 }
 
-template <class T>
-void encodeFields(BinaryWriter& writer, const T& value)
+template <class T> void encodeFields(BinaryWriter& writer, const T& value)
 {
     if constexpr (isRecord<T>) {
         forEachField<T>([&](const auto& field) { encodeValue(writer, value.*field.member); });
@@ -127,8 +120,7 @@ void encodeFields(BinaryWriter& writer, const T& value)
     }
 }
 
-template <class T>
-void decodeValue(BinaryReader& reader, T& value)
+template <class T> void decodeValue(BinaryReader& reader, T& value)
 {
     if constexpr (std::is_same_v<T, bool>) {
         unsigned char byte = 0;
@@ -149,8 +141,7 @@ void decodeValue(BinaryReader& reader, T& value)
     }
 }
 
-template <class T>
-void decodeFields(BinaryReader& reader, T& value)
+template <class T> void decodeFields(BinaryReader& reader, T& value)
 {
     if constexpr (isRecord<T>) {
         forEachField<T>([&](const auto& field) { decodeValue(reader, value.*field.member); });
@@ -178,8 +169,7 @@ void decodeFields(BinaryReader& reader, T& value)
     }
 }
 
-template <class T>
-unsigned int binaryEncode(tavol::Buffer& buffer, const T& value)
+template <class T> unsigned int binaryEncode(tavol::Buffer& buffer, const T& value)
 {
     BinaryWriter writer(buffer);
     encodeValue(writer, value);
@@ -187,8 +177,7 @@ unsigned int binaryEncode(tavol::Buffer& buffer, const T& value)
 }
 
 // A failure leaves the value partly filled and the consumed bytes removed.
-template <class T>
-unsigned int binaryDecode(tavol::Buffer& buffer, T& value)
+template <class T> unsigned int binaryDecode(tavol::Buffer& buffer, T& value)
 {
     BinaryReader reader(buffer);
     try {

@@ -6,7 +6,9 @@
 
 namespace GmClProto::runtime {
 
-BinaryWriter::BinaryWriter(tavol::Buffer& buffer) : m_buffer(buffer) {}
+BinaryWriter::BinaryWriter(tavol::Buffer& buffer) : m_buffer(buffer)
+{
+}
 
 void BinaryWriter::requireRoom(std::uint64_t size) const
 {

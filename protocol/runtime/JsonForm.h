@@ -11,8 +11,7 @@
 
 namespace GmClProto::runtime {
 
-template <class Member>
-tavol::JSON::Value jsonWriteMember(const Member& member)
+template <class Member> tavol::JSON::Value jsonWriteMember(const Member& member)
 {
     if constexpr (isProtocolType<Member>) {
         return member.toObject();
@@ -23,12 +22,12 @@ tavol::JSON::Value jsonWriteMember(const Member& member)
     }
 }
 
-template <class T>
-tavol::JSON::Value jsonWrite(const T& value)
+template <class T> tavol::JSON::Value jsonWrite(const T& value)
 {
     if constexpr (isRecord<T>) {
         tavol::JSON::Value::Object members;
-        forEachField<T>([&](const auto& field) { members[field.name] = jsonWriteMember(value.*field.member); });
+        forEachField<T>(
+            [&](const auto& field) { members[field.name] = jsonWriteMember(value.*field.member); });
         return tavol::JSON::Value(members);
     } else if constexpr (isEnum<T>) {
         tavol::JSON::Value::Object members;
@@ -47,8 +46,7 @@ tavol::JSON::Value jsonWrite(const T& value)
     }
 }
 
-template <class Member>
-Member jsonReadMember(const tavol::JSON::Value& value)
+template <class Member> Member jsonReadMember(const tavol::JSON::Value& value)
 {
     if constexpr (isProtocolType<Member>) {
         return Member::createByObject(value);
@@ -79,8 +77,7 @@ Record jsonReadRecord(const tavol::JSON::Value& value, std::index_sequence<Index
     return std::make_from_tuple<Record>(std::move(values));
 }
 
-template <class T>
-T jsonReadUnguarded(const tavol::JSON::Value& value)
+template <class T> T jsonReadUnguarded(const tavol::JSON::Value& value)
 {
     if constexpr (isRecord<T>) {
         return jsonReadRecord<T>(value, fieldIndices<T>());
@@ -99,8 +96,7 @@ T jsonReadUnguarded(const tavol::JSON::Value& value)
 }
 
 // Whatever fails inside, at any depth, leaves as CantCreateByObjectException.
-template <class T>
-T jsonRead(const tavol::JSON::Value& value)
+template <class T> T jsonRead(const tavol::JSON::Value& value)
 {
     try {
         return jsonReadUnguarded<T>(value);

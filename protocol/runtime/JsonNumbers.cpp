@@ -7,8 +7,7 @@ namespace GmClProto::runtime {
 
 namespace {
 
-template <class Integer>
-Integer saturate(double number)
+template <class Integer> Integer saturate(double number)
 {
     if (std::isnan(number)) {
         return 0;

@@ -50,7 +50,8 @@ tavol::string packReadString(tavol::Pack& pack)
         throw tavol::IProtocolParseFailedException();
     }
     const auto* last = static_cast<const unsigned char*>(terminator);
-    tavol::string text(reinterpret_cast<const char*>(pack.position), static_cast<std::size_t>(last - pack.position));
+    tavol::string text(reinterpret_cast<const char*>(pack.position),
+                       static_cast<std::size_t>(last - pack.position));
     pack.position += text.size() + 1;
     return text;
 }

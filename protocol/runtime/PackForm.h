@@ -16,13 +16,10 @@ void packReadBytes(tavol::Pack& pack, void* bytes, std::size_t count);
 void packWriteString(tavol::Pack& pack, const tavol::string& text);
 tavol::string packReadString(tavol::Pack& pack);
 
-template <class T>
-void packWrite(tavol::Pack& pack, const T& value);
-template <class T>
-T packRead(tavol::Pack& pack);
+template <class T> void packWrite(tavol::Pack& pack, const T& value);
+template <class T> T packRead(tavol::Pack& pack);
 
-template <class Member>
-void packWriteMember(tavol::Pack& pack, const Member& member)
+template <class Member> void packWriteMember(tavol::Pack& pack, const Member& member)
 {
     if constexpr (isProtocolType<Member>) {
         member.toObject(pack);
@@ -31,8 +28,7 @@ void packWriteMember(tavol::Pack& pack, const Member& member)
     }
 }
 
-template <class Member>
-Member packReadMember(tavol::Pack& pack)
+template <class Member> Member packReadMember(tavol::Pack& pack)
 {
     if constexpr (isProtocolType<Member>) {
         return Member::createByObject(pack);
@@ -44,11 +40,10 @@ Member packReadMember(tavol::Pack& pack)
 // Lists of these carry a count; lists of anything else are written without
 // one and read back empty.
 template <class Element>
-constexpr bool packCountsElements =
-    std::is_same_v<Element, int> || std::is_same_v<Element, unsigned int> || std::is_same_v<Element, unsigned char>;
+constexpr bool packCountsElements = std::is_same_v<Element, int> || std::is_same_v<Element, unsigned int> ||
+                                    std::is_same_v<Element, unsigned char>;
 
-template <class T>
-void packWrite(tavol::Pack& pack, const T& value)
+template <class T> void packWrite(tavol::Pack& pack, const T& value)
 {
     if constexpr (std::is_same_v<T, bool>) {
         const unsigned char byte = value ? 1 : 0;
@@ -85,8 +80,7 @@ Record packReadRecord(tavol::Pack& pack, std::index_sequence<Index...>)
     return std::make_from_tuple<Record>(std::move(values));
 }
 
-template <class T>
-T packRead(tavol::Pack& pack)
+template <class T> T packRead(tavol::Pack& pack)
 {
     if constexpr (std::is_same_v<T, bool>) {
         unsigned char byte = 0;

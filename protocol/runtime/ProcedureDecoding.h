@@ -19,8 +19,7 @@ unsigned int takeProcedureId(tavol::Buffer& buffer);
 
 // Every failure, whatever it is, becomes IProtocolParseFailedException; the
 // bytes read so far stay consumed and the bytes after the last argument stay.
-template <class Values>
-void decodeArguments(tavol::Buffer& buffer, Values& values)
+template <class Values> void decodeArguments(tavol::Buffer& buffer, Values& values)
 {
     BinaryReader reader(buffer);
     try {

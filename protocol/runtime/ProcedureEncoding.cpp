@@ -16,8 +16,8 @@ void prepareProcedure(tavol::Buffer& buffer, std::uint64_t need)
     }
     const std::size_t capacity = buffer.getStorage().capacity();
     if (size > capacity) {
-        std::printf("___ realloc send work buffer now capacity:%zd need:%zd bytes.\n", static_cast<ssize_t>(capacity),
-                    static_cast<ssize_t>(size));
+        std::printf("___ realloc send work buffer now capacity:%zd need:%zd bytes.\n",
+                    static_cast<ssize_t>(capacity), static_cast<ssize_t>(size));
     }
     buffer.resize(static_cast<unsigned int>(size));
 }

@@ -47,7 +47,8 @@ tavol::Buffer& ProcedureSender::workBufferOf(tavol::Connection* connection)
 void ProcedureSender::logFailure(const char* exceptionName, const char* logName)
 {
     tavol::LoggingService::loggingEvent(tavol::Engine::TASK_ID_LOGGING_SERVICE, tavol::LoggingService::ERROR,
-                                        "PROTOCOL SEND", "catch the exception %s in %s.", exceptionName, logName);
+                                        "PROTOCOL SEND", "catch the exception %s in %s.", exceptionName,
+                                        logName);
 }
 
 } // namespace GmClProto::runtime

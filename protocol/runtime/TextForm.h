@@ -12,8 +12,7 @@ namespace GmClProto::runtime {
 // process locale is.
 tavol::stringstream makeTextStream();
 
-template <class Member>
-void textAppendMember(std::ostream& out, const Member& member)
+template <class Member> void textAppendMember(std::ostream& out, const Member& member)
 {
     if constexpr (isProtocolType<Member>) {
         const tavol::string text = member.toString();
@@ -31,8 +30,7 @@ void textAppendMember(std::ostream& out, const Member& member)
     }
 }
 
-template <class T>
-tavol::string textOf(const T& value)
+template <class T> tavol::string textOf(const T& value)
 {
     if constexpr (isEnum<T>) {
         return tavol::string(T::getNameByValue(value.value));

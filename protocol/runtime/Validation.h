@@ -5,19 +5,16 @@
 #include "protocol/runtime/ProtocolExceptions.h"
 #include "protocol/runtime/TypeSupport.h"
 
-
 namespace GmClProto::runtime {
 
-template <class Member>
-void validateMember(const Member& member)
+template <class Member> void validateMember(const Member& member)
 {
     if constexpr (isProtocolType<Member>) {
         member.isValid();
     }
 }
 
-template <class T>
-void validate(const T& value)
+template <class T> void validate(const T& value)
 {
     if constexpr (isRecord<T>) {
         forEachField<T>([&](const auto& field) { validateMember(value.*field.member); });
@@ -42,8 +39,7 @@ void validate(const T& value)
 
 // Lists go through set and enums through setValue, so an over-long list or an
 // unnamed value throws with the earlier fields already assigned.
-template <class Member>
-void assignMember(Member& target, const Member& source)
+template <class Member> void assignMember(Member& target, const Member& source)
 {
     if constexpr (isList<Member>) {
         target.set(source.get());
@@ -54,14 +50,13 @@ void assignMember(Member& target, const Member& source)
     }
 }
 
-template <class Record>
-void assignRecord(Record& target, const Record& source)
+template <class Record> void assignRecord(Record& target, const Record& source)
 {
-    forEachField<Record>([&](const auto& field) { assignMember(target.*field.member, source.*field.member); });
+    forEachField<Record>(
+        [&](const auto& field) { assignMember(target.*field.member, source.*field.member); });
 }
 
-template <class Enum>
-const char* enumName(int value)
+template <class Enum> const char* enumName(int value)
 {
     if (static_cast<unsigned int>(value) >= static_cast<unsigned int>(Enum::kCount)) {
         throw tavol::ValidationErrorException();
@@ -69,8 +64,7 @@ const char* enumName(int value)
     return Enum::kNames[value];
 }
 
-template <class Enum>
-int enumValue(const tavol::string& name)
+template <class Enum> int enumValue(const tavol::string& name)
 {
     for (int value = 0; value < Enum::kCount; ++value) {
         if (name == Enum::kNames[value]) {

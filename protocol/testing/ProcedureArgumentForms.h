@@ -16,8 +16,7 @@
 
 namespace GmClProto::testing {
 
-template <class Values, unsigned int ProcedureId>
-struct ArgumentForms;
+template <class Values, unsigned int ProcedureId> struct ArgumentForms;
 
 template <class... Arguments, unsigned int ProcedureId>
 struct ArgumentForms<std::tuple<Arguments...>, ProcedureId> {
@@ -69,11 +68,11 @@ void generateWith(tavol::Buffer& (*generate)(tavol::Buffer&, Parameters...), tav
                   const std::any& arguments)
 {
     using Values = std::tuple<std::decay_t<Parameters>...>;
-    std::apply([&](const auto&... value) { generate(buffer, value...); }, std::any_cast<const Values&>(arguments));
+    std::apply([&](const auto&... value) { generate(buffer, value...); },
+               std::any_cast<const Values&>(arguments));
 }
 
-template <auto Generate>
-void generateFrom(tavol::Buffer& buffer, const std::any& arguments)
+template <auto Generate> void generateFrom(tavol::Buffer& buffer, const std::any& arguments)
 {
     generateWith(Generate, buffer, arguments);
 }
@@ -82,7 +81,8 @@ template <class Values, unsigned int ProcedureId>
 ProcedureFactory factoryFor(const char* name, void (*generate)(tavol::Buffer&, const std::any&))
 {
     using Forms = ArgumentForms<Values, ProcedureId>;
-    return ProcedureFactory{name, ProcedureId, &Forms::make, &Forms::encode, &Forms::decode, &Forms::same, generate};
+    return ProcedureFactory{name,           ProcedureId,  &Forms::make, &Forms::encode,
+                            &Forms::decode, &Forms::same, generate};
 }
 
 } // namespace GmClProto::testing

@@ -10,8 +10,7 @@ namespace {
 
 using namespace ShapeTest;
 
-template <class T>
-Bytes encoded(const T& value)
+template <class T> Bytes encoded(const T& value)
 {
     tavol::Buffer buffer(4096);
     const unsigned int written = buffer.push(value);
@@ -19,8 +18,7 @@ Bytes encoded(const T& value)
     return usedBytes(buffer);
 }
 
-template <class T>
-T decoded(const Bytes& bytes, unsigned int expectedConsumed)
+template <class T> T decoded(const Bytes& bytes, unsigned int expectedConsumed)
 {
     tavol::Buffer buffer(0);
     load(buffer, bytes);

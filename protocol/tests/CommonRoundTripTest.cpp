@@ -16,17 +16,19 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class T>
-class CommonRoundTripTest : public ::testing::Test {};
+template <class T> class CommonRoundTripTest : public ::testing::Test {
+};
 
-using CommonTypes = ::testing::Types<t_CUID, ObjectUID, t_ScriptUID, t_CUIDList, GmClProto::time_t, t_ModelVolume,
-    t_GmBasicStatus, t_GmBasicStatusRatio, t_PassiveStatusEnhancement, potential_power_t, potential_power_table_t,
-    element_type, skill_material_target_restriction_t, skill_material_target_restrictions_t, e_VarnisaClientType,
-    e_GmClAvatarItemKind, fusion_target_category_restrictions_t, item_specific_antibuff_t,
-    item_specific_antibuff_list_t, sixth_sense_coin_t, sixth_sense_coins_t, arrCharShape, t_PrefixSkillOne,
-    t_arrPrefixSkill, t_CoreSkillDetail, t_arrCoreSkillDetail, t_AttachCoreDetail, t_arrAttachCoreDetail,
-    t_GmCoreInfo, name_prefix_category_t, name_prefix_t, t_ItemUID, t_ItemModel, t_arrItemModel, item_result,
-    t_ItemInfoOne>;
+using CommonTypes =
+    ::testing::Types<t_CUID, ObjectUID, t_ScriptUID, t_CUIDList, GmClProto::time_t, t_ModelVolume,
+                     t_GmBasicStatus, t_GmBasicStatusRatio, t_PassiveStatusEnhancement, potential_power_t,
+                     potential_power_table_t, element_type, skill_material_target_restriction_t,
+                     skill_material_target_restrictions_t, e_VarnisaClientType, e_GmClAvatarItemKind,
+                     fusion_target_category_restrictions_t, item_specific_antibuff_t,
+                     item_specific_antibuff_list_t, sixth_sense_coin_t, sixth_sense_coins_t, arrCharShape,
+                     t_PrefixSkillOne, t_arrPrefixSkill, t_CoreSkillDetail, t_arrCoreSkillDetail,
+                     t_AttachCoreDetail, t_arrAttachCoreDetail, t_GmCoreInfo, name_prefix_category_t,
+                     name_prefix_t, t_ItemUID, t_ItemModel, t_arrItemModel, item_result, t_ItemInfoOne>;
 TYPED_TEST_SUITE(CommonRoundTripTest, CommonTypes);
 
 TYPED_TEST(CommonRoundTripTest, BinaryFormDecodesToTheSameValueAndItsSize)
@@ -103,8 +105,16 @@ TYPED_TEST(CommonRoundTripTest, DamagedPackInputStaysInsideItsArea)
 
 TYPED_TEST(CommonRoundTripTest, ForeignJsonFailsOnlyAsCantCreateByObject)
 {
-    const char* texts[] = {"null", "true", "1", "-1e999", "\"text\"", "[]", "[1,[2],{}]", "{}",
-        "{\"value\":\"OK\",\"high\":[],\"low\":{}}", "[{\"value\":7},null]"};
+    const char* texts[] = {"null",
+                           "true",
+                           "1",
+                           "-1e999",
+                           "\"text\"",
+                           "[]",
+                           "[1,[2],{}]",
+                           "{}",
+                           "{\"value\":\"OK\",\"high\":[],\"low\":{}}",
+                           "[{\"value\":7},null]"};
     for (const char* text : texts) {
         tavol::JSON::Value value;
         tavol::string error;

@@ -68,7 +68,8 @@ TEST(ItemInfoOneTest, JsonFormHasEveryFieldAndNeedsThemAll)
 {
     const JSON::Value object = t_ItemInfoOne().toObject();
     EXPECT_EQ(object.getObject().size(), 59u);
-    EXPECT_EQ(object.get(tavol::string("sixth_sense_coins_those_are_received_when_the_item_was_sold")).getType(),
+    EXPECT_EQ(
+        object.get(tavol::string("sixth_sense_coins_those_are_received_when_the_item_was_sold")).getType(),
         JSON::Value::ArrayType);
     EXPECT_NO_THROW(t_ItemInfoOne::createByObject(object));
     JSON::Value withoutCost = object;
@@ -165,11 +166,13 @@ TEST(SkillTest, CoreInfoWritesItsSkillCountBeforeTheBonus)
 
 TEST(SkillTest, NamePrefixForms)
 {
-    EXPECT_EQ(name_prefix_t(name_prefix_category_t(1), "Abc").toString(), "{ \"category\" : GROUP, \"message\" : Abc}");
-    EXPECT_EQ(name_prefix_t::createByObject(parsed("{\"category\":{\"value\":\"CLAN\"},\"message\":\"\"}")).category.value,
-        name_prefix_category_t::CLAN);
+    EXPECT_EQ(name_prefix_t(name_prefix_category_t(1), "Abc").toString(),
+              "{ \"category\" : GROUP, \"message\" : Abc}");
+    EXPECT_EQ(name_prefix_t::createByObject(parsed("{\"category\":{\"value\":\"CLAN\"},\"message\":\"\"}"))
+                  .category.value,
+              name_prefix_category_t::CLAN);
     EXPECT_THROW(name_prefix_t::createByObject(parsed("{\"category\":\"CLAN\",\"message\":\"\"}")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
     EXPECT_EQ(name_prefix_category_t::getValueByName("FREE"), 3);
     EXPECT_THROW(name_prefix_category_t::getValueByName("free"), tavol::ValidationErrorException);
     EXPECT_THROW(name_prefix_category_t(4), tavol::ValidationErrorException);
@@ -201,9 +204,9 @@ TEST(RestrictionTest, CharShapeAndCategoryLists)
     EXPECT_THROW(arrCharShape::createByObject(cutPack), tavol::IProtocolParseFailedException);
 
     EXPECT_THROW(fusion_target_category_restrictions_t::createByObject(parsed("[1, \"2\"]")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
     EXPECT_EQ(fusion_target_category_restrictions_t::createByObject(parsed("[2.9]")).get(),
-        (tavol::vector<unsigned int>{2}));
+              (tavol::vector<unsigned int>{2}));
 }
 
 TEST(RestrictionTest, EnumsOfTheSharedTables)
@@ -214,7 +217,8 @@ TEST(RestrictionTest, EnumsOfTheSharedTables)
     EXPECT_NO_THROW(skill_material_target_restriction_t(5));
     EXPECT_THROW(skill_material_target_restriction_t(6), tavol::ValidationErrorException);
     EXPECT_EQ(e_GmClAvatarItemKind::createByObject(parsed("{\"value\":\"AVATAR_ITEM_KIND_FORM\"}")).value, 2);
-    EXPECT_THROW(e_GmClAvatarItemKind::createByObject(parsed("{\"value\":2}")), tavol::CantCreateByObjectException);
+    EXPECT_THROW(e_GmClAvatarItemKind::createByObject(parsed("{\"value\":2}")),
+                 tavol::CantCreateByObjectException);
     EXPECT_EQ(element_type::getValueByName("FIRE"), 1);
     EXPECT_THROW(element_type::getValueByName("Fire"), tavol::ValidationErrorException);
     EXPECT_THROW(element_type::getValueByName("fire"), tavol::ValidationErrorException);
@@ -232,14 +236,14 @@ TEST(RestrictionTest, ListElementsAreCheckedWhateverTheCount)
     unnamed.value = 6;
     restrictions.add(unnamed);
     EXPECT_THROW(restrictions.isValid(), tavol::ValidationErrorException);
-    EXPECT_EQ(skill_material_target_restrictions_t({skill_material_target_restriction_t(0),
-                  skill_material_target_restriction_t(4)})
+    EXPECT_EQ(skill_material_target_restrictions_t(
+                  {skill_material_target_restriction_t(0), skill_material_target_restriction_t(4)})
                   .toString(),
-        "[NATIVE0,REWRITABLE1,]");
+              "[NATIVE0,REWRITABLE1,]");
     EXPECT_EQ(item_specific_antibuff_list_t({item_specific_antibuff_t(7, "abc")}).toString(),
-        "[{ \"id\" : 7, \"name\" : abc},]");
+              "[{ \"id\" : 7, \"name\" : abc},]");
     EXPECT_EQ(encoded(item_specific_antibuff_list_t({item_specific_antibuff_t(7, "abc")})),
-        concat({word(1), word(7), word(3), {'a', 'b', 'c'}}));
+              concat({word(1), word(7), word(3), {'a', 'b', 'c'}}));
 }
 
 } // namespace

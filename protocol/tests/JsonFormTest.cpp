@@ -31,30 +31,34 @@ tavol::string serialized(const JSON::Value& value)
     return text;
 }
 
-t_Scalars scalarsFrom(const char* number, const char* count, const char* ratio = "0", const char* letter = "0")
+t_Scalars scalarsFrom(const char* number, const char* count, const char* ratio = "0",
+                      const char* letter = "0")
 {
-    const tavol::string text = tavol::string("{\"number\":") + number + ",\"count\":" + count + ",\"ratio\":" + ratio +
-        ",\"flag\":false,\"letter\":" + letter + ",\"text\":\"\"}";
+    const tavol::string text = tavol::string("{\"number\":") + number + ",\"count\":" + count +
+                               ",\"ratio\":" + ratio + ",\"flag\":false,\"letter\":" + letter +
+                               ",\"text\":\"\"}";
     return t_Scalars::createByObject(parsed(text.c_str()));
 }
 
 TEST(JsonFormTest, RecordsAreObjectsKeyedByFieldName)
 {
     EXPECT_EQ(serialized(t_Sample(1, true, "a/b").toObject()),
-        "{\"flag\":true,\"number\":1.000000000000000,\"text\":\"a\\/b\"}");
-    EXPECT_EQ(serialized(t_Time(1, 2).toObject()), "{\"lower\":2.000000000000000,\"upper\":1.000000000000000}");
+              "{\"flag\":true,\"number\":1.000000000000000,\"text\":\"a\\/b\"}");
+    EXPECT_EQ(serialized(t_Time(1, 2).toObject()),
+              "{\"lower\":2.000000000000000,\"upper\":1.000000000000000}");
 }
 
 TEST(JsonFormTest, MembersSortAsBytes)
 {
-    EXPECT_EQ(serialized(t_Keys(1, 2).toObject()), "{\"AdmissionKey\":2.000000000000000,\"addLevel\":1.000000000000000}");
+    EXPECT_EQ(serialized(t_Keys(1, 2).toObject()),
+              "{\"AdmissionKey\":2.000000000000000,\"addLevel\":1.000000000000000}");
 }
 
 TEST(JsonFormTest, EnumsListsAndStringTypes)
 {
     EXPECT_EQ(serialized(e_Result(3).toObject()), "{\"value\":\"NOT_FOUND\"}");
     EXPECT_EQ(serialized(t_Results({e_Result(0), e_Result(9)}).toObject()),
-        "[{\"value\":\"OK\"},{\"value\":\"NOT_IMPLEMENTED\"}]");
+              "[{\"value\":\"OK\"},{\"value\":\"NOT_IMPLEMENTED\"}]");
     EXPECT_EQ(serialized(t_Label("ab").toObject()), "\"ab\"");
     EXPECT_EQ(serialized(t_Models().toObject()), "[]");
 }
@@ -93,11 +97,14 @@ TEST(JsonFormTest, FloatsAndCharsConvertAsTheirKind)
 {
     EXPECT_EQ(scalarsFrom("0", "0", "0.1").ratio, 0.1f);
     EXPECT_EQ(t_Scalars(0, 0, 0.1f, false, 0, "").toObject().get(tavol::string("ratio")).getNumber<double>(),
-        static_cast<double>(0.1f));
+              static_cast<double>(0.1f));
     EXPECT_EQ(scalarsFrom("0", "0", "0", "300").letter, static_cast<char>(44));
     EXPECT_EQ(scalarsFrom("0", "0", "0", "255").letter, static_cast<char>(255));
-    EXPECT_EQ(t_Scalars(0, 0, 0, false, static_cast<char>(200), "").toObject().get(tavol::string("letter")).getNumber<int>(),
-        200);
+    EXPECT_EQ(t_Scalars(0, 0, 0, false, static_cast<char>(200), "")
+                  .toObject()
+                  .get(tavol::string("letter"))
+                  .getNumber<int>(),
+              200);
     EXPECT_EQ(t_Bytes::createByObject(parsed("[300, 1]")).get(), (tavol::vector<unsigned char>{44, 1}));
 }
 
@@ -115,7 +122,8 @@ TEST(JsonFormTest, EveryFailureBecomesCantCreateByObject)
         {"missing member", [] { t_Uid::createByObject(parsed("{\"high\":1}")); }},
         {"string for a number", [] { t_Uid::createByObject(parsed("{\"high\":1,\"low\":\"2\"}")); }},
         {"bool for a number", [] { t_Uid::createByObject(parsed("{\"high\":1,\"low\":true}")); }},
-        {"number for a bool", [] { t_Sample::createByObject(parsed("{\"number\":1,\"flag\":1,\"text\":\"\"}")); }},
+        {"number for a bool",
+         [] { t_Sample::createByObject(parsed("{\"number\":1,\"flag\":1,\"text\":\"\"}")); }},
         {"array for a record", [] { t_Uid::createByObject(parsed("[1,2]")); }},
         {"list over its maximum", [] { t_Ids::createByObject(parsed("[1,2,3,4]")); }},
         {"string in a number list", [] { t_Ids::createByObject(parsed("[1,\"2\"]")); }},

@@ -16,7 +16,7 @@ TEST(TextFormTest, RecordsListFieldsWithTheirNames)
     EXPECT_EQ(t_Uid(1, 2).toString(), "{ \"high\" : 1, \"low\" : 2}");
     EXPECT_EQ(t_Time(4294967295u, 0).toString(), "{ \"upper\" : 4294967295, \"lower\" : 0}");
     EXPECT_EQ(t_Sample(-3, true, "a \"b\", c").toString(),
-        "{ \"number\" : -3, \"flag\" : 1, \"text\" : a \"b\", c}");
+              "{ \"number\" : -3, \"flag\" : 1, \"text\" : a \"b\", c}");
 }
 
 TEST(TextFormTest, EveryListElementIsFollowedByAComma)
@@ -24,7 +24,7 @@ TEST(TextFormTest, EveryListElementIsFollowedByAComma)
     EXPECT_EQ(t_Models().toString(), "[]");
     EXPECT_EQ(t_Models({t_Model(1, 2)}).toString(), "[{ \"iSiteID\" : 1, \"iShapeID\" : 2},]");
     EXPECT_EQ(t_Models({t_Model(1, 2), t_Model(3, 4)}).toString(),
-        "[{ \"iSiteID\" : 1, \"iShapeID\" : 2},{ \"iSiteID\" : 3, \"iShapeID\" : 4},]");
+              "[{ \"iSiteID\" : 1, \"iShapeID\" : 2},{ \"iSiteID\" : 3, \"iShapeID\" : 4},]");
     EXPECT_EQ(t_Numbers({1, -2, 3}).toString(), "[1,-2,3,]");
     EXPECT_EQ(t_Bytes({'o', 'k'}).toString(), "[o,k,]");
     EXPECT_EQ(t_Results({e_Result(0)}).toString(), "[OK,]");
@@ -57,12 +57,18 @@ TEST(TextFormTest, NumbersUseTheStreamDefaultsWhateverTheLocale)
         float ratio;
         const char* text;
     };
-    const Case cases[] = {{0.5f, "0.5"}, {2.0f, "2"}, {1.25e6f, "1.25e+06"}, {1e7f, "1e+07"}, {1234567.0f, "1.23457e+06"},
-        {0.0001f, "0.0001"}, {-1.5f, "-1.5"}};
+    const Case cases[] = {{0.5f, "0.5"},
+                          {2.0f, "2"},
+                          {1.25e6f, "1.25e+06"},
+                          {1e7f, "1e+07"},
+                          {1234567.0f, "1.23457e+06"},
+                          {0.0001f, "0.0001"},
+                          {-1.5f, "-1.5"}};
     for (const Case& c : cases) {
         const t_Scalars scalars(1234567, 4000000000u, c.ratio, false, 'x', "");
-        EXPECT_EQ(scalars.toString(), tavol::string("{ \"number\" : 1234567, \"count\" : 4000000000, \"ratio\" : ") +
-                c.text + ", \"flag\" : 0, \"letter\" : x, \"text\" : }");
+        EXPECT_EQ(scalars.toString(),
+                  tavol::string("{ \"number\" : 1234567, \"count\" : 4000000000, \"ratio\" : ") + c.text +
+                      ", \"flag\" : 0, \"letter\" : x, \"text\" : }");
     }
     std::locale::global(previous);
 }

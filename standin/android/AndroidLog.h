@@ -20,7 +20,8 @@ enum AndroidLogPriority : int {
 // The Android log calls with their shape: here each call writes one line "[priority][tag] text" to
 // the engine log's sink, the priority as its number and the text as given. They return 1.
 int androidLogWrite(int priority, const char* tag, const char* text);
-int androidLogPrint(int priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int androidLogPrint(int priority, const char* tag, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 std::string androidLogLine(int priority, const char* tag, const char* text);
 

@@ -25,8 +25,8 @@ using boost::system::error_code;
 // Headers and the first bytes of the body, for an answer that breaks off.
 std::string truncatedAnswer(const HttpAnswer& answer)
 {
-    std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " "
-        + std::string(http::obsolete_reason(static_cast<http::status>(answer.status))) + "\r\n";
+    std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " " +
+                       std::string(http::obsolete_reason(static_cast<http::status>(answer.status))) + "\r\n";
     for (const auto& header : answer.headers) {
         text += header.first + ": " + header.second + "\r\n";
     }
@@ -48,9 +48,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
 public:
     template <class... StreamArguments>
     Session(Respond respond, StreamArguments&&... streamArguments)
-        : m_stream(std::forward<StreamArguments>(streamArguments)...)
-        , m_timer(m_stream.get_executor())
-        , m_respond(std::move(respond))
+        : m_stream(std::forward<StreamArguments>(streamArguments)...), m_timer(m_stream.get_executor()),
+          m_respond(std::move(respond))
     {
     }
 
@@ -122,7 +121,7 @@ private:
         if (m_answer.dropAfterBodyBytes) {
             m_raw = truncatedAnswer(m_answer);
             asio::async_write(m_stream, asio::buffer(m_raw),
-                [self = this->shared_from_this()](error_code, std::size_t) { self->close(); });
+                              [self = this->shared_from_this()](error_code, std::size_t) { self->close(); });
             return;
         }
         m_response = {};
@@ -158,13 +157,12 @@ private:
 using PlainSession = Session<tcp::socket>;
 using TlsSession = Session<asio::ssl::stream<tcp::socket>>;
 
-}
+} // namespace
 
 class HttpServer::Impl {
 public:
     Impl(HttpServer& server, Security security)
-        : m_server(server)
-        , m_acceptor(m_context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+        : m_server(server), m_acceptor(m_context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
     {
         if (security == Security::Tls) {
             configureTls();
@@ -227,11 +225,11 @@ private:
         };
     }
 
-    template <class SessionType>
-    void startSession(std::shared_ptr<SessionType> session)
+    template <class SessionType> void startSession(std::shared_ptr<SessionType> session)
     {
-        m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
-                                [](const std::weak_ptr<Connection>& connection) { return connection.expired(); }),
+        m_connections.erase(
+            std::remove_if(m_connections.begin(), m_connections.end(),
+                           [](const std::weak_ptr<Connection>& connection) { return connection.expired(); }),
             m_connections.end());
         m_connections.push_back(session);
         session->start();
@@ -261,8 +259,7 @@ std::string HttpRecordedRequest::header(const std::string& name) const
 }
 
 HttpServer::HttpServer(Security security)
-    : m_security(security)
-    , m_impl(std::make_unique<Impl>(*this, security))
+    : m_security(security), m_impl(std::make_unique<Impl>(*this, security))
 {
     m_port = m_impl->port();
 }
@@ -354,4 +351,4 @@ void HttpServer::stop()
     m_impl->stop();
 }
 
-}
+} // namespace testkit

@@ -93,4 +93,4 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-}
+} // namespace testkit

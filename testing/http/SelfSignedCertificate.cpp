@@ -35,8 +35,7 @@ void addSubjectAltName(X509* certificate, const std::string& ipAddress)
     require(added, "adding the subject alternative name");
 }
 
-template <class Write>
-std::string pem(Write write)
+template <class Write> std::string pem(Write write)
 {
     Bio bio(BIO_new(BIO_s_mem()), &BIO_free);
     require(bio && write(bio.get()) == 1, "PEM output");
@@ -45,7 +44,7 @@ std::string pem(Write write)
     return std::string(data, static_cast<std::size_t>(size));
 }
 
-}
+} // namespace
 
 SelfSignedCertificate::SelfSignedCertificate(const std::string& ipAddress)
 {
@@ -61,8 +60,9 @@ SelfSignedCertificate::SelfSignedCertificate(const std::string& ipAddress)
     require(X509_set_pubkey(x509, key.get()) == 1, "public key");
     X509_NAME* name = X509_get_subject_name(x509);
     require(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                reinterpret_cast<const unsigned char*>(ipAddress.c_str()), -1, -1, 0) == 1,
-        "subject");
+                                       reinterpret_cast<const unsigned char*>(ipAddress.c_str()), -1, -1,
+                                       0) == 1,
+            "subject");
     require(X509_set_issuer_name(x509, name) == 1, "issuer");
     addSubjectAltName(x509, ipAddress);
     require(X509_sign(x509, key.get(), EVP_sha256()) > 0, "signature");
@@ -73,4 +73,4 @@ SelfSignedCertificate::SelfSignedCertificate(const std::string& ipAddress)
     });
 }
 
-}
+} // namespace testkit

@@ -18,4 +18,4 @@ private:
     std::string m_privateKeyPem;
 };
 
-}
+} // namespace testkit

@@ -22,7 +22,8 @@ constexpr std::uint32_t kPingRequest = 0x0a78d721;
 std::string encipher(const std::string& plain, const std::string& key)
 {
     tavol::Blowfish blowfish(tavol::Blowfish::MODE_ECB);
-    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()), static_cast<unsigned>(key.size()), {});
+    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()), static_cast<unsigned>(key.size()),
+                        {});
     std::vector<unsigned char> cipher(plain.size());
     blowfish.encrypt(reinterpret_cast<const unsigned char*>(plain.data()), cipher.data(),
                      static_cast<unsigned>(plain.size()));
@@ -32,7 +33,8 @@ std::string encipher(const std::string& plain, const std::string& key)
 int nowSeconds()
 {
     return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
 
 std::string formValue(const std::string& body, const std::string& name)
@@ -91,13 +93,14 @@ std::string LocalLoginWorld::hostEntryUrl() const
 std::string LocalLoginWorld::hostEntryDocument() const
 {
     return R"({"cusapi_state":"running","world":[
-        {"name":"default","authentication":true,"env":[{"hport":")" + std::to_string(m_web.port()) + R"("}],
+        {"name":"default","authentication":true,"env":[{"hport":")" +
+           std::to_string(m_web.port()) + R"("}],
          "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
                       {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
                       {"api":"community","url":"http://127.0.0.1:${hport}/community/"}],
          "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"}},
-        {"name":"w1","worldnumber":[1],"gameserver":[{"ip":"127.0.0.1","port":)" + std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) +
-           R"(}]}]})";
+        {"name":"w1","worldnumber":[1],"gameserver":[{"ip":"127.0.0.1","port":)" +
+           std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + R"(}]}]})";
 }
 
 std::string LocalLoginWorld::deviceToken() const
@@ -144,7 +147,8 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
 void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low)
 {
     peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
-    peer.sendGameProcedure(GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
+    peer.sendGameProcedure(
+        GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
 }
 

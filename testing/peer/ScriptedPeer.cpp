@@ -28,7 +28,9 @@ uint32_t nowLow32()
 
 } // namespace
 
-ScriptedPeer::ScriptedPeer() : ScriptedPeer(Options()) {}
+ScriptedPeer::ScriptedPeer() : ScriptedPeer(Options())
+{
+}
 
 ScriptedPeer::ScriptedPeer(const Options& options) : m_options(options)
 {
@@ -41,9 +43,9 @@ ScriptedPeer::ScriptedPeer(const Options& options) : m_options(options)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof(address);
-    if (::bind(m_listenDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
-        || ::listen(m_listenDescriptor, 8) != 0
-        || ::getsockname(m_listenDescriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (::bind(m_listenDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(m_listenDescriptor, 8) != 0 ||
+        ::getsockname(m_listenDescriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(m_listenDescriptor);
         throw std::runtime_error("peer listen failed");
     }
@@ -332,8 +334,8 @@ void ScriptedPeer::answerSystem(const PeerUnit& unit)
         return;
     }
     const uint32_t clientTime = static_cast<uint32_t>(time->value.GetDouble());
-    sendSystemProcedure("{\"args\":{\"clientTime\":" + std::to_string(clientTime) + ",\"serverTime\":"
-                        + std::to_string(nowLow32()) + "},\"procedure\":\"ping_Response\"}");
+    sendSystemProcedure("{\"args\":{\"clientTime\":" + std::to_string(clientTime) + ",\"serverTime\":" +
+                        std::to_string(nowLow32()) + "},\"procedure\":\"ping_Response\"}");
 }
 
 void ScriptedPeer::queueFrame(const std::vector<PeerUnit>& units, bool compress)

@@ -9,8 +9,7 @@ namespace testkit {
 // for which a null port restores the default.
 template <class Port> class ScopedPort {
 public:
-    template <class Installed>
-    explicit ScopedPort(std::unique_ptr<Installed> port) : m_port(*port)
+    template <class Installed> explicit ScopedPort(std::unique_ptr<Installed> port) : m_port(*port)
     {
         installPort(std::unique_ptr<Port>(std::move(port)));
     }

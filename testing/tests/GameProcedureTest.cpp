@@ -12,8 +12,14 @@ using testkit::GameProcedureWriter;
 
 TEST(GameProcedureTest, WritesLittleEndianIdNumbersAndCountedStrings)
 {
-    const std::string bytes = GameProcedureWriter(0x98edd89c).text("A1").i32(-2).boolean(true).f32(1.0f).bytes();
-    EXPECT_EQ(bytes, std::string("\x9c\xd8\xed\x98" "\x02\x00\x00\x00" "A1" "\xfe\xff\xff\xff" "\x01" "\x00\x00\x80\x3f",
+    const std::string bytes =
+        GameProcedureWriter(0x98edd89c).text("A1").i32(-2).boolean(true).f32(1.0f).bytes();
+    EXPECT_EQ(bytes, std::string("\x9c\xd8\xed\x98"
+                                 "\x02\x00\x00\x00"
+                                 "A1"
+                                 "\xfe\xff\xff\xff"
+                                 "\x01"
+                                 "\x00\x00\x80\x3f",
                                  19));
     GameProcedureReader reader(bytes);
     EXPECT_EQ(reader.procedureId(), 0x98edd89cu);

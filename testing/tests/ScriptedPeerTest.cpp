@@ -67,7 +67,9 @@ std::string systemText(const testkit::PeerFrame& frame)
 TEST(PeerWireTest, SixByteSystemUnitMakesTheTwentyOneByteFrame)
 {
     const std::string frame = PeerWire::encodeFrame(1, {PeerUnit{0xcee114bd, "abcdef"}}, false);
-    const std::string expected("\x01\x01\x00\x00\x00\x0f\x00\xbd\x14\xe1\xce\x06\x00\x00\x00" "abcdef", 21);
+    const std::string expected("\x01\x01\x00\x00\x00\x0f\x00\xbd\x14\xe1\xce\x06\x00\x00\x00"
+                               "abcdef",
+                               21);
     EXPECT_EQ(expected, frame);
 }
 
@@ -106,8 +108,8 @@ TEST(ScriptedPeerTest, SendsPreparationAndAnswersPing)
     EXPECT_EQ("completePreparation", ScriptedPeer::procedureName(systemText(*preparation)));
 
     const std::string ping = "{\"args\":{\"time\":5000.000000000000},\"procedure\":\"ping\"}";
-    client.send(PeerWire::encodeFrame(1, {PeerUnit{PeerWire::SYSTEM_CONTRACT_ID,
-                                                   PeerWire::encodeSystemProcedure(ping)}}, false));
+    client.send(PeerWire::encodeFrame(
+        1, {PeerUnit{PeerWire::SYSTEM_CONTRACT_ID, PeerWire::encodeSystemProcedure(ping)}}, false));
     const auto answer = client.readFrame();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(2u, answer->packetNumber);

@@ -8,7 +8,9 @@
 
 namespace System {
 
-ClientSystemContract::ClientSystemContract() : tavol::Contract(SYSTEM_CONTRACT_ID), m_receiver(this) {}
+ClientSystemContract::ClientSystemContract() : tavol::Contract(SYSTEM_CONTRACT_ID), m_receiver(this)
+{
+}
 
 ClientSystemContract::~ClientSystemContract() = default;
 

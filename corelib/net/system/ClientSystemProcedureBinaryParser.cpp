@@ -6,7 +6,8 @@
 
 namespace System {
 
-void ClientSystemProcedureBinaryParser::callbackProcedures(IClientSystemReceiver* receiver, tavol::Buffer& buffer)
+void ClientSystemProcedureBinaryParser::callbackProcedures(IClientSystemReceiver* receiver,
+                                                           tavol::Buffer& buffer)
 {
     if (receiver == nullptr) {
         throw tavol::NullPointerException();

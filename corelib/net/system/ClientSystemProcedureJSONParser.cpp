@@ -5,7 +5,8 @@
 
 namespace System {
 
-void ClientSystemProcedureJSONParser::callbackProcedures(IClientSystemReceiver* receiver, tavol::Buffer& buffer)
+void ClientSystemProcedureJSONParser::callbackProcedures(IClientSystemReceiver* receiver,
+                                                         tavol::Buffer& buffer)
 {
     if (receiver == nullptr) {
         throw tavol::NullPointerException();

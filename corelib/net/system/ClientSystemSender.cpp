@@ -4,10 +4,12 @@
 
 namespace System {
 
-void ClientSystemSender::ping(tavol::Connection* connection, const Destinations& destinations, unsigned int time)
+void ClientSystemSender::ping(tavol::Connection* connection, const Destinations& destinations,
+                              unsigned int time)
 {
-    sendProcedure(connection, destinations, "ping",
-                  [time](tavol::Buffer& buffer) { ClientSystemProcedureJSONGenerator::generate_ping(buffer, time); });
+    sendProcedure(connection, destinations, "ping", [time](tavol::Buffer& buffer) {
+        ClientSystemProcedureJSONGenerator::generate_ping(buffer, time);
+    });
 }
 
 } // namespace System

@@ -8,7 +8,9 @@
 
 namespace System {
 
-ServerSystemContract::ServerSystemContract() : tavol::Contract(SYSTEM_CONTRACT_ID), m_receiver(this) {}
+ServerSystemContract::ServerSystemContract() : tavol::Contract(SYSTEM_CONTRACT_ID), m_receiver(this)
+{
+}
 
 ServerSystemContract::~ServerSystemContract() = default;
 

@@ -4,7 +4,8 @@
 
 namespace System {
 
-void ServerSystemProcedureBinaryGenerator::generate_ping_Response(tavol::Buffer& buffer, unsigned int clientTime,
+void ServerSystemProcedureBinaryGenerator::generate_ping_Response(tavol::Buffer& buffer,
+                                                                  unsigned int clientTime,
                                                                   unsigned int serverTime)
 {
     SystemProcedureBinary::write(buffer, FUNCTION_ID_ping_Response, {clientTime, serverTime});

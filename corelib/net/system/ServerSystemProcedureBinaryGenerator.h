@@ -8,7 +8,8 @@ namespace System {
 // The procedures a server sends, in the binary form (which neither contract uses).
 class ServerSystemProcedureBinaryGenerator : public SystemFunctionIds {
 public:
-    static void generate_ping_Response(tavol::Buffer& buffer, unsigned int clientTime, unsigned int serverTime);
+    static void generate_ping_Response(tavol::Buffer& buffer, unsigned int clientTime,
+                                       unsigned int serverTime);
     static void generate_completePreparation(tavol::Buffer& buffer);
     static void generate_terminate(tavol::Buffer& buffer);
 };

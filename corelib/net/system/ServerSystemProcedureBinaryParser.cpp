@@ -6,7 +6,8 @@
 
 namespace System {
 
-void ServerSystemProcedureBinaryParser::callbackProcedures(IServerSystemReceiver* receiver, tavol::Buffer& buffer)
+void ServerSystemProcedureBinaryParser::callbackProcedures(IServerSystemReceiver* receiver,
+                                                           tavol::Buffer& buffer)
 {
     if (receiver == nullptr) {
         throw tavol::NullPointerException();

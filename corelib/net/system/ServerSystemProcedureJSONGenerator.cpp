@@ -4,7 +4,8 @@
 
 namespace System {
 
-void ServerSystemProcedureJSONGenerator::generate_ping_Response(tavol::Buffer& buffer, unsigned int clientTime,
+void ServerSystemProcedureJSONGenerator::generate_ping_Response(tavol::Buffer& buffer,
+                                                                unsigned int clientTime,
                                                                 unsigned int serverTime)
 {
     tavol::JSON::Value::Object args;

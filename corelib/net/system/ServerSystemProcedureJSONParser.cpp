@@ -5,7 +5,8 @@
 
 namespace System {
 
-void ServerSystemProcedureJSONParser::callbackProcedures(IServerSystemReceiver* receiver, tavol::Buffer& buffer)
+void ServerSystemProcedureJSONParser::callbackProcedures(IServerSystemReceiver* receiver,
+                                                         tavol::Buffer& buffer)
 {
     if (receiver == nullptr) {
         throw tavol::NullPointerException();

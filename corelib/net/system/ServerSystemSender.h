@@ -6,8 +6,8 @@ namespace System {
 
 class ServerSystemSender : public SystemSender {
 public:
-    void ping_Response(tavol::Connection* connection, const Destinations& destinations, unsigned int clientTime,
-                       unsigned int serverTime);
+    void ping_Response(tavol::Connection* connection, const Destinations& destinations,
+                       unsigned int clientTime, unsigned int serverTime);
     void completePreparation(tavol::Connection* connection, const Destinations& destinations);
 };
 

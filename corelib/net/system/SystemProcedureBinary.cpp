@@ -14,8 +14,8 @@ void SystemProcedureBinary::write(tavol::Buffer& buffer, unsigned int functionId
     const size_t needed = 4 * (1 + arguments.size());
     const size_t reserved = buffer.getStorage().capacity();
     if (reserved < needed) {
-        std::printf("___ realloc send work buffer now capacity:%zd need:%zd bytes.\n", static_cast<ssize_t>(reserved),
-                    static_cast<ssize_t>(needed));
+        std::printf("___ realloc send work buffer now capacity:%zd need:%zd bytes.\n",
+                    static_cast<ssize_t>(reserved), static_cast<ssize_t>(needed));
     }
     buffer.setUsedSize(0);
     buffer.resize(static_cast<unsigned int>(needed));

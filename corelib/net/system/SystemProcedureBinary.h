@@ -11,7 +11,8 @@ class SystemProcedureBinary {
 public:
     // Sizes the buffer's storage to the procedure exactly, telling standard output when that
     // needs more than the storage had reserved.
-    static void write(tavol::Buffer& buffer, unsigned int functionId, std::initializer_list<unsigned int> arguments);
+    static void write(tavol::Buffer& buffer, unsigned int functionId,
+                      std::initializer_list<unsigned int> arguments);
     static unsigned int readFunctionId(tavol::Buffer& buffer);
     // A missing argument is a procedure that does not decode.
     static unsigned int readArgument(tavol::Buffer& buffer);

@@ -7,7 +7,8 @@
 
 namespace System {
 
-void SystemProcedureJSON::write(tavol::Buffer& buffer, const char* procedure, const tavol::JSON::Value::Object& args)
+void SystemProcedureJSON::write(tavol::Buffer& buffer, const char* procedure,
+                                const tavol::JSON::Value::Object& args)
 {
     tavol::JSON::Value::Object object;
     object["args"] = tavol::JSON::Value(args);

@@ -10,8 +10,8 @@
 
 namespace System {
 
-void SystemSender::send(tavol::Connection* connection, const Destinations& destinations, tavol::Buffer& buffer,
-                        bool encryption)
+void SystemSender::send(tavol::Connection* connection, const Destinations& destinations,
+                        tavol::Buffer& buffer, bool encryption)
 {
     tavol::TransactionData unit(buffer);
     unit.getHeader().setValue<unsigned int>(tavol::TransactionData::contractIdKey(), m_contractId);
@@ -39,8 +39,9 @@ void SystemSender::sendProcedure(tavol::Connection* connection, const Destinatio
         failure = "unknown";
     }
     if (failure != nullptr) {
-        tavol::LoggingService::loggingEvent(tavol::Engine::TASK_ID_LOGGING_SERVICE, tavol::LoggingService::ERROR,
-                                            "PROTOCOL SEND", "catch the exception %s in %s.", failure, procedure);
+        tavol::LoggingService::loggingEvent(tavol::Engine::TASK_ID_LOGGING_SERVICE,
+                                            tavol::LoggingService::ERROR, "PROTOCOL SEND",
+                                            "catch the exception %s in %s.", failure, procedure);
     }
 }
 

@@ -7,8 +7,7 @@
 
 namespace OverlaySystem {
 
-ClientOverlaySystemContract::ClientOverlaySystemContract()
-    : tavol::Contract(OVERLAY_SYSTEM_CONTRACT_ID)
+ClientOverlaySystemContract::ClientOverlaySystemContract() : tavol::Contract(OVERLAY_SYSTEM_CONTRACT_ID)
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "corelib/net/Contract.h"
-#include "corelib/overlay/system/ClientOverlaySystemSender.h"
 #include "corelib/overlay/system/ClientOverlaySystemReceiver.h"
+#include "corelib/overlay/system/ClientOverlaySystemSender.h"
 
 namespace OverlaySystem {
 

@@ -4,7 +4,8 @@
 
 namespace OverlaySystem {
 
-void ClientOverlaySystemProcedureBinaryGenerator::generate_joinNetwork(tavol::Buffer& buffer, const tavol::string& name)
+void ClientOverlaySystemProcedureBinaryGenerator::generate_joinNetwork(tavol::Buffer& buffer,
+                                                                       const tavol::string& name)
 {
     OverlaySystemProcedureBinary::writeName(buffer, FUNCTION_ID_joinNetwork, name);
 }

@@ -4,7 +4,8 @@
 
 namespace OverlaySystem {
 
-void ClientOverlaySystemProcedureJSONGenerator::generate_joinNetwork(tavol::Buffer& buffer, const tavol::string& name)
+void ClientOverlaySystemProcedureJSONGenerator::generate_joinNetwork(tavol::Buffer& buffer,
+                                                                     const tavol::string& name)
 {
     tavol::JSON::Value::Object args;
     args["name"] = tavol::JSON::Value(name);

@@ -2,6 +2,8 @@
 
 namespace tavol {
 
-void ClientOverlaySystemReceiver::changeState(int) {}
+void ClientOverlaySystemReceiver::changeState(int)
+{
+}
 
 } // namespace tavol

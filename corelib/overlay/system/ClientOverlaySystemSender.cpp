@@ -5,7 +5,9 @@
 
 namespace OverlaySystem {
 
-ClientOverlaySystemSender::ClientOverlaySystemSender() : System::SystemSender(OVERLAY_SYSTEM_CONTRACT_ID) {}
+ClientOverlaySystemSender::ClientOverlaySystemSender() : System::SystemSender(OVERLAY_SYSTEM_CONTRACT_ID)
+{
+}
 
 void ClientOverlaySystemSender::joinNetwork(tavol::Connection* connection, const Destinations& destinations,
                                             const tavol::string& name)

@@ -9,7 +9,8 @@ class ClientOverlaySystemSender : public System::SystemSender {
 public:
     ClientOverlaySystemSender();
 
-    void joinNetwork(tavol::Connection* connection, const Destinations& destinations, const tavol::string& name);
+    void joinNetwork(tavol::Connection* connection, const Destinations& destinations,
+                     const tavol::string& name);
 };
 
 } // namespace OverlaySystem

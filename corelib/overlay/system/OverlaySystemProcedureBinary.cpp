@@ -12,14 +12,15 @@ void OverlaySystemProcedureBinary::prepare(tavol::Buffer& buffer, unsigned int s
 {
     const size_t reserved = buffer.getStorage().capacity();
     if (reserved < size) {
-        std::printf("___ realloc send work buffer now capacity:%zd need:%zd bytes.\n", static_cast<ssize_t>(reserved),
-                    static_cast<ssize_t>(size));
+        std::printf("___ realloc send work buffer now capacity:%zd need:%zd bytes.\n",
+                    static_cast<ssize_t>(reserved), static_cast<ssize_t>(size));
     }
     buffer.setUsedSize(0);
     buffer.resize(size);
 }
 
-void OverlaySystemProcedureBinary::writeName(tavol::Buffer& buffer, unsigned int functionId, const tavol::string& name)
+void OverlaySystemProcedureBinary::writeName(tavol::Buffer& buffer, unsigned int functionId,
+                                             const tavol::string& name)
 {
     prepare(buffer, 8 + static_cast<unsigned int>(name.size()));
     buffer.push(functionId);

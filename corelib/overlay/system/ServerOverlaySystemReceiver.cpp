@@ -25,6 +25,8 @@ void ServerOverlaySystemReceiver::joinNetwork(tavol::string name)
     }
 }
 
-void ServerOverlaySystemReceiver::changeState(int) {}
+void ServerOverlaySystemReceiver::changeState(int)
+{
+}
 
 } // namespace tavol

@@ -28,7 +28,8 @@ TEST(TransactionDataTest, HeaderPropertiesHaveTheirTypes)
     const TransactionData unit(0);
     EXPECT_THROW(unit.getHeader().getValue<bool>(kContractId), PropertyListNotFoundException);
     EXPECT_THROW(unit.getHeader().getValue<unsigned int>(kForceSend), PropertyListNotFoundException);
-    EXPECT_THROW(unit.getHeader().getValue<unsigned int>(StringSymbol("Missing")), PropertyListNotFoundException);
+    EXPECT_THROW(unit.getHeader().getValue<unsigned int>(StringSymbol("Missing")),
+                 PropertyListNotFoundException);
 }
 
 TEST(TransactionDataTest, UnitFromABufferCopiesItsUsedBytes)

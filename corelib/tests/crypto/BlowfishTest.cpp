@@ -61,13 +61,14 @@ TEST_P(BlowfishEcbTest, ReproducesThePublishedVector)
     EXPECT_EQ(decrypt(cipher, fromHex(GetParam().encrypted)), fromHex(GetParam().plain));
 }
 
-INSTANTIATE_TEST_SUITE_P(PublishedVectors, BlowfishEcbTest,
-                         ::testing::Values(EcbVector{"0000000000000000", "0000000000000000", "4EF997456198DD78"},
-                                           EcbVector{"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
-                                           EcbVector{"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
-                                           EcbVector{"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
-                                           EcbVector{"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
-                                           EcbVector{"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"}));
+INSTANTIATE_TEST_SUITE_P(
+    PublishedVectors, BlowfishEcbTest,
+    ::testing::Values(EcbVector{"0000000000000000", "0000000000000000", "4EF997456198DD78"},
+                      EcbVector{"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
+                      EcbVector{"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
+                      EcbVector{"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
+                      EcbVector{"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
+                      EcbVector{"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"}));
 
 // "7654321 Now is the time for " with its terminator, zero-padded to 32 bytes.
 const char kChainKey[] = "0123456789ABCDEFF0E1D2C3B4A59687";

@@ -1,6 +1,6 @@
+#include "corelib/file/File.h"
 #include "corelib/buffer/Buffer.h"
 #include "corelib/exception/Exceptions.h"
-#include "corelib/file/File.h"
 #include "corelib/object/SmartPtr.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -17,10 +17,7 @@ class FileTest : public ::testing::Test {
 protected:
     void SetUp() override { m_path = m_directory.writeFile("file.bin", ""); }
 
-    void writeContent(const std::string& content)
-    {
-        std::ofstream(m_path, std::ios::binary) << content;
-    }
+    void writeContent(const std::string& content) { std::ofstream(m_path, std::ios::binary) << content; }
 
     testkit::TemporaryDirectory m_directory{"tavol-file"};
     std::string m_path;

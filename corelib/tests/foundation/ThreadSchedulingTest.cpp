@@ -55,7 +55,8 @@ TEST(ThreadSchedulingTest, RefusedRealTimePriorityStillRunsAndIsReportedAtMostOn
     Engine::m_pPtr = engine.get();
     std::ostringstream log;
     {
-        tavol::SmartPtr<LoggingService> logging = engine->search<LoggingService>(Engine::TASK_ID_LOGGING_SERVICE);
+        tavol::SmartPtr<LoggingService> logging =
+            engine->search<LoggingService>(Engine::TASK_ID_LOGGING_SERVICE);
         logging->setOutputStream(&log);
         logging->setThreshold(LoggingService::WARN);
     }
@@ -67,7 +68,8 @@ TEST(ThreadSchedulingTest, RefusedRealTimePriorityStillRunsAndIsReportedAtMostOn
         EXPECT_TRUE(runsAtLeastOnce(first));
         EXPECT_TRUE(runsAtLeastOnce(second));
     }
-    EXPECT_LE(countOf(log.str(), "] [WARN] [THREAD] round-robin scheduling with priority 0 refused"), 1) << log.str();
+    EXPECT_LE(countOf(log.str(), "] [WARN] [THREAD] round-robin scheduling with priority 0 refused"), 1)
+        << log.str();
     engine.reset();
     Engine::m_pPtr = nullptr;
 }

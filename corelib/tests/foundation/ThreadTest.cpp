@@ -1,6 +1,6 @@
+#include "corelib/foundation/Thread.h"
 #include "corelib/foundation/Mutex.h"
 #include "corelib/foundation/Sleep.h"
-#include "corelib/foundation/Thread.h"
 #include "corelib/foundation/TimeUtil.h"
 #include "corelib/testing/ManualTimeSource.h"
 #include "testing/time/WaitUntil.h"
@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using tavol::testing::ManualTimeSource;
 using tavol::foundation::Thread;
 using tavol::foundation::TimeUtil;
+using tavol::testing::ManualTimeSource;
 
 class ManualClock : public ::testing::Test {
 protected:
@@ -31,7 +31,10 @@ protected:
 // Each cycle does some work on the manual clock; the pacing sleeps advance it.
 class ScriptedThread : public Thread {
 public:
-    ScriptedThread(ManualTimeSource& clock, std::vector<long long> work) : m_clock(clock), m_work(std::move(work)) {}
+    ScriptedThread(ManualTimeSource& clock, std::vector<long long> work)
+        : m_clock(clock), m_work(std::move(work))
+    {
+    }
 
     bool onRun() override
     {

@@ -118,7 +118,8 @@ TEST(JsonReaderTest, ReportsAnEmptyTextOnLineOne)
 
 TEST(JsonReaderTest, ReportsTheFailingLineAndItsRest)
 {
-    EXPECT_EQ(parseError("{\"a\": 1,\n  x: 2, \"b\"\t: 3}\n[]"), "syntax error at line 2 near: x: 2, \"b\": 3}");
+    EXPECT_EQ(parseError("{\"a\": 1,\n  x: 2, \"b\"\t: 3}\n[]"),
+              "syntax error at line 2 near: x: 2, \"b\": 3}");
 }
 
 TEST(JsonReaderTest, KeepsWhatWasBuiltBeforeTheFailure)

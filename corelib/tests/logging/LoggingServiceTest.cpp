@@ -1,5 +1,5 @@
-#include "corelib/logging/LoggingMessage.h"
 #include "corelib/logging/LoggingService.h"
+#include "corelib/logging/LoggingMessage.h"
 #include "corelib/tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ protected:
 };
 
 // "[" time "] [" priority "] [" tag "] " text, the time as in getNowTime.
-void expectLine(const std::string& line, const std::string& priority, const std::string& tag, const std::string& text)
+void expectLine(const std::string& line, const std::string& priority, const std::string& tag,
+                const std::string& text)
 {
     const std::string layout = "[dddd-dd-dd:dd:dd:dd.dddd] ";
     ASSERT_GE(line.size(), layout.size()) << line;
@@ -37,7 +38,8 @@ void expectLine(const std::string& line, const std::string& priority, const std:
 
 TEST_F(LoggingServiceTest, LineCarriesTimePriorityTagAndTextWithoutAddedLineEnd)
 {
-    LoggingService::loggingEvent(kService, LoggingService::WARN, "CONNECTION STATE CONNECTING", "start. [%d]", 101);
+    LoggingService::loggingEvent(kService, LoggingService::WARN, "CONNECTION STATE CONNECTING", "start. [%d]",
+                                 101);
     expectLine(takeLog(), "WARN", "CONNECTION STATE CONNECTING", "start. [101]");
 }
 
@@ -47,8 +49,9 @@ TEST_F(LoggingServiceTest, ThresholdAdmitsOnlyPrioritiesAtOrBelowIt)
     const struct {
         LoggingService::LOG_PRIORITY priority;
         bool written;
-    } cases[] = {{LoggingService::EMERGENCY, true}, {LoggingService::ERROR, true}, {LoggingService::WARN, true},
-        {LoggingService::NOTICE, false}, {LoggingService::INFO, false}, {LoggingService::DEBUG, false}};
+    } cases[] = {{LoggingService::EMERGENCY, true}, {LoggingService::ERROR, true},
+                 {LoggingService::WARN, true},      {LoggingService::NOTICE, false},
+                 {LoggingService::INFO, false},     {LoggingService::DEBUG, false}};
     for (const auto& entry : cases) {
         LoggingService::loggingEvent(kService, entry.priority, "TAG", "text\n");
         EXPECT_EQ(!takeLog().empty(), entry.written) << entry.priority;
@@ -102,8 +105,10 @@ TEST_F(LoggingServiceTest, TextsWithoutLineEndShareOneLine)
 TEST_F(LoggingServiceTest, UnknownTaskIdWritesNothingAndDoesNotRaise)
 {
     EXPECT_NO_THROW(LoggingService::loggingEvent(9999, LoggingService::ERROR, "TAG", "lost\n"));
-    EXPECT_NO_THROW(LoggingService::loggingEvent(tavol::Task::INVALID_ID, LoggingService::ERROR, "TAG", "lost\n"));
-    EXPECT_NO_THROW(LoggingService::loggingEvent(Engine::TASK_ID_RESOURCE_MANAGER, LoggingService::ERROR, "TAG", "x"));
+    EXPECT_NO_THROW(
+        LoggingService::loggingEvent(tavol::Task::INVALID_ID, LoggingService::ERROR, "TAG", "lost\n"));
+    EXPECT_NO_THROW(
+        LoggingService::loggingEvent(Engine::TASK_ID_RESOURCE_MANAGER, LoggingService::ERROR, "TAG", "x"));
     EXPECT_EQ(takeLog(), "");
 }
 
@@ -111,7 +116,7 @@ TEST_F(LoggingServiceTest, MemberEntryRaisesWithoutDestination)
 {
     logging()->setOutputStream(nullptr);
     EXPECT_THROW(logging()->loggingEvent(LoggingService::ERROR, "TAG", "text"),
-        tavol::LoggingServiceNoDestinationException);
+                 tavol::LoggingServiceNoDestinationException);
     logging()->setThreshold(LoggingService::ERROR);
     EXPECT_NO_THROW(logging()->loggingEvent(LoggingService::INFO, "TAG", "filtered"));
     EXPECT_NO_THROW(LoggingService::loggingEvent(kService, LoggingService::ERROR, "TAG", "static"));
@@ -139,7 +144,8 @@ TEST(LoggingWithoutEngineTest, WritesNothingAndDoesNotRaise)
 {
     ASSERT_EQ(Engine::m_pPtr, nullptr);
     EXPECT_NO_THROW(LoggingService::loggingEvent(kService, LoggingService::EMERGENCY, "TAG", "lost"));
-    EXPECT_NO_THROW(LoggingService::dispatchLoggingEventMessage(kService, LoggingService::EMERGENCY, "TAG", "lost"));
+    EXPECT_NO_THROW(
+        LoggingService::dispatchLoggingEventMessage(kService, LoggingService::EMERGENCY, "TAG", "lost"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "corelib/memory/Containers.h"
 #include "corelib/memory/MemObject.h"
+#include "corelib/memory/Containers.h"
 #include "corelib/memory/OSAllocator.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +153,7 @@ TEST(AVLTreeTest, StaysBalancedThroughInsertsAndErasesAndDumpsSideways)
     std::ostringstream dumped;
     tree.dump(dumped);
     EXPECT_EQ(dumped.str(),
-        "    >7 : 70\n  >6 : 60\n    >5 : 50\n4 : 40\n    >3 : 30\n  >2 : 20\n    >1 : 10\n");
+              "    >7 : 70\n  >6 : 60\n    >5 : 50\n4 : 40\n    >3 : 30\n  >2 : 20\n    >1 : 10\n");
 
     tree.erase(4);
     tree.erase(1);

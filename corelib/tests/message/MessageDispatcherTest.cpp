@@ -1,5 +1,5 @@
-#include "corelib/message/Message.h"
 #include "corelib/message/MessageDispatcher.h"
+#include "corelib/message/Message.h"
 #include "corelib/tests/support/EngineFixture.h"
 #include "corelib/tests/support/RecordingTask.h"
 
@@ -30,10 +30,7 @@ protected:
         takeLog();
     }
 
-    void TearDown() override
-    {
-        m_receiver.destroy();
-    }
+    void TearDown() override { m_receiver.destroy(); }
 
     void post(unsigned int delay, int type, int receiver = 500)
     {
@@ -146,7 +143,8 @@ public:
         RecordingTask::onHandleMessage(message);
         arrivals.push_back(getScheduler()->getTimer()->getTime());
         if (message->getType() < 6) {
-            getScheduler()->dispatchMsg(m_delay, SmartPtr<Message>(new Message(getId(), m_peer, message->getType() + 1)));
+            getScheduler()->dispatchMsg(
+                m_delay, SmartPtr<Message>(new Message(getId(), m_peer, message->getType() + 1)));
         }
     }
 

@@ -18,9 +18,9 @@ namespace {
 using nettest::ConfigValues;
 using nettest::LoopbackFixture;
 using nettest::quickValues;
+using tavol::SmartPtr;
 using testkit::PeerUnit;
 using testkit::ScriptedPeer;
-using tavol::SmartPtr;
 
 const unsigned int kGameContract = 0x31318435;
 const int kEstablished = 4;
@@ -64,7 +64,8 @@ TEST_F(ConnectionLoopbackTest, ConnectsWaitsForPreparationAndEstablishes)
     EXPECT_EQ(101, m_client->getId());
     ASSERT_TRUE(m_fixture.pumpUntilState(*m_client, kEstablished));
     const std::string port = std::to_string(m_peer->port());
-    EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [CONNECT] start. [101], address[127.0.0.1], port[" + port + "]\n"));
+    EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [CONNECT] start. [101], address[127.0.0.1], port[" +
+                                                  port + "]\n"));
     EXPECT_TRUE(m_fixture.engine().log().contains("[CONNECTION STATE CONNECTING] succeeded. [101]"));
     EXPECT_TRUE(m_client->isEstablished());
     EXPECT_EQ(1, m_fixture.counts().opened.load());
@@ -76,8 +77,8 @@ TEST_F(ConnectionLoopbackTest, PingsAreAnsweredAndMeasured)
     establish();
     // Pings reach the socket only through the main thread's step, so the test keeps pumping.
     ASSERT_TRUE(m_fixture.pumpUntil([&] {
-        return m_peer->receivedSystemProcedures().size() >= 3
-            && m_client->getRoundTripStatistics().getWritePosition() >= 2;
+        return m_peer->receivedSystemProcedures().size() >= 3 &&
+               m_client->getRoundTripStatistics().getWritePosition() >= 2;
     }));
     EXPECT_TRUE(m_client->isEstablished());
     const std::string first = m_peer->receivedSystemProcedures().at(0);
@@ -148,7 +149,8 @@ TEST_F(ConnectionLoopbackTest, PeerTerminateEndsTheConnection)
     m_peer->sendSystemProcedure("{\"args\":{},\"procedure\":\"completePreparation\"}");
     m_peer->sendSystemProcedure("{\"args\":{},\"procedure\":\"terminate\"}");
     EXPECT_TRUE(m_fixture.pumpUntilEnded(*m_client));
-    EXPECT_TRUE(m_fixture.engine().log().contains("[ERROR] [SYSTEM CONTRACT] recvCompletePreparation.[101]\n"));
+    EXPECT_TRUE(
+        m_fixture.engine().log().contains("[ERROR] [SYSTEM CONTRACT] recvCompletePreparation.[101]\n"));
     EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [SYSTEM CONTRACT] recvTerminate.[101]\n"));
     EXPECT_EQ(1, m_fixture.counts().terminated.load());
     EXPECT_EQ(0, m_fixture.counts().exceptionReceiving.load());
@@ -180,8 +182,8 @@ TEST_F(ConnectionLoopbackTest, ClosedPortEndsThroughExceptionAndTerminate)
     EXPECT_TRUE(m_fixture.pumpUntilEnded(*m_client));
     EXPECT_EQ(1, m_fixture.counts().exceptionConnecting.load());
     EXPECT_EQ(1, m_fixture.counts().terminated.load());
-    const bool reported = m_fixture.engine().log().contains("[CONNECTION STATE CONNECTING] errored! [101]")
-        || m_fixture.engine().log().contains("[CONNECTION STATE CONNECTING] timeout! [101]");
+    const bool reported = m_fixture.engine().log().contains("[CONNECTION STATE CONNECTING] errored! [101]") ||
+                          m_fixture.engine().log().contains("[CONNECTION STATE CONNECTING] timeout! [101]");
     EXPECT_TRUE(reported);
 }
 
@@ -244,7 +246,8 @@ TEST_F(UnpreparedPeerTest, PreparationTimesOut)
 {
     SmartPtr<tavol::Client> client = m_fixture.connect(m_peer.port());
     EXPECT_TRUE(m_fixture.pumpUntilEnded(*client));
-    EXPECT_TRUE(m_fixture.engine().log().contains("[ERROR] [CONNECTION STATE IN_PREPARATION] timeout! [101]"));
+    EXPECT_TRUE(
+        m_fixture.engine().log().contains("[ERROR] [CONNECTION STATE IN_PREPARATION] timeout! [101]"));
     EXPECT_EQ(1, m_fixture.counts().exceptionConnecting.load());
     EXPECT_EQ(0, m_fixture.counts().opened.load());
 }

@@ -60,15 +60,15 @@ TEST_F(ListenerLoopbackTest, ServesAClientOfTheSameProcess)
 
     // The server's System receiver answers, and measures from the pings too.
     ASSERT_TRUE(m_fixture.pumpUntil([&] {
-        return client->getRoundTripStatistics().getWritePosition() >= 2
-            && accepted->getRoundTripStatistics().getWritePosition() >= 2;
+        return client->getRoundTripStatistics().getWritePosition() >= 2 &&
+               accepted->getRoundTripStatistics().getWritePosition() >= 2;
     }));
     const std::string listenerId = std::to_string(m_server.listener().getId());
     const std::string port = std::to_string(m_server.port());
-    EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [LISTEN] succeeded. [" + listenerId
-                                                  + "], address[127.0.0.1(2130706433)], port[" + port + "]\n"));
-    EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [ACCEPT] succeeded. [" + listenerId
-                                                  + "], address[2130706433], port["));
+    EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [LISTEN] succeeded. [" + listenerId +
+                                                  "], address[127.0.0.1(2130706433)], port[" + port + "]\n"));
+    EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [ACCEPT] succeeded. [" + listenerId +
+                                                  "], address[2130706433], port["));
 }
 
 TEST_F(ListenerLoopbackTest, StartListenWhileListeningChangesNothing)
@@ -160,7 +160,8 @@ TEST_F(ListenerLoopbackTest, AcceptedConnectionLeavesTheListenerWhenItsClientClo
     client->close();
     ASSERT_TRUE(m_fixture.pumpUntil([&] { return accepted->isFinished(); }));
     EXPECT_EQ(0u, m_server.listener().getConnectionCount());
-    EXPECT_TRUE(m_fixture.engine().log().contains("recvTerminate.[" + std::to_string(accepted->getId()) + "]"));
+    EXPECT_TRUE(
+        m_fixture.engine().log().contains("recvTerminate.[" + std::to_string(accepted->getId()) + "]"));
     EXPECT_EQ(tavol::Task::INVALID_ID, accepted->getListenerId());
     EXPECT_TRUE(m_server.listener().isListening());
 }
@@ -188,15 +189,15 @@ TEST(ListenerFailureTest, PortInUseLogsTheFailureAndEndsIdle)
     second->setConnectionFactory(std::make_unique<nettest::KeepingConnectionFactory>(
         std::make_shared<nettest::KeepingConnectionFactory::Accepted>()));
     second->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
-    const std::string expected = "[ERROR] [LISTEN] failed! [" + std::to_string(second->getId())
-        + "], address[127.0.0.1], port[" + std::to_string(first.port()) + "]\n";
+    const std::string expected = "[ERROR] [LISTEN] failed! [" + std::to_string(second->getId()) +
+                                 "], address[127.0.0.1], port[" + std::to_string(first.port()) + "]\n";
     ASSERT_TRUE(fixture.pumpUntil([&] { return fixture.engine().log().contains(expected); }));
     ASSERT_TRUE(fixture.pumpUntil([&] {
-        return second->getStateMachine().getCurrentState() == &tavol::LSIdle::getInstance()
-            && second->getStateMachine().getPreviousState() == &tavol::LSClosing::getInstance();
+        return second->getStateMachine().getCurrentState() == &tavol::LSIdle::getInstance() &&
+               second->getStateMachine().getPreviousState() == &tavol::LSClosing::getInstance();
     }));
-    EXPECT_TRUE(fixture.engine().log().contains("[INFO] [NETWORK EVENT] closed.[" + std::to_string(second->getId())
-                                                + "]\n"));
+    EXPECT_TRUE(fixture.engine().log().contains("[INFO] [NETWORK EVENT] closed.[" +
+                                                std::to_string(second->getId()) + "]\n"));
     EXPECT_FALSE(second->close());
 }
 

@@ -64,7 +64,8 @@ public:
 private:
     tavol::testing::EngineFixture m_engine;
     tavol::SmartPtr<tavol::NetworkService> m_pService;
-    std::shared_ptr<CountingEventListener::Counts> m_counts = std::make_shared<CountingEventListener::Counts>();
+    std::shared_ptr<CountingEventListener::Counts> m_counts =
+        std::make_shared<CountingEventListener::Counts>();
 };
 
 } // namespace nettest

@@ -21,8 +21,9 @@ tavol::SmartPtr<tavol::Config> makeConfig(const ConfigValues& values)
 {
     tavol::SmartPtr<tavol::Config> config = new tavol::Config();
     const auto add = [&](const char* name, unsigned int value) {
-        config->addProperty(tavol::StringSymbol(name), new tavol::GeneralProperty<unsigned int>(
-                                                           value, 0, std::numeric_limits<unsigned int>::max(), 1));
+        config->addProperty(
+            tavol::StringSymbol(name),
+            new tavol::GeneralProperty<unsigned int>(value, 0, std::numeric_limits<unsigned int>::max(), 1));
     };
     add("PingInterval", values.pingInterval);
     add("ConnectTimeout", values.connectTimeout);
@@ -33,15 +34,18 @@ tavol::SmartPtr<tavol::Config> makeConfig(const ConfigValues& values)
     add("SendWindowSize", values.sendWindowSize);
     add("RecvWindowSize", values.recvWindowSize);
     add("MinimumSizeOfTransmission", values.minimumSizeOfTransmission);
-    config->addProperty(tavol::StringSymbol("AllowedReuseAddress"), new tavol::GeneralProperty<bool>(true, 1));
+    config->addProperty(tavol::StringSymbol("AllowedReuseAddress"),
+                        new tavol::GeneralProperty<bool>(true, 1));
     return config;
 }
 
 void registerDefaultConfig(const ConfigValues& values)
 {
-    auto resources = tavol::Engine::get().search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+    auto resources =
+        tavol::Engine::get().search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
     resources->removeResource(tavol::StringSymbol("DefaultConfig"));
-    resources->addResource(tavol::StringSymbol("DefaultConfig"), tavol::SmartPtr<tavol::Resource>(makeConfig(values)));
+    resources->addResource(tavol::StringSymbol("DefaultConfig"),
+                           tavol::SmartPtr<tavol::Resource>(makeConfig(values)));
 }
 
 tavol::TransactionData makeUnit(unsigned int contractId, const std::string& payload)

@@ -64,7 +64,10 @@ public:
 class RecordingContract : public tavol::Contract {
 public:
     explicit RecordingContract(unsigned int id) : tavol::Contract(id) {}
-    void receiveSendDataMessage(tavol::TransactionData& unit) override { received.push_back(payloadOf(unit)); }
+    void receiveSendDataMessage(tavol::TransactionData& unit) override
+    {
+        received.push_back(payloadOf(unit));
+    }
 
     std::vector<std::string> received;
 };

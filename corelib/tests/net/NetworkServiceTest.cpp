@@ -56,10 +56,11 @@ TEST(NetworkServiceTest, MessageForARemovedConnectionIsDroppedWithALogLine)
     fixture.service().remove(id);
     client = nullptr;
     fixture.service().dispatchMsg(
-        0, SmartPtr<tavol::Message>(new tavol::NetworkDataMessage(id, id, tavol::Message::TYPE_NETWORK_SEND_DATA,
-                                                                 nettest::makeUnit(1, "x"))));
+        0, SmartPtr<tavol::Message>(new tavol::NetworkDataMessage(
+               id, id, tavol::Message::TYPE_NETWORK_SEND_DATA, nettest::makeUnit(1, "x"))));
     EXPECT_TRUE(fixture.pumpUntil([&] {
-        return fixture.engine().log().contains("[INFO] [DISPATCH_DELAYED_MESSAGES] can't find receiver! messeage type[16]\n");
+        return fixture.engine().log().contains(
+            "[INFO] [DISPATCH_DELAYED_MESSAGES] can't find receiver! messeage type[16]\n");
     }));
 }
 

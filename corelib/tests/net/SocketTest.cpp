@@ -220,7 +220,8 @@ TEST_F(SocketTest, AddressHelpers)
     EXPECT_TRUE(TCPSocket::isSameAddress("127.0.0.1", 0x7f000001u));
     EXPECT_FALSE(TCPSocket::isSameAddress("127.0.0.2", 0x7f000001u));
     EXPECT_FALSE(TCPSocket::isSameAddress(nullptr, 0x7f000001u));
-    EXPECT_THROW(socket.connect("127.0.0.1", "no-such-service"), tavol::foundation::SocketGetAddrInfoFailedException);
+    EXPECT_THROW(socket.connect("127.0.0.1", "no-such-service"),
+                 tavol::foundation::SocketGetAddrInfoFailedException);
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "corelib/net/system/ClientSystemContract.h"
 #include "corelib/net/system/ClientSystemProcedureBinaryGenerator.h"
 #include "corelib/net/system/ClientSystemProcedureBinaryParser.h"
-#include "corelib/net/system/ServerSystemProcedureBinaryGenerator.h"
-#include "corelib/net/system/ServerSystemProcedureBinaryParser.h"
 #include "corelib/net/system/ClientSystemProcedureJSONGenerator.h"
 #include "corelib/net/system/ClientSystemProcedureJSONParser.h"
+#include "corelib/net/system/ServerSystemProcedureBinaryGenerator.h"
+#include "corelib/net/system/ServerSystemProcedureBinaryParser.h"
 #include "corelib/net/system/ServerSystemProcedureJSONGenerator.h"
 #include "corelib/net/system/ServerSystemProcedureJSONParser.h"
 
@@ -70,7 +70,8 @@ TEST(SystemContractTest, ClientParserCallsTheReceiver)
     System::ClientSystemProcedureJSONParser::callbackProcedures(&receiver, preparation);
     tavol::Buffer terminate = bufferOf(lengthPrefixed("{\"args\":{},\"procedure\":\"terminate\"}"));
     System::ClientSystemProcedureJSONParser::callbackProcedures(&receiver, terminate);
-    EXPECT_EQ((std::vector<std::string>{"ping_Response 5000 77", "completePreparation", "terminate"}), receiver.calls);
+    EXPECT_EQ((std::vector<std::string>{"ping_Response 5000 77", "completePreparation", "terminate"}),
+              receiver.calls);
 }
 
 TEST(SystemContractTest, ServerParserCallsTheReceiver)
@@ -93,7 +94,8 @@ TEST(SystemContractTest, MalformedProceduresRaiseTheirException)
     EXPECT_THROW(parse("{\"args\":{},\"procedure\":\"hello\"}"), tavol::UnknownProcedureCallException);
     EXPECT_THROW(parse("{\"args\":{\"clientTime\":\"1\",\"serverTime\":2},\"procedure\":\"ping_Response\"}"),
                  tavol::JSONWrongTypeException);
-    EXPECT_THROW(parse("{\"args\":{\"serverTime\":2},\"procedure\":\"ping_Response\"}"), tavol::JSONWrongTypeException);
+    EXPECT_THROW(parse("{\"args\":{\"serverTime\":2},\"procedure\":\"ping_Response\"}"),
+                 tavol::JSONWrongTypeException);
     EXPECT_THROW(parse("{\"args\":"), tavol::ParseErrorException);
     tavol::Buffer cut = bufferOf(std::string("\x10\x00\x00\x00{}", 6));
     EXPECT_THROW(System::ClientSystemProcedureJSONParser::callbackProcedures(&receiver, cut),
@@ -107,7 +109,8 @@ TEST(SystemBinaryFormTest, ProceduresAreTheirIdAndThirtyTwoBitArguments)
     tavol::Buffer buffer(0);
     System::ClientSystemProcedureBinaryGenerator::generate_ping(buffer, 5000);
     EXPECT_EQ(std::string("\x06\x30\x38\x3a\x88\x13\x00\x00", 8), usedBytes(buffer));
-    EXPECT_EQ("___ realloc send work buffer now capacity:0 need:8 bytes.\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("___ realloc send work buffer now capacity:0 need:8 bytes.\n",
+              testing::internal::GetCapturedStdout());
 
     RecordingServerReceiver server;
     System::ServerSystemProcedureBinaryParser::callbackProcedures(&server, buffer);
@@ -148,12 +151,14 @@ TEST(SystemContractTest, PingTravelsAsASeventyThreeByteFrame)
     transporter->resizeBuffers(1024, 1024);
     tavol::Buffer payload(0);
     System::ClientSystemProcedureJSONGenerator::generate_ping(payload, 5000);
-    transporter->pushMessagePool(tavol::SmartPtr<tavol::Message>(new tavol::NetworkDataMessage(
-        101, 101, tavol::Message::TYPE_NETWORK_SEND_DATA, nettest::makeUnit(0xcee114bd, usedBytes(payload)))));
+    transporter->pushMessagePool(tavol::SmartPtr<tavol::Message>(
+        new tavol::NetworkDataMessage(101, 101, tavol::Message::TYPE_NETWORK_SEND_DATA,
+                                      nettest::makeUnit(0xcee114bd, usedBytes(payload)))));
     transporter->checkExecuteForward();
     const std::string frame = usedBytes(transporter->getSendBuffer());
     ASSERT_EQ(73u, frame.size());
-    EXPECT_EQ(std::string("\x01\x01\x00\x00\x00\x43\x00\xbd\x14\xe1\xce\x3a\x00\x00\x00", 15), frame.substr(0, 15));
+    EXPECT_EQ(std::string("\x01\x01\x00\x00\x00\x43\x00\xbd\x14\xe1\xce\x3a\x00\x00\x00", 15),
+              frame.substr(0, 15));
     EXPECT_EQ(usedBytes(payload), frame.substr(15));
 }
 
@@ -169,7 +174,8 @@ TEST(SystemContractTest, SendFailureIsLoggedAndDropped)
     EXPECT_EQ(0u, client->getQueuedEstimate());
     System::ClientSystemContract detached;
     detached.ping(1);
-    EXPECT_TRUE(engine.log().contains("[ERROR] [PROTOCOL SEND] catch the exception NullPointerException in ping."));
+    EXPECT_TRUE(
+        engine.log().contains("[ERROR] [PROTOCOL SEND] catch the exception NullPointerException in ping."));
 }
 
 } // namespace

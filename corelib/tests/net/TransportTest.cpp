@@ -18,12 +18,12 @@ using nettest::appendBytes;
 using nettest::makeUnit;
 using nettest::payloadOf;
 using nettest::usedBytes;
-using testkit::PeerUnit;
-using testkit::PeerWire;
 using tavol::Message;
 using tavol::NetworkDataMessage;
 using tavol::SmartPtr;
 using tavol::TransactionData;
+using testkit::PeerUnit;
+using testkit::PeerWire;
 
 const unsigned int kSystemContract = 0xcee114bd;
 const unsigned int kGameContract = 0x31318435;
@@ -40,8 +40,8 @@ protected:
 
     void queue(unsigned int contractId, const std::string& payload)
     {
-        m_pTransporter->pushMessagePool(SmartPtr<Message>(
-            new NetworkDataMessage(101, 101, Message::TYPE_NETWORK_SEND_DATA, makeUnit(contractId, payload))));
+        m_pTransporter->pushMessagePool(SmartPtr<Message>(new NetworkDataMessage(
+            101, 101, Message::TYPE_NETWORK_SEND_DATA, makeUnit(contractId, payload))));
     }
 
     std::string sent() { return usedBytes(m_pTransporter->getSendBuffer()); }
@@ -79,9 +79,12 @@ TEST_F(TransportTest, SixByteSystemUnitSentAloneIsTwentyOneBytes)
 {
     queue(kSystemContract, "abcdef");
     m_pTransporter->checkExecuteForward();
-    const std::string expected("\x01\x01\x00\x00\x00\x0f\x00\xbd\x14\xe1\xce\x06\x00\x00\x00" "abcdef", 21);
+    const std::string expected("\x01\x01\x00\x00\x00\x0f\x00\xbd\x14\xe1\xce\x06\x00\x00\x00"
+                               "abcdef",
+                               21);
     EXPECT_EQ(expected, sent());
-    EXPECT_FALSE(m_pTransporter->transmittedDataRemains() && m_pTransporter->getBatchBuffer().getUsedSize() > 0);
+    EXPECT_FALSE(m_pTransporter->transmittedDataRemains() &&
+                 m_pTransporter->getBatchBuffer().getUsedSize() > 0);
 }
 
 TEST_F(TransportTest, PacketNumbersCountFromOne)
@@ -102,8 +105,13 @@ TEST_F(TransportTest, LengthIsWrittenInSevenBitGroupsLowestFirst)
         unsigned int length;
         std::string groups;
     };
-    const Case cases[] = {{0, std::string(1, '\0')}, {127, "\x7f"}, {128, "\x80\x01"}, {300, "\xac\x02"},
-                          {16383, "\xff\x7f"}, {16384, "\x80\x80\x01"}, {(1u << 28) - 1, "\xff\xff\xff\x7f"},
+    const Case cases[] = {{0, std::string(1, '\0')},
+                          {127, "\x7f"},
+                          {128, "\x80\x01"},
+                          {300, "\xac\x02"},
+                          {16383, "\xff\x7f"},
+                          {16384, "\x80\x80\x01"},
+                          {(1u << 28) - 1, "\xff\xff\xff\x7f"},
                           {1u << 28, "\x80\x80\x80\x80\x01"}};
     for (const Case& c : cases) {
         unsigned char out[5];
@@ -221,7 +229,8 @@ TEST_F(TransportTest, FrameWithoutRoomWaitsForTheSendBufferToDrain)
 
 TEST_F(TransportTest, ReceivedFrameBecomesOneMessagePerUnit)
 {
-    arrive(PeerWire::encodeFrame(1, {PeerUnit{kSystemContract, "sys"}, PeerUnit{kGameContract, "game"}}, false));
+    arrive(
+        PeerWire::encodeFrame(1, {PeerUnit{kSystemContract, "sys"}, PeerUnit{kGameContract, "game"}}, false));
     EXPECT_EQ(1, m_pTransporter->receive());
     const auto units = delivered();
     ASSERT_EQ(2u, units.size());
@@ -247,8 +256,8 @@ TEST_F(TransportTest, IncompleteFrameWaitsQuietlyForTheRest)
 
 TEST_F(TransportTest, TwoFramesInOneReadAreParsedInOrderWithGapsAccepted)
 {
-    arrive(PeerWire::encodeFrame(1, {PeerUnit{kGameContract, "first"}}, false)
-           + PeerWire::encodeFrame(5, {PeerUnit{kGameContract, "second"}}, true));
+    arrive(PeerWire::encodeFrame(1, {PeerUnit{kGameContract, "first"}}, false) +
+           PeerWire::encodeFrame(5, {PeerUnit{kGameContract, "second"}}, true));
     EXPECT_EQ(1, m_pTransporter->receive());
     const auto units = delivered();
     ASSERT_EQ(2u, units.size());
@@ -269,11 +278,13 @@ TEST_F(TransportTest, CompressedBatchFromThePeerIsUncompressed)
 // Each stream the peer may not send ends the connection (receive gives 0) and delivers nothing.
 TEST_F(TransportTest, MalformedStreamsEndTheConnection)
 {
-    std::string corruptSnappy = PeerWire::encodeFrame(1, {PeerUnit{kGameContract, std::string(3000, 'q')}}, true);
+    std::string corruptSnappy =
+        PeerWire::encodeFrame(1, {PeerUnit{kGameContract, std::string(3000, 'q')}}, true);
     corruptSnappy[corruptSnappy.size() / 2] ^= 0x5a;
     corruptSnappy[corruptSnappy.size() / 2 + 1] ^= 0x33;
     std::string lyingLength("\x01\x01\x00\x00\x00\x07\x01", 7);
-    lyingLength += "\xff\xff\xff\x0f" "abc";
+    lyingLength += "\xff\xff\xff\x0f"
+                   "abc";
 
     struct Case {
         const char* name;
@@ -282,10 +293,11 @@ TEST_F(TransportTest, MalformedStreamsEndTheConnection)
     };
     const Case cases[] = {
         {"repeated packet number",
-         PeerWire::encodeFrame(1, {PeerUnit{kGameContract, "a"}}, false)
-             + PeerWire::encodeFrame(1, {PeerUnit{kGameContract, "b"}}, false),
+         PeerWire::encodeFrame(1, {PeerUnit{kGameContract, "a"}}, false) +
+             PeerWire::encodeFrame(1, {PeerUnit{kGameContract, "b"}}, false),
          "received same packet twice.[101] packet no[1]"},
-        {"fifth length group", std::string("\x01\x01\x00\x00\x00\x80\x80\x80\x80\x01", 10), "PacketizeHeaderParseException"},
+        {"fifth length group", std::string("\x01\x01\x00\x00\x00\x80\x80\x80\x80\x01", 10),
+         "PacketizeHeaderParseException"},
         {"payload longer than the receive buffer", std::string("\x01\x01\x00\x00\x00\x80\x80\x40", 8),
          "PacketizePayloadSizeTooLongException"},
         {"corrupt snappy data", corruptSnappy, "[COMPRESSOR]"},
@@ -309,7 +321,8 @@ TEST_F(TransportTest, MalformedStreamsEndTheConnection)
 
 TEST_F(TransportTest, BatchCutShortDeliversTheUnitsBeforeTheCut)
 {
-    std::string batch = PeerWire::encodeBatch({PeerUnit{kGameContract, "whole"}, PeerUnit{kGameContract, "cut"}});
+    std::string batch =
+        PeerWire::encodeBatch({PeerUnit{kGameContract, "whole"}, PeerUnit{kGameContract, "cut"}});
     batch.resize(batch.size() - 1);
     std::string frame("\x01\x01\x00\x00\x00", 5);
     frame += PeerWire::encodeLength(static_cast<uint32_t>(batch.size() + 1)) + std::string(1, '\0') + batch;
@@ -317,7 +330,8 @@ TEST_F(TransportTest, BatchCutShortDeliversTheUnitsBeforeTheCut)
     EXPECT_EQ(1, m_pTransporter->receive());
     ASSERT_EQ(1u, delivered().size());
     EXPECT_EQ("whole", delivered()[0].second);
-    EXPECT_TRUE(m_engine.log().contains("dispatch message failed! [101] Exp:BufferUsedSizeTooShortException"));
+    EXPECT_TRUE(
+        m_engine.log().contains("dispatch message failed! [101] Exp:BufferUsedSizeTooShortException"));
 }
 
 TEST_F(TransportTest, StreamCutIntoRandomChunksParsesEveryUnitInOrder)

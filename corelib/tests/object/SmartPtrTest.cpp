@@ -1,6 +1,6 @@
+#include "corelib/object/SmartPtr.h"
 #include "corelib/exception/Exceptions.h"
 #include "corelib/object/RefObject.h"
-#include "corelib/object/SmartPtr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "corelib/object/StringSymbol.h"
 #include "corelib/memory/Containers.h"
 #include "corelib/object/DynamicSingleton.h"
 #include "corelib/object/StaticSingleton.h"
-#include "corelib/object/StringSymbol.h"
 
 #include <gtest/gtest.h>
 

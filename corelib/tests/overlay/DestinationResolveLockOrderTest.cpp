@@ -29,7 +29,8 @@ TEST(DestinationResolveLockOrderTest, ForwardDoesNotWaitForTheSchedulersLock)
     manager->addNode(overlaytest::makeNode(2, "two"));
     manager->addNode(overlaytest::makeNode(3, "three"));
     manager->addEdge(2, 3, 1.0f);
-    ASSERT_TRUE(scheduler.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(manager), 0));
+    ASSERT_TRUE(
+        scheduler.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(manager), 0));
     SmartPtr<RecordingConnection> link =
         new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>(manager));
     ASSERT_TRUE(scheduler.add(101, SmartPtr<tavol::Task>(link), 0));

@@ -29,7 +29,8 @@ protected:
         m_manager->addNode(overlaytest::makeNode(3, "three"));
         m_manager->addEdge(2, 7, 1.0f);
         m_manager->addEdge(2, 3, 1.0f);
-        ASSERT_TRUE(m_scheduler.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(m_manager), 0));
+        ASSERT_TRUE(m_scheduler.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER,
+                                    SmartPtr<tavol::Task>(m_manager), 0));
         ASSERT_TRUE(m_scheduler.add(101, SmartPtr<tavol::Task>(m_link), 0));
         ASSERT_TRUE(m_scheduler.add(102, SmartPtr<tavol::Task>(m_towardsSeven), 0));
         auto contract = std::make_unique<RecordingContract>(kAppContract);
@@ -49,7 +50,8 @@ protected:
     tavol::testing::EngineFixture m_engine;
     tavol::Scheduler m_scheduler{10};
     SmartPtr<tavol::OverlayManager> m_manager;
-    SmartPtr<RecordingConnection> m_link = new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
+    SmartPtr<RecordingConnection> m_link =
+        new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     SmartPtr<RecordingConnection> m_towardsSeven =
         new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     RecordingContract* m_received = nullptr;
@@ -59,7 +61,8 @@ TEST_F(DestinationResolveTest, ForwardPutsTheHeaderInFrontOfThePayload)
 {
     tavol::TransactionData unit = nettest::makeUnit(kAppContract, "data");
     overlaytest::setTargets(unit, {3, 5});
-    unit.getHeader().addProperty(tavol::StringSymbol("SendNodeId"), new tavol::GeneralProperty<short>(1, 0, 32767, 1));
+    unit.getHeader().addProperty(tavol::StringSymbol("SendNodeId"),
+                                 new tavol::GeneralProperty<short>(1, 0, 32767, 1));
     m_link->sendData(&unit);
     ASSERT_EQ(1u, m_link->sent.size());
     EXPECT_EQ(std::string("\x00\x01\x00\x02\x00\x00\x00\x03\x00\x05\x00", 11) + "data",
@@ -108,7 +111,8 @@ TEST_F(DestinationResolveTest, ForwardWithoutTargetsStopsTheUnit)
     tavol::SmartPtr<tavol::OverlayManager> lonely = new tavol::OverlayManager(4, false);
     tavol::Scheduler scheduler(10);
     scheduler.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(lonely), 0);
-    SmartPtr<RecordingConnection> link = new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
+    SmartPtr<RecordingConnection> link =
+        new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     scheduler.add(101, SmartPtr<tavol::Task>(link), 0);
     tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
     link->sendData(&unit);
@@ -140,20 +144,22 @@ TEST_P(DestinationResolveReceiveTest, DeliversAndForwardsByTheTargetList)
     }
     ASSERT_EQ(param.forwarded.size(), m_towardsSeven->sent.size());
     for (size_t i = 0; i < param.forwarded.size(); ++i) {
-        EXPECT_EQ(overlayHeader(false, 2, {param.forwarded[i]}) + "body", nettest::payloadOf(m_towardsSeven->sent[i]));
+        EXPECT_EQ(overlayHeader(false, 2, {param.forwarded[i]}) + "body",
+                  nettest::payloadOf(m_towardsSeven->sent[i]));
         EXPECT_EQ(kAppContract, nettest::contractIdOf(m_towardsSeven->sent[i]));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, DestinationResolveReceiveTest,
-    ::testing::Values(ReceivedCase{"OnlyThisNode", false, {2}, true, {}},
-                      ReceivedCase{"ThisNodeAndAnother", false, {2, 7}, true, {7}},
-                      ReceivedCase{"AnotherNode", false, {7}, false, {7}},
-                      ReceivedCase{"AnotherNodeOfABroadcast", true, {7}, true, {7}},
-                      ReceivedCase{"NoTargets", false, {}, false, {}},
-                      ReceivedCase{"NoTargetsOfABroadcast", true, {}, true, {}}),
-    [](const ::testing::TestParamInfo<ReceivedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, DestinationResolveReceiveTest,
+                         ::testing::Values(ReceivedCase{"OnlyThisNode", false, {2}, true, {}},
+                                           ReceivedCase{"ThisNodeAndAnother", false, {2, 7}, true, {7}},
+                                           ReceivedCase{"AnotherNode", false, {7}, false, {7}},
+                                           ReceivedCase{"AnotherNodeOfABroadcast", true, {7}, true, {7}},
+                                           ReceivedCase{"NoTargets", false, {}, false, {}},
+                                           ReceivedCase{"NoTargetsOfABroadcast", true, {}, true, {}}),
+                         [](const ::testing::TestParamInfo<ReceivedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DestinationResolveTest, UnitsBackAtTheirSenderAreDropped)
 {
@@ -206,7 +212,8 @@ TEST(DestinationResolveWithoutManagerTest, ReceivedUnitsAreDroppedWithAnError)
 {
     tavol::testing::EngineFixture engine;
     tavol::Scheduler scheduler(10);
-    SmartPtr<RecordingConnection> link = new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
+    SmartPtr<RecordingConnection> link =
+        new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     scheduler.add(101, SmartPtr<tavol::Task>(link), 0);
     tavol::TransactionData unit = nettest::makeUnit(kAppContract, overlayHeader(false, 1, {2}) + "body");
     link->getSerializer().executeBackward(&unit);

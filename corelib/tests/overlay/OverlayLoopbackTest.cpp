@@ -114,7 +114,8 @@ protected:
         SmartPtr<OverlayManager> manager = new OverlayManager(id, listen);
         manager->setContractBinder(binderFor(id));
         manager->addNode(overlaytest::makeNode(id, "node" + std::to_string(id)));
-        m_services[id - 1]->add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(manager), 10);
+        m_services[id - 1]->add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER,
+                                SmartPtr<tavol::Task>(manager), 10);
         return manager;
     }
 
@@ -142,7 +143,8 @@ protected:
     {
         for (short id : nodes) {
             const auto port = ports.find(id);
-            manager.addNode(overlaytest::makeNode(id, "node" + std::to_string(id), port != ports.end() ? port->second : 0));
+            manager.addNode(overlaytest::makeNode(id, "node" + std::to_string(id),
+                                                  port != ports.end() ? port->second : 0));
         }
         for (const Link& link : links) {
             manager.addEdge(link.from, link.to, link.cost);
@@ -169,8 +171,8 @@ protected:
     // Every link is connected and both of its ends know the connection that serves it.
     bool allLinksUp()
     {
-        return isEstablished(*m_one, 2) && isEstablished(*m_one, 3) && isEstablished(*m_two, 3)
-            && isEstablished(*m_two, 1) && isEstablished(*m_three, 1) && isEstablished(*m_three, 2);
+        return isEstablished(*m_one, 2) && isEstablished(*m_one, 3) && isEstablished(*m_two, 3) &&
+               isEstablished(*m_two, 1) && isEstablished(*m_three, 1) && isEstablished(*m_three, 2);
     }
 
     void send(const std::string& payload, const std::vector<short>& targets)
@@ -206,7 +208,8 @@ TEST_F(OverlayLoopbackTest, BroadcastReachesEveryOtherNode)
     ASSERT_TRUE(pumpUntil([&] { return allLinksUp(); }));
     tavol::TransactionData unit = nettest::makeUnit(kAppContract, "everyone");
     EXPECT_TRUE(m_one->sendData(&unit));
-    EXPECT_TRUE(pumpUntil([&] { return m_deliveries->has(2, "everyone") && m_deliveries->has(3, "everyone"); }));
+    EXPECT_TRUE(
+        pumpUntil([&] { return m_deliveries->has(2, "everyone") && m_deliveries->has(3, "everyone"); }));
     EXPECT_FALSE(m_deliveries->has(1, "everyone"));
 }
 

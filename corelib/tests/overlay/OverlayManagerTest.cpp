@@ -52,19 +52,20 @@ class GraphSearchTest : public ::testing::TestWithParam<RouteCase> {};
 TEST_P(GraphSearchTest, FindsTheCheapestPath)
 {
     const OverlayManager::Graph graph = graphOf({1, 2, 3, 4}, GetParam().links);
-    const auto path = tavol::GraphSearch<OverlayManager::Graph>(graph, 1, GetParam().target).getPathToTarget();
+    const auto path =
+        tavol::GraphSearch<OverlayManager::Graph>(graph, 1, GetParam().target).getPathToTarget();
     EXPECT_EQ(GetParam().path, std::vector<short>(path.begin(), path.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, GraphSearchTest,
-    ::testing::Values(RouteCase{"AroundTheExpensiveLink", {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}}, 3, {1, 2, 3}},
-                      RouteCase{"DirectWhenCheaper", {{1, 2, 1}, {2, 3, 1}, {1, 3, 1.5f}}, 3, {1, 3}},
-                      RouteCase{"EqualCostsKeepTheFirstEdgeFound", {{1, 2, 1}, {2, 4, 1}, {1, 3, 1}, {3, 4, 1}}, 4,
-                                {1, 2, 4}},
-                      RouteCase{"Unreachable", {{1, 2, 1}}, 4, {}},
-                      RouteCase{"ItselfIsOneNode", {{1, 2, 1}}, 1, {1}},
-                      RouteCase{"OutsideTheIds", {{1, 2, 1}}, 101, {}}),
+    ::testing::Values(
+        RouteCase{"AroundTheExpensiveLink", {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}}, 3, {1, 2, 3}},
+        RouteCase{"DirectWhenCheaper", {{1, 2, 1}, {2, 3, 1}, {1, 3, 1.5f}}, 3, {1, 3}},
+        RouteCase{
+            "EqualCostsKeepTheFirstEdgeFound", {{1, 2, 1}, {2, 4, 1}, {1, 3, 1}, {3, 4, 1}}, 4, {1, 2, 4}},
+        RouteCase{"Unreachable", {{1, 2, 1}}, 4, {}}, RouteCase{"ItselfIsOneNode", {{1, 2, 1}}, 1, {1}},
+        RouteCase{"OutsideTheIds", {{1, 2, 1}}, 101, {}}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST(SparseGraphTest, OverwritingAnEdgeRewritesItsReverseKeepingItsEnds)

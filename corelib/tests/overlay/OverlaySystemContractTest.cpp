@@ -22,7 +22,10 @@ using nettest::usedBytes;
 
 class RecordingServerReceiver : public OverlaySystem::IServerOverlaySystemReceiver {
 public:
-    void joinNetwork(tavol::string name) override { calls.push_back("joinNetwork " + std::string(name.c_str())); }
+    void joinNetwork(tavol::string name) override
+    {
+        calls.push_back("joinNetwork " + std::string(name.c_str()));
+    }
     void changeState(int state) override { calls.push_back("changeState " + std::to_string(state)); }
     std::vector<std::string> calls;
 };
@@ -37,10 +40,12 @@ TEST(OverlaySystemContractTest, JoinNetworkSendsItsNameUnderTheContractId)
 {
     tavol::testing::EngineFixture engine;
     tavol::Scheduler scheduler(10);
-    tavol::SmartPtr<overlaytest::RecordingConnection> connection = new overlaytest::RecordingConnection(nullptr);
+    tavol::SmartPtr<overlaytest::RecordingConnection> connection =
+        new overlaytest::RecordingConnection(nullptr);
     scheduler.add(101, tavol::SmartPtr<tavol::Task>(connection), 0);
     connection->addContract("OverlaySystem", std::make_unique<OverlaySystem::ClientOverlaySystemContract>());
-    auto* contract = dynamic_cast<OverlaySystem::ClientOverlaySystemContract*>(connection->getContract("OverlaySystem"));
+    auto* contract =
+        dynamic_cast<OverlaySystem::ClientOverlaySystemContract*>(connection->getContract("OverlaySystem"));
     ASSERT_NE(nullptr, contract);
     EXPECT_EQ(0x2D04BBA4u, contract->getContractId());
     contract->joinNetwork("alpha");
@@ -57,7 +62,8 @@ TEST(OverlaySystemContractTest, JoinWithoutAConnectionIsLoggedAndDropped)
     tavol::testing::EngineFixture engine;
     OverlaySystem::ClientOverlaySystemContract detached;
     detached.joinNetwork("alpha");
-    EXPECT_TRUE(engine.log().contains("[ERROR] [PROTOCOL SEND] catch the exception NullPointerException in joinNetwork."));
+    EXPECT_TRUE(engine.log().contains(
+        "[ERROR] [PROTOCOL SEND] catch the exception NullPointerException in joinNetwork."));
 }
 
 TEST(OverlaySystemContractTest, ParsersCallTheirReceivers)
@@ -66,7 +72,8 @@ TEST(OverlaySystemContractTest, ParsersCallTheirReceivers)
     tavol::Buffer join(0);
     OverlaySystem::ClientOverlaySystemProcedureJSONGenerator::generate_joinNetwork(join, "alpha");
     OverlaySystem::ServerOverlaySystemProcedureJSONParser::callbackProcedures(&server, join);
-    tavol::Buffer fraction = bufferOf(lengthPrefixed("{\"args\":{\"state\":2.9},\"procedure\":\"changeState\"}"));
+    tavol::Buffer fraction =
+        bufferOf(lengthPrefixed("{\"args\":{\"state\":2.9},\"procedure\":\"changeState\"}"));
     OverlaySystem::ServerOverlaySystemProcedureJSONParser::callbackProcedures(&server, fraction);
     EXPECT_EQ((std::vector<std::string>{"joinNetwork alpha", "changeState 2"}), server.calls);
 
@@ -107,23 +114,29 @@ TEST_P(OverlaySystemMalformedTest, RaisesItsException)
 
 INSTANTIATE_TEST_SUITE_P(
     Procedures, OverlaySystemMalformedTest,
-    ::testing::Values(
-        MalformedCase{"NumericName", "{\"args\":{\"name\":5},\"procedure\":\"joinNetwork\"}", true, "JSONWrongTypeException"},
-        MalformedCase{"JoinAtTheClient", "{\"args\":{\"name\":\"a\"},\"procedure\":\"joinNetwork\"}", false,
-                      "UnknownProcedureCallException"},
-        MalformedCase{"UnknownAtTheServer", "{\"args\":{},\"procedure\":\"ping\"}", true, "UnknownProcedureCallException"},
-        MalformedCase{"TextState", "{\"args\":{\"state\":\"2\"},\"procedure\":\"changeState\"}", false,
-                      "JSONWrongTypeException"},
-        MalformedCase{"InfiniteState", "{\"args\":{\"state\":1e999},\"procedure\":\"changeState\"}", true,
-                      "JSONWrongTypeException"},
-        MalformedCase{"NotJson", "{\"args\":", true, "ParseErrorException"}),
+    ::testing::Values(MalformedCase{"NumericName", "{\"args\":{\"name\":5},\"procedure\":\"joinNetwork\"}",
+                                    true, "JSONWrongTypeException"},
+                      MalformedCase{"JoinAtTheClient",
+                                    "{\"args\":{\"name\":\"a\"},\"procedure\":\"joinNetwork\"}", false,
+                                    "UnknownProcedureCallException"},
+                      MalformedCase{"UnknownAtTheServer", "{\"args\":{},\"procedure\":\"ping\"}", true,
+                                    "UnknownProcedureCallException"},
+                      MalformedCase{"TextState", "{\"args\":{\"state\":\"2\"},\"procedure\":\"changeState\"}",
+                                    false, "JSONWrongTypeException"},
+                      MalformedCase{"InfiniteState",
+                                    "{\"args\":{\"state\":1e999},\"procedure\":\"changeState\"}", true,
+                                    "JSONWrongTypeException"},
+                      MalformedCase{"NotJson", "{\"args\":", true, "ParseErrorException"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(OverlaySystemBinaryFormTest, ProceduresAreTheirIdAndArgument)
 {
     tavol::Buffer join(0);
     OverlaySystem::ClientOverlaySystemProcedureBinaryGenerator::generate_joinNetwork(join, "ab");
-    EXPECT_EQ(std::string("\xdf\xfd\x3d\xfc\x02\x00\x00\x00" "ab", 10), usedBytes(join));
+    EXPECT_EQ(std::string("\xdf\xfd\x3d\xfc\x02\x00\x00\x00"
+                          "ab",
+                          10),
+              usedBytes(join));
     EXPECT_EQ(10u, join.getCapacity());
     tavol::Buffer change(0);
     OverlaySystem::ServerOverlaySystemProcedureBinaryGenerator::generate_changeState(change, -2);
@@ -141,14 +154,19 @@ TEST(OverlaySystemBinaryFormTest, MalformedProceduresRaiseTheirException)
 {
     RecordingServerReceiver server;
     tavol::Buffer shortId = bufferOf(std::string("\xdf\xfd", 2));
-    EXPECT_THROW(OverlaySystem::ServerOverlaySystemProcedureBinaryParser::callbackProcedures(&server, shortId),
-                 tavol::BufferUsedSizeTooShortException);
-    tavol::Buffer longName = bufferOf(std::string("\xdf\xfd\x3d\xfc\x09\x00\x00\x00" "ab", 10));
-    EXPECT_THROW(OverlaySystem::ServerOverlaySystemProcedureBinaryParser::callbackProcedures(&server, longName),
-                 tavol::IProtocolParseFailedException);
+    EXPECT_THROW(
+        OverlaySystem::ServerOverlaySystemProcedureBinaryParser::callbackProcedures(&server, shortId),
+        tavol::BufferUsedSizeTooShortException);
+    tavol::Buffer longName = bufferOf(std::string("\xdf\xfd\x3d\xfc\x09\x00\x00\x00"
+                                                  "ab",
+                                                  10));
+    EXPECT_THROW(
+        OverlaySystem::ServerOverlaySystemProcedureBinaryParser::callbackProcedures(&server, longName),
+        tavol::IProtocolParseFailedException);
     tavol::Buffer noState = bufferOf(std::string("\x05\xfd\x79\x5e\x01", 5));
-    EXPECT_THROW(OverlaySystem::ServerOverlaySystemProcedureBinaryParser::callbackProcedures(&server, noState),
-                 tavol::IProtocolParseFailedException);
+    EXPECT_THROW(
+        OverlaySystem::ServerOverlaySystemProcedureBinaryParser::callbackProcedures(&server, noState),
+        tavol::IProtocolParseFailedException);
     RecordingClientReceiver client;
     tavol::Buffer join = bufferOf(std::string("\xdf\xfd\x3d\xfc\x00\x00\x00\x00", 8));
     EXPECT_THROW(OverlaySystem::ClientOverlaySystemProcedureBinaryParser::callbackProcedures(&client, join),

@@ -33,7 +33,8 @@ std::string overlayHeader(bool broadcast, short sender, const std::vector<short>
 
 void setTargets(tavol::TransactionData& unit, const std::vector<short>& targets)
 {
-    auto* property = new tavol::GeneralProperty<short>(0, -32768, 32767, static_cast<unsigned int>(targets.size()));
+    auto* property =
+        new tavol::GeneralProperty<short>(0, -32768, 32767, static_cast<unsigned int>(targets.size()));
     for (unsigned int i = 0; i < targets.size(); ++i) {
         property->setValue(i, targets[i]);
     }

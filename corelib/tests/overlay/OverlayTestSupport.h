@@ -13,7 +13,8 @@ namespace overlaytest {
 // A connection that keeps the units its serializer hands on instead of queueing them.
 class RecordingConnection : public tavol::Connection {
 public:
-    explicit RecordingConnection(std::unique_ptr<tavol::ChannelFactory> factory) : tavol::Connection(std::move(factory))
+    explicit RecordingConnection(std::unique_ptr<tavol::ChannelFactory> factory)
+        : tavol::Connection(std::move(factory))
     {
     }
 

@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"string", "  any text  ", 12, "  any text  "},
                       TypeCase{"u32", " 12abc", 6, "12"}));
 
-template <class T>
-void expectDefaultRange(const char* type, T minimum, T maximum)
+template <class T> void expectDefaultRange(const char* type, T minimum, T maximum)
 {
     std::unique_ptr<Property> property = create({type, "0"});
     auto* general = dynamic_cast<GeneralProperty<T>*>(property.get());
@@ -83,7 +82,8 @@ TEST(PropertyTest, DefaultRangesFollowTheTypeTable)
     expectDefaultRange<long long>("s64", std::numeric_limits<long long>::min(),
                                   std::numeric_limits<long long>::max());
     expectDefaultRange<unsigned long long>("u64", 0ull, std::numeric_limits<unsigned long long>::max());
-    expectDefaultRange<float>("float", std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+    expectDefaultRange<float>("float", std::numeric_limits<float>::lowest(),
+                              std::numeric_limits<float>::max());
     expectDefaultRange<double>("double", std::numeric_limits<double>::lowest(),
                                std::numeric_limits<double>::max());
     expectDefaultRange<bool>("bool", false, true);

@@ -20,7 +20,10 @@ protected:
         m_manager->addPath((m_directory.path() + "/").c_str());
     }
 
-    void writeFile(const std::string& name, const std::string& content) { m_directory.writeFile(name, content); }
+    void writeFile(const std::string& name, const std::string& content)
+    {
+        m_directory.writeFile(name, content);
+    }
 
     testkit::TemporaryDirectory m_directory{"tavol-resources"};
     SmartPtr<ResourceManager> m_manager;

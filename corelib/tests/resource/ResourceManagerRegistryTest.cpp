@@ -26,10 +26,7 @@ protected:
         ASSERT_FALSE(m_resources.isNull());
     }
 
-    void TearDown() override
-    {
-        m_resources.destroy();
-    }
+    void TearDown() override { m_resources.destroy(); }
 
     SmartPtr<ResourceManager> m_resources;
 };

@@ -1,5 +1,5 @@
-#include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
+#include "corelib/resource/ResourceManager.h"
 #include "corelib/tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,10 @@ using tavol::SmartPtr;
 
 class RecordingHandler : public Engine::EventHandler::Callable {
 public:
-    RecordingHandler(std::vector<std::string>& calls, std::string name) : m_calls(calls), m_name(std::move(name)) {}
+    RecordingHandler(std::vector<std::string>& calls, std::string name)
+        : m_calls(calls), m_name(std::move(name))
+    {
+    }
 
     bool call(Engine* engine) override
     {
@@ -38,7 +41,8 @@ protected:
 
     Engine::EventHandler handler(const std::string& name)
     {
-        return Engine::EventHandler(SmartPtr<Engine::EventHandler::Callable>(new RecordingHandler(m_calls, name)));
+        return Engine::EventHandler(
+            SmartPtr<Engine::EventHandler::Callable>(new RecordingHandler(m_calls, name)));
     }
 
     std::vector<std::string> m_calls;

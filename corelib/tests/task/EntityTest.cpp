@@ -1,5 +1,5 @@
-#include "corelib/property/PropertyList.h"
 #include "corelib/task/Entity.h"
+#include "corelib/property/PropertyList.h"
 
 #include <gtest/gtest.h>
 

@@ -67,7 +67,8 @@ protected:
 
     void addProbe(int id)
     {
-        ASSERT_TRUE(m_scheduler.add(id, SmartPtr<tavol::Task>(new LockProbeTask(m_scheduler, m_lockFree, m_probes)), 0));
+        ASSERT_TRUE(m_scheduler.add(
+            id, SmartPtr<tavol::Task>(new LockProbeTask(m_scheduler, m_lockFree, m_probes)), 0));
     }
 
     std::vector<bool> m_lockFree;

@@ -1,6 +1,6 @@
+#include "corelib/task/Scheduler.h"
 #include "corelib/foundation/TimeUtil.h"
 #include "corelib/task/Regulator.h"
-#include "corelib/task/Scheduler.h"
 #include "corelib/testing/ManualTimeSource.h"
 #include "corelib/tests/support/EngineFixture.h"
 #include "corelib/tests/support/RecordingTask.h"
@@ -147,7 +147,7 @@ TEST_F(SchedulerTest, ExceptionInAStepIsLoggedAndThePassGoesOn)
     EXPECT_EQ(after->calls, (Calls{"preStart", "start", "execute", "execute"}));
     const std::string log = takeLog();
     EXPECT_NE(log.find("] [ERROR] [EXECUTE_TASKS] catch the exception NullPointerException in task[500].\n"),
-        std::string::npos)
+              std::string::npos)
         << log;
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 bool createFrom(PropertyList& list, const std::string& text)
 {
-    return list.create(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned int>(text.size()));
+    return list.create(reinterpret_cast<const unsigned char*>(text.data()),
+                       static_cast<unsigned int>(text.size()));
 }
 
 std::string propertyList(const std::string& properties)
@@ -28,7 +29,8 @@ TEST(DefaultConfigTest, IsTheDocumentedText)
     EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(kDefaultConfigText)), 729u);
     EXPECT_STREQ(kDefaultConfigName, "DefaultConfig");
     const std::string text(reinterpret_cast<const char*>(kDefaultConfigText));
-    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"Shift-JIS\"?><PropertyList>\t<Property\t\t", 0), 0u);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"Shift-JIS\"?><PropertyList>\t<Property\t\t", 0),
+              0u);
     EXPECT_EQ(text.find('\n'), std::string::npos);
 }
 
@@ -42,9 +44,9 @@ TEST(DefaultConfigTest, YieldsTenTypedProperties)
         const char* name;
         unsigned int value;
     } numbers[] = {
-        {"PingInterval", 1000},           {"ConnectTimeout", 10000},   {"AllowedNoCommunicationTime", 20000},
-        {"SendWorkBufferSize", 0},        {"SendBufferSize", 1048576}, {"RecvBufferSize", 1048576},
-        {"SendWindowSize", 32768},        {"RecvWindowSize", 65536},   {"MinimumSizeOfTransmission", 1024},
+        {"PingInterval", 1000},    {"ConnectTimeout", 10000},   {"AllowedNoCommunicationTime", 20000},
+        {"SendWorkBufferSize", 0}, {"SendBufferSize", 1048576}, {"RecvBufferSize", 1048576},
+        {"SendWindowSize", 32768}, {"RecvWindowSize", 65536},   {"MinimumSizeOfTransmission", 1024},
     };
     for (const auto& expected : numbers) {
         Property* property = nullptr;
@@ -82,10 +84,11 @@ TEST(PropertyListXmlTest, ElementsThatMakeNoPropertyAreSkipped)
 TEST(PropertyListXmlTest, ReadsEveryAttributeTheLastRepeatWinning)
 {
     PropertyList list;
-    ASSERT_TRUE(createFrom(list, "<PropertyList><Property Name=\" Spaced name \" Type=\"u16\" Value=\"9\""
-                                 " Value=\"3\" ArraySize=\"2\" MaxValue=\"5\" MinValue=\"1\" Extra=\"x\"/>"
-                                 "</PropertyList><PropertyList>"
-                                 "<Property Name=\"Text\" Type=\"string\" Value=\"a &amp; b\"/></PropertyList>"));
+    ASSERT_TRUE(createFrom(list,
+                           "<PropertyList><Property Name=\" Spaced name \" Type=\"u16\" Value=\"9\""
+                           " Value=\"3\" ArraySize=\"2\" MaxValue=\"5\" MinValue=\"1\" Extra=\"x\"/>"
+                           "</PropertyList><PropertyList>"
+                           "<Property Name=\"Text\" Type=\"string\" Value=\"a &amp; b\"/></PropertyList>"));
     Property* property = nullptr;
     list.getProperty(" Spaced name ", Property::TYPE_U16, &property);
     ASSERT_NE(property, nullptr);

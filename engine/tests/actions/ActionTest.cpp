@@ -59,8 +59,9 @@ TEST_F(ActionTest, SequenceFiresItsFinalCallInTheFrameTheTimeBeforeItCompletes)
 {
     int frame = 0;
     int calledAt = -1;
-    node->runAction(engine::Sequence::create({engine::Delay::create(0.05f), engine::FadeTo::create(0.35f, 255),
-        engine::Call::create([&] { calledAt = frame; })}));
+    node->runAction(
+        engine::Sequence::create({engine::Delay::create(0.05f), engine::FadeTo::create(0.35f, 255),
+                                  engine::Call::create([&] { calledAt = frame; })}));
     for (frame = 1; frame <= 30; ++frame) {
         harness.step();
     }
@@ -69,9 +70,12 @@ TEST_F(ActionTest, SequenceFiresItsFinalCallInTheFrameTheTimeBeforeItCompletes)
 
 TEST_F(ActionTest, ALongStepFinishesEveryChildItPassesInOrder)
 {
-    auto note = [this](const std::string& name) { return engine::Call::create([this, name] { trace.push_back(name); }); };
-    auto* sequence = engine::Sequence::create({note("a"), engine::MoveBy::create(0.1f, Vec2(10, 0)), note("b"),
-        engine::Delay::create(0.1f), note("c"), engine::MoveBy::create(1.0f, Vec2(0, 100))});
+    auto note = [this](const std::string& name) {
+        return engine::Call::create([this, name] { trace.push_back(name); });
+    };
+    auto* sequence = engine::Sequence::create({note("a"), engine::MoveBy::create(0.1f, Vec2(10, 0)),
+                                               note("b"), engine::Delay::create(0.1f), note("c"),
+                                               engine::MoveBy::create(1.0f, Vec2(0, 100))});
     node->runAction(sequence);
     harness.director().getActionManager().update(0.25f);
     EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c"}));
@@ -92,8 +96,8 @@ TEST_F(ActionTest, InstantActionsApplyAtTheirFirstStep)
 
 TEST_F(ActionTest, SpawnRunsTogetherForItsLongestChild)
 {
-    node->runAction(engine::Spawn::create({engine::MoveTo::create(0.5f, Vec2(30, 0)), engine::ScaleTo::create(1.0f, 2.0f),
-        engine::Hide::create()}));
+    node->runAction(engine::Spawn::create({engine::MoveTo::create(0.5f, Vec2(30, 0)),
+                                           engine::ScaleTo::create(1.0f, 2.0f), engine::Hide::create()}));
     harness.runFor(0.5);
     EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3f);
     EXPECT_NEAR(node->getScale(), 1.5f, 1e-3f);
@@ -135,7 +139,8 @@ TEST_F(ActionTest, FadesScalesAndMovesReachTheirEnds)
 
 TEST_F(ActionTest, EasedMoveKeepsItsEndsAndFollowsTheCurve)
 {
-    node->runAction(engine::Ease::create(engine::EaseKind::Out, engine::MoveBy::create(3.0f, Vec2(100, 0)), 2.5f));
+    node->runAction(
+        engine::Ease::create(engine::EaseKind::Out, engine::MoveBy::create(3.0f, Vec2(100, 0)), 2.5f));
     harness.runFor(1.5);
     EXPECT_NEAR(node->getPositionX(), 100.0f * std::pow(0.5f, 1.0f / 2.5f), 0.05f);
     harness.runFor(1.5);
@@ -145,9 +150,10 @@ TEST_F(ActionTest, EasedMoveKeepsItsEndsAndFollowsTheCurve)
 TEST(EaseTest, CurvesStartAtZeroAndEndAtOne)
 {
     using engine::EaseKind;
-    const EaseKind kinds[] = {EaseKind::In, EaseKind::Out, EaseKind::InOut, EaseKind::SineIn, EaseKind::SineOut,
-        EaseKind::SineInOut, EaseKind::ExponentialIn, EaseKind::ExponentialOut, EaseKind::BackIn, EaseKind::BackOut,
-        EaseKind::BounceOut};
+    const EaseKind kinds[] = {
+        EaseKind::In,      EaseKind::Out,       EaseKind::InOut,         EaseKind::SineIn,
+        EaseKind::SineOut, EaseKind::SineInOut, EaseKind::ExponentialIn, EaseKind::ExponentialOut,
+        EaseKind::BackIn,  EaseKind::BackOut,   EaseKind::BounceOut};
     for (EaseKind kind : kinds) {
         EXPECT_FLOAT_EQ(engine::Ease::apply(kind, 0.0f, 2.0f), 0.0f) << static_cast<int>(kind);
         EXPECT_FLOAT_EQ(engine::Ease::apply(kind, 1.0f, 2.0f), 1.0f) << static_cast<int>(kind);
@@ -175,8 +181,8 @@ TEST_F(ActionTest, StoppingActionsByTagAndAllAtOnce)
 
 TEST_F(ActionTest, ACallThatStopsItsOwnNodesActionsEndsTheSequence)
 {
-    node->runAction(engine::Sequence::create(
-        {engine::Call::create([this] { node->stopAllActions(); }), engine::Call::create([this] { trace.push_back("late"); })}));
+    node->runAction(engine::Sequence::create({engine::Call::create([this] { node->stopAllActions(); }),
+                                              engine::Call::create([this] { trace.push_back("late"); })}));
     harness.step(3);
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -222,7 +228,7 @@ TEST(ActionCreateTest, EmptyCallsAndMissingInnerActionsFailToCreate)
     EXPECT_FLOAT_EQ(sequence->getDuration(), 0.5f);
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -236,7 +242,7 @@ TEST_F(ActionTest, BackEasedFadeStaysWithinAByte)
     EXPECT_EQ(node->getOpacity(), 250);
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -244,7 +250,8 @@ TEST_F(ActionTest, ActionsAdvanceBeforeEveryOtherUpdateOfTheFrame)
 {
     bool ended = false;
     bool seenEndedInSameFrame = false;
-    node->runAction(engine::Sequence::create({engine::Delay::create(0.05f), engine::Call::create([&] { ended = true; })}));
+    node->runAction(engine::Sequence::create(
+        {engine::Delay::create(0.05f), engine::Call::create([&] { ended = true; })}));
     harness.director().getScheduler().scheduleUpdate(&ended, INT_MIN, false, [&](float) {
         if (ended && harness.director().getTotalFrames() == 2) {
             seenEndedInSameFrame = true;
@@ -254,4 +261,4 @@ TEST_F(ActionTest, ActionsAdvanceBeforeEveryOtherUpdateOfTheFrame)
     EXPECT_TRUE(seenEndedInSameFrame);
 }
 
-}
+} // namespace

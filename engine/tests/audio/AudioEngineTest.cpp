@@ -91,7 +91,10 @@ TEST_F(AudioEngineTest, MissingMusicFileIsLoggedAndDoesNotPlay)
 
 TEST_F(AudioEngineTest, VolumeReadsBackWhatWasSetWithinZeroToOne)
 {
-    struct Case { float set; float read; };
+    struct Case {
+        float set;
+        float read;
+    };
     const Case cases[] = {{0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.1f, 0.0f}};
     for (const Case& c : cases) {
         audio().setMusicVolume(c.set);
@@ -160,4 +163,4 @@ TEST_F(AudioEngineTest, EndStopsEverythingAndStartsAfresh)
     EXPECT_TRUE(audio().calls().empty());
 }
 
-}
+} // namespace

@@ -79,4 +79,4 @@ TEST_F(MainThreadQueueTest, EmptyTaskIsIgnored)
     queue().drain();
 }
 
-}
+} // namespace

@@ -50,7 +50,7 @@ TEST_F(MainThreadDeathTest, AnEntryCalledFromAnotherThreadNamesItselfAndAborts)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     MainThread::record();
     EXPECT_DEATH(std::thread([] { MainThread::check("Probe::entry"); }).join(),
-        "Probe::entry called from thread [0-9]+, not from the main thread [0-9]+");
+                 "Probe::entry called from thread [0-9]+, not from the main thread [0-9]+");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +101,4 @@ TEST_F(AutoreleaseTest, ObjectsAutoreleasedDuringTheDrainGoInTheSameDrain)
     EXPECT_EQ(engine::AutoreleasePool::getInstance().size(), 0u);
 }
 
-}
+} // namespace

@@ -50,8 +50,9 @@ TEST_F(FileUtilsTest, PathsThatCouldLeaveThePackageAreRefused)
     m_outside.writeFile("secret.txt", "x");
     const std::string escape =
         "../" + std::filesystem::path(m_outside.path()).filename().string() + "/secret.txt";
-    for (const std::string& path : {escape, std::string("./filelist.txt"), std::string("sound//se/001_000_00001.wav"),
-             std::string("sound\\se"), std::string(""), std::string("filelist.txt/"), std::string("a\nb")}) {
+    for (const std::string& path :
+         {escape, std::string("./filelist.txt"), std::string("sound//se/001_000_00001.wav"),
+          std::string("sound\\se"), std::string(""), std::string("filelist.txt/"), std::string("a\nb")}) {
         EXPECT_FALSE(engine::FileUtils::isValidPackagePath(path)) << path;
         EXPECT_FALSE(files().isPackageFile(path)) << path;
     }
@@ -63,7 +64,7 @@ TEST_F(FileUtilsTest, ResolveTakesAbsolutePathsAsTheyAreAndOthersFromThePackage)
     const std::string local = m_outside.writeFile("patch/bgm.ogg", "OggS");
     EXPECT_EQ(files().resolvePackagePath(local), local);
     EXPECT_EQ(files().resolvePackagePath("sound/se/001_000_00001.wav"),
-        m_package.path() + "/sound/se/001_000_00001.wav");
+              m_package.path() + "/sound/se/001_000_00001.wav");
     EXPECT_EQ(files().resolvePackagePath("sound/se/missing.wav"), "");
     EXPECT_EQ(files().resolvePackagePath(m_outside.path() + "/missing.ogg"), "");
 }
@@ -106,4 +107,4 @@ TEST_F(FileUtilsTest, ReadsFromSeveralThreadsWhileTheRootIsSet)
     EXPECT_EQ(found.load(), 800);
 }
 
-}
+} // namespace

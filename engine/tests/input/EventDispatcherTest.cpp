@@ -1,5 +1,5 @@
-#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/Event.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
@@ -33,8 +33,12 @@ protected:
             trace.push_back(name + " began");
             return claims;
         };
-        listener->onTouchMoved = [this, name](engine::Touch*, engine::Event*) { trace.push_back(name + " moved"); };
-        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) { trace.push_back(name + " ended"); };
+        listener->onTouchMoved = [this, name](engine::Touch*, engine::Event*) {
+            trace.push_back(name + " moved");
+        };
+        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) {
+            trace.push_back(name + " ended");
+        };
         listener->onTouchCancelled = [this, name](engine::Touch*, engine::Event*) {
             trace.push_back(name + " cancelled");
         };
@@ -65,7 +69,7 @@ TEST_F(EventDispatcherTest, OrderIsNegativeFixedThenTopmostNodeThenPositiveFixed
     dispatcher().addListenerWithFixedPriority(recorder("fixed-5", false, false), -5);
     harness.tap({10, 10});
     EXPECT_EQ(trace, (std::vector<std::string>{"fixed-100000 began", "fixed-5 began", "top began",
-                         "under-top began", "bottom began", "fixed+10 began"}));
+                                               "under-top began", "bottom began", "fixed+10 began"}));
 }
 
 TEST_F(EventDispatcherTest, ClaimWithoutSwallowLetsLaterListenersClaimToo)
@@ -75,7 +79,7 @@ TEST_F(EventDispatcherTest, ClaimWithoutSwallowLetsLaterListenersClaimToo)
     dispatcher().addListenerWithFixedPriority(recorder("field", true, false), 1000);
     harness.drag({10, 10}, {20, 20}, 1);
     EXPECT_EQ(trace, (std::vector<std::string>{"effect began", "button began", "effect moved", "button moved",
-                         "effect ended", "button ended"}));
+                                               "effect ended", "button ended"}));
 }
 
 TEST_F(EventDispatcherTest, OnlyTheClaimerGetsMovesAndEnd)
@@ -86,7 +90,8 @@ TEST_F(EventDispatcherTest, OnlyTheClaimerGetsMovesAndEnd)
     harness.touchMove(0, {2, 2});
     harness.touchCancel(0, {2, 2});
     harness.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"declines began", "claims began", "claims moved", "claims cancelled"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"declines began", "claims began", "claims moved",
+                                               "claims cancelled"}));
     EXPECT_EQ(dispatcher().getActiveTouchCount(), 0u);
 }
 
@@ -163,15 +168,22 @@ TEST_F(EventDispatcherTest, KeysReachEveryListenerInOrderWithTheirCodes)
 {
     std::vector<std::string> keys;
     auto* first = engine::KeyListener::create();
-    first->onKeyReleased = [&](KeyCode code, engine::Event*) { keys.push_back("first " + std::to_string(int(code))); };
+    first->onKeyReleased = [&](KeyCode code, engine::Event*) {
+        keys.push_back("first " + std::to_string(int(code)));
+    };
     auto* second = engine::KeyListener::create();
-    second->onKeyPressed = [&](KeyCode code, engine::Event*) { keys.push_back("pressed " + std::to_string(int(code))); };
-    second->onKeyReleased = [&](KeyCode code, engine::Event*) { keys.push_back("second " + std::to_string(int(code))); };
+    second->onKeyPressed = [&](KeyCode code, engine::Event*) {
+        keys.push_back("pressed " + std::to_string(int(code)));
+    };
+    second->onKeyReleased = [&](KeyCode code, engine::Event*) {
+        keys.push_back("second " + std::to_string(int(code)));
+    };
     dispatcher().addListenerWithFixedPriority(second, 1);
     dispatcher().addListenerWithFixedPriority(first, INT_MIN);
     harness.key(KeyCode::Back);
     harness.key(KeyCode::Menu);
-    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 6", "first 6", "second 6", "pressed 15", "first 15", "second 15"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed 6", "first 6", "second 6", "pressed 15", "first 15",
+                                              "second 15"}));
 }
 
 TEST_F(EventDispatcherTest, StopPropagationEndsAKeyDispatch)
@@ -199,4 +211,4 @@ TEST_F(EventDispatcherTest, StrayMovesAndEndsAreIgnoredAndIdsCanBeReused)
     EXPECT_EQ(trace, (std::vector<std::string>{"a began", "a ended", "a began", "a ended"}));
 }
 
-}
+} // namespace

@@ -68,4 +68,4 @@ TEST(ApplicationTest, RunEndsWhenTheDirectorIsAskedToAndFailsWithTheLaunch)
     EXPECT_EQ(frames, 3);
 }
 
-}
+} // namespace

@@ -1,7 +1,7 @@
+#include "engine/loop/Director.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
-#include "engine/loop/Director.h"
 #include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -63,13 +63,12 @@ TEST(DirectorTest, OneFrameRunsItsStagesInOrder)
     };
     director.getEventDispatcher().addListenerWithFixedPriority(listener, -1);
     int key = 0;
-    director.getScheduler().schedule(
-        [&](float) { trace.push_back("timer"); }, &key, 0.0f, false, "timer");
+    director.getScheduler().schedule([&](float) { trace.push_back("timer"); }, &key, 0.0f, false, "timer");
     director.getScheduler().scheduleUpdate(&trace, INT_MIN, false, [&](float) {
         trace.push_back("update");
         (new Mortal(&trace))->autorelease();
     });
-    harness.step();  // the update registered above runs from the next frame
+    harness.step(); // the update registered above runs from the next frame
 
     trace.clear();
     engine::MainThreadQueue::instance().post([&] { trace.push_back("completion"); });
@@ -163,7 +162,7 @@ TEST(DirectorTest, DestroyingTheDirectorEndsTheSceneAndDropsItsWork)
     EXPECT_FALSE(engine::Director::hasInstance());
 }
 
-}
+} // namespace
 
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -197,7 +196,7 @@ TEST(DirectorTest, HttpCompletionArrivesOnTheMainThreadInALaterFrame)
     EXPECT_EQ(harness.http().exchanges().size(), 1u);
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -216,4 +215,4 @@ TEST(DirectorTest, SceneRunByTheProgramEntersAndAnimationStarts)
     EXPECT_EQ(harness.director().getRunningScene(), root);
 }
 
-}
+} // namespace

@@ -54,7 +54,7 @@ TEST_F(LuaEngineTest, OnlyTheSafeLibrariesAreOpen)
 TEST_F(LuaEngineTest, ScriptsCannotReachFilesOrCommands)
 {
     for (const char* code : {"os.execute('true')", "io.open('/etc/passwd')", "require('ffi')",
-             "dofile('/etc/passwd')", "loadfile('/etc/passwd')"}) {
+                             "dofile('/etc/passwd')", "loadfile('/etc/passwd')"}) {
         EXPECT_NE(lua().executeString(code, "attempt"), 0) << code;
     }
 }
@@ -67,9 +67,12 @@ TEST_F(LuaEngineTest, PrintWritesOneLineToTheEngineLog)
 
 TEST_F(LuaEngineTest, ErrorsReturnTheirCodeAndAreLoggedWithTheChunkName)
 {
-    struct Case { const char* code; int status; };
+    struct Case {
+        const char* code;
+        int status;
+    };
     for (const Case& c : {Case{"local x = ", LUA_ERRSYNTAX}, Case{"error('broken')", LUA_ERRRUN},
-             Case{"local t = nil; return t.field", LUA_ERRRUN}}) {
+                          Case{"local t = nil; return t.field", LUA_ERRRUN}}) {
         m_log.clear();
         EXPECT_EQ(lua().executeString(c.code, "=webapi/item.lua"), c.status) << c.code;
         ASSERT_EQ(m_log.size(), 1u) << c.code;
@@ -110,4 +113,4 @@ TEST_F(LuaEngineTest, DestroyOpensAFreshStateAndEmptiesTheScriptEngineSlot)
     EXPECT_EQ(globalType("kept"), "nil");
 }
 
-}
+} // namespace

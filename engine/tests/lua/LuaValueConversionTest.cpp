@@ -73,7 +73,7 @@ TEST_F(LuaValueConversionTest, MalformedValuesAreRefusedAndLeaveTheTargetAlone)
         lua_pop(state(), 1);
     }
     const char* colours[] = {"{r = 256, g = 0, b = 0}", "{r = -1, g = 0, b = 0}", "{r = 1.5, g = 0, b = 0}",
-        "{r = 0, g = 0}", "{r = 0/0, g = 0, b = 0}"};
+                             "{r = 0, g = 0}", "{r = 0/0, g = 0, b = 0}"};
     for (const char* text : colours) {
         evaluate(text);
         Color3B colour(1, 2, 3);
@@ -100,4 +100,4 @@ TEST_F(LuaValueConversionTest, ScriptTablesAreRead)
     EXPECT_EQ(size.width, 0.5f);
 }
 
-}
+} // namespace

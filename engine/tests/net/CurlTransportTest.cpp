@@ -36,7 +36,7 @@ protected:
     }
 
     HttpResponse exchange(const std::string& url, HttpRequest::Method method = HttpRequest::Method::Get,
-        const std::string& body = std::string())
+                          const std::string& body = std::string())
     {
         std::optional<HttpResponse> answer;
         std::thread::id completedOn;
@@ -56,8 +56,7 @@ protected:
     }
 
     // Frames as the director runs them, while the worker thread carries the exchange.
-    template <class Condition>
-    void runFramesUntil(Condition done)
+    template <class Condition> void runFramesUntil(Condition done)
     {
         testkit::waitUntil(
             [&] {
@@ -93,7 +92,8 @@ TEST_F(CurlTransportTest, GetReachesTheServerAndTheAnswerArrivesOnTheMainThread)
 TEST_F(CurlTransportTest, PostSendsTheBodyAsAForm)
 {
     m_server.answer("/auth", testkit::HttpAnswer{});
-    const HttpResponse response = exchange(m_server.url("/auth"), HttpRequest::Method::Post, "id=a%20b&token=x");
+    const HttpResponse response =
+        exchange(m_server.url("/auth"), HttpRequest::Method::Post, "id=a%20b&token=x");
     EXPECT_TRUE(response.succeeded());
     const auto requests = m_server.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -229,4 +229,4 @@ TEST_F(CurlTransportTest, UntrustedCertificateIsRefused)
     EXPECT_EQ(tlsServer.requestCount(), 0u);
 }
 
-}
+} // namespace

@@ -12,10 +12,10 @@
 
 namespace {
 
-using engine::testing::FakeTransport;
 using engine::net::HttpClient;
 using engine::net::HttpRequest;
 using engine::net::HttpResponse;
+using engine::testing::FakeTransport;
 
 std::vector<char> bytes(const std::string& text)
 {
@@ -45,7 +45,7 @@ protected:
     void nextFrame() { engine::MainThreadQueue::instance().drain(); }
 
     HttpRequest* request(const std::string& url, std::optional<HttpResponse>& answer,
-        HttpRequest::Method method = HttpRequest::Method::Get)
+                         HttpRequest::Method method = HttpRequest::Method::Get)
     {
         HttpRequest* request = HttpRequest::create();
         request->setMethod(method);
@@ -76,12 +76,24 @@ TEST_F(HttpClientTest, CompletionRunsInALaterFrameWithTheAnswer)
 
 TEST_F(HttpClientTest, OnlyHttpAndHttpsUrlsWithAHostAreSent)
 {
-    struct Case { const char* url; bool sent; };
+    struct Case {
+        const char* url;
+        bool sent;
+    };
     const Case cases[] = {
-        {"http://api.test/item", true}, {"HTTPS://api.test", true}, {"http://127.0.0.1:8080/?a=1", true},
-        {"/service_state", false}, {"", false}, {"api.test/item", false}, {"ftp://api.test/x", false},
-        {"file:///etc/passwd", false}, {"http://", false}, {"http:///path", false}, {"https://:80/", false},
-        {"http://api test/", false}, {"http://api.test/\r\nX: y", false},
+        {"http://api.test/item", true},
+        {"HTTPS://api.test", true},
+        {"http://127.0.0.1:8080/?a=1", true},
+        {"/service_state", false},
+        {"", false},
+        {"api.test/item", false},
+        {"ftp://api.test/x", false},
+        {"file:///etc/passwd", false},
+        {"http://", false},
+        {"http:///path", false},
+        {"https://:80/", false},
+        {"http://api test/", false},
+        {"http://api.test/\r\nX: y", false},
     };
     for (const Case& c : cases) {
         const std::size_t before = m_fake->exchanges().size();
@@ -194,4 +206,4 @@ TEST_F(HttpClientTest, UnscriptedUrlIsNotFound)
     EXPECT_EQ(answer->responseCode(), 404);
 }
 
-}
+} // namespace

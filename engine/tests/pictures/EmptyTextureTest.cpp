@@ -25,4 +25,4 @@ TEST(EmptyTextureTest, HoldsNothingUntilAnInitFillsIt)
     EXPECT_EQ(texture->getData().size(), 8u);
 }
 
-}
+} // namespace

@@ -88,7 +88,7 @@ TEST(TextureTest, ScaledTextureReportsTruncatedDividedSizes)
     Harness harness;
     const std::vector<std::uint8_t> pixels(3 * 5 * 2, 0);
     Texture* texture = Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA4444, 3, 5,
-        Size(3, 5), true, 2.0f);
+                                               Size(3, 5), true, 2.0f);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), 1);
     EXPECT_EQ(texture->getPixelsHigh(), 2);
@@ -96,7 +96,7 @@ TEST(TextureTest, ScaledTextureReportsTruncatedDividedSizes)
     EXPECT_EQ(texture->getUploadedWidth(), 3);
     EXPECT_TRUE(texture->hasPremultipliedAlpha());
     Texture* halved = Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB565, 3, 5,
-        Size(3, 5), true, 0.5f);
+                                              Size(3, 5), true, 0.5f);
     ASSERT_NE(halved, nullptr);
     EXPECT_EQ(halved->getPixelsWide(), 6);
     EXPECT_EQ(halved->getPixelsHigh(), 10);
@@ -106,11 +106,15 @@ TEST(TextureTest, RefusesShortDataAndBadSizes)
 {
     Harness harness;
     const std::vector<std::uint8_t> pixels(4 * 4 * 3, 0);
-    EXPECT_EQ(Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA8888, 4, 4, Size(4, 4)), nullptr);
-    EXPECT_EQ(Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB888, 0, 4, Size(0, 4)), nullptr);
-    EXPECT_EQ(Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB888, 4, 4, Size(4, 4), false, 0.0f),
-        nullptr);
-    Texture* fine = Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB888, 4, 4, Size(4, 4));
+    EXPECT_EQ(Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA8888, 4, 4, Size(4, 4)),
+              nullptr);
+    EXPECT_EQ(Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB888, 0, 4, Size(0, 4)),
+              nullptr);
+    EXPECT_EQ(Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB888, 4, 4, Size(4, 4),
+                                      false, 0.0f),
+              nullptr);
+    Texture* fine =
+        Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGB888, 4, 4, Size(4, 4));
     ASSERT_NE(fine, nullptr);
     EXPECT_NE(fine->getName(), 0u);
 }
@@ -120,7 +124,8 @@ protected:
     SpriteTest()
     {
         const std::vector<std::uint8_t> pixels(64 * 32 * 4, 255);
-        texture = Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA8888, 64, 32, Size(64, 32));
+        texture = Texture::createWithData(pixels.data(), pixels.size(), PixelFormat::RGBA8888, 64, 32,
+                                          Size(64, 32));
     }
 
     Harness harness;
@@ -212,7 +217,7 @@ TEST_F(SpriteTest, PremultipliedTexturesScaleTheColourByOpacity)
     EXPECT_EQ(sprite->getBlendFunc(), engine::gfx::BlendFunc::kAdditive);
 }
 
-}
+} // namespace
 
 #include <random>
 
@@ -235,7 +240,7 @@ void expectDamageIsHandled(const std::vector<std::uint8_t>& original, unsigned s
         if (image) {
             const std::size_t channels = image->hasAlpha() ? 4 : 3;
             EXPECT_EQ(image->getData().size(),
-                static_cast<std::size_t>(image->getWidth()) * image->getHeight() * channels);
+                      static_cast<std::size_t>(image->getWidth()) * image->getHeight() * channels);
         }
     }
 }
@@ -247,4 +252,4 @@ TEST(ImageTest, DamagedFilesNeverBreakTheDecoder)
     expectDamageIsHandled(engine::testing::encodeJpeg(24, 16, gradient(24, 16, 3)), 2);
 }
 
-}
+} // namespace

@@ -1,5 +1,5 @@
-#include "engine/loop/Director.h"
 #include "engine/pictures/RenderTexture.h"
+#include "engine/loop/Director.h"
 #include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
@@ -26,8 +26,8 @@ TEST(RenderTextureTest, RefusesSidesBelowOneOrAboveTheLimit)
     engine::testing::Harness harness;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
-    const Size refused[] = {Size(0, 0), Size(0, 8), Size(8, 0), Size(0.5f, 8), Size(-4, 8), Size(4097, 8),
-        Size(8, 4097), Size(nan, 8), Size(8, infinity)};
+    const Size refused[] = {Size(0, 0),    Size(0, 8),    Size(8, 0),   Size(0.5f, 8),    Size(-4, 8),
+                            Size(4097, 8), Size(8, 4097), Size(nan, 8), Size(8, infinity)};
     for (const Size& size : refused) {
         EXPECT_EQ(RenderTexture::create(size), nullptr) << size.width << " x " << size.height;
     }
@@ -87,8 +87,10 @@ TEST(RenderTextureTest, TheTargetHoldsForEveryGlobalDepthInsideAndNestedTextures
     engine::Renderer& renderer = harness.director().getRenderer();
     std::vector<TextureId> targets;
     const auto probe = [&renderer, &targets](float globalZOrder) {
-        renderer.addCommand(std::make_unique<engine::CustomCommand>(globalZOrder,
-            [&targets](engine::gfx::Device& device) { targets.push_back(device.getRenderTarget()); }));
+        renderer.addCommand(
+            std::make_unique<engine::CustomCommand>(globalZOrder, [&targets](engine::gfx::Device& device) {
+                targets.push_back(device.getRenderTarget());
+            }));
     };
 
     outer->begin(Color4F(0, 0, 0, 0), 1.0f);
@@ -145,4 +147,4 @@ TEST(ProjectionStackTest, ChangesReachTheDeviceAtOnceAndEveryFrameStartsFromTheI
     EXPECT_EQ(director.getProjectionMatrix(), Mat4());
 }
 
-}
+} // namespace

@@ -1,6 +1,6 @@
+#include "engine/render/GroupCommand.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/render/CustomCommand.h"
-#include "engine/render/GroupCommand.h"
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -49,4 +49,4 @@ TEST(GroupCommandTest, RenderingClosesAGroupLeftOpen)
     EXPECT_EQ(renderer.getCommandCount(), 1u);
 }
 
-}
+} // namespace

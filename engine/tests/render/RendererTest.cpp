@@ -1,6 +1,6 @@
+#include "engine/render/Renderer.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/render/CustomCommand.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -22,9 +22,8 @@ TEST(RendererTest, CommandsRunByGlobalZKeepingQueueOrderForEqualZ)
     const std::pair<float, const char*> commands[] = {{0, "a"}, {-1, "b"}, {0, "c"}, {2, "d"}, {-1, "e"}};
     for (const auto& [z, name] : commands) {
         const std::string label = name;
-        renderer.addCommand(std::make_unique<engine::CustomCommand>(z, [&ran, label](engine::gfx::Device&) {
-            ran.push_back(label);
-        }));
+        renderer.addCommand(std::make_unique<engine::CustomCommand>(
+            z, [&ran, label](engine::gfx::Device&) { ran.push_back(label); }));
     }
     renderer.render(device);
     EXPECT_EQ(ran, (std::vector<std::string>{"b", "e", "a", "c", "d"}));
@@ -45,7 +44,7 @@ TEST(RecordingDeviceTest, RecordsTheStateOfEachDrawAndRefusesIndicesPastTheVerti
     device.drawArrays(engine::gfx::Primitive::LineLoop, vertices, 3, engine::Mat4());
     const std::uint16_t bad[3] = {0, 1, 3};
     EXPECT_THROW(device.drawIndexed(engine::gfx::Primitive::Triangles, vertices, 3, bad, 3, engine::Mat4()),
-        std::out_of_range);
+                 std::out_of_range);
     device.endFrame();
     ASSERT_EQ(device.draws().size(), 2u);
     EXPECT_EQ(device.draws()[0].state.texture, 7u);
@@ -70,4 +69,4 @@ TEST(RendererTest, GlobalZOrderDrawsANodeAboveLaterSiblings)
     EXPECT_EQ(harness.device().draws()[1].vertices[0].r, 255);
 }
 
-}
+} // namespace

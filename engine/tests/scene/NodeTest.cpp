@@ -1,9 +1,9 @@
+#include "engine/scene/Node.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 
@@ -128,7 +128,8 @@ TEST(NodeTest, EnterAndExitFollowTheRunningTree)
     EXPECT_EQ(trace, (std::vector<std::string>{"enter child", "enter parent"}));
     trace.clear();
     parent->removeFromParent(true);
-    EXPECT_EQ(trace, (std::vector<std::string>{"exit child", "exit parent", "cleanup child", "cleanup parent"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"exit child", "exit parent", "cleanup child", "cleanup parent"}));
 }
 
 TEST(NodeTest, UpdatesArePausedOffStageAndResumeOnEnter)
@@ -233,8 +234,9 @@ TEST(NodeTest, DefaultAnchorsAndTheLayerRule)
 TEST(NodeTest, ColourLayerCentredAtTheOriginCoversTheWindow)
 {
     Harness harness;
-    engine::ColorLayer* fade = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 0),
-        harness.director().getVisibleSize().width, harness.director().getVisibleSize().height);
+    engine::ColorLayer* fade =
+        engine::ColorLayer::create(engine::Color4B(0, 0, 0, 0), harness.director().getVisibleSize().width,
+                                   harness.director().getVisibleSize().height);
     fade->setAnchorPoint(Vec2(0.5f, 0.5f));
     fade->setPositionY(0);
     fade->setOpacity(128);
@@ -300,7 +302,7 @@ TEST(NodeTest, NodeDeletedWhileScheduledLeavesNoCallback)
     EXPECT_TRUE(std::find(trace.begin(), trace.end(), "timer") == trace.end());
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -330,7 +332,7 @@ TEST(NodeCreateTest, SubclassWhoseInitFailsGivesNull)
     EXPECT_EQ(FailingLayer::create(), nullptr);
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -366,4 +368,4 @@ TEST(NodeTimerTest, ColourLayerDefaultsToTheWindowSize)
     EXPECT_EQ(layer->getColor(), engine::Color3B::BLACK);
 }
 
-}
+} // namespace

@@ -19,7 +19,10 @@ struct Recorder {
 };
 
 int g_targets[16];
-const void* target(int index) { return &g_targets[index]; }
+const void* target(int index)
+{
+    return &g_targets[index];
+}
 
 TEST(SchedulerTest, UpdatesRunByAscendingPriorityThenRegistrationOrder)
 {
@@ -33,7 +36,7 @@ TEST(SchedulerTest, UpdatesRunByAscendingPriorityThenRegistrationOrder)
     scheduler.scheduleUpdate(target(5), INT_MIN + 1, false, recorder.note("release-pool"));
     scheduler.update(kFrame);
     EXPECT_EQ(recorder.calls,
-        (std::vector<std::string>{"clock", "release-pool", "node-a", "node-b", "network", "sound"}));
+              (std::vector<std::string>{"clock", "release-pool", "node-a", "node-b", "network", "sound"}));
 }
 
 TEST(SchedulerTest, TimersRunAfterEveryPriorityUpdateOfTheFrame)
@@ -161,7 +164,8 @@ TEST(SchedulerTest, DelayAndRepeatCountBoundTheFirings)
     engine::Scheduler scheduler;
     std::vector<int> firedAtFrame;
     int frame = 0;
-    scheduler.schedule([&](float) { firedAtFrame.push_back(frame); }, target(0), 0.0f, 2, 0.05f, false, "hold");
+    scheduler.schedule([&](float) { firedAtFrame.push_back(frame); }, target(0), 0.0f, 2, 0.05f, false,
+                       "hold");
     for (frame = 1; frame <= 10; ++frame) {
         scheduler.update(kFrame);
     }
@@ -187,7 +191,8 @@ TEST(SchedulerTest, TimerRemovedByAnEarlierTimerInThePassDoesNotFire)
 {
     engine::Scheduler scheduler;
     Recorder recorder;
-    scheduler.schedule([&](float) { scheduler.unscheduleAllForTarget(target(1)); }, target(0), 0.0f, false, "a");
+    scheduler.schedule([&](float) { scheduler.unscheduleAllForTarget(target(1)); }, target(0), 0.0f, false,
+                       "a");
     scheduler.schedule(recorder.note("b"), target(1), 0.0f, false, "b");
     scheduler.update(kFrame);
     EXPECT_TRUE(recorder.calls.empty());
@@ -209,4 +214,4 @@ TEST(SchedulerTest, CallbackThatThrowsLeavesTheSchedulerUsable)
     EXPECT_EQ(calls, 1);
 }
 
-}
+} // namespace

@@ -120,7 +120,7 @@ TEST_F(UserDefaultsTest, FlushReplacesAFileOfWiderMode)
 TEST_F(UserDefaultsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty)
 {
     for (const std::string& corrupt : {std::string("{\"LoginAccount\": \"pla"), std::string("[1,2]"),
-             std::string("{\"login_world_id\": 3}"), std::string(100000, '[')}) {
+                                       std::string("{\"login_world_id\": 3}"), std::string(100000, '[')}) {
         std::ofstream(filePath(), std::ios::binary | std::ios::trunc) << corrupt;
         m_log.clear();
 
@@ -155,4 +155,4 @@ TEST_F(UserDefaultsTest, FlushIntoAMissingDirectoryFailsAndIsLogged)
     EXPECT_THAT(m_log[0], HasSubstr("could not write"));
 }
 
-}
+} // namespace

@@ -22,11 +22,11 @@ TEST(BuiltinFontTest, MeasuresWithFixedMetrics)
         {"", 20, 0, Size(0, 0)},
         {"Hello", 20, 0, Size(50, 25)},
         {"Hi\nthere", 30, 0, Size(75, 76)},
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 24, 0, Size(48, 30)},          // two ideographs
-        {"a\xE3\x81\x82", 10, 0, Size(15, 13)},                      // narrow plus kana
-        {"\xF0\x9F\x98\x80", 16, 0, Size(16, 20)},                   // emoji
-        {"\xFF\xFE", 10, 0, Size(10, 13)},                           // invalid bytes, narrow each
-        {"Level 7", 15, 0, Size(53, 19)},                            // 52.5 rounded up
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 24, 0, Size(48, 30)}, // two ideographs
+        {"a\xE3\x81\x82", 10, 0, Size(15, 13)},            // narrow plus kana
+        {"\xF0\x9F\x98\x80", 16, 0, Size(16, 20)},         // emoji
+        {"\xFF\xFE", 10, 0, Size(10, 13)},                 // invalid bytes, narrow each
+        {"Level 7", 15, 0, Size(53, 19)},                  // 52.5 rounded up
         {"ab\r\n", 10, 0, Size(10, 26)},
     };
     for (const MeasureCase& c : cases) {
@@ -80,4 +80,4 @@ TEST(TextLabelTest, DisablingEffectsRemovesShadowAndOutlineTogether)
     EXPECT_FALSE(label->isOutlineEnabled());
 }
 
-}
+} // namespace

@@ -48,4 +48,4 @@ TEST(SystemClockTest, FirstFrameAfterARestartReportsOneInterval)
     EXPECT_DOUBLE_EQ(clock.advanceFrame(0.25), 0.25);
 }
 
-}
+} // namespace

@@ -41,9 +41,13 @@ void LoginServices::notifyVersion(int result, std::function<void()> onClosed)
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
-void LoginServices::updateCharacterDetail(const json11::Json&) {}
+void LoginServices::updateCharacterDetail(const json11::Json&)
+{
+}
 
-void LoginServices::sendAnalyticsEvent(const std::string&, const AnalyticsValues&) {}
+void LoginServices::sendAnalyticsEvent(const std::string&, const AnalyticsValues&)
+{
+}
 
 std::string LoginServices::getKeychainValue(const std::string& key) const
 {

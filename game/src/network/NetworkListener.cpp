@@ -5,7 +5,9 @@
 
 namespace jqv {
 
-NetworkListener::NetworkListener(NetworkManager& manager) : m_manager(manager) {}
+NetworkListener::NetworkListener(NetworkManager& manager) : m_manager(manager)
+{
+}
 
 void NetworkListener::initialize(GmClContract* contract)
 {

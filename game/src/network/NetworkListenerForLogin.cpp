@@ -10,10 +10,10 @@
 
 namespace jqv {
 
-
 NetworkListenerForLogin::NetworkListenerForLogin(NetworkManager& manager, std::string accountToken,
                                                  std::string sessionToken)
-    : NetworkListener(manager), m_accountToken(std::move(accountToken)), m_sessionToken(std::move(sessionToken))
+    : NetworkListener(manager), m_accountToken(std::move(accountToken)),
+      m_sessionToken(std::move(sessionToken))
 {
 }
 
@@ -24,8 +24,9 @@ void NetworkListenerForLogin::handleOpened(tavol::Connection& connection)
     const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     const std::string version = platform.getServiceVersion();
     const auto versionCode = static_cast<unsigned int>(std::strtoul(version.c_str(), nullptr, 10));
-    m_pContract->C_GMCL_TW_ACCOUNT_LOGIN_REQ(m_accountToken.c_str(), m_sessionToken.c_str(), GmClProto::e_VarnisaClientType::QLD_CT_ANDROID,
-                                             versionCode, platform.getAccessToken().c_str());
+    m_pContract->C_GMCL_TW_ACCOUNT_LOGIN_REQ(m_accountToken.c_str(), m_sessionToken.c_str(),
+                                             GmClProto::e_VarnisaClientType::QLD_CT_ANDROID, versionCode,
+                                             platform.getAccessToken().c_str());
 }
 
 } // namespace jqv

@@ -8,12 +8,11 @@
 namespace jqv {
 
 NetworkListenerForReauth::NetworkListenerForReauth(NetworkManager& manager, std::string accountToken,
-                                                   std::string sessionToken, int reauthCodeHigh, int reauthCodeLow)
-    : NetworkListener(manager)
-    , m_accountToken(std::move(accountToken))
-    , m_sessionToken(std::move(sessionToken))
-    , m_reauthCodeHigh(reauthCodeHigh)
-    , m_reauthCodeLow(reauthCodeLow)
+                                                   std::string sessionToken, int reauthCodeHigh,
+                                                   int reauthCodeLow)
+    : NetworkListener(manager), m_accountToken(std::move(accountToken)),
+      m_sessionToken(std::move(sessionToken)), m_reauthCodeHigh(reauthCodeHigh),
+      m_reauthCodeLow(reauthCodeLow)
 {
 }
 

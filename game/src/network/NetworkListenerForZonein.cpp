@@ -19,8 +19,9 @@ void NetworkListenerForZonein::handleOpened(tavol::Connection& connection)
     NetworkListener::handleOpened(connection);
     const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     const GmClProto::e_VarnisaClientType clientType(GmClProto::e_VarnisaClientType::QLD_CT_ANDROID);
-    m_pContract->C_GMCL_TW_ZONEIN_REQ(GmClProto::t_WarpUID(m_warpIdHigh, m_warpIdLow), platform.getOpenID().c_str(),
-                                      clientType, platform.getAccessToken().c_str());
+    m_pContract->C_GMCL_TW_ZONEIN_REQ(GmClProto::t_WarpUID(m_warpIdHigh, m_warpIdLow),
+                                      platform.getOpenID().c_str(), clientType,
+                                      platform.getAccessToken().c_str());
 }
 
 } // namespace jqv

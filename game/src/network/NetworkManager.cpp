@@ -43,15 +43,16 @@ constexpr unsigned int kConnectionInterval = 10;
 constexpr unsigned kMaxRelogins = 2;
 
 template <std::size_t... Kinds>
-std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount> makeEvents(
-    std::index_sequence<Kinds...>)
+std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount>
+makeEvents(std::index_sequence<Kinds...>)
 {
     return {NetworkManager::ReceiveEventDispatcher::Event(static_cast<ReceiveEventType>(Kinds))...};
 }
 
 bool isClosing(const tavol::Connection& connection)
 {
-    tavol::StateMachine<tavol::Connection>& states = const_cast<tavol::Connection&>(connection).getStateMachine();
+    tavol::StateMachine<tavol::Connection>& states =
+        const_cast<tavol::Connection&>(connection).getStateMachine();
     const tavol::State<tavol::Connection>* closing = &tavol::CSClosing::getInstance();
     return states.getCurrentState() == closing || states.getPendingState() == closing;
 }
@@ -112,8 +113,8 @@ bool NetworkManager::initialize()
     } else if (!startCoreLibrary()) {
         return false;
     }
-    engine::Director::getInstance().getScheduler().scheduleUpdate(
-        this, kUpdatePriority, false, [this](float delta) { update(delta); });
+    engine::Director::getInstance().getScheduler().scheduleUpdate(this, kUpdatePriority, false,
+                                                                  [this](float delta) { update(delta); });
     FeaturePorts::get<LoginPort>().onNetworkInitialized();
     return true;
 }
@@ -124,12 +125,14 @@ bool NetworkManager::startCoreLibrary()
     tavol::Engine::m_pPtr = coreEngine.get();
     try {
         const tavol::SmartPtr<tavol::Config> config = new tavol::Config();
-        const auto logging = coreEngine->search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE);
+        const auto logging =
+            coreEngine->search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE);
         if (logging.isNull()) {
             throw tavol::NullPointerException();
         }
         logging->setThreshold(kLoggingThreshold);
-        const auto resources = coreEngine->search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+        const auto resources =
+            coreEngine->search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
         if (resources.isNull()) {
             throw tavol::NullPointerException();
         }
@@ -156,9 +159,9 @@ bool NetworkManager::startCoreLibrary()
 void NetworkManager::configureDefaultConfig(tavol::Config& config)
 {
     const std::pair<const char*, unsigned int> values[] = {
-        {"PingInterval", 1000},         {"ConnectTimeout", 10000},    {"AllowedNoCommunicationTime", 30000},
-        {"SendWorkBufferSize", 65536},  {"SendBufferSize", 524288},   {"RecvBufferSize", 1310720},
-        {"SendWindowSize", 65536},      {"RecvWindowSize", 32768},    {"MinimumSizeOfTransmission", 1},
+        {"PingInterval", 1000},        {"ConnectTimeout", 10000},  {"AllowedNoCommunicationTime", 30000},
+        {"SendWorkBufferSize", 65536}, {"SendBufferSize", 524288}, {"RecvBufferSize", 1310720},
+        {"SendWindowSize", 65536},     {"RecvWindowSize", 32768},  {"MinimumSizeOfTransmission", 1},
     };
     for (const auto& [name, value] : values) {
         config.setValue<unsigned int>(tavol::StringSymbol(name), value);
@@ -201,7 +204,8 @@ bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<
         return m_secondarySession.pContract->getReceiver().isSameAddress(host, port);
     }
     if (!isPort(port)) {
-        log::push(log::Network, log::Error, "NetworkManager::connect refused port %d of %s", port, host.c_str());
+        log::push(log::Network, log::Error, "NetworkManager::connect refused port %d of %s", port,
+                  host.c_str());
         return false;
     }
     if (!listener) {
@@ -237,8 +241,8 @@ bool NetworkManager::accountReauth(const std::string& host, int port, const std:
                                    const std::string& sessionToken, const GmClProto::t_ReauthCode& reauthCode)
 {
     return connect(host, port,
-                   std::make_unique<NetworkListenerForReauth>(*this, accountToken, sessionToken, reauthCode.high,
-                                                              reauthCode.low));
+                   std::make_unique<NetworkListenerForReauth>(*this, accountToken, sessionToken,
+                                                              reauthCode.high, reauthCode.low));
 }
 
 bool NetworkManager::switchConnection(const std::string& host, int port, int warpIdHigh, int warpIdLow)
@@ -371,7 +375,8 @@ void NetworkManager::postConnectionEvent(ConnectionEventKind kind, NetworkListen
                                          tavol::Connection* connection)
 {
     std::lock_guard<std::mutex> lock(m_connectionEventMutex);
-    m_connectionEvents.push_back(ConnectionEvent{kind, listener, tavol::SmartPtr<tavol::Connection>(connection)});
+    m_connectionEvents.push_back(
+        ConnectionEvent{kind, listener, tavol::SmartPtr<tavol::Connection>(connection)});
 }
 
 void NetworkManager::runConnectionEvents()
@@ -383,10 +388,18 @@ void NetworkManager::runConnectionEvents()
     }
     for (ConnectionEvent& event : events) {
         switch (event.kind) {
-        case ConnectionEventKind::Opened: event.listener->handleOpened(*event.connection); break;
-        case ConnectionEventKind::Closed: event.listener->handleClosed(); break;
-        case ConnectionEventKind::Terminated: event.listener->handleTerminated(); break;
-        case ConnectionEventKind::Failed: event.listener->handleException(); break;
+        case ConnectionEventKind::Opened:
+            event.listener->handleOpened(*event.connection);
+            break;
+        case ConnectionEventKind::Closed:
+            event.listener->handleClosed();
+            break;
+        case ConnectionEventKind::Terminated:
+            event.listener->handleTerminated();
+            break;
+        case ConnectionEventKind::Failed:
+            event.listener->handleException();
+            break;
         }
     }
 }

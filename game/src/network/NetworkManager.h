@@ -97,7 +97,8 @@ public:
 
     enum class ConnectionEventKind { Opened, Closed, Terminated, Failed };
     // Any thread: a listener's report, run on the main thread at the next pump.
-    void postConnectionEvent(ConnectionEventKind kind, NetworkListener* listener, tavol::Connection* connection);
+    void postConnectionEvent(ConnectionEventKind kind, NetworkListener* listener,
+                             tavol::Connection* connection);
 
     event::Event<DisconnectedDelegate> onDisconnected{m_disconnected};
 

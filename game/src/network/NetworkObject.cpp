@@ -4,7 +4,9 @@
 
 namespace jqv {
 
-NetworkObject::NetworkObject() : m_receiveTime(GameTimer::getLocalTime()) {}
+NetworkObject::NetworkObject() : m_receiveTime(GameTimer::getLocalTime())
+{
+}
 
 NetworkObject::~NetworkObject() = default;
 

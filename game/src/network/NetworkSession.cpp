@@ -9,7 +9,9 @@
 
 namespace jqv {
 
-NetworkSession::NetworkSession(GmClContract* contract) : m_pContract(contract) {}
+NetworkSession::NetworkSession(GmClContract* contract) : m_pContract(contract)
+{
+}
 
 void NetworkSession::onOpened()
 {
@@ -56,8 +58,9 @@ bool NetworkSession::isSameAddress(const std::string& host, int port) const
 {
     const std::string hostName = getHostName();
     const int address = getAddress();
-    log::push(log::Network, log::Information, "NetworkSession::isSameAddress ip:%s port%d getHostName:%s getAddres:%d",
-              host.c_str(), port, hostName.c_str(), address);
+    log::push(log::Network, log::Information,
+              "NetworkSession::isSameAddress ip:%s port%d getHostName:%s getAddres:%d", host.c_str(), port,
+              hostName.c_str(), address);
     if (port != getPort()) {
         return false;
     }

@@ -57,8 +57,8 @@ void NetworkSession::S_COMMUNICATION_PING_REQ(int serverTimeHigh, int serverTime
         return;
     }
     const std::uint64_t now = GameTimer::getImmediateTime();
-    m_pLiveContract->S_COMMUNICATION_PING_REQ_Response(serverTimeHigh, serverTimeLow, static_cast<int>(now >> 32),
-                                                       static_cast<int>(now & 0xffffffffu));
+    m_pLiveContract->S_COMMUNICATION_PING_REQ_Response(
+        serverTimeHigh, serverTimeLow, static_cast<int>(now >> 32), static_cast<int>(now & 0xffffffffu));
 }
 
 void NetworkSession::S_GMCL_CHAR_LIST(::GmClProto::t_AccountUID accuid, ::GmClProto::CharacterList list)
@@ -70,8 +70,10 @@ void NetworkSession::S_GMCL_CHAR_LIST(::GmClProto::t_AccountUID accuid, ::GmClPr
     dispatch(ReceiveEventType::S_GMCL_CHAR_LIST, message);
 }
 
-void NetworkSession::S_GMCL_LOCKED_SERVER_INFO(::tavol::string server, int port, ::GmClProto::t_ReauthCode reauthCode,
-                                               ::GmClProto::t_arrSecureSessionToken secureSessionToken, int expiredAt)
+void NetworkSession::S_GMCL_LOCKED_SERVER_INFO(::tavol::string server, int port,
+                                               ::GmClProto::t_ReauthCode reauthCode,
+                                               ::GmClProto::t_arrSecureSessionToken secureSessionToken,
+                                               int expiredAt)
 {
     logReceivedProcedure(__func__);
     RpcLockedServerInfo* message = RpcLockedServerInfo::create();
@@ -117,8 +119,9 @@ void NetworkSession::S_GMCL_SYNC_EVENT_FLAGS(::GmClProto::t_EventFlags stream)
     FeaturePorts::get<ServerCommandPort>().receiveEventFlags(stream);
 }
 
-void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tavol::string strName, int iBefore,
-                                              int iAfter, ::GmClProto::t_arrLevelModifyExtendEffectID extendEffects)
+void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tavol::string strName,
+                                              int iBefore, int iAfter,
+                                              ::GmClProto::t_arrLevelModifyExtendEffectID extendEffects)
 {
     logReceivedProcedure(__func__);
     ServerCommandPort& port = FeaturePorts::get<ServerCommandPort>();
@@ -183,14 +186,14 @@ void NetworkSession::S_GMCL_OPEN_APPLICATION(::tavol::string lua_script_name, ::
 }
 
 void NetworkSession::C_GMCL_ACCOUNT_LOGIN_REQ_Response(::GmClProto::AccountLoginResult,
-                                                      ::GmClProto::t_arrSecureSessionToken, int)
+                                                       ::GmClProto::t_arrSecureSessionToken, int)
 {
     logReceivedProcedure(__func__);
 }
 
-void NetworkSession::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response(::GmClProto::AccountLoginResult result,
-                                                         ::GmClProto::t_arrSecureSessionToken secureSessionToken,
-                                                         int expiredAt)
+void NetworkSession::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response(
+    ::GmClProto::AccountLoginResult result, ::GmClProto::t_arrSecureSessionToken secureSessionToken,
+    int expiredAt)
 {
     logReceivedProcedure(__func__);
     RpcAccountLoginReq_Response* message = RpcAccountLoginReq_Response::create();
@@ -200,7 +203,8 @@ void NetworkSession::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response(::GmClProto::AccountLo
     dispatch(ReceiveEventType::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response, message);
 }
 
-void NetworkSession::C_GMCL_CHAR_LOGIN_REQ_Response(::GmClProto::e_GmClCharLoginReplyCode result, ::GmClProto::t_CUID cuid)
+void NetworkSession::C_GMCL_CHAR_LOGIN_REQ_Response(::GmClProto::e_GmClCharLoginReplyCode result,
+                                                    ::GmClProto::t_CUID cuid)
 {
     logReceivedProcedure(__func__);
     RpcCharLoginReq_Response* message = RpcCharLoginReq_Response::create();
@@ -251,19 +255,22 @@ void NetworkSession::C_GMCL_APP_REVIEW_POST_REQ_Response(::GmClProto::e_AppRevie
     dispatch(ReceiveEventType::C_GMCL_APP_REVIEW_POST_REQ_Response, message);
 }
 
-void NetworkSession::C_GMCL_PUSH_NOTIFICATION_REGISTER_DEVICE_Response(::GmClProto::e_PushNotificationResult result)
+void NetworkSession::C_GMCL_PUSH_NOTIFICATION_REGISTER_DEVICE_Response(
+    ::GmClProto::e_PushNotificationResult result)
 {
     logReceivedProcedure(__func__);
     FeaturePorts::get<ServerCommandPort>().receivePushRegistration(result.value);
 }
 
-void NetworkSession::C_GMCL_PUSH_NOTIFICATION_UPDATE_OPTIONS_Response(::GmClProto::e_PushNotificationResult result)
+void NetworkSession::C_GMCL_PUSH_NOTIFICATION_UPDATE_OPTIONS_Response(
+    ::GmClProto::e_PushNotificationResult result)
 {
     logReceivedProcedure(__func__);
     FeaturePorts::get<ServerCommandPort>().receivePushOptionUpdate(result.value);
 }
 
-void NetworkSession::C_GMCL_CONFIRM_WARNING_Response(unsigned int requestId, ::GmClProto::e_WarningResult result)
+void NetworkSession::C_GMCL_CONFIRM_WARNING_Response(unsigned int requestId,
+                                                     ::GmClProto::e_WarningResult result)
 {
     const auto value = static_cast<unsigned>(result.value);
     if (value == kWarningConfirmed || value == kWarningRestrictionNotFound) {

@@ -9,8 +9,8 @@ std::string FileInfo::serialize() const
 
 std::string FileInfo::toString() const
 {
-    return "hash=" + hash + " size=" + std::to_string(size) + " path=" + path
-        + " lastUpdateTime=" + std::to_string(lastUpdateTime);
+    return "hash=" + hash + " size=" + std::to_string(size) + " path=" + path +
+           " lastUpdateTime=" + std::to_string(lastUpdateTime);
 }
 
 } // namespace jqv::resource::internal

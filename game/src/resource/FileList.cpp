@@ -13,8 +13,7 @@ namespace jqv::resource::internal {
 namespace {
 
 // Calls `each` with every non-empty line of the bytes, which gain a terminating zero byte.
-template <class Each>
-void forEachLine(std::vector<unsigned char>& bytes, const Each& each)
+template <class Each> void forEachLine(std::vector<unsigned char>& bytes, const Each& each)
 {
     if (bytes.empty()) {
         return;
@@ -112,8 +111,8 @@ bool ParseFileList(std::vector<unsigned char>& bytes, std::list<FileInfo>& out)
     forEachLine(bytes, [&out](const std::string& line, std::size_t lineNumber) {
         ParsedLine parsed = parseLine(line);
         if (!parsed.inRange || !IsSafeListPath(parsed.info.path)) {
-            log::push(log::Resource, log::Error, "file list line %zu rejected: unsafe path or number out of range",
-                lineNumber);
+            log::push(log::Resource, log::Error,
+                      "file list line %zu rejected: unsafe path or number out of range", lineNumber);
             return;
         }
         out.push_back(std::move(parsed.info));
@@ -179,7 +178,8 @@ bool ParseBinFileList(std::vector<unsigned char>& bytes, std::list<BinFileInfo>&
             if (IsSafeMemberName(name)) {
                 safeNames.push_back(std::move(name));
             } else {
-                log::push(log::Resource, log::Error, "pack list line %zu: unsafe member name left out", lineNumber);
+                log::push(log::Resource, log::Error, "pack list line %zu: unsafe member name left out",
+                          lineNumber);
             }
         }
         info.names = std::move(safeNames);

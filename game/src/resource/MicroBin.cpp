@@ -22,8 +22,8 @@ constexpr std::uint64_t kPreambleSize = 8;
 
 std::uint32_t readU32(const unsigned char* bytes)
 {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8
-        | static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
 // Inflates a zlib or gzip stream into exactly `out.size()` bytes; anything else empties `out`.
@@ -70,11 +70,12 @@ bool acceptsEntry(const MicroBin::FileInfo& entry)
 
 std::string MicroBin::FileInfo::toString() const
 {
-    return "name=" + name + "size=" + std::to_string(size) + "offset=" + std::to_string(offset)
-        + "compressType=" + std::to_string(compressType) + "dstSize=" + std::to_string(dstSize) + "\n";
+    return "name=" + name + "size=" + std::to_string(size) + "offset=" + std::to_string(offset) +
+           "compressType=" + std::to_string(compressType) + "dstSize=" + std::to_string(dstSize) + "\n";
 }
 
-MicroBin::MicroBin(const std::string& name, const std::vector<unsigned char>& bytes) : m_name(name), m_bytes(bytes)
+MicroBin::MicroBin(const std::string& name, const std::vector<unsigned char>& bytes)
+    : m_name(name), m_bytes(bytes)
 {
     if (m_bytes.size() < kPreambleSize || readU32(m_bytes.data()) != 0) {
         m_bytes.clear();
@@ -131,7 +132,8 @@ bool MicroBin::parseHeader(const std::vector<unsigned char>& bytes, unsigned int
             entry.dstSize = json::getJsonU32ValueOrDefault(item["dst_size"], entry.size);
             m_entries.push_back(entry);
         } catch (const std::invalid_argument& conversion) {
-            log::push(log::Resource, log::Critical, "[MicroBin] JSON parse error !! error:%s", conversion.what());
+            log::push(log::Resource, log::Critical, "[MicroBin] JSON parse error !! error:%s",
+                      conversion.what());
             for (const FileInfo& read : m_entries) {
                 log::push(log::Resource, log::Error, "%s", read.toString().c_str());
             }
@@ -165,7 +167,7 @@ bool MicroBin::getData(std::vector<unsigned char>& out, const std::string& name)
     out.clear();
     if (!acceptsEntry(*entry)) {
         log::push(log::Resource, log::Error, "[MicroBin] member %s of %s has an unusable size", name.c_str(),
-            m_name.c_str());
+                  m_name.c_str());
         return false;
     }
     out.resize(entry->dstSize);
@@ -182,7 +184,7 @@ bool MicroBin::readFromMemory(const FileInfo& entry, std::vector<unsigned char>&
     const std::uint64_t storedLength = entry.compressType == FileInfo::kZlib ? entry.size : entry.dstSize;
     if (begin + storedLength > m_bytes.size()) {
         log::push(log::Resource, log::Error, "[MicroBin] member %s lies outside %s", entry.name.c_str(),
-            m_name.c_str());
+                  m_name.c_str());
         return false;
     }
     const unsigned char* stored = m_bytes.data() + begin;
@@ -214,7 +216,8 @@ bool MicroBin::readFromFile(const FileInfo& entry, std::vector<unsigned char>& o
         return inflateExactly(stored.data(), entry.size, out);
     }
     if (file.read(out.data(), entry.dstSize) != entry.dstSize) {
-        log::push(log::Resource, log::Error, "[MicroBin] short read of %s in %s", entry.name.c_str(), m_name.c_str());
+        log::push(log::Resource, log::Error, "[MicroBin] short read of %s in %s", entry.name.c_str(),
+                  m_name.c_str());
         return false;
     }
     return true;

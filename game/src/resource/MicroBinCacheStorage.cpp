@@ -10,8 +10,8 @@ void MicroBinCacheStorage::initialize()
     m_currentTime.store(GameTimer::getImmediateTime());
 }
 
-std::shared_ptr<MicroBinCacheStorage::Cache> MicroBinCacheStorage::touch(
-    const std::string& key, unsigned long long time) const
+std::shared_ptr<MicroBinCacheStorage::Cache> MicroBinCacheStorage::touch(const std::string& key,
+                                                                         unsigned long long time) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_cache.find(key);
@@ -28,8 +28,8 @@ std::shared_ptr<MicroBinCacheStorage::Cache> MicroBinCacheStorage::touch(
     return found->second;
 }
 
-void MicroBinCacheStorage::cache(
-    const std::string& packPath, const std::shared_ptr<MicroBin>& microBin, unsigned long long time)
+void MicroBinCacheStorage::cache(const std::string& packPath, const std::shared_ptr<MicroBin>& microBin,
+                                 unsigned long long time)
 {
     const std::string key = FileSystem::RemoveFileExtention(packPath);
     if (touch(key, time)) {

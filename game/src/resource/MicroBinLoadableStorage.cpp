@@ -20,8 +20,9 @@ std::shared_ptr<const MicroBinLoadableStorage::Tables> MicroBinLoadableStorage::
     return m_pTables;
 }
 
-void MicroBinLoadableStorage::setupFileNameTbl(
-    std::vector<unsigned char>& fileList, std::vector<unsigned char>& binFileList, const std::string& binFileListName)
+void MicroBinLoadableStorage::setupFileNameTbl(std::vector<unsigned char>& fileList,
+                                               std::vector<unsigned char>& binFileList,
+                                               const std::string& binFileListName)
 {
     auto built = std::make_shared<Tables>();
     std::list<resource::internal::FileInfo> files;
@@ -45,7 +46,7 @@ void MicroBinLoadableStorage::setupFileNameTbl(
                 const std::string memberPath = base + member;
                 if (!resource::internal::IsSafeListPath(memberPath)) {
                     log::push(log::Resource, log::Error, "pack list: member path of %s left out",
-                        pack.path.c_str());
+                              pack.path.c_str());
                     continue;
                 }
                 built->files[memberPath] = packPath;
@@ -115,9 +116,8 @@ std::vector<std::string> MicroBinLoadableStorage::findFiles(const std::string& d
     const bool everything = dir.empty() || dir == "./";
     for (const auto& entry : tables()->files) {
         const std::string& path = entry.first;
-        if (everything
-            || (path.compare(0, dir.size(), dir) == 0
-                && (recursive || path.find('/', dir.size() + 1) == std::string::npos))) {
+        if (everything || (path.compare(0, dir.size(), dir) == 0 &&
+                           (recursive || path.find('/', dir.size() + 1) == std::string::npos))) {
             found.push_back(path);
         }
     }
@@ -129,8 +129,8 @@ void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::sh
     cacheMicroBin(packPath, microBin, MicroBinCacheStorage::kKeepTime);
 }
 
-void MicroBinLoadableStorage::cacheMicroBin(
-    const std::string& packPath, std::shared_ptr<MicroBin>& microBin, unsigned long long time)
+void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin,
+                                            unsigned long long time)
 {
     m_pMicroBinCache->cache(packPath, microBin, time);
 }

@@ -28,9 +28,10 @@ public:
     virtual bool isMicroBinExist(const std::string& packPath) const;
 
     void setupFileNameTbl(std::vector<unsigned char>& fileList, std::vector<unsigned char>& binFileList,
-        const std::string& binFileListName);
+                          const std::string& binFileListName);
     void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin);
-    void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin, unsigned long long time);
+    void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin,
+                       unsigned long long time);
     bool isCachedMicroBin(const std::string& packPath);
 
 protected:

@@ -19,8 +19,8 @@ bool PatchStorage::initialize(const std::string& patchDirectory)
         m_patchDirectory = patchDirectory;
     }
     std::vector<unsigned char> fileList;
-    if (!FileSystem::IsFileExist(application::GetCacheDirectory() + "filelist.txt")
-        || !FileSystem::ReadFile(application::GetCacheDirectory() + "filelist.txt", fileList)) {
+    if (!FileSystem::IsFileExist(application::GetCacheDirectory() + "filelist.txt") ||
+        !FileSystem::ReadFile(application::GetCacheDirectory() + "filelist.txt", fileList)) {
         return false;
     }
     std::vector<unsigned char> binFileList;

@@ -10,8 +10,7 @@ void logResourceKindMismatch(const Resource& resource);
 
 // The resource as the kind asked for. The cache is keyed by path alone, so a path requested under
 // another kind answers with that kind: a mismatch is logged and gives null.
-template <class T>
-std::shared_ptr<T> resourceCast(const std::shared_ptr<Resource>& resource)
+template <class T> std::shared_ptr<T> resourceCast(const std::shared_ptr<Resource>& resource)
 {
     if (!resource) {
         return nullptr;

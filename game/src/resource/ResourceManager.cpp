@@ -33,14 +33,15 @@ bool ResourceManager::isInitialized()
     return s_pImpl != nullptr;
 }
 
-bool ResourceManager::request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback)
+bool ResourceManager::request(const std::string& path, FilePathRule rule, const ResourceFactory& factory,
+                              Callback callback)
 {
     engine::MainThread::check("ResourceManager::request");
     return s_pImpl->request(path, rule, factory, std::move(callback));
 }
 
-std::shared_ptr<Resource> ResourceManager::loadBlocking(
-    const std::string& path, FilePathRule rule, const ResourceFactory& factory)
+std::shared_ptr<Resource> ResourceManager::loadBlocking(const std::string& path, FilePathRule rule,
+                                                        const ResourceFactory& factory)
 {
     engine::MainThread::check("ResourceManager::loadBlocking");
     return s_pImpl->loadBlocking(path, rule, factory);
@@ -134,8 +135,8 @@ const std::string& ResourceManager::getPatchRootPath()
     return s_pImpl->getPatchRootPath();
 }
 
-std::vector<std::string> ResourceManager::findFiles(
-    const std::string& dir, bool recursive, const std::vector<StorageType>& types)
+std::vector<std::string> ResourceManager::findFiles(const std::string& dir, bool recursive,
+                                                    const std::vector<StorageType>& types)
 {
     engine::MainThread::check("ResourceManager::findFiles");
     return s_pImpl->findFiles(dir, recursive, types);

@@ -23,8 +23,8 @@ public:
     class Chain;
 
     using Callback = std::function<void(std::shared_ptr<Resource>)>;
-    using ResourceFactory =
-        std::function<std::shared_ptr<Resource>(StorageType, const std::string& name, const std::string& path)>;
+    using ResourceFactory = std::function<std::shared_ptr<Resource>(StorageType, const std::string& name,
+                                                                    const std::string& path)>;
     // The file a kind reads for a normalised path; null for the path itself.
     using FilePathRule = std::string (*)(const std::string&);
 
@@ -36,27 +36,19 @@ public:
 
     // True when answered from the cache, joined to a pending request or queued; false, after a log
     // line and without ever calling back, when no storage holds the file.
-    template <class T>
-    static bool load(const std::string& path, Callback callback);
-    template <class T, class Arg>
-    static bool load(const std::string& path, Arg arg, Callback callback);
-    template <class T>
-    static bool preload(const std::string& path);
+    template <class T> static bool load(const std::string& path, Callback callback);
+    template <class T, class Arg> static bool load(const std::string& path, Arg arg, Callback callback);
+    template <class T> static bool preload(const std::string& path);
     // Queues a micro-bin pack named by a directory, pack or member path.
     static bool preload(const std::string& path);
 
-    template <class T>
-    static std::shared_ptr<T> loadBlockWait(const std::string& path);
-    template <class T, class Arg>
-    static std::shared_ptr<T> loadBlockWait(const std::string& path, Arg arg);
+    template <class T> static std::shared_ptr<T> loadBlockWait(const std::string& path);
+    template <class T, class Arg> static std::shared_ptr<T> loadBlockWait(const std::string& path, Arg arg);
 
-    template <class T>
-    static std::shared_ptr<Chain> loadChain(const std::string& path);
-    template <class T, class Arg>
-    static std::shared_ptr<Chain> loadChain(const std::string& path, Arg arg);
+    template <class T> static std::shared_ptr<Chain> loadChain(const std::string& path);
+    template <class T, class Arg> static std::shared_ptr<Chain> loadChain(const std::string& path, Arg arg);
 
-    template <class T>
-    static bool isExist(const std::string& path);
+    template <class T> static bool isExist(const std::string& path);
     static bool isCached(const std::string& path);
     // The raw bytes of a file, neither normalised nor cached.
     static bool loadDataDirect(std::vector<unsigned char>& bytes, const std::string& path);
@@ -74,22 +66,19 @@ public:
     // patch storage's lists, which take effect in the next frame.
     static void updatePatchFileList();
     static const std::string& getPatchRootPath();
-    static std::vector<std::string> findFiles(
-        const std::string& dir, bool recursive, const std::vector<StorageType>& types);
+    static std::vector<std::string> findFiles(const std::string& dir, bool recursive,
+                                              const std::vector<StorageType>& types);
 
 private:
-    template <class T, class = void>
-    struct FilePathRuleOf {
+    template <class T, class = void> struct FilePathRuleOf {
         static constexpr FilePathRule value = nullptr;
     };
-    template <class T>
-    struct FilePathRuleOf<T, std::void_t<decltype(T::createFilePath(std::string()))>> {
+    template <class T> struct FilePathRuleOf<T, std::void_t<decltype(T::createFilePath(std::string()))>> {
         static std::string apply(const std::string& path) { return T::createFilePath(path); }
         static constexpr FilePathRule value = &apply;
     };
 
-    template <class T, class... Args>
-    static ResourceFactory factoryOf(Args... args)
+    template <class T, class... Args> static ResourceFactory factoryOf(Args... args)
     {
         return [args...](StorageType storage, const std::string& name, const std::string& file) {
             return std::static_pointer_cast<Resource>(std::make_shared<T>(storage, name, file, args...));
@@ -97,9 +86,10 @@ private:
     }
 
     // An empty callback requests without one.
-    static bool request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback);
-    static std::shared_ptr<Resource> loadBlocking(
-        const std::string& path, FilePathRule rule, const ResourceFactory& factory);
+    static bool request(const std::string& path, FilePathRule rule, const ResourceFactory& factory,
+                        Callback callback);
+    static std::shared_ptr<Resource> loadBlocking(const std::string& path, FilePathRule rule,
+                                                  const ResourceFactory& factory);
     static bool exists(const std::string& path, FilePathRule rule);
 
     static Impl* s_pImpl;
@@ -120,14 +110,12 @@ bool ResourceManager::load(const std::string& path, Arg arg, Callback callback)
     return request(path, FilePathRuleOf<T>::value, factoryOf<T, std::decay_t<Arg>>(arg), std::move(callback));
 }
 
-template <class T>
-bool ResourceManager::preload(const std::string& path)
+template <class T> bool ResourceManager::preload(const std::string& path)
 {
     return request(path, FilePathRuleOf<T>::value, factoryOf<T>(), Callback());
 }
 
-template <class T>
-std::shared_ptr<T> ResourceManager::loadBlockWait(const std::string& path)
+template <class T> std::shared_ptr<T> ResourceManager::loadBlockWait(const std::string& path)
 {
     return resourceCast<T>(loadBlocking(path, FilePathRuleOf<T>::value, factoryOf<T>()));
 }
@@ -135,11 +123,11 @@ std::shared_ptr<T> ResourceManager::loadBlockWait(const std::string& path)
 template <class T, class Arg>
 std::shared_ptr<T> ResourceManager::loadBlockWait(const std::string& path, Arg arg)
 {
-    return resourceCast<T>(loadBlocking(path, FilePathRuleOf<T>::value, factoryOf<T, std::decay_t<Arg>>(arg)));
+    return resourceCast<T>(
+        loadBlocking(path, FilePathRuleOf<T>::value, factoryOf<T, std::decay_t<Arg>>(arg)));
 }
 
-template <class T>
-bool ResourceManager::isExist(const std::string& path)
+template <class T> bool ResourceManager::isExist(const std::string& path)
 {
     return exists(path, FilePathRuleOf<T>::value);
 }

@@ -40,7 +40,8 @@ bool ResourceManager::Chain::Impl::addParam(const std::string& path)
     return true;
 }
 
-void ResourceManager::Chain::Impl::onLoadComplete(const std::shared_ptr<Resource>& resource, const std::string& path)
+void ResourceManager::Chain::Impl::onLoadComplete(const std::shared_ptr<Resource>& resource,
+                                                  const std::string& path)
 {
     std::size_t first = 0;
     bool earlierDone = true;
@@ -99,7 +100,9 @@ bool ResourceManager::Chain::Impl::allDone() const
     return true;
 }
 
-ResourceManager::Chain::Chain() : m_pImpl(std::make_unique<Impl>()) {}
+ResourceManager::Chain::Chain() : m_pImpl(std::make_unique<Impl>())
+{
+}
 
 ResourceManager::Chain::~Chain() = default;
 

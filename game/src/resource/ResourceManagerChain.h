@@ -23,10 +23,8 @@ public:
     Chain(const Chain&) = delete;
     Chain& operator=(const Chain&) = delete;
 
-    template <class T>
-    std::shared_ptr<Chain> load(const std::string& path);
-    template <class T, class Arg>
-    std::shared_ptr<Chain> load(const std::string& path, Arg arg);
+    template <class T> std::shared_ptr<Chain> load(const std::string& path);
+    template <class T, class Arg> std::shared_ptr<Chain> load(const std::string& path, Arg arg);
     // Sets the callback of the resource added last.
     std::shared_ptr<Chain> callback(Callback fn);
     void finish(FinishCallback fn);
@@ -37,14 +35,14 @@ private:
     Callback arrivalCallback(const std::string& path);
     // The last resource's load could not start.
     void failLastParam();
-    template <class Request>
-    std::shared_ptr<Chain> start(const std::string& path, const Request& request);
+    template <class Request> std::shared_ptr<Chain> start(const std::string& path, const Request& request);
 
     std::unique_ptr<Impl> m_pImpl;
 };
 
 template <class Request>
-std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::start(const std::string& path, const Request& request)
+std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::start(const std::string& path,
+                                                                      const Request& request)
 {
     std::shared_ptr<Chain> self = shared_from_this();
     if (addParam(path) && !request(arrivalCallback(path))) {
@@ -56,7 +54,8 @@ std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::start(const std:
 template <class T>
 std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::load(const std::string& path)
 {
-    return start(path, [&path](Callback callback) { return ResourceManager::load<T>(path, std::move(callback)); });
+    return start(path,
+                 [&path](Callback callback) { return ResourceManager::load<T>(path, std::move(callback)); });
 }
 
 template <class T, class Arg>
@@ -67,8 +66,7 @@ std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::load(const std::
     });
 }
 
-template <class T>
-std::shared_ptr<ResourceManager::Chain> ResourceManager::loadChain(const std::string& path)
+template <class T> std::shared_ptr<ResourceManager::Chain> ResourceManager::loadChain(const std::string& path)
 {
     return std::make_shared<Chain>()->template load<T>(path);
 }

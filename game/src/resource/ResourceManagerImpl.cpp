@@ -73,8 +73,8 @@ void ResourceManager::Impl::AsyncLoader::join()
 std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::AsyncLoader::popLoadedResource()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::deque<std::shared_ptr<Resource>> loaded(
-        std::make_move_iterator(m_completed.begin()), std::make_move_iterator(m_completed.end()));
+    std::deque<std::shared_ptr<Resource>> loaded(std::make_move_iterator(m_completed.begin()),
+                                                 std::make_move_iterator(m_completed.end()));
     m_completed.clear();
     return loaded;
 }
@@ -88,7 +88,8 @@ void ResourceManager::Impl::AsyncLoader::pushLoaded(std::shared_ptr<Resource> re
 std::uint64_t ResourceManager::Impl::frameBudget(float dt)
 {
     const double milliseconds = static_cast<double>(dt) * 1000.0;
-    const std::uint64_t whole = milliseconds > 0.0 ? static_cast<std::uint64_t>(std::min(milliseconds, 1e12)) : 0;
+    const std::uint64_t whole =
+        milliseconds > 0.0 ? static_cast<std::uint64_t>(std::min(milliseconds, 1e12)) : 0;
     return std::clamp<std::uint64_t>(whole / 2, kMinimumBudget, kMaximumBudget);
 }
 
@@ -147,8 +148,8 @@ void ResourceManager::Impl::update(float dt)
     raiseQueueSignal();
 }
 
-bool ResourceManager::Impl::request(
-    const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback)
+bool ResourceManager::Impl::request(const std::string& path, FilePathRule rule,
+                                    const ResourceFactory& factory, Callback callback)
 {
     const std::string name = FileSystem::NormalizePath(path);
     const auto cached = m_cache.find(name);
@@ -184,8 +185,8 @@ bool ResourceManager::Impl::request(
     return true;
 }
 
-std::shared_ptr<Resource> ResourceManager::Impl::loadBlocking(
-    const std::string& path, FilePathRule rule, const ResourceFactory& factory)
+std::shared_ptr<Resource> ResourceManager::Impl::loadBlocking(const std::string& path, FilePathRule rule,
+                                                              const ResourceFactory& factory)
 {
     const std::string name = FileSystem::NormalizePath(path);
     const auto cached = m_cache.find(name);
@@ -279,12 +280,14 @@ bool ResourceManager::Impl::loadBlockWaitMicroBin(const std::string& path)
 bool ResourceManager::Impl::loadBlockWaitMicroBin(StorageType type, const std::string& path)
 {
     const std::string pack = normalizeMicroBinPath(path);
-    const auto found = std::find_if(m_storages.begin(), m_storages.end(),
-        [type](const std::shared_ptr<IStorage>& storage) { return storage->getType() == type; });
-    auto* storage = found != m_storages.end() ? dynamic_cast<MicroBinLoadableStorage*>(found->get()) : nullptr;
+    const auto found =
+        std::find_if(m_storages.begin(), m_storages.end(),
+                     [type](const std::shared_ptr<IStorage>& storage) { return storage->getType() == type; });
+    auto* storage =
+        found != m_storages.end() ? dynamic_cast<MicroBinLoadableStorage*>(found->get()) : nullptr;
     if (!storage || !storage->isMicroBinExist(path)) {
         log::push(log::Resource, log::Error, "loadBlockWaitMicroBin : Not found storage. : %d : %s",
-            static_cast<int>(type), path.c_str());
+                  static_cast<int>(type), path.c_str());
         return false;
     }
     m_pMicroBinCache->uncacheImmediately(path);
@@ -358,8 +361,8 @@ void ResourceManager::Impl::replaceCacheAfterPatch()
     }
 }
 
-std::vector<std::string> ResourceManager::Impl::findFiles(
-    const std::string& dir, bool recursive, const std::vector<StorageType>& types)
+std::vector<std::string> ResourceManager::Impl::findFiles(const std::string& dir, bool recursive,
+                                                          const std::vector<StorageType>& types)
 {
     std::string directory = FileSystem::NormalizePath(dir);
     if (!directory.empty() && directory.back() != '/') {
@@ -394,8 +397,9 @@ std::string ResourceManager::Impl::normalizeMicroBinPath(const std::string& path
     return pack.substr(0, mark + 1) + MicroBin::FileExtension;
 }
 
-std::shared_ptr<Resource> ResourceManager::Impl::createResource(
-    const ResourceFactory& factory, StorageType storage, const std::string& name, const std::string& path) const
+std::shared_ptr<Resource> ResourceManager::Impl::createResource(const ResourceFactory& factory,
+                                                                StorageType storage, const std::string& name,
+                                                                const std::string& path) const
 {
     std::shared_ptr<Resource> resource = factory(storage, name, path);
     resource->initialize();
@@ -470,7 +474,7 @@ void ResourceManager::Impl::loadOnLoaderThread(const std::shared_ptr<Resource>& 
                 storage->loadMicroBin(resource->getPath());
             } else {
                 log::push(log::Resource, log::Error, "loadMicroBin : Not found storage. : %s",
-                    resource->getPath().c_str());
+                          resource->getPath().c_str());
             }
             m_loader.pushLoaded(resource);
             return;
@@ -495,8 +499,8 @@ void ResourceManager::Impl::insertCache(const std::shared_ptr<Resource>& resourc
     m_cache.emplace(resource->getName(), ResourceCache{now() + kCacheLifetime, false, resource});
 }
 
-void ResourceManager::Impl::executeLoadCompreteCallback(
-    const std::string& name, const std::shared_ptr<Resource>& resource)
+void ResourceManager::Impl::executeLoadCompreteCallback(const std::string& name,
+                                                        const std::shared_ptr<Resource>& resource)
 {
     const auto found = m_pending.find(name);
     if (found == m_pending.end()) {
@@ -537,7 +541,7 @@ void ResourceManager::Impl::answerDeferred(std::uint64_t deadline)
     for (auto& [name, left] : batch) {
         std::vector<Callback>& callbacks = m_deferred[name].callbacks;
         callbacks.insert(callbacks.begin(), std::make_move_iterator(left.callbacks.begin()),
-            std::make_move_iterator(left.callbacks.end()));
+                         std::make_move_iterator(left.callbacks.end()));
     }
 }
 

@@ -74,8 +74,10 @@ public:
     void terminate();
     void update(float dt);
 
-    bool request(const std::string& path, FilePathRule rule, const ResourceFactory& factory, Callback callback);
-    std::shared_ptr<Resource> loadBlocking(const std::string& path, FilePathRule rule, const ResourceFactory& factory);
+    bool request(const std::string& path, FilePathRule rule, const ResourceFactory& factory,
+                 Callback callback);
+    std::shared_ptr<Resource> loadBlocking(const std::string& path, FilePathRule rule,
+                                           const ResourceFactory& factory);
     bool exists(const std::string& path, FilePathRule rule) const;
     bool isCached(const std::string& name) const;
     bool loadData(std::vector<unsigned char>& bytes, const std::string& path) const;
@@ -91,15 +93,16 @@ public:
     void reloadResourcesWhenGLDeviceLost();
     void updatePatchFileList();
     const std::string& getPatchRootPath() const { return m_patchRoot; }
-    std::vector<std::string> findFiles(const std::string& dir, bool recursive, const std::vector<StorageType>& types);
+    std::vector<std::string> findFiles(const std::string& dir, bool recursive,
+                                       const std::vector<StorageType>& types);
 
     static std::string normalizeMicroBinPath(const std::string& path);
 
 private:
     using ResourceTable = std::unordered_map<std::string, ResourceCache>;
 
-    std::shared_ptr<Resource> createResource(
-        const ResourceFactory& factory, StorageType storage, const std::string& name, const std::string& path) const;
+    std::shared_ptr<Resource> createResource(const ResourceFactory& factory, StorageType storage,
+                                             const std::string& name, const std::string& path) const;
     std::string filePathOf(const std::string& name, FilePathRule rule) const;
     IStorage* findStorage(const std::string& path) const;
     MicroBinLoadableStorage* findStorageContainsMicroBin(const std::string& path) const;

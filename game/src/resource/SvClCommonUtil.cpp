@@ -1,7 +1,7 @@
 #include "resource/SvClCommonUtil.h"
 
-#include "resource/resources/BinaryResource.h"
 #include "resource/ResourceManager.h"
+#include "resource/resources/BinaryResource.h"
 
 #include <algorithm>
 #include <memory>

@@ -29,7 +29,8 @@ std::unique_ptr<boost::xpressive::sregex> compileList(const json11::Json& list, 
     try {
         return std::make_unique<boost::xpressive::sregex>(boost::xpressive::sregex::compile(joined));
     } catch (const boost::xpressive::regex_error& error) {
-        log::push(log::Resource, log::Error, "[TextureSetting] The %s does not compile. %s", listName, error.what());
+        log::push(log::Resource, log::Error, "[TextureSetting] The %s does not compile. %s", listName,
+                  error.what());
         return nullptr;
     }
 }

@@ -20,7 +20,8 @@ bool AppDelegate::onLaunch()
     setAnimationInterval(kAnimationInterval);
     director.setDisplayStats(false);
     if (engine::lua::LuaEngine::hasInstance()) {
-        engine::lua::ScriptEngineManager::getInstance().setScriptEngine(engine::lua::LuaEngine::getInstance());
+        engine::lua::ScriptEngineManager::getInstance().setScriptEngine(
+            engine::lua::LuaEngine::getInstance());
     }
     engine::Scene* root = engine::Scene::create();
     SceneManager::initialize(root);

@@ -16,7 +16,9 @@ bool parseInteger(const std::string& text, int& value)
 
 } // namespace
 
-CommandLineParser::CommandLineParser(std::vector<Option> options) : m_options(std::move(options)) {}
+CommandLineParser::CommandLineParser(std::vector<Option> options) : m_options(std::move(options))
+{
+}
 
 bool CommandLineParser::parse(const std::vector<std::string>& arguments)
 {
@@ -28,7 +30,8 @@ bool CommandLineParser::parse(const std::vector<std::string>& arguments)
         bool hasInlineValue = false;
         if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
             const std::size_t equals = argument.find('=');
-            option = findByName(argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2));
+            option =
+                findByName(argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2));
             if (equals != std::string::npos) {
                 value = argument.substr(equals + 1);
                 hasInlineValue = true;
@@ -82,8 +85,8 @@ std::string CommandLineParser::getText(const std::string& name) const
 
 const CommandLineParser::Option* CommandLineParser::findByName(const std::string& name) const
 {
-    const auto found =
-        std::find_if(m_options.begin(), m_options.end(), [&name](const Option& option) { return option.name == name; });
+    const auto found = std::find_if(m_options.begin(), m_options.end(),
+                                    [&name](const Option& option) { return option.name == name; });
     return found == m_options.end() ? nullptr : &*found;
 }
 
@@ -92,8 +95,9 @@ const CommandLineParser::Option* CommandLineParser::findByShortName(char shortNa
     if (shortName == '\0') {
         return nullptr;
     }
-    const auto found = std::find_if(m_options.begin(), m_options.end(),
-        [shortName](const Option& option) { return option.shortName == shortName; });
+    const auto found = std::find_if(m_options.begin(), m_options.end(), [shortName](const Option& option) {
+        return option.shortName == shortName;
+    });
     return found == m_options.end() ? nullptr : &*found;
 }
 
@@ -107,7 +111,7 @@ bool CommandLineParser::isAcceptable(const Option& option, const std::string& va
         return parseInteger(value, number);
     case Kind::Text:
         return option.choices.empty() ||
-            std::find(option.choices.begin(), option.choices.end(), value) != option.choices.end();
+               std::find(option.choices.begin(), option.choices.end(), value) != option.choices.end();
     }
     return false;
 }

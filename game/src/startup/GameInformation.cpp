@@ -33,11 +33,19 @@ std::vector<CommandLineParser::Option> optionTable()
         {name::Mute, 'm', Kind::Flag, "", {}, "disable all sounds in game"},
         {name::LoginLite, '\0', Kind::Flag, "", {}, "the check under login is skipped. "},
         {name::ServiceVersion, '\0', Kind::Integer, "1", {}, "client service version"},
-        {name::FirstScene, 'f', Kind::Text, "", {},
-            "After the client has started, switch to a scene that has been specified."},
+        {name::FirstScene,
+         'f',
+         Kind::Text,
+         "",
+         {},
+         "After the client has started, switch to a scene that has been specified."},
         {name::PrintWebApiLog, '\0', Kind::Flag, "", {}, "print webapi log in detail."},
-        {name::FilterLogLevel, 'l', Kind::Text, "", {},
-            "Output level of the log to filter. '*'(Both) or '*:*'(Console:File)"},
+        {name::FilterLogLevel,
+         'l',
+         Kind::Text,
+         "",
+         {},
+         "Output level of the log to filter. '*'(Both) or '*:*'(Console:File)"},
     };
 }
 
@@ -59,7 +67,9 @@ GameInformation::ReLogin GameInformation::s_reLogin;
 GameInformation::CmdlineOption GameInformation::s_cmdlineOption;
 GameInformation::SceneCreator GameInformation::s_hostSelectorCreator;
 
-GameInformation::CmdlineOption::CmdlineOption() : CommandLineParser(optionTable()) {}
+GameInformation::CmdlineOption::CmdlineOption() : CommandLineParser(optionTable())
+{
+}
 
 void GameInformation::ReLogin::initialize()
 {

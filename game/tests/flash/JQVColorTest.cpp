@@ -29,7 +29,8 @@ protected:
 
 TEST_F(JQVColorTest, NamesAreLookedUpInLowerCase)
 {
-    startWithColors(R"([{"name": "text_red", "rgb": [255, 0, 16]}, {"name": "Text_Blue", "rgb": [0, 0, 255]}])");
+    startWithColors(
+        R"([{"name": "text_red", "rgb": [255, 0, 16]}, {"name": "Text_Blue", "rgb": [0, 0, 255]}])");
     EXPECT_EQ(JQVColor::getColor("TEXT_Red"), engine::Color3B(255, 0, 16));
     m_log.clear();
     EXPECT_EQ(JQVColor::getColor("Text_Blue"), JQVColor::kDefaultColor);
@@ -54,7 +55,8 @@ TEST_F(JQVColorTest, ALaterEntryOfTheSameNameWins)
 
 TEST_F(JQVColorTest, AnEntryWithoutATextNameEndsTheReading)
 {
-    startWithColors(R"([{"name": "a", "rgb": [1, 2, 3]}, {"name": 5, "rgb": [4, 5, 6]}, {"name": "b", "rgb": [1, 1, 1]}])");
+    startWithColors(
+        R"([{"name": "a", "rgb": [1, 2, 3]}, {"name": 5, "rgb": [4, 5, 6]}, {"name": "b", "rgb": [1, 1, 1]}])");
     EXPECT_TRUE(m_log.contains("[Utility][Error] --error loadSettings() Not string Type"));
     EXPECT_EQ(JQVColor::getColor("a"), engine::Color3B(1, 2, 3));
     EXPECT_EQ(JQVColor::getColor("b"), JQVColor::kDefaultColor);
@@ -63,7 +65,8 @@ TEST_F(JQVColorTest, AnEntryWithoutATextNameEndsTheReading)
 TEST_F(JQVColorTest, AFileThatDoesNotParseLeavesTheTableEmpty)
 {
     startWithColors("[{");
-    EXPECT_TRUE(m_log.contains("[Utility][Error] [JQVColor][onLoadCompleteResource] Failed load system/color/jqvcolor.json"));
+    EXPECT_TRUE(m_log.contains(
+        "[Utility][Error] [JQVColor][onLoadCompleteResource] Failed load system/color/jqvcolor.json"));
     EXPECT_EQ(JQVColor::getColor("a"), JQVColor::kDefaultColor);
 }
 

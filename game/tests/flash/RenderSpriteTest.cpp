@@ -43,7 +43,8 @@ protected:
 
 TEST_F(RenderSpriteTest, ANodeOfZeroSizeWithNoSizeGivenLogsAndShowsNothing)
 {
-    const auto sprite = jqv::cc_make_shared(RenderSprite::create(redLayer(Size(), "empty panel"), Size(), Mat4()));
+    const auto sprite =
+        jqv::cc_make_shared(RenderSprite::create(redLayer(Size(), "empty panel"), Size(), Mat4()));
     ASSERT_TRUE(sprite);
     EXPECT_TRUE(m_log.contains(kFailure + "empty panel"));
     EXPECT_FALSE(sprite->getRenderTexture());
@@ -65,10 +66,8 @@ TEST_F(RenderSpriteTest, TheTextureTakesTheGivenSizeOrElseTheNodesAndFailsWhenNo
         Size texture;
     };
     const Case cases[] = {
-        {Size(), Size(30, 20), true, Size(30, 20)},
-        {Size(10, 5), Size(30, 20), true, Size(10, 5)},
-        {Size(10, 5), Size(), true, Size(10, 5)},
-        {Size(0.4f, 0.4f), Size(30, 20), false, Size()},
+        {Size(), Size(30, 20), true, Size(30, 20)},   {Size(10, 5), Size(30, 20), true, Size(10, 5)},
+        {Size(10, 5), Size(), true, Size(10, 5)},     {Size(0.4f, 0.4f), Size(30, 20), false, Size()},
         {Size(5000, 5), Size(30, 20), false, Size()},
     };
     for (const Case& c : cases) {

@@ -128,7 +128,8 @@ TEST_F(SpriteTest, ARectangleCutsTheTexture)
 
 TEST_F(SpriteTest, AsynchronousTextureLoadCallsBackWithTheResource)
 {
-    const auto sprite = hold(jqv::Sprite::create("field/b.png", engine::Rect(0, 0, 2, 2), m_target.get(), kOnLoaded));
+    const auto sprite =
+        hold(jqv::Sprite::create("field/b.png", engine::Rect(0, 0, 2, 2), m_target.get(), kOnLoaded));
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->getPath(), "field/b.png");
     EXPECT_EQ(sprite->getTexture(), nullptr);
@@ -196,7 +197,8 @@ TEST_F(SpriteTest, FrameNamesNeedTheSheetTextureLoaded)
 
 TEST_F(SpriteTest, ASpriteFromAGivenSheetIsHandedOutThroughTheCallback)
 {
-    const std::shared_ptr<Resource> sheet = ResourceManager::loadBlockWait<SpriteSheetResource>("gui/common.bss");
+    const std::shared_ptr<Resource> sheet =
+        ResourceManager::loadBlockWait<SpriteSheetResource>("gui/common.bss");
     jqv::Sprite::createFromSpriteSheetResource(sheet, "gui/common/mark.png", m_target.get(), kOnLoaded);
     ASSERT_EQ(m_target->calls().size(), 1u);
     EXPECT_EQ(m_target->calls()[0].resource, sheet);

@@ -59,7 +59,8 @@ protected:
         EXPECT_TRUE(NetworkManager::getInstance()->initialize());
         jqv::authentication::Initialize();
         const std::string document = R"({"cusapi_state":"running","world":[{"name":"w1","worldnumber":[1],
-            "authentication":false,"gameserver":[{"ip":"127.0.0.1","port":)" + std::to_string(peer.port()) + "}]}]}";
+            "authentication":false,"gameserver":[{"ip":"127.0.0.1","port":)" +
+                                     std::to_string(peer.port()) + "}]}]}";
         EXPECT_TRUE(jqv::HostEntry::loadHostEntryFromText(document, "w1"));
         characterEvents.push_back(jqv::login::onReceiveCharacterLoginReqResponse().connect(
             [this](jqv::RpcCharLoginReq_Response*) { loginEvents.push_back("answer"); }));
@@ -100,7 +101,8 @@ protected:
         ASSERT_TRUE(jqv::login::getExecutor().start<jqv::login::AuthenticationBehavior>(context));
         ASSERT_TRUE(runUntil([&] { return received(kAccountLogin).size() == accountLogins + 1; }));
         ++accountLogins;
-        peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse).i32(1).text("").u32(0).i32(0).bytes());
+        peer.sendGameProcedure(
+            GameProcedureWriter(kAccountLoginResponse).i32(1).text("").u32(0).i32(0).bytes());
     }
     void finishRun()
     {
@@ -126,12 +128,8 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
         std::vector<std::string> events;
         std::vector<int> textKinds;
     } cases[] = {
-        {1, true, {"answer"}, {}},
-        {3, true, {"recovery", "answer"}, {}},
-        {4, true, {"answer"}, {}},
-        {7, false, {"answer"}, {8, 2}},
-        {5, false, {"answer"}, {7, 2}},
-        {0, false, {"answer"}, {7, 2}},
+        {1, true, {"answer"}, {}},      {3, true, {"recovery", "answer"}, {}}, {4, true, {"answer"}, {}},
+        {7, false, {"answer"}, {8, 2}}, {5, false, {"answer"}, {7, 2}},        {0, false, {"answer"}, {7, 2}},
     };
     for (const auto& scenario : cases) {
         SCOPED_TRACE(scenario.result);
@@ -143,8 +141,10 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
         logInAccount(context);
         peer.sendGameProcedure(characterList({101, 202}));
         ASSERT_TRUE(runUntil([&] { return received(kCharacterLogin).size() == accountLogins; }));
-        EXPECT_EQ(received(kCharacterLogin).back(), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
-        peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(scenario.result).i32(0).i32(101).bytes());
+        EXPECT_EQ(received(kCharacterLogin).back(),
+                  GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
+        peer.sendGameProcedure(
+            GameProcedureWriter(kCharacterLoginResponse).i32(scenario.result).i32(0).i32(101).bytes());
         finishRun();
         EXPECT_EQ(loginEvents, scenario.events);
         std::vector<std::string> expected;
@@ -187,13 +187,15 @@ TEST_F(AuthenticationBehaviorTest, AReloginLogsInItsOwnCharacterOrEnds)
         peer.sendGameProcedure(characterList({101, 202}));
         if (scenario.sends) {
             ASSERT_TRUE(runUntil([&] { return received(kCharacterLogin).size() == before + 1; }));
-            EXPECT_EQ(received(kCharacterLogin).back(), GameProcedureWriter(kCharacterLogin).i32(0).i32(202).bytes());
-            peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(0).i32(202).bytes());
+            EXPECT_EQ(received(kCharacterLogin).back(),
+                      GameProcedureWriter(kCharacterLogin).i32(0).i32(202).bytes());
+            peer.sendGameProcedure(
+                GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(0).i32(202).bytes());
         }
         finishRun();
         EXPECT_EQ(received(kCharacterLogin).size(), before + (scenario.sends ? 1u : 0u));
-        EXPECT_EQ(web.shownTexts, scenario.sends ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{getMessageKey(2)});
+        EXPECT_EQ(web.shownTexts,
+                  scenario.sends ? std::vector<std::string>{} : std::vector<std::string>{getMessageKey(2)});
     }
     EXPECT_EQ(web.gameEntrySceneChanges, 2);
 }
@@ -230,12 +232,21 @@ TEST_F(AuthenticationBehaviorTest, AnEmptyListWaitsForTheCreatedCharacter)
         peer.sendGameProcedure(characterList({}));
         harness.step(5);
         EXPECT_TRUE(jqv::login::isExecuting());
-        peer.sendGameProcedure(
-            GameProcedureWriter(kCharacterCreateResponse).i32(scenario.result).i32(0).i32(0).i32(404).i32(0).i32(0).i32(0).bytes());
+        peer.sendGameProcedure(GameProcedureWriter(kCharacterCreateResponse)
+                                   .i32(scenario.result)
+                                   .i32(0)
+                                   .i32(0)
+                                   .i32(404)
+                                   .i32(0)
+                                   .i32(0)
+                                   .i32(0)
+                                   .bytes());
         if (scenario.logsIn) {
             ASSERT_TRUE(runUntil([&] { return received(kCharacterLogin).size() == before + 1; }));
-            EXPECT_EQ(received(kCharacterLogin).back(), GameProcedureWriter(kCharacterLogin).i32(0).i32(404).bytes());
-            peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(0).i32(404).bytes());
+            EXPECT_EQ(received(kCharacterLogin).back(),
+                      GameProcedureWriter(kCharacterLogin).i32(0).i32(404).bytes());
+            peer.sendGameProcedure(
+                GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(0).i32(404).bytes());
         }
         finishRun();
         const std::vector<std::string> failed{getMessageKey(9), getMessageKey(2)};
@@ -247,7 +258,8 @@ TEST_F(AuthenticationBehaviorTest, RefusedAccountsOpenTheWarningWindow)
 {
     ASSERT_TRUE(jqv::login::getExecutor().start<jqv::login::AuthenticationBehavior>(jqv::login::Context()));
     ASSERT_TRUE(runUntil([&] { return received(kAccountLogin).size() == 1; }));
-    peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse).i32(4).text("banned").u32(0).i32(0).bytes());
+    peer.sendGameProcedure(
+        GameProcedureWriter(kAccountLoginResponse).i32(4).text("banned").u32(0).i32(0).bytes());
     finishRun();
     ASSERT_EQ(web.warnings.size(), 1u);
     EXPECT_EQ(web.warnings[0].kind, 3u);

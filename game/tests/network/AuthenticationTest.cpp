@@ -51,7 +51,8 @@ std::vector<unsigned char> encipher(const std::string& plain, const std::string&
         return bytes;
     }
     tavol::Blowfish blowfish(tavol::Blowfish::MODE_ECB);
-    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()), static_cast<unsigned>(key.size()), {});
+    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()), static_cast<unsigned>(key.size()),
+                        {});
     std::vector<unsigned char> cipher(bytes.size());
     blowfish.encrypt(bytes.data(), cipher.data(), static_cast<unsigned>(bytes.size()));
     return cipher;
@@ -70,7 +71,8 @@ std::vector<std::string> names(const std::vector<Parameter>& params)
 int nowSeconds()
 {
     return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
 
 class AuthenticationTest : public ::testing::Test {
@@ -79,9 +81,9 @@ protected:
     {
         engine::UserDefaults::destroyInstance();
         auth::Initialize();
-        for (auth::EventType type : {auth::EventType::Complete, auth::EventType::RequireAgreement,
-                                     auth::EventType::Error, auth::EventType::QueldaAccountSuccess,
-                                     auth::EventType::QueldaAccountError}) {
+        for (auth::EventType type :
+             {auth::EventType::Complete, auth::EventType::RequireAgreement, auth::EventType::Error,
+              auth::EventType::QueldaAccountSuccess, auth::EventType::QueldaAccountError}) {
             auth::AddEventListener(type, this, [this, type](engine::Ref* argument) {
                 const auto* error = dynamic_cast<jqv::CCCapsule<auth::AuthErrorInfo>*>(argument);
                 events.push_back({type, error ? error->getValue().code : -1,
@@ -103,10 +105,12 @@ protected:
     {
         std::string servers;
         for (int index = 0; index < count; ++index) {
-            servers += std::string(index ? "," : "") + R"({"ip":"127.0.0.1","port":)" + std::to_string(1 + index) + "}";
+            servers += std::string(index ? "," : "") + R"({"ip":"127.0.0.1","port":)" +
+                       std::to_string(1 + index) + "}";
         }
         ASSERT_TRUE(jqv::HostEntry::loadHostEntryFromText(
-            R"({"cusapi_state":"running","world":[{"name":"w1","worldnumber":[1],"gameserver":[)" + servers + "]}]}",
+            R"({"cusapi_state":"running","world":[{"name":"w1","worldnumber":[1],"gameserver":[)" + servers +
+                "]}]}",
             ""));
         ASSERT_TRUE(jqv::HostEntry::switchHost("w1"));
     }
@@ -159,8 +163,9 @@ TEST_F(AuthenticationTest, FirstStartRegistersTheDeviceThenAsksForASessionToken)
     ASSERT_EQ(web.calls.size(), 1u);
     EXPECT_EQ(web.calls.front().path, "register_account");
     EXPECT_EQ(web.calls.front().type, jqv::webapi::RequestType::POST);
-    EXPECT_EQ(names(web.calls.front().params),
-              (std::vector<std::string>{"device_token=" + device, "platform_type=android", "quelda_token=AT"}));
+    EXPECT_EQ(
+        names(web.calls.front().params),
+        (std::vector<std::string>{"device_token=" + device, "platform_type=android", "quelda_token=AT"}));
     ASSERT_TRUE(answerWeb(web, "register_account", 200, R"({"success":1,"account_token":"A1"})"));
     EXPECT_EQ(auth::GetSavedAccountToken(), "A1");
     EXPECT_EQ(auth::GetSavedRevCode(), "");
@@ -189,13 +194,16 @@ TEST_F(AuthenticationTest, WebAnswersRaiseTheirEvents)
     } cases[] = {
         {"registration refused", "register_account", 200, R"({"success":0})", auth::EventType::Error, 1},
         {"registration failed", "register_account", 500, "oops", auth::EventType::Error, 1},
-        {"terms not agreed", "get_session_token", 200, R"({"result":2})", auth::EventType::RequireAgreement, -1},
+        {"terms not agreed", "get_session_token", 200, R"({"result":2})", auth::EventType::RequireAgreement,
+         -1},
         {"session token refused", "get_session_token", 200, R"({"result":0})", auth::EventType::Error, 0},
-        {"session token result out of range", "get_session_token", 200, R"({"result":9})", auth::EventType::Error, 0},
+        {"session token result out of range", "get_session_token", 200, R"({"result":9})",
+         auth::EventType::Error, 0},
         {"session token not JSON", "get_session_token", 200, "<", auth::EventType::Error, 0},
         {"session token failed", "get_session_token", 503, "", auth::EventType::Error, 0},
         {"agreement failed", "agree_to_terms", 200, R"({"success":0})", auth::EventType::Error, 2},
-        {"publisher account check", "exists", 200, R"({"exists":0})", auth::EventType::QueldaAccountSuccess, -1},
+        {"publisher account check", "exists", 200, R"({"exists":0})", auth::EventType::QueldaAccountSuccess,
+         -1},
         {"publisher account check failed", "exists", 200, "", auth::EventType::QueldaAccountError, -1},
     };
     for (const auto& scenario : cases) {
@@ -219,8 +227,8 @@ TEST_F(AuthenticationTest, WebAnswersRaiseTheirEvents)
         EXPECT_EQ(events[0].type, scenario.type);
         EXPECT_EQ(events[0].code, scenario.code);
         if (scenario.code == 1) {
-            const std::string tail = "\nstatus_code(" + std::to_string(scenario.status) + ") message(" +
-                                     scenario.body + ")";
+            const std::string tail =
+                "\nstatus_code(" + std::to_string(scenario.status) + ") message(" + scenario.body + ")";
             EXPECT_NE(events[0].message.find(tail), std::string::npos) << events[0].message;
         }
     }
@@ -335,7 +343,8 @@ TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
         info->server = "127.0.0.1";
         info->port = port;
         info->reauthCode = GmClProto::t_ReauthCode(3, 4);
-        jqv::NetworkManager::event[jqv::S_GMCL_LOCKED_SERVER_INFO].dispatch(static_cast<jqv::NetworkObject*>(info));
+        jqv::NetworkManager::event[jqv::S_GMCL_LOCKED_SERVER_INFO].dispatch(
+            static_cast<jqv::NetworkObject*>(info));
     };
     auth::StartAccountLoginForDevelop("A1");
     lockedAt(0);

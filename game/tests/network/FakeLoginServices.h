@@ -56,7 +56,10 @@ public:
         m_state.warnings.push_back(info);
         onClosed();
     }
-    void showKickOutNotice(const std::string& text) override { m_state.shownTexts.push_back("notice:" + text); }
+    void showKickOutNotice(const std::string& text) override
+    {
+        m_state.shownTexts.push_back("notice:" + text);
+    }
     int checkServiceVersion() override { return m_state.versionResult; }
     void notifyVersion(int, std::function<void()> onClosed) override
     {
@@ -78,7 +81,8 @@ public:
         m_state.keychainWrites.push_back(value);
     }
     bool callWebApi(jqv::webapi::ApiType api, jqv::webapi::RequestType type, const std::string& path,
-                    const std::vector<jqv::webapi::Parameter>& params, jqv::webapi::Callback callback) override
+                    const std::vector<jqv::webapi::Parameter>& params,
+                    jqv::webapi::Callback callback) override
     {
         m_state.callLog.push_back(path);
         m_state.calls.push_back({api, type, path, params, std::move(callback)});
@@ -91,8 +95,8 @@ public:
     }
     bool callServiceState(jqv::webapi::Callback callback) override
     {
-        return callWebApi(jqv::webapi::ApiType::ServiceState, jqv::webapi::RequestType::GET, "service_state", {},
-                          std::move(callback));
+        return callWebApi(jqv::webapi::ApiType::ServiceState, jqv::webapi::RequestType::GET, "service_state",
+                          {}, std::move(callback));
     }
 
 private:
@@ -100,7 +104,8 @@ private:
 };
 
 // Answers the oldest pending request; false when none is pending or it went elsewhere.
-inline bool answerWeb(FakeLoginServices::State& state, const std::string& path, int status, const std::string& body)
+inline bool answerWeb(FakeLoginServices::State& state, const std::string& path, int status,
+                      const std::string& body)
 {
     if (state.calls.empty() || state.calls.front().path != path) {
         return false;

@@ -37,12 +37,12 @@ namespace {
 
 using received_procedures::DeliveryCase;
 using received_procedures::DeliveryRecorder;
-using received_procedures::receive;
 using received_procedures::expectEachDeliveredOnce;
-using testkit::ScopedPort;
+using received_procedures::receive;
 using ::testing::_;
 using ::testing::Field;
 using ::testing::IsEmpty;
+using testkit::ScopedPort;
 
 class MockOwnPort : public jqv::OwnPort {
 public:

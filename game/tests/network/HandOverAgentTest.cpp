@@ -39,8 +39,9 @@ protected:
 TEST_F(HandOverAgentTest, StatusCodesMapToResults)
 {
     const std::pair<int, RequestResult> cases[] = {
-        {200, RequestResult::Ok},       {400, RequestResult::BadRequest},  {403, RequestResult::Forbidden},
-        {404, RequestResult::NotFound}, {503, RequestResult::Timeout},     {500, RequestResult::UnknownError},
+        {200, RequestResult::Ok},         {400, RequestResult::BadRequest},
+        {403, RequestResult::Forbidden},  {404, RequestResult::NotFound},
+        {503, RequestResult::Timeout},    {500, RequestResult::UnknownError},
         {0, RequestResult::UnknownError},
     };
     for (const auto& [status, result] : cases) {
@@ -125,7 +126,8 @@ TEST_F(HandOverAgentTest, UsingACodeTakesItsAccountOver)
     for (const auto& scenario : cases) {
         SCOPED_TRACE(scenario.what);
         RequestResult result = RequestResult::UnknownError;
-        ASSERT_TRUE(auth::RequestUseRevCode("CODE", [&](RequestResult answer, const std::string&) { result = answer; }));
+        ASSERT_TRUE(auth::RequestUseRevCode(
+            "CODE", [&](RequestResult answer, const std::string&) { result = answer; }));
         EXPECT_EQ(web.calls.front().params.back().name + web.calls.front().params.back().value, "pandroid");
         ASSERT_TRUE(answerWeb(web, "u", scenario.status, scenario.body));
         EXPECT_EQ(result, scenario.result);

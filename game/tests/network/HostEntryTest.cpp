@@ -127,7 +127,8 @@ TEST_F(HostEntryTest, DocumentsShapeTheHostList)
         {"layout priorities 5, 10, 5",
          R"({"world":[{"name":"a"},{"name":"b"},{"name":"c"}],"world_layout":[{"name":"a","sort_priority":5},
             {"name":"b","sort_priority":10},{"name":"c","sort_priority":5},{"name":"zz","sort_priority":99}]})",
-         {"b", "a", "c"}, "a"},
+         {"b", "a", "c"},
+         "a"},
         {"an unnamed world is skipped", R"({"world":[{"title":"x"},"text",{"name":"a"}]})", {"a"}, "a"},
         {"an empty world list", R"({"world":[]})", {}, ""},
     };
@@ -144,7 +145,8 @@ TEST_F(HostEntryTest, TwoWorldsOfOneNameMerge)
 {
     ASSERT_TRUE(HostEntry::loadHostEntryFromText(
         R"({"world":[{"name":"a","worldnumber":[1],"gameserver":[{"ip":"h1","port":1}]},
-                     {"name":"a","worldnumber":[2],"gameserver":[{"ip":"h2","port":2}]}]})", "a"));
+                     {"name":"a","worldnumber":[2],"gameserver":[{"ip":"h2","port":2}]}]})",
+        "a"));
     ASSERT_EQ(HostEntry::getAllHosts().size(), 1u);
     const auto& host = HostEntry::getAllHosts()[0];
     EXPECT_EQ(host.worldNumber, (std::vector<int>{1, 2}));
@@ -182,7 +184,8 @@ TEST_F(HostEntryTest, SwitchingHostsAndTheTextForm)
 {
     ASSERT_TRUE(HostEntry::loadHostEntryFromText(
         R"({"world":[{"name":"a","title":"A","worldnumber":[3,4],"gameserver":[{"ip":"h","port":5}],
-                      "apiserver":[{"api":"chat","url":"u"}],"patchserver":{"url":"p"}},{"name":"b"}]})", "a"));
+                      "apiserver":[{"api":"chat","url":"u"}],"patchserver":{"url":"p"}},{"name":"b"}]})",
+        "a"));
     EXPECT_FALSE(HostEntry::switchHost("nowhere"));
     EXPECT_TRUE(log.contains("Target host nowhere is not exist."));
     EXPECT_EQ(HostEntry::getCurrentHostName(), "a");

@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -161,8 +160,9 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     const std::vector<std::string> firstRequests = targets(world.web());
     ASSERT_GE(firstRequests.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(firstRequests.begin(), firstRequests.begin() + 5),
-              (std::vector<std::string>{"GET /hostentry?v=100", "GET /patch/filelist.hash", "GET /api/service_state",
-                                        "POST /auth/register_account", "POST /auth/get_session_token"}));
+              (std::vector<std::string>{"GET /hostentry?v=100", "GET /patch/filelist.hash",
+                                        "GET /api/service_state", "POST /auth/register_account",
+                                        "POST /auth/get_session_token"}));
     const auto requests = world.web().requests();
     EXPECT_EQ(requests[3].body, "device_token=" + device + "&platform_type=android&quelda_token=AT");
     EXPECT_EQ(requests[4].body.rfind("quelda_token=AT&device_token=" + device + "&device_name=", 0), 0u);
@@ -171,7 +171,8 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
 
     const auto logins = received(kAccountLogin);
     ASSERT_EQ(logins.size(), 1u);
-    EXPECT_EQ(logins[0], GameProcedureWriter(kAccountLogin).text("A1").text("S1").i32(2).u32(100).text("AT").bytes());
+    EXPECT_EQ(logins[0],
+              GameProcedureWriter(kAccountLogin).text("A1").text("S1").i32(2).u32(100).text("AT").bytes());
     EXPECT_EQ(received(kCharacterLogin).at(0), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
     EXPECT_EQ(received(kPaymentPointUpdate).at(0),
               GameProcedureWriter(kPaymentPointUpdate).text("OID").i32(2).text("AT").bytes());
@@ -237,8 +238,8 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
         return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();
     }));
     EXPECT_EQ(log.count("Network Alert Info : Disconnected from server -------------"), 3);
-    EXPECT_EQ(screens.popUps, (std::vector<std::string>{jqv::login::getMessageKey(0), jqv::login::getMessageKey(0),
-                                                         exitText}));
+    EXPECT_EQ(screens.popUps, (std::vector<std::string>{jqv::login::getMessageKey(0),
+                                                        jqv::login::getMessageKey(0), exitText}));
     EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
     EXPECT_EQ(received(kAccountLogin).size(), 1u);
     EXPECT_EQ(NetworkManager::getGmCl(), nullptr);

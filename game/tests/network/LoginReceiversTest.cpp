@@ -32,8 +32,14 @@ public:
     {
         m_commands.opened.push_back("lua:" + script);
     }
-    void addWarning(unsigned, const jqv::WarningReceiveInfo& info) override { m_commands.warnings.push_back(info.kind); }
-    void closeWarningWindow(unsigned id) override { m_commands.windowActions.push_back("close " + std::to_string(id)); }
+    void addWarning(unsigned, const jqv::WarningReceiveInfo& info) override
+    {
+        m_commands.warnings.push_back(info.kind);
+    }
+    void closeWarningWindow(unsigned id) override
+    {
+        m_commands.windowActions.push_back("close " + std::to_string(id));
+    }
     void enableWarningWindow(unsigned id) override
     {
         m_commands.windowActions.push_back("enable " + std::to_string(id));
@@ -62,9 +68,15 @@ protected:
 TEST_F(LoginReceiversTest, OnlyWebUrlsAreOpened)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.com/news", true}, {"HTTP://example.com", true},  {"http://", false},
-        {"javascript:alert(1)", false},     {"file:///etc/passwd", false}, {"intent://x#Intent;end", false},
-        {"/relative/path", false},          {"", false},                   {"http://a b", false},
+        {"https://example.com/news", true},
+        {"HTTP://example.com", true},
+        {"http://", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://x#Intent;end", false},
+        {"/relative/path", false},
+        {"", false},
+        {"http://a b", false},
     };
     for (const auto& [url, opened] : cases) {
         commands.opened.clear();
@@ -76,8 +88,14 @@ TEST_F(LoginReceiversTest, OnlyWebUrlsAreOpened)
 TEST_F(LoginReceiversTest, OnlyResourceScriptsOpenApplications)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"intent/open_store.lua", true}, {"open.lua", true},     {"../secret.lua", false}, {"/abs/open.lua", false},
-        {"a//b.lua", false},             {"a\\b.lua", false},    {"a/./b.lua", false},     {"", false},
+        {"intent/open_store.lua", true},
+        {"open.lua", true},
+        {"../secret.lua", false},
+        {"/abs/open.lua", false},
+        {"a//b.lua", false},
+        {"a\\b.lua", false},
+        {"a/./b.lua", false},
+        {"", false},
         {"a/b.lua\n", false},
     };
     for (const auto& [script, opened] : cases) {
@@ -105,7 +123,8 @@ TEST_F(LoginReceiversTest, ConfirmedWarningsCloseAndOthersReenableTheWindow)
         value.value = result;
         session.C_GMCL_CONFIRM_WARNING_Response(static_cast<unsigned>(10 + result), value);
     }
-    EXPECT_EQ(commands.windowActions, (std::vector<std::string>{"enable 10", "close 11", "close 12", "enable 13"}));
+    EXPECT_EQ(commands.windowActions,
+              (std::vector<std::string>{"enable 10", "close 11", "close 12", "enable 13"}));
 }
 
 TEST_F(LoginReceiversTest, ClockSynchronisesEvenWithoutAnOpenSession)

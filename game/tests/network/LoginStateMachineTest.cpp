@@ -51,8 +51,8 @@ protected:
     // Steps frames until a request to the path is pending or a pop-up is open.
     void settle()
     {
-        harness.runUntil([this] { return !web.calls.empty() || !web.popUps.empty() || !jqv::login::isExecuting(); },
-                         20);
+        harness.runUntil(
+            [this] { return !web.calls.empty() || !web.popUps.empty() || !jqv::login::isExecuting(); }, 20);
     }
     std::vector<std::string> shownKeys() const { return web.shownTexts; }
 
@@ -119,7 +119,9 @@ TEST_F(LoginStateMachineTest, FailuresWithoutRetryGoStraightToTheExit)
     } cases[] = {
         {"host entry not found", 404, "", {3, 2}},
         {"host entry not JSON", 200, "<html>", {6, 2}},
-        {"customer API down", 200, R"({"cusapi_state":"maintenance","world":[{"name":"w1","worldnumber":[1]}]})",
+        {"customer API down",
+         200,
+         R"({"cusapi_state":"maintenance","world":[{"name":"w1","worldnumber":[1]}]})",
          {10, 2}},
     };
     for (const auto& scenario : cases) {
@@ -153,17 +155,54 @@ TEST_F(LoginStateMachineTest, PatchListAndServiceStateOutcomes)
     } cases[] = {
         {"missing local hash ends without its own pop-up", false, {{200, kHash}}, {}, 1, 1, nullptr, {2}},
         {"changed patch list ends the session", true, {{200, "other\n"}}, {}, 1, 1, nullptr, {2}},
-        {"patch list failures are retried silently", true, {{500, ""}, {500, ""}, {500, ""}}, {}, 1, 1, nullptr, {2}},
-        {"a patch failure then success goes on", true, {{500, ""}, {200, kHash}}, {{200, R"({"service":"running"})"}},
-         1, 1, "register_account", {}},
-        {"service state failures are retried silently", true, {{200, kHash}}, {{503, ""}, {200, "x"}, {500, ""}}, 1, 1,
-         nullptr, {2}},
-        {"a stopped service ends the session", true, {{200, kHash}}, {{200, R"({"service":"stopped"})"}}, 1, 1,
-         nullptr, {2}},
-        {"a declined maintenance warning ends the session", true, {{200, kHash}},
-         {{200, R"({"service":"running","warning":"maintenance"})"}}, 1, 2, nullptr, {11, 2}},
-        {"an accepted maintenance warning goes on", true, {{200, kHash}},
-         {{200, R"({"service":"running","warning":"maintenance"})"}}, 1, 1, "register_account", {11}},
+        {"patch list failures are retried silently",
+         true,
+         {{500, ""}, {500, ""}, {500, ""}},
+         {},
+         1,
+         1,
+         nullptr,
+         {2}},
+        {"a patch failure then success goes on",
+         true,
+         {{500, ""}, {200, kHash}},
+         {{200, R"({"service":"running"})"}},
+         1,
+         1,
+         "register_account",
+         {}},
+        {"service state failures are retried silently",
+         true,
+         {{200, kHash}},
+         {{503, ""}, {200, "x"}, {500, ""}},
+         1,
+         1,
+         nullptr,
+         {2}},
+        {"a stopped service ends the session",
+         true,
+         {{200, kHash}},
+         {{200, R"({"service":"stopped"})"}},
+         1,
+         1,
+         nullptr,
+         {2}},
+        {"a declined maintenance warning ends the session",
+         true,
+         {{200, kHash}},
+         {{200, R"({"service":"running","warning":"maintenance"})"}},
+         1,
+         2,
+         nullptr,
+         {11, 2}},
+        {"an accepted maintenance warning goes on",
+         true,
+         {{200, kHash}},
+         {{200, R"({"service":"running","warning":"maintenance"})"}},
+         1,
+         1,
+         "register_account",
+         {11}},
         {"an update-required version ends the session", true, {}, {}, 3, 1, nullptr, {-1, 2}},
     };
     for (const auto& scenario : cases) {
@@ -210,9 +249,11 @@ TEST_F(LoginStateMachineTest, StartWhileExecutingIsRefusedAndLeavesTheRunAlone)
     ASSERT_TRUE(jqv::login::startLogin());
     settle();
     ASSERT_EQ(web.calls.size(), 1u);
-    EXPECT_FALSE(jqv::login::getExecutor().start<jqv::login::CallReloginMethodBehavior>(jqv::login::Context()));
-    EXPECT_TRUE(log.contains("login::Executor::changeBehavior<N3jqv5login25CallReloginMethodBehaviorE> !！ ERROR, "
-                             "Login sequence is excuting. !!"));
+    EXPECT_FALSE(
+        jqv::login::getExecutor().start<jqv::login::CallReloginMethodBehavior>(jqv::login::Context()));
+    EXPECT_TRUE(
+        log.contains("login::Executor::changeBehavior<N3jqv5login25CallReloginMethodBehaviorE> !！ ERROR, "
+                     "Login sequence is excuting. !!"));
     EXPECT_TRUE(jqv::login::isExecuting());
     EXPECT_TRUE(answerWeb(web, "hostentry", 200, kHostEntry));
     settle();

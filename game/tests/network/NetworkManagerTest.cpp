@@ -29,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using jqv::NetworkManager;
@@ -87,8 +86,8 @@ protected:
 
     bool loginTo(ScriptedPeer& peer, const std::string& account = "A1")
     {
-        return manager->accountLogin("127.0.0.1", peer.port(), account, "S1")
-               && runUntil([&] { return NetworkManager::getGmCl() != nullptr; });
+        return manager->accountLogin("127.0.0.1", peer.port(), account, "S1") &&
+               runUntil([&] { return NetworkManager::getGmCl() != nullptr; });
     }
 
     void runFrames(int frames) { harness.step(frames); }
@@ -246,12 +245,15 @@ TEST_F(NetworkManagerTest, ReauthenticationClosesThePrimaryBeforeItsRequest)
     ScriptedPeer locked;
     ScriptedPeer replacement;
     ASSERT_TRUE(loginTo(locked));
-    ASSERT_TRUE(manager->accountReauth("127.0.0.1", replacement.port(), "A2", "S2", GmClProto::t_ReauthCode(3, -4)));
+    ASSERT_TRUE(
+        manager->accountReauth("127.0.0.1", replacement.port(), "A2", "S2", GmClProto::t_ReauthCode(3, -4)));
     ASSERT_TRUE(runUntil([&] { return !replacement.receivedGameProcedures().empty(); }));
-    EXPECT_EQ(replacement.receivedGameProcedures().at(0), GameProcedureWriter(kReauthId).text("A2").i32(3).i32(-4).bytes());
+    EXPECT_EQ(replacement.receivedGameProcedures().at(0),
+              GameProcedureWriter(kReauthId).text("A2").i32(3).i32(-4).bytes());
     EXPECT_EQ(disconnections, 1);
     EXPECT_TRUE(runUntil([&] { return !locked.receivedFrames().empty() && locked.acceptedCount() == 1; }));
-    ASSERT_TRUE(runUntil([&] { return manager->getSecondarySession() == nullptr && NetworkManager::getGmCl(); }));
+    ASSERT_TRUE(
+        runUntil([&] { return manager->getSecondarySession() == nullptr && NetworkManager::getGmCl(); }));
     EXPECT_EQ(manager->getLoginAccount(), "A2");
     EXPECT_EQ(manager->getLastLoginInfo().sessionToken, "S2");
     runFrames(10);
@@ -325,7 +327,8 @@ TEST_F(NetworkManagerTest, AnAnswerOverItsListMaximumIsDroppedAndTheNextIsDispat
     ScriptedPeer peer;
     ASSERT_TRUE(loginTo(peer));
     int shapes = 0;
-    NetworkManager::event[jqv::S_GMCL_CHAR_SHAPE].addEventListener(&shapes, [&](jqv::NetworkObject*) { ++shapes; });
+    NetworkManager::event[jqv::S_GMCL_CHAR_SHAPE].addEventListener(&shapes,
+                                                                   [&](jqv::NetworkObject*) { ++shapes; });
     GmClProto::t_CharShape shape;
     shape.arrData.get().resize(GmClProto::arrCharShape::kMaxCount + 1);
     const auto charShape = [](const GmClProto::t_CharShape& value) {
@@ -386,9 +389,9 @@ TEST_F(NetworkManagerTest, CoreLibraryRunsWithTheGamesNetworkSettings)
     const auto config = resources->getResource<tavol::Config>(tavol::StringSymbol("DefaultConfig"));
     ASSERT_FALSE(config.isNull());
     const std::pair<const char*, unsigned int> expected[] = {
-        {"PingInterval", 1000},        {"ConnectTimeout", 10000},   {"AllowedNoCommunicationTime", 30000},
-        {"SendWorkBufferSize", 65536}, {"SendBufferSize", 524288},  {"RecvBufferSize", 1310720},
-        {"SendWindowSize", 65536},     {"RecvWindowSize", 32768},   {"MinimumSizeOfTransmission", 1},
+        {"PingInterval", 1000},        {"ConnectTimeout", 10000},  {"AllowedNoCommunicationTime", 30000},
+        {"SendWorkBufferSize", 65536}, {"SendBufferSize", 524288}, {"RecvBufferSize", 1310720},
+        {"SendWindowSize", 65536},     {"RecvWindowSize", 32768},  {"MinimumSizeOfTransmission", 1},
     };
     for (const auto& [name, value] : expected) {
         EXPECT_EQ(config->getValue<unsigned int>(tavol::StringSymbol(name)), value) << name;

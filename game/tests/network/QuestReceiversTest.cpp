@@ -39,10 +39,10 @@ namespace {
 
 using received_procedures::DeliveryRecorder;
 using received_procedures::receive;
-using testkit::ScopedPort;
 using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::ScopedPort;
 
 // Records each quest manager call as "<operation> <type code>[ <state>]" and the objects it got.
 class RecordingQuestPort : public jqv::QuestPort {

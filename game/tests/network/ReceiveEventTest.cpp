@@ -29,7 +29,10 @@ protected:
         }
     }
 
-    NetworkManager::ReceiveEventDispatcher::Event& kind(ReceiveEventType type) { return NetworkManager::event[type]; }
+    NetworkManager::ReceiveEventDispatcher::Event& kind(ReceiveEventType type)
+    {
+        return NetworkManager::event[type];
+    }
 
     int first = 0;
     int second = 0;
@@ -44,8 +47,12 @@ TEST_F(ReceiveEventTest, EveryKindHasItsOwnListInRegistrationOrder)
     EXPECT_EQ(jqv::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response, 84);
     kind(jqv::S_GMCL_CHAR_LIST).addEventListener(&first, [&](NetworkObject*) { calls.push_back("first"); });
     kind(jqv::S_GMCL_CHAR_LIST).addEventListener(&second, [&](NetworkObject*) { calls.push_back("second"); });
-    kind(jqv::S_GMCL_CHAR_LIST).addEventListener(&first, [&](NetworkObject*) { calls.push_back("first again"); });
-    kind(jqv::S_GMCL_LOCKED_SERVER_INFO).addEventListener(&third, [&](NetworkObject*) { calls.push_back("other"); });
+    kind(jqv::S_GMCL_CHAR_LIST).addEventListener(&first, [&](NetworkObject*) {
+        calls.push_back("first again");
+    });
+    kind(jqv::S_GMCL_LOCKED_SERVER_INFO).addEventListener(&third, [&](NetworkObject*) {
+        calls.push_back("other");
+    });
 
     Message message;
     kind(jqv::S_GMCL_CHAR_LIST).dispatch(&message);

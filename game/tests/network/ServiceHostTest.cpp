@@ -39,10 +39,7 @@ tavol::JSON::Value parsed(const std::string& text)
 
 class ServiceHostTest : public ::testing::Test {
 protected:
-    ~ServiceHostTest() override
-    {
-        ServiceHost::terminate();
-    }
+    ~ServiceHostTest() override { ServiceHost::terminate(); }
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
@@ -92,11 +89,12 @@ TEST_F(ServiceHostTest, HostEntryIsFetchedFromTheChosenHost)
     testkit::HttpAnswer entry;
     entry.body = R"({"world":[]})";
     server.answer("/hostentry", entry);
-    ASSERT_TRUE(ServiceHost::initialize(parsed(R"({"service":[{"name":"local","url":")"
-                                               + server.url("/hostentry?v=${version}") + R"("}]})")));
+    ASSERT_TRUE(ServiceHost::initialize(parsed(R"({"service":[{"name":"local","url":")" +
+                                               server.url("/hostentry?v=${version}") + R"("}]})")));
 
     bool sent = true;
-    EXPECT_FALSE(ServiceHost::callHostentryWebApi("elsewhere", [&](int, const std::string&) { sent = true; }));
+    EXPECT_FALSE(
+        ServiceHost::callHostentryWebApi("elsewhere", [&](int, const std::string&) { sent = true; }));
     int status = 0;
     std::string body;
     sent = false;

@@ -26,13 +26,13 @@ namespace {
 
 using received_procedures::DeliveryCase;
 using received_procedures::DeliveryRecorder;
-using received_procedures::receive;
 using received_procedures::expectEachDeliveredOnce;
-using testkit::ScopedPort;
+using received_procedures::receive;
 using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::IsEmpty;
+using testkit::ScopedPort;
 
 class MockChatPort : public jqv::ChatPort {
 public:

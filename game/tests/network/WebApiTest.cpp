@@ -49,9 +49,12 @@ protected:
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         const std::string document = R"({"cusapi_state":"running","world":[{"name":"w1","worldnumber":[1],
             "gameserver":[{"ip":"127.0.0.1","port":1}],
-            "apiserver":[{"api":"community","url":")" + server.url("/community/") + R"("},
-                         {"api":"authentication","url":")" + server.url("/auth/") + R"("}],
-            "patchserver":{"url":")" + server.url("/patch/") + R"("}}]})";
+            "apiserver":[{"api":"community","url":")" +
+                                     server.url("/community/") + R"("},
+                         {"api":"authentication","url":")" +
+                                     server.url("/auth/") + R"("}],
+            "patchserver":{"url":")" +
+                                     server.url("/patch/") + R"("}}]})";
         EXPECT_TRUE(jqv::HostEntry::loadHostEntryFromText(document, "w1"));
     }
     ~WebApiTest() override { jqv::HostEntry::clear(); }
@@ -66,7 +69,10 @@ protected:
         };
     }
 
-    bool runUntilAnswered(const Answer& answer) { return harness.runUntil([&] { return answer.calls > 0; }); }
+    bool runUntilAnswered(const Answer& answer)
+    {
+        return harness.runUntil([&] { return answer.calls > 0; });
+    }
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
@@ -92,8 +98,8 @@ TEST_F(WebApiTest, GetSendsTheQueryAfterThePathAndAnswersOnTheMainThread)
     EXPECT_EQ(answer.thread, std::this_thread::get_id());
     EXPECT_EQ(answer.calls, 1);
     EXPECT_TRUE(log.contains("Request: { RequestType::GET " + server.url("/community/") + " }"));
-    EXPECT_TRUE(log.contains("Response: {\n\tRequestType::GET " + server.url("/community/")
-                             + "\n\tResponse code: 200 Response data length: 7 Response time: "));
+    EXPECT_TRUE(log.contains("Response: {\n\tRequestType::GET " + server.url("/community/") +
+                             "\n\tResponse code: 200 Response data length: 7 Response time: "));
     EXPECT_FALSE(log.contains("owner=12"));
 }
 
@@ -169,7 +175,8 @@ TEST_F(WebApiTest, RetryEndsAtTheFirstAnswerAndCountsTimeFromTheFirstSend)
 
 TEST_F(WebApiTest, ClientTimeOutIsStatus408)
 {
-    engine::net::HttpClient::getInstance()->setTimeouts(std::chrono::milliseconds(1000), std::chrono::milliseconds(150));
+    engine::net::HttpClient::getInstance()->setTimeouts(std::chrono::milliseconds(1000),
+                                                        std::chrono::milliseconds(150));
     testkit::HttpAnswer slow;
     slow.delay = std::chrono::milliseconds(2000);
     server.answer("/community/slow", slow);
@@ -183,8 +190,8 @@ TEST_F(WebApiTest, ClientTimeOutIsStatus408)
 TEST_F(WebApiTest, RequestWithoutSchemeAndHostIsRefusedNotSent)
 {
     Answer answer;
-    EXPECT_TRUE(jqv::webapi::Call(ApiType::Chat, RequestType::POST, "get_session_token", {{"device_token", "secret"}},
-                                  recordInto(answer)));
+    EXPECT_TRUE(jqv::webapi::Call(ApiType::Chat, RequestType::POST, "get_session_token",
+                                  {{"device_token", "secret"}}, recordInto(answer)));
     ASSERT_TRUE(runUntilAnswered(answer));
     harness.step(3);
     EXPECT_EQ(answer.calls, 1);
@@ -198,7 +205,8 @@ TEST_F(WebApiTest, RequestsGoToTheBaseUrlOfTheInstalledSource)
 {
     Answer answer;
     {
-        testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<FixedBaseUrls>(server.url("/fixed/"))};
+        testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
+            std::make_unique<FixedBaseUrls>(server.url("/fixed/"))};
         ASSERT_TRUE(jqv::webapi::Call(ApiType::Chat, RequestType::GET, "list", {}, recordInto(answer)));
         ASSERT_TRUE(runUntilAnswered(answer));
         ASSERT_EQ(server.requestCount(), 1u);
@@ -211,7 +219,8 @@ TEST_F(WebApiTest, RequestsGoToTheBaseUrlOfTheInstalledSource)
 TEST_F(WebApiTest, UnknownRequestTypeSendsNothing)
 {
     Answer answer;
-    EXPECT_FALSE(jqv::webapi::Call(ApiType::Community, static_cast<RequestType>(7), "x", {}, recordInto(answer)));
+    EXPECT_FALSE(
+        jqv::webapi::Call(ApiType::Community, static_cast<RequestType>(7), "x", {}, recordInto(answer)));
     harness.step(3);
     EXPECT_EQ(answer.calls, 0);
     EXPECT_EQ(server.requestCount(), 0u);
@@ -243,7 +252,8 @@ TEST_F(WebApiTest, TargetFormKeepsItsTargetUntilTheAnswer)
     screen->release();
 
     Answer none;
-    EXPECT_TRUE(jqv::webapi::Call<Screen>(ApiType::Community, RequestType::GET, "page", {}, nullptr, &Screen::onAnswer));
+    EXPECT_TRUE(jqv::webapi::Call<Screen>(ApiType::Community, RequestType::GET, "page", {}, nullptr,
+                                          &Screen::onAnswer));
     ASSERT_TRUE(harness.runUntil([&] { return server.requestCount() == 2; }));
 }
 
@@ -260,14 +270,29 @@ TEST(WebApiUrlTest, ApiTypesNameTheirHostEntryServices)
         {"api":"rebate_card","url":"rb/"}],"patchserver":{"url":"patch/"}}]})";
     ASSERT_TRUE(jqv::HostEntry::loadHostEntryFromText(document, "w"));
     const std::pair<ApiType, const char*> expected[] = {
-        {ApiType::Invalid, ""},      {ApiType::Chat, "c/"},          {ApiType::Friend, "f/"},
-        {ApiType::Clan, "cl/"},      {ApiType::Community, "co/"},    {ApiType::Mercenary, "m/"},
-        {ApiType::Job, "j/"},        {ApiType::ServiceState, "ss/"}, {ApiType::Character, "ch/"},
-        {ApiType::Party, "p/"},      {ApiType::Item, "i/"},          {ApiType::Account, "a/"},
-        {ApiType::Ranking, "r/"},    {ApiType::PushNotification, "pn/"}, {ApiType::Bind, "b/"},
-        {ApiType::Auth, "au/"},      {ApiType::InAppPurchase, "iap/"}, {ApiType::RevCode, "rc/"},
-        {ApiType::Ad, "ad/"},        {ApiType::UseMockLocationCheck, "l/"}, {ApiType::RebateCard, "rb/"},
-        {ApiType::Patch, "patch/"},  {static_cast<ApiType>(99), ""},
+        {ApiType::Invalid, ""},
+        {ApiType::Chat, "c/"},
+        {ApiType::Friend, "f/"},
+        {ApiType::Clan, "cl/"},
+        {ApiType::Community, "co/"},
+        {ApiType::Mercenary, "m/"},
+        {ApiType::Job, "j/"},
+        {ApiType::ServiceState, "ss/"},
+        {ApiType::Character, "ch/"},
+        {ApiType::Party, "p/"},
+        {ApiType::Item, "i/"},
+        {ApiType::Account, "a/"},
+        {ApiType::Ranking, "r/"},
+        {ApiType::PushNotification, "pn/"},
+        {ApiType::Bind, "b/"},
+        {ApiType::Auth, "au/"},
+        {ApiType::InAppPurchase, "iap/"},
+        {ApiType::RevCode, "rc/"},
+        {ApiType::Ad, "ad/"},
+        {ApiType::UseMockLocationCheck, "l/"},
+        {ApiType::RebateCard, "rb/"},
+        {ApiType::Patch, "patch/"},
+        {static_cast<ApiType>(99), ""},
     };
     for (const auto& [api, url] : expected) {
         EXPECT_EQ(jqv::webapi::GetApiUrl(api), url) << static_cast<int>(api);

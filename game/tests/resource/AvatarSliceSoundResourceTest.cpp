@@ -16,7 +16,7 @@ class AvatarSliceSoundResourceTest : public resourcetest::ResourceManagerFixture
 TEST_F(AvatarSliceSoundResourceTest, AvatarImageInfoReadsItsDocument)
 {
     startWith(StorageContents().file("avatar/hair/info.json",
-        R"({"palette": 3, "image": "hair_01.png", "offset": {"x": 1.5, "y": -2},
+                                     R"({"palette": 3, "image": "hair_01.png", "offset": {"x": 1.5, "y": -2},
             "size": {"width": 30, "height": 40}, "originalSize": {"width": 64}})"));
     const auto info = ResourceManager::loadBlockWait<AvatarImageInfoResource>("avatar/hair/info.json");
     ASSERT_TRUE(info);
@@ -52,7 +52,8 @@ TEST_F(AvatarSliceSoundResourceTest, AvatarImageInfoDefaultsWhatIsMissingOrOfAno
     const auto broken = ResourceManager::loadBlockWait<AvatarImageInfoResource>("avatar/broken.json");
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->palette, 0);
-    EXPECT_EQ(ResourceManager::loadBlockWait<AvatarImageInfoResource>("top.json")->generateImagePath(), "top.png");
+    EXPECT_EQ(ResourceManager::loadBlockWait<AvatarImageInfoResource>("top.json")->generateImagePath(),
+              "top.png");
 }
 
 TEST_F(AvatarSliceSoundResourceTest, AvatarInfoReadsWhatEachPartHides)

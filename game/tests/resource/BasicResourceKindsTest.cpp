@@ -39,7 +39,9 @@ TEST_F(BasicResourceKindsTest, TextArrivesThroughAnAsynchronousRequest)
 
 TEST_F(BasicResourceKindsTest, CoreJsonParsesOrReportsFailure)
 {
-    startWith(StorageContents().file("data/table.json", R"({"key": [1, "two"]})").file("data/broken.json", "{\"key\":"));
+    startWith(StorageContents()
+                  .file("data/table.json", R"({"key": [1, "two"]})")
+                  .file("data/broken.json", "{\"key\":"));
     const auto table = ResourceManager::loadBlockWait<JsonResource>("data/table.json");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->getType(), 4);

@@ -34,7 +34,7 @@ struct DdsFileWriter {
     }
 
     static DdsFileWriter packed16(std::uint32_t width, std::uint32_t height,
-        std::initializer_list<std::uint32_t> rgbaMasks)
+                                  std::initializer_list<std::uint32_t> rgbaMasks)
     {
         DdsFileWriter writer;
         writer.width = width;

@@ -20,70 +20,71 @@ TEST(DdsImageFormatTest, ValidationGivesTheFirstBrokenRule)
     const Case cases[] = {
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_8, 1}, ""},
         {{DT_COMPRESSED_BC1, FMT_COLOR_RGB, ORDER_RGBA, BD_COMPRESSED, 1},
-            "Compressed types must use PixelOrder::COMPRESSED ordering."},
+         "Compressed types must use PixelOrder::COMPRESSED ordering."},
         {{DT_COMPRESSED_BC1, FMT_COLOR_RGB, ORDER_COMPRESSED, BD_PER_COMP_8, 1},
-            "Compressed types must use BitDepth::COMPRESSED bitdepth."},
+         "Compressed types must use BitDepth::COMPRESSED bitdepth."},
         {{DT_COMPRESSED_BC3, FMT_COLOR_RGB, ORDER_COMPRESSED, BD_COMPRESSED, 1},
-            "BC2, 3, and 7 compression must use an RGBA format."},
+         "BC2, 3, and 7 compression must use an RGBA format."},
         {{DT_COMPRESSED_BC1, FMT_COLOR_RG, ORDER_COMPRESSED, BD_COMPRESSED, 1},
-            "BC1 compression must use an RGB or RGBA format"},
+         "BC1 compression must use an RGB or RGBA format"},
         {{DT_COMPRESSED_SIGNED_BC4, FMT_COLOR_RG, ORDER_COMPRESSED, BD_COMPRESSED, 1},
-            "BC4 compression must use the RED format."},
+         "BC4 compression must use the RED format."},
         {{DT_COMPRESSED_UNSIGNED_BC5, FMT_COLOR_RED, ORDER_COMPRESSED, BD_COMPRESSED, 1},
-            "BC5 compression must use the RG format."},
+         "BC5 compression must use the RG format."},
         {{DT_COMPRESSED_SIGNED_BC6H, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1},
-            "BC6H compression must use the RGB format."},
+         "BC6H compression must use the RGB format."},
         // A compressed type needs no valid alignment.
         {{DT_COMPRESSED_BC7, FMT_COLOR_RGBA_SRGB, ORDER_COMPRESSED, BD_COMPRESSED, 3}, ""},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_8, 3},
-            "Alignment must be 1, 2, 4, or 8 bytes."},
+         "Alignment must be 1, 2, 4, or 8 bytes."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_PER_COMP_8, 1},
-            "PixelOrder::COMPRESSED can only be used with compressed types."},
+         "PixelOrder::COMPRESSED can only be used with compressed types."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_COMPRESSED, 1},
-            "BitDepth::COMPRESSED can only be used with compressed types."},
+         "BitDepth::COMPRESSED can only be used with compressed types."},
         {{DT_SHARED_EXP_FLOAT, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_32_BIT_5999_REV, 1},
-            "Shared floats must use DT_SHARED_EXP_FLOAT type, ORDER_RGBE order, and BD_PACKED_32_BIT_5999_REV "
-            "bitdepth."},
+         "Shared floats must use DT_SHARED_EXP_FLOAT type, ORDER_RGBE order, and BD_PACKED_32_BIT_5999_REV "
+         "bitdepth."},
         {{DT_SHARED_EXP_FLOAT, FMT_COLOR_RGBA, ORDER_RGBE, BD_PACKED_32_BIT_5999_REV, 1},
-            "Shared floats must use RGB format."},
+         "Shared floats must use RGB format."},
         {{DT_SHARED_EXP_FLOAT, FMT_COLOR_RGB, ORDER_RGBE, BD_PACKED_32_BIT_5999_REV, 1}, ""},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_DEPTH, ORDER_RGBA, BD_PER_COMP_16, 1},
-            "Depth formats must use PixelOrder::DEPTH_STENCIL ordering."},
+         "Depth formats must use PixelOrder::DEPTH_STENCIL ordering."},
         {{DT_SIGNED_INTEGRAL, FMT_DEPTH, ORDER_DEPTH_STENCIL, BD_PER_COMP_16, 1},
-            "Depth formats must use either unsigned normalized or floating point types."},
+         "Depth formats must use either unsigned normalized or floating point types."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_DEPTH, ORDER_DEPTH_STENCIL, BD_PER_COMP_32, 1},
-            "PixelFormat::DEPTH format with unsigned normalized integers must use BitDepth::PER_COMP_16"},
+         "PixelFormat::DEPTH format with unsigned normalized integers must use BitDepth::PER_COMP_16"},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_DEPTH_X, ORDER_DEPTH_STENCIL, BD_PER_COMP_16, 1},
-            "PixelFormat::DEPTH_X format with unsigned normalized integers must use BitDepth::PACKED_32_BIT_248"},
+         "PixelFormat::DEPTH_X format with unsigned normalized integers must use "
+         "BitDepth::PACKED_32_BIT_248"},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_DEPTH_X, ORDER_DEPTH_STENCIL, BD_PACKED_32_BIT_248, 1}, ""},
         {{DT_FLOAT, FMT_DEPTH_X, ORDER_DEPTH_STENCIL, BD_PER_COMP_32, 1},
-            "PixelDataType::FLOAT types with depth formats must use BD_PER_COMP_32 bitdepth"},
+         "PixelDataType::FLOAT types with depth formats must use BD_PER_COMP_32 bitdepth"},
         {{DT_FLOAT, FMT_DEPTH, ORDER_DEPTH_STENCIL, BD_PER_COMP_32, 1}, ""},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PACKED_32_BIT_248, 1},
-            "BitDepth::PACKED_32_BIT_248 can only be used with a depth format."},
+         "BitDepth::PACKED_32_BIT_248 can only be used with a depth format."},
         {{DT_FLOAT, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_8, 1},
-            "Floating-point types must use 16 or 32-bit bitdepths, or the BD_PACKED_32_BIT_101111_REV"},
+         "Floating-point types must use 16 or 32-bit bitdepths, or the BD_PACKED_32_BIT_101111_REV"},
         {{DT_NORM_SIGNED_INTEGER, FMT_COLOR_RGBA_SRGB, ORDER_RGBA, BD_PER_COMP_8, 1},
-            "Only normalized, unsigned integers can be in the sRGB colorspace."},
+         "Only normalized, unsigned integers can be in the sRGB colorspace."},
         {{DT_FLOAT, FMT_COLOR_RGBA, ORDER_RGBA, BD_PACKED_32_BIT_101111_REV, 1},
-            "The BitDepth::PACKED_32_BIT_101111_REV bitdepth can only be used with PixelDataType::FLOAT, "
-            "PixelOrder::RGBA, and PixelFormat::COLOR_RGB."},
+         "The BitDepth::PACKED_32_BIT_101111_REV bitdepth can only be used with PixelDataType::FLOAT, "
+         "PixelOrder::RGBA, and PixelFormat::COLOR_RGB."},
         {{DT_FLOAT, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_32_BIT_101111_REV, 1}, ""},
         {{DT_SIGNED_INTEGRAL, FMT_COLOR_RGBA, ORDER_RGBA, BD_PACKED_16_BIT_4444, 1},
-            "Only normalized, unsigned integers and floats can use packed bitdepths."},
+         "Only normalized, unsigned integers and floats can use packed bitdepths."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RED, ORDER_RGBA, BD_PACKED_16_BIT_4444, 1},
-            "Single-component formats cannot work with packed bitdepths."},
+         "Single-component formats cannot work with packed bitdepths."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PACKED_16_BIT_4444, 1},
-            "Non-depth two-component formats cannot work with packed bitdepths."},
+         "Non-depth two-component formats cannot work with packed bitdepths."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_16_BIT_4444, 1},
-            "The only packed formats available to 3-component formats are 565 or 565_REV."},
+         "The only packed formats available to 3-component formats are 565 or 565_REV."},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PACKED_16_BIT_565_REV, 1},
-            "Cannot use 565 or 565_REV with 4-component formats."},
+         "Cannot use 565 or 565_REV with 4-component formats."},
         {{DT_NORM_SIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_32, 1},
-            "Normalized integer formats cannot be used with 32-bit per-component data."},
+         "Normalized integer formats cannot be used with 32-bit per-component data."},
         {{DT_UNSIGNED_INTEGRAL, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_32, 1}, ""},
         {{DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_BGRA, BD_PER_COMP_8, 1},
-            "BGRA ordering can only use 3 or 4 components."},
+         "BGRA ordering can only use 3 or 4 components."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -114,14 +115,21 @@ TEST(DdsImageFormatTest, RowsAreRoundedUpToTheAlignment)
 
 TEST(DdsImageFormatTest, BytesPerPixelFollowTheBitDepth)
 {
-    EXPECT_EQ(CalcBytesPerPixel(ImageFormat(DT_UNSIGNED_INTEGRAL, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_32, 1)), 16u);
-    EXPECT_EQ(CalcBytesPerPixel(ImageFormat(DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_16, 1)), 4u);
-    EXPECT_EQ(CalcBytesPerPixel(ImageFormat(DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_16_BIT_565, 1)),
-        2u);
-    EXPECT_EQ(CalcBytesPerPixel(ImageFormat(DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA,
-                  BD_PACKED_32_BIT_8888, 1)),
+    EXPECT_EQ(
+        CalcBytesPerPixel(ImageFormat(DT_UNSIGNED_INTEGRAL, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_32, 1)),
+        16u);
+    EXPECT_EQ(
+        CalcBytesPerPixel(ImageFormat(DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_16, 1)),
         4u);
-    EXPECT_EQ(CalcBytesPerPixel(ImageFormat(DT_COMPRESSED_BC1, FMT_COLOR_RGB, ORDER_COMPRESSED, BD_COMPRESSED, 1)), 0u);
+    EXPECT_EQ(CalcBytesPerPixel(
+                  ImageFormat(DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_16_BIT_565, 1)),
+              2u);
+    EXPECT_EQ(CalcBytesPerPixel(ImageFormat(DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA,
+                                            BD_PACKED_32_BIT_8888, 1)),
+              4u);
+    EXPECT_EQ(
+        CalcBytesPerPixel(ImageFormat(DT_COMPRESSED_BC1, FMT_COLOR_RGB, ORDER_COMPRESSED, BD_COMPRESSED, 1)),
+        0u);
 }
 
 TEST(DdsImageFormatTest, ThreeDimensionalCompressedSizesAreLoggedAndTakenAsFlat)
@@ -144,12 +152,8 @@ TEST(DdsImageBuilderTest, RefusesLayoutsAnImageSetCannotHave)
         int faces;
     };
     const Case cases[] = {
-        {{2, 4, 4, 1}, 1, 1, 2},
-        {{3, 4, 4, 4}, 1, 1, 6},
-        {{1, 4, 1, 1}, 1, 1, 6},
-        {{3, 4, 4, 4}, 1, 2, 1},
-        {{2, 4, 4, 1}, 0, 1, 1},
-        {{2, 4, 4, 1}, 1, 0, 1},
+        {{2, 4, 4, 1}, 1, 1, 2}, {{3, 4, 4, 4}, 1, 1, 6}, {{1, 4, 1, 1}, 1, 1, 6},
+        {{3, 4, 4, 4}, 1, 2, 1}, {{2, 4, 4, 1}, 0, 1, 1}, {{2, 4, 4, 1}, 1, 0, 1},
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -168,7 +172,8 @@ TEST(DdsImageBuilderTest, ImagesGoLayerByLayerAndFaceByFace)
     const auto images = builder->createImage();
     const unsigned char* level = images->getImageData(0);
     const std::size_t offset = (2 + 1 * 6) * 4;
-    EXPECT_EQ(std::vector<unsigned char>(level + offset, level + offset + 4), std::vector<unsigned char>(pixel, pixel + 4));
+    EXPECT_EQ(std::vector<unsigned char>(level + offset, level + offset + 4),
+              std::vector<unsigned char>(pixel, pixel + 4));
     EXPECT_EQ(images->getImage(0, 1, 2).getImageData().first, level + offset);
     EXPECT_TRUE(IsArrayTexture(*images));
     EXPECT_EQ(images->getImage(0, 0, 0).getImageData().first[0], 0);
@@ -213,7 +218,7 @@ TEST(DdsImageBuilderTest, FlippedCopiesStoreRowsBottomToTop)
     const auto images = builder->createImage();
     const auto range = images->getImage(0, 0, 0).getImageData();
     EXPECT_EQ(std::vector<unsigned char>(range.first, range.second),
-        (std::vector<unsigned char>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}));
+              (std::vector<unsigned char>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}));
 }
 
 TEST(DdsImageBuilderTest, FlippedCompressedCopiesTurnBlockRowsAndTheRowsInsideBlocks)
@@ -224,7 +229,8 @@ TEST(DdsImageBuilderTest, FlippedCompressedCopiesTurnBlockRowsAndTheRowsInsideBl
     builder->setImageData(blocks, true, 0, 0, 0);
     const auto images = builder->createImage();
     const auto range = images->getImage(0, 0, 0).getImageData();
-    EXPECT_EQ(std::vector<unsigned char>(range.first, range.second),
+    EXPECT_EQ(
+        std::vector<unsigned char>(range.first, range.second),
         (std::vector<unsigned char>{5, 6, 7, 8, 0x23, 0x22, 0x21, 0x20, 1, 2, 3, 4, 0x13, 0x12, 0x11, 0x10}));
 }
 
@@ -238,7 +244,7 @@ TEST(DdsImageBuilderTest, FlippedInterpolatedAlphaBlocksReverseTheirTwelveBitRow
     const auto images = builder->createImage();
     const auto range = images->getImage(0, 0, 0).getImageData();
     EXPECT_EQ(std::vector<unsigned char>(range.first, range.second),
-        (std::vector<unsigned char>{0xAA, 0xBB, 0xBC, 0x9A, 0x78, 0x56, 0x34, 0x12}));
+              (std::vector<unsigned char>{0xAA, 0xBB, 0xBC, 0x9A, 0x78, 0x56, 0x34, 0x12}));
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-using jqv::texture_resource_detail::DdsImageImpl;
 using engine::PixelFormat;
+using jqv::texture_resource_detail::DdsImageImpl;
 
 // The file stores A4R4G4B4; the loader hands over R4G4B4A4.
 std::uint16_t argb4(int a, int r, int g, int b)
@@ -124,7 +124,8 @@ TEST_F(DdsImageImplTest, ChannelsInterpolateAndRoundHalvesAwayFromZero)
     EXPECT_EQ(DdsImageImpl::calculateColorRGBA4(weighted, 0.25f, 0.75f), 0x8000);
 
     const unsigned short rgb5a1[4] = {static_cast<unsigned short>(10 << 11 | 0 << 6 | 31 << 1 | 1),
-        static_cast<unsigned short>(20 << 11 | 31 << 6 | 0 << 1 | 0), 0xFFFF, 0xFFFF};
+                                      static_cast<unsigned short>(20 << 11 | 31 << 6 | 0 << 1 | 0), 0xFFFF,
+                                      0xFFFF};
     EXPECT_EQ(DdsImageImpl::calculateColorRGB5A1(rgb5a1, 0.5f, 0.0f), 15 << 11 | 16 << 6 | 16 << 1 | 1);
     const unsigned short alphaFromTopLeft[4] = {0x0000, 0x0001, 0x0001, 0x0001};
     EXPECT_EQ(DdsImageImpl::calculateColorRGB5A1(alphaFromTopLeft, 1.0f, 1.0f), 0);
@@ -222,7 +223,8 @@ TEST_F(DdsImageImplTest, EngineFormatFollowsBitDepthAndComponents)
         m_log.clear();
         engine::Texture* texture = engine::Texture::create();
         EXPECT_EQ(image.bindTexture(texture), c.known);
-        EXPECT_EQ(m_log.contains("[Resource][Error] [Texture Resource] Not supported dds image format."), !c.known);
+        EXPECT_EQ(m_log.contains("[Resource][Error] [Texture Resource] Not supported dds image format."),
+                  !c.known);
     }
 }
 

@@ -27,7 +27,7 @@ std::vector<std::uint8_t> firstImage(const ImageSet& images)
 }
 
 void expectFormat(const ImageFormat& format, PixelDataType type, PixelFormat pixelFormat, PixelOrder order,
-    BitDepth depth)
+                  BitDepth depth)
 {
     EXPECT_EQ(format.getPixelDataType(), type);
     EXPECT_EQ(format.getPixelFormat(), pixelFormat);
@@ -61,7 +61,8 @@ TEST(DdsLoaderTest, TurnsBgra8IntoRgbaOrderAndKeepsTheBgraFormat)
     file.pixels = {10, 20, 30, 40, 50, 60, 70, 80};
     const auto images = LoadFromMemory(file.bytes());
     ASSERT_TRUE(images);
-    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_32_BIT_8888_REV);
+    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA,
+                 BD_PACKED_32_BIT_8888_REV);
     EXPECT_EQ(firstImage(*images), (std::vector<std::uint8_t>{30, 20, 10, 40, 70, 60, 50, 80}));
 }
 
@@ -99,10 +100,12 @@ TEST(DdsLoaderTest, TwentyFourBitRgbIsCopiedAndBgrIsReversed)
 
 TEST(DdsLoaderTest, Rgb565IsCopiedAsItIs)
 {
-    DdsFileWriter file = DdsFileWriter::packed16(2, 1, {0xF800, 0x7E0, 0x1F, 0}).withPixels16({0xF800, 0x1234});
+    DdsFileWriter file =
+        DdsFileWriter::packed16(2, 1, {0xF800, 0x7E0, 0x1F, 0}).withPixels16({0xF800, 0x1234});
     const auto images = LoadFromMemory(file.bytes());
     ASSERT_TRUE(images);
-    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_16_BIT_565);
+    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA,
+                 BD_PACKED_16_BIT_565);
     EXPECT_EQ(firstImage(*images), (std::vector<std::uint8_t>{0x00, 0xF8, 0x34, 0x12}));
 }
 
@@ -114,8 +117,10 @@ TEST(DdsLoaderTest, A1R5G5B5BecomesR5G5B5A1)
     file.pixelFlags = 0x41;
     const auto images = LoadFromMemory(file.bytes());
     ASSERT_TRUE(images);
-    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_16_BIT_1555_REV);
-    EXPECT_EQ(firstImage(*images), (std::vector<std::uint8_t>{0x00, 0xF8, 0xC0, 0x07, 0x3E, 0x00, 0x01, 0x00}));
+    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA,
+                 BD_PACKED_16_BIT_1555_REV);
+    EXPECT_EQ(firstImage(*images),
+              (std::vector<std::uint8_t>{0x00, 0xF8, 0xC0, 0x07, 0x3E, 0x00, 0x01, 0x00}));
 }
 
 TEST(DdsLoaderTest, A4R4G4B4BecomesR4G4B4A4)
@@ -124,8 +129,10 @@ TEST(DdsLoaderTest, A4R4G4B4BecomesR4G4B4A4)
                              .withPixels16({0x0F00, 0x00F0, 0x000F, 0xF000});
     const auto images = LoadFromMemory(file.bytes());
     ASSERT_TRUE(images);
-    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_16_BIT_4444_REV);
-    EXPECT_EQ(firstImage(*images), (std::vector<std::uint8_t>{0x00, 0xF0, 0x00, 0x0F, 0xF0, 0x00, 0x0F, 0x00}));
+    expectFormat(images->getFormat(), DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA,
+                 BD_PACKED_16_BIT_4444_REV);
+    EXPECT_EQ(firstImage(*images),
+              (std::vector<std::uint8_t>{0x00, 0xF0, 0x00, 0x0F, 0xF0, 0x00, 0x0F, 0x00}));
 }
 
 TEST(DdsLoaderTest, DxtFilesKeepTheirBlocks)
@@ -137,10 +144,8 @@ TEST(DdsLoaderTest, DxtFilesKeepTheirBlocks)
         std::size_t blockBytes;
     };
     const Case cases[] = {
-        {"DXT1", DT_COMPRESSED_BC1, FMT_COLOR_RGB, 8},
-        {"DXT2", DT_COMPRESSED_BC2, FMT_COLOR_RGBA, 16},
-        {"DXT3", DT_COMPRESSED_BC2, FMT_COLOR_RGBA, 16},
-        {"DXT4", DT_COMPRESSED_BC3, FMT_COLOR_RGBA, 16},
+        {"DXT1", DT_COMPRESSED_BC1, FMT_COLOR_RGB, 8},   {"DXT2", DT_COMPRESSED_BC2, FMT_COLOR_RGBA, 16},
+        {"DXT3", DT_COMPRESSED_BC2, FMT_COLOR_RGBA, 16}, {"DXT4", DT_COMPRESSED_BC3, FMT_COLOR_RGBA, 16},
         {"DXT5", DT_COMPRESSED_BC3, FMT_COLOR_RGBA, 16},
     };
     for (const Case& c : cases) {
@@ -257,7 +262,8 @@ TEST(DdsLoaderTest, CubeMapHasSixFacesEachWithItsMipmaps)
         SCOPED_TRACE(face);
         const auto faceStart = static_cast<std::uint8_t>(20 * face);
         EXPECT_EQ(imageBytes(images->getImage(0, 0, face)), countingBytes(16, faceStart));
-        EXPECT_EQ(imageBytes(images->getImage(1, 0, face)), countingBytes(4, static_cast<std::uint8_t>(faceStart + 16)));
+        EXPECT_EQ(imageBytes(images->getImage(1, 0, face)),
+                  countingBytes(4, static_cast<std::uint8_t>(faceStart + 16)));
     }
     EXPECT_EQ(images->getImageData(1), images->getImage(1, 0, 0).getImageData().first);
 }
@@ -297,7 +303,8 @@ std::vector<RefusedCase> refusedCases()
     {
         auto bytes = validRgba8().bytes();
         bytes[3] = 'X';
-        cases.push_back({"wrong magic", bytes, Refusal::Malformed, "The Magic number is missing from the file."});
+        cases.push_back(
+            {"wrong magic", bytes, Refusal::Malformed, "The Magic number is missing from the file."});
     }
     DdsFileWriter file = validRgba8();
     file.pixelFlags = 0x4;
@@ -307,12 +314,13 @@ std::vector<RefusedCase> refusedCases()
     file = validRgba8();
     file.caps2 = 0x7E00;
     file.pixels = countingBytes(6 * 16);
-    cases.push_back(refusedCase("five cube faces", file, Refusal::Unsupported, "All cubemap faces must be specified."));
+    cases.push_back(
+        refusedCase("five cube faces", file, Refusal::Unsupported, "All cubemap faces must be specified."));
 
     file = validRgba8();
     file.bitCount = 48;
-    cases.push_back(
-        refusedCase("unknown pixel format", file, Refusal::Unsupported, "Could not use the DDS9's image format."));
+    cases.push_back(refusedCase("unknown pixel format", file, Refusal::Unsupported,
+                                "Could not use the DDS9's image format."));
 
     const char* const shortData = "The data is shorter than its header announces.";
     file = validRgba8();
@@ -332,7 +340,7 @@ std::vector<RefusedCase> refusedCases()
     file.withMipmaps(3);
     file.pixels = countingBytes(16 + 4 + 4);
     cases.push_back(refusedCase("more levels than the sides allow", file, Refusal::Malformed,
-        "There are more mipmap levels than the image sides allow."));
+                                "There are more mipmap levels than the image sides allow."));
 
     file = validRgba8();
     file.withMipmaps(0);
@@ -344,11 +352,13 @@ std::vector<RefusedCase> refusedCases()
 
     file = validRgba8();
     file.height = 0x80000000u;
-    cases.push_back(refusedCase("negative height", file, Refusal::Unsupported, "An image side is too large."));
+    cases.push_back(
+        refusedCase("negative height", file, Refusal::Unsupported, "An image side is too large."));
 
     file = validRgba8();
     file.width = 16385;
-    cases.push_back(refusedCase("width above the limit", file, Refusal::Unsupported, "An image side is too large."));
+    cases.push_back(
+        refusedCase("width above the limit", file, Refusal::Unsupported, "An image side is too large."));
 
     file = validRgba8();
     file.flags |= DdsFileWriter::kDepthFlag;
@@ -360,7 +370,7 @@ std::vector<RefusedCase> refusedCases()
     file.depth = 4;
     file.pixels = countingBytes(64);
     cases.push_back(refusedCase("three-dimensional compressed", file, Refusal::Unsupported,
-        "Three-dimensional compressed images are not supported."));
+                                "Three-dimensional compressed images are not supported."));
 
     file = validRgba8();
     file.flags |= DdsFileWriter::kDepthFlag;
@@ -399,13 +409,13 @@ TEST(DdsLoaderTest, RefusedFilesRaiseTheirFailureInsideAndGiveNothing)
 TEST(DdsLoaderTest, ExceptionMessagesNameTheDataOrTheFile)
 {
     EXPECT_STREQ(DdsFileMalformedException("", "Detail.").what(),
-        "The data is not a properly formatted DDS.\nDetail.");
+                 "The data is not a properly formatted DDS.\nDetail.");
     EXPECT_STREQ(DdsFileMalformedException("a.dds", "Detail.").what(),
-        "The file \"a.dds\" is not a proper DDS file.\nDetail.");
+                 "The file \"a.dds\" is not a proper DDS file.\nDetail.");
     EXPECT_STREQ(DdsFileUnsupportedException("", "Detail.").what(),
-        "The data uses DDS features that are not yet supported.\nDetail.");
+                 "The data uses DDS features that are not yet supported.\nDetail.");
     EXPECT_STREQ(DdsFileUnsupportedException("a.dds", "Detail.").what(),
-        "The file \"a.dds\" uses DDS features that are not yet supported.\nDetail.");
+                 "The file \"a.dds\" uses DDS features that are not yet supported.\nDetail.");
     EXPECT_STREQ(InvalidFormatException("Detail.").what(), "Invalid Image Format:\nDetail.");
 }
 

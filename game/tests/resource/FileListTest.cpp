@@ -82,7 +82,8 @@ TEST(FileList, HostileLinesAreLoggedAndLeftOut)
                                "h 1 ./a//b 1\n"
                                "h 1 ./a/./b 1\n"
                                "h 1 ./a\\b 1\n"
-                               "h 1 ./a\x01" "b 1\n"
+                               "h 1 ./a\x01"
+                               "b 1\n"
                                "h 1 ./ 1\n"
                                "h 99999999999 ./big 1\n"
                                "h 1 ./late 99999999999\n"
@@ -100,9 +101,14 @@ TEST(ListPath, Rules)
         const char* path;
         bool safe;
     } cases[] = {
-        {"a.png", true}, {"gui/common/a.png", true}, {"..a/b..", true}, {".hidden", true},
-        {"", false}, {"/a", false}, {"a/", false}, {"a//b", false}, {".", false}, {"..", false},
-        {"a/./b", false}, {"a/../b", false}, {"a\\b", false}, {"a\tb", false}, {"a\x7f", false},
+        {"a.png", true},   {"gui/common/a.png", true},
+        {"..a/b..", true}, {".hidden", true},
+        {"", false},       {"/a", false},
+        {"a/", false},     {"a//b", false},
+        {".", false},      {"..", false},
+        {"a/./b", false},  {"a/../b", false},
+        {"a\\b", false},   {"a\tb", false},
+        {"a\x7f", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsSafeListPath(c.path), c.safe) << c.path;

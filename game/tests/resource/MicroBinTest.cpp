@@ -85,18 +85,18 @@ TEST_P(MicroBinTest, UnusableMembersReadAsFailures)
     } cases[] = {
         {"not a zlib stream", R"([{"name":"m","size":4,"offset":0,"compresstype":1,"dst_size":4}])", "abcd"},
         {"inflates to more than declared",
-            R"([{"name":"m","size":)" + std::to_string(compressed.size())
-                + R"(,"offset":0,"compresstype":1,"dst_size":4}])",
-            compressed},
+         R"([{"name":"m","size":)" + std::to_string(compressed.size()) +
+             R"(,"offset":0,"compresstype":1,"dst_size":4}])",
+         compressed},
         {"inflates to less than declared",
-            R"([{"name":"m","size":)" + std::to_string(compressed.size())
-                + R"(,"offset":0,"compresstype":1,"dst_size":6}])",
-            compressed},
+         R"([{"name":"m","size":)" + std::to_string(compressed.size()) +
+             R"(,"offset":0,"compresstype":1,"dst_size":6}])",
+         compressed},
         {"stored past the end", R"([{"name":"m","size":10,"offset":0}])", "abc"},
         {"offset past the end", R"([{"name":"m","size":1,"offset":4294967295}])", "abc"},
         {"stored shorter than read", R"([{"name":"m","size":1,"offset":0,"dst_size":3}])", "abc"},
-        {"declared size too large", R"([{"name":"m","size":4294967295,"offset":0,"compresstype":1,"dst_size":4294967295}])",
-            "abc"},
+        {"declared size too large",
+         R"([{"name":"m","size":4294967295,"offset":0,"compresstype":1,"dst_size":4294967295}])", "abc"},
     };
     for (const auto& c : cases) {
         auto pack = open(packWithHeader(c.header, c.data));
@@ -114,7 +114,10 @@ TEST_P(MicroBinTest, BrokenPacksServeNothing)
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"too short", std::string(3, '\0'), },
+        {
+            "too short",
+            std::string(3, '\0'),
+        },
         {"marker not zero", packWithHeader(R"([{"name":"a","size":1,"offset":0}])", "1", 1)},
         {"header beyond the pack", littleEndian32(0) + littleEndian32(0xFFFFFFF8u) + "[]"},
         {"bad JSON", packWithHeader("[{", "")},
@@ -133,14 +136,17 @@ TEST_P(MicroBinTest, WrongTypeStopsTheHeaderAndLogsTheEntriesBefore)
     auto pack = open(packWithHeader(
         R"([{"name":"a","size":1,"offset":0},{"name":"b","size":"1","offset":1},{"name":"c","size":1,"offset":2}])",
         "abc"));
-    EXPECT_TRUE(capture.contains("[Resource][Critical] [MicroBin] JSON parse error !! error:Not number Type"));
+    EXPECT_TRUE(
+        capture.contains("[Resource][Critical] [MicroBin] JSON parse error !! error:Not number Type"));
     EXPECT_TRUE(capture.contains("[Resource][Error] name=asize=1offset=0compressType=0dstSize=1"));
     EXPECT_EQ(pack->getEntries().size(), 1u);
     EXPECT_FALSE(pack->isExist("c"));
 }
 
 INSTANTIATE_TEST_SUITE_P(InMemoryAndFileBacked, MicroBinTest, testing::Bool(),
-    [](const testing::TestParamInfo<bool>& info) { return info.param ? "FileBacked" : "InMemory"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FileBacked" : "InMemory";
+                         });
 
 TEST(MicroBinFile, TruncatedPackFailsItsMembers)
 {

@@ -21,8 +21,8 @@ inline std::string zlibCompress(const std::string& content)
 {
     uLongf length = compressBound(content.size());
     std::string compressed(length, '\0');
-    compress2(reinterpret_cast<Bytef*>(&compressed[0]), &length, reinterpret_cast<const Bytef*>(content.data()),
-        content.size(), Z_BEST_COMPRESSION);
+    compress2(reinterpret_cast<Bytef*>(&compressed[0]), &length,
+              reinterpret_cast<const Bytef*>(content.data()), content.size(), Z_BEST_COMPRESSION);
     compressed.resize(length);
     return compressed;
 }
@@ -37,7 +37,8 @@ inline std::string littleEndian32(std::uint32_t value)
 }
 
 // A micro-bin pack: marker, header length, JSON header, then the members' stored bytes.
-inline std::string packWithHeader(const std::string& header, const std::string& data, std::uint32_t marker = 0)
+inline std::string packWithHeader(const std::string& header, const std::string& data,
+                                  std::uint32_t marker = 0)
 {
     return littleEndian32(marker) + littleEndian32(static_cast<std::uint32_t>(header.size())) + header + data;
 }
@@ -51,8 +52,8 @@ inline std::string makePack(const std::vector<PackMember>& members)
         if (header.size() > 1) {
             header += ",";
         }
-        header += "{\"name\":\"" + member.name + "\",\"size\":" + std::to_string(stored.size())
-            + ",\"offset\":" + std::to_string(data.size());
+        header += "{\"name\":\"" + member.name + "\",\"size\":" + std::to_string(stored.size()) +
+                  ",\"offset\":" + std::to_string(data.size());
         if (member.compressed) {
             header += ",\"compresstype\":1,\"dst_size\":" + std::to_string(member.content.size());
         }
@@ -112,7 +113,7 @@ public:
 
     // Writes the files and the pack list below `root`, and the file list into `fileListRoot`.
     void writeTo(const testkit::TemporaryDirectory& directory, const std::string& root,
-        const std::string& fileListRoot) const
+                 const std::string& fileListRoot) const
     {
         for (const auto& [path, content] : m_files) {
             directory.writeFile(root + path, content);

@@ -57,7 +57,10 @@ public:
     bool needReloadWhenGLDeviceLost() const override { return true; }
     void reloadWhenGLDeviceLost() override { ++reloads; }
 
-    static std::string createFilePath(const std::string& path) { return FileSystem::RemoveFileExtention(path) + ".tex"; }
+    static std::string createFilePath(const std::string& path)
+    {
+        return FileSystem::RemoveFileExtention(path) + ".tex";
+    }
 
     int reloads = 0;
 };
@@ -105,7 +108,8 @@ TEST(ResourceManagerBudget, HalfTheFrameBetweenTenAndOneHundredTwentyFive)
     const struct {
         float dt;
         std::uint64_t budget;
-    } cases[] = {{0.0f, 10}, {0.016f, 10}, {1.0f / 60.0f, 10}, {0.1f, 50}, {0.25f, 125}, {3.0f, 125}, {-1.0f, 10}};
+    } cases[] = {{0.0f, 10},   {0.016f, 10}, {1.0f / 60.0f, 10}, {0.1f, 50},
+                 {0.25f, 125}, {3.0f, 125},  {-1.0f, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(ResourceManager::Impl::frameBudget(c.dt), c.budget) << c.dt;
     }
@@ -117,8 +121,9 @@ TEST(ResourceManagerPaths, MicroBinPackOfAPath)
         const char* path;
         const char* pack;
     } cases[] = {
-        {"ui/title/", "ui/title.mbn"}, {"ui/title.png", "ui/title.mbn"}, {"ui/title", "ui/title.mbn"},
-        {"ui.old/title", "ui.old/title.mbn"}, {"./ui\\title/", "ui/title.mbn"}, {"ui/title.mbn", "ui/title.mbn"},
+        {"ui/title/", "ui/title.mbn"},    {"ui/title.png", "ui/title.mbn"},
+        {"ui/title", "ui/title.mbn"},     {"ui.old/title", "ui.old/title.mbn"},
+        {"./ui\\title/", "ui/title.mbn"}, {"ui/title.mbn", "ui/title.mbn"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResourceManager::Impl::normalizeMicroBinPath(c.path), c.pack) << c.path;
@@ -314,11 +319,14 @@ TEST_F(ResourceManagerTest, StoragesAreAskedMicroBinCacheThenPatchThenPackage)
                   .file("shared.bin", "package")
                   .file("package.bin", "package only")
                   .pack("gui/common.mbn", {{"a.png", "package pack"}}));
-    installPatch(StorageContents().file("shared.bin", "patch").pack("gui/common.mbn", {{"a.png", "patch pack", true}}));
+    installPatch(StorageContents()
+                     .file("shared.bin", "patch")
+                     .pack("gui/common.mbn", {{"a.png", "patch pack", true}}));
     const auto shared = ResourceManager::loadBlockWait<BinaryResource>("shared.bin");
     EXPECT_EQ(contentOf(shared), "patch");
     EXPECT_EQ(shared->getStorageType(), StorageType::Patch);
-    EXPECT_EQ(ResourceManager::loadBlockWait<BinaryResource>("package.bin")->getStorageType(), StorageType::Package);
+    EXPECT_EQ(ResourceManager::loadBlockWait<BinaryResource>("package.bin")->getStorageType(),
+              StorageType::Package);
 
     EXPECT_TRUE(ResourceManager::loadBlockWaitMicroBin(StorageType::Package, "gui/common.mbn"));
     const auto member = ResourceManager::loadBlockWait<BinaryResource>("gui/common/a.png");

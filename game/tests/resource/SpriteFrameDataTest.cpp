@@ -21,7 +21,8 @@ std::vector<unsigned char> sheetHeader(const std::string& texture)
     return bytes;
 }
 
-void appendRecord(std::vector<unsigned char>& bytes, const std::string& name, std::initializer_list<std::int16_t> values)
+void appendRecord(std::vector<unsigned char>& bytes, const std::string& name,
+                  std::initializer_list<std::int16_t> values)
 {
     bytes.push_back(static_cast<unsigned char>(name.size()));
     bytes.insert(bytes.end(), name.begin(), name.end());
@@ -94,7 +95,8 @@ TEST_F(SpriteFrameDataTest, DataWithoutTheMarkerGivesNothing)
 {
     m_frames["old.png"];
     m_textureName = "old.png";
-    const std::vector<std::vector<unsigned char>> refused = {{}, {0x04}, {0x02, 0x04, 0x00}, {0x04, 0x03, 0x00}};
+    const std::vector<std::vector<unsigned char>> refused = {
+        {}, {0x04}, {0x02, 0x04, 0x00}, {0x04, 0x03, 0x00}};
     for (const auto& bytes : refused) {
         EXPECT_FALSE(jqv::sprite_sheet::readFrameData(bytes, m_frames, m_textureName));
         EXPECT_TRUE(m_frames.empty());
@@ -104,8 +106,8 @@ TEST_F(SpriteFrameDataTest, DataWithoutTheMarkerGivesNothing)
 
 TEST_F(SpriteFrameDataTest, ACutShortTextureNameIsRefusedWithALogLine)
 {
-    for (const std::vector<unsigned char>& bytes : {std::vector<unsigned char>{0x04, 0x02},
-             std::vector<unsigned char>{0x04, 0x02, 0x05, 'a', 'b'}}) {
+    for (const std::vector<unsigned char>& bytes :
+         {std::vector<unsigned char>{0x04, 0x02}, std::vector<unsigned char>{0x04, 0x02, 0x05, 'a', 'b'}}) {
         m_log.clear();
         EXPECT_FALSE(jqv::sprite_sheet::readFrameData(bytes, m_frames, m_textureName));
         EXPECT_TRUE(m_textureName.empty());
@@ -122,11 +124,13 @@ TEST_F(SpriteFrameDataTest, ACutShortLastRecordIsDroppedWithALogLine)
     for (std::size_t cut = wholeRecords + 1; cut < bytes.size(); cut += 5) {
         SCOPED_TRACE(cut);
         m_log.clear();
-        const std::vector<unsigned char> shortened(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        const std::vector<unsigned char> shortened(bytes.begin(),
+                                                   bytes.begin() + static_cast<std::ptrdiff_t>(cut));
         ASSERT_TRUE(jqv::sprite_sheet::readFrameData(shortened, m_frames, m_textureName));
         EXPECT_EQ(m_frames.size(), 1u);
         EXPECT_EQ(m_frames.count("a.png"), 1u);
-        EXPECT_TRUE(m_log.contains("[SpriteSheet] The last frame record is cut short at byte " + std::to_string(wholeRecords)));
+        EXPECT_TRUE(m_log.contains("[SpriteSheet] The last frame record is cut short at byte " +
+                                   std::to_string(wholeRecords)));
     }
 }
 

@@ -33,8 +33,9 @@ protected:
 
 TEST_F(SpriteSheetResourceTest, FramesExistBeforeTheTextureAndShowItAfterABlockingLoad)
 {
-    startWith(StorageContents().file("gui/common.bss", sheet("common.dds", {"icon.png", "frame.png"})).file(
-        "gui/common.dds", textureFile()));
+    startWith(StorageContents()
+                  .file("gui/common.bss", sheet("common.dds", {"icon.png", "frame.png"}))
+                  .file("gui/common.dds", textureFile()));
     const auto common = loadSheet("gui/common.bss");
     ASSERT_TRUE(common);
     EXPECT_EQ(common->getType(), 10);
@@ -56,13 +57,16 @@ TEST_F(SpriteSheetResourceTest, FramesExistBeforeTheTextureAndShowItAfterABlocki
 
 TEST_F(SpriteSheetResourceTest, TwoTextureRequestsBeforeArrivalApplyOnceAndCallBothOnce)
 {
-    startWith(StorageContents().file("gui/common.bss", sheet("common.dds", {"icon.png"})).file(
-        "gui/common.dds", textureFile()));
+    startWith(StorageContents()
+                  .file("gui/common.bss", sheet("common.dds", {"icon.png"}))
+                  .file("gui/common.dds", textureFile()));
     const auto common = loadSheet("gui/common.bss");
     ASSERT_TRUE(common);
     std::vector<int> calls;
-    ASSERT_TRUE(common->loadTexture([&calls](const std::shared_ptr<Resource>& resource) { calls.push_back(resource ? 1 : -1); }));
-    ASSERT_TRUE(common->loadTexture([&calls](const std::shared_ptr<Resource>& resource) { calls.push_back(resource ? 2 : -2); }));
+    ASSERT_TRUE(common->loadTexture(
+        [&calls](const std::shared_ptr<Resource>& resource) { calls.push_back(resource ? 1 : -1); }));
+    ASSERT_TRUE(common->loadTexture(
+        [&calls](const std::shared_ptr<Resource>& resource) { calls.push_back(resource ? 2 : -2); }));
     ASSERT_TRUE(m_harness.runUntil([&calls] { return calls.size() >= 2; }, 500));
     m_harness.step(3);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
@@ -72,14 +76,16 @@ TEST_F(SpriteSheetResourceTest, TwoTextureRequestsBeforeArrivalApplyOnceAndCallB
 
 TEST_F(SpriteSheetResourceTest, OnlyTheFirstCompletedTextureIsApplied)
 {
-    startWith(StorageContents().file("gui/common.bss", sheet("common.dds", {"icon.png"})).file(
-        "gui/common.dds", textureFile()));
+    startWith(StorageContents()
+                  .file("gui/common.bss", sheet("common.dds", {"icon.png"}))
+                  .file("gui/common.dds", textureFile()));
     const auto common = loadSheet("gui/common.bss");
     common->loadTextureBlockWait();
     const auto first = common->getTextureResource();
     ResourceManager::unloadAllResources();
     std::shared_ptr<Resource> second;
-    ASSERT_TRUE(common->loadTexture([&second](const std::shared_ptr<Resource>& resource) { second = resource; }));
+    ASSERT_TRUE(
+        common->loadTexture([&second](const std::shared_ptr<Resource>& resource) { second = resource; }));
     ASSERT_TRUE(m_harness.runUntil([&second] { return second != nullptr; }, 500));
     EXPECT_NE(second, first);
     EXPECT_EQ(common->getTextureResource(), first);
@@ -101,8 +107,9 @@ TEST_F(SpriteSheetResourceTest, AMissingTextureNeverCallsBackOrLeavesTheFramesBa
 
 TEST_F(SpriteSheetResourceTest, ASheetGoneBeforeItsTextureArrivesIsNeverCalledBack)
 {
-    startWith(StorageContents().file("gui/common.bss", sheet("common.dds", {"icon.png"})).file(
-        "gui/common.dds", textureFile()));
+    startWith(StorageContents()
+                  .file("gui/common.bss", sheet("common.dds", {"icon.png"}))
+                  .file("gui/common.dds", textureFile()));
     bool called = false;
     {
         auto common = loadSheet("gui/common.bss");

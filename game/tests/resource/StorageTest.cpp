@@ -64,11 +64,12 @@ protected:
 TEST_F(StorageTest, PacksOfTheFileListBecomeTheirMembers)
 {
     PackageStorage storage(m_microBinCache);
-    auto fileList = bytesOf(fileListLine("gui/common.mbn") + fileListLine("binfilelist.txt") + fileListLine("x.png"));
+    auto fileList =
+        bytesOf(fileListLine("gui/common.mbn") + fileListLine("binfilelist.txt") + fileListLine("x.png"));
     auto packList = bytesOf("gui/common.mbn\ta.png\tb.png\n");
     storage.setupFileNameTbl(fileList, packList, "binfilelist.txt");
     EXPECT_EQ(sorted(storage.findFiles("", true)),
-        (std::vector<std::string>{"binfilelist.txt", "gui/common/a.png", "gui/common/b.png", "x.png"}));
+              (std::vector<std::string>{"binfilelist.txt", "gui/common/a.png", "gui/common/b.png", "x.png"}));
     EXPECT_FALSE(storage.isExist("gui/common.mbn"));
     EXPECT_TRUE(storage.isMicroBinExist("gui/common.mbn"));
     EXPECT_FALSE(storage.isExist(""));
@@ -107,14 +108,15 @@ TEST_F(StorageTest, MemberPathsOfOddPackNamesMustBeSafe)
 TEST_F(StorageTest, ListingByDirectory)
 {
     PackageStorage storage(m_microBinCache);
-    auto fileList = bytesOf(fileListLine("binfilelist.txt") + fileListLine("gui/x.png") + fileListLine("gui/common.mbn")
-        + fileListLine("guide.txt"));
+    auto fileList = bytesOf(fileListLine("binfilelist.txt") + fileListLine("gui/x.png") +
+                            fileListLine("gui/common.mbn") + fileListLine("guide.txt"));
     auto packList = bytesOf("gui/common.mbn\ta.png\n");
     storage.setupFileNameTbl(fileList, packList, "binfilelist.txt");
     EXPECT_EQ(sorted(storage.findFiles("gui/", false)), (std::vector<std::string>{"gui/x.png"}));
-    EXPECT_EQ(sorted(storage.findFiles("gui/", true)), (std::vector<std::string>{"gui/common/a.png", "gui/x.png"}));
+    EXPECT_EQ(sorted(storage.findFiles("gui/", true)),
+              (std::vector<std::string>{"gui/common/a.png", "gui/x.png"}));
     EXPECT_EQ(sorted(storage.findFiles("gui", true)),
-        (std::vector<std::string>{"gui/common/a.png", "gui/x.png", "guide.txt"}));
+              (std::vector<std::string>{"gui/common/a.png", "gui/x.png", "guide.txt"}));
     EXPECT_EQ(storage.findFiles("./", true).size(), 4u);
 }
 
@@ -172,8 +174,8 @@ TEST_F(StorageTest, HostileListLinesNeverReachTheDisk)
     LogCapture capture;
     m_files.writeFile("cache/secret.txt", "outside");
     m_files.writeFile("cache/patch/ok.txt", "inside");
-    m_files.writeFile("cache/filelist.txt",
-        fileListLine("../secret.txt") + fileListLine("ok.txt") + fileListLine("binfilelist.txt"));
+    m_files.writeFile("cache/filelist.txt", fileListLine("../secret.txt") + fileListLine("ok.txt") +
+                                                fileListLine("binfilelist.txt"));
     m_files.writeFile("cache/patch/binfilelist.txt", "../up.mbn\tsecret.txt\n");
     PatchStorage storage(m_microBinCache);
     ASSERT_TRUE(storage.initialize(m_files.path() + "/cache/patch/"));

@@ -1,9 +1,9 @@
 #include "../system/LogCapture.h"
 #include "ResourceFixtures.h"
 
-#include "resource/resources/BinaryResource.h"
 #include "resource/ResourceManager.h"
 #include "resource/SvClCommonUtil.h"
+#include "resource/resources/BinaryResource.h"
 
 #include "engine/files/FileUtils.h"
 #include "testing/files/TemporaryDirectory.h"
@@ -20,7 +20,10 @@ class SvClCommonUtilTest : public testing::Test {
 protected:
     SvClCommonUtilTest()
     {
-        resourcetest::StorageContents().file("table/motion.bin", "first").file("empty.bin", "").writeTo(m_root, "", "");
+        resourcetest::StorageContents()
+            .file("table/motion.bin", "first")
+            .file("empty.bin", "")
+            .writeTo(m_root, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_root.path());
         jqv::ResourceManager::initialize();
     }

@@ -103,17 +103,20 @@ TEST_F(TextureResourceTest, AnUndecodableFileStillLoadsWithAnEmptyTexture)
         ASSERT_TRUE(texture);
         ASSERT_NE(texture->getTexture(), nullptr);
         EXPECT_TRUE(texture->getTexture()->getData().empty());
-        EXPECT_TRUE(m_log.contains("[Resource][Error] [Texture Resource] Could'nt loadImageData. name:gui/bad.dds"));
-        EXPECT_TRUE(m_log.contains("[Resource][Error] [Texture Resource] Could'nt bindTexture. name:gui/bad.dds"));
+        EXPECT_TRUE(
+            m_log.contains("[Resource][Error] [Texture Resource] Could'nt loadImageData. name:gui/bad.dds"));
+        EXPECT_TRUE(
+            m_log.contains("[Resource][Error] [Texture Resource] Could'nt bindTexture. name:gui/bad.dds"));
     }
 }
 
 TEST_F(TextureResourceTest, SettingsChooseWhichDdsTexturesAreDownScaled)
 {
-    startWith(StorageContents()
-                  .file(kSettingsPath, R"({"resize": {"white_list": ["gui/.*"], "black_list": ["gui/icon/.*"]}})")
-                  .file("gui/a.dds", rgba4444Dds(4))
-                  .file("gui/icon/b.dds", rgba4444Dds(4)));
+    startWith(
+        StorageContents()
+            .file(kSettingsPath, R"({"resize": {"white_list": ["gui/.*"], "black_list": ["gui/icon/.*"]}})")
+            .file("gui/a.dds", rgba4444Dds(4))
+            .file("gui/icon/b.dds", rgba4444Dds(4)));
     startSettings(0.5f);
     const auto resized = ResourceManager::loadBlockWait<TextureResource>("gui/a.png");
     ASSERT_TRUE(resized);
@@ -122,7 +125,8 @@ TEST_F(TextureResourceTest, SettingsChooseWhichDdsTexturesAreDownScaled)
     EXPECT_EQ(texture->getUploadedWidth(), 2);
     EXPECT_EQ(texture->getPixelsWide(), 4);
     EXPECT_EQ(texture->getContentSize().height, 4.0f);
-    EXPECT_EQ(texture->getData(), (std::vector<std::uint8_t>{0x3F, 0x12, 0x3F, 0x12, 0x3F, 0x12, 0x3F, 0x12}));
+    EXPECT_EQ(texture->getData(),
+              (std::vector<std::uint8_t>{0x3F, 0x12, 0x3F, 0x12, 0x3F, 0x12, 0x3F, 0x12}));
 
     const auto kept = ResourceManager::loadBlockWait<TextureResource>("gui/icon/b.png");
     ASSERT_TRUE(kept);

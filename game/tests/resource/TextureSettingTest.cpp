@@ -47,8 +47,8 @@ TEST_F(TextureSettingTest, ListEntriesAreAlternativesMatchedOverTheWholePath)
 
 TEST_F(TextureSettingTest, ListsThatAreMissingEmptyOrNotArraysResizeNothing)
 {
-    for (const char* settings : {R"({"resize": {"white_list": []}})", R"({"resize": {"white_list": "gui/.*"}})",
-             R"({"other": 1})", "not json"}) {
+    for (const char* settings : {R"({"resize": {"white_list": []}})",
+                                 R"({"resize": {"white_list": "gui/.*"}})", R"({"other": 1})", "not json"}) {
         SCOPED_TRACE(settings);
         ResourceManager::terminate();
         startWithSettings(settings);
@@ -76,7 +76,8 @@ TEST_F(TextureSettingTest, AnAbsentResourceIsLoggedAndClearsTheLists)
     startWithSettings(R"({"resize": {"white_list": ["gui/.*"]}})");
     TextureSetting setting;
     setting.onSettingResizeTextureFile(nullptr);
-    EXPECT_TRUE(m_log.contains("[Resource][Error] [TextureResource][onSettingTextureFile] Failed to load json"));
+    EXPECT_TRUE(
+        m_log.contains("[Resource][Error] [TextureResource][onSettingTextureFile] Failed to load json"));
 }
 
 TEST_F(TextureSettingTest, ReloadReadsTheChangedFile)
@@ -106,7 +107,8 @@ TEST_F(TextureSettingTest, TheScaleNeedsAnInstance)
     TextureSetting::setScale(0.5f);
     EXPECT_EQ(TextureSetting::getScale(), 1.0f);
     startWithSettings("{}");
-    TextureSetting::setScale(TextureSetting::kTextureMinLevel + (TextureSetting::kTextureMaxLevel - TextureSetting::kTextureMinLevel) * 0.5f);
+    TextureSetting::setScale(TextureSetting::kTextureMinLevel +
+                             (TextureSetting::kTextureMaxLevel - TextureSetting::kTextureMinLevel) * 0.5f);
     EXPECT_FLOAT_EQ(TextureSetting::getScale(), 0.55f);
     TextureSetting::terminate();
     EXPECT_EQ(TextureSetting::getScale(), 1.0f);

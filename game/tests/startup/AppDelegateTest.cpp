@@ -67,13 +67,15 @@ TEST_F(AppDelegateTest, TheLaunchRunsTheRootSceneAtSixtyFramesASecond)
     ASSERT_NE(director.getRunningScene(), nullptr);
     EXPECT_EQ(director.getRunningScene()->getChildrenCount(), 1u);
     EXPECT_TRUE(jqv::SceneManager::isInitialized());
-    EXPECT_EQ(engine::lua::ScriptEngineManager::getInstance().getScriptEngine(), engine::lua::LuaEngine::getInstance());
+    EXPECT_EQ(engine::lua::ScriptEngineManager::getInstance().getScriptEngine(),
+              engine::lua::LuaEngine::getInstance());
 }
 
 TEST_F(AppDelegateTest, TheLaunchQueuesTheHostSelectorAndHandsItTheKeys)
 {
     FirstScene* first = nullptr;
-    GameInformation::setHostSelectorCreator([&first] { return static_cast<jqv::Scene*>(first = FirstScene::create()); });
+    GameInformation::setHostSelectorCreator(
+        [&first] { return static_cast<jqv::Scene*>(first = FirstScene::create()); });
     m_application.launch();
     m_startup.harness().step(3);
 
@@ -110,7 +112,9 @@ TEST_F(AppDelegateTest, TheBackgroundStopsFramesAndSavesTheSettingsBeforeTheLogP
     ASSERT_GE(paused, 0);
     EXPECT_GT(background, paused);
     struct stat status {};
-    EXPECT_EQ(::stat(jqv::LocalStorageUserAccessor::createFilePath(jqv::kCommonUserPolicyConsent).c_str(), &status), 0);
+    EXPECT_EQ(
+        ::stat(jqv::LocalStorageUserAccessor::createFilePath(jqv::kCommonUserPolicyConsent).c_str(), &status),
+        0);
 }
 
 TEST_F(AppDelegateTest, TheForegroundResumesTheLogBeforeItsLineAndRunsFramesAgain)

@@ -67,9 +67,9 @@ TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
     const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
     const std::string path = jqv::TransitionEffectBattleIn::kTexturePath;
     m_startup.harness().addPackageFile(path, std::string(png.begin(), png.end()));
-    m_startup.harness().addPackageFile("filelist.txt",
-        "0123abcd 0 ./binfilelist.txt 1400000000\n0123abcd " + std::to_string(png.size()) + " ./" + path +
-            " 1400000000\n");
+    m_startup.harness().addPackageFile("filelist.txt", "0123abcd 0 ./binfilelist.txt 1400000000\n0123abcd " +
+                                                           std::to_string(png.size()) + " ./" + path +
+                                                           " 1400000000\n");
     m_startup.harness().addPackageFile("binfilelist.txt", "");
     jqv::ResourceManager::initialize();
 
@@ -161,7 +161,7 @@ TEST(CommandLine, WithNoneGivenEveryOptionReadsItsDefault)
     EXPECT_EQ(options.getText(option::AccountName), "");
     EXPECT_EQ(options.getText(option::FilterLogLevel), "");
     for (const char* flag : {option::SkipTitle, option::SkipWorldSelect, option::NoWebView, option::Mute,
-             option::LoginLite, option::PrintWebApiLog}) {
+                             option::LoginLite, option::PrintWebApiLog}) {
         EXPECT_FALSE(options.isExist(flag)) << flag;
     }
     EXPECT_EQ(options.getOptions().size(), 15u);
@@ -174,7 +174,8 @@ protected:
 
 TEST_F(CommandLineTest, ReadsLongShortAndInlineForms)
 {
-    ASSERT_TRUE(GameInformation::setCommandLine({"-w", "480", "--console=off", "-s", "--account_name", "tester"}));
+    ASSERT_TRUE(
+        GameInformation::setCommandLine({"-w", "480", "--console=off", "-s", "--account_name", "tester"}));
 
     const auto& options = GameInformation::getCmdlineOption();
     EXPECT_EQ(options.getInteger(option::Width), 480);
@@ -188,14 +189,8 @@ TEST_F(CommandLineTest, ABadCommandLineFailsAndChangesNothing)
 {
     ASSERT_TRUE(GameInformation::setCommandLine({"--width", "480"}));
     const std::vector<std::vector<std::string>> bad{
-        {"--console", "maybe"},
-        {"--nope"},
-        {"--height"},
-        {"-h", "12a"},
-        {"--skip_title=1"},
-        {"loose"},
-        {"-q"},
-        {"--width", "99999999999"},
+        {"--console", "maybe"}, {"--nope"}, {"--height"}, {"-h", "12a"},
+        {"--skip_title=1"},     {"loose"},  {"-q"},       {"--width", "99999999999"},
     };
     for (const auto& arguments : bad) {
         EXPECT_FALSE(GameInformation::setCommandLine(arguments)) << arguments.front();

@@ -39,15 +39,17 @@ bool isDirectory(const std::string& path)
 
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
-    EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                                 "localStorage", "localizeText", "network", "textureSetting", "loadingLayer"));
+    EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer",
+                                         "sound", "resources", "localStorage", "localizeText", "network",
+                                         "textureSetting", "loadingLayer"));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
 {
     StartupFixture startup;
 
-    EXPECT_TRUE(startup.contains("[System][Information] Vardel System Startup ===================================="));
+    EXPECT_TRUE(
+        startup.contains("[System][Information] Vardel System Startup ===================================="));
     EXPECT_TRUE(jqv::log::isInitialized());
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());

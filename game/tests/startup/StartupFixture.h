@@ -14,7 +14,8 @@
 // way the platform starts it; the offered shut-down tears it all down again.
 class StartupFixture {
 public:
-    explicit StartupFixture(engine::testing::Harness::RootScene rootScene = engine::testing::Harness::RootScene::None)
+    explicit StartupFixture(
+        engine::testing::Harness::RootScene rootScene = engine::testing::Harness::RootScene::None)
         : m_harness(engine::Size(720, 1280), rootScene)
     {
         engine::setLogSink([this](const std::string& line) {

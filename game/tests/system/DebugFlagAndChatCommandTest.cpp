@@ -37,9 +37,9 @@ TEST(ChatCmdList, EachListReplacesTheWholeStore)
 
 TEST(DebugFlag, NamesAndIndices)
 {
-    const std::vector<std::string> names{
-        "DrawBoundingBox", "PlayerPosInfo", "NetworkEventLog", "WebApiLogDetail", "ColorPanel",
-        "DrawEncounterRange", "DrawEncounterRect"};
+    const std::vector<std::string> names{"DrawBoundingBox",  "PlayerPosInfo", "NetworkEventLog",
+                                         "WebApiLogDetail",  "ColorPanel",    "DrawEncounterRange",
+                                         "DrawEncounterRect"};
     for (unsigned index = 0; index < names.size(); ++index) {
         const auto flag = static_cast<DebugFlag>(index);
         EXPECT_EQ(jqv::debug::flagToIndex(flag), index);

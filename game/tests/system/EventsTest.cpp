@@ -61,7 +61,8 @@ protected:
 
 TEST_F(BunchTest, FiresOnceAllConnectionsAreDoneInAnyOrder)
 {
-    for (const std::vector<int>& order : {std::vector<int>{0, 1, 2}, std::vector<int>{2, 0, 1}, std::vector<int>{1, 2, 0}}) {
+    for (const std::vector<int>& order :
+         {std::vector<int>{0, 1, 2}, std::vector<int>{2, 0, 1}, std::vector<int>{1, 2, 0}}) {
         const auto bunch = Bunch::create();
         int completions = 0;
         bunch->getCompleteEvent().connect([&](const std::shared_ptr<Bunch>&) { ++completions; });
@@ -76,7 +77,8 @@ TEST_F(BunchTest, FiresOnceAllConnectionsAreDoneInAnyOrder)
 
 TEST_F(BunchTest, FiresAgainAfterAResetAndThreeMoreDones)
 {
-    std::vector<std::shared_ptr<Connection>> connections{m_bunch->issue(), m_bunch->issue(), m_bunch->issue()};
+    std::vector<std::shared_ptr<Connection>> connections{m_bunch->issue(), m_bunch->issue(),
+                                                         m_bunch->issue()};
     for (const auto& connection : connections) {
         connection->done();
     }
@@ -238,8 +240,8 @@ TEST(State, ChangeStateExitsThenHandsOverToThePreparedState)
     EXPECT_TRUE(context.current()->setState(std::make_unique<JournalState>(journal, "move")));
     EXPECT_TRUE(context.current()->hasNextState());
     EXPECT_TRUE(context.current()->changeState());
-    EXPECT_EQ(journal.entries, (std::vector<std::string>{
-                                   "idle.onExit", "move.setContext", "move.onEnter", "context.changeState", "idle.destroyed"}));
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"idle.onExit", "move.setContext", "move.onEnter",
+                                                         "context.changeState", "idle.destroyed"}));
     EXPECT_EQ(static_cast<JournalState*>(context.current())->context(), &context);
     EXPECT_FALSE(context.current()->hasNextState());
 }

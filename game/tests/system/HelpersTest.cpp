@@ -117,7 +117,11 @@ TEST(Unicode, StintStringCutsWholeCharacters)
     EXPECT_EQ(unicode::StintString("ab\xE3\x81", 5, true), "ab\xE3\x81");
 
     LogCapture capture;
-    EXPECT_EQ(unicode::StintString("a\x80" "bcdef", 2, true), "a\x80" "bcdef");
+    EXPECT_EQ(unicode::StintString("a\x80"
+                                   "bcdef",
+                                   2, true),
+              "a\x80"
+              "bcdef");
     EXPECT_TRUE(capture.contains("[Utility][Error] [80] invalid character code."));
     EXPECT_TRUE(capture.contains("[System][Critical] Assert failed: invalid character code."));
 }

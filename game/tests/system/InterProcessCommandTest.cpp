@@ -70,8 +70,8 @@ TEST(LaunchUri, ParsesAVeryLongUriWithoutRecursion)
 class InterProcessCommandTest : public ::testing::Test {
 protected:
     InterProcessCommandTest()
-        : m_log(allSeverities())
-        , m_connection(InterProcessCommand::getEvent().connect(
+        : m_log(allSeverities()),
+          m_connection(InterProcessCommand::getEvent().connect(
               [this](const std::string& command, const InterProcessCommand::Parameters& parameters) {
                   m_announced.push_back({command, parameters});
               }))
@@ -157,7 +157,8 @@ TEST_F(InterProcessCommandTest, DecodesLikeLibcurl)
 
 TEST_F(InterProcessCommandTest, AUriThatDoesNotMatchIsLoggedAndIgnored)
 {
-    for (const char* uri : {"scheme://fails?a=1/2", "scheme://fails#x", "scheme://fails?", "sch-eme://fails?a=1"}) {
+    for (const char* uri :
+         {"scheme://fails?a=1/2", "scheme://fails#x", "scheme://fails?", "sch-eme://fails?a=1"}) {
         m_log.clear();
         InterProcessCommand::setURI(uri);
         EXPECT_TRUE(m_log.contains(std::string("Failed to parse uri. uri=") + uri)) << uri;

@@ -4,8 +4,8 @@
 
 #include <clocale>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,29 +29,27 @@ TEST_P(Json11ParseTest, ReportsErrorsWithoutThrowing)
     EXPECT_EQ(value.type(), c.parses ? c.type : Json::NUL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Json11ParseTest, testing::Values(
-    ParseCase{"Empty", "", false, Json::NUL},
-    ParseCase{"OnlyBlanks", " \n\t ", false, Json::NUL},
-    ParseCase{"NullIsNoError", "null", true, Json::NUL},
-    ParseCase{"TopLevelString", "\"text\"", true, Json::STRING},
-    ParseCase{"TopLevelNumber", "50", true, Json::NUMBER},
-    ParseCase{"TopLevelBool", "true", true, Json::BOOL},
-    ParseCase{"TopLevelArray", "[1, \"a\"]", true, Json::ARRAY},
-    ParseCase{"SurroundingBlanks", "  {\"a\" : 1}\r\n", true, Json::OBJECT},
-    ParseCase{"TrailingText", "{} x", false, Json::NUL},
-    ParseCase{"TrailingAfterNul", std::string("{}\0{}", 5), false, Json::NUL},
-    ParseCase{"Comment", "{} // note", false, Json::NUL},
-    ParseCase{"TrailingComma", "[1,]", false, Json::NUL},
-    ParseCase{"LeadingZero", "01", false, Json::NUL},
-    ParseCase{"PlusSign", "+1", false, Json::NUL},
-    ParseCase{"NoIntegerPart", ".5", false, Json::NUL},
-    ParseCase{"NoFraction", "1.", false, Json::NUL},
-    ParseCase{"NaN", "NaN", false, Json::NUL},
-    ParseCase{"Infinity", "Infinity", false, Json::NUL},
-    ParseCase{"RawControlCharacter", "\"a\tb\"", false, Json::NUL},
-    ParseCase{"UnvalidatedBytes", "\"\xff\xfe\"", true, Json::STRING},
-    ParseCase{"ByteOrderMark", "\xEF\xBB\xBF{}", false, Json::NUL},
-    ParseCase{"Truncated", "{\"a\": [1, 2", false, Json::NUL}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Json11ParseTest,
+    testing::Values(
+        ParseCase{"Empty", "", false, Json::NUL}, ParseCase{"OnlyBlanks", " \n\t ", false, Json::NUL},
+        ParseCase{"NullIsNoError", "null", true, Json::NUL},
+        ParseCase{"TopLevelString", "\"text\"", true, Json::STRING},
+        ParseCase{"TopLevelNumber", "50", true, Json::NUMBER},
+        ParseCase{"TopLevelBool", "true", true, Json::BOOL},
+        ParseCase{"TopLevelArray", "[1, \"a\"]", true, Json::ARRAY},
+        ParseCase{"SurroundingBlanks", "  {\"a\" : 1}\r\n", true, Json::OBJECT},
+        ParseCase{"TrailingText", "{} x", false, Json::NUL},
+        ParseCase{"TrailingAfterNul", std::string("{}\0{}", 5), false, Json::NUL},
+        ParseCase{"Comment", "{} // note", false, Json::NUL},
+        ParseCase{"TrailingComma", "[1,]", false, Json::NUL},
+        ParseCase{"LeadingZero", "01", false, Json::NUL}, ParseCase{"PlusSign", "+1", false, Json::NUL},
+        ParseCase{"NoIntegerPart", ".5", false, Json::NUL}, ParseCase{"NoFraction", "1.", false, Json::NUL},
+        ParseCase{"NaN", "NaN", false, Json::NUL}, ParseCase{"Infinity", "Infinity", false, Json::NUL},
+        ParseCase{"RawControlCharacter", "\"a\tb\"", false, Json::NUL},
+        ParseCase{"UnvalidatedBytes", "\"\xff\xfe\"", true, Json::STRING},
+        ParseCase{"ByteOrderMark", "\xEF\xBB\xBF{}", false, Json::NUL},
+        ParseCase{"Truncated", "{\"a\": [1, 2", false, Json::NUL}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 std::string nested(int depth)
@@ -128,7 +126,8 @@ TEST(Json11, UnicodeEscapesBecomeUtf8)
     EXPECT_EQ(value[2].string_value(), std::string("a\0b", 3));
     EXPECT_EQ(value[3].string_value(), "\xED\xA0\x80");
     EXPECT_EQ(value[4].string_value(), "\xED\xB0\x80");
-    EXPECT_EQ(value[5].string_value(), "x\xED\xA0\x80" "A");
+    EXPECT_EQ(value[5].string_value(), "x\xED\xA0\x80"
+                                       "A");
     EXPECT_EQ(value[6].string_value(), "\\ud800");
     EXPECT_EQ(value[7].string_value(), "\xF0\x9F\x98\x80\xED\xA0\x80");
     EXPECT_TRUE(Json::parse("\\ud800", err).is_null());

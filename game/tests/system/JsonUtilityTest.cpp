@@ -56,7 +56,8 @@ TEST(JsonUtility, WrongKindsAreLoggedAndGiveTheDefault)
     for (const auto& c : cases) {
         LogCapture capture;
         EXPECT_TRUE(c.read()) << c.logged;
-        EXPECT_TRUE(capture.contains(std::string("[Utility][Error] [JsonUtility][TypeError] ") + c.logged)) << c.logged;
+        EXPECT_TRUE(capture.contains(std::string("[Utility][Error] [JsonUtility][TypeError] ") + c.logged))
+            << c.logged;
     }
 }
 

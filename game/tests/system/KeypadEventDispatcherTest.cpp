@@ -25,7 +25,10 @@ protected:
     KeypadEventDispatcherTest() { KeypadEventDispatcher::initialize(); }
     ~KeypadEventDispatcherTest() override { KeypadEventDispatcher::terminate(); }
 
-    static std::shared_ptr<engine::Ref> makeOwner() { return jqv::cc_make_shared<engine::Ref>(engine::Node::create()); }
+    static std::shared_ptr<engine::Ref> makeOwner()
+    {
+        return jqv::cc_make_shared<engine::Ref>(engine::Node::create());
+    }
 
     KeypadEventDispatcher& dispatcher() { return *KeypadEventDispatcher::getInstance(); }
 
@@ -142,7 +145,8 @@ TEST_F(KeypadEventDispatcherTest, AnEntryKeepsItsOwnerAlive)
 TEST_F(KeypadEventDispatcherTest, AnEmptyHandlerIsRefused)
 {
     dispatcher().add(makeOwner(), KeypadEventDispatcher::Handler());
-    EXPECT_TRUE(m_frames.log().contains("Assert failed: KeypadEventDispatcher: an empty handler is not added."));
+    EXPECT_TRUE(
+        m_frames.log().contains("Assert failed: KeypadEventDispatcher: an empty handler is not added."));
     m_frames.harness().key(engine::KeyCode::Back);
     EXPECT_TRUE(m_calls.empty());
 }

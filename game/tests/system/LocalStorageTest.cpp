@@ -56,7 +56,8 @@ TEST_F(LocalStorageTest, SavesTheVersionKeyFirstAndBase64Values)
     EXPECT_TRUE(FileSystem::IsDirExist(user("A")));
     LocalStorageUserAccessor::set(kAccountQuestChapterMessage, {"message_on_off"}, std::string("1"));
     LocalStorageUserAccessor::save();
-    EXPECT_EQ(LocalStorageUserAccessor::createFilePath(kAccountQuestChapterMessage), user("A/category7.json"));
+    EXPECT_EQ(LocalStorageUserAccessor::createFilePath(kAccountQuestChapterMessage),
+              user("A/category7.json"));
     EXPECT_EQ(readFile(user("A/category7.json")), R"({"clientVersionCode":"1","message_on_off":"MQ=="})");
     EXPECT_FALSE(FileSystem::IsFileExist(user("A/category6.json")));
 }
@@ -67,7 +68,8 @@ TEST_F(LocalStorageTest, ValuesSurviveAReload)
     LocalStorageUserAccessor::loadAccount("player01");
     LocalStorageUserAccessor::set(kCommonBackgroundPatchDownload, {"mode"}, std::string("2"));
     LocalStorageUserAccessor::set(kAccountChat, {"group", "selected"}, std::string("guild"));
-    LocalStorageUserAccessor::set(static_cast<LocalStorageUserDataCategory>(3), {"tab1", "sort"}, std::string("7"));
+    LocalStorageUserAccessor::set(static_cast<LocalStorageUserDataCategory>(3), {"tab1", "sort"},
+                                  std::string("7"));
     LocalStorageUserAccessor::terminate();
 
     LocalStorageUserAccessor::configure(m_data.path(), "1");
@@ -78,7 +80,8 @@ TEST_F(LocalStorageTest, ValuesSurviveAReload)
     EXPECT_EQ(value, "2");
     EXPECT_TRUE(LocalStorageUserAccessor::get(kAccountChat, {"group", "selected"}, value));
     EXPECT_EQ(value, "guild");
-    EXPECT_TRUE(LocalStorageUserAccessor::get(static_cast<LocalStorageUserDataCategory>(3), {"tab1", "sort"}, value));
+    EXPECT_TRUE(
+        LocalStorageUserAccessor::get(static_cast<LocalStorageUserDataCategory>(3), {"tab1", "sort"}, value));
     EXPECT_EQ(value, "7");
     EXPECT_FALSE(LocalStorageUserAccessor::get(kAccountChat, {"group", "missing"}, value));
     EXPECT_EQ(value, "");
@@ -106,8 +109,9 @@ TEST_F(LocalStorageTest, TextsThatNeedEscapingStayValidJson)
 TEST_F(LocalStorageTest, LoadingMergesStringsAndIgnoresOtherValues)
 {
     ::mkdir((m_data.path() + "/user").c_str(), 0777);
-    m_data.writeFile("user/common/category1.json",
-                     R"({"clientVersionCode":"0","outer":{"inner":"dg=="},"count":5,"list":["a"],"flag":true})");
+    m_data.writeFile(
+        "user/common/category1.json",
+        R"({"clientVersionCode":"0","outer":{"inner":"dg=="},"count":5,"list":["a"],"flag":true})");
     LocalStorageUserAccessor::loadCommon();
     std::string value;
     EXPECT_TRUE(LocalStorageUserAccessor::get(kCommonUserPolicyConsent, {"outer", "inner"}, value));
@@ -169,8 +173,9 @@ TEST_F(LocalStorageTest, FailedWriteIsLoggedAndKeptForTheNextSave)
     ::rmdir(user("A").c_str());
     m_log.clear();
     LocalStorageUserAccessor::save();
-    EXPECT_TRUE(m_log.contains("[System][Error] LocalStorageUserAccessor::Setting::save WriteFileError Path=" +
-                               m_data.path() + "/user/<account>/category8.json"));
+    EXPECT_TRUE(m_log.contains(
+        "[System][Error] LocalStorageUserAccessor::Setting::save WriteFileError Path=" + m_data.path() +
+        "/user/<account>/category8.json"));
     EXPECT_FALSE(m_log.contains("Path=" + user("A")));
     EXPECT_TRUE(LocalStorageUserAccessor::findSetting(user("A/category8.json"))->isDirty());
     ::mkdir(user("A").c_str(), 0777);
@@ -233,7 +238,11 @@ TEST(Base64, EncodesAndDecodesLeniently)
         std::string plain;
         std::string encoded;
     } cases[] = {
-        {"", ""}, {"1", "MQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"hello world", "aGVsbG8gd29ybGQ="},
+        {"", ""},
+        {"1", "MQ=="},
+        {"ab", "YWI="},
+        {"abc", "YWJj"},
+        {"hello world", "aGVsbG8gd29ybGQ="},
         {std::string("\0\xff\x10", 3), "AP8Q"},
     };
     for (const auto& c : cases) {
@@ -253,7 +262,8 @@ TEST(Base64, EncodesAndDecodesLeniently)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(base64::Decode("YWJjY", decoded));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base64Utils: error decoding\n");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "base64Decode: encoding incomplete: at least 2 bits missing\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "base64Decode: encoding incomplete: at least 2 bits missing\n");
     EXPECT_TRUE(decoded.empty());
 }
 

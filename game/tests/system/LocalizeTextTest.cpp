@@ -18,7 +18,8 @@ protected:
     LocalizeTextTest()
     {
         resourcetest::StorageContents()
-            .file("json_resource/quest_texts.json",
+            .file(
+                "json_resource/quest_texts.json",
                 R"({"a": {"b": "Quest", "count": 3, "ratio": 2.5, "big": 1e20, "empty": "", "flag": true}})")
             .file("json_resource/common_texts.json", R"({"ok": "OK"})")
             .file("json_resource/broken.json", R"({"ok": )")
@@ -54,7 +55,8 @@ TEST_F(LocalizeTextTest, TheGameLoadsItsFiftySixTables)
     EXPECT_EQ(paths.back(), "./json_resource/weather_settings.json");
     LocalizeText::initialize();
     EXPECT_EQ(LocalizeText::get("quest_texts", "a.b").string_value(), "Quest");
-    EXPECT_TRUE(m_log.contains("[Resource][Error] [error] Failed to get file. ErrorFile:./json_resource/option_text.json"));
+    EXPECT_TRUE(m_log.contains(
+        "[Resource][Error] [error] Failed to get file. ErrorFile:./json_resource/option_text.json"));
 }
 
 TEST_F(LocalizeTextTest, LooksUpByTableAndKeys)
@@ -96,8 +98,7 @@ TEST_F(LocalizeTextTest, LoadingReportsDuplicatesMissingAndBrokenFiles)
     LocalizeText::initialize({"./json_resource/common_texts.json", "./other/common_texts.json",
                               "./json_resource/missing.json", "./json_resource/broken.json"});
     EXPECT_EQ(LocalizeText::get("common_texts", "ok").string_value(), "OK");
-    EXPECT_TRUE(m_log.contains(
-        "[error] Duplex Key. Key:common_texts  ErrorFile:./other/common_texts.json"));
+    EXPECT_TRUE(m_log.contains("[error] Duplex Key. Key:common_texts  ErrorFile:./other/common_texts.json"));
     EXPECT_TRUE(m_log.contains("Assert failed: Duplex Key"));
     EXPECT_TRUE(m_log.contains("[error] Failed to get file. ErrorFile:./json_resource/missing.json"));
     EXPECT_TRUE(m_log.contains("Assert failed: Failed to get file"));
@@ -123,7 +124,8 @@ struct PlaceholderCase {
     const char* logged;
 };
 
-class LocalizePlaceholderTest : public LocalizeTextTest, public testing::WithParamInterface<PlaceholderCase> {};
+class LocalizePlaceholderTest : public LocalizeTextTest,
+                                public testing::WithParamInterface<PlaceholderCase> {};
 
 TEST_P(LocalizePlaceholderTest, Replaces)
 {
@@ -140,26 +142,28 @@ TEST_P(LocalizePlaceholderTest, Replaces)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LocalizePlaceholderTest, testing::Values(
-    PlaceholderCase{"NoPlaceholder", "label = 'x'", true, 0, "label = 'x'", nullptr},
-    PlaceholderCase{"Plain", "t = '${quest_texts::a.b}'", true, 1, "t = 'Quest'", nullptr},
-    PlaceholderCase{"Blanks", "t = '${ quest_texts :: a.b }'", true, 1, "t = 'Quest'", nullptr},
-    PlaceholderCase{"Several", "${quest_texts::a.b}/${common_texts::ok}", true, 2, "Quest/OK", nullptr},
-    PlaceholderCase{"WholeNumber", "n = ${quest_texts::a.count}", true, 1, "n = 3", nullptr},
-    PlaceholderCase{"Fraction", "n = ${quest_texts::a.ratio}", true, 1, "n = 2.5", nullptr},
-    PlaceholderCase{"HugeNumber", "${quest_texts::a.big}", true, 1, "100000000000000000000", nullptr},
-    PlaceholderCase{"NoSeparator", "a${quest_texts.a.b}b", false, 0, "ab",
-                    "[error] Format Error. MatchString:${quest_texts.a.b}"},
-    PlaceholderCase{"BlankInKey", "${quest_texts::a. b}", false, 0, "",
-                    "[error] Format Error. MatchString:${quest_texts::a. b}"},
-    PlaceholderCase{"MissingKey", "[${quest_texts::a.none}]", false, 0, "[]",
-                    "[error] Json Type Error. MatchString:${quest_texts::a.none}"},
-    PlaceholderCase{"WrongType", "${quest_texts::a.flag}", false, 0, "",
-                    "[error] Json Type Error. MatchString:${quest_texts::a.flag}"},
-    PlaceholderCase{"EmptyValue", "${quest_texts::a.empty}", false, 0, "",
-                    "[error] Empty Value. MatchString:${quest_texts::a.empty}"},
-    PlaceholderCase{"Unclosed", "x ${quest_texts::a.b", true, 0, "x ${quest_texts::a.b", nullptr},
-    PlaceholderCase{"ClosedLater", "${quest_texts::a.b} ${open", true, 1, "Quest ${open", nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalizePlaceholderTest,
+    testing::Values(
+        PlaceholderCase{"NoPlaceholder", "label = 'x'", true, 0, "label = 'x'", nullptr},
+        PlaceholderCase{"Plain", "t = '${quest_texts::a.b}'", true, 1, "t = 'Quest'", nullptr},
+        PlaceholderCase{"Blanks", "t = '${ quest_texts :: a.b }'", true, 1, "t = 'Quest'", nullptr},
+        PlaceholderCase{"Several", "${quest_texts::a.b}/${common_texts::ok}", true, 2, "Quest/OK", nullptr},
+        PlaceholderCase{"WholeNumber", "n = ${quest_texts::a.count}", true, 1, "n = 3", nullptr},
+        PlaceholderCase{"Fraction", "n = ${quest_texts::a.ratio}", true, 1, "n = 2.5", nullptr},
+        PlaceholderCase{"HugeNumber", "${quest_texts::a.big}", true, 1, "100000000000000000000", nullptr},
+        PlaceholderCase{"NoSeparator", "a${quest_texts.a.b}b", false, 0, "ab",
+                        "[error] Format Error. MatchString:${quest_texts.a.b}"},
+        PlaceholderCase{"BlankInKey", "${quest_texts::a. b}", false, 0, "",
+                        "[error] Format Error. MatchString:${quest_texts::a. b}"},
+        PlaceholderCase{"MissingKey", "[${quest_texts::a.none}]", false, 0, "[]",
+                        "[error] Json Type Error. MatchString:${quest_texts::a.none}"},
+        PlaceholderCase{"WrongType", "${quest_texts::a.flag}", false, 0, "",
+                        "[error] Json Type Error. MatchString:${quest_texts::a.flag}"},
+        PlaceholderCase{"EmptyValue", "${quest_texts::a.empty}", false, 0, "",
+                        "[error] Empty Value. MatchString:${quest_texts::a.empty}"},
+        PlaceholderCase{"Unclosed", "x ${quest_texts::a.b", true, 0, "x ${quest_texts::a.b", nullptr},
+        PlaceholderCase{"ClosedLater", "${quest_texts::a.b} ${open", true, 1, "Quest ${open", nullptr}),
     [](const testing::TestParamInfo<PlaceholderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LocalizeTextTest, AMissingKeyAlsoLogsTheLookup)

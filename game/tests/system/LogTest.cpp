@@ -53,8 +53,7 @@ void setModificationTime(const std::string& path, long seconds)
     ::utime(path.c_str(), &times);
 }
 
-template <class T>
-std::string printed(T value)
+template <class T> std::string printed(T value)
 {
     std::ostringstream out;
     out << value;
@@ -81,8 +80,8 @@ TEST(LogNames, SettingNamesAndAndroidPriorities)
         log::SeverityLevel level;
         int androidPriority;
     } cases[] = {
-        {"console", log::Console, 2}, {"*", log::Console, 2},       {"VERBOSE", log::Verbose, 2},
-        {"Debug", log::Debug, 3},     {"warning", log::Warning, 5}, {"information", log::Information, 4},
+        {"console", log::Console, 2}, {"*", log::Console, 2},         {"VERBOSE", log::Verbose, 2},
+        {"Debug", log::Debug, 3},     {"warning", log::Warning, 5},   {"information", log::Information, 4},
         {"error", log::Error, 6},     {"critical", log::Critical, 7},
     };
     for (const auto& c : cases) {
@@ -113,15 +112,15 @@ TEST_P(LogFilterTest, SetsTheThresholds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LogFilterTest, testing::Values(
-    FilterCase{"", log::Information, log::Information},
-    FilterCase{"debug", log::Debug, log::Debug},
-    FilterCase{"Debug:Error", log::Debug, log::Error},
-    FilterCase{"DEBUG ERROR", log::Debug, log::Error},
-    FilterCase{"*", log::Console, log::Console},
-    FilterCase{"verbose::error", log::Information, log::Information},
-    FilterCase{"loud", log::Information, log::Information},
-    FilterCase{"loud:error", log::Information, log::Error}));
+INSTANTIATE_TEST_SUITE_P(Values, LogFilterTest,
+                         testing::Values(FilterCase{"", log::Information, log::Information},
+                                         FilterCase{"debug", log::Debug, log::Debug},
+                                         FilterCase{"Debug:Error", log::Debug, log::Error},
+                                         FilterCase{"DEBUG ERROR", log::Debug, log::Error},
+                                         FilterCase{"*", log::Console, log::Console},
+                                         FilterCase{"verbose::error", log::Information, log::Information},
+                                         FilterCase{"loud", log::Information, log::Information},
+                                         FilterCase{"loud:error", log::Information, log::Error}));
 
 TEST(Log, DefaultThresholdPassesInformationAndAboveButNotWarnings)
 {
@@ -130,8 +129,8 @@ TEST(Log, DefaultThresholdPassesInformationAndAboveButNotWarnings)
         log::SeverityLevel severity;
         bool shown;
     } cases[] = {
-        {log::Console, false}, {log::Verbose, false}, {log::Debug, false}, {log::Warning, false},
-        {log::Information, true}, {log::Error, true}, {log::Critical, true},
+        {log::Console, false},    {log::Verbose, false}, {log::Debug, false},   {log::Warning, false},
+        {log::Information, true}, {log::Error, true},    {log::Critical, true},
     };
     for (const auto& c : cases) {
         capture.clear();
@@ -150,10 +149,15 @@ TEST(Log, ConsoleLineHasBracketedTimeChannelAndSeverity)
     const auto lines = capture.lines();
     ASSERT_EQ(lines.size(), 4u);
     const std::string stamp = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\])";
-    EXPECT_TRUE(std::regex_search(lines[0], std::regex(R"(\[4\]\[vardel\] )" + stamp + R"(\[System\]\[Information\] hello there$)")))
+    EXPECT_TRUE(std::regex_search(
+        lines[0], std::regex(R"(\[4\]\[vardel\] )" + stamp + R"(\[System\]\[Information\] hello there$)")))
         << lines[0];
-    EXPECT_TRUE(std::regex_search(lines[1], std::regex(R"(\[6\]\[vardel\] .*\[Sound\]\[Error\] plain text$)"))) << lines[1];
-    EXPECT_TRUE(std::regex_search(lines[2], std::regex(R"(\[7\]\[vardel\] .*\[Scene\]\[Critical\] 1 and two$)"))) << lines[2];
+    EXPECT_TRUE(
+        std::regex_search(lines[1], std::regex(R"(\[6\]\[vardel\] .*\[Sound\]\[Error\] plain text$)")))
+        << lines[1];
+    EXPECT_TRUE(
+        std::regex_search(lines[2], std::regex(R"(\[7\]\[vardel\] .*\[Scene\]\[Critical\] 1 and two$)")))
+        << lines[2];
     EXPECT_TRUE(std::regex_search(lines[3], std::regex(R"(\[8\]\[vardel\] .*\[50\]\[7\] odd$)"))) << lines[3];
 }
 
@@ -189,7 +193,8 @@ TEST(Log, BrokenFormatGivesAnEmptyMessage)
     const wchar_t invalid[] = {static_cast<wchar_t>(0xD800), 0};
     log::push(log::System, log::Error, format, invalid);
     ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_TRUE(std::regex_search(capture.lines()[0], std::regex(R"(\[System\]\[Error\] $)"))) << capture.lines()[0];
+    EXPECT_TRUE(std::regex_search(capture.lines()[0], std::regex(R"(\[System\]\[Error\] $)")))
+        << capture.lines()[0];
 }
 
 TEST(LogDirectory, IsAlwaysTheLogChildOfTheTemporaryDirectory)
@@ -224,10 +229,12 @@ TEST_F(LogFileTest, WritesTabSeparatedLinesToTheDatedFile)
         log::resume();
         const auto names = filesIn(logFolder());
         ASSERT_EQ(names.size(), 1u);
-        EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(vardel_\d{4}-\d\d-\d\d\.000\.log)"))) << names[0];
+        EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(vardel_\d{4}-\d\d-\d\d\.000\.log)")))
+            << names[0];
         const std::string content = readAll(logFolder() + "/" + names[0]);
-        EXPECT_TRUE(std::regex_match(content, std::regex(
-            R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\tSystem\tInformation\tto the file\n)"))) << content;
+        EXPECT_TRUE(std::regex_match(
+            content, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\tSystem\tInformation\tto the file\n)")))
+            << content;
     }
 }
 

@@ -74,10 +74,11 @@ TEST(CCCallbackProxy, CallsItsFunction)
     FrameServicesFixture frames;
     int status = 0;
     std::string body;
-    auto* proxy = jqv::CCCallbackProxy<void(int, const std::string&)>::create([&](int code, const std::string& text) {
-        status = code;
-        body = text;
-    });
+    auto* proxy =
+        jqv::CCCallbackProxy<void(int, const std::string&)>::create([&](int code, const std::string& text) {
+            status = code;
+            body = text;
+        });
     proxy->onCallback(200, "ok");
     EXPECT_EQ(status, 200);
     EXPECT_EQ(body, "ok");

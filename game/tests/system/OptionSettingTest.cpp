@@ -15,7 +15,8 @@ using jqv::OptionSetting;
 
 constexpr const char* kDefaultSystemText =
     "{\"DrawChNumber\" : 50,\"isDisplayChName\" : true,\"isBgmMute\" : false,\"BgmVolume\" : 1.000000,"
-    "\"isSeMute\" : false,\"SeVolume\" : 1.000000,\"TextureLevel\" : 1.000000,\"PushNotificationEnabled\" : true}";
+    "\"isSeMute\" : false,\"SeVolume\" : 1.000000,\"TextureLevel\" : 1.000000,\"PushNotificationEnabled\" : "
+    "true}";
 
 class OptionSettingTest : public testing::Test {
 protected:
@@ -97,8 +98,9 @@ TEST_F(OptionSettingTest, ChangedOptionsRoundTripThroughTheFile)
 
 TEST_F(OptionSettingTest, MissingTextureLevelAndPushFlagTakeTheirDefaults)
 {
-    store().setStringForKey("OtherOptionSetting", R"({"DrawChNumber" : 20,"isDisplayChName" : true,)"
-                                                  R"("isBgmMute" : false,"BgmVolume" : 0.5,"isSeMute" : true,"SeVolume" : 0})");
+    store().setStringForKey("OtherOptionSetting",
+                            R"({"DrawChNumber" : 20,"isDisplayChName" : true,)"
+                            R"("isBgmMute" : false,"BgmVolume" : 0.5,"isSeMute" : true,"SeVolume" : 0})");
     OptionSetting option;
     option.setTextureSetting(0.3f);
     option.setPushNotificationEnabled(false);
@@ -124,8 +126,9 @@ TEST_F(OptionSettingTest, WrongTypedOptionalMembersAreLoggedAndDefaulted)
 
 TEST_F(OptionSettingTest, AWrongTypedMemberStopsTheReading)
 {
-    store().setStringForKey("OtherOptionSetting", R"({"DrawChNumber" : 20,"isDisplayChName" : false,)"
-                                                  R"("isBgmMute" : true,"BgmVolume" : "loud","isSeMute" : true,"SeVolume" : 0})");
+    store().setStringForKey("OtherOptionSetting",
+                            R"({"DrawChNumber" : 20,"isDisplayChName" : false,)"
+                            R"("isBgmMute" : true,"BgmVolume" : "loud","isSeMute" : true,"SeVolume" : 0})");
     OptionSetting option;
     EXPECT_FALSE(option.loadSystem());
     EXPECT_EQ(option.getDisplayNumberOfCharacters(), 20);

@@ -219,8 +219,10 @@ TEST_F(ReleaseObjectPoolTest, RunsRightAfterTheLowestPriority)
     object->release();
     int lowest = 0;
     int above = 0;
-    scheduler().scheduleUpdate(&lowest, INT_MIN, false, [&](float) { order.push_back("lowest:" + std::to_string(m_deaths.size())); });
-    scheduler().scheduleUpdate(&above, INT_MIN + 2, false, [&](float) { order.push_back("above:" + std::to_string(m_deaths.size())); });
+    scheduler().scheduleUpdate(&lowest, INT_MIN, false,
+                               [&](float) { order.push_back("lowest:" + std::to_string(m_deaths.size())); });
+    scheduler().scheduleUpdate(&above, INT_MIN + 2, false,
+                               [&](float) { order.push_back("above:" + std::to_string(m_deaths.size())); });
     m_frames.harness().step();
     scheduler().unscheduleUpdate(&lowest);
     scheduler().unscheduleUpdate(&above);

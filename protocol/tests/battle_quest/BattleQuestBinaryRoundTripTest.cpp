@@ -9,8 +9,8 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class T>
-class BattleQuestBinaryRoundTripTest : public ::testing::Test {};
+template <class T> class BattleQuestBinaryRoundTripTest : public ::testing::Test {
+};
 
 using BattleQuestTypes = FamilyTypes<type_lists::battle_quest>;
 TYPED_TEST_SUITE(BattleQuestBinaryRoundTripTest, BattleQuestTypes);

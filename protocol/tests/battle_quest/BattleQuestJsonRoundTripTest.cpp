@@ -7,8 +7,8 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class T>
-class BattleQuestJsonRoundTripTest : public ::testing::Test {};
+template <class T> class BattleQuestJsonRoundTripTest : public ::testing::Test {
+};
 
 using BattleQuestTypes = FamilyTypes<type_lists::battle_quest>;
 TYPED_TEST_SUITE(BattleQuestJsonRoundTripTest, BattleQuestTypes);

@@ -15,8 +15,8 @@ using tavol::JSON;
 TEST(BattleHeaderTest, BoutEventHeaderIsThreeIdentifiersAndATime)
 {
     EXPECT_EQ(encoded(t_BoutEventHeader()), Bytes(32, 0));
-    const t_BoutEventHeader header(
-        t_BoutEventSequenceUID(1, 2), t_BoutEventUID(3, 4), t_BoutEventUID(5, 6), t_SequenceTime(7, 8));
+    const t_BoutEventHeader header(t_BoutEventSequenceUID(1, 2), t_BoutEventUID(3, 4), t_BoutEventUID(5, 6),
+                                   t_SequenceTime(7, 8));
     EXPECT_EQ(encoded(header), words({1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
@@ -24,8 +24,8 @@ TEST(BattleHeaderTest, RequestHeaderNamesTheBattleThenTheBout)
 {
     const t_BattleRequestHeader header(t_BattleSystemUID(0, 7), t_BoutSystemUID(0, 9));
     EXPECT_EQ(encoded(header), words({0, 7, 0, 9}));
-    EXPECT_EQ(header.toString(),
-        "{ \"tBattleSystemUID\" : { \"high\" : 0, \"low\" : 7}, \"tBoutSystemUID\" : { \"high\" : 0, \"low\" : 9}}");
+    EXPECT_EQ(header.toString(), "{ \"tBattleSystemUID\" : { \"high\" : 0, \"low\" : 7}, \"tBoutSystemUID\" "
+                                 ": { \"high\" : 0, \"low\" : 9}}");
 }
 
 TEST(BattleIdentifierTest, SequenceTimeIsMillisecondsAcrossBothHalves)
@@ -86,20 +86,26 @@ TEST(AppearanceTest, GroupSymbolPrintsItsFlagAndScale)
 {
     t_CharShape shape;
     shape.fScale = 1.5f;
-    const tavol::string shapeText = "{ \"iSex\" : 0, \"strMotionObjectName\" : , \"iMotionObjectID\" : 0, "
-                                    "\"fScale\" : 1.5, \"iSkinColor\" : 0, \"iHairColor\" : 0, \"iEyeColor\" : 0, "
-                                    "\"iBody\" : 0, \"iHair\" : 0, \"iEye\" : 0, \"arrData\" : []}";
+    const tavol::string shapeText =
+        "{ \"iSex\" : 0, \"strMotionObjectName\" : , \"iMotionObjectID\" : 0, "
+        "\"fScale\" : 1.5, \"iSkinColor\" : 0, \"iHairColor\" : 0, \"iEyeColor\" : 0, "
+        "\"iBody\" : 0, \"iHair\" : 0, \"iEye\" : 0, \"arrData\" : []}";
     EXPECT_EQ(t_BoutGroupSymbolInfo(shape, true).toString(),
-        "{ \"tCharShape\" : " + shapeText + ", \"isEnterable\" : 1}");
+              "{ \"tCharShape\" : " + shapeText + ", \"isEnterable\" : 1}");
     EXPECT_EQ(t_BoutGroupSymbolInfo(shape, false).toString(),
-        "{ \"tCharShape\" : " + shapeText + ", \"isEnterable\" : 0}");
+              "{ \"tCharShape\" : " + shapeText + ", \"isEnterable\" : 0}");
 }
 
 TEST(AppearanceTest, CharShapeLaysOutItsSitesLast)
 {
     const t_CharShape shape(1, "ab", 2, 1.0f, 3, 4, 5, 6, 7, 8, arrCharShape({9, 10}));
-    EXPECT_EQ(encoded(shape), concat({word(1), word(2), {'a', 'b'}, word(2), {0x00, 0x00, 0x80, 0x3F},
-                                  words({3, 4, 5, 6, 7, 8}), words({2, 9, 10})}));
+    EXPECT_EQ(encoded(shape), concat({word(1),
+                                      word(2),
+                                      {'a', 'b'},
+                                      word(2),
+                                      {0x00, 0x00, 0x80, 0x3F},
+                                      words({3, 4, 5, 6, 7, 8}),
+                                      words({2, 9, 10})}));
 }
 
 TEST(AppearanceTest, OverlongSitesFailEveryTypeThatHoldsThem)
@@ -162,7 +168,8 @@ TEST(BattleItemTest, AttachedCoreKeepsItsMisspelledKey)
     const JSON::Value object = t_BattleItemAttachCoreInfo(3).toObject();
     EXPECT_EQ(object.get(tavol::string("iRarelity")).getNumber<int>(), 3);
     EXPECT_EQ(t_BattleItemAttachCoreInfo::createByObject(parsed("{\"iRarelity\":4}")).iRarelity, 4);
-    EXPECT_THROW(t_BattleItemAttachCoreInfo::createByObject(parsed("{\"iRarity\":4}")), tavol::CantCreateByObjectException);
+    EXPECT_THROW(t_BattleItemAttachCoreInfo::createByObject(parsed("{\"iRarity\":4}")),
+                 tavol::CantCreateByObjectException);
 }
 
 TEST(BattleItemTest, ItemChecksItsElementButNotItsName)
@@ -196,8 +203,9 @@ TEST(SkillEffectTest, TargetEffectLaysOutEachEffectWithItsMarks)
     t_BattleSkillTargetEffectInfo target;
     target.tTargetCUID = t_BoutCharUID(1, 2);
     target.tBoutCharStatus = t_BoutCharStatus(10, 20, 30, 40);
-    target.tBattleSkillEffectInfo.add(t_BattleSkillEffectInfo(
-        e_BattleSkillEffectType(e_BattleSkillEffectType::CRITICAL), -5, 7, 8, t_arrEffectBattleProductionID({9, 0})));
+    target.tBattleSkillEffectInfo.add(
+        t_BattleSkillEffectInfo(e_BattleSkillEffectType(e_BattleSkillEffectType::CRITICAL), -5, 7, 8,
+                                t_arrEffectBattleProductionID({9, 0})));
     EXPECT_EQ(encoded(target), words({1, 2, 10, 20, 30, 40, 1, 2, 0xFFFFFFFB, 7, 8, 2, 9, 0}));
 }
 
@@ -211,7 +219,8 @@ TEST(SkillEffectTest, EnchantRoundTripsItsFiveKeys)
 {
     const t_BattleEnchantInfo enchant(t_EnchantUID(1, 0xFFFFFFFFu), 2, "guard", 3, 4);
     const JSON::Value object = enchant.toObject();
-    for (const char* key : {"tEnchantUID", "uEnchantID", "strEnchantName", "uEnchantIconID", "uBattleProductionID"}) {
+    for (const char* key :
+         {"tEnchantUID", "uEnchantID", "strEnchantName", "uEnchantIconID", "uBattleProductionID"}) {
         EXPECT_NE(object.get(tavol::string(key)).getType(), JSON::Value::NullType) << key;
     }
     EXPECT_EQ(object.getObject().size(), 5u);
@@ -226,7 +235,8 @@ TEST(SkillStatusEffectTest, EventInfoIsTheSkillTheCostAndFiveWordsPerStatus)
     t_SkillStatusEffectEventInfo info;
     info.tSkillUID = t_SkillUID(1, 2, 3, 4);
     info.tSkillEffectedStatus = t_SkillEffectedStatus(5);
-    info.arrSkillStatusEffectInfo.add(t_SkillStatusEffectInfo(t_SkillStatusEffectUID(6, 7), 8, t_SequenceTime(9, 10)));
+    info.arrSkillStatusEffectInfo.add(
+        t_SkillStatusEffectInfo(t_SkillStatusEffectUID(6, 7), 8, t_SequenceTime(9, 10)));
     EXPECT_EQ(encoded(info), words({1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 10}));
 
     t_PlaySkillStatusEffectEventInfo play;
@@ -238,7 +248,7 @@ TEST(SkillStatusEffectTest, EventInfoIsTheSkillTheCostAndFiveWordsPerStatus)
 TEST(BattleResultTest, ResultIsTheOutcomeThenTheGains)
 {
     const t_BattleResultInfo result(e_BattleResultType(e_BattleResultType::E_BATTLE_RESULT_TYPE_WIN),
-        t_BattleDropResultInfo(10, 20, -1, t_arrBattleDropItemInfo()));
+                                    t_BattleDropResultInfo(10, 20, -1, t_arrBattleDropItemInfo()));
     const Bytes bytes = encoded(result);
     EXPECT_EQ(bytes, words({0, 10, 20, 0xFFFFFFFF, 0}));
     EXPECT_EQ(bytes.size(), 20u);

@@ -26,9 +26,11 @@ TEST(QuestAcceptRequestTest, EmptyListsMakeFiftyTwoBytes)
 
 TEST(QuestAcceptRequestTest, FieldsFollowInDeclarationOrder)
 {
-    const t_QuestAcceptRequestParam request(1, t_QuestIssueUID(2, 3), t_FieldUID(4, 5), 6, t_CUID(7, 8),
+    const t_QuestAcceptRequestParam request(
+        1, t_QuestIssueUID(2, 3), t_FieldUID(4, 5), 6, t_CUID(7, 8),
         e_CommunityRelationKind(e_CommunityRelationKind::E_COMMUNITY_RELATION_KIND_CLAN), 9, 10,
-        t_SelectMercenaryInfoArray({t_SelectMercenaryInfo(t_CUID(11, 12), 13)}), t_CUIDList({t_CUID(14, 15)}));
+        t_SelectMercenaryInfoArray({t_SelectMercenaryInfo(t_CUID(11, 12), 13)}),
+        t_CUIDList({t_CUID(14, 15)}));
     EXPECT_EQ(encoded(request), words({1, 2, 3, 4, 5, 6, 7, 8, 2, 9, 10, 1, 11, 12, 13, 1, 14, 15}));
     EXPECT_NO_THROW(request.isValid());
 }
@@ -118,10 +120,11 @@ TEST(QuestTrophyTest, BaseItemCarriesItsNameThirdOnTheWire)
 TEST(QuestTrophyTest, OpenDataIsItsBaseItemThenItsItems)
 {
     const t_QuestTrophyBaseItem trophy(5, 2, "x", 3, 1, 4, 0, 0);
-    EXPECT_EQ(encoded(t_QuestTrophyOpenData(trophy, t_QuestTrophyOpenItemArray())), concat({encoded(trophy), word(0)}));
+    EXPECT_EQ(encoded(t_QuestTrophyOpenData(trophy, t_QuestTrophyOpenItemArray())),
+              concat({encoded(trophy), word(0)}));
     const t_QuestTrophyOpenItem item(1, 2, t_ItemUID(3, 4), 5, 6, 7);
     EXPECT_EQ(encoded(t_QuestTrophyOpenData(trophy, t_QuestTrophyOpenItemArray({item}))),
-        concat({encoded(trophy), word(1), words({1, 2, 3, 4, 5, 6, 7})}));
+              concat({encoded(trophy), word(1), words({1, 2, 3, 4, 5, 6, 7})}));
 }
 
 TEST(QuestSourceTest, JsonKeysKeepTheProtocolSpelling)
@@ -167,11 +170,12 @@ TEST(QuestSourceTest, RewardTablesAreCheckedDownToTheirItems)
 TEST(QuestSourceTest, RewardTableIsExactlyItsEntryList)
 {
     const t_QuestRewardSrc entry(2, true, t_QuestRewardSrcRule(1, t_QuestRewardSrcRuleValue({3, 10})),
-        t_QuestRewardSrcBaseArray({t_QuestRewardSrcBase(4, 5, t_QuestRewardSrcItemInfo(6, 7, 8, 9, element_type(1), 10))}));
+                                 t_QuestRewardSrcBaseArray({t_QuestRewardSrcBase(
+                                     4, 5, t_QuestRewardSrcItemInfo(6, 7, 8, 9, element_type(1), 10))}));
     const t_QuestRewardSrcArray entries({entry});
     EXPECT_EQ(encoded(t_QuestRewardSrcData(entries)), encoded(entries));
     EXPECT_EQ(encoded(entries),
-        concat({words({1, 2}), {1}, words({1, 2, 3, 10, 1, 4, 5, 6, 7, 8, 9, 1, 10})}));
+              concat({words({1, 2}), {1}, words({1, 2, 3, 10, 1, 4, 5, 6, 7, 8, 9, 1, 10})}));
 }
 
 TEST(QuestEnumTest, TrophyCollectKindNamesItsChoice)

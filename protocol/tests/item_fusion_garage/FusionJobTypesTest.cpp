@@ -40,7 +40,7 @@ TEST(FusionCoefficientTest, GrowCoefficientsAreFourFloatsAndTwoTables)
     const Bytes bytes = encoded(grow);
     EXPECT_EQ(bytes.size(), 16u + (4u + 8u * 2u) + (4u + 8u * 1u));
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 20),
-        words({bitsOf(10.0f), bitsOf(5.0f), bitsOf(0.5f), bitsOf(2.0f), 2}));
+              words({bitsOf(10.0f), bitsOf(5.0f), bitsOf(0.5f), bitsOf(2.0f), 2}));
 }
 
 TEST(FusionCoefficientTest, EvolveCoefficientsAreTheFourFloatsAlone)
@@ -118,7 +118,8 @@ TEST(FusionRequestTest, EstimateChecksItsSkills)
     fusion_estimation estimate;
     estimate.affected_skills.get().resize(6);
     EXPECT_THROW(estimate.isValid(), tavol::ValidationErrorException);
-    EXPECT_THROW(fusion_estimation_list({fusion_estimation(), fusion_estimation()}), tavol::ValidationErrorException);
+    EXPECT_THROW(fusion_estimation_list({fusion_estimation(), fusion_estimation()}),
+                 tavol::ValidationErrorException);
 }
 
 TEST(FusionRequestTest, DeriveEstimateIsASkillAndARate)
@@ -161,7 +162,8 @@ TEST(CoreCandidateTest, NameFormsAreTheBareString)
 TEST(CoreCandidateTest, ReceivedNamesAreNotBounded)
 {
     const tavol::string received(40, 'y');
-    EXPECT_EQ(decoded<core_name>(concat({word(40), Bytes(received.begin(), received.end())})).get(), received);
+    EXPECT_EQ(decoded<core_name>(concat({word(40), Bytes(received.begin(), received.end())})).get(),
+              received);
     EXPECT_STREQ(lotcore_table_t::getNameByValue(1), "DUAL_SECONDARY");
 }
 

@@ -9,8 +9,8 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class T>
-class ItemFusionGarageRoundTripTest : public ::testing::Test {};
+template <class T> class ItemFusionGarageRoundTripTest : public ::testing::Test {
+};
 
 using ItemFusionGarageTypes = FamilyTypes<type_lists::item_fusion_garage>;
 TYPED_TEST_SUITE(ItemFusionGarageRoundTripTest, ItemFusionGarageTypes);

@@ -57,7 +57,7 @@ TEST(ItemBoxTest, DivideSendMarksAreStartThenEnd)
     EXPECT_EQ(e_ItemInfoDevideSendParam::getValueByName("E_ITEM_INFO_DEVIDE_SEND_END"), 1);
     EXPECT_EQ(e_ItemInfoDevideSendParam().toString(), "E_ITEM_INFO_DEVIDE_SEND_START");
     EXPECT_THROW(e_ItemInfoDevideSendParam::getValueByName("e_item_info_devide_send_end"),
-        tavol::ValidationErrorException);
+                 tavol::ValidationErrorException);
 }
 
 TEST(ItemBoxTest, BoxTextAndJsonNameTheBoxType)
@@ -92,12 +92,13 @@ TEST(ItemOperationTest, MoveParamIsTheItemTheBoxTheSwapAndTheCount)
 TEST(ItemOperationTest, TrushParamTextNestsTheUid)
 {
     EXPECT_EQ(t_ItemTrushParam(t_ItemUID(), 2).toString(),
-        "{ \"uid\" : { \"high\" : 0, \"low\" : 0}, \"iCount\" : 2}");
+              "{ \"uid\" : { \"high\" : 0, \"low\" : 0}, \"iCount\" : 2}");
 }
 
 TEST(ItemOperationTest, FourHundredProtectionStatesTakeNineBytesEach)
 {
-    const item_protection_states states(tavol::vector<item_protection_state>(400, item_protection_state(t_ItemUID(), true)));
+    const item_protection_states states(
+        tavol::vector<item_protection_state>(400, item_protection_state(t_ItemUID(), true)));
     EXPECT_EQ(encoded(states).size(), 4u + 400u * 9u);
 }
 
@@ -150,7 +151,8 @@ TEST(ItemDetailTest, SkillJsonMembersNeedTheirTypes)
     const char* const wrongMembers[] = {"name", "id", "level"};
     for (const char* member : wrongMembers) {
         JSON::Value object = fire.toObject();
-        object.getObject()[tavol::string(member)] = tavol::string(member) == "name" ? JSON::Value(3) : JSON::Value("3");
+        object.getObject()[tavol::string(member)] =
+            tavol::string(member) == "name" ? JSON::Value(3) : JSON::Value("3");
         EXPECT_THROW(skill::createByObject(object), tavol::CantCreateByObjectException) << member;
     }
 }
@@ -171,7 +173,8 @@ TEST(ItemTableTest, ExperienceTablePacksItsCount)
 TEST(ItemTableTest, ExperienceTableTextAndJsonAreNumbers)
 {
     EXPECT_EQ(item_exp2level_table({0, 100, 250}).toString(), "[0,100,250,]");
-    EXPECT_THROW(item_exp2level_table::createByObject(parsed("[0,\"100\"]")), tavol::CantCreateByObjectException);
+    EXPECT_THROW(item_exp2level_table::createByObject(parsed("[0,\"100\"]")),
+                 tavol::CantCreateByObjectException);
     EXPECT_THROW(item_exp2level_table::createByObject(parsed("{}")), tavol::CantCreateByObjectException);
     EXPECT_EQ(item_exp2level_table::createByObject(parsed("[4294967295]")).get().front(), 4294967295u);
 }
@@ -180,11 +183,13 @@ TEST(ItemTableTest, RecommendEquipStatusSpellsRarityItsOwnWay)
 {
     const t_GmClRecommendEquipStatus row(3, 10, 20);
     EXPECT_EQ(row.toString(), "{ \"iRarity\" : 3, \"iScaleMin\" : 10, \"iScaleMax\" : 20}");
-    EXPECT_EQ(t_GmClRecommendEquipStatus::createByObject(parsed(
-                  "{\"iRarity\":3,\"iScaleMin\":10,\"iScaleMax\":20}")).iRarity, 3);
-    EXPECT_THROW(t_GmClRecommendEquipStatus::createByObject(parsed(
-                     "{\"iRarelity\":3,\"iScaleMin\":10,\"iScaleMax\":20}")),
-        tavol::CantCreateByObjectException);
+    EXPECT_EQ(t_GmClRecommendEquipStatus::createByObject(
+                  parsed("{\"iRarity\":3,\"iScaleMin\":10,\"iScaleMax\":20}"))
+                  .iRarity,
+              3);
+    EXPECT_THROW(t_GmClRecommendEquipStatus::createByObject(
+                     parsed("{\"iRarelity\":3,\"iScaleMin\":10,\"iScaleMax\":20}")),
+                 tavol::CantCreateByObjectException);
 }
 
 TEST(ItemTableTest, DerivingRatioIsTheRarityThenTheRatio)
@@ -199,8 +204,9 @@ TEST(FavouriteTest, NamedSetWithEmptyListsTakesThirtySevenBytes)
     EXPECT_EQ(encoded(set).size(), 37u);
     set.job = 0xFFFFFFFFu;
     set.weapons.add(t_ItemUID(1, 2));
-    EXPECT_EQ(encoded(set), concat({word(0), word(1), {'A'}, word(0xFFFFFFFFu), word(0), words({1, 1, 2}),
-                                words({0, 0, 0, 0})}));
+    EXPECT_EQ(
+        encoded(set),
+        concat({word(0), word(1), {'A'}, word(0xFFFFFFFFu), word(0), words({1, 1, 2}), words({0, 0, 0, 0})}));
 }
 
 TEST(FavouriteTest, JsonMembersAreTheNineFieldsWithUidArrays)
@@ -208,8 +214,15 @@ TEST(FavouriteTest, JsonMembersAreTheNineFieldsWithUidArrays)
     fav_set set;
     set.shapes.add(t_ItemUID(5, 6));
     const JSON::Value object = set.toObject();
-    const char* const members[] = {"index", "name", "job", "items", "weapons", "auxiliaries", "shapes",
-        "auxiliaries_for_protectors", "auxiliaries_for_accessories"};
+    const char* const members[] = {"index",
+                                   "name",
+                                   "job",
+                                   "items",
+                                   "weapons",
+                                   "auxiliaries",
+                                   "shapes",
+                                   "auxiliaries_for_protectors",
+                                   "auxiliaries_for_accessories"};
     EXPECT_EQ(object.getObject().size(), std::size(members));
     for (const char* member : members) {
         EXPECT_NE(object.get(tavol::string(member)).getType(), JSON::Value::NullType) << member;

@@ -19,13 +19,42 @@ struct WireSize {
 };
 
 // Every field of an imaginary item in wire order.
-const char* const kImaginaryItemFields[] = {"id", "ulStack", "ulMaxStack", "strName", "strKana", "strCaption",
-    "iIconID", "ulEquipRegion", "arrModels", "iCategory", "ulJob", "ulLevel", "bRecommendEquip", "iPrefix",
-    "element", "required_exp_to_level", "level_cap", "item_exp_to_earn_when_fused", "iRarelity", "ulNpcShopBuy",
-    "isUseForgeNG", "available_for_fusion_target", "fusable_group", "avatarItemID", "avatarItemKind", "base_status",
-    "skills", "native_skills", "distributable_skills", "rewritable_skills", "aux_equipments_effect_ratio",
-    "potential_power_table", "level_cap_step", "sixth_sense_coins_those_are_received_when_the_item_was_sold",
-    "available_for_pvp", "cost"};
+const char* const kImaginaryItemFields[] = {"id",
+                                            "ulStack",
+                                            "ulMaxStack",
+                                            "strName",
+                                            "strKana",
+                                            "strCaption",
+                                            "iIconID",
+                                            "ulEquipRegion",
+                                            "arrModels",
+                                            "iCategory",
+                                            "ulJob",
+                                            "ulLevel",
+                                            "bRecommendEquip",
+                                            "iPrefix",
+                                            "element",
+                                            "required_exp_to_level",
+                                            "level_cap",
+                                            "item_exp_to_earn_when_fused",
+                                            "iRarelity",
+                                            "ulNpcShopBuy",
+                                            "isUseForgeNG",
+                                            "available_for_fusion_target",
+                                            "fusable_group",
+                                            "avatarItemID",
+                                            "avatarItemKind",
+                                            "base_status",
+                                            "skills",
+                                            "native_skills",
+                                            "distributable_skills",
+                                            "rewritable_skills",
+                                            "aux_equipments_effect_ratio",
+                                            "potential_power_table",
+                                            "level_cap_step",
+                                            "sixth_sense_coins_those_are_received_when_the_item_was_sold",
+                                            "available_for_pvp",
+                                            "cost"};
 
 TEST(ShopBankGarageRecordTest, DefaultRecordsTakeTheirWireSize)
 {
@@ -65,11 +94,15 @@ TEST(ShopTest, BuyLineKeepsItsFieldOrder)
 
 TEST(ShopTest, SellResultReadsFromItsName)
 {
-    EXPECT_EQ(e_GmClSellResult::createByObject(parsed("{\"value\":\"E_GMCL_SELL_RESULT_CAN_NOT_BUY_PROTECTED_ITEM\"}")).value,
-        3);
-    const char* const badObjects[] = {"{}", "{\"value\":3}", "{\"value\":\"E_GMCL_SELL_RESULT_OTHER\"}", "\"x\""};
+    EXPECT_EQ(e_GmClSellResult::createByObject(
+                  parsed("{\"value\":\"E_GMCL_SELL_RESULT_CAN_NOT_BUY_PROTECTED_ITEM\"}"))
+                  .value,
+              3);
+    const char* const badObjects[] = {"{}", "{\"value\":3}", "{\"value\":\"E_GMCL_SELL_RESULT_OTHER\"}",
+                                      "\"x\""};
     for (const char* text : badObjects) {
-        EXPECT_THROW(e_GmClSellResult::createByObject(parsed(text)), tavol::CantCreateByObjectException) << text;
+        EXPECT_THROW(e_GmClSellResult::createByObject(parsed(text)), tavol::CantCreateByObjectException)
+            << text;
     }
 }
 
@@ -191,10 +224,12 @@ TEST(GarageTest, ResultsCheckEveryValue)
 
 TEST(GarageTest, OperationReadsFromItsName)
 {
-    EXPECT_EQ(accomplished_item_garage_operation_t::createByObject(parsed("{\"value\":\"INSERTED\"}")).value, 0);
-    EXPECT_EQ(accomplished_item_garage_operation_t::createByObject(parsed("{\"value\":\"REMOVED\"}")).value, 1);
+    EXPECT_EQ(accomplished_item_garage_operation_t::createByObject(parsed("{\"value\":\"INSERTED\"}")).value,
+              0);
+    EXPECT_EQ(accomplished_item_garage_operation_t::createByObject(parsed("{\"value\":\"REMOVED\"}")).value,
+              1);
     EXPECT_THROW(accomplished_item_garage_operation_t::createByObject(parsed("{\"value\":\"MOVED\"}")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
 }
 
 } // namespace

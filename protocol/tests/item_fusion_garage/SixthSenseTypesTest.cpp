@@ -46,7 +46,7 @@ TEST(SixthSenseEnumTest, KindEnumsDifferAfterTheirFirstEightNames)
     EXPECT_STREQ(sixth_sense_job_ability_id_t::getNameByValue(7), "MAGIC_DEFENSE");
     EXPECT_EQ(sixth_sense_ability_id_t::getValueByName("DISTRIBUTABLE_SKILL_LEVEL"), 8);
     EXPECT_THROW(sixth_sense_job_ability_id_t::getValueByName("DISTRIBUTABLE_SKILL_LEVEL"),
-        tavol::ValidationErrorException);
+                 tavol::ValidationErrorException);
     EXPECT_STREQ(sixth_sense_job_ability_id_t::getNameByValue(8), "FIRE_ATTACK");
     EXPECT_STREQ(sixth_sense_ability_id_t::getNameByValue(23), "PASSIVE_SKILL");
     EXPECT_STREQ(sixth_sense_job_ability_id_t::getNameByValue(19), "DARK_RESISTANCE");
@@ -60,16 +60,29 @@ TEST(SixthSenseSourceTest, SourceRecordFollowsItsFieldOrder)
     source.name = "S";
     source.group_id = 2;
     source.items.add(sixth_sense_associated_item_t(3, 4, element_type(element_type::FIRE), true, 5));
-    source.job_ability.add(
-        sixth_sense_job_ability_t(sixth_sense_job_ability_id_t(8), 1.0f, sixth_sense_ability_parameter_operator_t(2)));
+    source.job_ability.add(sixth_sense_job_ability_t(sixth_sense_job_ability_id_t(8), 1.0f,
+                                                     sixth_sense_ability_parameter_operator_t(2)));
     source.unveiled_since = GmClProto::time_t(6, 7);
     source.max_available_skill_count = 8;
     source.abilities.add(sixth_sense_ability_t("A", 9, sixth_sense_ability_id_t(23), 0.0f,
-        sixth_sense_ability_parameter_operator_t(3), 10));
+                                               sixth_sense_ability_parameter_operator_t(3), 10));
     source.icon_id = 11;
-    const Bytes expected = concat({word(1), word(1), {'S'}, word(2), word(1), words({3, 4, 1}), {1}, word(5),
-        word(1), words({8, 0x3F800000, 2}), words({6, 7, 0, 0, 8}), word(1), word(1), {'A'},
-        words({9, 23, 0, 3, 10}), word(11)});
+    const Bytes expected = concat({word(1),
+                                   word(1),
+                                   {'S'},
+                                   word(2),
+                                   word(1),
+                                   words({3, 4, 1}),
+                                   {1},
+                                   word(5),
+                                   word(1),
+                                   words({8, 0x3F800000, 2}),
+                                   words({6, 7, 0, 0, 8}),
+                                   word(1),
+                                   word(1),
+                                   {'A'},
+                                   words({9, 23, 0, 3, 10}),
+                                   word(11)});
     EXPECT_EQ(encoded(source), expected);
 }
 
@@ -119,14 +132,15 @@ TEST(SixthSenseSourceTest, PackedSourceComesBackWithoutItsRecordLists)
 
 TEST(SixthSenseSourceTest, JsonMembersAreReadByTheirExactNames)
 {
-    EXPECT_THROW(sixth_sense_associated_item_t::createByObject(jsonWithout(sixth_sense_associated_item_t(), "rality")),
+    EXPECT_THROW(
+        sixth_sense_associated_item_t::createByObject(jsonWithout(sixth_sense_associated_item_t(), "rality")),
         tavol::CantCreateByObjectException);
     EXPECT_THROW(sixth_sense_ability_t::createByObject(jsonWithout(sixth_sense_ability_t(), "value_")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
     EXPECT_THROW(sixth_sense_status_t::createByObject(jsonWithout(sixth_sense_status_t(), "iRarelity")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
     EXPECT_THROW(sixth_sense_skill_t::createByObject(jsonWithout(sixth_sense_skill_t(), "avaliable_count")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
 }
 
 TEST(SixthSenseSourceTest, RecordsCheckTheirEnumFields)
@@ -159,7 +173,8 @@ TEST(SixthSenseStatusTest, StatusChecksItsModelsAndSkills)
 TEST(SixthSenseStatusTest, SkillIsThePrefixSkillInlineThenFourValues)
 {
     const sixth_sense_skill_t skill(t_PrefixSkillOne("ab", 1, 2, 3, 4, 5, 6), 7, 0.5f, 8, 2.0f);
-    EXPECT_EQ(encoded(skill), concat({word(2), {'a', 'b'}, words({1, 2, 3, 4, 5, 6, 7, 0x3F000000, 8, 0x40000000})}));
+    EXPECT_EQ(encoded(skill),
+              concat({word(2), {'a', 'b'}, words({1, 2, 3, 4, 5, 6, 7, 0x3F000000, 8, 0x40000000})}));
 }
 
 TEST(SixthSenseStatusTest, PackedStatusKeepsNumbersStringsAndStatusBlocks)
@@ -191,8 +206,10 @@ TEST(SixthSenseStatusTest, BankJsonIsItsName)
 {
     EXPECT_EQ(sixth_sense_bank(1).toObject().get(tavol::string("value")).getString(), "PVP");
     EXPECT_EQ(sixth_sense_bank::createByObject(parsed("{\"value\":\"DEFAULT\"}")).value, 0);
-    EXPECT_THROW(sixth_sense_bank::createByObject(parsed("{\"value\":\"pvp\"}")), tavol::CantCreateByObjectException);
-    EXPECT_THROW(sixth_sense_bank::createByObject(parsed("{\"value\":1}")), tavol::CantCreateByObjectException);
+    EXPECT_THROW(sixth_sense_bank::createByObject(parsed("{\"value\":\"pvp\"}")),
+                 tavol::CantCreateByObjectException);
+    EXPECT_THROW(sixth_sense_bank::createByObject(parsed("{\"value\":1}")),
+                 tavol::CantCreateByObjectException);
 }
 
 TEST(SixthSenseNoticeTest, LevelKeepsBothTimesThroughThePackedForm)

@@ -32,17 +32,21 @@ void loadText(tavol::Buffer& buffer, const tavol::string& text)
 
 TEST(JsonEnvelopeTest, ArgumentsComeBeforeTheNameAndKeysSortAsBytes)
 {
-    const JSON::Value arguments = objectOf({{"iEyeColor", JSON::Value(4)}, {"iEye", JSON::Value(6)},
-        {"_x", JSON::Value(true)}, {"a", JSON::Value("/")}, {"Z", JSON::Value(0.5)}, {"9", JSON::Value(-1)}});
+    const JSON::Value arguments = objectOf({{"iEyeColor", JSON::Value(4)},
+                                            {"iEye", JSON::Value(6)},
+                                            {"_x", JSON::Value(true)},
+                                            {"a", JSON::Value("/")},
+                                            {"Z", JSON::Value(0.5)},
+                                            {"9", JSON::Value(-1)}});
     EXPECT_EQ(runtime::envelopeText("P", arguments),
-        "{\"args\":{\"9\":-1.000000000000000,\"Z\":0.5000000000000000,\"_x\":true,\"a\":\"\\/\","
-        "\"iEye\":6.000000000000000,\"iEyeColor\":4.000000000000000},\"procedure\":\"P\"}");
+              "{\"args\":{\"9\":-1.000000000000000,\"Z\":0.5000000000000000,\"_x\":true,\"a\":\"\\/\","
+              "\"iEye\":6.000000000000000,\"iEyeColor\":4.000000000000000},\"procedure\":\"P\"}");
 }
 
 TEST(JsonEnvelopeTest, NoArgumentsIsAnEmptyObject)
 {
     EXPECT_EQ(runtime::envelopeText("C_GMCL_CHAR_LOGOUT_REQ", JSON::Value(JSON::Value::ObjectType, false)),
-        "{\"args\":{},\"procedure\":\"C_GMCL_CHAR_LOGOUT_REQ\"}");
+              "{\"args\":{},\"procedure\":\"C_GMCL_CHAR_LOGOUT_REQ\"}");
 }
 
 TEST(JsonEnvelopeTest, TheTextIsPushedAsTheBufferWholeContent)

@@ -1,4 +1,3 @@
-#include "protocol/json/ClientGmClProtoProcedureJSONGenerator.h"
 #include "protocol/battle_quest/t_AreaUID.h"
 #include "protocol/battle_quest/t_MapPos.h"
 #include "protocol/common/e_VarnisaClientType.h"
@@ -6,6 +5,7 @@
 #include "protocol/common/t_CUID.h"
 #include "protocol/item_fusion_garage/sixth_sense_bank.h"
 #include "protocol/item_fusion_garage/t_arrItemMoveParam.h"
+#include "protocol/json/ClientGmClProtoProcedureJSONGenerator.h"
 #include "protocol/login_social_field/e_WarningKind.h"
 #include "protocol/login_social_field/t_ClientOptionOne.h"
 #include "protocol/login_social_field/t_EventFlags.h"
@@ -85,31 +85,40 @@ TEST(JsonGeneratorTest, ExactTextsOfRecordsEnumsAndFlags)
         std::function<void(tavol::Buffer&)> generate;
         const char* text;
     } cases[] = {
-        {[](tavol::Buffer& b) { Generator::generate_C_GMCL_CHANGE_OBJECT_STATE_REQ(b, t_CUID(0, 12345), 3, true); },
-            "{\"args\":{\"cuid\":{\"high\":0.000000000000000,\"low\":12345.00000000000},"
-            "\"flagNumber\":3.000000000000000,\"flagState\":true},\"procedure\":\"C_GMCL_CHANGE_OBJECT_STATE_REQ\"}"},
+        {[](tavol::Buffer& b) {
+             Generator::generate_C_GMCL_CHANGE_OBJECT_STATE_REQ(b, t_CUID(0, 12345), 3, true);
+         },
+         "{\"args\":{\"cuid\":{\"high\":0.000000000000000,\"low\":12345.00000000000},"
+         "\"flagNumber\":3.000000000000000,\"flagState\":true},\"procedure\":\"C_GMCL_CHANGE_OBJECT_STATE_"
+         "REQ\"}"},
         {[](tavol::Buffer& b) {
              Generator::generate_C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES(b, 7, true, 1001, sixth_sense_bank(1));
          },
-            "{\"args\":{\"active\":true,\"bank\":{\"value\":\"PVP\"},\"id\":1001.000000000000,"
-            "\"request_id\":7.000000000000000},\"procedure\":\"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES\"}"},
-        {[](tavol::Buffer& b) { Generator::generate_C_GMCL_PAYMENT_USE_HEAL_ENERGY_POINT_REQ(b, 100, 5, 10); },
-            "{\"args\":{\"maxEnergyPoint\":10.00000000000000,\"nowEnergyPoint\":5.000000000000000,"
-            "\"price\":100.0000000000000},\"procedure\":\"C_GMCL_PAYMENT_USE_HEAL_ENERGY_POINT_REQ\"}"},
+         "{\"args\":{\"active\":true,\"bank\":{\"value\":\"PVP\"},\"id\":1001.000000000000,"
+         "\"request_id\":7.000000000000000},\"procedure\":\"C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES\"}"},
+        {[](tavol::Buffer& b) {
+             Generator::generate_C_GMCL_PAYMENT_USE_HEAL_ENERGY_POINT_REQ(b, 100, 5, 10);
+         },
+         "{\"args\":{\"maxEnergyPoint\":10.00000000000000,\"nowEnergyPoint\":5.000000000000000,"
+         "\"price\":100.0000000000000},\"procedure\":\"C_GMCL_PAYMENT_USE_HEAL_ENERGY_POINT_REQ\"}"},
         {[](tavol::Buffer& b) { Generator::generate_C_GMCL_CONFIRM_WARNING(b, 7, e_WarningKind(1), true); },
-            "{\"args\":{\"confirmed\":true,\"kind\":{\"value\":\"VAIOLATION\"},\"requestId\":7.000000000000000},"
-            "\"procedure\":\"C_GMCL_CONFIRM_WARNING\"}"},
+         "{\"args\":{\"confirmed\":true,\"kind\":{\"value\":\"VAIOLATION\"},\"requestId\":7.000000000000000},"
+         "\"procedure\":\"C_GMCL_CONFIRM_WARNING\"}"},
         {[](tavol::Buffer& b) { Generator::generate_C_GMCL_CHANGE_EVENT_FLAG(b, 9, false); },
-            "{\"args\":{\"flagnumber\":9.000000000000000,\"state\":false},\"procedure\":\"C_GMCL_CHANGE_EVENT_FLAG\"}"},
-        {[](tavol::Buffer& b) { Generator::generate_C_GMCL_ACCOUNT_LOGIN_REQ(b, "a/b", "", -1, 4294967295u); },
-            "{\"args\":{\"accountToken\":\"a\\/b\",\"clientVersionCode\":4294967295.000000,"
-            "\"platformType\":-1.000000000000000,\"sessionToken\":\"\"},\"procedure\":\"C_GMCL_ACCOUNT_LOGIN_REQ\"}"},
+         "{\"args\":{\"flagnumber\":9.000000000000000,\"state\":false},\"procedure\":\"C_GMCL_CHANGE_EVENT_"
+         "FLAG\"}"},
+        {[](tavol::Buffer& b) {
+             Generator::generate_C_GMCL_ACCOUNT_LOGIN_REQ(b, "a/b", "", -1, 4294967295u);
+         },
+         "{\"args\":{\"accountToken\":\"a\\/b\",\"clientVersionCode\":4294967295.000000,"
+         "\"platformType\":-1.000000000000000,\"sessionToken\":\"\"},\"procedure\":\"C_GMCL_ACCOUNT_LOGIN_"
+         "REQ\"}"},
         {[](tavol::Buffer& b) { Generator::generate_C_GMCL_WORLD_MAP_REQ(b); },
-            "{\"args\":{},\"procedure\":\"C_GMCL_WORLD_MAP_REQ\"}"},
+         "{\"args\":{},\"procedure\":\"C_GMCL_WORLD_MAP_REQ\"}"},
         {[](tavol::Buffer& b) { Generator::generate_C_GMCL_RELOAD_FIELD_REQ(b); },
-            "{\"args\":{},\"procedure\":\"C_GMCL_RELOAD_FIELD_REQ\"}"},
+         "{\"args\":{},\"procedure\":\"C_GMCL_RELOAD_FIELD_REQ\"}"},
         {[](tavol::Buffer& b) { Generator::generate_C_GMCL_EXPAND_BANK_PLAN_REQ(b); },
-            "{\"args\":{},\"procedure\":\"C_GMCL_EXPAND_BANK_PLAN_REQ\"}"},
+         "{\"args\":{},\"procedure\":\"C_GMCL_EXPAND_BANK_PLAN_REQ\"}"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(generated(c.generate), c.text);
@@ -119,22 +128,22 @@ TEST(JsonGeneratorTest, ExactTextsOfRecordsEnumsAndFlags)
 TEST(JsonGeneratorTest, MoveArgumentsSortByKeyAndTheFloatIsWidenedExactly)
 {
     const tavol::string text = generated([](tavol::Buffer& b) {
-        Generator::generate_C_GMCL_CHAR_MOVE_REQ(b, 0.1f, t_AreaUID(0, 2), t_MapPos(1.5f, 2), t_MapPos(-3, 0.25f),
-            pathOf(1));
+        Generator::generate_C_GMCL_CHAR_MOVE_REQ(b, 0.1f, t_AreaUID(0, 2), t_MapPos(1.5f, 2),
+                                                 t_MapPos(-3, 0.25f), pathOf(1));
     });
-    EXPECT_EQ(text,
-        "{\"args\":{\"areaUID\":{\"high\":0.000000000000000,\"low\":2.000000000000000},"
-        "\"arrPath\":[{\"x\":0.000000000000000,\"y\":1.000000000000000}],"
-        "\"end\":{\"x\":-3.000000000000000,\"y\":0.2500000000000000},"
-        "\"start\":{\"x\":1.500000000000000,\"y\":2.000000000000000},"
-        "\"velocity\":0.1000000014901161},\"procedure\":\"C_GMCL_CHAR_MOVE_REQ\"}");
+    EXPECT_EQ(text, "{\"args\":{\"areaUID\":{\"high\":0.000000000000000,\"low\":2.000000000000000},"
+                    "\"arrPath\":[{\"x\":0.000000000000000,\"y\":1.000000000000000}],"
+                    "\"end\":{\"x\":-3.000000000000000,\"y\":0.2500000000000000},"
+                    "\"start\":{\"x\":1.500000000000000,\"y\":2.000000000000000},"
+                    "\"velocity\":0.1000000014901161},\"procedure\":\"C_GMCL_CHAR_MOVE_REQ\"}");
     EXPECT_EQ(text.find(' '), tavol::string::npos);
 }
 
 TEST(JsonGeneratorTest, StringsKeepTheirBytesBehindTheEscapes)
 {
-    const tavol::string text =
-        generated([](tavol::Buffer& b) { Generator::generate_C_GMCL_CHAR_NAME_CHECK_REQ(b, "\"\\/\b\f\n\r\t\x1b\x7f\xe3\x81\x82"); });
+    const tavol::string text = generated([](tavol::Buffer& b) {
+        Generator::generate_C_GMCL_CHAR_NAME_CHECK_REQ(b, "\"\\/\b\f\n\r\t\x1b\x7f\xe3\x81\x82");
+    });
     EXPECT_EQ(text, "{\"args\":{\"input\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u001b\\u007f\xe3\x81\x82\"},"
                     "\"procedure\":\"C_GMCL_CHAR_NAME_CHECK_REQ\"}");
 }
@@ -170,12 +179,17 @@ TEST(JsonGeneratorTest, ArgumentsBeyondTheirBoundsAreRefusedBeforeTheBufferIsTou
     expectRefusedAndUntouched([&](tavol::Buffer& b) {
         Generator::generate_C_GMCL_CHAR_MOVE_REQ(b, 1, t_AreaUID(), t_MapPos(), t_MapPos(), pathOf(129));
     });
-    expectRefusedAndUntouched([&](tavol::Buffer& b) { Generator::generate_C_GMCL_UPDATE_EVENT_FLAGS(b, flags); });
-    expectRefusedAndUntouched([&](tavol::Buffer& b) { Generator::generate_C_GMCL_ITEM_MOVE_REQ(b, 1, moves); });
     expectRefusedAndUntouched(
-        [&](tavol::Buffer& b) { Generator::generate_C_GMCL_TW_ZONEIN_REQ(b, t_WarpUID(), "", unknownClient, ""); });
-    expectRefusedAndUntouched([&](tavol::Buffer& b) { Generator::generate_C_GMCL_SET_NAME_PREFIX(b, 1, badPrefix); });
-    expectRefusedAndUntouched([&](tavol::Buffer& b) { Generator::generate_C_GMCL_CLIENT_OPTION_SAVE_REQ(b, 1, longOption); });
+        [&](tavol::Buffer& b) { Generator::generate_C_GMCL_UPDATE_EVENT_FLAGS(b, flags); });
+    expectRefusedAndUntouched(
+        [&](tavol::Buffer& b) { Generator::generate_C_GMCL_ITEM_MOVE_REQ(b, 1, moves); });
+    expectRefusedAndUntouched([&](tavol::Buffer& b) {
+        Generator::generate_C_GMCL_TW_ZONEIN_REQ(b, t_WarpUID(), "", unknownClient, "");
+    });
+    expectRefusedAndUntouched(
+        [&](tavol::Buffer& b) { Generator::generate_C_GMCL_SET_NAME_PREFIX(b, 1, badPrefix); });
+    expectRefusedAndUntouched(
+        [&](tavol::Buffer& b) { Generator::generate_C_GMCL_CLIENT_OPTION_SAVE_REQ(b, 1, longOption); });
 }
 
 TEST(JsonGeneratorTest, ArgumentsAtTheirBoundsAreWritten)
@@ -202,7 +216,8 @@ TEST(JsonGeneratorTest, ABufferThatWasNotEmptyGetsNothing)
 {
     tavol::Buffer buffer(256);
     buffer.push(1u);
-    EXPECT_THROW(Generator::generate_C_GMCL_CHAR_LOGOUT_REQ(buffer), tavol::BufferRemainSizeTooShortException);
+    EXPECT_THROW(Generator::generate_C_GMCL_CHAR_LOGOUT_REQ(buffer),
+                 tavol::BufferRemainSizeTooShortException);
     EXPECT_EQ(buffer.getCapacity(), 52u);
     EXPECT_EQ(usedBytes(buffer), word(1u));
 }

@@ -48,8 +48,7 @@ protected:
         return m_receiver.calls.empty() ? "" : m_receiver.calls.back().name;
     }
 
-    template <class... Arguments>
-    std::tuple<Arguments...> argumentsOf(const tavol::string& text)
+    template <class... Arguments> std::tuple<Arguments...> argumentsOf(const tavol::string& text)
     {
         m_receiver.calls.clear();
         EXPECT_EQ(failureOf(text), "") << text;
@@ -75,8 +74,9 @@ tavol::string envelope(const char* procedure, const tavol::string& arguments)
 
 TEST_F(JsonParserTest, AProcedureWithoutArgumentsNeedsNoArguments)
 {
-    for (const char* text : {"{\"procedure\":\"S_GMCL_WARP_FINISH\"}", "{\"procedure\":\"S_GMCL_WARP_FINISH\",\"args\":5}",
-             "{\"args\":[],\"procedure\":\"S_GMCL_WARP_FINISH\"}"}) {
+    for (const char* text :
+         {"{\"procedure\":\"S_GMCL_WARP_FINISH\"}", "{\"procedure\":\"S_GMCL_WARP_FINISH\",\"args\":5}",
+          "{\"args\":[],\"procedure\":\"S_GMCL_WARP_FINISH\"}"}) {
         EXPECT_EQ(calledBy(text), "S_GMCL_WARP_FINISH");
     }
 }
@@ -118,7 +118,8 @@ TEST_F(JsonParserTest, ABufferWithoutAWholeStringFails)
 
 TEST_F(JsonParserTest, OneStringIsTakenAndWhatFollowsItStays)
 {
-    const Bytes second = stringBytes("{\"procedure\":\"S_GMCL_WEATHER\",\"args\":{\"area_id\":1,\"weather_id\":2}}");
+    const Bytes second =
+        stringBytes("{\"procedure\":\"S_GMCL_WEATHER\",\"args\":{\"area_id\":1,\"weather_id\":2}}");
     tavol::Buffer buffer(0);
     load(buffer, concat({stringBytes("{\"procedure\":\"S_GMCL_WARP_FINISH\"}{not json"), second}));
     Parser::callbackProcedures(&m_receiver, buffer);
@@ -133,12 +134,15 @@ TEST_F(JsonParserTest, OneStringIsTakenAndWhatFollowsItStays)
 TEST_F(JsonParserTest, NumbersAreTruncatedAndSaturated)
 {
     using Timer = std::tuple<int, int, int, int, int>;
-    EXPECT_EQ((argumentsOf<int, int, int, int, int>(envelope("S_GMCL_SYNC_TIMER",
-                  "{\"unixtime\":1.9,\"ms\":-1.9,\"iRcVersion\":3e9,\"iProtoVersion\":-3e9,\"tiRcUpdateTime\":-0.5}"))),
-        Timer(1, -1, INT_MAX, INT_MIN, 0));
+    EXPECT_EQ((argumentsOf<int, int, int, int, int>(
+                  envelope("S_GMCL_SYNC_TIMER", "{\"unixtime\":1.9,\"ms\":-1.9,\"iRcVersion\":3e9,"
+                                                "\"iProtoVersion\":-3e9,\"tiRcUpdateTime\":-0.5}"))),
+              Timer(1, -1, INT_MAX, INT_MIN, 0));
     EXPECT_EQ(std::get<0>(argumentsOf<unsigned int>(envelope("S_GMCL_WEATHER_COUNT", "{\"count\":-5}"))), 0u);
-    EXPECT_EQ(std::get<0>(argumentsOf<unsigned int>(envelope("S_GMCL_WEATHER_COUNT", "{\"count\":5e9}"))), 4294967295u);
-    EXPECT_EQ(std::get<0>(argumentsOf<unsigned int>(envelope("S_GMCL_WEATHER_COUNT", "{\"count\":4294967295}"))),
+    EXPECT_EQ(std::get<0>(argumentsOf<unsigned int>(envelope("S_GMCL_WEATHER_COUNT", "{\"count\":5e9}"))),
+              4294967295u);
+    EXPECT_EQ(
+        std::get<0>(argumentsOf<unsigned int>(envelope("S_GMCL_WEATHER_COUNT", "{\"count\":4294967295}"))),
         4294967295u);
 }
 
@@ -147,14 +151,17 @@ TEST_F(JsonParserTest, ArgumentsAreReadByKeyInParameterOrder)
     using Weather = std::tuple<unsigned int, unsigned int>;
     EXPECT_EQ((argumentsOf<unsigned int, unsigned int>(
                   envelope("S_GMCL_WEATHER", "{\"weather_id\":2,\"extra\":\"x\",\"area_id\":1}"))),
-        Weather(1, 2));
-    EXPECT_EQ((argumentsOf<unsigned int, unsigned int>(
-                  "{\"procedure\":\"S_GMCL_WEATHER\",\"other\":[],\"args\":{\"area_id\":1,\"weather_id\":2,\"area_id\":7}}")),
+              Weather(1, 2));
+    EXPECT_EQ(
+        (argumentsOf<unsigned int, unsigned int>("{\"procedure\":\"S_GMCL_WEATHER\",\"other\":[],\"args\":{"
+                                                 "\"area_id\":1,\"weather_id\":2,\"area_id\":7}}")),
         Weather(7, 2));
-    EXPECT_EQ(std::get<0>(argumentsOf<tavol::string>(envelope("S_GMCL_SEND_URL", "{\"url\":\"a\\/b\\u0041\"}"))), "a/bA");
-    EXPECT_EQ((argumentsOf<tavol::string, bool>(
-                  envelope("C_GMCL_CHATFILTER_CHECK_REQ_Response", "{\"bCheckResult\":true,\"message\":\"m\"}"))),
-        (std::tuple<tavol::string, bool>("m", true)));
+    EXPECT_EQ(
+        std::get<0>(argumentsOf<tavol::string>(envelope("S_GMCL_SEND_URL", "{\"url\":\"a\\/b\\u0041\"}"))),
+        "a/bA");
+    EXPECT_EQ((argumentsOf<tavol::string, bool>(envelope("C_GMCL_CHATFILTER_CHECK_REQ_Response",
+                                                         "{\"bCheckResult\":true,\"message\":\"m\"}"))),
+              (std::tuple<tavol::string, bool>("m", true)));
 }
 
 TEST_F(JsonParserTest, PlainArgumentsOfTheWrongKindAndBadRecordsFail)
@@ -167,20 +174,22 @@ TEST_F(JsonParserTest, PlainArgumentsOfTheWrongKindAndBadRecordsFail)
         {"S_GMCL_WEATHER_COUNT", "{\"count\":\"12\"}", "JSONWrongTypeException"},
         {"S_GMCL_WEATHER_COUNT", "{\"count\":null}", "JSONWrongTypeException"},
         {"S_GMCL_SEND_URL", "{\"url\":1}", "JSONWrongTypeException"},
-        {"S_GMCL_CHAR_SETUP_FINISH", "{\"cuid\":{\"high\":0,\"low\":1},\"bIsRecovery\":1}", "JSONWrongTypeException"},
+        {"S_GMCL_CHAR_SETUP_FINISH", "{\"cuid\":{\"high\":0,\"low\":1},\"bIsRecovery\":1}",
+         "JSONWrongTypeException"},
         {"S_GMCL_CHAR_SETUP_FINISH", "{\"bIsRecovery\":true}", "CantCreateByObjectException"},
         // The record comes first, so its failure is the one reported.
         {"S_GMCL_CHAR_SETUP_FINISH", "{\"bIsRecovery\":1}", "CantCreateByObjectException"},
         {"S_GMCL_CHAR_SETUP_FINISH", "{\"cuid\":[0,1],\"bIsRecovery\":true}", "CantCreateByObjectException"},
         {"S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ",
-            "{\"requesterUID\":{\"high\":0,\"low\":1},\"tEncountRequestTime\":{\"upper\":0,\"lower\":1}}",
-            "CantCreateByObjectException"},
+         "{\"requesterUID\":{\"high\":0,\"low\":1},\"tEncountRequestTime\":{\"upper\":0,\"lower\":1}}",
+         "CantCreateByObjectException"},
         {"C_GMCL_CONFIRM_WARNING_Response", "{\"request_id\":1,\"result\":{\"value\":\"SUCCESS\"}}",
-            "JSONWrongTypeException"},
+         "JSONWrongTypeException"},
         {"C_GMCL_CONFIRM_WARNING_Response", "{\"requestId\":1,\"result\":{\"value\":\"success\"}}",
-            "CantCreateByObjectException"},
+         "CantCreateByObjectException"},
         {"C_GMCL_GACHA_ITEM_LIST_REQ_Response",
-            "{\"eGachaKind\":{\"value\":\"A\"},\"strGachaName\":\"\",\"arrGachaItemInfo\":[]}", "JSONWrongTypeException"},
+         "{\"eGachaKind\":{\"value\":\"A\"},\"strGachaName\":\"\",\"arrGachaItemInfo\":[]}",
+         "JSONWrongTypeException"},
     };
     for (const auto& c : cases) {
         expectFailure(envelope(c.procedure, c.arguments), c.failure);
@@ -195,7 +204,7 @@ TEST_F(JsonParserTest, AListOverItsBoundIsRefusedWhileItIsRead)
             list += index == 0 ? "{\"value\":\"OK\"}" : ",{\"value\":\"OK\"}";
         }
         return envelope("C_GMCL_MOVE_TO_GARAGE_Response",
-            "{\"request_id\":1,\"result\":" + list + "],\"uids\":[{\"high\":0,\"low\":1}]}");
+                        "{\"request_id\":1,\"result\":" + list + "],\"uids\":[{\"high\":0,\"low\":1}]}");
     };
     expectFailure(garageAnswer(101), "CantCreateByObjectException");
     EXPECT_EQ(calledBy(garageAnswer(100)), "C_GMCL_MOVE_TO_GARAGE_Response");

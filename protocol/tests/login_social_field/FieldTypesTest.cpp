@@ -12,7 +12,7 @@ TEST(FieldTypesTest, EnumFormsUseTheirNames)
     EXPECT_EQ(e_DisappearReason(7).toObject(), parsed("{\"value\":\"TREASURE_GET_OTHER\"}"));
     EXPECT_EQ(e_WarpReason::createByObject(parsed("{\"value\":\"QUEST_END_FAILURE\"}")).value, 7);
     EXPECT_THROW(e_WarpReason::createByObject(parsed("{\"value\":\"quest_end_failure\"}")),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
 }
 
 TEST(FieldTypesTest, BonusKindAndResultShareAllNamesButOne)
@@ -22,7 +22,7 @@ TEST(FieldTypesTest, BonusKindAndResultShareAllNamesButOne)
     EXPECT_STREQ(e_GmClLocationBonusKind::getNameByValue(1), "E_GMCL_LOCATION_BONUS_QUEST_ENCHANT");
     EXPECT_STREQ(e_GmClLocationBonusResults::getNameByValue(1), "E_GMCL_LOCATION_BONUS_SUCCESS");
     EXPECT_THROW(e_GmClLocationBonusKind::getValueByName("E_GMCL_LOCATION_BONUS_SUCCESS"),
-        tavol::ValidationErrorException);
+                 tavol::ValidationErrorException);
 }
 
 TEST(FieldObjectTest, ObjectParamIsFixedSizeWithTheStatusInside)
@@ -64,8 +64,9 @@ TEST(WarpTypesTest, PathIsACountAndEightBytesATile)
 TEST(WarpTypesTest, AreaRecords)
 {
     EXPECT_EQ(encoded(t_WarpAreaInfo(1, t_FieldUID(2, 3), 4, t_AreaUID(5, 6), 7, 8)),
-        concat({word(1), word(2), word(3), word(4), word(5), word(6), word(7), word(8)}));
-    EXPECT_EQ(encoded(t_GmFloatRGB(1.0f, 0.5f, 0.0f)), concat({word(0x3F800000u), word(0x3F000000u), word(0)}));
+              concat({word(1), word(2), word(3), word(4), word(5), word(6), word(7), word(8)}));
+    EXPECT_EQ(encoded(t_GmFloatRGB(1.0f, 0.5f, 0.0f)),
+              concat({word(0x3F800000u), word(0x3F000000u), word(0)}));
     EXPECT_EQ(t_GmIntRGB(1, -2, 3).toString(), "{ \"R\" : 1, \"G\" : -2, \"B\" : 3}");
     EXPECT_EQ(t_arrBattleField({7, 8}).toObject(), parsed("[7,8]"));
 }
@@ -73,9 +74,9 @@ TEST(WarpTypesTest, AreaRecords)
 TEST(MapTypesTest, BoolsLeaveTheFollowingIntegersUnaligned)
 {
     EXPECT_EQ(encoded(t_MapOne(true, 0x04030201, "", "", 5, 6, t_FieldArray())),
-        concat({{1}, {1, 2, 3, 4}, word(0), word(0), word(5), word(6), word(0)}));
+              concat({{1}, {1, 2, 3, 4}, word(0), word(0), word(5), word(6), word(0)}));
     EXPECT_EQ(encoded(t_FieldOne(t_FieldUID(1, 2), true, "", 0x04030201, 0)),
-        concat({word(1), word(2), {1}, word(0), {1, 2, 3, 4}, word(0)}));
+              concat({word(1), word(2), {1}, word(0), {1, 2, 3, 4}, word(0)}));
     EXPECT_EQ(encoded(MapFieldInfo(1, "", true)), concat({word(1), word(0), {1}}));
 }
 
@@ -97,7 +98,8 @@ TEST(LocationTypesTest, LocationIsSixteenBytes)
 {
     const t_CharLocation location(t_CUID(1, 2), t_LatLng(1.0f, 0.5f));
     EXPECT_EQ(encoded(location), concat({word(1), word(2), word(0x3F800000u), word(0x3F000000u)}));
-    EXPECT_EQ(location.toString(), "{ \"cuid\" : { \"high\" : 1, \"low\" : 2}, \"latlng\" : { \"lat\" : 1, \"lng\" : 0.5}}");
+    EXPECT_EQ(location.toString(),
+              "{ \"cuid\" : { \"high\" : 1, \"low\" : 2}, \"latlng\" : { \"lat\" : 1, \"lng\" : 0.5}}");
 }
 
 TEST(LocationTypesTest, BonusChecksItsKindAndSteps)

@@ -9,8 +9,8 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class T>
-class LoginSocialFieldRoundTripTest : public ::testing::Test {};
+template <class T> class LoginSocialFieldRoundTripTest : public ::testing::Test {
+};
 
 using LoginSocialFieldTypes = FamilyTypes<type_lists::login_social_field>;
 TYPED_TEST_SUITE(LoginSocialFieldRoundTripTest, LoginSocialFieldTypes);

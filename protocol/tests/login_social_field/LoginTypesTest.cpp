@@ -34,9 +34,9 @@ TEST(LoginTypesTest, CharacterEntryIsTwentyFourBytes)
 {
     EXPECT_EQ(encoded(CharacterListDataOne()).size(), 24u);
     EXPECT_EQ(encoded(CharacterListDataOne(1, t_CUID(2, 3), 4, 5, 6)),
-        concat({word(1), word(2), word(3), word(4), word(5), word(6)}));
+              concat({word(1), word(2), word(3), word(4), word(5), word(6)}));
     EXPECT_EQ(encoded(t_AccountCharInfo(1, t_CUID(2, 3), "ab", 4)),
-        concat({word(1), word(2), word(3), word(2), {'a', 'b'}, word(4)}));
+              concat({word(1), word(2), word(3), word(2), {'a', 'b'}, word(4)}));
 }
 
 TEST(LoginTypesTest, DecodingChecksEnumsButNotListBounds)
@@ -69,14 +69,16 @@ TEST(SecureSessionTokenTest, PackFormCarriesACount)
     EXPECT_EQ(token.written(), concat({word(3), {0x01, 0xFF, 0x00}}));
     PackArea tokenBack(16, token.written());
     EXPECT_EQ(t_arrSecureSessionToken::createByObject(tokenBack.pack).get(),
-        (tavol::vector<unsigned char>{0x01, 0xFF, 0x00}));
+              (tavol::vector<unsigned char>{0x01, 0xFF, 0x00}));
 }
 
 TEST(SecureSessionTokenTest, JsonFormIsAnArrayOfByteNumbers)
 {
     EXPECT_EQ(t_arrSecureSessionToken({0x41, 0xFF}).toObject(), parsed("[65,255]"));
-    EXPECT_EQ(t_arrSecureSessionToken::createByObject(parsed("[300]")).get(), (tavol::vector<unsigned char>{44}));
-    EXPECT_THROW(t_arrSecureSessionToken::createByObject(parsed("[1,\"2\"]")), tavol::CantCreateByObjectException);
+    EXPECT_EQ(t_arrSecureSessionToken::createByObject(parsed("[300]")).get(),
+              (tavol::vector<unsigned char>{44}));
+    EXPECT_THROW(t_arrSecureSessionToken::createByObject(parsed("[1,\"2\"]")),
+                 tavol::CantCreateByObjectException);
     EXPECT_THROW(t_arrSecureSessionToken::createByObject(parsed("{}")), tavol::CantCreateByObjectException);
 }
 
@@ -102,10 +104,12 @@ TEST(ClientOptionTest, HoldsAtMostEightKilobytes)
 TEST(ClientOptionTest, JsonFormIsABareString)
 {
     EXPECT_EQ(t_ClientOptionOne("abc").toObject(), tavol::JSON::Value("abc"));
-    EXPECT_EQ(t_ClientOptionOne::createByObject(tavol::JSON::Value(tavol::string(8192, 'x'))).get().size(), 8192u);
-    EXPECT_THROW(t_ClientOptionOne::createByObject(parsed("{\"value\":\"abc\"}")), tavol::CantCreateByObjectException);
+    EXPECT_EQ(t_ClientOptionOne::createByObject(tavol::JSON::Value(tavol::string(8192, 'x'))).get().size(),
+              8192u);
+    EXPECT_THROW(t_ClientOptionOne::createByObject(parsed("{\"value\":\"abc\"}")),
+                 tavol::CantCreateByObjectException);
     EXPECT_THROW(t_ClientOptionOne::createByObject(tavol::JSON::Value(tavol::string(8193, 'x'))),
-        tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
     EXPECT_EQ(t_ClientOptionOne("abc").toString(), "\"abc\"");
 }
 
@@ -131,7 +135,7 @@ TEST(SessionPairsTest, HalvesAndLabels)
     EXPECT_EQ(restriction.toObject(), parsed("{\"upper\":-1,\"lower\":2}"));
 
     EXPECT_EQ(encoded(active_restriction_ticket(restriction, 3, GmClProto::time_t(4, 5))),
-        concat({word(0xFFFFFFFFu), word(2), word(3), word(4), word(5)}));
+              concat({word(0xFFFFFFFFu), word(2), word(3), word(4), word(5)}));
     EXPECT_EQ(encoded(t_VardelGaugeInfo()).size(), 20u);
 
     EXPECT_EQ(t_Millisecond(1, 2).toString(), "{ \"high\" : 1, \"low\" : 2}");
@@ -153,8 +157,10 @@ TEST(NoticeTypesTest, ChatCommandIsARecordOfOneField)
 
 TEST(NoticeTypesTest, EffectListJsonIsAnArrayOfNamedValues)
 {
-    const t_arrLevelModifyExtendEffectID effects({e_LevelModifyExtendEffectID(1), e_LevelModifyExtendEffectID(2)});
-    EXPECT_EQ(effects.toObject(), parsed("[{\"value\":\"GET_SPECIFIC_ABILITY\"},{\"value\":\"GET_CHARACTER_ABILITY\"}]"));
+    const t_arrLevelModifyExtendEffectID effects(
+        {e_LevelModifyExtendEffectID(1), e_LevelModifyExtendEffectID(2)});
+    EXPECT_EQ(effects.toObject(),
+              parsed("[{\"value\":\"GET_SPECIFIC_ABILITY\"},{\"value\":\"GET_CHARACTER_ABILITY\"}]"));
     EXPECT_EQ(effects.toString(), "[GET_SPECIFIC_ABILITY,GET_CHARACTER_ABILITY,]");
 }
 

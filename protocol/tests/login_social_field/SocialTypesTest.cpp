@@ -32,8 +32,8 @@ TEST(ChatAddressTest, AddressIsTwentyEightBytesAndAChannelSixty)
     EXPECT_EQ(encoded(t_ChatChannel()).size(), 60u);
     EXPECT_EQ(encoded(t_ChatChannel(8, world, destination_t())).size(), 60u);
     EXPECT_EQ(world.toObject(),
-        parsed("{\"auxiliary\":{\"upper\":0,\"lower\":0},\"category\":200,"
-               "\"channel\":{\"upper\":0,\"lower\":946652400},\"topic\":{\"upper\":0,\"lower\":0}}"));
+              parsed("{\"auxiliary\":{\"upper\":0,\"lower\":0},\"category\":200,"
+                     "\"channel\":{\"upper\":0,\"lower\":946652400},\"topic\":{\"upper\":0,\"lower\":0}}"));
 }
 
 TEST(ChatAddressTest, SixtyFourBitPartsPutTheUpperHalfFirst)
@@ -50,7 +50,8 @@ TEST(ChatAddressTest, SixtyFourBitPartsPutTheUpperHalfFirst)
 TEST(ChatAddressTest, StampAndGroupRecords)
 {
     EXPECT_EQ(encoded(stamp_t(3, 4, true)), concat({word(3), word(4), {1}}));
-    EXPECT_EQ(group_attribute_t(1, 2, "hi").toString(), "{ \"want_level\" : 1, \"color\" : 2, \"description\" : hi}");
+    EXPECT_EQ(group_attribute_t(1, 2, "hi").toString(),
+              "{ \"want_level\" : 1, \"color\" : 2, \"description\" : hi}");
 }
 
 TEST(PartyTypesTest, BothPartyIdsCarryTheSameWords)
@@ -62,7 +63,7 @@ TEST(PartyTypesTest, BothPartyIdsCarryTheSameWords)
 TEST(PartyTypesTest, SyncInfoChecksItsMemberList)
 {
     t_GmPartySyncInfo party(t_GmPartyUID(1, 2), t_CUID(3, 4), 4, 8,
-        t_arrGmPartyMemberInfo(tavol::vector<t_GmPartyMemberInfo>(8)));
+                            t_arrGmPartyMemberInfo(tavol::vector<t_GmPartyMemberInfo>(8)));
     EXPECT_NO_THROW(party.isValid());
     EXPECT_EQ(encoded(party).size(), 8 + 8 + 4 + 4 + 4 + 8 * 8u);
     party.arrPartyMemberInfo.add(t_GmPartyMemberInfo(t_CUID(5, 6)));
@@ -92,12 +93,14 @@ TEST(ServerWindowTest, JsonFormIsAnArrayOfArrays)
 {
     const t_Ctrls pages({arrWindowCtrl({t_WindowCtrl(500, "yes", "")}), arrWindowCtrl()});
     EXPECT_EQ(pages.toObject(), parsed("[[{\"iCtrlID\":500,\"strText\":\"yes\",\"strToolTip\":\"\"}],[]]"));
-    EXPECT_EQ(encoded(pages), concat({word(2), word(1), word(500), word(3), {'y', 'e', 's'}, word(0), word(0)}));
+    EXPECT_EQ(encoded(pages),
+              concat({word(2), word(1), word(500), word(3), {'y', 'e', 's'}, word(0), word(0)}));
 }
 
 TEST(ServerWindowTest, PackFormWritesEveryControlInARowAndReadsBackEmpty)
 {
-    const t_Ctrls pages({arrWindowCtrl({t_WindowCtrl(1, "a", "")}), arrWindowCtrl({t_WindowCtrl(2, "", "b")})});
+    const t_Ctrls pages(
+        {arrWindowCtrl({t_WindowCtrl(1, "a", "")}), arrWindowCtrl({t_WindowCtrl(2, "", "b")})});
     PackArea area(64);
     pages.toObject(area.pack);
     EXPECT_EQ(area.written(), concat({word(1), {'a', 0, 0}, word(2), {0, 'b', 0}}));
@@ -109,7 +112,8 @@ TEST(ServerWindowTest, PackFormWritesEveryControlInARowAndReadsBackEmpty)
 
 TEST(EmoteTypesTest, UpdateFieldsAreUnaligned)
 {
-    EXPECT_EQ(encoded(t_EmotionUpdateInfo(7, true, "", 0x04030201)), concat({word(7), {1}, word(0), {1, 2, 3, 4}}));
+    EXPECT_EQ(encoded(t_EmotionUpdateInfo(7, true, "", 0x04030201)),
+              concat({word(7), {1}, word(0), {1, 2, 3, 4}}));
     EXPECT_EQ(encoded(t_EmotionInfo(1, 2, 3)), concat({word(1), word(2), word(3)}));
 }
 

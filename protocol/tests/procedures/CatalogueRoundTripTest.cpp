@@ -106,7 +106,8 @@ TEST(CatalogueRoundTripTest, EverySentProcedureGoesOutThroughTheContract)
         tavol::Buffer& work = bound.connection().getSendWorkBuffer();
         work.setUsedSize(0);
         factory.generate(work, arguments);
-        GmClProto::runtime::ProcedureSender::send(&bound.connection(), {ConnectedContract::kConnectionId}, work, false);
+        GmClProto::runtime::ProcedureSender::send(&bound.connection(), {ConnectedContract::kConnectionId},
+                                                  work, false);
     }
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(193u, bound.sent().size());

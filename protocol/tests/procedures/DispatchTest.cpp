@@ -73,18 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"NegativeEnumValue",
                 concat({word(Generator::FUNCTION_ID_S_GMCL_NOTIFY_PVP_ELEMENT), word(0xffffffff)}),
                 "IProtocolParseFailedException"},
-        Refused{"StringLongerThanTheBytes", concat({word(Generator::FUNCTION_ID_S_GMCL_SEND_URL), word(4), {'a', 'b'}}),
+        Refused{"StringLongerThanTheBytes",
+                concat({word(Generator::FUNCTION_ID_S_GMCL_SEND_URL), word(4), {'a', 'b'}}),
                 "IProtocolParseFailedException"},
         Refused{"CountNoBytesCanHold",
-                concat({word(Generator::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER), word(0xffffffff), word(1), word(2)}),
+                concat({word(Generator::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER), word(0xffffffff), word(1),
+                        word(2)}),
                 "IProtocolParseFailedException"}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST(DispatchTest, TrailingBytesAreIgnored)
 {
     RecordingReceiver receiver;
-    EXPECT_EQ("none", dispatch(receiver, concat({word(Generator::FUNCTION_ID_S_GMCL_WARP_FINISH), {1, 2, 3}})));
-    EXPECT_EQ("none", dispatch(receiver, concat({kSyncTimerId, word(1), word(2), word(3), word(4), word(5), {9, 9, 9}})));
+    EXPECT_EQ("none",
+              dispatch(receiver, concat({word(Generator::FUNCTION_ID_S_GMCL_WARP_FINISH), {1, 2, 3}})));
+    EXPECT_EQ(
+        "none",
+        dispatch(receiver, concat({kSyncTimerId, word(1), word(2), word(3), word(4), word(5), {9, 9, 9}})));
     ASSERT_EQ(2u, receiver.calls.size());
     EXPECT_STREQ("S_GMCL_WARP_FINISH", receiver.calls[0].name);
     EXPECT_STREQ("S_GMCL_SYNC_TIMER", receiver.calls[1].name);
@@ -114,7 +119,8 @@ TEST(DispatchTest, AnyNonZeroByteIsTrue)
 TEST(DispatchTest, TheLastNamedEnumValueIsDelivered)
 {
     RecordingReceiver receiver;
-    EXPECT_EQ("none", dispatch(receiver, concat({word(Generator::FUNCTION_ID_S_GMCL_NOTIFY_PVP_ELEMENT), word(7)})));
+    EXPECT_EQ("none",
+              dispatch(receiver, concat({word(Generator::FUNCTION_ID_S_GMCL_NOTIFY_PVP_ELEMENT), word(7)})));
     ASSERT_EQ(1u, receiver.calls.size());
     EXPECT_EQ(7, std::get<0>(argumentsOf<GmClProto::element_type>(receiver.calls[0])).value);
 }
@@ -143,7 +149,8 @@ TEST(DispatchTest, WhatTheReceiverThrowsPassesOnUnchanged)
 {
     ThrowingReceiver receiver;
     EXPECT_EQ("NullPointerException", dispatch(receiver, word(Generator::FUNCTION_ID_S_GMCL_WARP_FINISH)));
-    EXPECT_EQ("none", dispatch(receiver, concat({kSyncTimerId, word(1), word(2), word(3), word(4), word(5)})));
+    EXPECT_EQ("none",
+              dispatch(receiver, concat({kSyncTimerId, word(1), word(2), word(3), word(4), word(5)})));
     EXPECT_EQ(1u, receiver.calls.size());
 }
 
@@ -169,7 +176,8 @@ void receive(ConnectedContract& bound, const Bytes& message)
     tavol::Buffer payload(0);
     load(payload, message);
     tavol::TransactionData unit(payload);
-    unit.getHeader().setValue<unsigned int>(tavol::TransactionData::contractIdKey(), GmClProto::GMCLPROTO_CONTRACT_ID);
+    unit.getHeader().setValue<unsigned int>(tavol::TransactionData::contractIdKey(),
+                                            GmClProto::GMCLPROTO_CONTRACT_ID);
     bound.connection().onHandleMessage(new tavol::NetworkDataMessage(
         0, ConnectedContract::kConnectionId, tavol::Message::TYPE_NETWORK_RECEIVED_DATA, unit));
 }
@@ -180,7 +188,9 @@ TEST(DispatchTest, TheConnectionDropsARefusedMessageAndHandlesTheNextOne)
     ConnectedContract bound;
     receive(bound, word(Generator::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ));
     receive(bound, word(Generator::FUNCTION_ID_S_GMCL_WARP_FINISH));
-    EXPECT_EQ(1, log.count("[CONNECTION RECEIVEDATA MESSAGE HANDLE] failed! [101] [UnknownProcedureCallException]"));
+    EXPECT_EQ(
+        1,
+        log.count("[CONNECTION RECEIVEDATA MESSAGE HANDLE] failed! [101] [UnknownProcedureCallException]"));
     ASSERT_EQ(1u, bound.contract().getReceiver().calls.size());
     EXPECT_STREQ("S_GMCL_WARP_FINISH", bound.contract().getReceiver().calls[0].name);
 }

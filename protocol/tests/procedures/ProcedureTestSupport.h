@@ -21,7 +21,8 @@ namespace proceduretest {
 using GmClProto::testing::Bytes;
 using Generator = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Contract = GmClProto::ClientGmClProtoContract<GmClProto::testing::RecordingReceiver,
-    GmClProto::ClientGmClProtoSender<Generator>, GmClProto::ClientGmClProtoProcedureBinaryParser>;
+                                                    GmClProto::ClientGmClProtoSender<Generator>,
+                                                    GmClProto::ClientGmClProtoProcedureBinaryParser>;
 
 // The engine with its logging service writing every priority into a text the test reads.
 class LogCapture {

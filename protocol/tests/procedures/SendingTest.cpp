@@ -29,7 +29,8 @@ GmClProto::t_arrItemTrushParam trashEntries(unsigned int count)
 {
     GmClProto::t_arrItemTrushParam entries;
     for (unsigned int index = 0; index < count; ++index) {
-        entries.get().push_back(GmClProto::t_ItemTrushParam(GmClProto::t_ItemUID(1, static_cast<int>(index)), 2));
+        entries.get().push_back(
+            GmClProto::t_ItemTrushParam(GmClProto::t_ItemUID(1, static_cast<int>(index)), 2));
     }
     return entries;
 }
@@ -90,20 +91,24 @@ TEST_P(WithoutArgumentsTest, IsItsIdAlone)
     EXPECT_EQ(word(GetParam().procedureId), payloadOf(bound.sent()[0]));
 }
 
-#define WITHOUT_ARGUMENTS(NAME) WithoutArguments{#NAME, &Contract::NAME, Generator::FUNCTION_ID_##NAME}
+#define WITHOUT_ARGUMENTS(NAME)                                                                              \
+    WithoutArguments                                                                                         \
+    {                                                                                                        \
+#NAME, &Contract::NAME, Generator::FUNCTION_ID_##NAME                                                \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Procedures, WithoutArgumentsTest,
-    ::testing::Values(WITHOUT_ARGUMENTS(C_GMCL_CHAR_LOGOUT_REQ), WITHOUT_ARGUMENTS(C_GMCL_WORLD_MAP_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_RELOAD_FIELD_REQ), WITHOUT_ARGUMENTS(C_GMCL_WARP_TIPS_MESSAGE_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_VARDEL_GAUGE_REQ), WITHOUT_ARGUMENTS(C_GMCL_EXPAND_BANK_PLAN_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_POINT_UPDATE),
-                      WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_AUTOHEAL_PLAN_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_EXP_PLAN_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_GACHA_LIST_REQ), WITHOUT_ARGUMENTS(C_GMCL_TICKET_LIST_REQ),
-                      WITHOUT_ARGUMENTS(C_GMCL_AVATAR_COLLECTION_INITIALIZE_REQ)),
+    ::testing::Values(
+        WITHOUT_ARGUMENTS(C_GMCL_CHAR_LOGOUT_REQ), WITHOUT_ARGUMENTS(C_GMCL_WORLD_MAP_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_RELOAD_FIELD_REQ), WITHOUT_ARGUMENTS(C_GMCL_WARP_TIPS_MESSAGE_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_VARDEL_GAUGE_REQ), WITHOUT_ARGUMENTS(C_GMCL_EXPAND_BANK_PLAN_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_POINT_UPDATE), WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_AUTOHEAL_PLAN_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_EXP_PLAN_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ), WITHOUT_ARGUMENTS(C_GMCL_GACHA_LIST_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_TICKET_LIST_REQ),
+        WITHOUT_ARGUMENTS(C_GMCL_AVATAR_COLLECTION_INITIALIZE_REQ)),
     [](const ::testing::TestParamInfo<WithoutArguments>& info) { return std::string(info.param.name); });
 
 TEST(SendingTest, QuotedEncodings)
@@ -123,7 +128,8 @@ TEST(SendingTest, QuotedEncodings)
     EXPECT_EQ(concat({word(0x1ec76ca1), word(0x01020304), word(0xffffffff), word(0x0a0b0c0d), {0x01}}),
               payloadOf(bound.sent()[2]));
     EXPECT_EQ(concat({word(0x637f3b0a), word(6), {0x00}, word(0x11), word(1)}), payloadOf(bound.sent()[3]));
-    EXPECT_EQ(concat({word(0x2fba2225), word(3), word(10), word(0), word(2), word(0)}), payloadOf(bound.sent()[4]));
+    EXPECT_EQ(concat({word(0x2fba2225), word(3), word(10), word(0), word(2), word(0)}),
+              payloadOf(bound.sent()[4]));
     EXPECT_EQ(concat({word(0x0e837802), word(7), word(8), word(1), word(2)}), payloadOf(bound.sent()[5]));
     EXPECT_EQ(17u, payloadOf(bound.sent()[2]).size());
     EXPECT_EQ(17u, payloadOf(bound.sent()[3]).size());
@@ -146,14 +152,16 @@ TEST(SendingTest, AMovePathAddsOneGridCoordinatePerStep)
     const Bytes empty = payloadOf(bound.sent()[0]);
     ASSERT_EQ(36u, empty.size());
     EXPECT_EQ(word(0), Bytes(empty.end() - 4, empty.end()));
-    EXPECT_EQ(concat({Bytes(empty.begin(), empty.end() - 4), word(1), word(5), word(6)}), payloadOf(bound.sent()[1]));
+    EXPECT_EQ(concat({Bytes(empty.begin(), empty.end() - 4), word(1), word(5), word(6)}),
+              payloadOf(bound.sent()[1]));
 }
 
 TEST(SendingTest, EachProcedureStartsAtTheFrontOfTheWorkBuffer)
 {
     LogCapture log;
     ConnectedContract bound;
-    bound.contract().C_GMCL_TW_GACHA_BUY_REQ(3, 10, "open", GmClProto::e_VarnisaClientType::QLD_CT_ANDROID, "token");
+    bound.contract().C_GMCL_TW_GACHA_BUY_REQ(3, 10, "open", GmClProto::e_VarnisaClientType::QLD_CT_ANDROID,
+                                             "token");
     bound.contract().C_GMCL_EMOTION_REQUEST(5);
     ASSERT_EQ(2u, bound.sent().size());
     EXPECT_EQ(33u, payloadOf(bound.sent()[0]).size());
@@ -189,11 +197,12 @@ TEST_P(ListBoundTest, TheMaximumIsSentAndOneMoreIsLoggedAndDropped)
 
 INSTANTIATE_TEST_SUITE_P(
     Procedures, ListBoundTest,
-    ::testing::Values(
-        ListBound{"ItemTrash",
-                  [](Contract& contract, unsigned int count) { contract.C_GMCL_ITEM_TRUSH_REQ(1, trashEntries(count)); },
-                  "C_GMCL_ITEM_TRUSH_REQ", 64, 12, 12},
-        ListBound{"SkillTargets", useSkill, "C_GMCL_BATTLE_USE_SKILL_REQ", 32, 68, 8}),
+    ::testing::Values(ListBound{"ItemTrash",
+                                [](Contract& contract, unsigned int count) {
+                                    contract.C_GMCL_ITEM_TRUSH_REQ(1, trashEntries(count));
+                                },
+                                "C_GMCL_ITEM_TRUSH_REQ", 64, 12, 12},
+                      ListBound{"SkillTargets", useSkill, "C_GMCL_BATTLE_USE_SKILL_REQ", 32, 68, 8}),
     [](const ::testing::TestParamInfo<ListBound>& info) { return std::string(info.param.name); });
 
 TEST(SendingTest, FailuresNameTheProcedureAndAnswersTheProcedureTheyAnswer)
@@ -226,7 +235,8 @@ TEST(GeneratorTest, GrowsTheBufferOnceWhenTheProcedureDoesNotFit)
     Generator::generate_C_GMCL_ITEM_TRUSH_REQ(buffer, 1, trashEntries(2));
     buffer.setUsedSize(0);
     Generator::generate_C_GMCL_EMOTION_REQUEST(buffer, 5);
-    EXPECT_EQ("___ realloc send work buffer now capacity:0 need:36 bytes.\n", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ("___ realloc send work buffer now capacity:0 need:36 bytes.\n",
+              ::testing::internal::GetCapturedStdout());
     EXPECT_EQ(8u, buffer.getUsedSize());
     EXPECT_EQ(8u, buffer.getCapacity());
     EXPECT_GE(buffer.getStorage().capacity(), 36u);

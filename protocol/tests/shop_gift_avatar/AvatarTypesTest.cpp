@@ -43,7 +43,7 @@ TEST(AvatarRecordTest, DefaultsTakeTheirWireSize)
 TEST(AvatarLayerTest, DefaultPiecePrintsEmptyTextsAndNone)
 {
     EXPECT_EQ(t_GmClAvatarPieceOne().toString(),
-        "{ \"avatarItemID\" : 0, \"name\" : , \"group\" : NONE, \"depth\" : 0, \"path\" : }");
+              "{ \"avatarItemID\" : 0, \"name\" : , \"group\" : NONE, \"depth\" : 0, \"path\" : }");
 }
 
 TEST(AvatarLayerTest, PieceGroupIsReadByItsExactName)
@@ -61,18 +61,20 @@ TEST(AvatarLayerTest, PieceGroupIsReadByItsExactName)
 
 TEST(AvatarLayerTest, EnumsEndAtTheirLastName)
 {
-    expectNames<e_GmClAvatarLayerGroup>({"NONE", "WEAPON", "HEAD", "UPPER", "ACCESSORY", "FRAME", "EFFECT", "OBJECT",
-        "HAND", "LOWER", "FOOT", "BACKGROUND", "EMOTION"});
+    expectNames<e_GmClAvatarLayerGroup>({"NONE", "WEAPON", "HEAD", "UPPER", "ACCESSORY", "FRAME", "EFFECT",
+                                         "OBJECT", "HAND", "LOWER", "FOOT", "BACKGROUND", "EMOTION"});
     expectRejectedValue<e_GmClAvatarLayerGroup>(13, e_GmClAvatarLayerGroup::EMOTION);
     expectRejectedValue<e_GmClAvatarCollectionSendType>(3, e_GmClAvatarCollectionSendType::UPDATE);
-    expectRejectedValue<e_GmClAvatarCoordinateModifyResult>(3, e_GmClAvatarCoordinateModifyResult::EQUIP_FAILED);
+    expectRejectedValue<e_GmClAvatarCoordinateModifyResult>(3,
+                                                            e_GmClAvatarCoordinateModifyResult::EQUIP_FAILED);
     expectRejectedValue<e_GmClFormAvatarType>(6, e_GmClFormAvatarType::EYE);
 }
 
 TEST(AvatarLayerTest, SeventeenShapeValuesInvalidateTheLayer)
 {
     t_GmClAvatarLayer layer;
-    layer.objects.add(t_GmClAvatarPieceOne(1, "p", e_GmClAvatarLayerGroup(e_GmClAvatarLayerGroup::HEAD), 0, "x"));
+    layer.objects.add(
+        t_GmClAvatarPieceOne(1, "p", e_GmClAvatarLayerGroup(e_GmClAvatarLayerGroup::HEAD), 0, "x"));
     layer.charshape.arrData.get().resize(16);
     EXPECT_NO_THROW(layer.isValid());
     layer.charshape.arrData.add(0);
@@ -96,12 +98,13 @@ TEST(AvatarLayerTest, UnnamedPieceGroupFailsTheLayer)
 TEST(AvatarLayerTest, LayerKeepsItsLowerCaseShapeKey)
 {
     EXPECT_EQ(keysOf(t_GmClAvatarLayer().toObject()),
-        (tavol::vector<tavol::string>{"charshape", "motionExeRule", "motionID", "objects"}));
+              (tavol::vector<tavol::string>{"charshape", "motionExeRule", "motionID", "objects"}));
     t_GmClAvatarLayer layer;
     layer.charshape.iSex = 1;
     layer.motionID = 2;
     layer.motionExeRule = 3;
-    layer.objects.add(t_GmClAvatarPieceOne(4, "", e_GmClAvatarLayerGroup(e_GmClAvatarLayerGroup::FOOT), -1, ""));
+    layer.objects.add(
+        t_GmClAvatarPieceOne(4, "", e_GmClAvatarLayerGroup(e_GmClAvatarLayerGroup::FOOT), -1, ""));
     const Bytes bytes = encoded(layer);
     ASSERT_EQ(bytes.size(), 44u + 12 + 20);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), word(1));
@@ -120,7 +123,8 @@ TEST(AvatarCollectionTest, ShapeListPacksACountAndItsValues)
 TEST(AvatarCollectionTest, PackedIdListIsCheckedForRoomAndMaximum)
 {
     PackArea shortBlock(12, concat({word(3), word(1), word(2)}));
-    EXPECT_THROW(t_arrGmClAvatarItemID::createByObject(shortBlock.pack), tavol::IProtocolParseFailedException);
+    EXPECT_THROW(t_arrGmClAvatarItemID::createByObject(shortBlock.pack),
+                 tavol::IProtocolParseFailedException);
 
     Bytes overMaximum = word(65);
     for (unsigned int id = 0; id < 65; ++id) {
@@ -155,10 +159,15 @@ TEST(AvatarCollectionTest, ItemChecksItsGroupThenItsShape)
 
 TEST(AvatarCollectionTest, PackedItemKeepsItsShapeValues)
 {
-    const t_GmClAvatarItemOne item(1, "n", "k", "c", e_GmClAvatarLayerGroup(e_GmClAvatarLayerGroup::HAND), 2, "p",
-        t_arrItemShape({7, 9}), true, 3, 4, 5);
-    const Bytes expected = concat({word(1), {'n', 0, 'k', 0, 'c', 0}, words({8, 2}), {'p', 0}, words({2, 7, 9}), {1},
-        words({3, 4, 5})});
+    const t_GmClAvatarItemOne item(1, "n", "k", "c", e_GmClAvatarLayerGroup(e_GmClAvatarLayerGroup::HAND), 2,
+                                   "p", t_arrItemShape({7, 9}), true, 3, 4, 5);
+    const Bytes expected = concat({word(1),
+                                   {'n', 0, 'k', 0, 'c', 0},
+                                   words({8, 2}),
+                                   {'p', 0},
+                                   words({2, 7, 9}),
+                                   {1},
+                                   words({3, 4, 5})});
     EXPECT_EQ(packed(item), expected);
     PackArea back(128, expected);
     const t_GmClAvatarItemOne read = t_GmClAvatarItemOne::createByObject(back.pack);
@@ -205,7 +214,8 @@ TEST(AvatarRegistrationTest, RegistrationReadsTheIdentifierAsAnObject)
         "{\"stack\":3}",
     };
     for (const char* text : bad) {
-        EXPECT_THROW(t_GmClAvatarItemRegistOne::createByObject(parsed(text)), tavol::CantCreateByObjectException)
+        EXPECT_THROW(t_GmClAvatarItemRegistOne::createByObject(parsed(text)),
+                     tavol::CantCreateByObjectException)
             << text;
     }
 }

@@ -16,8 +16,7 @@ inline tavol::vector<tavol::string> keysOf(const tavol::JSON::Value& object)
     return keys;
 }
 
-template <class T>
-Bytes packed(const T& value)
+template <class T> Bytes packed(const T& value)
 {
     PackArea area(1 << 12);
     value.toObject(area.pack);
@@ -25,8 +24,7 @@ Bytes packed(const T& value)
 }
 
 // setValue of a value without a name throws and keeps the value held before.
-template <class Enum>
-void expectRejectedValue(int rejected, int held)
+template <class Enum> void expectRejectedValue(int rejected, int held)
 {
     Enum value(held);
     EXPECT_THROW(value.setValue(rejected), tavol::ValidationErrorException);
@@ -35,8 +33,7 @@ void expectRejectedValue(int rejected, int held)
 }
 
 // The enum's names, in value order, and nothing past them.
-template <class Enum>
-void expectNames(std::initializer_list<const char*> names)
+template <class Enum> void expectNames(std::initializer_list<const char*> names)
 {
     ASSERT_EQ(Enum::kCount, static_cast<int>(names.size()));
     int value = 0;

@@ -63,8 +63,8 @@ TEST(GiftInfoTest, GiftLaysOutItsItemAfterTheTexts)
     gift.giftType = e_GmClGiftType::E_GMCL_GIFT_TYPE_OTHER;
     gift.giftReceiveKind = e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_CHAR;
     gift.iExpireReceiveTime = 7;
-    const Bytes expected = concat({words({1, 2, 0, 1}), {'t'},
-        words({0, 3, 0, 0, 0, 0, 1, 0, 4, 5, 0, 0, 6, 0, 5, 2, 0, 7})});
+    const Bytes expected =
+        concat({words({1, 2, 0, 1}), {'t'}, words({0, 3, 0, 0, 0, 0, 1, 0, 4, 5, 0, 0, 6, 0, 5, 2, 0, 7})});
     EXPECT_EQ(encoded(gift), expected);
     EXPECT_EQ(decoded<t_GiftInfo>(expected).item.ulNpcShopBuy, 4u);
 }
@@ -94,9 +94,10 @@ TEST(GiftInfoTest, ChecksTheItemElementAndBothKinds)
 TEST(GiftInfoTest, AnyNumbersAndTextsPassWhenTheEnumsAreInRange)
 {
     const t_GiftInfo gift(t_GiftUID(-1, 0x7FFFFFFF), "s", "t", "m",
-        t_GiftItem(-5, "n", -1, 2, 10005, element_type(element_type::ALL), -3, 0xFFFFFFFFu), -1, -2, -3, -4, -5,
-        e_GmClGiftType(e_GmClGiftType::E_GMCL_GIFT_TYPE_OTHER),
-        e_GmClGiftReceiveKind(e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_CHAR), -6, -7);
+                          t_GiftItem(-5, "n", -1, 2, 10005, element_type(element_type::ALL), -3, 0xFFFFFFFFu),
+                          -1, -2, -3, -4, -5, e_GmClGiftType(e_GmClGiftType::E_GMCL_GIFT_TYPE_OTHER),
+                          e_GmClGiftReceiveKind(e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_CHAR), -6,
+                          -7);
     EXPECT_NO_THROW(gift.isValid());
     EXPECT_NO_THROW(t_GiftItem().isValid());
     EXPECT_EQ(t_GiftItem().itemID, 0);
@@ -111,7 +112,8 @@ TEST(GiftInfoTest, JsonReadingNeedsEveryMember)
     EXPECT_EQ(object.get(tavol::string("giftUID")), parsed("{\"high\":1,\"low\":2}"));
     EXPECT_EQ(object.get(tavol::string("item")).getObject().size(), 8u);
     EXPECT_EQ(object.get(tavol::string("giftType")), parsed("{\"value\":\"E_GMCL_GIFT_TYPE_UNKNOWN\"}"));
-    EXPECT_EQ(object.get(tavol::string("giftReceiveKind")), parsed("{\"value\":\"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN\"}"));
+    EXPECT_EQ(object.get(tavol::string("giftReceiveKind")),
+              parsed("{\"value\":\"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN\"}"));
     EXPECT_EQ(t_GiftInfo::createByObject(object).giftUID.low, 2);
 
     for (const tavol::string& key : keysOf(object)) {
@@ -129,14 +131,18 @@ TEST(GiftInfoTest, JsonReadingNeedsEveryMember)
 
 TEST(GiftPageOrderTest, ValueZeroCarriesTheReceiveKindName)
 {
-    expectNames<e_GmClGiftPageOrderKind>({"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN", "E_GMCL_GIFT_PAGE_ORDER_BY_INSERT_TIME",
-        "E_GMCL_GIFT_PAGE_ORDER_BY_EXPIRATION"});
+    expectNames<e_GmClGiftPageOrderKind>({"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN",
+                                          "E_GMCL_GIFT_PAGE_ORDER_BY_INSERT_TIME",
+                                          "E_GMCL_GIFT_PAGE_ORDER_BY_EXPIRATION"});
     const e_GmClGiftPageOrderKind unknown;
     EXPECT_EQ(unknown.toString(), "E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN");
     EXPECT_EQ(unknown.toObject(), parsed("{\"value\":\"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN\"}"));
-    EXPECT_EQ(e_GmClGiftPageOrderKind::createByObject(parsed("{\"value\":\"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN\"}")).value,
+    EXPECT_EQ(
+        e_GmClGiftPageOrderKind::createByObject(parsed("{\"value\":\"E_GMCL_GIFT_RECEIVE_KIND_UNKNOWN\"}"))
+            .value,
         0);
-    EXPECT_THROW(e_GmClGiftPageOrderKind::createByObject(parsed("{\"value\":\"E_GMCL_GIFT_PAGE_ORDER_UNKNOWN\"}")),
+    EXPECT_THROW(
+        e_GmClGiftPageOrderKind::createByObject(parsed("{\"value\":\"E_GMCL_GIFT_PAGE_ORDER_UNKNOWN\"}")),
         tavol::CantCreateByObjectException);
 }
 
@@ -145,7 +151,8 @@ TEST(GiftEnumTest, ValuesEndAtTheirLastName)
     expectRejectedValue<e_GmClGiftType>(6, e_GmClGiftType::E_GMCL_GIFT_TYPE_GUILD);
     expectRejectedValue<e_GmClGiftReceiveKind>(3, e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_ACCOUNT);
     expectRejectedValue<e_GmClGiftResultCode>(6, e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_ERROR_UNKNOWN);
-    expectRejectedValue<e_GmClGiftReceiveStatus>(3, e_GmClGiftReceiveStatus::E_GMCL_GIFT_RECEIVE_STATUS_EXPIRED);
+    expectRejectedValue<e_GmClGiftReceiveStatus>(3,
+                                                 e_GmClGiftReceiveStatus::E_GMCL_GIFT_RECEIVE_STATUS_EXPIRED);
     EXPECT_EQ(e_GmClGiftResultCode::E_GMCL_GIFT_RESULT_ERROR_NOT_FOR_SELLING, 4);
 }
 
@@ -167,7 +174,8 @@ TEST(GiftAcceptTest, ReferenceIsTheIdentifierThenTheKind)
 
 TEST(GiftHistoryTest, ChecksTheKindThenTheStatus)
 {
-    t_GiftHistoryInfo entry("s", "t", "m", "n", -1, -2, -3, -4, -5,
+    t_GiftHistoryInfo entry(
+        "s", "t", "m", "n", -1, -2, -3, -4, -5,
         e_GmClGiftReceiveKind(e_GmClGiftReceiveKind::E_GMCL_GIFT_RECEIVE_KIND_ACCOUNT), -6,
         e_GmClGiftReceiveStatus(e_GmClGiftReceiveStatus::E_GMCL_GIFT_RECEIVE_STATUS_EXPIRED));
     EXPECT_NO_THROW(entry.isValid());
@@ -217,8 +225,9 @@ TEST(GiftDescriptionTest, JsonHasEighteenMembersTwoOfThemBooleans)
 
 TEST(GiftDescriptionTest, PackedItemHoldsItsFlagsAsBytesBeforeTheAvatarItem)
 {
-    const static_item_info item(1, 2, 3, "", "", 4, 5, 6, 7, 8, element_type(element_type::WATER), 9, 10, 11, true,
-        false, 12, e_GmClAvatarItemKind(e_GmClAvatarItemKind::AVATAR_ITEM_KIND_FORM));
+    const static_item_info item(1, 2, 3, "", "", 4, 5, 6, 7, 8, element_type(element_type::WATER), 9, 10, 11,
+                                true, false, 12,
+                                e_GmClAvatarItemKind(e_GmClAvatarItemKind::AVATAR_ITEM_KIND_FORM));
     const Bytes expected =
         concat({words({1, 2, 3}), {0, 0}, words({4, 5, 6, 7, 8, 2, 9, 10, 11}), {1, 0}, words({12, 2})});
     EXPECT_EQ(packed(item), expected);
@@ -227,7 +236,8 @@ TEST(GiftDescriptionTest, PackedItemHoldsItsFlagsAsBytesBeforeTheAvatarItem)
     EXPECT_EQ(back.used(), expected.size());
     EXPECT_TRUE(read.isUseForgeNG);
     EXPECT_EQ(read.avatarItemKind.value, 2);
-    EXPECT_EQ(encoded(item), concat({words({1, 2, 3, 0, 0, 4, 5, 6, 7, 8, 2, 9, 10, 11}), {1, 0}, words({12, 2})}));
+    EXPECT_EQ(encoded(item),
+              concat({words({1, 2, 3, 0, 0, 4, 5, 6, 7, 8, 2, 9, 10, 11}), {1, 0}, words({12, 2})}));
 }
 
 } // namespace

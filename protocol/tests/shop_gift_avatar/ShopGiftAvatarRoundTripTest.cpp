@@ -9,8 +9,8 @@
 namespace GmClProto::testing {
 namespace {
 
-template <class T>
-class ShopGiftAvatarRoundTripTest : public ::testing::Test {};
+template <class T> class ShopGiftAvatarRoundTripTest : public ::testing::Test {
+};
 
 using ShopGiftAvatarTypes = FamilyTypes<type_lists::shop_gift_avatar>;
 TYPED_TEST_SUITE(ShopGiftAvatarRoundTripTest, ShopGiftAvatarTypes);

@@ -55,8 +55,18 @@ TEST(GachaTypesTest, GachaLaysOutItsFlagsAsSingleBytes)
     gacha.effect = 5;
     gacha.background = 6;
     gacha.production_effect = "p";
-    const Bytes expected = concat({words({7, 0, 0, 1}), {'g'}, words({0, 0, 0, 3, 0, 0, 0xFFFFFFFFu, 0, 0, 0}), {1},
-        words({0, 0}), {0}, word(0), {1}, words({1, 2, 1}), {'i'}, words({5, 6, 1}), {'p'}});
+    const Bytes expected = concat({words({7, 0, 0, 1}),
+                                   {'g'},
+                                   words({0, 0, 0, 3, 0, 0, 0xFFFFFFFFu, 0, 0, 0}),
+                                   {1},
+                                   words({0, 0}),
+                                   {0},
+                                   word(0),
+                                   {1},
+                                   words({1, 2, 1}),
+                                   {'i'},
+                                   words({5, 6, 1}),
+                                   {'p'}});
     EXPECT_EQ(encoded(gacha), expected);
     EXPECT_TRUE(decoded<t_GachaList>(expected).is_box_gacha);
 }
@@ -139,7 +149,8 @@ TEST(GachaTypesTest, DrawResultTextNestsTheItemIdThenTheItem)
 {
     const gacha_result drawn(t_ItemUID(1, 2), t_GachaItemInfo(), true, 4);
     const tavol::string text = drawn.toString();
-    const tavol::string head = "{ \"item_uid\" : { \"high\" : 1, \"low\" : 2}, \"info\" : { \"iItemId\" : 0, ";
+    const tavol::string head =
+        "{ \"item_uid\" : { \"high\" : 1, \"low\" : 2}, \"info\" : { \"iItemId\" : 0, ";
     EXPECT_EQ(text.substr(0, head.size()), head);
     const tavol::string tail = "\"arrSkills\" : []}, \"was_sent_to_gift\" : 1, \"box_index\" : 4}";
     ASSERT_GE(text.size(), tail.size());
@@ -149,11 +160,12 @@ TEST(GachaTypesTest, DrawResultTextNestsTheItemIdThenTheItem)
 TEST(BoxGachaTypesTest, GroupPrintsItsOneItemInsideTheList)
 {
     const box_gacha_item_group_t group(3, box_gacha_items_t({box_gacha_item_t(1001)}), 10, 4, 2, 0);
-    EXPECT_EQ(group.toString(),
+    EXPECT_EQ(
+        group.toString(),
         "{ \"index\" : 3, \"item\" : [{ \"item_id\" : 1001},], \"max_\" : 10, \"left\" : 4, \"order\" : 2, "
         "\"category\" : 0}");
     EXPECT_EQ(keysOf(group.toObject()),
-        (tavol::vector<tavol::string>{"category", "index", "item", "left", "max_", "order"}));
+              (tavol::vector<tavol::string>{"category", "index", "item", "left", "max_", "order"}));
     EXPECT_EQ(encoded(group), words({3, 1, 1001, 10, 4, 2, 0}));
 }
 
@@ -179,7 +191,7 @@ TEST(TicketTypesTest, TicketAndPreviewItemText)
 {
     EXPECT_EQ(t_Ticket(3, 10).toString(), "{ \"iPaymentPlanId\" : 3, \"iStackCount\" : 10}");
     EXPECT_EQ(t_PreviewItemOne(7, "Cap", 3).toString(),
-        "{ \"iItemID\" : 7, \"itemName\" : Cap, \"ulEquipRegionMask\" : 3}");
+              "{ \"iItemID\" : 7, \"itemName\" : Cap, \"ulEquipRegionMask\" : 3}");
     expectRejectedValue<e_GmClTicketUseResult>(2, e_GmClTicketUseResult::E_GMCL_TICKET_USE_FAILURE);
 }
 
@@ -188,11 +200,12 @@ TEST(TicketTypesTest, JsonNumbersAreTruncatedAndClampedToTheField)
     const t_Ticket ticket = t_Ticket::createByObject(parsed("{\"iPaymentPlanId\":3.9,\"iStackCount\":-3.9}"));
     EXPECT_EQ(ticket.iPaymentPlanId, 3);
     EXPECT_EQ(ticket.iStackCount, -3);
-    const t_PreviewItemOne item =
-        t_PreviewItemOne::createByObject(parsed("{\"iItemID\":-1,\"itemName\":\"\",\"ulEquipRegionMask\":5e10}"));
+    const t_PreviewItemOne item = t_PreviewItemOne::createByObject(
+        parsed("{\"iItemID\":-1,\"itemName\":\"\",\"ulEquipRegionMask\":5e10}"));
     EXPECT_EQ(item.iItemID, 0u);
     EXPECT_EQ(item.ulEquipRegionMask, 4294967295u);
-    EXPECT_THROW(t_Ticket::createByObject(parsed("{\"iPaymentPlanId\":3}")), tavol::CantCreateByObjectException);
+    EXPECT_THROW(t_Ticket::createByObject(parsed("{\"iPaymentPlanId\":3}")),
+                 tavol::CantCreateByObjectException);
     EXPECT_THROW(t_Ticket::createByObject(parsed("[3,10]")), tavol::CantCreateByObjectException);
 }
 
@@ -209,7 +222,8 @@ TEST(PreviewTypesTest, PackedTextNeedsItsNulBeforeTheEnd)
     EXPECT_EQ(t_PreviewItemOne::createByObject(whole.pack).itemName, "Cap");
     PackArea cut(7, concat({word(7), {'C', 'a', 'p'}}));
     EXPECT_THROW(t_PreviewItemOne::createByObject(cut.pack), tavol::IProtocolParseFailedException);
-    EXPECT_EQ(t_PreviewItemOne(1, "a\", b", 2).toString(), "{ \"iItemID\" : 1, \"itemName\" : a\", b, \"ulEquipRegionMask\" : 2}");
+    EXPECT_EQ(t_PreviewItemOne(1, "a\", b", 2).toString(),
+              "{ \"iItemID\" : 1, \"itemName\" : a\", b, \"ulEquipRegionMask\" : 2}");
 }
 
 TEST(GachaTypesTest, PackedFlagIsTrueOnlyForTheByteOne)
@@ -261,8 +275,10 @@ TEST(DepositBonusTypesTest, RowKeepsItsLowerCaseIconKey)
 
 TEST(PurchaseTypesTest, PurchaseInfoIsItsTwoStringsInOrder)
 {
-    EXPECT_EQ(encoded(t_GmClInAppPurchaseInfoForAndroid("o1", "p")), concat({word(2), {'o', '1'}, word(1), {'p'}}));
-    EXPECT_EQ(t_GmClInAppPurchaseInfoForIos("t", "p").toString(), "{ \"transactionId\" : t, \"productId\" : p}");
+    EXPECT_EQ(encoded(t_GmClInAppPurchaseInfoForAndroid("o1", "p")),
+              concat({word(2), {'o', '1'}, word(1), {'p'}}));
+    EXPECT_EQ(t_GmClInAppPurchaseInfoForIos("t", "p").toString(),
+              "{ \"transactionId\" : t, \"productId\" : p}");
     expectNames<e_GmUserPointAfterPurchaseResult>({"E_SUCCESS", "E_FAILURE", "E_FAILURE_ALREADY_PROCESSED"});
 }
 
@@ -290,7 +306,7 @@ TEST(CampaignCodeTypesTest, UseRequestArgumentsTakeSixteenBytes)
 TEST(CampaignCodeTypesTest, ResultsInMessageOrder)
 {
     expectNames<campaign_code_result>({"OK", "BAD_REQUEST", "NOT_FOUND", "FORBIDDEN", "INTERNAL_SERVER_ERROR",
-        "NOT_READY", "USED_CODE", "USED_CAMPAIGN"});
+                                       "NOT_READY", "USED_CODE", "USED_CAMPAIGN"});
     expectRejectedValue<campaign_code_result>(8, campaign_code_result::USED_CAMPAIGN);
     expectRejectedValue<campaign_code_action>(-1, campaign_code_action::USE);
     EXPECT_NO_THROW(campaign_code_action(3).isValid());
@@ -328,8 +344,9 @@ TEST(LoginBonusTypesTest, ContentIsABareStringInJsonAndQuotedInText)
     EXPECT_EQ(content.toString(), "\"a\"b\"");
     EXPECT_EQ(t_LoginBonusContent::createByObject(JSON::Value("xy")).get(), "xy");
     EXPECT_THROW(t_LoginBonusContent::createByObject(JSON::Value(tavol::string(129, 'a'))),
-        tavol::CantCreateByObjectException);
-    EXPECT_THROW(t_LoginBonusContent::createByObject(parsed("{\"value\":\"xy\"}")), tavol::CantCreateByObjectException);
+                 tavol::CantCreateByObjectException);
+    EXPECT_THROW(t_LoginBonusContent::createByObject(parsed("{\"value\":\"xy\"}")),
+                 tavol::CantCreateByObjectException);
 }
 
 TEST(LoginBonusTypesTest, EventDayPrintsItsContentsQuoted)
@@ -345,7 +362,8 @@ TEST(LoginBonusTypesTest, PackedContentIsItsBytesAndNul)
     PackArea tooLong(256, concat({Bytes(129, 'a'), {0}}));
     EXPECT_THROW(t_LoginBonusContent::createByObject(tooLong.pack), tavol::ValidationErrorException);
 
-    const t_EverydayBonusInfo everyday(t_arrLoginBonusContents({t_LoginBonusContent("a"), t_LoginBonusContent("b")}));
+    const t_EverydayBonusInfo everyday(
+        t_arrLoginBonusContents({t_LoginBonusContent("a"), t_LoginBonusContent("b")}));
     EXPECT_EQ(packed(everyday), (Bytes{'a', 0, 'b', 0}));
     PackArea back(64, packed(everyday));
     EXPECT_TRUE(t_EverydayBonusInfo::createByObject(back.pack).contents.get().empty());
@@ -381,7 +399,8 @@ TEST(AdvertisedApplicationTypesTest, ResponseReturnsTheRequestFirst)
 {
     const t_AdvertisedApplicationResponseInfo response(t_AdvertisedApplicationRequestInfo(9, 2), -1);
     EXPECT_EQ(encoded(response), words({9, 2, 0xFFFFFFFFu}));
-    EXPECT_EQ(response.toString(), "{ \"tRequestInfo\" : { \"uRequestId\" : 9, \"iKind\" : 2}, \"iResult\" : -1}");
+    EXPECT_EQ(response.toString(),
+              "{ \"tRequestInfo\" : { \"uRequestId\" : 9, \"iKind\" : 2}, \"iResult\" : -1}");
 }
 
 } // namespace

@@ -26,7 +26,7 @@ inline void load(tavol::Buffer& buffer, const Bytes& bytes)
 inline Bytes word(unsigned int value)
 {
     return {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-        static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+            static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
 }
 
 inline Bytes concat(std::initializer_list<Bytes> parts)

@@ -21,8 +21,7 @@
 namespace GmClProto::testing {
 
 // Room for the largest lists the families build.
-template <class T>
-Bytes encoded(const T& value)
+template <class T> Bytes encoded(const T& value)
 {
     tavol::Buffer buffer(1 << 20);
     const unsigned int written = buffer.push(value);
@@ -31,8 +30,7 @@ Bytes encoded(const T& value)
 }
 
 // A value read back must take exactly the bytes it was given.
-template <class T>
-T decoded(const Bytes& bytes)
+template <class T> T decoded(const Bytes& bytes)
 {
     tavol::Buffer buffer(0);
     load(buffer, bytes);
@@ -77,8 +75,7 @@ struct PackArea {
 
 // A list holds exactly its generated maximum; one element more fails from the
 // vector constructor, from set (which keeps the elements) and from a check after add.
-template <class List>
-void expectMaximum()
+template <class List> void expectMaximum()
 {
     const unsigned int maximum = List::kMaxCount;
     const tavol::vector<typename List::Element> atMaximum(maximum);
@@ -95,8 +92,7 @@ void expectMaximum()
 }
 
 // The binary form does not check a list's maximum: a longer list decodes as it came.
-template <class List>
-void expectDecodedOverMaximum(unsigned int count)
+template <class List> void expectDecodedOverMaximum(unsigned int count)
 {
     SCOPED_TRACE(count);
     List list;
@@ -104,8 +100,7 @@ void expectDecodedOverMaximum(unsigned int count)
     EXPECT_EQ(decoded<List>(encoded(list)).get().size(), count);
 }
 
-template <class List>
-void expectDecodedOverMaximum()
+template <class List> void expectDecodedOverMaximum()
 {
     expectDecodedOverMaximum<List>(List::kMaxCount + 1);
 }
@@ -114,8 +109,7 @@ void expectDecodedOverMaximum()
 // each; kCount and -1 are refused by the constructor, its check, getNameByValue,
 // setValue (which keeps the old value) and, for a type with a binary form, the
 // binary reader.
-template <class Enum, bool kBinary = true>
-void expectNamedValues()
+template <class Enum, bool kBinary = true> void expectNamedValues()
 {
     ASSERT_EQ(std::size(Enum::kNames), static_cast<std::size_t>(Enum::kCount));
     for (int value = 0; value < Enum::kCount; ++value) {
@@ -147,8 +141,7 @@ void expectNamedValues()
 // A record whose list field holds that list's maximum passes its check and, for
 // a type with a binary form, reads back from it with every element; one element
 // more fails the record's check.
-template <class Record, bool kBinary = true>
-void expectBoundedFields()
+template <class Record, bool kBinary = true> void expectBoundedFields()
 {
     runtime::forEachField<Record>([](const auto& field) {
         using Field = typename std::decay_t<decltype(field)>::Type;
@@ -171,8 +164,7 @@ void expectBoundedFields()
 }
 
 // Every bound of one generated type, taken from its generated tables.
-template <class T, bool kBinary = true>
-void expectGeneratedBounds()
+template <class T, bool kBinary = true> void expectGeneratedBounds()
 {
     SCOPED_TRACE(typeid(T).name());
     if constexpr (runtime::isList<T>) {
@@ -185,8 +177,7 @@ void expectGeneratedBounds()
 }
 
 // The JSON form of a value with one member taken out.
-template <class T>
-tavol::JSON::Value jsonWithout(const T& value, const tavol::string& key)
+template <class T> tavol::JSON::Value jsonWithout(const T& value, const tavol::string& key)
 {
     tavol::JSON::Value object = value.toObject();
     EXPECT_EQ(object.getObject().erase(key), 1u) << key;
@@ -194,8 +185,7 @@ tavol::JSON::Value jsonWithout(const T& value, const tavol::string& key)
 }
 
 // Writes a value to the packed form and reads it back from those bytes.
-template <class T>
-T packedAndRead(const T& value)
+template <class T> T packedAndRead(const T& value)
 {
     PackArea area(1 << 16);
     value.toObject(area.pack);

@@ -17,8 +17,7 @@ class RandomValues {
 public:
     explicit RandomValues(unsigned int seed) : m_engine(seed) {}
 
-    template <class T>
-    T make()
+    template <class T> T make()
     {
         using namespace GmClProto::runtime;
         if constexpr (std::is_same_v<T, bool>) {

@@ -15,8 +15,7 @@ namespace GmClProto::testing {
 constexpr unsigned int kRoundTripSamples = 40;
 
 // Random values decode to themselves, and the encoded size is the bytes written.
-template <class T>
-void expectBinaryRoundTrips(unsigned int seed, unsigned int capacity = 1 << 16)
+template <class T> void expectBinaryRoundTrips(unsigned int seed, unsigned int capacity = 1 << 16)
 {
     RandomValues random(seed);
     for (unsigned int sample = 0; sample < kRoundTripSamples; ++sample) {
@@ -33,8 +32,7 @@ void expectBinaryRoundTrips(unsigned int seed, unsigned int capacity = 1 << 16)
 }
 
 // Random values read back from their JSON form, directly and through its text.
-template <class T>
-void expectJsonRoundTrips(unsigned int seed)
+template <class T> void expectJsonRoundTrips(unsigned int seed)
 {
     RandomValues random(seed);
     for (unsigned int sample = 0; sample < kRoundTripSamples; ++sample) {

@@ -7,8 +7,7 @@
 namespace GmClProto::testing {
 
 // Field-by-field equality over the generated tables; floats compare by bits.
-template <class T>
-bool sameValue(const T& left, const T& right)
+template <class T> bool sameValue(const T& left, const T& right)
 {
     using namespace GmClProto::runtime;
     if constexpr (std::is_same_v<T, float>) {
@@ -16,7 +15,8 @@ bool sameValue(const T& left, const T& right)
         return std::memcmp(&left, &right, sizeof(float)) == 0;
     } else if constexpr (isRecord<T>) {
         bool same = true;
-        forEachField<T>([&](const auto& field) { same = same && sameValue(left.*field.member, right.*field.member); });
+        forEachField<T>(
+            [&](const auto& field) { same = same && sameValue(left.*field.member, right.*field.member); });
         return same;
     } else if constexpr (isEnum<T>) {
         return left.value == right.value;

@@ -26,16 +26,16 @@ TEST_F(AndroidLogTest, WriteGivesPriorityTagAndText)
     EXPECT_EQ(standin::androidLogWrite(standin::kAndroidLogError, "vardel", record), 1);
     standin::androidLogWrite(standin::kAndroidLogSilent, "vardel", "severity 7");
     standin::androidLogWrite(standin::kAndroidLogDebug, "main", "");
-    EXPECT_THAT(m_lines,
-        ElementsAre("[6][vardel] [2026-12-26 11:00:00][System][Error] x", "[8][vardel] severity 7", "[3][main] "));
+    EXPECT_THAT(m_lines, ElementsAre("[6][vardel] [2026-12-26 11:00:00][System][Error] x",
+                                     "[8][vardel] severity 7", "[3][main] "));
 }
 
 TEST_F(AndroidLogTest, PrintFormatsLikePrintf)
 {
     standin::androidLogPrint(standin::kAndroidLogInfo, "vardel", "%s%s\033[0m\n", "\033[1;36m", "ready");
     standin::androidLogPrint(standin::kAndroidLogFatal, "zamvoly-sdk-external", "QZPlatform::QZRedeem %d", 5);
-    EXPECT_THAT(m_lines,
-        ElementsAre("[4][vardel] \033[1;36mready\033[0m\n", "[7][zamvoly-sdk-external] QZPlatform::QZRedeem 5"));
+    EXPECT_THAT(m_lines, ElementsAre("[4][vardel] \033[1;36mready\033[0m\n",
+                                     "[7][zamvoly-sdk-external] QZPlatform::QZRedeem 5"));
 }
 
 TEST_F(AndroidLogTest, PercentSignsInWrittenTextStayAsTheyAre)
@@ -50,4 +50,4 @@ TEST_F(AndroidLogTest, MissingTagOrTextDoesNotCrash)
     EXPECT_THAT(m_lines, ElementsAre("[4][] (null)"));
 }
 
-}
+} // namespace

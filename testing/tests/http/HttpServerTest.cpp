@@ -148,4 +148,4 @@ TEST(HttpServerTest, TlsServerAnswersAClientThatSkipsVerification)
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
-}
+} // namespace

@@ -39,8 +39,7 @@ const Json& staticNull()
     return null;
 }
 
-template <class T>
-const T* contentAs(const std::shared_ptr<const JsonValue>& value)
+template <class T> const T* contentAs(const std::shared_ptr<const JsonValue>& value)
 {
     return value ? std::get_if<T>(&value->content()) : nullptr;
 }
@@ -63,21 +62,36 @@ void dumpString(const std::string& value, std::string& out)
     for (std::size_t i = 0; i < value.size(); ++i) {
         const auto ch = static_cast<unsigned char>(value[i]);
         switch (ch) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (ch <= 0x1f) {
                 out += "\\u00";
                 out += kHex[ch >> 4];
                 out += kHex[ch & 0xf];
-            } else if (ch == 0xe2 && i + 2 < value.size() && static_cast<unsigned char>(value[i + 1]) == 0x80
-                       && (static_cast<unsigned char>(value[i + 2]) == 0xa8
-                           || static_cast<unsigned char>(value[i + 2]) == 0xa9)) {
+            } else if (ch == 0xe2 && i + 2 < value.size() &&
+                       static_cast<unsigned char>(value[i + 1]) == 0x80 &&
+                       (static_cast<unsigned char>(value[i + 2]) == 0xa8 ||
+                        static_cast<unsigned char>(value[i + 2]) == 0xa9)) {
                 // U+2028 and U+2029 end lines in JavaScript.
                 out += static_cast<unsigned char>(value[i + 2]) == 0xa8 ? "\\u2028" : "\\u2029";
                 i += 2;
@@ -149,8 +163,7 @@ std::string encodeLoneHighSurrogates(const std::string& text)
     return result;
 }
 
-template <unsigned kFlags>
-Json parseWith(const char* data, std::size_t size, std::string& err)
+template <unsigned kFlags> Json parseWith(const char* data, std::size_t size, std::string& err)
 {
     rapidjson::MemoryStream stream(data, size);
     rapidjson::Reader reader;
@@ -176,20 +189,47 @@ constexpr unsigned kStandardFlags = rapidjson::kParseIterativeFlag | rapidjson::
 } // namespace
 
 Json::Json() noexcept = default;
-Json::Json(std::nullptr_t) noexcept {}
-Json::Json(double value) : m_pValue(std::make_shared<const JsonValue>(value)) {}
-Json::Json(int value) : m_pValue(std::make_shared<const JsonValue>(static_cast<double>(value))) {}
-Json::Json(bool value) : m_pValue(std::make_shared<const JsonValue>(value)) {}
-Json::Json(const std::string& value) : m_pValue(std::make_shared<const JsonValue>(value)) {}
-Json::Json(std::string&& value) : m_pValue(std::make_shared<const JsonValue>(std::move(value))) {}
-Json::Json(const char* value) : m_pValue(std::make_shared<const JsonValue>(std::string(value))) {}
-Json::Json(const array& values) : m_pValue(std::make_shared<const JsonValue>(values)) {}
-Json::Json(array&& values) : m_pValue(std::make_shared<const JsonValue>(std::move(values))) {}
-Json::Json(const object& values) : m_pValue(std::make_shared<const JsonValue>(values)) {}
-Json::Json(object&& values) : m_pValue(std::make_shared<const JsonValue>(std::move(values))) {}
-Json::Json(std::shared_ptr<const JsonValue> value) noexcept : m_pValue(std::move(value)) {}
+Json::Json(std::nullptr_t) noexcept
+{
+}
+Json::Json(double value) : m_pValue(std::make_shared<const JsonValue>(value))
+{
+}
+Json::Json(int value) : m_pValue(std::make_shared<const JsonValue>(static_cast<double>(value)))
+{
+}
+Json::Json(bool value) : m_pValue(std::make_shared<const JsonValue>(value))
+{
+}
+Json::Json(const std::string& value) : m_pValue(std::make_shared<const JsonValue>(value))
+{
+}
+Json::Json(std::string&& value) : m_pValue(std::make_shared<const JsonValue>(std::move(value)))
+{
+}
+Json::Json(const char* value) : m_pValue(std::make_shared<const JsonValue>(std::string(value)))
+{
+}
+Json::Json(const array& values) : m_pValue(std::make_shared<const JsonValue>(values))
+{
+}
+Json::Json(array&& values) : m_pValue(std::make_shared<const JsonValue>(std::move(values)))
+{
+}
+Json::Json(const object& values) : m_pValue(std::make_shared<const JsonValue>(values))
+{
+}
+Json::Json(object&& values) : m_pValue(std::make_shared<const JsonValue>(std::move(values)))
+{
+}
+Json::Json(std::shared_ptr<const JsonValue> value) noexcept : m_pValue(std::move(value))
+{
+}
 
-Json::Type Json::type() const { return m_pValue ? m_pValue->type() : NUL; }
+Json::Type Json::type() const
+{
+    return m_pValue ? m_pValue->type() : NUL;
+}
 
 double Json::number_value() const
 {
@@ -253,10 +293,18 @@ const Json& Json::operator[](const std::string& key) const
 void Json::dump(std::string& out) const
 {
     switch (type()) {
-    case NUL: out += "null"; break;
-    case NUMBER: dumpNumber(number_value(), out); break;
-    case BOOL: out += bool_value() ? "true" : "false"; break;
-    case STRING: dumpString(string_value(), out); break;
+    case NUL:
+        out += "null";
+        break;
+    case NUMBER:
+        dumpNumber(number_value(), out);
+        break;
+    case BOOL:
+        out += bool_value() ? "true" : "false";
+        break;
+    case STRING:
+        dumpString(string_value(), out);
+        break;
     case ARRAY: {
         out += '[';
         bool first = true;

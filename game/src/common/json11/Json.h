@@ -40,15 +40,15 @@ public:
     // Any map from texts to convertible values becomes an object, any other range an array.
     template <class M,
               typename std::enable_if<
-                  std::is_constructible<std::string, decltype(std::declval<M>().begin()->first)>::value
-                      && std::is_constructible<Json, decltype(std::declval<M>().begin()->second)>::value,
+                  std::is_constructible<std::string, decltype(std::declval<M>().begin()->first)>::value &&
+                      std::is_constructible<Json, decltype(std::declval<M>().begin()->second)>::value,
                   int>::type = 0>
     Json(const M& values) : Json(object(values.begin(), values.end()))
     {
     }
     template <class V,
-              typename std::enable_if<std::is_constructible<Json, decltype(*std::declval<V>().begin())>::value,
-                                      int>::type = 0>
+              typename std::enable_if<
+                  std::is_constructible<Json, decltype(*std::declval<V>().begin())>::value, int>::type = 0>
     Json(const V& values) : Json(array(values.begin(), values.end()))
     {
     }

@@ -2,25 +2,55 @@
 
 namespace json11 {
 
-bool JsonBuilder::Null() { return add(Json()); }
+bool JsonBuilder::Null()
+{
+    return add(Json());
+}
 
-bool JsonBuilder::Bool(bool value) { return add(Json(value)); }
+bool JsonBuilder::Bool(bool value)
+{
+    return add(Json(value));
+}
 
-bool JsonBuilder::Int(int value) { return add(Json(value)); }
+bool JsonBuilder::Int(int value)
+{
+    return add(Json(value));
+}
 
-bool JsonBuilder::Uint(unsigned value) { return add(Json(static_cast<double>(value))); }
+bool JsonBuilder::Uint(unsigned value)
+{
+    return add(Json(static_cast<double>(value)));
+}
 
-bool JsonBuilder::Int64(std::int64_t value) { return add(Json(static_cast<double>(value))); }
+bool JsonBuilder::Int64(std::int64_t value)
+{
+    return add(Json(static_cast<double>(value)));
+}
 
-bool JsonBuilder::Uint64(std::uint64_t value) { return add(Json(static_cast<double>(value))); }
+bool JsonBuilder::Uint64(std::uint64_t value)
+{
+    return add(Json(static_cast<double>(value)));
+}
 
-bool JsonBuilder::Double(double value) { return add(Json(value)); }
+bool JsonBuilder::Double(double value)
+{
+    return add(Json(value));
+}
 
-bool JsonBuilder::RawNumber(const char*, unsigned, bool) { return false; }
+bool JsonBuilder::RawNumber(const char*, unsigned, bool)
+{
+    return false;
+}
 
-bool JsonBuilder::String(const char* text, unsigned length, bool) { return add(Json(std::string(text, length))); }
+bool JsonBuilder::String(const char* text, unsigned length, bool)
+{
+    return add(Json(std::string(text, length)));
+}
 
-bool JsonBuilder::StartObject() { return open(true); }
+bool JsonBuilder::StartObject()
+{
+    return open(true);
+}
 
 bool JsonBuilder::Key(const char* text, unsigned length, bool)
 {
@@ -35,7 +65,10 @@ bool JsonBuilder::EndObject(unsigned)
     return add(std::move(value));
 }
 
-bool JsonBuilder::StartArray() { return open(false); }
+bool JsonBuilder::StartArray()
+{
+    return open(false);
+}
 
 bool JsonBuilder::EndArray(unsigned)
 {

@@ -35,7 +35,7 @@ std::uint8_t lowByte(const json11::Json& value)
         return 0;
     }
     const double clamped = std::fmax(std::fmin(number, std::numeric_limits<std::int32_t>::max()),
-        std::numeric_limits<std::int32_t>::min());
+                                     std::numeric_limits<std::int32_t>::min());
     return static_cast<std::uint8_t>(static_cast<std::int32_t>(clamped) & 0xFF);
 }
 
@@ -107,7 +107,8 @@ void JQVColor::onLoadCompleteResource(const std::shared_ptr<Resource>& resource)
     m_colors.clear();
     const std::shared_ptr<Json11Resource> file = resourceCast<Json11Resource>(resource);
     if (!file || !file->isSucceed()) {
-        log::push(log::Utility, log::Error, "[JQVColor][onLoadCompleteResource] Failed load %s", kColorFilePath);
+        log::push(log::Utility, log::Error, "[JQVColor][onLoadCompleteResource] Failed load %s",
+                  kColorFilePath);
         return;
     }
     try {

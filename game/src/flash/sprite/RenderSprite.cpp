@@ -20,8 +20,8 @@ constexpr float kClearDepth = 1.0f;
 
 void logRenderFailure(const engine::Node& node)
 {
-    log::push(log::Channel::Graphics, log::SeverityLevel::Error, "RenderSprite::renderTexture() failed, target name is %s",
-        node.getName().c_str());
+    log::push(log::Channel::Graphics, log::SeverityLevel::Error,
+              "RenderSprite::renderTexture() failed, target name is %s", node.getName().c_str());
 }
 
 } // namespace
@@ -32,7 +32,8 @@ RenderSprite* RenderSprite::create()
     return engine::finishCreate(sprite, sprite->init());
 }
 
-RenderSprite* RenderSprite::create(engine::Node* node, const engine::Size& size, const engine::Mat4& transform)
+RenderSprite* RenderSprite::create(engine::Node* node, const engine::Size& size,
+                                   const engine::Mat4& transform)
 {
     RenderSprite* sprite = create();
     if (sprite) {
@@ -41,8 +42,8 @@ RenderSprite* RenderSprite::create(engine::Node* node, const engine::Size& size,
     return sprite;
 }
 
-std::shared_ptr<engine::RenderTexture> RenderSprite::renderTexture(
-    engine::Node* node, const engine::Size& size, const engine::Mat4& transform)
+std::shared_ptr<engine::RenderTexture>
+RenderSprite::renderTexture(engine::Node* node, const engine::Size& size, const engine::Mat4& transform)
 {
     if (!node || node == m_targetNode.get()) {
         return m_renderTexture;
@@ -78,10 +79,12 @@ void RenderSprite::addRenderCommand()
     const float depth = getGlobalZOrder();
     retain();
     m_renderTexture->begin(kTransparent, kClearDepth, depth);
-    renderer.addCommand(std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onBegin(); }));
+    renderer.addCommand(
+        std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onBegin(); }));
     const engine::Node* parent = m_targetNode->getParent();
     m_targetNode->visit(renderer, parent ? parent->getNodeToWorldTransform() : engine::Mat4(), kVisitFlags);
-    renderer.addCommand(std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onEnd(); }));
+    renderer.addCommand(
+        std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onEnd(); }));
     m_renderTexture->end();
     renderer.addCommand(
         std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onTerminate(); }));

@@ -13,7 +13,7 @@ class RenderTexture;
 namespace gfx {
 class Device;
 }
-}
+} // namespace engine
 
 namespace jqv {
 
@@ -27,8 +27,8 @@ public:
 
     // A zero size takes the node's content size. Empty when neither gives a size or no render
     // texture can be made; the current render texture for a null node or the node being rendered.
-    std::shared_ptr<engine::RenderTexture> renderTexture(
-        engine::Node* node, const engine::Size& size, const engine::Mat4& transform);
+    std::shared_ptr<engine::RenderTexture> renderTexture(engine::Node* node, const engine::Size& size,
+                                                         const engine::Mat4& transform);
     // Queues the drawing of the held node into the render texture; the sprite stays alive until
     // those commands have run.
     void addRenderCommand();

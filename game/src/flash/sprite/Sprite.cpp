@@ -65,7 +65,8 @@ Sprite* Sprite::create(const std::string& path, engine::Ref* target, LoadCallbac
     return engine::finishCreate(sprite, sprite->initWithFile(path, target, callback));
 }
 
-Sprite* Sprite::create(const std::string& path, const engine::Rect& rect, engine::Ref* target, LoadCallback callback)
+Sprite* Sprite::create(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+                       LoadCallback callback)
 {
     auto* sprite = new Sprite;
     return engine::finishCreate(sprite, sprite->initWithFile(path, rect, target, callback));
@@ -117,7 +118,8 @@ Sprite* Sprite::create(std::shared_ptr<TextureResource> resource, const engine::
 std::string Sprite::createBSSFilePath(const std::string& path)
 {
     const std::string sheetPath = sheetPathOf(FileSystem::NormalizePath(path));
-    return !sheetPath.empty() && ResourceManager::isExist<SpriteSheetResource>(sheetPath) ? sheetPath : std::string();
+    return !sheetPath.empty() && ResourceManager::isExist<SpriteSheetResource>(sheetPath) ? sheetPath
+                                                                                          : std::string();
 }
 
 bool Sprite::isBssFileExistence(const std::string& path)
@@ -146,8 +148,8 @@ void Sprite::createFromSpriteSheetResource(const std::shared_ptr<Resource>& shee
     }
 }
 
-Sprite* Sprite::createFromSheetFrame(
-    const std::shared_ptr<SpriteSheetResource>& sheet, engine::SpriteFrame* frame, const std::string& path)
+Sprite* Sprite::createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet,
+                                     engine::SpriteFrame* frame, const std::string& path)
 {
     Sprite* sprite = createWithSpriteFrame(frame);
     if (sprite) {
@@ -220,7 +222,8 @@ bool Sprite::initWithFile(const std::string& path, engine::Ref* target, LoadCall
     return requestImage(path, nullptr, target, callback);
 }
 
-bool Sprite::initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* target, LoadCallback callback)
+bool Sprite::initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+                          LoadCallback callback)
 {
     return requestImage(path, &rect, target, callback);
 }
@@ -246,7 +249,8 @@ bool Sprite::initWithResource(std::shared_ptr<TextureResource> resource, const e
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
-bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target, LoadCallback callback)
+bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target,
+                          LoadCallback callback)
 {
     const std::string normalised = FileSystem::NormalizePath(path);
     const std::string sheetPath = createBSSFilePath(normalised);

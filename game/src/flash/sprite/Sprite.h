@@ -24,7 +24,8 @@ public:
     static Sprite* create(const std::string& path, const engine::Rect& rect);
     // Null when nothing holds the path; otherwise the callback follows in a later frame.
     static Sprite* create(const std::string& path, engine::Ref* target, LoadCallback callback);
-    static Sprite* create(const std::string& path, const engine::Rect& rect, engine::Ref* target, LoadCallback callback);
+    static Sprite* create(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+                          LoadCallback callback);
     static Sprite* createWithTexture(engine::Texture* texture);
     static Sprite* createWithTexture(engine::Texture* texture, const engine::Rect& rect);
     static Sprite* createWithSpriteFrame(engine::SpriteFrame* frame);
@@ -42,15 +43,16 @@ public:
     ~Sprite() override;
 
     // Shows the remembered sheet frame once its texture has arrived.
-    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, std::uint32_t parentFlags) override;
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform,
+               std::uint32_t parentFlags) override;
     // No texture, a zero rectangle, no texture resource and no sheet frame.
     bool init() override;
     virtual bool initWithSpriteFrameName(const std::string& name);
     virtual bool initWithFile(const std::string& path);
     virtual bool initWithFile(const std::string& path, const engine::Rect& rect);
     virtual bool initWithFile(const std::string& path, engine::Ref* target, LoadCallback callback);
-    virtual bool initWithFile(
-        const std::string& path, const engine::Rect& rect, engine::Ref* target, LoadCallback callback);
+    virtual bool initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+                              LoadCallback callback);
     virtual bool initWithResource(std::shared_ptr<TextureResource> resource);
     virtual bool initWithResource(std::shared_ptr<TextureResource> resource, const engine::Rect& rect);
 
@@ -59,16 +61,20 @@ public:
 
     const std::string& getPath() const { return m_path; }
     const std::shared_ptr<TextureResource>& getTextureResource() const { return m_textureResource; }
-    const std::shared_ptr<SpriteSheetResource>& getSpriteSheetResource() const { return m_spriteSheetResource; }
+    const std::shared_ptr<SpriteSheetResource>& getSpriteSheetResource() const
+    {
+        return m_spriteSheetResource;
+    }
 
 protected:
     Sprite() = default;
 
 private:
-    static Sprite* createFromSheetFrame(
-        const std::shared_ptr<SpriteSheetResource>& sheet, engine::SpriteFrame* frame, const std::string& path);
+    static Sprite* createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet,
+                                        engine::SpriteFrame* frame, const std::string& path);
 
-    bool requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target, LoadCallback callback);
+    bool requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target,
+                      LoadCallback callback);
     bool showTexture(const std::shared_ptr<TextureResource>& resource, const engine::Rect* rect);
     void rememberSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet, engine::SpriteFrame* frame);
     // Calls the pending callback, if any, and lets the target go.

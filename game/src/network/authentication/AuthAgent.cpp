@@ -45,15 +45,16 @@ int resultInRange(const json11::Json& value, int outside)
 
 std::int64_t nowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 std::uint64_t wallClockNanoseconds()
 {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count());
 }
 
 } // namespace
@@ -201,7 +202,9 @@ void AuthAgent::requestRegisteredQueldaAccount()
     FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::GET, "exists",
         {{"open_id", FeaturePorts::get<PlatformPort>().getOpenID()}},
-        [kept](int status, const std::string& body) { kept->onRegisteredQueldaAccountCallback(status, body); });
+        [kept](int status, const std::string& body) {
+            kept->onRegisteredQueldaAccountCallback(status, body);
+        });
 }
 
 void AuthAgent::onRegisteredQueldaAccountCallback(int status, const std::string& body)
@@ -224,7 +227,8 @@ void AuthAgent::requestWorldIDFromAccountToken(const std::function<void(bool, in
                                                const std::function<void()>& onError)
 {
     FeaturePorts::get<LoginServices>().callWebApi(
-        ApiType::Auth, RequestType::POST, "get_world_number", {{"account_token", loadString(kAccountTokenKey)}},
+        ApiType::Auth, RequestType::POST, "get_world_number",
+        {{"account_token", loadString(kAccountTokenKey)}},
         [onResult, onError](int status, const std::string& body) {
             if (status != kStatusOk) {
                 if (onError) {
@@ -237,8 +241,8 @@ void AuthAgent::requestWorldIDFromAccountToken(const std::function<void(bool, in
             std::string error;
             const json11::Json answer = json11::Json::parse(body, error);
             if (!error.empty()) {
-                log::push(log::WarningContents, log::Error, "Failed to AuthAgent::requestWorldID json error.\n%s",
-                          error.c_str());
+                log::push(log::WarningContents, log::Error,
+                          "Failed to AuthAgent::requestWorldID json error.\n%s", error.c_str());
             } else if (!answer["result"].is_null() && !answer["world_number"].is_null()) {
                 result = resultInRange(answer["result"], 255);
                 world = answer["world_number"].int_value();
@@ -263,7 +267,8 @@ void AuthAgent::accountLogin(const std::string& accountToken, const std::string&
     const int stored = loadInteger(kLastLoginServerKey, static_cast<int>(drawn % count));
     const unsigned index = static_cast<unsigned>(stored) % count;
     storeInteger(kLastLoginServerKey, static_cast<int>(index));
-    NetworkManager::getInstance()->accountLogin(servers[index].ip, servers[index].port, accountToken, sessionToken);
+    NetworkManager::getInstance()->accountLogin(servers[index].ip, servers[index].port, accountToken,
+                                                sessionToken);
 }
 
 void AuthAgent::keepSessionToken(const std::vector<unsigned char>& cipher, int expiredAt)

@@ -11,11 +11,15 @@ namespace jqv {
 class RpcAccountLoginReq_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static RpcAccountLoginReq_Response* create() { return engine::finishCreate(new RpcAccountLoginReq_Response(), true); }
+    static RpcAccountLoginReq_Response* create()
+    {
+        return engine::finishCreate(new RpcAccountLoginReq_Response(), true);
+    }
 
     GmClProto::AccountLoginResult result;
     std::vector<unsigned char> secureSessionToken;
     int expiredAt = 0;
+
 private:
     RpcAccountLoginReq_Response() = default;
 };

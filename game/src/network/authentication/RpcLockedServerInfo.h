@@ -19,6 +19,7 @@ public:
     GmClProto::t_ReauthCode reauthCode;
     std::vector<unsigned char> secureSessionToken;
     int expiredAt = 0;
+
 private:
     RpcLockedServerInfo() = default;
 };

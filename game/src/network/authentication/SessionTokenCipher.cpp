@@ -21,8 +21,8 @@ std::string DecryptSessionToken(const std::vector<unsigned char>& cipher, const 
     std::vector<unsigned char> output(size, 0);
     std::copy(cipher.begin(), cipher.end(), input.begin());
     tavol::Blowfish blowfish(tavol::Blowfish::MODE_ECB);
-    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()), static_cast<unsigned int>(key.size()),
-                        tavol::Blowfish::Block{});
+    blowfish.initialize(reinterpret_cast<const unsigned char*>(key.data()),
+                        static_cast<unsigned int>(key.size()), tavol::Blowfish::Block{});
     blowfish.decrypt(input.data(), output.data(), static_cast<unsigned int>(size));
     return std::string(output.begin(), output.begin() + static_cast<std::ptrdiff_t>(cipher.size()));
 }

@@ -7,7 +7,8 @@ namespace jqv::authentication {
 namespace {
 
 // A default no stored text equals; the escape ends before "absent", whose letters are hex digits.
-const char* const kAbsent = "\x01" "absent";
+const char* const kAbsent = "\x01"
+                            "absent";
 
 } // namespace
 

@@ -37,8 +37,9 @@ std::vector<Pattern> parseEnvironmentValues(const Json& element, const std::vect
         const auto& first = *member.object_items().begin();
         const std::string placeholder = "${" + first.first + "}";
         const std::string value = first.second.is_string() ? first.second.string_value() : std::string();
-        const auto existing = std::find_if(patterns.begin(), patterns.end(),
-                                           [&](const Pattern& pattern) { return pattern.placeholder == placeholder; });
+        const auto existing = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& pattern) {
+            return pattern.placeholder == placeholder;
+        });
         if (existing != patterns.end()) {
             existing->value = value;
         } else {
@@ -48,10 +49,12 @@ std::vector<Pattern> parseEnvironmentValues(const Json& element, const std::vect
     return patterns;
 }
 
-std::string readText(const Json& json, const char* key, const std::string* inherited, const char* missingFormat,
-                     const std::string& hostName, const std::vector<Pattern>& patterns)
+std::string readText(const Json& json, const char* key, const std::string* inherited,
+                     const char* missingFormat, const std::string& hostName,
+                     const std::vector<Pattern>& patterns)
 {
-    const std::string text = json::getJsonStringValueOrDefault(json[key], inherited ? *inherited : std::string());
+    const std::string text =
+        json::getJsonStringValueOrDefault(json[key], inherited ? *inherited : std::string());
     if (text.empty()) {
         logMissing(missingFormat, hostName);
     }
@@ -61,8 +64,8 @@ std::string readText(const Json& json, const char* key, const std::string* inher
 void readWebViews(const Json& webviews, HostEntry::WebViewURLs& urls, const std::vector<Pattern>& patterns)
 {
     const std::pair<const char*, std::string*> slots[] = {
-        {"terms", &urls.terms}, {"info", &urls.info},       {"news", &urls.news},
-        {"help", &urls.help},   {"support", &urls.support}, {"law", &urls.law},
+        {"terms", &urls.terms},     {"info", &urls.info},       {"news", &urls.news},
+        {"help", &urls.help},       {"support", &urls.support}, {"law", &urls.law},
         {"inquiry", &urls.inquiry}, {"warning", &urls.warning}, {"guide", &urls.guide},
     };
     for (const auto& [name, url] : slots) {
@@ -108,7 +111,8 @@ bool HostEntry::loadHostEntryFromText(const std::string& text, const std::string
     std::string error;
     const Json document = Json::parse(text, error);
     if (!error.empty()) {
-        log::push(log::Network, log::Error, "[loadHostEntryFromText]Not HostEntry data. error:%s", error.c_str());
+        log::push(log::Network, log::Error, "[loadHostEntryFromText]Not HostEntry data. error:%s",
+                  error.c_str());
         return false;
     }
     return loadHostEntryFromJson(document, hostName);
@@ -177,7 +181,8 @@ void HostEntry::readVersionInformation(const Json& information)
 {
     m_versionInfo.server = json::getJsonStringValueOrDefault(information["server"], "");
     m_versionInfo.update = json::getJsonBooleanValueOrDefault(information["update"], false);
-    m_versionInfo.allow_connect_gmsv = json::getJsonBooleanValueOrDefault(information["allow_connect_gmsv"], false);
+    m_versionInfo.allow_connect_gmsv =
+        json::getJsonBooleanValueOrDefault(information["allow_connect_gmsv"], false);
     m_versionInfo.prelaunch = json::getJsonBooleanValueOrDefault(information["prelaunch"], false);
     m_versionInfo.serial_code = json::getJsonBooleanValueOrDefault(information["serial_code"], true);
     m_versionInfo.href = json::getJsonStringValueOrDefault(information["href"], "");
@@ -240,8 +245,8 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
     ServerInfo& host = hostNamed(replacer::Replace(name, patterns));
     const std::string& hostName = host.name;
 
-    host.title = readText(json, "title", hostTemplate ? &hostTemplate->title : nullptr, "%s had no Title data.",
-                          hostName, patterns);
+    host.title = readText(json, "title", hostTemplate ? &hostTemplate->title : nullptr,
+                          "%s had no Title data.", hostName, patterns);
     host.createTime = readText(json, "create_time", hostTemplate ? &hostTemplate->createTime : nullptr,
                                "%s had no CreateTime data.", hostName, patterns);
     host.caption = readText(json, "caption", hostTemplate ? &hostTemplate->caption : nullptr,
@@ -261,7 +266,8 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
     const Json& gameServers = json["gameserver"];
     if (gameServers.is_array() && !gameServers.array_items().empty()) {
         for (const Json& server : gameServers.array_items()) {
-            host.gameServers.push_back(GameServerInfo{server["ip"].string_value(), server["port"].int_value()});
+            host.gameServers.push_back(
+                GameServerInfo{server["ip"].string_value(), server["port"].int_value()});
         }
     } else if (hostTemplate) {
         host.gameServers = hostTemplate->gameServers;
@@ -334,8 +340,9 @@ void HostEntry::setupWorldLayout(const Json& layout)
             json::getJsonBooleanValueOrDefault(element["can_create_new_account"], host->canCreateNewAccount);
         host->sortPriority = json::getJsonS32ValueOrDefault(element["sort_priority"], host->sortPriority);
     }
-    std::stable_sort(m_hosts.begin(), m_hosts.end(),
-                     [](const ServerInfo& a, const ServerInfo& b) { return a.sortPriority > b.sortPriority; });
+    std::stable_sort(m_hosts.begin(), m_hosts.end(), [](const ServerInfo& a, const ServerInfo& b) {
+        return a.sortPriority > b.sortPriority;
+    });
 }
 
 bool HostEntry::isLoaded()
@@ -412,7 +419,8 @@ std::string HostEntry::getHostNameFromWorldNumber(int worldNumber)
         if (host.name == kDefaultHostName) {
             continue;
         }
-        if (std::find(host.worldNumber.begin(), host.worldNumber.end(), worldNumber) != host.worldNumber.end()) {
+        if (std::find(host.worldNumber.begin(), host.worldNumber.end(), worldNumber) !=
+            host.worldNumber.end()) {
             return host.name;
         }
     }

@@ -128,10 +128,14 @@ bool ServiceHost::callHostentryWebApi(const std::string& name, webapi::Callback 
 std::string ServiceHost::platformWord(int paymentChannel)
 {
     switch (paymentChannel) {
-    case 2: return "android";
-    case 3: return "qld";
-    case 1: return "ios";
-    default: return "windows";
+    case 2:
+        return "android";
+    case 3:
+        return "qld";
+    case 1:
+        return "ios";
+    default:
+        return "windows";
     }
 }
 

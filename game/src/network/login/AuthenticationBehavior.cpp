@@ -91,10 +91,12 @@ void AuthenticationBehavior::onEnter(const std::shared_ptr<Context>& context)
 void AuthenticationBehavior::registerListeners()
 {
     std::shared_ptr<AuthenticationBehavior> kept = self<AuthenticationBehavior>();
-    m_authRegistrations.push_back(authentication::AddEventListener(
-        authentication::EventType::Complete, this, [kept](engine::Ref* object) { kept->onAuthComplete(object); }));
-    m_authRegistrations.push_back(authentication::AddEventListener(
-        authentication::EventType::Error, this, [kept](engine::Ref* capsule) { kept->onAuthError(capsule); }));
+    m_authRegistrations.push_back(
+        authentication::AddEventListener(authentication::EventType::Complete, this,
+                                         [kept](engine::Ref* object) { kept->onAuthComplete(object); }));
+    m_authRegistrations.push_back(
+        authentication::AddEventListener(authentication::EventType::Error, this,
+                                         [kept](engine::Ref* capsule) { kept->onAuthError(capsule); }));
     const struct {
         ReceiveEventType kind;
         void (AuthenticationBehavior::*handler)(NetworkObject*);
@@ -169,8 +171,9 @@ void AuthenticationBehavior::onAuthError(engine::Ref* capsule)
         FeaturePorts::get<LoginServices>().openWarningWindow(info, [kept] { kept->finish(); });
         return;
     }
-    const std::string message =
-        error && !error->getValue().message.empty() ? error->getValue().message : "Authentication error occurred.";
+    const std::string message = error && !error->getValue().message.empty()
+                                    ? error->getValue().message
+                                    : "Authentication error occurred.";
     popUpTextAndFinish(message, LoginServices::kTouchButtons);
 }
 
@@ -182,7 +185,8 @@ void AuthenticationBehavior::onReceiveCharacterList(NetworkObject* object)
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterList");
     auto* list = dynamic_cast<RpcCharList*>(object);
     if (!list || !NetworkManager::getGmCl()) {
-        log::push(log::Network, log::Error, "[AuthenticationBehavior::onReceiveCharacterList] Network Error.");
+        log::push(log::Network, log::Error,
+                  "[AuthenticationBehavior::onReceiveCharacterList] Network Error.");
         failSilently();
         return;
     }
@@ -205,7 +209,8 @@ void AuthenticationBehavior::onReceiveCharacterCreateResponse(NetworkObject* obj
     auto* created = dynamic_cast<RpcCharCreateReq_Response*>(object);
     if (!created || !NetworkManager::getGmCl() ||
         created->eResult.value != GmClProto::e_GmClCharCreateResult::E_GMCL_CHAR_CREATE_RESULT_SUCCESS) {
-        log::push(log::Network, log::Error, "[AuthenticationBehavior::onReceiveCharacterCreateResponse] Network Error.");
+        log::push(log::Network, log::Error,
+                  "[AuthenticationBehavior::onReceiveCharacterCreateResponse] Network Error.");
         failWithText(kNotCreated);
         return;
     }
@@ -254,7 +259,8 @@ void AuthenticationBehavior::onReceiveCharacterLoginResponse(NetworkObject* obje
     }
     characterLoginDelegate()(answer);
     if (result < Reply::E_GMCL_CHAR_LOGIN_SUCCESS || result > Reply::E_GMCL_CHAR_LOGIN_SPAWN) {
-        log::push(log::Network, log::Error, "[AuthenticationBehavior::onReceiveCharacterLoginResponse] Can't login");
+        log::push(log::Network, log::Error,
+                  "[AuthenticationBehavior::onReceiveCharacterLoginResponse] Can't login");
         failWithText(result == Reply::E_GMCL_CHAR_LOGIN_ERR_WORLD_IS_FULL ? kLoginLimited : kLoginGeneral);
         return;
     }
@@ -303,8 +309,8 @@ void AuthenticationBehavior::requestCharacterDetail(const GmClProto::t_CUID& cui
                 }
             }
             log::push(log::Character, log::Error,
-                      "[ LoginBehavior ] failed to CommunityCharInfo::updateInfo \nerror:%s \njson:%s", error.c_str(),
-                      body.c_str());
+                      "[ LoginBehavior ] failed to CommunityCharInfo::updateInfo \nerror:%s \njson:%s",
+                      error.c_str(), body.c_str());
         });
 }
 

@@ -33,8 +33,7 @@ protected:
     // Hands over to the login proper: a lite login authenticates at once, a full one asks the host
     // entry first.
     void continueWithLogin(const Context& context);
-    template <class Self>
-    std::shared_ptr<Self> self()
+    template <class Self> std::shared_ptr<Self> self()
     {
         return std::static_pointer_cast<Self>(shared_from_this());
     }

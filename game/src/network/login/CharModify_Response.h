@@ -11,6 +11,7 @@ public:
     static CharModify_Response* create() { return engine::finishCreate(new CharModify_Response(), true); }
 
     int result = 0;
+
 private:
     CharModify_Response() = default;
 };

@@ -9,11 +9,15 @@ namespace jqv {
 class CharNameCheck_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static CharNameCheck_Response* create() { return engine::finishCreate(new CharNameCheck_Response(), true); }
+    static CharNameCheck_Response* create()
+    {
+        return engine::finishCreate(new CharNameCheck_Response(), true);
+    }
 
     bool canUse = false;
     std::string output;
     int count = 0;
+
 private:
     CharNameCheck_Response() = default;
 };

@@ -40,8 +40,8 @@ bool Executor::start(std::shared_ptr<Behavior> behavior, const char* typeName, c
 bool Executor::changeBehavior(std::shared_ptr<Behavior> behavior, const char* typeName)
 {
     if (!m_current.behavior) {
-        log::push(log::Network, log::Error, "login::Executor::changeBehavior<%s> Start processing is not called.",
-                  typeName);
+        log::push(log::Network, log::Error,
+                  "login::Executor::changeBehavior<%s> Start processing is not called.", typeName);
         return false;
     }
     m_current.state = State::Ending;

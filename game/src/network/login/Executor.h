@@ -23,13 +23,11 @@ public:
     static std::shared_ptr<Executor> create();
     ~Executor();
 
-    template <class B>
-    bool start(const Context& context)
+    template <class B> bool start(const Context& context)
     {
         return start(std::make_shared<B>(), typeid(B).name(), context);
     }
-    template <class B>
-    bool changeBehavior()
+    template <class B> bool changeBehavior()
     {
         return changeBehavior(std::make_shared<B>(), typeid(B).name());
     }

@@ -26,8 +26,7 @@ GmClProto::t_CUID toCUID(std::uint64_t value)
     return GmClProto::t_CUID(static_cast<int>(value >> 32), static_cast<int>(value & 0xffffffffu));
 }
 
-template <class B>
-bool startRun(const Context& context)
+template <class B> bool startRun(const Context& context)
 {
     if (isExecuting()) {
         forceStop();

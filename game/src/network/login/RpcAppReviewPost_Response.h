@@ -9,9 +9,13 @@ namespace jqv {
 class RpcAppReviewPost_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static RpcAppReviewPost_Response* create() { return engine::finishCreate(new RpcAppReviewPost_Response(), true); }
+    static RpcAppReviewPost_Response* create()
+    {
+        return engine::finishCreate(new RpcAppReviewPost_Response(), true);
+    }
 
     GmClProto::e_AppReviewResult eResult;
+
 private:
     RpcAppReviewPost_Response() = default;
 };

@@ -10,10 +10,14 @@ namespace jqv {
 class RpcCharCreateReq_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static RpcCharCreateReq_Response* create() { return engine::finishCreate(new RpcCharCreateReq_Response(), true); }
+    static RpcCharCreateReq_Response* create()
+    {
+        return engine::finishCreate(new RpcCharCreateReq_Response(), true);
+    }
 
     GmClProto::e_GmClCharCreateResult eResult;
     GmClProto::CharacterListDataOne tCharacterListDataOne;
+
 private:
     RpcCharCreateReq_Response() = default;
 };

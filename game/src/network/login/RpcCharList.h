@@ -16,6 +16,7 @@ public:
 
     GmClProto::t_AccountUID accuid;
     std::vector<GmClProto::CharacterListDataOne> list;
+
 private:
     RpcCharList() = default;
 };

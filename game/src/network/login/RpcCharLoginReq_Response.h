@@ -10,10 +10,14 @@ namespace jqv {
 class RpcCharLoginReq_Response : public NetworkObject {
 public:
     // Autoreleased.
-    static RpcCharLoginReq_Response* create() { return engine::finishCreate(new RpcCharLoginReq_Response(), true); }
+    static RpcCharLoginReq_Response* create()
+    {
+        return engine::finishCreate(new RpcCharLoginReq_Response(), true);
+    }
 
     GmClProto::e_GmClCharLoginReplyCode result;
     GmClProto::t_CUID cuid;
+
 private:
     RpcCharLoginReq_Response() = default;
 };

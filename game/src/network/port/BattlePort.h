@@ -46,21 +46,12 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void addRemainingLivesCounter(int, int)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
-    virtual void activateRemainingLivesCounter()
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
+    virtual void addRemainingLivesCounter(int, int) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void activateRemainingLivesCounter() { FeaturePorts::logNotWired(kName, __func__); }
     virtual void stepDeathLimitCounter() { FeaturePorts::logNotWired(kName, __func__); }
     // The character of that bout character uid in the upcoming bout, else the current one; nothing
     // when no bout or no such character exists.
-    virtual void setRemainingLives(std::uint64_t, int, int)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
+    virtual void setRemainingLives(std::uint64_t, int, int) { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

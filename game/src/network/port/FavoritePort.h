@@ -37,14 +37,8 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void receiveMaxEquipmentSetSize(unsigned)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
-    virtual void receiveMaxTotalEquipCost(unsigned)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
+    virtual void receiveMaxEquipmentSetSize(unsigned) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void receiveMaxTotalEquipCost(unsigned) { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

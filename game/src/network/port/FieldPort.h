@@ -21,10 +21,7 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void receiveWeatherCount(unsigned count)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
+    virtual void receiveWeatherCount(unsigned count) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receiveWeatherDetail(unsigned requestId, const GmClProto::weather_result& result,
                                       const GmClProto::weather_table_t& weather)
     {

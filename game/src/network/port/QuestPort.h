@@ -24,22 +24,13 @@ public:
 
     virtual ~QuestPort() = default;
 
-    virtual void recvQuestInfoBase(QuestInfoBase* info)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
-    virtual void recvState(NetworkObject* info, int state)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
+    virtual void recvQuestInfoBase(QuestInfoBase* info) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void recvState(NetworkObject* info, int state) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate* info)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestTrophyInfo(QuestTrophyInfo* info)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
+    virtual void recvQuestTrophyInfo(QuestTrophyInfo* info) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void recvQuestAccept_Response(QuestAcceptResponse* response)
     {
         FeaturePorts::logNotWired(kName, __func__);

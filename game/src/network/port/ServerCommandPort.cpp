@@ -46,27 +46,44 @@ void ServerCommandPort::addWarning(unsigned requestId, const WarningReceiveInfo&
     log::push(log::WarningContents, log::Information, "Warning %u of kind %u.", requestId, info.kind);
 }
 
-void ServerCommandPort::closeWarningWindow(unsigned) {}
-
-void ServerCommandPort::enableWarningWindow(unsigned) {}
-
-void ServerCommandPort::receivePushRegistration(int) {}
-
-void ServerCommandPort::receivePushOptionUpdate(int) {}
-
-void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&) {}
-
-void ServerCommandPort::receiveEventFlags(const GmClProto::t_EventFlags&) {}
-
-void ServerCommandPort::activateRestriction(const GmClProto::active_restriction_ticket&) {}
-
-void ServerCommandPort::expireRestriction(const GmClProto::active_restriction_ticket&) {}
-
-void ServerCommandPort::receiveLevelModify(const GmClProto::ObjectUID&, const std::string& name, int before, int after,
-                                           const GmClProto::t_arrLevelModifyExtendEffectID&, int priority)
+void ServerCommandPort::closeWarningWindow(unsigned)
 {
-    log::push(log::Character, log::Information, "%s: level %d to %d, shown at priority %d", name.c_str(), before,
-              after, priority);
+}
+
+void ServerCommandPort::enableWarningWindow(unsigned)
+{
+}
+
+void ServerCommandPort::receivePushRegistration(int)
+{
+}
+
+void ServerCommandPort::receivePushOptionUpdate(int)
+{
+}
+
+void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&)
+{
+}
+
+void ServerCommandPort::receiveEventFlags(const GmClProto::t_EventFlags&)
+{
+}
+
+void ServerCommandPort::activateRestriction(const GmClProto::active_restriction_ticket&)
+{
+}
+
+void ServerCommandPort::expireRestriction(const GmClProto::active_restriction_ticket&)
+{
+}
+
+void ServerCommandPort::receiveLevelModify(const GmClProto::ObjectUID&, const std::string& name, int before,
+                                           int after, const GmClProto::t_arrLevelModifyExtendEffectID&,
+                                           int priority)
+{
+    log::push(log::Character, log::Information, "%s: level %d to %d, shown at priority %d", name.c_str(),
+              before, after, priority);
 }
 
 bool isOpenableUrl(const std::string& url)
@@ -83,7 +100,8 @@ bool isOpenableUrl(const std::string& url)
         return std::iscntrl(static_cast<unsigned char>(character)) || character == ' ';
     });
     const std::size_t hostEnd = url.find_first_of("/?#", hostStart);
-    const std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    const std::string host =
+        url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     return !hasControl && !host.empty();
 }
 

@@ -39,8 +39,9 @@ public:
     // The state of the active quest; 0 without one.
     virtual int getActiveQuestState() const { return 0; }
     // The notice and the presentation task of a level change, shown at the priority given.
-    virtual void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before, int after,
-                                    const GmClProto::t_arrLevelModifyExtendEffectID& effects, int priority);
+    virtual void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before,
+                                    int after, const GmClProto::t_arrLevelModifyExtendEffectID& effects,
+                                    int priority);
 };
 
 // An absolute http or https URL with a host.

@@ -28,13 +28,15 @@ unsigned defaultSends(RequestType type)
 long long elapsedMilliseconds(std::chrono::steady_clock::time_point since)
 {
     const auto elapsed = std::chrono::steady_clock::now() - since;
-    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1000000);
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() /
+                                  1000000);
 }
 
 void logResponse(const RequestData& request, int statusCode, const std::string& body)
 {
     log::push(log::Web, log::Information,
-              "Response: {\n\tRequestType::%s %s\n\tResponse code: %d Response data length: %d Response time: %lldms }",
+              "Response: {\n\tRequestType::%s %s\n\tResponse code: %d Response data length: %d Response "
+              "time: %lldms }",
               requestTypeName(request.type), GetApiUrl(request.api).c_str(), statusCode,
               static_cast<int>(body.size()), elapsedMilliseconds(request.startTime));
 }
@@ -58,7 +60,8 @@ void handleAnswer(const std::shared_ptr<RequestData>& request, const engine::net
 // possibly carrying credentials there: it is answered as a failed exchange instead, never sent.
 void refuse(const std::shared_ptr<RequestData>& request, const std::string& base)
 {
-    log::push(log::Web, log::Error, "Request refused: { RequestType::%s %s } is not an http or https URL with a host",
+    log::push(log::Web, log::Error,
+              "Request refused: { RequestType::%s %s } is not an http or https URL with a host",
               requestTypeName(request->type), base.c_str());
     engine::MainThreadQueue::instance().post([request] {
         logResponse(*request, static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
@@ -124,11 +127,16 @@ std::string GetApiUrl(ApiType api)
 std::string GetApiName(ApiType api)
 {
     switch (api) {
-    case ApiType::Invalid: return "invalid";
-    case ApiType::Item: return "item";
-    case ApiType::Auth: return "auth";
-    case ApiType::InAppPurchase: return "in_app_purchase";
-    default: return std::string();
+    case ApiType::Invalid:
+        return "invalid";
+    case ApiType::Item:
+        return "item";
+    case ApiType::Auth:
+        return "auth";
+    case ApiType::InAppPurchase:
+        return "in_app_purchase";
+    default:
+        return std::string();
     }
 }
 

@@ -26,7 +26,9 @@ bool Call(ApiType api, RequestType type, const std::string& path, const std::vec
     Callback callback = [](int, const std::string&) {};
     if (target && member) {
         std::shared_ptr<Target> kept = cc_make_shared(target);
-        callback = [kept, member](int statusCode, const std::string& body) { ((*kept).*member)(statusCode, body); };
+        callback = [kept, member](int statusCode, const std::string& body) {
+            ((*kept).*member)(statusCode, body);
+        };
     }
     return Call(api, type, path, params, std::move(callback), sends);
 }

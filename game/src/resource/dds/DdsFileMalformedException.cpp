@@ -6,9 +6,8 @@ namespace {
 
 std::string malformedMessage(const std::string& fileName, const std::string& detail)
 {
-    const std::string subject = fileName.empty()
-        ? std::string("The data is not a properly formatted DDS.")
-        : "The file \"" + fileName + "\" is not a proper DDS file.";
+    const std::string subject = fileName.empty() ? std::string("The data is not a properly formatted DDS.")
+                                                 : "The file \"" + fileName + "\" is not a proper DDS file.";
     return subject + "\n" + detail;
 }
 

@@ -45,46 +45,160 @@ struct FormatRow {
 
 constexpr std::uint32_t fourCharacterCode(char a, char b, char c, char d)
 {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(a))
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
 }
 
 constexpr std::uint32_t kExtendedHeaderCode = fourCharacterCode('D', 'X', '1', '0');
 
 const FormatRow kFormatRows[] = {
-    {kRgb | kAlphaPixels, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_8, 1}},
-    {kRgb | kAlphaPixels, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_32_BIT_8888_REV, 1}},
-    {kRgb, 32, 0xFF, 0xFF00, 0xFF0000, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBX, ORDER_RGBA, BD_PER_COMP_8, 1}},
-    {kRgb, 24, 0xFF, 0xFF00, 0xFF0000, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PER_COMP_8, 1}},
-    {kRgb, 24, 0xFF0000, 0xFF00, 0xFF, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_BGRA, BD_PER_COMP_8, 1}},
-    {kRgb, 16, 0xF800, 0x7E0, 0x1F, 0, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_16_BIT_565, 1}},
-    {kRgb, 16, 0x7C00, 0x3E0, 0x1F, 0x8000, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_16_BIT_1555_REV, 1}},
-    {kRgb, 16, 0xF00, 0xF0, 0xF, 0xF000, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_16_BIT_4444_REV, 1}},
-    {kFourCharacterCode, 0, 0, 0, 0, 0, fourCharacterCode('D', 'X', 'T', '1'),
-        {DT_COMPRESSED_BC1, FMT_COLOR_RGB, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
-    {kFourCharacterCode, 0, 0, 0, 0, 0, fourCharacterCode('D', 'X', 'T', '2'),
-        {DT_COMPRESSED_BC2, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
-    {kFourCharacterCode, 0, 0, 0, 0, 0, fourCharacterCode('D', 'X', 'T', '3'),
-        {DT_COMPRESSED_BC2, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
-    {kFourCharacterCode, 0, 0, 0, 0, 0, fourCharacterCode('D', 'X', 'T', '4'),
-        {DT_COMPRESSED_BC3, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
-    {kFourCharacterCode, 0, 0, 0, 0, 0, fourCharacterCode('D', 'X', 'T', '5'),
-        {DT_COMPRESSED_BC3, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
-    {kRgb, 32, 0xFFFF, 0xFFFF0000, 0, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_16, 1}},
+    {kRgb | kAlphaPixels,
+     32,
+     0xFF,
+     0xFF00,
+     0xFF0000,
+     0xFF000000,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_RGBA, BD_PER_COMP_8, 1}},
+    {kRgb | kAlphaPixels,
+     32,
+     0xFF0000,
+     0xFF00,
+     0xFF,
+     0xFF000000,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_32_BIT_8888_REV, 1}},
+    {kRgb,
+     32,
+     0xFF,
+     0xFF00,
+     0xFF0000,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBX, ORDER_RGBA, BD_PER_COMP_8, 1}},
+    {kRgb,
+     24,
+     0xFF,
+     0xFF00,
+     0xFF0000,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PER_COMP_8, 1}},
+    {kRgb,
+     24,
+     0xFF0000,
+     0xFF00,
+     0xFF,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_BGRA, BD_PER_COMP_8, 1}},
+    {kRgb,
+     16,
+     0xF800,
+     0x7E0,
+     0x1F,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGB, ORDER_RGBA, BD_PACKED_16_BIT_565, 1}},
+    {kRgb,
+     16,
+     0x7C00,
+     0x3E0,
+     0x1F,
+     0x8000,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_16_BIT_1555_REV, 1}},
+    {kRgb,
+     16,
+     0xF00,
+     0xF0,
+     0xF,
+     0xF000,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RGBA, ORDER_BGRA, BD_PACKED_16_BIT_4444_REV, 1}},
+    {kFourCharacterCode,
+     0,
+     0,
+     0,
+     0,
+     0,
+     fourCharacterCode('D', 'X', 'T', '1'),
+     {DT_COMPRESSED_BC1, FMT_COLOR_RGB, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
+    {kFourCharacterCode,
+     0,
+     0,
+     0,
+     0,
+     0,
+     fourCharacterCode('D', 'X', 'T', '2'),
+     {DT_COMPRESSED_BC2, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
+    {kFourCharacterCode,
+     0,
+     0,
+     0,
+     0,
+     0,
+     fourCharacterCode('D', 'X', 'T', '3'),
+     {DT_COMPRESSED_BC2, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
+    {kFourCharacterCode,
+     0,
+     0,
+     0,
+     0,
+     0,
+     fourCharacterCode('D', 'X', 'T', '4'),
+     {DT_COMPRESSED_BC3, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
+    {kFourCharacterCode,
+     0,
+     0,
+     0,
+     0,
+     0,
+     fourCharacterCode('D', 'X', 'T', '5'),
+     {DT_COMPRESSED_BC3, FMT_COLOR_RGBA, ORDER_COMPRESSED, BD_COMPRESSED, 1}},
+    {kRgb,
+     32,
+     0xFFFF,
+     0xFFFF0000,
+     0,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_16, 1}},
     {kRgb, 16, 0xFF, 0xFF00, 0, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_8, 1}},
-    {kLuminance, 16, 0xFFFF, 0, 0, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RED, ORDER_RGBA, BD_PER_COMP_16, 1}},
-    {kLuminance, 8, 0xFF, 0, 0, 0, 0, {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RED, ORDER_RGBA, BD_PER_COMP_8, 1}},
-    {kLuminance | kAlphaPixels, 32, 0xFFFF, 0, 0, 0xFFFF0000, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_16, 1}},
-    {kLuminance | kAlphaPixels, 16, 0xFF, 0, 0, 0xFF00, 0,
-        {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_8, 1}},
+    {kLuminance,
+     16,
+     0xFFFF,
+     0,
+     0,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RED, ORDER_RGBA, BD_PER_COMP_16, 1}},
+    {kLuminance,
+     8,
+     0xFF,
+     0,
+     0,
+     0,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RED, ORDER_RGBA, BD_PER_COMP_8, 1}},
+    {kLuminance | kAlphaPixels,
+     32,
+     0xFFFF,
+     0,
+     0,
+     0xFFFF0000,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_16, 1}},
+    {kLuminance | kAlphaPixels,
+     16,
+     0xFF,
+     0,
+     0,
+     0xFF00,
+     0,
+     {DT_NORM_UNSIGNED_INTEGER, FMT_COLOR_RG, ORDER_RGBA, BD_PER_COMP_8, 1}},
 };
 
 struct Header {
@@ -105,8 +219,9 @@ struct Header {
 
 std::uint32_t readLittle32(const std::vector<unsigned char>& data, std::size_t offset)
 {
-    return static_cast<std::uint32_t>(data[offset]) | static_cast<std::uint32_t>(data[offset + 1]) << 8
-        | static_cast<std::uint32_t>(data[offset + 2]) << 16 | static_cast<std::uint32_t>(data[offset + 3]) << 24;
+    return static_cast<std::uint32_t>(data[offset]) | static_cast<std::uint32_t>(data[offset + 1]) << 8 |
+           static_cast<std::uint32_t>(data[offset + 2]) << 16 |
+           static_cast<std::uint32_t>(data[offset + 3]) << 24;
 }
 
 Header readHeader(const std::vector<unsigned char>& data)
@@ -201,10 +316,12 @@ bool rowMatches(const FormatRow& row, const Header& header)
     if (row.flags & kFourCharacterCode) {
         return row.fourCharacterCode == header.fourCharacterCode;
     }
-    const auto contains = [](std::uint32_t fileMask, std::uint32_t rowMask) { return (fileMask & rowMask) == rowMask; };
-    return row.bitCount == header.bitCount && contains(header.redMask, row.redMask)
-        && contains(header.greenMask, row.greenMask) && contains(header.blueMask, row.blueMask)
-        && contains(header.alphaMask, row.alphaMask);
+    const auto contains = [](std::uint32_t fileMask, std::uint32_t rowMask) {
+        return (fileMask & rowMask) == rowMask;
+    };
+    return row.bitCount == header.bitCount && contains(header.redMask, row.redMask) &&
+           contains(header.greenMask, row.greenMask) && contains(header.blueMask, row.blueMask) &&
+           contains(header.alphaMask, row.alphaMask);
 }
 
 ImageFormat formatOf(const Header& header)
@@ -219,8 +336,8 @@ ImageFormat formatOf(const Header& header)
 
 // The whole size is known before anything is allocated, so a header cannot make the reader
 // allocate or read more than the data holds.
-void checkImageBytesPresent(const ImageFormat& format, const Dimensions& dimensions, int mipmapCount, int faceCount,
-    std::size_t available)
+void checkImageBytesPresent(const ImageFormat& format, const Dimensions& dimensions, int mipmapCount,
+                            int faceCount, std::size_t available)
 {
     if (format.isCompressed() && dimensions.numDimensions == 3) {
         throw DdsFileUnsupportedException("", "Three-dimensional compressed images are not supported.");

@@ -28,21 +28,23 @@ bool isBuildableLayout(const Dimensions& dimensions, int mipmapCount, int arrayC
 } // namespace
 
 std::shared_ptr<ImageBuilder> ImageBuilder::create(const ImageFormat& format, const Dimensions& dimensions,
-    int mipmapCount, int arrayCount, int faceCount)
+                                                   int mipmapCount, int arrayCount, int faceCount)
 {
     if (!isBuildableLayout(dimensions, mipmapCount, arrayCount, faceCount)) {
         debug::logAssertFailure(kBuilderAssertion);
         return nullptr;
     }
-    return std::shared_ptr<ImageBuilder>(new ImageBuilder(format, dimensions, mipmapCount, arrayCount, faceCount));
+    return std::shared_ptr<ImageBuilder>(
+        new ImageBuilder(format, dimensions, mipmapCount, arrayCount, faceCount));
 }
 
-ImageBuilder::ImageBuilder(const ImageFormat& format, const Dimensions& dimensions, int mipmapCount, int arrayCount,
-    int faceCount)
+ImageBuilder::ImageBuilder(const ImageFormat& format, const Dimensions& dimensions, int mipmapCount,
+                           int arrayCount, int faceCount)
     : m_format(format), m_dimensions(dimensions), m_mipmapCount(mipmapCount), m_arrayCount(arrayCount),
       m_faceCount(faceCount)
 {
-    const std::size_t imagesPerLevel = static_cast<std::size_t>(arrayCount) * static_cast<std::size_t>(faceCount);
+    const std::size_t imagesPerLevel =
+        static_cast<std::size_t>(arrayCount) * static_cast<std::size_t>(faceCount);
     for (int level = 0; level < mipmapCount; ++level) {
         const std::size_t imageSize = CalcImageByteSize(format, ModifySizeForMipmap(dimensions, level));
         m_imageSizes.push_back(imageSize);
@@ -60,7 +62,7 @@ void ImageBuilder::setImageData(const void* data, bool flipped, int level, int l
     // NOLINTNEXTLINE(bugprone-misplaced-widening-cast)
     const std::size_t imageIndex = static_cast<std::size_t>(face + layer * m_faceCount);
     copyImage(static_cast<const unsigned char*>(data), flipped, level,
-        imageIndex * m_imageSizes[static_cast<std::size_t>(level)]);
+              imageIndex * m_imageSizes[static_cast<std::size_t>(level)]);
 }
 
 void ImageBuilder::setFullMipmapLevel(const void* data, bool flipped, int level)
@@ -70,7 +72,8 @@ void ImageBuilder::setFullMipmapLevel(const void* data, bool flipped, int level)
         return;
     }
     const std::size_t imageSize = m_imageSizes[static_cast<std::size_t>(level)];
-    const std::size_t imageCount = static_cast<std::size_t>(m_arrayCount) * static_cast<std::size_t>(m_faceCount);
+    const std::size_t imageCount =
+        static_cast<std::size_t>(m_arrayCount) * static_cast<std::size_t>(m_faceCount);
     const unsigned char* source = static_cast<const unsigned char*>(data);
     for (std::size_t image = 0; image < imageCount; ++image) {
         copyImage(source + image * imageSize, flipped, level, image * imageSize);
@@ -79,8 +82,9 @@ void ImageBuilder::setFullMipmapLevel(const void* data, bool flipped, int level)
 
 std::shared_ptr<ImageSet> ImageBuilder::createImage()
 {
-    auto impl = std::make_shared<const detail::ImageSetImpl>(m_format, m_dimensions, m_mipmapCount, m_arrayCount,
-        m_faceCount, std::move(m_levelData), std::move(m_imageSizes));
+    auto impl = std::make_shared<const detail::ImageSetImpl>(m_format, m_dimensions, m_mipmapCount,
+                                                             m_arrayCount, m_faceCount,
+                                                             std::move(m_levelData), std::move(m_imageSizes));
     m_levelData.clear();
     m_imageSizes.clear();
     return std::make_shared<ImageSet>(std::move(impl));
@@ -99,7 +103,8 @@ bool ImageBuilder::hasLevel(int level) const
 void ImageBuilder::copyImage(const unsigned char* source, bool flipped, int level, std::size_t targetOffset)
 {
     unsigned char* target = m_levelData[static_cast<std::size_t>(level)].data() + targetOffset;
-    const ImageCopy copy(m_format, ModifySizeForMipmap(m_dimensions, level), m_imageSizes[static_cast<std::size_t>(level)]);
+    const ImageCopy copy(m_format, ModifySizeForMipmap(m_dimensions, level),
+                         m_imageSizes[static_cast<std::size_t>(level)]);
     if (flipped) {
         copy.copyFlipped(source, target);
     } else {

@@ -17,7 +17,7 @@ public:
     // Empty (after an assertion log line) for a layout an image set cannot have: faces other than
     // 1 or 6, six faces that are not two-dimensional, a three-dimensional array, or no level or layer.
     static std::shared_ptr<ImageBuilder> create(const ImageFormat& format, const Dimensions& dimensions,
-        int mipmapCount, int arrayCount, int faceCount);
+                                                int mipmapCount, int arrayCount, int faceCount);
 
     // Reads one image's worth of bytes from `data`.
     void setImageData(const void* data, bool flipped, int level, int layer, int face);
@@ -30,7 +30,7 @@ public:
 
 private:
     ImageBuilder(const ImageFormat& format, const Dimensions& dimensions, int mipmapCount, int arrayCount,
-        int faceCount);
+                 int faceCount);
 
     bool hasLevel(int level) const;
     void copyImage(const unsigned char* source, bool flipped, int level, std::size_t targetOffset);

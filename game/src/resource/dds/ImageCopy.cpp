@@ -92,7 +92,8 @@ void ImageCopy::copyFlipped(const unsigned char* source, unsigned char* target) 
 
 std::size_t ImageCopy::rowByteCount() const
 {
-    return m_format.getAlignByteCount(CalcBytesPerPixel(m_format) * static_cast<std::size_t>(m_dimensions.width));
+    return m_format.getAlignByteCount(CalcBytesPerPixel(m_format) *
+                                      static_cast<std::size_t>(m_dimensions.width));
 }
 
 std::size_t ImageCopy::rowsPerSlice() const
@@ -112,8 +113,8 @@ void ImageCopy::flipUncompressed(const unsigned char* source, unsigned char* tar
     for (std::size_t slice = 0; slice < sliceCount(); ++slice) {
         const std::size_t sliceStart = slice * rows * rowBytes;
         for (std::size_t row = 0; row < rows; ++row) {
-            std::memcpy(target + sliceStart + (rows - 1 - row) * rowBytes, source + sliceStart + row * rowBytes,
-                rowBytes);
+            std::memcpy(target + sliceStart + (rows - 1 - row) * rowBytes,
+                        source + sliceStart + row * rowBytes, rowBytes);
         }
     }
 }
@@ -121,7 +122,8 @@ void ImageCopy::flipUncompressed(const unsigned char* source, unsigned char* tar
 void ImageCopy::flipCompressed(const unsigned char* source, unsigned char* target) const
 {
     const std::size_t bytesPerBlock = GetBlockCompressionData(m_format.getPixelDataType()).bytesPerBlock;
-    const std::size_t height = m_dimensions.numDimensions == 1 ? 1 : static_cast<std::size_t>(m_dimensions.height);
+    const std::size_t height =
+        m_dimensions.numDimensions == 1 ? 1 : static_cast<std::size_t>(m_dimensions.height);
     const std::size_t blockRows = (height + 3) / 4;
     const std::size_t blockRowBytes = (static_cast<std::size_t>(m_dimensions.width) + 3) / 4 * bytesPerBlock;
     for (std::size_t row = 0; row < blockRows; ++row) {
@@ -169,8 +171,8 @@ void ImageCopy::convertToRgbaOrder(unsigned char* pixels) const
     }
     const BitDepth depth = m_format.getBitDepth();
     const bool bgr8 = depth == BD_PER_COMP_8 && m_format.getPixelFormat() == FMT_COLOR_RGB;
-    const bool converted = bgr8 || depth == BD_PACKED_32_BIT_8888_REV || depth == BD_PACKED_16_BIT_1555_REV
-        || depth == BD_PACKED_16_BIT_4444_REV;
+    const bool converted = bgr8 || depth == BD_PACKED_32_BIT_8888_REV || depth == BD_PACKED_16_BIT_1555_REV ||
+                           depth == BD_PACKED_16_BIT_4444_REV;
     if (!converted) {
         return;
     }

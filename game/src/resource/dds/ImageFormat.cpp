@@ -4,7 +4,8 @@
 
 namespace jqv::dds {
 
-ImageFormat::ImageFormat(PixelDataType type, PixelFormat format, PixelOrder order, BitDepth bitDepth, int alignment)
+ImageFormat::ImageFormat(PixelDataType type, PixelFormat format, PixelOrder order, BitDepth bitDepth,
+                         int alignment)
     : ImageFormat(UncheckedImageFormat{type, format, order, bitDepth, alignment})
 {
 }

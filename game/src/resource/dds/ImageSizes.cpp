@@ -15,7 +15,8 @@ std::size_t blocksAlong(int side)
 
 std::size_t CalcBytesPerPixel(const ImageFormat& format)
 {
-    const std::size_t components = static_cast<std::size_t>(ImageFormat::componentCount(format.getPixelFormat()));
+    const std::size_t components =
+        static_cast<std::size_t>(ImageFormat::componentCount(format.getPixelFormat()));
     switch (format.getBitDepth()) {
     case BD_COMPRESSED:
         return 0;
@@ -51,10 +52,11 @@ std::size_t CalcImageByteSize(const ImageFormat& format, const Dimensions& dimen
             debug::logAssertFailure("No support for 3D compressed formats.");
         }
         const int height = dimensions.numDimensions == 1 ? 1 : dimensions.height;
-        return blocksAlong(dimensions.width) * blocksAlong(height)
-            * GetBlockCompressionData(format.getPixelDataType()).bytesPerBlock;
+        return blocksAlong(dimensions.width) * blocksAlong(height) *
+               GetBlockCompressionData(format.getPixelDataType()).bytesPerBlock;
     }
-    std::size_t size = format.getAlignByteCount(CalcBytesPerPixel(format) * static_cast<std::size_t>(dimensions.width));
+    std::size_t size =
+        format.getAlignByteCount(CalcBytesPerPixel(format) * static_cast<std::size_t>(dimensions.width));
     if (dimensions.numDimensions >= 2) {
         size *= static_cast<std::size_t>(dimensions.height);
     }

@@ -24,7 +24,8 @@ std::pair<const unsigned char*, const unsigned char*> SingleImage::getImageData(
     if (!m_set->hasImage(m_level, m_layer, m_face)) {
         return {nullptr, nullptr};
     }
-    const unsigned char* first = m_set->getLevelData(m_level) + m_set->getImageOffset(m_level, m_layer, m_face);
+    const unsigned char* first =
+        m_set->getLevelData(m_level) + m_set->getImageOffset(m_level, m_layer, m_face);
     return {first, first + m_set->getImageByteSize(m_level)};
 }
 

@@ -44,8 +44,8 @@ const char* UncheckedImageFormat::compressedRuleFailure() const
         return isRgbaFormat(format) ? nullptr : "BC2, 3, and 7 compression must use an RGBA format.";
     case DT_COMPRESSED_BC1:
         return (format == FMT_COLOR_RGB || format == FMT_COLOR_RGB_SRGB || isRgbaFormat(format))
-            ? nullptr
-            : "BC1 compression must use an RGB or RGBA format";
+                   ? nullptr
+                   : "BC1 compression must use an RGB or RGBA format";
     case DT_COMPRESSED_UNSIGNED_BC4:
     case DT_COMPRESSED_SIGNED_BC4:
         return format == FMT_COLOR_RED ? nullptr : "BC4 compression must use the RED format.";
@@ -71,8 +71,8 @@ const char* UncheckedImageFormat::uncompressedRuleFailure() const
     if (bitDepth == BD_COMPRESSED) {
         return "BitDepth::COMPRESSED can only be used with compressed types.";
     }
-    const int sharedFloatMarks = (order == ORDER_RGBE) + (type == DT_SHARED_EXP_FLOAT)
-        + (bitDepth == BD_PACKED_32_BIT_5999_REV);
+    const int sharedFloatMarks =
+        (order == ORDER_RGBE) + (type == DT_SHARED_EXP_FLOAT) + (bitDepth == BD_PACKED_32_BIT_5999_REV);
     if (sharedFloatMarks != 0 && sharedFloatMarks != 3) {
         return "Shared floats must use DT_SHARED_EXP_FLOAT type, ORDER_RGBE order, and "
                "BD_PACKED_32_BIT_5999_REV bitdepth.";
@@ -96,7 +96,8 @@ const char* UncheckedImageFormat::depthRuleFailure() const
     }
     if (type == DT_NORM_UNSIGNED_INTEGER) {
         if (format == FMT_DEPTH && bitDepth != BD_PER_COMP_16) {
-            return "PixelFormat::DEPTH format with unsigned normalized integers must use BitDepth::PER_COMP_16";
+            return "PixelFormat::DEPTH format with unsigned normalized integers must use "
+                   "BitDepth::PER_COMP_16";
         }
         if (format == FMT_DEPTH_X && bitDepth != BD_PACKED_32_BIT_248) {
             return "PixelFormat::DEPTH_X format with unsigned normalized integers must use "
@@ -115,8 +116,8 @@ const char* UncheckedImageFormat::colourRuleFailure() const
     if (bitDepth == BD_PACKED_32_BIT_248) {
         return "BitDepth::PACKED_32_BIT_248 can only be used with a depth format.";
     }
-    if (type == DT_FLOAT
-        && !(bitDepth == BD_PER_COMP_16 || bitDepth == BD_PER_COMP_32 || bitDepth == BD_PACKED_32_BIT_101111_REV)) {
+    if (type == DT_FLOAT && !(bitDepth == BD_PER_COMP_16 || bitDepth == BD_PER_COMP_32 ||
+                              bitDepth == BD_PACKED_32_BIT_101111_REV)) {
         return "Floating-point types must use 16 or 32-bit bitdepths, or the BD_PACKED_32_BIT_101111_REV";
     }
     if (isSrgbFormat(format) && type != DT_NORM_UNSIGNED_INTEGER) {
@@ -124,9 +125,10 @@ const char* UncheckedImageFormat::colourRuleFailure() const
     }
     if (bitDepth == BD_PACKED_32_BIT_101111_REV) {
         return (type == DT_FLOAT && order == ORDER_RGBA && format == FMT_COLOR_RGB)
-            ? nullptr
-            : "The BitDepth::PACKED_32_BIT_101111_REV bitdepth can only be used with PixelDataType::FLOAT, "
-              "PixelOrder::RGBA, and PixelFormat::COLOR_RGB.";
+                   ? nullptr
+                   : "The BitDepth::PACKED_32_BIT_101111_REV bitdepth can only be used with "
+                     "PixelDataType::FLOAT, "
+                     "PixelOrder::RGBA, and PixelFormat::COLOR_RGB.";
     }
     if (isPackedBitDepth(bitDepth)) {
         if (const char* failure = packedRuleFailure()) {
@@ -154,7 +156,9 @@ const char* UncheckedImageFormat::packedRuleFailure() const
     case 2:
         return "Non-depth two-component formats cannot work with packed bitdepths.";
     case 3:
-        return is565(bitDepth) ? nullptr : "The only packed formats available to 3-component formats are 565 or 565_REV.";
+        return is565(bitDepth)
+                   ? nullptr
+                   : "The only packed formats available to 3-component formats are 565 or 565_REV.";
     default:
         return is565(bitDepth) ? "Cannot use 565 or 565_REV with 4-component formats." : nullptr;
     }

@@ -23,11 +23,8 @@ namespace {
 constexpr unsigned kHashChunkBytes = 65536;
 
 const char* const kServerDirectoryFiles[] = {
-    "hostentry.json",
-    "servicehost.json",
-    "servicehost.json.ios",
-    "servicehost.json.android",
-    "servicehost.json.windows",
+    "hostentry.json",           "servicehost.json",         "servicehost.json.ios",
+    "servicehost.json.android", "servicehost.json.windows",
 };
 
 std::string joinPatterns(const std::vector<std::string>& parts, const char* separator)
@@ -44,8 +41,8 @@ std::string joinPatterns(const std::vector<std::string>& parts, const char* sepa
 
 } // namespace
 
-FileListPlan::FileListPlan(
-    std::string patchDirectory, const std::atomic<bool>& breakOut, std::atomic<float>& subProgress)
+FileListPlan::FileListPlan(std::string patchDirectory, const std::atomic<bool>& breakOut,
+                           std::atomic<float>& subProgress)
     : m_patchDirectory(std::move(patchDirectory)), m_breakOut(breakOut), m_subProgress(subProgress)
 {
 }
@@ -139,8 +136,8 @@ void FileListPlan::eraseUnnecessaryLocalFiles(const FileList& remote, FileList& 
     m_subProgress.store(0.0f);
 }
 
-void FileListPlan::detectRemoteChanges(
-    const FileList& remote, FileList& local, FileList& changed, FileList& downloads) const
+void FileListPlan::detectRemoteChanges(const FileList& remote, FileList& local, FileList& changed,
+                                       FileList& downloads) const
 {
     changed.clear();
     downloads.clear();
@@ -183,7 +180,8 @@ void FileListPlan::detectRemoteChanges(
 bool FileListPlan::compareFile(const FileInfo& local, const FileInfo& remote) const
 {
     if (local.size != remote.size) {
-        Log("file size %lld != %lld", static_cast<long long>(local.size), static_cast<long long>(remote.size));
+        Log("file size %lld != %lld", static_cast<long long>(local.size),
+            static_cast<long long>(remote.size));
         return false;
     }
     if (local.hash != remote.hash) {
@@ -206,8 +204,8 @@ bool FileListPlan::compareFile(const FileInfo& local, const FileInfo& remote) co
 }
 
 void FileListPlan::applyDeferralRules(const std::vector<std::string>& delayRules,
-    const std::vector<std::string>& preRules, const FileList& changed, FileList& downloads, FileList& local,
-    FileList& deferred)
+                                      const std::vector<std::string>& preRules, const FileList& changed,
+                                      FileList& downloads, FileList& local, FileList& deferred)
 {
     const std::string delayPattern = joinPatterns(delayRules, "|");
     const std::string prePattern = joinPatterns(preRules, "|");
@@ -222,8 +220,8 @@ void FileListPlan::applyDeferralRules(const std::vector<std::string>& delayRules
         pre = xpressive::sregex::compile(prePattern);
     } catch (const xpressive::regex_error& error) {
         // Deferring nothing downloads every file now, which is never a wrong result.
-        log::push(log::Patch, log::Error, "deferral rules are not valid regular expressions, nothing deferred: %s",
-            error.what());
+        log::push(log::Patch, log::Error,
+                  "deferral rules are not valid regular expressions, nothing deferred: %s", error.what());
         return;
     }
 
@@ -250,7 +248,7 @@ void FileListPlan::removeServerDirectoryFiles(FileList& remote)
 {
     remote.remove_if([](const FileInfo& entry) {
         return std::any_of(std::begin(kServerDirectoryFiles), std::end(kServerDirectoryFiles),
-            [&entry](const char* name) { return entry.path == name; });
+                           [&entry](const char* name) { return entry.path == name; });
     });
 }
 

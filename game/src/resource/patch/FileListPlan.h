@@ -18,7 +18,8 @@ class FileListPlan {
 public:
     using FileList = std::list<resource::internal::FileInfo>;
 
-    FileListPlan(std::string patchDirectory, const std::atomic<bool>& breakOut, std::atomic<float>& subProgress);
+    FileListPlan(std::string patchDirectory, const std::atomic<bool>& breakOut,
+                 std::atomic<float>& subProgress);
 
     // Adds the files below `dir` (relative to the patch directory, ending in '/' unless empty) to
     // `list`, hashed and sized unless `skipHash`; false when the directory cannot be read.
@@ -31,17 +32,19 @@ public:
     // Fills `downloads` with the server files that are missing or differ, moving a differing
     // local entry from `local` to `changed`; files found on disk but not listed locally join
     // `local` when they match. Nothing is to be downloaded after a break-out.
-    void detectRemoteChanges(const FileList& remote, FileList& local, FileList& changed, FileList& downloads) const;
+    void detectRemoteChanges(const FileList& remote, FileList& local, FileList& changed,
+                             FileList& downloads) const;
     // True when the local entry matches the server's by size and hash and its file is on disk at
     // the server's size.
-    bool compareFile(const resource::internal::FileInfo& local, const resource::internal::FileInfo& remote) const;
+    bool compareFile(const resource::internal::FileInfo& local,
+                     const resource::internal::FileInfo& remote) const;
 
     // Moves from `downloads` to `deferred` every file a delay rule matches and no pre-download
     // rule does (rules are whole-path regular expressions); the old version of a deferred changed
     // file stays in `local`. Rules that do not compile defer nothing and leave `deferred` as it was.
     static void applyDeferralRules(const std::vector<std::string>& delayRules,
-        const std::vector<std::string>& preRules, const FileList& changed, FileList& downloads, FileList& local,
-        FileList& deferred);
+                                   const std::vector<std::string>& preRules, const FileList& changed,
+                                   FileList& downloads, FileList& local, FileList& deferred);
     // Drops the server directory files (the host entry and service host lists): they are never patched.
     static void removeServerDirectoryFiles(FileList& remote);
     static std::uint64_t getTotalFileSize(const FileList& files);

@@ -99,8 +99,8 @@ int MemoryEfficientDownloader::Impl::onSeek(void* userData, curl_off_t offset, i
     return impl->pFile->seek(static_cast<long>(offset), origin) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
-int MemoryEfficientDownloader::Impl::onProgress(
-    void* userData, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
+int MemoryEfficientDownloader::Impl::onProgress(void* userData, curl_off_t expected, curl_off_t received,
+                                                curl_off_t, curl_off_t)
 {
     auto* impl = static_cast<Impl*>(userData);
     if (impl->canceled.load()) {
@@ -112,7 +112,9 @@ int MemoryEfficientDownloader::Impl::onProgress(
     return 0;
 }
 
-MemoryEfficientDownloader::MemoryEfficientDownloader() : m_pImpl(std::make_unique<Impl>()) {}
+MemoryEfficientDownloader::MemoryEfficientDownloader() : m_pImpl(std::make_unique<Impl>())
+{
+}
 
 MemoryEfficientDownloader::~MemoryEfficientDownloader() = default;
 
@@ -129,7 +131,8 @@ void MemoryEfficientDownloader::terminate()
 }
 
 bool MemoryEfficientDownloader::request(const std::string& url, const std::string& path,
-    resource::internal::FileInfo* out, bool append, const Parameters& parameters)
+                                        resource::internal::FileInfo* out, bool append,
+                                        const Parameters& parameters)
 {
     Impl& impl = *m_pImpl;
     impl.progress.store(0.0f);
@@ -184,8 +187,8 @@ bool MemoryEfficientDownloader::request(const std::string& url, const std::strin
     return succeeded;
 }
 
-bool MemoryEfficientDownloader::download(
-    const std::string& url, const std::string& path, resource::internal::FileInfo* out, const Parameters& parameters)
+bool MemoryEfficientDownloader::download(const std::string& url, const std::string& path,
+                                         resource::internal::FileInfo* out, const Parameters& parameters)
 {
     MemoryEfficientDownloader downloader;
     downloader.initialize();

@@ -22,10 +22,10 @@ public:
 
     // When `out` is given its hash and size describe the bytes received, whatever the result;
     // its path and lastUpdateTime stay as the caller set them.
-    bool request(const std::string& url, const std::string& path, resource::internal::FileInfo* out, bool append,
-        const Parameters& parameters);
+    bool request(const std::string& url, const std::string& path, resource::internal::FileInfo* out,
+                 bool append, const Parameters& parameters);
     static bool download(const std::string& url, const std::string& path, resource::internal::FileInfo* out,
-        const Parameters& parameters);
+                         const Parameters& parameters);
 
     // Any thread; the transfer aborts at its next progress report, and the downloader stays canceled.
     void cancel();

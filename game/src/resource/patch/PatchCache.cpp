@@ -33,8 +33,8 @@ PatchCache::PatchCache(const std::string& root, const std::string& url, const Be
     resource::internal::LoadFileList(m_root + "locallist.txt", local);
     for (FileInfo& entry : local) {
         const auto listed = m_remoteEntries.find(entry.path);
-        if (listed != m_remoteEntries.end() && listed->second.hash == entry.hash
-            && FileSystem::IsFileExist(m_patchDirectory + entry.path)) {
+        if (listed != m_remoteEntries.end() && listed->second.hash == entry.hash &&
+            FileSystem::IsFileExist(m_patchDirectory + entry.path)) {
             m_cachedEntries.emplace(entry.path, std::move(entry));
         }
     }
@@ -79,7 +79,8 @@ int PatchCache::download(const std::string& path)
     entry.path = path;
     entry.lastUpdateTime = listed->second.lastUpdateTime;
     const auto started = std::chrono::steady_clock::now();
-    const bool downloaded = MemoryEfficientDownloader::download(url, temporary, &entry, m_behaviors.parameters);
+    const bool downloaded =
+        MemoryEfficientDownloader::download(url, temporary, &entry, m_behaviors.parameters);
     const auto elapsed = std::chrono::steady_clock::now() - started;
     if (!downloaded) {
         log::push(log::Patch, log::Error, "MemoryEfficientDownloader error %s", path.c_str());
@@ -97,7 +98,7 @@ int PatchCache::download(const std::string& path)
     add(entry);
     resource::internal::AppendFileList(m_root + "locallist.txt", entry);
     log::push(log::Patch, log::Information, "downloaded %s in %lldms", path.c_str(),
-        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     return kDownloaded;
 }
 

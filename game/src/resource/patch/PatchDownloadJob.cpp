@@ -5,12 +5,10 @@
 
 namespace jqv::patcher {
 
-PatchDownloadJob::PatchDownloadJob(
-    const std::string& patchDirectory, const std::string& url, const resource::internal::FileInfo& entry)
-    : m_expectedEntry(entry)
-    , m_localPath(patchDirectory + entry.path)
-    , m_fileUrl(url + entry.path)
-    , m_resultEntry(entry)
+PatchDownloadJob::PatchDownloadJob(const std::string& patchDirectory, const std::string& url,
+                                   const resource::internal::FileInfo& entry)
+    : m_expectedEntry(entry), m_localPath(patchDirectory + entry.path), m_fileUrl(url + entry.path),
+      m_resultEntry(entry)
 {
 }
 
@@ -25,7 +23,8 @@ void PatchDownloadJob::proceed(MemoryEfficientDownloader* downloader)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pCurrentDownloader = nullptr;
     }
-    m_success = downloaded && m_resultEntry.size == m_expectedEntry.size && m_resultEntry.hash == m_expectedEntry.hash;
+    m_success = downloaded && m_resultEntry.size == m_expectedEntry.size &&
+                m_resultEntry.hash == m_expectedEntry.hash;
     if (m_success) {
         FileSystem::SetLastUpdate(m_localPath, m_expectedEntry.lastUpdateTime);
     }

@@ -12,7 +12,7 @@ namespace jqv::patcher {
 class PatchDownloadJob : public PatchJob {
 public:
     PatchDownloadJob(const std::string& patchDirectory, const std::string& url,
-        const resource::internal::FileInfo& entry);
+                     const resource::internal::FileInfo& entry);
 
     void proceed(MemoryEfficientDownloader* downloader) override;
     void cancel() override {}

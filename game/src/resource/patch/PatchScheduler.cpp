@@ -49,7 +49,9 @@ std::vector<std::string> splitLines(const std::vector<unsigned char>& bytes)
 
 } // namespace
 
-PatchScheduler::PatchScheduler(PatchEnvironment environment) : m_environment(std::move(environment)) {}
+PatchScheduler::PatchScheduler(PatchEnvironment environment) : m_environment(std::move(environment))
+{
+}
 
 PatchScheduler::~PatchScheduler()
 {
@@ -60,8 +62,8 @@ PatchScheduler::~PatchScheduler()
     terminate();
 }
 
-bool PatchScheduler::initialize(
-    const std::string& root, const std::string& url, const std::vector<std::string>& additional)
+bool PatchScheduler::initialize(const std::string& root, const std::string& url,
+                                const std::vector<std::string>& additional)
 {
     m_root = root;
     m_patchDirectory = root + "patch/";
@@ -76,7 +78,7 @@ bool PatchScheduler::initialize(
     }
     setRunningState(kRunningStateIdle);
     log::push(log::Patch, log::Information, "Storage %s freespace %lldbytes", m_patchDirectory.c_str(),
-        static_cast<long long>(getStorageFreeSize()));
+              static_cast<long long>(getStorageFreeSize()));
     return true;
 }
 
@@ -258,23 +260,25 @@ bool PatchScheduler::prepareLists(FileList& local, FileList& remote)
     }
     resource::internal::LoadFileList(m_root + kRemoteListName, remote);
     const std::string digest = listEntry.hash + "\n";
-    FileSystem::WriteFile(m_root + kRemoteListDigestName, digest.data(), static_cast<unsigned>(digest.size()));
+    FileSystem::WriteFile(m_root + kRemoteListDigestName, digest.data(),
+                          static_cast<unsigned>(digest.size()));
     return true;
 }
 
 bool PatchScheduler::checkFreeSpace(const FileList& remote, const FileList& local, const FileList& changed)
 {
     const auto remoteSize = static_cast<std::int64_t>(FileListPlan::getTotalFileSize(remote));
-    const auto localSize =
-        static_cast<std::int64_t>(FileListPlan::getTotalFileSize(local) + FileListPlan::getTotalFileSize(changed));
+    const auto localSize = static_cast<std::int64_t>(FileListPlan::getTotalFileSize(local) +
+                                                     FileListPlan::getTotalFileSize(changed));
     const auto freeSpace = static_cast<std::int64_t>(getStorageFreeSize());
     const std::int64_t needed = remoteSize + kFreeSpaceMargin - localSize;
     log::push(log::Resource, log::Information,
-        "Patch sizes, totalRemoteFileSize:%lld, totalLocalFileSize:%lld, diffSize:%lld, freeSpaceNeeded:%lld, "
-        "freeSpace:%lld",
-        static_cast<long long>(remoteSize), static_cast<long long>(localSize),
-        static_cast<long long>(remoteSize - localSize), static_cast<long long>(needed),
-        static_cast<long long>(freeSpace));
+              "Patch sizes, totalRemoteFileSize:%lld, totalLocalFileSize:%lld, diffSize:%lld, "
+              "freeSpaceNeeded:%lld, "
+              "freeSpace:%lld",
+              static_cast<long long>(remoteSize), static_cast<long long>(localSize),
+              static_cast<long long>(remoteSize - localSize), static_cast<long long>(needed),
+              static_cast<long long>(freeSpace));
     return freeSpace >= needed;
 }
 
@@ -283,8 +287,8 @@ bool PatchScheduler::applyDeferralRules(const FileList& remote, FileList& local,
     const FileList& verification = remote;
     std::vector<std::string> delayLines;
     std::vector<std::string> preLines;
-    if (!fetchRuleLines(kDelayRulePath, verification, delayLines)
-        || !fetchRuleLines(kPreRulePath, verification, preLines)) {
+    if (!fetchRuleLines(kDelayRulePath, verification, delayLines) ||
+        !fetchRuleLines(kPreRulePath, verification, preLines)) {
         return false;
     }
     preLines.insert(preLines.end(), m_additionalPreDownloadFiles.begin(), m_additionalPreDownloadFiles.end());
@@ -293,16 +297,18 @@ bool PatchScheduler::applyDeferralRules(const FileList& remote, FileList& local,
     return true;
 }
 
-bool PatchScheduler::fetchRuleLines(
-    const std::string& path, const FileList& verification, std::vector<std::string>& lines)
+bool PatchScheduler::fetchRuleLines(const std::string& path, const FileList& verification,
+                                    std::vector<std::string>& lines)
 {
     FileInfo entry;
     entry.path = path;
     if (!MemoryEfficientDownloader::download(m_url + path, m_patchDirectory + path, &entry, Parameters())) {
         return false;
     }
-    const bool listed = std::any_of(verification.begin(), verification.end(),
-        [&entry](const FileInfo& listedEntry) { return listedEntry.path == entry.path && listedEntry.hash == entry.hash; });
+    const bool listed =
+        std::any_of(verification.begin(), verification.end(), [&entry](const FileInfo& listedEntry) {
+            return listedEntry.path == entry.path && listedEntry.hash == entry.hash;
+        });
     if (!listed) {
         return false;
     }
@@ -408,10 +414,11 @@ bool PatchScheduler::proceedQueue(FileList& local)
     if (download->isSucceeded()) {
         local.push_back(download->getResultEntry());
         const int downloaded = m_downloadedFileCount.fetch_add(1) + 1;
-        m_progressTotal.store(static_cast<float>(downloaded) / static_cast<float>(m_downloadFileCount.load()));
+        m_progressTotal.store(static_cast<float>(downloaded) /
+                              static_cast<float>(m_downloadFileCount.load()));
     } else {
         log::push(log::Patch, log::Error, "Download failed. I'll retry later. %s",
-            download->getExpectedEntry().path.c_str());
+                  download->getExpectedEntry().path.c_str());
         std::uint64_t queuedBytes = 0;
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);

@@ -36,7 +36,8 @@ public:
     explicit PatchScheduler(PatchEnvironment environment = PatchEnvironment());
     ~PatchScheduler() override;
 
-    bool initialize(const std::string& root, const std::string& url, const std::vector<std::string>& additional);
+    bool initialize(const std::string& root, const std::string& url,
+                    const std::vector<std::string>& additional);
     bool start(bool partial);
     // Blocks until the workers' current downloads and the run have ended.
     void stop();
@@ -68,7 +69,8 @@ private:
     bool prepareLists(FileList& local, FileList& remote);
     bool checkFreeSpace(const FileList& remote, const FileList& local, const FileList& changed);
     bool applyDeferralRules(const FileList& remote, FileList& local, const FileList& changed);
-    bool fetchRuleLines(const std::string& path, const FileList& verification, std::vector<std::string>& lines);
+    bool fetchRuleLines(const std::string& path, const FileList& verification,
+                        std::vector<std::string>& lines);
     void downloadQueued(FileList& local);
     RunningState finalState(FileList& local);
 

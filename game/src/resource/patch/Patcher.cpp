@@ -17,8 +17,8 @@ PatchEnvironment Patcher::s_environment;
 
 namespace {
 
-PatchCache::Behaviors cacheBehaviors(
-    const Parameters& parameters, const std::function<void(const std::string&)>& onFailed)
+PatchCache::Behaviors cacheBehaviors(const Parameters& parameters,
+                                     const std::function<void(const std::string&)>& onFailed)
 {
     PatchCache::Behaviors behaviors;
     behaviors.onStart = [](const std::string& path) {

@@ -51,7 +51,10 @@ public:
     // Takes effect for the schedulers that `initialize` creates afterwards.
     static void setEnvironment(PatchEnvironment environment);
     // The paths whose on-demand download failed in this process; main thread.
-    static const std::vector<std::string>& getAdditionalPreDownloadFiles() { return s_additionalPreDownloadFile; }
+    static const std::vector<std::string>& getAdditionalPreDownloadFiles()
+    {
+        return s_additionalPreDownloadFile;
+    }
 
 private:
     static void setCache(std::shared_ptr<PatchCache> cache);

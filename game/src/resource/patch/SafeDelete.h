@@ -3,8 +3,7 @@
 namespace jqv::patcher {
 
 // Deletes an owned object through the owner's pointer and clears that pointer.
-template <class T>
-void safe_delete(T*& pointer)
+template <class T> void safe_delete(T*& pointer)
 {
     delete pointer;
     pointer = nullptr;

@@ -38,7 +38,8 @@ engine::Vec2 AvatarImageInfoResource::getPoint(const json11::Json& value)
     if (value.is_null()) {
         return engine::Vec2();
     }
-    return engine::Vec2(json::getJsonF32ValueOrDefault(value["x"], 0.0f), json::getJsonF32ValueOrDefault(value["y"], 0.0f));
+    return engine::Vec2(json::getJsonF32ValueOrDefault(value["x"], 0.0f),
+                        json::getJsonF32ValueOrDefault(value["y"], 0.0f));
 }
 
 engine::Size AvatarImageInfoResource::getSize(const json11::Json& value)
@@ -47,7 +48,7 @@ engine::Size AvatarImageInfoResource::getSize(const json11::Json& value)
         return engine::Size();
     }
     return engine::Size(json::getJsonF32ValueOrDefault(value["width"], 0.0f),
-        json::getJsonF32ValueOrDefault(value["height"], 0.0f));
+                        json::getJsonF32ValueOrDefault(value["height"], 0.0f));
 }
 
 } // namespace jqv

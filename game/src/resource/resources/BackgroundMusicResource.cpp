@@ -6,7 +6,8 @@
 namespace jqv {
 
 BackgroundMusicResource::BackgroundMusicResource(StorageType storageType, std::string name, std::string path)
-    : Resource(storageType, std::move(name), std::move(path)), m_fullPath(soundFullPath(getStorageType(), getPath()))
+    : Resource(storageType, std::move(name), std::move(path)),
+      m_fullPath(soundFullPath(getStorageType(), getPath()))
 {
 }
 

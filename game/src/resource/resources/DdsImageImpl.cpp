@@ -17,15 +17,16 @@ namespace {
 int interpolateChannel(const unsigned short pixels[4], int shift, int mask, float fx, float fy)
 {
     const auto channel = [&](int index) { return static_cast<float>((pixels[index] >> shift) & mask); };
-    const float value = (1.0f - fx) * (1.0f - fy) * channel(0) + fx * (1.0f - fy) * channel(1)
-        + (1.0f - fx) * fy * channel(2) + fx * fy * channel(3);
+    const float value = (1.0f - fx) * (1.0f - fy) * channel(0) + fx * (1.0f - fy) * channel(1) +
+                        (1.0f - fx) * fy * channel(2) + fx * fy * channel(3);
     return static_cast<int>(std::round(value)) & mask;
 }
 
 unsigned short readPixel(const unsigned char* image, int width, int row, int column)
 {
-    const unsigned char* pixel = image + 2 * (static_cast<std::size_t>(row) * static_cast<std::size_t>(width)
-                                           + static_cast<std::size_t>(column));
+    const unsigned char* pixel =
+        image + 2 * (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(column));
     return static_cast<unsigned short>(pixel[0] | (pixel[1] << 8));
 }
 
@@ -51,8 +52,8 @@ bool DdsImageImpl::loadImageData(std::vector<unsigned char>& bytes, float scale)
     if (std::fabs(scale - 1.0f) > FLT_EPSILON) {
         m_scale = scale;
         engine::PixelFormat format;
-        const bool packed16 = getPixelFormat(format)
-            && (format == engine::PixelFormat::RGBA4444 || format == engine::PixelFormat::RGB5A1);
+        const bool packed16 = getPixelFormat(format) && (format == engine::PixelFormat::RGBA4444 ||
+                                                         format == engine::PixelFormat::RGB5A1);
         if (packed16 && isDownScale(scale)) {
             m_width = static_cast<int>(std::ceil(static_cast<float>(m_width) * scale));
             m_height = static_cast<int>(std::ceil(static_cast<float>(m_height) * scale));
@@ -96,13 +97,14 @@ bool DdsImageImpl::getPixelFormat(engine::PixelFormat& format) const
     }
     const dds::ImageFormat& imageFormat = m_images->getFormat();
     const dds::PixelFormat components = imageFormat.getPixelFormat();
-    if (imageFormat.getPixelDataType() != dds::DT_NORM_UNSIGNED_INTEGER
-        || (components != dds::FMT_COLOR_RGB && components != dds::FMT_COLOR_RGBA)) {
+    if (imageFormat.getPixelDataType() != dds::DT_NORM_UNSIGNED_INTEGER ||
+        (components != dds::FMT_COLOR_RGB && components != dds::FMT_COLOR_RGBA)) {
         return false;
     }
     switch (imageFormat.getBitDepth()) {
     case dds::BD_PER_COMP_8:
-        format = components == dds::FMT_COLOR_RGB ? engine::PixelFormat::RGB888 : engine::PixelFormat::RGBA8888;
+        format =
+            components == dds::FMT_COLOR_RGB ? engine::PixelFormat::RGB888 : engine::PixelFormat::RGBA8888;
         return true;
     case dds::BD_PACKED_32_BIT_8888:
     case dds::BD_PACKED_32_BIT_8888_REV:
@@ -143,12 +145,13 @@ void DdsImageImpl::resizeTexture()
             if (f >= source.width - 1 || e >= source.height - 1) {
                 continue;
             }
-            const unsigned short neighbours[4] = {readPixel(image, source.width, e, f),
-                readPixel(image, source.width, e, f + 1), readPixel(image, source.width, e + 1, f),
-                readPixel(image, source.width, e + 1, f + 1)};
+            const unsigned short neighbours[4] = {
+                readPixel(image, source.width, e, f), readPixel(image, source.width, e, f + 1),
+                readPixel(image, source.width, e + 1, f), readPixel(image, source.width, e + 1, f + 1)};
             const float fx = step * static_cast<float>(j) - static_cast<float>(f);
             const float fy = step * static_cast<float>(i) - static_cast<float>(e);
-            m_resizedPixels[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(j)] =
+            m_resizedPixels[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_width) +
+                            static_cast<std::size_t>(j)] =
                 rgba4 ? calculateColorRGBA4(neighbours, fx, fy) : calculateColorRGB5A1(neighbours, fx, fy);
         }
     }

@@ -37,7 +37,8 @@ void SliceInfoListResource::deserialize(const json11::Json& sliceInfo)
     }
 }
 
-std::shared_ptr<SliceInfoListResource::SliceInfo> SliceInfoListResource::findSliceInfo(const std::string& name) const
+std::shared_ptr<SliceInfoListResource::SliceInfo>
+SliceInfoListResource::findSliceInfo(const std::string& name) const
 {
     for (const auto& info : m_sliceInfos) {
         if (info->name == name) {

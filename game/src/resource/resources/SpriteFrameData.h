@@ -20,8 +20,8 @@ struct SpriteFrameData {
 // The first record of a name wins. A record cut short by the end of the data is dropped with a log
 // line, keeping the whole ones before it. False, with no frames and no texture name, for data
 // without the marker or whose texture name is cut short.
-bool readFrameData(const std::vector<unsigned char>& bytes, std::unordered_map<std::string, SpriteFrameData>& frames,
-    std::string& textureName);
+bool readFrameData(const std::vector<unsigned char>& bytes,
+                   std::unordered_map<std::string, SpriteFrameData>& frames, std::string& textureName);
 
 // Makes the engine sprite frames, without a texture, from the data pointers, which it then clears.
 // A frame the engine refuses is logged and left without a sprite frame. True when every frame was made.

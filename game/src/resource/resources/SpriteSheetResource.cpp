@@ -6,7 +6,8 @@
 
 namespace jqv {
 
-SpriteSheetResource::TextureLoadHandler* SpriteSheetResource::TextureLoadHandler::create(SpriteSheetResource* sheet)
+SpriteSheetResource::TextureLoadHandler*
+SpriteSheetResource::TextureLoadHandler::create(SpriteSheetResource* sheet)
 {
     return engine::finishCreate(new TextureLoadHandler(sheet), true);
 }

@@ -84,14 +84,16 @@ bool TextureResource::decode(std::vector<unsigned char>& bytes)
     if (m_pImage->loadImageData(bytes, m_scale)) {
         return true;
     }
-    log::push(log::Resource, log::Error, "[Texture Resource] Could'nt loadImageData. name:%s", getPath().c_str());
+    log::push(log::Resource, log::Error, "[Texture Resource] Could'nt loadImageData. name:%s",
+              getPath().c_str());
     return false;
 }
 
 void TextureResource::bind()
 {
     if (!m_pImage->bindTexture(m_texture.get())) {
-        log::push(log::Resource, log::Error, "[Texture Resource] Could'nt bindTexture. name:%s", getPath().c_str());
+        log::push(log::Resource, log::Error, "[Texture Resource] Could'nt bindTexture. name:%s",
+                  getPath().c_str());
     }
 }
 

@@ -9,7 +9,8 @@ void InterProcessCommand::setURI(const std::string& uri)
     InterProcessCommandImpl::getInstance().setURI(uri);
 }
 
-std::optional<std::string> InterProcessCommand::getParamater(const std::string& command, const std::string& key)
+std::optional<std::string> InterProcessCommand::getParamater(const std::string& command,
+                                                             const std::string& key)
 {
     return InterProcessCommandImpl::getInstance().getParamater(command, key);
 }

@@ -31,7 +31,9 @@ InterProcessCommandImpl& InterProcessCommandImpl::getInstance()
     return instance;
 }
 
-InterProcessCommandImpl::InterProcessCommandImpl() : m_event(m_delegate) {}
+InterProcessCommandImpl::InterProcessCommandImpl() : m_event(m_delegate)
+{
+}
 
 void InterProcessCommandImpl::setURI(const std::string& uri)
 {
@@ -47,8 +49,8 @@ void InterProcessCommandImpl::setURI(const std::string& uri)
     log::push(log::DebugChannel, log::Debug, "----");
 }
 
-InterProcessCommandImpl::Parameters InterProcessCommandImpl::parseQuery(
-    const std::string& query, Parameters& stored)
+InterProcessCommandImpl::Parameters InterProcessCommandImpl::parseQuery(const std::string& query,
+                                                                        Parameters& stored)
 {
     Parameters parameters;
     std::size_t tokenStart = 0;
@@ -61,7 +63,8 @@ InterProcessCommandImpl::Parameters InterProcessCommandImpl::parseQuery(
             const std::string token = query.substr(tokenStart, tokenEnd - tokenStart);
             const std::size_t equals = token.find('=');
             const std::string key = percentDecode(token.substr(0, equals));
-            const std::string value = equals == std::string::npos ? std::string() : percentDecode(token.substr(equals + 1));
+            const std::string value =
+                equals == std::string::npos ? std::string() : percentDecode(token.substr(equals + 1));
             stored[key] = value;
             parameters[key] = value;
             log::push(log::DebugChannel, log::Debug, "%s : %s", key.c_str(), value.c_str());
@@ -71,7 +74,8 @@ InterProcessCommandImpl::Parameters InterProcessCommandImpl::parseQuery(
     return parameters;
 }
 
-std::optional<std::string> InterProcessCommandImpl::getParamater(const std::string& command, const std::string& key) const
+std::optional<std::string> InterProcessCommandImpl::getParamater(const std::string& command,
+                                                                 const std::string& key) const
 {
     const auto found = m_commands.find(command);
     if (found == m_commands.end()) {

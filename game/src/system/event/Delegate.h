@@ -8,8 +8,7 @@ namespace jqv::event {
 
 // Owns one signal; invoking the delegate emits it. The default signal type is the thread-safe
 // signal with the optional-last-value combiner, integer groups and boost function slots.
-template <class Signature, class SignalType = boost::signals2::signal<Signature>>
-class Delegate {
+template <class Signature, class SignalType = boost::signals2::signal<Signature>> class Delegate {
 public:
     using Signal = SignalType;
 
@@ -18,8 +17,7 @@ public:
     Delegate& operator=(const Delegate&) = delete;
     virtual ~Delegate() = default;
 
-    template <class... Args>
-    typename Signal::result_type operator()(Args&&... args)
+    template <class... Args> typename Signal::result_type operator()(Args&&... args)
     {
         return m_signal(std::forward<Args>(args)...);
     }

@@ -15,8 +15,7 @@ namespace jqv {
 // order. A listener removed while its event is being dispatched is skipped for the rest of that
 // dispatch and erased when the outermost dispatch of the event ends, so a removed owner is never
 // called after its removal. A listener added during a dispatch is reached by the same dispatch.
-template <class EventType, class Callback>
-class EventDispatcher {
+template <class EventType, class Callback> class EventDispatcher {
 public:
     // Identifies one registration, for removing exactly that listener.
     struct ListenerHandle {
@@ -62,8 +61,7 @@ public:
             removeWhere([handle](const EventListener& listener) { return listener.id == handle.id; });
         }
 
-        template <class... Args>
-        void dispatch(Args&&... args)
+        template <class... Args> void dispatch(Args&&... args)
         {
             DepthGuard guard(*this);
             for (auto listener = m_listeners.begin(); listener != m_listeners.end(); ++listener) {
@@ -101,7 +99,8 @@ public:
             ~DepthGuard()
             {
                 if (--m_event.m_depth == 0) {
-                    m_event.m_listeners.remove_if([](const EventListener& listener) { return listener.removed; });
+                    m_event.m_listeners.remove_if(
+                        [](const EventListener& listener) { return listener.removed; });
                 }
             }
             DepthGuard(const DepthGuard&) = delete;
@@ -111,8 +110,7 @@ public:
             Event& m_event;
         };
 
-        template <class Predicate>
-        void removeWhere(Predicate matches)
+        template <class Predicate> void removeWhere(Predicate matches)
         {
             if (m_depth == 0) {
                 m_listeners.remove_if(matches);
@@ -125,7 +123,8 @@ public:
             }
         }
 
-        // Unique across the events of this dispatcher type, so a handle never matches another event's listener.
+        // Unique across the events of this dispatcher type, so a handle never matches another event's
+        // listener.
         static std::uint64_t nextListenerId()
         {
             static std::uint64_t lastId = 0;
@@ -154,8 +153,14 @@ public:
     {
         return getEvent(type).addEventListener(target, std::move(callback));
     }
-    void removeEventListener(EventType type, const void* target) { getEvent(type).removeEventListener(target); }
-    void removeEventListener(EventType type, ListenerHandle handle) { getEvent(type).removeEventListener(handle); }
+    void removeEventListener(EventType type, const void* target)
+    {
+        getEvent(type).removeEventListener(target);
+    }
+    void removeEventListener(EventType type, ListenerHandle handle)
+    {
+        getEvent(type).removeEventListener(handle);
+    }
     // The target's listeners of every type.
     void removeEventListener(const void* target)
     {
@@ -164,8 +169,7 @@ public:
         }
     }
 
-    template <class... Args>
-    void dispatchEvent(EventType type, Args&&... args)
+    template <class... Args> void dispatchEvent(EventType type, Args&&... args)
     {
         getEvent(type).dispatch(std::forward<Args>(args)...);
     }

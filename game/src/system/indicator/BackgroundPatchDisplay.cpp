@@ -35,9 +35,9 @@ struct TickerSlot {
 };
 
 const TickerSlot kTickerSlots[] = {
-    {"Ln", 0.0f}, {"o", 0.0f}, {"w", 0.0f}, {"", 0.0f},    {"Ll", 0.0f}, {"o", 0.0f},
-    {"a", 0.0f},  {"d", 0.0f}, {"i", 5.0f}, {"n", 0.0f},   {"g", 0.0f},  {"", 0.0f},
-    {"dot", 0.0f}, {"", 0.0f}, {"dot", 0.0f}, {"", 0.0f},  {"dot", 0.0f},
+    {"Ln", 0.0f},  {"o", 0.0f}, {"w", 0.0f},   {"", 0.0f},  {"Ll", 0.0f},  {"o", 0.0f},
+    {"a", 0.0f},   {"d", 0.0f}, {"i", 5.0f},   {"n", 0.0f}, {"g", 0.0f},   {"", 0.0f},
+    {"dot", 0.0f}, {"", 0.0f},  {"dot", 0.0f}, {"", 0.0f},  {"dot", 0.0f},
 };
 
 void logNullPointer()
@@ -133,14 +133,16 @@ void BackgroundPatchDisplay::runBounce(engine::Node* pLetter, float delay)
     const float x = pLetter->getPositionX();
     auto startBounce = [pLetter, x]() {
         pLetter->runAction(engine::RepeatForever::create(engine::Sequence::create({
-            engine::Ease::create(engine::EaseKind::SineOut,
-                                 engine::MoveTo::create(kBounceSeconds * 0.3f, engine::Vec2(x, kBounceHeight))),
+            engine::Ease::create(
+                engine::EaseKind::SineOut,
+                engine::MoveTo::create(kBounceSeconds * 0.3f, engine::Vec2(x, kBounceHeight))),
             engine::Ease::create(engine::EaseKind::BounceOut,
                                  engine::MoveTo::create(kBounceSeconds * 0.7f, engine::Vec2(x, 0.0f))),
             engine::Delay::create(kBounceSeconds * 3.0f),
         })));
     };
-    pLetter->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Call::create(startBounce)}));
+    pLetter->runAction(
+        engine::Sequence::create({engine::Delay::create(delay), engine::Call::create(startBounce)}));
 }
 
 void BackgroundPatchDisplay::terminate(std::shared_ptr<engine::Node>&)

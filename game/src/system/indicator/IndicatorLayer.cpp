@@ -54,9 +54,13 @@ void IndicatorLayer::changeDownloadPatch(bool downloading)
     }
 }
 
-void IndicatorLayer::changeNetworkLatency(unsigned) {}
+void IndicatorLayer::changeNetworkLatency(unsigned)
+{
+}
 
-void IndicatorLayer::changeWaitResponding(WaitResponding) {}
+void IndicatorLayer::changeWaitResponding(WaitResponding)
+{
+}
 
 void IndicatorLayer::terminate()
 {

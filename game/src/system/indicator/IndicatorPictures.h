@@ -33,7 +33,8 @@ public:
     // An autoreleased image as wide as its sprite frame; null when it cannot be made.
     virtual engine::Node* createImage(const std::string& path) = 0;
     // Null when it cannot be made.
-    virtual std::shared_ptr<FlipAnimation> createFlipAnimation(const std::string& path, float secondsPerFrame) = 0;
+    virtual std::shared_ptr<FlipAnimation> createFlipAnimation(const std::string& path,
+                                                               float secondsPerFrame) = 0;
 };
 
 } // namespace jqv::indicator

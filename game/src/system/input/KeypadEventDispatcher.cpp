@@ -98,9 +98,12 @@ void KeypadEventDispatcher::registerKeyboardEvent()
         return;
     }
     m_keyListener = cc_make_shared(engine::KeyListener::create());
-    m_keyListener->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
+    m_keyListener->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) {
+        onKeyReleased(code, event);
+    };
     // Ahead of every other keyboard listener.
-    engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(m_keyListener.get(), INT_MIN);
+    engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(m_keyListener.get(),
+                                                                                      INT_MIN);
 }
 
 void KeypadEventDispatcher::unregisterKeyboardEvent()

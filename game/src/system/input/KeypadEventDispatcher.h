@@ -9,7 +9,7 @@ class Event;
 class KeyListener;
 class Ref;
 enum class KeyCode : int;
-}
+} // namespace engine
 
 namespace jqv {
 

@@ -23,7 +23,9 @@ bool WinKeyboard::isPressed(unsigned) const
     return false;
 }
 
-void WinKeyboard::UpdateKeys() {}
+void WinKeyboard::UpdateKeys()
+{
+}
 
 void WinKeyboard::setAllowUpdate(bool allow)
 {

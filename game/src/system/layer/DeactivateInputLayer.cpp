@@ -87,7 +87,8 @@ void DeactivateInputLayer::createDisplayComponent()
         }
         return true;
     };
-    engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(pListener, pButton);
+    engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(pListener,
+                                                                                           pButton);
 
     m_pRootComponent->addChild(pButton);
     m_pDisplayButton = pButton;

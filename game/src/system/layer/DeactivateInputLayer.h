@@ -11,7 +11,7 @@
 namespace engine {
 class Node;
 class TouchListener;
-}
+} // namespace engine
 
 namespace jqv {
 

@@ -131,7 +131,8 @@ void LoadingLayer::loadWindow(WindowType type)
     if (layoutFile.empty()) {
         return;
     }
-    std::shared_ptr<engine::Node> window = cc_make_shared(s_windowFactory ? s_windowFactory(layoutFile) : nullptr);
+    std::shared_ptr<engine::Node> window =
+        cc_make_shared(s_windowFactory ? s_windowFactory(layoutFile) : nullptr);
     if (!window) {
         log::push(log::System, log::Error, "[ loading layer ][ ERROR ] failed to load window lua file. %s",
                   layoutFile.c_str());
@@ -140,7 +141,8 @@ void LoadingLayer::loadWindow(WindowType type)
     window->setTag(kWindowTag);
     WindowOne entry;
     entry.window = window;
-    entry.pMessageLabel = dynamic_cast<engine::TextLabel*>(findElementByName(window.get(), kMessageElementName));
+    entry.pMessageLabel =
+        dynamic_cast<engine::TextLabel*>(findElementByName(window.get(), kMessageElementName));
     if (entry.pMessageLabel) {
         entry.messageOrigin = entry.pMessageLabel->getPosition();
     }

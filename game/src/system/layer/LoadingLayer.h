@@ -11,7 +11,7 @@
 namespace engine {
 class Node;
 class TextLabel;
-}
+} // namespace engine
 
 namespace jqv::loading {
 
@@ -51,7 +51,8 @@ public:
     // Rebuilds the window and message tables from the "loading_settings" texts.
     void preload();
 
-    void show(WindowType windowType = WindowType::kNormal, MessageType messageType = MessageType::kDataLoading);
+    void show(WindowType windowType = WindowType::kNormal,
+              MessageType messageType = MessageType::kDataLoading);
     void hide();
     void forceHide();
     bool isShowing() const { return m_showCount != 0; }

@@ -1,8 +1,8 @@
 #include "system/localize/LocalizeText.h"
 
 #include "resource/FileSystem.h"
-#include "resource/resources/Json11Resource.h"
 #include "resource/ResourceManager.h"
+#include "resource/resources/Json11Resource.h"
 #include "system/localize/LocalizeTextImpl.h"
 #include "system/logging/Log.h"
 
@@ -16,19 +16,62 @@ namespace jqv {
 
 namespace {
 
-const char* const kTableNames[] = {
-    "account_link_text", "login_auth_text", "option_text", "app_review", "death_limit_param",
-    "activityWoindow_text", "auth_strings", "battle_texts", "blacklist_texts", "characterInfoTitles",
-    "charactermake_texts", "character_encounter_setting", "chat_option", "chat_text", "common_texts",
-    "community_texts", "deviceChange_tutorial_texts", "ep_text", "equip_tutorial_texts",
-    "equipment_filter_type_labels", "equipment_sort_type_infos", "equipment_texts", "equipment_ui_settings",
-    "information_texts", "event_setting", "fusion_texts", "fusion_tutorial_texts", "gacha_texts",
-    "garage_filter_type_labels", "garage_settings", "garage_sort_type_labels", "garage_texts", "gift_text",
-    "handover_strings", "handover_texts", "inventory_text", "loading_settings", "luaLayoutText",
-    "menu_top_settings", "mercenary_texts", "other_text", "patch_strings", "popUp_tutorial_texts",
-    "quest_texts", "ranking_texts", "rev_text", "serial_text", "settings", "shop_text",
-    "sixth_sense_filter_labels", "sixth_sense_sort_labels", "sixth_sense_ui_settings", "system_strings",
-    "telop_settings", "world_select_strings", "weather_settings"};
+const char* const kTableNames[] = {"account_link_text",
+                                   "login_auth_text",
+                                   "option_text",
+                                   "app_review",
+                                   "death_limit_param",
+                                   "activityWoindow_text",
+                                   "auth_strings",
+                                   "battle_texts",
+                                   "blacklist_texts",
+                                   "characterInfoTitles",
+                                   "charactermake_texts",
+                                   "character_encounter_setting",
+                                   "chat_option",
+                                   "chat_text",
+                                   "common_texts",
+                                   "community_texts",
+                                   "deviceChange_tutorial_texts",
+                                   "ep_text",
+                                   "equip_tutorial_texts",
+                                   "equipment_filter_type_labels",
+                                   "equipment_sort_type_infos",
+                                   "equipment_texts",
+                                   "equipment_ui_settings",
+                                   "information_texts",
+                                   "event_setting",
+                                   "fusion_texts",
+                                   "fusion_tutorial_texts",
+                                   "gacha_texts",
+                                   "garage_filter_type_labels",
+                                   "garage_settings",
+                                   "garage_sort_type_labels",
+                                   "garage_texts",
+                                   "gift_text",
+                                   "handover_strings",
+                                   "handover_texts",
+                                   "inventory_text",
+                                   "loading_settings",
+                                   "luaLayoutText",
+                                   "menu_top_settings",
+                                   "mercenary_texts",
+                                   "other_text",
+                                   "patch_strings",
+                                   "popUp_tutorial_texts",
+                                   "quest_texts",
+                                   "ranking_texts",
+                                   "rev_text",
+                                   "serial_text",
+                                   "settings",
+                                   "shop_text",
+                                   "sixth_sense_filter_labels",
+                                   "sixth_sense_sort_labels",
+                                   "sixth_sense_ui_settings",
+                                   "system_strings",
+                                   "telop_settings",
+                                   "world_select_strings",
+                                   "weather_settings"};
 
 const std::vector<std::string> s_tablePaths = [] {
     std::vector<std::string> paths;
@@ -260,7 +303,8 @@ LocalizeText::ReplaceResult LocalizeText::replaceLayoutFileToLocalizeText(const 
         }
         result.text.append(text, copied, start - copied);
         const std::string occurrence = text.substr(start, end + 1 - start);
-        const std::string replacement = resolvePlaceholder(occurrence, text.substr(start + 2, end - start - 2));
+        const std::string replacement =
+            resolvePlaceholder(occurrence, text.substr(start + 2, end - start - 2));
         if (replacement.empty()) {
             result.succeeded = false;
         } else {

@@ -32,7 +32,8 @@ void applyFilterLogLevel(const std::string& value)
         return;
     }
     std::vector<std::string> parts;
-    boost::algorithm::split(parts, value, boost::algorithm::is_any_of(": "), boost::algorithm::token_compress_off);
+    boost::algorithm::split(parts, value, boost::algorithm::is_any_of(": "),
+                            boost::algorithm::token_compress_off);
     if (parts.size() == 1) {
         const SeverityLevel both = toSeverityLevel(parts[0], s_consoleThreshold);
         s_consoleThreshold = both;

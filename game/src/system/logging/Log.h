@@ -18,7 +18,8 @@ struct LogOptions {
 };
 
 // Every form does nothing while the log is not initialised; any thread may push.
-void push(Channel channel, SeverityLevel severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void push(Channel channel, SeverityLevel severity, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 void push(Channel channel, SeverityLevel severity, const std::string& text);
 void push(Channel channel, SeverityLevel severity, const boost::format& format);
 

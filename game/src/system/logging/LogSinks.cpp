@@ -45,8 +45,8 @@ SinkPointer initializeConsoleOutputLog(SeverityLevel threshold, const std::strin
         return SinkPointer();
     }
     auto sink = boost::make_shared<sinks::synchronous_sink<android_logcat_sink>>();
-    sink->set_formatter(expr::format("[%1%][%2%][%3%] %4%") % timeStamp() % channel_key % severity_key
-                        % expr::smessage);
+    sink->set_formatter(expr::format("[%1%][%2%][%3%] %4%") % timeStamp() % channel_key % severity_key %
+                        expr::smessage);
     sink->set_filter(thresholdFilter(threshold));
     return sink;
 }
@@ -68,16 +68,15 @@ SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& tempor
         keywords::rotation_size = kRotationSize,
         keywords::time_based_rotation = sinks::file::rotation_at_time_point(0, 0, 0),
         keywords::auto_flush = true);
-    backend->set_file_collector(sinks::file::make_collector(
-        keywords::target = directory,
-        keywords::max_size = kStoredFilesMaxSize,
-        keywords::min_free_space = kMinFreeSpace));
+    backend->set_file_collector(sinks::file::make_collector(keywords::target = directory,
+                                                            keywords::max_size = kStoredFilesMaxSize,
+                                                            keywords::min_free_space = kMinFreeSpace));
     backend->scan_for_files(sinks::file::scan_all, true);
 
     using FileSink = sinks::asynchronous_sink<sinks::text_file_backend, sinks::unbounded_fifo_queue>;
     auto sink = boost::make_shared<FileSink>(backend);
-    sink->set_formatter(expr::format("%1%\t%2%\t%3%\t%4%") % timeStamp() % channel_key % severity_key
-                        % expr::smessage);
+    sink->set_formatter(expr::format("%1%\t%2%\t%3%\t%4%") % timeStamp() % channel_key % severity_key %
+                        expr::smessage);
     sink->set_filter(thresholdFilter(threshold));
     return sink;
 }

@@ -8,11 +8,11 @@ namespace jqv::log {
 
 namespace {
 
-constexpr std::array<const char*, 7> kPrintedNames = {
-    "Console", "Verbose", "Debug", "Warning", "Information", "Error", "Critical"};
+constexpr std::array<const char*, 7> kPrintedNames = {"Console",     "Verbose", "Debug",   "Warning",
+                                                      "Information", "Error",   "Critical"};
 
-constexpr std::array<const char*, 7> kSettingNames = {
-    "console", "verbose", "debug", "warning", "information", "error", "critical"};
+constexpr std::array<const char*, 7> kSettingNames = {"console",     "verbose", "debug",   "warning",
+                                                      "information", "error",   "critical"};
 
 constexpr std::array<int, 7> kAndroidPriorities = {2, 2, 3, 5, 4, 6, 7};
 

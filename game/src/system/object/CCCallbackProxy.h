@@ -9,14 +9,12 @@
 
 namespace jqv {
 
-template <class Signature>
-class CCCallbackProxy;
+template <class Signature> class CCCallbackProxy;
 
 // An engine object standing in as the target of member-function callbacks: `onCallback` calls the
 // held function. An empty function is refused when the proxy is made (logged), and such a proxy's
 // `onCallback` does nothing, so no engine callback ever calls an empty function.
-template <class Result, class... Args>
-class CCCallbackProxy<Result(Args...)> : public engine::Ref {
+template <class Result, class... Args> class CCCallbackProxy<Result(Args...)> : public engine::Ref {
 public:
     using Function = std::function<Result(Args...)>;
 

@@ -9,8 +9,7 @@ namespace jqv {
 
 // An engine reference-counted box of one value, the data object of handlers and events; a
 // receiver casts the object back with dynamic_cast and reads the value.
-template <class T>
-class CCCapsule : public engine::Ref {
+template <class T> class CCCapsule : public engine::Ref {
 public:
     // Autoreleased.
     static CCCapsule* create(const T& value) { return engine::finishCreate(new CCCapsule(value), true); }
@@ -25,8 +24,7 @@ private:
 };
 
 // An autoreleased capsule with the type taken from the argument.
-template <class T>
-CCCapsule<std::decay_t<T>>* cc_make_capsule(T&& value)
+template <class T> CCCapsule<std::decay_t<T>>* cc_make_capsule(T&& value)
 {
     return CCCapsule<std::decay_t<T>>::create(std::forward<T>(value));
 }

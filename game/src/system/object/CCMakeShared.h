@@ -6,8 +6,7 @@ namespace jqv {
 
 // Shares an engine reference-counted object: it is retained at once and released when the last
 // shared owner goes. A null object gives an empty pointer.
-template <class T>
-std::shared_ptr<T> cc_make_shared(T* object)
+template <class T> std::shared_ptr<T> cc_make_shared(T* object)
 {
     if (!object) {
         return {};
@@ -18,8 +17,7 @@ std::shared_ptr<T> cc_make_shared(T* object)
 
 // Shares an object just made with `new`, taking over the reference it was born with instead of
 // retaining it again. A null object gives an empty pointer.
-template <class T>
-std::shared_ptr<T> cc_adopt_shared(T* object)
+template <class T> std::shared_ptr<T> cc_adopt_shared(T* object)
 {
     if (!object) {
         return {};

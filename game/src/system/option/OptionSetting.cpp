@@ -87,7 +87,8 @@ std::string OptionSetting::systemText() const
 std::string OptionSetting::drawingText() const
 {
     std::string json = "{";
-    serializeToJSONObject(json, enumToString(kOptionKeyBattleEffectQuality), m_graphicsSetting.battleEffectQuality);
+    serializeToJSONObject(json, enumToString(kOptionKeyBattleEffectQuality),
+                          m_graphicsSetting.battleEffectQuality);
     json += "}";
     return json;
 }
@@ -112,7 +113,8 @@ void OptionSetting::readSystemMembers(const json11::Json& json)
     m_bgmSetting.volume = json::tryGetJson11Value<float>(json[enumToString(kOptionKeyBgmVolume)]);
     m_seSetting.mute = json::tryGetJson11Value<bool>(json[enumToString(kOptionKeyIsSeMute)]);
     m_seSetting.volume = json::tryGetJson11Value<float>(json[enumToString(kOptionKeySeVolume)]);
-    m_textureLevel = json::getJsonF32ValueOrDefault(json[enumToString(kOptionKeyTextureLevel)], kDefaultTextureLevel);
+    m_textureLevel =
+        json::getJsonF32ValueOrDefault(json[enumToString(kOptionKeyTextureLevel)], kDefaultTextureLevel);
     m_pushNotificationEnabled =
         json::getJsonBooleanValueOrDefault(json[enumToString(kOptionKeyPushNotificationEnabled)], true);
 }

@@ -9,8 +9,9 @@ namespace {
 constexpr unsigned kTypeCount = 2;
 
 constexpr std::array<const char*, 11> kNames = {
-    "OtherOptionSetting", "DrawingSettings", "DrawChNumber", "isDisplayChName", "isBgmMute", "isSeMute",
-    "BgmVolume", "SeVolume", "TextureLevel", "PushNotificationEnabled", "BattleEffectQuality"};
+    "OtherOptionSetting", "DrawingSettings", "DrawChNumber", "isDisplayChName", "isBgmMute",
+    "isSeMute",           "BgmVolume",       "SeVolume",     "TextureLevel",    "PushNotificationEnabled",
+    "BattleEffectQuality"};
 
 } // namespace
 

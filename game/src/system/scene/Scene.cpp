@@ -29,17 +29,29 @@ std::string Scene::getClassName(const Scene* scene)
     }
 }
 
-void Scene::onInitializeStart(const std::shared_ptr<Scene>&) {}
+void Scene::onInitializeStart(const std::shared_ptr<Scene>&)
+{
+}
 
-void Scene::onInitializeEnd(const std::shared_ptr<Scene>&) {}
+void Scene::onInitializeEnd(const std::shared_ptr<Scene>&)
+{
+}
 
-void Scene::onFadeInStart() {}
+void Scene::onFadeInStart()
+{
+}
 
-void Scene::onFadeInEnd() {}
+void Scene::onFadeInEnd()
+{
+}
 
-void Scene::onFinalizeStart() {}
+void Scene::onFinalizeStart()
+{
+}
 
-void Scene::onFinalizeEnd() {}
+void Scene::onFinalizeEnd()
+{
+}
 
 bool Scene::isActive() const
 {

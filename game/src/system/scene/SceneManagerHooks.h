@@ -5,7 +5,7 @@
 namespace engine {
 class Layer;
 class Node;
-}
+} // namespace engine
 
 namespace jqv {
 

@@ -57,7 +57,9 @@ void link(const SceneManagerHooks::LayerLink& hook, engine::Layer* layer)
 
 } // namespace
 
-SceneManagerImpl::SceneManagerImpl(const SceneManagerHooks& hooks) : m_hooks(hooks) {}
+SceneManagerImpl::SceneManagerImpl(const SceneManagerHooks& hooks) : m_hooks(hooks)
+{
+}
 
 SceneManagerImpl::~SceneManagerImpl() = default;
 
@@ -204,7 +206,8 @@ void SceneManagerImpl::stateFadeOutEnd()
     run(m_hooks.hideHud);
     last.scene->onInitializeEnd(m_currentScene);
     log::push(log::Scene, log::Information, "---------- CHANGE SCENE From:%s -> To:%s ----------",
-        m_currentScene ? m_currentScene->getClassName().c_str() : "none", last.scene->getClassName().c_str());
+              m_currentScene ? m_currentScene->getClassName().c_str() : "none",
+              last.scene->getClassName().c_str());
     switchTo(last.scene);
     m_state = kWaitActive;
 }

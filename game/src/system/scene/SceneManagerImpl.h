@@ -11,7 +11,7 @@
 namespace engine {
 class Layer;
 class Node;
-}
+} // namespace engine
 
 namespace jqv {
 

@@ -14,7 +14,9 @@ std::shared_ptr<Injector> Injector::create(Function function)
     return cc_make_shared(engine::finishCreate(new Injector(std::move(function)), true));
 }
 
-Injector::Injector(Function function) : m_function(std::move(function)) {}
+Injector::Injector(Function function) : m_function(std::move(function))
+{
+}
 
 void Injector::update(float delta)
 {

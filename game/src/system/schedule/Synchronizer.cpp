@@ -18,7 +18,8 @@ void Synchronizer::initialize()
         terminate();
     }
     s_delayUpdateInjector = Injector::create([](float) { drain(); });
-    engine::Director::getInstance().getScheduler().scheduleUpdate(s_delayUpdateInjector.get(), kUpdatePriority, false);
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_delayUpdateInjector.get(),
+                                                                  kUpdatePriority, false);
 }
 
 void Synchronizer::terminate()

@@ -85,7 +85,8 @@ void LocalStorageUserAccessor::setAccount(const std::string& account)
 {
     s_accountRefused = !isSafeFolderName(account);
     if (s_accountRefused) {
-        log::push(log::System, log::Error, "LocalStorageUserAccessor::setAccount refused account folder name");
+        log::push(log::System, log::Error,
+                  "LocalStorageUserAccessor::setAccount refused account folder name");
         s_account.clear();
         return;
     }
@@ -108,7 +109,8 @@ void LocalStorageUserAccessor::loadData(const std::string& path)
     }
     std::vector<unsigned char> bytes;
     if (!FileSystem::ReadFile(path, bytes)) {
-        log::push(log::System, log::Error, "LocalStorageUserAccessor::loadData ReadError Path=%s", loggable(path).c_str());
+        log::push(log::System, log::Error, "LocalStorageUserAccessor::loadData ReadError Path=%s",
+                  loggable(path).c_str());
     }
     if (bytes.empty()) {
         return;
@@ -116,14 +118,15 @@ void LocalStorageUserAccessor::loadData(const std::string& path)
     std::string error;
     const json11::Json json = json11::Json::parse(std::string(bytes.begin(), bytes.end()), error);
     if (!error.empty()) {
-        log::push(log::System, log::Error, "LocalStorageUserAccessor::loadData JsonParseError Path=%s\n Error:%s",
+        log::push(log::System, log::Error,
+                  "LocalStorageUserAccessor::loadData JsonParseError Path=%s\n Error:%s",
                   loggable(path).c_str(), error.c_str());
     }
     setJson(path, json);
 }
 
-bool LocalStorageUserAccessor::get(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys,
-                                   ISerializable& out)
+bool LocalStorageUserAccessor::get(LocalStorageUserDataCategory category,
+                                   std::initializer_list<std::string> keys, ISerializable& out)
 {
     return getData(createFilePath(category), keys, out);
 }
@@ -134,8 +137,8 @@ bool LocalStorageUserAccessor::get(LocalStorageUserDataCategoryForCommon categor
     return getData(createFilePath(category), keys, out);
 }
 
-bool LocalStorageUserAccessor::get(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys,
-                                   std::string& out)
+bool LocalStorageUserAccessor::get(LocalStorageUserDataCategory category,
+                                   std::initializer_list<std::string> keys, std::string& out)
 {
     StringSerializable text;
     const bool found = get(category, keys, text);
@@ -152,8 +155,8 @@ bool LocalStorageUserAccessor::get(LocalStorageUserDataCategoryForCommon categor
     return found;
 }
 
-void LocalStorageUserAccessor::set(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys,
-                                   const ISerializable& value)
+void LocalStorageUserAccessor::set(LocalStorageUserDataCategory category,
+                                   std::initializer_list<std::string> keys, const ISerializable& value)
 {
     addData(createFilePath(category), keys, value);
 }
@@ -164,8 +167,8 @@ void LocalStorageUserAccessor::set(LocalStorageUserDataCategoryForCommon categor
     addData(createFilePath(category), keys, value);
 }
 
-void LocalStorageUserAccessor::set(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys,
-                                   const std::string& value)
+void LocalStorageUserAccessor::set(LocalStorageUserDataCategory category,
+                                   std::initializer_list<std::string> keys, const std::string& value)
 {
     set(category, keys, StringSerializable(value));
 }
@@ -217,7 +220,8 @@ void LocalStorageUserAccessor::save()
 {
     for (const auto& setting : s_settings) {
         if (!setting->save(s_serviceVersion)) {
-            log::push(log::System, log::Error, "LocalStorageUserAccessor::Setting::save WriteFileError Path=%s",
+            log::push(log::System, log::Error,
+                      "LocalStorageUserAccessor::Setting::save WriteFileError Path=%s",
                       loggable(setting->getPath()).c_str());
         }
     }
@@ -264,7 +268,8 @@ void LocalStorageUserAccessor::reset(const std::string& account)
     for (unsigned category = 0; category < kAccountCategoryCount; ++category) {
         const std::string path = createFilePath(static_cast<LocalStorageUserDataCategory>(category));
         if (!FileSystem::RemoveFile(path)) {
-            log::push(log::System, log::Error, "LocalStorageUserAccessor::reset RemoveFileError Path=%s", loggable(path).c_str());
+            log::push(log::System, log::Error, "LocalStorageUserAccessor::reset RemoveFileError Path=%s",
+                      loggable(path).c_str());
         }
     }
 }

@@ -31,10 +31,12 @@ public:
     static void createDir();
     static void loadData(const std::string& path);
 
-    static bool get(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys, ISerializable& out);
+    static bool get(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys,
+                    ISerializable& out);
     static bool get(LocalStorageUserDataCategoryForCommon category, std::initializer_list<std::string> keys,
                     ISerializable& out);
-    static bool get(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys, std::string& out);
+    static bool get(LocalStorageUserDataCategory category, std::initializer_list<std::string> keys,
+                    std::string& out);
     static bool get(LocalStorageUserDataCategoryForCommon category, std::initializer_list<std::string> keys,
                     std::string& out);
 
@@ -48,7 +50,8 @@ public:
                     const std::string& value);
 
     static bool getData(const std::string& path, const std::vector<std::string>& keys, ISerializable& out);
-    static void addData(const std::string& path, const std::vector<std::string>& keys, const ISerializable& value);
+    static void addData(const std::string& path, const std::vector<std::string>& keys,
+                        const ISerializable& value);
     static void setJson(const std::string& path, const json11::Json& json);
     static Setting* findSetting(const std::string& path);
 

@@ -33,8 +33,8 @@ double CountDownTimer::vCalcDurationTime() const
 {
     TimeValStruct now;
     vGetCurrentTime(&now);
-    return (static_cast<double>(now.seconds) - m_startTime.seconds) * 1000.0
-        + (static_cast<double>(now.microseconds) - m_startTime.microseconds) / 1000.0;
+    return (static_cast<double>(now.seconds) - m_startTime.seconds) * 1000.0 +
+           (static_cast<double>(now.microseconds) - m_startTime.microseconds) / 1000.0;
 }
 
 } // namespace jqv

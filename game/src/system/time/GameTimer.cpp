@@ -16,7 +16,8 @@ void GameTimer::initialize()
     terminate();
     s_pImpl = new GameTimerImpl();
     // The lowest priority there is: the clock moves before every other per-frame callback.
-    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl, engine::Scheduler::kSystemPriority, false);
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl, engine::Scheduler::kSystemPriority,
+                                                                  false);
 }
 
 void GameTimer::terminate()

@@ -2,7 +2,9 @@
 
 namespace jqv {
 
-GameTimer::GameTimerImpl::GameTimerImpl() : m_localReferenceTime(GameTimer::getLocalTime()) {}
+GameTimer::GameTimerImpl::GameTimerImpl() : m_localReferenceTime(GameTimer::getLocalTime())
+{
+}
 
 void GameTimer::GameTimerImpl::sync(std::int64_t serverMilliseconds)
 {

@@ -17,8 +17,7 @@ std::vector<std::string> getStringArray(const tavol::JSON::Value& value, const s
 bool parse(tavol::JSON::Value& out, std::string&& text);
 bool parse(tavol::JSON::Value& out, const std::string& text);
 
-template <class Byte>
-bool parse(tavol::JSON::Value& out, const std::vector<Byte>& bytes)
+template <class Byte> bool parse(tavol::JSON::Value& out, const std::vector<Byte>& bytes)
 {
     return parse(out, std::string(bytes.begin(), bytes.end()));
 }

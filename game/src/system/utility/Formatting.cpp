@@ -32,7 +32,8 @@ namespace jqv::formatting {
 std::string FormatFixed(double value, int decimals)
 {
     char buffer[512];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc()) {
         return std::string();
     }

@@ -26,8 +26,7 @@ bool isNumber(const json11::Json& value)
     return isOfKind(value, json11::Json::NUMBER, "Not Number Type");
 }
 
-template <class T>
-T numberOrDefault(const json11::Json& value, T fallback)
+template <class T> T numberOrDefault(const json11::Json& value, T fallback)
 {
     return isNumber(value) ? saturatingCast<T>(value.number_value(), fallback) : fallback;
 }
@@ -40,8 +39,7 @@ const json11::Json& requireKind(const json11::Json& value, json11::Json::Type ty
     return value;
 }
 
-template <class T>
-T requireNumber(const json11::Json& value)
+template <class T> T requireNumber(const json11::Json& value)
 {
     return saturatingCast<T>(requireKind(value, json11::Json::NUMBER, "Not number Type").number_value(), T());
 }

@@ -22,8 +22,7 @@ std::uint64_t getJsonU64ValueOrDefault(const json11::Json& value, std::uint64_t 
 std::vector<std::string> getStringArray(const json11::Json& value, const std::string& fallback);
 
 // The value as T; a value of another kind throws std::invalid_argument.
-template <class T>
-T tryGetJson11Value(const json11::Json& value);
+template <class T> T tryGetJson11Value(const json11::Json& value);
 
 template <> bool tryGetJson11Value<bool>(const json11::Json& value);
 template <> std::int32_t tryGetJson11Value<std::int32_t>(const json11::Json& value);
@@ -37,8 +36,7 @@ template <> std::string tryGetJson11Value<std::string>(const json11::Json& value
 // is logged and the result is false.
 bool json11Parse(json11::Json& out, std::string&& text);
 
-template <class Byte>
-bool json11Parse(json11::Json& out, const std::vector<Byte>& bytes)
+template <class Byte> bool json11Parse(json11::Json& out, const std::vector<Byte>& bytes)
 {
     return json11Parse(out, std::string(bytes.begin(), bytes.end()));
 }

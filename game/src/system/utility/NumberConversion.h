@@ -7,8 +7,7 @@ namespace jqv {
 
 // Converts a double to T, saturating at T's limits where a plain cast would be undefined; NaN
 // gives the fallback.
-template <class T>
-T saturatingCast(double value, T fallback)
+template <class T> T saturatingCast(double value, T fallback)
 {
     if (std::isnan(value)) {
         return fallback;

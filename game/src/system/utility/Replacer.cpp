@@ -45,7 +45,8 @@ void Prepare(std::vector<Pattern>& patterns)
             return;
         }
     }
-    log::push(log::Utility, log::Error, "[replacer][Prepare] patterns refer to each other; expansion stopped");
+    log::push(log::Utility, log::Error,
+              "[replacer][Prepare] patterns refer to each other; expansion stopped");
 }
 
 } // namespace jqv::replacer

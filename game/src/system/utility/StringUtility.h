@@ -13,8 +13,7 @@ std::string replaceNewLineString(const std::string& text);
 void trimBomString(std::string& text);
 
 // The decimal form, zero-padded to at least `digits` digits; the sign does not count as a digit.
-template <class Integer>
-std::string& convertIntegerToString(Integer value, std::string& out, unsigned digits)
+template <class Integer> std::string& convertIntegerToString(Integer value, std::string& out, unsigned digits)
 {
     static_assert(std::is_integral<Integer>::value, "an integer is written");
     using Unsigned = std::make_unsigned_t<Integer>;

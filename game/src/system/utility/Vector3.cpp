@@ -36,13 +36,14 @@ float Vector3::minimmum() const
 
 bool Vector3::equals(const Vector3& other, float epsilon) const
 {
-    return std::fabs(x - other.x) <= epsilon && std::fabs(y - other.y) <= epsilon
-        && std::fabs(z - other.z) <= epsilon;
+    return std::fabs(x - other.x) <= epsilon && std::fabs(y - other.y) <= epsilon &&
+           std::fabs(z - other.z) <= epsilon;
 }
 
 std::string Vector3::toString() const
 {
-    return "(" + formatting::FormatFixed(x, 2) + ", " + formatting::FormatFixed(y, 2) + ", " + formatting::FormatFixed(z, 2) + ")";
+    return "(" + formatting::FormatFixed(x, 2) + ", " + formatting::FormatFixed(y, 2) + ", " +
+           formatting::FormatFixed(z, 2) + ")";
 }
 
 } // namespace jqv

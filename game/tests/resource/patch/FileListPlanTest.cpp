@@ -1,7 +1,7 @@
 #include "PatchTestSupport.h"
 
-#include "testing/files/TemporaryDirectory.h"
 #include "resource/patch/FileListPlan.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,14 @@ class FileListPlanTest : public ::testing::Test {
 protected:
     FileListPlanTest() : m_plan(m_directory.path() + "/", m_breakOut, m_subProgress) {}
 
-    void writeFile(const std::string& path, const std::string& contents) { m_directory.writeFile(path, contents); }
-    bool onDisk(const std::string& path) const { return std::filesystem::exists(m_directory.path() + "/" + path); }
+    void writeFile(const std::string& path, const std::string& contents)
+    {
+        m_directory.writeFile(path, contents);
+    }
+    bool onDisk(const std::string& path) const
+    {
+        return std::filesystem::exists(m_directory.path() + "/" + path);
+    }
 
     testkit::TemporaryDirectory m_directory{"filelistplan"};
     std::atomic<bool> m_breakOut{false};
@@ -67,7 +73,8 @@ TEST_F(FileListPlanTest, LocalListHoldsEveryFileBelowThePatchDirectoryWithItsHas
     FileListPlan::FileList named;
     ASSERT_TRUE(m_plan.appendLocalFileList("", named, true));
     EXPECT_EQ(paths(named), paths(hashed));
-    EXPECT_TRUE(std::all_of(named.begin(), named.end(), [](const FileInfo& info) { return info.hash.empty(); }));
+    EXPECT_TRUE(
+        std::all_of(named.begin(), named.end(), [](const FileInfo& info) { return info.hash.empty(); }));
 
     FileListPlan::FileList missing;
     EXPECT_FALSE(m_plan.appendLocalFileList("absent/", missing, false));
@@ -131,7 +138,8 @@ TEST_P(FileListPlanChangeTest, DecidesWhetherAServedFileIsDownloaded)
     EXPECT_EQ(m_subProgress.load(), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileListPlanChangeTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileListPlanChangeTest,
     ::testing::Values(
         // name, on disk, listed, listed contents, served, downloaded, changed, local after
         ChangeCase{"NewOnTheServer", "", false, "", "new", true, false, false},
@@ -160,13 +168,13 @@ TEST_F(FileListPlanTest, ABreakOutLeavesNothingToDownload)
 TEST(FileListPlanDeferralTest, DelayRulesDeferFilesThatNoPreDownloadRuleNames)
 {
     FileListPlan::FileList downloads{entry("sound/bgm_title.ogg", "t"), entry("sound/bgm_town.ogg", "n"),
-        entry("sound/se_hit.ogg", "h"), entry("image/logo.png", "l")};
+                                     entry("sound/se_hit.ogg", "h"), entry("image/logo.png", "l")};
     const FileListPlan::FileList changed{entry("sound/bgm_town.ogg", "old town")};
     FileListPlan::FileList local;
     FileListPlan::FileList deferred{entry("stale.bin", "from an earlier run")};
 
-    FileListPlan::applyDeferralRules(
-        {"sound/.*", "never/.*"}, {"sound/bgm_title\\.ogg"}, changed, downloads, local, deferred);
+    FileListPlan::applyDeferralRules({"sound/.*", "never/.*"}, {"sound/bgm_title\\.ogg"}, changed, downloads,
+                                     local, deferred);
 
     EXPECT_EQ(paths(downloads), (std::vector<std::string>{"image/logo.png", "sound/bgm_title.ogg"}));
     EXPECT_EQ(paths(deferred), (std::vector<std::string>{"sound/bgm_town.ogg", "sound/se_hit.ogg"}));
@@ -190,7 +198,7 @@ TEST(FileListPlanDeferralTest, RulesThatDoNotCompileDeferNothing)
 TEST(FileListPlanListTest, ServerDirectoryFilesAreNeverPatchedAndSizesAddUp)
 {
     FileListPlan::FileList remote{entry("hostentry.json", "h"), entry("servicehost.json.android", "sa"),
-        entry("data/servicehost.json", "nested"), entry("a.bin", "1234")};
+                                  entry("data/servicehost.json", "nested"), entry("a.bin", "1234")};
 
     FileListPlan::removeServerDirectoryFiles(remote);
 

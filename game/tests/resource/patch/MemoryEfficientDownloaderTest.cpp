@@ -23,7 +23,10 @@ using patchtest::sha1Hex;
 
 class MemoryEfficientDownloaderTest : public ::testing::Test {
 protected:
-    std::string target(const std::string& relativePath) const { return m_directory.path() + "/" + relativePath; }
+    std::string target(const std::string& relativePath) const
+    {
+        return m_directory.path() + "/" + relativePath;
+    }
 
     testkit::HttpServer m_server;
     testkit::TemporaryDirectory m_directory{"downloader"};
@@ -40,7 +43,8 @@ TEST_F(MemoryEfficientDownloaderTest, StreamsTheBodyIntoNewFoldersAndDescribesIt
     entry.lastUpdateTime = 77;
 
     const std::string path = target("deep/er/file.bin");
-    ASSERT_TRUE(MemoryEfficientDownloader::download(m_server.url("/data/file.bin"), path, &entry, Parameters()));
+    ASSERT_TRUE(
+        MemoryEfficientDownloader::download(m_server.url("/data/file.bin"), path, &entry, Parameters()));
     EXPECT_EQ(readFile(path), body);
     EXPECT_EQ(entry.hash, sha1Hex(body));
     EXPECT_EQ(entry.size, body.size());
@@ -80,15 +84,18 @@ TEST_F(MemoryEfficientDownloaderTest, FailedTransfersAreLoggedOnceAndDescribeWha
     dropped.dropAfterBodyBytes = 1000;
     const FailedTransfer cases[] = {
         {"missing", httpAnswer(404, "gone"), "[Patch][Error] curl failed, http response code 404", "gone"},
-        {"redirect", httpAnswer(302, "", {{"Location", "/elsewhere"}}), "[Patch][Error] curl failed, http response code 302", ""},
-        {"server error", httpAnswer(500, "oops"), "[Patch][Error] curl failed, http response code 500", "oops"},
+        {"redirect", httpAnswer(302, "", {{"Location", "/elsewhere"}}),
+         "[Patch][Error] curl failed, http response code 302", ""},
+        {"server error", httpAnswer(500, "oops"), "[Patch][Error] curl failed, http response code 500",
+         "oops"},
         {"dropped", dropped, "[Patch][Error] curl failed, curl error code 18", std::string(1000, 'd')},
     };
     for (const auto& failure : cases) {
         m_log.clear();
         m_server.answer("/file", failure.answer);
         FileInfo entry;
-        EXPECT_FALSE(MemoryEfficientDownloader::download(m_server.url("/file"), target("file"), &entry, Parameters()))
+        EXPECT_FALSE(
+            MemoryEfficientDownloader::download(m_server.url("/file"), target("file"), &entry, Parameters()))
             << failure.name;
         EXPECT_TRUE(m_log.contains(failure.logged)) << failure.name;
         EXPECT_EQ(entry.hash, sha1Hex(failure.bodyReceived)) << failure.name;
@@ -116,7 +123,8 @@ TEST_F(MemoryEfficientDownloaderTest, AnAppendedFileLargerThanTheBodyIsASizeMism
 TEST_F(MemoryEfficientDownloaderTest, OnlyHttpAndHttpsAreSpoken)
 {
     const std::string secret = m_directory.writeFile("secret", "local");
-    for (const std::string& url : {"file://" + secret, std::string("ftp://127.0.0.1:1/x"), std::string("gopher://127.0.0.1/")}) {
+    for (const std::string& url :
+         {"file://" + secret, std::string("ftp://127.0.0.1:1/x"), std::string("gopher://127.0.0.1/")}) {
         m_log.clear();
         FileInfo entry;
         EXPECT_FALSE(MemoryEfficientDownloader::download(url, target("copy"), &entry, Parameters())) << url;
@@ -129,7 +137,8 @@ TEST_F(MemoryEfficientDownloaderTest, AServerWhoseCertificateDoesNotVerifyIsRefu
 {
     testkit::HttpServer secure(testkit::HttpServer::Security::Tls);
     secure.answer("/file", httpAnswer(200, "body"));
-    EXPECT_FALSE(MemoryEfficientDownloader::download(secure.url("/file"), target("file"), nullptr, Parameters()));
+    EXPECT_FALSE(
+        MemoryEfficientDownloader::download(secure.url("/file"), target("file"), nullptr, Parameters()));
     EXPECT_TRUE(m_log.contains("[Patch][Error] curl failed, curl error code 60"));
     EXPECT_EQ(secure.requestCount(), 0u);
 }
@@ -138,7 +147,8 @@ TEST_F(MemoryEfficientDownloaderTest, ATargetThatCannotBeOpenedFailsBeforeAnyReq
 {
     ::mkdir(target("folder").c_str(), 0700);
     m_server.answer("/file", httpAnswer(200, "body"));
-    EXPECT_FALSE(MemoryEfficientDownloader::download(m_server.url("/file"), target("folder"), nullptr, Parameters()));
+    EXPECT_FALSE(
+        MemoryEfficientDownloader::download(m_server.url("/file"), target("folder"), nullptr, Parameters()));
     EXPECT_TRUE(m_patcherLog.contains("writeOpen failed " + target("folder")));
     EXPECT_EQ(m_server.requestCount(), 0u);
 }
@@ -170,7 +180,8 @@ TEST_F(MemoryEfficientDownloaderTest, TheTimeOutOfTheParametersEndsAStalledTrans
     m_server.answer("/slow", slow);
     Parameters parameters;
     parameters.timeout = 1;
-    EXPECT_FALSE(MemoryEfficientDownloader::download(m_server.url("/slow"), target("slow"), nullptr, parameters));
+    EXPECT_FALSE(
+        MemoryEfficientDownloader::download(m_server.url("/slow"), target("slow"), nullptr, parameters));
     EXPECT_TRUE(m_log.contains("[Patch][Error] curl failed, curl error code 28"));
 }
 

@@ -71,8 +71,9 @@ TEST_F(PatchCacheTest, KnowsTheLocalEntriesThatMatchTheServerListAndExist)
     installList();
     m_patch.writeLocal("current.txt", "current");
     m_patch.writeLocal("outdated.txt", "old text");
-    m_patch.writeInCache("locallist.txt", sha1Hex("current") + " 7 ./current.txt 0\n" + sha1Hex("old text")
-            + " 8 ./outdated.txt 0\n" + sha1Hex("gone") + " 4 ./gone.txt 0\n" + sha1Hex("x") + " 1 ./unlisted.txt 0\n");
+    m_patch.writeInCache("locallist.txt", sha1Hex("current") + " 7 ./current.txt 0\n" + sha1Hex("old text") +
+                                              " 8 ./outdated.txt 0\n" + sha1Hex("gone") +
+                                              " 4 ./gone.txt 0\n" + sha1Hex("x") + " 1 ./unlisted.txt 0\n");
 
     PatchCache cache = makeCache();
     EXPECT_TRUE(cache.hasFile("current.txt"));
@@ -129,8 +130,8 @@ TEST_F(PatchCacheTest, ABodyWithTheWrongHashLeavesNothingUnderTheTargetName)
     EXPECT_FALSE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
     EXPECT_TRUE(m_frames.log().contains("[Patch][Error] Hash does not match error data/table.json"));
     m_frames.harness().step();
-    EXPECT_EQ(m_posted, (std::vector<std::string>{
-                            "start data/table.json", "end data/table.json", "failed data/table.json"}));
+    EXPECT_EQ(m_posted, (std::vector<std::string>{"start data/table.json", "end data/table.json",
+                                                  "failed data/table.json"}));
 }
 
 TEST_F(PatchCacheTest, AFileTheServerDoesNotListIsNeitherRequestedNorFailed)

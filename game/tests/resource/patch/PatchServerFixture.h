@@ -57,8 +57,10 @@ public:
     std::string listLine(const std::string& path, const ServedFile& file) const
     {
         const std::string hash = file.listedHash.empty() ? sha1Hex(file.content) : file.listedHash;
-        const std::int64_t size = file.listedSize >= 0 ? file.listedSize : static_cast<std::int64_t>(file.content.size());
-        return hash + " " + std::to_string(size) + " ./" + path + " " + std::to_string(file.lastUpdateTime) + "\n";
+        const std::int64_t size =
+            file.listedSize >= 0 ? file.listedSize : static_cast<std::int64_t>(file.content.size());
+        return hash + " " + std::to_string(size) + " ./" + path + " " + std::to_string(file.lastUpdateTime) +
+               "\n";
     }
 
     // Publishes the list of every file put, followed by extra raw lines.

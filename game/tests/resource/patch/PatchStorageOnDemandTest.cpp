@@ -46,7 +46,8 @@ protected:
     void completePartialRun()
     {
         ASSERT_TRUE(Patcher::initialize(m_patch.root(), m_patch.url()));
-        ASSERT_TRUE(Patcher::start(true, [](jqv::patcher::RunningState) { ResourceManager::updatePatchFileList(); },
+        ASSERT_TRUE(Patcher::start(
+            true, [](jqv::patcher::RunningState) { ResourceManager::updatePatchFileList(); },
             jqv::patcher::Parameters()));
         testkit::waitUntil([] { return Patcher::getState() == jqv::patcher::kRunningStateCompleted; },
                            std::chrono::seconds(60));
@@ -87,7 +88,7 @@ TEST_F(PatchStorageOnDemandTest, ADeferredFileIsDownloadedOnceWhenFirstLoaded)
     EXPECT_EQ(m_patch.requestsFor("voice/greeting.bin"), 1u);
     EXPECT_FALSE(jqv::FileSystem::IsFileExist(m_patch.patchDirectory() + "downloading.tmp"));
     EXPECT_EQ(readFile(m_patch.root() + "locallist.txt"),
-        localListBefore + sha1Hex("hello there") + " 11 ./voice/greeting.bin 1600000000\n");
+              localListBefore + sha1Hex("hello there") + " 11 ./voice/greeting.bin 1600000000\n");
     // The end is posted just before the answer is queued, so it may run one frame later.
     m_harness.step();
     EXPECT_TRUE(m_log.contains("[Patch][Information] > start downloading: voice/greeting.bin"));

@@ -22,7 +22,7 @@ inline std::string sha1Hex(const std::string& data)
 {
     sha2 digest;
     return digest.GetHash(sha2::kSha1, reinterpret_cast<const unsigned char*>(data.data()),
-        static_cast<unsigned int>(data.size()));
+                          static_cast<unsigned int>(data.size()));
 }
 
 inline testkit::HttpAnswer httpAnswer(int status, std::string body, testkit::HttpHeaders headers = {})

@@ -145,8 +145,8 @@ TEST_F(PatcherTest, AFreshRunDownloadsEveryListedFileAndRecordsIt)
     m_patch.put("map/field.map", dated);
     m_patch.put("system/motion.tbl", "motions");
     m_patch.server().answer("/patch/hostentry.json", httpAnswer(200, "{}"));
-    const std::string list = m_patch.publishList(
-        sha1Hex("{}") + " 2 ./hostentry.json 0\n" + sha1Hex("{}") + " 2 ./servicehost.json.android 0\n");
+    const std::string list = m_patch.publishList(sha1Hex("{}") + " 2 ./hostentry.json 0\n" + sha1Hex("{}") +
+                                                 " 2 ./servicehost.json.android 0\n");
     initialize();
     EXPECT_EQ(Patcher::getState(), jqv::patcher::kRunningStateIdle);
 
@@ -157,7 +157,8 @@ TEST_F(PatcherTest, AFreshRunDownloadsEveryListedFileAndRecordsIt)
     EXPECT_EQ(FileSystem::GetLastUpdate(m_patch.patchDirectory() + "map/field.map"), 1234567890);
     EXPECT_EQ(readFile(m_patch.root() + "filelist.txt"), list);
     EXPECT_EQ(readFile(m_patch.root() + "filelist.hash"), sha1Hex(list) + "\n");
-    EXPECT_EQ(localListPaths(), (std::vector<std::string>{"gui/title.png", "map/field.map", "system/motion.tbl"}));
+    EXPECT_EQ(localListPaths(),
+              (std::vector<std::string>{"gui/title.png", "map/field.map", "system/motion.tbl"}));
     for (const FileInfo& entry : localList()) {
         EXPECT_EQ(entry.hash, sha1Hex(m_patch.localFile(entry.path))) << entry.path;
     }
@@ -189,7 +190,7 @@ TEST_F(PatcherTest, ASecondRunWithNothingChangedOnlyFetchesTheList)
     ASSERT_EQ(run(), jqv::patcher::kRunningStateCompleted);
     const std::vector<std::string> paths = m_patch.requestedPaths();
     EXPECT_EQ(std::vector<std::string>(paths.begin() + firstRequests, paths.end()),
-        (std::vector<std::string>{"/patch/filelist.txt"}));
+              (std::vector<std::string>{"/patch/filelist.txt"}));
     EXPECT_EQ(m_completions.states().size(), 2u);
 }
 
@@ -203,7 +204,7 @@ TEST_F(PatcherTest, ChangedFilesAreFetchedAgainAndRemovedOrDirectoryFilesErased)
     ASSERT_EQ(run(), jqv::patcher::kRunningStateCompleted);
     m_patch.writeLocal("hostentry.json", "{\"local\": true}");
     jqv::resource::internal::AppendFileList(m_patch.root() + "locallist.txt",
-        FileInfo{sha1Hex("{\"local\": true}"), 15, "hostentry.json", 0});
+                                            FileInfo{sha1Hex("{\"local\": true}"), 15, "hostentry.json", 0});
 
     m_patch.put("changed.txt", "the new version");
     m_patch.remove("removed.txt");
@@ -306,7 +307,8 @@ TEST_F(PatcherTest, TenFailuresWithTooLittleSpaceForTheQueueEndInNotEnoughStorag
 
     ASSERT_EQ(run(), jqv::patcher::kRunningStateNotEnoughStorage);
     ASSERT_TRUE(m_completions.waitForCount(1));
-    EXPECT_EQ(m_completions.states(), (std::vector<RunningState>{jqv::patcher::kRunningStateNotEnoughStorage}));
+    EXPECT_EQ(m_completions.states(),
+              (std::vector<RunningState>{jqv::patcher::kRunningStateNotEnoughStorage}));
     EXPECT_EQ(m_patch.requestsFor("missing.txt"), 10u);
 }
 
@@ -354,7 +356,8 @@ TEST_F(PatcherTest, ACallbackCannotRestartOrStopItsOwnRun)
     initialize();
     std::atomic<bool> restarted{true};
     std::atomic<bool> called{false};
-    EXPECT_TRUE(Patcher::start(false,
+    EXPECT_TRUE(Patcher::start(
+        false,
         [&](RunningState) {
             Patcher::stop();
             restarted = Patcher::start(false, nullptr, Parameters());
@@ -397,8 +400,8 @@ TEST_F(PatcherTest, HostileListLinesAreRefusedAndNothingOutsideThePatchDirectory
     m_patch.put("fine.txt", "fine");
     const std::string outside = m_patch.directory().writeFile("x", "outside");
     const std::string victim = m_patch.writeInCache("victim.txt", "victim");
-    m_patch.publishList(sha1Hex("evil") + " 4 ./../../x 0\n" + sha1Hex("evil") + " 4 .//etc/evil 0\n"
-        + sha1Hex("evil") + " 4 ./a/../../b 0\n");
+    m_patch.publishList(sha1Hex("evil") + " 4 ./../../x 0\n" + sha1Hex("evil") + " 4 .//etc/evil 0\n" +
+                        sha1Hex("evil") + " 4 ./a/../../b 0\n");
     m_patch.server().answer("/x", httpAnswer(200, "evil"));
     m_patch.writeInCache("locallist.txt", sha1Hex("victim") + " 6 ./../victim.txt 0\n");
     initialize();
@@ -466,7 +469,8 @@ TEST(SaveFileListTest, WritesEveryLineInOrderAndReportsAFileItCannotOpen)
     EXPECT_TRUE(log.contains("[Resource][Information] save file list done " + path));
 
     EXPECT_FALSE(jqv::resource::internal::SaveFileList(directory.path() + "/missing/list.txt", entries));
-    EXPECT_TRUE(log.contains("[Resource][Error] save file list failed " + directory.path() + "/missing/list.txt"));
+    EXPECT_TRUE(
+        log.contains("[Resource][Error] save file list failed " + directory.path() + "/missing/list.txt"));
 }
 
 class PatcherRulesTest : public PatcherTest {
@@ -562,7 +566,8 @@ TEST_F(PatcherRulesTest, ADeferredFileThatChangedKeepsItsOldEntry)
     ASSERT_EQ(run(true), jqv::patcher::kRunningStateCompleted);
     EXPECT_EQ(m_patch.requestsFor("voice/line.ogg"), 1u);
     const auto local = localList();
-    const auto entry = std::find_if(local.begin(), local.end(), [](const FileInfo& e) { return e.path == "voice/line.ogg"; });
+    const auto entry = std::find_if(local.begin(), local.end(),
+                                    [](const FileInfo& e) { return e.path == "voice/line.ogg"; });
     ASSERT_NE(entry, local.end());
     EXPECT_EQ(entry->hash, sha1Hex("old voice"));
     const auto cache = Patcher::getCache();

@@ -20,11 +20,8 @@ struct Algorithm {
 };
 
 const Algorithm kAlgorithms[] = {
-    {sha2::kSha1, "SHA1", 20},
-    {sha2::kSha224, "SHA224", 28},
-    {sha2::kSha256, "SHA256", 32},
-    {sha2::kSha384, "SHA384", 48},
-    {sha2::kSha512, "SHA512", 64},
+    {sha2::kSha1, "SHA1", 20},     {sha2::kSha224, "SHA224", 28}, {sha2::kSha256, "SHA256", 32},
+    {sha2::kSha384, "SHA384", 48}, {sha2::kSha512, "SHA512", 64},
 };
 
 std::string openSslHex(const char* name, const std::vector<unsigned char>& data)
@@ -57,7 +54,7 @@ std::vector<unsigned char> randomBytes(std::size_t count, unsigned seed)
 }
 
 std::string hashInPieces(sha2::SHA_TYPE type, const std::vector<unsigned char>& data, std::mt19937& random,
-    std::size_t largestPiece)
+                         std::size_t largestPiece)
 {
     sha2 digest;
     digest.Init(type);
@@ -78,8 +75,9 @@ struct PublishedExample {
 };
 
 const std::string kTwoBlockMessage = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
-const std::string kLongBlockMessage = "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopq"
-                                      "klmnopqrlmnopqrsmnopqrstnopqrstu";
+const std::string kLongBlockMessage =
+    "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopq"
+    "klmnopqrlmnopqrsmnopqrstnopqrstu";
 
 TEST(Sha2Test, PublishedExamplesComeOutInLowerCase)
 {
@@ -91,20 +89,21 @@ TEST(Sha2Test, PublishedExamplesComeOutInLowerCase)
         {sha2::kSha256, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
         {sha2::kSha256, kTwoBlockMessage, "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {sha2::kSha384, "abc",
-            "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7"},
+         "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7"},
         {sha2::kSha384, kLongBlockMessage,
-            "09330c33f71147e83d192fc782cd1b4753111b173b3b05d22fa08086e3b0f712fcc7c71a557e2db966c3e9fa91746039"},
+         "09330c33f71147e83d192fc782cd1b4753111b173b3b05d22fa08086e3b0f712fcc7c71a557e2db966c3e9fa91746039"},
         {sha2::kSha512, "abc",
-            "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd"
-            "454d4423643ce80e2a9ac94fa54ca49f"},
+         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd"
+         "454d4423643ce80e2a9ac94fa54ca49f"},
         {sha2::kSha512, kLongBlockMessage,
-            "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018501d289e4900f7e4331b99dec4b5433a"
-            "c7d329eeb6dd26545e96e55b874be909"},
+         "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018501d289e4900f7e4331b99dec4b5433a"
+         "c7d329eeb6dd26545e96e55b874be909"},
     };
     for (const auto& example : examples) {
         const auto data = bytesOf(example.message);
         sha2 digest;
-        EXPECT_EQ(digest.GetHash(example.type, data.data(), static_cast<unsigned int>(data.size())), example.digest)
+        EXPECT_EQ(digest.GetHash(example.type, data.data(), static_cast<unsigned int>(data.size())),
+                  example.digest)
             << example.type << " " << example.message;
         EXPECT_STREQ(digest.HexHash(), example.digest.c_str());
     }
@@ -118,7 +117,7 @@ TEST(Sha2Test, AgreesWithOpenSslAroundEveryBlockBoundary)
             const std::vector<unsigned char> message(data.begin(), data.begin() + length);
             sha2 digest;
             ASSERT_EQ(digest.GetHash(algorithm.type, message.data(), static_cast<unsigned int>(length)),
-                openSslHex(algorithm.openSslName, message))
+                      openSslHex(algorithm.openSslName, message))
                 << algorithm.openSslName << " length " << length;
         }
     }
@@ -131,11 +130,13 @@ TEST(Sha2Test, DataFedInPiecesOfAnySizeGivesTheDigestOfTheWhole)
     std::mt19937 random(3);
     for (const auto& algorithm : kAlgorithms) {
         for (std::size_t largestPiece : {1u, 7u, 63u, 64u, 65u, 127u, 128u, 129u}) {
-            EXPECT_EQ(hashInPieces(algorithm.type, small, random, largestPiece), openSslHex(algorithm.openSslName, small))
+            EXPECT_EQ(hashInPieces(algorithm.type, small, random, largestPiece),
+                      openSslHex(algorithm.openSslName, small))
                 << algorithm.openSslName << " pieces up to " << largestPiece;
         }
         for (std::size_t largestPiece : {4096u, 100000u}) {
-            EXPECT_EQ(hashInPieces(algorithm.type, large, random, largestPiece), openSslHex(algorithm.openSslName, large))
+            EXPECT_EQ(hashInPieces(algorithm.type, large, random, largestPiece),
+                      openSslHex(algorithm.openSslName, large))
                 << algorithm.openSslName << " pieces up to " << largestPiece;
         }
     }
@@ -146,7 +147,7 @@ TEST(Sha2Test, AMillionLettersGiveThePublishedSha1)
     const std::vector<unsigned char> letters(1000000, 'a');
     sha2 digest;
     EXPECT_EQ(digest.GetHash(sha2::kSha1, letters.data(), static_cast<unsigned int>(letters.size())),
-        "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+              "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
 }
 
 TEST(Sha2Test, RawHashGivesTheDigestBytesAndTheirCount)

@@ -1,5 +1,5 @@
-#include "system/indicator/BackgroundPatchDisplay.h"
 #include "system/indicator/IndicatorLayer.h"
+#include "system/indicator/BackgroundPatchDisplay.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -62,7 +62,8 @@ public:
         return image;
     }
 
-    std::shared_ptr<FlipAnimation> createFlipAnimation(const std::string& path, float secondsPerFrame) override
+    std::shared_ptr<FlipAnimation> createFlipAnimation(const std::string& path,
+                                                       float secondsPerFrame) override
     {
         if (emblemMissing) {
             return nullptr;
@@ -149,7 +150,8 @@ TEST_F(IndicatorLayerTest, TheLettersSpellNowLoadingWithGapsAndTheSpacingOfTheI)
 {
     link();
 
-    const std::vector<std::string> names = {"Ln", "o", "w", "Ll", "o", "a", "d", "i", "n", "g", "dot", "dot", "dot"};
+    const std::vector<std::string> names = {"Ln", "o", "w", "Ll",  "o",   "a",  "d",
+                                            "i",  "n", "g", "dot", "dot", "dot"};
     const std::vector<float> xs = {0, 20, 40, 75, 95, 115, 135, 157.5f, 180, 200, 235, 270, 305};
     ASSERT_EQ(m_pictures->imagePaths.size(), names.size());
     ASSERT_EQ(patchDisplay().getLetters().size(), names.size());

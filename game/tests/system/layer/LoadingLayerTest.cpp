@@ -195,8 +195,8 @@ TEST_F(LoadingLayerTest, AWindowThatCannotBeBuiltIsLoggedAndLeftOut)
     m_failWindows = true;
     layer().preload();
 
-    EXPECT_TRUE(m_log.contains(
-        "[System][Error] [ loading layer ][ ERROR ] failed to load window lua file. gui/loading/loading_window.lua"));
+    EXPECT_TRUE(m_log.contains("[System][Error] [ loading layer ][ ERROR ] failed to load window lua file. "
+                               "gui/loading/loading_window.lua"));
     layer().show();
     EXPECT_TRUE(m_log.contains("[ loading layer ][ ERROR ] show failed."));
     EXPECT_EQ(layer().getShowCount(), 0u);
@@ -218,8 +218,9 @@ TEST_F(LoadingLayerTest, TheEndTextIsAppendedUpToThreeTimesEveryHalfSecond)
         const char* text;
     };
     double elapsed = 0.0;
-    for (const Moment& moment : {Moment{0.25, "Loading"}, Moment{0.75, "Loading."}, Moment{1.25, "Loading.."},
-                                 Moment{1.75, "Loading..."}, Moment{2.25, "Loading"}, Moment{2.75, "Loading."}}) {
+    for (const Moment& moment :
+         {Moment{0.25, "Loading"}, Moment{0.75, "Loading."}, Moment{1.25, "Loading.."},
+          Moment{1.75, "Loading..."}, Moment{2.25, "Loading"}, Moment{2.75, "Loading."}}) {
         m_harness.runFor(moment.seconds - elapsed);
         elapsed = moment.seconds;
         EXPECT_EQ(label->getString(), moment.text) << "at " << moment.seconds << " s";

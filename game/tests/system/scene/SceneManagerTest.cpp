@@ -57,10 +57,12 @@ protected:
         SceneManagerHooks& hooks = SceneManager::hooks();
         hooks.linkHudRoot = layerRecorder("hudRoot");
         hooks.addHudWindow = [this](SceneManagerHooks::HudWindowUser user, int layerType) {
-            m_calls.add("hudWindow(" + std::to_string(static_cast<int>(user)) + "," + std::to_string(layerType) + ")");
+            m_calls.add("hudWindow(" + std::to_string(static_cast<int>(user)) + "," +
+                        std::to_string(layerType) + ")");
         };
         hooks.linkNotifyWindow = [this](int layerType, engine::Layer* layer) {
-            m_calls.add("notify(" + std::to_string(layerType) + ",z" + std::to_string(layer->getLocalZOrder()) + ")");
+            m_calls.add("notify(" + std::to_string(layerType) + ",z" +
+                        std::to_string(layer->getLocalZOrder()) + ")");
         };
         hooks.closeAllWindows = [this] { m_calls.add("closeAllWindows"); };
         hooks.hideHud = [this] { m_calls.add("hideHud"); };
@@ -98,10 +100,10 @@ protected:
     void addOlderKeyHandler(jqv::KeypadEventDispatcher& dispatcher)
     {
         dispatcher.add(jqv::cc_make_shared<engine::Ref>(engine::Node::create()),
-            [this](jqv::KeypadEventDispatcher::EventInfo*) {
-                m_calls.add("olderHandler");
-                return true;
-            });
+                       [this](jqv::KeypadEventDispatcher::EventInfo*) {
+                           m_calls.add("olderHandler");
+                           return true;
+                       });
     }
 
     std::string currentName() const
@@ -119,9 +121,10 @@ TEST_F(SceneManagerTest, BuildsItsLayersAndHandsThemOverInOrder)
     SceneManager::initialize(&m_frames.harness().scene());
 
     EXPECT_THAT(m_calls.take(),
-        ElementsAre("hudRoot(z2)", "hudWindow(0,7)", "hudWindow(1,9)", "hudWindow(2,4)", "hudWindow(3,11)",
-            "hudWindow(4,10)", "hudWindow(5,5)", "hudWindow(6,6)", "hudWindow(7,8)", "hudWindow(8,12)",
-            "hudWindow(9,13)", "hudWindow(10,14)", "hudWindow(11,3)", "notify(15,z7)"));
+                ElementsAre("hudRoot(z2)", "hudWindow(0,7)", "hudWindow(1,9)", "hudWindow(2,4)",
+                            "hudWindow(3,11)", "hudWindow(4,10)", "hudWindow(5,5)", "hudWindow(6,6)",
+                            "hudWindow(7,8)", "hudWindow(8,12)", "hudWindow(9,13)", "hudWindow(10,14)",
+                            "hudWindow(11,3)", "notify(15,z7)"));
 
     const auto& rootChildren = m_frames.harness().scene().getChildren();
     ASSERT_EQ(rootChildren.size(), 1u);
@@ -136,10 +139,12 @@ TEST_F(SceneManagerTest, TheOverlaysGetTheirOwnLayers)
 {
     initialize();
 
-    EXPECT_EQ(jqv::loading::LoadingLayer::getInstance()->getRootComponent()->getParent()->getLocalZOrder(), 5);
+    EXPECT_EQ(jqv::loading::LoadingLayer::getInstance()->getRootComponent()->getParent()->getLocalZOrder(),
+              5);
     EXPECT_EQ(jqv::DeactivateInputLayer::getInstance()->getRootComponent()->getParent()->getLocalZOrder(), 8);
     ASSERT_NE(jqv::indicator::IndicatorLayer::getIndicator(), nullptr);
-    EXPECT_EQ(jqv::indicator::IndicatorLayer::getIndicator()->getRootComponent()->getParent()->getLocalZOrder(), 6);
+    EXPECT_EQ(
+        jqv::indicator::IndicatorLayer::getIndicator()->getRootComponent()->getParent()->getLocalZOrder(), 6);
 
     SceneManager::terminate();
     EXPECT_EQ(jqv::indicator::IndicatorLayer::getIndicator(), nullptr);
@@ -168,8 +173,8 @@ TEST_F(SceneManagerTest, AChangeWithoutEffectTakesThreeFrames)
 
     EXPECT_THAT(frame(), ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart"));
     EXPECT_EQ(currentName(), "A");
-    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)",
-                             "A.onFinalizeEnd"));
+    EXPECT_THAT(frame(),
+                ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_EQ(currentName(), "B");
     EXPECT_THAT(frame(), ElementsAre("B.onFadeInStart", "B.onFadeInEnd"));
     EXPECT_THAT(frame(), IsEmpty());
@@ -183,8 +188,8 @@ TEST_F(SceneManagerTest, TheSwitchLogsTheScenesClassNamesAndNoneForTheFirstChang
     SceneManager::changeScene(first, nullptr);
     m_frames.harness().step(2);
 
-    EXPECT_TRUE(m_frames.log().contains("[Scene][Information] ---------- CHANGE SCENE From:none -> To:" + firstClass +
-                                        " ----------"));
+    EXPECT_TRUE(m_frames.log().contains(
+        "[Scene][Information] ---------- CHANGE SCENE From:none -> To:" + firstClass + " ----------"));
     const engine::Node* sceneLayer = SceneManager::getCurrentScene()->getParent();
     ASSERT_NE(sceneLayer, nullptr);
     EXPECT_EQ(sceneLayer->getLocalZOrder(), 1);
@@ -200,7 +205,7 @@ TEST_F(SceneManagerTest, TheLastChangeAskedBeforeTheSwitchWins)
 
     EXPECT_THAT(frame(), ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart"));
     EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "closeAllWindows", "hideHud",
-                             "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
+                                     "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "C.onFadeInEnd"));
     EXPECT_EQ(currentName(), "C");
     EXPECT_THAT(frame(), IsEmpty());
@@ -231,16 +236,16 @@ TEST_F(SceneManagerTest, TheEffectCoversTheWayOutAndTheWayIn)
     RecordingEffect* effect = RecordingEffect::create("fade", m_calls);
     SceneManager::changeScene(scene("B"), effect);
 
-    EXPECT_THAT(frame(),
-        ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart", "fade.initializeOut(A)", "fade.startOut(A)"));
+    EXPECT_THAT(frame(), ElementsAre("B.onInitializeStart(A)", "A.onFinalizeStart", "fade.initializeOut(A)",
+                                     "fade.startOut(A)"));
     EXPECT_NE(effect->getParent(), nullptr);
     EXPECT_THAT(frame(), IsEmpty());
 
     effect->end();
     EXPECT_THAT(frame(), IsEmpty());
     EXPECT_EQ(currentName(), "A");
-    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)",
-                             "A.onFinalizeEnd"));
+    EXPECT_THAT(frame(),
+                ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_THAT(frame(), ElementsAre("B.onFadeInStart", "fade.startIn(B)"));
     EXPECT_THAT(frame(), IsEmpty());
 
@@ -265,7 +270,7 @@ TEST_F(SceneManagerTest, TheLastRequestsEffectTakesOverTheWayIn)
     first->end();
     EXPECT_THAT(frame(), IsEmpty());
     EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "second.initializeIn(C)", "closeAllWindows",
-                             "hideHud", "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
+                                     "hideHud", "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_NE(second->getParent(), nullptr);
     EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "second.startIn(C)"));
@@ -281,7 +286,7 @@ TEST_F(SceneManagerTest, WithoutAnEffectOnTheWayOutTheLastRequestsEffectIsNotUse
     frame();
 
     EXPECT_THAT(frame(), ElementsAre("C.onInitializeStart(A)", "closeAllWindows", "hideHud",
-                             "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
+                                     "C.onInitializeEnd(A)", "A.onFinalizeEnd"));
     EXPECT_THAT(frame(), ElementsAre("C.onFadeInStart", "C.onFadeInEnd"));
 }
 
@@ -293,7 +298,8 @@ TEST_F(SceneManagerTest, RefusesANullSceneAndASecondInitialize)
     m_frames.harness().step(3);
 
     EXPECT_TRUE(m_frames.log().contains("[System][Critical] Assert failed: pNextScene is NULL !"));
-    EXPECT_TRUE(m_frames.log().contains("[System][Critical] Assert failed: SceneManager is already initialized."));
+    EXPECT_TRUE(
+        m_frames.log().contains("[System][Critical] Assert failed: SceneManager is already initialized."));
     EXPECT_THAT(m_calls.take(), IsEmpty());
     EXPECT_EQ(SceneManager::getCurrentScene(), nullptr);
 }
@@ -383,15 +389,19 @@ TEST_F(SceneManagerTest, MakesOneBattleSceneHubUnderTheRootComponent)
 TEST_F(SceneManagerTest, ScenesTellTheStageHooksWhenTheyEnterAndLeave)
 {
     jqv::Scene::setStageHooks(
-        [this](jqv::Scene* entered) { m_calls.add("entered:" + static_cast<RecordingScene*>(entered)->name()); },
-        [this](jqv::Scene* exited) { m_calls.add("exited:" + static_cast<RecordingScene*>(exited)->name()); });
+        [this](jqv::Scene* entered) {
+            m_calls.add("entered:" + static_cast<RecordingScene*>(entered)->name());
+        },
+        [this](jqv::Scene* exited) {
+            m_calls.add("exited:" + static_cast<RecordingScene*>(exited)->name());
+        });
     initialize();
     changeTo("A");
     SceneManager::changeScene(scene("B"), nullptr);
     frame();
 
-    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)",
-                             "A.onFinalizeEnd", "exited:A", "entered:B"));
+    EXPECT_THAT(frame(), ElementsAre("closeAllWindows", "hideHud", "B.onInitializeEnd(A)", "A.onFinalizeEnd",
+                                     "exited:A", "entered:B"));
 }
 
 TEST_F(SceneManagerTest, TerminateFinalizesTheCurrentSceneAndStopsChanging)

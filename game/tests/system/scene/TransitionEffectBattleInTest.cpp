@@ -61,14 +61,16 @@ protected:
     static std::string png()
     {
         const std::vector<std::uint8_t> pixels(kTextureWidth * kTextureHeight * 4, 0xff);
-        const std::vector<std::uint8_t> bytes = engine::testing::encodePng(kTextureWidth, kTextureHeight, pixels);
+        const std::vector<std::uint8_t> bytes =
+            engine::testing::encodePng(kTextureWidth, kTextureHeight, pixels);
         return std::string(bytes.begin(), bytes.end());
     }
 
     bool loadSessionTexture()
     {
         TransitionEffectBattleIn::initializeTransitionResource();
-        return m_frames.harness().runUntil([] { return TransitionEffectBattleIn::getTransitionTexture() != nullptr; });
+        return m_frames.harness().runUntil(
+            [] { return TransitionEffectBattleIn::getTransitionTexture() != nullptr; });
     }
 
     TransitionEffectBattleIn* place(TransitionEffectBattleIn* effect)

@@ -4,8 +4,8 @@
 #include "system/scene/transition/TransitionEffectFade.h"
 
 #include "engine/loop/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -115,8 +115,10 @@ TEST_F(SoundManagerTest, AMissingFileIsLoggedAndNothingPlays)
     SoundManager::preloadMusic(kMissing);
     SoundManager::preloadSound(kMissing);
 
-    EXPECT_TRUE(m_log.contains("[Sound][Error] SoundManager : not found resource [sound/bgm/009_009_00009.mp3]"));
-    EXPECT_TRUE(m_log.contains("[Sound][Error] SoundManager : not found resource [sound/se/009_009_00009.wav]"));
+    EXPECT_TRUE(
+        m_log.contains("[Sound][Error] SoundManager : not found resource [sound/bgm/009_009_00009.mp3]"));
+    EXPECT_TRUE(
+        m_log.contains("[Sound][Error] SoundManager : not found resource [sound/se/009_009_00009.wav]"));
     EXPECT_TRUE(audio().calls().empty());
     EXPECT_EQ(SoundManager::getCurrentPlayingBGM(), kFieldTheme);
 }
@@ -343,7 +345,8 @@ TEST_F(SoundManagerTest, AMissingEffectIsLoggedAndSkipped)
 
     m_harness.step();
 
-    EXPECT_TRUE(m_log.contains("[Sound][Error] SoundManager : not found resource [sound/se/009_009_00009.wav]"));
+    EXPECT_TRUE(
+        m_log.contains("[Sound][Error] SoundManager : not found resource [sound/se/009_009_00009.wav]"));
     EXPECT_EQ(callsOf("playEffect"), std::vector<std::string>{effectPath(kClick)});
 }
 

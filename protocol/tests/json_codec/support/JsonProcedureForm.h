@@ -25,11 +25,9 @@ struct JsonProcedureForm {
     void (*generate)(tavol::Buffer& buffer, const std::any& arguments);
 };
 
-template <class Values>
-struct JsonArgumentForms;
+template <class Values> struct JsonArgumentForms;
 
-template <class... Arguments>
-struct JsonArgumentForms<std::tuple<Arguments...>> {
+template <class... Arguments> struct JsonArgumentForms<std::tuple<Arguments...>> {
     using Values = std::tuple<Arguments...>;
 
     static tavol::JSON::Value write(const std::vector<const char*>& keys, const std::any& arguments)
@@ -73,7 +71,8 @@ JsonProcedureForm jsonFormFor(const char* name, std::vector<const char*> keys,
 // The envelope of the arguments, as one string in a buffer of its own size.
 inline void pushJsonProcedure(tavol::Buffer& buffer, const JsonProcedureForm& form, const std::any& arguments)
 {
-    runtime::pushEnvelopeText(buffer, runtime::envelopeText(form.name, form.writeArguments(form.keys, arguments)));
+    runtime::pushEnvelopeText(buffer,
+                              runtime::envelopeText(form.name, form.writeArguments(form.keys, arguments)));
 }
 
 } // namespace GmClProto::testing

@@ -106,8 +106,9 @@ RevCode LoadRevCode()
         services.setKeychainValue(kRevCodeKey, std::string());
         return kept;
     }
-    log::push(log::Auth, log::Error,
-              "[HandOverAgent] [LoadCode] Failed to record revcode to UserDefault,but still exist in keychain");
+    log::push(
+        log::Auth, log::Error,
+        "[HandOverAgent] [LoadCode] Failed to record revcode to UserDefault,but still exist in keychain");
     return kept;
 }
 

@@ -13,7 +13,8 @@ namespace jqv::dds::detail {
 class ImageSetImpl {
 public:
     ImageSetImpl(const ImageFormat& format, const Dimensions& dimensions, int mipmapCount, int arrayCount,
-        int faceCount, std::vector<std::vector<unsigned char>>&& levelData, std::vector<std::size_t>&& imageSizes)
+                 int faceCount, std::vector<std::vector<unsigned char>>&& levelData,
+                 std::vector<std::size_t>&& imageSizes)
         : m_format(format), m_dimensions(dimensions), m_mipmapCount(mipmapCount), m_arrayCount(arrayCount),
           m_faceCount(faceCount), m_levelData(std::move(levelData)), m_imageSizes(std::move(imageSizes))
     {
@@ -26,13 +27,14 @@ public:
     int getFaceCount() const { return m_faceCount; }
     bool hasImage(int level, int layer, int face) const
     {
-        return level >= 0 && level < m_mipmapCount && layer >= 0 && layer < m_arrayCount && face >= 0
-            && face < m_faceCount;
+        return level >= 0 && level < m_mipmapCount && layer >= 0 && layer < m_arrayCount && face >= 0 &&
+               face < m_faceCount;
     }
     // Null for a level outside the set.
     const unsigned char* getLevelData(int level) const
     {
-        return level >= 0 && level < m_mipmapCount ? m_levelData[static_cast<std::size_t>(level)].data() : nullptr;
+        return level >= 0 && level < m_mipmapCount ? m_levelData[static_cast<std::size_t>(level)].data()
+                                                   : nullptr;
     }
     std::size_t getImageByteSize(int level) const
     {

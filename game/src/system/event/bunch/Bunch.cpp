@@ -11,7 +11,9 @@ std::shared_ptr<Bunch> Bunch::create()
     return bunch;
 }
 
-Bunch::Bunch() : m_completeEvent(m_completeDelegate) {}
+Bunch::Bunch() : m_completeEvent(m_completeDelegate)
+{
+}
 
 std::shared_ptr<Connection> Bunch::issue()
 {

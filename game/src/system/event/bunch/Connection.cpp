@@ -4,7 +4,9 @@
 
 namespace jqv::event::bunch {
 
-Connection::Connection(const std::shared_ptr<Bunch>& bunch) : m_bunch(bunch) {}
+Connection::Connection(const std::shared_ptr<Bunch>& bunch) : m_bunch(bunch)
+{
+}
 
 Connection::~Connection()
 {

@@ -70,8 +70,8 @@ bool TransitionEffectBattleIn::init()
         requestEdgeTexture();
     }
     const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
-    engine::ColorLayer* cover = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255), visibleSize.width,
-        visibleSize.height);
+    engine::ColorLayer* cover =
+        engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255), visibleSize.width, visibleSize.height);
     if (!cover) {
         return false;
     }
@@ -104,9 +104,13 @@ void TransitionEffectBattleIn::onLoadComplete(const std::shared_ptr<TextureResou
     }
 }
 
-void TransitionEffectBattleIn::initializeIn(const std::shared_ptr<Scene>&) {}
+void TransitionEffectBattleIn::initializeIn(const std::shared_ptr<Scene>&)
+{
+}
 
-void TransitionEffectBattleIn::initializeOut(const std::shared_ptr<Scene>&) {}
+void TransitionEffectBattleIn::initializeOut(const std::shared_ptr<Scene>&)
+{
+}
 
 void TransitionEffectBattleIn::startIn(const std::shared_ptr<Scene>&)
 {
@@ -159,15 +163,18 @@ void TransitionEffectBattleIn::startAction()
         edge->setFlippedX(false);
         edge->setPositionX(0.0f);
         getCover()->setPositionX(edgeWidth);
-        sequence = engine::Sequence::create({engine::Delay::create(kStartDelay),
-            engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - edgeWidth, 0.0f)), finish});
+        sequence = engine::Sequence::create(
+            {engine::Delay::create(kStartDelay),
+             engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - edgeWidth, 0.0f)), finish});
     } else {
         edge->setFlippedX(true);
         edge->setPositionX(origin.x + visibleSize.width);
         getCover()->setPositionX(0.0f);
-        sequence = engine::Sequence::create({engine::Delay::create(kStartDelay),
-            engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - visibleSize.width - edgeWidth, 0.0f)),
-            engine::Delay::create(kHoldAfterWayIn), finish});
+        sequence = engine::Sequence::create(
+            {engine::Delay::create(kStartDelay),
+             engine::MoveTo::create(kMoveDuration,
+                                    engine::Vec2(origin.x - visibleSize.width - edgeWidth, 0.0f)),
+             engine::Delay::create(kHoldAfterWayIn), finish});
     }
     setVisible(true);
     stopAllActions();

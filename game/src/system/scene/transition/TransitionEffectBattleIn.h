@@ -9,7 +9,7 @@ namespace engine {
 class ColorLayer;
 class Sprite;
 class Texture;
-}
+} // namespace engine
 
 namespace jqv {
 

@@ -37,8 +37,8 @@ bool TransitionEffectFade::init(const engine::Color3B& colour)
         return false;
     }
     const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
-    m_colorLayer = cc_make_shared(engine::ColorLayer::create(engine::Color4B(colour.r, colour.g, colour.b, kTransparent),
-        visibleSize.width, visibleSize.height));
+    m_colorLayer = cc_make_shared(engine::ColorLayer::create(
+        engine::Color4B(colour.r, colour.g, colour.b, kTransparent), visibleSize.width, visibleSize.height));
     if (!m_colorLayer) {
         return false;
     }
