@@ -35,7 +35,7 @@ void EngineFixture::pump(long long milliseconds)
 
 std::string EngineFixture::takeLog()
 {
-    const std::string text = m_logBuffer.text();
+    std::string text = m_logBuffer.text();
     m_logBuffer.clear();
     return text;
 }

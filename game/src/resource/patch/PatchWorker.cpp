@@ -6,8 +6,8 @@
 
 namespace jqv::patcher {
 
-PatchWorker::PatchWorker(int index, Condition* schedulerCondition)
-    : m_index(index), m_pSchedulerCondition(schedulerCondition)
+PatchWorker::PatchWorker(int /*index*/, Condition* schedulerCondition)
+    : m_pSchedulerCondition(schedulerCondition)
 {
 }
 

@@ -41,7 +41,6 @@ protected:
     void* main() override;
 
 private:
-    int m_index = -1;
     std::unique_ptr<PatchJob> m_job;
     std::unique_ptr<MemoryEfficientDownloader> m_downloader;
     Condition* m_pSchedulerCondition = nullptr;

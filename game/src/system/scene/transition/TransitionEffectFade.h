@@ -38,6 +38,7 @@ protected:
     TransitionEffectFade() = default;
     // The colour layer may outlive the effect while its actions hold it; its last call must not.
     ~TransitionEffectFade() override;
+    using TransitionEffect::init;
     bool init(const engine::Color3B& colour);
 
 private:
