@@ -16,19 +16,19 @@ float clampVolume(float volume)
 
 } // namespace
 
-std::unique_ptr<AudioEngine> AudioEngine::s_instance;
+std::unique_ptr<AudioEngine> AudioEngine::s_pInstance;
 
 AudioEngine* AudioEngine::getInstance()
 {
-    if (!s_instance) {
-        s_instance.reset(new AudioEngine());
+    if (!s_pInstance) {
+        s_pInstance.reset(new AudioEngine());
     }
-    return s_instance.get();
+    return s_pInstance.get();
 }
 
 void AudioEngine::end()
 {
-    s_instance.reset();
+    s_pInstance.reset();
 }
 
 std::string AudioEngine::findFile(const std::string& path) const

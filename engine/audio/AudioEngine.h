@@ -82,7 +82,7 @@ private:
     std::string findFile(const std::string& path) const;
     void record(const char* operation, const std::string& path = std::string(), unsigned handle = 0);
 
-    static std::unique_ptr<AudioEngine> s_instance;
+    static std::unique_ptr<AudioEngine> s_pInstance;
 
     MusicState m_music;
     std::map<unsigned, EffectState> m_effects;

@@ -21,21 +21,21 @@ bool isValidSegment(const std::string& segment)
 } // namespace
 
 std::mutex FileUtils::s_instanceMutex;
-std::unique_ptr<FileUtils> FileUtils::s_instance;
+std::unique_ptr<FileUtils> FileUtils::s_pInstance;
 
 FileUtils& FileUtils::getInstance()
 {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
-    if (!s_instance) {
-        s_instance.reset(new FileUtils());
+    if (!s_pInstance) {
+        s_pInstance.reset(new FileUtils());
     }
-    return *s_instance;
+    return *s_pInstance;
 }
 
 void FileUtils::destroyInstance()
 {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
-    s_instance.reset();
+    s_pInstance.reset();
 }
 
 void FileUtils::setPackageRoot(const std::string& directory)

@@ -39,9 +39,9 @@ private:
 
     std::string packageFilePath(const std::string& packagePath) const;
 
-    // Guards s_instance.
+    // Guards s_pInstance.
     static std::mutex s_instanceMutex;
-    static std::unique_ptr<FileUtils> s_instance;
+    static std::unique_ptr<FileUtils> s_pInstance;
 
     // Guards the three paths below.
     mutable std::mutex m_mutex;

@@ -51,27 +51,27 @@ void removeGlobal(lua_State* state, const char* name)
 
 } // namespace
 
-std::unique_ptr<LuaEngine> LuaEngine::s_instance;
+std::unique_ptr<LuaEngine> LuaEngine::s_pInstance;
 
 LuaEngine* LuaEngine::getInstance()
 {
-    if (!s_instance) {
-        s_instance.reset(new LuaEngine());
+    if (!s_pInstance) {
+        s_pInstance.reset(new LuaEngine());
     }
-    return s_instance.get();
+    return s_pInstance.get();
 }
 
 bool LuaEngine::hasInstance()
 {
-    return s_instance != nullptr;
+    return s_pInstance != nullptr;
 }
 
 void LuaEngine::destroyInstance()
 {
-    if (ScriptEngineManager::getInstance().getScriptEngine() == s_instance.get()) {
+    if (ScriptEngineManager::getInstance().getScriptEngine() == s_pInstance.get()) {
         ScriptEngineManager::getInstance().removeScriptEngine();
     }
-    s_instance.reset();
+    s_pInstance.reset();
 }
 
 LuaEngine::LuaEngine() : m_pState(luaL_newstate())

@@ -37,7 +37,7 @@ private:
 
     void openLibraries();
 
-    static std::unique_ptr<LuaEngine> s_instance;
+    static std::unique_ptr<LuaEngine> s_pInstance;
 
     lua_State* m_pState = nullptr;
 };

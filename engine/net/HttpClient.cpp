@@ -34,19 +34,19 @@ std::size_t schemeLength(const std::string& url)
 
 } // namespace
 
-std::unique_ptr<HttpClient> HttpClient::s_instance;
+std::unique_ptr<HttpClient> HttpClient::s_pInstance;
 
 HttpClient* HttpClient::getInstance()
 {
-    if (!s_instance) {
-        s_instance.reset(new HttpClient());
+    if (!s_pInstance) {
+        s_pInstance.reset(new HttpClient());
     }
-    return s_instance.get();
+    return s_pInstance.get();
 }
 
 void HttpClient::destroyInstance()
 {
-    s_instance.reset();
+    s_pInstance.reset();
 }
 
 HttpClient::HttpClient()

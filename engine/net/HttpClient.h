@@ -58,7 +58,7 @@ private:
                                HttpResponse response);
     static void complete(InFlight& inFlight, std::uint64_t id, HttpResponse response);
 
-    static std::unique_ptr<HttpClient> s_instance;
+    static std::unique_ptr<HttpClient> s_pInstance;
 
     std::unique_ptr<Transport> m_pTransport;
     std::shared_ptr<InFlight> m_pInFlight;

@@ -82,25 +82,25 @@ std::string serialize(const std::map<std::string, std::string>& values)
 } // namespace
 
 std::mutex UserDefaults::s_instanceMutex;
-std::unique_ptr<UserDefaults> UserDefaults::s_instance;
+std::unique_ptr<UserDefaults> UserDefaults::s_pInstance;
 
 UserDefaults* UserDefaults::getInstance()
 {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
-    if (!s_instance) {
+    if (!s_pInstance) {
         const std::string directory = FileUtils::getInstance().getWritablePath();
         if (directory.empty()) {
             return nullptr;
         }
-        s_instance.reset(new UserDefaults(directory + "/" + kFileName));
+        s_pInstance.reset(new UserDefaults(directory + "/" + kFileName));
     }
-    return s_instance.get();
+    return s_pInstance.get();
 }
 
 void UserDefaults::destroyInstance()
 {
     std::lock_guard<std::mutex> lock(s_instanceMutex);
-    s_instance.reset();
+    s_pInstance.reset();
 }
 
 UserDefaults::UserDefaults(std::string filePath) : m_filePath(std::move(filePath))

@@ -39,9 +39,9 @@ private:
     void load();
     void keepCorruptFileAside(const std::string& reason);
 
-    // Guards s_instance.
+    // Guards s_pInstance.
     static std::mutex s_instanceMutex;
-    static std::unique_ptr<UserDefaults> s_instance;
+    static std::unique_ptr<UserDefaults> s_pInstance;
 
     std::string m_filePath;
     std::map<std::string, std::string> m_values;

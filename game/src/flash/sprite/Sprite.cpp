@@ -259,7 +259,7 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, eng
     bool requested = false;
     if (!sheetPath.empty()) {
         init();
-        m_target = target;
+        m_pTarget = target;
         m_callback = callback;
         m_useRect = false;
         requested = ResourceManager::load<SpriteSheetResource>(
@@ -271,7 +271,7 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, eng
         if (rect) {
             m_rect = *rect;
         }
-        m_target = target;
+        m_pTarget = target;
         m_callback = callback;
         requested = ResourceManager::load<TextureResource>(
             normalised, [self](const std::shared_ptr<Resource>& resource) { self->onLoadImage(resource); });
@@ -340,8 +340,8 @@ void Sprite::rememberSheetFrame(const std::shared_ptr<SpriteSheetResource>& shee
 
 void Sprite::finishRequest(std::shared_ptr<Resource> resource)
 {
-    const engine::RefPtr<engine::Ref> target = m_target;
-    m_target.reset();
+    const engine::RefPtr<engine::Ref> target = m_pTarget;
+    m_pTarget.reset();
     if (target && m_callback) {
         (target.get()->*m_callback)(this, std::move(resource));
     }

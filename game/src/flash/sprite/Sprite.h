@@ -84,7 +84,7 @@ private:
     std::shared_ptr<TextureResource> m_textureResource;
     std::shared_ptr<SpriteSheetResource> m_spriteSheetResource;
     engine::SpriteFrame* m_pSpriteFrame = nullptr;
-    engine::RefPtr<engine::Ref> m_target;
+    engine::RefPtr<engine::Ref> m_pTarget;
     LoadCallback m_callback = nullptr;
     engine::Rect m_rect;
     bool m_useRect = false;

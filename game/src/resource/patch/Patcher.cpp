@@ -8,7 +8,7 @@
 namespace jqv::patcher {
 
 std::unique_ptr<PatchScheduler> Patcher::s_pPatchScheduler;
-std::shared_ptr<PatchCache> Patcher::s_patchCache;
+std::shared_ptr<PatchCache> Patcher::s_pPatchCache;
 std::mutex Patcher::s_patchCacheMutex;
 std::function<void()> Patcher::s_jitDownloadFailedBehavior;
 std::vector<std::string> Patcher::s_additionalPreDownloadFile;
@@ -163,7 +163,7 @@ void Patcher::removeLocalList()
 std::shared_ptr<PatchCache> Patcher::getCache()
 {
     std::lock_guard<std::mutex> lock(s_patchCacheMutex);
-    return s_patchCache;
+    return s_pPatchCache;
 }
 
 void Patcher::setCache(std::shared_ptr<PatchCache> cache)
@@ -171,8 +171,8 @@ void Patcher::setCache(std::shared_ptr<PatchCache> cache)
     std::shared_ptr<PatchCache> replaced;
     {
         std::lock_guard<std::mutex> lock(s_patchCacheMutex);
-        replaced = std::move(s_patchCache);
-        s_patchCache = std::move(cache);
+        replaced = std::move(s_pPatchCache);
+        s_pPatchCache = std::move(cache);
     }
 }
 

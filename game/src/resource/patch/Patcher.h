@@ -61,8 +61,8 @@ private:
     static void connectCompletion(const FinishedCallback& onFinished, const Parameters& parameters);
 
     static std::unique_ptr<PatchScheduler> s_pPatchScheduler;
-    static std::shared_ptr<PatchCache> s_patchCache;
-    // Guards s_patchCache.
+    static std::shared_ptr<PatchCache> s_pPatchCache;
+    // Guards s_pPatchCache.
     static std::mutex s_patchCacheMutex;
     static std::function<void()> s_jitDownloadFailedBehavior;
     static std::vector<std::string> s_additionalPreDownloadFile;

@@ -8,13 +8,13 @@
 
 namespace jqv::indicator {
 
-std::shared_ptr<Indicator> IndicatorLayer::s_instance;
+std::shared_ptr<Indicator> IndicatorLayer::s_pInstance;
 std::shared_ptr<IndicatorPictures> IndicatorLayer::s_pictures;
 
 void IndicatorLayer::initialize()
 {
-    if (!s_instance) {
-        s_instance = std::make_shared<Indicator>();
+    if (!s_pInstance) {
+        s_pInstance = std::make_shared<Indicator>();
     }
 }
 
@@ -25,15 +25,15 @@ void IndicatorLayer::setPictures(std::shared_ptr<IndicatorPictures> pictures)
 
 void IndicatorLayer::linkToRender(engine::Node* parent)
 {
-    if (!s_instance || !parent) {
+    if (!s_pInstance || !parent) {
         return;
     }
-    std::shared_ptr<engine::Node>& root = s_instance->getRootComponent();
+    std::shared_ptr<engine::Node>& root = s_pInstance->getRootComponent();
     root->setContentSize(parent->getContentSize());
     parent->addChild(root.get());
     root->setVisible(true);
 
-    auto& displays = s_instance->getDisplays();
+    auto& displays = s_pInstance->getDisplays();
     displays[Indicator::DisplayType::kBackgroundPatch] = std::make_shared<BackgroundPatchDisplay>(s_pictures);
     displays[Indicator::DisplayType::kNetworkLatency] = std::make_shared<NetworkLatencyDisplay>();
     displays[Indicator::DisplayType::kWaitResponding] = std::make_shared<WaitRespondingDisplay>();
@@ -44,11 +44,11 @@ void IndicatorLayer::linkToRender(engine::Node* parent)
 
 void IndicatorLayer::changeDownloadPatch(bool downloading)
 {
-    if (!s_instance) {
+    if (!s_pInstance) {
         return;
     }
     auto* display = dynamic_cast<BackgroundPatchDisplay*>(
-        s_instance->findDisplay(Indicator::DisplayType::kBackgroundPatch));
+        s_pInstance->findDisplay(Indicator::DisplayType::kBackgroundPatch));
     if (display) {
         display->changeDownloadPatch(downloading);
     }
@@ -64,16 +64,16 @@ void IndicatorLayer::changeWaitResponding(WaitResponding)
 
 void IndicatorLayer::terminate()
 {
-    if (!s_instance) {
+    if (!s_pInstance) {
         return;
     }
-    std::shared_ptr<engine::Node>& root = s_instance->getRootComponent();
-    for (auto& display : s_instance->getDisplays()) {
+    std::shared_ptr<engine::Node>& root = s_pInstance->getRootComponent();
+    for (auto& display : s_pInstance->getDisplays()) {
         display.second->terminate(root);
     }
-    s_instance->getDisplays().clear();
+    s_pInstance->getDisplays().clear();
     root->removeFromParent(true);
-    s_instance.reset();
+    s_pInstance.reset();
 }
 
 } // namespace jqv::indicator

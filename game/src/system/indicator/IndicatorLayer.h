@@ -28,10 +28,10 @@ public:
     static void terminate();
 
     // Null before initialize and after terminate.
-    static Indicator* getIndicator() { return s_instance.get(); }
+    static Indicator* getIndicator() { return s_pInstance.get(); }
 
 private:
-    static std::shared_ptr<Indicator> s_instance;
+    static std::shared_ptr<Indicator> s_pInstance;
     static std::shared_ptr<IndicatorPictures> s_pictures;
 };
 
