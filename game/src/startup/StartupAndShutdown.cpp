@@ -1,6 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
 #include "network/NetworkManager.h"
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
@@ -103,6 +104,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
 void StartupAndShutdown::startup()
 {
     FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
+    FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -127,6 +129,7 @@ void StartupAndShutdown::shutdown()
     log::push(log::System, log::Information, "Vardel System shutdown");
     log::terminate();
     FeaturePorts::install<GameSessionPort>(nullptr);
+    FeaturePorts::install<webapi::BaseUrlSource>(nullptr);
 }
 
 } // namespace jqv

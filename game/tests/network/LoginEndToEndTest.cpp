@@ -3,6 +3,7 @@
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/login/Login.h"
@@ -144,6 +145,7 @@ protected:
     testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<LocalPlatform>()};
     testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<HeadlessScreens>(screens)};
     testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<InGameLoginPort>()};
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> baseUrls{std::make_unique<jqv::HostBaseUrlSource>()};
     LocalLoginWorld world;
 };
 

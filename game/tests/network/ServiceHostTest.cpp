@@ -1,5 +1,6 @@
 #include "NetworkTestLog.h"
 
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/hostentry/ServiceState.h"
 #include "network/port/PlatformPort.h"
@@ -43,6 +44,7 @@ protected:
 
     engine::testing::Harness harness;
     NetworkTestLog log{harness};
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> baseUrls{std::make_unique<jqv::HostBaseUrlSource>()};
 };
 
 TEST_F(ServiceHostTest, PlaceholdersTakeTheVersionAndThePlatformWord)

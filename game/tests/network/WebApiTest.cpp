@@ -1,5 +1,6 @@
 #include "NetworkTestLog.h"
 
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/webapi/BaseUrlSource.h"
@@ -44,6 +45,8 @@ private:
 // A host entry whose "community" and "authentication" services live on the local server.
 class WebApiTest : public ::testing::Test {
 protected:
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> baseUrls{std::make_unique<jqv::HostBaseUrlSource>()};
+
     WebApiTest()
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
@@ -259,6 +262,7 @@ TEST_F(WebApiTest, TargetFormKeepsItsTargetUntilTheAnswer)
 
 TEST(WebApiUrlTest, ApiTypesNameTheirHostEntryServices)
 {
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> baseUrls{std::make_unique<jqv::HostBaseUrlSource>()};
     const std::string document = R"({"world":[{"name":"w","apiserver":[
         {"api":"chat","url":"c/"},{"api":"friend","url":"f/"},{"api":"clan","url":"cl/"},
         {"api":"community","url":"co/"},{"api":"mercenary","url":"m/"},{"api":"job","url":"j/"},

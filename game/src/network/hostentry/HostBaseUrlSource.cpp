@@ -3,14 +3,7 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
 
-#include <memory>
-
 namespace jqv {
-
-void HostBaseUrlSource::install()
-{
-    FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
-}
 
 std::string HostBaseUrlSource::baseUrl(webapi::ApiType api) const
 {

@@ -8,9 +8,6 @@ namespace jqv {
 // the host entry itself and the current host's API servers for the rest.
 class HostBaseUrlSource : public webapi::BaseUrlSource {
 public:
-    // Puts a source in the registry; the host directory calls it whenever it is initialised.
-    static void install();
-
     std::string baseUrl(webapi::ApiType api) const override;
 };
 

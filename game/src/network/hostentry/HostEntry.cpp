@@ -1,6 +1,5 @@
 #include "network/hostentry/HostEntry.h"
 
-#include "network/hostentry/HostBaseUrlSource.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/Json11Resource.h"
 #include "system/debug/AssertLog.h"
@@ -120,7 +119,6 @@ bool HostEntry::loadHostEntryFromText(const std::string& text, const std::string
 
 bool HostEntry::loadHostEntryFromJson(const Json& document, const std::string& hostName)
 {
-    HostBaseUrlSource::install();
     HostEntry& entry = getInstance();
     clear();
 

@@ -1,6 +1,5 @@
 #include "network/hostentry/ServiceHost.h"
 
-#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/PlatformPort.h"
 #include "resource/ResourceManager.h"
 #include "system/utility/CoreJsonUtility.h"
@@ -53,7 +52,6 @@ bool ServiceHost::initialize(const std::string& path)
 
 bool ServiceHost::initialize(const tavol::JSON::Value& document)
 {
-    HostBaseUrlSource::install();
     const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     const Placeholder placeholders[] = {
         {"${version}", platform.getServiceVersion()},
