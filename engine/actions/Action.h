@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
 class Node;
 
-// Something that changes a node over time, run by an action manager.
+// Something that changes a node over time, run by an action manager. From `startWithTarget` until
+// it ends or is stopped the action retains its target, so a node that an action removes from the
+// tree stays whole until the action lets go of it.
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
@@ -20,15 +23,17 @@ public:
     virtual void update(float t);
     virtual bool isDone() const = 0;
 
-    Node* getTarget() const { return m_pTarget; }
+    Node* getTarget() const { return m_pTarget.get(); }
+    // The node the action was started on; kept, unretained, after the action lets go of it.
     Node* getOriginalTarget() const { return m_pOriginalTarget; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
 protected:
-    Action() = default;
+    Action();
+    ~Action() override;
 
-    Node* m_pTarget = nullptr;
+    RefPtr<Node> m_pTarget;
     Node* m_pOriginalTarget = nullptr;
 
 private:

@@ -21,7 +21,7 @@ void RepeatForever::step(float dt)
     }
     const float overshoot = m_pAction->getElapsed() - m_pAction->getDuration();
     m_pAction->stop();
-    m_pAction->startWithTarget(m_pTarget);
+    m_pAction->startWithTarget(m_pTarget.get());
     // A round shorter than the overshoot is not replayed within the same frame.
     if (overshoot >= 0.0f && overshoot < m_pAction->getDuration()) {
         m_pAction->step(overshoot);

@@ -65,7 +65,7 @@ void Sequence::update(float t)
     while (m_pTarget && m_current < m_actions.size() && time >= m_startTimes[m_current]) {
         FiniteTimeAction& action = *m_actions[m_current];
         if (!m_currentStarted) {
-            action.startWithTarget(m_pTarget);
+            action.startWithTarget(m_pTarget.get());
             m_currentStarted = true;
         }
         const double duration = action.getDuration();

@@ -195,7 +195,8 @@ TEST_F(ActionTest, TheActionManagerRetainsItsTargetsUntilTheirActionsEnd)
     loose->runAction(engine::Delay::create(0.1f));
     loose->removeFromParent(false);
     harness.step();
-    EXPECT_EQ(loose->getReferenceCount(), 2u);
+    // The manager's entry and the action itself.
+    EXPECT_EQ(loose->getReferenceCount(), 3u);
     loose->stopAllActions();
     EXPECT_EQ(loose->getReferenceCount(), 1u);
 }
