@@ -119,10 +119,14 @@ bool Harness::runUntil(const std::function<bool()>& done, int maxFrames,
 
 void Harness::postTouch(InputEvent::Kind kind, int id, const Vec2& location)
 {
+    postTouches(kind, {{id, location}});
+}
+
+void Harness::postTouches(InputEvent::Kind kind, const std::vector<InputEvent::TouchPoint>& touches)
+{
     InputEvent event;
     event.kind = kind;
-    event.touchId = id;
-    event.location = location;
+    event.touches = touches;
     director().getInputQueue().post(event);
 }
 
@@ -151,6 +155,26 @@ void Harness::touchDownInView(int id, const Vec2& viewPoint)
     touchDown(id, director().getView().convertViewToWorld(viewPoint));
 }
 
+void Harness::touchesDown(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchBegan, touches);
+}
+
+void Harness::touchesMove(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchMoved, touches);
+}
+
+void Harness::touchesUp(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchEnded, touches);
+}
+
+void Harness::touchesCancel(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchCancelled, touches);
+}
+
 void Harness::tap(const Vec2& location, int id)
 {
     touchDown(id, location);
@@ -167,6 +191,22 @@ void Harness::drag(const Vec2& from, const Vec2& to, int steps, int id)
         step();
     }
     touchUp(id, to);
+    step();
+}
+
+void Harness::pinch(const Vec2& center, float fromDistance, float toDistance, int steps, int firstId)
+{
+    const auto fingersAt = [&](float distance) {
+        const Vec2 half(distance / 2.0f, 0.0f);
+        return std::vector<InputEvent::TouchPoint>{{firstId, center - half}, {firstId + 1, center + half}};
+    };
+    touchesDown(fingersAt(fromDistance));
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        touchesMove(fingersAt(fromDistance + (toDistance - fromDistance) * (static_cast<float>(i) / steps)));
+        step();
+    }
+    touchesUp(fingersAt(toDistance));
     step();
 }
 
