@@ -10,6 +10,9 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/lua/ScriptEngineManager.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/TextInputDialog.h"
+#include "engine/platform/WebView.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/FakeTransport.h"
@@ -56,6 +59,10 @@ Harness::~Harness()
 
 void Harness::tearDownSingletons()
 {
+    // First, while the director lives: a dialog's completion may hold engine objects.
+    platform::TextInputDialog::destroyInstance();
+    platform::WebView::setAdditionalUserAgent("");
+    platform::MessageBox::clear();
     net::HttpClient::destroyInstance();
     Director::destroyInstance();
     MainThreadQueue::instance().clear();
@@ -220,6 +227,28 @@ void Harness::key(KeyCode code)
     director().getInputQueue().post(press);
     director().getInputQueue().post(release);
     step();
+}
+
+platform::TextInputDialog& Harness::textInput()
+{
+    return platform::TextInputDialog::getInstance();
+}
+
+void Harness::answerTextInput(const std::string& text)
+{
+    textInput().complete(text);
+    textInput().dismiss();
+    step();
+}
+
+const std::vector<platform::WebView*>& Harness::webViews() const
+{
+    return platform::WebView::liveViews();
+}
+
+std::vector<platform::MessageBox::Shown> Harness::messageBoxes() const
+{
+    return platform::MessageBox::shown();
 }
 
 std::string Harness::addPackageFile(const std::string& packagePath, const std::string& contents) const

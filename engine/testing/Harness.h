@@ -5,6 +5,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/time/ManualClock.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -17,6 +18,10 @@
 namespace engine {
 class Director;
 class Scene;
+namespace platform {
+class TextInputDialog;
+class WebView;
+} // namespace platform
 } // namespace engine
 
 namespace engine::testing {
@@ -80,6 +85,15 @@ public:
     void pinch(const Vec2& center, float fromDistance, float toDistance, int steps = 4, int firstId = 0);
     // Press and release in one frame.
     void key(KeyCode code);
+
+    // The headless platform views: the text input dialog, which a test answers as the user would;
+    // the web views alive, oldest first; the message boxes shown.
+    platform::TextInputDialog& textInput();
+    // Types `text` into the open dialog, confirms and closes it, and runs the frame in which the
+    // answer arrives.
+    void answerTextInput(const std::string& text);
+    const std::vector<platform::WebView*>& webViews() const;
+    std::vector<platform::MessageBox::Shown> messageBoxes() const;
 
     const std::string& packageDirectory() const { return m_package.path(); }
     const std::string& dataDirectory() const { return m_data.path(); }
