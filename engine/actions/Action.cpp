@@ -24,4 +24,14 @@ void Action::update(float)
 {
 }
 
+Action* Action::reverse() const
+{
+    return nullptr;
+}
+
+FiniteTimeAction* FiniteTimeAction::reverse() const
+{
+    return nullptr;
+}
+
 } // namespace engine

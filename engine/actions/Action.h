@@ -22,6 +22,11 @@ public:
     // Applies the state at normalised time `t`, 0 to 1.
     virtual void update(float t);
     virtual bool isDone() const = 0;
+    // A fresh action of the same kind with the same parameters, not started, autoreleased.
+    virtual Action* clone() const = 0;
+    // The action that plays this one backwards, autoreleased, or null for an action without one
+    // (one whose end is absolute: move to, fade to, place, ...).
+    virtual Action* reverse() const;
 
     Node* getTarget() const { return m_pTarget.get(); }
     // The node the action was started on; kept, unretained, after the action lets go of it.
@@ -44,6 +49,8 @@ private:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override;
 
 protected:
     explicit FiniteTimeAction(float duration) : m_duration(duration < 0.0f ? 0.0f : duration) {}

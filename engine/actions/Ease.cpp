@@ -151,6 +151,49 @@ Ease::Ease(EaseKind kind, IntervalAction* action, float parameter)
 {
 }
 
+Ease* Ease::clone() const
+{
+    return create(m_kind, m_pAction->clone(), m_parameter);
+}
+
+Ease* Ease::reverse() const
+{
+    IntervalAction* backwards = m_pAction->reverse();
+    return backwards ? create(mirrored(m_kind), backwards, m_parameter) : nullptr;
+}
+
+EaseKind Ease::mirrored(EaseKind kind)
+{
+    switch (kind) {
+    case EaseKind::In:
+        return EaseKind::Out;
+    case EaseKind::Out:
+        return EaseKind::In;
+    case EaseKind::SineIn:
+        return EaseKind::SineOut;
+    case EaseKind::SineOut:
+        return EaseKind::SineIn;
+    case EaseKind::ExponentialIn:
+        return EaseKind::ExponentialOut;
+    case EaseKind::ExponentialOut:
+        return EaseKind::ExponentialIn;
+    case EaseKind::BackIn:
+        return EaseKind::BackOut;
+    case EaseKind::BackOut:
+        return EaseKind::BackIn;
+    case EaseKind::ElasticIn:
+        return EaseKind::ElasticOut;
+    case EaseKind::ElasticOut:
+        return EaseKind::ElasticIn;
+    case EaseKind::BounceIn:
+        return EaseKind::BounceOut;
+    case EaseKind::BounceOut:
+        return EaseKind::BounceIn;
+    default:
+        return kind;
+    }
+}
+
 float Ease::defaultParameter(EaseKind kind)
 {
     switch (kind) {

@@ -46,11 +46,18 @@ public:
     // curves have none and ignore it.
     static Ease* create(EaseKind kind, IntervalAction* action, float parameter);
     static float defaultParameter(EaseKind kind);
+    // The curve for playing backwards: In and Out swap, InOut stays. Each curve's Out is its In
+    // played backwards, but for the rate curves, whose Out is the power 1 / rate.
+    static EaseKind mirrored(EaseKind kind);
     static float apply(EaseKind kind, float t, float parameter);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    Ease* clone() const override;
+    // The action's reverse on the mirrored curve (In and Out swap, InOut stays); null when the
+    // action has no reverse.
+    Ease* reverse() const override;
 
     EaseKind getKind() const { return m_kind; }
     IntervalAction* getInnerAction() const { return m_pAction.get(); }

@@ -21,6 +21,11 @@ void IntervalAction::step(float dt)
     update(t);
 }
 
+IntervalAction* IntervalAction::reverse() const
+{
+    return nullptr;
+}
+
 bool IntervalAction::isDone() const
 {
     return m_stepped && m_elapsed >= m_duration;

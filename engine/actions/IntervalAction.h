@@ -14,6 +14,8 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
+    IntervalAction* clone() const override = 0;
+    IntervalAction* reverse() const override;
 
     float getElapsed() const { return static_cast<float>(m_elapsed); }
 

@@ -11,6 +11,16 @@ JumpBy* JumpBy::create(float duration, const Vec2& offset, float height, unsigne
     return finishCreate(new JumpBy(duration, offset, height, jumps), true);
 }
 
+JumpBy* JumpBy::clone() const
+{
+    return create(m_duration, m_offset, m_height, m_jumps);
+}
+
+JumpBy* JumpBy::reverse() const
+{
+    return create(m_duration, -m_offset, m_height, m_jumps);
+}
+
 void JumpBy::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

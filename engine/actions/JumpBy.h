@@ -16,6 +16,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    JumpBy* clone() const override;
+    JumpBy* reverse() const override;
 
 private:
     JumpBy(float duration, const Vec2& offset, float height, unsigned jumps)

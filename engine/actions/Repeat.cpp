@@ -18,6 +18,17 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times)
 {
 }
 
+Repeat* Repeat::clone() const
+{
+    return create(m_pAction->clone(), m_times);
+}
+
+Repeat* Repeat::reverse() const
+{
+    FiniteTimeAction* backwards = m_pAction->reverse();
+    return backwards ? create(backwards, m_times) : nullptr;
+}
+
 void Repeat::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

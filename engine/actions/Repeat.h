@@ -17,6 +17,9 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    Repeat* clone() const override;
+    // Repeats the action's reverse; null when it has none.
+    Repeat* reverse() const override;
 
     FiniteTimeAction* getInnerAction() const { return m_pAction.get(); }
     unsigned getTimes() const { return m_times; }

@@ -7,6 +7,17 @@ RepeatForever* RepeatForever::create(IntervalAction* action)
     return finishCreate(new RepeatForever(action), action != nullptr);
 }
 
+RepeatForever* RepeatForever::clone() const
+{
+    return create(m_pAction->clone());
+}
+
+RepeatForever* RepeatForever::reverse() const
+{
+    IntervalAction* backwards = m_pAction->reverse();
+    return backwards ? create(backwards) : nullptr;
+}
+
 void RepeatForever::startWithTarget(Node* target)
 {
     Action::startWithTarget(target);

@@ -9,6 +9,16 @@ RotateBy* RotateBy::create(float duration, float degrees)
     return finishCreate(new RotateBy(duration, degrees), true);
 }
 
+RotateBy* RotateBy::clone() const
+{
+    return create(m_duration, m_delta);
+}
+
+RotateBy* RotateBy::reverse() const
+{
+    return create(m_duration, -m_delta);
+}
+
 void RotateBy::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

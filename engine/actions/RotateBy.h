@@ -12,6 +12,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    RotateBy* clone() const override;
+    RotateBy* reverse() const override;
 
 private:
     RotateBy(float duration, float degrees) : IntervalAction(duration), m_delta(degrees) {}

@@ -11,6 +11,11 @@ RotateTo* RotateTo::create(float duration, float degrees)
     return finishCreate(new RotateTo(duration, degrees), true);
 }
 
+RotateTo* RotateTo::clone() const
+{
+    return create(m_duration, m_end);
+}
+
 void RotateTo::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

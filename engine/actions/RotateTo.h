@@ -13,6 +13,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    RotateTo* clone() const override;
 
 private:
     RotateTo(float duration, float degrees) : IntervalAction(duration), m_end(degrees) {}

@@ -50,6 +50,28 @@ Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration
     }
 }
 
+Sequence* Sequence::clone() const
+{
+    std::vector<FiniteTimeAction*> clones;
+    for (const auto& action : m_actions) {
+        clones.push_back(action->clone());
+    }
+    return create(clones);
+}
+
+Sequence* Sequence::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (auto action = m_actions.rbegin(); action != m_actions.rend(); ++action) {
+        FiniteTimeAction* backwards = (*action)->reverse();
+        if (!backwards) {
+            return nullptr;
+        }
+        reversed.push_back(backwards);
+    }
+    return create(reversed);
+}
+
 void Sequence::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

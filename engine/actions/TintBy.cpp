@@ -17,6 +17,17 @@ std::uint8_t TintBy::blendChannel(std::uint8_t from, float delta, float t)
     return static_cast<std::uint8_t>(std::clamp(std::lround(from + delta * t), 0L, 255L));
 }
 
+TintBy* TintBy::clone() const
+{
+    return create(m_duration, m_deltaRed, m_deltaGreen, m_deltaBlue);
+}
+
+TintBy* TintBy::reverse() const
+{
+    return create(m_duration, static_cast<std::int16_t>(-m_deltaRed),
+                  static_cast<std::int16_t>(-m_deltaGreen), static_cast<std::int16_t>(-m_deltaBlue));
+}
+
 void TintBy::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

@@ -19,6 +19,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    TintBy* clone() const override;
+    TintBy* reverse() const override;
 
 private:
     TintBy(float duration, std::int16_t deltaRed, std::int16_t deltaGreen, std::int16_t deltaBlue)

@@ -15,6 +15,11 @@ TintTo* TintTo::create(float duration, std::uint8_t red, std::uint8_t green, std
     return create(duration, Color3B(red, green, blue));
 }
 
+TintTo* TintTo::clone() const
+{
+    return create(m_duration, m_end);
+}
+
 void TintTo::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

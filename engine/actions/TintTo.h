@@ -14,6 +14,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    TintTo* clone() const override;
 
 private:
     TintTo(float duration, const Color3B& color) : IntervalAction(duration), m_end(color) {}

@@ -54,6 +54,7 @@ public:
         return engine::finishCreate(new RecordingInterval(duration, times), true);
     }
     void update(float t) override { m_times.push_back(t); }
+    RecordingInterval* clone() const override { return create(m_duration, m_times); }
 
 private:
     RecordingInterval(float duration, std::vector<float>& times) : IntervalAction(duration), m_times(times) {}
@@ -64,6 +65,7 @@ private:
 class TagNode : public engine::InstantAction {
 public:
     static TagNode* create(int tag) { return engine::finishCreate(new TagNode(tag), true); }
+    TagNode* clone() const override { return create(m_tag); }
     void update(float) override
     {
         if (Node* target = getTarget()) {
