@@ -13,6 +13,8 @@ namespace engine {
 // visible, by default the whole frame from (0, 0).
 class View : public Ref {
 public:
+    static constexpr float kDefaultDpi = 320.0f;
+
     static View* create(const std::string& name, const Size& frameSize);
 
     const std::string& getName() const { return m_name; }
@@ -22,6 +24,12 @@ public:
     void setVisibleRect(const Rect& visibleRect) { m_visibleRect = visibleRect; }
     Vec2 getVisibleOrigin() const { return m_visibleRect.origin; }
     Size getVisibleSize() const { return m_visibleRect.size; }
+    // One point is one pixel here, so the view scales neither way.
+    float getScaleX() const { return 1.0f; }
+    float getScaleY() const { return 1.0f; }
+    // The screen's density in dots per inch; by default that of a 720 x 1280 phone.
+    void setDpi(float dpi) { m_dpi = dpi; }
+    float getDpi() const { return m_dpi; }
 
     // A point with y down from the top edge to world points with y up, and back.
     Vec2 convertViewToWorld(const Vec2& viewPoint) const
@@ -36,6 +44,7 @@ private:
     std::string m_name;
     Size m_frameSize;
     Rect m_visibleRect;
+    float m_dpi = kDefaultDpi;
 };
 
 } // namespace engine
