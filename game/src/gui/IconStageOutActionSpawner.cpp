@@ -1,0 +1,27 @@
+#include "gui/IconStageOutActionSpawner.h"
+
+#include "engine/actions/Delay.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/Spawn.h"
+
+namespace jqv::gui {
+
+engine::FiniteTimeAction* IconStageOutActionSpawner::createAction(float duration,
+                                                                  const Arguments* pArgs) const
+{
+    std::array<float, 3> arg{0.0f, 0.1f, 100.0f};
+    parse(pArgs, arg);
+    return engine::Sequence::create({
+        engine::Show::create(),
+        engine::Delay::create(arg[0]),
+        engine::Spawn::create({
+            engine::MoveBy::create(arg[1], engine::Vec2(arg[2], 0.0f)),
+            engine::FadeOut::create(duration),
+        }),
+    });
+}
+
+} // namespace jqv::gui
