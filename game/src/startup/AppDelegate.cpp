@@ -1,5 +1,6 @@
 #include "startup/AppDelegate.h"
 
+#include "gui/WindowManager.h"
 #include "resource/ResourceManager.h"
 #include "startup/GameInformation.h"
 #include "system/logging/Log.h"
@@ -27,6 +28,8 @@ bool AppDelegate::onLaunch()
     SceneManager::initialize(root);
     SceneManager::changeScene(GameInformation::createHostSelector(), nullptr);
     SceneManager::registerKeypadEventListener();
+    // After the scene manager's, so that the top window sees the back key before the scene.
+    gui::WindowManager::registerKeypadEventListener();
     director.runWithScene(root);
     return true;
 }

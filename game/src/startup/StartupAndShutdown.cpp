@@ -1,5 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "gui/Gui.h"
+#include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -8,6 +10,7 @@
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
+#include "startup/GuiSceneHooks.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -92,6 +95,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"gameTimer", &GameTimer::initialize},
         {"sound", &SoundManager::initialize},
         {"resources", &ResourceManager::initialize},
+        {"gui", &gui::initialize},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
@@ -105,6 +109,7 @@ void StartupAndShutdown::startup()
 {
     FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
     FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
+    GuiSceneHooks::install();
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -118,6 +123,9 @@ void StartupAndShutdown::shutdown()
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
+    gui::WindowManager::unregisterKeypadEventListener();
+    gui::terminate();
+    GuiSceneHooks::uninstall();
     ResourceManager::terminate();
     SoundManager::terminate();
     GameTimer::terminate();

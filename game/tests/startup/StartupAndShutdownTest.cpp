@@ -40,8 +40,8 @@ bool isDirectory(const std::string& path)
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
     EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer",
-                                         "sound", "resources", "localStorage", "localizeText", "network",
-                                         "textureSetting", "loadingLayer"));
+                                         "sound", "resources", "gui", "localStorage", "localizeText",
+                                         "network", "textureSetting", "loadingLayer"));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
