@@ -85,7 +85,10 @@ public:
     RoundTripStatistics& getRoundTripStatistics() { return m_roundTripStatistics; }
     const tavol::string& getHost() const { return m_host; }
     unsigned short getPort() const { return m_port; }
-    unsigned int getAddress() const { return m_address; }
+    // The peer's IPv4 address in host order: given when accepted, recorded when a client connects.
+    unsigned int getAddress() const { return m_address.load(); }
+    // Network thread: the client's connect has reached its peer.
+    void recordPeerAddress(unsigned int address) { m_address.store(address); }
     int getListenerId() const { return m_listenerId; }
     bool isAccepted() const { return m_listenerId != Task::INVALID_ID; }
     unsigned int getQueuedEstimate() const { return m_queuedEstimate.load(); }
@@ -117,7 +120,8 @@ private:
     bool takeInstalledSocket();
 
     tavol::string m_host;
-    unsigned int m_address = 0;
+    // Written on the network thread, read on the owner's.
+    std::atomic<unsigned int> m_address{0};
     unsigned short m_port = 0;
     StringSymbol m_configName;
     int m_listenerId = Task::INVALID_ID;

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace tavol {
@@ -277,16 +276,36 @@ unsigned short TCPSocket::getLocalPort()
     return ntohs(local.sin_port);
 }
 
+unsigned int TCPSocket::getPeerAddress()
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof(peer);
+    if (m_descriptor < 0 || ::getpeername(m_descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        peer.ss_family != AF_INET) {
+        return 0;
+    }
+    return ntohl(reinterpret_cast<const sockaddr_in*>(&peer)->sin_addr.s_addr);
+}
+
 bool TCPSocket::isSameAddress(const char* text, unsigned int address)
 {
-    if (text == nullptr) {
+    if (text == nullptr || text[0] == '\0') {
         return false;
     }
-    in_addr value{};
-    value.s_addr = htonl(address);
-    char dotted[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &value, dotted, sizeof(dotted));
-    return std::strcmp(text, dotted) == 0;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    std::vector<AddressResolver::Address> found;
+    if (AddressResolver::get().resolve(text, nullptr, hints, found) != 0) {
+        return false;
+    }
+    for (const AddressResolver::Address& entry : found) {
+        if (entry.family == AF_INET &&
+            ntohl(reinterpret_cast<const sockaddr_in*>(&entry.storage)->sin_addr.s_addr) == address) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TCPSocket::requireDescriptor() const

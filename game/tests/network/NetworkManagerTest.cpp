@@ -9,6 +9,7 @@
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/logging/LoggingService.h"
+#include "corelib/net/ScopedAddressResolver.h"
 #include "corelib/property/Config.h"
 #include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
@@ -21,6 +22,7 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/net/ClosedPort.h"
+#include "testing/net/HostTableResolver.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -292,17 +294,46 @@ TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenTheConnectionIsLost)
     held->release();
 }
 
-TEST_F(NetworkManagerTest, SameAddressComparesTheHostNameExactlyAndThePort)
+TEST_F(NetworkManagerTest, SameAddressResolvesTheHostAndComparesThePort)
 {
+    const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{
+        {"game.test", "127.0.0.1"}, {"alias.test", "127.0.0.1"}, {"far.test", "127.0.0.2"}});
+    const tavol::ScopedAddressResolver installed(names);
     ScriptedPeer peer;
-    ASSERT_TRUE(manager->accountLogin("localhost", peer.port(), "A1", "S1"));
+    ASSERT_TRUE(manager->accountLogin("game.test", peer.port(), "A1", "S1"));
     ASSERT_TRUE(runUntil([&] { return NetworkManager::getGmCl() != nullptr; }));
     const jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
-    EXPECT_EQ(session.getHostName(), "localhost");
-    EXPECT_TRUE(session.isSameAddress("localhost", peer.port()));
-    EXPECT_FALSE(session.isSameAddress("127.0.0.2", peer.port()));
-    EXPECT_FALSE(session.isSameAddress("LOCALHOST", peer.port()));
-    EXPECT_FALSE(session.isSameAddress("localhost", peer.port() + 1));
+    EXPECT_EQ(session.getHostName(), "game.test");
+    EXPECT_EQ(static_cast<unsigned>(session.getAddress()), 0x7f000001u);
+    const struct {
+        const char* host;
+        int port;
+        bool same;
+    } cases[] = {
+        {"game.test", peer.port(), true},      {"alias.test", peer.port(), true},
+        {"127.0.0.1", peer.port(), true},      {"far.test", peer.port(), false},
+        {"127.0.0.2", peer.port(), false},     {"unknown.test", peer.port(), false},
+        {"game.test", peer.port() + 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(session.isSameAddress(c.host, c.port), c.same) << c.host << ":" << c.port;
+    }
+}
+
+TEST_F(NetworkManagerTest, AnotherSpellingOfTheLiveServerReusesItsConnection)
+{
+    const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{{"game.test", "127.0.0.1"}});
+    const tavol::ScopedAddressResolver installed(names);
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    jqv::GmClContract* live = NetworkManager::getGmCl();
+    EXPECT_TRUE(manager->switchConnection("game.test", peer.port(), 1, 2));
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+    runFrames(20);
+    EXPECT_EQ(peer.acceptedCount(), 1);
+    EXPECT_EQ(peer.receivedGameProcedures().size(), 1u);
+    EXPECT_EQ(NetworkManager::getGmCl(), live);
 }
 
 TEST_F(NetworkManagerTest, UndecodableMessagesAreDroppedAndTheConnectionStays)
