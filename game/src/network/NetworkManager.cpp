@@ -189,8 +189,11 @@ void NetworkManager::update(float)
     if (!m_initialized) {
         return;
     }
+    const bool anySession = monitorSessions();
+    // Read after the pump: a receiver that closed the session itself (a refused login, a kick-out, a
+    // log-out) has emptied the record and set the idle flag, so nothing is lost.
     const bool loggedIn = !m_lastLoginInfo.accountToken.empty() || !m_lastLoginInfo.sessionToken.empty();
-    if (!monitorSessions() && (loggedIn || !m_idle)) {
+    if (!anySession && (loggedIn || !m_idle)) {
         disconnectedFromServer();
     }
 }

@@ -1,4 +1,5 @@
 #include "NetworkTestLog.h"
+#include "ReceivedProcedures.h"
 
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
@@ -294,6 +295,50 @@ TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenTheConnectionIsLost)
     held->release();
 }
 
+TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenThePrimaryIsClosed)
+{
+    class Held : public jqv::NetworkObject {
+    public:
+        static Held* create() { return engine::finishCreate(new Held(), true); }
+    };
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    Held* held = Held::create();
+    held->retain();
+    manager->keepMessage(held);
+    runFrames(1);
+    EXPECT_EQ(held->getReferenceCount(), 2u);
+    EXPECT_TRUE(manager->close());
+    EXPECT_TRUE(manager->getKeptMessages().empty());
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held->release();
+}
+
+// The closes of a refused login reply, an invalid session token, a kick-out or a log-out are made by
+// a receiver while the manager pumps; they end the login, they do not lose it, even when the close is
+// reported before that pump ends.
+TEST_F(NetworkManagerTest, AReceiverThatClosesTheSessionIsNotReportedAsALoss)
+{
+    login.startedGame = true;
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    int closes = 0;
+    NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].addEventListener(&closes, [&](jqv::NetworkObject*) {
+        jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
+        ++closes;
+        manager->close();
+        session.onClosed();
+    });
+    peer.sendGameProcedure(received_procedures::encode("S_GMCL_FEED_BEGIN"));
+    EXPECT_TRUE(runUntil([&] { return closes == 1 && !manager->hasSession(); }));
+    runFrames(10);
+    NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].removeEventListener(&closes);
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_EQ(login.relogins, 0);
+    EXPECT_EQ(login.exits, 0);
+    EXPECT_FALSE(log.contains("Network Alert Info"));
+}
+
 TEST_F(NetworkManagerTest, SameAddressResolvesTheHostAndComparesThePort)
 {
     const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{
@@ -442,6 +487,21 @@ TEST_F(NetworkManagerTest, ReceivedNamesAreLoggedOnlyUnderTheDebugFlag)
     jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::NetworkEventLog, false);
     EXPECT_FALSE(log.contains("S_GMCL_QUIET"));
     EXPECT_TRUE(log.contains("[Network][Debug] S_GMCL_HEARD"));
+}
+
+// The death test's child runs in a fresh process of this program, where nothing has started the
+// manager, whatever the other tests of this process did.
+TEST(NetworkManagerBeforeInitializeTest, NoSessionIsOfferedBeforeTheCoreLibraryStarts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::testing::Harness harness;
+            const bool offered = NetworkManager::getGmCl() != nullptr;
+            NetworkManager::getInstance()->update(0.0f);
+            std::exit(!offered && !NetworkManager::getInstance()->isInitialized() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
