@@ -8,6 +8,7 @@
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
+#include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -105,6 +106,7 @@ void StartupAndShutdown::startup()
 {
     FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
     FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
+    FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -130,6 +132,7 @@ void StartupAndShutdown::shutdown()
     log::terminate();
     FeaturePorts::install<GameSessionPort>(nullptr);
     FeaturePorts::install<webapi::BaseUrlSource>(nullptr);
+    FeaturePorts::install<ResourcePort>(nullptr);
 }
 
 } // namespace jqv
