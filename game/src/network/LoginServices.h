@@ -59,7 +59,7 @@ public:
 
     virtual bool callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
                             const std::vector<webapi::Parameter>& params, webapi::Callback callback);
-    // The host entry of the current service host.
+    // The host entry of the service host named current; false, sending nothing, when none is.
     virtual bool callHostEntry(webapi::Callback callback);
     virtual bool callServiceState(webapi::Callback callback);
 
