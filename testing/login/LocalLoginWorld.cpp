@@ -92,15 +92,23 @@ std::string LocalLoginWorld::hostEntryUrl() const
 
 std::string LocalLoginWorld::hostEntryDocument() const
 {
-    return R"({"cusapi_state":"running","world":[
-        {"name":"default","authentication":true,"env":[{"hport":")" +
-           std::to_string(m_web.port()) + R"("}],
+    const std::string gameServer =
+        R"([{"ip":"127.0.0.1","port":)" +
+        std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + "}]";
+    return R"({"cusapi_state":"running",
+        "version_information":{"server":"100","update":false,"allow_connect_gmsv":true},
+        "world":[
+        {"name":"default","title":"Local","create_time":"2016-07-19","caption":"on loopback",
+         "worldnumber":[0],"gameserver":)" +
+           gameServer + R"(,"authentication":true,"env":[{"hport":")" + std::to_string(m_web.port()) +
+           R"("}],
          "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
                       {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
                       {"api":"community","url":"http://127.0.0.1:${hport}/community/"}],
-         "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"}},
-        {"name":"w1","worldnumber":[1],"gameserver":[{"ip":"127.0.0.1","port":)" +
-           std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + R"(}]}]})";
+         "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"},
+         "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/terms"}]},
+        {"name":"w1","title":"World 1","worldnumber":[1],"gameserver":)" +
+           gameServer + "}]}";
 }
 
 std::string LocalLoginWorld::deviceToken() const

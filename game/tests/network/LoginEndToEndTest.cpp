@@ -154,6 +154,8 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     ASSERT_TRUE(jqv::login::startLogin());
     ASSERT_TRUE(loggedIn(1));
     ASSERT_TRUE(runUntil([&] { return !received(kPingResponse).empty(); }));
+    // A complete host entry and a normal login leave no error behind.
+    EXPECT_EQ(log.count("][Error]"), 0);
 
     const std::string device = world.deviceToken();
     EXPECT_EQ(device.size(), 33u);
