@@ -132,15 +132,19 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
 void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
 {
     const int login = ++m_accountLogins;
+    const int result = m_accountLoginResult;
     const std::string key = deviceToken();
-    const std::string token = key.empty() ? std::string() : encipher(kSessionToken, key);
+    const std::string token = key.empty() || result != 1 ? std::string() : encipher(kSessionToken, key);
     peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse)
-                               .i32(1)
+                               .i32(result)
                                .text("")
                                .u32(static_cast<std::uint32_t>(token.size()))
                                .raw(token)
                                .i32(nowSeconds() + 3600)
                                .bytes());
+    if (result != 1) {
+        return;
+    }
     // Later logins list the characters the other way round, so a relogin must pick its own.
     const int first = login == 1 ? kFirstCharacter : kSecondCharacter;
     const int second = login == 1 ? kSecondCharacter : kFirstCharacter;

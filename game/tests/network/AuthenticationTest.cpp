@@ -334,6 +334,29 @@ TEST_F(AuthenticationTest, LoginRepliesRaiseTheirEvents)
     }
 }
 
+TEST_F(AuthenticationTest, ARefusedSessionTokenIsRenewedOncePerLoginRun)
+{
+    ASSERT_TRUE(jqv::NetworkManager::getInstance()->initialize());
+    loadServers(1);
+    auth::storeString(auth::kAccountTokenKey, "A1");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        events.clear();
+        web.calls.clear();
+        auth::StartAccountLogin();
+        ASSERT_TRUE(answerWeb(web, "get_session_token", 200, R"({"result":1,"session_token":"S1"})"));
+        replyToLogin(5, "", {}, 0);
+        EXPECT_TRUE(events.empty());
+        ASSERT_TRUE(answerWeb(web, "get_session_token", 200, R"({"result":1,"session_token":"S2"})"));
+        replyToLogin(5, "", {}, 0);
+        EXPECT_TRUE(web.calls.empty());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, auth::EventType::Error);
+        EXPECT_EQ(events[0].code, 0);
+    }
+    EXPECT_EQ(log.count("The renewed session token was refused as well."), 2);
+}
+
 TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
 {
     ASSERT_TRUE(jqv::NetworkManager::getInstance()->initialize());

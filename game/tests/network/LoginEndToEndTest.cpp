@@ -249,4 +249,27 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
     EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
 }
 
+// A server that refuses every session token is asked for one renewal, then the login ends.
+TEST_F(LoginEndToEndTest, ASessionTokenRefusedAgainEndsTheLoginAfterOneRenewal)
+{
+    world.setAccountLoginResult(5);
+    ASSERT_TRUE(jqv::login::startLogin());
+    const std::string exitText = jqv::login::getMessageKey(2);
+    ASSERT_TRUE(runUntil([&] {
+        return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();
+    }));
+    harness.runFor(1.0);
+    std::size_t sessionTokens = 0;
+    for (const std::string& target : targets(world.web())) {
+        sessionTokens += target == "POST /auth/get_session_token" ? 1 : 0;
+    }
+    EXPECT_EQ(sessionTokens, 2u);
+    EXPECT_EQ(world.accountLogins(), 2);
+    EXPECT_EQ(world.game().acceptedCount(), 2);
+    EXPECT_EQ(screens.popUps.size(), 2u);
+    EXPECT_TRUE(received(kCharacterLogin).empty());
+    EXPECT_FALSE(log.contains("Network Alert Info"));
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+}
+
 } // namespace
