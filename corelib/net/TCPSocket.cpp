@@ -1,11 +1,11 @@
 #include "corelib/net/TCPSocket.h"
 
 #include "corelib/exception/Exceptions.h"
+#include "corelib/net/AddressResolver.h"
 #include "corelib/net/SocketObserver.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -106,28 +106,19 @@ void TCPSocket::connect(unsigned int address, unsigned short port)
 
 void TCPSocket::connect(const char* host, const char* service)
 {
-    addrinfo hints{};
-    hints.ai_flags = AI_PASSIVE;
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
     const char* node = (host != nullptr && host[0] != '\0') ? host : nullptr;
-    if (::getaddrinfo(node, service, &hints, &found) != 0 || found == nullptr) {
+    const tavol::vector<IAddressResolver::Address> found = AddressResolver::resolve(node, service, AF_UNSPEC);
+    if (found.empty()) {
         throw SocketGetAddrInfoFailedException();
     }
+    const IAddressResolver::Address& address = found.front();
     // The socket is re-created for the address family found; the observer must outlive close().
     const SmartPtr<SocketObserver> observer = getObserver();
-    try {
-        close();
-        create(observer, found->ai_family, found->ai_socktype, found->ai_protocol);
-        setNonblock(m_nonblock);
-        setNoDelay(m_noDelay);
-        startConnect(found->ai_addr, found->ai_addrlen);
-    } catch (...) {
-        ::freeaddrinfo(found);
-        throw;
-    }
-    ::freeaddrinfo(found);
+    close();
+    create(observer, address.family, address.socketType, address.protocol);
+    setNonblock(m_nonblock);
+    setNoDelay(m_noDelay);
+    startConnect(&address.address, address.length);
 }
 
 void TCPSocket::startConnect(const void* address, unsigned int length)
@@ -222,17 +213,13 @@ void TCPSocket::bind(unsigned int address, unsigned short port, bool reuse)
 
 unsigned int TCPSocket::getAddrInfo(const char* host, const char* service)
 {
-    addrinfo hints{};
-    hints.ai_flags = AI_PASSIVE;
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host, service, &hints, &found) != 0 || found == nullptr) {
+    const tavol::vector<IAddressResolver::Address> found = AddressResolver::resolve(host, service, AF_INET);
+    if (found.empty() || found.front().family != AF_INET) {
         throw SocketGetAddrInfoFailedException();
     }
-    const unsigned int address = ntohl(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr);
-    ::freeaddrinfo(found);
-    return address;
+    sockaddr_in address{};
+    std::memcpy(&address, &found.front().address, sizeof(address));
+    return ntohl(address.sin_addr.s_addr);
 }
 
 void TCPSocket::setNoDelay(bool flag)

@@ -7,6 +7,8 @@
 #include "corelib/net/SocketObserver.h"
 #include "corelib/net/TCPSocket.h"
 #include "corelib/net/system/ServerSystemContract.h"
+#include "corelib/testing/FixedAddressResolver.h"
+#include "corelib/testing/ScopedAddressResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,28 @@ TEST(ListenerFailureTest, PortInUseLogsTheFailureAndEndsIdle)
     EXPECT_TRUE(fixture.engine().log().contains("[INFO] [NETWORK EVENT] closed.[" +
                                                 std::to_string(second->getId()) + "]\n"));
     EXPECT_FALSE(second->close());
+}
+
+TEST(ListenerFailureTest, AnUnresolvableAddressLogsTheFailureAndEndsIdle)
+{
+    tavol::testing::FixedAddressResolver resolver;
+    const tavol::testing::ScopedAddressResolver installed(resolver);
+    LoopbackFixture fixture(quickValues());
+    SmartPtr<tavol::Listener> listener = fixture.service().listen("no-such-host.example", 0, 10);
+    listener->setConnectionFactory(std::make_unique<nettest::KeepingConnectionFactory>(
+        std::make_shared<nettest::KeepingConnectionFactory::Accepted>()));
+    listener->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
+    const std::string id = std::to_string(listener->getId());
+    const std::string expected =
+        "[ERROR] [LISTEN] failed! [" + id + "], address[no-such-host.example], port[0]\n";
+    ASSERT_TRUE(fixture.pumpUntil([&] { return fixture.engine().log().contains(expected); }));
+    ASSERT_TRUE(fixture.pumpUntil([&] {
+        return listener->getStateMachine().getCurrentState() == &tavol::LSIdle::getInstance() &&
+               listener->getStateMachine().getPreviousState() == &tavol::LSClosing::getInstance();
+    }));
+    EXPECT_TRUE(fixture.engine().log().contains("[INFO] [NETWORK EVENT] closed.[" + id + "]\n"));
+    EXPECT_FALSE(fixture.engine().log().contains("[LISTEN] succeeded."));
+    EXPECT_EQ(resolver.getLookupCount(), 1);
 }
 
 TEST(ListenerStateTest, NamesAndIds)
