@@ -4,6 +4,7 @@
 #include "system/logging/ExceptionHandler.h"
 
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/output/ProcessOutputCapture.h"
 
 #include <boost/format.hpp>
 #include <gtest/gtest.h>
@@ -177,13 +178,22 @@ TEST(Log, PushesOutsideTheInitialisedLogAreDropped)
     EXPECT_TRUE(lines.empty());
 }
 
-TEST(Log, ConsoleOffInstallsNoConsoleSink)
+// With no sink at all, the logging library would print every record itself.
+TEST(Log, ConsoleOffWithoutAFileSinkPrintsNothingAnywhere)
 {
     log::LogOptions options;
     options.console = "off";
-    LogCapture capture(options);
-    log::push(log::System, log::Error, "quiet");
-    EXPECT_TRUE(capture.lines().empty());
+    testkit::ProcessOutputCapture output;
+    std::string printed;
+    {
+        LogCapture capture(options);
+        log::push(log::System, log::Error, "quiet");
+        log::push(log::System, log::Critical, std::string("quiet too"));
+        log::pause();
+        printed = output.take();
+        EXPECT_TRUE(capture.lines().empty());
+    }
+    EXPECT_EQ(printed, "");
 }
 
 TEST(Log, BrokenFormatGivesAnEmptyMessage)

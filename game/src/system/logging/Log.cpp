@@ -117,6 +117,8 @@ void initialize(const LogOptions& options)
     install(initializeConsoleOutputLog(s_consoleThreshold, options.console));
     install(initializeDebugOutputLog(s_consoleThreshold));
     install(initializeFileLog(s_fileThreshold, options.temporaryDirectory));
+    // A core without sinks prints every record through the library's own default sink.
+    boost::log::core::get()->set_logging_enabled(!s_sinks.empty());
     // Made before the flag is set: threads that first log at the same time would otherwise race
     // through the logger's lazy construction, whose check is not synchronised.
     glob_logger::get();
@@ -126,6 +128,7 @@ void initialize(const LogOptions& options)
 void terminate()
 {
     s_initialized = false;
+    boost::log::core::get()->set_logging_enabled(false);
     for (const SinkPointer& sink : s_sinks) {
         boost::log::core::get()->remove_sink(sink);
         sink->flush();
