@@ -261,6 +261,8 @@ protected:
             ::close(descriptor);
         }
         m_scheduler.waitUntilAllTaskFinished();
+        // Each accepted connection keeps the listener, which keeps this list through its factory.
+        m_accepted->connections.clear();
     }
 
     // A blocking connect on loopback returns once the stream waits in the accept queue.
@@ -294,6 +296,22 @@ TEST_F(SteppedListenerTest, TwoWaitingPeersAreAcceptedInTwoSteps)
     EXPECT_EQ(2u, m_listener->getConnectionCount());
     EXPECT_EQ(2u, m_accepted->connections.size());
     EXPECT_EQ(attempts + 2, m_listener->getAcceptCount());
+}
+
+TEST_F(SteppedListenerTest, AConnectionTakenOutOfTheSchedulerLeavesTheListenerWhenItGoes)
+{
+    connectPeer();
+    m_scheduler.executeTasks();
+    ASSERT_EQ(1u, m_listener->getConnectionCount());
+    ASSERT_EQ(1u, m_accepted->connections.size());
+    const int id = m_accepted->connections.front()->getId();
+
+    // Removed without ending, so its end never ran; the last reference goes with the list.
+    m_scheduler.remove(id);
+    EXPECT_EQ(1u, m_listener->getConnectionCount());
+    m_accepted->connections.clear();
+
+    EXPECT_EQ(0u, m_listener->getConnectionCount());
 }
 
 } // namespace
