@@ -30,6 +30,8 @@ public:
     static std::int64_t getImmediateUnixTime();
     // The local wall-clock time in milliseconds since the Unix epoch.
     static std::int64_t getLocalTime();
+    // The frame seconds counted since the last synchronisation; 0 without the implementation.
+    static float getAccumulatedFrameTime();
 
 private:
     static GameTimerImpl* s_pImpl;
