@@ -15,13 +15,28 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 namespace vardel {
 
 namespace {
 
 const engine::Size kFrameSize(720, 1280);
+
+// Empty when the directory is there or could be made, else why not.
+std::string directoryProblem(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        return error.message();
+    }
+    return std::filesystem::is_directory(path, error) ? std::string() : std::string("not a directory");
+}
 
 } // namespace
 
@@ -36,6 +51,9 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
+    if (!makeDirectories()) {
+        return 1;
+    }
     prepareEngine();
     start();
     if (!m_application.launch()) {
@@ -56,10 +74,25 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
     return 0;
 }
 
+bool DesktopActivity::makeDirectories() const
+{
+    const std::pair<const char*, const std::string*> directories[] = {
+        {"data", &m_options.dataDirectory},
+        {"temporary", &m_options.temporaryDirectory},
+    };
+    for (const auto& [name, pPath] : directories) {
+        const std::string problem = directoryProblem(*pPath);
+        if (!problem.empty()) {
+            std::cerr << "vardel: cannot make the " << name << " directory " << *pPath << ": " << problem
+                      << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 void DesktopActivity::prepareEngine()
 {
-    std::filesystem::create_directories(m_options.dataDirectory);
-    std::filesystem::create_directories(m_options.temporaryDirectory);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setPackageRoot(m_options.assetsDirectory);
     files.setWritablePath(m_options.dataDirectory);

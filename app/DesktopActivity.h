@@ -21,12 +21,14 @@ public:
     DesktopActivity(const DesktopActivity&) = delete;
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
-    // 0 when the frames ran out or the program was stopped, 1 when the launch failed.
+    // 0 when the frames ran out or the program was stopped; 1, after a line on standard error, when
+    // the data or temporary directory cannot be made, and 1 when the launch failed.
     int run(const std::atomic<bool>& stopRequested);
 
     std::uint64_t framesRun() const { return m_framesRun; }
 
 private:
+    bool makeDirectories() const;
     void prepareEngine();
     void start();
     bool shouldContinue(const std::atomic<bool>& stopRequested) const;

@@ -19,6 +19,7 @@
 namespace tavol {
 
 class Config;
+class Listener;
 
 // One TCP stream with everything that speaks over it: a task of the network service that owns
 // the socket through its transporter, the serializer and transporter channels, the contracts
@@ -31,8 +32,8 @@ public:
 
     // A client connection; a null factory means the default one.
     explicit Connection(std::unique_ptr<ChannelFactory> factory);
-    // A connection accepted by the listener with that task id.
-    Connection(std::unique_ptr<ChannelFactory> factory, int listenerId, unsigned int address,
+    // A connection accepted by the listener; it keeps the listener until it has left it.
+    Connection(std::unique_ptr<ChannelFactory> factory, Listener& listener, unsigned int address,
                unsigned short port);
 
     void onPreStart() override;
@@ -125,6 +126,8 @@ private:
     unsigned short m_port = 0;
     StringSymbol m_configName;
     int m_listenerId = Task::INVALID_ID;
+    // Until the connection has left the listener's set, at its end or else at its destruction.
+    SmartPtr<Listener> m_pListener;
     std::unique_ptr<ChannelFactory> m_pChannelFactory;
     std::unique_ptr<Channel> m_pSerializer;
     std::unique_ptr<Transporter> m_pTransporter;

@@ -23,6 +23,7 @@ public:
     // Replaces an earlier instance and asks for the settings file; the lists stay empty until it arrives.
     static void initialize();
     static void terminate();
+    static bool isInitialized() { return s_pInstance != nullptr; }
     // Reads the settings file again, after a patch may have changed it.
     static void reload();
     // 1.0 without an instance.

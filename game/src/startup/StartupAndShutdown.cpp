@@ -1,5 +1,6 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "flash/color/JQVColor.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -96,6 +97,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
     };
@@ -116,6 +118,7 @@ void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
     TextureSetting::terminate();
+    JQVColor::terminate();
     loading::LoadingLayer::terminate();
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();

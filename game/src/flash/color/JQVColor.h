@@ -19,6 +19,7 @@ public:
     // Replaces an earlier instance and asks for the colour file; the table fills in a later frame.
     static void initialize();
     static void terminate();
+    static bool isInitialized() { return s_pInstance != nullptr; }
     static void loadColor();
     // Drops the cached file and reads it again into the same instance.
     static void reload();

@@ -39,6 +39,7 @@ public:
     static void terminate();
     // Made on first use.
     static LoadingLayer* getInstance();
+    static bool hasInstance() { return s_pInstance != nullptr; }
 
     // Windows are built with this factory from the next preload on; without one none is built.
     static void setWindowFactory(WindowFactory factory);

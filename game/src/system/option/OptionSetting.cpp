@@ -34,7 +34,7 @@ void OptionSetting::resetDefaultValueSystem()
     m_displayedCharacterName = true;
     m_bgmSetting = AudioSetting();
     m_seSetting = AudioSetting();
-    m_textureLevel = kDefaultTextureLevel;
+    m_textureLevel = TextureSetting::kTextureMaxLevel;
     m_pushNotificationEnabled = true;
 }
 
@@ -113,8 +113,8 @@ void OptionSetting::readSystemMembers(const json11::Json& json)
     m_bgmSetting.volume = json::tryGetJson11Value<float>(json[enumToString(kOptionKeyBgmVolume)]);
     m_seSetting.mute = json::tryGetJson11Value<bool>(json[enumToString(kOptionKeyIsSeMute)]);
     m_seSetting.volume = json::tryGetJson11Value<float>(json[enumToString(kOptionKeySeVolume)]);
-    m_textureLevel =
-        json::getJsonF32ValueOrDefault(json[enumToString(kOptionKeyTextureLevel)], kDefaultTextureLevel);
+    m_textureLevel = json::getJsonF32ValueOrDefault(json[enumToString(kOptionKeyTextureLevel)],
+                                                    TextureSetting::kTextureMaxLevel);
     m_pushNotificationEnabled =
         json::getJsonBooleanValueOrDefault(json[enumToString(kOptionKeyPushNotificationEnabled)], true);
 }

@@ -71,4 +71,9 @@ std::int64_t GameTimer::getLocalTime()
     return engine::Clock::current().wallMilliseconds();
 }
 
+float GameTimer::getAccumulatedFrameTime()
+{
+    return s_pImpl ? s_pImpl->getAccumulatedFrameTime() : 0.0f;
+}
+
 } // namespace jqv
