@@ -1,5 +1,6 @@
 #include "engine/actions/ActionManager.h"
 
+#include "engine/actions/IntervalAction.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -130,6 +131,37 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return entry ? entry->actions.size() : 0;
 }
 
+std::vector<RefPtr<Action>> ActionManager::getRunningActions(const Node* target) const
+{
+    const TargetEntry* entry = findEntry(target);
+    return entry ? entry->actions : std::vector<RefPtr<Action>>();
+}
+
+bool ActionManager::finishAction(Action* action)
+{
+    auto* finite = dynamic_cast<FiniteTimeAction*>(action);
+    if (!finite || !isRunning(finite)) {
+        return false;
+    }
+    const RefPtr<Action> keepAction(finite);
+    const RefPtr<Node> keepTarget(finite->getOriginalTarget());
+    const auto* interval = dynamic_cast<const IntervalAction*>(finite);
+    finite->step(interval ? interval->getDuration() - interval->getElapsed() : finite->getDuration());
+    if (!finite->isDone()) {
+        return false;
+    }
+    detach(keepTarget.get(), finite);
+    return true;
+}
+
+bool ActionManager::isRunning(const Action* action) const
+{
+    const TargetEntry* entry = findEntry(action->getOriginalTarget());
+    return entry && std::find_if(entry->actions.begin(), entry->actions.end(), [action](const auto& running) {
+                        return running.get() == action;
+                    }) != entry->actions.end();
+}
+
 void ActionManager::pauseTarget(Node* target)
 {
     if (TargetEntry* entry = findEntry(target)) {
@@ -168,7 +200,9 @@ void ActionManager::update(float dt)
             std::find(entry->actions.begin(), entry->actions.end(), item.action) == entry->actions.end()) {
             continue;
         }
-        item.action->step(dt);
+        if (!item.action->isDone()) {
+            item.action->step(dt);
+        }
         if (item.action->isDone()) {
             detach(item.target.get(), item.action.get());
         }

@@ -15,8 +15,12 @@ class Node;
 // Steps the running actions of every target once per update, targets in the order they got their
 // first action, each target's actions in the order they were run. A target with actions is
 // retained until its last action ends. An action that finishes is stopped and removed in the same
-// update, so counts read while drawing are exact. Actions added during an update first step in the
-// next one; removed ones are not stepped again.
+// update, so counts read while drawing are exact; one that was brought to its end outside the
+// manager (stepped by hand) is removed at the next update without another step. Actions added
+// during an update first step in the next one; removed ones are not stepped again.
+//
+// A node may have a manager of its own (`Node::setActionManager`), which whoever owns it updates,
+// usually by scheduling it.
 class ActionManager : public Ref {
 public:
     static ActionManager* create();
@@ -30,6 +34,13 @@ public:
 
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // The target's running actions in the order they were run.
+    std::vector<RefPtr<Action>> getRunningActions(const Node* target) const;
+    // Brings a running finite action to its end at once, paused or not: an interval action is
+    // stepped by the time it has left (its final state is applied and every child it has left ends in
+    // order), an instant one takes effect; then it is stopped and removed. True when it was finished;
+    // false for an action this manager does not run or one without an end (repeat forever).
+    bool finishAction(Action* action);
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
@@ -50,6 +61,7 @@ private:
 
     TargetEntry* findEntry(const Node* target);
     const TargetEntry* findEntry(const Node* target) const;
+    bool isRunning(const Action* action) const;
     void detach(Node* target, Action* action);
     void dropEntryIfEmpty(const Node* target);
 

@@ -10,6 +10,16 @@ Call* Call::create(std::function<void()> function)
     return finishCreate(new Call(std::move(function)), callable);
 }
 
+Call* Call::clone() const
+{
+    return create(m_function);
+}
+
+Call* Call::reverse() const
+{
+    return clone();
+}
+
 void Call::update(float)
 {
     // Keeps the action alive while the function runs, in case it stops its own node's actions.

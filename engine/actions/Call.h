@@ -11,6 +11,9 @@ class Call : public InstantAction {
 public:
     static Call* create(std::function<void()> function);
     void update(float t) override;
+    Call* clone() const override;
+    // Calls again.
+    Call* reverse() const override;
 
 private:
     explicit Call(std::function<void()> function) : m_function(std::move(function)) {}

@@ -7,4 +7,14 @@ Delay* Delay::create(float duration)
     return finishCreate(new Delay(duration), true);
 }
 
+Delay* Delay::clone() const
+{
+    return create(m_duration);
+}
+
+Delay* Delay::reverse() const
+{
+    return clone();
+}
+
 } // namespace engine

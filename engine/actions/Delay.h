@@ -7,6 +7,8 @@ namespace engine {
 class Delay : public IntervalAction {
 public:
     static Delay* create(float duration);
+    Delay* clone() const override;
+    Delay* reverse() const override;
 
 private:
     explicit Delay(float duration) : IntervalAction(duration) {}

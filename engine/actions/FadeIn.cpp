@@ -7,4 +7,14 @@ FadeIn* FadeIn::create(float duration)
     return finishCreate(new FadeIn(duration), true);
 }
 
+FadeIn* FadeIn::clone() const
+{
+    return create(m_duration);
+}
+
+FadeOut* FadeIn::reverse() const
+{
+    return FadeOut::create(m_duration);
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace engine {
 class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float duration);
+    FadeIn* clone() const override;
+    FadeOut* reverse() const override;
 
 private:
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}

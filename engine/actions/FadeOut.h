@@ -8,6 +8,9 @@ namespace engine {
 class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration);
+    FadeOut* clone() const override;
+    // A fade in.
+    IntervalAction* reverse() const override;
 
 private:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}

@@ -12,6 +12,11 @@ FadeTo* FadeTo::create(float duration, std::uint8_t opacity)
     return finishCreate(new FadeTo(duration, opacity), true);
 }
 
+FadeTo* FadeTo::clone() const
+{
+    return create(m_duration, m_toOpacity);
+}
+
 void FadeTo::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

@@ -13,12 +13,15 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    FadeTo* clone() const override;
 
 protected:
     FadeTo(float duration, std::uint8_t opacity) : IntervalAction(duration), m_toOpacity(opacity) {}
 
 private:
     std::uint8_t m_fromOpacity = 0;
+
+protected:
     std::uint8_t m_toOpacity;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/actions/Hide.h"
 
+#include "engine/actions/Show.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -7,6 +8,16 @@ namespace engine {
 Hide* Hide::create()
 {
     return finishCreate(new Hide, true);
+}
+
+Hide* Hide::clone() const
+{
+    return create();
+}
+
+InstantAction* Hide::reverse() const
+{
+    return Show::create();
 }
 
 void Hide::update(float)

@@ -8,6 +8,9 @@ class Hide : public InstantAction {
 public:
     static Hide* create();
     void update(float t) override;
+    Hide* clone() const override;
+    // A show.
+    InstantAction* reverse() const override;
 };
 
 } // namespace engine

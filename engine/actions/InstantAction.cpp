@@ -8,6 +8,11 @@ void InstantAction::startWithTarget(Node* target)
     m_done = false;
 }
 
+InstantAction* InstantAction::reverse() const
+{
+    return nullptr;
+}
+
 void InstantAction::step(float)
 {
     m_done = true;

@@ -10,6 +10,8 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return m_done; }
+    InstantAction* clone() const override = 0;
+    InstantAction* reverse() const override;
 
 protected:
     InstantAction() : FiniteTimeAction(0.0f) {}

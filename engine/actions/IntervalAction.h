@@ -6,12 +6,16 @@ namespace engine {
 
 // Runs over its duration. Every step, the first included, adds the frame's seconds to the
 // elapsed time, so an action of d seconds started in one frame is done after the frame in which
-// the steps reach d. A zero duration finishes at the first step.
+// the steps reach d. A step at least as long as the time left (`getDuration() - getElapsed()`)
+// ends it exactly, so stepping by the time left finishes an action at once. A zero duration
+// finishes at the first step.
 class IntervalAction : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
+    IntervalAction* clone() const override = 0;
+    IntervalAction* reverse() const override;
 
     float getElapsed() const { return static_cast<float>(m_elapsed); }
 

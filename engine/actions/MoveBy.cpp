@@ -9,6 +9,16 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta)
     return finishCreate(new MoveBy(duration, delta), true);
 }
 
+MoveBy* MoveBy::clone() const
+{
+    return create(m_duration, m_delta);
+}
+
+MoveBy* MoveBy::reverse() const
+{
+    return create(m_duration, -m_delta);
+}
+
 void MoveBy::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

@@ -12,6 +12,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    MoveBy* clone() const override;
+    MoveBy* reverse() const override;
 
 protected:
     MoveBy(float duration, const Vec2& delta) : IntervalAction(duration), m_delta(delta) {}

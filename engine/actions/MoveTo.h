@@ -9,6 +9,8 @@ public:
     static MoveTo* create(float duration, const Vec2& position);
 
     void startWithTarget(Node* target) override;
+    MoveTo* clone() const override;
+    MoveTo* reverse() const override;
 
 private:
     MoveTo(float duration, const Vec2& position) : MoveBy(duration, Vec2()), m_endPosition(position) {}

@@ -9,6 +9,11 @@ Place* Place::create(const Vec2& position)
     return finishCreate(new Place(position), true);
 }
 
+Place* Place::clone() const
+{
+    return create(m_position);
+}
+
 void Place::update(float)
 {
     if (m_pTarget) {

@@ -9,6 +9,7 @@ class Place : public InstantAction {
 public:
     static Place* create(const Vec2& position);
     void update(float t) override;
+    Place* clone() const override;
 
 private:
     explicit Place(const Vec2& position) : m_position(position) {}

@@ -16,6 +16,9 @@ public:
     void step(float dt) override;
     void stop() override;
     bool isDone() const override { return false; }
+    RepeatForever* clone() const override;
+    // Repeats the action's reverse; null when it has none.
+    RepeatForever* reverse() const override;
 
     IntervalAction* getInnerAction() const { return m_pAction.get(); }
 

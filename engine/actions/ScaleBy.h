@@ -11,6 +11,9 @@ public:
     static ScaleBy* create(float duration, float factorX, float factorY);
 
     void startWithTarget(Node* target) override;
+    ScaleBy* clone() const override;
+    // By the inverse factors; null when a factor is 0.
+    ScaleBy* reverse() const override;
 
 private:
     ScaleBy(float duration, float factorX, float factorY)

@@ -14,6 +14,16 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
     return finishCreate(new ScaleTo(duration, scaleX, scaleY), true);
 }
 
+ScaleTo* ScaleTo::clone() const
+{
+    return create(m_duration, m_endX, m_endY);
+}
+
+ScaleTo* ScaleTo::reverse() const
+{
+    return nullptr;
+}
+
 void ScaleTo::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

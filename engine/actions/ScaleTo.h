@@ -12,6 +12,8 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    ScaleTo* clone() const override;
+    ScaleTo* reverse() const override;
 
 protected:
     ScaleTo(float duration, float scaleX, float scaleY)

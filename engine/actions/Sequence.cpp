@@ -50,6 +50,28 @@ Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration
     }
 }
 
+Sequence* Sequence::clone() const
+{
+    std::vector<FiniteTimeAction*> clones;
+    for (const auto& action : m_actions) {
+        clones.push_back(action->clone());
+    }
+    return create(clones);
+}
+
+Sequence* Sequence::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (auto action = m_actions.rbegin(); action != m_actions.rend(); ++action) {
+        FiniteTimeAction* backwards = (*action)->reverse();
+        if (!backwards) {
+            return nullptr;
+        }
+        reversed.push_back(backwards);
+    }
+    return create(reversed);
+}
+
 void Sequence::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);
@@ -65,7 +87,7 @@ void Sequence::update(float t)
     while (m_pTarget && m_current < m_actions.size() && time >= m_startTimes[m_current]) {
         FiniteTimeAction& action = *m_actions[m_current];
         if (!m_currentStarted) {
-            action.startWithTarget(m_pTarget);
+            action.startWithTarget(m_pTarget.get());
             m_currentStarted = true;
         }
         const double duration = action.getDuration();

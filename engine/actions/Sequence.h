@@ -19,6 +19,9 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    Sequence* clone() const override;
+    // Each action reversed and in the opposite order; null when one of them has no reverse.
+    Sequence* reverse() const override;
 
 private:
     Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration);

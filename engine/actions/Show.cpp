@@ -9,6 +9,16 @@ Show* Show::create()
     return finishCreate(new Show, true);
 }
 
+Show* Show::clone() const
+{
+    return create();
+}
+
+Hide* Show::reverse() const
+{
+    return Hide::create();
+}
+
 void Show::update(float)
 {
     if (m_pTarget) {

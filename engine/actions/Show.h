@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Hide.h"
 #include "engine/actions/InstantAction.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ class Show : public InstantAction {
 public:
     static Show* create();
     void update(float t) override;
+    Show* clone() const override;
+    Hide* reverse() const override;
 };
 
 } // namespace engine

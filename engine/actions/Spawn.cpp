@@ -27,6 +27,28 @@ Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration)
 {
 }
 
+Spawn* Spawn::clone() const
+{
+    std::vector<FiniteTimeAction*> clones;
+    for (const auto& action : m_actions) {
+        clones.push_back(action->clone());
+    }
+    return create(clones);
+}
+
+Spawn* Spawn::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (const auto& action : m_actions) {
+        FiniteTimeAction* backwards = action->reverse();
+        if (!backwards) {
+            return nullptr;
+        }
+        reversed.push_back(backwards);
+    }
+    return create(reversed);
+}
+
 void Spawn::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);

@@ -17,6 +17,9 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    Spawn* clone() const override;
+    // Each action reversed; null when one of them has no reverse.
+    Spawn* reverse() const override;
 
 private:
     Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration);

@@ -1,5 +1,8 @@
 #include "engine/input/EventDispatcher.h"
 
+#include "engine/input/AllAtOnceTouchListener.h"
+#include "engine/input/CustomEvent.h"
+#include "engine/input/CustomEventListener.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/TouchEvent.h"
@@ -14,8 +17,10 @@ namespace engine {
 
 namespace {
 
+using DrawingOrder = std::unordered_map<const Node*, std::size_t>;
+
 // Position of every node of the tree in drawing order.
-void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, std::size_t>& order)
+void numberInDrawingOrder(Node* node, DrawingOrder& order)
 {
     node->sortAllChildren();
     const auto& children = node->getChildren();
@@ -27,6 +32,14 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, std::size_
     for (; i < children.size(); ++i) {
         numberInDrawingOrder(children[i], order);
     }
+}
+
+Node* rootOf(Node* node)
+{
+    while (node->getParent()) {
+        node = node->getParent();
+    }
+    return node;
 }
 
 TouchEvent::Phase phaseOf(InputEvent::Kind kind)
@@ -41,6 +54,39 @@ TouchEvent::Phase phaseOf(InputEvent::Kind kind)
     default:
         return TouchEvent::Phase::Cancelled;
     }
+}
+
+const std::function<void(Touch*, Event*)>& oneByOneHandler(const TouchListener& listener,
+                                                           TouchEvent::Phase phase)
+{
+    switch (phase) {
+    case TouchEvent::Phase::Moved:
+        return listener.onTouchMoved;
+    case TouchEvent::Phase::Ended:
+        return listener.onTouchEnded;
+    default:
+        return listener.onTouchCancelled;
+    }
+}
+
+const AllAtOnceTouchListener::Callback& allAtOnceHandler(const AllAtOnceTouchListener& listener,
+                                                         TouchEvent::Phase phase)
+{
+    switch (phase) {
+    case TouchEvent::Phase::Began:
+        return listener.onTouchesBegan;
+    case TouchEvent::Phase::Moved:
+        return listener.onTouchesMoved;
+    case TouchEvent::Phase::Ended:
+        return listener.onTouchesEnded;
+    default:
+        return listener.onTouchesCancelled;
+    }
+}
+
+bool finishes(InputEvent::Kind kind)
+{
+    return kind == InputEvent::Kind::TouchEnded || kind == InputEvent::Kind::TouchCancelled;
 }
 
 } // namespace
@@ -60,6 +106,14 @@ bool EventDispatcher::addListenerWithSceneGraphPriority(EventListener* listener,
         return false;
     }
     return registerListener(listener, 0, node);
+}
+
+CustomEventListener* EventDispatcher::addCustomEventListener(const std::string& eventName,
+                                                             std::function<void(CustomEvent*)> callback)
+{
+    CustomEventListener* listener = CustomEventListener::create(eventName, std::move(callback));
+    addListenerWithFixedPriority(listener, kCustomListenerPriority);
+    return listener;
 }
 
 bool EventDispatcher::registerListener(EventListener* listener, int priority, Node* node)
@@ -103,6 +157,20 @@ void EventDispatcher::removeEventListenersForTarget(Node* node)
     }
 }
 
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
+{
+    std::vector<EventListener*> doomed;
+    for (const auto& listener : m_listeners) {
+        if (listener->getKind() == EventListener::Kind::Custom &&
+            static_cast<const CustomEventListener&>(*listener).getEventName() == eventName) {
+            doomed.push_back(listener.get());
+        }
+    }
+    for (EventListener* listener : doomed) {
+        removeListener(listener);
+    }
+}
+
 void EventDispatcher::removeAllListeners()
 {
     while (!m_listeners.empty()) {
@@ -119,10 +187,9 @@ bool EventDispatcher::isReachable(const EventListener& listener)
     return !listener.m_pNode || listener.m_pNode->isRunning();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Kind kind,
-                                                                     Node* scene) const
+EventDispatcher::ListenerList EventDispatcher::orderedListeners(EventListener::Kind kind, Node* scene) const
 {
-    std::vector<RefPtr<EventListener>> negative, sceneGraph, positive;
+    ListenerList negative, sceneGraph, positive;
     for (const auto& listener : m_listeners) {
         if (listener->getKind() != kind) {
             continue;
@@ -141,9 +208,16 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
 
-    std::unordered_map<const Node*, std::size_t> drawingOrder;
+    DrawingOrder drawingOrder;
     if (scene && !sceneGraph.empty()) {
         numberInDrawingOrder(scene, drawingOrder);
+    } else {
+        for (const auto& listener : sceneGraph) {
+            Node* root = rootOf(listener->m_pNode);
+            if (!drawingOrder.count(root)) {
+                numberInDrawingOrder(root, drawingOrder);
+            }
+        }
     }
     sceneGraph.erase(
         std::remove_if(sceneGraph.begin(), sceneGraph.end(),
@@ -153,7 +227,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
         return drawingOrder.at(a->m_pNode) > drawingOrder.at(b->m_pNode);
     });
 
-    std::vector<RefPtr<EventListener>> ordered = std::move(negative);
+    ListenerList ordered = std::move(negative);
     ordered.insert(ordered.end(), sceneGraph.begin(), sceneGraph.end());
     ordered.insert(ordered.end(), positive.begin(), positive.end());
     return ordered;
@@ -181,39 +255,70 @@ void EventDispatcher::forgetClaims(int touchId)
     }
 }
 
+std::vector<RefPtr<Touch>> EventDispatcher::takeTouches(const InputEvent& input, float viewHeight)
+{
+    std::vector<RefPtr<Touch>> touches;
+    for (const InputEvent::TouchPoint& point : input.touches) {
+        const auto found = m_activeTouches.find(point.id);
+        if (input.kind == InputEvent::Kind::TouchBegan) {
+            // A finger that begins again without having ended starts afresh.
+            if (found == m_activeTouches.end() && m_activeTouches.size() >= kMaxTouches) {
+                continue;
+            }
+            forgetClaims(point.id);
+            const RefPtr<Touch> touch(Touch::create(point.id, point.location, viewHeight));
+            m_activeTouches[point.id] = touch;
+            touches.push_back(touch);
+            continue;
+        }
+        if (found == m_activeTouches.end()) {
+            continue;
+        }
+        const RefPtr<Touch> touch = found->second;
+        touch->moveTo(point.location);
+        if (finishes(input.kind)) {
+            m_activeTouches.erase(found);
+        }
+        touches.push_back(touch);
+    }
+    return touches;
+}
+
 void EventDispatcher::dispatchTouch(const InputEvent& input, Node* scene, float viewHeight)
 {
-    const TouchEvent::Phase phase = phaseOf(input.kind);
-    RefPtr<Touch> touch;
-    if (phase == TouchEvent::Phase::Began) {
-        forgetClaims(input.touchId);
-        touch = Touch::create(input.touchId, input.location, viewHeight);
-        m_activeTouches[input.touchId] = touch;
-    } else {
-        const auto found = m_activeTouches.find(input.touchId);
-        if (found == m_activeTouches.end()) {
-            return;
+    const std::vector<RefPtr<Touch>> touches = takeTouches(input, viewHeight);
+    if (m_enabled && !touches.empty()) {
+        const ListenerList oneByOne = orderedListeners(EventListener::Kind::TouchOneByOne, scene);
+        std::vector<Touch*> unswallowed;
+        for (const auto& touch : touches) {
+            if (!dispatchOneByOne(touch.get(), input.kind, oneByOne)) {
+                unswallowed.push_back(touch.get());
+            }
         }
-        touch = found->second;
-        touch->moveTo(input.location);
+        if (!unswallowed.empty()) {
+            dispatchAllAtOnce(unswallowed, input.kind,
+                              orderedListeners(EventListener::Kind::TouchAllAtOnce, scene));
+        }
     }
-    const bool finishes = phase == TouchEvent::Phase::Ended || phase == TouchEvent::Phase::Cancelled;
-    if (finishes) {
-        m_activeTouches.erase(input.touchId);
+    if (finishes(input.kind)) {
+        for (const auto& touch : touches) {
+            forgetClaims(touch->getId());
+        }
     }
-    if (!m_enabled) {
-        return;
-    }
+}
 
-    TouchEvent event(phase, touch.get());
-    for (const auto& entry : orderedListeners(EventListener::Kind::TouchOneByOne, scene)) {
+bool EventDispatcher::dispatchOneByOne(Touch* touch, InputEvent::Kind kind, const ListenerList& listeners)
+{
+    const TouchEvent::Phase phase = phaseOf(kind);
+    TouchEvent event(phase, {touch});
+    for (const auto& entry : listeners) {
         auto* listener = static_cast<TouchListener*>(entry.get());
         if (!isReachable(*listener)) {
             continue;
         }
         event.setCurrentTarget(listener->m_pNode);
         if (phase == TouchEvent::Phase::Began) {
-            if (!listener->onTouchBegan || !listener->onTouchBegan(touch.get(), &event)) {
+            if (!listener->onTouchBegan || !listener->onTouchBegan(touch, &event)) {
                 continue;
             }
             listener->claim(touch->getId());
@@ -221,19 +326,36 @@ void EventDispatcher::dispatchTouch(const InputEvent& input, Node* scene, float 
             if (!listener->hasClaimed(touch->getId())) {
                 continue;
             }
-            const auto& handler = phase == TouchEvent::Phase::Moved   ? listener->onTouchMoved
-                                  : phase == TouchEvent::Phase::Ended ? listener->onTouchEnded
-                                                                      : listener->onTouchCancelled;
+            const auto& handler = oneByOneHandler(*listener, phase);
             if (handler) {
-                handler(touch.get(), &event);
+                handler(touch, &event);
             }
         }
         if (listener->isSwallowTouches() || event.isStopped()) {
-            break;
+            return true;
         }
     }
-    if (finishes) {
-        forgetClaims(touch->getId());
+    return false;
+}
+
+void EventDispatcher::dispatchAllAtOnce(const std::vector<Touch*>& touches, InputEvent::Kind kind,
+                                        const ListenerList& listeners)
+{
+    const TouchEvent::Phase phase = phaseOf(kind);
+    TouchEvent event(phase, touches);
+    for (const auto& entry : listeners) {
+        auto* listener = static_cast<AllAtOnceTouchListener*>(entry.get());
+        if (!isReachable(*listener)) {
+            continue;
+        }
+        event.setCurrentTarget(listener->m_pNode);
+        const auto& handler = allAtOnceHandler(*listener, phase);
+        if (handler) {
+            handler(touches, &event);
+        }
+        if (event.isStopped()) {
+            return;
+        }
     }
 }
 
@@ -259,6 +381,29 @@ void EventDispatcher::dispatchKey(const InputEvent& input, Node* scene)
             break;
         }
     }
+}
+
+void EventDispatcher::dispatchEvent(CustomEvent& event)
+{
+    for (const auto& entry : orderedListeners(EventListener::Kind::Custom, nullptr)) {
+        auto* listener = static_cast<CustomEventListener*>(entry.get());
+        if (!isReachable(*listener) || listener->getEventName() != event.getEventName()) {
+            continue;
+        }
+        event.setCurrentTarget(listener->m_pNode);
+        if (listener->onEvent) {
+            listener->onEvent(&event);
+        }
+        if (event.isStopped()) {
+            return;
+        }
+    }
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* pUserData)
+{
+    CustomEvent event(eventName, pUserData);
+    dispatchEvent(event);
 }
 
 } // namespace engine

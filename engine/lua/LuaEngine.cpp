@@ -49,6 +49,9 @@ void removeGlobal(lua_State* state, const char* name)
     lua_setglobal(state, name);
 }
 
+// The registry key under which a state keeps its engine.
+char s_engineKey;
+
 } // namespace
 
 std::unique_ptr<LuaEngine> LuaEngine::s_pInstance;
@@ -79,7 +82,19 @@ LuaEngine::LuaEngine() : m_pState(luaL_newstate())
     if (!m_pState) {
         throw std::bad_alloc();
     }
+    lua_pushlightuserdata(m_pState, &s_engineKey);
+    lua_pushlightuserdata(m_pState, this);
+    lua_rawset(m_pState, LUA_REGISTRYINDEX);
     openLibraries();
+}
+
+LuaEngine* LuaEngine::fromState(lua_State* pState)
+{
+    lua_pushlightuserdata(pState, &s_engineKey);
+    lua_rawget(pState, LUA_REGISTRYINDEX);
+    auto* engine = static_cast<LuaEngine*>(lua_touserdata(pState, -1));
+    lua_pop(pState, 1);
+    return engine;
 }
 
 LuaEngine::~LuaEngine()
@@ -98,12 +113,12 @@ void LuaEngine::openLibraries()
     lua_register(m_pState, "print", printToLog);
 }
 
-int LuaEngine::executeString(const std::string& code, const std::string& chunkName)
+int LuaEngine::executeString(const std::string& code, const std::string& chunkName, int instructionBudget)
 {
     const int top = lua_gettop(m_pState);
     int status = luaL_loadbuffer(m_pState, code.data(), code.size(), chunkName.c_str());
     if (status == 0) {
-        status = lua_pcall(m_pState, 0, 0, 0);
+        status = protectedCall(0, 0, instructionBudget);
     }
     if (status != 0) {
         const char* message = lua_tostring(m_pState, -1);
@@ -111,6 +126,34 @@ int LuaEngine::executeString(const std::string& code, const std::string& chunkNa
     }
     lua_settop(m_pState, top);
     return status;
+}
+
+int LuaEngine::protectedCall(int argumentCount, int resultCount, int instructionBudget)
+{
+    if (instructionBudget <= kNoBudget) {
+        return lua_pcall(m_pState, argumentCount, resultCount, 0);
+    }
+    // A budgeted call inside another one counts against its own budget; the outer count restarts
+    // when it returns.
+    const lua_Hook outerHook = lua_gethook(m_pState);
+    const int outerMask = lua_gethookmask(m_pState);
+    const int outerCount = lua_gethookcount(m_pState);
+    const int outerBudget = m_activeBudget;
+    m_activeBudget = instructionBudget;
+    lua_sethook(m_pState, budgetHook, LUA_MASKCOUNT, instructionBudget);
+    const int status = lua_pcall(m_pState, argumentCount, resultCount, 0);
+    lua_sethook(m_pState, outerHook, outerMask, outerCount);
+    m_activeBudget = outerBudget;
+    return status;
+}
+
+void LuaEngine::budgetHook(lua_State* pState, lua_Debug*)
+{
+    const LuaEngine* engine = fromState(pState);
+    const int budget = engine ? engine->m_activeBudget : kNoBudget;
+    // From here on every instruction raises the error again, so catching it does not help.
+    lua_sethook(pState, budgetHook, LUA_MASKCOUNT, 1);
+    luaL_error(pState, "instruction budget of %d exceeded", budget);
 }
 
 void LuaEngine::cleanStack()

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+struct lua_Debug;
 struct lua_State;
 
 namespace engine {
@@ -11,7 +12,9 @@ namespace lua {
 // The engine's Lua state (Lua 5.1 interface). Scripts arrive with downloaded patches, so the state
 // offers the base, table, string and math libraries only: no os, io, debug, package, ffi or jit,
 // and none of the base functions that read files (dofile, loadfile). `print` writes to the engine
-// log. Main thread only.
+// log. Without the jit library the compiler never starts, so every instruction runs in the
+// interpreter, where the instruction budget of `protectedCall` counts it (compiled code would not).
+// Main thread only.
 class LuaEngine {
 public:
     // Created on first use.
@@ -24,11 +27,22 @@ public:
     LuaEngine(const LuaEngine&) = delete;
     LuaEngine& operator=(const LuaEngine&) = delete;
 
+    // No limit on the instructions of a call.
+    static constexpr int kNoBudget = 0;
+
     lua_State* state() const { return m_pState; }
 
     // Runs `code` as a chunk called `chunkName`; 0, or the Lua error code with the error logged.
-    // The stack is as it was before the call.
-    int executeString(const std::string& code, const std::string& chunkName = "string");
+    // The stack is as it was before the call. A budget limits the chunk's run as in `protectedCall`.
+    int executeString(const std::string& code, const std::string& chunkName = "string",
+                      int instructionBudget = kNoBudget);
+    // Calls the function below the `argumentCount` arguments on top of the stack in protected mode,
+    // as `lua_pcall` does: 0 with `resultCount` results in their place, or the Lua error code with
+    // the error message there. With a budget, the call ends with the error "instruction budget of N
+    // exceeded" once it has run N Lua instructions, so a downloaded script that loops for ever
+    // cannot freeze the main thread; a script that catches that error is stopped again at its next
+    // instructions.
+    int protectedCall(int argumentCount, int resultCount, int instructionBudget = kNoBudget);
     // Empties the stack.
     void cleanStack();
 
@@ -36,6 +50,11 @@ private:
     LuaEngine();
 
     void openLibraries();
+    static void budgetHook(lua_State* pState, lua_Debug* pDebug);
+    static LuaEngine* fromState(lua_State* pState);
+
+    // The budget of the budgeted call in progress; 0 when none runs.
+    int m_activeBudget = kNoBudget;
 
     static std::unique_ptr<LuaEngine> s_pInstance;
 

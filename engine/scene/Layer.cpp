@@ -17,4 +17,37 @@ Layer* Layer::create()
     return finishCreate(layer, layer->init());
 }
 
+bool Layer::onTouchBegan(Touch*, Event*)
+{
+    return false;
+}
+
+void Layer::onTouchMoved(Touch*, Event*)
+{
+}
+
+void Layer::onTouchEnded(Touch*, Event*)
+{
+}
+
+void Layer::onTouchCancelled(Touch*, Event*)
+{
+}
+
+void Layer::onTouchesBegan(const std::vector<Touch*>&, Event*)
+{
+}
+
+void Layer::onTouchesMoved(const std::vector<Touch*>&, Event*)
+{
+}
+
+void Layer::onTouchesEnded(const std::vector<Touch*>&, Event*)
+{
+}
+
+void Layer::onTouchesCancelled(const std::vector<Touch*>&, Event*)
+{
+}
+
 } // namespace engine

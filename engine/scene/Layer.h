@@ -2,7 +2,12 @@
 
 #include "engine/scene/Node.h"
 
+#include <vector>
+
 namespace engine {
+
+class Event;
+class Touch;
 
 // A full-window node that groups others and can take touches.
 //
@@ -12,7 +17,9 @@ namespace engine {
 // covers the window. `setIgnoreAnchorPointForPosition(false)` gives the plain node rule.
 //
 // The touch settings are kept for whoever registers the layer's listener; the layer registers
-// none itself.
+// none itself. The callbacks are what such a listener calls: the single-touch ones for one-by-one
+// dispatch (a true `onTouchBegan` claims the touch), the multi-touch ones for all-at-once dispatch.
+// A plain layer takes no touch and ignores the rest.
 class Layer : public Node {
 public:
     enum class TouchMode { OneByOne, AllAtOnce };
@@ -25,6 +32,15 @@ public:
     TouchMode getTouchMode() const { return m_touchMode; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
     bool isSwallowsTouches() const { return m_swallowsTouches; }
+
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+    virtual void onTouchesBegan(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesMoved(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesEnded(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesCancelled(const std::vector<Touch*>& touches, Event* event);
 
 protected:
     Layer();

@@ -55,9 +55,6 @@ Node::~Node()
         director.getScheduler().unscheduleAllForTarget(this);
         director.getEventDispatcher().removeEventListenersForTarget(this);
     }
-    if (m_pActionManager) {
-        m_pActionManager->release();
-    }
 }
 
 void Node::addChild(Node* child)
@@ -380,18 +377,22 @@ std::size_t Node::getNumberOfRunningActions() const
     return getActionManager().getNumberOfRunningActionsInTarget(this);
 }
 
+std::vector<RefPtr<Action>> Node::getRunningActions() const
+{
+    return getActionManager().getRunningActions(this);
+}
+
+bool Node::finishAction(Action* action)
+{
+    return getActionManager().finishAction(action);
+}
+
 void Node::setActionManager(ActionManager* actionManager)
 {
-    if (actionManager == m_pActionManager) {
+    if (actionManager == m_pActionManager.get()) {
         return;
     }
     getActionManager().removeAllActionsFromTarget(this);
-    if (actionManager) {
-        actionManager->retain();
-    }
-    if (m_pActionManager) {
-        m_pActionManager->release();
-    }
     m_pActionManager = actionManager;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
@@ -109,6 +110,12 @@ public:
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
+    // In the order they were run.
+    std::vector<RefPtr<Action>> getRunningActions() const;
+    // Brings a running action to its end at once (`ActionManager::finishAction`).
+    bool finishAction(Action* action);
+    // Gives the node a manager of its own (null: back to the director's); the actions running on
+    // the old one are stopped.
     void setActionManager(ActionManager* actionManager);
     ActionManager& getActionManager() const;
 
@@ -193,7 +200,7 @@ private:
 
     bool m_running = false;
     bool m_visible = true;
-    ActionManager* m_pActionManager = nullptr;
+    RefPtr<ActionManager> m_pActionManager;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

@@ -19,7 +19,7 @@ private:
     Scheduler& m_scheduler;
 };
 
-void Scheduler::scheduleUpdate(Target target, int priority, bool paused, Callback update)
+void Scheduler::addUpdate(Target target, int priority, bool paused, Callback update)
 {
     const auto found = m_updateIndex.find(target);
     if (found == m_updateIndex.end()) {
@@ -77,7 +77,7 @@ bool Scheduler::isUpdateScheduled(Target target) const
     return found != m_updateIndex.end() && !found->second->removed;
 }
 
-void Scheduler::schedule(Callback callback, Target target, float interval, unsigned repeat, float delay,
+void Scheduler::addTimer(Callback callback, Target target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key)
 {
     const auto existing = findTimer(key, target);
@@ -99,17 +99,6 @@ void Scheduler::schedule(Callback callback, Target target, float interval, unsig
                 delay > 0.0f};
     timer.addedInPass = pass;
     m_timers.push_back(std::move(timer));
-}
-
-void Scheduler::schedule(Callback callback, Target target, float interval, bool paused,
-                         const std::string& key)
-{
-    schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
-}
-
-void Scheduler::scheduleOnce(Callback callback, Target target, float delay, const std::string& key)
-{
-    schedule(std::move(callback), target, 0.0f, 0, delay, false, key);
 }
 
 void Scheduler::unschedule(const std::string& key, Target target)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -23,6 +27,10 @@ namespace engine {
 //
 // Timers fire at most once a frame and receive the seconds since they last fired (or since they
 // were added); a long frame does not make up missed firings.
+//
+// A target that is a reference-counted engine object is retained while its own update or timer
+// runs, so a node may take itself out of the tree (and lose its last owner) inside its update.
+// Other targets are only keys.
 class Scheduler {
 public:
     using Target = const void*;
@@ -38,12 +46,14 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void scheduleUpdate(Target target, int priority, bool paused, Callback update);
+    template <class T> void scheduleUpdate(T* target, int priority, bool paused, Callback update)
+    {
+        addUpdate(target, priority, paused, keepingAlive(target, std::move(update)));
+    }
     // Calls `target->update(dt)`.
     template <class T> void scheduleUpdate(T* target, int priority, bool paused)
     {
-        scheduleUpdate(static_cast<Target>(target), priority, paused,
-                       [target](float dt) { target->update(dt); });
+        scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
     }
     void unscheduleUpdate(Target target);
     bool isUpdateScheduled(Target target) const;
@@ -51,10 +61,21 @@ public:
     // Fires after `delay` (when positive) and then every `interval` seconds (0: every frame),
     // `repeat` more times after the first (kRepeatForever: until removed). A key already scheduled
     // for the target only takes the new interval.
-    void schedule(Callback callback, Target target, float interval, unsigned repeat, float delay, bool paused,
-                  const std::string& key);
-    void schedule(Callback callback, Target target, float interval, bool paused, const std::string& key);
-    void scheduleOnce(Callback callback, Target target, float delay, const std::string& key);
+    template <class T>
+    void schedule(Callback callback, T* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key)
+    {
+        addTimer(keepingAlive(target, std::move(callback)), target, interval, repeat, delay, paused, key);
+    }
+    template <class T>
+    void schedule(Callback callback, T* target, float interval, bool paused, const std::string& key)
+    {
+        schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
+    }
+    template <class T> void scheduleOnce(Callback callback, T* target, float delay, const std::string& key)
+    {
+        schedule(std::move(callback), target, 0.0f, 0, delay, false, key);
+    }
     void unschedule(const std::string& key, Target target);
     bool isScheduled(const std::string& key, Target target) const;
 
@@ -99,6 +120,23 @@ private:
 
     class PassGuard;
 
+    template <class T> static Callback keepingAlive(T* target, Callback callback)
+    {
+        using Object = std::remove_cv_t<T>;
+        if constexpr (std::is_base_of_v<Ref, Object>) {
+            Ref* pObject = const_cast<Object*>(target);
+            return [pObject, callback = std::move(callback)](float dt) {
+                const RefPtr<Ref> keep(pObject);
+                callback(dt);
+            };
+        } else {
+            return callback;
+        }
+    }
+
+    void addUpdate(Target target, int priority, bool paused, Callback update);
+    void addTimer(Callback callback, Target target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void insertUpdate(Target target, int priority, bool paused, Callback update);
     void removeUpdate(UpdateList::iterator entry);
     void removeTimer(std::list<Timer>::iterator timer);

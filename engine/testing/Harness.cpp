@@ -10,6 +10,9 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/lua/ScriptEngineManager.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/TextInputDialog.h"
+#include "engine/platform/WebView.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/FakeTransport.h"
@@ -56,6 +59,10 @@ Harness::~Harness()
 
 void Harness::tearDownSingletons()
 {
+    // First, while the director lives: a dialog's completion may hold engine objects.
+    platform::TextInputDialog::destroyInstance();
+    platform::WebView::setAdditionalUserAgent("");
+    platform::MessageBox::clear();
     net::HttpClient::destroyInstance();
     Director::destroyInstance();
     MainThreadQueue::instance().clear();
@@ -119,10 +126,14 @@ bool Harness::runUntil(const std::function<bool()>& done, int maxFrames,
 
 void Harness::postTouch(InputEvent::Kind kind, int id, const Vec2& location)
 {
+    postTouches(kind, {{id, location}});
+}
+
+void Harness::postTouches(InputEvent::Kind kind, const std::vector<InputEvent::TouchPoint>& touches)
+{
     InputEvent event;
     event.kind = kind;
-    event.touchId = id;
-    event.location = location;
+    event.touches = touches;
     director().getInputQueue().post(event);
 }
 
@@ -151,6 +162,26 @@ void Harness::touchDownInView(int id, const Vec2& viewPoint)
     touchDown(id, director().getView().convertViewToWorld(viewPoint));
 }
 
+void Harness::touchesDown(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchBegan, touches);
+}
+
+void Harness::touchesMove(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchMoved, touches);
+}
+
+void Harness::touchesUp(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchEnded, touches);
+}
+
+void Harness::touchesCancel(const std::vector<InputEvent::TouchPoint>& touches)
+{
+    postTouches(InputEvent::Kind::TouchCancelled, touches);
+}
+
 void Harness::tap(const Vec2& location, int id)
 {
     touchDown(id, location);
@@ -170,6 +201,22 @@ void Harness::drag(const Vec2& from, const Vec2& to, int steps, int id)
     step();
 }
 
+void Harness::pinch(const Vec2& center, float fromDistance, float toDistance, int steps, int firstId)
+{
+    const auto fingersAt = [&](float distance) {
+        const Vec2 half(distance / 2.0f, 0.0f);
+        return std::vector<InputEvent::TouchPoint>{{firstId, center - half}, {firstId + 1, center + half}};
+    };
+    touchesDown(fingersAt(fromDistance));
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        touchesMove(fingersAt(fromDistance + (toDistance - fromDistance) * (static_cast<float>(i) / steps)));
+        step();
+    }
+    touchesUp(fingersAt(toDistance));
+    step();
+}
+
 void Harness::key(KeyCode code)
 {
     InputEvent press;
@@ -180,6 +227,28 @@ void Harness::key(KeyCode code)
     director().getInputQueue().post(press);
     director().getInputQueue().post(release);
     step();
+}
+
+platform::TextInputDialog& Harness::textInput()
+{
+    return platform::TextInputDialog::getInstance();
+}
+
+void Harness::answerTextInput(const std::string& text)
+{
+    textInput().complete(text);
+    textInput().dismiss();
+    step();
+}
+
+const std::vector<platform::WebView*>& Harness::webViews() const
+{
+    return platform::WebView::liveViews();
+}
+
+std::vector<platform::MessageBox::Shown> Harness::messageBoxes() const
+{
+    return platform::MessageBox::shown();
 }
 
 std::string Harness::addPackageFile(const std::string& packagePath, const std::string& contents) const

@@ -5,6 +5,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/time/ManualClock.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -17,6 +18,10 @@
 namespace engine {
 class Director;
 class Scene;
+namespace platform {
+class TextInputDialog;
+class WebView;
+} // namespace platform
 } // namespace engine
 
 namespace engine::testing {
@@ -31,8 +36,9 @@ class FakeTransport;
 // the engine log captured. The destructor tears down every singleton of the engine layer.
 //
 // Touches are in world points (y up) unless a `...InView` form is used. `touchDown`, `touchMove`,
-// `touchUp` and `touchCancel` only post to the input queue; the next frame dispatches them.
-// `tap`, `drag` and `key` post and run the frames they need.
+// `touchUp` and `touchCancel` only post to the input queue; the next frame dispatches them. The
+// `touches...` forms post several fingers as one device event, as a multi-touch screen reports
+// them. `tap`, `drag`, `pinch` and `key` post and run the frames they need.
 class Harness {
 public:
     enum class RootScene { Run, None };
@@ -65,12 +71,29 @@ public:
     void touchUp(int id, const Vec2& location);
     void touchCancel(int id, const Vec2& location);
     void touchDownInView(int id, const Vec2& viewPoint);
+    void touchesDown(const std::vector<InputEvent::TouchPoint>& touches);
+    void touchesMove(const std::vector<InputEvent::TouchPoint>& touches);
+    void touchesUp(const std::vector<InputEvent::TouchPoint>& touches);
+    void touchesCancel(const std::vector<InputEvent::TouchPoint>& touches);
     // Down and up in one frame.
     void tap(const Vec2& location, int id = 0);
     // Down in one frame, `steps` moves of one frame each along the line, up in a last frame.
     void drag(const Vec2& from, const Vec2& to, int steps = 4, int id = 0);
+    // Two fingers, `firstId` and `firstId + 1`, on a horizontal line through `center`, left and
+    // right of it: down together `fromDistance` apart in one frame, `steps` moves of both together
+    // (one frame each) to `toDistance` apart, up together in a last frame.
+    void pinch(const Vec2& center, float fromDistance, float toDistance, int steps = 4, int firstId = 0);
     // Press and release in one frame.
     void key(KeyCode code);
+
+    // The headless platform views: the text input dialog, which a test answers as the user would;
+    // the web views alive, oldest first; the message boxes shown.
+    platform::TextInputDialog& textInput();
+    // Types `text` into the open dialog, confirms and closes it, and runs the frame in which the
+    // answer arrives.
+    void answerTextInput(const std::string& text);
+    const std::vector<platform::WebView*>& webViews() const;
+    std::vector<platform::MessageBox::Shown> messageBoxes() const;
 
     const std::string& packageDirectory() const { return m_package.path(); }
     const std::string& dataDirectory() const { return m_data.path(); }
@@ -83,6 +106,7 @@ public:
 
 private:
     void postTouch(InputEvent::Kind kind, int id, const Vec2& location);
+    void postTouches(InputEvent::Kind kind, const std::vector<InputEvent::TouchPoint>& touches);
     static void tearDownSingletons();
 
     testkit::TemporaryDirectory m_package{"engine-package"};

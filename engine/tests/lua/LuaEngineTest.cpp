@@ -113,4 +113,65 @@ TEST_F(LuaEngineTest, DestroyOpensAFreshStateAndEmptiesTheScriptEngineSlot)
     EXPECT_EQ(globalType("kept"), "nil");
 }
 
+// A function global of the state, pushed for a protected call.
+void pushGlobal(lua_State* state, const char* name)
+{
+    lua_getglobal(state, name);
+    ASSERT_TRUE(lua_isfunction(state, -1)) << name;
+}
+
+TEST_F(LuaEngineTest, ABudgetEndsEndlessScriptsWithAClearError)
+{
+    lua_State* state = lua().state();
+    ASSERT_EQ(lua().executeString("function spin() while true do end end\n"
+                                  "function stubborn() while true do pcall(spin) end end\n"
+                                  "function recurse(n) return recurse(n + 1) end"),
+              0);
+    for (const char* name : {"spin", "stubborn", "recurse"}) {
+        lua_pushinteger(state, 7);
+        pushGlobal(state, name);
+        lua_pushinteger(state, 1);
+        EXPECT_EQ(lua().protectedCall(1, 1, 100000), LUA_ERRRUN) << name;
+        ASSERT_TRUE(lua_isstring(state, -1)) << name;
+        EXPECT_THAT(lua_tostring(state, -1), HasSubstr("instruction budget of 100000 exceeded")) << name;
+        lua_pop(state, 1);
+        EXPECT_EQ(lua_gettop(state), 1) << name;
+        lua_settop(state, 0);
+    }
+}
+
+TEST_F(LuaEngineTest, LoopsMadeHotBeforeABudgetedCallStillCount)
+{
+    lua_State* state = lua().state();
+    ASSERT_EQ(
+        lua().executeString("function sum(n) local s = 0 for i = 1, n do s = s + i % 7 end return s end"), 0);
+    // Hot enough for a compiler, were one running: its code would not count instructions.
+    pushGlobal(state, "sum");
+    lua_pushinteger(state, 200000);
+    ASSERT_EQ(lua().protectedCall(1, 1), 0);
+    lua_pop(state, 1);
+    pushGlobal(state, "sum");
+    lua_pushinteger(state, 2000000000);
+    EXPECT_EQ(lua().protectedCall(1, 1, 100000), LUA_ERRRUN);
+    lua_settop(state, 0);
+}
+
+TEST_F(LuaEngineTest, WithinItsBudgetACallReturnsItsResultsAndLeavesNoHook)
+{
+    lua_State* state = lua().state();
+    ASSERT_EQ(lua().executeString("function join(a, b) return a .. '\\t' .. b end"), 0);
+    pushGlobal(state, "join");
+    lua_pushstring(state, "MOVE");
+    lua_pushstring(state, "1");
+    ASSERT_EQ(lua().protectedCall(2, 1, 10000000), 0);
+    EXPECT_STREQ(lua_tostring(state, -1), "MOVE\t1");
+    lua_settop(state, 0);
+    EXPECT_EQ(lua_gethook(state), nullptr);
+    EXPECT_EQ(lua_gethookmask(state), 0);
+    // An endless chunk run as a whole, and the state still works afterwards.
+    EXPECT_EQ(lua().executeString("while true do end", "package", 50000), LUA_ERRRUN);
+    EXPECT_THAT(m_log.back(), HasSubstr("instruction budget of 50000 exceeded"));
+    EXPECT_EQ(lua().executeString("after = 1"), 0);
+}
+
 } // namespace

@@ -1,5 +1,12 @@
 #include "engine/scheduling/Scheduler.h"
 
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/loop/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -212,6 +219,74 @@ TEST(SchedulerTest, CallbackThatThrowsLeavesTheSchedulerUsable)
     EXPECT_FALSE(scheduler.isUpdateScheduled(target(0)));
     scheduler.update(kFrame);
     EXPECT_EQ(calls, 1);
+}
+
+// A scheduled object whose only owner lets go of it from inside its own callback.
+class Dropped : public engine::Ref {
+public:
+    Dropped(engine::Scheduler& scheduler, engine::RefPtr<Dropped>& owner, int& destroyed)
+        : m_scheduler(scheduler), m_owner(owner), m_destroyed(destroyed)
+    {
+    }
+    void update(float) { letGo(); }
+    void letGo()
+    {
+        m_owner.reset();
+        ++m_calls;
+        m_scheduler.unscheduleAllForTarget(this);
+    }
+
+protected:
+    ~Dropped() override { ++m_destroyed; }
+
+private:
+    engine::Scheduler& m_scheduler;
+    engine::RefPtr<Dropped>& m_owner;
+    int& m_destroyed;
+    int m_calls = 0;
+};
+
+TEST(SchedulerTest, ARefTargetLivesThroughItsOwnUpdateAndTimer)
+{
+    engine::Scheduler scheduler;
+    int destroyed = 0;
+    engine::RefPtr<Dropped> updated;
+    updated = engine::RefPtr<Dropped>(new Dropped(scheduler, updated, destroyed));
+    updated->release();
+    scheduler.scheduleUpdate(updated.get(), 0, false);
+    engine::RefPtr<Dropped> timed;
+    timed = engine::RefPtr<Dropped>(new Dropped(scheduler, timed, destroyed));
+    timed->release();
+    Dropped* pTimed = timed.get();
+    scheduler.schedule([pTimed](float) { pTimed->letGo(); }, pTimed, 0.0f, false, "drop");
+    scheduler.update(kFrame);
+    EXPECT_EQ(destroyed, 2);
+    scheduler.update(kFrame);
+    EXPECT_EQ(destroyed, 2);
+}
+
+// A node that leaves the tree in its own update, its parent having been its only owner.
+class Leaver : public engine::Node {
+public:
+    static Leaver* create() { return engine::finishCreate(new Leaver, true); }
+    void update(float) override
+    {
+        removeFromParent();
+        setTag(1);
+    }
+};
+
+TEST(SchedulerTest, ANodeMayRemoveItselfInItsUpdate)
+{
+    engine::testing::Harness harness;
+    Leaver* leaver = Leaver::create();
+    harness.scene().addChild(leaver);
+    // Past the frame's autorelease, so the parent is its only owner.
+    harness.step();
+    leaver->scheduleUpdate();
+    harness.step();
+    EXPECT_EQ(harness.scene().getChildrenCount(), 0u);
+    EXPECT_FALSE(harness.director().getScheduler().isUpdateScheduled(leaver));
 }
 
 } // namespace
