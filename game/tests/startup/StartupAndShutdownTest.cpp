@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "flash/linkage/LinkageTbl.h"
 #include "startup/BuildTag.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/logging/Log.h"
@@ -40,8 +41,8 @@ bool isDirectory(const std::string& path)
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
     EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer",
-                                         "sound", "resources", "localStorage", "localizeText", "network",
-                                         "textureSetting", "loadingLayer"));
+                                         "sound", "resources", "linkageTable", "localStorage", "localizeText",
+                                         "network", "textureSetting", "loadingLayer"));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
@@ -53,6 +54,7 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     EXPECT_TRUE(jqv::log::isInitialized());
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());
+    EXPECT_NE(jqv::LinkageTbl::getItemFromName("hum.Upper_walk"), nullptr);
     EXPECT_TRUE(isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"));
 
     bool ran = false;
@@ -79,6 +81,7 @@ TEST(Shutdown, LogsItsLastLineAndStopsTheLog)
         lines = startup.lines();
         EXPECT_FALSE(jqv::log::isInitialized());
         EXPECT_EQ(jqv::KeypadEventDispatcher::getInstance(), nullptr);
+        EXPECT_EQ(jqv::LinkageTbl::getItemFromUID(1), nullptr);
         jqv::StartupAndShutdown::startup();
     }
     ASSERT_FALSE(lines.empty());
