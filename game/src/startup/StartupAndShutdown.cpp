@@ -1,6 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
 #include "flash/color/JQVColor.h"
+#include "flash/linkage/LinkageTbl.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -94,6 +95,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"gameTimer", &GameTimer::initialize},
         {"sound", &SoundManager::initialize},
         {"resources", &ResourceManager::initialize},
+        // Filled before any flash document is read: the reader looks its clips' names up in it.
+        {"linkageTable", &LinkageTbl::init},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
@@ -124,6 +127,7 @@ void StartupAndShutdown::shutdown()
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
     ResourceManager::terminate();
+    LinkageTbl::term();
     SoundManager::terminate();
     GameTimer::terminate();
     LocalStorageUserAccessor::terminate();

@@ -1,6 +1,7 @@
 #include "StartupFixture.h"
 
 #include "flash/color/JQVColor.h"
+#include "flash/linkage/LinkageTbl.h"
 #include "network/NetworkManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
@@ -53,6 +54,7 @@ std::vector<Probe> singletonProbes()
         {"gameTimer", [] { return jqv::GameTimer::isInitialized(); }},
         {"sound", [] { return jqv::SoundManager::isInitialized(); }},
         {"resources", [] { return jqv::ResourceManager::isInitialized(); }},
+        {"linkageTable", [] { return jqv::LinkageTbl::getItemFromUID(1) != nullptr; }},
         {"localStorage",
          [] { return isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"); }},
         {"localizeText", [] { return jqv::LocalizeText::isInitialized(); }},
@@ -92,7 +94,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
     EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "localStorage", "localizeText", "network", "color",
+                                      "resources", "linkageTable", "localStorage", "localizeText", "network", "color",
                                       "textureSetting", "loadingLayer"));
 
     jqv::StartupAndShutdown::shutdown();
@@ -119,6 +121,7 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     EXPECT_TRUE(jqv::log::isInitialized());
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());
+    EXPECT_NE(jqv::LinkageTbl::getItemFromName("hum.Upper_walk"), nullptr);
     EXPECT_TRUE(isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"));
 
     bool ran = false;
@@ -145,6 +148,7 @@ TEST(Shutdown, LogsItsLastLineAndStopsTheLog)
         lines = startup.lines();
         EXPECT_FALSE(jqv::log::isInitialized());
         EXPECT_EQ(jqv::KeypadEventDispatcher::getInstance(), nullptr);
+        EXPECT_EQ(jqv::LinkageTbl::getItemFromUID(1), nullptr);
         jqv::StartupAndShutdown::startup();
     }
     ASSERT_FALSE(lines.empty());
