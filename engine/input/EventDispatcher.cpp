@@ -1,5 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
+#include "engine/input/CustomEvent.h"
+#include "engine/input/CustomListener.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/TouchEvent.h"
@@ -234,6 +236,24 @@ void EventDispatcher::dispatchTouch(const InputEvent& input, Node* scene, float 
     }
     if (finishes) {
         forgetClaims(touch->getId());
+    }
+}
+
+void EventDispatcher::dispatchCustomEvent(CustomEvent& event, Node* scene)
+{
+    if (!m_enabled) {
+        return;
+    }
+    for (const auto& entry : orderedListeners(EventListener::Kind::Custom, scene)) {
+        auto* listener = static_cast<CustomListener*>(entry.get());
+        if (!isReachable(*listener) || listener->getEventName() != event.getEventName()) {
+            continue;
+        }
+        event.setCurrentTarget(listener->getSceneGraphNode());
+        listener->call(&event);
+        if (event.isStopped()) {
+            break;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class CustomEvent;
 class Node;
 
 // Routes touches and keys to listeners in this order: fixed priorities below 0 ascending; then
@@ -37,6 +38,8 @@ public:
 
     // `scene` is the running scene (may be null); `viewHeight` gives touches their view form.
     void dispatch(const InputEvent& event, Node* scene, float viewHeight);
+    // To the custom listeners of the event's name, in the same order as touches and keys.
+    void dispatchCustomEvent(CustomEvent& event, Node* scene);
     // Touches down and not yet ended.
     std::size_t getActiveTouchCount() const { return m_activeTouches.size(); }
 

@@ -10,7 +10,7 @@ class Node;
 // the scene-graph priority of a node.
 class EventListener : public Ref {
 public:
-    enum class Kind { TouchOneByOne, Keyboard };
+    enum class Kind { TouchOneByOne, Keyboard, Custom };
 
     Kind getKind() const { return m_kind; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
