@@ -8,6 +8,7 @@ namespace engine::gfx {
 namespace {
 
 constexpr float kDepthRange = 2048.0f;
+constexpr float kByteToUnit = 1.0f / 255.0f;
 
 float edge(const float ax, const float ay, const float bx, const float by, const float px, const float py)
 {
@@ -227,20 +228,28 @@ void Rasteriser::triangle(const Corner& first, const Corner& second, const Corne
     const bool topLeft2 = isTopLeft(p0->x, p0->y, p1->x, p1->y);
     const auto inside = [](float value, bool topLeft) { return value > 0.0f || (value == 0.0f && topLeft); };
 
+    // Edge values and attributes stepped along each row from its first pixel centre.
+    const float edgeStepX[3] = {-(p2->y - p1->y), -(p0->y - p2->y), -(p1->y - p0->y)};
     std::array<float, 7> attributes{};
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
+        const float px0 = static_cast<float>(x0) + 0.5f;
+        float e0 = edge(p1->x, p1->y, p2->x, p2->y, px0, py);
+        float e1 = edge(p2->x, p2->y, p0->x, p0->y, px0, py);
+        float e2 = edge(p0->x, p0->y, p1->x, p1->y, px0, py);
+        for (std::size_t k = 0; k < attributes.size(); ++k) {
+            attributes[k] = base[k] + stepX[k] * px0 + stepY[k] * py;
+        }
         for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            if (!inside(edge(p1->x, p1->y, p2->x, p2->y, px, py), topLeft0) ||
-                !inside(edge(p2->x, p2->y, p0->x, p0->y, px, py), topLeft1) ||
-                !inside(edge(p0->x, p0->y, p1->x, p1->y, px, py), topLeft2)) {
-                continue;
+            if (inside(e0, topLeft0) && inside(e1, topLeft1) && inside(e2, topLeft2)) {
+                shade(x, y, attributes);
             }
+            e0 += edgeStepX[0];
+            e1 += edgeStepX[1];
+            e2 += edgeStepX[2];
             for (std::size_t k = 0; k < attributes.size(); ++k) {
-                attributes[k] = base[k] + stepX[k] * px + stepY[k] * py;
+                attributes[k] += stepX[k];
             }
-            shade(x, y, attributes);
         }
     }
 }
@@ -307,18 +316,18 @@ Rasteriser::Fragment Rasteriser::sample(float u, float v) const
         return {0.0f, 0.0f, 0.0f, 1.0f};
     }
     const PixelSurface& texture = *m_pTexture;
-    const auto texel = [&texture](int x, int y) {
-        x = std::min(std::max(x, 0), texture.width - 1);
-        y = std::min(std::max(y, 0), texture.height - 1);
-        return &texture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) +
-                              static_cast<std::size_t>(x)) *
-                             4];
+    const auto column = [&texture](int x) {
+        return static_cast<std::size_t>(std::min(std::max(x, 0), texture.width - 1)) * 4;
+    };
+    const auto row = [&texture](int y) {
+        return &texture.rgba[static_cast<std::size_t>(std::min(std::max(y, 0), texture.height - 1)) *
+                             static_cast<std::size_t>(texture.width) * 4];
     };
     const float fx = clampUnit(u) * static_cast<float>(texture.width);
     const float fy = clampUnit(v) * static_cast<float>(texture.height);
     if (texture.filter == TextureFilter::Nearest) {
-        const std::uint8_t* at = texel(static_cast<int>(fx), static_cast<int>(fy));
-        return {at[0] / 255.0f, at[1] / 255.0f, at[2] / 255.0f, at[3] / 255.0f};
+        const std::uint8_t* at = row(static_cast<int>(fy)) + column(static_cast<int>(fx));
+        return {at[0] * kByteToUnit, at[1] * kByteToUnit, at[2] * kByteToUnit, at[3] * kByteToUnit};
     }
     const float sx = fx - 0.5f;
     const float sy = fy - 0.5f;
@@ -328,22 +337,23 @@ Rasteriser::Fragment Rasteriser::sample(float u, float v) const
     const float wy = sy - floorY;
     const int x0 = static_cast<int>(floorX);
     const int y0 = static_cast<int>(floorY);
-    const std::uint8_t* a = texel(x0, y0);
-    const std::uint8_t* b = texel(x0 + 1, y0);
-    const std::uint8_t* c = texel(x0, y0 + 1);
-    const std::uint8_t* d = texel(x0 + 1, y0 + 1);
+    const std::size_t left = column(x0);
+    const std::size_t right = column(x0 + 1);
+    const std::uint8_t* upper = row(y0);
+    const std::uint8_t* lower = row(y0 + 1);
     float channels[4];
-    for (int k = 0; k < 4; ++k) {
-        const float top = a[k] + (b[k] - a[k]) * wx;
-        const float bottom = c[k] + (d[k] - c[k]) * wx;
-        channels[k] = (top + (bottom - top) * wy) / 255.0f;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float top = upper[left + k] + (upper[right + k] - upper[left + k]) * wx;
+        const float bottom = lower[left + k] + (lower[right + k] - lower[left + k]) * wx;
+        channels[k] = (top + (bottom - top) * wy) * kByteToUnit;
     }
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
 void Rasteriser::blend(std::uint8_t* pixel, const Fragment& source) const
 {
-    const float destination[4] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+    const float destination[4] = {pixel[0] * kByteToUnit, pixel[1] * kByteToUnit, pixel[2] * kByteToUnit,
+                                  pixel[3] * kByteToUnit};
     const float sourceChannels[4] = {clampUnit(source.r), clampUnit(source.g), clampUnit(source.b),
                                      clampUnit(source.a)};
     const float sourceAlpha = sourceChannels[3];
