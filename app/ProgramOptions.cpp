@@ -85,7 +85,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         } else if (name == "--screenshot") {
             ProgramOptions::Screenshot screenshot;
             if (!parseScreenshot(value, screenshot)) {
-                error = name + " " + value + ": expected FRAME:FILE with a frame from 1";
+                error.assign(name).append(" ").append(value).append(
+                    ": expected FRAME:FILE with a frame from 1");
                 return false;
             }
             options.screenshots.push_back(screenshot);

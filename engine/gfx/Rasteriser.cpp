@@ -28,7 +28,9 @@ float clampUnit(float value)
 
 std::uint8_t toByte(float value)
 {
-    return static_cast<std::uint8_t>(clampUnit(value) * 255.0f + 0.5f);
+    const float unit = clampUnit(value);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, so this rounds half up.
+    return static_cast<std::uint8_t>(unit * 255.0f + 0.5f);
 }
 
 float factor(BlendFactor kind, float source, float sourceAlpha, float destination, float destinationAlpha)

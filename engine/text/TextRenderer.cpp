@@ -30,7 +30,9 @@ Premultiplied over(const Premultiplied& top, const Premultiplied& below)
 
 std::uint8_t toByte(float value)
 {
-    return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, value)) * 255.0f + 0.5f);
+    const float unit = std::min(1.0f, std::max(0.0f, value));
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, so this rounds half up.
+    return static_cast<std::uint8_t>(unit * 255.0f + 0.5f);
 }
 
 // The glyphs grown by `radius` pixels in every direction (within a circle).

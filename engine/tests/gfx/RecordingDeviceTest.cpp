@@ -159,7 +159,8 @@ TEST(RecordingDeviceTest, AStripOf65535VerticesIsOneDraw)
     RecordingDevice device;
     std::vector<Vertex> strip(65535);
     for (std::size_t i = 0; i < strip.size(); ++i) {
-        strip[i].x = static_cast<float>(i / 2);
+        const std::size_t column = i / 2;
+        strip[i].x = static_cast<float>(column);
         strip[i].y = static_cast<float>(i % 2);
     }
     const BufferId buffer = device.createBuffer(BufferKind::Vertex);

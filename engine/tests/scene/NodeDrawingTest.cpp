@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -165,6 +166,37 @@ TEST(NodeDrawingTest, GradientLayersShadeFromTheStartCornerToTheEndCorner)
     harness.step();
     EXPECT_EQ(harness.device().draws()[0].vertices[0].a, 125);
     EXPECT_EQ(harness.device().draws()[0].vertices[3].a, 0);
+}
+
+TEST(NodeDrawingTest, TilesCutFromOnePatternDrawTogetherAndTheEdgeTilesSampleOnlyTheirPart)
+{
+    engine::testing::Harness harness;
+    engine::Texture* pattern = whiteTexture(8);
+    engine::Node* wall = engine::Node::create();
+    const Size area(20, 10);
+    for (float y = 0; y < area.height; y += 8) {
+        for (float x = 0; x < area.width; x += 8) {
+            const float width = std::min(8.0f, area.width - x);
+            const float height = std::min(8.0f, area.height - y);
+            auto* tile =
+                engine::Sprite::createWithTexture(pattern, engine::Rect(0, 8 - height, width, height));
+            tile->setAnchorPoint(Vec2(0, 0));
+            tile->setPosition(x, y);
+            wall->addChild(tile);
+        }
+    }
+    harness.scene().addChild(wall);
+    harness.step();
+    ASSERT_EQ(harness.device().draws().size(), 1u);
+    const auto& vertices = harness.device().draws()[0].vertices;
+    ASSERT_EQ(vertices.size(), 6u * 4);
+    // The third tile of the bottom row is 4 wide: the left half of the pattern.
+    EXPECT_FLOAT_EQ(vertices[8 + 1].x, 20.0f);
+    EXPECT_FLOAT_EQ(vertices[8 + 1].u, 0.5f);
+    // The top row is 2 high: the pattern's bottom two rows.
+    EXPECT_FLOAT_EQ(vertices[12 + 2].y, 10.0f);
+    EXPECT_FLOAT_EQ(vertices[12 + 2].v, 0.75f);
+    EXPECT_FLOAT_EQ(vertices[12 + 0].v, 1.0f);
 }
 
 TEST(SpriteBatchTest, ItsSpritesAreOneDrawInDrawingOrderAndOtherTexturesAreRefused)
