@@ -48,6 +48,7 @@ Director::Director()
       m_pView(View::create("engine", Size(720, 1280)))
 {
     m_scheduler.scheduleUpdate(m_pActionManager.get(), Scheduler::kSystemPriority, false);
+    TextureRegistry::getInstance().requestAll();
 }
 
 Director::~Director()
