@@ -40,6 +40,7 @@ std::vector<engine::Vec2> spriteCorners()
     std::uniform_int_distribution<int> x(0, kWidth - kSide);
     std::uniform_int_distribution<int> y(0, kHeight - kSide);
     std::vector<engine::Vec2> corners;
+    corners.reserve(kSprites);
     for (int i = 0; i < kSprites; ++i) {
         corners.emplace_back(static_cast<float>(x(random)), static_cast<float>(y(random)));
     }
