@@ -10,12 +10,15 @@
 #include "system/schedule/Synchronizer.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Director.h"
 #include "engine/loop/View.h"
+#include "engine/text/FreeTypeFont.h"
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -68,10 +71,45 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         playLifeCycle(step);
         if (director.mainLoop()) {
             ++m_framesRun;
+            takeScreenshots();
         }
         waitForNextFrame();
     }
-    return 0;
+    return reportScreenshotsNotTaken() || m_screenshotFailed ? 1 : 0;
+}
+
+void DesktopActivity::installFont()
+{
+    auto font = engine::FreeTypeFont::open(engine::FreeTypeFont::kDefaultFontFile);
+    if (!font) {
+        engine::log("vardel: cannot open the font %s; labels use the built-in font",
+                    engine::FreeTypeFont::kDefaultFontFile);
+        return;
+    }
+    engine::FontBackend::setCurrent(std::move(font));
+}
+
+void DesktopActivity::takeScreenshots()
+{
+    for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
+        if (screenshot.frame == m_framesRun && !m_pPixels->writeScreenPng(screenshot.file)) {
+            std::cerr << "vardel: cannot write " << screenshot.file << "\n";
+            m_screenshotFailed = true;
+        }
+    }
+}
+
+bool DesktopActivity::reportScreenshotsNotTaken() const
+{
+    bool missing = false;
+    for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
+        if (screenshot.frame > m_framesRun) {
+            std::cerr << "vardel: frame " << screenshot.frame << " was not drawn; " << screenshot.file
+                      << " not written\n";
+            missing = true;
+        }
+    }
+    return missing;
 }
 
 bool DesktopActivity::makeDirectories() const
@@ -99,6 +137,13 @@ void DesktopActivity::prepareEngine()
     files.setTemporaryPath(m_options.temporaryDirectory);
     engine::Director& director = engine::Director::getInstance();
     director.setView(engine::View::create("vardel", kFrameSize));
+    installFont();
+    if (!m_options.screenshots.empty()) {
+        auto pixels = std::make_unique<engine::gfx::SoftwareDevice>(static_cast<int>(kFrameSize.width),
+                                                                    static_cast<int>(kFrameSize.height));
+        m_pPixels = pixels.get();
+        director.setDevice(std::move(pixels));
+    }
     if (m_options.fast) {
         director.setClock(&m_clock);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Director.h"
+#include "engine/pictures/Image.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/output/ProcessOutputCapture.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -143,6 +146,38 @@ TEST_F(DesktopActivityTest, PlaysTheBackgroundAndForegroundAndTheMemoryPressure)
     EXPECT_GT(foreground, background);
     EXPECT_GT(trim, foreground);
     EXPECT_EQ(activity.framesRun(), 6u);
+}
+
+TEST_F(DesktopActivityTest, AScreenshotWritesThePictureOfTheFrameAskedFor)
+{
+    m_options.frames = 3;
+    const std::string file = m_temporary.path() + "/start-up.png";
+    m_options.screenshots.push_back({2, file});
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(picture.getWidth(), 720);
+    EXPECT_EQ(picture.getHeight(), 1280);
+}
+
+TEST_F(DesktopActivityTest, AScreenshotThatCannotBeTakenFailsTheRun)
+{
+    m_options.frames = 2;
+    m_options.screenshots.push_back({5, m_temporary.path() + "/late.png"});
+    m_options.screenshots.push_back({1, m_temporary.path() + "/no/such/folder/early.png"});
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 1);
+    EXPECT_EQ(activity.framesRun(), 2u);
 }
 
 TEST_F(DesktopActivityTest, EndsAtOnceWhenStopped)

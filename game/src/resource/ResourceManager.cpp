@@ -1,6 +1,7 @@
 #include "resource/ResourceManager.h"
 
 #include "engine/base/MainThread.h"
+#include "engine/loop/Director.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManagerImpl.h"
 
@@ -14,6 +15,9 @@ void ResourceManager::initialize()
     terminate();
     s_pImpl = new Impl();
     s_pImpl->initialize();
+    // When the renderer starts again on a new graphics context, the textures are read again.
+    engine::Director::getInstance().setContextRestoredHandler(
+        &ResourceManager::reloadResourcesWhenGLDeviceLost);
 }
 
 void ResourceManager::terminate()
@@ -25,6 +29,9 @@ void ResourceManager::terminate()
     s_pImpl->terminate();
     s_pImpl->release();
     s_pImpl = nullptr;
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().setContextRestoredHandler(nullptr);
+    }
 }
 
 bool ResourceManager::isInitialized()
