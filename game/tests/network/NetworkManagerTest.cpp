@@ -447,6 +447,25 @@ TEST_F(NetworkManagerTest, ClosingSessionIsInactiveBeforeItsCloseIsHandled)
     EXPECT_EQ(session->getReceiver().getHostName(), "");
 }
 
+// A refused session token closes the connection and logs in again with a new one, often to the same
+// server: the connection asked to close is not taken for the live one.
+TEST_F(NetworkManagerTest, ALoginRightAfterAClosePutsANewConnectionToTheSameServer)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() == 1; }));
+    manager->close();
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", peer.port(), "A1", "S2"));
+    EXPECT_NE(manager->getSecondarySession(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() == 2; }));
+    EXPECT_EQ(peer.acceptedCount(), 2);
+    EXPECT_EQ(peer.receivedGameProcedures().at(1),
+              GameProcedureWriter(kAccountLoginId).text("A1").text("S2").i32(2).u32(100).text("AT").bytes());
+    runFrames(10);
+    EXPECT_EQ(login.exits, 0);
+}
+
 TEST_F(NetworkManagerTest, TerminateClosesEverySessionAndStopsTheUpdate)
 {
     ScriptedPeer peer;
