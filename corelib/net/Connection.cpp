@@ -230,6 +230,12 @@ bool Connection::isEstablished() const
     return m_pStateMachine->getCurrentState()->getStateId() == CSEstablished::getInstance().getStateId();
 }
 
+bool Connection::isClosing() const
+{
+    const State<Connection>* closing = &CSClosing::getInstance();
+    return m_pStateMachine->getCurrentState() == closing || m_pStateMachine->getPendingState() == closing;
+}
+
 void Connection::close()
 {
     if (!isEstablished()) {

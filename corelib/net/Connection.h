@@ -53,6 +53,8 @@ public:
 
     Buffer& getSendWorkBuffer() { return m_sendWorkBuffer; }
     bool isEstablished() const;
+    // In the closing state, or asked to enter it: any thread.
+    bool isClosing() const;
     // Only while established: tells the peer with the System terminate, then closes.
     void close();
     void terminate();

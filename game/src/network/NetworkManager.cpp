@@ -49,14 +49,6 @@ makeEvents(std::index_sequence<Kinds...>)
     return {NetworkManager::ReceiveEventDispatcher::Event(static_cast<ReceiveEventType>(Kinds))...};
 }
 
-bool isClosing(const tavol::Connection& connection)
-{
-    tavol::StateMachine<tavol::Connection>& states =
-        const_cast<tavol::Connection&>(connection).getStateMachine();
-    const tavol::State<tavol::Connection>* closing = &tavol::CSClosing::getInstance();
-    return states.getCurrentState() == closing || states.getPendingState() == closing;
-}
-
 bool isPort(int port)
 {
     return port > 0 && port <= 65535;
@@ -259,7 +251,7 @@ bool NetworkManager::close()
         return true;
     }
     tavol::Connection* connection = m_primarySession.pContract->getConnection();
-    if (!connection || isClosing(*connection)) {
+    if (!connection || connection->isClosing()) {
         return true;
     }
     connection->close();

@@ -10,6 +10,7 @@
 #include "network/authentication/SessionTokenCipher.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/port/GameSessionPort.h"
 #include "network/port/PlatformPort.h"
 #include "system/object/CCCapsule.h"
 
@@ -380,14 +381,27 @@ TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
     EXPECT_EQ(reauth.text(), "A1");
 }
 
+class CountingSession : public jqv::GameSessionPort {
+public:
+    explicit CountingSession(int& endedGames) : m_endedGames(endedGames) {}
+    void endGame() override { ++m_endedGames; }
+
+private:
+    int& m_endedGames;
+};
+
 TEST_F(AuthenticationTest, KickOutLogsOutOnlyForItsReason)
 {
+    int endedGames = 0;
+    testkit::ScopedPort<jqv::GameSessionPort> session(std::make_unique<CountingSession>(endedGames));
     auth::storeString(auth::kAccountTokenKey, "A1");
     auth::SaveWorldID(3);
     auth::KickOut("ignored", 0);
     EXPECT_EQ(auth::GetSavedAccountToken(), "A1");
     EXPECT_TRUE(auth::IsValidWorldID());
+    EXPECT_EQ(endedGames, 0);
     auth::KickOut("ignored", -100);
+    EXPECT_EQ(endedGames, 1);
     EXPECT_EQ(auth::GetSavedAccountToken(), "");
     EXPECT_FALSE(auth::IsValidWorldID());
     EXPECT_EQ(auth::GetSavedWorldID(), -1);

@@ -7,6 +7,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "system/debug/DebugFlagState.h"
+#include "system/time/GameTimer.h"
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/logging/LoggingService.h"
@@ -447,6 +448,25 @@ TEST_F(NetworkManagerTest, ClosingSessionIsInactiveBeforeItsCloseIsHandled)
     EXPECT_EQ(session->getReceiver().getHostName(), "");
 }
 
+// A refused session token closes the connection and logs in again with a new one, often to the same
+// server: the connection asked to close is not taken for the live one.
+TEST_F(NetworkManagerTest, ALoginRightAfterAClosePutsANewConnectionToTheSameServer)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() == 1; }));
+    manager->close();
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", peer.port(), "A1", "S2"));
+    EXPECT_NE(manager->getSecondarySession(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() == 2; }));
+    EXPECT_EQ(peer.acceptedCount(), 2);
+    EXPECT_EQ(peer.receivedGameProcedures().at(1),
+              GameProcedureWriter(kAccountLoginId).text("A1").text("S2").i32(2).u32(100).text("AT").bytes());
+    runFrames(10);
+    EXPECT_EQ(login.exits, 0);
+}
+
 TEST_F(NetworkManagerTest, TerminateClosesEverySessionAndStopsTheUpdate)
 {
     ScriptedPeer peer;
@@ -477,6 +497,81 @@ TEST_F(NetworkManagerTest, CoreLibraryRunsWithTheGamesNetworkSettings)
     const auto service = core.search(NetworkManager::kNetworkServiceTaskId);
     ASSERT_FALSE(service.isNull());
     EXPECT_EQ(service->getInterval(), 16u);
+}
+
+// Each answer carries the clock's estimate from before its own synchronisation: the first the clock
+// as started, the second the time the first synchronisation set.
+TEST_F(NetworkManagerTest, SyncTimerAnswersCarryTheEstimateMadeBeforeTheirSynchronisation)
+{
+    jqv::GameTimer::initialize();
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    constexpr std::uint32_t kSyncTimer = 0xd5a4d306;
+    constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
+    const int firstSync = 1000000;
+    const int secondSync = 2000000;
+    const auto answers = [&] {
+        std::vector<std::string> found;
+        for (const std::string& procedure : peer.receivedGameProcedures()) {
+            if (testkit::GameProcedureReader(procedure).procedureId() == kSyncTimerResponse) {
+                found.push_back(procedure);
+            }
+        }
+        return found;
+    };
+    peer.sendGameProcedure(
+        GameProcedureWriter(kSyncTimer).i32(firstSync).i32(250).i32(0).i32(0).i32(0).bytes());
+    ASSERT_TRUE(runUntil([&] { return answers().size() == 1; }));
+    peer.sendGameProcedure(
+        GameProcedureWriter(kSyncTimer).i32(secondSync).i32(750).i32(0).i32(0).i32(0).bytes());
+    ASSERT_TRUE(runUntil([&] { return answers().size() == 2; }));
+    const struct {
+        int unixtime;
+        int ms;
+        double estimate;
+    } expected[] = {{firstSync, 250, 0.0}, {secondSync, 750, firstSync * 1000.0 + 250.0}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        testkit::GameProcedureReader answer(answers()[index]);
+        EXPECT_EQ(answer.i32(), expected[index].unixtime);
+        EXPECT_EQ(answer.i32(), expected[index].ms);
+        const int clientTime = answer.i32();
+        const int clientMs = answer.i32();
+        EXPECT_GE(clientMs, 0);
+        EXPECT_LT(clientMs, 1000);
+        EXPECT_NEAR(clientTime * 1000.0 + clientMs, expected[index].estimate, 10000.0);
+    }
+    jqv::GameTimer::terminate();
+}
+
+// Only an open session answers the server's ping; a closed one sends nothing.
+TEST_F(NetworkManagerTest, APingIsAnsweredOnlyWhileTheSessionIsOpen)
+{
+    jqv::GameTimer::initialize();
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    constexpr std::uint32_t kPingResponse = 0x0e837802;
+    const auto answers = [&] {
+        std::vector<std::string> found;
+        for (const std::string& procedure : peer.receivedGameProcedures()) {
+            if (testkit::GameProcedureReader(procedure).procedureId() == kPingResponse) {
+                found.push_back(procedure);
+            }
+        }
+        return found;
+    };
+    jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
+    session.onClosed();
+    session.S_COMMUNICATION_PING_REQ(7, 9);
+    session.onOpened();
+    session.S_COMMUNICATION_PING_REQ(11, 13);
+    ASSERT_TRUE(runUntil([&] { return !answers().empty(); }));
+    runFrames(10);
+    ASSERT_EQ(answers().size(), 1u);
+    testkit::GameProcedureReader answer(answers()[0]);
+    EXPECT_EQ(answer.i32(), 11);
+    EXPECT_EQ(answer.i32(), 13);
+    jqv::GameTimer::terminate();
 }
 
 TEST_F(NetworkManagerTest, ReceivedNamesAreLoggedOnlyUnderTheDebugFlag)
