@@ -4,10 +4,10 @@
 #include "corelib/net/LSIdle.h"
 #include "corelib/net/LSListening.h"
 #include "corelib/net/LSTerminate.h"
+#include "corelib/net/ScopedAddressResolver.h"
 #include "corelib/net/SocketObserver.h"
 #include "corelib/net/TCPSocket.h"
 #include "corelib/net/system/ServerSystemContract.h"
-#include "corelib/net/ScopedAddressResolver.h"
 #include "testing/net/HostTableResolver.h"
 
 #include <gtest/gtest.h>

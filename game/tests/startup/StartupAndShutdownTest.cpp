@@ -94,8 +94,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
     EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "linkageTable", "localStorage", "localizeText", "network", "color",
-                                      "textureSetting", "loadingLayer"));
+                                      "resources", "linkageTable", "localStorage", "localizeText", "network",
+                                      "color", "textureSetting", "loadingLayer"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
