@@ -6,13 +6,13 @@
 
 namespace jqv {
 
-ResourceManager::Impl* ResourceManager::s_pImpl = nullptr;
+engine::RefPtr<ResourceManager::Impl> ResourceManager::s_pImpl;
 
 void ResourceManager::initialize()
 {
     engine::MainThread::check("ResourceManager::initialize");
     terminate();
-    s_pImpl = new Impl();
+    s_pImpl = engine::RefPtr<Impl>::adopt(new Impl());
     s_pImpl->initialize();
 }
 
@@ -23,8 +23,7 @@ void ResourceManager::terminate()
         return;
     }
     s_pImpl->terminate();
-    s_pImpl->release();
-    s_pImpl = nullptr;
+    s_pImpl.reset();
 }
 
 bool ResourceManager::isInitialized()

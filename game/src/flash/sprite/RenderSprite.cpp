@@ -4,6 +4,7 @@
 #include "system/object/CCMakeShared.h"
 #include "system/utility/ReleaseObjectPool.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/pictures/RenderTexture.h"
 #include "engine/render/CustomCommand.h"
@@ -77,7 +78,6 @@ void RenderSprite::addRenderCommand()
     }
     engine::Renderer& renderer = engine::Director::getInstance().getRenderer();
     const float depth = getGlobalZOrder();
-    retain();
     m_renderTexture->begin(kTransparent, kClearDepth, depth);
     renderer.addCommand(
         std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onBegin(); }));
@@ -86,8 +86,10 @@ void RenderSprite::addRenderCommand()
     renderer.addCommand(
         std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onEnd(); }));
     m_renderTexture->end();
-    renderer.addCommand(
-        std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onTerminate(); }));
+    // The last of the three commands holds the sprite, so it outlives the two that run before it.
+    const engine::RefPtr<RenderSprite> pSelf(this);
+    renderer.addCommand(std::make_unique<engine::CustomCommand>(
+        depth, [pSelf](engine::gfx::Device&) { pSelf->onTerminate(); }));
 }
 
 void RenderSprite::onBegin()
@@ -107,12 +109,13 @@ void RenderSprite::onEnd()
     m_renderTexture.reset();
 }
 
+// Held by nothing but the command running this, the sprite goes through the release pool to the
+// next frame instead of going with the command.
 void RenderSprite::onTerminate()
 {
     if (getReferenceCount() == 1) {
         utility::ReleaseObjectPool::push(this);
     }
-    release();
 }
 
 } // namespace jqv

@@ -2,11 +2,8 @@
 
 #include "resource/resources/ImageImpl.h"
 
-#include <memory>
-
-namespace engine {
-class Image;
-}
+#include "engine/base/RefPtr.h"
+#include "engine/pictures/Image.h"
 
 namespace jqv::texture_resource_detail {
 
@@ -19,11 +16,7 @@ public:
     bool bindTexture(engine::Texture* texture) override;
 
 private:
-    struct ImageRelease {
-        void operator()(engine::Image* image) const;
-    };
-
-    std::unique_ptr<engine::Image, ImageRelease> m_image;
+    engine::RefPtr<engine::Image> m_pImage;
 };
 
 } // namespace jqv::texture_resource_detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+
 #include <cstdint>
 
 namespace jqv {
@@ -31,7 +33,7 @@ public:
     static std::int64_t getLocalTime();
 
 private:
-    static GameTimerImpl* s_pImpl;
+    static engine::RefPtr<GameTimerImpl> s_pImpl;
 };
 
 } // namespace jqv
