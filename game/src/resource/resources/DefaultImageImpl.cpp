@@ -14,9 +14,9 @@ bool DefaultImageImpl::loadImageData(std::vector<unsigned char>& bytes, float)
     return m_pImage->initWithImageData(bytes.data(), bytes.size());
 }
 
-bool DefaultImageImpl::bindTexture(engine::Texture* texture)
+bool DefaultImageImpl::bindTexture(engine::Texture* pTexture)
 {
-    return texture && texture->initWithImage(m_pImage.get());
+    return pTexture && pTexture->initWithImage(m_pImage.get());
 }
 
 } // namespace jqv::texture_resource_detail

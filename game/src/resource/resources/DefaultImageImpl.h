@@ -13,7 +13,7 @@ public:
     DefaultImageImpl();
 
     bool loadImageData(std::vector<unsigned char>& bytes, float scale) override;
-    bool bindTexture(engine::Texture* texture) override;
+    bool bindTexture(engine::Texture* pTexture) override;
 
 private:
     engine::RefPtr<engine::Image> m_pImage;
