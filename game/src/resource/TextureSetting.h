@@ -34,13 +34,13 @@ public:
     static bool isNecessaryToResizeTexture(const std::string& path);
 
     void loadTextureSetting();
-    void onSettingResizeTextureFile(const std::shared_ptr<Resource>& resource);
+    void onSettingResizeTextureFile(const std::shared_ptr<Resource>& pResource);
 
 private:
     static std::shared_ptr<TextureSetting> s_pInstance;
 
-    std::unique_ptr<boost::xpressive::sregex> m_whiteList;
-    std::unique_ptr<boost::xpressive::sregex> m_blackList;
+    std::unique_ptr<boost::xpressive::sregex> m_pWhiteList;
+    std::unique_ptr<boost::xpressive::sregex> m_pBlackList;
     float m_scale = 1.0f;
 };
 

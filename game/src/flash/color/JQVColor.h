@@ -26,7 +26,7 @@ public:
     // By value: a reload empties the table while callers may still hold what they got.
     static engine::Color3B getColor(const std::string& name);
 
-    void onLoadCompleteResource(const std::shared_ptr<Resource>& resource);
+    void onLoadCompleteResource(const std::shared_ptr<Resource>& pResource);
 
 private:
     static std::shared_ptr<JQVColor> s_pInstance;

@@ -95,13 +95,13 @@ std::string OptionSetting::drawingText() const
 
 bool OptionSetting::save() const
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    if (store == nullptr) {
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    if (pStore == nullptr) {
         return false;
     }
-    store->setStringForKey(enumToString(kOptionTypeSystem), systemText());
-    store->setStringForKey(enumToString(kOptionTypeDrawing), drawingText());
-    store->flush();
+    pStore->setStringForKey(enumToString(kOptionTypeSystem), systemText());
+    pStore->setStringForKey(enumToString(kOptionTypeDrawing), drawingText());
+    pStore->flush();
     return true;
 }
 
@@ -121,11 +121,11 @@ void OptionSetting::readSystemMembers(const json11::Json& json)
 
 bool OptionSetting::loadSystem()
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    if (store == nullptr) {
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    if (pStore == nullptr) {
         return false;
     }
-    const std::string text = store->getStringForKey(enumToString(kOptionTypeSystem));
+    const std::string text = pStore->getStringForKey(enumToString(kOptionTypeSystem));
     std::string error;
     const json11::Json json = json11::Json::parse(text, error);
     if (text.empty() || !error.empty()) {
@@ -143,11 +143,11 @@ bool OptionSetting::loadSystem()
 
 bool OptionSetting::loadDrawing()
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    if (store == nullptr) {
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    if (pStore == nullptr) {
         return false;
     }
-    const std::string text = store->getStringForKey(enumToString(kOptionTypeDrawing));
+    const std::string text = pStore->getStringForKey(enumToString(kOptionTypeDrawing));
     std::string error;
     const json11::Json json = json11::Json::parse(text, error);
     if (text.empty() || !error.empty()) {

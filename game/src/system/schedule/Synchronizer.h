@@ -33,7 +33,7 @@ private:
     static std::vector<Call> s_delayCalls;
     // Guards s_delayCalls, posted from any thread.
     static std::mutex s_delayCallLock;
-    static std::shared_ptr<Injector> s_delayUpdateInjector;
+    static std::shared_ptr<Injector> s_pDelayUpdateInjector;
 };
 
 } // namespace jqv::schedule

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+
 #include <cstdint>
 
 namespace jqv {
@@ -34,7 +36,7 @@ public:
     static float getAccumulatedFrameTime();
 
 private:
-    static GameTimerImpl* s_pImpl;
+    static engine::RefPtr<GameTimerImpl> s_pImpl;
 };
 
 } // namespace jqv

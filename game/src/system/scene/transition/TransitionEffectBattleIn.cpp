@@ -35,12 +35,14 @@ TransitionEffectBattleIn* TransitionEffectBattleIn::create()
 
 void TransitionEffectBattleIn::initializeTransitionResource()
 {
-    ResourceLoadDelegate* delegate = ResourceLoadDelegate::create();
-    delegate->retain();
-    const bool requested = requestTexture(
-        [delegate](const std::shared_ptr<Resource>& resource) { delegate->onLoadResource(resource); });
-    if (!requested) {
-        delegate->release();
+    engine::RefPtr<ResourceLoadDelegate> pDelegate = ResourceLoadDelegate::create();
+    const bool requested =
+        requestTexture([pReceiver = pDelegate.get()](const std::shared_ptr<Resource>& pResource) {
+            pReceiver->onLoadResource(pResource);
+        });
+    if (requested) {
+        // The delegate lets this reference go itself, once the answer has come.
+        pDelegate.detach();
     }
 }
 
