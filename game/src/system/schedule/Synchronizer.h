@@ -22,7 +22,7 @@ public:
     static void initialize();
     // Runs the calls still queued, then stops draining.
     static void terminate();
-    static bool isInitialized() { return s_delayUpdateInjector != nullptr; }
+    static bool isInitialized() { return s_pDelayUpdateInjector != nullptr; }
     // Any thread; never runs the call itself. An empty call is refused (logged).
     static void call(Call function);
 
