@@ -10,18 +10,36 @@
 #include "system/schedule/Synchronizer.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Director.h"
 #include "engine/loop/View.h"
+#include "engine/text/FreeTypeFont.h"
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 namespace vardel {
 
 namespace {
 
 const engine::Size kFrameSize(720, 1280);
+
+// Empty when the directory is there or could be made, else why not.
+std::string directoryProblem(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        return error.message();
+    }
+    return std::filesystem::is_directory(path, error) ? std::string() : std::string("not a directory");
+}
 
 } // namespace
 
@@ -36,6 +54,9 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
+    if (!makeDirectories()) {
+        return 1;
+    }
     prepareEngine();
     start();
     if (!m_application.launch()) {
@@ -50,22 +71,79 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         playLifeCycle(step);
         if (director.mainLoop()) {
             ++m_framesRun;
+            takeScreenshots();
         }
         waitForNextFrame();
     }
-    return 0;
+    return reportScreenshotsNotTaken() || m_screenshotFailed ? 1 : 0;
+}
+
+void DesktopActivity::installFont()
+{
+    auto font = engine::FreeTypeFont::open(engine::FreeTypeFont::kDefaultFontFile);
+    if (!font) {
+        engine::log("vardel: cannot open the font %s; labels use the built-in font",
+                    engine::FreeTypeFont::kDefaultFontFile);
+        return;
+    }
+    engine::FontBackend::setCurrent(std::move(font));
+}
+
+void DesktopActivity::takeScreenshots()
+{
+    for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
+        if (screenshot.frame == m_framesRun && !m_pPixels->writeScreenPng(screenshot.file)) {
+            std::cerr << "vardel: cannot write " << screenshot.file << "\n";
+            m_screenshotFailed = true;
+        }
+    }
+}
+
+bool DesktopActivity::reportScreenshotsNotTaken() const
+{
+    bool missing = false;
+    for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
+        if (screenshot.frame > m_framesRun) {
+            std::cerr << "vardel: frame " << screenshot.frame << " was not drawn; " << screenshot.file
+                      << " not written\n";
+            missing = true;
+        }
+    }
+    return missing;
+}
+
+bool DesktopActivity::makeDirectories() const
+{
+    const std::pair<const char*, const std::string*> directories[] = {
+        {"data", &m_options.dataDirectory},
+        {"temporary", &m_options.temporaryDirectory},
+    };
+    for (const auto& [name, pPath] : directories) {
+        const std::string problem = directoryProblem(*pPath);
+        if (!problem.empty()) {
+            std::cerr << "vardel: cannot make the " << name << " directory " << *pPath << ": " << problem
+                      << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 void DesktopActivity::prepareEngine()
 {
-    std::filesystem::create_directories(m_options.dataDirectory);
-    std::filesystem::create_directories(m_options.temporaryDirectory);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setPackageRoot(m_options.assetsDirectory);
     files.setWritablePath(m_options.dataDirectory);
     files.setTemporaryPath(m_options.temporaryDirectory);
     engine::Director& director = engine::Director::getInstance();
     director.setView(engine::View::create("vardel", kFrameSize));
+    installFont();
+    if (!m_options.screenshots.empty()) {
+        auto pixels = std::make_unique<engine::gfx::SoftwareDevice>(static_cast<int>(kFrameSize.width),
+                                                                    static_cast<int>(kFrameSize.height));
+        m_pPixels = pixels.get();
+        director.setDevice(std::move(pixels));
+    }
     if (m_options.fast) {
         director.setClock(&m_clock);
     }

@@ -4,6 +4,7 @@
 
 #include "startup/AppDelegate.h"
 
+#include "engine/gfx/SoftwareDevice.h"
 #include "engine/time/ManualClock.h"
 
 #include <atomic>
@@ -12,8 +13,9 @@
 
 namespace vardel {
 
-// Plays the part of the Android activity: gives the engine its view and directories, starts the
-// game, hands it the launch URI and drives the frames and the life cycle.
+// Plays the part of the Android activity: gives the engine its view, directories and font, starts
+// the game, hands it the launch URI and drives the frames and the life cycle. With screenshots asked
+// for, the frames are drawn in pixels by the software device and the asked ones written as PNG.
 class DesktopActivity {
 public:
     explicit DesktopActivity(ProgramOptions options);
@@ -21,23 +23,31 @@ public:
     DesktopActivity(const DesktopActivity&) = delete;
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
-    // 0 when the frames ran out or the program was stopped, 1 when the launch failed.
+    // 0 when the frames ran out or the program was stopped; 1, after a line on standard error, when
+    // the data or temporary directory cannot be made or a screenshot could not be written (or its frame
+    // was never drawn), and 1 when the launch failed.
     int run(const std::atomic<bool>& stopRequested);
 
     std::uint64_t framesRun() const { return m_framesRun; }
 
 private:
+    bool makeDirectories() const;
     void prepareEngine();
     void start();
     bool shouldContinue(const std::atomic<bool>& stopRequested) const;
     void playLifeCycle(std::uint64_t step);
     void waitForNextFrame();
+    void installFont();
+    void takeScreenshots();
+    bool reportScreenshotsNotTaken() const;
 
     ProgramOptions m_options;
     jqv::AppDelegate m_application;
     engine::ManualClock m_clock;
     std::uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_nextFrame;
+    engine::gfx::SoftwareDevice* m_pPixels = nullptr;
+    bool m_screenshotFailed = false;
 };
 
 } // namespace vardel

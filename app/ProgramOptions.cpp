@@ -14,6 +14,17 @@ bool parseCount(const std::string& text, std::uint64_t& value)
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+// "FRAME:FILE" with a frame from 1 and a file name.
+bool parseScreenshot(const std::string& text, ProgramOptions::Screenshot& screenshot)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) {
+        return false;
+    }
+    screenshot.file = text.substr(colon + 1);
+    return parseCount(text.substr(0, colon), screenshot.frame) && screenshot.frame > 0;
+}
+
 std::string defaultDirectory(const char* leaf)
 {
     const char* base = std::getenv("TMPDIR");
@@ -35,6 +46,7 @@ const char* ProgramOptions::usage()
            "  --data DIR           the data directory (default: $TMPDIR/vardel/data)\n"
            "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
            "  --fast               exact 1/60 s frames without waiting between them\n"
+           "  --screenshot N:FILE  draw in pixels and write frame N (from 1) to FILE as PNG; repeatable\n"
            "  --help               show this text\n";
 }
 
@@ -70,6 +82,14 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.dataDirectory = value;
         } else if (name == "--tmp") {
             options.temporaryDirectory = value;
+        } else if (name == "--screenshot") {
+            ProgramOptions::Screenshot screenshot;
+            if (!parseScreenshot(value, screenshot)) {
+                error.assign(name).append(" ").append(value).append(
+                    ": expected FRAME:FILE with a frame from 1");
+                return false;
+            }
+            options.screenshots.push_back(screenshot);
         } else if (name == "--frames" && isCount) {
             options.frames = count;
         } else if (name == "--background-at" && isCount) {

@@ -9,6 +9,12 @@ namespace vardel {
 
 // What the desktop program is asked to do.
 struct ProgramOptions {
+    // A picture of the frame drawn `frame`-th (from 1), written as PNG to `file`.
+    struct Screenshot {
+        std::uint64_t frame = 0;
+        std::string file;
+    };
+
     // Frames to run; none runs until the program is stopped.
     std::optional<std::uint64_t> frames;
     std::string launchUri;
@@ -21,6 +27,7 @@ struct ProgramOptions {
     std::string assetsDirectory = ".";
     std::string dataDirectory;
     std::string temporaryDirectory;
+    std::vector<Screenshot> screenshots;
     // Exact frame times without waiting between frames.
     bool fast = false;
     bool help = false;

@@ -3,15 +3,21 @@
 #include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
+#include "system/logging/Log.h"
 
 #include "engine/log/Log.h"
 #include "engine/loop/Director.h"
+#include "engine/pictures/Image.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/output/ProcessOutputCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,7 +39,10 @@ protected:
 
     ~DesktopActivityTest() override
     {
-        jqv::StartupAndShutdown::shutdown();
+        // A run that stopped before the game started has nothing to shut down.
+        if (jqv::log::isInitialized()) {
+            jqv::StartupAndShutdown::shutdown();
+        }
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
         engine::setLogSink(nullptr);
@@ -74,6 +83,51 @@ TEST_F(DesktopActivityTest, StartsTheGameAndRunsTheFramesAskedFor)
     EXPECT_EQ(jqv::InterProcessCommand::getParamater("collaboration", "code"), std::string("a b"));
 }
 
+struct DirectoryCase {
+    const char* name;
+    bool data;
+    const char* relativePath;
+};
+
+class UnmakeableDirectoryTest : public DesktopActivityTest,
+                                public ::testing::WithParamInterface<DirectoryCase> {};
+
+// A directory option that names something which cannot be a directory ends the program plainly.
+TEST_P(UnmakeableDirectoryTest, EndsWithAnErrorLineAndAFailingStatus)
+{
+    const DirectoryCase& c = GetParam();
+    const std::string file = m_data.writeFile("plain-file", "x");
+    const std::string relative = c.relativePath;
+    const std::string path = relative.rfind("/proc", 0) == 0 ? relative : file + relative;
+    (c.data ? m_options.dataDirectory : m_options.temporaryDirectory) = path;
+    m_options.frames = 1;
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    testkit::ProcessOutputCapture output;
+    const int code = activity.run(stop);
+    const std::string printed = output.take();
+
+    EXPECT_NE(code, 0);
+    const std::string expected = std::string("vardel: cannot make the ") + (c.data ? "data" : "temporary") +
+                                 " directory " + path + ": ";
+    EXPECT_EQ(printed.rfind(expected, 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_EQ(activity.framesRun(), 0u);
+    EXPECT_LT(lineOf("Vardel System Startup"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnmakeableDirectoryTest,
+                         ::testing::Values(DirectoryCase{"DataIsAFile", true, ""},
+                                           DirectoryCase{"DataIsBelowAFile", true, "/below"},
+                                           DirectoryCase{"DataIsInProc", true, "/proc/x"},
+                                           DirectoryCase{"TemporaryIsAFile", false, ""},
+                                           DirectoryCase{"TemporaryIsBelowAFile", false, "/below/deeper"},
+                                           DirectoryCase{"TemporaryIsInProc", false, "/proc/x"}),
+                         [](const ::testing::TestParamInfo<DirectoryCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(DesktopActivityTest, PlaysTheBackgroundAndForegroundAndTheMemoryPressure)
 {
     m_options.frames = 6;
@@ -92,6 +146,38 @@ TEST_F(DesktopActivityTest, PlaysTheBackgroundAndForegroundAndTheMemoryPressure)
     EXPECT_GT(foreground, background);
     EXPECT_GT(trim, foreground);
     EXPECT_EQ(activity.framesRun(), 6u);
+}
+
+TEST_F(DesktopActivityTest, AScreenshotWritesThePictureOfTheFrameAskedFor)
+{
+    m_options.frames = 3;
+    const std::string file = m_temporary.path() + "/start-up.png";
+    m_options.screenshots.push_back({2, file});
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(picture.getWidth(), 720);
+    EXPECT_EQ(picture.getHeight(), 1280);
+}
+
+TEST_F(DesktopActivityTest, AScreenshotThatCannotBeTakenFailsTheRun)
+{
+    m_options.frames = 2;
+    m_options.screenshots.push_back({5, m_temporary.path() + "/late.png"});
+    m_options.screenshots.push_back({1, m_temporary.path() + "/no/such/folder/early.png"});
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 1);
+    EXPECT_EQ(activity.framesRun(), 2u);
 }
 
 TEST_F(DesktopActivityTest, EndsAtOnceWhenStopped)

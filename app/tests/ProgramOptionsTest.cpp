@@ -31,6 +31,19 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(options.hostEntryUrl, "http://127.0.0.1:1/h");
 }
 
+TEST(ProgramOptions, ScreenshotsNameTheirFrameAndFileAndRepeat)
+{
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::parse({"--screenshot", "1:start.png", "--screenshot", "120:/tmp/a:b.png"},
+                                      options, error));
+    ASSERT_EQ(options.screenshots.size(), 2u);
+    EXPECT_EQ(options.screenshots[0].frame, 1u);
+    EXPECT_EQ(options.screenshots[0].file, "start.png");
+    EXPECT_EQ(options.screenshots[1].frame, 120u);
+    EXPECT_EQ(options.screenshots[1].file, "/tmp/a:b.png");
+}
+
 TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
 {
     ProgramOptions options;
@@ -41,13 +54,22 @@ TEST(ProgramOptions, WithoutOptionsRunsUntilStopped)
     EXPECT_FALSE(options.fast);
     EXPECT_FALSE(options.dataDirectory.empty());
     EXPECT_TRUE(options.hostEntryUrl.empty());
+    EXPECT_TRUE(options.screenshots.empty());
 }
 
 TEST(ProgramOptions, RefusesWhatItCannotUse)
 {
     const std::vector<std::vector<std::string>> bad{
-        {"--frames"},        {"--frames", "-1"}, {"--frames", "ten"}, {"--background-at", "2x"},
-        {"--colour", "red"}, {"stray"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--background-at", "2x"},
+        {"--colour", "red"},
+        {"stray"},
+        {"--screenshot", "0:a.png"},
+        {"--screenshot", "a.png"},
+        {"--screenshot", "3:"},
+        {"--screenshot", "x:a.png"},
     };
     for (const auto& arguments : bad) {
         ProgramOptions options;

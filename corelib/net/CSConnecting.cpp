@@ -67,6 +67,7 @@ void CSConnecting::onExecute(Connection& connection)
         connection.requestState(&CSException::getInstance());
     } else if (socket != nullptr && socket->isConnented() && socket->isWrite()) {
         logConnecting(connection, LoggingService::INFO, "succeeded. [%d], address[%s], port[%d]\n");
+        connection.recordPeerAddress(socket->getPeerAddress());
         connection.requestState(&CSInPreparation::getInstance());
     }
 }

@@ -44,17 +44,22 @@ Connection::Connection(std::unique_ptr<ChannelFactory> factory)
     m_pStateMachine = std::make_unique<StateMachine<Connection>>(*this, &CSIdle::getInstance());
 }
 
-Connection::Connection(std::unique_ptr<ChannelFactory> factory, int listenerId, unsigned int address,
+Connection::Connection(std::unique_ptr<ChannelFactory> factory, Listener& listener, unsigned int address,
                        unsigned short port)
     : Connection(std::move(factory))
 {
-    m_listenerId = listenerId;
+    m_listenerId = listener.getId();
+    m_pListener = &listener;
     m_address = address;
     m_port = port;
 }
 
 Connection::~Connection()
 {
+    // A connection taken out of the scheduler without ending still stands in its listener's set.
+    if (m_pListener) {
+        m_pListener->forgetConnection(getId());
+    }
     m_contracts.clear();
     m_pSerializer.reset();
     m_pTransporter.reset();
@@ -105,6 +110,7 @@ int Connection::onEnd()
         listener->removeConnection(getId());
     }
     m_listenerId = Task::INVALID_ID;
+    m_pListener.destroy();
     m_pConnectRegulator.reset();
     m_pPingRegulator.reset();
     return 1;
@@ -222,6 +228,12 @@ Contract* Connection::searchContract(unsigned int contractId)
 bool Connection::isEstablished() const
 {
     return m_pStateMachine->getCurrentState()->getStateId() == CSEstablished::getInstance().getStateId();
+}
+
+bool Connection::isClosing() const
+{
+    const State<Connection>* closing = &CSClosing::getInstance();
+    return m_pStateMachine->getCurrentState() == closing || m_pStateMachine->getPendingState() == closing;
 }
 
 void Connection::close()

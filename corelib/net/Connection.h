@@ -19,6 +19,7 @@
 namespace tavol {
 
 class Config;
+class Listener;
 
 // One TCP stream with everything that speaks over it: a task of the network service that owns
 // the socket through its transporter, the serializer and transporter channels, the contracts
@@ -31,8 +32,8 @@ public:
 
     // A client connection; a null factory means the default one.
     explicit Connection(std::unique_ptr<ChannelFactory> factory);
-    // A connection accepted by the listener with that task id.
-    Connection(std::unique_ptr<ChannelFactory> factory, int listenerId, unsigned int address,
+    // A connection accepted by the listener; it keeps the listener until it has left it.
+    Connection(std::unique_ptr<ChannelFactory> factory, Listener& listener, unsigned int address,
                unsigned short port);
 
     void onPreStart() override;
@@ -52,6 +53,8 @@ public:
 
     Buffer& getSendWorkBuffer() { return m_sendWorkBuffer; }
     bool isEstablished() const;
+    // In the closing state, or asked to enter it: any thread.
+    bool isClosing() const;
     // Only while established: tells the peer with the System terminate, then closes.
     void close();
     void terminate();
@@ -85,7 +88,10 @@ public:
     RoundTripStatistics& getRoundTripStatistics() { return m_roundTripStatistics; }
     const tavol::string& getHost() const { return m_host; }
     unsigned short getPort() const { return m_port; }
-    unsigned int getAddress() const { return m_address; }
+    // The peer's IPv4 address in host order: given when accepted, recorded when a client connects.
+    unsigned int getAddress() const { return m_address.load(); }
+    // Network thread: the client's connect has reached its peer.
+    void recordPeerAddress(unsigned int address) { m_address.store(address); }
     int getListenerId() const { return m_listenerId; }
     bool isAccepted() const { return m_listenerId != Task::INVALID_ID; }
     unsigned int getQueuedEstimate() const { return m_queuedEstimate.load(); }
@@ -117,10 +123,13 @@ private:
     bool takeInstalledSocket();
 
     tavol::string m_host;
-    unsigned int m_address = 0;
+    // Written on the network thread, read on the owner's.
+    std::atomic<unsigned int> m_address{0};
     unsigned short m_port = 0;
     StringSymbol m_configName;
     int m_listenerId = Task::INVALID_ID;
+    // Until the connection has left the listener's set, at its end or else at its destruction.
+    SmartPtr<Listener> m_pListener;
     std::unique_ptr<ChannelFactory> m_pChannelFactory;
     std::unique_ptr<Channel> m_pSerializer;
     std::unique_ptr<Transporter> m_pTransporter;

@@ -43,6 +43,8 @@ public:
     virtual int getLastError() = 0;
     // The local port the socket is bound to; what port 0 turned into.
     virtual unsigned short getLocalPort() = 0;
+    // The connected peer's IPv4 address in host order; 0 when there is none.
+    virtual unsigned int getPeerAddress() = 0;
     virtual bool isConnented() = 0;
     virtual bool isAccepted() = 0;
     virtual bool isWrite() = 0;

@@ -78,7 +78,7 @@ void acceptOne(Listener& listener, foundation::ISocket& socket)
         throw NullPointerException();
     }
     const SmartPtr<Connection> connection =
-        new Connection(factory->createChannelFactory(&listener), listener.getId(), address, port);
+        new Connection(factory->createChannelFactory(&listener), listener, address, port);
     connection->setSocket(std::move(accepted));
     connection->addContract(StringSymbol("System"), std::make_unique<System::ServerSystemContract>());
     factory->createCallback(&listener, connection.get());

@@ -129,6 +129,12 @@ bool Listener::removeConnection(int id)
     return true;
 }
 
+void Listener::forgetConnection(int id)
+{
+    std::lock_guard<foundation::Mutex> lock(m_connectionsMutex);
+    m_connections.erase(id);
+}
+
 bool Listener::removeConnection(const SmartPtr<Connection>& connection)
 {
     return connection && removeConnection(connection->getId());

@@ -41,6 +41,8 @@ public:
     void addConnection(const SmartPtr<Connection>& connection);
     bool removeConnection(int id);
     bool removeConnection(const SmartPtr<Connection>& connection);
+    // Only drops the id from the set: for a connection that is already out of the scheduler.
+    void forgetConnection(int id);
     void clearConnection();
     void terminateAllConnections();
     // A closed accepted connection rests in its idle state and never ends by itself.

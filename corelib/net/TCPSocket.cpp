@@ -1,6 +1,7 @@
 #include "corelib/net/TCPSocket.h"
 
 #include "corelib/exception/Exceptions.h"
+#include "corelib/net/AddressResolver.h"
 #include "corelib/net/SocketObserver.h"
 
 #include <arpa/inet.h>
@@ -12,7 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <vector>
 
 namespace tavol {
 namespace foundation {
@@ -110,24 +111,19 @@ void TCPSocket::connect(const char* host, const char* service)
     hints.ai_flags = AI_PASSIVE;
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
     const char* node = (host != nullptr && host[0] != '\0') ? host : nullptr;
-    if (::getaddrinfo(node, service, &hints, &found) != 0 || found == nullptr) {
+    std::vector<AddressResolver::Address> found;
+    if (AddressResolver::get().resolve(node, service, hints, found) != 0 || found.empty()) {
         throw SocketGetAddrInfoFailedException();
     }
+    const AddressResolver::Address& first = found.front();
     // The socket is re-created for the address family found; the observer must outlive close().
     const SmartPtr<SocketObserver> observer = getObserver();
-    try {
-        close();
-        create(observer, found->ai_family, found->ai_socktype, found->ai_protocol);
-        setNonblock(m_nonblock);
-        setNoDelay(m_noDelay);
-        startConnect(found->ai_addr, found->ai_addrlen);
-    } catch (...) {
-        ::freeaddrinfo(found);
-        throw;
-    }
-    ::freeaddrinfo(found);
+    close();
+    create(observer, first.family, first.socketType, first.protocol);
+    setNonblock(m_nonblock);
+    setNoDelay(m_noDelay);
+    startConnect(&first.storage, first.length);
 }
 
 void TCPSocket::startConnect(const void* address, unsigned int length)
@@ -226,13 +222,12 @@ unsigned int TCPSocket::getAddrInfo(const char* host, const char* service)
     hints.ai_flags = AI_PASSIVE;
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host, service, &hints, &found) != 0 || found == nullptr) {
+    std::vector<AddressResolver::Address> found;
+    if (AddressResolver::get().resolve(host, service, hints, found) != 0 || found.empty() ||
+        found.front().family != AF_INET) {
         throw SocketGetAddrInfoFailedException();
     }
-    const unsigned int address = ntohl(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr);
-    ::freeaddrinfo(found);
-    return address;
+    return ntohl(reinterpret_cast<const sockaddr_in*>(&found.front().storage)->sin_addr.s_addr);
 }
 
 void TCPSocket::setNoDelay(bool flag)
@@ -281,16 +276,36 @@ unsigned short TCPSocket::getLocalPort()
     return ntohs(local.sin_port);
 }
 
+unsigned int TCPSocket::getPeerAddress()
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof(peer);
+    if (m_descriptor < 0 || ::getpeername(m_descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        peer.ss_family != AF_INET) {
+        return 0;
+    }
+    return ntohl(reinterpret_cast<const sockaddr_in*>(&peer)->sin_addr.s_addr);
+}
+
 bool TCPSocket::isSameAddress(const char* text, unsigned int address)
 {
-    if (text == nullptr) {
+    if (text == nullptr || text[0] == '\0') {
         return false;
     }
-    in_addr value{};
-    value.s_addr = htonl(address);
-    char dotted[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &value, dotted, sizeof(dotted));
-    return std::strcmp(text, dotted) == 0;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    std::vector<AddressResolver::Address> found;
+    if (AddressResolver::get().resolve(text, nullptr, hints, found) != 0) {
+        return false;
+    }
+    for (const AddressResolver::Address& entry : found) {
+        if (entry.family == AF_INET &&
+            ntohl(reinterpret_cast<const sockaddr_in*>(&entry.storage)->sin_addr.s_addr) == address) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TCPSocket::requireDescriptor() const

@@ -32,6 +32,7 @@ public:
     void setWindowSize(int sendSize, int receiveSize) override;
     int getLastError() override;
     unsigned short getLocalPort() override;
+    unsigned int getPeerAddress() override;
     bool isConnented() override { return (m_events & EVENT_CONNECTED) != 0; }
     bool isAccepted() override { return true; }
     bool isWrite() override { return (m_events & EVENT_WRITE) != 0; }
@@ -49,7 +50,8 @@ public:
     bool isNoDelay() const { return m_noDelay; }
     bool isNonblock() const { return m_nonblock; }
 
-    // Whether the dotted text names the host-order IPv4 address.
+    // Whether the host, a name or a dotted address, resolves to the host-order IPv4 address. The name
+    // goes through the installed address resolver and may block while it is looked up.
     static bool isSameAddress(const char* text, unsigned int address);
 
 private:

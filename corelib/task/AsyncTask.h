@@ -7,7 +7,9 @@
 namespace tavol {
 
 // A task with a thread of its own. The scheduler's steps start and stop the
-// thread and call onSync under the task mutex; the thread runs onRun.
+// thread and call onSync under the task mutex; the thread runs onRun. A subclass
+// stops and joins the thread in its own destructor: the thread calls the
+// subclass's operations, whose part is gone when this destructor runs.
 class AsyncTask : public Task, public foundation::Thread {
 public:
     AsyncTask(long long period, int priority);

@@ -17,6 +17,14 @@ public:
     template <class U> RefPtr(const RefPtr<U>& other) : m_pObject(other.get()) { retainObject(); }
     ~RefPtr() { releaseObject(); }
 
+    // Takes over the reference an object is born with (one made with `new` rather than `create`).
+    static RefPtr adopt(T* pObject)
+    {
+        RefPtr adopted;
+        adopted.m_pObject = pObject;
+        return adopted;
+    }
+
     RefPtr& operator=(RefPtr other) noexcept
     {
         std::swap(m_pObject, other.m_pObject);
@@ -29,6 +37,9 @@ public:
     explicit operator bool() const { return m_pObject != nullptr; }
 
     void reset() { RefPtr().swap(*this); }
+    // Hands the held reference to the caller, leaving this empty: for an object that releases
+    // itself once its work is done.
+    T* detach() { return std::exchange(m_pObject, nullptr); }
     void swap(RefPtr& other) noexcept { std::swap(m_pObject, other.m_pObject); }
 
 private:

@@ -15,6 +15,10 @@ enum class BlendFactor {
     OneMinusDstColor,
 };
 
+// How the weighted source and destination combine: source + destination, source - destination,
+// destination - source.
+enum class BlendEquation { Add, Subtract, ReverseSubtract };
+
 struct BlendFunc {
     BlendFactor src = BlendFactor::One;
     BlendFactor dst = BlendFactor::OneMinusSrcAlpha;

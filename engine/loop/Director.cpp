@@ -5,6 +5,8 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/input/CustomEvent.h"
+#include "engine/pictures/TextureRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 
@@ -46,6 +48,7 @@ Director::Director()
       m_pView(View::create("engine", Size(720, 1280)))
 {
     m_scheduler.scheduleUpdate(m_pActionManager.get(), Scheduler::kSystemPriority, false);
+    TextureRegistry::getInstance().requestAll();
 }
 
 Director::~Director()
@@ -127,6 +130,18 @@ Size Director::getVisibleSize() const
     return m_pView->getVisibleSize();
 }
 
+void Director::pushModelViewMatrix(const Mat4& matrix)
+{
+    m_modelViewStack.push_back(matrix);
+}
+
+void Director::popModelViewMatrix()
+{
+    if (m_modelViewStack.size() > 1) {
+        m_modelViewStack.pop_back();
+    }
+}
+
 void Director::setDepthTest(bool enabled)
 {
     m_depthTest = enabled;
@@ -177,8 +192,8 @@ void Director::setDevice(std::unique_ptr<gfx::Device> device)
 {
     if (device) {
         m_pDevice = std::move(device);
-        m_pDevice->setDepthTest(m_depthTest);
-        m_pDevice->setProjection(m_projectionStack.back());
+        applyDeviceDefaults();
+        TextureRegistry::getInstance().requestAll();
     }
 }
 
@@ -206,13 +221,44 @@ void Director::dispatchNow()
 
 void Director::drawScene()
 {
+    const Size frame = m_pView->getFrameSize();
+    m_pDevice->setScreenSize(static_cast<int>(frame.width), static_cast<int>(frame.height));
     m_pDevice->beginFrame();
     resetProjectionStack();
+    m_modelViewStack.assign(1, Mat4());
     if (m_pRunningScene) {
         m_pRunningScene->visit(m_renderer, Mat4(), 0);
     }
+    TextureRegistry::getInstance().synchronize(*m_pDevice);
     m_renderer.render(*m_pDevice);
     m_pDevice->endFrame();
+}
+
+void Director::applyDeviceDefaults()
+{
+    m_pDevice->setDepthTest(m_depthTest);
+    m_pDevice->setProjection(m_projectionStack.back());
+}
+
+void Director::simulateContextLoss()
+{
+    m_pDevice->loseContext();
+    restoreContext();
+}
+
+void Director::restoreContext()
+{
+    TextureRegistry& textures = TextureRegistry::getInstance();
+    textures.requestVolatile();
+    textures.synchronize(*m_pDevice);
+    if (m_contextRestored) {
+        m_contextRestored();
+    }
+    textures.synchronize(*m_pDevice);
+    CustomEvent recreated(kEventRendererRecreated);
+    m_eventDispatcher.dispatchEvent(recreated);
+    applyDeviceDefaults();
+    ++m_contextRestores;
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/scheduling/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,12 +26,20 @@ class Device;
 // Runs the frames. One frame (`mainLoop` while the animation runs), in this order: advance the
 // clock, run the completions posted to the main thread, dispatch the queued touches and keys, run
 // the scheduler (the action manager first, at the lowest priority), draw the running scene, drain
-// the autorelease pool.
+// the autorelease pool. Drawing visits the scene, gives the device the textures that changed, and
+// renders the queued commands.
+//
+// Graphics context: when the renderer starts again on a new context for the existing view, the
+// device starts empty with its default state; the volatile textures are uploaded again; the
+// context-restored handler runs (the game reloads its own textures there); the renderer-recreated
+// custom event is dispatched; the director's own settings (depth test, projection) are given to the
+// device again. `simulateContextLoss` plays the loss and that restart.
 class Director {
 public:
     enum class Projection { TwoD, ThreeD };
 
     static constexpr double kDefaultAnimationInterval = 1.0 / 60.0;
+    static constexpr const char* kEventRendererRecreated = "event_renderer_recreated";
 
     // Made on first use with the system clock, a 720 x 1280 view and a recording device.
     static Director& getInstance();
@@ -73,6 +82,12 @@ public:
     void multiplyProjectionMatrix(const Mat4& matrix);
     const Mat4& getProjectionMatrix() const { return m_projectionStack.back(); }
 
+    // The model-view stack: visits push the transform of the node being visited; the identity
+    // outside visits.
+    void pushModelViewMatrix(const Mat4& matrix);
+    void popModelViewMatrix();
+    const Mat4& getModelViewMatrix() const { return m_modelViewStack.back(); }
+
     // The scene enters at once; the animation starts.
     void runWithScene(Scene* scene);
     Scene* getRunningScene() const { return m_pRunningScene.get(); }
@@ -96,6 +111,11 @@ public:
     float getDeltaTime() const { return m_deltaTime; }
     std::uint64_t getTotalFrames() const { return m_totalFrames; }
 
+    void simulateContextLoss();
+    // The game's reload of what it keeps on the device; one handler, empty for none.
+    void setContextRestoredHandler(std::function<void()> handler) { m_contextRestored = std::move(handler); }
+    std::size_t getContextRestoreCount() const { return m_contextRestores; }
+
     // Asks the program's loop to end.
     void end() { m_endRequested = true; }
     bool isEndRequested() const { return m_endRequested; }
@@ -105,6 +125,8 @@ private:
     ~Director();
     void purge();
     void resetProjectionStack();
+    void restoreContext();
+    void applyDeviceDefaults();
 
     Clock* m_pClock = nullptr;
     double m_animationInterval = kDefaultAnimationInterval;
@@ -115,6 +137,9 @@ private:
     Projection m_projection = Projection::TwoD;
     bool m_depthTest = false;
     std::vector<Mat4> m_projectionStack{Mat4()};
+    std::vector<Mat4> m_modelViewStack{Mat4()};
+    std::function<void()> m_contextRestored;
+    std::size_t m_contextRestores = 0;
     float m_deltaTime = 0.0f;
     std::uint64_t m_totalFrames = 0;
 

@@ -38,6 +38,12 @@ public:
     }
     Vec2 convertWorldToView(const Vec2& worldPoint) const { return convertViewToWorld(worldPoint); }
 
+    // The scissor of the director's device, in points: whether it is on, the box in force, and
+    // switching it on with a box.
+    bool isScissorEnabled() const;
+    Rect getScissorRect() const;
+    void setScissorInPoints(float x, float y, float width, float height);
+
 private:
     View(const std::string& name, const Size& frameSize);
 

@@ -59,6 +59,13 @@ Vec2 Mat4::transformPoint(const Vec2& point) const
     return {m[0] * point.x + m[4] * point.y + m[12], m[1] * point.x + m[5] * point.y + m[13]};
 }
 
+Vec3 Mat4::transformPoint(const Vec3& point) const
+{
+    return {m[0] * point.x + m[4] * point.y + m[8] * point.z + m[12],
+            m[1] * point.x + m[5] * point.y + m[9] * point.z + m[13],
+            m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14]};
+}
+
 Rect Mat4::transformRect(const Rect& rect) const
 {
     const Vec2 corners[4] = {

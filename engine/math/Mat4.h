@@ -2,6 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 
 #include <array>
 
@@ -23,6 +24,8 @@ public:
     bool operator==(const Mat4& other) const { return m == other.m; }
 
     Vec2 transformPoint(const Vec2& point) const;
+    // With w = 1; the bottom row is left out.
+    Vec3 transformPoint(const Vec3& point) const;
     // The axis-aligned box around the transformed corners.
     Rect transformRect(const Rect& rect) const;
     // The identity when the matrix is singular.

@@ -25,6 +25,7 @@ struct Transfer {
     CURL* easy = nullptr;
     std::vector<char> body;
     bool bodyTooLarge = false;
+    int sends = 0;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer()
@@ -45,6 +46,15 @@ std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* u
     }
     transfer->body.insert(transfer->body.end(), data, data + bytes);
     return bytes;
+}
+
+// libcurl asks before every send of the request. A second ask is its own resend on a fresh connection
+// after a reused one closed without an answer; the server may have read the first and acted on it, so
+// the exchange fails instead and the caller decides whether to send again.
+int allowOneSend(void* userData, char*, char*, int, int)
+{
+    auto* transfer = static_cast<Transfer*>(userData);
+    return transfer->sends++ == 0 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 bool setLong(CURL* easy, CURLoption option, long value)
@@ -82,6 +92,8 @@ bool configure(Transfer& transfer)
            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, allowOneSend) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer) == CURLE_OK &&
            setMethodAndBody(easy, exchange);
 }
 
@@ -101,6 +113,10 @@ HttpResponse responseOf(Transfer& transfer, CURLcode code)
         return HttpResponse(false, HttpResponse::kStatusNoAnswer, {},
                             "response body larger than " +
                                 std::to_string(transfer.exchange.maxResponseBytes) + " bytes");
+    }
+    if (transfer.sends > 1) {
+        return HttpResponse(false, HttpResponse::kStatusNoAnswer, {},
+                            "the connection closed after the request was sent; it is not sent again");
     }
     const long status =
         code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kStatusClientTimeout : HttpResponse::kStatusNoAnswer;

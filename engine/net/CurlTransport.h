@@ -11,7 +11,8 @@ namespace net {
 
 // Carries exchanges with libcurl on one worker thread, started by the first exchange. Peer and host
 // verification stay on, redirects are not followed, only http and https are spoken. A time-out
-// answers 408; a body larger than the exchange allows fails with status 0 and no body.
+// answers 408; a body larger than the exchange allows fails with status 0 and no body. Each exchange
+// sends its request once: a reused connection that closes without an answer fails it with status 0.
 class CurlTransport : public Transport {
 public:
     CurlTransport();

@@ -42,7 +42,11 @@ bool RenderTexture::initWithSize(const Size& size)
     m_pTexture =
         Texture::createWithData(transparent.data(), transparent.size(), PixelFormat::RGBA8888, width, height,
                                 Size(static_cast<float>(width), static_cast<float>(height)), true);
-    return static_cast<bool>(m_pTexture);
+    if (!m_pTexture) {
+        return false;
+    }
+    m_pTexture->setVolatile(true);
+    return true;
 }
 
 Rect RenderTexture::getRect() const

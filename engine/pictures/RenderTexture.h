@@ -11,7 +11,8 @@ namespace engine {
 // An off-screen picture that commands draw into. `begin` opens a group in the director's renderer:
 // the commands queued until `end` run inside it, with the device's target on this texture and a
 // projection that maps the texture's points (origin bottom-left) onto it, after a clear. The
-// texture is stored bottom row first, so a sprite showing it flips it vertically.
+// texture is stored bottom row first, so a sprite showing it flips it vertically. The texture is
+// volatile: after a lost context it comes back transparent.
 class RenderTexture : public Ref {
 public:
     static constexpr float kMaxSide = 4096.0f;

@@ -167,7 +167,7 @@ std::array<gfx::Vertex, 4> Sprite::getQuad() const
 
     const Color3B& color = getDisplayedColor();
     const std::uint8_t alpha = getDisplayedOpacity();
-    const bool premultiply = m_pTexture && m_pTexture->hasPremultipliedAlpha();
+    const bool premultiply = isOpacityModifyRGB();
     const auto channel = [&](std::uint8_t value) {
         return premultiply ? static_cast<std::uint8_t>(value * alpha / 255) : value;
     };
@@ -182,19 +182,40 @@ std::array<gfx::Vertex, 4> Sprite::getQuad() const
     return quad;
 }
 
+void Sprite::setOpacityModifyRGB(bool modify)
+{
+    m_opacityModifyRGB = modify;
+    m_opacityModifyRGBSet = true;
+}
+
+bool Sprite::isOpacityModifyRGB() const
+{
+    if (m_opacityModifyRGBSet) {
+        return m_opacityModifyRGB;
+    }
+    return m_pTexture && m_pTexture->hasPremultipliedAlpha();
+}
+
+std::array<gfx::Vertex, 4> Sprite::getQuad(const Mat4& transform) const
+{
+    std::array<gfx::Vertex, 4> quad = getQuad();
+    for (gfx::Vertex& vertex : quad) {
+        const Vec3 world = transform.transformPoint(Vec3(vertex.x, vertex.y, vertex.z));
+        vertex.x = world.x;
+        vertex.y = world.y;
+        vertex.z = world.z;
+    }
+    return quad;
+}
+
 void Sprite::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
 {
     if (!m_pTexture) {
         return;
     }
-    std::array<gfx::Vertex, 4> quad = getQuad();
-    for (gfx::Vertex& vertex : quad) {
-        const Vec2 world = transform.transformPoint(Vec2(vertex.x, vertex.y));
-        vertex.x = world.x;
-        vertex.y = world.y;
-    }
     renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::TextureColor,
-                                                      m_pTexture->getName(), getBlendFunc(), quad));
+                                                      m_pTexture->getName(), getBlendFunc(),
+                                                      getQuad(transform)));
 }
 
 } // namespace engine

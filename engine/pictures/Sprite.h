@@ -13,8 +13,10 @@ namespace engine {
 
 // A node showing a rectangle of a texture. Its content size is the untrimmed size; the trimmed
 // rectangle sits inside it at the trim offset (measured from the centre). Anchor (0.5, 0.5).
-// Flipping mirrors the picture within the content. The blend function follows the texture's
-// alpha kind unless set. A sprite without a texture draws nothing.
+// Flipping mirrors the picture within the content. The blend function and whether the opacity
+// multiplies the colour follow the texture's alpha kind unless set. A sprite without a texture
+// draws nothing; it draws one quad command of the 24-byte vertices, which the renderer batches
+// with neighbouring sprites of the same texture and blend function.
 class Sprite : public Node {
 public:
     static Sprite* create();
@@ -47,9 +49,13 @@ public:
     bool isFlippedY() const { return m_flippedY; }
     void setBlendFunc(const gfx::BlendFunc& blend);
     gfx::BlendFunc getBlendFunc() const;
+    void setOpacityModifyRGB(bool modify) override;
+    bool isOpacityModifyRGB() const override;
 
     // The four vertices, bottom-left, bottom-right, top-left, top-right, in node space.
     std::array<gfx::Vertex, 4> getQuad() const;
+    // The same mapped by a model-view transform, z included.
+    std::array<gfx::Vertex, 4> getQuad(const Mat4& transform) const;
 
     void draw(Renderer& renderer, const Mat4& transform, std::uint32_t flags) override;
 
@@ -66,6 +72,8 @@ private:
     bool m_flippedY = false;
     bool m_blendSet = false;
     gfx::BlendFunc m_blend;
+    bool m_opacityModifyRGBSet = false;
+    bool m_opacityModifyRGB = false;
 };
 
 } // namespace engine

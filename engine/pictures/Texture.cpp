@@ -1,6 +1,9 @@
 #include "engine/pictures/Texture.h"
 
 #include "engine/pictures/Image.h"
+#include "engine/pictures/TextureRegistry.h"
+#include "engine/text/FontBackend.h"
+#include "engine/text/TextRenderer.h"
 
 #include <atomic>
 #include <cmath>
@@ -20,6 +23,12 @@ gfx::TextureId nextTextureName()
 
 Texture::Texture() : m_name(nextTextureName())
 {
+    TextureRegistry::getInstance().add(this);
+}
+
+Texture::~Texture()
+{
+    TextureRegistry::getInstance().remove(this);
 }
 
 Texture* Texture::create()
@@ -40,6 +49,12 @@ Texture* Texture::createWithData(const void* data, std::size_t length, PixelForm
     auto* texture = new Texture;
     return finishCreate(texture, texture->initWithData(data, length, format, pixelsWide, pixelsHigh,
                                                        contentSize, premultipliedAlpha, scale));
+}
+
+Texture* Texture::createWithString(const std::string& text, const FontDefinition& definition)
+{
+    auto* texture = new Texture;
+    return finishCreate(texture, texture->initWithString(text, definition));
 }
 
 bool Texture::initWithImage(const Image* image)
@@ -72,7 +87,43 @@ bool Texture::initWithData(const void* data, std::size_t length, PixelFormat for
     m_uploadedContentSize = contentSize;
     m_premultipliedAlpha = premultipliedAlpha;
     m_scale = scale;
+    TextureRegistry::getInstance().requestUpload(this);
     return true;
+}
+
+bool Texture::initWithString(const std::string& text, const FontDefinition& definition)
+{
+    const RenderedText rendered = TextRenderer::render(text, definition, FontBackend::current());
+    if (rendered.width <= 0 || rendered.height <= 0) {
+        return false;
+    }
+    m_volatile = true;
+    return initWithData(rendered.rgba.data(), rendered.rgba.size(), PixelFormat::RGBA8888, rendered.width,
+                        rendered.height,
+                        Size(static_cast<float>(rendered.width), static_cast<float>(rendered.height)), true);
+}
+
+void Texture::setAliasTexParameters()
+{
+    m_nearestFilter = true;
+    TextureRegistry::getInstance().requestUpload(this);
+}
+
+void Texture::setAntiAliasTexParameters()
+{
+    m_nearestFilter = false;
+    TextureRegistry::getInstance().requestUpload(this);
+}
+
+void Texture::uploadTo(gfx::Device& device) const
+{
+    if (m_data.empty()) {
+        return;
+    }
+    device.uploadTexture(m_name,
+                         gfx::TextureImage{m_format, m_uploadedWidth, m_uploadedHeight, m_data.data()});
+    device.setTextureFilter(m_name,
+                            m_nearestFilter ? gfx::TextureFilter::Nearest : gfx::TextureFilter::Linear);
 }
 
 int Texture::getPixelsWide() const

@@ -1,6 +1,6 @@
 #include "engine/render/GroupCommand.h"
 
-#include <algorithm>
+#include "engine/render/CommandRunner.h"
 
 namespace engine {
 
@@ -11,17 +11,7 @@ void GroupCommand::addCommand(std::unique_ptr<RenderCommand> command)
 
 void GroupCommand::execute(gfx::Device& device)
 {
-    executeInOrder(m_commands, device);
-}
-
-void GroupCommand::executeInOrder(std::vector<std::unique_ptr<RenderCommand>>& commands, gfx::Device& device)
-{
-    std::stable_sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) {
-        return a->getGlobalZOrder() < b->getGlobalZOrder();
-    });
-    for (const auto& command : commands) {
-        command->execute(device);
-    }
+    CommandRunner(device, nullptr).run(m_commands);
 }
 
 } // namespace engine

@@ -14,12 +14,10 @@ public:
     explicit GroupCommand(float globalZOrder) : RenderCommand(globalZOrder) {}
 
     void addCommand(std::unique_ptr<RenderCommand> command);
+    std::vector<std::unique_ptr<RenderCommand>>& getCommands() { return m_commands; }
     const std::vector<std::unique_ptr<RenderCommand>>& getCommands() const { return m_commands; }
 
     void execute(gfx::Device& device) override;
-
-    // Runs the commands by global z, keeping the queue order of equal z.
-    static void executeInOrder(std::vector<std::unique_ptr<RenderCommand>>& commands, gfx::Device& device);
 
 private:
     std::vector<std::unique_ptr<RenderCommand>> m_commands;

@@ -4,26 +4,43 @@
 #include "engine/render/RenderCommand.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 
-// Four vertices already in world space, drawn as two triangles.
+// Quads of four vertices already in world space (bottom-left, bottom-right, top-left, top-right),
+// each drawn as two triangles with one program, texture and blend function. The renderer draws
+// consecutive textured quad commands of the same program, texture and blend in one draw (`draw`).
 class QuadCommand : public RenderCommand {
 public:
+    // The quads of one indexed draw at most (16-bit indices).
+    static constexpr std::size_t kMaxQuadsPerDraw = 65536 / 4;
+
     QuadCommand(float globalZOrder, gfx::Program program, gfx::TextureId texture, const gfx::BlendFunc& blend,
                 const std::array<gfx::Vertex, 4>& quad);
+    // `vertices` holds four vertices a quad.
+    QuadCommand(float globalZOrder, gfx::Program program, gfx::TextureId texture, const gfx::BlendFunc& blend,
+                std::vector<gfx::Vertex> vertices);
 
     void execute(gfx::Device& device) override;
 
+    gfx::Program getProgram() const { return m_program; }
     gfx::TextureId getTexture() const { return m_texture; }
-    const std::array<gfx::Vertex, 4>& getQuad() const { return m_quad; }
+    const gfx::BlendFunc& getBlendFunc() const { return m_blend; }
+    const std::vector<gfx::Vertex>& getVertices() const { return m_vertices; }
+    std::size_t getQuadCount() const { return m_vertices.size() / 4; }
+    // Textured, with the same program, texture and blend.
+    bool canBatchWith(const QuadCommand& other) const;
+
+    // Sets the state of the first command and draws the quads of all in order, in draws of at most
+    // `kMaxQuadsPerDraw` quads; returns the draws made.
+    static std::size_t draw(gfx::Device& device, const std::vector<const QuadCommand*>& commands);
 
 private:
     gfx::Program m_program;
     gfx::TextureId m_texture;
     gfx::BlendFunc m_blend;
-    // Bottom-left, bottom-right, top-left, top-right.
-    std::array<gfx::Vertex, 4> m_quad;
+    std::vector<gfx::Vertex> m_vertices;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/CommandRunner.h"
+
 namespace engine {
 
 void Renderer::addCommand(std::unique_ptr<RenderCommand> command)
@@ -30,7 +32,9 @@ void Renderer::render(gfx::Device& device)
     std::vector<std::unique_ptr<RenderCommand>> commands;
     commands.swap(m_commands);
     m_openGroups.clear();
-    GroupCommand::executeInOrder(commands, device);
+    m_drawnBatches = 0;
+    m_drawnVertices = 0;
+    CommandRunner(device, this).run(commands);
 }
 
 void Renderer::clear()

@@ -38,14 +38,19 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height)
 
 void ColorLayer::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
 {
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    drawCorners(renderer, transform, {color, color, color, color});
+}
+
+void ColorLayer::drawCorners(Renderer& renderer, const Mat4& transform, const std::array<Color4B, 4>& colors)
+{
     const Size& size = getContentSize();
-    const Color3B& color = getDisplayedColor();
-    const std::uint8_t alpha = getDisplayedOpacity();
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     std::array<gfx::Vertex, 4> quad;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 world = transform.transformPoint(corners[i]);
-        quad[i] = gfx::Vertex{world.x, world.y, 0.0f, color.r, color.g, color.b, alpha, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec3 world = transform.transformPoint(Vec3(corners[i].x, corners[i].y, 0.0f));
+        const Color4B& color = colors[i];
+        quad[i] = gfx::Vertex{world.x, world.y, world.z, color.r, color.g, color.b, color.a, 0.0f, 0.0f};
     }
     renderer.addCommand(
         std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::Color, 0, m_blend, quad));

@@ -4,6 +4,8 @@
 #include "engine/math/Color4B.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
+
 namespace engine {
 
 // A layer filled with one colour; its opacity is the colour's alpha. Same anchor rule as Layer.
@@ -23,6 +25,9 @@ public:
 
 protected:
     ColorLayer() = default;
+    // Queues the content rectangle with a colour at each corner (bottom-left, bottom-right,
+    // top-left, top-right), mapped by the transform.
+    void drawCorners(Renderer& renderer, const Mat4& transform, const std::array<Color4B, 4>& colors);
 
 private:
     gfx::BlendFunc m_blend = gfx::BlendFunc::kStraightAlpha;

@@ -24,7 +24,7 @@ unsigned long long nextOrderOfArrival()
     return ++counter;
 }
 
-std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes)
+std::vector<RefPtr<Node>> retainedCopy(const RefVector<Node>& nodes)
 {
     return std::vector<RefPtr<Node>>(nodes.begin(), nodes.end());
 }
@@ -48,8 +48,8 @@ Node::~Node()
 {
     for (Node* child : m_children) {
         child->m_pParent = nullptr;
-        child->release();
     }
+    m_children.clear();
     if (Director::hasInstance()) {
         Director& director = Director::getInstance();
         director.getScheduler().unscheduleAllForTarget(this);
@@ -77,7 +77,6 @@ void Node::addChild(Node* child, int localZOrder, int tag)
         log("Assert failed: %s", "Node::addChild needs a child without a parent");
         return;
     }
-    child->retain();
     child->m_tag = tag;
     insertChild(child, localZOrder);
     if (m_cascadeOpacity) {
@@ -103,7 +102,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name)
 
 void Node::insertChild(Node* child, int localZOrder)
 {
-    m_children.push_back(child);
+    m_children.pushBack(child);
     child->m_pParent = this;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
@@ -126,13 +125,11 @@ void Node::detachChild(Node* child, bool cleanup)
     if (cleanup) {
         child->cleanup();
     }
-    const auto found = std::find(m_children.begin(), m_children.end(), child);
-    if (found == m_children.end()) {
+    if (!m_children.contains(child)) {
         return;
     }
-    m_children.erase(found);
     child->m_pParent = nullptr;
-    child->release();
+    m_children.erase(child);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -176,12 +173,10 @@ void Node::reparent(Node* newParent, int localZOrder)
     }
     const RefPtr<Node> keep(this);
     if (m_pParent) {
-        auto& siblings = m_pParent->m_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-        release();
+        m_pParent->m_children.erase(this);
     }
-    retain();
     newParent->insertChild(this, localZOrder);
+    markTransformDirty();
 }
 
 Node* Node::getChildByTag(int tag) const
@@ -225,7 +220,7 @@ void Node::sortAllChildren()
     if (!m_childrenNeedSort) {
         return;
     }
-    std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    m_children.stableSort([](const Node* a, const Node* b) {
         if (a->m_localZOrder != b->m_localZOrder) {
             return a->m_localZOrder < b->m_localZOrder;
         }
@@ -404,11 +399,25 @@ ActionManager& Node::getActionManager() const
 void Node::setPosition(const Vec2& position)
 {
     m_position = position;
+    markTransformDirty();
+}
+
+void Node::setPositionZ(float z)
+{
+    m_positionZ = z;
+    markTransformDirty();
+}
+
+void Node::setPosition3D(const Vec3& position)
+{
+    setPosition(Vec2(position.x, position.y));
+    setPositionZ(position.z);
 }
 
 void Node::setAnchorPoint(const Vec2& anchorPoint)
 {
     m_anchorPoint = anchorPoint;
+    markTransformDirty();
 }
 
 Vec2 Node::getAnchorPointInPoints() const
@@ -418,7 +427,10 @@ Vec2 Node::getAnchorPointInPoints() const
 
 void Node::setContentSize(const Size& contentSize)
 {
-    m_contentSize = contentSize;
+    if (contentSize != m_contentSize) {
+        m_contentSize = contentSize;
+        markTransformDirty(true);
+    }
 }
 
 void Node::setScale(float scale)
@@ -430,16 +442,42 @@ void Node::setScale(float scale)
 void Node::setScaleX(float scaleX)
 {
     m_scaleX = scaleX;
+    markTransformDirty();
 }
 
 void Node::setScaleY(float scaleY)
 {
     m_scaleY = scaleY;
+    markTransformDirty();
 }
 
 void Node::setRotation(float degrees)
 {
     m_rotation = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewX(float degrees)
+{
+    m_skewX = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees)
+{
+    m_skewY = degrees;
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore)
+{
+    m_ignoreAnchorPointForPosition = ignore;
+    markTransformDirty();
+}
+
+void Node::markTransformDirty(bool contentSize)
+{
+    m_dirtyFlags |= kFlagTransformDirty | (contentSize ? kFlagContentSizeDirty : 0u);
 }
 
 Mat4 Node::getNodeToParentTransform() const
@@ -449,8 +487,9 @@ Mat4 Node::getNodeToParentTransform() const
     Mat4 skew;
     skew.m[4] = std::tan(m_skewX * kDegreesToRadians);
     skew.m[1] = std::tan(m_skewY * kDegreesToRadians);
-    return Mat4::translation(origin.x, origin.y) * Mat4::rotationZ(-m_rotation * kDegreesToRadians) * skew *
-           Mat4::scaling(m_scaleX, m_scaleY) * Mat4::translation(-anchor.x, -anchor.y);
+    return Mat4::translation(origin.x, origin.y, m_positionZ) *
+           Mat4::rotationZ(-m_rotation * kDegreesToRadians) * skew * Mat4::scaling(m_scaleX, m_scaleY) *
+           Mat4::translation(-anchor.x, -anchor.y);
 }
 
 Mat4 Node::getNodeToWorldTransform() const
@@ -540,6 +579,10 @@ void Node::updateDisplayedColor(const Color3B& parentColor)
     }
 }
 
+void Node::setOpacityModifyRGB(bool)
+{
+}
+
 void Node::setCascadeColorEnabled(bool enabled)
 {
     m_cascadeColor = enabled;
@@ -549,21 +592,34 @@ void Node::setCascadeColorEnabled(bool enabled)
     }
 }
 
+std::uint32_t Node::processParentFlags(const Mat4& parentTransform, std::uint32_t parentFlags)
+{
+    const std::uint32_t flags = parentFlags | m_dirtyFlags;
+    m_dirtyFlags = 0;
+    m_modelViewTransform = parentTransform * getNodeToParentTransform();
+    return flags;
+}
+
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t parentFlags)
 {
     if (!m_visible) {
         return;
     }
-    const Mat4 transform = parentTransform * getNodeToParentTransform();
+    const std::uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    const Mat4 transform = m_modelViewTransform;
+    Director& director = Director::getInstance();
+    director.pushModelViewMatrix(transform);
     sortAllChildren();
+    const std::vector<RefPtr<Node>> children = retainedCopy(m_children);
     std::size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
-        m_children[i]->visit(renderer, transform, parentFlags);
+    for (; i < children.size() && children[i]->m_localZOrder < 0; ++i) {
+        children[i]->visit(renderer, transform, flags);
     }
-    draw(renderer, transform, parentFlags);
-    for (; i < m_children.size(); ++i) {
-        m_children[i]->visit(renderer, transform, parentFlags);
+    draw(renderer, transform, flags);
+    for (; i < children.size(); ++i) {
+        children[i]->visit(renderer, transform, flags);
     }
+    director.popModelViewMatrix();
 }
 
 void Node::draw(Renderer&, const Mat4&, std::uint32_t)

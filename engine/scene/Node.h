@@ -2,11 +2,13 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/RefVector.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,9 +43,18 @@ class Touch;
 //
 // Opacity and colour: each node has its own and a displayed value; a node that cascades passes
 // its displayed value down, multiplied into its children's. Cascading is off by default.
+//
+// Drawing: a visible node's visit computes its model-view transform (the parent's x its
+// node-to-parent transform, with the node's z position as its z translation), pushes it on the
+// director's model-view stack for the subtree, visits the children below z 0, draws itself, then
+// visits the others. The flags passed down carry `kFlagTransformDirty` when the node's or an
+// ancestor's transform changed since its last visit. The global z order orders the commands
+// between nodes; the z position becomes the z of the drawn vertices, for the depth test.
 class Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
+    static constexpr std::uint32_t kFlagTransformDirty = 1u;
+    static constexpr std::uint32_t kFlagContentSizeDirty = 2u;
 
     static Node* create();
     // The second step of `create`; subclasses extend it and `create` gives null when it fails.
@@ -64,7 +75,7 @@ public:
     void reparent(Node* newParent, int localZOrder);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    const std::vector<Node*>& getChildren() const { return m_children; }
+    const std::vector<Node*>& getChildren() const { return m_children.get(); }
     std::size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_pParent; }
     virtual void reorderChild(Node* child, int localZOrder);
@@ -123,6 +134,11 @@ public:
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return m_position; }
+    // The z of the node's drawn vertices relative to its parent's; 0 by default.
+    virtual void setPositionZ(float z);
+    float getPositionZ() const { return m_positionZ; }
+    void setPosition3D(const Vec3& position);
+    Vec3 getPosition3D() const { return Vec3(m_position.x, m_position.y, m_positionZ); }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     float getPositionX() const { return m_position.x; }
@@ -142,11 +158,11 @@ public:
     virtual void setRotation(float degrees);
     float getRotation() const { return m_rotation; }
     // Degrees; skew x slants vertical lines, skew y horizontal ones.
-    virtual void setSkewX(float degrees) { m_skewX = degrees; }
-    virtual void setSkewY(float degrees) { m_skewY = degrees; }
+    virtual void setSkewX(float degrees);
+    virtual void setSkewY(float degrees);
     float getSkewX() const { return m_skewX; }
     float getSkewY() const { return m_skewY; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
     Mat4 getNodeToParentTransform() const;
@@ -173,14 +189,24 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
     void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return m_cascadeColor; }
+    // Whether the drawn colour is multiplied by the opacity, as premultiplied pictures need; off for
+    // a plain node, which ignores setting it.
+    virtual void setOpacityModifyRGB(bool modify);
+    virtual bool isOpacityModifyRGB() const { return false; }
 
     // Drawing: a visible node queues the commands of its subtree, children below 0 first.
     virtual void visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t parentFlags);
     virtual void draw(Renderer& renderer, const Mat4& transform, std::uint32_t flags);
+    // The transform of the node's last visit.
+    const Mat4& getModelViewTransform() const { return m_modelViewTransform; }
 
 protected:
     Node();
     ~Node() override;
+    // The flags a visit passes to the children, with this node's own changes added; clears them.
+    std::uint32_t processParentFlags(const Mat4& parentTransform, std::uint32_t parentFlags);
+    // Notes that the node-to-parent transform changed (and with `contentSize`, the content size).
+    void markTransformDirty(bool contentSize = false);
 
 private:
     void insertChild(Node* child, int localZOrder);
@@ -190,7 +216,7 @@ private:
     Scheduler& getScheduler() const;
 
     Node* m_pParent = nullptr;
-    std::vector<Node*> m_children;
+    RefVector<Node> m_children;
     bool m_childrenNeedSort = false;
     int m_localZOrder = 0;
     unsigned long long m_orderOfArrival = 0;
@@ -203,6 +229,7 @@ private:
     RefPtr<ActionManager> m_pActionManager;
 
     Vec2 m_position;
+    float m_positionZ = 0.0f;
     Vec2 m_anchorPoint;
     Size m_contentSize;
     float m_scaleX = 1.0f;
@@ -218,6 +245,9 @@ private:
     Color3B m_color;
     Color3B m_displayedColor;
     bool m_cascadeColor = false;
+
+    Mat4 m_modelViewTransform;
+    std::uint32_t m_dirtyFlags = kFlagTransformDirty | kFlagContentSizeDirty;
 };
 
 } // namespace engine

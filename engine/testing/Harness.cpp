@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/FakeTransport.h"
+#include "engine/text/FontBackend.h"
 
 #include <cmath>
 #include <memory>
@@ -72,6 +73,25 @@ void Harness::tearDownSingletons()
     audio::AudioEngine::end();
     UserDefaults::destroyInstance();
     FileUtils::destroyInstance();
+    FontBackend::setCurrent(nullptr);
+}
+
+gfx::SoftwareDevice& Harness::usePixels()
+{
+    if (!m_pPixels) {
+        const Size frame = director().getView().getFrameSize();
+        auto device = std::make_unique<gfx::SoftwareDevice>(static_cast<int>(frame.width),
+                                                            static_cast<int>(frame.height));
+        m_pPixels = device.get();
+        m_pDevice = m_pPixels;
+        director().setDevice(std::move(device));
+    }
+    return *m_pPixels;
+}
+
+bool Harness::screenshot(const std::string& path) const
+{
+    return m_pPixels && m_pPixels->writeScreenPng(path);
 }
 
 Director& Harness::director()

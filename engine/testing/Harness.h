@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/SoftwareDevice.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Size.h"
@@ -33,7 +34,8 @@ class FakeTransport;
 // a manual clock stepping exact frames of the animation interval (1/60 s), the recording device,
 // temporary package, data and temporary directories set in the file utilities, the HTTP client on
 // a fake transport (no request leaves the process unless a test installs another transport), and
-// the engine log captured. The destructor tears down every singleton of the engine layer.
+// the engine log captured, the built-in font. The destructor tears down every singleton of the
+// engine layer. `usePixels` swaps in the software device so that frames can be looked at.
 //
 // Touches are in world points (y up) unless a `...InView` form is used. `touchDown`, `touchMove`,
 // `touchUp` and `touchCancel` only post to the input queue; the next frame dispatches them. The
@@ -53,6 +55,13 @@ public:
     Scene& scene();
     ManualClock& clock() { return m_clock; }
     gfx::RecordingDevice& device() { return *m_pDevice; }
+    // Puts a software device of the frame size in place of the recording one; `device()` then
+    // answers with it too.
+    gfx::SoftwareDevice& usePixels();
+    // Null until `usePixels`.
+    gfx::SoftwareDevice* pixels() { return m_pPixels; }
+    // Writes the last frame drawn as PNG; false without `usePixels` or when the file cannot be written.
+    bool screenshot(const std::string& path) const;
     double frameInterval() const;
     // The HTTP client's transport as installed by the harness.
     FakeTransport& http() { return *m_pHttp; }
@@ -114,6 +123,7 @@ private:
     testkit::TemporaryDirectory m_temporary{"engine-tmp"};
     ManualClock m_clock;
     gfx::RecordingDevice* m_pDevice = nullptr;
+    gfx::SoftwareDevice* m_pPixels = nullptr;
     FakeTransport* m_pHttp = nullptr;
     // Guards m_logLines.
     mutable std::mutex m_logMutex;

@@ -92,15 +92,23 @@ std::string LocalLoginWorld::hostEntryUrl() const
 
 std::string LocalLoginWorld::hostEntryDocument() const
 {
-    return R"({"cusapi_state":"running","world":[
-        {"name":"default","authentication":true,"env":[{"hport":")" +
-           std::to_string(m_web.port()) + R"("}],
+    const std::string gameServer =
+        R"([{"ip":"127.0.0.1","port":)" +
+        std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + "}]";
+    return R"({"cusapi_state":"running",
+        "version_information":{"server":"100","update":false,"allow_connect_gmsv":true},
+        "world":[
+        {"name":"default","title":"Local","create_time":"2016-07-19","caption":"on loopback",
+         "worldnumber":[0],"gameserver":)" +
+           gameServer + R"(,"authentication":true,"env":[{"hport":")" + std::to_string(m_web.port()) +
+           R"("}],
          "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
                       {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
                       {"api":"community","url":"http://127.0.0.1:${hport}/community/"}],
-         "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"}},
-        {"name":"w1","worldnumber":[1],"gameserver":[{"ip":"127.0.0.1","port":)" +
-           std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + R"(}]}]})";
+         "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"},
+         "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/terms"}]},
+        {"name":"w1","title":"World 1","worldnumber":[1],"gameserver":)" +
+           gameServer + "}]}";
 }
 
 std::string LocalLoginWorld::deviceToken() const
@@ -124,15 +132,19 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
 void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
 {
     const int login = ++m_accountLogins;
+    const int result = m_accountLoginResult;
     const std::string key = deviceToken();
-    const std::string token = key.empty() ? std::string() : encipher(kSessionToken, key);
+    const std::string token = key.empty() || result != 1 ? std::string() : encipher(kSessionToken, key);
     peer.sendGameProcedure(GameProcedureWriter(kAccountLoginResponse)
-                               .i32(1)
+                               .i32(result)
                                .text("")
                                .u32(static_cast<std::uint32_t>(token.size()))
                                .raw(token)
                                .i32(nowSeconds() + 3600)
                                .bytes());
+    if (result != 1) {
+        return;
+    }
     // Later logins list the characters the other way round, so a relogin must pick its own.
     const int first = login == 1 ? kFirstCharacter : kSecondCharacter;
     const int second = login == 1 ? kSecondCharacter : kFirstCharacter;

@@ -36,6 +36,8 @@ public:
     int accountLogins() const { return m_accountLogins; }
     // Later host entries name this game server port instead of the scripted one.
     void setGameServerPort(int port) { m_gameServerPort = port; }
+    // The result code of every later account login reply; only success (1) lists the characters.
+    void setAccountLoginResult(int code) { m_accountLoginResult = code; }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -49,6 +51,7 @@ private:
     std::string m_deviceToken;
     std::atomic<int> m_accountLogins{0};
     std::atomic<int> m_gameServerPort{0};
+    std::atomic<int> m_accountLoginResult{1};
 };
 
 } // namespace testkit

@@ -2,6 +2,7 @@
 
 #include "corelib/net/Contract.h"
 #include "corelib/overlay/system/ServerOverlaySystemReceiver.h"
+#include "corelib/overlay/system/ServerOverlaySystemSender.h"
 
 namespace OverlaySystem {
 
@@ -13,8 +14,11 @@ public:
 
     void receiveSendDataMessage(tavol::TransactionData& unit) override;
 
+    ServerOverlaySystemSender& getSender() { return m_sender; }
+
 private:
     tavol::ServerOverlaySystemReceiver m_receiver;
+    ServerOverlaySystemSender m_sender;
 };
 
 } // namespace OverlaySystem

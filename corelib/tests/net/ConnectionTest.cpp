@@ -62,12 +62,14 @@ TEST_F(ConnectionLoopbackTest, ConnectsWaitsForPreparationAndEstablishes)
 {
     m_client = m_fixture.connect(m_peer->port());
     EXPECT_EQ(101, m_client->getId());
+    EXPECT_EQ(0u, m_client->getAddress());
     ASSERT_TRUE(m_fixture.pumpUntilState(*m_client, kEstablished));
     const std::string port = std::to_string(m_peer->port());
     EXPECT_TRUE(m_fixture.engine().log().contains("[INFO] [CONNECT] start. [101], address[127.0.0.1], port[" +
                                                   port + "]\n"));
     EXPECT_TRUE(m_fixture.engine().log().contains("[CONNECTION STATE CONNECTING] succeeded. [101]"));
     EXPECT_TRUE(m_client->isEstablished());
+    EXPECT_EQ(0x7f000001u, m_client->getAddress());
     EXPECT_EQ(1, m_fixture.counts().opened.load());
     EXPECT_NE(nullptr, m_client->getContract("System"));
 }

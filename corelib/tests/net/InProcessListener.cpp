@@ -12,6 +12,12 @@ InProcessListener::InProcessListener(LoopbackFixture& fixture) : m_fixture(fixtu
     m_pListener->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
 }
 
+InProcessListener::~InProcessListener()
+{
+    std::lock_guard<std::mutex> lock(m_accepted->mutex);
+    m_accepted->connections.clear();
+}
+
 bool InProcessListener::start()
 {
     return m_fixture.pumpUntil([&] { return m_pListener->isListening() && m_pListener->getPort() != 0; });

@@ -57,6 +57,11 @@ private:
 class InProcessListener {
 public:
     explicit InProcessListener(LoopbackFixture& fixture);
+    // Lets the accepted connections go: each keeps the listener, which keeps this list.
+    ~InProcessListener();
+
+    InProcessListener(const InProcessListener&) = delete;
+    InProcessListener& operator=(const InProcessListener&) = delete;
 
     // Pumps until the listener listens and its port is known.
     bool start();

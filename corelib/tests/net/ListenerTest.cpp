@@ -4,9 +4,11 @@
 #include "corelib/net/LSIdle.h"
 #include "corelib/net/LSListening.h"
 #include "corelib/net/LSTerminate.h"
+#include "corelib/net/ScopedAddressResolver.h"
 #include "corelib/net/SocketObserver.h"
 #include "corelib/net/TCPSocket.h"
 #include "corelib/net/system/ServerSystemContract.h"
+#include "testing/net/HostTableResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,27 @@ TEST(ListenerFailureTest, PortInUseLogsTheFailureAndEndsIdle)
     EXPECT_FALSE(second->close());
 }
 
+TEST(ListenerFailureTest, AnUnresolvableAddressLogsTheFailureAndEndsIdle)
+{
+    const testkit::HostTableResolver resolver({});
+    const tavol::ScopedAddressResolver installed(resolver);
+    LoopbackFixture fixture(quickValues());
+    SmartPtr<tavol::Listener> listener = fixture.service().listen("no-such-host.example", 0, 10);
+    listener->setConnectionFactory(std::make_unique<nettest::KeepingConnectionFactory>(
+        std::make_shared<nettest::KeepingConnectionFactory::Accepted>()));
+    listener->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
+    const std::string id = std::to_string(listener->getId());
+    const std::string expected =
+        "[ERROR] [LISTEN] failed! [" + id + "], address[no-such-host.example], port[0]\n";
+    ASSERT_TRUE(fixture.pumpUntil([&] { return fixture.engine().log().contains(expected); }));
+    ASSERT_TRUE(fixture.pumpUntil([&] {
+        return listener->getStateMachine().getCurrentState() == &tavol::LSIdle::getInstance() &&
+               listener->getStateMachine().getPreviousState() == &tavol::LSClosing::getInstance();
+    }));
+    EXPECT_TRUE(fixture.engine().log().contains("[INFO] [NETWORK EVENT] closed.[" + id + "]\n"));
+    EXPECT_FALSE(fixture.engine().log().contains("[LISTEN] succeeded."));
+}
+
 TEST(ListenerStateTest, NamesAndIds)
 {
     EXPECT_STREQ("LSIdle", tavol::LSIdle::getInstance().getStateName());
@@ -237,6 +260,8 @@ protected:
             ::close(descriptor);
         }
         m_scheduler.waitUntilAllTaskFinished();
+        // Each accepted connection keeps the listener, which keeps this list through its factory.
+        m_accepted->connections.clear();
     }
 
     // A blocking connect on loopback returns once the stream waits in the accept queue.
@@ -270,6 +295,22 @@ TEST_F(SteppedListenerTest, TwoWaitingPeersAreAcceptedInTwoSteps)
     EXPECT_EQ(2u, m_listener->getConnectionCount());
     EXPECT_EQ(2u, m_accepted->connections.size());
     EXPECT_EQ(attempts + 2, m_listener->getAcceptCount());
+}
+
+TEST_F(SteppedListenerTest, AConnectionTakenOutOfTheSchedulerLeavesTheListenerWhenItGoes)
+{
+    connectPeer();
+    m_scheduler.executeTasks();
+    ASSERT_EQ(1u, m_listener->getConnectionCount());
+    ASSERT_EQ(1u, m_accepted->connections.size());
+    const int id = m_accepted->connections.front()->getId();
+
+    // Removed without ending, so its end never ran; the last reference goes with the list.
+    m_scheduler.remove(id);
+    EXPECT_EQ(1u, m_listener->getConnectionCount());
+    m_accepted->connections.clear();
+
+    EXPECT_EQ(0u, m_listener->getConnectionCount());
 }
 
 } // namespace

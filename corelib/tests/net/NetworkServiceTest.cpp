@@ -39,13 +39,21 @@ TEST(NetworkServiceTest, CreatesTheDefaultConfigurationWhenNoneIsRegistered)
 }
 
 // The engine's destructor waits for every task; a service that never got its network thread must
-// still end its socket observer.
+// still end its socket observer, within a few of the engine's 10 ms passes.
 TEST(NetworkServiceTest, AServiceEndedBeforeItStartsLetsTheEngineEnd)
 {
+    tavol::testing::ManualTimeSource clock(1000);
+    tavol::foundation::TimeUtil::setTimeSource(&clock);
     auto engine = std::make_unique<tavol::Engine>();
-    engine->add(1000, SmartPtr<tavol::Task>(new tavol::NetworkService(10, 0, 1000)), 0);
+    SmartPtr<tavol::NetworkService> service = new tavol::NetworkService(10, 0, 1000);
+    engine->add(1000, SmartPtr<tavol::Task>(service), 0);
+    const long long endStarted = clock.getElapsedTime();
     engine.reset();
-    SUCCEED();
+    const long long endTook = clock.getElapsedTime() - endStarted;
+    tavol::foundation::TimeUtil::setTimeSource(nullptr);
+
+    EXPECT_LE(endTook, 100);
+    EXPECT_TRUE(service->isFinished());
 }
 
 TEST(NetworkServiceTest, MessageForARemovedConnectionIsDroppedWithALogLine)

@@ -1,7 +1,9 @@
 #include "corelib/exception/Exceptions.h"
+#include "corelib/net/ScopedAddressResolver.h"
 #include "corelib/net/SocketObserver.h"
 #include "corelib/net/TCPSocket.h"
 #include "testing/net/ClosedPort.h"
+#include "testing/net/HostTableResolver.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -220,8 +222,33 @@ TEST_F(SocketTest, AddressHelpers)
     EXPECT_TRUE(TCPSocket::isSameAddress("127.0.0.1", 0x7f000001u));
     EXPECT_FALSE(TCPSocket::isSameAddress("127.0.0.2", 0x7f000001u));
     EXPECT_FALSE(TCPSocket::isSameAddress(nullptr, 0x7f000001u));
+    EXPECT_FALSE(TCPSocket::isSameAddress("", 0x7f000001u));
     EXPECT_THROW(socket.connect("127.0.0.1", "no-such-service"),
                  tavol::foundation::SocketGetAddrInfoFailedException);
+}
+
+TEST_F(SocketTest, SameAddressResolvesTheHostNameFirst)
+{
+    const testkit::HostTableResolver table(
+        testkit::HostTableResolver::Hosts{{"game.test", "127.0.0.1"}, {"far.test", "10.0.0.1"}});
+    const tavol::ScopedAddressResolver installed(table);
+    EXPECT_TRUE(TCPSocket::isSameAddress("game.test", 0x7f000001u));
+    EXPECT_FALSE(TCPSocket::isSameAddress("far.test", 0x7f000001u));
+    EXPECT_FALSE(TCPSocket::isSameAddress("unknown.test", 0x7f000001u));
+}
+
+TEST_F(SocketTest, AConnectedSocketNamesItsPeer)
+{
+    LoopbackListener listener;
+    TCPSocket socket;
+    EXPECT_EQ(0u, socket.getPeerAddress());
+    socket.create(m_observer);
+    socket.setNonblock(true);
+    EXPECT_EQ(0u, socket.getPeerAddress());
+    socket.connect("127.0.0.1", listener.service().c_str());
+    ASSERT_GE(listener.acceptOne(), 0);
+    ASSERT_TRUE(pollUntil(*m_observer, [&] { return socket.isConnented(); }));
+    EXPECT_EQ(0x7f000001u, socket.getPeerAddress());
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "OverlayTestSupport.h"
 
+#include "corelib/net/Listener.h"
 #include "corelib/net/NetworkService.h"
 #include "corelib/overlay/GraphSearch.h"
 #include "corelib/overlay/OverlayChannelFactory.h"
 #include "corelib/task/Scheduler.h"
+#include "testing/net/ClosedPort.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -194,5 +198,92 @@ TEST(OverlayManagerGraphTest, BroadcastWithoutOtherNodesSendsNothing)
     EXPECT_FALSE(manager.sendData(&unit));
     EXPECT_FALSE(unit.getHeader().isExistProperty(tavol::StringSymbol("Broadcast")));
 }
+
+struct BothWaysCase {
+    const char* name;
+    bool firstListens;
+    bool secondListens;
+    bool firstOpens;
+    bool secondOpens;
+};
+
+class OverlayBothWaysTest : public ::testing::TestWithParam<BothWaysCase> {
+protected:
+    OverlayBothWaysTest() { nettest::registerDefaultConfig(nettest::quickValues()); }
+
+    // A node in a network service of its own that this thread steps, linked both ways to the other.
+    SmartPtr<OverlayManager> startNode(tavol::NetworkService& service, short id, bool listen)
+    {
+        SmartPtr<OverlayManager> manager = new OverlayManager(id, listen);
+        manager->addNode(overlaytest::makeNode(1, "n1", m_ports[0]));
+        manager->addNode(overlaytest::makeNode(2, "n2", m_ports[1]));
+        manager->addEdge(1, 2, 1);
+        manager->addEdge(2, 1, 1);
+        service.add(tavol::NetworkService::TASK_ID_OVERLAY_MANAGER, SmartPtr<tavol::Task>(manager), 0);
+        return manager;
+    }
+
+    // Whether some connection set out towards the node's port.
+    bool connectedTowards(short id)
+    {
+        const std::string log = m_engine.log().text();
+        const std::string started = "[INFO] [CONNECT] start. [";
+        const std::string towards = "], address[127.0.0.1], port[" + std::to_string(m_ports[id - 1]) + "]";
+        for (std::size_t at = log.find(started); at != std::string::npos; at = log.find(started, at + 1)) {
+            const std::size_t lineEnd = log.find('\n', at);
+            const std::string line =
+                log.substr(at, lineEnd == std::string::npos ? std::string::npos : lineEnd - at);
+            if (line.size() >= towards.size() &&
+                line.compare(line.size() - towards.size(), towards.size(), towards) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    tavol::testing::EngineFixture m_engine{tavol::testing::EngineFixture::Clock::Manual};
+    const uint16_t m_ports[2] = {testkit::closedLoopbackPort(), testkit::closedLoopbackPort()};
+    SmartPtr<tavol::NetworkService> m_first = new tavol::NetworkService(10, 0, 100);
+    SmartPtr<tavol::NetworkService> m_second = new tavol::NetworkService(10, 0, 100);
+};
+
+// A listening node leaves a link that its peer has too to the peer, which is to connect to it; so
+// two listening nodes linked both ways never connect.
+TEST_P(OverlayBothWaysTest, OnlyANodeThatDoesNotListenOpensTheLink)
+{
+    const BothWaysCase& c = GetParam();
+    ASSERT_NE(m_ports[0], m_ports[1]);
+    SmartPtr<OverlayManager> first = startNode(*m_first, 1, c.firstListens);
+    SmartPtr<OverlayManager> second = startNode(*m_second, 2, c.secondListens);
+    // Steps of the links' 10 ms interval: the listeners start, and a link would open in these.
+    for (int step = 0; step < 20; ++step) {
+        m_engine.clock().advance(10);
+        m_first->executeTasks();
+        m_second->executeTasks();
+    }
+
+    const auto listening = [](tavol::NetworkService& service, const OverlayManager& manager) {
+        const SmartPtr<tavol::Listener> listener =
+            service.search<tavol::Listener>(manager.getMyNode().listener);
+        return listener && listener->isListening();
+    };
+    EXPECT_EQ(listening(*m_first, *first), c.firstListens);
+    EXPECT_EQ(listening(*m_second, *second), c.secondListens);
+    EXPECT_EQ(connectedTowards(2), c.firstOpens);
+    EXPECT_EQ(connectedTowards(1), c.secondOpens);
+    if (!c.firstOpens && !c.secondOpens) {
+        EXPECT_FALSE(m_engine.log().contains("[CONNECT]"));
+        EXPECT_EQ(first->getLinkConnection(2), tavol::Task::INVALID_ID);
+        EXPECT_EQ(second->getLinkConnection(1), tavol::Task::INVALID_ID);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, OverlayBothWaysTest,
+                         ::testing::Values(BothWaysCase{"BothListen", true, true, false, false},
+                                           BothWaysCase{"OnlyTheSecondListens", false, true, true, false},
+                                           BothWaysCase{"NeitherListens", false, false, true, true}),
+                         [](const ::testing::TestParamInfo<BothWaysCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

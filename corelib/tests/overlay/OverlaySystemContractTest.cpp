@@ -6,6 +6,7 @@
 #include "corelib/overlay/system/ClientOverlaySystemProcedureBinaryParser.h"
 #include "corelib/overlay/system/ClientOverlaySystemProcedureJSONGenerator.h"
 #include "corelib/overlay/system/ClientOverlaySystemProcedureJSONParser.h"
+#include "corelib/overlay/system/ServerOverlaySystemContract.h"
 #include "corelib/overlay/system/ServerOverlaySystemProcedureBinaryGenerator.h"
 #include "corelib/overlay/system/ServerOverlaySystemProcedureBinaryParser.h"
 #include "corelib/overlay/system/ServerOverlaySystemProcedureJSONGenerator.h"
@@ -55,6 +56,29 @@ TEST(OverlaySystemContractTest, JoinNetworkSendsItsNameUnderTheContractId)
     EXPECT_EQ(lengthPrefixed(text), nettest::payloadOf(connection->sent[0]));
     EXPECT_EQ(0x2D04BBA4u, nettest::contractIdOf(connection->sent[0]));
     EXPECT_EQ(1u, connection->sent[0].getDestinations().count(101));
+}
+
+TEST(OverlaySystemContractTest, TheAcceptingSideSendsWhatItsJSONGeneratorWroteUnderTheContractId)
+{
+    tavol::testing::EngineFixture engine;
+    tavol::Scheduler scheduler(10);
+    tavol::SmartPtr<overlaytest::RecordingConnection> connection =
+        new overlaytest::RecordingConnection(nullptr);
+    scheduler.add(102, tavol::SmartPtr<tavol::Task>(connection), 0);
+    connection->addContract("OverlaySystem", std::make_unique<OverlaySystem::ServerOverlaySystemContract>());
+    auto* contract =
+        dynamic_cast<OverlaySystem::ServerOverlaySystemContract*>(connection->getContract("OverlaySystem"));
+    ASSERT_NE(nullptr, contract);
+
+    tavol::Buffer buffer(0);
+    OverlaySystem::ServerOverlaySystemProcedureJSONGenerator::generate_changeState(buffer, 2);
+    contract->getSender().send(connection.get(), {102}, buffer, false);
+
+    ASSERT_EQ(1u, connection->sent.size());
+    EXPECT_EQ(lengthPrefixed("{\"args\":{\"state\":2.000000000000000},\"procedure\":\"changeState\"}"),
+              nettest::payloadOf(connection->sent[0]));
+    EXPECT_EQ(0x2D04BBA4u, nettest::contractIdOf(connection->sent[0]));
+    EXPECT_EQ(1u, connection->sent[0].getDestinations().count(102));
 }
 
 TEST(OverlaySystemContractTest, JoinWithoutAConnectionIsLoggedAndDropped)

@@ -48,13 +48,31 @@ TEST(PropertyListTest, FirstPropertyOfANameStays)
     EXPECT_STREQ(found->toString(), "first");
 }
 
+// Tells when it is destroyed.
+class TracedProperty : public GeneralProperty<int> {
+public:
+    explicit TracedProperty(int& destructions) : GeneralProperty<int>(1, 1), m_destructions(destructions) {}
+    ~TracedProperty() override { ++m_destructions; }
+
+    TracedProperty(const TracedProperty&) = delete;
+    TracedProperty& operator=(const TracedProperty&) = delete;
+
+private:
+    int& m_destructions;
+};
+
 TEST(PropertyListTest, RemoveDeletesTheProperty)
 {
+    int destructions = 0;
     PropertyList list;
-    list.addProperty("A", new GeneralProperty<int>(1, 1));
+    list.addProperty("A", new TracedProperty(destructions));
+    list.addProperty("B", new TracedProperty(destructions));
     EXPECT_TRUE(list.removeProperty("A"));
+    EXPECT_EQ(destructions, 1);
     EXPECT_FALSE(list.isExistProperty("A"));
+    EXPECT_TRUE(list.isExistProperty("B"));
     EXPECT_FALSE(list.removeProperty("A"));
+    EXPECT_EQ(destructions, 1);
 }
 
 TEST(PropertyListTest, CopiesHoldClones)

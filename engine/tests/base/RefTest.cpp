@@ -74,6 +74,31 @@ TEST_F(AutoreleaseTest, RefPtrHoldsOneReferenceAcrossCopies)
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(AutoreleaseTest, AdoptedRefPtrOwnsTheReferenceAnObjectIsBornWith)
+{
+    int destroyed = 0;
+    // A test object: running out of memory ends the test.
+    // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new)
+    engine::RefPtr<Probe> pOwner = engine::RefPtr<Probe>::adopt(new Probe(&destroyed));
+    EXPECT_EQ(pOwner->getReferenceCount(), 1u);
+    EXPECT_EQ(engine::AutoreleasePool::getInstance().size(), 0u);
+    pOwner.reset();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(AutoreleaseTest, DetachHandsTheReferenceOverWithoutReleasingIt)
+{
+    int destroyed = 0;
+    engine::RefPtr<Probe> pOwner = Probe::create(true, &destroyed);
+    engine::AutoreleasePool::getInstance().clear();
+    Probe* pHanded = pOwner.detach();
+    EXPECT_FALSE(pOwner);
+    ASSERT_EQ(destroyed, 0);
+    EXPECT_EQ(pHanded->getReferenceCount(), 1u);
+    engine::RefPtr<Probe>::adopt(pHanded).reset();
+    EXPECT_EQ(destroyed, 1);
+}
+
 class Chain : public engine::Ref {
 public:
     explicit Chain(int* destroyed, bool spawns) : m_destroyed(destroyed), m_spawns(spawns) {}

@@ -195,6 +195,29 @@ TEST_F(CurlTransportTest, DestroyWhileInFlightDropsTheCompletion)
     EXPECT_FALSE(completed);
 }
 
+// libcurl sends a request again on a fresh connection when a reused one dies before any answer; the
+// server may have read the first, so an account registration would reach it twice.
+TEST_F(CurlTransportTest, ARequestIsSentOnceWhenItsReusedConnectionDropsAfterReadingIt)
+{
+    for (const HttpRequest::Method method : {HttpRequest::Method::Get, HttpRequest::Method::Post}) {
+        const bool post = method == HttpRequest::Method::Post;
+        SCOPED_TRACE(post ? "POST" : "GET");
+        const std::string path = post ? "/register" : "/list";
+        testkit::HttpAnswer answered;
+        answered.body = "first";
+        testkit::HttpAnswer dropped;
+        dropped.closeWithoutAnswer = true;
+        m_server.answerInTurn(path, {answered, dropped});
+        const std::size_t before = m_server.requestCount();
+
+        EXPECT_TRUE(exchange(m_server.url(path), method, "device_token=d").succeeded());
+        const HttpResponse second = exchange(m_server.url(path), method, "device_token=d");
+        EXPECT_FALSE(second.succeeded());
+        EXPECT_EQ(second.responseCode(), HttpResponse::kStatusNoAnswer);
+        EXPECT_EQ(m_server.requestCount() - before, 2u);
+    }
+}
+
 TEST_F(CurlTransportTest, SeveralRequestsInFlightEachCompleteOnce)
 {
     testkit::HttpAnswer answer;

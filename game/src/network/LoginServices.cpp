@@ -75,13 +75,7 @@ bool LoginServices::callWebApi(webapi::ApiType api, webapi::RequestType type, co
 
 bool LoginServices::callHostEntry(webapi::Callback callback)
 {
-    const std::string currentUrl = ServiceHost::getCurrentHostUrl();
-    for (const auto& [host, complete] : ServiceHost::getHosts()) {
-        if (complete && host.url == currentUrl) {
-            return ServiceHost::callHostentryWebApi(host.name, std::move(callback));
-        }
-    }
-    return false;
+    return ServiceHost::callHostentryWebApi(ServiceHost::getCurrentHostName(), std::move(callback));
 }
 
 bool LoginServices::callServiceState(webapi::Callback callback)

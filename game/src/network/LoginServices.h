@@ -3,7 +3,6 @@
 #include "network/port/FeaturePorts.h"
 #include "network/webapi/WebApi.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,8 +18,8 @@ struct WarningReceiveInfo;
 
 // What authentication and the login flow ask of the screens, the platform integration and the web:
 // pop-ups and the warning window, the publisher SDK's login method and log-out, analytics, the device
-// description, the version check, the own character's ids, and the web requests. The defaults stand
-// in headless: pop-ups are logged and close at once (answering yes), the version is current, web
+// description, the version check, the own character's community record, and the web requests. The defaults
+// stand in headless: pop-ups are logged and close at once (answering yes), the version is current, web
 // requests go to the web API client. Main thread only.
 class LoginServices {
 public:
@@ -48,8 +47,6 @@ public:
     virtual std::string getOSVersion() const { return "linux"; }
     virtual void sendAnalyticsEvent(const std::string& name, const AnalyticsValues& values);
 
-    virtual void setLoginCUID(std::uint64_t cuid) { m_loginCUID = cuid; }
-    virtual std::uint64_t getLoginCUID() const { return m_loginCUID; }
     // Fills the own character's community record from the character-detail answer; throws
     // std::invalid_argument for a malformed one.
     virtual void updateCharacterDetail(const json11::Json& detail);
@@ -62,12 +59,11 @@ public:
 
     virtual bool callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
                             const std::vector<webapi::Parameter>& params, webapi::Callback callback);
-    // The host entry of the current service host.
+    // The host entry of the service host named current; false, sending nothing, when none is.
     virtual bool callHostEntry(webapi::Callback callback);
     virtual bool callServiceState(webapi::Callback callback);
 
 private:
-    std::uint64_t m_loginCUID = 0;
     std::vector<std::pair<std::string, std::string>> m_keychain;
 };
 

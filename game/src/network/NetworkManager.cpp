@@ -49,14 +49,6 @@ makeEvents(std::index_sequence<Kinds...>)
     return {NetworkManager::ReceiveEventDispatcher::Event(static_cast<ReceiveEventType>(Kinds))...};
 }
 
-bool isClosing(const tavol::Connection& connection)
-{
-    tavol::StateMachine<tavol::Connection>& states =
-        const_cast<tavol::Connection&>(connection).getStateMachine();
-    const tavol::State<tavol::Connection>* closing = &tavol::CSClosing::getInstance();
-    return states.getCurrentState() == closing || states.getPendingState() == closing;
-}
-
 bool isPort(int port)
 {
     return port > 0 && port <= 65535;
@@ -189,8 +181,11 @@ void NetworkManager::update(float)
     if (!m_initialized) {
         return;
     }
+    const bool anySession = monitorSessions();
+    // Read after the pump: a receiver that closed the session itself (a refused login, a kick-out, a
+    // log-out) has emptied the record and set the idle flag, so nothing is lost.
     const bool loggedIn = !m_lastLoginInfo.accountToken.empty() || !m_lastLoginInfo.sessionToken.empty();
-    if (!monitorSessions() && (loggedIn || !m_idle)) {
+    if (!anySession && (loggedIn || !m_idle)) {
         disconnectedFromServer();
     }
 }
@@ -256,7 +251,7 @@ bool NetworkManager::close()
         return true;
     }
     tavol::Connection* connection = m_primarySession.pContract->getConnection();
-    if (!connection || isClosing(*connection)) {
+    if (!connection || connection->isClosing()) {
         return true;
     }
     connection->close();

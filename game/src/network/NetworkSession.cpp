@@ -35,8 +35,10 @@ bool NetworkSession::isActive() const
     if (!m_open || !m_pLiveContract) {
         return false;
     }
+    // A connection asked to close is over for its session at once, though its state changes later on
+    // the network thread: a request sent now, or a connect to the same server, must not go to it.
     const tavol::Connection* connection = m_pLiveContract->getConnection();
-    return connection && connection->isEstablished();
+    return connection && connection->isEstablished() && !connection->isClosing();
 }
 
 int NetworkSession::getAddress() const

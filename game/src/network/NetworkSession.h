@@ -18,7 +18,7 @@ public:
     void onClosed();
     void onTerminated();
 
-    // Open, and its connection established.
+    // Open, and its connection established and not asked to close.
     bool isActive() const;
     int getAddress() const;
     std::string getHostName() const;

@@ -39,6 +39,7 @@
 namespace jqv {
 
 using received::dispatch;
+using received::isLoginCharacter;
 using received::toStdString;
 
 namespace {
@@ -49,13 +50,6 @@ constexpr int kHighestPort = 65535;
 engine::Vec2 toVector(const GmClProto::t_MapPos& position)
 {
     return engine::Vec2(position.x, position.y);
-}
-
-bool isLoginCharacter(const GmClProto::t_CUID& cuid)
-{
-    const std::uint64_t login = FeaturePorts::get<OwnPort>().getLoginCUID();
-    return static_cast<std::uint32_t>(cuid.high) == static_cast<std::uint32_t>(login >> 32) &&
-           static_cast<std::uint32_t>(cuid.low) == static_cast<std::uint32_t>(login);
 }
 
 void fillAppear(Appear& appear, const GmClProto::ObjectUID& objectuid, const GmClProto::t_AreaUID& areaUID,

@@ -32,6 +32,7 @@
 namespace jqv {
 
 using received::dispatch;
+using received::isLoginCharacter;
 using received::toStdString;
 
 namespace {
@@ -39,13 +40,6 @@ namespace {
 std::vector<GmClProto::destination_t> groupsOf(const GmClProto::destinations& groups)
 {
     return std::vector<GmClProto::destination_t>(groups.get().begin(), groups.get().end());
-}
-
-bool isLoginCharacter(const GmClProto::t_CUID& cuid)
-{
-    const std::uint64_t login = FeaturePorts::get<OwnPort>().getLoginCUID();
-    return static_cast<std::uint32_t>(cuid.high) == static_cast<std::uint32_t>(login >> 32) &&
-           static_cast<std::uint32_t>(cuid.low) == static_cast<std::uint32_t>(login);
 }
 
 template <class Message> void dispatchResult(ReceiveEventType kind, int typeCode, int result)

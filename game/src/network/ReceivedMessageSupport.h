@@ -2,8 +2,10 @@
 
 #include "network/NetworkManager.h"
 #include "network/ReceiveEventType.h"
+#include "network/port/OwnPort.h"
 
 #include "corelib/memory/Containers.h"
+#include "protocol/common/t_CUID.h"
 #include "protocol/runtime/PairValue.h"
 
 #include <cstdint>
@@ -28,6 +30,13 @@ template <class Message> Message* createWithTypeCode(int typeCode)
 inline void keep(NetworkObject* message)
 {
     NetworkManager::getInstance()->keepMessage(message);
+}
+
+// The id is that of the character logged in; none is before a character login.
+inline bool isLoginCharacter(const GmClProto::t_CUID& cuid)
+{
+    const std::uint64_t login = FeaturePorts::get<OwnPort>().getLoginCUID();
+    return login != 0 && GmClProto::toUInt64(cuid) == login;
 }
 
 inline std::string toStdString(const ::tavol::string& text)

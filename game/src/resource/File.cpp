@@ -45,7 +45,7 @@ bool File::open(const std::string& path, unsigned mode)
     return true;
 }
 
-bool File::write(const void* data, unsigned length)
+bool File::write(const void* pData, unsigned length)
 {
     if (m_pStream == nullptr) {
         return false;
@@ -54,19 +54,19 @@ bool File::write(const void* data, unsigned length)
         return true;
     }
     // Flushing here reports a full disk now rather than losing it at close.
-    if (std::fwrite(data, length, 1, m_pStream) != 1 || std::fflush(m_pStream) != 0) {
+    if (std::fwrite(pData, length, 1, m_pStream) != 1 || std::fflush(m_pStream) != 0) {
         log::push(log::FileSystem, log::Error, "Write failure.");
         return false;
     }
     return true;
 }
 
-unsigned File::read(void* buffer, unsigned length)
+unsigned File::read(void* pBuffer, unsigned length)
 {
     if (m_pStream == nullptr) {
         return 0;
     }
-    return static_cast<unsigned>(std::fread(buffer, 1, length, m_pStream));
+    return static_cast<unsigned>(std::fread(pBuffer, 1, length, m_pStream));
 }
 
 bool File::seek(long offset, int whence)

@@ -19,8 +19,8 @@ public:
     File& operator=(const File&) = delete;
 
     bool open(const std::string& path, unsigned mode);
-    bool write(const void* data, unsigned length);
-    unsigned read(void* buffer, unsigned length);
+    bool write(const void* pData, unsigned length);
+    unsigned read(void* pBuffer, unsigned length);
     bool seek(long offset, int whence);
     void close();
     unsigned size() const;

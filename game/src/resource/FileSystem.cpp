@@ -35,24 +35,24 @@ std::string FileSystem::GetPackageRootPath()
     return std::string();
 }
 
-bool FileSystem::writeWithMode(const std::string& path, const void* data, unsigned length, unsigned mode)
+bool FileSystem::writeWithMode(const std::string& path, const void* pData, unsigned length, unsigned mode)
 {
     File file;
-    if (!file.open(path, mode) || !file.write(data, length)) {
+    if (!file.open(path, mode) || !file.write(pData, length)) {
         log::push(log::FileSystem, log::Error, "FileSystem : %s Write failure.", path.c_str());
         return false;
     }
     return true;
 }
 
-bool FileSystem::WriteFile(const std::string& path, const void* data, unsigned length)
+bool FileSystem::WriteFile(const std::string& path, const void* pData, unsigned length)
 {
-    return writeWithMode(path, data, length, File::kWrite | File::kBinary);
+    return writeWithMode(path, pData, length, File::kWrite | File::kBinary);
 }
 
-bool FileSystem::WriteAppendFile(const std::string& path, const void* data, unsigned length)
+bool FileSystem::WriteAppendFile(const std::string& path, const void* pData, unsigned length)
 {
-    return writeWithMode(path, data, length, File::kAppend | File::kBinary);
+    return writeWithMode(path, pData, length, File::kAppend | File::kBinary);
 }
 
 bool FileSystem::ReadFile(const std::string& path, std::vector<unsigned char>& bytes)
@@ -196,20 +196,20 @@ bool FileSystem::RenameFile(const std::string& from, const std::string& to)
 std::vector<std::string> FileSystem::FindFiles(const std::string& directory, bool recursive)
 {
     std::vector<std::string> files;
-    DIR* handle = ::opendir(directory.c_str());
-    if (handle == nullptr) {
+    DIR* pHandle = ::opendir(directory.c_str());
+    if (pHandle == nullptr) {
         return files;
     }
-    while (const dirent* entry = ::readdir(handle)) {
-        const std::string name = entry->d_name;
-        if (entry->d_type != DT_DIR) {
+    while (const dirent* pEntry = ::readdir(pHandle)) {
+        const std::string name = pEntry->d_name;
+        if (pEntry->d_type != DT_DIR) {
             files.push_back(directory + name);
         } else if (recursive && name.front() != '.') {
             std::vector<std::string> nested = FindFiles(directory + name + "/", true);
             files.insert(files.end(), nested.begin(), nested.end());
         }
     }
-    ::closedir(handle);
+    ::closedir(pHandle);
     return files;
 }
 

@@ -12,8 +12,8 @@ class FileSystem {
 public:
     static std::string GetPackageRootPath();
 
-    static bool WriteFile(const std::string& path, const void* data, unsigned length);
-    static bool WriteAppendFile(const std::string& path, const void* data, unsigned length);
+    static bool WriteFile(const std::string& path, const void* pData, unsigned length);
+    static bool WriteAppendFile(const std::string& path, const void* pData, unsigned length);
     static bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes);
     static bool ReadFileFromPackage(const std::string& path, std::vector<unsigned char>& bytes);
 
@@ -39,7 +39,7 @@ public:
     static std::string NormalizePath(const std::string& path);
 
 private:
-    static bool writeWithMode(const std::string& path, const void* data, unsigned length, unsigned mode);
+    static bool writeWithMode(const std::string& path, const void* pData, unsigned length, unsigned mode);
 };
 
 } // namespace jqv

@@ -160,18 +160,18 @@ const MicroBin::FileInfo* MicroBin::findEntry(const std::string& name) const
 
 bool MicroBin::getData(std::vector<unsigned char>& out, const std::string& name) const
 {
-    const FileInfo* entry = findEntry(name);
-    if (!entry) {
+    const FileInfo* pEntry = findEntry(name);
+    if (!pEntry) {
         return false;
     }
     out.clear();
-    if (!acceptsEntry(*entry)) {
+    if (!acceptsEntry(*pEntry)) {
         log::push(log::Resource, log::Error, "[MicroBin] member %s of %s has an unusable size", name.c_str(),
                   m_name.c_str());
         return false;
     }
-    out.resize(entry->dstSize);
-    const bool read = holdsBytes() ? readFromMemory(*entry, out) : readFromFile(*entry, out);
+    out.resize(pEntry->dstSize);
+    const bool read = holdsBytes() ? readFromMemory(*pEntry, out) : readFromFile(*pEntry, out);
     if (!read) {
         out.clear();
     }

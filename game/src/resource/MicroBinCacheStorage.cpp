@@ -28,7 +28,7 @@ std::shared_ptr<MicroBinCacheStorage::Cache> MicroBinCacheStorage::touch(const s
     return found->second;
 }
 
-void MicroBinCacheStorage::cache(const std::string& packPath, const std::shared_ptr<MicroBin>& microBin,
+void MicroBinCacheStorage::cache(const std::string& packPath, const std::shared_ptr<MicroBin>& pMicroBin,
                                  unsigned long long time)
 {
     const std::string key = FileSystem::RemoveFileExtention(packPath);
@@ -37,7 +37,7 @@ void MicroBinCacheStorage::cache(const std::string& packPath, const std::shared_
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     const unsigned long long expiry = time == kNever ? kNever : m_currentTime.load() + time;
-    m_cache.emplace(key, std::make_shared<Cache>(Cache{expiry, microBin}));
+    m_cache.emplace(key, std::make_shared<Cache>(Cache{expiry, pMicroBin}));
 }
 
 bool MicroBinCacheStorage::isExist(const std::string& path) const
@@ -45,26 +45,26 @@ bool MicroBinCacheStorage::isExist(const std::string& path) const
     if (path.empty()) {
         return false;
     }
-    const std::shared_ptr<Cache> entry = touch(FileSystem::FileDir(path), kKeepTime);
-    return entry && entry->microBin->isExist(FileSystem::FileName(path));
+    const std::shared_ptr<Cache> pEntry = touch(FileSystem::FileDir(path), kKeepTime);
+    return pEntry && pEntry->pMicroBin->isExist(FileSystem::FileName(path));
 }
 
 bool MicroBinCacheStorage::loadData(std::vector<unsigned char>& out, const std::string& path)
 {
-    const std::shared_ptr<Cache> entry = touch(FileSystem::FileDir(path), kKeepTime);
-    return entry && entry->microBin->getData(out, FileSystem::FileName(path));
+    const std::shared_ptr<Cache> pEntry = touch(FileSystem::FileDir(path), kKeepTime);
+    return pEntry && pEntry->pMicroBin->getData(out, FileSystem::FileName(path));
 }
 
 bool MicroBinCacheStorage::isCachedMicroBin(const std::string& packPath) const
 {
-    const std::shared_ptr<Cache> entry = touch(FileSystem::RemoveFileExtention(packPath), kKeepTime);
-    return entry && entry->microBin->holdsBytes();
+    const std::shared_ptr<Cache> pEntry = touch(FileSystem::RemoveFileExtention(packPath), kKeepTime);
+    return pEntry && pEntry->pMicroBin->holdsBytes();
 }
 
 std::shared_ptr<MicroBin> MicroBinCacheStorage::getMicroBin(const std::string& packPath) const
 {
-    const std::shared_ptr<Cache> entry = touch(FileSystem::RemoveFileExtention(packPath), kKeepTime);
-    return entry ? entry->microBin : nullptr;
+    const std::shared_ptr<Cache> pEntry = touch(FileSystem::RemoveFileExtention(packPath), kKeepTime);
+    return pEntry ? pEntry->pMicroBin : nullptr;
 }
 
 void MicroBinCacheStorage::uncache(const std::string& packPath)

@@ -23,7 +23,7 @@ public:
 
     struct Cache {
         unsigned long long expiry;
-        std::shared_ptr<MicroBin> microBin;
+        std::shared_ptr<MicroBin> pMicroBin;
     };
 
     MicroBinCacheStorage() = default;
@@ -40,7 +40,7 @@ public:
     // Extends the expiry of a pack key (never shortens it) and returns its entry.
     std::shared_ptr<Cache> touch(const std::string& key, unsigned long long time) const;
     // Keeps an already cached pack and only extends it.
-    void cache(const std::string& packPath, const std::shared_ptr<MicroBin>& microBin,
+    void cache(const std::string& packPath, const std::shared_ptr<MicroBin>& pMicroBin,
                unsigned long long time);
     bool isCachedMicroBin(const std::string& packPath) const;
     std::shared_ptr<MicroBin> getMicroBin(const std::string& packPath) const;

@@ -9,8 +9,8 @@
 
 namespace jqv {
 
-MicroBinLoadableStorage::MicroBinLoadableStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache)
-    : m_pTables(std::make_shared<Tables>()), m_pMicroBinCache(microBinCache)
+MicroBinLoadableStorage::MicroBinLoadableStorage(std::shared_ptr<MicroBinCacheStorage>& pMicroBinCache)
+    : m_pTables(std::make_shared<Tables>()), m_pMicroBinCache(pMicroBinCache)
 {
 }
 
@@ -24,7 +24,7 @@ void MicroBinLoadableStorage::setupFileNameTbl(std::vector<unsigned char>& fileL
                                                std::vector<unsigned char>& binFileList,
                                                const std::string& binFileListName)
 {
-    auto built = std::make_shared<Tables>();
+    auto pBuilt = std::make_shared<Tables>();
     std::list<resource::internal::FileInfo> files;
     resource::internal::ParseFileList(fileList, files);
     std::unordered_map<std::string, std::shared_ptr<std::string>> listed;
@@ -38,7 +38,7 @@ void MicroBinLoadableStorage::setupFileNameTbl(std::vector<unsigned char>& fileL
         resource::internal::ParseBinFileList(binFileList, packs);
         for (const resource::internal::BinFileInfo& pack : packs) {
             const auto packFile = listed.find(pack.path);
-            const std::shared_ptr<std::string> packPath =
+            const std::shared_ptr<std::string> pPackPath =
                 packFile != listed.end() ? packFile->second : std::make_shared<std::string>(pack.path);
             const std::string base = FileSystem::RemoveFileExtention(pack.path) + "/";
             for (const std::string& member : pack.names) {
@@ -49,19 +49,19 @@ void MicroBinLoadableStorage::setupFileNameTbl(std::vector<unsigned char>& fileL
                               pack.path.c_str());
                     continue;
                 }
-                built->files[memberPath] = packPath;
+                pBuilt->files[memberPath] = pPackPath;
             }
         }
-        for (const auto& [path, shared] : listed) {
-            if (shared.use_count() > 1) {
-                built->packs.insert(path);
+        for (const auto& [path, pShared] : listed) {
+            if (pShared.use_count() > 1) {
+                pBuilt->packs.insert(path);
             } else {
-                built->files[path] = nullptr;
+                pBuilt->files[path] = nullptr;
             }
         }
     }
     std::lock_guard<std::mutex> lock(m_tablesMutex);
-    m_pTables = std::move(built);
+    m_pTables = std::move(pBuilt);
 }
 
 bool MicroBinLoadableStorage::isExist(const std::string& path) const
@@ -76,21 +76,21 @@ bool MicroBinLoadableStorage::isMicroBinExist(const std::string& packPath) const
 
 bool MicroBinLoadableStorage::loadData(std::vector<unsigned char>& out, const std::string& path)
 {
-    const std::shared_ptr<const Tables> current = tables();
-    const auto found = current->files.find(path);
+    const std::shared_ptr<const Tables> pCurrent = tables();
+    const auto found = pCurrent->files.find(path);
     out.clear();
-    if (found == current->files.end()) {
+    if (found == pCurrent->files.end()) {
         return false;
     }
     if (!found->second) {
         return readStandaloneFile(path, out);
     }
-    std::shared_ptr<MicroBin> pack = openPackForMember(*found->second);
-    if (!pack) {
+    std::shared_ptr<MicroBin> pPack = openPackForMember(*found->second);
+    if (!pPack) {
         return false;
     }
-    cacheMicroBin(*found->second, pack);
-    return pack->getData(out, FileSystem::FileName(path));
+    cacheMicroBin(*found->second, pPack);
+    return pPack->getData(out, FileSystem::FileName(path));
 }
 
 bool MicroBinLoadableStorage::loadMicroBin(const std::string& packPath)
@@ -105,8 +105,8 @@ bool MicroBinLoadableStorage::loadMicroBin(const std::string& packPath)
     if (!readWholePack(packPath, bytes)) {
         return false;
     }
-    auto pack = std::make_shared<MicroBin>(packPath, bytes);
-    cacheMicroBin(packPath, pack, MicroBinCacheStorage::kNever);
+    auto pPack = std::make_shared<MicroBin>(packPath, bytes);
+    cacheMicroBin(packPath, pPack, MicroBinCacheStorage::kNever);
     return true;
 }
 
@@ -124,15 +124,15 @@ std::vector<std::string> MicroBinLoadableStorage::findFiles(const std::string& d
     return found;
 }
 
-void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin)
+void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& pMicroBin)
 {
-    cacheMicroBin(packPath, microBin, MicroBinCacheStorage::kKeepTime);
+    cacheMicroBin(packPath, pMicroBin, MicroBinCacheStorage::kKeepTime);
 }
 
-void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin,
+void MicroBinLoadableStorage::cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& pMicroBin,
                                             unsigned long long time)
 {
-    m_pMicroBinCache->cache(packPath, microBin, time);
+    m_pMicroBinCache->cache(packPath, pMicroBin, time);
 }
 
 bool MicroBinLoadableStorage::isCachedMicroBin(const std::string& packPath)

@@ -18,7 +18,7 @@ namespace jqv {
 // loader thread always sees one complete set.
 class MicroBinLoadableStorage : public IStorage {
 public:
-    explicit MicroBinLoadableStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache);
+    explicit MicroBinLoadableStorage(std::shared_ptr<MicroBinCacheStorage>& pMicroBinCache);
 
     bool loadData(std::vector<unsigned char>& out, const std::string& path) override;
     bool isExist(const std::string& path) const override;
@@ -29,8 +29,8 @@ public:
 
     void setupFileNameTbl(std::vector<unsigned char>& fileList, std::vector<unsigned char>& binFileList,
                           const std::string& binFileListName);
-    void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin);
-    void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& microBin,
+    void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& pMicroBin);
+    void cacheMicroBin(const std::string& packPath, std::shared_ptr<MicroBin>& pMicroBin,
                        unsigned long long time);
     bool isCachedMicroBin(const std::string& packPath);
 

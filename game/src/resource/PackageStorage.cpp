@@ -12,8 +12,8 @@ const char* const kBinFileListName = "binfilelist.txt";
 
 } // namespace
 
-PackageStorage::PackageStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache)
-    : MicroBinLoadableStorage(microBinCache)
+PackageStorage::PackageStorage(std::shared_ptr<MicroBinCacheStorage>& pMicroBinCache)
+    : MicroBinLoadableStorage(pMicroBinCache)
 {
 }
 

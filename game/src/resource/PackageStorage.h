@@ -7,7 +7,7 @@ namespace jqv {
 // The files shipped inside the application package.
 class PackageStorage final : public MicroBinLoadableStorage {
 public:
-    explicit PackageStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache);
+    explicit PackageStorage(std::shared_ptr<MicroBinCacheStorage>& pMicroBinCache);
 
     // Reads "filelist.txt" and "binfilelist.txt" from the package root.
     bool initialize();

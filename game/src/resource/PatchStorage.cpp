@@ -7,8 +7,8 @@
 
 namespace jqv {
 
-PatchStorage::PatchStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache)
-    : MicroBinLoadableStorage(microBinCache)
+PatchStorage::PatchStorage(std::shared_ptr<MicroBinCacheStorage>& pMicroBinCache)
+    : MicroBinLoadableStorage(pMicroBinCache)
 {
 }
 
@@ -40,8 +40,8 @@ std::string PatchStorage::patchDirectory() const
 bool PatchStorage::makePresent(const std::string& path)
 {
     // Without a patch cache (no completed run yet, or a run under way) the directory is read as it is.
-    const std::shared_ptr<patcher::PatchCache> cache = patcher::Patcher::getCache();
-    return !cache || cache->downloadWhenIsNotCached(path);
+    const std::shared_ptr<patcher::PatchCache> pCache = patcher::Patcher::getCache();
+    return !pCache || pCache->downloadWhenIsNotCached(path);
 }
 
 bool PatchStorage::readStandaloneFile(const std::string& path, std::vector<unsigned char>& out)

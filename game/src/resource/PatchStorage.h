@@ -10,7 +10,7 @@ namespace jqv {
 // The files the patcher downloads into the patch directory; holds nothing until `initialize`.
 class PatchStorage final : public MicroBinLoadableStorage {
 public:
-    explicit PatchStorage(std::shared_ptr<MicroBinCacheStorage>& microBinCache);
+    explicit PatchStorage(std::shared_ptr<MicroBinCacheStorage>& pMicroBinCache);
 
     // Keeps the patch directory (ending in "/"), reads the file list from the cache directory and
     // the pack list from the patch directory; false, keeping the old tables, without a file list.

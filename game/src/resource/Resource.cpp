@@ -7,13 +7,13 @@ Resource::Resource(StorageType storageType, std::string name, std::string path)
 {
 }
 
-void Resource::loading(std::vector<unsigned char>& data)
+bool Resource::loading(std::vector<unsigned char>& data)
 {
-    if (m_loaded.exchange(true)) {
-        return;
+    if (!m_loaded.exchange(true)) {
+        m_fileData.swap(data);
+        onLoadingAsync(m_fileData);
     }
-    m_fileData.swap(data);
-    onLoadingAsync(m_fileData);
+    return !m_refused;
 }
 
 void Resource::loadComplete()

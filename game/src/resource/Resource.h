@@ -30,8 +30,9 @@ public:
     virtual void reloadWhenGLDeviceLost() {}
     virtual bool needReloadWhenGLDeviceLost() const { return false; }
 
-    // Prepares the resource once: takes the bytes (leaving `data` empty) and parses them.
-    void loading(std::vector<unsigned char>& data);
+    // Prepares the resource once: takes the bytes (leaving `data` empty) and parses them. True when
+    // the kind accepted them, false when it refused them and the load counts as failed.
+    bool loading(std::vector<unsigned char>& data);
     void loadComplete();
     void releaseFileCache();
     void setCacheType(std::uint32_t type) { m_cacheType = type; }
@@ -44,6 +45,8 @@ public:
     std::uint32_t getCacheType() const { return m_cacheType; }
 
 protected:
+    // Called from `onLoadingAsync` by a kind that cannot use the bytes: the manager answers null.
+    void refuseLoading() { m_refused = true; }
     std::vector<unsigned char>& fileData() { return m_fileData; }
     const std::vector<unsigned char>& fileData() const { return m_fileData; }
 
@@ -54,6 +57,7 @@ private:
     std::string m_path;
     std::uint32_t m_cacheType = kResourceCacheTypeDefault;
     std::atomic<bool> m_loaded{false};
+    std::atomic<bool> m_refused{false};
 };
 
 } // namespace jqv

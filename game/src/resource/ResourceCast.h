@@ -10,16 +10,16 @@ void logResourceKindMismatch(const Resource& resource);
 
 // The resource as the kind asked for. The cache is keyed by path alone, so a path requested under
 // another kind answers with that kind: a mismatch is logged and gives null.
-template <class T> std::shared_ptr<T> resourceCast(const std::shared_ptr<Resource>& resource)
+template <class T> std::shared_ptr<T> resourceCast(const std::shared_ptr<Resource>& pResource)
 {
-    if (!resource) {
+    if (!pResource) {
         return nullptr;
     }
-    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(resource);
-    if (!typed) {
-        logResourceKindMismatch(*resource);
+    std::shared_ptr<T> pTyped = std::dynamic_pointer_cast<T>(pResource);
+    if (!pTyped) {
+        logResourceKindMismatch(*pResource);
     }
-    return typed;
+    return pTyped;
 }
 
 } // namespace jqv

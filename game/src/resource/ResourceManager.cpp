@@ -1,19 +1,23 @@
 #include "resource/ResourceManager.h"
 
 #include "engine/base/MainThread.h"
+#include "engine/loop/Director.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManagerImpl.h"
 
 namespace jqv {
 
-ResourceManager::Impl* ResourceManager::s_pImpl = nullptr;
+engine::RefPtr<ResourceManager::Impl> ResourceManager::s_pImpl;
 
 void ResourceManager::initialize()
 {
     engine::MainThread::check("ResourceManager::initialize");
     terminate();
-    s_pImpl = new Impl();
+    s_pImpl = engine::RefPtr<Impl>::adopt(new Impl());
     s_pImpl->initialize();
+    // When the renderer starts again on a new graphics context, the textures are read again.
+    engine::Director::getInstance().setContextRestoredHandler(
+        &ResourceManager::reloadResourcesWhenGLDeviceLost);
 }
 
 void ResourceManager::terminate()
@@ -23,8 +27,10 @@ void ResourceManager::terminate()
         return;
     }
     s_pImpl->terminate();
-    s_pImpl->release();
-    s_pImpl = nullptr;
+    s_pImpl.reset();
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().setContextRestoredHandler(nullptr);
+    }
 }
 
 bool ResourceManager::isInitialized()

@@ -5,6 +5,8 @@
 #include "resource/ResourceCast.h"
 #include "resource/StorageType.h"
 
+#include "engine/base/RefPtr.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +94,8 @@ private:
                                                   const ResourceFactory& factory);
     static bool exists(const std::string& path, FilePathRule rule);
 
-    static Impl* s_pImpl;
+    // Shared: a posted patch-list update keeps the state it belongs to alive.
+    static engine::RefPtr<Impl> s_pImpl;
 };
 
 // The callback is moved on; the check does not see a move in a template's dependent call.

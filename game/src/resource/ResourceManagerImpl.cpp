@@ -203,8 +203,7 @@ std::shared_ptr<Resource> ResourceManager::Impl::loadBlocking(const std::string&
     std::shared_ptr<Resource> result;
     try {
         std::vector<unsigned char> bytes;
-        if (resource->isDummy() || loadData(bytes, file)) {
-            resource->loading(bytes);
+        if ((resource->isDummy() || loadData(bytes, file)) && resource->loading(bytes)) {
             resource->loadComplete();
             result = resource;
         }
@@ -480,8 +479,7 @@ void ResourceManager::Impl::loadOnLoaderThread(const std::shared_ptr<Resource>& 
             return;
         }
         std::vector<unsigned char> bytes;
-        if (loadData(bytes, resource->getPath())) {
-            resource->loading(bytes);
+        if (loadData(bytes, resource->getPath()) && resource->loading(bytes)) {
             m_loader.pushLoaded(resource);
             return;
         }

@@ -9,27 +9,27 @@
 
 namespace jqv {
 
-unsigned char* SvClCommonUtil::getFileData(const char* path, const char*, unsigned long* size)
+unsigned char* SvClCommonUtil::getFileData(const char* path, const char*, unsigned long* pSize)
 {
-    if (size != nullptr) {
-        *size = 0;
+    if (pSize != nullptr) {
+        *pSize = 0;
     }
     const std::string file(path);
     if (!ResourceManager::isExist<BinaryResource>(file)) {
         return nullptr;
     }
     ResourceManager::unload(file);
-    const auto resource = ResourceManager::loadBlockWait<BinaryResource>(file);
-    if (!resource) {
+    const auto pResource = ResourceManager::loadBlockWait<BinaryResource>(file);
+    if (!pResource) {
         return nullptr;
     }
-    const std::vector<unsigned char>& bytes = resource->getFileData();
-    auto buffer = std::make_unique<unsigned char[]>(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), buffer.get());
-    if (size != nullptr) {
-        *size = bytes.size();
+    const std::vector<unsigned char>& bytes = pResource->getFileData();
+    auto pBuffer = std::make_unique<unsigned char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), pBuffer.get());
+    if (pSize != nullptr) {
+        *pSize = bytes.size();
     }
-    return buffer.release();
+    return pBuffer.release();
 }
 
 } // namespace jqv

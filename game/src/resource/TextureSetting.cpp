@@ -35,9 +35,9 @@ std::unique_ptr<boost::xpressive::sregex> compileList(const json11::Json& list, 
     }
 }
 
-bool matchesWhole(const std::unique_ptr<boost::xpressive::sregex>& list, const std::string& path)
+bool matchesWhole(const std::unique_ptr<boost::xpressive::sregex>& pList, const std::string& path)
 {
-    return list && boost::xpressive::regex_match(path, *list);
+    return pList && boost::xpressive::regex_match(path, *pList);
 }
 
 } // namespace
@@ -83,35 +83,35 @@ void TextureSetting::setScale(float scale)
 
 bool TextureSetting::isNecessaryToResizeTexture(const std::string& path)
 {
-    if (!s_pInstance || matchesWhole(s_pInstance->m_blackList, path)) {
+    if (!s_pInstance || matchesWhole(s_pInstance->m_pBlackList, path)) {
         return false;
     }
-    return matchesWhole(s_pInstance->m_whiteList, path);
+    return matchesWhole(s_pInstance->m_pWhiteList, path);
 }
 
 void TextureSetting::loadTextureSetting()
 {
     // An instance replaced before the file arrives is not called back.
-    std::weak_ptr<TextureSetting> self = weak_from_this();
-    ResourceManager::load<Json11Resource>(kSettingsPath, [self](const std::shared_ptr<Resource>& resource) {
-        if (const std::shared_ptr<TextureSetting> setting = self.lock()) {
-            setting->onSettingResizeTextureFile(resource);
+    std::weak_ptr<TextureSetting> pSelf = weak_from_this();
+    ResourceManager::load<Json11Resource>(kSettingsPath, [pSelf](const std::shared_ptr<Resource>& pResource) {
+        if (const std::shared_ptr<TextureSetting> pSetting = pSelf.lock()) {
+            pSetting->onSettingResizeTextureFile(pResource);
         }
     });
 }
 
-void TextureSetting::onSettingResizeTextureFile(const std::shared_ptr<Resource>& resource)
+void TextureSetting::onSettingResizeTextureFile(const std::shared_ptr<Resource>& pResource)
 {
-    m_whiteList.reset();
-    m_blackList.reset();
-    const std::shared_ptr<Json11Resource> settings = resourceCast<Json11Resource>(resource);
-    if (!settings) {
+    m_pWhiteList.reset();
+    m_pBlackList.reset();
+    const std::shared_ptr<Json11Resource> pSettings = resourceCast<Json11Resource>(pResource);
+    if (!pSettings) {
         log::push(log::Resource, log::Error, "[TextureResource][onSettingTextureFile] Failed to load json");
         return;
     }
-    const json11::Json& resize = settings->getJson()["resize"];
-    m_whiteList = compileList(resize["white_list"], "white list");
-    m_blackList = compileList(resize["black_list"], "black list");
+    const json11::Json& resize = pSettings->getJson()["resize"];
+    m_pWhiteList = compileList(resize["white_list"], "white list");
+    m_pBlackList = compileList(resize["black_list"], "black list");
 }
 
 } // namespace jqv

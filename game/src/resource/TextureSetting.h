@@ -23,6 +23,7 @@ public:
     // Replaces an earlier instance and asks for the settings file; the lists stay empty until it arrives.
     static void initialize();
     static void terminate();
+    static bool isInitialized() { return s_pInstance != nullptr; }
     // Reads the settings file again, after a patch may have changed it.
     static void reload();
     // 1.0 without an instance.
@@ -33,13 +34,13 @@ public:
     static bool isNecessaryToResizeTexture(const std::string& path);
 
     void loadTextureSetting();
-    void onSettingResizeTextureFile(const std::shared_ptr<Resource>& resource);
+    void onSettingResizeTextureFile(const std::shared_ptr<Resource>& pResource);
 
 private:
     static std::shared_ptr<TextureSetting> s_pInstance;
 
-    std::unique_ptr<boost::xpressive::sregex> m_whiteList;
-    std::unique_ptr<boost::xpressive::sregex> m_blackList;
+    std::unique_ptr<boost::xpressive::sregex> m_pWhiteList;
+    std::unique_ptr<boost::xpressive::sregex> m_pBlackList;
     float m_scale = 1.0f;
 };
 

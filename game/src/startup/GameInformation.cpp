@@ -1,6 +1,8 @@
 #include "startup/GameInformation.h"
 
 #include "network/NetworkManager.h"
+#include "network/authentication/Authentication.h"
+#include "network/hostentry/HostEntry.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
@@ -60,6 +62,14 @@ void applyUserOptions()
     TextureSetting::setScale(options.getTextureSetting());
 }
 
+// A host with publisher authentication logs in with the token it saved; one without, with the
+// token typed for this login.
+std::string storageAccountToken()
+{
+    return HostEntry::isAuthenticationEnabled() ? authentication::GetSavedAccountToken()
+                                                : authentication::GetAccountToken();
+}
+
 } // namespace
 
 bool GameInformation::s_startedGame = false;
@@ -111,6 +121,7 @@ void GameInformation::endGame()
 
 void GameInformation::initializeForPreBeginGame()
 {
+    LocalStorageUserAccessor::loadAccount(storageAccountToken());
     LocalizeText::initialize();
 }
 

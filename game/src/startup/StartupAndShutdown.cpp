@@ -1,5 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "flash/color/JQVColor.h"
+#include "flash/linkage/LinkageTbl.h"
 #include "gui/Gui.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
@@ -11,6 +13,7 @@
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -95,10 +98,13 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"gameTimer", &GameTimer::initialize},
         {"sound", &SoundManager::initialize},
         {"resources", &ResourceManager::initialize},
+        // Filled before any flash document is read: the reader looks its clips' names up in it.
+        {"linkageTable", &LinkageTbl::init},
         {"gui", &gui::initialize},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
     };
@@ -109,6 +115,7 @@ void StartupAndShutdown::startup()
 {
     FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
     FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
+    FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
     GuiSceneHooks::install();
     for (const Step& step : startupSteps()) {
         step.run();
@@ -119,6 +126,7 @@ void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
     TextureSetting::terminate();
+    JQVColor::terminate();
     loading::LoadingLayer::terminate();
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
@@ -127,6 +135,7 @@ void StartupAndShutdown::shutdown()
     gui::terminate();
     GuiSceneHooks::uninstall();
     ResourceManager::terminate();
+    LinkageTbl::term();
     SoundManager::terminate();
     GameTimer::terminate();
     LocalStorageUserAccessor::terminate();
@@ -138,6 +147,7 @@ void StartupAndShutdown::shutdown()
     log::terminate();
     FeaturePorts::install<GameSessionPort>(nullptr);
     FeaturePorts::install<webapi::BaseUrlSource>(nullptr);
+    FeaturePorts::install<ResourcePort>(nullptr);
 }
 
 } // namespace jqv

@@ -1,5 +1,6 @@
 #include "FakeLoginServices.h"
 #include "NetworkTestLog.h"
+#include "ReceivedProcedures.h"
 
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
@@ -8,6 +9,7 @@
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
 #include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 
 #include "engine/settings/UserDefaults.h"
@@ -155,7 +157,7 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
         if (scenario.succeeded) {
             ASSERT_TRUE(runUntil([&] { return received(kPaymentPointUpdate).size() >= 1; }));
             EXPECT_EQ(web.analytics.back().second.at(0).second, "12. server name12");
-            EXPECT_EQ(jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID(), 101u);
+            EXPECT_EQ(jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID(), 101u);
             ASSERT_FALSE(web.calls.empty());
             EXPECT_EQ(web.calls.back().path, "char_detail");
             EXPECT_EQ(web.calls.back().params.at(0).value, "101");
@@ -164,6 +166,43 @@ TEST_F(AuthenticationBehaviorTest, CharacterLoginAnswersDecideTheLogin)
             web.calls.clear();
         }
     }
+}
+
+// The own-character record as it stands before its manager exists: the default keeps the login's id.
+class ProfileRecordingOwn : public jqv::OwnPort {
+public:
+    explicit ProfileRecordingOwn(std::vector<std::string>& profiles) : m_profiles(profiles) {}
+    void setProfile(const std::string& profileText) override { m_profiles.push_back(profileText); }
+
+private:
+    std::vector<std::string>& m_profiles;
+};
+
+TEST_F(AuthenticationBehaviorTest, TheLoggedInCharacterIsTheOneTheReceiversTakeAsTheirOwn)
+{
+    std::vector<std::string> profiles;
+    testkit::ScopedPort<jqv::OwnPort> own(std::make_unique<ProfileRecordingOwn>(profiles));
+    const auto sendProfiles = [&] {
+        for (const auto& [low, text] :
+             {std::pair<int, const char*>{0, "nobody"}, {202, "other"}, {101, "mine"}}) {
+            peer.sendGameProcedure(received_procedures::encode(
+                "S_GMCL_CHAR_PROFILE", GmClProto::t_CUID(0, low), tavol::string(text)));
+        }
+    };
+    jqv::login::Context context;
+    logInAccount(context);
+    sendProfiles();
+    peer.sendGameProcedure(characterList({101, 202}));
+    ASSERT_TRUE(runUntil([&] { return !received(kCharacterLogin).empty(); }));
+    peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(0).i32(101).bytes());
+    finishRun();
+    EXPECT_TRUE(profiles.empty());
+
+    sendProfiles();
+    ASSERT_TRUE(runUntil([&] { return !profiles.empty(); }));
+    harness.step(5);
+    EXPECT_EQ(profiles, std::vector<std::string>{"mine"});
+    EXPECT_EQ(jqv::login::makeReloginContext().lastLogin.loginCUID.low, 101);
 }
 
 TEST_F(AuthenticationBehaviorTest, AReloginLogsInItsOwnCharacterOrEnds)

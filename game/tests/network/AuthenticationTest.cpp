@@ -10,6 +10,7 @@
 #include "network/authentication/SessionTokenCipher.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/port/GameSessionPort.h"
 #include "network/port/PlatformPort.h"
 #include "system/object/CCCapsule.h"
 
@@ -334,6 +335,29 @@ TEST_F(AuthenticationTest, LoginRepliesRaiseTheirEvents)
     }
 }
 
+TEST_F(AuthenticationTest, ARefusedSessionTokenIsRenewedOncePerLoginRun)
+{
+    ASSERT_TRUE(jqv::NetworkManager::getInstance()->initialize());
+    loadServers(1);
+    auth::storeString(auth::kAccountTokenKey, "A1");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        events.clear();
+        web.calls.clear();
+        auth::StartAccountLogin();
+        ASSERT_TRUE(answerWeb(web, "get_session_token", 200, R"({"result":1,"session_token":"S1"})"));
+        replyToLogin(5, "", {}, 0);
+        EXPECT_TRUE(events.empty());
+        ASSERT_TRUE(answerWeb(web, "get_session_token", 200, R"({"result":1,"session_token":"S2"})"));
+        replyToLogin(5, "", {}, 0);
+        EXPECT_TRUE(web.calls.empty());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, auth::EventType::Error);
+        EXPECT_EQ(events[0].code, 0);
+    }
+    EXPECT_EQ(log.count("The renewed session token was refused as well."), 2);
+}
+
 TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
 {
     ASSERT_TRUE(jqv::NetworkManager::getInstance()->initialize());
@@ -357,14 +381,27 @@ TEST_F(AuthenticationTest, ALockedServerIsReauthenticatedAtItsAddress)
     EXPECT_EQ(reauth.text(), "A1");
 }
 
+class CountingSession : public jqv::GameSessionPort {
+public:
+    explicit CountingSession(int& endedGames) : m_endedGames(endedGames) {}
+    void endGame() override { ++m_endedGames; }
+
+private:
+    int& m_endedGames;
+};
+
 TEST_F(AuthenticationTest, KickOutLogsOutOnlyForItsReason)
 {
+    int endedGames = 0;
+    testkit::ScopedPort<jqv::GameSessionPort> session(std::make_unique<CountingSession>(endedGames));
     auth::storeString(auth::kAccountTokenKey, "A1");
     auth::SaveWorldID(3);
     auth::KickOut("ignored", 0);
     EXPECT_EQ(auth::GetSavedAccountToken(), "A1");
     EXPECT_TRUE(auth::IsValidWorldID());
+    EXPECT_EQ(endedGames, 0);
     auth::KickOut("ignored", -100);
+    EXPECT_EQ(endedGames, 1);
     EXPECT_EQ(auth::GetSavedAccountToken(), "");
     EXPECT_FALSE(auth::IsValidWorldID());
     EXPECT_EQ(auth::GetSavedWorldID(), -1);

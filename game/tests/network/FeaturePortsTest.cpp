@@ -1,58 +1,67 @@
+#include "NetworkTestLog.h"
+#include "ReceivedProcedures.h"
+
+#include "network/NetworkSession.h"
 #include "network/port/ChatPort.h"
-#include "network/port/CommunityPort.h"
-#include "network/port/EntrancePort.h"
-#include "network/port/FieldPort.h"
 #include "network/port/GameSessionPort.h"
-#include "network/port/HudPort.h"
-#include "network/port/OwnPort.h"
-#include "network/port/QuestDataPort.h"
-#include "network/port/QuestPort.h"
 #include "network/port/StampPort.h"
 
+#include "engine/testing/Harness.h"
+#include "protocol/login_social_field.h"
+#include "testing/port/ScopedPort.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
 using jqv::FeaturePorts;
-using jqv::OwnPort;
+using received_procedures::receive;
 
-class RecordingOwnPort : public OwnPort {
+class RecordingChat : public jqv::ChatPort {
 public:
-    std::uint64_t getLoginCUID() const override { return 42; }
-    void setProfile(const std::string& profile) override { m_profile = profile; }
-    std::string getProfile() const override { return m_profile; }
+    explicit RecordingChat(std::vector<unsigned>& limits) : m_limits(limits) {}
+    void S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(unsigned count) override { m_limits.push_back(count); }
 
 private:
-    std::string m_profile;
+    std::vector<unsigned>& m_limits;
 };
 
-TEST(FeaturePortsTest, DefaultsAnswerNeutrallyUntilAFeatureInstallsItsOwn)
+class FeaturePortsTest : public ::testing::Test {
+protected:
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    jqv::NetworkSession session{nullptr};
+    std::vector<unsigned> limits;
+};
+
+TEST_F(FeaturePortsTest, ReceiversReachTheInstalledFeatureAndTheDefaultOnceItGoes)
 {
-    EXPECT_EQ(FeaturePorts::get<OwnPort>().getLoginCUID(), 0u);
-    FeaturePorts::get<OwnPort>().setProfile("ignored");
-    EXPECT_EQ(FeaturePorts::get<OwnPort>().getProfile(), "");
-    EXPECT_FALSE(FeaturePorts::get<jqv::EntrancePort>().hasTipsPool());
-
-    FeaturePorts::install<OwnPort>(std::make_unique<RecordingOwnPort>());
-    FeaturePorts::get<OwnPort>().setProfile("kept");
-    EXPECT_EQ(FeaturePorts::get<OwnPort>().getLoginCUID(), 42u);
-    EXPECT_EQ(FeaturePorts::get<OwnPort>().getProfile(), "kept");
-
-    FeaturePorts::install<OwnPort>(nullptr);
-    EXPECT_EQ(FeaturePorts::get<OwnPort>().getLoginCUID(), 0u);
+    const char* const notWired = "[Network][Debug] ChatPort::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS not wired";
+    receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 3u);
+    EXPECT_EQ(log.count(notWired), 1);
+    {
+        testkit::ScopedPort<jqv::ChatPort> chat(std::make_unique<RecordingChat>(limits));
+        receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 4u);
+        EXPECT_EQ(limits, std::vector<unsigned>{4});
+        EXPECT_EQ(log.count(notWired), 1);
+    }
+    receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 5u);
+    EXPECT_EQ(limits, std::vector<unsigned>{4});
+    EXPECT_EQ(log.count(notWired), 2);
 }
 
-TEST(FeaturePortsTest, EachFeatureHasItsOwnSlot)
+TEST_F(FeaturePortsTest, AnInstalledFeatureLeavesTheOthersOnTheirDefaults)
 {
-    FeaturePorts::install<OwnPort>(std::make_unique<RecordingOwnPort>());
-    jqv::ChatPort& chat = FeaturePorts::get<jqv::ChatPort>();
-    chat.S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(3);
-    EXPECT_EQ(&chat, &FeaturePorts::get<jqv::ChatPort>());
-    EXPECT_EQ(FeaturePorts::get<OwnPort>().getLoginCUID(), 42u);
-    FeaturePorts::install<OwnPort>(nullptr);
+    testkit::ScopedPort<jqv::ChatPort> chat(std::make_unique<RecordingChat>(limits));
+    receive(session, "S_GMCL_UPDATE_STAMP_AVAILABILITY", GmClProto::stamps());
+    receive(session, "S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS", 6u);
+    EXPECT_EQ(limits, std::vector<unsigned>{6});
+    EXPECT_EQ(log.count("[Network][Debug] StampPort::receiveUpdateAvailability not wired"), 1);
 }
 
-TEST(FeaturePortsTest, WithoutStartupNoGameSessionIsStartedAndNothingEnds)
+TEST(FeaturePortsDefaultsTest, WithoutStartupNoGameSessionIsStartedAndNothingEnds)
 {
     jqv::GameSessionPort& session = FeaturePorts::get<jqv::GameSessionPort>();
     EXPECT_FALSE(session.isStartedGame());

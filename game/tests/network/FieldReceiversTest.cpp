@@ -17,10 +17,12 @@
 #include "network/port/PlatformPort.h"
 #include "network/port/QuestPort.h"
 
+#include "corelib/net/ScopedAddressResolver.h"
 #include "engine/testing/Harness.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
+#include "testing/net/HostTableResolver.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
@@ -289,6 +291,34 @@ TEST_F(WarpSwitchTest, AWarpToAnotherServerZonesInThereWithTheWarpId)
     const uint32_t zoneInId = 0x264f15d2;
     EXPECT_EQ(next.receivedGameProcedures().at(0),
               testkit::GameProcedureWriter(zoneInId).i32(-5).i32(6).text("OID").i32(2).text("AT").bytes());
+}
+
+TEST_F(WarpSwitchTest, AWarpNamingTheCurrentServerByAnotherNameStaysOnItsConnection)
+{
+    const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{{"game.test", "127.0.0.1"}});
+    const tavol::ScopedAddressResolver installed(names);
+    testkit::ScriptedPeer primary;
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", primary.port(), "A1", "S1"));
+    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    jqv::GmClContract* live = jqv::NetworkManager::getGmCl();
+    std::vector<bool> switched;
+    recorder.inspect = [&](jqv::NetworkObject* object) {
+        if (auto* warp = dynamic_cast<jqv::WarpRequest*>(object)) {
+            switched.push_back(warp->switched);
+        }
+    };
+
+    primary.sendGameProcedure(received_procedures::encode(
+        "S_GMCL_WARP", GmClProto::t_WarpUID(1, 2), tavol::string("game.test"),
+        static_cast<int>(primary.port()), GmClProto::t_WarpAreaInfo(), GmClProto::t_WarpAreaInfo(),
+        GmClProto::e_WarpReason(), tavol::string("fade")));
+    ASSERT_TRUE(runUntil([&] { return !switched.empty(); }));
+    harness.step(10);
+    EXPECT_EQ(switched, (std::vector<bool>{false}));
+    EXPECT_EQ(log.count("SwitchConnection"), 0);
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+    EXPECT_EQ(jqv::NetworkManager::getGmCl(), live);
+    EXPECT_EQ(primary.acceptedCount(), 1);
 }
 
 TEST_F(FieldReceiversTest, OnlyTheOwnCharactersParametersAreApplied)

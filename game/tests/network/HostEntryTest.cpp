@@ -138,7 +138,7 @@ TEST_F(HostEntryTest, DocumentsShapeTheHostList)
         EXPECT_EQ(HostEntry::getCurrentHostName(), c.current) << c.what;
     }
     EXPECT_TRUE(log.contains("Assert failed: invalid hostentry json data.[text]"));
-    EXPECT_TRUE(log.contains("Target host  is not exist."));
+    EXPECT_FALSE(log.contains("is not exist."));
 }
 
 TEST_F(HostEntryTest, TwoWorldsOfOneNameMerge)

@@ -9,6 +9,7 @@
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
 #include "network/login/NetworkLoginPort.h"
+#include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "platform/android/ApplicationDirectories.h"
 #include "system/time/GameTimer.h"
@@ -75,10 +76,7 @@ private:
 // The game counts as begun once a character is in, so that a lost connection starts a relogin.
 class InGameLoginPort : public jqv::login::NetworkLoginPort {
 public:
-    bool isStartedGame() const override
-    {
-        return jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID() != 0;
-    }
+    bool isStartedGame() const override { return jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID() != 0; }
 };
 
 std::vector<std::string> proceduresWithId(const std::vector<std::string>& procedures, std::uint32_t id)
@@ -135,7 +133,7 @@ protected:
     {
         return runUntil([&] {
             return received(kCharacterLogin).size() == characterLogins && !jqv::login::isExecuting() &&
-                   jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID() != 0;
+                   jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID() != 0;
         });
     }
 
@@ -145,6 +143,8 @@ protected:
     testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<LocalPlatform>()};
     testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<HeadlessScreens>(screens)};
     testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<InGameLoginPort>()};
+    // No character is logged in when the test begins.
+    testkit::ScopedPort<jqv::OwnPort> own{std::make_unique<jqv::OwnPort>()};
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> baseUrls{std::make_unique<jqv::HostBaseUrlSource>()};
     LocalLoginWorld world;
 };
@@ -154,6 +154,8 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     ASSERT_TRUE(jqv::login::startLogin());
     ASSERT_TRUE(loggedIn(1));
     ASSERT_TRUE(runUntil([&] { return !received(kPingResponse).empty(); }));
+    // A complete host entry and a normal login leave no error behind.
+    EXPECT_EQ(log.count("][Error]"), 0);
 
     const std::string device = world.deviceToken();
     EXPECT_EQ(device.size(), 33u);
@@ -178,7 +180,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     EXPECT_EQ(received(kCharacterLogin).at(0), GameProcedureWriter(kCharacterLogin).i32(0).i32(101).bytes());
     EXPECT_EQ(received(kPaymentPointUpdate).at(0),
               GameProcedureWriter(kPaymentPointUpdate).text("OID").i32(2).text("AT").bytes());
-    EXPECT_EQ(jqv::FeaturePorts::get<jqv::LoginServices>().getLoginCUID(), 101u);
+    EXPECT_EQ(jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID(), 101u);
     EXPECT_TRUE(screens.popUps.empty());
 
     GameProcedureReader sync(received(kSyncTimerResponse).at(0));
@@ -244,6 +246,29 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
                                                         jqv::login::getMessageKey(0), exitText}));
     EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
     EXPECT_EQ(received(kAccountLogin).size(), 1u);
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+}
+
+// A server that refuses every session token is asked for one renewal, then the login ends.
+TEST_F(LoginEndToEndTest, ASessionTokenRefusedAgainEndsTheLoginAfterOneRenewal)
+{
+    world.setAccountLoginResult(5);
+    ASSERT_TRUE(jqv::login::startLogin());
+    const std::string exitText = jqv::login::getMessageKey(2);
+    ASSERT_TRUE(runUntil([&] {
+        return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();
+    }));
+    harness.runFor(1.0);
+    std::size_t sessionTokens = 0;
+    for (const std::string& target : targets(world.web())) {
+        sessionTokens += target == "POST /auth/get_session_token" ? 1 : 0;
+    }
+    EXPECT_EQ(sessionTokens, 2u);
+    EXPECT_EQ(world.accountLogins(), 2);
+    EXPECT_EQ(world.game().acceptedCount(), 2);
+    EXPECT_EQ(screens.popUps.size(), 2u);
+    EXPECT_TRUE(received(kCharacterLogin).empty());
+    EXPECT_FALSE(log.contains("Network Alert Info"));
     EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
 }
 

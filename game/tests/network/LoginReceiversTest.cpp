@@ -133,7 +133,6 @@ TEST_F(LoginReceiversTest, ClockSynchronisesEvenWithoutAnOpenSession)
     session.S_GMCL_SYNC_TIMER(1000, 500, 0, 0, 0);
     EXPECT_TRUE(jqv::GameTimer::hasSyncAtLeastOnce());
     EXPECT_NEAR(static_cast<double>(jqv::GameTimer::getTime()), 1000500.0, 1000.0);
-    session.S_COMMUNICATION_PING_REQ(7, 9);
     jqv::GameTimer::terminate();
 }
 

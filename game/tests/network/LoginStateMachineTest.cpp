@@ -2,13 +2,18 @@
 #include "NetworkTestLog.h"
 
 #include "network/authentication/Authentication.h"
+#include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
+#include "network/hostentry/ServiceHost.h"
 #include "network/login/CallLoginMethodBehavior.h"
 #include "network/login/CallReloginMethodBehavior.h"
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
+#include "network/port/GameSessionPort.h"
+#include "network/webapi/BaseUrlSource.h"
 #include "platform/android/ApplicationDirectories.h"
 
+#include "corelib/json/JSON.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"
@@ -27,6 +32,15 @@ using jqv::login::getMessageKey;
 const char* const kHostEntry = R"({"cusapi_state":"running",
     "world":[{"name":"default","authentication":true},{"name":"w1","worldnumber":[1]}]})";
 const char* const kHash = "abc123\nrest";
+
+class CountingSession : public jqv::GameSessionPort {
+public:
+    explicit CountingSession(int& endedGames) : m_endedGames(endedGames) {}
+    void endGame() override { ++m_endedGames; }
+
+private:
+    int& m_endedGames;
+};
 
 class LoginStateMachineTest : public ::testing::Test {
 protected:
@@ -80,15 +94,19 @@ TEST_F(LoginStateMachineTest, FreshLoginChecksTheServiceBeforeAuthentication)
     EXPECT_TRUE(web.shownTexts.empty());
 }
 
-TEST_F(LoginStateMachineTest, HostEntryTimeoutsAreRetriedTwiceThenEndTheSession)
+TEST_F(LoginStateMachineTest, HostEntryTimeoutsAndMissingWorldsAreRetriedTwiceThenEndTheSession)
 {
+    const char* const otherWorld = R"({"cusapi_state":"running","world":[{"name":"w2","worldnumber":[2]}]})";
     const struct {
         const char* what;
         bool relogin;
+        int status;
+        const char* body;
         std::vector<int> textKinds;
     } cases[] = {
-        {"fresh login", false, {4, 1, 4, 1, 4, 2}},
-        {"relogin", true, {0, 4, 1, 4, 1, 4, 2}},
+        {"fresh login, time-out", false, 504, "", {4, 1, 4, 1, 4, 2}},
+        {"relogin, time-out", true, 504, "", {0, 4, 1, 4, 1, 4, 2}},
+        {"fresh login, world not listed", false, 200, otherWorld, {5, 1, 5, 1, 5, 2}},
     };
     for (const auto& scenario : cases) {
         SCOPED_TRACE(scenario.what);
@@ -97,7 +115,7 @@ TEST_F(LoginStateMachineTest, HostEntryTimeoutsAreRetriedTwiceThenEndTheSession)
         ASSERT_TRUE(scenario.relogin ? jqv::login::startRelogin() : jqv::login::startLogin());
         for (int attempt = 0; attempt < 3; ++attempt) {
             settle();
-            ASSERT_TRUE(answerWeb(web, "hostentry", 504, ""));
+            ASSERT_TRUE(answerWeb(web, "hostentry", scenario.status, scenario.body));
         }
         harness.runUntil([] { return !jqv::login::isExecuting(); }, 20);
         std::vector<std::string> expected;
@@ -282,17 +300,65 @@ TEST_F(LoginStateMachineTest, ForceStopDropsTheRunAndItsLateAnswers)
     EXPECT_FALSE(jqv::login::isExecuting());
 }
 
-TEST_F(LoginStateMachineTest, ExitRunEndsAfterItsPopUpCloses)
+TEST_F(LoginStateMachineTest, ExitRunEndsTheGameAfterItsPopUpCloses)
 {
+    int endedGames = 0;
+    testkit::ScopedPort<jqv::GameSessionPort> session(std::make_unique<CountingSession>(endedGames));
     ASSERT_TRUE(jqv::login::startExit());
     harness.step(2);
     ASSERT_EQ(web.popUps.size(), 1u);
     EXPECT_EQ(web.popUps.front().text, getMessageKey(2));
     EXPECT_EQ(web.popUps.front().buttonType, jqv::LoginServices::kTouchButtons);
     EXPECT_TRUE(jqv::login::isExecuting());
+    EXPECT_EQ(endedGames, 0);
     ASSERT_TRUE(closePopUp(web));
     harness.step(2);
     EXPECT_FALSE(jqv::login::isExecuting());
+    EXPECT_EQ(endedGames, 1);
+}
+
+// The login services as start-up leaves them, with pop-ups that record their text and close at once.
+class RecordingPopUps : public jqv::LoginServices {
+public:
+    explicit RecordingPopUps(std::vector<std::string>& texts) : m_texts(texts) {}
+    void popUpMessage(const std::string& text, int, PopUpClosed onClosed) override
+    {
+        m_texts.push_back(text);
+        onClosed(kOkButton);
+    }
+
+private:
+    std::vector<std::string>& m_texts;
+};
+
+TEST(LoginServiceHostTest, ACurrentServiceHostWithoutAUrlEndsTheLoginWithTheConnectError)
+{
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    engine::UserDefaults::destroyInstance();
+    jqv::authentication::Initialize();
+    jqv::authentication::SaveWorldID(1);
+    std::vector<std::string> texts;
+    testkit::ScopedPort<jqv::LoginServices> services(std::make_unique<RecordingPopUps>(texts));
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> baseUrls(std::make_unique<jqv::HostBaseUrlSource>());
+    tavol::JSON::Value document;
+    tavol::string error;
+    ASSERT_TRUE(tavol::JSON::parse(
+        document,
+        tavol::string(R"({"service":[{"name":"bare"},{"name":"other","url":"http://127.0.0.1:1/"}]})"),
+        error));
+    ASSERT_TRUE(jqv::ServiceHost::initialize(document));
+    ASSERT_TRUE(jqv::ServiceHost::switchHost("bare"));
+
+    ASSERT_TRUE(jqv::login::startLogin());
+    harness.runUntil([] { return !jqv::login::isExecuting(); }, 50);
+    EXPECT_FALSE(jqv::login::isExecuting());
+    EXPECT_EQ(texts, (std::vector<std::string>{getMessageKey(3), getMessageKey(2)}));
+
+    jqv::login::terminate();
+    jqv::authentication::Terminate();
+    jqv::ServiceHost::terminate();
+    engine::UserDefaults::destroyInstance();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "NetworkTestLog.h"
+#include "ReceivedProcedures.h"
 
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
@@ -6,9 +7,11 @@
 #include "network/port/PlatformPort.h"
 
 #include "system/debug/DebugFlagState.h"
+#include "system/time/GameTimer.h"
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/logging/LoggingService.h"
+#include "corelib/net/ScopedAddressResolver.h"
 #include "corelib/property/Config.h"
 #include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
@@ -21,6 +24,7 @@
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/net/ClosedPort.h"
+#include "testing/net/HostTableResolver.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -292,17 +296,90 @@ TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenTheConnectionIsLost)
     held->release();
 }
 
-TEST_F(NetworkManagerTest, SameAddressComparesTheHostNameExactlyAndThePort)
+TEST_F(NetworkManagerTest, KeptMessagesAreReleasedWhenThePrimaryIsClosed)
 {
+    class Held : public jqv::NetworkObject {
+    public:
+        static Held* create() { return engine::finishCreate(new Held(), true); }
+    };
     ScriptedPeer peer;
-    ASSERT_TRUE(manager->accountLogin("localhost", peer.port(), "A1", "S1"));
+    ASSERT_TRUE(loginTo(peer));
+    Held* held = Held::create();
+    held->retain();
+    manager->keepMessage(held);
+    runFrames(1);
+    EXPECT_EQ(held->getReferenceCount(), 2u);
+    EXPECT_TRUE(manager->close());
+    EXPECT_TRUE(manager->getKeptMessages().empty());
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held->release();
+}
+
+// The closes of a refused login reply, an invalid session token, a kick-out or a log-out are made by
+// a receiver while the manager pumps; they end the login, they do not lose it, even when the close is
+// reported before that pump ends.
+TEST_F(NetworkManagerTest, AReceiverThatClosesTheSessionIsNotReportedAsALoss)
+{
+    login.startedGame = true;
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    int closes = 0;
+    NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].addEventListener(&closes, [&](jqv::NetworkObject*) {
+        jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
+        ++closes;
+        manager->close();
+        session.onClosed();
+    });
+    peer.sendGameProcedure(received_procedures::encode("S_GMCL_FEED_BEGIN"));
+    EXPECT_TRUE(runUntil([&] { return closes == 1 && !manager->hasSession(); }));
+    runFrames(10);
+    NetworkManager::event[jqv::S_GMCL_FEED_BEGIN].removeEventListener(&closes);
+    EXPECT_EQ(disconnections, 1);
+    EXPECT_EQ(login.relogins, 0);
+    EXPECT_EQ(login.exits, 0);
+    EXPECT_FALSE(log.contains("Network Alert Info"));
+}
+
+TEST_F(NetworkManagerTest, SameAddressResolvesTheHostAndComparesThePort)
+{
+    const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{
+        {"game.test", "127.0.0.1"}, {"alias.test", "127.0.0.1"}, {"far.test", "127.0.0.2"}});
+    const tavol::ScopedAddressResolver installed(names);
+    ScriptedPeer peer;
+    ASSERT_TRUE(manager->accountLogin("game.test", peer.port(), "A1", "S1"));
     ASSERT_TRUE(runUntil([&] { return NetworkManager::getGmCl() != nullptr; }));
     const jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
-    EXPECT_EQ(session.getHostName(), "localhost");
-    EXPECT_TRUE(session.isSameAddress("localhost", peer.port()));
-    EXPECT_FALSE(session.isSameAddress("127.0.0.2", peer.port()));
-    EXPECT_FALSE(session.isSameAddress("LOCALHOST", peer.port()));
-    EXPECT_FALSE(session.isSameAddress("localhost", peer.port() + 1));
+    EXPECT_EQ(session.getHostName(), "game.test");
+    EXPECT_EQ(static_cast<unsigned>(session.getAddress()), 0x7f000001u);
+    const struct {
+        const char* host;
+        int port;
+        bool same;
+    } cases[] = {
+        {"game.test", peer.port(), true},      {"alias.test", peer.port(), true},
+        {"127.0.0.1", peer.port(), true},      {"far.test", peer.port(), false},
+        {"127.0.0.2", peer.port(), false},     {"unknown.test", peer.port(), false},
+        {"game.test", peer.port() + 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(session.isSameAddress(c.host, c.port), c.same) << c.host << ":" << c.port;
+    }
+}
+
+TEST_F(NetworkManagerTest, AnotherSpellingOfTheLiveServerReusesItsConnection)
+{
+    const testkit::HostTableResolver names(testkit::HostTableResolver::Hosts{{"game.test", "127.0.0.1"}});
+    const tavol::ScopedAddressResolver installed(names);
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    jqv::GmClContract* live = NetworkManager::getGmCl();
+    EXPECT_TRUE(manager->switchConnection("game.test", peer.port(), 1, 2));
+    EXPECT_EQ(manager->getSecondarySession(), nullptr);
+    runFrames(20);
+    EXPECT_EQ(peer.acceptedCount(), 1);
+    EXPECT_EQ(peer.receivedGameProcedures().size(), 1u);
+    EXPECT_EQ(NetworkManager::getGmCl(), live);
 }
 
 TEST_F(NetworkManagerTest, UndecodableMessagesAreDroppedAndTheConnectionStays)
@@ -371,6 +448,25 @@ TEST_F(NetworkManagerTest, ClosingSessionIsInactiveBeforeItsCloseIsHandled)
     EXPECT_EQ(session->getReceiver().getHostName(), "");
 }
 
+// A refused session token closes the connection and logs in again with a new one, often to the same
+// server: the connection asked to close is not taken for the live one.
+TEST_F(NetworkManagerTest, ALoginRightAfterAClosePutsANewConnectionToTheSameServer)
+{
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() == 1; }));
+    manager->close();
+    EXPECT_EQ(NetworkManager::getGmCl(), nullptr);
+    ASSERT_TRUE(manager->accountLogin("127.0.0.1", peer.port(), "A1", "S2"));
+    EXPECT_NE(manager->getSecondarySession(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return peer.receivedGameProcedures().size() == 2; }));
+    EXPECT_EQ(peer.acceptedCount(), 2);
+    EXPECT_EQ(peer.receivedGameProcedures().at(1),
+              GameProcedureWriter(kAccountLoginId).text("A1").text("S2").i32(2).u32(100).text("AT").bytes());
+    runFrames(10);
+    EXPECT_EQ(login.exits, 0);
+}
+
 TEST_F(NetworkManagerTest, TerminateClosesEverySessionAndStopsTheUpdate)
 {
     ScriptedPeer peer;
@@ -403,6 +499,81 @@ TEST_F(NetworkManagerTest, CoreLibraryRunsWithTheGamesNetworkSettings)
     EXPECT_EQ(service->getInterval(), 16u);
 }
 
+// Each answer carries the clock's estimate from before its own synchronisation: the first the clock
+// as started, the second the time the first synchronisation set.
+TEST_F(NetworkManagerTest, SyncTimerAnswersCarryTheEstimateMadeBeforeTheirSynchronisation)
+{
+    jqv::GameTimer::initialize();
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    constexpr std::uint32_t kSyncTimer = 0xd5a4d306;
+    constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
+    const int firstSync = 1000000;
+    const int secondSync = 2000000;
+    const auto answers = [&] {
+        std::vector<std::string> found;
+        for (const std::string& procedure : peer.receivedGameProcedures()) {
+            if (testkit::GameProcedureReader(procedure).procedureId() == kSyncTimerResponse) {
+                found.push_back(procedure);
+            }
+        }
+        return found;
+    };
+    peer.sendGameProcedure(
+        GameProcedureWriter(kSyncTimer).i32(firstSync).i32(250).i32(0).i32(0).i32(0).bytes());
+    ASSERT_TRUE(runUntil([&] { return answers().size() == 1; }));
+    peer.sendGameProcedure(
+        GameProcedureWriter(kSyncTimer).i32(secondSync).i32(750).i32(0).i32(0).i32(0).bytes());
+    ASSERT_TRUE(runUntil([&] { return answers().size() == 2; }));
+    const struct {
+        int unixtime;
+        int ms;
+        double estimate;
+    } expected[] = {{firstSync, 250, 0.0}, {secondSync, 750, firstSync * 1000.0 + 250.0}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        testkit::GameProcedureReader answer(answers()[index]);
+        EXPECT_EQ(answer.i32(), expected[index].unixtime);
+        EXPECT_EQ(answer.i32(), expected[index].ms);
+        const int clientTime = answer.i32();
+        const int clientMs = answer.i32();
+        EXPECT_GE(clientMs, 0);
+        EXPECT_LT(clientMs, 1000);
+        EXPECT_NEAR(clientTime * 1000.0 + clientMs, expected[index].estimate, 10000.0);
+    }
+    jqv::GameTimer::terminate();
+}
+
+// Only an open session answers the server's ping; a closed one sends nothing.
+TEST_F(NetworkManagerTest, APingIsAnsweredOnlyWhileTheSessionIsOpen)
+{
+    jqv::GameTimer::initialize();
+    ScriptedPeer peer;
+    ASSERT_TRUE(loginTo(peer));
+    constexpr std::uint32_t kPingResponse = 0x0e837802;
+    const auto answers = [&] {
+        std::vector<std::string> found;
+        for (const std::string& procedure : peer.receivedGameProcedures()) {
+            if (testkit::GameProcedureReader(procedure).procedureId() == kPingResponse) {
+                found.push_back(procedure);
+            }
+        }
+        return found;
+    };
+    jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
+    session.onClosed();
+    session.S_COMMUNICATION_PING_REQ(7, 9);
+    session.onOpened();
+    session.S_COMMUNICATION_PING_REQ(11, 13);
+    ASSERT_TRUE(runUntil([&] { return !answers().empty(); }));
+    runFrames(10);
+    ASSERT_EQ(answers().size(), 1u);
+    testkit::GameProcedureReader answer(answers()[0]);
+    EXPECT_EQ(answer.i32(), 11);
+    EXPECT_EQ(answer.i32(), 13);
+    jqv::GameTimer::terminate();
+}
+
 TEST_F(NetworkManagerTest, ReceivedNamesAreLoggedOnlyUnderTheDebugFlag)
 {
     jqv::NetworkSession::logReceivedProcedure("S_GMCL_QUIET");
@@ -411,6 +582,21 @@ TEST_F(NetworkManagerTest, ReceivedNamesAreLoggedOnlyUnderTheDebugFlag)
     jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::NetworkEventLog, false);
     EXPECT_FALSE(log.contains("S_GMCL_QUIET"));
     EXPECT_TRUE(log.contains("[Network][Debug] S_GMCL_HEARD"));
+}
+
+// The death test's child runs in a fresh process of this program, where nothing has started the
+// manager, whatever the other tests of this process did.
+TEST(NetworkManagerBeforeInitializeTest, NoSessionIsOfferedBeforeTheCoreLibraryStarts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::testing::Harness harness;
+            const bool offered = NetworkManager::getGmCl() != nullptr;
+            NetworkManager::getInstance()->update(0.0f);
+            std::exit(!offered && !NetworkManager::getInstance()->isInitialized() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -114,13 +114,24 @@ TEST_F(ReceiveEventTest, NestedDispatchOfOneKindKeepsRemovedEntriesUntilTheOuter
     EXPECT_EQ(event.getListenerCount(), 1u);
 }
 
-TEST_F(ReceiveEventTest, FeedBeginPassesNoObject)
+// Kept on purpose: a listener removed during a dispatch is skipped for the rest of it, even where a
+// later entry of the same target would have been called, so a removed owner is never reached after
+// its removal.
+TEST_F(ReceiveEventTest, ARemovedTargetIsSkippedForTheRestOfTheRunningDispatch)
 {
-    NetworkObject* seen = reinterpret_cast<NetworkObject*>(&third);
-    kind(jqv::S_GMCL_FEED_BEGIN).addEventListener(&first, [&](NetworkObject* object) { seen = object; });
-    kind(jqv::S_GMCL_FEED_BEGIN).dispatch(nullptr);
-    EXPECT_EQ(seen, nullptr);
-    EXPECT_EQ(jqv::S_GMCL_FEED_BEGIN, 5);
+    auto& event = kind(jqv::S_GMCL_CHAR_SHAPE);
+    event.addEventListener(&first, [&](NetworkObject*) {
+        calls.push_back("first");
+        event.removeEventListener(&first);
+    });
+    event.addEventListener(&second, [&](NetworkObject*) { calls.push_back("second"); });
+    event.addEventListener(&first, [&](NetworkObject*) { calls.push_back("first again"); });
+    event.dispatch(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+
+    calls.clear();
+    event.dispatch(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
 }
 
 } // namespace

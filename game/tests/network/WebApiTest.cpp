@@ -158,6 +158,43 @@ TEST_F(WebApiTest, FailedExchangesAreRetriedUpToTheNumberOfSends)
     }
 }
 
+// The server reads each request on a connection kept from an earlier answer and drops it unanswered:
+// every send the call allows reaches it once, and no more.
+TEST_F(WebApiTest, TheNumberOfSendsIsExactWhenAKeptConnectionDropsAfterTheRequest)
+{
+    testkit::HttpAnswer warm;
+    warm.body = "ok";
+    server.answer("/community/warm", warm);
+    testkit::HttpAnswer dropped;
+    dropped.closeWithoutAnswer = true;
+    server.answer("/auth/register_account", dropped);
+    const struct {
+        RequestType type;
+        unsigned sends;
+        std::size_t expectedSends;
+    } cases[] = {
+        {RequestType::POST, 0, 1},
+        {RequestType::GET, 0, 3},
+        {RequestType::POST, 3, 3},
+        {RequestType::GET, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type == RequestType::POST ? "POST" : "GET");
+        Answer warmed;
+        jqv::webapi::Call(ApiType::Community, RequestType::GET, "warm", {}, recordInto(warmed));
+        ASSERT_TRUE(runUntilAnswered(warmed));
+        const std::size_t before = server.requestCount();
+        Answer answer;
+        jqv::webapi::Call(ApiType::Auth, c.type, "register_account", {{"device_token", "d"}},
+                          recordInto(answer), c.sends);
+        ASSERT_TRUE(runUntilAnswered(answer));
+        harness.step(3);
+        EXPECT_EQ(server.requestCount() - before, c.expectedSends) << c.sends;
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_EQ(answer.status, 0);
+    }
+}
+
 TEST_F(WebApiTest, RetryEndsAtTheFirstAnswerAndCountsTimeFromTheFirstSend)
 {
     testkit::HttpAnswer dropped;

@@ -46,6 +46,22 @@ public:
     void onLoadComplete(std::vector<unsigned char>&) override {}
 };
 
+// Refuses bytes that begin with "!".
+class RefusingResource final : public Resource {
+public:
+    using Resource::Resource;
+
+    void initialize() override {}
+    int getType() const override { return 1; }
+    void onLoadingAsync(std::vector<unsigned char>& data) override
+    {
+        if (!data.empty() && data[0] == '!') {
+            refuseLoading();
+        }
+    }
+    void onLoadComplete(std::vector<unsigned char>&) override {}
+};
+
 class GLResource final : public Resource {
 public:
     using Resource::Resource;
@@ -240,6 +256,20 @@ TEST_F(ResourceManagerTest, ExceptionWhilePreparingAnswersNull)
     EXPECT_TRUE(m_log.contains("[Resource][Error] load : failed to prepare. : bad.bin : cannot parse"));
     EXPECT_FALSE(ResourceManager::loadBlockWait<ThrowingResource>("bad.bin"));
     EXPECT_TRUE(m_log.contains("loadBlockWait : failed to load. : bad.bin"));
+}
+
+TEST_F(ResourceManagerTest, BytesTheKindRefusesAnswerNullAndStayUncached)
+{
+    startWith(StorageContents().file("refused.bin", "!x").file("kept.bin", "x"));
+    ResourceManager::load<RefusingResource>("refused.bin", recorder());
+    ResourceManager::load<RefusingResource>("kept.bin", recorder());
+    ASSERT_TRUE(waitForAnswers(2));
+    EXPECT_EQ(m_answers[0], nullptr);
+    EXPECT_NE(m_answers[1], nullptr);
+    EXPECT_FALSE(ResourceManager::isCached("refused.bin"));
+    EXPECT_FALSE(ResourceManager::loadBlockWait<RefusingResource>("refused.bin"));
+    EXPECT_TRUE(m_log.contains("loadBlockWait : failed to load. : refused.bin"));
+    EXPECT_FALSE(ResourceManager::isCached("refused.bin"));
 }
 
 TEST_F(ResourceManagerTest, CachedResourceOfAnotherKindGivesNull)

@@ -50,10 +50,10 @@ TEST_F(SpriteFrameDataTest, ReadsTheTextureNameAndEveryRecord)
     EXPECT_EQ(m_textureName, "sheet.png");
     ASSERT_EQ(m_frames.size(), 2u);
     EXPECT_EQ(m_frames["icon.png"].data, bytes.data() + 3 + 9 + 1 + 8);
-    EXPECT_FALSE(m_frames["icon.png"].spriteFrame);
+    EXPECT_FALSE(m_frames["icon.png"].pSpriteFrame);
 
     ASSERT_TRUE(jqv::sprite_sheet::buildSpriteFrameData(m_frames));
-    const engine::SpriteFrame* icon = m_frames["icon.png"].spriteFrame.get();
+    const engine::SpriteFrame* icon = m_frames["icon.png"].pSpriteFrame.get();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getTexture(), nullptr);
     EXPECT_EQ(icon->getRect().origin.x, 2.0f);
@@ -61,7 +61,7 @@ TEST_F(SpriteFrameDataTest, ReadsTheTextureNameAndEveryRecord)
     EXPECT_EQ(icon->getRect().size.width, 32.0f);
     EXPECT_EQ(icon->getRect().size.height, 30.0f);
     EXPECT_FALSE(icon->isRotated());
-    const engine::SpriteFrame* frame = m_frames["frame.png"].spriteFrame.get();
+    const engine::SpriteFrame* frame = m_frames["frame.png"].pSpriteFrame.get();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getOffset().x, -2.0f);
     EXPECT_EQ(frame->getOffset().y, 3.0f);
@@ -81,7 +81,7 @@ TEST_F(SpriteFrameDataTest, TheFirstRecordOfANameWins)
     ASSERT_TRUE(jqv::sprite_sheet::readFrameData(bytes, m_frames, m_textureName));
     ASSERT_EQ(m_frames.size(), 1u);
     ASSERT_TRUE(jqv::sprite_sheet::buildSpriteFrameData(m_frames));
-    EXPECT_EQ(m_frames["x.png"].spriteFrame->getRect().origin.x, 1.0f);
+    EXPECT_EQ(m_frames["x.png"].pSpriteFrame->getRect().origin.x, 1.0f);
 }
 
 TEST_F(SpriteFrameDataTest, AHeaderWithoutRecordsGivesNoFrame)

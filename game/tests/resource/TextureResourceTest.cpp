@@ -4,6 +4,7 @@
 #include "resource/TextureSetting.h"
 #include "resource/resources/TextureResource.h"
 
+#include "engine/loop/Director.h"
 #include "engine/testing/PictureFiles.h"
 
 namespace {
@@ -144,6 +145,26 @@ TEST_F(TextureResourceTest, ALostGraphicsContextRefillsTheSameTextureFromTheFile
     ResourceManager::reloadResourcesWhenGLDeviceLost();
     EXPECT_EQ(texture->getTexture(), engineTexture);
     EXPECT_EQ(engineTexture->getData(), countingBytes(8, 100));
+}
+
+TEST_F(TextureResourceTest, ALostGraphicsContextReadsTheTexturesAgainBeforeTheRendererIsRecreated)
+{
+    startWith(StorageContents().file("gui/c.dds", rgba8Dds(0)));
+    const auto texture = ResourceManager::loadBlockWait<TextureResource>("gui/c.dds");
+    ASSERT_TRUE(texture);
+    engine::Texture* engineTexture = texture->getTexture();
+    m_harness.step();
+    ASSERT_TRUE(m_harness.device().hasTexture(engineTexture->getName()));
+    m_files.writeFile("package/gui/c.dds", rgba8Dds(100));
+    m_harness.director().simulateContextLoss();
+    EXPECT_EQ(m_harness.device().contextsLost(), 1u);
+    EXPECT_TRUE(m_harness.device().hasTexture(engineTexture->getName()));
+    EXPECT_EQ(engineTexture->getData(), countingBytes(8, 100));
+
+    ResourceManager::terminate();
+    m_files.writeFile("package/gui/c.dds", rgba8Dds(0));
+    m_harness.director().simulateContextLoss();
+    EXPECT_FALSE(m_harness.device().hasTexture(engineTexture->getName()));
 }
 
 } // namespace

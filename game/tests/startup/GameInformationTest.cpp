@@ -1,5 +1,8 @@
 #include "StartupFixture.h"
 
+#include "network/authentication/Authentication.h"
+#include "network/authentication/StoredValues.h"
+#include "network/hostentry/HostEntry.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/GameSessionPort.h"
 #include "resource/ResourceManager.h"
@@ -11,11 +14,16 @@
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 
+#include "engine/files/FileUtils.h"
+#include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +62,15 @@ protected:
         }
         GameInformation::getReLogin().resetID();
         GameInformation::setHostSelectorCreator(nullptr);
+    }
+
+    int countLines(const std::string& text) const
+    {
+        int count = 0;
+        for (const std::string& line : m_startup.lines()) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
     }
 
     StartupFixture m_startup;
@@ -131,6 +148,94 @@ TEST_F(GameSessionTest, TheNetworkReachesTheSessionThroughThePortStartupInstalls
     EXPECT_FALSE(session.isStartedGame());
     EXPECT_EQ(GameInformation::getReLogin().getCurrentID(), 0u);
 }
+
+TEST_F(GameSessionTest, ASecondBeginGameMakesTheComponentsNoMore)
+{
+    const std::string textureRequest =
+        std::string("load : Not found storage. : ") + jqv::TransitionEffectBattleIn::kTexturePath;
+    jqv::OptionSetting saved;
+    saved.setTextureSetting(0.5f);
+    ASSERT_TRUE(saved.save());
+
+    GameInformation::beginGame();
+    ASSERT_FLOAT_EQ(jqv::TextureSetting::getScale(), 0.5f);
+    jqv::TextureSetting::setScale(0.8f);
+    GameInformation::beginGame();
+
+    EXPECT_TRUE(GameInformation::isStartedGame());
+    EXPECT_EQ(countLines(textureRequest), 1);
+    EXPECT_FLOAT_EQ(jqv::TextureSetting::getScale(), 0.8f);
+}
+
+struct AccountCase {
+    const char* name;
+    bool authentication;
+    const char* expectedAccount;
+};
+
+class PreBeginGameTest : public GameSessionTest, public ::testing::WithParamInterface<AccountCase> {
+protected:
+    PreBeginGameTest()
+    {
+        jqv::authentication::Initialize();
+        jqv::authentication::storeString(jqv::authentication::kAccountTokenKey, "saved-account");
+        jqv::authentication::StartAccountLoginForDevelop("typed-account");
+    }
+
+    ~PreBeginGameTest() override
+    {
+        jqv::authentication::Terminate();
+        jqv::HostEntry::clear();
+        engine::UserDefaults::destroyInstance();
+    }
+
+    static std::string userPath(const std::string& relative)
+    {
+        return engine::FileUtils::getInstance().getWritablePath() + "/user/" + relative;
+    }
+
+    static void writeFile(const std::string& path, const std::string& text)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+};
+
+// The host entry decides whose files open: the saved token with authentication, else the typed one.
+TEST_P(PreBeginGameTest, OpensTheStorageOfTheAccountTheHostLogsInWith)
+{
+    const AccountCase& c = GetParam();
+    const std::string flag = c.authentication ? "true" : "false";
+    ASSERT_TRUE(jqv::HostEntry::loadHostEntryFromText(
+        R"({"cusapi_state":"running","world":[{"name":"w1","worldnumber":[1],"authentication":)" + flag +
+            "}]}",
+        "w1"));
+    // "MQ==" and "Mg==" are the stored forms of "1" and "2".
+    writeFile(userPath("saved-account/category7.json"),
+              R"({"clientVersionCode":"1","message_on_off":"MQ=="})");
+    writeFile(userPath("typed-account/category7.json"),
+              R"({"clientVersionCode":"1","message_on_off":"Mg=="})");
+
+    GameInformation::initializeForPreBeginGame();
+
+    EXPECT_EQ(jqv::LocalStorageUserAccessor::getAccount(), c.expectedAccount);
+    std::string stored;
+    EXPECT_TRUE(
+        jqv::LocalStorageUserAccessor::get(jqv::kAccountQuestChapterMessage, {"message_on_off"}, stored));
+    EXPECT_EQ(stored, std::string(c.expectedAccount) == "saved-account" ? "1" : "2");
+
+    jqv::LocalStorageUserAccessor::set(jqv::kAccountChat, {"stamp"}, "on");
+    jqv::LocalStorageUserAccessor::save();
+    EXPECT_TRUE(std::filesystem::exists(userPath(std::string(c.expectedAccount) + "/category8.json")));
+    EXPECT_FALSE(std::filesystem::exists(userPath("common/category8.json")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PreBeginGameTest,
+                         ::testing::Values(AccountCase{"WithAuthentication", true, "saved-account"},
+                                           AccountCase{"WithoutAuthentication", false, "typed-account"}),
+                         [](const ::testing::TestParamInfo<AccountCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ReLogin, CountsReloginsAndAppliesThemAtTheNextGameEntry)
 {

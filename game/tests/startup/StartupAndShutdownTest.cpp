@@ -1,10 +1,20 @@
 #include "StartupFixture.h"
 
+#include "flash/color/JQVColor.h"
+#include "flash/linkage/LinkageTbl.h"
+#include "gui/WindowManager.h"
+#include "network/NetworkManager.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
 #include "system/input/KeypadEventDispatcher.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/schedule/Synchronizer.h"
+#include "system/sound/SoundManager.h"
 #include "system/storage/LocalStorageUserAccessor.h"
+#include "system/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
@@ -15,6 +25,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,26 +33,85 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> stepNames()
-{
-    std::vector<std::string> names;
-    for (const auto& step : jqv::StartupAndShutdown::startupSteps()) {
-        names.emplace_back(step.name);
-    }
-    return names;
-}
-
 bool isDirectory(const std::string& path)
 {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
+struct Probe {
+    const char* singleton;
+    std::function<bool()> isUp;
+};
+
+// What can be seen of each singleton that start-up brings up, in the order it must come up.
+std::vector<Probe> singletonProbes()
 {
-    EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer",
-                                         "sound", "resources", "gui", "localStorage", "localizeText",
-                                         "network", "textureSetting", "loadingLayer"));
+    return {
+        {"log", [] { return jqv::log::isInitialized(); }},
+        {"synchronizer", [] { return jqv::schedule::Synchronizer::isInitialized(); }},
+        {"lua", [] { return engine::lua::LuaEngine::hasInstance(); }},
+        {"keypad", [] { return jqv::KeypadEventDispatcher::getInstance() != nullptr; }},
+        {"gameTimer", [] { return jqv::GameTimer::isInitialized(); }},
+        {"sound", [] { return jqv::SoundManager::isInitialized(); }},
+        {"resources", [] { return jqv::ResourceManager::isInitialized(); }},
+        {"linkageTable", [] { return jqv::LinkageTbl::getItemFromUID(1) != nullptr; }},
+        {"gui", [] { return jqv::gui::WindowManager::isInitialized(); }},
+        {"localStorage",
+         [] { return isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"); }},
+        {"localizeText", [] { return jqv::LocalizeText::isInitialized(); }},
+        // The manager keeps the core library once started, so its per-frame update tells.
+        {"network",
+         [] {
+             return engine::Director::getInstance().getScheduler().isUpdateScheduled(
+                 jqv::NetworkManager::getInstance().get());
+         }},
+        {"color", [] { return jqv::JQVColor::isInitialized(); }},
+        {"textureSetting", [] { return jqv::TextureSetting::isInitialized(); }},
+        {"loadingLayer", [] { return jqv::loading::LoadingLayer::hasInstance(); }},
+    };
+}
+
+// Runs start-up one step at a time and notes, after each step, which singletons have come up since.
+TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
+{
+    engine::testing::Harness harness(engine::Size(720, 1280), engine::testing::Harness::RootScene::None);
+    const std::vector<Probe> probes = singletonProbes();
+    std::vector<bool> up(probes.size(), false);
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        ASSERT_FALSE(probes[i].isUp()) << probes[i].singleton << " is up before start-up";
+    }
+
+    std::vector<std::string> arrivals;
+    for (const auto& step : jqv::StartupAndShutdown::startupSteps()) {
+        step.run();
+        std::vector<std::string> arrived;
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (!up[i] && probes[i].isUp()) {
+                up[i] = true;
+                arrived.emplace_back(probes[i].singleton);
+            }
+        }
+        EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
+        arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
+    }
+    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
+                                      "resources", "linkageTable", "gui", "localStorage", "localizeText",
+                                      "network", "color", "textureSetting", "loadingLayer"));
+
+    jqv::StartupAndShutdown::shutdown();
+    jqv::DeactivateInputLayer::terminate();
+    EXPECT_FALSE(jqv::JQVColor::isInitialized());
+}
+
+TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
+{
+    StartupFixture startup;
+    startup.harness().step(2);
+
+    EXPECT_TRUE(jqv::JQVColor::isInitialized());
+    jqv::JQVColor::getColor("white");
+    EXPECT_FALSE(startup.contains("[JQVColor] not initialized."));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
@@ -53,6 +123,7 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     EXPECT_TRUE(jqv::log::isInitialized());
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());
+    EXPECT_NE(jqv::LinkageTbl::getItemFromName("hum.Upper_walk"), nullptr);
     EXPECT_TRUE(isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"));
 
     bool ran = false;
@@ -79,6 +150,7 @@ TEST(Shutdown, LogsItsLastLineAndStopsTheLog)
         lines = startup.lines();
         EXPECT_FALSE(jqv::log::isInitialized());
         EXPECT_EQ(jqv::KeypadEventDispatcher::getInstance(), nullptr);
+        EXPECT_EQ(jqv::LinkageTbl::getItemFromUID(1), nullptr);
         jqv::StartupAndShutdown::startup();
     }
     ASSERT_FALSE(lines.empty());

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
+
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,27 @@ TEST_F(GameTimerTest, LocalTimeIsTheEngineWallClockInMilliseconds)
     EXPECT_EQ(GameTimer::getLocalTime(), engine::ManualClock::kDefaultWallMilliseconds);
     clock().advance(0.0015);
     EXPECT_EQ(GameTimer::getLocalTime(), engine::ManualClock::kDefaultWallMilliseconds + 1);
+}
+
+// A callback at the lowest priority left to the program, registered before the clock, already
+// sees the clock moved by the frame it runs in.
+TEST_F(GameTimerTest, TheClockMovesBeforeTheOtherPerFrameCallbacks)
+{
+    GameTimer::terminate();
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    const int probe = 0;
+    std::vector<float> seen;
+    scheduler.scheduleUpdate(&probe, engine::Scheduler::kLowestNonSystemPriority, false,
+                             [&seen](float) { seen.push_back(GameTimer::getAccumulatedFrameTime()); });
+    GameTimer::initialize();
+
+    m_frames.harness().step(2);
+    scheduler.unscheduleUpdate(&probe);
+
+    const float frame = static_cast<float>(m_frames.harness().frameInterval());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0], frame);
+    EXPECT_FLOAT_EQ(seen[1], 2 * frame);
 }
 
 TEST(GameTimerWithoutImplementation, ReadsTheLocalClockAndIgnoresSynchronisation)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,6 +104,38 @@ TEST(Json11, NumbersAreOneKindAndIntValueTruncatesAndSaturates)
     EXPECT_EQ(value[4].int_value(), -2147483647 - 1);
     EXPECT_EQ(value[5].number_value(), 9007199254740992.0);
 }
+
+struct NumberCase {
+    const char* text;
+    double value;
+};
+
+class Json11NumberTest : public testing::TestWithParam<NumberCase> {};
+
+// Each number reads as strtod's correctly rounded value, zeros written with an exponent included.
+TEST_P(Json11NumberTest, ReadsTheNearestDouble)
+{
+    const NumberCase& c = GetParam();
+    std::string err;
+    const Json value = Json::parse(std::string("[") + c.text + "]", err);
+    ASSERT_TRUE(err.empty()) << err;
+    EXPECT_EQ(value[0].number_value(), c.value) << c.text;
+    EXPECT_EQ(std::signbit(value[0].number_value()), std::signbit(c.value)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Json11NumberTest,
+                         testing::Values(NumberCase{"0e-66", 0.0}, NumberCase{"0e100", 0.0},
+                                         NumberCase{"0.00000000000000000000000", 0.0},
+                                         NumberCase{"0.0e-999", 0.0}, NumberCase{"0E+10", 0.0},
+                                         NumberCase{"-0e5", -0.0}, NumberCase{"-0", -0.0},
+                                         NumberCase{"1e-400", 0.0}, NumberCase{"0.1", 0.1},
+                                         NumberCase{"1.5e3", 1500.0}, NumberCase{"-2.5E-3", -0.0025},
+                                         NumberCase{"2.2250738585072014e-308", 2.2250738585072014e-308},
+                                         NumberCase{"4.9406564584124654e-324", 4.9406564584124654e-324},
+                                         NumberCase{"1.7976931348623157e308", 1.7976931348623157e308},
+                                         NumberCase{"123456789012345678901234567890", 1.2345678901234568e29},
+                                         NumberCase{"18446744073709551616", 18446744073709551616.0},
+                                         NumberCase{"-9223372036854775809", -9223372036854775808.0}));
 
 TEST(Json11, LastDuplicateKeyWinsAndKeysAreSorted)
 {

@@ -3,12 +3,16 @@
 #include "system/logging/ColorizedAndroidLogcatSink.h"
 #include "system/logging/ExceptionHandler.h"
 
+#include "engine/time/ManualClock.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/output/ProcessOutputCapture.h"
 
 #include <boost/format.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <regex>
@@ -177,13 +181,22 @@ TEST(Log, PushesOutsideTheInitialisedLogAreDropped)
     EXPECT_TRUE(lines.empty());
 }
 
-TEST(Log, ConsoleOffInstallsNoConsoleSink)
+// With no sink at all, the logging library would print every record itself.
+TEST(Log, ConsoleOffWithoutAFileSinkPrintsNothingAnywhere)
 {
     log::LogOptions options;
     options.console = "off";
-    LogCapture capture(options);
-    log::push(log::System, log::Error, "quiet");
-    EXPECT_TRUE(capture.lines().empty());
+    testkit::ProcessOutputCapture output;
+    std::string printed;
+    {
+        LogCapture capture(options);
+        log::push(log::System, log::Error, "quiet");
+        log::push(log::System, log::Critical, std::string("quiet too"));
+        log::pause();
+        printed = output.take();
+        EXPECT_TRUE(capture.lines().empty());
+    }
+    EXPECT_EQ(printed, "");
 }
 
 TEST(Log, BrokenFormatGivesAnEmptyMessage)
@@ -251,6 +264,45 @@ TEST_F(LogFileTest, StartsTheNextFileAt64KiB)
     EXPECT_NE(names[0].find(".000.log"), std::string::npos);
     EXPECT_NE(names[1].find(".001.log"), std::string::npos);
     EXPECT_LE(readAll(logFolder() + "/" + names[0]).size(), 65536u + 1100u);
+}
+
+// The wall-clock milliseconds of a local date and time.
+std::int64_t localMilliseconds(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
+TEST_F(LogFileTest, StartsANewFileAtLocalMidnightOfTheLogsClock)
+{
+    engine::ManualClock clock;
+    clock.setWallClock(localMilliseconds(2016, 7, 19, 23, 59, 58));
+    log::LogOptions withClock = options();
+    withClock.pWallClock = &clock;
+    LogCapture capture(withClock);
+    log::push(log::System, log::Information, "late");
+    log::pause();
+    clock.setWallClock(localMilliseconds(2016, 7, 19, 23, 59, 59) + 999);
+    log::push(log::System, log::Information, "last");
+    log::pause();
+    clock.setWallClock(localMilliseconds(2016, 7, 20, 0, 0, 0));
+    log::push(log::System, log::Information, "early");
+    log::pause();
+
+    const auto names = filesIn(logFolder());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_NE(names[0].find(".000.log"), std::string::npos) << names[0];
+    EXPECT_NE(names[1].find(".001.log"), std::string::npos) << names[1];
+    EXPECT_EQ(readAll(logFolder() + "/" + names[0]), "2016-07-19 23:59:58\tSystem\tInformation\tlate\n"
+                                                     "2016-07-19 23:59:59\tSystem\tInformation\tlast\n");
+    EXPECT_EQ(readAll(logFolder() + "/" + names[1]), "2016-07-20 00:00:00\tSystem\tInformation\tearly\n");
 }
 
 TEST_F(LogFileTest, KeepsStoredFilesWithin512KiBDeletingTheOldestFirst)

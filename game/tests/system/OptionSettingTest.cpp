@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 
+#include "resource/TextureSetting.h"
 #include "system/option/OptionSetting.h"
 #include "system/option/OptionType.h"
 
@@ -38,7 +39,7 @@ protected:
         EXPECT_EQ(option.getBGMSetting().volume, 1.0f);
         EXPECT_FALSE(option.getSESetting().mute);
         EXPECT_EQ(option.getSESetting().volume, 1.0f);
-        EXPECT_EQ(option.getTextureSetting(), 1.0f);
+        EXPECT_EQ(option.getTextureSetting(), jqv::TextureSetting::kTextureMaxLevel);
         EXPECT_TRUE(option.getPushNotificationEnabled());
         EXPECT_EQ(option.getGraphicsSetting().battleEffectQuality, 3);
     }
@@ -105,7 +106,7 @@ TEST_F(OptionSettingTest, MissingTextureLevelAndPushFlagTakeTheirDefaults)
     option.setTextureSetting(0.3f);
     option.setPushNotificationEnabled(false);
     EXPECT_TRUE(option.loadSystem());
-    EXPECT_EQ(option.getTextureSetting(), 1.0f);
+    EXPECT_EQ(option.getTextureSetting(), jqv::TextureSetting::kTextureMaxLevel);
     EXPECT_TRUE(option.getPushNotificationEnabled());
     EXPECT_TRUE(m_log.lines().empty());
 }
@@ -120,7 +121,7 @@ TEST_F(OptionSettingTest, WrongTypedOptionalMembersAreLoggedAndDefaulted)
     EXPECT_TRUE(option.loadSystem());
     EXPECT_TRUE(m_log.contains("[Utility][Error] [JsonUtility][TypeError] Not Number Type"));
     EXPECT_TRUE(m_log.contains("[Utility][Error] [JsonUtility][TypeError] Not Boolean Type"));
-    EXPECT_EQ(option.getTextureSetting(), 1.0f);
+    EXPECT_EQ(option.getTextureSetting(), jqv::TextureSetting::kTextureMaxLevel);
     EXPECT_TRUE(option.getPushNotificationEnabled());
 }
 

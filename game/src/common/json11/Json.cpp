@@ -184,7 +184,9 @@ template <unsigned kFlags> Json parseWith(const char* data, std::size_t size, st
     return builder.takeResult();
 }
 
-constexpr unsigned kStandardFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+// The reader's own number conversion misreads zeros written with an exponent (0e-66), so numbers
+// come as text and the builder converts them.
+constexpr unsigned kStandardFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 } // namespace
 

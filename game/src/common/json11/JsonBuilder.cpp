@@ -1,5 +1,7 @@
 #include "common/json11/JsonBuilder.h"
 
+#include "corelib/json/NumberText.h"
+
 namespace json11 {
 
 bool JsonBuilder::Null()
@@ -37,9 +39,13 @@ bool JsonBuilder::Double(double value)
     return add(Json(value));
 }
 
-bool JsonBuilder::RawNumber(const char*, unsigned, bool)
+bool JsonBuilder::RawNumber(const char* text, unsigned length, bool)
 {
-    return false;
+    double number = 0.0;
+    if (!tavol::numberText::parse(text, length, number)) {
+        return false;
+    }
+    return add(Json(number));
 }
 
 bool JsonBuilder::String(const char* text, unsigned length, bool)

@@ -9,7 +9,9 @@
 namespace json11 {
 
 // Receives the reader's events and assembles the value, refusing nesting
-// deeper than Json::kMaxDepth so that no input can exhaust the stack.
+// deeper than Json::kMaxDepth so that no input can exhaust the stack. Numbers
+// arrive as their text: the reader checks the grammar, strtod's correctly
+// rounded reading gives the value.
 class JsonBuilder final {
 public:
     bool Null();

@@ -69,12 +69,13 @@ void JQVColor::loadColor()
         return;
     }
     // An instance replaced before the file arrives is not called back.
-    std::weak_ptr<JQVColor> self = s_pInstance;
-    ResourceManager::load<Json11Resource>(kColorFilePath, [self](const std::shared_ptr<Resource>& resource) {
-        if (const std::shared_ptr<JQVColor> colors = self.lock()) {
-            colors->onLoadCompleteResource(resource);
-        }
-    });
+    std::weak_ptr<JQVColor> pSelf = s_pInstance;
+    ResourceManager::load<Json11Resource>(kColorFilePath,
+                                          [pSelf](const std::shared_ptr<Resource>& pResource) {
+                                              if (const std::shared_ptr<JQVColor> pColors = pSelf.lock()) {
+                                                  pColors->onLoadCompleteResource(pResource);
+                                              }
+                                          });
 }
 
 void JQVColor::reload()
@@ -102,17 +103,17 @@ engine::Color3B JQVColor::getColor(const std::string& name)
     return found->second;
 }
 
-void JQVColor::onLoadCompleteResource(const std::shared_ptr<Resource>& resource)
+void JQVColor::onLoadCompleteResource(const std::shared_ptr<Resource>& pResource)
 {
     m_colors.clear();
-    const std::shared_ptr<Json11Resource> file = resourceCast<Json11Resource>(resource);
-    if (!file || !file->isSucceed()) {
+    const std::shared_ptr<Json11Resource> pFile = resourceCast<Json11Resource>(pResource);
+    if (!pFile || !pFile->isSucceed()) {
         log::push(log::Utility, log::Error, "[JQVColor][onLoadCompleteResource] Failed load %s",
                   kColorFilePath);
         return;
     }
     try {
-        for (const json11::Json& entry : file->getJson().array_items()) {
+        for (const json11::Json& entry : pFile->getJson().array_items()) {
             const std::string name = json::tryGetJson11Value<std::string>(entry["name"]);
             const json11::Json& rgb = entry["rgb"];
             m_colors[name] = engine::Color3B(lowByte(rgb[0]), lowByte(rgb[1]), lowByte(rgb[2]));

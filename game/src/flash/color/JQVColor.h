@@ -19,13 +19,14 @@ public:
     // Replaces an earlier instance and asks for the colour file; the table fills in a later frame.
     static void initialize();
     static void terminate();
+    static bool isInitialized() { return s_pInstance != nullptr; }
     static void loadColor();
     // Drops the cached file and reads it again into the same instance.
     static void reload();
     // By value: a reload empties the table while callers may still hold what they got.
     static engine::Color3B getColor(const std::string& name);
 
-    void onLoadCompleteResource(const std::shared_ptr<Resource>& resource);
+    void onLoadCompleteResource(const std::shared_ptr<Resource>& pResource);
 
 private:
     static std::shared_ptr<JQVColor> s_pInstance;

@@ -4,6 +4,7 @@
 #include "system/object/CCMakeShared.h"
 #include "system/utility/ReleaseObjectPool.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/pictures/RenderTexture.h"
 #include "engine/render/CustomCommand.h"
@@ -28,91 +29,94 @@ void logRenderFailure(const engine::Node& node)
 
 RenderSprite* RenderSprite::create()
 {
-    auto* sprite = new RenderSprite;
-    return engine::finishCreate(sprite, sprite->init());
+    auto* pSprite = new RenderSprite;
+    return engine::finishCreate(pSprite, pSprite->init());
 }
 
-RenderSprite* RenderSprite::create(engine::Node* node, const engine::Size& size,
+RenderSprite* RenderSprite::create(engine::Node* pNode, const engine::Size& size,
                                    const engine::Mat4& transform)
 {
-    RenderSprite* sprite = create();
-    if (sprite) {
-        sprite->renderTexture(node, size, transform);
+    RenderSprite* pSprite = create();
+    if (pSprite) {
+        pSprite->renderTexture(pNode, size, transform);
     }
-    return sprite;
+    return pSprite;
 }
 
 std::shared_ptr<engine::RenderTexture>
-RenderSprite::renderTexture(engine::Node* node, const engine::Size& size, const engine::Mat4& transform)
+RenderSprite::renderTexture(engine::Node* pNode, const engine::Size& size, const engine::Mat4& transform)
 {
-    if (!node || node == m_targetNode.get()) {
-        return m_renderTexture;
+    if (!pNode || pNode == m_pTargetNode.get()) {
+        return m_pRenderTexture;
     }
-    const engine::Size textureSize = size == engine::Size() ? node->getContentSize() : size;
+    const engine::Size textureSize = size == engine::Size() ? pNode->getContentSize() : size;
     if (textureSize == engine::Size()) {
-        logRenderFailure(*node);
+        logRenderFailure(*pNode);
         return {};
     }
-    auto renderTexture = cc_make_shared(engine::RenderTexture::create(textureSize));
-    if (!renderTexture) {
-        logRenderFailure(*node);
+    auto pRenderTexture = cc_make_shared(engine::RenderTexture::create(textureSize));
+    if (!pRenderTexture) {
+        logRenderFailure(*pNode);
         return {};
     }
-    m_renderTexture = renderTexture;
-    m_targetNode = cc_make_shared(node);
+    m_pRenderTexture = pRenderTexture;
+    m_pTargetNode = cc_make_shared(pNode);
     m_transform = transform;
 
-    setTexture(renderTexture->getTexture());
-    setTextureRect(renderTexture->getRect());
+    setTexture(pRenderTexture->getTexture());
+    setTextureRect(pRenderTexture->getRect());
     setFlippedY(true);
 
     addRenderCommand();
-    return renderTexture;
+    return pRenderTexture;
 }
 
 void RenderSprite::addRenderCommand()
 {
-    if (!m_renderTexture || !m_targetNode) {
+    if (!m_pRenderTexture || !m_pTargetNode) {
         return;
     }
     engine::Renderer& renderer = engine::Director::getInstance().getRenderer();
     const float depth = getGlobalZOrder();
-    retain();
-    m_renderTexture->begin(kTransparent, kClearDepth, depth);
+    m_pRenderTexture->begin(kTransparent, kClearDepth, depth);
     renderer.addCommand(
         std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onBegin(); }));
-    const engine::Node* parent = m_targetNode->getParent();
-    m_targetNode->visit(renderer, parent ? parent->getNodeToWorldTransform() : engine::Mat4(), kVisitFlags);
+    const engine::Node* pParent = m_pTargetNode->getParent();
+    m_pTargetNode->visit(renderer, pParent ? pParent->getNodeToWorldTransform() : engine::Mat4(),
+                         kVisitFlags);
     renderer.addCommand(
         std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onEnd(); }));
-    m_renderTexture->end();
-    renderer.addCommand(
-        std::make_unique<engine::CustomCommand>(depth, [this](engine::gfx::Device&) { onTerminate(); }));
+    m_pRenderTexture->end();
+    // The last of the three commands holds the sprite, so it outlives the two that run before it.
+    const engine::RefPtr<RenderSprite> pSelf(this);
+    renderer.addCommand(std::make_unique<engine::CustomCommand>(
+        depth, [pSelf](engine::gfx::Device&) { pSelf->onTerminate(); }));
 }
 
 void RenderSprite::onBegin()
 {
     engine::Director& director = engine::Director::getInstance();
     director.pushProjectionMatrix();
-    if (m_targetNode) {
+    if (m_pTargetNode) {
         director.multiplyProjectionMatrix(m_transform);
-        director.multiplyProjectionMatrix(m_targetNode->getWorldToNodeTransform());
+        director.multiplyProjectionMatrix(m_pTargetNode->getWorldToNodeTransform());
     }
 }
 
 void RenderSprite::onEnd()
 {
     engine::Director::getInstance().popProjectionMatrix();
-    m_targetNode.reset();
-    m_renderTexture.reset();
+    m_pTargetNode.reset();
+    m_pRenderTexture.reset();
 }
 
+// Held by nothing but the command running this, the sprite goes through the release pool to the
+// next frame instead of going with the command.
 void RenderSprite::onTerminate()
 {
     if (getReferenceCount() == 1) {
         utility::ReleaseObjectPool::push(this);
     }
-    release();
 }
 
 } // namespace jqv

@@ -23,11 +23,11 @@ class RenderSprite : public Sprite {
 public:
     static RenderSprite* create();
     // The sprite is returned even when the rendering could not be set up.
-    static RenderSprite* create(engine::Node* node, const engine::Size& size, const engine::Mat4& transform);
+    static RenderSprite* create(engine::Node* pNode, const engine::Size& size, const engine::Mat4& transform);
 
     // A zero size takes the node's content size. Empty when neither gives a size or no render
     // texture can be made; the current render texture for a null node or the node being rendered.
-    std::shared_ptr<engine::RenderTexture> renderTexture(engine::Node* node, const engine::Size& size,
+    std::shared_ptr<engine::RenderTexture> renderTexture(engine::Node* pNode, const engine::Size& size,
                                                          const engine::Mat4& transform);
     // Queues the drawing of the held node into the render texture; the sprite stays alive until
     // those commands have run.
@@ -37,15 +37,15 @@ public:
     void onEnd();
     void onTerminate();
 
-    const std::shared_ptr<engine::RenderTexture>& getRenderTexture() const { return m_renderTexture; }
-    const std::shared_ptr<engine::Node>& getTargetNode() const { return m_targetNode; }
+    const std::shared_ptr<engine::RenderTexture>& getRenderTexture() const { return m_pRenderTexture; }
+    const std::shared_ptr<engine::Node>& getTargetNode() const { return m_pTargetNode; }
 
 protected:
     RenderSprite() = default;
 
 private:
-    std::shared_ptr<engine::RenderTexture> m_renderTexture;
-    std::shared_ptr<engine::Node> m_targetNode;
+    std::shared_ptr<engine::RenderTexture> m_pRenderTexture;
+    std::shared_ptr<engine::Node> m_pTargetNode;
     engine::Mat4 m_transform;
 };
 

@@ -19,9 +19,9 @@ std::string sheetPathOf(const std::string& normalisedPath)
     return FileSystem::FileDir(normalisedPath) + ".bss";
 }
 
-engine::Rect wholeTexture(const engine::Texture* texture)
+engine::Rect wholeTexture(const engine::Texture* pTexture)
 {
-    const engine::Size size = texture->getContentSize();
+    const engine::Size size = pTexture->getContentSize();
     return engine::Rect(0, 0, size.width, size.height);
 }
 
@@ -29,8 +29,8 @@ engine::Rect wholeTexture(const engine::Texture* texture)
 
 Sprite* Sprite::create()
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->init());
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->init());
 }
 
 Sprite* Sprite::create(const std::string& path)
@@ -38,81 +38,81 @@ Sprite* Sprite::create(const std::string& path)
     const std::string normalised = FileSystem::NormalizePath(path);
     const std::string sheetPath = sheetPathOf(normalised);
     if (!sheetPath.empty() && ResourceManager::isExist<SpriteSheetResource>(sheetPath)) {
-        const auto sheet = ResourceManager::loadBlockWait<SpriteSheetResource>(sheetPath);
-        if (sheet) {
-            if (engine::SpriteFrame* frame = sheet->getSpriteFrame(FileSystem::FileName(normalised))) {
+        const auto pSheet = ResourceManager::loadBlockWait<SpriteSheetResource>(sheetPath);
+        if (pSheet) {
+            if (engine::SpriteFrame* pFrame = pSheet->getSpriteFrame(FileSystem::FileName(normalised))) {
                 // Nobody else may have asked for the sheet's texture; the frame shows once it arrives.
-                if (!sheet->isTextureApplied()) {
-                    sheet->loadTexture(nullptr);
+                if (!pSheet->isTextureApplied()) {
+                    pSheet->loadTexture(nullptr);
                 }
-                return createFromSheetFrame(sheet, frame, normalised);
+                return createFromSheetFrame(pSheet, pFrame, normalised);
             }
         }
     }
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithFile(normalised));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithFile(normalised));
 }
 
 Sprite* Sprite::create(const std::string& path, const engine::Rect& rect)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithFile(path, rect));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithFile(path, rect));
 }
 
-Sprite* Sprite::create(const std::string& path, engine::Ref* target, LoadCallback callback)
+Sprite* Sprite::create(const std::string& path, engine::Ref* pTarget, LoadCallback callback)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithFile(path, target, callback));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithFile(path, pTarget, callback));
 }
 
-Sprite* Sprite::create(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+Sprite* Sprite::create(const std::string& path, const engine::Rect& rect, engine::Ref* pTarget,
                        LoadCallback callback)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithFile(path, rect, target, callback));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithFile(path, rect, pTarget, callback));
 }
 
-Sprite* Sprite::createWithTexture(engine::Texture* texture)
+Sprite* Sprite::createWithTexture(engine::Texture* pTexture)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithTexture(texture));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithTexture(pTexture));
 }
 
-Sprite* Sprite::createWithTexture(engine::Texture* texture, const engine::Rect& rect)
+Sprite* Sprite::createWithTexture(engine::Texture* pTexture, const engine::Rect& rect)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithTexture(texture, rect));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithTexture(pTexture, rect));
 }
 
-Sprite* Sprite::createWithSpriteFrame(engine::SpriteFrame* frame)
+Sprite* Sprite::createWithSpriteFrame(engine::SpriteFrame* pFrame)
 {
-    if (!frame) {
+    if (!pFrame) {
         return nullptr;
     }
-    auto* sprite = new Sprite;
-    Sprite* created = engine::finishCreate(sprite, sprite->initWithSpriteFrame(frame));
-    if (created) {
-        created->m_pSpriteFrame = frame;
+    auto* pSprite = new Sprite;
+    Sprite* pCreated = engine::finishCreate(pSprite, pSprite->initWithSpriteFrame(pFrame));
+    if (pCreated) {
+        pCreated->m_pSpriteFrame = pFrame;
     }
-    return created;
+    return pCreated;
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithSpriteFrameName(name));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithSpriteFrameName(name));
 }
 
-Sprite* Sprite::create(std::shared_ptr<TextureResource> resource)
+Sprite* Sprite::create(std::shared_ptr<TextureResource> pResource)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithResource(std::move(resource)));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithResource(std::move(pResource)));
 }
 
-Sprite* Sprite::create(std::shared_ptr<TextureResource> resource, const engine::Rect& rect)
+Sprite* Sprite::create(std::shared_ptr<TextureResource> pResource, const engine::Rect& rect)
 {
-    auto* sprite = new Sprite;
-    return engine::finishCreate(sprite, sprite->initWithResource(std::move(resource), rect));
+    auto* pSprite = new Sprite;
+    return engine::finishCreate(pSprite, pSprite->initWithResource(std::move(pResource), rect));
 }
 
 std::string Sprite::createBSSFilePath(const std::string& path)
@@ -127,36 +127,36 @@ bool Sprite::isBssFileExistence(const std::string& path)
     return !createBSSFilePath(path).empty();
 }
 
-void Sprite::createFromSpriteSheetResource(const std::shared_ptr<Resource>& sheet, const std::string& path,
-                                           engine::Ref* target, LoadCallback callback)
+void Sprite::createFromSpriteSheetResource(const std::shared_ptr<Resource>& pSheet, const std::string& path,
+                                           engine::Ref* pTarget, LoadCallback callback)
 {
-    const auto spriteSheet = std::dynamic_pointer_cast<SpriteSheetResource>(sheet);
-    if (!spriteSheet) {
+    const auto pSpriteSheet = std::dynamic_pointer_cast<SpriteSheetResource>(pSheet);
+    if (!pSpriteSheet) {
         return;
     }
     const std::string normalised = FileSystem::NormalizePath(path);
-    engine::SpriteFrame* frame = spriteSheet->getSpriteFrame(FileSystem::FileName(normalised));
-    if (!frame) {
+    engine::SpriteFrame* pFrame = pSpriteSheet->getSpriteFrame(FileSystem::FileName(normalised));
+    if (!pFrame) {
         return;
     }
-    if (!spriteSheet->isTextureApplied()) {
-        spriteSheet->loadTextureBlockWait();
+    if (!pSpriteSheet->isTextureApplied()) {
+        pSpriteSheet->loadTextureBlockWait();
     }
-    Sprite* sprite = createFromSheetFrame(spriteSheet, frame, normalised);
-    if (sprite && target && callback) {
-        (target->*callback)(sprite, sheet);
+    Sprite* pSprite = createFromSheetFrame(pSpriteSheet, pFrame, normalised);
+    if (pSprite && pTarget && callback) {
+        (pTarget->*callback)(pSprite, pSheet);
     }
 }
 
-Sprite* Sprite::createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet,
-                                     engine::SpriteFrame* frame, const std::string& path)
+Sprite* Sprite::createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& pSheet,
+                                     engine::SpriteFrame* pFrame, const std::string& path)
 {
-    Sprite* sprite = createWithSpriteFrame(frame);
-    if (sprite) {
-        sprite->m_path = path;
-        sprite->rememberSheetFrame(sheet, frame);
+    Sprite* pSprite = createWithSpriteFrame(pFrame);
+    if (pSprite) {
+        pSprite->m_path = path;
+        pSprite->rememberSheetFrame(pSheet, pFrame);
     }
-    return sprite;
+    return pSprite;
 }
 
 Sprite::~Sprite() = default;
@@ -171,9 +171,9 @@ void Sprite::visit(engine::Renderer& renderer, const engine::Mat4& parentTransfo
 
 bool Sprite::init()
 {
-    m_textureResource.reset();
+    m_pTextureResource.reset();
     m_pSpriteFrame = nullptr;
-    m_spriteSheetResource.reset();
+    m_pSpriteSheetResource.reset();
     if (!engine::Sprite::init()) {
         return false;
     }
@@ -192,16 +192,16 @@ bool Sprite::initWithSpriteFrameName(const std::string& name)
     if (sheetPath.empty()) {
         return false;
     }
-    const auto sheet = ResourceManager::loadBlockWait<SpriteSheetResource>(sheetPath);
-    if (!sheet || !sheet->isTextureApplied()) {
+    const auto pSheet = ResourceManager::loadBlockWait<SpriteSheetResource>(sheetPath);
+    if (!pSheet || !pSheet->isTextureApplied()) {
         return false;
     }
-    engine::SpriteFrame* frame = sheet->getSpriteFrame(FileSystem::FileName(normalised));
-    if (!frame || !initWithSpriteFrame(frame)) {
+    engine::SpriteFrame* pFrame = pSheet->getSpriteFrame(FileSystem::FileName(normalised));
+    if (!pFrame || !initWithSpriteFrame(pFrame)) {
         return false;
     }
     m_path = normalised;
-    rememberSheetFrame(sheet, frame);
+    rememberSheetFrame(pSheet, pFrame);
     return true;
 }
 
@@ -217,64 +217,65 @@ bool Sprite::initWithFile(const std::string& path, const engine::Rect& rect)
     return showTexture(ResourceManager::loadBlockWait<TextureResource>(m_path), &rect);
 }
 
-bool Sprite::initWithFile(const std::string& path, engine::Ref* target, LoadCallback callback)
+bool Sprite::initWithFile(const std::string& path, engine::Ref* pTarget, LoadCallback callback)
 {
-    return requestImage(path, nullptr, target, callback);
+    return requestImage(path, nullptr, pTarget, callback);
 }
 
-bool Sprite::initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+bool Sprite::initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* pTarget,
                           LoadCallback callback)
 {
-    return requestImage(path, &rect, target, callback);
+    return requestImage(path, &rect, pTarget, callback);
 }
 
-bool Sprite::initWithResource(std::shared_ptr<TextureResource> resource)
+bool Sprite::initWithResource(std::shared_ptr<TextureResource> pResource)
 {
-    if (!resource || !resource->getTexture()) {
+    if (!pResource || !pResource->getTexture()) {
         return false;
     }
-    const engine::Rect rect = wholeTexture(resource->getTexture());
-    return initWithResource(std::move(resource), rect);
+    const engine::Rect rect = wholeTexture(pResource->getTexture());
+    return initWithResource(std::move(pResource), rect);
 }
 
 // The signature is virtual: overrides take the resource as it is passed here.
 // NOLINTBEGIN(performance-unnecessary-value-param)
-bool Sprite::initWithResource(std::shared_ptr<TextureResource> resource, const engine::Rect& rect)
+bool Sprite::initWithResource(std::shared_ptr<TextureResource> pResource, const engine::Rect& rect)
 {
-    if (!showTexture(resource, &rect)) {
+    if (!showTexture(pResource, &rect)) {
         return false;
     }
-    m_path = resource->getName();
+    m_path = pResource->getName();
     return true;
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
-bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target,
+bool Sprite::requestImage(const std::string& path, const engine::Rect* pRect, engine::Ref* pTarget,
                           LoadCallback callback)
 {
     const std::string normalised = FileSystem::NormalizePath(path);
     const std::string sheetPath = createBSSFilePath(normalised);
     // Held by the request, so the sprite lives until its completion.
-    const std::shared_ptr<Sprite> self = cc_make_shared(this);
+    const std::shared_ptr<Sprite> pSelf = cc_make_shared(this);
     bool requested = false;
     if (!sheetPath.empty()) {
         init();
-        m_pTarget = target;
+        m_pTarget = pTarget;
         m_callback = callback;
         m_useRect = false;
         requested = ResourceManager::load<SpriteSheetResource>(
             sheetPath,
-            [self](const std::shared_ptr<Resource>& resource) { self->onLoadImageFromBSS(resource); });
+            [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadImageFromBSS(pResource); });
     } else if (ResourceManager::isExist<TextureResource>(normalised)) {
         init();
-        m_useRect = rect != nullptr;
-        if (rect) {
-            m_rect = *rect;
+        m_useRect = pRect != nullptr;
+        if (pRect) {
+            m_rect = *pRect;
         }
-        m_pTarget = target;
+        m_pTarget = pTarget;
         m_callback = callback;
         requested = ResourceManager::load<TextureResource>(
-            normalised, [self](const std::shared_ptr<Resource>& resource) { self->onLoadImage(resource); });
+            normalised,
+            [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadImage(pResource); });
     }
     if (requested) {
         m_path = normalised;
@@ -282,68 +283,69 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* rect, eng
     return requested;
 }
 
-void Sprite::onLoadImage(const std::shared_ptr<Resource>& resource)
+void Sprite::onLoadImage(const std::shared_ptr<Resource>& pResource)
 {
-    if (resource && resource->getName() != m_path) {
+    if (pResource && pResource->getName() != m_path) {
         return;
     }
-    const auto texture = std::dynamic_pointer_cast<TextureResource>(resource);
-    m_textureResource = texture;
-    const bool shown = texture && showTexture(texture, m_useRect ? &m_rect : nullptr);
-    finishRequest(shown ? resource : nullptr);
+    const auto pTexture = std::dynamic_pointer_cast<TextureResource>(pResource);
+    m_pTextureResource = pTexture;
+    const bool shown = pTexture && showTexture(pTexture, m_useRect ? &m_rect : nullptr);
+    finishRequest(shown ? pResource : nullptr);
 }
 
-void Sprite::onLoadImageFromBSS(const std::shared_ptr<Resource>& resource)
+void Sprite::onLoadImageFromBSS(const std::shared_ptr<Resource>& pResource)
 {
-    if (!resource) {
+    if (!pResource) {
         finishRequest(nullptr);
         return;
     }
-    if (resource->getName() != createBSSFilePath(m_path)) {
+    if (pResource->getName() != createBSSFilePath(m_path)) {
         return;
     }
-    const auto sheet = std::dynamic_pointer_cast<SpriteSheetResource>(resource);
-    engine::SpriteFrame* frame = sheet ? sheet->getSpriteFrame(FileSystem::FileName(m_path)) : nullptr;
-    if (!frame) {
+    const auto pSheet = std::dynamic_pointer_cast<SpriteSheetResource>(pResource);
+    engine::SpriteFrame* pFrame = pSheet ? pSheet->getSpriteFrame(FileSystem::FileName(m_path)) : nullptr;
+    if (!pFrame) {
         // The sheet lacks the sprite's frame: the request is answered as failed rather than left open.
         finishRequest(nullptr);
         return;
     }
-    rememberSheetFrame(sheet, frame);
-    const std::shared_ptr<Sprite> self = cc_make_shared(this);
-    const bool requested = sheet->loadTexture(
-        [self, resource](const std::shared_ptr<Resource>&) { self->finishRequest(resource); });
+    rememberSheetFrame(pSheet, pFrame);
+    const std::shared_ptr<Sprite> pSelf = cc_make_shared(this);
+    const bool requested = pSheet->loadTexture(
+        [pSelf, pResource](const std::shared_ptr<Resource>&) { pSelf->finishRequest(pResource); });
     if (!requested) {
         finishRequest(nullptr);
     }
 }
 
-bool Sprite::showTexture(const std::shared_ptr<TextureResource>& resource, const engine::Rect* rect)
+bool Sprite::showTexture(const std::shared_ptr<TextureResource>& pResource, const engine::Rect* pRect)
 {
-    if (!resource || !resource->getTexture()) {
+    if (!pResource || !pResource->getTexture()) {
         return false;
     }
-    engine::Texture* texture = resource->getTexture();
+    engine::Texture* pTexture = pResource->getTexture();
     // The engine's texture initialisation runs `init`, which drops the texture resource: keep it after.
-    if (!initWithTexture(texture, rect ? *rect : wholeTexture(texture))) {
+    if (!initWithTexture(pTexture, pRect ? *pRect : wholeTexture(pTexture))) {
         return false;
     }
-    m_textureResource = resource;
+    m_pTextureResource = pResource;
     return true;
 }
 
-void Sprite::rememberSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet, engine::SpriteFrame* frame)
+void Sprite::rememberSheetFrame(const std::shared_ptr<SpriteSheetResource>& pSheet,
+                                engine::SpriteFrame* pFrame)
 {
-    m_pSpriteFrame = frame;
-    m_spriteSheetResource = sheet;
+    m_pSpriteFrame = pFrame;
+    m_pSpriteSheetResource = pSheet;
 }
 
-void Sprite::finishRequest(std::shared_ptr<Resource> resource)
+void Sprite::finishRequest(std::shared_ptr<Resource> pResource)
 {
-    const engine::RefPtr<engine::Ref> target = m_pTarget;
+    const engine::RefPtr<engine::Ref> pTarget = m_pTarget;
     m_pTarget.reset();
-    if (target && m_callback) {
-        (target.get()->*m_callback)(this, std::move(resource));
+    if (pTarget && m_callback) {
+        (pTarget.get()->*m_callback)(this, std::move(pResource));
     }
 }
 

@@ -23,22 +23,23 @@ public:
     static Sprite* create(const std::string& path);
     static Sprite* create(const std::string& path, const engine::Rect& rect);
     // Null when nothing holds the path; otherwise the callback follows in a later frame.
-    static Sprite* create(const std::string& path, engine::Ref* target, LoadCallback callback);
-    static Sprite* create(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+    static Sprite* create(const std::string& path, engine::Ref* pTarget, LoadCallback callback);
+    static Sprite* create(const std::string& path, const engine::Rect& rect, engine::Ref* pTarget,
                           LoadCallback callback);
-    static Sprite* createWithTexture(engine::Texture* texture);
-    static Sprite* createWithTexture(engine::Texture* texture, const engine::Rect& rect);
-    static Sprite* createWithSpriteFrame(engine::SpriteFrame* frame);
+    static Sprite* createWithTexture(engine::Texture* pTexture);
+    static Sprite* createWithTexture(engine::Texture* pTexture, const engine::Rect& rect);
+    static Sprite* createWithSpriteFrame(engine::SpriteFrame* pFrame);
     static Sprite* createWithSpriteFrameName(const std::string& name);
-    static Sprite* create(std::shared_ptr<TextureResource> resource);
-    static Sprite* create(std::shared_ptr<TextureResource> resource, const engine::Rect& rect);
+    static Sprite* create(std::shared_ptr<TextureResource> pResource);
+    static Sprite* create(std::shared_ptr<TextureResource> pResource, const engine::Rect& rect);
 
     // The sheet of the path's directory when some storage holds it, else empty.
     static std::string createBSSFilePath(const std::string& path);
     static bool isBssFileExistence(const std::string& path);
     // A sprite of the path's frame in the given sheet, handed out only through the callback.
-    static void createFromSpriteSheetResource(const std::shared_ptr<Resource>& sheet, const std::string& path,
-                                              engine::Ref* target, LoadCallback callback);
+    static void createFromSpriteSheetResource(const std::shared_ptr<Resource>& pSheet,
+                                              const std::string& path, engine::Ref* pTarget,
+                                              LoadCallback callback);
 
     ~Sprite() override;
 
@@ -50,39 +51,39 @@ public:
     virtual bool initWithSpriteFrameName(const std::string& name);
     virtual bool initWithFile(const std::string& path);
     virtual bool initWithFile(const std::string& path, const engine::Rect& rect);
-    virtual bool initWithFile(const std::string& path, engine::Ref* target, LoadCallback callback);
-    virtual bool initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* target,
+    virtual bool initWithFile(const std::string& path, engine::Ref* pTarget, LoadCallback callback);
+    virtual bool initWithFile(const std::string& path, const engine::Rect& rect, engine::Ref* pTarget,
                               LoadCallback callback);
-    virtual bool initWithResource(std::shared_ptr<TextureResource> resource);
-    virtual bool initWithResource(std::shared_ptr<TextureResource> resource, const engine::Rect& rect);
+    virtual bool initWithResource(std::shared_ptr<TextureResource> pResource);
+    virtual bool initWithResource(std::shared_ptr<TextureResource> pResource, const engine::Rect& rect);
 
-    void onLoadImage(const std::shared_ptr<Resource>& resource);
-    void onLoadImageFromBSS(const std::shared_ptr<Resource>& resource);
+    void onLoadImage(const std::shared_ptr<Resource>& pResource);
+    void onLoadImageFromBSS(const std::shared_ptr<Resource>& pResource);
 
     const std::string& getPath() const { return m_path; }
-    const std::shared_ptr<TextureResource>& getTextureResource() const { return m_textureResource; }
+    const std::shared_ptr<TextureResource>& getTextureResource() const { return m_pTextureResource; }
     const std::shared_ptr<SpriteSheetResource>& getSpriteSheetResource() const
     {
-        return m_spriteSheetResource;
+        return m_pSpriteSheetResource;
     }
 
 protected:
     Sprite() = default;
 
 private:
-    static Sprite* createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet,
-                                        engine::SpriteFrame* frame, const std::string& path);
+    static Sprite* createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& pSheet,
+                                        engine::SpriteFrame* pFrame, const std::string& path);
 
-    bool requestImage(const std::string& path, const engine::Rect* rect, engine::Ref* target,
+    bool requestImage(const std::string& path, const engine::Rect* pRect, engine::Ref* pTarget,
                       LoadCallback callback);
-    bool showTexture(const std::shared_ptr<TextureResource>& resource, const engine::Rect* rect);
-    void rememberSheetFrame(const std::shared_ptr<SpriteSheetResource>& sheet, engine::SpriteFrame* frame);
+    bool showTexture(const std::shared_ptr<TextureResource>& pResource, const engine::Rect* pRect);
+    void rememberSheetFrame(const std::shared_ptr<SpriteSheetResource>& pSheet, engine::SpriteFrame* pFrame);
     // Calls the pending callback, if any, and lets the target go.
-    void finishRequest(std::shared_ptr<Resource> resource);
+    void finishRequest(std::shared_ptr<Resource> pResource);
 
     std::string m_path;
-    std::shared_ptr<TextureResource> m_textureResource;
-    std::shared_ptr<SpriteSheetResource> m_spriteSheetResource;
+    std::shared_ptr<TextureResource> m_pTextureResource;
+    std::shared_ptr<SpriteSheetResource> m_pSpriteSheetResource;
     engine::SpriteFrame* m_pSpriteFrame = nullptr;
     engine::RefPtr<engine::Ref> m_pTarget;
     LoadCallback m_callback = nullptr;

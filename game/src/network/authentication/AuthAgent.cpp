@@ -29,6 +29,8 @@ using webapi::ApiType;
 using webapi::RequestType;
 
 constexpr int kStatusOk = 200;
+// A server that refuses every session token would otherwise be asked for new ones without end.
+constexpr int kMaximumSessionRenewals = 1;
 constexpr std::size_t kMaximumShownBodyLength = 256;
 
 json11::Json parseAnswer(const std::string& body)
@@ -100,8 +102,14 @@ void AuthAgent::ensureDeviceToken()
     }
 }
 
+void AuthAgent::beginLoginRun()
+{
+    m_sessionRenewals = 0;
+}
+
 void AuthAgent::start()
 {
+    beginLoginRun();
     m_accountToken = loadString(kAccountTokenKey);
     if (m_accountToken.empty()) {
         ensureDeviceToken();
@@ -277,9 +285,14 @@ void AuthAgent::keepSessionToken(const std::vector<unsigned char>& cipher, int e
         m_sessionToken = DecryptSessionToken(cipher, loadString(kDeviceTokenKey));
         m_sessionExpiry = expiredAt;
     } else {
-        m_sessionToken.clear();
-        m_sessionExpiry = 0;
+        forgetSessionToken();
     }
+}
+
+void AuthAgent::forgetSessionToken()
+{
+    m_sessionToken.clear();
+    m_sessionExpiry = 0;
 }
 
 void AuthAgent::onAccountLoginResponse(NetworkObject* object)
@@ -314,9 +327,16 @@ void AuthAgent::onAccountLoginResponse(NetworkObject* object)
         raiseError(4, message);
         break;
     case Code::E_GMCL_ACCLOGIN_INVALID_SESSION_TOKEN:
-        NetworkManager::getInstance()->close();
-        requestGetSessionToken(m_accountToken);
-        return;
+        forgetSessionToken();
+        if (m_sessionRenewals < kMaximumSessionRenewals) {
+            ++m_sessionRenewals;
+            NetworkManager::getInstance()->close();
+            requestGetSessionToken(m_accountToken);
+            return;
+        }
+        log::push(log::Auth, log::Error, "The renewed session token was refused as well.");
+        raiseError(0, authText("auth.error_messages.gmsv.unknown"));
+        break;
     default:
         break;
     }

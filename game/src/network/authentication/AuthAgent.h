@@ -32,6 +32,8 @@ public:
     void initialize();
     void terminate();
 
+    // A login run: the session token it may renew once when the game server refuses it.
+    void beginLoginRun();
     void start();
     void accountLogin(const std::string& accountToken, const std::string& sessionToken);
     void requestGetSessionToken(const std::string& accountToken);
@@ -64,6 +66,7 @@ private:
     void onAccountLoginResponse(NetworkObject* object);
     void onLockedServerInfo(NetworkObject* object);
     void keepSessionToken(const std::vector<unsigned char>& cipher, int expiredAt);
+    void forgetSessionToken();
     void raiseError(int code, const std::string& message);
     void raise(EventType type, engine::Ref* argument);
 
@@ -74,6 +77,7 @@ private:
     bool m_decryptSessionToken = true;
     bool m_queldaAccountExists = false;
     bool m_listening = false;
+    int m_sessionRenewals = 0;
     std::mt19937_64 m_serverDraw;
 };
 

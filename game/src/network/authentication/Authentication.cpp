@@ -71,6 +71,7 @@ void StartAccountLogin()
 void StartAccountLoginForDevelop(const std::string& accountToken)
 {
     if (AuthAgent* current = agent()) {
+        current->beginLoginRun();
         current->setAccountToken(accountToken);
         current->accountLogin(accountToken, std::string());
         current->setDecryptSessionToken(false);

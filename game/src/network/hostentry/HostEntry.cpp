@@ -148,7 +148,10 @@ bool HostEntry::loadHostEntryFromJson(const Json& document, const std::string& h
     }
     entry.setupHostsInfo(worlds);
     entry.setupWorldLayout(document["world_layout"]);
-    switchHostInternal(hostName);
+    // No name asks for no host: the first stays current, as the login does before it picks the world's.
+    if (!hostName.empty()) {
+        switchHostInternal(hostName);
+    }
     return true;
 }
 

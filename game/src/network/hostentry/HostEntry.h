@@ -64,6 +64,7 @@ public:
 
     static HostEntry& getInstance();
 
+    // Loaded, the named host becomes current; without a name the first host stays current.
     static bool loadHostEntryFromText(const std::string& text, const std::string& hostName);
     static bool loadHostEntryFromJson(const json11::Json& document, const std::string& hostName);
     static bool loadHostEntry(const std::string& path, const std::string& hostName);

@@ -35,6 +35,8 @@ public:
     static std::vector<std::pair<HostInfo, bool>> getHosts();
     static std::pair<HostInfo, bool> getHost(const std::string& name);
     static bool switchHost(const std::string& name);
+    // Empty until a host is chosen.
+    static const std::string& getCurrentHostName() { return s_currentHostName; }
     static std::string getCurrentHostUrl();
 
     // Makes the host current and fetches its host entry; false, sending nothing, for an unknown name.

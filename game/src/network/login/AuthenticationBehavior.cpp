@@ -11,6 +11,7 @@
 #include "network/login/RpcCharCreateReq_Response.h"
 #include "network/login/RpcCharList.h"
 #include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/port/WarningReceiveInfo.h"
 #include "system/logging/Log.h"
@@ -288,7 +289,7 @@ void AuthenticationBehavior::startGameSession(const GmClProto::t_CUID& cuid)
     const std::string serverId = world + ". server name" + world;
     log::push(log::Network, log::Debug, "[AppsFlyer] Send Login with ServerID:%s", serverId.c_str());
     services.sendAnalyticsEvent("server id", {{"event_value_1", serverId}});
-    services.setLoginCUID(toValue(cuid));
+    FeaturePorts::get<OwnPort>().setLoginCUID(toValue(cuid));
     requestCharacterDetail(cuid);
 }
 

@@ -1,10 +1,10 @@
 #include "network/login/Login.h"
 
-#include "network/LoginServices.h"
 #include "network/authentication/Authentication.h"
 #include "network/login/CallLoginMethodBehavior.h"
 #include "network/login/CallReloginMethodBehavior.h"
 #include "network/login/ExitServiceBehavior.h"
+#include "network/port/OwnPort.h"
 
 namespace jqv::login {
 
@@ -86,7 +86,7 @@ Context makeReloginContext()
     Context context;
     context.worldId = authentication::GetSavedWorldID();
     context.lastLogin.accountToken = authentication::GetAccountToken();
-    context.lastLogin.loginCUID = toCUID(FeaturePorts::get<LoginServices>().getLoginCUID());
+    context.lastLogin.loginCUID = toCUID(FeaturePorts::get<OwnPort>().getLoginCUID());
     context.relogin = 1;
     return context;
 }

@@ -15,14 +15,20 @@ namespace jqv {
 class GiftUpdateInfo;
 
 // The own character's record. The login character id is the character id's 32-bit halves, high
-// half first; 0 before a character has logged in.
+// half first; 0 before a character has logged in. Until the own-character manager is wired, the
+// default keeps the id the login flow stores, so the receivers compare with the logged-in character.
 class OwnPort {
 public:
     static constexpr const char* kName = "OwnPort";
 
     virtual ~OwnPort() = default;
 
-    virtual std::uint64_t getLoginCUID() const { return 0; }
+    virtual void setLoginCUID(std::uint64_t cuid)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        m_loginCUID = cuid;
+    }
+    virtual std::uint64_t getLoginCUID() const { return m_loginCUID; }
     virtual std::string getProfile() const { return std::string(); }
     virtual void setProfile(const std::string& profileText) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void setPlayerParam(const GmClProto::t_ObjectParamOne& param)
@@ -35,6 +41,9 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
+
+private:
+    std::uint64_t m_loginCUID = 0;
 };
 
 } // namespace jqv

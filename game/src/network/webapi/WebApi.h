@@ -20,17 +20,36 @@ bool Call(ApiType api, RequestType type, const std::string& path, const std::vec
 // The target, an engine object, is kept alive until its member has been called with the answer. A
 // missing target or member gives a callback that does nothing.
 template <class Target>
+Callback targetCallback(Target* target, void (Target::*member)(int, const std::string&))
+{
+    if (!target || !member) {
+        return [](int, const std::string&) {};
+    }
+    std::shared_ptr<Target> kept = cc_make_shared(target);
+    return [kept, member](int statusCode, const std::string& body) { ((*kept).*member)(statusCode, body); };
+}
+
+template <class Target>
 bool Call(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
           Target* target, void (Target::*member)(int, const std::string&), unsigned sends = 0)
 {
-    Callback callback = [](int, const std::string&) {};
-    if (target && member) {
-        std::shared_ptr<Target> kept = cc_make_shared(target);
-        callback = [kept, member](int statusCode, const std::string& body) {
-            ((*kept).*member)(statusCode, body);
-        };
-    }
-    return Call(api, type, path, params, std::move(callback), sends);
+    return Call(api, type, path, params, targetCallback(target, member), sends);
+}
+
+// For development: answers from the Lua script "webapi/<GetApiName(api)>.lua" among the resources
+// instead of the network. The script is read afresh on every call; its global table "webapimock", the
+// table named after the API in it and that table's function "request", called with the path and the
+// encoded parameters, give the status code and the body. A script that fails, or that lacks the table
+// or the function, answers 500 with "lua error: " and the reason. The type and the number of sends are
+// not used. False, never calling back, when no storage holds the script. No game code calls it.
+bool CallMock(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
+              Callback callback, unsigned sends = 0);
+
+template <class Target>
+bool CallMock(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
+              Target* target, void (Target::*member)(int, const std::string&), unsigned sends = 0)
+{
+    return CallMock(api, type, path, params, targetCallback(target, member), sends);
 }
 
 std::string GetApiUrl(ApiType api);

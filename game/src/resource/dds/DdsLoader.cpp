@@ -366,21 +366,21 @@ std::shared_ptr<ImageSet> detail::readImageSet(const std::vector<unsigned char>&
     const int arrayCount = 1;
     checkImageBytesPresent(format, dimensions, mipmapCount, faceCount, data.size() - kHeaderSize);
 
-    const std::shared_ptr<ImageBuilder> builder =
+    const std::shared_ptr<ImageBuilder> pBuilder =
         ImageBuilder::create(format, dimensions, mipmapCount, arrayCount, faceCount);
-    if (!builder) {
+    if (!pBuilder) {
         throw DdsFileUnsupportedException("", "");
     }
     std::size_t position = kHeaderSize;
     for (int layer = 0; layer < arrayCount; ++layer) {
         for (int face = 0; face < faceCount; ++face) {
             for (int level = 0; level < mipmapCount; ++level) {
-                builder->setImageData(data.data() + position, false, level, layer, face);
-                position += builder->getImageByteSize(level);
+                pBuilder->setImageData(data.data() + position, false, level, layer, face);
+                position += pBuilder->getImageByteSize(level);
             }
         }
     }
-    return builder->createImage();
+    return pBuilder->createImage();
 }
 
 std::shared_ptr<ImageSet> LoadFromMemory(const std::vector<unsigned char>& data)

@@ -52,7 +52,7 @@ ImageBuilder::ImageBuilder(const ImageFormat& format, const Dimensions& dimensio
     }
 }
 
-void ImageBuilder::setImageData(const void* data, bool flipped, int level, int layer, int face)
+void ImageBuilder::setImageData(const void* pData, bool flipped, int level, int layer, int face)
 {
     if (!hasLevel(level) || layer < 0 || layer >= m_arrayCount || face < 0 || face >= m_faceCount) {
         debug::logAssertFailure(kBuilderAssertion);
@@ -61,11 +61,11 @@ void ImageBuilder::setImageData(const void* data, bool flipped, int level, int l
     // Faces and layers are small counts; their index fits an int.
     // NOLINTNEXTLINE(bugprone-misplaced-widening-cast)
     const std::size_t imageIndex = static_cast<std::size_t>(face + layer * m_faceCount);
-    copyImage(static_cast<const unsigned char*>(data), flipped, level,
+    copyImage(static_cast<const unsigned char*>(pData), flipped, level,
               imageIndex * m_imageSizes[static_cast<std::size_t>(level)]);
 }
 
-void ImageBuilder::setFullMipmapLevel(const void* data, bool flipped, int level)
+void ImageBuilder::setFullMipmapLevel(const void* pData, bool flipped, int level)
 {
     if (!hasLevel(level)) {
         debug::logAssertFailure(kBuilderAssertion);
@@ -74,7 +74,7 @@ void ImageBuilder::setFullMipmapLevel(const void* data, bool flipped, int level)
     const std::size_t imageSize = m_imageSizes[static_cast<std::size_t>(level)];
     const std::size_t imageCount =
         static_cast<std::size_t>(m_arrayCount) * static_cast<std::size_t>(m_faceCount);
-    const unsigned char* source = static_cast<const unsigned char*>(data);
+    const unsigned char* source = static_cast<const unsigned char*>(pData);
     for (std::size_t image = 0; image < imageCount; ++image) {
         copyImage(source + image * imageSize, flipped, level, image * imageSize);
     }
@@ -82,12 +82,12 @@ void ImageBuilder::setFullMipmapLevel(const void* data, bool flipped, int level)
 
 std::shared_ptr<ImageSet> ImageBuilder::createImage()
 {
-    auto impl = std::make_shared<const detail::ImageSetImpl>(m_format, m_dimensions, m_mipmapCount,
-                                                             m_arrayCount, m_faceCount,
-                                                             std::move(m_levelData), std::move(m_imageSizes));
+    auto pImpl = std::make_shared<const detail::ImageSetImpl>(
+        m_format, m_dimensions, m_mipmapCount, m_arrayCount, m_faceCount, std::move(m_levelData),
+        std::move(m_imageSizes));
     m_levelData.clear();
     m_imageSizes.clear();
-    return std::make_shared<ImageSet>(std::move(impl));
+    return std::make_shared<ImageSet>(std::move(pImpl));
 }
 
 std::size_t ImageBuilder::getImageByteSize(int level) const

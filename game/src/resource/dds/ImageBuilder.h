@@ -19,10 +19,10 @@ public:
     static std::shared_ptr<ImageBuilder> create(const ImageFormat& format, const Dimensions& dimensions,
                                                 int mipmapCount, int arrayCount, int faceCount);
 
-    // Reads one image's worth of bytes from `data`.
-    void setImageData(const void* data, bool flipped, int level, int layer, int face);
+    // Reads one image's worth of bytes from `pData`.
+    void setImageData(const void* pData, bool flipped, int level, int layer, int face);
     // Reads every image of the level, in the level buffer's order.
-    void setFullMipmapLevel(const void* data, bool flipped, int level);
+    void setFullMipmapLevel(const void* pData, bool flipped, int level);
     // Moves the buffers into the set; the builder is empty afterwards.
     std::shared_ptr<ImageSet> createImage();
 

@@ -4,43 +4,43 @@
 
 namespace jqv::dds {
 
-ImageSet::ImageSet(std::shared_ptr<const detail::ImageSetImpl> impl) : m_impl(std::move(impl))
+ImageSet::ImageSet(std::shared_ptr<const detail::ImageSetImpl> pImpl) : m_pImpl(std::move(pImpl))
 {
 }
 
 Dimensions ImageSet::getDimensions() const
 {
-    return m_impl->getDimensions();
+    return m_pImpl->getDimensions();
 }
 
 int ImageSet::getMipmapCount() const
 {
-    return m_impl->getMipmapCount();
+    return m_pImpl->getMipmapCount();
 }
 
 int ImageSet::getArrayCount() const
 {
-    return m_impl->getArrayCount();
+    return m_pImpl->getArrayCount();
 }
 
 int ImageSet::getFaceCount() const
 {
-    return m_impl->getFaceCount();
+    return m_pImpl->getFaceCount();
 }
 
 const ImageFormat& ImageSet::getFormat() const
 {
-    return m_impl->getFormat();
+    return m_pImpl->getFormat();
 }
 
 SingleImage ImageSet::getImage(int level, int layer, int face) const
 {
-    return SingleImage(m_impl, level, layer, face);
+    return SingleImage(m_pImpl, level, layer, face);
 }
 
 const unsigned char* ImageSet::getImageData(int level) const
 {
-    return m_impl->getLevelData(level);
+    return m_pImpl->getLevelData(level);
 }
 
 bool IsArrayTexture(const ImageSet& images)

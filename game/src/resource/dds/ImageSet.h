@@ -15,7 +15,7 @@ class ImageSetImpl;
 // Every mipmap level of every array layer and face of one texture, in one format.
 class ImageSet {
 public:
-    explicit ImageSet(std::shared_ptr<const detail::ImageSetImpl> impl);
+    explicit ImageSet(std::shared_ptr<const detail::ImageSetImpl> pImpl);
 
     // Of level 0.
     Dimensions getDimensions() const;
@@ -28,7 +28,7 @@ public:
     const unsigned char* getImageData(int level) const;
 
 private:
-    std::shared_ptr<const detail::ImageSetImpl> m_impl;
+    std::shared_ptr<const detail::ImageSetImpl> m_pImpl;
 };
 
 // Not three-dimensional and more than one array layer.

@@ -16,7 +16,7 @@ class ImageSetImpl;
 // One image (mipmap level, array layer, face) of a shared image set.
 class SingleImage {
 public:
-    SingleImage(std::shared_ptr<const detail::ImageSetImpl> set, int level, int layer, int face);
+    SingleImage(std::shared_ptr<const detail::ImageSetImpl> pSet, int level, int layer, int face);
 
     // The extent of its level.
     Dimensions getDimensions() const;
@@ -27,7 +27,7 @@ public:
     std::size_t getImageByteSize() const;
 
 private:
-    std::shared_ptr<const detail::ImageSetImpl> m_set;
+    std::shared_ptr<const detail::ImageSetImpl> m_pSet;
     int m_level;
     int m_layer;
     int m_face;

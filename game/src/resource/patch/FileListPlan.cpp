@@ -51,13 +51,13 @@ bool FileListPlan::appendLocalFileList(const std::string& dir, FileList& list, b
 {
     Log("appendLocalFileList start");
     const std::string directory = m_patchDirectory + dir;
-    DIR* handle = ::opendir(directory.c_str());
-    if (handle == nullptr) {
+    DIR* pHandle = ::opendir(directory.c_str());
+    if (pHandle == nullptr) {
         Log("appendLocalFileList error");
         return false;
     }
-    while (const dirent* found = ::readdir(handle)) {
-        const std::string name = found->d_name;
+    while (const dirent* pFound = ::readdir(pHandle)) {
+        const std::string name = pFound->d_name;
         const std::string fullPath = directory + name;
         if (!FileSystem::IsDirExist(fullPath)) {
             FileInfo entry;
@@ -79,7 +79,7 @@ bool FileListPlan::appendLocalFileList(const std::string& dir, FileList& list, b
             break;
         }
     }
-    ::closedir(handle);
+    ::closedir(pHandle);
     return true;
 }
 

@@ -37,9 +37,9 @@ class MemoryEfficientDownloader::Impl {
 public:
     CURLcode setOptions(const Parameters& parameters);
 
-    static size_t onWrite(char* data, size_t size, size_t count, void* userData);
-    static int onSeek(void* userData, curl_off_t offset, int origin);
-    static int onProgress(void* userData, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
+    static size_t onWrite(char* data, size_t size, size_t count, void* pUserData);
+    static int onSeek(void* pUserData, curl_off_t offset, int origin);
+    static int onProgress(void* pUserData, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t);
 
     std::string url;
     std::atomic<bool> canceled{false};
@@ -55,9 +55,9 @@ CURLcode MemoryEfficientDownloader::Impl::setOptions(const Parameters& parameter
 {
     // Stops at the first option the handle refuses, so a request never runs with a stale one.
     CURLcode code = CURLE_OK;
-    const auto set = [this, &code](CURLoption option, auto value) {
+    const auto set = [this, &code](CURLoption option, auto pValue) {
         if (code == CURLE_OK) {
-            code = curl_easy_setopt(pHandle.get(), option, value);
+            code = curl_easy_setopt(pHandle.get(), option, pValue);
         }
     };
     set(CURLOPT_URL, url.c_str());
@@ -83,31 +83,31 @@ CURLcode MemoryEfficientDownloader::Impl::setOptions(const Parameters& parameter
     return code;
 }
 
-size_t MemoryEfficientDownloader::Impl::onWrite(char* data, size_t size, size_t count, void* userData)
+size_t MemoryEfficientDownloader::Impl::onWrite(char* data, size_t size, size_t count, void* pUserData)
 {
-    auto* impl = static_cast<Impl*>(userData);
+    auto* pImpl = static_cast<Impl*>(pUserData);
     const size_t bytes = size * count;
-    impl->pFile->write(data, static_cast<unsigned>(bytes));
-    impl->pDigest->Update(reinterpret_cast<const unsigned char*>(data), static_cast<unsigned int>(bytes));
+    pImpl->pFile->write(data, static_cast<unsigned>(bytes));
+    pImpl->pDigest->Update(reinterpret_cast<const unsigned char*>(data), static_cast<unsigned int>(bytes));
     std::this_thread::yield();
     return bytes;
 }
 
-int MemoryEfficientDownloader::Impl::onSeek(void* userData, curl_off_t offset, int origin)
+int MemoryEfficientDownloader::Impl::onSeek(void* pUserData, curl_off_t offset, int origin)
 {
-    auto* impl = static_cast<Impl*>(userData);
-    return impl->pFile->seek(static_cast<long>(offset), origin) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+    auto* pImpl = static_cast<Impl*>(pUserData);
+    return pImpl->pFile->seek(static_cast<long>(offset), origin) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
-int MemoryEfficientDownloader::Impl::onProgress(void* userData, curl_off_t expected, curl_off_t received,
+int MemoryEfficientDownloader::Impl::onProgress(void* pUserData, curl_off_t expected, curl_off_t received,
                                                 curl_off_t, curl_off_t)
 {
-    auto* impl = static_cast<Impl*>(userData);
-    if (impl->canceled.load()) {
+    auto* pImpl = static_cast<Impl*>(pUserData);
+    if (pImpl->canceled.load()) {
         return 1;
     }
     if (expected > 0) {
-        impl->progress.store(static_cast<float>(received) / static_cast<float>(expected));
+        pImpl->progress.store(static_cast<float>(received) / static_cast<float>(expected));
     }
     return 0;
 }
@@ -131,7 +131,7 @@ void MemoryEfficientDownloader::terminate()
 }
 
 bool MemoryEfficientDownloader::request(const std::string& url, const std::string& path,
-                                        resource::internal::FileInfo* out, bool append,
+                                        resource::internal::FileInfo* pOut, bool append,
                                         const Parameters& parameters)
 {
     Impl& impl = *m_pImpl;
@@ -178,9 +178,9 @@ bool MemoryEfficientDownloader::request(const std::string& url, const std::strin
         }
     }
 
-    if (out != nullptr) {
-        out->hash = impl.pDigest->StringHash();
-        out->size = sizeOnDisk;
+    if (pOut != nullptr) {
+        pOut->hash = impl.pDigest->StringHash();
+        pOut->size = sizeOnDisk;
     }
     impl.pDigest.reset();
     impl.pFile.reset();
@@ -188,11 +188,11 @@ bool MemoryEfficientDownloader::request(const std::string& url, const std::strin
 }
 
 bool MemoryEfficientDownloader::download(const std::string& url, const std::string& path,
-                                         resource::internal::FileInfo* out, const Parameters& parameters)
+                                         resource::internal::FileInfo* pOut, const Parameters& parameters)
 {
     MemoryEfficientDownloader downloader;
     downloader.initialize();
-    const bool succeeded = downloader.request(url, path, out, false, parameters);
+    const bool succeeded = downloader.request(url, path, pOut, false, parameters);
     downloader.terminate();
     return succeeded;
 }

@@ -20,11 +20,11 @@ public:
     void initialize();
     void terminate();
 
-    // When `out` is given its hash and size describe the bytes received, whatever the result;
+    // When `pOut` is given its hash and size describe the bytes received, whatever the result;
     // its path and lastUpdateTime stay as the caller set them.
-    bool request(const std::string& url, const std::string& path, resource::internal::FileInfo* out,
+    bool request(const std::string& url, const std::string& path, resource::internal::FileInfo* pOut,
                  bool append, const Parameters& parameters);
-    static bool download(const std::string& url, const std::string& path, resource::internal::FileInfo* out,
+    static bool download(const std::string& url, const std::string& path, resource::internal::FileInfo* pOut,
                          const Parameters& parameters);
 
     // Any thread; the transfer aborts at its next progress report, and the downloader stays canceled.

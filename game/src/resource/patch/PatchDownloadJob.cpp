@@ -12,13 +12,13 @@ PatchDownloadJob::PatchDownloadJob(const std::string& patchDirectory, const std:
 {
 }
 
-void PatchDownloadJob::proceed(MemoryEfficientDownloader* downloader)
+void PatchDownloadJob::proceed(MemoryEfficientDownloader* pDownloader)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_pCurrentDownloader = downloader;
+        m_pCurrentDownloader = pDownloader;
     }
-    const bool downloaded = downloader->request(m_fileUrl, m_localPath, &m_resultEntry, false, Parameters());
+    const bool downloaded = pDownloader->request(m_fileUrl, m_localPath, &m_resultEntry, false, Parameters());
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pCurrentDownloader = nullptr;

@@ -14,7 +14,7 @@ public:
     PatchDownloadJob(const std::string& patchDirectory, const std::string& url,
                      const resource::internal::FileInfo& entry);
 
-    void proceed(MemoryEfficientDownloader* downloader) override;
+    void proceed(MemoryEfficientDownloader* pDownloader) override;
     void cancel() override {}
 
     // Any thread; 0 while no transfer runs.

@@ -8,7 +8,7 @@ class MemoryEfficientDownloader;
 class PatchJob {
 public:
     virtual ~PatchJob() = default;
-    virtual void proceed(MemoryEfficientDownloader* downloader) = 0;
+    virtual void proceed(MemoryEfficientDownloader* pDownloader) = 0;
     virtual void cancel() = 0;
 };
 

@@ -73,8 +73,8 @@ bool PatchScheduler::initialize(const std::string& root, const std::string& url,
         m_workers.push_back(std::make_unique<PatchWorker>(index, &m_condition));
         m_idleWorkers.push_back(m_workers.back().get());
     }
-    for (const auto& worker : m_workers) {
-        worker->initialize();
+    for (const auto& pWorker : m_workers) {
+        pWorker->initialize();
     }
     setRunningState(kRunningStateIdle);
     log::push(log::Patch, log::Information, "Storage %s freespace %lldbytes", m_patchDirectory.c_str(),
@@ -107,8 +107,8 @@ bool PatchScheduler::start(bool partial)
     reclaimOutstandingJobs();
     setRunningState(kRunningStateDownloading);
     m_retryCount = 0;
-    for (const auto& worker : m_workers) {
-        worker->start();
+    for (const auto& pWorker : m_workers) {
+        pWorker->start();
     }
     startup();
     return true;
@@ -140,11 +140,11 @@ void PatchScheduler::stop()
     default:
         break;
     }
-    for (const auto& worker : m_workers) {
-        worker->refuseNewJobs();
+    for (const auto& pWorker : m_workers) {
+        pWorker->refuseNewJobs();
     }
-    for (const auto& worker : m_workers) {
-        worker->stop();
+    for (const auto& pWorker : m_workers) {
+        pWorker->stop();
     }
     {
         std::lock_guard<std::mutex> lock(m_condition.mutex);
@@ -160,8 +160,8 @@ void PatchScheduler::terminate()
     reclaimOutstandingJobs();
     m_idleWorkers.clear();
     m_busyWorkers.clear();
-    for (const auto& worker : m_workers) {
-        worker->terminate();
+    for (const auto& pWorker : m_workers) {
+        pWorker->terminate();
     }
     m_workers.clear();
     setRunningState(kRunningStateNotInitialized);
@@ -366,9 +366,9 @@ void PatchScheduler::reclaimOutstandingJobs()
         std::lock_guard<std::mutex> lock(m_trackedJobMutex);
         m_pTrackedJob = nullptr;
     }
-    for (PatchWorker* worker : m_busyWorkers) {
-        worker->getJob();
-        m_idleWorkers.push_back(worker);
+    for (PatchWorker* pWorker : m_busyWorkers) {
+        pWorker->getJob();
+        m_idleWorkers.push_back(pWorker);
     }
     m_busyWorkers.clear();
 }
@@ -378,10 +378,10 @@ FileListPlan PatchScheduler::makePlan()
     return FileListPlan(m_patchDirectory, m_breakOut, m_progressSubTotal);
 }
 
-void PatchScheduler::untrack(const PatchDownloadJob* job)
+void PatchScheduler::untrack(const PatchDownloadJob* pJob)
 {
     std::lock_guard<std::mutex> lock(m_trackedJobMutex);
-    if (m_pTrackedJob == job) {
+    if (m_pTrackedJob == pJob) {
         m_pTrackedJob = nullptr;
     }
 }
@@ -404,38 +404,38 @@ bool PatchScheduler::proceedQueue(FileList& local)
     }
     assignWorker();
 
-    PatchWorker* worker = getFinishedWorker();
-    if (worker == nullptr) {
+    PatchWorker* pWorker = getFinishedWorker();
+    if (pWorker == nullptr) {
         return false;
     }
     // The scheduler hands out download jobs only.
-    std::unique_ptr<PatchJob> job = worker->getJob();
-    const auto* download = static_cast<const PatchDownloadJob*>(job.get());
-    if (download->isSucceeded()) {
-        local.push_back(download->getResultEntry());
+    std::unique_ptr<PatchJob> pJob = pWorker->getJob();
+    const auto* pDownload = static_cast<const PatchDownloadJob*>(pJob.get());
+    if (pDownload->isSucceeded()) {
+        local.push_back(pDownload->getResultEntry());
         const int downloaded = m_downloadedFileCount.fetch_add(1) + 1;
         m_progressTotal.store(static_cast<float>(downloaded) /
                               static_cast<float>(m_downloadFileCount.load()));
     } else {
         log::push(log::Patch, log::Error, "Download failed. I'll retry later. %s",
-                  download->getExpectedEntry().path.c_str());
+                  pDownload->getExpectedEntry().path.c_str());
         std::uint64_t queuedBytes = 0;
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            m_downloadQueue.push_back(download->getExpectedEntry());
+            m_downloadQueue.push_back(pDownload->getExpectedEntry());
             queuedBytes = FileListPlan::getTotalFileSize(m_downloadQueue);
         }
         if (++m_retryCount > kMaxRetries) {
             setRunningState(getStorageFreeSize() < queuedBytes ? kRunningStateNotEnoughStorage
                                                                : kRunningStateNetworkFailure);
-            untrack(download);
-            freeWorker(worker);
+            untrack(pDownload);
+            freeWorker(pWorker);
             return true;
         }
         std::this_thread::sleep_for(m_environment.retryPause);
     }
-    untrack(download);
-    freeWorker(worker);
+    untrack(pDownload);
+    freeWorker(pWorker);
     return false;
 }
 
@@ -443,34 +443,35 @@ void PatchScheduler::assignWorker()
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     while (!m_downloadQueue.empty() && !m_idleWorkers.empty()) {
-        PatchWorker* worker = m_idleWorkers.back();
+        PatchWorker* pWorker = m_idleWorkers.back();
         m_idleWorkers.pop_back();
-        m_busyWorkers.push_back(worker);
-        auto job = std::make_unique<PatchDownloadJob>(m_patchDirectory, m_url, m_downloadQueue.front());
+        m_busyWorkers.push_back(pWorker);
+        auto pJob = std::make_unique<PatchDownloadJob>(m_patchDirectory, m_url, m_downloadQueue.front());
         {
             std::lock_guard<std::mutex> trackedLock(m_trackedJobMutex);
             if (m_pTrackedJob == nullptr) {
-                m_pTrackedJob = job.get();
+                m_pTrackedJob = pJob.get();
             }
         }
-        worker->setJob(std::move(job));
+        pWorker->setJob(std::move(pJob));
         m_downloadQueue.pop_front();
     }
 }
 
-void PatchScheduler::freeWorker(PatchWorker* worker)
+void PatchScheduler::freeWorker(PatchWorker* pWorker)
 {
-    m_busyWorkers.erase(std::remove(m_busyWorkers.begin(), m_busyWorkers.end(), worker), m_busyWorkers.end());
-    m_idleWorkers.push_back(worker);
+    m_busyWorkers.erase(std::remove(m_busyWorkers.begin(), m_busyWorkers.end(), pWorker),
+                        m_busyWorkers.end());
+    m_idleWorkers.push_back(pWorker);
 }
 
 PatchWorker* PatchScheduler::getFinishedWorker()
 {
     std::unique_lock<std::mutex> lock(m_condition.mutex);
     for (;;) {
-        for (PatchWorker* worker : m_busyWorkers) {
-            if (worker->isFinished()) {
-                return worker;
+        for (PatchWorker* pWorker : m_busyWorkers) {
+            if (pWorker->isFinished()) {
+                return pWorker;
             }
         }
         if (isBreakOut()) {

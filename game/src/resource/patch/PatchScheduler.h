@@ -80,12 +80,12 @@ private:
     // True when the run's downloads are over: the queue and the workers are empty, or retries ran out.
     bool proceedQueue(FileList& local);
     void assignWorker();
-    void freeWorker(PatchWorker* worker);
+    void freeWorker(PatchWorker* pWorker);
     PatchWorker* getFinishedWorker();
     bool hasOutstandingJobs();
     // Takes back the jobs that workers still hold from a run that ended early.
     void reclaimOutstandingJobs();
-    void untrack(const PatchDownloadJob* job);
+    void untrack(const PatchDownloadJob* pJob);
     void setRunningState(RunningState state) { m_runningState.store(state); }
 
     bool m_partial = true;

@@ -6,8 +6,8 @@
 
 namespace jqv::patcher {
 
-PatchWorker::PatchWorker(int /*index*/, Condition* schedulerCondition)
-    : m_pSchedulerCondition(schedulerCondition)
+PatchWorker::PatchWorker(int /*index*/, Condition* pSchedulerCondition)
+    : m_pSchedulerCondition(pSchedulerCondition)
 {
 }
 
@@ -18,15 +18,15 @@ PatchWorker::~PatchWorker()
 
 void PatchWorker::initialize()
 {
-    m_downloader = std::make_unique<MemoryEfficientDownloader>();
-    m_downloader->initialize();
+    m_pDownloader = std::make_unique<MemoryEfficientDownloader>();
+    m_pDownloader->initialize();
 }
 
 void PatchWorker::terminate()
 {
-    if (m_downloader) {
-        m_downloader->terminate();
-        m_downloader.reset();
+    if (m_pDownloader) {
+        m_pDownloader->terminate();
+        m_pDownloader.reset();
     }
 }
 
@@ -42,11 +42,11 @@ void PatchWorker::stop()
     join();
 }
 
-void PatchWorker::setJob(std::unique_ptr<PatchJob> job)
+void PatchWorker::setJob(std::unique_ptr<PatchJob> pJob)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_job = std::move(job);
+        m_pJob = std::move(pJob);
         m_idle = false;
     }
     m_condition.notify_one();
@@ -57,7 +57,7 @@ std::unique_ptr<PatchJob> PatchWorker::getJob()
     std::lock_guard<std::mutex> lock(m_mutex);
     // A job taken back before it ran leaves the worker without work, so idle.
     m_idle = true;
-    return std::move(m_job);
+    return std::move(m_pJob);
 }
 
 bool PatchWorker::isFinished()
@@ -95,7 +95,7 @@ void* PatchWorker::main()
             if (m_breakOut.load()) {
                 return nullptr;
             }
-            m_job->proceed(m_downloader.get());
+            m_pJob->proceed(m_pDownloader.get());
             m_idle = true;
         }
         {

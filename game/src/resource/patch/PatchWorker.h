@@ -18,7 +18,7 @@ class PatchJob;
 class PatchWorker : public Thread {
 public:
     PatchWorker() = default;
-    PatchWorker(int index, Condition* schedulerCondition);
+    PatchWorker(int index, Condition* pSchedulerCondition);
     ~PatchWorker() override;
 
     void initialize();
@@ -27,7 +27,7 @@ public:
     // Waits for a job under way to end, then for the thread.
     void stop();
 
-    void setJob(std::unique_ptr<PatchJob> job);
+    void setJob(std::unique_ptr<PatchJob> pJob);
     // The job, which the worker no longer holds; the worker is idle afterwards.
     std::unique_ptr<PatchJob> getJob();
     // Waits while a job runs.
@@ -41,8 +41,8 @@ protected:
     void* main() override;
 
 private:
-    std::unique_ptr<PatchJob> m_job;
-    std::unique_ptr<MemoryEfficientDownloader> m_downloader;
+    std::unique_ptr<PatchJob> m_pJob;
+    std::unique_ptr<MemoryEfficientDownloader> m_pDownloader;
     Condition* m_pSchedulerCondition = nullptr;
     std::condition_variable m_condition;
     // Guards m_job and m_idle; m_condition waits on it.

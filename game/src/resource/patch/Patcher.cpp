@@ -76,10 +76,10 @@ void Patcher::connectCompletion(const FinishedCallback& onFinished, const Parame
         }
     };
     const PatchCache::Behaviors behaviors = cacheBehaviors(parameters, onFailed);
-    auto connection = std::make_shared<boost::signals2::connection>();
-    *connection = s_pPatchScheduler->getStateEvent().connect(
-        [connection, onFinished, behaviors, root, url](RunningState state) {
-            connection->disconnect();
+    auto pConnection = std::make_shared<boost::signals2::connection>();
+    *pConnection = s_pPatchScheduler->getStateEvent().connect(
+        [pConnection, onFinished, behaviors, root, url](RunningState state) {
+            pConnection->disconnect();
             if (state == kRunningStateCompleted) {
                 setCache(std::make_shared<PatchCache>(root, url, behaviors));
             }
@@ -87,7 +87,7 @@ void Patcher::connectCompletion(const FinishedCallback& onFinished, const Parame
                 onFinished(state);
             }
         });
-    s_completionConnection = *connection;
+    s_completionConnection = *pConnection;
 }
 
 void Patcher::stop()
@@ -166,13 +166,13 @@ std::shared_ptr<PatchCache> Patcher::getCache()
     return s_pPatchCache;
 }
 
-void Patcher::setCache(std::shared_ptr<PatchCache> cache)
+void Patcher::setCache(std::shared_ptr<PatchCache> pCache)
 {
-    std::shared_ptr<PatchCache> replaced;
+    std::shared_ptr<PatchCache> pReplaced;
     {
         std::lock_guard<std::mutex> lock(s_patchCacheMutex);
-        replaced = std::move(s_pPatchCache);
-        s_pPatchCache = std::move(cache);
+        pReplaced = std::move(s_pPatchCache);
+        s_pPatchCache = std::move(pCache);
     }
 }
 

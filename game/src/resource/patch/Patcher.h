@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    static void setCache(std::shared_ptr<PatchCache> cache);
+    static void setCache(std::shared_ptr<PatchCache> pCache);
     static void connectCompletion(const FinishedCallback& onFinished, const Parameters& parameters);
 
     static std::unique_ptr<PatchScheduler> s_pPatchScheduler;

@@ -316,8 +316,8 @@ void sha2::SHA1_Internal_Transform(const unsigned char* block)
         w[t & 15] = word;
         return word;
     };
-    std::uint32_t* h = m_state.words32;
-    std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
+    std::uint32_t* pState = m_state.words32;
+    std::uint32_t a = pState[0], b = pState[1], c = pState[2], d = pState[3], e = pState[4];
     const auto round = [&](std::uint32_t f, std::uint32_t k, std::uint32_t word) {
         const std::uint32_t temp = rotl32(a, 5) + f + e + k + word;
         e = d;
@@ -341,11 +341,11 @@ void sha2::SHA1_Internal_Transform(const unsigned char* block)
     for (int t = 60; t < 80; ++t) {
         round(b ^ c ^ d, 0xca62c1d6u, next(t));
     }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-    h[4] += e;
+    pState[0] += a;
+    pState[1] += b;
+    pState[2] += c;
+    pState[3] += d;
+    pState[4] += e;
 }
 
 void sha2::SHA256_Internal_Transform(const unsigned char* block)
@@ -359,8 +359,9 @@ void sha2::SHA256_Internal_Transform(const unsigned char* block)
         const std::uint32_t s1 = rotr32(w[t - 2], 17) ^ rotr32(w[t - 2], 19) ^ (w[t - 2] >> 10);
         w[t] = w[t - 16] + s0 + w[t - 7] + s1;
     }
-    std::uint32_t* h = m_state.words32;
-    std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], k = h[7];
+    std::uint32_t* pState = m_state.words32;
+    std::uint32_t a = pState[0], b = pState[1], c = pState[2], d = pState[3], e = pState[4], f = pState[5],
+                  g = pState[6], k = pState[7];
     for (int t = 0; t < 64; ++t) {
         const std::uint32_t sum1 = rotr32(e, 6) ^ rotr32(e, 11) ^ rotr32(e, 25);
         const std::uint32_t choose = (e & f) ^ (~e & g);
@@ -377,14 +378,14 @@ void sha2::SHA256_Internal_Transform(const unsigned char* block)
         b = a;
         a = temp1 + temp2;
     }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-    h[4] += e;
-    h[5] += f;
-    h[6] += g;
-    h[7] += k;
+    pState[0] += a;
+    pState[1] += b;
+    pState[2] += c;
+    pState[3] += d;
+    pState[4] += e;
+    pState[5] += f;
+    pState[6] += g;
+    pState[7] += k;
 }
 
 void sha2::SHA512_Internal_Transform(const unsigned char* block)
@@ -398,8 +399,9 @@ void sha2::SHA512_Internal_Transform(const unsigned char* block)
         const std::uint64_t s1 = rotr64(w[t - 2], 19) ^ rotr64(w[t - 2], 61) ^ (w[t - 2] >> 6);
         w[t] = w[t - 16] + s0 + w[t - 7] + s1;
     }
-    std::uint64_t* h = m_state.words64;
-    std::uint64_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], k = h[7];
+    std::uint64_t* pState = m_state.words64;
+    std::uint64_t a = pState[0], b = pState[1], c = pState[2], d = pState[3], e = pState[4], f = pState[5],
+                  g = pState[6], k = pState[7];
     for (int t = 0; t < 80; ++t) {
         const std::uint64_t sum1 = rotr64(e, 14) ^ rotr64(e, 18) ^ rotr64(e, 41);
         const std::uint64_t choose = (e & f) ^ (~e & g);
@@ -416,14 +418,14 @@ void sha2::SHA512_Internal_Transform(const unsigned char* block)
         b = a;
         a = temp1 + temp2;
     }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-    h[4] += e;
-    h[5] += f;
-    h[6] += g;
-    h[7] += k;
+    pState[0] += a;
+    pState[1] += b;
+    pState[2] += c;
+    pState[3] += d;
+    pState[4] += e;
+    pState[5] += f;
+    pState[6] += g;
+    pState[7] += k;
 }
 
 void sha2::SHA256_Internal_Last(bool sha1)

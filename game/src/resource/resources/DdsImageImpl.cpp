@@ -41,12 +41,12 @@ bool isDownScale(float scale)
 
 bool DdsImageImpl::loadImageData(std::vector<unsigned char>& bytes, float scale)
 {
-    m_images = dds::LoadFromMemory(bytes);
+    m_pImages = dds::LoadFromMemory(bytes);
     m_resizedPixels.clear();
-    if (!m_images) {
+    if (!m_pImages) {
         return false;
     }
-    const dds::Dimensions dimensions = m_images->getDimensions();
+    const dds::Dimensions dimensions = m_pImages->getDimensions();
     m_width = dimensions.width;
     m_height = dimensions.height;
     if (std::fabs(scale - 1.0f) > FLT_EPSILON) {
@@ -63,9 +63,9 @@ bool DdsImageImpl::loadImageData(std::vector<unsigned char>& bytes, float scale)
     return true;
 }
 
-bool DdsImageImpl::bindTexture(engine::Texture* texture)
+bool DdsImageImpl::bindTexture(engine::Texture* pTexture)
 {
-    if (!m_images || !isSingleImage()) {
+    if (!m_pImages || !isSingleImage()) {
         log::push(log::Resource, log::Error, "[Texture Resource] Not supported dds image.");
         return false;
     }
@@ -74,28 +74,29 @@ bool DdsImageImpl::bindTexture(engine::Texture* texture)
         log::push(log::Resource, log::Error, "[Texture Resource] Not supported dds image format.");
         return false;
     }
-    const void* pixels = m_resizedPixels.data();
+    const void* pPixels = m_resizedPixels.data();
     std::size_t length = m_resizedPixels.size() * sizeof(unsigned short);
     if (m_resizedPixels.empty()) {
-        const auto range = m_images->getImage(0, 0, 0).getImageData();
-        pixels = range.first;
+        const auto range = m_pImages->getImage(0, 0, 0).getImageData();
+        pPixels = range.first;
         length = static_cast<std::size_t>(range.second - range.first);
     }
     const engine::Size size(static_cast<float>(m_width), static_cast<float>(m_height));
-    return texture && texture->initWithData(pixels, length, format, m_width, m_height, size, true, m_scale);
+    return pTexture &&
+           pTexture->initWithData(pPixels, length, format, m_width, m_height, size, true, m_scale);
 }
 
 bool DdsImageImpl::isSingleImage() const
 {
-    return !dds::IsArrayTexture(*m_images) && m_images->getFaceCount() <= 1;
+    return !dds::IsArrayTexture(*m_pImages) && m_pImages->getFaceCount() <= 1;
 }
 
 bool DdsImageImpl::getPixelFormat(engine::PixelFormat& format) const
 {
-    if (!m_images) {
+    if (!m_pImages) {
         return false;
     }
-    const dds::ImageFormat& imageFormat = m_images->getFormat();
+    const dds::ImageFormat& imageFormat = m_pImages->getFormat();
     const dds::PixelFormat components = imageFormat.getPixelFormat();
     if (imageFormat.getPixelDataType() != dds::DT_NORM_UNSIGNED_INTEGER ||
         (components != dds::FMT_COLOR_RGB && components != dds::FMT_COLOR_RGBA)) {
@@ -130,12 +131,12 @@ bool DdsImageImpl::getPixelFormat(engine::PixelFormat& format) const
 void DdsImageImpl::resizeTexture()
 {
     engine::PixelFormat format;
-    if (!m_images || !getPixelFormat(format) || m_width <= 0 || m_height <= 0) {
+    if (!m_pImages || !getPixelFormat(format) || m_width <= 0 || m_height <= 0) {
         return;
     }
     const bool rgba4 = format == engine::PixelFormat::RGBA4444;
-    const dds::Dimensions source = m_images->getDimensions();
-    const unsigned char* image = m_images->getImage(0, 0, 0).getImageData().first;
+    const dds::Dimensions source = m_pImages->getDimensions();
+    const unsigned char* image = m_pImages->getImage(0, 0, 0).getImageData().first;
     const float step = 1.0f / m_scale;
     m_resizedPixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0);
     for (int i = 0; i < m_height; ++i) {

@@ -19,7 +19,7 @@ namespace jqv::texture_resource_detail {
 class DdsImageImpl : public ImageImpl {
 public:
     bool loadImageData(std::vector<unsigned char>& bytes, float scale) override;
-    bool bindTexture(engine::Texture* texture) override;
+    bool bindTexture(engine::Texture* pTexture) override;
 
     // False when the image has no engine pixel format (compressed or otherwise unsupported data).
     bool getPixelFormat(engine::PixelFormat& format) const;
@@ -38,7 +38,7 @@ public:
 private:
     bool isSingleImage() const;
 
-    std::shared_ptr<dds::ImageSet> m_images;
+    std::shared_ptr<dds::ImageSet> m_pImages;
     std::vector<unsigned short> m_resizedPixels;
     int m_width = 0;
     int m_height = 0;

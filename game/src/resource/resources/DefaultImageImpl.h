@@ -2,11 +2,8 @@
 
 #include "resource/resources/ImageImpl.h"
 
-#include <memory>
-
-namespace engine {
-class Image;
-}
+#include "engine/base/RefPtr.h"
+#include "engine/pictures/Image.h"
 
 namespace jqv::texture_resource_detail {
 
@@ -16,14 +13,10 @@ public:
     DefaultImageImpl();
 
     bool loadImageData(std::vector<unsigned char>& bytes, float scale) override;
-    bool bindTexture(engine::Texture* texture) override;
+    bool bindTexture(engine::Texture* pTexture) override;
 
 private:
-    struct ImageRelease {
-        void operator()(engine::Image* image) const;
-    };
-
-    std::unique_ptr<engine::Image, ImageRelease> m_image;
+    engine::RefPtr<engine::Image> m_pImage;
 };
 
 } // namespace jqv::texture_resource_detail

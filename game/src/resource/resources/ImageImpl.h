@@ -14,7 +14,7 @@ public:
     virtual ~ImageImpl() = default;
 
     virtual bool loadImageData(std::vector<unsigned char>& bytes, float scale) = 0;
-    virtual bool bindTexture(engine::Texture* texture) = 0;
+    virtual bool bindTexture(engine::Texture* pTexture) = 0;
 };
 
 } // namespace jqv::texture_resource_detail

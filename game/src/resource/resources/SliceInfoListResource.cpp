@@ -26,23 +26,23 @@ void SliceInfoListResource::deserialize(const json11::Json& sliceInfo)
         return;
     }
     for (const json11::Json& element : sliceInfo.array_items()) {
-        auto info = std::make_shared<SliceInfo>();
-        info->name = element["name"].string_value();
+        auto pInfo = std::make_shared<SliceInfo>();
+        pInfo->name = element["name"].string_value();
         const json11::Json& centre = element["centerRect"];
-        info->top = json::getJsonF32ValueOrDefault(centre["top"], 0.0f);
-        info->bottom = json::getJsonF32ValueOrDefault(centre["bottom"], 0.0f);
-        info->left = json::getJsonF32ValueOrDefault(centre["left"], 0.0f);
-        info->right = json::getJsonF32ValueOrDefault(centre["right"], 0.0f);
-        m_sliceInfos.push_back(std::move(info));
+        pInfo->top = json::getJsonF32ValueOrDefault(centre["top"], 0.0f);
+        pInfo->bottom = json::getJsonF32ValueOrDefault(centre["bottom"], 0.0f);
+        pInfo->left = json::getJsonF32ValueOrDefault(centre["left"], 0.0f);
+        pInfo->right = json::getJsonF32ValueOrDefault(centre["right"], 0.0f);
+        m_sliceInfos.push_back(std::move(pInfo));
     }
 }
 
 std::shared_ptr<SliceInfoListResource::SliceInfo>
 SliceInfoListResource::findSliceInfo(const std::string& name) const
 {
-    for (const auto& info : m_sliceInfos) {
-        if (info->name == name) {
-            return info;
+    for (const auto& pInfo : m_sliceInfos) {
+        if (pInfo->name == name) {
+            return pInfo;
         }
     }
     return nullptr;

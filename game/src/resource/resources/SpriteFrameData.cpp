@@ -66,8 +66,8 @@ bool buildSpriteFrameData(std::unordered_map<std::string, SpriteFrameData>& fram
         const engine::Vec2 offset(readSigned16(data, 4), readSigned16(data, 5));
         const engine::Size untrimmedSize(readSigned16(data, 6), readSigned16(data, 7));
         const bool rotated = readSigned16(data, 8) != 0.0f;
-        frame.spriteFrame = engine::SpriteFrame::createWithoutTexture(rect, rotated, offset, untrimmedSize);
-        if (!frame.spriteFrame) {
+        frame.pSpriteFrame = engine::SpriteFrame::createWithoutTexture(rect, rotated, offset, untrimmedSize);
+        if (!frame.pSpriteFrame) {
             log::push(log::Resource, log::Error, "%s(%d): SpriteFrame create failed. %s", __FILE__, __LINE__,
                       name.c_str());
             allMade = false;

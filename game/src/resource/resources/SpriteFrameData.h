@@ -13,7 +13,7 @@ namespace jqv::sprite_sheet {
 // the frames are built), then the engine sprite frame made from them.
 struct SpriteFrameData {
     const unsigned char* data = nullptr;
-    engine::RefPtr<engine::SpriteFrame> spriteFrame;
+    engine::RefPtr<engine::SpriteFrame> pSpriteFrame;
 };
 
 // Reads ".bss" frame data: the marker 04 02, the texture file name, then frame records to the end.

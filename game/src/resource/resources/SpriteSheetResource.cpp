@@ -7,9 +7,9 @@
 namespace jqv {
 
 SpriteSheetResource::TextureLoadHandler*
-SpriteSheetResource::TextureLoadHandler::create(SpriteSheetResource* sheet)
+SpriteSheetResource::TextureLoadHandler::create(SpriteSheetResource* pSheet)
 {
-    return engine::finishCreate(new TextureLoadHandler(sheet), true);
+    return engine::finishCreate(new TextureLoadHandler(pSheet), true);
 }
 
 void SpriteSheetResource::TextureLoadHandler::addCallback(Callback callback)
@@ -25,29 +25,29 @@ void SpriteSheetResource::TextureLoadHandler::cancel()
     m_callbacks.clear();
 }
 
-void SpriteSheetResource::TextureLoadHandler::onLoadTexture(const std::shared_ptr<Resource>& resource)
+void SpriteSheetResource::TextureLoadHandler::onLoadTexture(const std::shared_ptr<Resource>& pResource)
 {
     if (!m_pSheet) {
         return;
     }
-    m_pSheet->applyTexture(resource);
-    executeCallback(resource);
+    m_pSheet->applyTexture(pResource);
+    executeCallback(pResource);
 }
 
-void SpriteSheetResource::TextureLoadHandler::executeCallback(const std::shared_ptr<Resource>& resource)
+void SpriteSheetResource::TextureLoadHandler::executeCallback(const std::shared_ptr<Resource>& pResource)
 {
     const std::vector<Callback> callbacks = std::move(m_callbacks);
     m_callbacks.clear();
     for (const Callback& callback : callbacks) {
-        callback(resource);
+        callback(pResource);
     }
 }
 
 SpriteSheetResource::~SpriteSheetResource()
 {
     m_frames.clear();
-    if (m_textureLoadHandler) {
-        m_textureLoadHandler->cancel();
+    if (m_pTextureLoadHandler) {
+        m_pTextureLoadHandler->cancel();
     }
 }
 
@@ -69,37 +69,37 @@ void SpriteSheetResource::onLoadComplete(std::vector<unsigned char>&)
 engine::SpriteFrame* SpriteSheetResource::getSpriteFrame(const std::string& name) const
 {
     const auto found = m_frames.find(name);
-    return found == m_frames.end() ? nullptr : found->second.spriteFrame.get();
+    return found == m_frames.end() ? nullptr : found->second.pSpriteFrame.get();
 }
 
 bool SpriteSheetResource::loadTexture(Callback callback)
 {
-    if (!m_textureLoadHandler) {
-        m_textureLoadHandler = TextureLoadHandler::create(this);
+    if (!m_pTextureLoadHandler) {
+        m_pTextureLoadHandler = TextureLoadHandler::create(this);
     }
-    m_textureLoadHandler->addCallback(std::move(callback));
-    const std::shared_ptr<TextureLoadHandler> handler = cc_make_shared(m_textureLoadHandler.get());
+    m_pTextureLoadHandler->addCallback(std::move(callback));
+    const std::shared_ptr<TextureLoadHandler> pHandler = cc_make_shared(m_pTextureLoadHandler.get());
     return ResourceManager::load<TextureResource>(
         m_texturePath,
-        [handler](const std::shared_ptr<Resource>& resource) { handler->onLoadTexture(resource); });
+        [pHandler](const std::shared_ptr<Resource>& pResource) { pHandler->onLoadTexture(pResource); });
 }
 
 void SpriteSheetResource::loadTextureBlockWait()
 {
-    const std::shared_ptr<Resource> texture = ResourceManager::loadBlockWait<TextureResource>(m_texturePath);
-    TextureLoadHandler::create(this)->onLoadTexture(texture);
+    const std::shared_ptr<Resource> pTexture = ResourceManager::loadBlockWait<TextureResource>(m_texturePath);
+    TextureLoadHandler::create(this)->onLoadTexture(pTexture);
 }
 
-void SpriteSheetResource::applyTexture(const std::shared_ptr<Resource>& resource)
+void SpriteSheetResource::applyTexture(const std::shared_ptr<Resource>& pResource)
 {
     if (m_textureApplied) {
         return;
     }
-    m_textureResource = resource;
-    if (const auto texture = std::dynamic_pointer_cast<TextureResource>(resource)) {
+    m_pTextureResource = pResource;
+    if (const auto pTexture = std::dynamic_pointer_cast<TextureResource>(pResource)) {
         for (auto& entry : m_frames) {
-            if (entry.second.spriteFrame) {
-                entry.second.spriteFrame->setTexture(texture->getTexture());
+            if (entry.second.pSpriteFrame) {
+                entry.second.pSpriteFrame->setTexture(pTexture->getTexture());
             }
         }
     }

@@ -24,16 +24,16 @@ public:
     // makes a load still in flight change nothing and call nobody.
     class TextureLoadHandler : public engine::Ref {
     public:
-        static TextureLoadHandler* create(SpriteSheetResource* sheet);
+        static TextureLoadHandler* create(SpriteSheetResource* pSheet);
 
         void addCallback(Callback callback);
         void cancel();
-        void onLoadTexture(const std::shared_ptr<Resource>& resource);
+        void onLoadTexture(const std::shared_ptr<Resource>& pResource);
         // Callbacks added while these run wait for the next completion.
-        void executeCallback(const std::shared_ptr<Resource>& resource);
+        void executeCallback(const std::shared_ptr<Resource>& pResource);
 
     private:
-        explicit TextureLoadHandler(SpriteSheetResource* sheet) : m_pSheet(sheet) {}
+        explicit TextureLoadHandler(SpriteSheetResource* pSheet) : m_pSheet(pSheet) {}
 
         SpriteSheetResource* m_pSheet;
         std::vector<Callback> m_callbacks;
@@ -56,16 +56,16 @@ public:
     // The sheet's directory (up to its last "/") followed by the texture name of the frame data.
     const std::string& getTexturePath() const { return m_texturePath; }
     bool isTextureApplied() const { return m_textureApplied; }
-    const std::shared_ptr<Resource>& getTextureResource() const { return m_textureResource; }
+    const std::shared_ptr<Resource>& getTextureResource() const { return m_pTextureResource; }
 
 private:
     // Only the first completed load is applied.
-    void applyTexture(const std::shared_ptr<Resource>& resource);
+    void applyTexture(const std::shared_ptr<Resource>& pResource);
 
     bool m_textureApplied = false;
     std::string m_texturePath;
-    std::shared_ptr<Resource> m_textureResource;
-    engine::RefPtr<TextureLoadHandler> m_textureLoadHandler;
+    std::shared_ptr<Resource> m_pTextureResource;
+    engine::RefPtr<TextureLoadHandler> m_pTextureLoadHandler;
     std::unordered_map<std::string, sprite_sheet::SpriteFrameData> m_frames;
 };
 

@@ -25,7 +25,7 @@ std::string TextureResource::createFilePath(const std::string& name)
 
 void TextureResource::initialize()
 {
-    m_texture.reset();
+    m_pTexture.reset();
     if (getPath().find(".dds") != std::string::npos) {
         m_imageKind = kImageKindDds;
         if (TextureSetting::isNecessaryToResizeTexture(getPath())) {
@@ -50,7 +50,7 @@ void TextureResource::onLoadComplete(std::vector<unsigned char>&)
     if (!m_pImage) {
         return;
     }
-    m_texture = engine::Texture::create();
+    m_pTexture = engine::Texture::create();
     bind();
     m_pImage.reset();
 }
@@ -91,7 +91,7 @@ bool TextureResource::decode(std::vector<unsigned char>& bytes)
 
 void TextureResource::bind()
 {
-    if (!m_pImage->bindTexture(m_texture.get())) {
+    if (!m_pImage->bindTexture(m_pTexture.get())) {
         log::push(log::Resource, log::Error, "[Texture Resource] Could'nt bindTexture. name:%s",
                   getPath().c_str());
     }

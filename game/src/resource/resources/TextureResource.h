@@ -33,7 +33,7 @@ public:
     bool needReloadWhenGLDeviceLost() const override { return true; }
 
     // Null until the load has completed.
-    engine::Texture* getTexture() const { return m_texture.get(); }
+    engine::Texture* getTexture() const { return m_pTexture.get(); }
     ImageKind getImageKind() const { return m_imageKind; }
     float getScale() const { return m_scale; }
 
@@ -42,7 +42,7 @@ private:
     bool decode(std::vector<unsigned char>& bytes);
     void bind();
 
-    engine::RefPtr<engine::Texture> m_texture;
+    engine::RefPtr<engine::Texture> m_pTexture;
     ImageKind m_imageKind = kImageKindEngine;
     std::unique_ptr<texture_resource_detail::ImageImpl> m_pImage;
     float m_scale = 1.0f;

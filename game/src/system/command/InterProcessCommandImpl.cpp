@@ -15,12 +15,12 @@ namespace {
 std::string percentDecode(const std::string& text)
 {
     int length = 0;
-    std::unique_ptr<char, decltype(&curl_free)> decoded(
+    std::unique_ptr<char, decltype(&curl_free)> pDecoded(
         curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), &curl_free);
-    if (!decoded) {
+    if (!pDecoded) {
         return text;
     }
-    return std::string(decoded.get(), static_cast<std::size_t>(length));
+    return std::string(pDecoded.get(), static_cast<std::size_t>(length));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     struct EventListener {
         bool removed;
         EventType type;
-        const void* target;
+        const void* pTarget;
         Callback callback;
         std::uint64_t id;
     };
@@ -39,21 +39,21 @@ public:
 
         // The same target may be added more than once and is then called once per registration.
         // An empty callback is refused (logged) and gives an empty handle.
-        ListenerHandle addEventListener(const void* target, Callback callback)
+        ListenerHandle addEventListener(const void* pTarget, Callback callback)
         {
             if (isEmpty(callback)) {
                 debug::logAssertFailure("EventDispatcher: an empty listener is not added.");
                 return {};
             }
             const std::uint64_t id = nextListenerId();
-            m_listeners.push_back(EventListener{false, m_type, target, std::move(callback), id});
+            m_listeners.push_back(EventListener{false, m_type, pTarget, std::move(callback), id});
             return ListenerHandle{id};
         }
 
         // Every listener of the target.
-        void removeEventListener(const void* target)
+        void removeEventListener(const void* pTarget)
         {
-            removeWhere([target](const EventListener& listener) { return listener.target == target; });
+            removeWhere([pTarget](const EventListener& listener) { return listener.pTarget == pTarget; });
         }
 
         void removeEventListener(ListenerHandle handle)
@@ -81,10 +81,10 @@ public:
             }
             return count;
         }
-        bool hasListener(const void* target) const
+        bool hasListener(const void* pTarget) const
         {
             for (const EventListener& listener : m_listeners) {
-                if (!listener.removed && listener.target == target) {
+                if (!listener.removed && listener.pTarget == pTarget) {
                     return true;
                 }
             }
@@ -149,23 +149,23 @@ public:
     Event& getEvent(EventType type) { return m_events.try_emplace(type, type).first->second; }
     Event& operator[](EventType type) { return getEvent(type); }
 
-    ListenerHandle addEventListener(EventType type, const void* target, Callback callback)
+    ListenerHandle addEventListener(EventType type, const void* pTarget, Callback callback)
     {
-        return getEvent(type).addEventListener(target, std::move(callback));
+        return getEvent(type).addEventListener(pTarget, std::move(callback));
     }
-    void removeEventListener(EventType type, const void* target)
+    void removeEventListener(EventType type, const void* pTarget)
     {
-        getEvent(type).removeEventListener(target);
+        getEvent(type).removeEventListener(pTarget);
     }
     void removeEventListener(EventType type, ListenerHandle handle)
     {
         getEvent(type).removeEventListener(handle);
     }
     // The target's listeners of every type.
-    void removeEventListener(const void* target)
+    void removeEventListener(const void* pTarget)
     {
         for (auto& [type, event] : m_events) {
-            event.removeEventListener(target);
+            event.removeEventListener(pTarget);
         }
     }
 

@@ -10,8 +10,8 @@ class State;
 class IStateContext {
 public:
     virtual ~IStateContext() = default;
-    // Makes `next` the current state, destroying the old one.
-    virtual void changeState(std::unique_ptr<State>&& next) = 0;
+    // Makes `pNext` the current state, destroying the old one.
+    virtual void changeState(std::unique_ptr<State>&& pNext) = 0;
 };
 
 } // namespace jqv

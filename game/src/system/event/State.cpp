@@ -7,20 +7,20 @@ namespace jqv {
 
 State::~State() = default;
 
-void State::setContext(IStateContext* context)
+void State::setContext(IStateContext* pContext)
 {
-    m_pContext = context;
+    m_pContext = pContext;
 }
 
-bool State::setState(std::unique_ptr<State> next)
+bool State::setState(std::unique_ptr<State> pNext)
 {
-    m_nextState = std::move(next);
+    m_pNextState = std::move(pNext);
     return true;
 }
 
 bool State::changeState()
 {
-    if (!m_nextState) {
+    if (!m_pNextState) {
         return false;
     }
     if (!m_pContext) {
@@ -28,16 +28,16 @@ bool State::changeState()
         return false;
     }
     onExit();
-    m_nextState->setContext(m_pContext);
-    m_nextState->onEnter();
-    IStateContext* context = m_pContext;
-    context->changeState(std::move(m_nextState));
+    m_pNextState->setContext(m_pContext);
+    m_pNextState->onEnter();
+    IStateContext* pContext = m_pContext;
+    pContext->changeState(std::move(m_pNextState));
     return true;
 }
 
 bool State::hasNextState() const
 {
-    return m_nextState != nullptr;
+    return m_pNextState != nullptr;
 }
 
 } // namespace jqv

@@ -19,9 +19,9 @@ public:
     virtual void onExit() = 0;
     virtual void update(float delta) = 0;
 
-    virtual void setContext(IStateContext* context);
+    virtual void setContext(IStateContext* pContext);
     // Replaces a previously prepared next state.
-    virtual bool setState(std::unique_ptr<State> next);
+    virtual bool setState(std::unique_ptr<State> pNext);
     // Without a prepared state: false, nothing happens. Otherwise this state exits, the next one
     // gets the context and enters, and the context takes it over (normally destroying this state,
     // which is not touched afterwards).
@@ -32,7 +32,7 @@ protected:
     IStateContext* getContext() const { return m_pContext; }
 
 private:
-    std::unique_ptr<State> m_nextState;
+    std::unique_ptr<State> m_pNextState;
     IStateContext* m_pContext = nullptr;
 };
 

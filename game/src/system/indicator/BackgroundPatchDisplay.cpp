@@ -58,16 +58,16 @@ std::vector<std::string> emblemFrameNames()
 
 } // namespace
 
-BackgroundPatchDisplay::BackgroundPatchDisplay(std::shared_ptr<IndicatorPictures> pictures)
-    : m_pictures(std::move(pictures))
+BackgroundPatchDisplay::BackgroundPatchDisplay(std::shared_ptr<IndicatorPictures> pPictures)
+    : m_pPictures(std::move(pPictures))
 {
 }
 
-bool BackgroundPatchDisplay::initialize(std::shared_ptr<engine::Node>& root)
+bool BackgroundPatchDisplay::initialize(std::shared_ptr<engine::Node>& pRoot)
 {
     m_pTickerContainer = engine::Node::create();
-    m_pTickerContainer->setPosition(root->getContentSize().width / 2.0f, 0.0f);
-    root->addChild(m_pTickerContainer.get());
+    m_pTickerContainer->setPosition(pRoot->getContentSize().width / 2.0f, 0.0f);
+    pRoot->addChild(m_pTickerContainer.get());
     if (!m_pEmblem) {
         createEmblem();
     }
@@ -79,10 +79,10 @@ bool BackgroundPatchDisplay::initialize(std::shared_ptr<engine::Node>& root)
 
 void BackgroundPatchDisplay::createEmblem()
 {
-    if (!m_pictures) {
+    if (!m_pPictures) {
         return;
     }
-    m_pEmblem = m_pictures->createFlipAnimation(kEmblemSheet, kEmblemSecondsPerFrame);
+    m_pEmblem = m_pPictures->createFlipAnimation(kEmblemSheet, kEmblemSecondsPerFrame);
     if (!m_pEmblem) {
         return;
     }
@@ -99,7 +99,7 @@ void BackgroundPatchDisplay::createEmblem()
 
 void BackgroundPatchDisplay::createLetters()
 {
-    if (!m_pictures) {
+    if (!m_pPictures) {
         return;
     }
     float x = 0.0f;
@@ -111,7 +111,7 @@ void BackgroundPatchDisplay::createLetters()
             x += kGapWidth;
             continue;
         }
-        engine::Node* pLetter = m_pictures->createImage(kLetterPathPrefix + name + kLetterPathSuffix);
+        engine::Node* pLetter = m_pPictures->createImage(kLetterPathPrefix + name + kLetterPathSuffix);
         if (!pLetter) {
             continue;
         }
@@ -198,15 +198,15 @@ void BackgroundPatchDisplay::switchOn()
 void BackgroundPatchDisplay::switchOff()
 {
     if (m_pEmblem) {
-        std::weak_ptr<IndicatorPictures::FlipAnimation> emblem = m_pEmblem;
+        std::weak_ptr<IndicatorPictures::FlipAnimation> pEmblem = m_pEmblem;
         engine::Node* pNode = m_pEmblem->getNode();
         pNode->setVisible(false);
         pNode->stopAllActions();
         pNode->runAction(engine::Sequence::create({
             engine::FadeOut::create(kSwitchFadeSeconds),
-            engine::Call::create([emblem]() {
-                if (auto animation = emblem.lock()) {
-                    animation->stop();
+            engine::Call::create([pEmblem]() {
+                if (auto pAnimation = pEmblem.lock()) {
+                    pAnimation->stop();
                 }
             }),
         }));

@@ -27,10 +27,10 @@ public:
     static constexpr float kTickerSeconds = 15.0f;
 
     // Without pictures the display has no letters and no emblem.
-    explicit BackgroundPatchDisplay(std::shared_ptr<IndicatorPictures> pictures);
+    explicit BackgroundPatchDisplay(std::shared_ptr<IndicatorPictures> pPictures);
 
-    bool initialize(std::shared_ptr<engine::Node>& root) override;
-    void terminate(std::shared_ptr<engine::Node>& root) override;
+    bool initialize(std::shared_ptr<engine::Node>& pRoot) override;
+    void terminate(std::shared_ptr<engine::Node>& pRoot) override;
 
     void changeDownloadPatch(bool downloading);
     bool isShown() const { return m_shown; }
@@ -46,7 +46,7 @@ private:
     void switchOn();
     void switchOff();
 
-    std::shared_ptr<IndicatorPictures> m_pictures;
+    std::shared_ptr<IndicatorPictures> m_pPictures;
     bool m_shown = false;
     engine::RefPtr<engine::Node> m_pTickerContainer;
     std::shared_ptr<IndicatorPictures::FlipAnimation> m_pEmblem;

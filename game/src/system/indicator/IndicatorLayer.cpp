@@ -9,7 +9,7 @@
 namespace jqv::indicator {
 
 std::shared_ptr<Indicator> IndicatorLayer::s_pInstance;
-std::shared_ptr<IndicatorPictures> IndicatorLayer::s_pictures;
+std::shared_ptr<IndicatorPictures> IndicatorLayer::s_pPictures;
 
 void IndicatorLayer::initialize()
 {
@@ -18,27 +18,28 @@ void IndicatorLayer::initialize()
     }
 }
 
-void IndicatorLayer::setPictures(std::shared_ptr<IndicatorPictures> pictures)
+void IndicatorLayer::setPictures(std::shared_ptr<IndicatorPictures> pPictures)
 {
-    s_pictures = std::move(pictures);
+    s_pPictures = std::move(pPictures);
 }
 
-void IndicatorLayer::linkToRender(engine::Node* parent)
+void IndicatorLayer::linkToRender(engine::Node* pParent)
 {
-    if (!s_pInstance || !parent) {
+    if (!s_pInstance || !pParent) {
         return;
     }
-    std::shared_ptr<engine::Node>& root = s_pInstance->getRootComponent();
-    root->setContentSize(parent->getContentSize());
-    parent->addChild(root.get());
-    root->setVisible(true);
+    std::shared_ptr<engine::Node>& pRoot = s_pInstance->getRootComponent();
+    pRoot->setContentSize(pParent->getContentSize());
+    pParent->addChild(pRoot.get());
+    pRoot->setVisible(true);
 
     auto& displays = s_pInstance->getDisplays();
-    displays[Indicator::DisplayType::kBackgroundPatch] = std::make_shared<BackgroundPatchDisplay>(s_pictures);
+    displays[Indicator::DisplayType::kBackgroundPatch] =
+        std::make_shared<BackgroundPatchDisplay>(s_pPictures);
     displays[Indicator::DisplayType::kNetworkLatency] = std::make_shared<NetworkLatencyDisplay>();
     displays[Indicator::DisplayType::kWaitResponding] = std::make_shared<WaitRespondingDisplay>();
     for (auto& display : displays) {
-        display.second->initialize(root);
+        display.second->initialize(pRoot);
     }
 }
 
@@ -47,10 +48,10 @@ void IndicatorLayer::changeDownloadPatch(bool downloading)
     if (!s_pInstance) {
         return;
     }
-    auto* display = dynamic_cast<BackgroundPatchDisplay*>(
+    auto* pDisplay = dynamic_cast<BackgroundPatchDisplay*>(
         s_pInstance->findDisplay(Indicator::DisplayType::kBackgroundPatch));
-    if (display) {
-        display->changeDownloadPatch(downloading);
+    if (pDisplay) {
+        pDisplay->changeDownloadPatch(downloading);
     }
 }
 
@@ -67,12 +68,12 @@ void IndicatorLayer::terminate()
     if (!s_pInstance) {
         return;
     }
-    std::shared_ptr<engine::Node>& root = s_pInstance->getRootComponent();
+    std::shared_ptr<engine::Node>& pRoot = s_pInstance->getRootComponent();
     for (auto& display : s_pInstance->getDisplays()) {
-        display.second->terminate(root);
+        display.second->terminate(pRoot);
     }
     s_pInstance->getDisplays().clear();
-    root->removeFromParent(true);
+    pRoot->removeFromParent(true);
     s_pInstance.reset();
 }
 

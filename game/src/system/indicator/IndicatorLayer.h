@@ -18,9 +18,9 @@ public:
     static void initialize();
     // Builds the displays from these pictures at the next link; without them the displays stay
     // empty.
-    static void setPictures(std::shared_ptr<IndicatorPictures> pictures);
-    // Adds the root to `parent`, shows it and builds a fresh display of each type.
-    static void linkToRender(engine::Node* parent);
+    static void setPictures(std::shared_ptr<IndicatorPictures> pPictures);
+    // Adds the root to `pParent`, shows it and builds a fresh display of each type.
+    static void linkToRender(engine::Node* pParent);
     static void changeDownloadPatch(bool downloading);
     // The network latency and waiting displays show nothing.
     static void changeNetworkLatency(unsigned milliseconds);
@@ -32,7 +32,7 @@ public:
 
 private:
     static std::shared_ptr<Indicator> s_pInstance;
-    static std::shared_ptr<IndicatorPictures> s_pictures;
+    static std::shared_ptr<IndicatorPictures> s_pPictures;
 };
 
 } // namespace jqv::indicator

@@ -45,28 +45,28 @@ KeypadEventDispatcher::~KeypadEventDispatcher()
     unregisterKeyboardEvent();
 }
 
-void KeypadEventDispatcher::add(const std::shared_ptr<engine::Ref>& owner, Handler&& handler)
+void KeypadEventDispatcher::add(const std::shared_ptr<engine::Ref>& pOwner, Handler&& handler)
 {
-    insertFront(owner, std::move(handler));
+    insertFront(pOwner, std::move(handler));
 }
 
-void KeypadEventDispatcher::add(const std::shared_ptr<engine::Ref>& owner, const Handler& handler)
+void KeypadEventDispatcher::add(const std::shared_ptr<engine::Ref>& pOwner, const Handler& handler)
 {
-    insertFront(owner, handler);
+    insertFront(pOwner, handler);
 }
 
-void KeypadEventDispatcher::insertFront(const std::shared_ptr<engine::Ref>& owner, Handler handler)
+void KeypadEventDispatcher::insertFront(const std::shared_ptr<engine::Ref>& pOwner, Handler handler)
 {
     if (!handler) {
         debug::logAssertFailure("KeypadEventDispatcher: an empty handler is not added.");
         return;
     }
-    m_entries.push_front(Entry{owner, std::move(handler)});
+    m_entries.push_front(Entry{pOwner, std::move(handler)});
 }
 
-void KeypadEventDispatcher::remove(const std::shared_ptr<engine::Ref>& owner)
+void KeypadEventDispatcher::remove(const std::shared_ptr<engine::Ref>& pOwner)
 {
-    m_entries.remove_if([&owner](const Entry& entry) { return entry.owner.get() == owner.get(); });
+    m_entries.remove_if([&pOwner](const Entry& entry) { return entry.pOwner.get() == pOwner.get(); });
 }
 
 void KeypadEventDispatcher::onKeyReleased(engine::KeyCode code, engine::Event*)
@@ -94,27 +94,27 @@ void KeypadEventDispatcher::dispatchEvent(Key key)
 
 void KeypadEventDispatcher::registerKeyboardEvent()
 {
-    if (m_keyListener) {
+    if (m_pKeyListener) {
         return;
     }
-    m_keyListener = cc_make_shared(engine::KeyListener::create());
-    m_keyListener->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) {
-        onKeyReleased(code, event);
+    m_pKeyListener = cc_make_shared(engine::KeyListener::create());
+    m_pKeyListener->onKeyReleased = [this](engine::KeyCode code, engine::Event* pEvent) {
+        onKeyReleased(code, pEvent);
     };
     // Ahead of every other keyboard listener.
-    engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(m_keyListener.get(),
+    engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(m_pKeyListener.get(),
                                                                                       INT_MIN);
 }
 
 void KeypadEventDispatcher::unregisterKeyboardEvent()
 {
-    if (!m_keyListener) {
+    if (!m_pKeyListener) {
         return;
     }
     if (engine::Director::hasInstance()) {
-        engine::Director::getInstance().getEventDispatcher().removeListener(m_keyListener.get());
+        engine::Director::getInstance().getEventDispatcher().removeListener(m_pKeyListener.get());
     }
-    m_keyListener.reset();
+    m_pKeyListener.reset();
 }
 
 } // namespace jqv

@@ -40,13 +40,13 @@ public:
 
     // The owner identifies the entry for `remove` and is kept alive by it; one owner may add several
     // handlers. An empty handler is refused (logged).
-    void add(const std::shared_ptr<engine::Ref>& owner, Handler&& handler);
-    void add(const std::shared_ptr<engine::Ref>& owner, const Handler& handler);
+    void add(const std::shared_ptr<engine::Ref>& pOwner, Handler&& handler);
+    void add(const std::shared_ptr<engine::Ref>& pOwner, const Handler& handler);
     // Every entry of the owner.
-    void remove(const std::shared_ptr<engine::Ref>& owner);
+    void remove(const std::shared_ptr<engine::Ref>& pOwner);
 
     // Back (6) and menu (15) releases dispatch; every other key is ignored.
-    void onKeyReleased(engine::KeyCode code, engine::Event* event);
+    void onKeyReleased(engine::KeyCode code, engine::Event* pEvent);
     // Walks a copy of the handlers, so changes made by a handler count from the next key.
     void dispatchEvent(Key key);
 
@@ -55,14 +55,14 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<engine::Ref> owner;
+        std::shared_ptr<engine::Ref> pOwner;
         Handler handler;
     };
 
-    void insertFront(const std::shared_ptr<engine::Ref>& owner, Handler handler);
+    void insertFront(const std::shared_ptr<engine::Ref>& pOwner, Handler handler);
 
     std::list<Entry> m_entries;
-    std::shared_ptr<engine::KeyListener> m_keyListener;
+    std::shared_ptr<engine::KeyListener> m_pKeyListener;
 
     static std::shared_ptr<KeypadEventDispatcher> s_pInstance;
 };

@@ -40,14 +40,14 @@ void DeactivateInputLayer::terminate()
     s_pInstance.reset();
 }
 
-void DeactivateInputLayer::linkToRender(engine::Node* parent)
+void DeactivateInputLayer::linkToRender(engine::Node* pParent)
 {
-    if (!parent) {
+    if (!pParent) {
         return;
     }
     m_pRootComponent->removeFromParent(true);
-    m_pRootComponent->setContentSize(parent->getContentSize());
-    parent->addChild(m_pRootComponent.get());
+    m_pRootComponent->setContentSize(pParent->getContentSize());
+    pParent->addChild(m_pRootComponent.get());
 }
 
 void DeactivateInputLayer::show()

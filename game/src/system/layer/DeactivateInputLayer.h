@@ -29,8 +29,8 @@ public:
     static DeactivateInputLayer* getInstance();
     static void terminate();
 
-    // Moves the root under `parent` when it is not null.
-    void linkToRender(engine::Node* parent);
+    // Moves the root under `pParent` when it is not null.
+    void linkToRender(engine::Node* pParent);
     // A second show or hide in the same state does nothing.
     void show();
     void hide();

@@ -31,14 +31,14 @@ std::string settingText(const std::string& key)
     return LocalizeText::get(kTextTable, key).string_value();
 }
 
-engine::Node* findElementByName(engine::Node* node, const std::string& name)
+engine::Node* findElementByName(engine::Node* pNode, const std::string& name)
 {
-    for (engine::Node* child : node->getChildren()) {
-        if (child->getName() == name) {
-            return child;
+    for (engine::Node* pChild : pNode->getChildren()) {
+        if (pChild->getName() == name) {
+            return pChild;
         }
-        if (engine::Node* found = findElementByName(child, name)) {
-            return found;
+        if (engine::Node* pFound = findElementByName(pChild, name)) {
+            return pFound;
         }
     }
     return nullptr;
@@ -103,12 +103,12 @@ const char* LoadingLayer::getMessageTypeName(MessageType type)
     return "";
 }
 
-void LoadingLayer::linkToRender(engine::Node* parent)
+void LoadingLayer::linkToRender(engine::Node* pParent)
 {
-    if (parent) {
+    if (pParent) {
         m_pRootComponent->removeFromParent(true);
-        m_pRootComponent->setContentSize(parent->getContentSize());
-        parent->addChild(m_pRootComponent.get());
+        m_pRootComponent->setContentSize(pParent->getContentSize());
+        pParent->addChild(m_pRootComponent.get());
     }
     preload();
 }
@@ -131,18 +131,18 @@ void LoadingLayer::loadWindow(WindowType type)
     if (layoutFile.empty()) {
         return;
     }
-    std::shared_ptr<engine::Node> window =
+    std::shared_ptr<engine::Node> pWindow =
         cc_make_shared(s_windowFactory ? s_windowFactory(layoutFile) : nullptr);
-    if (!window) {
+    if (!pWindow) {
         log::push(log::System, log::Error, "[ loading layer ][ ERROR ] failed to load window lua file. %s",
                   layoutFile.c_str());
         return;
     }
-    window->setTag(kWindowTag);
+    pWindow->setTag(kWindowTag);
     WindowOne entry;
-    entry.window = window;
+    entry.pWindow = pWindow;
     entry.pMessageLabel =
-        dynamic_cast<engine::TextLabel*>(findElementByName(window.get(), kMessageElementName));
+        dynamic_cast<engine::TextLabel*>(findElementByName(pWindow.get(), kMessageElementName));
     if (entry.pMessageLabel) {
         entry.messageOrigin = entry.pMessageLabel->getPosition();
     }
@@ -152,10 +152,10 @@ void LoadingLayer::loadWindow(WindowType type)
 void LoadingLayer::loadMessage(MessageType type)
 {
     const std::string key = std::string("message.") + getMessageTypeName(type);
-    auto message = std::make_shared<MessageOne>();
-    message->text = settingText(key + ".text");
-    message->textEnd = settingText(key + ".text_end");
-    m_messages.emplace(type, std::move(message));
+    auto pMessage = std::make_shared<MessageOne>();
+    pMessage->text = settingText(key + ".text");
+    pMessage->textEnd = settingText(key + ".text_end");
+    m_messages.emplace(type, std::move(pMessage));
 }
 
 void LoadingLayer::show(WindowType windowType, MessageType messageType)
@@ -202,7 +202,7 @@ bool LoadingLayer::setupWindow(WindowType windowType, MessageType messageType)
         return false;
     }
     m_pRootComponent->removeChildByTag(kWindowTag, true);
-    m_pRootComponent->addChild(found->second.window.get(), 0, kWindowTag);
+    m_pRootComponent->addChild(found->second.pWindow.get(), 0, kWindowTag);
     showMessage(found->second, messageType);
     return true;
 }
@@ -226,10 +226,10 @@ void LoadingLayer::showMessage(const WindowOne& window, MessageType messageType)
     runMessageCycle(pLabel, message->second);
 }
 
-void LoadingLayer::runMessageCycle(engine::TextLabel* pLabel, const std::shared_ptr<MessageOne>& message)
+void LoadingLayer::runMessageCycle(engine::TextLabel* pLabel, const std::shared_ptr<MessageOne>& pMessage)
 {
-    auto setText = [pLabel, message]() { pLabel->setString(message->text); };
-    auto appendEnd = [pLabel, message]() { pLabel->setString(pLabel->getString() + message->textEnd); };
+    auto setText = [pLabel, pMessage]() { pLabel->setString(pMessage->text); };
+    auto appendEnd = [pLabel, pMessage]() { pLabel->setString(pLabel->getString() + pMessage->textEnd); };
     pLabel->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::Call::create(setText),
         engine::Delay::create(kMessageStepSeconds),

@@ -39,6 +39,7 @@ public:
     static void terminate();
     // Made on first use.
     static LoadingLayer* getInstance();
+    static bool hasInstance() { return s_pInstance != nullptr; }
 
     // Windows are built with this factory from the next preload on; without one none is built.
     static void setWindowFactory(WindowFactory factory);
@@ -46,8 +47,8 @@ public:
     static const char* getWindowTypeName(WindowType type);
     static const char* getMessageTypeName(MessageType type);
 
-    // Moves the root under `parent` (when not null), then preloads.
-    void linkToRender(engine::Node* parent);
+    // Moves the root under `pParent` (when not null), then preloads.
+    void linkToRender(engine::Node* pParent);
     // Rebuilds the window and message tables from the "loading_settings" texts.
     void preload();
 
@@ -68,7 +69,7 @@ public:
 
 private:
     struct WindowOne {
-        std::shared_ptr<engine::Node> window;
+        std::shared_ptr<engine::Node> pWindow;
         // The "message" label and where the layout placed it.
         engine::TextLabel* pMessageLabel = nullptr;
         engine::Vec2 messageOrigin;
@@ -80,7 +81,7 @@ private:
     void loadMessage(MessageType type);
     void hide(bool force);
     void showMessage(const WindowOne& window, MessageType messageType);
-    void runMessageCycle(engine::TextLabel* pLabel, const std::shared_ptr<MessageOne>& message);
+    void runMessageCycle(engine::TextLabel* pLabel, const std::shared_ptr<MessageOne>& pMessage);
 
     static std::unique_ptr<LoadingLayer> s_pInstance;
     static WindowFactory s_windowFactory;

@@ -211,19 +211,19 @@ void LocalizeText::loadTable(const std::string& path)
         assertFailed("Duplex Key");
         return;
     }
-    const auto resource = ResourceManager::loadBlockWait<Json11Resource>(path);
+    const auto pResource = ResourceManager::loadBlockWait<Json11Resource>(path);
     ResourceManager::unload(path);
-    if (!resource) {
+    if (!pResource) {
         logError("[error] Failed to get file. ErrorFile:%s", path);
         assertFailed("Failed to get file");
         return;
     }
-    if (resource->getJson().is_null()) {
+    if (pResource->getJson().is_null()) {
         logError("[error] JSON Parse Error. ErrorFile:%s", path);
         assertFailed("JSON Parse Error");
         return;
     }
-    s_pImpl->tables.emplace(name, resource->getJson());
+    s_pImpl->tables.emplace(name, pResource->getJson());
 }
 
 void LocalizeText::terminate()
@@ -246,18 +246,18 @@ const json11::Json& LocalizeText::get(const std::string& table)
 
 const json11::Json& LocalizeText::get(const std::string& table, const std::vector<std::string>& keys)
 {
-    const json11::Json* value = &get(table);
-    if (value->is_null()) {
+    const json11::Json* pValue = &get(table);
+    if (pValue->is_null()) {
         return Impl::s_empty;
     }
     for (const std::string& key : keys) {
-        value = &(*value)[key];
-        if (value->is_null()) {
+        pValue = &(*pValue)[key];
+        if (pValue->is_null()) {
             logError("[error] not found key. File:%s Key:%s", table, joined(keys));
             return Impl::s_empty;
         }
     }
-    return *value;
+    return *pValue;
 }
 
 const json11::Json& LocalizeText::get(const std::string& table, const std::string& dottedKey)

@@ -26,6 +26,7 @@ public:
     // (Re)loads the given tables; a table is named after its file without folder and extension.
     static void initialize(const std::vector<std::string>& tablePaths);
     static void terminate();
+    static bool isInitialized() { return s_pImpl != nullptr; }
 
     // Failed lookups are logged and answer one shared null value. Results stay valid until the
     // next initialize or terminate.

@@ -4,6 +4,8 @@
 #include "system/logging/GlobalLogger.h"
 #include "system/logging/LogSinks.h"
 
+#include "engine/time/SystemClock.h"
+
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
 #include <boost/format.hpp>
@@ -25,6 +27,13 @@ std::atomic<SeverityLevel> s_consoleThreshold{Information};
 std::atomic<SeverityLevel> s_fileThreshold{Information};
 std::atomic<bool> s_initialized{false};
 std::vector<SinkPointer> s_sinks;
+std::atomic<const engine::Clock*> s_pWallClock{nullptr};
+
+const engine::Clock& systemClock()
+{
+    static const engine::SystemClock s_clock;
+    return s_clock;
+}
 
 void applyFilterLogLevel(const std::string& value)
 {
@@ -112,11 +121,14 @@ void initialize(const LogOptions& options)
     s_consoleThreshold = Information;
     s_fileThreshold = Information;
     applyFilterLogLevel(options.filterLogLevel);
+    s_pWallClock = options.pWallClock;
     boost::log::core::get()->set_exception_handler(
         boost::log::make_exception_handler<std::exception>(exception_handler(), std::nothrow));
     install(initializeConsoleOutputLog(s_consoleThreshold, options.console));
     install(initializeDebugOutputLog(s_consoleThreshold));
-    install(initializeFileLog(s_fileThreshold, options.temporaryDirectory));
+    install(initializeFileLog(s_fileThreshold, options.temporaryDirectory, wallClock()));
+    // A core without sinks prints every record through the library's own default sink.
+    boost::log::core::get()->set_logging_enabled(!s_sinks.empty());
     // Made before the flag is set: threads that first log at the same time would otherwise race
     // through the logger's lazy construction, whose check is not synchronised.
     glob_logger::get();
@@ -126,11 +138,13 @@ void initialize(const LogOptions& options)
 void terminate()
 {
     s_initialized = false;
+    boost::log::core::get()->set_logging_enabled(false);
     for (const SinkPointer& sink : s_sinks) {
         boost::log::core::get()->remove_sink(sink);
         sink->flush();
     }
     s_sinks.clear();
+    s_pWallClock = nullptr;
 }
 
 void pause()
@@ -146,6 +160,12 @@ void resume()
 bool isInitialized()
 {
     return s_initialized;
+}
+
+const engine::Clock& wallClock()
+{
+    const engine::Clock* pClock = s_pWallClock;
+    return pClock != nullptr ? *pClock : systemClock();
 }
 
 bool verifyConsoleLogLevel(SeverityLevel severity)

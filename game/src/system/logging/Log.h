@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace engine {
+class Clock;
+}
+
 namespace jqv::log {
 
 // What the log reads at start: the developer options "console" and "filter_log_level" and the
@@ -15,6 +19,9 @@ struct LogOptions {
     std::string console = "on";
     std::string filterLogLevel;
     std::string temporaryDirectory;
+    // The wall clock of the records' times and of the files' midnight rotation; null for the
+    // system's. It must answer from any thread while the log is up.
+    const engine::Clock* pWallClock = nullptr;
 };
 
 // Every form does nothing while the log is not initialised; any thread may push.
@@ -29,6 +36,8 @@ void terminate();
 void pause();
 void resume();
 bool isInitialized();
+// The clock that `initialize` was given, or the system's.
+const engine::Clock& wallClock();
 
 bool verifyConsoleLogLevel(SeverityLevel severity);
 bool verifyFileLogLevel(SeverityLevel severity);

@@ -3,6 +3,7 @@
 #include "system/logging/AndroidLogcatSink.h"
 #include "system/logging/GlobalLogger.h"
 #include "system/logging/Log.h"
+#include "system/logging/MidnightRotation.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/log/expressions.hpp>
@@ -56,7 +57,8 @@ SinkPointer initializeDebugOutputLog(SeverityLevel)
     return SinkPointer();
 }
 
-SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& temporaryDirectory)
+SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& temporaryDirectory,
+                              const engine::Clock& wallClock)
 {
     const std::string directory = logDirectory(temporaryDirectory);
     if (directory.empty()) {
@@ -65,8 +67,7 @@ SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& tempor
     auto backend = boost::make_shared<sinks::text_file_backend>(
         keywords::file_name = directory + "/vardel_%Y-%m-%d.%3N.log",
         keywords::open_mode = std::ios_base::out | std::ios_base::app,
-        keywords::rotation_size = kRotationSize,
-        keywords::time_based_rotation = sinks::file::rotation_at_time_point(0, 0, 0),
+        keywords::rotation_size = kRotationSize, keywords::time_based_rotation = MidnightRotation(wallClock),
         keywords::auto_flush = true);
     backend->set_file_collector(sinks::file::make_collector(keywords::target = directory,
                                                             keywords::max_size = kStoredFilesMaxSize,

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace engine {
+class Clock;
+}
+
 namespace jqv::log {
 
 using SinkPointer = boost::shared_ptr<boost::log::sinks::sink>;
@@ -15,6 +19,8 @@ using SinkPointer = boost::shared_ptr<boost::log::sinks::sink>;
 SinkPointer initializeConsoleOutputLog(SeverityLevel threshold, const std::string& consoleOption);
 // There is no debugger output on this platform.
 SinkPointer initializeDebugOutputLog(SeverityLevel threshold);
-SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& temporaryDirectory);
+// A new file is started at every local midnight of `wallClock`, which the sink keeps using.
+SinkPointer initializeFileLog(SeverityLevel threshold, const std::string& temporaryDirectory,
+                              const engine::Clock& wallClock);
 
 } // namespace jqv::log

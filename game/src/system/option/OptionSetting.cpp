@@ -34,7 +34,7 @@ void OptionSetting::resetDefaultValueSystem()
     m_displayedCharacterName = true;
     m_bgmSetting = AudioSetting();
     m_seSetting = AudioSetting();
-    m_textureLevel = kDefaultTextureLevel;
+    m_textureLevel = TextureSetting::kTextureMaxLevel;
     m_pushNotificationEnabled = true;
 }
 
@@ -95,13 +95,13 @@ std::string OptionSetting::drawingText() const
 
 bool OptionSetting::save() const
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    if (store == nullptr) {
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    if (pStore == nullptr) {
         return false;
     }
-    store->setStringForKey(enumToString(kOptionTypeSystem), systemText());
-    store->setStringForKey(enumToString(kOptionTypeDrawing), drawingText());
-    store->flush();
+    pStore->setStringForKey(enumToString(kOptionTypeSystem), systemText());
+    pStore->setStringForKey(enumToString(kOptionTypeDrawing), drawingText());
+    pStore->flush();
     return true;
 }
 
@@ -113,19 +113,19 @@ void OptionSetting::readSystemMembers(const json11::Json& json)
     m_bgmSetting.volume = json::tryGetJson11Value<float>(json[enumToString(kOptionKeyBgmVolume)]);
     m_seSetting.mute = json::tryGetJson11Value<bool>(json[enumToString(kOptionKeyIsSeMute)]);
     m_seSetting.volume = json::tryGetJson11Value<float>(json[enumToString(kOptionKeySeVolume)]);
-    m_textureLevel =
-        json::getJsonF32ValueOrDefault(json[enumToString(kOptionKeyTextureLevel)], kDefaultTextureLevel);
+    m_textureLevel = json::getJsonF32ValueOrDefault(json[enumToString(kOptionKeyTextureLevel)],
+                                                    TextureSetting::kTextureMaxLevel);
     m_pushNotificationEnabled =
         json::getJsonBooleanValueOrDefault(json[enumToString(kOptionKeyPushNotificationEnabled)], true);
 }
 
 bool OptionSetting::loadSystem()
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    if (store == nullptr) {
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    if (pStore == nullptr) {
         return false;
     }
-    const std::string text = store->getStringForKey(enumToString(kOptionTypeSystem));
+    const std::string text = pStore->getStringForKey(enumToString(kOptionTypeSystem));
     std::string error;
     const json11::Json json = json11::Json::parse(text, error);
     if (text.empty() || !error.empty()) {
@@ -143,11 +143,11 @@ bool OptionSetting::loadSystem()
 
 bool OptionSetting::loadDrawing()
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    if (store == nullptr) {
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    if (pStore == nullptr) {
         return false;
     }
-    const std::string text = store->getStringForKey(enumToString(kOptionTypeDrawing));
+    const std::string text = pStore->getStringForKey(enumToString(kOptionTypeDrawing));
     std::string error;
     const json11::Json json = json11::Json::parse(text, error);
     if (text.empty() || !error.empty()) {

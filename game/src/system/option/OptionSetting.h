@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/json11/Json.h"
+#include "resource/TextureSetting.h"
 
 #include <string>
 
@@ -19,8 +20,7 @@ public:
         int battleEffectQuality = 3;
     };
 
-    // The texture level runs from the texture settings' minimum 0.1 to their maximum 1.0.
-    static constexpr float kDefaultTextureLevel = 1.0f;
+    // The texture level runs from the texture settings' minimum to their maximum, the default.
     static constexpr int kDefaultBattleEffectQuality = 3;
 
     OptionSetting();
@@ -67,7 +67,7 @@ private:
     bool m_displayedCharacterName = true;
     AudioSetting m_bgmSetting;
     AudioSetting m_seSetting;
-    float m_textureLevel = kDefaultTextureLevel;
+    float m_textureLevel = TextureSetting::kTextureMaxLevel;
     bool m_pushNotificationEnabled = true;
     GraphicsSetting m_graphicsSetting;
 };

@@ -13,13 +13,13 @@ void Scene::setStageHooks(StageHook entered, StageHook exited)
     s_exited = std::move(exited);
 }
 
-std::string Scene::getClassName(const Scene* scene)
+std::string Scene::getClassName(const Scene* pScene)
 {
-    if (!scene) {
+    if (!pScene) {
         return "null";
     }
     try {
-        std::string name = typeid(*scene).name();
+        std::string name = typeid(*pScene).name();
         if (!name.empty() && name.front() == '*') {
             name.erase(0, 1);
         }

@@ -21,18 +21,18 @@ public:
     static void setStageHooks(StageHook entered, StageHook exited);
 
     // The run-time type name of the scene's class, "null" for no scene.
-    static std::string getClassName(const Scene* scene);
+    static std::string getClassName(const Scene* pScene);
     std::string getClassName() const { return getClassName(this); }
 
-    virtual void onInitializeStart(const std::shared_ptr<Scene>& current);
-    virtual void onInitializeEnd(const std::shared_ptr<Scene>& current);
+    virtual void onInitializeStart(const std::shared_ptr<Scene>& pCurrent);
+    virtual void onInitializeEnd(const std::shared_ptr<Scene>& pCurrent);
     virtual void onFadeInStart();
     virtual void onFadeInEnd();
     virtual void onFinalizeStart();
     virtual void onFinalizeEnd();
     virtual bool isActive() const;
     // True when the scene has handled the key.
-    virtual bool onKeypadClicked(KeypadEventDispatcher::EventInfo* info);
+    virtual bool onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo);
 
     void activate() { m_active = true; }
 

@@ -20,7 +20,7 @@ SceneManagerHooks& SceneManager::hooks()
     return s_hooks;
 }
 
-void SceneManager::initialize(engine::Node* root)
+void SceneManager::initialize(engine::Node* pRoot)
 {
     engine::MainThread::check("SceneManager::initialize");
     if (s_pImpl) {
@@ -28,8 +28,8 @@ void SceneManager::initialize(engine::Node* root)
         return;
     }
     s_pImpl = cc_adopt_shared(new SceneManagerImpl(hooks()));
-    if (root) {
-        s_pImpl->buildLayers(root);
+    if (pRoot) {
+        s_pImpl->buildLayers(pRoot);
     }
     engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl.get(), kUpdatePriority, false);
 }
@@ -53,17 +53,17 @@ bool SceneManager::isInitialized()
     return s_pImpl != nullptr;
 }
 
-void SceneManager::changeScene(Scene* scene, TransitionEffect* effect)
+void SceneManager::changeScene(Scene* pScene, TransitionEffect* pEffect)
 {
     engine::MainThread::check("SceneManager::changeScene");
     if (!s_pImpl) {
         return;
     }
-    if (!scene) {
+    if (!pScene) {
         debug::logAssertFailure("pNextScene is NULL !");
         return;
     }
-    s_pImpl->enqueue({cc_make_shared(scene), cc_make_shared(effect)});
+    s_pImpl->enqueue({cc_make_shared(pScene), cc_make_shared(pEffect)});
 }
 
 engine::Node* SceneManager::createBattleSceneHub()
@@ -83,30 +83,30 @@ void SceneManager::closeBattleSceneHub()
 void SceneManager::registerKeypadEventListener()
 {
     engine::MainThread::check("SceneManager::registerKeypadEventListener");
-    const auto dispatcher = KeypadEventDispatcher::getInstance();
-    if (!s_pImpl || !dispatcher) {
+    const auto pDispatcher = KeypadEventDispatcher::getInstance();
+    if (!s_pImpl || !pDispatcher) {
         return;
     }
     if (s_pKeypadOwner) {
-        dispatcher->remove(s_pKeypadOwner);
+        pDispatcher->remove(s_pKeypadOwner);
     }
     s_pKeypadOwner = s_pImpl;
-    dispatcher->add(s_pKeypadOwner, &SceneManager::onKeypadClicked);
+    pDispatcher->add(s_pKeypadOwner, &SceneManager::onKeypadClicked);
 }
 
 void SceneManager::unregisterKeypadEventListener()
 {
     engine::MainThread::check("SceneManager::unregisterKeypadEventListener");
-    const auto dispatcher = KeypadEventDispatcher::getInstance();
-    if (s_pKeypadOwner && dispatcher) {
-        dispatcher->remove(s_pKeypadOwner);
+    const auto pDispatcher = KeypadEventDispatcher::getInstance();
+    if (s_pKeypadOwner && pDispatcher) {
+        pDispatcher->remove(s_pKeypadOwner);
     }
     s_pKeypadOwner.reset();
 }
 
-bool SceneManager::onKeypadClicked(KeypadEventDispatcher::EventInfo* info)
+bool SceneManager::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
-    return s_pImpl && s_pImpl->onKeypadClicked(info);
+    return s_pImpl && s_pImpl->onKeypadClicked(pInfo);
 }
 
 std::shared_ptr<Scene> SceneManager::getCurrentScene()

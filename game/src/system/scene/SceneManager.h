@@ -29,13 +29,13 @@ public:
 
     // Builds the layers under the engine's root scene; with a null root no layers are built, but
     // the changes still run.
-    static void initialize(engine::Node* root);
+    static void initialize(engine::Node* pRoot);
     static void terminate();
     static bool isInitialized();
 
     // Queues a change and returns at once; a null effect changes without one. Before `initialize`
     // nothing happens; a null scene is reported and ignored.
-    static void changeScene(Scene* scene, TransitionEffect* effect);
+    static void changeScene(Scene* pScene, TransitionEffect* pEffect);
 
     // Null before `initialize` or while no hub factory is hooked in.
     static engine::Node* createBattleSceneHub();
@@ -48,7 +48,7 @@ public:
     static SceneManagerHooks& hooks();
 
 private:
-    static bool onKeypadClicked(KeypadEventDispatcher::EventInfo* info);
+    static bool onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo);
 
     static std::shared_ptr<SceneManagerImpl> s_pImpl;
     // The identity the key handler is registered under; it outlives `terminate` until unregistered.

@@ -30,11 +30,11 @@ struct SceneManagerHooks {
         NotifyWindow,
     };
 
-    using LayerLink = std::function<void(engine::Layer* layer)>;
+    using LayerLink = std::function<void(engine::Layer* pLayer)>;
     // Creates a full-size window, adds it to the HUD root at the layer type and hands it to its user.
     using HudWindowLink = std::function<void(HudWindowUser user, int layerType)>;
     // The notify pop-ups' window (at the layer type in the HUD root) and their select layer.
-    using NotifyLink = std::function<void(int layerType, engine::Layer* selectLayer)>;
+    using NotifyLink = std::function<void(int layerType, engine::Layer* pSelectLayer)>;
     using Step = std::function<void()>;
     using BattleSceneHubFactory = std::function<engine::Node*()>;
 

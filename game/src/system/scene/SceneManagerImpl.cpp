@@ -48,10 +48,10 @@ void run(const SceneManagerHooks::Step& step)
     }
 }
 
-void link(const SceneManagerHooks::LayerLink& hook, engine::Layer* layer)
+void link(const SceneManagerHooks::LayerLink& hook, engine::Layer* pLayer)
 {
     if (hook) {
-        hook(layer);
+        hook(pLayer);
     }
 }
 
@@ -63,23 +63,23 @@ SceneManagerImpl::SceneManagerImpl(const SceneManagerHooks& hooks) : m_hooks(hoo
 
 SceneManagerImpl::~SceneManagerImpl() = default;
 
-void SceneManagerImpl::buildLayers(engine::Node* root)
+void SceneManagerImpl::buildLayers(engine::Node* pRoot)
 {
-    m_rootComponent = engine::Layer::create();
-    root->addChild(m_rootComponent.get());
-    m_sceneLayer = engine::Layer::create();
-    m_rootComponent->addChild(m_sceneLayer.get(), kSceneLayerZ);
-    m_transitionLayer = engine::Layer::create();
-    m_rootComponent->addChild(m_transitionLayer.get(), kTransitionLayerZ);
+    m_pRootComponent = engine::Layer::create();
+    pRoot->addChild(m_pRootComponent.get());
+    m_pSceneLayer = engine::Layer::create();
+    m_pRootComponent->addChild(m_pSceneLayer.get(), kSceneLayerZ);
+    m_pTransitionLayer = engine::Layer::create();
+    m_pRootComponent->addChild(m_pTransitionLayer.get(), kTransitionLayerZ);
 
     link(m_hooks.linkHudRoot, addHudLayer(kHudRootZ));
     buildHudWindows();
 
     loading::LoadingLayer::getInstance()->linkToRender(addHudLayer(kLoadingLayerZ));
     DeactivateInputLayer::getInstance()->linkToRender(addHudLayer(kInputBlockingLayerZ));
-    engine::Layer* indicatorLayer = addHudLayer(kIndicatorLayerZ);
+    engine::Layer* pIndicatorLayer = addHudLayer(kIndicatorLayerZ);
     indicator::IndicatorLayer::initialize();
-    indicator::IndicatorLayer::linkToRender(indicatorLayer);
+    indicator::IndicatorLayer::linkToRender(pIndicatorLayer);
 }
 
 void SceneManagerImpl::buildHudWindows()
@@ -89,32 +89,32 @@ void SceneManagerImpl::buildHudWindows()
             m_hooks.addHudWindow(window.user, window.layerType);
         }
     }
-    engine::Layer* notifyLayer = addHudLayer(kNotifyLayerZ);
+    engine::Layer* pNotifyLayer = addHudLayer(kNotifyLayerZ);
     if (m_hooks.linkNotifyWindow) {
-        m_hooks.linkNotifyWindow(kNotifyWindowLayerType, notifyLayer);
+        m_hooks.linkNotifyWindow(kNotifyWindowLayerType, pNotifyLayer);
     }
 }
 
 engine::Layer* SceneManagerImpl::addHudLayer(int z)
 {
-    engine::Layer* layer = engine::Layer::create();
-    m_rootComponent->addChild(layer, z);
-    return layer;
+    engine::Layer* pLayer = engine::Layer::create();
+    m_pRootComponent->addChild(pLayer, z);
+    return pLayer;
 }
 
 void SceneManagerImpl::tearDown()
 {
     indicator::IndicatorLayer::terminate();
-    if (m_currentScene) {
-        m_currentScene->onFinalizeEnd();
-        m_currentScene.reset();
+    if (m_pCurrentScene) {
+        m_pCurrentScene->onFinalizeEnd();
+        m_pCurrentScene.reset();
     }
-    if (m_rootComponent) {
+    if (m_pRootComponent) {
         run(m_hooks.terminateNotify);
         closeBattleSceneHub();
-        m_rootComponent->removeChild(m_sceneLayer.get());
-        m_rootComponent->removeChild(m_transitionLayer.get());
-        m_rootComponent.reset();
+        m_pRootComponent->removeChild(m_pSceneLayer.get());
+        m_pRootComponent->removeChild(m_pTransitionLayer.get());
+        m_pRootComponent.reset();
     }
 }
 
@@ -137,7 +137,7 @@ bool SceneManagerImpl::runState()
         stateFadeOutStart();
         return true;
     case kFadeOut:
-        if (!m_currentEffect || m_currentEffect->didEnded()) {
+        if (!m_pCurrentEffect || m_pCurrentEffect->didEnded()) {
             m_state = kFadeOutEnd;
         }
         return false;
@@ -148,7 +148,7 @@ bool SceneManagerImpl::runState()
         stateFadeOutEnd();
         return true;
     case kWaitActive:
-        if (m_currentScene->isActive()) {
+        if (m_pCurrentScene->isActive()) {
             m_state = kFadeInStart;
         }
         return false;
@@ -156,14 +156,14 @@ bool SceneManagerImpl::runState()
         m_state = kFadeInStart;
         return false;
     case kFadeInStart:
-        m_currentScene->onFadeInStart();
-        if (m_currentEffect) {
-            m_currentEffect->startIn(m_currentScene);
+        m_pCurrentScene->onFadeInStart();
+        if (m_pCurrentEffect) {
+            m_pCurrentEffect->startIn(m_pCurrentScene);
         }
         m_state = kFadeIn;
         return true;
     case kFadeIn:
-        if (!m_currentEffect || m_currentEffect->didEnded()) {
+        if (!m_pCurrentEffect || m_pCurrentEffect->didEnded()) {
             m_state = kFadeInEnd;
             return true;
         }
@@ -178,17 +178,17 @@ bool SceneManagerImpl::runState()
 void SceneManagerImpl::stateFadeOutStart()
 {
     const SceneInfo started = m_queue.front();
-    started.scene->onInitializeStart(m_currentScene);
-    if (m_currentScene) {
-        m_currentScene->onFinalizeStart();
+    started.pScene->onInitializeStart(m_pCurrentScene);
+    if (m_pCurrentScene) {
+        m_pCurrentScene->onFinalizeStart();
     }
-    m_currentEffect = started.effect;
-    if (m_currentEffect) {
-        if (m_transitionLayer) {
-            m_transitionLayer->addChild(m_currentEffect.get());
+    m_pCurrentEffect = started.pEffect;
+    if (m_pCurrentEffect) {
+        if (m_pTransitionLayer) {
+            m_pTransitionLayer->addChild(m_pCurrentEffect.get());
         }
-        m_currentEffect->initializeOut(m_currentScene);
-        m_currentEffect->startOut(m_currentScene);
+        m_pCurrentEffect->initializeOut(m_pCurrentScene);
+        m_pCurrentEffect->startOut(m_pCurrentScene);
     }
     m_state = kFadeOut;
 }
@@ -198,81 +198,81 @@ void SceneManagerImpl::stateFadeOutEnd()
     const SceneInfo started = m_queue.front();
     const SceneInfo last = m_queue.back();
     m_queue.clear();
-    if (last.scene != started.scene || last.effect != started.effect) {
+    if (last.pScene != started.pScene || last.pEffect != started.pEffect) {
         takeOverByLastRequest(last);
     }
     run(m_hooks.closeAllWindows);
     loading::LoadingLayer::getInstance()->forceHide();
     run(m_hooks.hideHud);
-    last.scene->onInitializeEnd(m_currentScene);
+    last.pScene->onInitializeEnd(m_pCurrentScene);
     log::push(log::Scene, log::Information, "---------- CHANGE SCENE From:%s -> To:%s ----------",
-              m_currentScene ? m_currentScene->getClassName().c_str() : "none",
-              last.scene->getClassName().c_str());
-    switchTo(last.scene);
+              m_pCurrentScene ? m_pCurrentScene->getClassName().c_str() : "none",
+              last.pScene->getClassName().c_str());
+    switchTo(last.pScene);
     m_state = kWaitActive;
 }
 
 void SceneManagerImpl::takeOverByLastRequest(const SceneInfo& last)
 {
-    last.scene->onInitializeStart(m_currentScene);
-    if (!m_currentEffect) {
+    last.pScene->onInitializeStart(m_pCurrentScene);
+    if (!m_pCurrentEffect) {
         return;
     }
-    m_currentEffect->removeFromParent(true);
-    m_currentEffect = last.effect;
-    if (m_currentEffect) {
-        if (m_transitionLayer) {
-            m_transitionLayer->addChild(m_currentEffect.get());
+    m_pCurrentEffect->removeFromParent(true);
+    m_pCurrentEffect = last.pEffect;
+    if (m_pCurrentEffect) {
+        if (m_pTransitionLayer) {
+            m_pTransitionLayer->addChild(m_pCurrentEffect.get());
         }
-        m_currentEffect->initializeIn(last.scene);
+        m_pCurrentEffect->initializeIn(last.pScene);
     }
 }
 
-void SceneManagerImpl::switchTo(const std::shared_ptr<Scene>& next)
+void SceneManagerImpl::switchTo(const std::shared_ptr<Scene>& pNext)
 {
-    if (m_currentScene) {
-        m_currentScene->onFinalizeEnd();
-        m_currentScene->removeFromParent(true);
+    if (m_pCurrentScene) {
+        m_pCurrentScene->onFinalizeEnd();
+        m_pCurrentScene->removeFromParent(true);
     }
-    m_currentScene = next;
-    if (m_sceneLayer) {
-        m_sceneLayer->addChild(m_currentScene.get());
+    m_pCurrentScene = pNext;
+    if (m_pSceneLayer) {
+        m_pSceneLayer->addChild(m_pCurrentScene.get());
     }
 }
 
 void SceneManagerImpl::finishFadeIn()
 {
-    if (m_currentEffect) {
-        m_currentEffect->removeFromParent(true);
-        m_currentEffect.reset();
+    if (m_pCurrentEffect) {
+        m_pCurrentEffect->removeFromParent(true);
+        m_pCurrentEffect.reset();
     }
-    m_currentScene->onFadeInEnd();
+    m_pCurrentScene->onFadeInEnd();
     m_state = kIdle;
 }
 
-bool SceneManagerImpl::onKeypadClicked(KeypadEventDispatcher::EventInfo* info)
+bool SceneManagerImpl::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
-    return m_currentScene && m_currentScene->onKeypadClicked(info);
+    return m_pCurrentScene && m_pCurrentScene->onKeypadClicked(pInfo);
 }
 
 engine::Node* SceneManagerImpl::createBattleSceneHub()
 {
-    if (!m_battleSceneHub && m_hooks.createBattleSceneHub) {
-        m_battleSceneHub = m_hooks.createBattleSceneHub();
-        if (m_battleSceneHub && m_rootComponent) {
-            m_rootComponent->addChild(m_battleSceneHub.get());
+    if (!m_pBattleSceneHub && m_hooks.createBattleSceneHub) {
+        m_pBattleSceneHub = m_hooks.createBattleSceneHub();
+        if (m_pBattleSceneHub && m_pRootComponent) {
+            m_pRootComponent->addChild(m_pBattleSceneHub.get());
         }
     }
-    return m_battleSceneHub.get();
+    return m_pBattleSceneHub.get();
 }
 
 void SceneManagerImpl::closeBattleSceneHub()
 {
-    if (!m_battleSceneHub) {
+    if (!m_pBattleSceneHub) {
         return;
     }
-    m_battleSceneHub->removeFromParent(true);
-    m_battleSceneHub.reset();
+    m_pBattleSceneHub->removeFromParent(true);
+    m_pBattleSceneHub.reset();
 }
 
 } // namespace jqv

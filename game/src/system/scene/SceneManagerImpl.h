@@ -37,8 +37,8 @@ public:
     };
 
     struct SceneInfo {
-        std::shared_ptr<Scene> scene;
-        std::shared_ptr<TransitionEffect> effect;
+        std::shared_ptr<Scene> pScene;
+        std::shared_ptr<TransitionEffect> pEffect;
     };
 
     static constexpr int kSceneLayerZ = 1;
@@ -52,21 +52,21 @@ public:
     explicit SceneManagerImpl(const SceneManagerHooks& hooks);
     ~SceneManagerImpl() override;
 
-    void buildLayers(engine::Node* root);
+    void buildLayers(engine::Node* pRoot);
     void tearDown();
 
     void enqueue(SceneInfo info) { m_queue.push_back(std::move(info)); }
     void update(float dt);
-    bool onKeypadClicked(KeypadEventDispatcher::EventInfo* info);
+    bool onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo);
 
     engine::Node* createBattleSceneHub();
     void closeBattleSceneHub();
 
     State getState() const { return m_state; }
-    const std::shared_ptr<Scene>& getCurrentScene() const { return m_currentScene; }
-    engine::Layer* getRootComponent() const { return m_rootComponent.get(); }
-    engine::Layer* getSceneLayer() const { return m_sceneLayer.get(); }
-    engine::Layer* getTransitionLayer() const { return m_transitionLayer.get(); }
+    const std::shared_ptr<Scene>& getCurrentScene() const { return m_pCurrentScene; }
+    engine::Layer* getRootComponent() const { return m_pRootComponent.get(); }
+    engine::Layer* getSceneLayer() const { return m_pSceneLayer.get(); }
+    engine::Layer* getTransitionLayer() const { return m_pTransitionLayer.get(); }
 
 private:
     // One state of the machine; true when the frame goes on with the next state.
@@ -75,19 +75,19 @@ private:
     void stateFadeOutEnd();
     // When the last request is not the one that was started, it takes over the change.
     void takeOverByLastRequest(const SceneInfo& last);
-    void switchTo(const std::shared_ptr<Scene>& next);
+    void switchTo(const std::shared_ptr<Scene>& pNext);
     void finishFadeIn();
     void buildHudWindows();
     engine::Layer* addHudLayer(int z);
 
     const SceneManagerHooks& m_hooks;
     State m_state = kIdle;
-    engine::RefPtr<engine::Layer> m_rootComponent;
-    engine::RefPtr<engine::Layer> m_sceneLayer;
-    engine::RefPtr<engine::Layer> m_transitionLayer;
-    engine::RefPtr<engine::Node> m_battleSceneHub;
-    std::shared_ptr<Scene> m_currentScene;
-    std::shared_ptr<TransitionEffect> m_currentEffect;
+    engine::RefPtr<engine::Layer> m_pRootComponent;
+    engine::RefPtr<engine::Layer> m_pSceneLayer;
+    engine::RefPtr<engine::Layer> m_pTransitionLayer;
+    engine::RefPtr<engine::Node> m_pBattleSceneHub;
+    std::shared_ptr<Scene> m_pCurrentScene;
+    std::shared_ptr<TransitionEffect> m_pCurrentEffect;
     std::deque<SceneInfo> m_queue;
 };
 

@@ -10,28 +10,28 @@ namespace jqv::schedule {
 
 std::vector<Synchronizer::Call> Synchronizer::s_delayCalls;
 std::mutex Synchronizer::s_delayCallLock;
-std::shared_ptr<Injector> Synchronizer::s_delayUpdateInjector;
+std::shared_ptr<Injector> Synchronizer::s_pDelayUpdateInjector;
 
 void Synchronizer::initialize()
 {
-    if (s_delayUpdateInjector) {
+    if (s_pDelayUpdateInjector) {
         terminate();
     }
-    s_delayUpdateInjector = Injector::create([](float) { drain(); });
-    engine::Director::getInstance().getScheduler().scheduleUpdate(s_delayUpdateInjector.get(),
+    s_pDelayUpdateInjector = Injector::create([](float) { drain(); });
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pDelayUpdateInjector.get(),
                                                                   kUpdatePriority, false);
 }
 
 void Synchronizer::terminate()
 {
-    if (!s_delayUpdateInjector) {
+    if (!s_pDelayUpdateInjector) {
         return;
     }
     if (engine::Director::hasInstance()) {
-        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_delayUpdateInjector.get());
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_pDelayUpdateInjector.get());
     }
-    s_delayUpdateInjector->update(0.0f);
-    s_delayUpdateInjector.reset();
+    s_pDelayUpdateInjector->update(0.0f);
+    s_pDelayUpdateInjector.reset();
 }
 
 void Synchronizer::call(Call function)

@@ -22,6 +22,7 @@ public:
     static void initialize();
     // Runs the calls still queued, then stops draining.
     static void terminate();
+    static bool isInitialized() { return s_pDelayUpdateInjector != nullptr; }
     // Any thread; never runs the call itself. An empty call is refused (logged).
     static void call(Call function);
 
@@ -32,7 +33,7 @@ private:
     static std::vector<Call> s_delayCalls;
     // Guards s_delayCalls, posted from any thread.
     static std::mutex s_delayCallLock;
-    static std::shared_ptr<Injector> s_delayUpdateInjector;
+    static std::shared_ptr<Injector> s_pDelayUpdateInjector;
 };
 
 } // namespace jqv::schedule

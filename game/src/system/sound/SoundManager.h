@@ -20,6 +20,7 @@ class SoundManager {
 public:
     static void initialize();
     static void terminate();
+    static bool isInitialized() { return s_pAudioEngine != nullptr; }
 
     static void playMusic(const MultiID& id, bool loop);
     static void preloadMusic(const MultiID& id);

@@ -13,12 +13,12 @@ template <class SoundResource>
 std::string findSoundFile(const std::string& prefix, const MultiID& id, const std::string& extension)
 {
     const std::string path = prefix + id.toString() + extension;
-    const std::shared_ptr<SoundResource> resource = ResourceManager::loadBlockWait<SoundResource>(path);
-    if (!resource) {
+    const std::shared_ptr<SoundResource> pResource = ResourceManager::loadBlockWait<SoundResource>(path);
+    if (!pResource) {
         log::push(log::Sound, log::Error, "SoundManager : not found resource [%s]", path.c_str());
         return std::string();
     }
-    return resource->getFullPath();
+    return pResource->getFullPath();
 }
 
 } // namespace

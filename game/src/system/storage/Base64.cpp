@@ -101,24 +101,24 @@ int _base64Decode(const unsigned char* data, unsigned size, unsigned char* out)
     return length;
 }
 
-int base64Encode(const unsigned char* data, unsigned size, char** out)
+int base64Encode(const unsigned char* data, unsigned size, char** pOut)
 {
-    *out = new char[encodedBufferSize(size)];
-    return _base64Encode(data, size, *out);
+    *pOut = new char[encodedBufferSize(size)];
+    return _base64Encode(data, size, *pOut);
 }
 
-int base64Decode(const unsigned char* data, unsigned size, unsigned char** out)
+int base64Decode(const unsigned char* data, unsigned size, unsigned char** pOut)
 {
-    auto buffer = std::make_unique<unsigned char[]>(decodedBufferSize(size));
-    const int length = _base64Decode(data, size, buffer.get());
-    *out = length < 0 ? nullptr : buffer.release();
+    auto pBuffer = std::make_unique<unsigned char[]>(decodedBufferSize(size));
+    const int length = _base64Decode(data, size, pBuffer.get());
+    *pOut = length < 0 ? nullptr : pBuffer.release();
     return length;
 }
 
-std::string Encode(const void* data, unsigned size)
+std::string Encode(const void* pData, unsigned size)
 {
     std::string text(encodedBufferSize(size), '\0');
-    const int length = _base64Encode(static_cast<const unsigned char*>(data), size, text.data());
+    const int length = _base64Encode(static_cast<const unsigned char*>(pData), size, text.data());
     text.resize(static_cast<std::size_t>(length));
     return text;
 }

@@ -34,7 +34,7 @@ void appendNode(const HierarchizedData& node, std::string& out);
 
 void appendMembers(const HierarchizedData& node, bool first, std::string& out)
 {
-    for (const auto& [key, child] : node.children) {
+    for (const auto& [key, pChild] : node.children) {
         if (key == LocalStorageUserAccessor::kVersionKey) {
             continue;
         }
@@ -43,7 +43,7 @@ void appendMembers(const HierarchizedData& node, bool first, std::string& out)
         }
         appendQuoted(key, out);
         out += ':';
-        appendNode(*child, out);
+        appendNode(*pChild, out);
         first = false;
     }
 }
@@ -67,11 +67,11 @@ void applyTo(HierarchizedData& node, const json11::Json& json)
         return;
     }
     for (const auto& [key, member] : json.object_items()) {
-        auto& child = node.children[key];
-        if (!child) {
-            child = std::make_shared<HierarchizedData>();
+        auto& pChild = node.children[key];
+        if (!pChild) {
+            pChild = std::make_shared<HierarchizedData>();
         }
-        applyTo(*child, member);
+        applyTo(*pChild, member);
     }
 }
 
@@ -84,29 +84,29 @@ LocalStorageUserAccessor::Setting::Setting(std::string path)
 
 const HierarchizedData* LocalStorageUserAccessor::Setting::find(const std::vector<std::string>& keys) const
 {
-    const HierarchizedData* node = m_pRoot.get();
+    const HierarchizedData* pNode = m_pRoot.get();
     for (const std::string& key : keys) {
-        const auto found = node->children.find(key);
-        if (found == node->children.end()) {
+        const auto found = pNode->children.find(key);
+        if (found == pNode->children.end()) {
             return nullptr;
         }
-        node = found->second.get();
+        pNode = found->second.get();
     }
-    return node;
+    return pNode;
 }
 
 void LocalStorageUserAccessor::Setting::set(const std::vector<std::string>& keys, const std::string& text)
 {
-    HierarchizedData* node = m_pRoot.get();
+    HierarchizedData* pNode = m_pRoot.get();
     for (const std::string& key : keys) {
-        auto& child = node->children[key];
-        if (!child) {
-            child = std::make_shared<HierarchizedData>();
+        auto& pChild = pNode->children[key];
+        if (!pChild) {
+            pChild = std::make_shared<HierarchizedData>();
         }
-        node = child.get();
+        pNode = pChild.get();
     }
-    node->value = text;
-    node->children.clear();
+    pNode->value = text;
+    pNode->children.clear();
     m_dirty = true;
 }
 

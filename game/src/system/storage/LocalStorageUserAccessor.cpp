@@ -182,12 +182,12 @@ void LocalStorageUserAccessor::set(LocalStorageUserDataCategoryForCommon categor
 bool LocalStorageUserAccessor::getData(const std::string& path, const std::vector<std::string>& keys,
                                        ISerializable& out)
 {
-    const Setting* setting = findSetting(path);
-    const Setting::HierarchizedData* node = setting != nullptr ? setting->find(keys) : nullptr;
-    if (node == nullptr) {
+    const Setting* pSetting = findSetting(path);
+    const Setting::HierarchizedData* pNode = pSetting != nullptr ? pSetting->find(keys) : nullptr;
+    if (pNode == nullptr) {
         return false;
     }
-    out.deserialize(node->value);
+    out.deserialize(pNode->value);
     return true;
 }
 
@@ -208,9 +208,9 @@ void LocalStorageUserAccessor::setJson(const std::string& path, const json11::Js
 
 LocalStorageUserAccessor::Setting* LocalStorageUserAccessor::findSetting(const std::string& path)
 {
-    for (const auto& setting : s_settings) {
-        if (setting->getPath() == path) {
-            return setting.get();
+    for (const auto& pSetting : s_settings) {
+        if (pSetting->getPath() == path) {
+            return pSetting.get();
         }
     }
     return nullptr;
@@ -218,11 +218,11 @@ LocalStorageUserAccessor::Setting* LocalStorageUserAccessor::findSetting(const s
 
 void LocalStorageUserAccessor::save()
 {
-    for (const auto& setting : s_settings) {
-        if (!setting->save(s_serviceVersion)) {
+    for (const auto& pSetting : s_settings) {
+        if (!pSetting->save(s_serviceVersion)) {
             log::push(log::System, log::Error,
                       "LocalStorageUserAccessor::Setting::save WriteFileError Path=%s",
-                      loggable(setting->getPath()).c_str());
+                      loggable(pSetting->getPath()).c_str());
         }
     }
 }
@@ -237,9 +237,9 @@ void LocalStorageUserAccessor::clearAccountSetting()
         accountPaths.push_back(createFilePath(static_cast<LocalStorageUserDataCategory>(category)));
     }
     s_settings.erase(std::remove_if(s_settings.begin(), s_settings.end(),
-                                    [&accountPaths](const std::unique_ptr<Setting>& setting) {
+                                    [&accountPaths](const std::unique_ptr<Setting>& pSetting) {
                                         return std::find(accountPaths.begin(), accountPaths.end(),
-                                                         setting->getPath()) != accountPaths.end();
+                                                         pSetting->getPath()) != accountPaths.end();
                                     }),
                      s_settings.end());
     s_settings.shrink_to_fit();
@@ -319,8 +319,8 @@ void LocalStorageUserAccessor::createDirectory(const std::string& path)
 
 LocalStorageUserAccessor::Setting& LocalStorageUserAccessor::findOrAddSetting(const std::string& path)
 {
-    if (Setting* setting = findSetting(path)) {
-        return *setting;
+    if (Setting* pSetting = findSetting(path)) {
+        return *pSetting;
     }
     s_settings.push_back(std::make_unique<Setting>(path));
     return *s_settings.back();

@@ -22,11 +22,11 @@ bool CountDownTimer::vIsTimeUp()
     return false;
 }
 
-void CountDownTimer::vGetCurrentTime(TimeValStruct* out) const
+void CountDownTimer::vGetCurrentTime(TimeValStruct* pOut) const
 {
     const std::int64_t microseconds = engine::Clock::current().wallMicroseconds();
-    out->seconds = static_cast<std::int32_t>(microseconds / 1000000);
-    out->microseconds = static_cast<std::int32_t>(microseconds % 1000000);
+    pOut->seconds = static_cast<std::int32_t>(microseconds / 1000000);
+    pOut->microseconds = static_cast<std::int32_t>(microseconds % 1000000);
 }
 
 double CountDownTimer::vCalcDurationTime() const

@@ -14,7 +14,7 @@ public:
     void vReset(double seconds) override;
     bool vIsTimeUp() override;
     // The engine clock's time of day.
-    void vGetCurrentTime(TimeValStruct* out) const override;
+    void vGetCurrentTime(TimeValStruct* pOut) const override;
     double vCalcDurationTime() const override;
 
 private:

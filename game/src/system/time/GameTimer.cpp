@@ -9,15 +9,15 @@
 
 namespace jqv {
 
-GameTimer::GameTimerImpl* GameTimer::s_pImpl = nullptr;
+engine::RefPtr<GameTimer::GameTimerImpl> GameTimer::s_pImpl;
 
 void GameTimer::initialize()
 {
     terminate();
-    s_pImpl = new GameTimerImpl();
+    s_pImpl = engine::RefPtr<GameTimerImpl>::adopt(new GameTimerImpl());
     // The lowest priority there is: the clock moves before every other per-frame callback.
-    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl, engine::Scheduler::kSystemPriority,
-                                                                  false);
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pImpl.get(),
+                                                                  engine::Scheduler::kSystemPriority, false);
 }
 
 void GameTimer::terminate()
@@ -26,10 +26,9 @@ void GameTimer::terminate()
         return;
     }
     if (engine::Director::hasInstance()) {
-        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_pImpl);
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(s_pImpl.get());
     }
-    s_pImpl->release();
-    s_pImpl = nullptr;
+    s_pImpl.reset();
 }
 
 void GameTimer::sync(int seconds, int milliseconds)
@@ -69,6 +68,11 @@ std::int64_t GameTimer::getImmediateUnixTime()
 std::int64_t GameTimer::getLocalTime()
 {
     return engine::Clock::current().wallMilliseconds();
+}
+
+float GameTimer::getAccumulatedFrameTime()
+{
+    return s_pImpl ? s_pImpl->getAccumulatedFrameTime() : 0.0f;
 }
 
 } // namespace jqv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
+
 #include <cstdint>
 
 namespace jqv {
@@ -16,6 +18,7 @@ public:
     // Starts afresh at server time 0 and updates every frame before every other callback.
     static void initialize();
     static void terminate();
+    static bool isInitialized() { return s_pImpl != nullptr; }
 
     // The server's time as whole seconds and milliseconds since the Unix epoch.
     static void sync(int seconds, int milliseconds);
@@ -29,9 +32,11 @@ public:
     static std::int64_t getImmediateUnixTime();
     // The local wall-clock time in milliseconds since the Unix epoch.
     static std::int64_t getLocalTime();
+    // The frame seconds counted since the last synchronisation; 0 without the implementation.
+    static float getAccumulatedFrameTime();
 
 private:
-    static GameTimerImpl* s_pImpl;
+    static engine::RefPtr<GameTimerImpl> s_pImpl;
 };
 
 } // namespace jqv

@@ -10,18 +10,18 @@ namespace jqv::utility {
 
 ReleaseObjectPool* ReleaseObjectPool::s_pInstance = nullptr;
 
-void ReleaseObjectPool::push(engine::Ref* object)
+void ReleaseObjectPool::push(engine::Ref* pObject)
 {
     if (!s_pInstance) {
         s_pInstance = new ReleaseObjectPool();
     }
     s_pInstance->scheduleOnCurrentDirector();
-    if (!object) {
+    if (!pObject) {
         debug::logAssertFailure("Null Pointer Assert.");
         return;
     }
-    s_pInstance->m_current.push_back(object);
-    object->retain();
+    s_pInstance->m_current.push_back(pObject);
+    pObject->retain();
 }
 
 void ReleaseObjectPool::clear()
@@ -62,8 +62,8 @@ void ReleaseObjectPool::flip()
 {
     m_current.swap(m_other);
     // Releasing may push again, into the now current vector.
-    for (engine::Ref* object : m_other) {
-        object->release();
+    for (engine::Ref* pObject : m_other) {
+        pObject->release();
     }
     m_other.clear();
 }

@@ -15,7 +15,7 @@ public:
     static constexpr int kUpdatePriority = -2147483647;
 
     // Retains the object; the pool comes into being with the first push. A null object is logged.
-    static void push(engine::Ref* object);
+    static void push(engine::Ref* pObject);
     // Releases until nothing is left (objects pushed while releasing too) and deletes the pool.
     static void clear();
 

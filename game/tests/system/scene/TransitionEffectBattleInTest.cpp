@@ -1,11 +1,12 @@
 #include "../FrameServicesFixture.h"
 
+#include "flash/sprite/Sprite.h"
 #include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 #include "system/schedule/Synchronizer.h"
 
 #include "engine/loop/Director.h"
-#include "engine/pictures/Sprite.h"
 #include "engine/pictures/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -98,8 +99,12 @@ TEST_F(TransitionEffectBattleInTest, TheSessionTextureIsLoadedOnceAndForgottenAt
     ASSERT_TRUE(loadSessionTexture());
 
     TransitionEffectBattleIn* effect = TransitionEffectBattleIn::create();
-    EXPECT_EQ(effect->getEdge()->getTexture(), TransitionEffectBattleIn::getTransitionTexture());
-    EXPECT_EQ(effect->getEdge()->getTexture()->getPixelsWide(), kTextureWidth);
+    const auto* edge = dynamic_cast<jqv::Sprite*>(effect->getChildByTag(TransitionEffectBattleIn::kEdgeTag));
+    ASSERT_NE(edge, nullptr);
+    ASSERT_NE(edge->getTextureResource(), nullptr);
+    EXPECT_EQ(edge->getTextureResource()->getTexture(), TransitionEffectBattleIn::getTransitionTexture());
+    EXPECT_EQ(edge->getTexture(), TransitionEffectBattleIn::getTransitionTexture());
+    EXPECT_EQ(edge->getTexture()->getPixelsWide(), kTextureWidth);
 
     TransitionEffectBattleIn::terminateTransitionResource();
     EXPECT_EQ(TransitionEffectBattleIn::getTransitionTexture(), nullptr);
@@ -145,9 +150,14 @@ TEST_F(TransitionEffectBattleInTest, AWipeStartedBeforeItsTextureMovesWhenItArri
     startResources(png());
     TransitionEffectBattleIn* effect = place(TransitionEffectBattleIn::create());
     effect->startOut(nullptr);
-    EXPECT_EQ(effect->getEdge()->getTexture(), nullptr);
+    const auto* edge = dynamic_cast<jqv::Sprite*>(effect->getChildByTag(TransitionEffectBattleIn::kEdgeTag));
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->getPath(), TransitionEffectBattleIn::kTexturePath);
+    EXPECT_EQ(edge->getTexture(), nullptr);
 
-    ASSERT_TRUE(m_frames.harness().runUntil([effect] { return effect->getEdge()->getTexture() != nullptr; }));
+    ASSERT_TRUE(m_frames.harness().runUntil([edge] { return edge->getTexture() != nullptr; }));
+    ASSERT_NE(edge->getTextureResource(), nullptr);
+    EXPECT_EQ(edge->getTextureResource()->getName(), TransitionEffectBattleIn::kTexturePath);
     EXPECT_FALSE(effect->didEnded());
     expectEndsAfter(*effect, kWayOutFrames);
     EXPECT_EQ(effect->getPosition(), engine::Vec2(10 - kTextureWidth * 2.0f, 0));

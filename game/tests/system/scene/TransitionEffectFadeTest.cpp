@@ -3,6 +3,7 @@
 #include "system/scene/transition/TransitionEffectBattleOut.h"
 #include "system/scene/transition/TransitionEffectFade.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -91,14 +92,25 @@ TEST_F(TransitionEffectFadeTest, OneFadeServesBothWaysAndRestartsItsClockEachTim
     expectEndsAfterFourTenths(*effect);
 }
 
+// The fade's last call sets the effect's ended flag; the colour layer, kept here past the effect,
+// must not run it once the effect is gone.
 TEST_F(TransitionEffectFadeTest, ALastCallNeverReachesAnEffectThatIsGone)
 {
     TransitionEffectFade* effect = place(TransitionEffectFade::create(engine::Color3B::BLACK));
+    const engine::RefPtr<engine::ColorLayer> layer(effect->getColorLayer());
     effect->startOut(nullptr);
-    m_frames.harness().step();
+    m_frames.harness().step(5);
+    ASSERT_EQ(layer->getNumberOfRunningActions(), 1u);
+
     effect->removeFromParent(false);
+    EXPECT_EQ(layer->getParent(), nullptr) << "the effect still lives";
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);
+    m_frames.harness().scene().addChild(layer.get());
+    const std::uint8_t opacity = layer->getOpacity();
     m_frames.harness().step(30);
-    SUCCEED();
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(layer->getOpacity(), opacity);
+    layer->removeFromParent();
 }
 
 TEST_F(TransitionEffectFadeTest, TheBattleOutFadeIsBlack)

@@ -6,9 +6,9 @@ namespace jqv::event::bunch {
 
 std::shared_ptr<Bunch> Bunch::create()
 {
-    std::shared_ptr<Bunch> bunch(new Bunch());
-    bunch->m_self = bunch;
-    return bunch;
+    std::shared_ptr<Bunch> pBunch(new Bunch());
+    pBunch->m_pSelf = pBunch;
+    return pBunch;
 }
 
 Bunch::Bunch() : m_completeEvent(m_completeDelegate)
@@ -17,32 +17,32 @@ Bunch::Bunch() : m_completeEvent(m_completeDelegate)
 
 std::shared_ptr<Connection> Bunch::issue()
 {
-    auto connection = std::make_shared<Connection>(std::shared_ptr<Bunch>(m_self));
-    m_connections.push_back(connection);
-    return connection;
+    auto pConnection = std::make_shared<Connection>(std::shared_ptr<Bunch>(m_pSelf));
+    m_connections.push_back(pConnection);
+    return pConnection;
 }
 
 void Bunch::onNotification()
 {
     if (areAllDone()) {
-        m_completeDelegate(std::shared_ptr<Bunch>(m_self));
+        m_completeDelegate(std::shared_ptr<Bunch>(m_pSelf));
     }
 }
 
 void Bunch::resetCompletionState()
 {
-    for (const std::weak_ptr<Connection>& weak : m_connections) {
-        if (std::shared_ptr<Connection> connection = weak.lock()) {
-            connection->resetCompletionState();
+    for (const std::weak_ptr<Connection>& pWeak : m_connections) {
+        if (std::shared_ptr<Connection> pConnection = pWeak.lock()) {
+            pConnection->resetCompletionState();
         }
     }
 }
 
 bool Bunch::areAllDone() const
 {
-    for (const std::weak_ptr<Connection>& weak : m_connections) {
-        std::shared_ptr<Connection> connection = weak.lock();
-        if (connection && !connection->isDone()) {
+    for (const std::weak_ptr<Connection>& pWeak : m_connections) {
+        std::shared_ptr<Connection> pConnection = pWeak.lock();
+        if (pConnection && !pConnection->isDone()) {
             return false;
         }
     }

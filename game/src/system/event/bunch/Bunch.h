@@ -34,7 +34,7 @@ private:
     Bunch();
     bool areAllDone() const;
 
-    std::weak_ptr<Bunch> m_self;
+    std::weak_ptr<Bunch> m_pSelf;
     std::vector<std::weak_ptr<Connection>> m_connections;
     CompleteDelegate m_completeDelegate;
     CompleteEvent m_completeEvent;

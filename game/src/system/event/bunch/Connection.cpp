@@ -4,7 +4,7 @@
 
 namespace jqv::event::bunch {
 
-Connection::Connection(const std::shared_ptr<Bunch>& bunch) : m_bunch(bunch)
+Connection::Connection(const std::shared_ptr<Bunch>& pBunch) : m_pBunch(pBunch)
 {
 }
 
@@ -21,8 +21,8 @@ void Connection::done()
 
 void Connection::notification()
 {
-    if (std::shared_ptr<Bunch> bunch = m_bunch.lock()) {
-        bunch->onNotification();
+    if (std::shared_ptr<Bunch> pBunch = m_pBunch.lock()) {
+        pBunch->onNotification();
     }
 }
 

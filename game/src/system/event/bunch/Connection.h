@@ -10,7 +10,7 @@ class Bunch;
 // when it is destroyed, so a participant that goes away counts as done.
 class Connection {
 public:
-    explicit Connection(const std::shared_ptr<Bunch>& bunch);
+    explicit Connection(const std::shared_ptr<Bunch>& pBunch);
     virtual ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -19,11 +19,11 @@ public:
     bool isDone() const { return m_done; }
     void resetCompletionState() { m_done = false; }
     // Forgets the bunch: later `done` calls and the destruction notify nobody.
-    void unplug() { m_bunch.reset(); }
+    void unplug() { m_pBunch.reset(); }
     void notification();
 
 private:
-    std::weak_ptr<Bunch> m_bunch;
+    std::weak_ptr<Bunch> m_pBunch;
     bool m_done = false;
 };
 

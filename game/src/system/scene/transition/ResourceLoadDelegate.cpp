@@ -11,10 +11,10 @@ ResourceLoadDelegate* ResourceLoadDelegate::create()
     return engine::finishCreate(new ResourceLoadDelegate(), true);
 }
 
-void ResourceLoadDelegate::onLoadResource(const std::shared_ptr<Resource>& resource)
+void ResourceLoadDelegate::onLoadResource(const std::shared_ptr<Resource>& pResource)
 {
-    if (auto texture = resourceCast<TextureResource>(resource)) {
-        TransitionEffectBattleIn::s_pTransitionTextureRes = std::move(texture);
+    if (auto pTexture = resourceCast<TextureResource>(pResource)) {
+        TransitionEffectBattleIn::s_pTransitionTextureRes = std::move(pTexture);
     }
     release();
 }

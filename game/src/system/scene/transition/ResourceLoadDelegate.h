@@ -14,7 +14,7 @@ public:
     static ResourceLoadDelegate* create();
 
     // Keeps a loaded texture, then lets the delegate go.
-    void onLoadResource(const std::shared_ptr<Resource>& resource);
+    void onLoadResource(const std::shared_ptr<Resource>& pResource);
 
 private:
     ResourceLoadDelegate() = default;

@@ -12,10 +12,10 @@ class Scene;
 // scene being left for the way out and the next scene for the way in.
 class TransitionEffect : public engine::Node {
 public:
-    virtual void initializeIn(const std::shared_ptr<Scene>& scene) = 0;
-    virtual void initializeOut(const std::shared_ptr<Scene>& scene) = 0;
-    virtual void startIn(const std::shared_ptr<Scene>& scene) = 0;
-    virtual void startOut(const std::shared_ptr<Scene>& scene) = 0;
+    virtual void initializeIn(const std::shared_ptr<Scene>& pScene) = 0;
+    virtual void initializeOut(const std::shared_ptr<Scene>& pScene) = 0;
+    virtual void startIn(const std::shared_ptr<Scene>& pScene) = 0;
+    virtual void startOut(const std::shared_ptr<Scene>& pScene) = 0;
     virtual bool didEnded() const = 0;
 
 protected:

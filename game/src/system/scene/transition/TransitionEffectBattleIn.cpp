@@ -1,6 +1,6 @@
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 
-#include "resource/ResourceCast.h"
+#include "flash/sprite/Sprite.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/TextureResource.h"
 #include "system/scene/transition/ResourceLoadDelegate.h"
@@ -9,9 +9,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
-#include "engine/pictures/Sprite.h"
 #include "engine/pictures/Texture.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -37,12 +35,14 @@ TransitionEffectBattleIn* TransitionEffectBattleIn::create()
 
 void TransitionEffectBattleIn::initializeTransitionResource()
 {
-    ResourceLoadDelegate* delegate = ResourceLoadDelegate::create();
-    delegate->retain();
-    const bool requested = requestTexture(
-        [delegate](const std::shared_ptr<Resource>& resource) { delegate->onLoadResource(resource); });
-    if (!requested) {
-        delegate->release();
+    engine::RefPtr<ResourceLoadDelegate> pDelegate = ResourceLoadDelegate::create();
+    const bool requested =
+        requestTexture([pReceiver = pDelegate.get()](const std::shared_ptr<Resource>& pResource) {
+            pReceiver->onLoadResource(pResource);
+        });
+    if (requested) {
+        // The delegate lets this reference go itself, once the answer has come.
+        pDelegate.detach();
     }
 }
 
@@ -56,19 +56,11 @@ bool TransitionEffectBattleIn::init()
     if (!engine::Node::init()) {
         return false;
     }
-    engine::Texture* texture = getTransitionTexture();
-    engine::Sprite* edge = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
-    const bool edgeHasTexture = edge != nullptr;
-    if (!edgeHasTexture) {
-        edge = engine::Sprite::create();
-    }
+    Sprite* edge = createEdge();
     if (!edge) {
         return false;
     }
     addChild(edge, 0, kEdgeTag);
-    if (!edgeHasTexture) {
-        requestEdgeTexture();
-    }
     const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
     engine::ColorLayer* cover =
         engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255), visibleSize.width, visibleSize.height);
@@ -81,22 +73,25 @@ bool TransitionEffectBattleIn::init()
     return true;
 }
 
-void TransitionEffectBattleIn::requestEdgeTexture()
+Sprite* TransitionEffectBattleIn::createEdge()
 {
-    engine::RefPtr<TransitionEffectBattleIn> self(this);
-    const bool requested = requestTexture([self](const std::shared_ptr<Resource>& resource) {
-        self->onLoadComplete(resourceCast<TextureResource>(resource));
-    });
-    if (!requested) {
-        m_textureMissing = true;
+    if (Sprite* edge = s_pTransitionTextureRes ? Sprite::create(s_pTransitionTextureRes) : nullptr) {
+        return edge;
     }
+    if (Sprite* edge =
+            Sprite::create(kTexturePath, this,
+                           static_cast<Sprite::LoadCallback>(&TransitionEffectBattleIn::onLoadComplete))) {
+        return edge;
+    }
+    m_textureMissing = true;
+    return Sprite::create();
 }
 
-void TransitionEffectBattleIn::onLoadComplete(const std::shared_ptr<TextureResource>& texture)
+// The sprite hands the resource over by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void TransitionEffectBattleIn::onLoadComplete(Sprite* sprite, std::shared_ptr<Resource> resource)
 {
-    if (texture && texture->getTexture()) {
-        getEdge()->setTexture(texture->getTexture());
-    } else {
+    if (!resource || !sprite->getTexture()) {
         m_textureMissing = true;
     }
     if (m_running) {
@@ -148,7 +143,7 @@ void TransitionEffectBattleIn::startAction()
     const engine::Director& director = engine::Director::getInstance();
     const engine::Vec2 origin = director.getVisibleOrigin();
     const engine::Size visibleSize = director.getVisibleSize();
-    engine::Sprite* edge = getEdge();
+    Sprite* edge = getEdge();
     edge->setScaleX(kEdgeScaleX);
     edge->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     const engine::Texture* texture = edge->getTexture();
@@ -187,9 +182,9 @@ void TransitionEffectBattleIn::onActionFinish()
     m_ended = true;
 }
 
-engine::Sprite* TransitionEffectBattleIn::getEdge() const
+Sprite* TransitionEffectBattleIn::getEdge() const
 {
-    return static_cast<engine::Sprite*>(getChildByTag(kEdgeTag));
+    return static_cast<Sprite*>(getChildByTag(kEdgeTag));
 }
 
 engine::ColorLayer* TransitionEffectBattleIn::getCover() const

@@ -7,13 +7,13 @@
 
 namespace engine {
 class ColorLayer;
-class Sprite;
 class Texture;
 } // namespace engine
 
 namespace jqv {
 
 class Resource;
+class Sprite;
 class TextureResource;
 
 // The horizontal wipe with a textured edge that opens a battle in a running game. Its texture is
@@ -46,11 +46,11 @@ public:
     void startOut(const std::shared_ptr<Scene>& scene) override;
     bool didEnded() const override { return m_ended; }
 
-    // The edge's texture has arrived, or could not be loaded (null).
-    void onLoadComplete(const std::shared_ptr<TextureResource>& texture);
+    // The edge sprite's own load has ended; the resource is null when it failed.
+    void onLoadComplete(Sprite* sprite, std::shared_ptr<Resource> resource);
 
     WipeType getWipeType() const { return m_wipeType; }
-    engine::Sprite* getEdge() const;
+    Sprite* getEdge() const;
     engine::ColorLayer* getCover() const;
 
 private:
@@ -58,7 +58,8 @@ private:
 
     TransitionEffectBattleIn() = default;
     bool init() override;
-    void requestEdgeTexture();
+    // On the session's texture, else loading the texture file itself.
+    Sprite* createEdge();
     void start(WipeType type);
     bool canMove() const;
     void startAction();

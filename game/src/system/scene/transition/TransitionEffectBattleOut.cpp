@@ -4,8 +4,8 @@ namespace jqv {
 
 TransitionEffectBattleOut* TransitionEffectBattleOut::create()
 {
-    auto* effect = new TransitionEffectBattleOut();
-    return engine::finishCreate(effect, effect->init(engine::Color3B::BLACK));
+    auto* pEffect = new TransitionEffectBattleOut();
+    return engine::finishCreate(pEffect, pEffect->init(engine::Color3B::BLACK));
 }
 
 } // namespace jqv

@@ -20,14 +20,14 @@ constexpr std::uint8_t kOpaque = 255;
 
 TransitionEffectFade* TransitionEffectFade::create(const engine::Color3B& colour)
 {
-    auto* effect = new TransitionEffectFade();
-    return engine::finishCreate(effect, effect->init(colour));
+    auto* pEffect = new TransitionEffectFade();
+    return engine::finishCreate(pEffect, pEffect->init(colour));
 }
 
 TransitionEffectFade::~TransitionEffectFade()
 {
-    if (m_colorLayer) {
-        m_colorLayer->stopAllActions();
+    if (m_pColorLayer) {
+        m_pColorLayer->stopAllActions();
     }
 }
 
@@ -37,25 +37,25 @@ bool TransitionEffectFade::init(const engine::Color3B& colour)
         return false;
     }
     const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
-    m_colorLayer = cc_make_shared(engine::ColorLayer::create(
+    m_pColorLayer = cc_make_shared(engine::ColorLayer::create(
         engine::Color4B(colour.r, colour.g, colour.b, kTransparent), visibleSize.width, visibleSize.height));
-    if (!m_colorLayer) {
+    if (!m_pColorLayer) {
         return false;
     }
-    m_colorLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    m_colorLayer->setPositionY(0.0f);
-    addChild(m_colorLayer.get());
+    m_pColorLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_pColorLayer->setPositionY(0.0f);
+    addChild(m_pColorLayer.get());
     return true;
 }
 
 void TransitionEffectFade::initializeIn(const std::shared_ptr<Scene>&)
 {
-    m_colorLayer->setOpacity(kOpaque);
+    m_pColorLayer->setOpacity(kOpaque);
 }
 
 void TransitionEffectFade::initializeOut(const std::shared_ptr<Scene>&)
 {
-    m_colorLayer->setOpacity(kTransparent);
+    m_pColorLayer->setOpacity(kTransparent);
 }
 
 void TransitionEffectFade::startIn(const std::shared_ptr<Scene>&)
@@ -73,7 +73,7 @@ void TransitionEffectFade::start(FadeType type)
     m_fadeType = type;
     m_ended = false;
     const std::uint8_t target = type == kFadeOut ? kOpaque : kTransparent;
-    m_colorLayer->runAction(engine::Sequence::create({
+    m_pColorLayer->runAction(engine::Sequence::create({
         engine::Delay::create(kStartDelay),
         engine::FadeTo::create(kFadeDuration, target),
         engine::Call::create([this] { m_ended = true; }),

@@ -25,14 +25,14 @@ public:
     // Null when the colour layer cannot be made.
     static TransitionEffectFade* create(const engine::Color3B& colour);
 
-    void initializeIn(const std::shared_ptr<Scene>& scene) override;
-    void initializeOut(const std::shared_ptr<Scene>& scene) override;
-    void startIn(const std::shared_ptr<Scene>& scene) override;
-    void startOut(const std::shared_ptr<Scene>& scene) override;
+    void initializeIn(const std::shared_ptr<Scene>& pScene) override;
+    void initializeOut(const std::shared_ptr<Scene>& pScene) override;
+    void startIn(const std::shared_ptr<Scene>& pScene) override;
+    void startOut(const std::shared_ptr<Scene>& pScene) override;
     bool didEnded() const override { return m_ended; }
 
     FadeType getFadeType() const { return m_fadeType; }
-    engine::ColorLayer* getColorLayer() const { return m_colorLayer.get(); }
+    engine::ColorLayer* getColorLayer() const { return m_pColorLayer.get(); }
 
 protected:
     TransitionEffectFade() = default;
@@ -45,7 +45,7 @@ private:
     void start(FadeType type);
 
     FadeType m_fadeType = kFadeOut;
-    std::shared_ptr<engine::ColorLayer> m_colorLayer;
+    std::shared_ptr<engine::ColorLayer> m_pColorLayer;
     bool m_ended = false;
 };
 
