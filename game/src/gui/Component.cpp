@@ -461,7 +461,10 @@ std::vector<Component*> Component::selectChildComponentsOutsideRect(const engine
 
 void Component::setAnchor(EnumFlags<Anchor> anchor)
 {
-    m_anchor = anchor;
+    if (anchor != m_anchor) {
+        m_anchor = anchor;
+        markTransformDirty();
+    }
 }
 
 void Component::setAnchor(int anchor)
@@ -473,6 +476,7 @@ void Component::addAnchor(Anchor anchor)
 {
     if (m_anchor != EnumFlags<Anchor>(anchor)) {
         m_anchor.set(anchor);
+        markTransformDirty();
     }
 }
 
@@ -480,6 +484,7 @@ void Component::setAnchorRect(const Rect& rect)
 {
     if (m_anchorRect != rect) {
         m_anchorRect = rect;
+        markTransformDirty();
     }
 }
 
@@ -521,7 +526,8 @@ void Component::applyToTransformFromAnchor()
     } else if (m_anchor.has(Anchor::kLeft)) {
         x = margin.left;
     }
-    if (getNumberOfRunningActions() == 0) {
+    // An unchanged position leaves the transform clean: an anchored subtree is not moved at every draw.
+    if (getNumberOfRunningActions() == 0 && getPosition() != engine::Vec2(x, y)) {
         setPosition(x, y);
     }
     if (stretched) {

@@ -159,6 +159,44 @@ TEST_F(ComponentTest, AnInsertedChildIsLaidOutAtOnceAndFollowsItsParentAtEveryDr
     EXPECT_EQ(pChild->getPositionX(), 480);
 }
 
+// Notes whether its parent's transform had changed since the last draw.
+class TransformWatcher : public engine::Node {
+public:
+    static TransformWatcher* create() { return engine::finishCreate(new TransformWatcher(), true); }
+
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform,
+               std::uint32_t parentFlags) override
+    {
+        m_moved = (parentFlags & kFlagTransformDirty) != 0;
+        engine::Node::visit(renderer, parentTransform, parentFlags);
+    }
+
+    bool m_moved = false;
+};
+
+TEST_F(ComponentTest, AnAnchoredComponentThatStaysPutLeavesItsTransformClean)
+{
+    Component* pRoot = addRoot();
+    pRoot->setAnchor(static_cast<int>(Anchor::kRight));
+    pRoot->setAnchorRect(jqv::gui::Rect(0, 0, 0, 20));
+    auto* pWatcher = TransformWatcher::create();
+    pRoot->addChild(pWatcher);
+    harness().step();
+    EXPECT_TRUE(pWatcher->m_moved);
+
+    harness().step();
+    EXPECT_FALSE(pWatcher->m_moved);
+
+    pRoot->setAnchorRect(jqv::gui::Rect(0, 0, 0, 20.0f + 1.0e-7f));
+    harness().step();
+    EXPECT_FALSE(pWatcher->m_moved);
+
+    pRoot->setAnchorRect(jqv::gui::Rect(0, 0, 0, 30));
+    harness().step();
+    EXPECT_TRUE(pWatcher->m_moved);
+    EXPECT_EQ(pRoot->getPositionX(), 690);
+}
+
 TEST_F(ComponentTest, AddAnchorAddsOneFlag)
 {
     Component* pComponent = Component::create();
