@@ -1,5 +1,7 @@
 #include "GuiFixture.h"
 
+#include "engine/tests/gfx/GoldenImage.h"
+
 #include "gui/Anchor.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/Group.h"
@@ -198,6 +200,7 @@ class WindowStackSmokeTest : public GuiFixture {
 protected:
     WindowStackSmokeTest()
     {
+        harness().usePixels();
         Component* pRoot = addRoot();
         pRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
         pRoot->setContentSize(engine::Size(720, 1280));
@@ -246,11 +249,13 @@ TEST_F(WindowStackSmokeTest, OpensTouchesCoversAndClosesWindowsOnTheStack)
     EXPECT_EQ(sample->getLocalZOrder(), 1);
     EXPECT_FALSE(sample->isVisible());
     EXPECT_THAT(log(), ElementsAre("sample background"));
+    EXPECT_TRUE(enginetest::matchesGolden(*harness().pixels(), "window_stack_covered.png"));
 
     harness().key(engine::KeyCode::Back);
     harness().step();
     EXPECT_THAT(log(), ElementsAre("cover back", "closed 3 cover 1", "sample foreground"));
     EXPECT_TRUE(sample->isVisible());
+    EXPECT_TRUE(enginetest::matchesGolden(*harness().pixels(), "window_stack_sample.png"));
     std::cout << WindowManager::dumpWindows();
 }
 
