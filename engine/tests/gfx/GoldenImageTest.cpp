@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "engine/testing/GoldenImage.h"
 
 #include "engine/loop/Director.h"
 #include "engine/pictures/Sprite.h"
@@ -109,7 +109,7 @@ TEST(GoldenImageTest, RotatedSpriteWithAlphaOverAColourLayer)
     harness.scene().addChild(sprite);
     harness.step();
     ASSERT_EQ(device.draws().size(), 2u);
-    EXPECT_TRUE(enginetest::matchesGolden(device, "sprite_over_layer.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/sprite_over_layer.png"));
 }
 
 TEST(GoldenImageTest, NineSliceKeepsItsCornersAndStretchesItsMiddle)
@@ -125,7 +125,7 @@ TEST(GoldenImageTest, NineSliceKeepsItsCornersAndStretchesItsMiddle)
     harness.step();
     ASSERT_EQ(device.draws().size(), 1u);
     EXPECT_EQ(device.draws()[0].indices.size(), 54u);
-    EXPECT_TRUE(enginetest::matchesGolden(device, "nine_slice.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/nine_slice.png"));
 }
 
 TEST(GoldenImageTest, ScissoredLabelDrawsOnlyInsideTheClip)
@@ -141,7 +141,7 @@ TEST(GoldenImageTest, ScissoredLabelDrawsOnlyInsideTheClip)
     harness.scene().addChild(clip);
     harness.step();
     EXPECT_FALSE(device.isScissorEnabled());
-    EXPECT_TRUE(enginetest::matchesGolden(device, "scissored_label.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/scissored_label.png"));
 }
 
 TEST(GoldenImageTest, TheNearerOfTwoDepthTestedQuadsStaysInFront)
@@ -159,7 +159,7 @@ TEST(GoldenImageTest, TheNearerOfTwoDepthTestedQuadsStaysInFront)
     harness.step();
     EXPECT_EQ(device.screenPixel(14, 14), Color4B(255, 0, 0, 255));
     EXPECT_EQ(device.screenPixel(22, 22), Color4B(0, 255, 0, 255));
-    EXPECT_TRUE(enginetest::matchesGolden(device, "depth_quads.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/depth_quads.png"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "engine/tests/gfx/GoldenImage.h"
+#include "engine/testing/GoldenImage.h"
 
 #include "gui/Anchor.h"
 #include "gui/EventHandlerMacros.h"
@@ -249,13 +249,15 @@ TEST_F(WindowStackSmokeTest, OpensTouchesCoversAndClosesWindowsOnTheStack)
     EXPECT_EQ(sample->getLocalZOrder(), 1);
     EXPECT_FALSE(sample->isVisible());
     EXPECT_THAT(log(), ElementsAre("sample background"));
-    EXPECT_TRUE(enginetest::matchesGolden(*harness().pixels(), "window_stack_covered.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/window_stack_covered.png"));
 
     harness().key(engine::KeyCode::Back);
     harness().step();
     EXPECT_THAT(log(), ElementsAre("cover back", "closed 3 cover 1", "sample foreground"));
     EXPECT_TRUE(sample->isVisible());
-    EXPECT_TRUE(enginetest::matchesGolden(*harness().pixels(), "window_stack_sample.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/window_stack_sample.png"));
     std::cout << WindowManager::dumpWindows();
 }
 

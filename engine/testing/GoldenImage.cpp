@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "engine/testing/GoldenImage.h"
 
 #include "engine/gfx/PngWriter.h"
 #include "engine/pictures/Image.h"
@@ -7,18 +7,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-namespace enginetest {
+namespace engine::testing {
 
 namespace {
-
-std::string goldenPath(const std::string& name)
-{
-    return std::string(VARDEL_GOLDEN_DIR) + "/" + name;
-}
 
 std::vector<std::uint8_t> readFile(const std::string& path)
 {
@@ -28,29 +24,29 @@ std::vector<std::uint8_t> readFile(const std::string& path)
 
 } // namespace
 
-::testing::AssertionResult matchesGolden(const engine::gfx::SoftwareDevice& device, const std::string& name,
-                                         int tolerance)
+::testing::AssertionResult matchesGolden(const engine::gfx::SoftwareDevice& device,
+                                         const std::string& goldenPath, int tolerance)
 {
     const int width = device.getScreenWidth();
     const int height = device.getScreenHeight();
     const std::vector<std::uint8_t> actual = device.screenRowsFromTop();
     if (std::getenv("VARDEL_UPDATE_GOLDEN")) {
-        if (!engine::gfx::PngWriter::write(goldenPath(name), width, height, actual)) {
-            return ::testing::AssertionFailure() << "cannot write " << goldenPath(name);
+        if (!engine::gfx::PngWriter::write(goldenPath, width, height, actual)) {
+            return ::testing::AssertionFailure() << "cannot write " << goldenPath;
         }
-        return ::testing::AssertionSuccess() << "wrote " << goldenPath(name);
+        return ::testing::AssertionSuccess() << "wrote " << goldenPath;
     }
-    const std::string rejected = "rejected-" + name;
+    const std::string rejected = "rejected-" + std::filesystem::path(goldenPath).filename().string();
     engine::gfx::PngWriter::write(rejected, width, height, actual);
-    const std::vector<std::uint8_t> file = readFile(goldenPath(name));
+    const std::vector<std::uint8_t> file = readFile(goldenPath);
     engine::Image expected;
     if (file.empty() || !expected.initWithImageData(file.data(), file.size())) {
         return ::testing::AssertionFailure()
-               << "no golden picture " << goldenPath(name) << "; the frame is in " << rejected;
+               << "no golden picture " << goldenPath << "; the frame is in " << rejected;
     }
     if (expected.getWidth() != width || expected.getHeight() != height || !expected.hasAlpha()) {
         return ::testing::AssertionFailure()
-               << goldenPath(name) << " is " << expected.getWidth() << " x " << expected.getHeight()
+               << goldenPath << " is " << expected.getWidth() << " x " << expected.getHeight()
                << ", the frame " << width << " x " << height;
     }
     const std::vector<std::uint8_t>& pixels = expected.getData();
@@ -65,7 +61,7 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     }
     if (differing > 0) {
         return ::testing::AssertionFailure()
-               << differing << " channels differ from " << goldenPath(name) << " by more than " << tolerance
+               << differing << " channels differ from " << goldenPath << " by more than " << tolerance
                << ", the first at x " << first % static_cast<std::size_t>(width) << ", row "
                << first / static_cast<std::size_t>(width) << " from the top; the frame is in " << rejected;
     }
@@ -73,4 +69,4 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     return ::testing::AssertionSuccess();
 }
 
-} // namespace enginetest
+} // namespace engine::testing
