@@ -5,7 +5,13 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "quest/QuestHistoryManager.h"
+#include "quest/QuestIssueManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestSrcEnchantTable.h"
+#include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
+#include "tutorial/TutorialManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
@@ -82,6 +88,30 @@ void initializeNetwork()
     NetworkManager::getInstance()->initialize();
 }
 
+// The quest model's singletons; the manager installs the network's quest ports.
+void initializeQuest()
+{
+    QuestSrcManager::getInstance().initialize();
+    QuestSrcEnchantTable::getInstance().initialize();
+    QuestIssueManager::getInstance().initialize();
+    QuestHistoryManager::getInstance().initialize();
+    QuestManager::getInstance().initialize();
+}
+
+void initializeTutorial()
+{
+    TutorialManager::initialize();
+}
+
+void terminateQuest()
+{
+    QuestSrcEnchantTable::getInstance().terminate();
+    QuestHistoryManager::getInstance().terminate();
+    QuestManager::getInstance().terminate();
+    QuestIssueManager::getInstance().terminate();
+    QuestSrcManager::getInstance().terminate();
+}
+
 } // namespace
 
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
@@ -100,6 +130,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"quest", &initializeQuest},
+        {"tutorial", &initializeTutorial},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
@@ -126,6 +158,8 @@ void StartupAndShutdown::shutdown()
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
+    TutorialManager::terminate();
+    terminateQuest();
     ResourceManager::terminate();
     LinkageTbl::term();
     SoundManager::terminate();
