@@ -11,7 +11,6 @@
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
-#include "tutorial/TutorialManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
@@ -27,6 +26,7 @@
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "system/time/GameTimer.h"
 #include "system/utility/ReleaseObjectPool.h"
+#include "tutorial/TutorialManager.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"

@@ -71,7 +71,8 @@ std::vector<Probe> singletonProbes()
         // The quest manager installs itself behind the network's quest port.
         {"quest",
          [] {
-             return dynamic_cast<jqv::QuestManagerPort*>(&jqv::FeaturePorts::get<jqv::QuestPort>()) != nullptr;
+             return dynamic_cast<jqv::QuestManagerPort*>(&jqv::FeaturePorts::get<jqv::QuestPort>()) !=
+                    nullptr;
          }},
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
         {"color", [] { return jqv::JQVColor::isInitialized(); }},

@@ -15,7 +15,10 @@ public:
     explicit RecordingPlayer(std::vector<std::string>& calls) : m_calls(calls) {}
     void start(engine::Node* /*target*/) override { m_calls.emplace_back("start"); }
     void close() override { m_calls.emplace_back("close"); }
-    void startStep(int step, engine::Node* /*target*/) override { m_calls.push_back("step " + std::to_string(step)); }
+    void startStep(int step, engine::Node* /*target*/) override
+    {
+        m_calls.push_back("step " + std::to_string(step));
+    }
     bool isHold() const override { return true; }
 
 private:
