@@ -13,6 +13,7 @@
 #include "quest/QuestStateInit.h"
 #include "quest/port/QuestOwnerPort.h"
 #include "quest/port/QuestStatePresenterPort.h"
+#include "system/logging/Log.h"
 #include "system/time/GameTimer.h"
 
 #include "engine/net/CurlTransport.h"
@@ -160,7 +161,29 @@ protected:
         return runUntil([&] { return peer.receivedGameProcedures().size() >= count + 1; });
     }
 
+    // The harness with the game log started, so the game's log lines reach it.
+    struct StartedLog {
+        StartedLog()
+        {
+            jqv::log::LogOptions options;
+            options.filterLogLevel = "console";
+            jqv::log::initialize(options);
+        }
+        ~StartedLog() { jqv::log::terminate(); }
+    };
+
+    // The lines naming both texts.
+    int countLog(const std::string& first, const std::string& second) const
+    {
+        int found = 0;
+        for (const std::string& line : harness.logLines()) {
+            found += line.find(first) != std::string::npos && line.find(second) != std::string::npos ? 1 : 0;
+        }
+        return found;
+    }
+
     engine::testing::Harness harness;
+    StartedLog startedLog;
     testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> login{std::make_unique<StartedLogin>()};
     testkit::ScopedPort<jqv::QuestOwnerPort> owner{std::make_unique<FixedOwner>()};
