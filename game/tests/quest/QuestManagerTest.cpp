@@ -361,4 +361,17 @@ TEST_F(QuestManagerTest, ClearDropsEveryQuestAndTheMasterDataRequest)
     EXPECT_FALSE(manager.m_isAllQuestSrcRequested);
 }
 
+TEST_F(QuestManagerTest, TheFieldsWeakNavigationExpiresWithTheQuestsOnClear)
+{
+    auto* pBase = questtest::base(900, 1001);
+    pBase->markers.add(GmClProto::t_QuestMarker(9, 5, 10, 12));
+    manager.recvQuestInfoBase(pBase);
+    const std::weak_ptr<jqv::QuestMarkerHolder> pNavigation = manager.getActiveQuestOne()->getNavigation();
+    ASSERT_FALSE(pNavigation.expired());
+    EXPECT_EQ(pNavigation.lock()->getDestinations().get().at(0).area_id, 5);
+    manager.clear();
+    harness.step();
+    EXPECT_TRUE(pNavigation.expired());
+}
+
 } // namespace
