@@ -4,6 +4,8 @@
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
+#include "network/quest/QuestInfoBase.h"
+#include "network/quest/QuestInfoStateInit.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
@@ -401,6 +403,60 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
                                 .bytes(),
                             ready.bytes(), ready.bytes(), ready.bytes(), next(2).bytes(), next(4).bytes(),
                             next(5).bytes(), next(6).bytes(), next(10).bytes(), next(7).bytes()));
+}
+
+TEST_F(QuestModelEndToEndTest, TheAcceptRequestSplitsFreeEnchantsAndASecondFadeInKeepsOneRepeat)
+{
+    ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
+    ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+
+    GmClProto::t_SelectMercenaryInfo mercenary;
+    mercenary.cuid = GmClProto::t_CUID(0, 77);
+    mercenary.update_time = 5;
+    ASSERT_TRUE(quests.sendQuestAccept(
+        2, GmClProto::t_QuestIssueUID(1, 2), GmClProto::t_FieldUID(3, 4), mercenary, 1001,
+        GmClProto::t_CUID(5, 6), GmClProto::e_CommunityRelationKind(1), 6, 4, {GmClProto::t_CUID(0, 88)}));
+    ASSERT_TRUE(receivedAfterLogin(1));
+    EXPECT_EQ(sent().at(0), GameProcedureWriter(0x1d2b029c)
+                                .i32(2)
+                                .i32(1)
+                                .i32(2)
+                                .i32(3)
+                                .i32(4)
+                                .i32(1001)
+                                .i32(5)
+                                .i32(6)
+                                .u32(1)
+                                .i32(2)
+                                .i32(4)
+                                .u32(1)
+                                .i32(0)
+                                .i32(77)
+                                .u32(5)
+                                .u32(1)
+                                .i32(0)
+                                .i32(88)
+                                .text("OID")
+                                .u32(2)
+                                .text("AT")
+                                .bytes());
+
+    auto* pBase = jqv::QuestInfoBase::create();
+    pBase->uid = GmClProto::t_QuestUID(0, 900);
+    quests.recvQuestInfoBase(pBase);
+    auto* pInit = jqv::QuestInfoStateInit::create();
+    pInit->uid = pBase->uid;
+    quests.recvState(pInit, 1);
+    ASSERT_TRUE(quests.getActiveQuestOne()->isStateInit());
+    auto* pState = static_cast<jqv::QuestStateInit*>(quests.getActiveQuestOne()->getQuestState());
+    pState->setSendReadyOn();
+    harness.step(60 * 2);
+    pState->setSendReadyOn();
+    harness.step(60 * 3 + 30);
+    ASSERT_TRUE(receivedAfterLogin(4));
+    harness.step(60 * 2);
+    EXPECT_EQ(sent().size(), 4u);
 }
 
 } // namespace
