@@ -1,5 +1,6 @@
 #include "QuestTestMessages.h"
 
+#include "network/quest/QuestTrophyInfo.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestStateIntermission.h"
@@ -359,6 +360,26 @@ TEST_F(QuestManagerTest, ClearDropsEveryQuestAndTheMasterDataRequest)
     EXPECT_EQ(manager.getFinishQuest(), nullptr);
     EXPECT_EQ(manager.getQuestCount(), 0u);
     EXPECT_FALSE(manager.m_isAllQuestSrcRequested);
+}
+
+TEST_F(QuestManagerTest, TrophyListsReplaceTheQuestsListAndAreAnnouncedForAnyUid)
+{
+    manager.recvQuestInfoBase(questtest::base(900, 1001));
+    auto* pInfo = jqv::QuestTrophyInfo::create();
+    pInfo->uid = questtest::uid(900);
+    GmClProto::t_QuestTrophyBaseItem item;
+    item.item_id = 8001;
+    item.item_cnt = 2;
+    pInfo->data.add(item);
+    manager.recvQuestTrophyInfo(pInfo);
+    ASSERT_EQ(manager.getActiveQuestOne()->getQuestTrophyInfoArray().size(), 1u);
+    EXPECT_EQ(manager.getActiveQuestOne()->getQuestTrophyInfoArray()[0].itemID, 8001);
+
+    pInfo->uid = questtest::uid(1);
+    manager.recvQuestTrophyInfo(pInfo);
+    manager.recvQuestTrophyInfo(jqv::QuestInfoStateReturn::create());
+    manager.recvQuestTrophyInfo(nullptr);
+    EXPECT_THAT(events, ElementsAre(26, 26));
 }
 
 TEST_F(QuestManagerTest, TheFieldsWeakNavigationExpiresWithTheQuestsOnClear)
