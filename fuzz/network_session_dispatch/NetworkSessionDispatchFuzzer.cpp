@@ -1,6 +1,8 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
-// game's real session with every feature at its default.
+// game's real session with the quest model behind its quest ports and every other feature at its
+// default.
 #include "network/NetworkSession.h"
+#include "quest/QuestManager.h"
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/exception/Exceptions.h"
@@ -36,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The engine gives the received messages their autorelease pool; a frame drains it.
     static engine::testing::Harness harness;
     static jqv::NetworkSession session(nullptr);
+    static const bool s_questWired = jqv::QuestManager::getInstance().initialize();
+    (void)s_questWired;
     tavol::Buffer buffer(static_cast<unsigned int>(size));
     if (size > 0) {
         std::memcpy(buffer.getStorage().data(), data, size);

@@ -3,6 +3,10 @@
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
+#include "quest/QuestHistoryManager.h"
+#include "quest/QuestIssueManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
@@ -90,6 +94,11 @@ void GameInformation::ReLogin::initialize()
 
 void GameInformation::ReLogin::terminate()
 {
+    // The server sends the quest data again after the relogin; the enchant table stays.
+    QuestIssueManager::getInstance().terminate();
+    QuestSrcManager::getInstance().terminate();
+    QuestHistoryManager::getInstance().terminate();
+    QuestManager::getInstance().clear();
     ++m_currentID;
 }
 

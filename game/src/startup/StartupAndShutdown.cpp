@@ -7,6 +7,11 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "quest/QuestHistoryManager.h"
+#include "quest/QuestIssueManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestSrcEnchantTable.h"
+#include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
@@ -24,6 +29,7 @@
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "system/time/GameTimer.h"
 #include "system/utility/ReleaseObjectPool.h"
+#include "tutorial/TutorialManager.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
@@ -85,6 +91,30 @@ void initializeNetwork()
     NetworkManager::getInstance()->initialize();
 }
 
+// The quest model's singletons; the manager installs the network's quest ports.
+void initializeQuest()
+{
+    QuestSrcManager::getInstance().initialize();
+    QuestSrcEnchantTable::getInstance().initialize();
+    QuestIssueManager::getInstance().initialize();
+    QuestHistoryManager::getInstance().initialize();
+    QuestManager::getInstance().initialize();
+}
+
+void initializeTutorial()
+{
+    TutorialManager::initialize();
+}
+
+void terminateQuest()
+{
+    QuestSrcEnchantTable::getInstance().terminate();
+    QuestHistoryManager::getInstance().terminate();
+    QuestManager::getInstance().terminate();
+    QuestIssueManager::getInstance().terminate();
+    QuestSrcManager::getInstance().terminate();
+}
+
 } // namespace
 
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
@@ -104,6 +134,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"quest", &initializeQuest},
+        {"tutorial", &initializeTutorial},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
@@ -131,6 +163,8 @@ void StartupAndShutdown::shutdown()
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
+    TutorialManager::terminate();
+    terminateQuest();
     gui::WindowManager::unregisterKeypadEventListener();
     gui::terminate();
     GuiSceneHooks::uninstall();

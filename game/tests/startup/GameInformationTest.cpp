@@ -5,6 +5,11 @@
 #include "network/hostentry/HostEntry.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/GameSessionPort.h"
+#include "network/quest/QuestInfoBase.h"
+#include "quest/QuestIssueManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestSrcEnchantTable.h"
+#include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/AppDelegate.h"
@@ -18,7 +23,9 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
+#include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "protocol/battle_quest.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +260,49 @@ TEST(ReLogin, CountsReloginsAndAppliesThemAtTheNextGameEntry)
     relogin.resetID();
     EXPECT_EQ(relogin.getAppliedID(), 0u);
     EXPECT_EQ(relogin.getCurrentID(), 0u);
+}
+
+TEST(ReLogin, EmptiesTheQuestDataAndKeepsTheEnchantTable)
+{
+    engine::testing::Harness harness;
+    GmClProto::t_QuestSrcData quest;
+    quest.id = 1001;
+    GmClProto::t_QuestSrcDataArray quests;
+    quests.add(quest);
+    jqv::QuestSrcManager::getInstance().recvSrc(7, quests);
+    GmClProto::t_QuestSrcDataArray cutShort;
+    quest.id = 2001;
+    cutShort.add(quest);
+    jqv::QuestSrcManager::getInstance().recvSrc(1 | 2, cutShort);
+    GmClProto::t_AcceptableQuest issue;
+    issue.quest_id = 1001;
+    GmClProto::t_AcceptableQuestArray issues;
+    issues.add(issue);
+    jqv::QuestIssueManager::getInstance().recv(1 | 2, issues);
+    GmClProto::t_QuestEnchantSrcDataArray enchants;
+    enchants.add(GmClProto::t_QuestEnchantSrcData(0, 1, 30));
+    jqv::QuestSrcEnchantTable::getInstance().setSrc(enchants);
+    auto* pBase = jqv::QuestInfoBase::create();
+    pBase->uid = GmClProto::t_QuestUID(0, 900);
+    jqv::QuestManager::getInstance().recvQuestInfoBase(pBase);
+
+    GameInformation::ReLogin relogin;
+    relogin.terminate();
+    EXPECT_FALSE(jqv::QuestSrcManager::getInstance().hasQuestSrc({1001}));
+    // The server sends the master data again; the parts cut short before stay lost.
+    jqv::QuestSrcManager::getInstance().recvSrc(4, {});
+    quest.id = 1001;
+    quests = GmClProto::t_QuestSrcDataArray();
+    quests.add(quest);
+    jqv::QuestSrcManager::getInstance().recvSrc(7, quests);
+    jqv::QuestIssueManager::getInstance().recv(4, {});
+
+    EXPECT_FALSE(jqv::QuestSrcManager::getInstance().hasQuestSrc({2001}));
+    EXPECT_TRUE(jqv::QuestIssueManager::getInstance().getIssue().empty());
+    EXPECT_FALSE(jqv::QuestManager::getInstance().isActiveQuest());
+    EXPECT_EQ(jqv::QuestSrcEnchantTable::getInstance().getPrice(1), 30);
+    jqv::QuestSrcEnchantTable::getInstance().terminate();
+    jqv::QuestSrcManager::getInstance().terminate();
 }
 
 TEST(CommandLine, WithNoneGivenEveryOptionReadsItsDefault)

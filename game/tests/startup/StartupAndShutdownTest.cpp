@@ -4,6 +4,9 @@
 #include "flash/linkage/LinkageTbl.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
+#include "network/port/FeaturePorts.h"
+#include "network/port/QuestPort.h"
+#include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
@@ -15,6 +18,7 @@
 #include "system/sound/SoundManager.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "system/time/GameTimer.h"
+#include "tutorial/TutorialManager.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
@@ -66,6 +70,13 @@ std::vector<Probe> singletonProbes()
              return engine::Director::getInstance().getScheduler().isUpdateScheduled(
                  jqv::NetworkManager::getInstance().get());
          }},
+        // The quest manager installs itself behind the network's quest port.
+        {"quest",
+         [] {
+             return dynamic_cast<jqv::QuestManagerPort*>(&jqv::FeaturePorts::get<jqv::QuestPort>()) !=
+                    nullptr;
+         }},
+        {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
         {"color", [] { return jqv::JQVColor::isInitialized(); }},
         {"textureSetting", [] { return jqv::TextureSetting::isInitialized(); }},
         {"loadingLayer", [] { return jqv::loading::LoadingLayer::hasInstance(); }},
@@ -97,7 +108,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     }
     EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
                                       "resources", "linkageTable", "gui", "localStorage", "localizeText",
-                                      "network", "color", "textureSetting", "loadingLayer"));
+                                      "network", "quest", "tutorial", "color", "textureSetting", "loadingLayer"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
