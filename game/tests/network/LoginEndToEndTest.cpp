@@ -11,7 +11,7 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "platform/android/ApplicationDirectories.h"
+#include "platform/android/jni/Application.h"
 #include "system/time/GameTimer.h"
 
 #include "corelib/json/JSON.h"

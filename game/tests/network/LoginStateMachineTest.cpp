@@ -11,7 +11,7 @@
 #include "network/login/MessageText.h"
 #include "network/port/GameSessionPort.h"
 #include "network/webapi/BaseUrlSource.h"
-#include "platform/android/ApplicationDirectories.h"
+#include "platform/android/jni/Application.h"
 
 #include "corelib/json/JSON.h"
 #include "engine/settings/UserDefaults.h"
