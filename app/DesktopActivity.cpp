@@ -51,6 +51,8 @@ DesktopActivity::DesktopActivity(ProgramOptions options) : m_options(std::move(o
 DesktopActivity::~DesktopActivity()
 {
     engine::Director::getInstance().setClock(nullptr);
+    jqv::NativeEntryPoints::terminate();
+    standin::NativeEntries::install(nullptr);
     standin::JavaCallers::install(nullptr);
 }
 

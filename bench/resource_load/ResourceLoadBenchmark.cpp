@@ -3,9 +3,9 @@
 #include "resource/ResourceManager.h"
 #include "resource/resources/BinaryResource.h"
 
-#include "game/testing/platform/ScopedApplication.h"
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,7 +77,7 @@ public:
         m_directory.writeFile("filelist.txt", fileList);
 
         engine::FileUtils::getInstance().setPackageRoot(m_directory.path());
-        m_application.emplace(testkit::ScopedApplication::Values{m_directory.path() + "/cache/"});
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_directory.path() + "/cache/"));
         jqv::ResourceManager::initialize();
     }
 

@@ -134,18 +134,21 @@ std::string processMemoryJson()
 
 std::int32_t packSize(float width, float height)
 {
-    const auto clamp = [](float side) { return static_cast<std::uint32_t>(std::clamp(side, 0.0f, 65535.0f)); };
+    const auto clamp = [](float side) {
+        return static_cast<std::uint32_t>(std::clamp(side, 0.0f, 65535.0f));
+    };
     return static_cast<std::int32_t>((clamp(width) << 16) | clamp(height));
 }
 
 } // namespace
 
-DesktopJavaSide::DesktopJavaSide(Settings settings) : m_settings([&settings] {
-    settings.dataDirectory = asDirectory(settings.dataDirectory);
-    settings.cacheDirectory = asDirectory(settings.cacheDirectory);
-    settings.temporaryDirectory = asDirectory(settings.temporaryDirectory);
-    return std::move(settings);
-}())
+DesktopJavaSide::DesktopJavaSide(Settings settings)
+    : m_settings([&settings] {
+          settings.dataDirectory = asDirectory(settings.dataDirectory);
+          settings.cacheDirectory = asDirectory(settings.cacheDirectory);
+          settings.temporaryDirectory = asDirectory(settings.temporaryDirectory);
+          return std::move(settings);
+      }())
 {
     defineApplication();
     defineIntent();
@@ -158,12 +161,16 @@ DesktopJavaSide::DesktopJavaSide(Settings settings) : m_settings([&settings] {
 void DesktopJavaSide::defineApplication()
 {
     const std::pair<const char*, const std::string*> getters[] = {
-        {"getPackageName", &m_settings.packageName},       {"getStoreVersion", &m_settings.storeVersion},
-        {"getServiceVersion", &m_settings.serviceVersion}, {"getDataDirectory", &m_settings.dataDirectory},
-        {"getCacheDirectory", &m_settings.cacheDirectory}, {"getTmpDirectory", &m_settings.temporaryDirectory},
+        {"getPackageName", &m_settings.packageName},
+        {"getStoreVersion", &m_settings.storeVersion},
+        {"getServiceVersion", &m_settings.serviceVersion},
+        {"getDataDirectory", &m_settings.dataDirectory},
+        {"getCacheDirectory", &m_settings.cacheDirectory},
+        {"getTmpDirectory", &m_settings.temporaryDirectory},
     };
     for (const auto& [method, pValue] : getters) {
-        define(kApplicationUtility, method, kStringGetter, [pValue](const auto&) { return JValue::string(*pValue); });
+        define(kApplicationUtility, method, kStringGetter,
+               [pValue](const auto&) { return JValue::string(*pValue); });
     }
     define(kApplicationUtility, "exit", "()V", [this](const auto&) {
         {
@@ -247,15 +254,16 @@ void DesktopJavaSide::defineSystemInformation()
 
 void DesktopJavaSide::defineFontUtility()
 {
-    define(kFontUtility, "MeasureText", "(Ljava/lang/String;Ljava/lang/String;III)I", [](const auto& arguments) {
-        const float fontSize = static_cast<float>(arguments[2].asInt());
-        const float maxWidth = static_cast<float>(std::max(0, arguments[3].asInt()));
-        const float maxHeight = static_cast<float>(std::max(0, arguments[4].asInt()));
-        const engine::Size size = engine::TextLayout::measure(arguments[0].asString(), engine::FontBackend::current(),
-                                                              fontSize, maxWidth);
-        const float height = maxHeight > 0.0f ? std::min(size.height, maxHeight) : size.height;
-        return JValue::integer(packSize(size.width, height));
-    });
+    define(kFontUtility, "MeasureText", "(Ljava/lang/String;Ljava/lang/String;III)I",
+           [](const auto& arguments) {
+               const float fontSize = static_cast<float>(arguments[2].asInt());
+               const float maxWidth = static_cast<float>(std::max(0, arguments[3].asInt()));
+               const float maxHeight = static_cast<float>(std::max(0, arguments[4].asInt()));
+               const engine::Size size = engine::TextLayout::measure(
+                   arguments[0].asString(), engine::FontBackend::current(), fontSize, maxWidth);
+               const float height = maxHeight > 0.0f ? std::min(size.height, maxHeight) : size.height;
+               return JValue::integer(packSize(size.width, height));
+           });
 }
 
 std::vector<std::string> DesktopJavaSide::openedPages() const

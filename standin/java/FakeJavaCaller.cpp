@@ -10,8 +10,8 @@ void FakeJavaCaller::defineClass(const std::string& classPath)
     m_classes.insert(classPath);
 }
 
-void FakeJavaCaller::define(const std::string& classPath, const std::string& method, const std::string& signature,
-                            Handler handler)
+void FakeJavaCaller::define(const std::string& classPath, const std::string& method,
+                            const std::string& signature, Handler handler)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_classes.insert(classPath);
@@ -74,8 +74,8 @@ JavaResult FakeJavaCaller::callStatic(const std::string& classPath, const std::s
     return JavaResult{JavaStatus::Ok, std::move(result)};
 }
 
-void FakeJavaCaller::record(const std::string& classPath, const std::string& method, const std::string& signature,
-                            const std::vector<JValue>& arguments)
+void FakeJavaCaller::record(const std::string& classPath, const std::string& method,
+                            const std::string& signature, const std::vector<JValue>& arguments)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.push_back(Call{classPath, method, signature, arguments, std::this_thread::get_id()});

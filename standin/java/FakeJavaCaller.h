@@ -35,10 +35,11 @@ public:
     void define(const std::string& classPath, const std::string& method, const std::string& signature,
                 Handler handler);
     // The method runs and then ends with a Java exception, which the caller clears.
-    void defineThrowing(const std::string& classPath, const std::string& method, const std::string& signature);
+    void defineThrowing(const std::string& classPath, const std::string& method,
+                        const std::string& signature);
 
-    JavaResult callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
-                          const std::vector<JValue>& arguments) override;
+    JavaResult callStatic(const std::string& classPath, const std::string& method,
+                          const std::string& signature, const std::vector<JValue>& arguments) override;
 
     std::vector<Call> calls() const;
     // The calls of one method, in order.

@@ -91,7 +91,8 @@ std::string JniSignature::mismatch(const std::vector<JValue>& arguments, const J
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (!accepts(m_parameters[i], arguments[i])) {
-            return "argument " + std::to_string(i) + " is " + arguments[i].describe() + ", not " + m_parameters[i];
+            return "argument " + std::to_string(i) + " is " + arguments[i].describe() + ", not " +
+                   m_parameters[i];
         }
     }
     if (pResult && !accepts(m_result, *pResult)) {

@@ -35,8 +35,8 @@ Started& started()
 void startApplication(int width, int height)
 {
     engine::Director& director = engine::Director::getInstance();
-    director.setView(engine::View::create(
-        "jqv", engine::Size(static_cast<float>(width), static_cast<float>(height))));
+    director.setView(
+        engine::View::create("jqv", engine::Size(static_cast<float>(width), static_cast<float>(height))));
     standin::androidLogWrite(standin::kAndroidLogDebug, "main", "application initialise");
     std::signal(SIGPIPE, SIG_IGN);
     started().pApplication = std::make_unique<AppDelegate>();
@@ -97,6 +97,12 @@ void NativeEntryPoints::openUri(const std::optional<std::string>& uri)
 bool NativeEntryPoints::isLaunched()
 {
     return started().launched;
+}
+
+void NativeEntryPoints::terminate()
+{
+    started().pApplication.reset();
+    started().launched = false;
 }
 
 } // namespace jqv

@@ -28,6 +28,9 @@ public:
 
     // False when the application's launch failed (or has not run).
     static bool isLaunched();
+    // Drops the application the first surface made, so that a later first surface starts again.
+    // The process never needs it; the offered shut-down does.
+    static void terminate();
 };
 
 } // namespace jqv

@@ -65,7 +65,7 @@ void initializeLog()
 
 void addProductCode()
 {
-    engine::WebView::setAdditionalUserAgent(kProductCode);
+    engine::platform::WebView::setAdditionalUserAgent(kProductCode);
 }
 
 void openLuaEngine()

@@ -41,11 +41,11 @@ public:
         jqv::application::Initialize();
     }
 
-    static ScopedApplication withCacheDirectory(const std::string& cacheDirectory)
+    static Values withCacheDirectory(const std::string& cacheDirectory)
     {
         Values values;
         values.cacheDirectory = cacheDirectory;
-        return ScopedApplication(values);
+        return values;
     }
 
     ~ScopedApplication()

@@ -16,8 +16,13 @@ TEST(ServiceVersionNumber, IsTheLeadingDecimalIntegerClampedToTheIntRange)
         const char* text;
         int number;
     } cases[] = {
-        {"12.3", 12},     {"a12", 0},         {"  -7x", -7}, {"", 0}, {"+42", 42},
-        {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {"12.3", 12},
+        {"a12", 0},
+        {"  -7x", -7},
+        {"", 0},
+        {"+42", 42},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(jqv::application::ParseServiceVersion(c.text), c.number) << c.text;

@@ -110,7 +110,9 @@ TEST_F(ServiceBridgesTest, MemoryInfoReadsBothSectionsAndSkipsOneThatIsNoObject)
         EXPECT_EQ(pInfo->totalUsed, static_cast<std::uint64_t>(c.nativeUsed) + c.dalvikUsed) << c.json;
     }
     java().define("com/tornav/jqv/systeminformation/ProcessInformation", "getProcessMemoryInfo",
-                  "()Ljava/lang/String;", [](const auto&) { return JValue::string(R"({"native":{"limit":4096000,"used":2048000,"free":2048000}})"); });
+                  "()Ljava/lang/String;", [](const auto&) {
+                      return JValue::string(R"({"native":{"limit":4096000,"used":2048000,"free":2048000}})");
+                  });
     EXPECT_EQ(jqv::systeminfomation::process::getProcessMemoryInfo()->toString(),
               "native used:2.0MB free:2.0MB limit:4.0MB 50.0%\n"
               "dalvik used:0.0MB free:0.0MB total:0.0MB limit:0.0MB 0.0%");
@@ -170,7 +172,8 @@ TEST_F(ServiceBridgesTest, FacebookAndTwitterSharesOnlyLogAndBothTypesReachFaceb
 
 TEST_F(ServiceBridgesTest, SchemaOpensTheOtherApplicationWithSchemeAndSchema)
 {
-    java().define(kApplicationUtility, "openOtherAppcationActionView", "(Ljava/lang/String;Ljava/lang/String;)Z",
+    java().define(kApplicationUtility, "openOtherAppcationActionView",
+                  "(Ljava/lang/String;Ljava/lang/String;)Z",
                   [](const auto&) { return JValue::boolean(true); });
     EXPECT_TRUE(jqv::intent::sendSchemaToOpenApplication("app", "https://store", "pkg", "x/y"));
     const auto calls = java().callsOf("openOtherAppcationActionView");
@@ -189,8 +192,9 @@ TEST_F(ServiceBridgesTest, TheSimpleBridgesCallTheirMethodsAndGiveNeutralResults
     jqv::systeminformation::SetDeviceSleepable(false);
 
     java().define("com/tornav/jqv/keychain/Keychain", "read",
-                  "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-                  [](const auto& arguments) { return JValue::string(arguments[0].asString() + "=" + arguments[1].asString()); });
+                  "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", [](const auto& arguments) {
+                      return JValue::string(arguments[0].asString() + "=" + arguments[1].asString());
+                  });
     java().define("com/tornav/jqv/intent/NativeIntent", "getCurrentURI", "()Ljava/lang/String;",
                   [](const auto&) { return JValue::null(); });
     bool sleepable = true;

@@ -6,9 +6,9 @@
 #include "resource/ResourceManager.h"
 #include "system/schedule/Synchronizer.h"
 
-#include "game/testing/platform/ScopedApplication.h"
 #include "engine/files/FileUtils.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     ResourceManagerFixture()
     {
         engine::FileUtils::getInstance().setPackageRoot(m_files.path() + "/package");
-        m_application.emplace(testkit::ScopedApplication::Values{m_files.path() + "/cache/"});
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_files.path() + "/cache/"));
         jqv::schedule::Synchronizer::initialize();
     }
 

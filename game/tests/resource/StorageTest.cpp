@@ -5,9 +5,9 @@
 #include "resource/PackageStorage.h"
 #include "resource/PatchStorage.h"
 
-#include "game/testing/platform/ScopedApplication.h"
 #include "engine/files/FileUtils.h"
 #include "engine/time/ManualClock.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
     {
         engine::Clock::setCurrent(&m_clock);
         engine::FileUtils::getInstance().setPackageRoot(m_files.path() + "/package");
-        m_application.emplace(testkit::ScopedApplication::Values{m_files.path() + "/cache/"});
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_files.path() + "/cache/"));
         m_microBinCache->initialize();
     }
 

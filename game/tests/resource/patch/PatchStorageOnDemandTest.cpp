@@ -6,8 +6,8 @@
 #include "resource/resources/BinaryResource.h"
 #include "system/schedule/Synchronizer.h"
 
-#include "game/testing/platform/ScopedApplication.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ class PatchStorageOnDemandTest : public ::testing::Test {
 protected:
     PatchStorageOnDemandTest()
     {
-        m_application.emplace(testkit::ScopedApplication::Values{m_patch.root()});
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_patch.root()));
         jqv::schedule::Synchronizer::initialize();
         ResourceManager::initialize();
         Patcher::setEnvironment(m_patch.environment());

@@ -22,12 +22,13 @@ double percent(std::uint32_t used, std::uint32_t limit)
 std::string AndroidMemoryInfo::toString() const
 {
     char text[256];
-    std::snprintf(text, sizeof(text),
-                  "native used:%.1fMB free:%.1fMB limit:%.1fMB %.1f%%\ndalvik used:%.1fMB free:%.1fMB total:%.1fMB "
-                  "limit:%.1fMB %.1f%%",
-                  megabytes(nativeUsed), megabytes(nativeFree), megabytes(nativeLimit), percent(nativeUsed, nativeLimit),
-                  megabytes(dalvikUsed), megabytes(dalvikFree), megabytes(dalvikTotal), megabytes(dalvikLimit),
-                  percent(dalvikUsed, dalvikLimit));
+    std::snprintf(
+        text, sizeof(text),
+        "native used:%.1fMB free:%.1fMB limit:%.1fMB %.1f%%\ndalvik used:%.1fMB free:%.1fMB total:%.1fMB "
+        "limit:%.1fMB %.1f%%",
+        megabytes(nativeUsed), megabytes(nativeFree), megabytes(nativeLimit),
+        percent(nativeUsed, nativeLimit), megabytes(dalvikUsed), megabytes(dalvikFree),
+        megabytes(dalvikTotal), megabytes(dalvikLimit), percent(dalvikUsed, dalvikLimit));
     return text;
 }
 

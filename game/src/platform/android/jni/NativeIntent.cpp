@@ -17,8 +17,8 @@ bool openOtherAppcationActionView(const std::string& packageName, const std::str
                             {jni::JValue::string(packageName), jni::JValue::string(uri)});
 }
 
-bool sendSchemaToOpenApplication(const std::string& scheme, const std::string&, const std::string& packageName,
-                                 const std::string& schema)
+bool sendSchemaToOpenApplication(const std::string& scheme, const std::string&,
+                                 const std::string& packageName, const std::string& schema)
 {
     const std::string uri = scheme + "://" + schema;
     log::push(log::Platform, log::Information, "intent: %s", uri.c_str());

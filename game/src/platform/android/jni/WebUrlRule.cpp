@@ -31,7 +31,8 @@ bool IsOpenableWebUrl(const std::string& url)
     }
     const std::size_t hostStart = colon + 3;
     const std::size_t hostEnd = url.find_first_of("/?#", hostStart);
-    std::string authority = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    std::string authority =
+        url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     const std::size_t at = authority.rfind('@');
     if (at != std::string::npos) {
         authority = authority.substr(at + 1);

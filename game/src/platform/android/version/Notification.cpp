@@ -24,12 +24,12 @@ void Notification::callNotifyPopup(int result, Callback callback)
 {
     const int buttons = result == kUpdateRequired ? kUpdateButton : kOkButton;
     FeaturePorts::get<LoginServices>().popUpMessage(GetPopUpMessage(result), buttons,
-                                                     [callback = std::move(callback)](int action) {
-                                                         onClosed(action);
-                                                         if (callback) {
-                                                             callback();
-                                                         }
-                                                     });
+                                                    [callback = std::move(callback)](int action) {
+                                                        onClosed(action);
+                                                        if (callback) {
+                                                            callback();
+                                                        }
+                                                    });
 }
 
 void Notification::onClosed(int action)
