@@ -168,8 +168,9 @@ void DesktopJavaSide::defineApplication()
         {"getCacheDirectory", &m_settings.cacheDirectory},
         {"getTmpDirectory", &m_settings.temporaryDirectory},
     };
-    for (const auto& [method, pValue] : getters) {
-        define(kApplicationUtility, method, kStringGetter,
+    for (const auto& getter : getters) {
+        const std::string* pValue = getter.second;
+        define(kApplicationUtility, getter.first, kStringGetter,
                [pValue](const auto&) { return JValue::string(*pValue); });
     }
     define(kApplicationUtility, "exit", "()V", [this](const auto&) {

@@ -26,7 +26,7 @@
 #include <vector>
 
 // The VM uses SIGSEGV on purpose and keeps memory the leak check would report.
-extern "C" const char* __asan_default_options()
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
 {
     return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
 }
