@@ -19,6 +19,13 @@ struct NativeEntries {
     std::function<bool()> isJQVCnt;
     // Any thread; no value for a null Java string.
     std::function<void(const std::optional<std::string>& uri)> openUri;
+    // Any thread: the store's, the location service's and the push platform's reports. A null
+    // event name is refused before the entry; null texts are no value.
+    std::function<bool(const std::string& name, const std::optional<std::string>& data)> billingEvent;
+    std::function<void(bool success, float latitude, float longitude)> locationResult;
+    std::function<void()> locationDisabled;
+    std::function<void()> locationMock;
+    std::function<void(int result, const std::optional<std::string>& deviceId)> pushRegistered;
 
     // Any thread. Published whole: a caller sees either no table or the complete one.
     static void install(std::unique_ptr<const NativeEntries> pEntries);

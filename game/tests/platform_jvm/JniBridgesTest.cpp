@@ -87,6 +87,9 @@ struct Recorded {
     int trims = 0;
     std::vector<std::optional<std::string>> uris;
     std::vector<std::thread::id> threads;
+    std::vector<std::pair<std::string, std::optional<std::string>>> billing;
+    std::vector<std::string> locations;
+    std::vector<std::pair<int, std::optional<std::string>>> pushes;
 };
 
 class JniBridgesTest : public ::testing::Test {
@@ -106,6 +109,28 @@ protected:
         pEntries->openUri = [this](const std::optional<std::string>& uri) {
             std::lock_guard<std::mutex> lock(m_recorded.mutex);
             m_recorded.uris.push_back(uri);
+        };
+        pEntries->billingEvent = [this](const std::string& name, const std::optional<std::string>& data) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.billing.emplace_back(name, data);
+            return name == "OnPurchaseFinished";
+        };
+        pEntries->locationResult = [this](bool success, float latitude, float longitude) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.locations.push_back(std::to_string(success) + " " + std::to_string(latitude) + " " +
+                                           std::to_string(longitude));
+        };
+        pEntries->locationDisabled = [this] {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.locations.emplace_back("disabled");
+        };
+        pEntries->locationMock = [this] {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.locations.emplace_back("mock");
+        };
+        pEntries->pushRegistered = [this](int result, const std::optional<std::string>& deviceId) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.pushes.emplace_back(result, deviceId);
         };
         standin::NativeEntries::install(std::move(pEntries));
     }
@@ -209,6 +234,23 @@ TEST_F(JniBridgesTest, TheEntryPointsResolveAndHandTheirArgumentsToTheTable)
     EXPECT_EQ(m_recorded.uris[0], std::optional<std::string>("jqv://open?face=" + kEmoji));
     EXPECT_EQ(m_recorded.uris[1], std::nullopt);
     EXPECT_EQ(m_recorded.uris[2], std::optional<std::string>("jqv://second"));
+}
+
+TEST_F(JniBridgesTest, TheStoreLocationAndPushReportsReachTheirEntriesAndANullEventNameIsRefused)
+{
+    const std::string answers = javaString("vardel/JniDriver", "runReports",
+                                           "(Ljava/lang/String;)Ljava/lang/String;", VARDEL_JNI_LIBRARY);
+    EXPECT_EQ(answers, "true,false,false");
+    std::lock_guard<std::mutex> lock(m_recorded.mutex);
+    ASSERT_EQ(m_recorded.billing.size(), 2u);
+    EXPECT_EQ(m_recorded.billing[0].first, "OnPurchaseFinished");
+    EXPECT_EQ(m_recorded.billing[0].second, std::optional<std::string>("{\"orderId\":\"" + kEmoji + "\"}"));
+    EXPECT_EQ(m_recorded.billing[1].first, "OnConsumeError");
+    EXPECT_EQ(m_recorded.billing[1].second, std::nullopt);
+    EXPECT_EQ(m_recorded.locations, (std::vector<std::string>{"1 35.500000 139.750000", "disabled", "mock"}));
+    ASSERT_EQ(m_recorded.pushes.size(), 2u);
+    EXPECT_EQ(m_recorded.pushes[0], (std::pair<int, std::optional<std::string>>(1, "device")));
+    EXPECT_EQ(m_recorded.pushes[1], (std::pair<int, std::optional<std::string>>(0, std::nullopt)));
 }
 
 } // namespace

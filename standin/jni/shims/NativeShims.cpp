@@ -50,4 +50,57 @@ JNIEXPORT void JNICALL Java_com_tornav_jqv_intent_NativeIntent_nativeOnOpenURI(J
     }
 }
 
+JNIEXPORT jboolean JNICALL Java_com_tornav_jqv_billing_BillingProcessor_nativeOnDispatchEvent(JNIEnv* pEnv,
+                                                                                              jclass,
+                                                                                              jstring name,
+                                                                                              jstring data)
+{
+    const standin::NativeEntries* pEntries = standin::NativeEntries::current();
+    if (name == nullptr || !pEntries || !pEntries->billingEvent) {
+        return JNI_FALSE;
+    }
+    return pEntries->billingEvent(standin::JniStrings::fromJava(pEnv, name), optionalString(pEnv, data))
+               ? JNI_TRUE
+               : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL
+Java_com_tornav_jqv_location_LocationManagerContractController_nativeLocationRequestCallbackFunction(
+    JNIEnv*, jclass, jboolean success, jfloat latitude, jfloat longitude)
+{
+    const standin::NativeEntries* pEntries = standin::NativeEntries::current();
+    if (pEntries && pEntries->locationResult) {
+        pEntries->locationResult(success == JNI_TRUE, latitude, longitude);
+    }
+}
+
+JNIEXPORT void JNICALL
+Java_com_tornav_jqv_location_LocationManagerContractController_nativeDisabledLocationServiceCallbackFunction(
+    JNIEnv*, jclass)
+{
+    const standin::NativeEntries* pEntries = standin::NativeEntries::current();
+    if (pEntries && pEntries->locationDisabled) {
+        pEntries->locationDisabled();
+    }
+}
+
+JNIEXPORT void JNICALL
+Java_com_tornav_jqv_location_LocationManagerContractController_nativeUsedMockLocationServiceCallbackFunction(
+    JNIEnv*, jclass)
+{
+    const standin::NativeEntries* pEntries = standin::NativeEntries::current();
+    if (pEntries && pEntries->locationMock) {
+        pEntries->locationMock();
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_tornav_jqv_push_1notification_PushNotificationContract_nativeOnRegistered(
+    JNIEnv* pEnv, jclass, jint result, jstring deviceId)
+{
+    const standin::NativeEntries* pEntries = standin::NativeEntries::current();
+    if (pEntries && pEntries->pushRegistered) {
+        pEntries->pushRegistered(result, optionalString(pEnv, deviceId));
+    }
+}
+
 } // extern "C"
