@@ -4,16 +4,17 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/LoginPort.h"
 
-#include "startup/GameInformation.h"
-#include "startup/StartupAndShutdown.h"
-#include "system/command/InterProcessCommand.h"
-#include "system/schedule/Synchronizer.h"
+#include "platform/android/jni/Application.h"
+#include "startup/NativeEntryPoints.h"
+#include "system/logging/Log.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/Director.h"
-#include "engine/loop/View.h"
 #include "engine/text/FreeTypeFont.h"
+#include "standin/java/JavaCallers.h"
+#include "standin/java/NativeEntries.h"
 
 #include <chrono>
 #include <filesystem>
@@ -50,6 +51,9 @@ DesktopActivity::DesktopActivity(ProgramOptions options) : m_options(std::move(o
 DesktopActivity::~DesktopActivity()
 {
     engine::Director::getInstance().setClock(nullptr);
+    jqv::NativeEntryPoints::terminate();
+    standin::NativeEntries::install(nullptr);
+    standin::JavaCallers::install(nullptr);
 }
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
@@ -57,9 +61,10 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
     if (!makeDirectories()) {
         return 1;
     }
+    installJavaSide();
     prepareEngine();
     start();
-    if (!m_application.launch()) {
+    if (!jqv::NativeEntryPoints::isLaunched()) {
         return 1;
     }
     if (!m_options.hostEntryUrl.empty() && !LoginStarter::start(m_options.hostEntryUrl)) {
@@ -136,7 +141,6 @@ void DesktopActivity::prepareEngine()
     files.setWritablePath(m_options.dataDirectory);
     files.setTemporaryPath(m_options.temporaryDirectory);
     engine::Director& director = engine::Director::getInstance();
-    director.setView(engine::View::create("vardel", kFrameSize));
     installFont();
     if (!m_options.screenshots.empty()) {
         auto pixels = std::make_unique<engine::gfx::SoftwareDevice>(static_cast<int>(kFrameSize.width),
@@ -149,13 +153,36 @@ void DesktopActivity::prepareEngine()
     }
 }
 
+void DesktopActivity::installJavaSide()
+{
+    standin::DesktopJavaSide::Settings settings;
+    settings.dataDirectory = m_options.dataDirectory;
+    settings.cacheDirectory = m_options.dataDirectory + "/cache";
+    settings.temporaryDirectory = m_options.temporaryDirectory;
+    if (!m_options.launchUri.empty()) {
+        settings.launchUri = m_options.launchUri;
+    }
+    m_pJava = std::make_shared<standin::DesktopJavaSide>(settings);
+    standin::JavaCallers::install(m_pJava);
+}
+
 void DesktopActivity::start()
 {
     jqv::FeaturePorts::install<jqv::LoginPort>(std::make_unique<jqv::login::NetworkLoginPort>());
-    jqv::StartupAndShutdown::startup();
-    if (!m_options.launchUri.empty()) {
-        jqv::InterProcessCommand::setURI(m_options.launchUri);
-    }
+    jqv::NativeEntryPoints::install();
+    standin::NativeEntries::current()->rendererInit(static_cast<int>(kFrameSize.width),
+                                                    static_cast<int>(kFrameSize.height));
+    logDirectories();
+}
+
+void DesktopActivity::logDirectories() const
+{
+    jqv::log::push(jqv::log::System, jqv::log::Information, "vardel: data directory %s",
+                   jqv::application::GetDataDirectory().c_str());
+    jqv::log::push(jqv::log::System, jqv::log::Information, "vardel: cache directory %s",
+                   jqv::application::GetCacheDirectory().c_str());
+    jqv::log::push(jqv::log::System, jqv::log::Information, "vardel: temporary directory %s",
+                   jqv::application::GetTmpDirectory().c_str());
 }
 
 bool DesktopActivity::shouldContinue(const std::atomic<bool>& stopRequested) const
@@ -168,14 +195,15 @@ bool DesktopActivity::shouldContinue(const std::atomic<bool>& stopRequested) con
 
 void DesktopActivity::playLifeCycle(std::uint64_t step)
 {
+    engine::Application* pApplication = engine::Application::getInstance();
     if (m_options.backgroundAt == step) {
-        m_application.enterBackground();
+        pApplication->enterBackground();
     }
     if (m_options.foregroundAt == step) {
-        m_application.enterForeground();
+        pApplication->enterForeground();
     }
     if (m_options.trimMemoryAt == step) {
-        std::thread javaSide([] { jqv::schedule::Synchronizer::call(&jqv::GameInformation::onTrimMemory); });
+        std::thread javaSide([] { standin::NativeEntries::current()->trimMemory(); });
         javaSide.join();
     }
 }

@@ -2,19 +2,20 @@
 
 #include "ProgramOptions.h"
 
-#include "startup/AppDelegate.h"
-
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/time/ManualClock.h"
+#include "standin/java/DesktopJavaSide.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace vardel {
 
-// Plays the part of the Android activity: gives the engine its view, directories and font, starts
-// the game, hands it the launch URI and drives the frames and the life cycle. With screenshots asked
+// Plays the part of the Android activity: its Java side serves the game's names, directories and
+// launch URI, the game starts through the renderer's first surface, and the activity drives the
+// frames and the life cycle. With screenshots asked
 // for, the frames are drawn in pixels by the software device and the asked ones written as PNG.
 class DesktopActivity {
 public:
@@ -33,7 +34,9 @@ public:
 private:
     bool makeDirectories() const;
     void prepareEngine();
+    void installJavaSide();
     void start();
+    void logDirectories() const;
     bool shouldContinue(const std::atomic<bool>& stopRequested) const;
     void playLifeCycle(std::uint64_t step);
     void waitForNextFrame();
@@ -42,7 +45,7 @@ private:
     bool reportScreenshotsNotTaken() const;
 
     ProgramOptions m_options;
-    jqv::AppDelegate m_application;
+    std::shared_ptr<standin::DesktopJavaSide> m_pJava;
     engine::ManualClock m_clock;
     std::uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_nextFrame;

@@ -83,6 +83,22 @@ TEST_F(DesktopActivityTest, StartsTheGameAndRunsTheFramesAskedFor)
     EXPECT_EQ(jqv::InterProcessCommand::getParamater("collaboration", "code"), std::string("a b"));
 }
 
+TEST_F(DesktopActivityTest, ItsJavaSideServesTheDirectoriesTheGameStartsWithAndLogs)
+{
+    m_options.frames = 1;
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    const int startup = lineOf("Vardel System Startup");
+    EXPECT_GE(startup, 0);
+    EXPECT_GT(lineOf("vardel: data directory " + m_data.path() + "/"), startup);
+    EXPECT_GT(lineOf("vardel: cache directory " + m_data.path() + "/cache/"), startup);
+    EXPECT_GT(lineOf("vardel: temporary directory " + m_temporary.path() + "/"), startup);
+    EXPECT_EQ(engine::Director::getInstance().getView().getFrameSize().width, 720.0f);
+}
+
 struct DirectoryCase {
     const char* name;
     bool data;

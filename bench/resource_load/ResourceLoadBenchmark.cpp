@@ -1,11 +1,11 @@
 // Loading 1,000 small files through the resource manager (requests answered over frames, blocking
 // loads, and members of one pack) next to plain POSIX reads of the same files.
-#include "platform/android/ApplicationDirectories.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/BinaryResource.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ public:
         m_directory.writeFile("filelist.txt", fileList);
 
         engine::FileUtils::getInstance().setPackageRoot(m_directory.path());
-        jqv::application::SetCacheDirectory(m_directory.path() + "/cache/");
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_directory.path() + "/cache/"));
         jqv::ResourceManager::initialize();
     }
 
@@ -91,6 +92,7 @@ private:
     std::vector<std::string> m_paths;
     std::vector<std::string> m_files;
     std::vector<std::string> m_members;
+    std::optional<testkit::ScopedApplication> m_application;
 };
 
 Package* g_pPackage = nullptr;

@@ -85,6 +85,12 @@ std::string LocalLoginWorld::serviceHostDocument() const
     return R"({"service":[{"name":"local","url":")" + hostEntryUrl() + R"("}]})";
 }
 
+void LocalLoginWorld::setVersionInformation(const std::string& json)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_versionInformation = json;
+}
+
 std::string LocalLoginWorld::hostEntryUrl() const
 {
     return m_web.url("/hostentry?v=${version}");
@@ -95,8 +101,14 @@ std::string LocalLoginWorld::hostEntryDocument() const
     const std::string gameServer =
         R"([{"ip":"127.0.0.1","port":)" +
         std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + "}]";
+    std::string versionInformation;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        versionInformation = m_versionInformation;
+    }
     return R"({"cusapi_state":"running",
-        "version_information":{"server":"100","update":false,"allow_connect_gmsv":true},
+        "version_information":)" +
+           versionInformation + R"(,
         "world":[
         {"name":"default","title":"Local","create_time":"2016-07-19","caption":"on loopback",
          "worldnumber":[0],"gameserver":)" +

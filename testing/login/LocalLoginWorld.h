@@ -36,6 +36,8 @@ public:
     int accountLogins() const { return m_accountLogins; }
     // Later host entries name this game server port instead of the scripted one.
     void setGameServerPort(int port) { m_gameServerPort = port; }
+    // The "version_information" object of later host entries.
+    void setVersionInformation(const std::string& json);
     // The result code of every later account login reply; only success (1) lists the characters.
     void setAccountLoginResult(int code) { m_accountLoginResult = code; }
 
@@ -46,9 +48,10 @@ private:
 
     HttpServer m_web;
     ScriptedPeer m_game;
-    // Guards m_deviceToken.
+    // Guards m_deviceToken and m_versionInformation.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
+    std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
     std::atomic<int> m_accountLogins{0};
     std::atomic<int> m_gameServerPort{0};
     std::atomic<int> m_accountLoginResult{1};

@@ -1,6 +1,6 @@
 #include "resource/ResourceManagerImpl.h"
 
-#include "platform/android/ApplicationDirectories.h"
+#include "platform/android/jni/Application.h"
 #include "resource/FileSystem.h"
 #include "resource/NullResource.h"
 #include "resource/PackageStorage.h"

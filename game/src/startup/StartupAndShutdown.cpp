@@ -7,6 +7,9 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "platform/android/jni/Application.h"
+#include "platform/android/session/PlatformLoginServices.h"
+#include "platform/android/session/PlatformServicePort.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
@@ -31,8 +34,8 @@
 #include "system/utility/ReleaseObjectPool.h"
 #include "tutorial/TutorialManager.h"
 
-#include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/platform/WebView.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -42,8 +45,8 @@ namespace jqv {
 
 namespace {
 
-// The service version the application reports on this platform.
-constexpr const char* kServiceVersion = "1";
+// The product code the web pages know this client by.
+constexpr const char* kProductCode = "JQV";
 
 std::string withoutTrailingSlash(std::string directory)
 {
@@ -64,9 +67,14 @@ void initializeLog()
     log::LogOptions logOptions;
     logOptions.console = options.getText(CommandLineOption::Console);
     logOptions.filterLogLevel = options.getText(CommandLineOption::FilterLogLevel);
-    logOptions.temporaryDirectory = engine::FileUtils::getInstance().getTemporaryPath();
+    logOptions.temporaryDirectory = application::GetTmpDirectory();
     log::initialize(logOptions);
     log::push(log::System, log::Information, "Vardel System Startup ====================================");
+}
+
+void addProductCode()
+{
+    engine::platform::WebView::setAdditionalUserAgent(kProductCode);
 }
 
 void openLuaEngine()
@@ -76,8 +84,8 @@ void openLuaEngine()
 
 void initializeLocalStorage()
 {
-    LocalStorageUserAccessor::configure(
-        withoutTrailingSlash(engine::FileUtils::getInstance().getWritablePath()), kServiceVersion);
+    LocalStorageUserAccessor::configure(withoutTrailingSlash(application::GetDataDirectory()),
+                                        application::GetServiceVersion());
     LocalStorageUserAccessor::initialize();
 }
 
@@ -121,7 +129,9 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
 {
     static const std::vector<Step> s_steps{
         {"random", &seedRandom},
+        {"application", &application::Initialize},
         {"log", &initializeLog},
+        {"productCode", &addProductCode},
         {"synchronizer", &schedule::Synchronizer::initialize},
         {"lua", &openLuaEngine},
         {"keypad", &KeypadEventDispatcher::initialize},
@@ -149,6 +159,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
     FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
     GuiSceneHooks::install();
+    FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
+    FeaturePorts::install<LoginServices>(std::make_unique<PlatformLoginServices>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -182,6 +194,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<GameSessionPort>(nullptr);
     FeaturePorts::install<webapi::BaseUrlSource>(nullptr);
     FeaturePorts::install<ResourcePort>(nullptr);
+    FeaturePorts::install<PlatformPort>(nullptr);
+    FeaturePorts::install<LoginServices>(nullptr);
 }
 
 } // namespace jqv

@@ -11,14 +11,15 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
-#include "platform/android/ApplicationDirectories.h"
 #include "system/time/GameTimer.h"
 
 #include "corelib/json/JSON.h"
+#include "engine/files/FileUtils.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/net/ClosedPort.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -138,6 +139,9 @@ protected:
     }
 
     engine::testing::Harness harness;
+    // The login reads and writes its patch list hash in the cache directory of the harness's own.
+    testkit::ScopedApplication application{testkit::ScopedApplication::withCacheDirectory(
+        engine::FileUtils::getInstance().getWritablePath() + "/")};
     NetworkTestLog log{harness};
     Screens screens;
     testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<LocalPlatform>()};

@@ -11,11 +11,12 @@
 #include "network/login/MessageText.h"
 #include "network/port/GameSessionPort.h"
 #include "network/webapi/BaseUrlSource.h"
-#include "platform/android/ApplicationDirectories.h"
 
 #include "corelib/json/JSON.h"
+#include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,9 @@ protected:
     std::vector<std::string> shownKeys() const { return web.shownTexts; }
 
     engine::testing::Harness harness;
+    // The login reads and writes its patch list hash in the cache directory of the harness's own.
+    testkit::ScopedApplication application{testkit::ScopedApplication::withCacheDirectory(
+        engine::FileUtils::getInstance().getWritablePath() + "/")};
     NetworkTestLog log{harness};
     FakeLoginServices::State web;
     testkit::ScopedPort<jqv::LoginServices> services{std::make_unique<FakeLoginServices>(web)};

@@ -3,17 +3,18 @@
 #include "../system/LogCapture.h"
 #include "ResourceFixtures.h"
 
-#include "platform/android/ApplicationDirectories.h"
 #include "resource/ResourceManager.h"
 #include "system/schedule/Synchronizer.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace resourcetest {
@@ -25,7 +26,7 @@ protected:
     ResourceManagerFixture()
     {
         engine::FileUtils::getInstance().setPackageRoot(m_files.path() + "/package");
-        jqv::application::SetCacheDirectory(m_files.path() + "/cache/");
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_files.path() + "/cache/"));
         jqv::schedule::Synchronizer::initialize();
     }
 
@@ -33,7 +34,6 @@ protected:
     {
         jqv::ResourceManager::terminate();
         jqv::schedule::Synchronizer::terminate();
-        jqv::application::SetCacheDirectory("");
     }
 
     void startWith(const StorageContents& package)
@@ -62,6 +62,7 @@ protected:
 
     engine::testing::Harness m_harness;
     testkit::TemporaryDirectory m_files{"game-resources"};
+    std::optional<testkit::ScopedApplication> m_application;
     LogCapture m_log;
     std::vector<std::shared_ptr<jqv::Resource>> m_answers;
 };

@@ -1,19 +1,20 @@
 #include "../system/LogCapture.h"
 #include "ResourceFixtures.h"
 
-#include "platform/android/ApplicationDirectories.h"
 #include "resource/MicroBinCacheStorage.h"
 #include "resource/PackageStorage.h"
 #include "resource/PatchStorage.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/time/ManualClock.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -27,13 +28,12 @@ protected:
     {
         engine::Clock::setCurrent(&m_clock);
         engine::FileUtils::getInstance().setPackageRoot(m_files.path() + "/package");
-        application::SetCacheDirectory(m_files.path() + "/cache/");
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_files.path() + "/cache/"));
         m_microBinCache->initialize();
     }
 
     ~StorageTest() override
     {
-        application::SetCacheDirectory("");
         engine::FileUtils::destroyInstance();
         engine::Clock::setCurrent(nullptr);
     }
@@ -58,6 +58,7 @@ protected:
 
     engine::ManualClock m_clock;
     testkit::TemporaryDirectory m_files{"game-storages"};
+    std::optional<testkit::ScopedApplication> m_application;
     std::shared_ptr<MicroBinCacheStorage> m_microBinCache = std::make_shared<MicroBinCacheStorage>();
 };
 

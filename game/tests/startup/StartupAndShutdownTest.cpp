@@ -87,6 +87,7 @@ std::vector<Probe> singletonProbes()
 TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
 {
     engine::testing::Harness harness(engine::Size(720, 1280), engine::testing::Harness::RootScene::None);
+    const auto pJava = installJavaSide(harness);
     const std::vector<Probe> probes = singletonProbes();
     std::vector<bool> up(probes.size(), false);
     for (std::size_t i = 0; i < probes.size(); ++i) {
@@ -112,6 +113,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
+    standin::JavaCallers::install(nullptr);
     EXPECT_FALSE(jqv::JQVColor::isInitialized());
 }
 

@@ -3,12 +3,28 @@
 #include "startup/StartupAndShutdown.h"
 #include "system/layer/DeactivateInputLayer.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
+#include "standin/java/DesktopJavaSide.h"
+#include "standin/java/JavaCallers.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+// The app's Java side with the harness's directories, as the game reads them at start-up.
+inline std::shared_ptr<standin::DesktopJavaSide> installJavaSide(engine::testing::Harness& harness)
+{
+    standin::DesktopJavaSide::Settings settings;
+    settings.dataDirectory = engine::FileUtils::getInstance().getWritablePath();
+    settings.cacheDirectory = settings.dataDirectory + "/cache";
+    settings.temporaryDirectory = harness.temporaryDirectory();
+    auto pJava = std::make_shared<standin::DesktopJavaSide>(settings);
+    standin::JavaCallers::install(pJava);
+    return pJava;
+}
 
 // A headless engine with its own directories, the engine log captured, and the game started the
 // way the platform starts it; the offered shut-down tears it all down again.
@@ -22,6 +38,7 @@ public:
             std::lock_guard<std::mutex> lock(m_mutex);
             m_lines.push_back(line);
         });
+        m_pJava = installJavaSide(m_harness);
         jqv::StartupAndShutdown::startup();
     }
 
@@ -31,6 +48,7 @@ public:
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
         engine::setLogSink(nullptr);
+        standin::JavaCallers::install(nullptr);
     }
 
     engine::testing::Harness& harness() { return m_harness; }
@@ -57,6 +75,7 @@ public:
 
 private:
     engine::testing::Harness m_harness;
+    std::shared_ptr<standin::DesktopJavaSide> m_pJava;
     // Guards m_lines.
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;

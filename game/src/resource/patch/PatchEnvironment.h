@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/android/jni/SystemInformation.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,10 +18,8 @@ struct PatchEnvironment {
     using Switch = std::function<void(bool)>;
 
     std::chrono::milliseconds retryPause{std::chrono::seconds(5)};
-    StorageFreeBytes storageFreeBytes = &PatchEnvironment::fileSystemFreeBytes;
-    Switch setDeviceSleepable;
-
-    static std::int64_t fileSystemFreeBytes(const std::string& path);
+    StorageFreeBytes storageFreeBytes = &systeminformation::GetStorageFreeBytes;
+    Switch setDeviceSleepable = &systeminformation::SetDeviceSleepable;
 };
 
 } // namespace jqv::patcher

@@ -1,6 +1,5 @@
 #include "PatchServerFixture.h"
 
-#include "platform/android/ApplicationDirectories.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/patch/Patcher.h"
@@ -8,11 +7,13 @@
 #include "system/schedule/Synchronizer.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/platform/ScopedApplication.h"
 #include "testing/time/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,7 +29,7 @@ class PatchStorageOnDemandTest : public ::testing::Test {
 protected:
     PatchStorageOnDemandTest()
     {
-        jqv::application::SetCacheDirectory(m_patch.root());
+        m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_patch.root()));
         jqv::schedule::Synchronizer::initialize();
         ResourceManager::initialize();
         Patcher::setEnvironment(m_patch.environment());
@@ -40,7 +41,6 @@ protected:
         Patcher::setEnvironment(jqv::patcher::PatchEnvironment());
         ResourceManager::terminate();
         jqv::schedule::Synchronizer::terminate();
-        jqv::application::SetCacheDirectory("");
     }
 
     void completePartialRun()
@@ -62,6 +62,7 @@ protected:
 
     engine::testing::Harness m_harness;
     patchtest::PatchServerFixture m_patch;
+    std::optional<testkit::ScopedApplication> m_application;
     LogCapture m_log{patchtest::everySeverity()};
     std::vector<std::shared_ptr<jqv::Resource>> m_answers;
 };

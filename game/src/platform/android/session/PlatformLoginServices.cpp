@@ -1,0 +1,40 @@
+#include "platform/android/session/PlatformLoginServices.h"
+
+#include "platform/android/jni/Keychain.h"
+#include "platform/android/jni/SystemInformation.h"
+#include "platform/android/version/ClientVersion.h"
+#include "platform/android/version/Notification.h"
+
+namespace jqv {
+
+int PlatformLoginServices::checkServiceVersion()
+{
+    return client_version::CheckServiceVersion();
+}
+
+void PlatformLoginServices::notifyVersion(int result, std::function<void()> onClosed)
+{
+    client_version::Notification::notifyMessage(result, std::move(onClosed));
+}
+
+std::string PlatformLoginServices::getDeviceModel() const
+{
+    return systeminformation::GetDeviceModel();
+}
+
+std::string PlatformLoginServices::getOSVersion() const
+{
+    return systeminformation::GetOSVersion();
+}
+
+std::string PlatformLoginServices::getKeychainValue(const std::string& key) const
+{
+    return keychain::Read(key);
+}
+
+void PlatformLoginServices::setKeychainValue(const std::string& key, const std::string& value)
+{
+    keychain::Write(key, value);
+}
+
+} // namespace jqv

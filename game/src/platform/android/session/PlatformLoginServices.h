@@ -1,0 +1,19 @@
+#pragma once
+
+#include "network/LoginServices.h"
+
+namespace jqv {
+
+// The login flow's services that the platform integration answers: the client version check with
+// its pop-up, the device description and the app's keychain. The rest keeps the defaults.
+class PlatformLoginServices : public LoginServices {
+public:
+    int checkServiceVersion() override;
+    void notifyVersion(int result, std::function<void()> onClosed) override;
+    std::string getDeviceModel() const override;
+    std::string getOSVersion() const override;
+    std::string getKeychainValue(const std::string& key) const override;
+    void setKeychainValue(const std::string& key, const std::string& value) override;
+};
+
+} // namespace jqv

@@ -1,0 +1,256 @@
+#include "platform/android/jni/Application.h"
+#include "platform/android/jni/FontUtility.h"
+#include "platform/android/jni/Keychain.h"
+#include "platform/android/jni/NativeBrowser.h"
+#include "platform/android/jni/NativeIntent.h"
+#include "platform/android/jni/ProcessInformation.h"
+#include "platform/android/jni/SystemInformation.h"
+
+#include "standin/java/JavaCallers.h"
+#include "standin/java/NativeEntries.h"
+#include "standin/jni/JniJavaCaller.h"
+#include "standin/jni/JniStrings.h"
+#include "standin/jni/JniVm.h"
+
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The VM uses SIGSEGV on purpose and keeps memory the leak check would report.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
+{
+    return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
+}
+
+namespace {
+
+const std::string kEmoji = "\xF0\x9F\x98\x80";
+
+std::mutex& vmMessagesMutex()
+{
+    // Guards vmMessages().
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& vmMessages()
+{
+    static std::string s_messages;
+    return s_messages;
+}
+
+jint JNICALL captureVmMessage(FILE*, const char* format, va_list arguments)
+{
+    char line[2048];
+    std::vsnprintf(line, sizeof(line), format, arguments);
+    std::lock_guard<std::mutex> lock(vmMessagesMutex());
+    vmMessages() += line;
+    return 0;
+}
+
+// One VM for the process, with check-JNI on and its messages captured: a VM cannot be made again.
+JavaVM* vm()
+{
+    static JavaVM* s_pVm = [] {
+        std::string classPath = std::string("-Djava.class.path=") + VARDEL_STUB_JAR;
+        JavaVMOption options[3];
+        options[0].optionString = const_cast<char*>("-Xcheck:jni");
+        options[1].optionString = classPath.data();
+        options[2].optionString = const_cast<char*>("vfprintf");
+        options[2].extraInfo = reinterpret_cast<void*>(&captureVmMessage);
+        JavaVMInitArgs arguments{};
+        arguments.version = JNI_VERSION_1_8;
+        arguments.nOptions = 3;
+        arguments.options = options;
+        arguments.ignoreUnrecognized = JNI_FALSE;
+        JavaVM* pVm = nullptr;
+        JNIEnv* pEnv = nullptr;
+        if (JNI_CreateJavaVM(&pVm, reinterpret_cast<void**>(&pEnv), &arguments) != JNI_OK) {
+            return static_cast<JavaVM*>(nullptr);
+        }
+        return pVm;
+    }();
+    return s_pVm;
+}
+
+struct Recorded {
+    std::mutex mutex; // Guards every member below.
+    int trims = 0;
+    std::vector<std::optional<std::string>> uris;
+    std::vector<std::thread::id> threads;
+    std::vector<std::pair<std::string, std::optional<std::string>>> billing;
+    std::vector<std::string> locations;
+    std::vector<std::pair<int, std::optional<std::string>>> pushes;
+};
+
+class JniBridgesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(vm(), nullptr); }
+
+    JniBridgesTest()
+    {
+        standin::JavaCallers::install(std::make_shared<standin::JniJavaCaller>(vm()));
+        auto pEntries = std::make_unique<standin::NativeEntries>();
+        pEntries->trimMemory = [this] {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            ++m_recorded.trims;
+            m_recorded.threads.push_back(std::this_thread::get_id());
+            return 1;
+        };
+        pEntries->openUri = [this](const std::optional<std::string>& uri) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.uris.push_back(uri);
+        };
+        pEntries->billingEvent = [this](const std::string& name, const std::optional<std::string>& data) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.billing.emplace_back(name, data);
+            return name == "OnPurchaseFinished";
+        };
+        pEntries->locationResult = [this](bool success, float latitude, float longitude) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.locations.push_back(std::to_string(success) + " " + std::to_string(latitude) + " " +
+                                           std::to_string(longitude));
+        };
+        pEntries->locationDisabled = [this] {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.locations.emplace_back("disabled");
+        };
+        pEntries->locationMock = [this] {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.locations.emplace_back("mock");
+        };
+        pEntries->pushRegistered = [this](int result, const std::optional<std::string>& deviceId) {
+            std::lock_guard<std::mutex> lock(m_recorded.mutex);
+            m_recorded.pushes.emplace_back(result, deviceId);
+        };
+        standin::NativeEntries::install(std::move(pEntries));
+    }
+    ~JniBridgesTest() override
+    {
+        standin::NativeEntries::install(nullptr);
+        standin::JavaCallers::install(nullptr);
+        std::lock_guard<std::mutex> lock(vmMessagesMutex());
+        EXPECT_EQ(vmMessages(), "") << "check-JNI reported";
+        vmMessages().clear();
+    }
+
+    // A static Java method answering a string, called on this thread.
+    std::string javaString(const char* classPath, const char* method, const char* signature,
+                           const char* argument)
+    {
+        JNIEnv* pEnv = nullptr;
+        vm()->AttachCurrentThread(reinterpret_cast<void**>(&pEnv), nullptr);
+        jclass pClass = pEnv->FindClass(classPath);
+        jmethodID pMethod = pEnv->GetStaticMethodID(pClass, method, signature);
+        jstring pArgument = standin::JniStrings::toJava(pEnv, argument);
+        auto pResult = static_cast<jstring>(pEnv->CallStaticObjectMethod(pClass, pMethod, pArgument));
+        if (pEnv->ExceptionCheck()) {
+            pEnv->ExceptionDescribe();
+            pEnv->ExceptionClear();
+        }
+        std::string result = standin::JniStrings::fromJava(pEnv, pResult);
+        pEnv->DeleteLocalRef(pResult);
+        pEnv->DeleteLocalRef(pArgument);
+        pEnv->DeleteLocalRef(pClass);
+        return result;
+    }
+
+    Recorded m_recorded;
+};
+
+TEST_F(JniBridgesTest, TheApplicationRecordIsReadFromTheJavaClassWithItsEmoji)
+{
+    jqv::application::Initialize();
+    EXPECT_EQ(jqv::application::GetPackageName(), "com.tornav.jqv" + kEmoji);
+    EXPECT_EQ(jqv::application::GetStoreVersion(), "1.2.0");
+    EXPECT_EQ(jqv::application::GetServiceVersionInt(), 120);
+    EXPECT_EQ(jqv::application::GetDataDirectory(), "/data/jqv/");
+    EXPECT_EQ(jqv::application::GetCacheDirectory(), "/cache/jqv/");
+    EXPECT_EQ(jqv::application::GetTmpDirectory(), "/tmp/jqv/");
+    EXPECT_EQ(jqv::intent::getCurrentUri(), "");
+    jqv::application::Exit();
+}
+
+TEST_F(JniBridgesTest, AFourByteCharacterSurvivesTheRoundTripThroughJava)
+{
+    const std::string value = "code-" + kEmoji + "-\xE6\x97\xA5";
+    EXPECT_TRUE(jqv::keychain::Write("rev_code", value));
+    EXPECT_EQ(jqv::keychain::Read("rev_code"), value);
+    EXPECT_EQ(jqv::keychain::Read("absent"), "");
+    // From a thread the VM has not met: attached for the call, detached when it ends.
+    std::string fromOtherThread;
+    std::thread other([&fromOtherThread] { fromOtherThread = jqv::keychain::Read("rev_code"); });
+    other.join();
+    EXPECT_EQ(fromOtherThread, value);
+}
+
+TEST_F(JniBridgesTest, TheServiceBridgesCallTheirJavaMethods)
+{
+    const engine::Size size = jqv::font_utility::MeasureText("t", "f", 12, engine::Size(100, 0), -4, 2);
+    EXPECT_EQ(size.width, 204.0f);
+    EXPECT_EQ(size.height, 52.0f);
+    EXPECT_EQ(jqv::systeminformation::GetOSVersion(), "Android 14");
+    EXPECT_EQ(jqv::systeminformation::GetDeviceModel(), "Pixel");
+    jqv::systeminformation::SetDeviceSleepable(false);
+    EXPECT_TRUE(jqv::nativebrowser::Open("https://example.com/" + kEmoji));
+    EXPECT_FALSE(jqv::nativebrowser::Open("file:///etc/passwd"));
+    EXPECT_FALSE(jqv::intent::openOtherAppcationActionView("pkg", "app://x"));
+    EXPECT_EQ(jqv::systeminfomation::process::getProcessMemoryInfo()->nativeUsed, 2048000u);
+}
+
+TEST_F(JniBridgesTest, AMissingClassOrMethodGivesTheNeutralResult)
+{
+    standin::JniJavaCaller caller(vm());
+    EXPECT_EQ(caller.callStatic("com/tornav/jqv/Missing", "x", "()V", {}).status,
+              standin::JavaStatus::ClassMissing);
+    EXPECT_EQ(caller
+                  .callStatic("com/tornav/jqv/FontUtility", "MeasureText", "(Ljava/lang/String;)I",
+                              {standin::JValue::string("t")})
+                  .status,
+              standin::JavaStatus::MethodMissing);
+    EXPECT_EQ(jqv::application::GetPackageName_(), "com.tornav.jqv" + kEmoji);
+}
+
+TEST_F(JniBridgesTest, TheEntryPointsResolveAndHandTheirArgumentsToTheTable)
+{
+    const std::string answers =
+        javaString("vardel/JniDriver", "run", "(Ljava/lang/String;)Ljava/lang/String;", VARDEL_JNI_LIBRARY);
+    EXPECT_EQ(answers, "1,true");
+    EXPECT_EQ(standin::JniVm::kept(), vm());
+    std::lock_guard<std::mutex> lock(m_recorded.mutex);
+    EXPECT_EQ(m_recorded.trims, 2);
+    ASSERT_EQ(m_recorded.threads.size(), 2u);
+    EXPECT_NE(m_recorded.threads[0], m_recorded.threads[1]);
+    ASSERT_EQ(m_recorded.uris.size(), 3u);
+    EXPECT_EQ(m_recorded.uris[0], std::optional<std::string>("jqv://open?face=" + kEmoji));
+    EXPECT_EQ(m_recorded.uris[1], std::nullopt);
+    EXPECT_EQ(m_recorded.uris[2], std::optional<std::string>("jqv://second"));
+}
+
+TEST_F(JniBridgesTest, TheStoreLocationAndPushReportsReachTheirEntriesAndANullEventNameIsRefused)
+{
+    const std::string answers = javaString("vardel/JniDriver", "runReports",
+                                           "(Ljava/lang/String;)Ljava/lang/String;", VARDEL_JNI_LIBRARY);
+    EXPECT_EQ(answers, "true,false,false");
+    std::lock_guard<std::mutex> lock(m_recorded.mutex);
+    ASSERT_EQ(m_recorded.billing.size(), 2u);
+    EXPECT_EQ(m_recorded.billing[0].first, "OnPurchaseFinished");
+    EXPECT_EQ(m_recorded.billing[0].second, std::optional<std::string>("{\"orderId\":\"" + kEmoji + "\"}"));
+    EXPECT_EQ(m_recorded.billing[1].first, "OnConsumeError");
+    EXPECT_EQ(m_recorded.billing[1].second, std::nullopt);
+    EXPECT_EQ(m_recorded.locations, (std::vector<std::string>{"1 35.500000 139.750000", "disabled", "mock"}));
+    ASSERT_EQ(m_recorded.pushes.size(), 2u);
+    EXPECT_EQ(m_recorded.pushes[0], (std::pair<int, std::optional<std::string>>(1, "device")));
+    EXPECT_EQ(m_recorded.pushes[1], (std::pair<int, std::optional<std::string>>(0, std::nullopt)));
+}
+
+} // namespace

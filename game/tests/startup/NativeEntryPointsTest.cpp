@@ -1,0 +1,119 @@
+#include "StartupFixture.h"
+
+#include "platform/android/jni/Application.h"
+#include "startup/GameInformation.h"
+#include "startup/NativeEntryPoints.h"
+#include "system/command/InterProcessCommand.h"
+
+#include "engine/loop/Director.h"
+#include "engine/platform/WebView.h"
+#include "standin/java/NativeEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using jqv::InterProcessCommand;
+
+// The game started the way the Android activity starts it: the Java side with its directories and
+// launch URI, the native entry table, and the renderer's first surface.
+class NativeEntryPointsTest : public ::testing::Test {
+protected:
+    NativeEntryPointsTest()
+    {
+        engine::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
+        });
+        standin::DesktopJavaSide::Settings settings;
+        settings.dataDirectory = engine::FileUtils::getInstance().getWritablePath();
+        settings.cacheDirectory = settings.dataDirectory + "/cache";
+        settings.temporaryDirectory = m_harness.temporaryDirectory();
+        settings.launchUri = "scheme://collab?campaign_id=7";
+        standin::JavaCallers::install(std::make_shared<standin::DesktopJavaSide>(settings));
+        jqv::NativeEntryPoints::install();
+    }
+    ~NativeEntryPointsTest() override
+    {
+        jqv::StartupAndShutdown::shutdown();
+        jqv::DeactivateInputLayer::terminate();
+        jqv::NativeEntryPoints::terminate();
+        standin::NativeEntries::install(nullptr);
+        standin::JavaCallers::install(nullptr);
+        engine::setLogSink(nullptr);
+    }
+
+    const standin::NativeEntries& entries() const { return *standin::NativeEntries::current(); }
+
+    int count(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int found = 0;
+        for (const std::string& line : m_lines) {
+            found += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return found;
+    }
+
+    engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
+    mutable std::mutex m_mutex; // Guards m_lines.
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(NativeEntryPointsTest, TheFirstSurfaceStartsTheGameOnceAndALaterOneRestoresTheGraphicsOnly)
+{
+    EXPECT_TRUE(entries().isJQVCnt());
+    entries().rendererInit(800, 480);
+
+    engine::Director& director = engine::Director::getInstance();
+    EXPECT_EQ(director.getView().getFrameSize().width, 800.0f);
+    EXPECT_EQ(director.getView().getFrameSize().height, 480.0f);
+    EXPECT_TRUE(jqv::NativeEntryPoints::isLaunched());
+    EXPECT_EQ(count("Vardel System Startup"), 1);
+    EXPECT_EQ(count("[3][main]"), 1);
+    EXPECT_EQ(InterProcessCommand::getParamater("collab", "campaign_id"), std::string("7"));
+    EXPECT_EQ(engine::platform::WebView::getAdditionalUserAgent(), "JQV");
+    EXPECT_EQ(jqv::application::GetTmpDirectory(), m_harness.temporaryDirectory() + "/");
+
+    entries().rendererInit(800, 480);
+    EXPECT_EQ(count("Vardel System Startup"), 1);
+    EXPECT_EQ(director.getContextRestoreCount(), 1u);
+    EXPECT_TRUE(entries().isJQVCnt());
+}
+
+TEST_F(NativeEntryPointsTest, ATrimMemoryBeforeTheLoopRunsAtTheFirstDrainOnTheMainThread)
+{
+    int answer = 0;
+    std::thread javaThread([&] { answer = entries().trimMemory(); });
+    javaThread.join();
+    EXPECT_EQ(answer, 1);
+
+    entries().rendererInit(720, 1280);
+    EXPECT_EQ(count("onTrimMemory."), 0);
+    m_harness.step(2);
+    EXPECT_EQ(count("onTrimMemory."), 1);
+
+    std::thread laterJavaThread([this] { entries().trimMemory(); });
+    laterJavaThread.join();
+    EXPECT_EQ(count("[System][Information] Java_com_tornav_jqv_JQVActivity_nativeOnTrimMemory"), 1);
+    EXPECT_EQ(count("onTrimMemory."), 1);
+    m_harness.step(2);
+    EXPECT_EQ(count("onTrimMemory."), 2);
+}
+
+TEST_F(NativeEntryPointsTest, AUriFromAJavaThreadReachesTheParserOnTheMainThreadOnly)
+{
+    entries().rendererInit(720, 1280);
+    std::thread javaThread([this] {
+        entries().openUri(std::string("scheme://later?k=v"));
+        entries().openUri(std::nullopt);
+    });
+    javaThread.join();
+    EXPECT_FALSE(InterProcessCommand::getParamater("later", "k"));
+    m_harness.step(2);
+    EXPECT_EQ(InterProcessCommand::getParamater("later", "k"), std::string("v"));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "standin/java/FakeJavaCaller.h"
+
+#include "standin/java/JniSignature.h"
+
+namespace standin {
+
+void FakeJavaCaller::defineClass(const std::string& classPath)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_classes.insert(classPath);
+}
+
+void FakeJavaCaller::define(const std::string& classPath, const std::string& method,
+                            const std::string& signature, Handler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_classes.insert(classPath);
+    m_methods[Key(classPath, method, signature)] = Method{std::move(handler), false};
+}
+
+void FakeJavaCaller::defineThrowing(const std::string& classPath, const std::string& method,
+                                    const std::string& signature)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_classes.insert(classPath);
+    m_methods[Key(classPath, method, signature)] = Method{nullptr, true};
+}
+
+bool FakeJavaCaller::findMethod(const Key& key, Method& method, JavaStatus& status) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_classes.count(std::get<0>(key)) == 0) {
+        status = JavaStatus::ClassMissing;
+        return false;
+    }
+    const auto found = m_methods.find(key);
+    if (found == m_methods.end()) {
+        status = JavaStatus::MethodMissing;
+        return false;
+    }
+    method = found->second;
+    return true;
+}
+
+JavaResult FakeJavaCaller::callStatic(const std::string& classPath, const std::string& method,
+                                      const std::string& signature, const std::vector<JValue>& arguments)
+{
+    const Key key(classPath, method, signature);
+    const std::optional<JniSignature> parsed = JniSignature::parse(signature);
+    if (!parsed) {
+        recordMismatch(key, "is not a method signature");
+        return JavaResult{JavaStatus::MethodMissing, JValue()};
+    }
+    const std::string badArguments = parsed->mismatch(arguments, nullptr);
+    if (!badArguments.empty()) {
+        recordMismatch(key, badArguments);
+        return JavaResult{JavaStatus::MethodMissing, JValue()};
+    }
+    Method found;
+    JavaStatus status = JavaStatus::Ok;
+    if (!findMethod(key, found, status)) {
+        return JavaResult{status, JValue()};
+    }
+    record(classPath, method, signature, arguments);
+    if (found.throws) {
+        return JavaResult{JavaStatus::JavaException, JValue()};
+    }
+    JValue result = found.handler ? found.handler(arguments) : JValue();
+    const std::string badResult = parsed->mismatch(arguments, &result);
+    if (!badResult.empty()) {
+        recordMismatch(key, badResult);
+        return JavaResult{JavaStatus::MethodMissing, JValue()};
+    }
+    return JavaResult{JavaStatus::Ok, std::move(result)};
+}
+
+void FakeJavaCaller::record(const std::string& classPath, const std::string& method,
+                            const std::string& signature, const std::vector<JValue>& arguments)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back(Call{classPath, method, signature, arguments, std::this_thread::get_id()});
+}
+
+void FakeJavaCaller::recordMismatch(const Key& key, const std::string& what)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mismatches.push_back(std::get<0>(key) + "." + std::get<1>(key) + " " + std::get<2>(key) + ": " + what);
+}
+
+std::vector<FakeJavaCaller::Call> FakeJavaCaller::calls() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_calls;
+}
+
+std::vector<FakeJavaCaller::Call> FakeJavaCaller::callsOf(const std::string& method) const
+{
+    std::vector<Call> found;
+    for (const Call& call : calls()) {
+        if (call.method == method) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> FakeJavaCaller::mismatches() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mismatches;
+}
+
+} // namespace standin

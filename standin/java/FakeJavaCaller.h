@@ -1,0 +1,69 @@
+#pragma once
+
+#include "standin/java/JavaCaller.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace standin {
+
+// A Java side made of C++ handlers keyed by (class, method, signature). A class that was never
+// defined is missing; a defined class without the method gives MethodMissing. Every call is checked
+// against its JNI signature (the arguments going in, the handler's answer coming out); a call that
+// does not fit is recorded as a mismatch and answers MethodMissing, so a mistyped bridge is caught
+// without a JVM. Any thread.
+class FakeJavaCaller : public JavaCaller {
+public:
+    using Handler = std::function<JValue(const std::vector<JValue>& arguments)>;
+
+    struct Call {
+        std::string classPath;
+        std::string method;
+        std::string signature;
+        std::vector<JValue> arguments;
+        std::thread::id thread;
+    };
+
+    void defineClass(const std::string& classPath);
+    // Defines the class too. A second definition of the same method replaces the first.
+    void define(const std::string& classPath, const std::string& method, const std::string& signature,
+                Handler handler);
+    // The method runs and then ends with a Java exception, which the caller clears.
+    void defineThrowing(const std::string& classPath, const std::string& method,
+                        const std::string& signature);
+
+    JavaResult callStatic(const std::string& classPath, const std::string& method,
+                          const std::string& signature, const std::vector<JValue>& arguments) override;
+
+    std::vector<Call> calls() const;
+    // The calls of one method, in order.
+    std::vector<Call> callsOf(const std::string& method) const;
+    // One line for each call that did not fit its signature.
+    std::vector<std::string> mismatches() const;
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string>;
+    struct Method {
+        Handler handler;
+        bool throws = false;
+    };
+
+    bool findMethod(const Key& key, Method& method, JavaStatus& status) const;
+    void record(const std::string& classPath, const std::string& method, const std::string& signature,
+                const std::vector<JValue>& arguments);
+    void recordMismatch(const Key& key, const std::string& what);
+
+    mutable std::mutex m_mutex; // Guards every member below.
+    std::set<std::string> m_classes;
+    std::map<Key, Method> m_methods;
+    std::vector<Call> m_calls;
+    std::vector<std::string> m_mismatches;
+};
+
+} // namespace standin

@@ -1,0 +1,156 @@
+#include "standin/jni/JniJavaCaller.h"
+
+#include "standin/java/JniSignature.h"
+#include "standin/jni/JniStrings.h"
+
+#include <optional>
+
+namespace standin {
+
+namespace {
+
+// Detaches the thread this call attached when the thread ends.
+class ThreadAttachment {
+public:
+    ~ThreadAttachment()
+    {
+        if (m_pVm != nullptr) {
+            m_pVm->DetachCurrentThread();
+        }
+    }
+    void attached(JavaVM* pVm) { m_pVm = pVm; }
+
+private:
+    JavaVM* m_pVm = nullptr;
+};
+
+JavaStatus environment(JavaVM* pVm, JNIEnv*& pEnv)
+{
+    if (pVm == nullptr) {
+        return JavaStatus::NoVm;
+    }
+    const jint status = pVm->GetEnv(reinterpret_cast<void**>(&pEnv), JNI_VERSION_1_4);
+    if (status == JNI_OK) {
+        return JavaStatus::Ok;
+    }
+    if (status != JNI_EDETACHED) {
+        return JavaStatus::NoEnvironment;
+    }
+    if (pVm->AttachCurrentThread(reinterpret_cast<void**>(&pEnv), nullptr) != JNI_OK) {
+        return JavaStatus::AttachFailed;
+    }
+    thread_local ThreadAttachment s_attachment;
+    s_attachment.attached(pVm);
+    return JavaStatus::Ok;
+}
+
+bool clearException(JNIEnv* pEnv)
+{
+    if (!pEnv->ExceptionCheck()) {
+        return false;
+    }
+    pEnv->ExceptionClear();
+    return true;
+}
+
+// The arguments as JNI values; the strings made are local references the caller deletes.
+std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std::vector<JValue>& arguments,
+                          std::vector<jobject>& made)
+{
+    std::vector<jvalue> values(arguments.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& type = signature.parameters()[i];
+        const JValue& argument = arguments[i];
+        jvalue& value = values[i];
+        if (type == "Z") {
+            value.z = argument.asBoolean() ? JNI_TRUE : JNI_FALSE;
+        } else if (type == "I") {
+            value.i = argument.asInt();
+        } else if (type == "J") {
+            value.j = argument.asLong();
+        } else if (type == "F") {
+            value.f = argument.asFloat();
+        } else if (argument.kind() == JValue::Kind::String) {
+            value.l = JniStrings::toJava(pEnv, argument.asString());
+            made.push_back(value.l);
+        } else {
+            value.l = nullptr;
+        }
+    }
+    return values;
+}
+
+JValue callByResult(JNIEnv* pEnv, jclass pClass, jmethodID pMethod, const std::string& result,
+                    const jvalue* pArgs)
+{
+    if (result == "V") {
+        pEnv->CallStaticVoidMethodA(pClass, pMethod, pArgs);
+        return JValue();
+    }
+    if (result == "Z") {
+        return JValue::boolean(pEnv->CallStaticBooleanMethodA(pClass, pMethod, pArgs) == JNI_TRUE);
+    }
+    if (result == "I") {
+        return JValue::integer(pEnv->CallStaticIntMethodA(pClass, pMethod, pArgs));
+    }
+    if (result == "J") {
+        return JValue::longInteger(pEnv->CallStaticLongMethodA(pClass, pMethod, pArgs));
+    }
+    if (result == "F") {
+        return JValue::floating(pEnv->CallStaticFloatMethodA(pClass, pMethod, pArgs));
+    }
+    jobject pObject = pEnv->CallStaticObjectMethodA(pClass, pMethod, pArgs);
+    // The answer of a method that threw is not read; the caller clears the exception.
+    if (pEnv->ExceptionCheck() || pObject == nullptr) {
+        if (pObject != nullptr) {
+            pEnv->DeleteLocalRef(pObject);
+        }
+        return JValue::null();
+    }
+    JValue value = result == "Ljava/lang/String;"
+                       ? JValue::string(JniStrings::fromJava(pEnv, static_cast<jstring>(pObject)))
+                       : JValue::null();
+    pEnv->DeleteLocalRef(pObject);
+    return value;
+}
+
+} // namespace
+
+JavaResult JniJavaCaller::callStatic(const std::string& classPath, const std::string& method,
+                                     const std::string& signature, const std::vector<JValue>& arguments)
+{
+    const std::optional<JniSignature> parsed = JniSignature::parse(signature);
+    if (!parsed || !parsed->mismatch(arguments, nullptr).empty()) {
+        return JavaResult{JavaStatus::MethodMissing, JValue()};
+    }
+    JNIEnv* pEnv = nullptr;
+    const JavaStatus status = environment(m_pVm, pEnv);
+    if (status != JavaStatus::Ok) {
+        return JavaResult{status, JValue()};
+    }
+    jclass pClass = pEnv->FindClass(classPath.c_str());
+    if (pClass == nullptr) {
+        clearException(pEnv);
+        return JavaResult{JavaStatus::ClassMissing, JValue()};
+    }
+    jmethodID pMethod = pEnv->GetStaticMethodID(pClass, method.c_str(), signature.c_str());
+    if (pMethod == nullptr) {
+        clearException(pEnv);
+        pEnv->DeleteLocalRef(pClass);
+        return JavaResult{JavaStatus::MethodMissing, JValue()};
+    }
+    std::vector<jobject> made;
+    const std::vector<jvalue> values = toJni(pEnv, *parsed, arguments, made);
+    JValue result = callByResult(pEnv, pClass, pMethod, parsed->result(), values.data());
+    const bool threw = clearException(pEnv);
+    for (jobject pObject : made) {
+        pEnv->DeleteLocalRef(pObject);
+    }
+    pEnv->DeleteLocalRef(pClass);
+    if (threw) {
+        return JavaResult{JavaStatus::JavaException, JValue()};
+    }
+    return JavaResult{JavaStatus::Ok, std::move(result)};
+}
+
+} // namespace standin

@@ -1,0 +1,86 @@
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaCallers.h"
+#include "standin/java/JniSignature.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+using standin::FakeJavaCaller;
+using standin::JavaStatus;
+using standin::JValue;
+
+TEST(JniSignature, ReadsParametersAndResultAndRefusesMalformedTexts)
+{
+    const auto parsed = standin::JniSignature::parse("(Ljava/lang/String;I[JZ[Ljava/lang/String;)Z");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->parameters(),
+              (std::vector<std::string>{"Ljava/lang/String;", "I", "[J", "Z", "[Ljava/lang/String;"}));
+    EXPECT_EQ(parsed->result(), "Z");
+    for (const char* bad :
+         {"", "()", "(V)V", "(L;)V", "(Ljava/lang/String)V", "(I)", "(I)VV", "I)V", "(Q)V"}) {
+        EXPECT_FALSE(standin::JniSignature::parse(bad)) << bad;
+    }
+}
+
+TEST(FakeJavaCaller, AnswersWhatItsHandlersAnswerAndRecordsTheCall)
+{
+    FakeJavaCaller java;
+    java.define("a/B", "twice", "(I)I",
+                [](const auto& arguments) { return JValue::integer(arguments[0].asInt() * 2); });
+    const auto result = java.callStatic("a/B", "twice", "(I)I", {JValue::integer(21)});
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.value.asInt(), 42);
+    ASSERT_EQ(java.calls().size(), 1u);
+    EXPECT_EQ(java.calls()[0].thread, std::this_thread::get_id());
+    EXPECT_TRUE(java.mismatches().empty());
+}
+
+TEST(FakeJavaCaller, MissingClassesAndMethodsAndThrowingMethodsGiveTheirStatus)
+{
+    FakeJavaCaller java;
+    java.defineClass("a/B");
+    java.defineThrowing("a/B", "fails", "()V");
+    EXPECT_EQ(java.callStatic("x/Y", "m", "()V", {}).status, JavaStatus::ClassMissing);
+    EXPECT_EQ(java.callStatic("a/B", "m", "()V", {}).status, JavaStatus::MethodMissing);
+    EXPECT_EQ(java.callStatic("a/B", "fails", "()V", {}).status, JavaStatus::JavaException);
+}
+
+TEST(FakeJavaCaller, ACallThatDoesNotFitItsSignatureIsAMismatch)
+{
+    FakeJavaCaller java;
+    java.define("a/B", "m", "(Ljava/lang/String;Z)Ljava/lang/String;",
+                [](const auto&) { return JValue::integer(1); });
+    const struct {
+        std::vector<JValue> arguments;
+        const char* what;
+    } cases[] = {
+        {{JValue::string("x")}, "takes 2 arguments, given 1"},
+        {{JValue::integer(1), JValue::boolean(true)}, "argument 0 is I:1, not Ljava/lang/String;"},
+        {{JValue::null(), JValue::boolean(true)}, "answers I:1, not Ljava/lang/String;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(
+            java.callStatic("a/B", "m", "(Ljava/lang/String;Z)Ljava/lang/String;", c.arguments).ok());
+        ASSERT_FALSE(java.mismatches().empty());
+        EXPECT_NE(java.mismatches().back().find(c.what), std::string::npos) << java.mismatches().back();
+    }
+    EXPECT_FALSE(java.callStatic("a/B", "m", "(Ljava/lang/String)V", {}).ok());
+    EXPECT_EQ(java.mismatches().size(), 4u);
+}
+
+TEST(JavaCallers, WithNoneInstalledEveryCallEndsWithNoVm)
+{
+    standin::JavaCallers::install(nullptr);
+    EXPECT_EQ(standin::JavaCallers::callStatic("a/B", "m", "()V").status, JavaStatus::NoVm);
+    auto pJava = std::make_shared<FakeJavaCaller>();
+    pJava->define("a/B", "m", "()V", [](const auto&) { return JValue(); });
+    standin::JavaCallers::install(pJava);
+    EXPECT_TRUE(standin::JavaCallers::callStatic("a/B", "m", "()V").ok());
+    standin::JavaCallers::install(nullptr);
+}
+
+} // namespace
