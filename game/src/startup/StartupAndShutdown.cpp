@@ -1,6 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/table/DataTableLoader.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -95,6 +96,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"resources", &ResourceManager::initialize},
         // Filled before any flash document is read: the reader looks its clips' names up in it.
         {"linkageTable", &LinkageTbl::init},
+        {"motionTable", &DataTableLoader::loadMotionTable},
+        {"prefixMatchTable", &DataTableLoader::loadPrefixMatchTable},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
@@ -121,6 +124,7 @@ void StartupAndShutdown::shutdown()
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
+    DataTableLoader::terminate();
     ResourceManager::terminate();
     LinkageTbl::term();
     SoundManager::terminate();

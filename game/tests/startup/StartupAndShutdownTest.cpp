@@ -1,6 +1,7 @@
 #include "StartupFixture.h"
 
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/table/MotionTbl.h"
 #include "startup/BuildTag.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/logging/Log.h"
@@ -40,9 +41,10 @@ bool isDirectory(const std::string& path)
 
 TEST(StartupOrder, InitialisesTheSystemSingletonsInTheirFixedOrder)
 {
-    EXPECT_THAT(stepNames(), ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer",
-                                         "sound", "resources", "linkageTable", "localStorage", "localizeText",
-                                         "network", "textureSetting", "loadingLayer"));
+    EXPECT_THAT(stepNames(),
+                ElementsAre("random", "log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
+                            "resources", "linkageTable", "motionTable", "prefixMatchTable", "localStorage",
+                            "localizeText", "network", "textureSetting", "loadingLayer"));
 }
 
 TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
@@ -55,6 +57,10 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());
     EXPECT_NE(jqv::LinkageTbl::getItemFromName("hum.Upper_walk"), nullptr);
+    // The package holds no tables: they were asked for and found missing.
+    EXPECT_NE(jqv::MotionTbl::getInstance(), nullptr);
+    EXPECT_TRUE(startup.contains("[Flash][Error] [MotionTbl] initialize failed. result:-100"));
+    EXPECT_TRUE(startup.contains("[Flash][Error] [MatchTbl] initialize failed. result:-100"));
     EXPECT_TRUE(isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"));
 
     bool ran = false;
@@ -82,6 +88,7 @@ TEST(Shutdown, LogsItsLastLineAndStopsTheLog)
         EXPECT_FALSE(jqv::log::isInitialized());
         EXPECT_EQ(jqv::KeypadEventDispatcher::getInstance(), nullptr);
         EXPECT_EQ(jqv::LinkageTbl::getItemFromUID(1), nullptr);
+        EXPECT_EQ(jqv::MotionTbl::getInstance(), nullptr);
         jqv::StartupAndShutdown::startup();
     }
     ASSERT_FALSE(lines.empty());
