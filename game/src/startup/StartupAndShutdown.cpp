@@ -2,6 +2,7 @@
 
 #include "flash/color/JQVColor.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/table/DataTableLoader.h"
 #include "gui/Gui.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
@@ -140,6 +141,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"resources", &ResourceManager::initialize},
         // Filled before any flash document is read: the reader looks its clips' names up in it.
         {"linkageTable", &LinkageTbl::init},
+        {"motionTable", &DataTableLoader::loadMotionTable},
+        {"prefixMatchTable", &DataTableLoader::loadPrefixMatchTable},
         {"gui", &gui::initialize},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
@@ -180,6 +183,7 @@ void StartupAndShutdown::shutdown()
     gui::WindowManager::unregisterKeypadEventListener();
     gui::terminate();
     GuiSceneHooks::uninstall();
+    DataTableLoader::terminate();
     ResourceManager::terminate();
     LinkageTbl::term();
     SoundManager::terminate();

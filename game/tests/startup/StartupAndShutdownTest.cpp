@@ -2,6 +2,7 @@
 
 #include "flash/color/JQVColor.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
@@ -107,9 +108,10 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "linkageTable", "gui", "localStorage", "localizeText",
-                                      "network", "quest", "tutorial", "color", "textureSetting", "loadingLayer"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "linkageTable", "gui", "localStorage", "localizeText", "network", "quest",
+                            "tutorial", "color", "textureSetting", "loadingLayer"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -137,6 +139,10 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());
     EXPECT_NE(jqv::LinkageTbl::getItemFromName("hum.Upper_walk"), nullptr);
+    // The package holds no tables: they were asked for and found missing.
+    EXPECT_NE(jqv::MotionTbl::getInstance(), nullptr);
+    EXPECT_TRUE(startup.contains("[Flash][Error] [MotionTbl] initialize failed. result:-100"));
+    EXPECT_TRUE(startup.contains("[Flash][Error] [MatchTbl] initialize failed. result:-100"));
     EXPECT_TRUE(isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"));
 
     bool ran = false;
@@ -164,6 +170,7 @@ TEST(Shutdown, LogsItsLastLineAndStopsTheLog)
         EXPECT_FALSE(jqv::log::isInitialized());
         EXPECT_EQ(jqv::KeypadEventDispatcher::getInstance(), nullptr);
         EXPECT_EQ(jqv::LinkageTbl::getItemFromUID(1), nullptr);
+        EXPECT_EQ(jqv::MotionTbl::getInstance(), nullptr);
         jqv::StartupAndShutdown::startup();
     }
     ASSERT_FALSE(lines.empty());

@@ -1,0 +1,40 @@
+#include "flash/table/DataTableLoader.h"
+
+#include "flash/table/MatchTbl.h"
+#include "flash/table/MotionTbl.h"
+#include "system/logging/Log.h"
+#include "system/schedule/Synchronizer.h"
+
+namespace jqv {
+
+void DataTableLoader::loadMotionTable()
+{
+    const int result = MotionTbl::initialize(kBaseDirectory);
+    if (result != 0) {
+        log::push(log::Flash, log::Error, "[MotionTbl] initialize failed. result:%d", result);
+    }
+}
+
+void DataTableLoader::loadPrefixMatchTable()
+{
+    const int result = prefix_matchtbl::MatchTbl::initialize(kBaseDirectory);
+    if (result != 0) {
+        log::push(log::Flash, log::Error, "[MatchTbl] initialize failed. result:%d", result);
+    }
+}
+
+void DataTableLoader::reloadAfterPatch()
+{
+    schedule::Synchronizer::call([] {
+        loadMotionTable();
+        loadPrefixMatchTable();
+    });
+}
+
+void DataTableLoader::terminate()
+{
+    MotionTbl::terminate();
+    prefix_matchtbl::MatchTbl::terminate();
+}
+
+} // namespace jqv
