@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -49,6 +50,30 @@ void removeGlobal(lua_State* state, const char* name)
     lua_setglobal(state, name);
 }
 
+// The base library's load(chunk [, name [, mode [, env]]]) with the mode always "t"; the original
+// is the upvalue.
+int loadText(lua_State* state)
+{
+    lua_settop(state, 4);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_pushvalue(state, 1);
+    lua_pushvalue(state, 2);
+    lua_pushliteral(state, "t");
+    lua_pushvalue(state, 4);
+    lua_call(state, 4, LUA_MULTRET);
+    return lua_gettop(state) - 4;
+}
+
+// load and loadstring take source text only.
+void restrictLoadingToText(lua_State* state)
+{
+    lua_getglobal(state, "load");
+    lua_pushcclosure(state, loadText, 1);
+    lua_pushvalue(state, -1);
+    lua_setglobal(state, "load");
+    lua_setglobal(state, "loadstring");
+}
+
 } // namespace
 
 std::unique_ptr<LuaEngine> LuaEngine::s_pInstance;
@@ -74,12 +99,33 @@ void LuaEngine::destroyInstance()
     s_pInstance.reset();
 }
 
-LuaEngine::LuaEngine() : m_pState(luaL_newstate())
+LuaEngine::LuaEngine()
 {
+    m_pState = lua_newstate(&LuaEngine::allocate, this);
     if (!m_pState) {
         throw std::bad_alloc();
     }
     openLibraries();
+}
+
+void* LuaEngine::allocate(void* pEngine, void* pBlock, std::size_t oldSize, std::size_t newSize)
+{
+    auto* engine = static_cast<LuaEngine*>(pEngine);
+    // The size of a new block's old part is its kind, not bytes.
+    const std::size_t releasedBytes = pBlock ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(pBlock);
+        engine->m_allocatedBytes -= releasedBytes;
+        return nullptr;
+    }
+    if (newSize > releasedBytes && newSize - releasedBytes > kMemoryLimit - engine->m_allocatedBytes) {
+        return nullptr;
+    }
+    void* pResized = std::realloc(pBlock, newSize);
+    if (pResized) {
+        engine->m_allocatedBytes = engine->m_allocatedBytes - releasedBytes + newSize;
+    }
+    return pResized;
 }
 
 LuaEngine::~LuaEngine()
@@ -95,13 +141,14 @@ void LuaEngine::openLibraries()
     openLibrary(m_pState, luaopen_math, LUA_MATHLIBNAME);
     removeGlobal(m_pState, "dofile");
     removeGlobal(m_pState, "loadfile");
+    restrictLoadingToText(m_pState);
     lua_register(m_pState, "print", printToLog);
 }
 
 int LuaEngine::executeString(const std::string& code, const std::string& chunkName)
 {
     const int top = lua_gettop(m_pState);
-    int status = luaL_loadbuffer(m_pState, code.data(), code.size(), chunkName.c_str());
+    int status = luaL_loadbufferx(m_pState, code.data(), code.size(), chunkName.c_str(), "t");
     if (status == 0) {
         status = lua_pcall(m_pState, 0, 0, 0);
     }
