@@ -22,7 +22,7 @@ using Setting = jqv::LocalStorageUserAccessor::Setting;
 json11::Json written(const Setting& setting)
 {
     std::string error;
-    const json11::Json text = json11::Json::parse(setting.toText("1.0.0"), error);
+    json11::Json text = json11::Json::parse(setting.toText("1.0.0"), error);
     if (!error.empty() || !text.is_object() || text[jqv::LocalStorageUserAccessor::kVersionKey] != "1.0.0") {
         std::abort();
     }
