@@ -35,13 +35,33 @@ bool isOpenLibrary(const char* name)
     return false;
 }
 
+// Whether a global of the chunk holds the value on top of the stack.
+bool isHeldByAGlobal(lua_State* state)
+{
+    bool held = false;
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    lua_pushnil(state);
+    while (lua_next(state, -2) != 0) {
+        held = held || lua_rawequal(state, -1, -4);
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    return held;
+}
+
 // The loaded libraries live in the registry, which no chunk can reach without the debug library.
+// The lexer loads the FFI library itself for a 64-bit or imaginary number literal (1LL, 2i); it
+// stays in the registry, out of the chunk's reach.
 void checkOnlySafeLibrariesLoaded(lua_State* state)
 {
     lua_getfield(state, LUA_REGISTRYINDEX, "_LOADED");
     lua_pushnil(state);
     while (lua_next(state, -2) != 0) {
-        if (lua_type(state, -2) != LUA_TSTRING || !isOpenLibrary(lua_tostring(state, -2))) {
+        if (lua_type(state, -2) != LUA_TSTRING) {
+            std::abort();
+        }
+        const char* name = lua_tostring(state, -2);
+        if (!isOpenLibrary(name) && (std::strcmp(name, "ffi") != 0 || isHeldByAGlobal(state))) {
             std::abort();
         }
         lua_pop(state, 1);
