@@ -81,8 +81,9 @@ class TextureSetting::PathList {
 public:
     enum class Match { kWhole, kNot, kUndecided };
 
-    // None when the value is no array, or the joined expression is too long or does not compile
-    // (both logged).
+    // None when the value is no array, or the joined expression is too long, holds a comment group
+    // or does not compile (all logged). The expression library never finishes reading a comment
+    // group that holds "*", "+" or "?", so no comment group is read.
     static std::unique_ptr<PathList> compile(const json11::Json& list, const char* listName)
     {
         if (!list.is_array()) {
@@ -99,6 +100,11 @@ public:
                           listName, kMaxListLength);
                 return nullptr;
             }
+        }
+        if (joined.find("(?#") != std::string::npos) {
+            log::push(log::Resource, log::Error, "[TextureSetting] The %s holds a comment group \"(?#\".",
+                      listName);
+            return nullptr;
         }
         try {
             auto compiled = std::make_unique<PathList>();

@@ -11,8 +11,9 @@ class Resource;
 // The texture quality chosen by the player, and the lists of texture paths that may (white list)
 // or must never (black list) be down-scaled, read from the texture settings file. Each list is one
 // expression over the whole file path. The expressions come from a downloaded file, so a list
-// longer than kMaxListLength characters is not compiled, and a match that takes more than
-// kMatchSteps steps over the path is given up: no texture it decides is resized. Main thread.
+// longer than kMaxListLength characters or holding a comment group "(?#...)" is not compiled, and
+// a match that takes more than kMatchSteps steps over the path is given up: no texture it decides
+// is resized. Main thread.
 class TextureSetting : public std::enable_shared_from_this<TextureSetting> {
 public:
     static constexpr float kTextureMinLevel = 0.1f;

@@ -138,4 +138,13 @@ TEST_F(TextureSettingTest, AMatchPastItsStepBudgetIsGivenUpAndResizesNothing)
     EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("c"));
 }
 
+TEST_F(TextureSettingTest, AListWithACommentGroupIsLoggedAndLeftEmpty)
+{
+    // The expression library would read "(?#a*)" forever.
+    startWithSettings(R"({"resize": {"white_list": ["gui/.*"], "black_list": ["gui/(?#a*)icon/.*"]}})");
+    EXPECT_TRUE(
+        m_log.contains("[Resource][Error] [TextureSetting] The black list holds a comment group \"(?#\"."));
+    EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("gui/icon/b.dds"));
+}
+
 } // namespace
