@@ -46,6 +46,15 @@ function(vardel_rapidjson_sources)
     endif()
 endfunction()
 
+# Boost.Xpressive clears its syntax flags with operator~ over an enum without a fixed underlying type
+# (regex_constants.hpp), which clang's enum check stops at when an expression turns a modifier off, as
+# "(?is" does; the files that compile expressions from data go without that one check.
+function(vardel_xpressive_sources)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VARDEL_SANITIZERS)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=enum)
+    endif()
+endfunction()
+
 # GCC 12 with the sanitizers reports -Wmaybe-uninitialized deep inside Boost.Signals2, std::regex and
 # std::variant, where nothing is uninitialised; the files where it arises go without that one warning.
 function(vardel_gcc_maybe_uninitialized_sources)

@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -52,6 +53,30 @@ void removeGlobal(lua_State* state, const char* name)
 // The registry key under which a state keeps its engine.
 char s_engineKey;
 
+// The base library's load(chunk [, name [, mode [, env]]]) with the mode always "t"; the original
+// is the upvalue.
+int loadText(lua_State* state)
+{
+    lua_settop(state, 4);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_pushvalue(state, 1);
+    lua_pushvalue(state, 2);
+    lua_pushliteral(state, "t");
+    lua_pushvalue(state, 4);
+    lua_call(state, 4, LUA_MULTRET);
+    return lua_gettop(state) - 4;
+}
+
+// load and loadstring take source text only.
+void restrictLoadingToText(lua_State* state)
+{
+    lua_getglobal(state, "load");
+    lua_pushcclosure(state, loadText, 1);
+    lua_pushvalue(state, -1);
+    lua_setglobal(state, "load");
+    lua_setglobal(state, "loadstring");
+}
+
 } // namespace
 
 std::unique_ptr<LuaEngine> LuaEngine::s_pInstance;
@@ -77,8 +102,9 @@ void LuaEngine::destroyInstance()
     s_pInstance.reset();
 }
 
-LuaEngine::LuaEngine() : m_pState(luaL_newstate())
+LuaEngine::LuaEngine()
 {
+    m_pState = lua_newstate(&LuaEngine::allocate, this);
     if (!m_pState) {
         throw std::bad_alloc();
     }
@@ -97,6 +123,26 @@ LuaEngine* LuaEngine::fromState(lua_State* pState)
     return engine;
 }
 
+void* LuaEngine::allocate(void* pEngine, void* pBlock, std::size_t oldSize, std::size_t newSize)
+{
+    auto* engine = static_cast<LuaEngine*>(pEngine);
+    // The size of a new block's old part is its kind, not bytes.
+    const std::size_t releasedBytes = pBlock ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(pBlock);
+        engine->m_allocatedBytes -= releasedBytes;
+        return nullptr;
+    }
+    if (newSize > releasedBytes && newSize - releasedBytes > kMemoryLimit - engine->m_allocatedBytes) {
+        return nullptr;
+    }
+    void* pResized = std::realloc(pBlock, newSize);
+    if (pResized) {
+        engine->m_allocatedBytes = engine->m_allocatedBytes - releasedBytes + newSize;
+    }
+    return pResized;
+}
+
 LuaEngine::~LuaEngine()
 {
     lua_close(m_pState);
@@ -110,13 +156,14 @@ void LuaEngine::openLibraries()
     openLibrary(m_pState, luaopen_math, LUA_MATHLIBNAME);
     removeGlobal(m_pState, "dofile");
     removeGlobal(m_pState, "loadfile");
+    restrictLoadingToText(m_pState);
     lua_register(m_pState, "print", printToLog);
 }
 
 int LuaEngine::executeString(const std::string& code, const std::string& chunkName, int instructionBudget)
 {
     const int top = lua_gettop(m_pState);
-    int status = luaL_loadbuffer(m_pState, code.data(), code.size(), chunkName.c_str());
+    int status = luaL_loadbufferx(m_pState, code.data(), code.size(), chunkName.c_str(), "t");
     if (status == 0) {
         status = protectedCall(0, 0, instructionBudget);
     }

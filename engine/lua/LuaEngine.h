@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,16 @@ namespace lua {
 
 // The engine's Lua state (Lua 5.1 interface). Scripts arrive with downloaded patches, so the state
 // offers the base, table, string and math libraries only: no os, io, debug, package, ffi or jit,
-// and none of the base functions that read files (dofile, loadfile). `print` writes to the engine
-// log. Without the jit library the compiler never starts, so every instruction runs in the
-// interpreter, where the instruction budget of `protectedCall` counts it (compiled code would not).
+// and none of the base functions that read files (dofile, loadfile). Chunks are source text only,
+// since the virtual machine trusts bytecode as it is, and the state holds at most kMemoryLimit
+// bytes: an allocation past it fails as "not enough memory". `print` writes to the engine log.
+// Without the jit library the compiler never starts, so every instruction runs in the interpreter,
+// where the instruction budget of `protectedCall` counts it (compiled code would not).
 // Main thread only.
 class LuaEngine {
 public:
+    static constexpr std::size_t kMemoryLimit = 256u << 20;
+
     // Created on first use.
     static LuaEngine* getInstance();
     static bool hasInstance();
@@ -49,6 +54,8 @@ public:
 private:
     LuaEngine();
 
+    // The state's allocator: counts the bytes it holds and refuses to pass the limit.
+    static void* allocate(void* pEngine, void* pBlock, std::size_t oldSize, std::size_t newSize);
     void openLibraries();
     static void budgetHook(lua_State* pState, lua_Debug* pDebug);
     static LuaEngine* fromState(lua_State* pState);
@@ -58,6 +65,7 @@ private:
 
     static std::unique_ptr<LuaEngine> s_pInstance;
 
+    std::size_t m_allocatedBytes = 0;
     lua_State* m_pState = nullptr;
 };
 

@@ -10,18 +10,29 @@
 
 namespace {
 
-// One scratch file per process for the file-backed reader.
+// One scratch file per process for the file-backed reader, removed after each input.
 const std::string& scratchPath()
 {
     static const std::string path = "/tmp/fuzz_resource_pack." + std::to_string(::getpid()) + ".mbn";
     return path;
 }
 
+// A name listed twice answers its first entry, as the reader looks members up.
+const jqv::MicroBin::FileInfo& firstEntryNamed(const jqv::MicroBin& pack, const std::string& name)
+{
+    for (const jqv::MicroBin::FileInfo& entry : pack.getEntries()) {
+        if (entry.name == name) {
+            return entry;
+        }
+    }
+    __builtin_trap();
+}
+
 void readEveryMember(const jqv::MicroBin& pack)
 {
     std::vector<unsigned char> out;
     for (const jqv::MicroBin::FileInfo& entry : pack.getEntries()) {
-        if (pack.getData(out, entry.name) && out.size() != entry.dstSize) {
+        if (pack.getData(out, entry.name) && out.size() != firstEntryNamed(pack, entry.name).dstSize) {
             __builtin_trap();
         }
     }
@@ -38,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fwrite(data, 1, size, file);
         std::fclose(file);
         readEveryMember(jqv::MicroBin(scratchPath()));
+        std::remove(scratchPath().c_str());
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 
 #include <lua.hpp>
 
+#include <string>
+
 namespace {
 
 using engine::lua::LuaEngine;
@@ -172,6 +174,39 @@ TEST_F(LuaEngineTest, WithinItsBudgetACallReturnsItsResultsAndLeavesNoHook)
     EXPECT_EQ(lua().executeString("while true do end", "package", 50000), LUA_ERRRUN);
     EXPECT_THAT(m_log.back(), HasSubstr("instruction budget of 50000 exceeded"));
     EXPECT_EQ(lua().executeString("after = 1"), 0);
+}
+
+TEST_F(LuaEngineTest, BytecodeIsRefusedWhereverAChunkLoads)
+{
+    ASSERT_EQ(lua().executeString("dumped = string.dump(function() return 1 end)", "dump"), 0);
+    lua_getglobal(lua().state(), "dumped");
+    std::size_t length = 0;
+    const char* bytes = lua_tolstring(lua().state(), -1, &length);
+    const std::string bytecode(bytes, length);
+    lua_pop(lua().state(), 1);
+
+    m_log.clear();
+    EXPECT_EQ(lua().executeString(bytecode, "patch"), LUA_ERRSYNTAX);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_THAT(m_log[0], HasSubstr("wrong mode"));
+    for (const char* code :
+         {"assert(loadstring(dumped) == nil)", "assert(load(dumped, 'n', 'b') == nil)",
+          "assert(load(function() local d = dumped; dumped = nil; return d end) == nil)"}) {
+        EXPECT_EQ(lua().executeString(code, "attempt"), 0) << code;
+        ASSERT_EQ(lua().executeString("dumped = string.dump(function() return 1 end)", "dump"), 0);
+    }
+    EXPECT_EQ(lua().executeString("assert(loadstring('return 2')() == 2)", "text"), 0);
+    EXPECT_EQ(lua().executeString("assert(load('return ...', 'n', nil, {})(3) == 3)", "text"), 0);
+}
+
+TEST_F(LuaEngineTest, AnAllocationPastTheMemoryLimitFailsAndTheStateGoesOn)
+{
+    m_log.clear();
+    EXPECT_EQ(lua().executeString("big = string.rep('x', 1024 * 1024 * 1024)", "greedy"), LUA_ERRMEM);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_THAT(m_log[0], HasSubstr("not enough memory"));
+    EXPECT_EQ(lua().executeString("kept = string.rep('x', 1024 * 1024) .. 'y'", "modest"), 0);
+    EXPECT_EQ(globalType("kept"), "string");
 }
 
 } // namespace

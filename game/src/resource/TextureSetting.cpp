@@ -6,41 +6,135 @@
 
 #include <boost/xpressive/xpressive.hpp>
 
+#include <cstddef>
+#include <iterator>
+
 namespace jqv {
 
 namespace {
 
 const char* const kSettingsPath = "graphicSettings/texture/Textures_setting.json";
 
-// The list's expressions joined into one; none when the value is no array or the joined
-// expression does not compile (that is logged).
-std::unique_ptr<boost::xpressive::sregex> compileList(const json11::Json& list, const char* listName)
-{
-    if (!list.is_array()) {
-        return nullptr;
-    }
-    std::string joined;
-    for (std::size_t i = 0; i < list.array_items().size(); ++i) {
-        if (i > 0) {
-            joined += "|";
-        }
-        joined += list.array_items()[i].string_value();
-    }
-    try {
-        return std::make_unique<boost::xpressive::sregex>(boost::xpressive::sregex::compile(joined));
-    } catch (const boost::xpressive::regex_error& error) {
-        log::push(log::Resource, log::Error, "[TextureSetting] The %s does not compile. %s", listName,
-                  error.what());
-        return nullptr;
-    }
-}
+struct MatchBudgetExhausted {};
 
-bool matchesWhole(const std::unique_ptr<boost::xpressive::sregex>& pList, const std::string& path)
-{
-    return pList && boost::xpressive::regex_match(path, *pList);
-}
+// Steps through a path's characters like a pointer, counting each step against the match's budget.
+class BudgetedIterator {
+public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    BudgetedIterator() = default;
+    BudgetedIterator(const char* pPosition, std::size_t* pStepsLeft)
+        : m_pPosition(pPosition), m_pStepsLeft(pStepsLeft)
+    {
+    }
+
+    reference operator*() const { return *m_pPosition; }
+    pointer operator->() const { return m_pPosition; }
+    BudgetedIterator& operator++()
+    {
+        spend();
+        ++m_pPosition;
+        return *this;
+    }
+    BudgetedIterator operator++(int)
+    {
+        BudgetedIterator before = *this;
+        ++*this;
+        return before;
+    }
+    BudgetedIterator& operator--()
+    {
+        spend();
+        --m_pPosition;
+        return *this;
+    }
+    BudgetedIterator operator--(int)
+    {
+        BudgetedIterator before = *this;
+        --*this;
+        return before;
+    }
+    bool operator==(const BudgetedIterator& other) const { return m_pPosition == other.m_pPosition; }
+    bool operator!=(const BudgetedIterator& other) const { return m_pPosition != other.m_pPosition; }
+
+private:
+    void spend()
+    {
+        if (*m_pStepsLeft == 0) {
+            throw MatchBudgetExhausted();
+        }
+        --*m_pStepsLeft;
+    }
+
+    const char* m_pPosition = nullptr;
+    std::size_t* m_pStepsLeft = nullptr;
+};
 
 } // namespace
+
+// One list's expressions joined into one, matched over whole paths within the step budget.
+class TextureSetting::PathList {
+public:
+    enum class Match { kWhole, kNot, kUndecided };
+
+    // None when the value is no array, or the joined expression is too long, holds a comment group
+    // or does not compile (all logged). The expression library never finishes reading a comment
+    // group that holds "*", "+" or "?", so no comment group is read.
+    static std::unique_ptr<PathList> compile(const json11::Json& list, const char* listName)
+    {
+        if (!list.is_array()) {
+            return nullptr;
+        }
+        std::string joined;
+        for (std::size_t i = 0; i < list.array_items().size(); ++i) {
+            if (i > 0) {
+                joined += "|";
+            }
+            joined += list.array_items()[i].string_value();
+            if (joined.size() > kMaxListLength) {
+                log::push(log::Resource, log::Error, "[TextureSetting] The %s is longer than %zu characters.",
+                          listName, kMaxListLength);
+                return nullptr;
+            }
+        }
+        if (joined.find("(?#") != std::string::npos) {
+            log::push(log::Resource, log::Error, "[TextureSetting] The %s holds a comment group \"(?#\".",
+                      listName);
+            return nullptr;
+        }
+        try {
+            auto compiled = std::make_unique<PathList>();
+            compiled->m_expression = boost::xpressive::basic_regex<BudgetedIterator>::compile(joined);
+            return compiled;
+        } catch (const boost::xpressive::regex_error& error) {
+            log::push(log::Resource, log::Error, "[TextureSetting] The %s does not compile. %s", listName,
+                      error.what());
+            return nullptr;
+        }
+    }
+
+    Match matchWhole(const std::string& path) const
+    {
+        std::size_t stepsLeft = kMatchSteps;
+        const BudgetedIterator begin(path.data(), &stepsLeft);
+        const BudgetedIterator end(path.data() + path.size(), &stepsLeft);
+        try {
+            return boost::xpressive::regex_match(begin, end, m_expression) ? Match::kWhole : Match::kNot;
+        } catch (const MatchBudgetExhausted&) {
+            log::push(log::Resource, log::Error,
+                      "[TextureSetting] Matching %s took more than %zu steps; it is not resized.",
+                      path.c_str(), kMatchSteps);
+            return Match::kUndecided;
+        }
+    }
+
+private:
+    boost::xpressive::basic_regex<BudgetedIterator> m_expression;
+};
 
 std::shared_ptr<TextureSetting> TextureSetting::s_pInstance;
 
@@ -83,10 +177,16 @@ void TextureSetting::setScale(float scale)
 
 bool TextureSetting::isNecessaryToResizeTexture(const std::string& path)
 {
-    if (!s_pInstance || matchesWhole(s_pInstance->m_pBlackList, path)) {
+    return s_pInstance && s_pInstance->isNecessaryToResize(path);
+}
+
+bool TextureSetting::isNecessaryToResize(const std::string& path) const
+{
+    // A black-list match that is given up keeps the texture as it is, like one that matched.
+    if (m_pBlackList && m_pBlackList->matchWhole(path) != PathList::Match::kNot) {
         return false;
     }
-    return matchesWhole(s_pInstance->m_pWhiteList, path);
+    return m_pWhiteList && m_pWhiteList->matchWhole(path) == PathList::Match::kWhole;
 }
 
 void TextureSetting::loadTextureSetting()
@@ -110,8 +210,8 @@ void TextureSetting::onSettingResizeTextureFile(const std::shared_ptr<Resource>&
         return;
     }
     const json11::Json& resize = pSettings->getJson()["resize"];
-    m_pWhiteList = compileList(resize["white_list"], "white list");
-    m_pBlackList = compileList(resize["black_list"], "black list");
+    m_pWhiteList = PathList::compile(resize["white_list"], "white list");
+    m_pBlackList = PathList::compile(resize["black_list"], "black list");
 }
 
 } // namespace jqv

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <boost/xpressive/xpressive_fwd.hpp>
-
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,11 +10,16 @@ class Resource;
 
 // The texture quality chosen by the player, and the lists of texture paths that may (white list)
 // or must never (black list) be down-scaled, read from the texture settings file. Each list is one
-// expression over the whole file path. Main thread.
+// expression over the whole file path. The expressions come from a downloaded file, so a list
+// longer than kMaxListLength characters or holding a comment group "(?#...)" is not compiled, and
+// a match that takes more than kMatchSteps steps over the path is given up: no texture it decides
+// is resized. Main thread.
 class TextureSetting : public std::enable_shared_from_this<TextureSetting> {
 public:
     static constexpr float kTextureMinLevel = 0.1f;
     static constexpr float kTextureMaxLevel = 1.0f;
+    static constexpr std::size_t kMaxListLength = 16 * 1024;
+    static constexpr std::size_t kMatchSteps = 200000;
 
     TextureSetting();
     virtual ~TextureSetting();
@@ -35,12 +39,16 @@ public:
 
     void loadTextureSetting();
     void onSettingResizeTextureFile(const std::shared_ptr<Resource>& pResource);
+    // This instance's lists' answer for the path.
+    bool isNecessaryToResize(const std::string& path) const;
 
 private:
+    class PathList;
+
     static std::shared_ptr<TextureSetting> s_pInstance;
 
-    std::unique_ptr<boost::xpressive::sregex> m_pWhiteList;
-    std::unique_ptr<boost::xpressive::sregex> m_pBlackList;
+    std::unique_ptr<PathList> m_pWhiteList;
+    std::unique_ptr<PathList> m_pBlackList;
     float m_scale = 1.0f;
 };
 

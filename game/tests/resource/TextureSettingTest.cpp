@@ -114,4 +114,37 @@ TEST_F(TextureSettingTest, TheScaleNeedsAnInstance)
     EXPECT_EQ(TextureSetting::getScale(), 1.0f);
 }
 
+TEST_F(TextureSettingTest, AListLongerThanTheLimitIsLoggedAndLeftEmpty)
+{
+    const std::string entry(TextureSetting::kMaxListLength / 2, 'g');
+    startWithSettings(R"({"resize": {"white_list": [".*", ")" + entry + R"(", ")" + entry + R"("]}})");
+    EXPECT_TRUE(
+        m_log.contains("[Resource][Error] [TextureSetting] The white list is longer than 16384 characters."));
+    EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture("gui/a.dds"));
+}
+
+TEST_F(TextureSettingTest, AMatchPastItsStepBudgetIsGivenUpAndResizesNothing)
+{
+    // Nested repetition backtracks exponentially over a path of a's without the final b.
+    const std::string path(64, 'a');
+    startWithSettings(R"({"resize": {"white_list": ["(a*)*b", "a+"]}})");
+    EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture(path));
+    EXPECT_TRUE(m_log.contains("[Resource][Error] [TextureSetting] Matching " + path + " took more than"));
+    EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("b"));
+
+    ResourceManager::terminate();
+    startWithSettings(R"({"resize": {"white_list": [".*"], "black_list": ["(a*)*b"]}})");
+    EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture(path));
+    EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("c"));
+}
+
+TEST_F(TextureSettingTest, AListWithACommentGroupIsLoggedAndLeftEmpty)
+{
+    // The expression library would read "(?#a*)" forever.
+    startWithSettings(R"({"resize": {"white_list": ["gui/.*"], "black_list": ["gui/(?#a*)icon/.*"]}})");
+    EXPECT_TRUE(
+        m_log.contains("[Resource][Error] [TextureSetting] The black list holds a comment group \"(?#\"."));
+    EXPECT_TRUE(TextureSetting::isNecessaryToResizeTexture("gui/icon/b.dds"));
+}
+
 } // namespace

@@ -152,4 +152,24 @@ TEST(Replacer, PrepareEndsOnCycles)
     EXPECT_LT(selfGrowing[0].value.size(), 100u);
 }
 
+TEST(Replacer, DoublingPatternsStopAtTheLengthLimit)
+{
+    LogCapture capture;
+    // Each value doubles the next: fully expanded, the first would hold 2^20 characters.
+    std::vector<replacer::Pattern> patterns;
+    for (int i = 0; i < 20; ++i) {
+        const std::string next = "${P" + std::to_string(i + 1) + "}";
+        patterns.push_back({"${P" + std::to_string(i) + "}", next + next});
+    }
+    patterns.push_back({"${P20}", "x"});
+    replacer::Prepare(patterns);
+    for (const replacer::Pattern& pattern : patterns) {
+        EXPECT_LE(pattern.value.size(), replacer::kMaxTextLength);
+    }
+    EXPECT_LE(replacer::Replace("${P0}${P0}", patterns).size(), replacer::kMaxTextLength);
+    EXPECT_TRUE(
+        capture.contains("[Utility][Error] [replacer][Replace] the text would pass 65536 characters"));
+    EXPECT_EQ(replacer::Replace("${P19}", patterns), "xx");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@ struct Pattern {
     std::string value;
 };
 
-// Replaces, for each pattern from the last to the first, every occurrence of its placeholder.
+// No replaced text grows past this; placeholders that would take it further stay as they are.
+constexpr std::size_t kMaxTextLength = 64 * 1024;
+
+// Replaces, for each pattern from the last to the first, every occurrence of its placeholder, while
+// the text stays within kMaxTextLength (the first replacement past it stops the rest, logged).
 std::string Replace(const std::string& text, const std::vector<Pattern>& patterns);
 
 // Expands placeholders inside the patterns' own values until a pass changes nothing; patterns that
