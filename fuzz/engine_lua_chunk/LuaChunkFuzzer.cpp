@@ -1,7 +1,6 @@
 // Runs arbitrary bytes as a Lua chunk in a freshly opened engine state, the sandbox the game's
 // scripts run in. The run leaves the stack as it was, and no chunk reaches a library the sandbox
-// leaves closed. A count hook of the harness ends a chunk after its instruction budget, until the
-// engine's own budgeted call takes over.
+// leaves closed. The engine's instruction budget ends a chunk that runs too long.
 #include "engine/lua/LuaEngine.h"
 
 #include <lua.hpp>
@@ -13,17 +12,7 @@
 
 namespace {
 
-constexpr int kHookInterval = 1000;
-constexpr int kBudgetInHooks = 1000;
-
-int s_hooksLeft = 0;
-
-void spendBudget(lua_State* state, lua_Debug*)
-{
-    if (--s_hooksLeft < 0) {
-        luaL_error(state, "instruction budget exhausted");
-    }
-}
+constexpr int kInstructionBudget = 1000000;
 
 bool isOpenLibrary(const char* name)
 {
@@ -76,14 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::lua::LuaEngine::destroyInstance();
     engine::lua::LuaEngine* lua = engine::lua::LuaEngine::getInstance();
     lua_State* state = lua->state();
-    s_hooksLeft = kBudgetInHooks;
-    lua_sethook(state, spendBudget, LUA_MASKCOUNT, kHookInterval);
     const int top = lua_gettop(state);
-    lua->executeString(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
-    if (lua_gettop(state) != top) {
+    lua->executeString(std::string(reinterpret_cast<const char*>(data), size), "fuzz", kInstructionBudget);
+    if (lua_gettop(state) != top || lua_gethook(state) != nullptr) {
         std::abort();
     }
-    lua_sethook(state, nullptr, 0, 0);
     checkOnlySafeLibrariesLoaded(state);
     return 0;
 }
