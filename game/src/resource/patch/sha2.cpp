@@ -1,5 +1,7 @@
 #include "resource/patch/sha2.h"
 
+#include "resource/patch/ShaExtensions.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -80,7 +82,9 @@ inline std::uint32_t load32(const unsigned char* bytes)
 
 inline std::uint64_t load64(const unsigned char* bytes)
 {
-    return (std::uint64_t(load32(bytes)) << 32) | load32(bytes + 4);
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, sizeof(value));
+    return __builtin_bswap64(value);
 }
 
 inline void store32(unsigned char* bytes, std::uint32_t value)
@@ -274,6 +278,16 @@ void sha2::SHA32bit_Update(const unsigned char* data, unsigned int length, bool 
         transform(m_block);
         m_blockFill = 0;
     }
+    const unsigned int blocks = length / kBlock;
+    if (blocks > 0 && sha_extensions::isAvailable()) {
+        if (sha1) {
+            sha_extensions::sha1Blocks(m_state.words32, data, blocks);
+        } else {
+            sha_extensions::sha256Blocks(m_state.words32, data, blocks);
+        }
+        data += blocks * kBlock;
+        length -= blocks * kBlock;
+    }
     for (; length >= kBlock; data += kBlock, length -= kBlock) {
         transform(data);
     }
@@ -305,6 +319,10 @@ void sha2::SHA64bit_Update(const unsigned char* data, unsigned int length)
 
 void sha2::SHA1_Internal_Transform(const unsigned char* block)
 {
+    if (sha_extensions::isAvailable()) {
+        sha_extensions::sha1Blocks(m_state.words32, block, 1);
+        return;
+    }
     std::uint32_t w[16];
     for (int i = 0; i < 16; ++i) {
         w[i] = load32(block + i * 4);
@@ -350,6 +368,10 @@ void sha2::SHA1_Internal_Transform(const unsigned char* block)
 
 void sha2::SHA256_Internal_Transform(const unsigned char* block)
 {
+    if (sha_extensions::isAvailable()) {
+        sha_extensions::sha256Blocks(m_state.words32, block, 1);
+        return;
+    }
     std::uint32_t w[64];
     for (int i = 0; i < 16; ++i) {
         w[i] = load32(block + i * 4);
@@ -387,7 +409,9 @@ void sha2::SHA256_Internal_Transform(const unsigned char* block)
     h[7] += k;
 }
 
-void sha2::SHA512_Internal_Transform(const unsigned char* block)
+// With BMI2 the rotations take one instruction each and leave their source in place.
+__attribute__((target_clones("bmi2", "default"))) void
+sha2::SHA512_Internal_Transform(const unsigned char* block)
 {
     std::uint64_t w[80];
     for (int i = 0; i < 16; ++i) {
@@ -398,32 +422,39 @@ void sha2::SHA512_Internal_Transform(const unsigned char* block)
         const std::uint64_t s1 = rotr64(w[t - 2], 19) ^ rotr64(w[t - 2], 61) ^ (w[t - 2] >> 6);
         w[t] = w[t - 16] + s0 + w[t - 7] + s1;
     }
-    std::uint64_t* h = m_state.words64;
-    std::uint64_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], k = h[7];
-    for (int t = 0; t < 80; ++t) {
+    // One round with the roles of the eight variables given; eight calls in turn rotate them
+    // back to where they started, so nothing is moved between rounds.
+    const auto round = [&w](int t, std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& d,
+                            std::uint64_t e, std::uint64_t f, std::uint64_t g, std::uint64_t& h) {
         const std::uint64_t sum1 = rotr64(e, 14) ^ rotr64(e, 18) ^ rotr64(e, 41);
         const std::uint64_t choose = (e & f) ^ (~e & g);
-        const std::uint64_t temp1 = k + sum1 + choose + kSha512Rounds[t] + w[t];
+        const std::uint64_t temp1 = h + sum1 + choose + kSha512Rounds[t] + w[t];
         const std::uint64_t sum0 = rotr64(a, 28) ^ rotr64(a, 34) ^ rotr64(a, 39);
         const std::uint64_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const std::uint64_t temp2 = sum0 + majority;
-        k = g;
-        g = f;
-        f = e;
-        e = d + temp1;
-        d = c;
-        c = b;
-        b = a;
-        a = temp1 + temp2;
+        d += temp1;
+        h = temp1 + sum0 + majority;
+    };
+    std::uint64_t* state = m_state.words64;
+    std::uint64_t a = state[0], b = state[1], c = state[2], d = state[3];
+    std::uint64_t e = state[4], f = state[5], g = state[6], h = state[7];
+    for (int t = 0; t < 80; t += 8) {
+        round(t, a, b, c, d, e, f, g, h);
+        round(t + 1, h, a, b, c, d, e, f, g);
+        round(t + 2, g, h, a, b, c, d, e, f);
+        round(t + 3, f, g, h, a, b, c, d, e);
+        round(t + 4, e, f, g, h, a, b, c, d);
+        round(t + 5, d, e, f, g, h, a, b, c);
+        round(t + 6, c, d, e, f, g, h, a, b);
+        round(t + 7, b, c, d, e, f, g, h, a);
     }
-    h[0] += a;
-    h[1] += b;
-    h[2] += c;
-    h[3] += d;
-    h[4] += e;
-    h[5] += f;
-    h[6] += g;
-    h[7] += k;
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
 }
 
 void sha2::SHA256_Internal_Last(bool sha1)
