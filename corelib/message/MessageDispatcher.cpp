@@ -5,6 +5,7 @@
 #include "corelib/task/Scheduler.h"
 
 #include <mutex>
+#include <utility>
 
 namespace tavol {
 
@@ -40,12 +41,13 @@ void MessageDispatcher::dispatchDelayedMessages()
         std::lock_guard<foundation::Mutex> lock(m_mutex);
         const long long now = getSchedulerTime();
         while (!m_delayedMessages.empty() && m_delayedMessages.begin()->get()->getDueTime() <= now) {
-            m_readyMessages.push(*m_delayedMessages.begin());
-            m_delayedMessages.erase(m_delayedMessages.begin());
+            // Moved, not copied: the reference changes hands without touching the count.
+            m_readyMessages.push(std::move(m_delayedMessages.extract(m_delayedMessages.begin()).value()));
         }
     }
     while (!m_readyMessages.empty()) {
-        const SmartPtr<Message>& message = m_readyMessages.front();
+        const SmartPtr<Message> message = std::move(m_readyMessages.front());
+        m_readyMessages.pop();
         SmartPtr<Task> receiver = m_pScheduler->search(message->getReceiverId());
         if (receiver.isNull()) {
             LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO,
@@ -54,7 +56,6 @@ void MessageDispatcher::dispatchDelayedMessages()
         } else {
             m_pScheduler->appendToInbox(receiver, message);
         }
-        m_readyMessages.pop();
     }
 }
 

@@ -155,6 +155,9 @@ void Scheduler::dischargeMessage()
     tavol::vector<SmartPtr<Task>> tasks;
     {
         std::lock_guard<foundation::Mutex> lock(m_mutex);
+        if (allInboxesEmpty()) {
+            return;
+        }
         tasks = m_tasks;
         for (const SmartPtr<Task>& task : tasks) {
             if (task.isNull()) {
@@ -163,6 +166,17 @@ void Scheduler::dischargeMessage()
             handleMessages(task);
         }
     }
+}
+
+bool Scheduler::allInboxesEmpty() const
+{
+    for (const SmartPtr<Task>& task : m_tasks) {
+        // A missing task is for the full pass to report.
+        if (task.isNull() || !task->m_inbox.empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Scheduler::handleMessages(const SmartPtr<Task>& task)

@@ -54,6 +54,8 @@ private:
     SmartPtr<Task> takeTask(unsigned int index);
     void runStep(const SmartPtr<Task>& task);
     void handleMessages(const SmartPtr<Task>& task);
+    // Under the mutex: no task has a message waiting, so a discharge pass has nothing to do.
+    bool allInboxesEmpty() const;
 
     SmartPtr<Timer> m_pTimer;
     tavol::vector<SmartPtr<Task>> m_tasks;
