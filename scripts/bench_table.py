@@ -29,6 +29,7 @@ PAIRS = [
     ("bench_resource_patch", "BM_Sha512Own", "BM_Sha512OpenSsl", "speed", 0.6),
     ("bench_resource_patch", "BM_DownloadMemoryEfficient/real_time", "BM_DownloadCurlCommand/real_time",
      "speed", 0.95),
+    ("bench_protocol_dispatch", "BM_EncodeAndDispatch", "BM_MemcpyOfTheirBytes", "time", None),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
