@@ -9,6 +9,8 @@
 #include "corelib/property/PropertyNodeRoom.h"
 #include "corelib/xml/XML.h"
 
+#include <typeinfo>
+
 namespace tavol {
 
 // Named properties, read from property-list XML or added in code. The list
@@ -74,6 +76,10 @@ template <class T> GeneralProperty<T>* PropertyList::findGeneral(const StringSym
 {
     Property* property = nullptr;
     getProperty(name, PropertyTraits<T>::TYPE_ID, &property);
+    // The exact class, the common case, needs no search of the class hierarchy.
+    if (property != nullptr && typeid(*property) == typeid(GeneralProperty<T>)) {
+        return static_cast<GeneralProperty<T>*>(property);
+    }
     return dynamic_cast<GeneralProperty<T>*>(property);
 }
 

@@ -1,5 +1,6 @@
 #include "resource/patch/ShaExtensions.h"
 
+#include <cpuid.h>
 #include <immintrin.h>
 
 namespace sha_extensions {
@@ -43,7 +44,19 @@ SHA_TARGET inline void sha1Group(int group, __m128i* words, __m128i& abcd, __m12
 
 bool isAvailable()
 {
-    static const bool available = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    static const bool available = [] {
+        unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+        if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
+            return false;
+        }
+        const bool ssse3 = (ecx & (1u << 9)) != 0;
+        const bool sse41 = (ecx & (1u << 19)) != 0;
+        if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) {
+            return false;
+        }
+        const bool sha = (ebx & (1u << 29)) != 0;
+        return ssse3 && sse41 && sha;
+    }();
     return available;
 }
 
