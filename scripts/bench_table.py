@@ -41,7 +41,8 @@ def load_times(path):
         report = json.load(handle)
     plain, medians = {}, {}
     for run in report.get("benchmarks", []):
-        if run.get("error_occurred"):
+        # Complexity fits (BigO, RMS) carry no time of their own.
+        if run.get("error_occurred") or "real_time" not in run:
             continue
         name = run.get("run_name", run["name"])
         time = run["real_time"] * SCALE[run.get("time_unit", "ns")]

@@ -6,6 +6,9 @@
 #include "corelib/message/Message.h"
 #include "corelib/object/SmartPtr.h"
 
+#include <atomic>
+#include <cstddef>
+
 namespace tavol {
 
 class Scheduler;
@@ -36,13 +39,20 @@ private:
         }
     };
 
-    long long getSchedulerTime();
+    using DelayedMessages = tavol::multiset<SmartPtr<Message>, EarlierDue>;
 
-    tavol::multiset<SmartPtr<Message>, EarlierDue> m_delayedMessages;
+    long long getSchedulerTime();
+    // Moves the earliest of the messages to the back of the ready queue.
+    void takeEarliest(DelayedMessages& messages);
+
+    DelayedMessages m_delayedMessages;
     tavol::queue<SmartPtr<Message>> m_readyMessages;
     Scheduler* m_pScheduler;
     // Guards m_delayedMessages and m_readyMessages.
     foundation::Mutex m_mutex;
+    // The size of m_delayedMessages as of its last change, read without the mutex so a pass
+    // with nothing delayed does not contend with the posting threads for it.
+    std::atomic<std::size_t> m_delayedCount{0};
 };
 
 } // namespace tavol

@@ -186,6 +186,11 @@ void Scheduler::handleMessages(const SmartPtr<Task>& task)
     for (const SmartPtr<Message>& message : inbox) {
         runGuarded("DISCHARGE_MESSAGE", task->getId(), [&] { task->onHandleMessage(message); });
     }
+    // The emptied storage goes back, so the inbox keeps its room instead of growing anew.
+    inbox.clear();
+    if (task->m_inbox.empty()) {
+        task->m_inbox.swap(inbox);
+    }
 }
 
 void Scheduler::appendToInbox(const SmartPtr<Task>& task, const SmartPtr<Message>& message)
