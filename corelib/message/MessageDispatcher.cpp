@@ -30,12 +30,30 @@ bool MessageDispatcher::dispatchMsg(unsigned int delay, const SmartPtr<Message>&
     if (message.isNull()) {
         throw NullPointerException();
     }
-    message->setDueTime(now + static_cast<long long>(delay));
-    // Most messages are due no earlier than every one waiting: the hint makes their insertion
-    // constant time, and it lands after equal due times exactly as a plain insertion does.
-    m_delayedMessages.insert(m_delayedMessages.end(), message);
-    m_delayedCount.store(m_delayedMessages.size(), std::memory_order_release);
+    const long long due = now + static_cast<long long>(delay);
+    message->setDueTime(due);
+    const bool inOrder =
+        m_inOrderMessages.empty()
+            ? m_delayedMessages.empty() || m_delayedMessages.rbegin()->get()->getDueTime() <= due
+            : m_inOrderMessages.back().get()->getDueTime() <= due;
+    if (inOrder) {
+        m_inOrderMessages.push_back(message);
+    } else {
+        // Out of order: the run joins the set first, so the set alone keeps the order.
+        mergeInOrderMessages();
+        m_delayedMessages.insert(message);
+    }
+    m_delayedCount.store(m_delayedMessages.size() + m_inOrderMessages.size(), std::memory_order_release);
     return true;
+}
+
+void MessageDispatcher::mergeInOrderMessages()
+{
+    // Each is due no earlier than all in the set: the end is its place, after equal due times.
+    for (SmartPtr<Message>& message : m_inOrderMessages) {
+        m_delayedMessages.insert(m_delayedMessages.end(), std::move(message));
+    }
+    m_inOrderMessages.clear();
 }
 
 void MessageDispatcher::dispatchDelayedMessages()
@@ -45,9 +63,11 @@ void MessageDispatcher::dispatchDelayedMessages()
         static_cast<void>(getSchedulerTime());
         return;
     }
-    // Messages that are all due leave the set at once and are queued after the mutex is
-    // released, so posting threads wait for one swap rather than for every message.
+    // Messages that are all due leave at once and are queued after the mutex is released, so
+    // posting threads wait for a swap rather than for every message. The set's messages come
+    // before the in-order run's, which are only reached once the set is empty.
     DelayedMessages allDue;
+    InOrderMessages inOrderDue;
     {
         std::lock_guard<foundation::Mutex> lock(m_mutex);
         const long long now = getSchedulerTime();
@@ -57,22 +77,27 @@ void MessageDispatcher::dispatchDelayedMessages()
         while (!m_delayedMessages.empty() && m_delayedMessages.begin()->get()->getDueTime() <= now) {
             takeEarliest(m_delayedMessages);
         }
-        m_delayedCount.store(m_delayedMessages.size(), std::memory_order_release);
+        if (m_delayedMessages.empty()) {
+            takeDueInOrder(now, inOrderDue);
+        }
+        m_delayedCount.store(m_delayedMessages.size() + m_inOrderMessages.size(), std::memory_order_release);
     }
     while (!allDue.empty()) {
         takeEarliest(allDue);
     }
+    for (SmartPtr<Message>& message : inOrderDue) {
+        m_readyMessages.push(std::move(message));
+    }
     while (!m_readyMessages.empty()) {
-        const SmartPtr<Message> message = std::move(m_readyMessages.front());
-        m_readyMessages.pop();
-        SmartPtr<Task> receiver = m_pScheduler->search(message->getReceiverId());
-        if (receiver.isNull()) {
+        // The front leaves the queue only once it is handled: a lookup that raises keeps it there.
+        SmartPtr<Message>& message = m_readyMessages.front();
+        const int type = message->getType();
+        if (!m_pScheduler->deliver(message->getReceiverId(), message)) {
             LoggingService::loggingEvent(Engine::TASK_ID_LOGGING_SERVICE, LoggingService::INFO,
                                          "DISPATCH_DELAYED_MESSAGES",
-                                         "can't find receiver! messeage type[%d]\n", message->getType());
-        } else {
-            m_pScheduler->appendToInbox(receiver, message);
+                                         "can't find receiver! messeage type[%d]\n", type);
         }
+        m_readyMessages.pop();
     }
 }
 
@@ -82,10 +107,22 @@ void MessageDispatcher::takeEarliest(DelayedMessages& messages)
     m_readyMessages.push(std::move(messages.extract(messages.begin()).value()));
 }
 
+void MessageDispatcher::takeDueInOrder(long long now, InOrderMessages& due)
+{
+    if (!m_inOrderMessages.empty() && m_inOrderMessages.back().get()->getDueTime() <= now) {
+        due.swap(m_inOrderMessages);
+        return;
+    }
+    while (!m_inOrderMessages.empty() && m_inOrderMessages.front().get()->getDueTime() <= now) {
+        due.push_back(std::move(m_inOrderMessages.front()));
+        m_inOrderMessages.pop_front();
+    }
+}
+
 unsigned int MessageDispatcher::getDelayedMessageCount()
 {
     std::lock_guard<foundation::Mutex> lock(m_mutex);
-    return static_cast<unsigned int>(m_delayedMessages.size());
+    return static_cast<unsigned int>(m_delayedMessages.size() + m_inOrderMessages.size());
 }
 
 } // namespace tavol

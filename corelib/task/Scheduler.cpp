@@ -6,6 +6,7 @@
 #include "corelib/task/Engine.h"
 
 #include <exception>
+#include <utility>
 
 namespace tavol {
 
@@ -197,6 +198,17 @@ void Scheduler::appendToInbox(const SmartPtr<Task>& task, const SmartPtr<Message
 {
     std::lock_guard<foundation::Mutex> lock(m_mutex);
     task->m_inbox.push_back(message);
+}
+
+bool Scheduler::deliver(int receiverId, SmartPtr<Message>& message)
+{
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
+    const auto found = m_taskMap.find(receiverId);
+    if (found == m_taskMap.end() || found->second->isFinished()) {
+        return false;
+    }
+    found->second->m_inbox.push_back(std::move(message));
+    return true;
 }
 
 bool Scheduler::dispatchMsg(unsigned int delay, const SmartPtr<Message>& message)

@@ -41,6 +41,9 @@ public:
 
     bool dispatchMsg(unsigned int delay, const SmartPtr<Message>& message);
     void appendToInbox(const SmartPtr<Task>& task, const SmartPtr<Message>& message);
+    // Under the mutex, as search finds it: moves the message into the inbox of the unfinished
+    // task under that id and returns true, or leaves the message and returns false.
+    bool deliver(int receiverId, SmartPtr<Message>& message);
 
     const SmartPtr<Timer>& getTimer() const { return m_pTimer; }
     MessageDispatcher* getMessageDispatcher() const { return m_pDispatcher.get(); }
