@@ -18,6 +18,11 @@ Buffer::Buffer(const Buffer& other)
 {
 }
 
+Buffer::Buffer(const unsigned char* bytes, unsigned int size)
+    : m_storage(bytes, bytes + size), m_usedSize(size)
+{
+}
+
 void Buffer::removeFront(unsigned int size)
 {
     if (size == 0) {

@@ -17,6 +17,8 @@ public:
     explicit Buffer(unsigned int capacity);
     // The copy holds exactly the other buffer's used bytes, as its capacity.
     Buffer(const Buffer& other);
+    // Holds exactly these bytes, as its capacity and used size.
+    Buffer(const unsigned char* bytes, unsigned int size);
     Buffer& operator=(const Buffer&) = delete;
 
     // Appends the encoding of value and returns its size in bytes; raises

@@ -2,6 +2,7 @@
 
 #include "corelib/memory/Containers.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,16 @@ foundation::String<256> format(double number)
 
 bool parse(const char* text, std::size_t length, double& number)
 {
+    // from_chars reads the C locale's form exactly as strtod does, without a copy; only a
+    // number beyond the double's range, which strtod turns into an infinity or zero, goes
+    // the long way.
+    const std::from_chars_result quick = std::from_chars(text, text + length, number);
+    if (quick.ec == std::errc()) {
+        return length > 0 && quick.ptr == text + length;
+    }
+    if (quick.ec != std::errc::result_out_of_range) {
+        return false;
+    }
     static const std::size_t kShortText = 64;
     char shortCopy[kShortText];
     tavol::string longCopy;

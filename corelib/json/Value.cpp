@@ -3,6 +3,7 @@
 #include "corelib/json/NumberText.h"
 #include "corelib/json/SerializeString.h"
 
+#include <new>
 #include <utility>
 
 namespace tavol {
@@ -19,22 +20,22 @@ const JSON::Value& sharedNull()
 
 JSON::Value::Value(const char* value) : m_type(StringType)
 {
-    m_payload.pString = new tavol::string(value != nullptr ? value : "");
+    new (&m_payload.string) tavol::string(value != nullptr ? value : "");
 }
 
 JSON::Value::Value(const tavol::string& value) : m_type(StringType)
 {
-    m_payload.pString = new tavol::string(value);
+    new (&m_payload.string) tavol::string(value);
 }
 
 JSON::Value::Value(const Array& value) : m_type(ArrayType)
 {
-    m_payload.pArray = new Array(value);
+    new (&m_payload.array) Array(value);
 }
 
 JSON::Value::Value(const Object& value) : m_type(ObjectType)
 {
-    m_payload.pObject = new Object(value);
+    new (&m_payload.object) Object(value);
 }
 
 JSON::Value::Value(Type type, bool) : m_type(type)
@@ -44,13 +45,13 @@ JSON::Value::Value(Type type, bool) : m_type(type)
         m_payload.boolean = false;
         break;
     case StringType:
-        m_payload.pString = new tavol::string();
+        new (&m_payload.string) tavol::string();
         break;
     case ArrayType:
-        m_payload.pArray = new Array();
+        new (&m_payload.array) Array();
         break;
     case ObjectType:
-        m_payload.pObject = new Object();
+        new (&m_payload.object) Object();
         break;
     case NumberType:
         m_payload.number = 0.0;
@@ -67,10 +68,9 @@ JSON::Value::Value(const Value& other) : m_type(NullType)
     copyPayloadFrom(other);
 }
 
-JSON::Value::Value(Value&& other) noexcept : m_type(other.m_type), m_payload(other.m_payload)
+JSON::Value::Value(Value&& other) noexcept : m_type(NullType)
 {
-    other.m_type = NullType;
-    other.m_payload.number = 0.0;
+    movePayloadFrom(other);
 }
 
 JSON::Value& JSON::Value::operator=(const Value& other)
@@ -86,13 +86,9 @@ JSON::Value& JSON::Value::operator=(Value&& other) noexcept
 {
     if (this != &other) {
         // Taken first: other may live inside the payload released below.
-        const Type type = other.m_type;
-        const Payload payload = other.m_payload;
-        other.m_type = NullType;
-        other.m_payload.number = 0.0;
+        Value taken(std::move(other));
         releasePayload();
-        m_type = type;
-        m_payload = payload;
+        movePayloadFrom(taken);
     }
     return *this;
 }
@@ -105,14 +101,14 @@ JSON::Value::~Value()
 const JSON::Value& JSON::Value::get(unsigned int index) const
 {
     require(ArrayType);
-    const Array& array = *m_payload.pArray;
+    const Array& array = m_payload.array;
     return index < array.size() ? array[index] : sharedNull();
 }
 
 const JSON::Value& JSON::Value::get(const tavol::string& key) const
 {
     require(ObjectType);
-    const Object& object = *m_payload.pObject;
+    const Object& object = m_payload.object;
     const auto member = object.find(key);
     return member != object.end() ? member->second : sharedNull();
 }
@@ -126,37 +122,37 @@ bool JSON::Value::getBoolean() const
 const tavol::string& JSON::Value::getString() const
 {
     require(StringType);
-    return *m_payload.pString;
+    return m_payload.string;
 }
 
 tavol::string& JSON::Value::getString()
 {
     require(StringType);
-    return *m_payload.pString;
+    return m_payload.string;
 }
 
 const JSON::Value::Array& JSON::Value::getArray() const
 {
     require(ArrayType);
-    return *m_payload.pArray;
+    return m_payload.array;
 }
 
 JSON::Value::Array& JSON::Value::getArray()
 {
     require(ArrayType);
-    return *m_payload.pArray;
+    return m_payload.array;
 }
 
 const JSON::Value::Object& JSON::Value::getObject() const
 {
     require(ObjectType);
-    return *m_payload.pObject;
+    return m_payload.object;
 }
 
 JSON::Value::Object& JSON::Value::getObject()
 {
     require(ObjectType);
-    return *m_payload.pObject;
+    return m_payload.object;
 }
 
 tavol::string JSON::Value::toString() const
@@ -167,7 +163,7 @@ tavol::string JSON::Value::toString() const
     case NumberType:
         return numberText::format(m_payload.number).c_str();
     case StringType:
-        return *m_payload.pString;
+        return m_payload.string;
     case ArrayType:
         return "Array";
     case ObjectType:
@@ -184,12 +180,12 @@ void JSON::Value::serialize(OutputIterator out) const
         copy("null", out);
         break;
     case StringType:
-        serializeString(*m_payload.pString, out);
+        serializeString(m_payload.string, out);
         break;
     case ArrayType: {
         *out++ = '[';
         bool first = true;
-        for (const Value& element : *m_payload.pArray) {
+        for (const Value& element : m_payload.array) {
             if (!first) {
                 *out++ = ',';
             }
@@ -202,7 +198,7 @@ void JSON::Value::serialize(OutputIterator out) const
     case ObjectType: {
         *out++ = '{';
         bool first = true;
-        for (const auto& member : *m_payload.pObject) {
+        for (const auto& member : m_payload.object) {
             if (!first) {
                 *out++ = ',';
             }
@@ -231,11 +227,11 @@ bool JSON::Value::operator==(const Value& other) const
     case NumberType:
         return m_payload.number == other.m_payload.number;
     case StringType:
-        return *m_payload.pString == *other.m_payload.pString;
+        return m_payload.string == other.m_payload.string;
     case ArrayType:
-        return *m_payload.pArray == *other.m_payload.pArray;
+        return m_payload.array == other.m_payload.array;
     case ObjectType:
-        return *m_payload.pObject == *other.m_payload.pObject;
+        return m_payload.object == other.m_payload.object;
     default:
         return true;
     }
@@ -258,32 +254,59 @@ void JSON::Value::copyPayloadFrom(const Value& other)
 {
     switch (other.m_type) {
     case StringType:
-        m_payload.pString = new tavol::string(*other.m_payload.pString);
+        new (&m_payload.string) tavol::string(other.m_payload.string);
         break;
     case ArrayType:
-        m_payload.pArray = new Array(*other.m_payload.pArray);
+        new (&m_payload.array) Array(other.m_payload.array);
         break;
     case ObjectType:
-        m_payload.pObject = new Object(*other.m_payload.pObject);
+        new (&m_payload.object) Object(other.m_payload.object);
+        break;
+    case BooleanType:
+        m_payload.boolean = other.m_payload.boolean;
         break;
     default:
-        m_payload = other.m_payload;
+        m_payload.number = other.m_payload.number;
         break;
     }
     m_type = other.m_type;
+}
+
+void JSON::Value::movePayloadFrom(Value& other) noexcept
+{
+    switch (other.m_type) {
+    case StringType:
+        new (&m_payload.string) tavol::string(std::move(other.m_payload.string));
+        break;
+    case ArrayType:
+        new (&m_payload.array) Array(std::move(other.m_payload.array));
+        break;
+    case ObjectType:
+        new (&m_payload.object) Object(std::move(other.m_payload.object));
+        break;
+    case BooleanType:
+        m_payload.boolean = other.m_payload.boolean;
+        break;
+    default:
+        m_payload.number = other.m_payload.number;
+        break;
+    }
+    m_type = other.m_type;
+    other.releasePayload();
+    other.m_payload.number = 0.0;
 }
 
 void JSON::Value::releasePayload() noexcept
 {
     switch (m_type) {
     case StringType:
-        delete m_payload.pString;
+        m_payload.string.~basic_string();
         break;
     case ArrayType:
-        delete m_payload.pArray;
+        m_payload.array.~Array();
         break;
     case ObjectType:
-        delete m_payload.pObject;
+        m_payload.object.~Object();
         break;
     default:
         break;

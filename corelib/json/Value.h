@@ -13,7 +13,8 @@
 namespace tavol {
 
 // A JSON value: a type tag and its payload. String, array and object payloads
-// are owned and copied deeply.
+// are held in place, owned and copied deeply; a short string, like most keys'
+// values, needs no memory of its own.
 class JSON::Value : public MemObject {
 public:
     enum Type : int {
@@ -83,12 +84,17 @@ public:
     bool operator!=(const Value& other) const { return !(*this == other); }
 
 private:
+    // The member of the tag's type is the live one; the value constructs and
+    // destroys it.
     union Payload {
+        Payload() noexcept : number(0.0) {}
+        ~Payload() {}
+
         bool boolean;
         double number;
-        tavol::string* pString;
-        Array* pArray;
-        Object* pObject;
+        tavol::string string;
+        Array array;
+        Object object;
     };
 
     template <class T> static T truncateToInteger(double number);
@@ -96,6 +102,8 @@ private:
     double requireNumber() const;
     void require(Type type) const;
     void copyPayloadFrom(const Value& other);
+    // Takes over other's payload and leaves other null.
+    void movePayloadFrom(Value& other) noexcept;
     void releasePayload() noexcept;
 
     Type m_type;

@@ -6,6 +6,9 @@
 #include "corelib/message/Message.h"
 #include "corelib/object/SmartPtr.h"
 
+#include <atomic>
+#include <cstddef>
+
 namespace tavol {
 
 class Scheduler;
@@ -36,13 +39,28 @@ private:
         }
     };
 
-    long long getSchedulerTime();
+    using DelayedMessages = tavol::multiset<SmartPtr<Message>, EarlierDue>;
+    using InOrderMessages = tavol::deque<SmartPtr<Message>>;
 
-    tavol::multiset<SmartPtr<Message>, EarlierDue> m_delayedMessages;
+    long long getSchedulerTime();
+    // Moves the earliest of the messages to the back of the ready queue.
+    void takeEarliest(DelayedMessages& messages);
+    // Under the mutex: the in-order run into the set.
+    void mergeInOrderMessages();
+    // Under the mutex, with the set empty: the due front of the in-order run into due.
+    void takeDueInOrder(long long now, InOrderMessages& due);
+
+    // The delayed messages are the set, then the in-order run: messages posted due no earlier
+    // than every one before them (most are), kept in posting order without a node each.
+    DelayedMessages m_delayedMessages;
+    InOrderMessages m_inOrderMessages;
     tavol::queue<SmartPtr<Message>> m_readyMessages;
     Scheduler* m_pScheduler;
-    // Guards m_delayedMessages and m_readyMessages.
+    // Guards m_delayedMessages, m_inOrderMessages and m_readyMessages.
     foundation::Mutex m_mutex;
+    // The number of delayed messages as of its last change, read without the mutex so a pass
+    // with nothing delayed does not contend with the posting threads for it.
+    std::atomic<std::size_t> m_delayedCount{0};
 };
 
 } // namespace tavol

@@ -18,23 +18,21 @@ TransactionData* Compressor::transferForward(TransactionData* unit)
     Buffer& payload = unit->getPayload();
     const unsigned int size = payload.getUsedSize();
     const unsigned char* batch = payload.getStorage().data();
-    tavol::vector<unsigned char> packed;
     if (size <= COMPRESSION_THRESHOLD) {
-        packed.resize(1 + size);
+        unsigned char* packed = prepare(m_forwardScratch, 1 + size);
         packed[0] = FLAG_PLAIN;
         if (size > 0) {
-            std::memcpy(packed.data() + 1, batch, size);
+            std::memcpy(packed + 1, batch, size);
         }
+        handOver(m_forwardScratch, payload, 1 + size);
     } else {
-        packed.resize(1 + snappy::MaxCompressedLength(size));
+        unsigned char* packed = prepare(m_forwardScratch, 1 + snappy::MaxCompressedLength(size));
         packed[0] = FLAG_COMPRESSED;
         size_t compressedSize = 0;
-        snappy::RawCompress(reinterpret_cast<const char*>(batch), size,
-                            reinterpret_cast<char*>(packed.data() + 1), &compressedSize);
-        packed.resize(1 + compressedSize);
+        snappy::RawCompress(reinterpret_cast<const char*>(batch), size, reinterpret_cast<char*>(packed + 1),
+                            &compressedSize);
+        handOver(m_forwardScratch, payload, 1 + compressedSize);
     }
-    payload.getStorage().swap(packed);
-    payload.setUsedSize(static_cast<unsigned int>(payload.getStorage().size()));
     return unit;
 }
 
@@ -59,13 +57,26 @@ TransactionData* Compressor::transferBackward(TransactionData* unit)
     if (uncompressedSize > uncompressedLimit()) {
         refuse("uncompressed size too long! [%d]\n");
     }
-    tavol::vector<unsigned char> batch(uncompressedSize);
-    if (!snappy::RawUncompress(compressed, size - 1, reinterpret_cast<char*>(batch.data()))) {
+    unsigned char* batch = prepare(m_backwardScratch, uncompressedSize);
+    if (!snappy::RawUncompress(compressed, size - 1, reinterpret_cast<char*>(batch))) {
         refuse("uncompress failed! [%d]\n");
     }
-    payload.getStorage().swap(batch);
-    payload.setUsedSize(static_cast<unsigned int>(uncompressedSize));
+    handOver(m_backwardScratch, payload, uncompressedSize);
     return unit;
+}
+
+unsigned char* Compressor::prepare(tavol::vector<unsigned char>& scratch, std::size_t size)
+{
+    if (scratch.size() < size) {
+        scratch.resize(size);
+    }
+    return scratch.data();
+}
+
+void Compressor::handOver(tavol::vector<unsigned char>& scratch, Buffer& payload, std::size_t size)
+{
+    payload.getStorage().swap(scratch);
+    payload.setUsedSize(static_cast<unsigned int>(size));
 }
 
 unsigned int Compressor::uncompressedLimit() const

@@ -12,6 +12,12 @@ NetworkDataMessage::NetworkDataMessage(int senderId, int receiverId, int type, u
 {
 }
 
+NetworkDataMessage::NetworkDataMessage(int senderId, int receiverId, int type, const unsigned char* bytes,
+                                       unsigned int size)
+    : Message(senderId, receiverId, type), m_data(bytes, size)
+{
+}
+
 NetworkDataMessage::~NetworkDataMessage() = default;
 
 } // namespace tavol

@@ -12,6 +12,8 @@ public:
     NetworkDataMessage(int senderId, int receiverId, int type, const TransactionData& unit);
     // A unit with an empty payload of that capacity, filled in place by the receive path.
     NetworkDataMessage(int senderId, int receiverId, int type, unsigned int capacity);
+    // A unit whose payload holds exactly these bytes.
+    NetworkDataMessage(int senderId, int receiverId, int type, const unsigned char* bytes, unsigned int size);
 
     TransactionData& getData() { return m_data; }
     const TransactionData& getData() const { return m_data; }

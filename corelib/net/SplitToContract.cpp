@@ -129,13 +129,8 @@ void SplitToContract::postUnit(unsigned int contractId, const unsigned char* byt
         throw NullPointerException();
     }
     const int id = owner->getChannelOwnerId();
-    auto* received = new NetworkDataMessage(id, id, Message::TYPE_NETWORK_RECEIVED_DATA, length);
+    auto* received = new NetworkDataMessage(id, id, Message::TYPE_NETWORK_RECEIVED_DATA, bytes, length);
     const SmartPtr<Message> message = received;
-    Buffer& payload = received->getData().getPayload();
-    if (length > 0) {
-        std::memcpy(payload.getStorage().data(), bytes, length);
-    }
-    payload.setUsedSize(length);
     received->getData().getHeader().setValue<unsigned int>(TransactionData::contractIdKey(), contractId);
     if (!owner->postMessage(message)) {
         throw NullPointerException();

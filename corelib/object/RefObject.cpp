@@ -4,17 +4,14 @@ namespace tavol {
 
 void RefObject::addReference()
 {
-    m_referenceMutex.lock();
-    ++m_referenceCount;
-    m_referenceMutex.unlock();
+    m_referenceCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool RefObject::releaseReference()
 {
-    m_referenceMutex.lock();
-    const bool last = m_referenceCount == 1;
-    --m_referenceCount;
-    m_referenceMutex.unlock();
+    // Release orders this thread's writes before the count drops; the last
+    // holder's acquire makes every other holder's writes visible to the delete.
+    const bool last = m_referenceCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
     if (last) {
         delete this;
     }
@@ -23,10 +20,7 @@ bool RefObject::releaseReference()
 
 int RefObject::getReferenceCount()
 {
-    m_referenceMutex.lock();
-    const int count = m_referenceCount;
-    m_referenceMutex.unlock();
-    return count;
+    return m_referenceCount.load(std::memory_order_acquire);
 }
 
 } // namespace tavol

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "corelib/foundation/Mutex.h"
 #include "corelib/memory/MemObject.h"
+
+#include <atomic>
 
 namespace tavol {
 
-// An object that counts its references under its own recursive mutex and
-// deletes itself when the last one goes.
+// An object that counts its references and deletes itself when the last one
+// goes. The count is atomic, so references may be added and dropped from any
+// thread without a lock of the object's own.
 //
 // Most counted classes live on the heap only and are held through SmartPtr:
 // Task and every task (Connection, Listener, the services), Message and its
@@ -23,8 +25,7 @@ public:
     RefObject& operator=(const RefObject&) = delete;
 
     void addReference();
-    // Deletes the object, after its mutex is released, when this was the last
-    // reference. Returns true when it did.
+    // Deletes the object when this was the last reference. Returns true when it did.
     bool releaseReference();
 
     int getReferenceCount();
@@ -33,9 +34,7 @@ protected:
     virtual ~RefObject() = default;
 
 private:
-    // Guards m_referenceCount.
-    foundation::Mutex m_referenceMutex;
-    int m_referenceCount = 0;
+    std::atomic<int> m_referenceCount{0};
 };
 
 } // namespace tavol

@@ -1,5 +1,7 @@
 #include "corelib/object/StringSymbol.h"
 
+#include "corelib/foundation/Mutex.h"
+
 #include <mutex>
 
 namespace tavol {
@@ -28,17 +30,6 @@ StringSymbol::StringSymbol() : m_pString(intern(""))
 
 StringSymbol::StringSymbol(const char* text) : m_pString(intern(text != nullptr ? text : ""))
 {
-}
-
-StringSymbol::StringSymbol(const StringSymbol& other) : m_pString(other.m_pString)
-{
-}
-
-// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying the one pooled pointer onto itself is harmless.
-StringSymbol& StringSymbol::operator=(const StringSymbol& other)
-{
-    m_pString = other.m_pString;
-    return *this;
 }
 
 const tavol::string* StringSymbol::intern(const char* text)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "corelib/foundation/Mutex.h"
 #include "corelib/memory/Containers.h"
 
 #include <cstdint>
@@ -9,13 +8,14 @@
 namespace tavol {
 
 // An interned name: two symbols are equal exactly when they hold the same
-// pooled text. They order by the text's address, not alphabetically.
+// pooled text. They order by the text's address, not alphabetically. A symbol
+// is one pointer: the pooled text has the pool's own lock, so copies need none.
 class StringSymbol {
 public:
     StringSymbol();
     StringSymbol(const char* text);
-    StringSymbol(const StringSymbol& other);
-    StringSymbol& operator=(const StringSymbol& other);
+    StringSymbol(const StringSymbol& other) = default;
+    StringSymbol& operator=(const StringSymbol& other) = default;
 
     const char* c_str() const { return m_pString->c_str(); }
     const tavol::string& getString() const { return *m_pString; }
@@ -33,8 +33,6 @@ private:
     std::uintptr_t address() const { return reinterpret_cast<std::uintptr_t>(m_pString); }
 
     const tavol::string* m_pString;
-    // Guards nothing yet: the pooled text has the pool's own lock.
-    foundation::Mutex m_mutex;
 };
 
 } // namespace tavol

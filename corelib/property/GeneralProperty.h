@@ -6,6 +6,7 @@
 #include "corelib/property/PropertyTraits.h"
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace tavol {
@@ -16,6 +17,7 @@ template <class T> class GeneralProperty : public Property, public MemObject {
 public:
     using Traits = PropertyTraits<T>;
     using Element = typename Traits::ElementType;
+    using Text = foundation::String<TEXT_SIZE>;
 
     // Larger arrays are refused: a property made with more has no elements.
     static constexpr unsigned int MAX_ELEMENT_BYTES = 1024u * 1024u;
@@ -49,20 +51,28 @@ public:
         }
     }
 
-    ~GeneralProperty() override { MemObject::free(m_pElements); }
+    ~GeneralProperty() override
+    {
+        if (m_pElements != &m_single) {
+            MemObject::free(m_pElements);
+        }
+    }
 
     Property* clone() const override { return new GeneralProperty(*this); }
     const char* getTypeName() const override { return Traits::name(); }
 
     const char* toString() override
     {
-        char element[ELEMENT_TEXT_SIZE];
-        m_text.format("%s", "");
-        for (unsigned int i = 0; i < m_count && m_text.length() < static_cast<int>(TEXT_SIZE) - 1; ++i) {
-            Traits::format(element, sizeof(element), m_pElements[i]);
-            m_text.append("%s%s", i == 0 ? "" : ", ", element);
+        if (!m_pText) {
+            m_pText = std::make_unique<Text>();
         }
-        return m_text.c_str();
+        char element[ELEMENT_TEXT_SIZE];
+        m_pText->format("%s", "");
+        for (unsigned int i = 0; i < m_count && m_pText->length() < static_cast<int>(TEXT_SIZE) - 1; ++i) {
+            Traits::format(element, sizeof(element), m_pElements[i]);
+            m_pText->append("%s%s", i == 0 ? "" : ", ", element);
+        }
+        return m_pText->c_str();
     }
 
     virtual bool setValue(const Element& value) { return setValue(0, value); }
@@ -99,12 +109,14 @@ private:
 
     bool isInRange(const Element& value) const { return m_minimum <= value && value <= m_maximum; }
 
+    // A single element, the common case, is held in place.
     void allocateElements()
     {
         if (m_count == 0) {
             return;
         }
-        m_pElements = static_cast<Element*>(MemObject::alloc(m_count * sizeof(Element)));
+        m_pElements =
+            m_count == 1 ? &m_single : static_cast<Element*>(MemObject::alloc(m_count * sizeof(Element)));
         std::memset(m_pElements, 0, m_count * sizeof(Element));
     }
 
@@ -117,10 +129,12 @@ private:
     }
 
     Element* m_pElements = nullptr;
+    Element m_single{};
     Element m_minimum;
     Element m_maximum;
     unsigned int m_count;
-    foundation::String<TEXT_SIZE> m_text;
+    // Made by the first toString: most properties are never shown as text.
+    std::unique_ptr<Text> m_pText;
 };
 
 } // namespace tavol

@@ -5,6 +5,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <locale>
 
 namespace tavol {
@@ -141,21 +142,55 @@ bool PropertyList::addProperty(const StringSymbol& name, Property* property)
     return m_properties.emplace(name, property).second;
 }
 
+bool PropertyList::addEmbeddedProperty(const StringSymbol& name, Property* property)
+{
+    if (property == nullptr) {
+        return false;
+    }
+    for (Property*& embedded : m_pEmbedded) {
+        if (embedded == nullptr) {
+            if (!m_properties.emplace(name, property).second) {
+                return false;
+            }
+            embedded = property;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PropertyList::isEmbedded(const Property* property) const
+{
+    return property != nullptr &&
+           std::find(std::begin(m_pEmbedded), std::end(m_pEmbedded), property) != std::end(m_pEmbedded);
+}
+
 bool PropertyList::removeProperty(const StringSymbol& name)
 {
     auto found = m_properties.find(name);
     if (found == m_properties.end()) {
         return false;
     }
-    delete found->second;
+    release(found->second);
     m_properties.erase(found);
     return true;
+}
+
+void PropertyList::release(Property* property)
+{
+    for (Property*& embedded : m_pEmbedded) {
+        if (embedded == property) {
+            embedded = nullptr;
+            return;
+        }
+    }
+    delete property;
 }
 
 void PropertyList::destroy()
 {
     for (auto& entry : m_properties) {
-        delete entry.second;
+        release(entry.second);
     }
     m_properties.clear();
 }

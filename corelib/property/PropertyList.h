@@ -5,14 +5,23 @@
 #include "corelib/object/StringSymbol.h"
 #include "corelib/property/GeneralProperty.h"
 #include "corelib/property/Property.h"
+#include "corelib/property/PropertyNodeAllocator.h"
+#include "corelib/property/PropertyNodeRoom.h"
 #include "corelib/xml/XML.h"
+
+#include <typeinfo>
 
 namespace tavol {
 
 // Named properties, read from property-list XML or added in code. The list
-// owns its properties; copies hold clones.
+// owns its properties, except embedded ones; copies hold clones.
 class PropertyList : public XML {
 public:
+    using Properties = std::map<StringSymbol, Property*, std::less<StringSymbol>,
+                                PropertyNodeAllocator<std::pair<const StringSymbol, Property*>>>;
+
+    static constexpr unsigned int MAX_EMBEDDED = 4;
+
     PropertyList();
     PropertyList(const PropertyList& other);
     PropertyList& operator=(const PropertyList& other);
@@ -23,11 +32,15 @@ public:
     bool isExistProperty(const StringSymbol& name) const;
     // False when the name is taken; the caller then keeps the property.
     bool addProperty(const StringSymbol& name, Property* property);
-    // Deletes the property; false when the name is absent.
+    // Adds a property that its owner keeps: the list never deletes it, and the
+    // owner outlives the list. False when the name is taken or MAX_EMBEDDED are held.
+    bool addEmbeddedProperty(const StringSymbol& name, Property* property);
+    bool isEmbedded(const Property* property) const;
+    // Deletes the property (an embedded one is only let go); false when the name is absent.
     bool removeProperty(const StringSymbol& name);
     unsigned int getPropertyNum() const { return static_cast<unsigned int>(m_properties.size()); }
     // Ordered by the names' pooled addresses, not alphabetically.
-    const tavol::map<StringSymbol, Property*>& getProperties() const { return m_properties; }
+    const Properties& getProperties() const { return m_properties; }
 
     template <class T>
     bool setValue(const StringSymbol& name, const typename PropertyTraits<T>::ElementType& value);
@@ -52,14 +65,21 @@ public:
 
 private:
     template <class T> GeneralProperty<T>* findGeneral(const StringSymbol& name) const;
+    void release(Property* property);
 
-    tavol::map<StringSymbol, Property*> m_properties;
+    PropertyNodeRoom m_nodeRoom;
+    Properties m_properties{std::less<StringSymbol>(), Properties::allocator_type(&m_nodeRoom)};
+    Property* m_pEmbedded[MAX_EMBEDDED] = {};
 };
 
 template <class T> GeneralProperty<T>* PropertyList::findGeneral(const StringSymbol& name) const
 {
     Property* property = nullptr;
     getProperty(name, PropertyTraits<T>::TYPE_ID, &property);
+    // The exact class, the common case, needs no search of the class hierarchy.
+    if (property != nullptr && typeid(*property) == typeid(GeneralProperty<T>)) {
+        return static_cast<GeneralProperty<T>*>(property);
+    }
     return dynamic_cast<GeneralProperty<T>*>(property);
 }
 

@@ -6,6 +6,7 @@
 #include "corelib/task/Engine.h"
 
 #include <exception>
+#include <utility>
 
 namespace tavol {
 
@@ -155,6 +156,9 @@ void Scheduler::dischargeMessage()
     tavol::vector<SmartPtr<Task>> tasks;
     {
         std::lock_guard<foundation::Mutex> lock(m_mutex);
+        if (allInboxesEmpty()) {
+            return;
+        }
         tasks = m_tasks;
         for (const SmartPtr<Task>& task : tasks) {
             if (task.isNull()) {
@@ -165,6 +169,17 @@ void Scheduler::dischargeMessage()
     }
 }
 
+bool Scheduler::allInboxesEmpty() const
+{
+    for (const SmartPtr<Task>& task : m_tasks) {
+        // A missing task is for the full pass to report.
+        if (task.isNull() || !task->m_inbox.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Scheduler::handleMessages(const SmartPtr<Task>& task)
 {
     tavol::vector<SmartPtr<Message>> inbox;
@@ -172,12 +187,28 @@ void Scheduler::handleMessages(const SmartPtr<Task>& task)
     for (const SmartPtr<Message>& message : inbox) {
         runGuarded("DISCHARGE_MESSAGE", task->getId(), [&] { task->onHandleMessage(message); });
     }
+    // The emptied storage goes back, so the inbox keeps its room instead of growing anew.
+    inbox.clear();
+    if (task->m_inbox.empty()) {
+        task->m_inbox.swap(inbox);
+    }
 }
 
 void Scheduler::appendToInbox(const SmartPtr<Task>& task, const SmartPtr<Message>& message)
 {
     std::lock_guard<foundation::Mutex> lock(m_mutex);
     task->m_inbox.push_back(message);
+}
+
+bool Scheduler::deliver(int receiverId, SmartPtr<Message>& message)
+{
+    std::lock_guard<foundation::Mutex> lock(m_mutex);
+    const auto found = m_taskMap.find(receiverId);
+    if (found == m_taskMap.end() || found->second->isFinished()) {
+        return false;
+    }
+    found->second->m_inbox.push_back(std::move(message));
+    return true;
 }
 
 bool Scheduler::dispatchMsg(unsigned int delay, const SmartPtr<Message>& message)

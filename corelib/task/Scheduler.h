@@ -41,6 +41,9 @@ public:
 
     bool dispatchMsg(unsigned int delay, const SmartPtr<Message>& message);
     void appendToInbox(const SmartPtr<Task>& task, const SmartPtr<Message>& message);
+    // Under the mutex, as search finds it: moves the message into the inbox of the unfinished
+    // task under that id and returns true, or leaves the message and returns false.
+    bool deliver(int receiverId, SmartPtr<Message>& message);
 
     const SmartPtr<Timer>& getTimer() const { return m_pTimer; }
     MessageDispatcher* getMessageDispatcher() const { return m_pDispatcher.get(); }
@@ -54,6 +57,8 @@ private:
     SmartPtr<Task> takeTask(unsigned int index);
     void runStep(const SmartPtr<Task>& task);
     void handleMessages(const SmartPtr<Task>& task);
+    // Under the mutex: no task has a message waiting, so a discharge pass has nothing to do.
+    bool allInboxesEmpty() const;
 
     SmartPtr<Timer> m_pTimer;
     tavol::vector<SmartPtr<Task>> m_tasks;

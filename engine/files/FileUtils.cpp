@@ -1,8 +1,9 @@
 #include "engine/files/FileUtils.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -11,6 +12,33 @@ bool isRegularFile(const std::string& path)
 {
     struct stat info;
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The whole file behind the descriptor, in one allocation and one read for a file that keeps
+// its size while it is read.
+bool readRegularFile(int descriptor, std::vector<std::uint8_t>& content)
+{
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    content.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t got = ::read(descriptor, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    content.resize(filled);
+    return true;
 }
 
 bool isValidSegment(const std::string& segment)
@@ -118,19 +146,21 @@ bool FileUtils::isPackageFile(const std::string& packagePath) const
 bool FileUtils::readPackageFile(const std::string& packagePath, std::vector<std::uint8_t>& bytes) const
 {
     const std::string path = packageFilePath(packagePath);
-    if (!isRegularFile(path)) {
+    if (path.empty()) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Opened without blocking, so a special file is refused by its type rather than waited on.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         return false;
     }
-    std::vector<std::uint8_t> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return false;
+    std::vector<std::uint8_t> content;
+    const bool read = readRegularFile(descriptor, content);
+    ::close(descriptor);
+    if (read) {
+        bytes.swap(content);
     }
-    bytes.swap(content);
-    return true;
+    return read;
 }
 
 std::string FileUtils::resolvePackagePath(const std::string& path) const

@@ -76,5 +76,62 @@ TEST(TransactionDataTest, InitializingAgainKeepsTheValues)
     EXPECT_EQ(unit.getHeader().getValue<unsigned int>(kContractId), 5u);
 }
 
+TEST(TransactionDataTest, RemovedHeaderPropertyComesBackFreshOnInitializing)
+{
+    TransactionData unit(0);
+    unit.getHeader().setValue<unsigned int>(kContractId, 5u);
+    ASSERT_TRUE(unit.getHeader().removeProperty(kContractId));
+    EXPECT_FALSE(unit.getHeader().isExistProperty(kContractId));
+
+    unit.initializeHeader();
+    EXPECT_EQ(unit.getHeader().getValue<unsigned int>(kContractId), 0u);
+}
+
+// The header is a property list like any other: a standard name may be taken over by another
+// property and further names added, and a copy holds the same names, types and values.
+TEST(TransactionDataTest, CopyKeepsReplacedAndAddedHeaderProperties)
+{
+    TransactionData unit(0);
+    ASSERT_TRUE(unit.getHeader().removeProperty(kEncryption));
+    ASSERT_TRUE(unit.getHeader().addProperty(kEncryption, new GeneralProperty<int>(-3, 1)));
+    ASSERT_TRUE(unit.getHeader().addProperty(StringSymbol("SendNodeId"), new GeneralProperty<short>(7, 2)));
+    unit.getHeader().setValue<bool>(kForceSend, true);
+
+    const TransactionData copy(unit);
+    EXPECT_EQ(copy.getHeader().getPropertyNum(), 4u);
+    EXPECT_EQ(copy.getHeader().getValue<int>(kEncryption), -3);
+    EXPECT_THROW(copy.getHeader().getValue<bool>(kEncryption), PropertyListNotFoundException);
+    EXPECT_EQ(copy.getHeader().getValue<short>(StringSymbol("SendNodeId")), 7);
+    EXPECT_TRUE(copy.getHeader().getValue<bool>(kForceSend));
+    EXPECT_EQ(copy.getHeader().getValue<unsigned int>(kContractId), 0u);
+
+    unit.getHeader().setValue<bool>(kForceSend, false);
+    EXPECT_TRUE(copy.getHeader().getValue<bool>(kForceSend));
+}
+
+TEST(TransactionDataTest, AssignedHeaderListHoldsItsOwnCopies)
+{
+    TransactionData unit(0);
+    PropertyList other;
+    other.addProperty(kContractId, new GeneralProperty<unsigned int>(9u, 1));
+    unit.getHeader() = other;
+    EXPECT_EQ(unit.getHeader().getPropertyNum(), 1u);
+    EXPECT_EQ(unit.getHeader().getValue<unsigned int>(kContractId), 9u);
+
+    const TransactionData copy(unit);
+    EXPECT_EQ(copy.getHeader().getPropertyNum(), 1u);
+    EXPECT_EQ(copy.getHeader().getValue<unsigned int>(kContractId), 9u);
+}
+
+TEST(TransactionDataTest, UnitFromBytesHoldsExactlyThem)
+{
+    const unsigned char bytes[] = {1, 2, 3};
+    const TransactionData unit(bytes, 3);
+    EXPECT_EQ(unit.getPayload().getCapacity(), 3u);
+    EXPECT_EQ(unit.getPayload().getUsedSize(), 3u);
+    EXPECT_EQ(unit.getPayload().getStorage(), (tavol::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(unit.getHeader().getPropertyNum(), 3u);
+}
+
 } // namespace
 } // namespace tavol

@@ -76,6 +76,44 @@ TEST_F(MessageDispatcherTest, DueTimeOrdersDeliveryAndNothingComesEarly)
     EXPECT_EQ(m_receiver->messages[1]->getDueTime(), posted + 100);
 }
 
+// Messages posted due no earlier than all before them and ones that come out of that order mix
+// freely; delivery follows due times, and posting order among equal ones.
+TEST_F(MessageDispatcherTest, MixedDelaysArriveByDueTimeThenPostingOrder)
+{
+    post(10, 1);
+    post(10, 2);
+    post(0, 3);
+    post(20, 4);
+    post(20, 5);
+    post(5, 6);
+    post(10, 7);
+    // Each update dispatches by the time its previous pass left on the timer.
+    pump(5);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{3}));
+    pump(0);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{3, 6}));
+    pump(30);
+    pump(0);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{3, 6, 1, 2, 7, 4, 5}));
+}
+
+TEST_F(MessageDispatcherTest, MessagePostedAheadOfWaitingOnesOvertakesThem)
+{
+    post(0, 1);
+    post(30, 2);
+    post(30, 3);
+    pump(1);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{1}));
+    post(0, 4);
+    post(30, 5);
+    pump(1);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(engine().getMessageDispatcher()->getDelayedMessageCount(), 3u);
+    pump(40);
+    pump(0);
+    EXPECT_EQ(receivedTypes(), (std::vector<int>{1, 4, 2, 3, 5}));
+}
+
 TEST_F(MessageDispatcherTest, MessageToAnUnknownTaskIsLoggedOnceAndDropped)
 {
     SmartPtr<Message> message(new Message(0, 9999, Message::TYPE_NETWORK_SEND_DATA));

@@ -91,5 +91,53 @@ TEST(PropertyListTest, CopiesHoldClones)
     EXPECT_EQ(assigned.getValue<unsigned int>("ContractId"), 7u);
 }
 
+TEST(PropertyListTest, EmbeddedPropertiesAreLetGoNotDeleted)
+{
+    GeneralProperty<unsigned int> kept(4u, 1);
+    {
+        PropertyList list;
+        ASSERT_TRUE(list.addEmbeddedProperty("Kept", &kept));
+        EXPECT_FALSE(list.addEmbeddedProperty("Kept", &kept));
+        EXPECT_TRUE(list.isEmbedded(&kept));
+        EXPECT_TRUE(list.setValue<unsigned int>("Kept", 5u));
+        EXPECT_TRUE(list.removeProperty("Kept"));
+        EXPECT_FALSE(list.isEmbedded(&kept));
+        ASSERT_TRUE(list.addEmbeddedProperty("Kept", &kept));
+    }
+    EXPECT_EQ(*kept.getValue(), 5u);
+
+    PropertyList source;
+    source.addEmbeddedProperty("Kept", &kept);
+    const PropertyList copy(source);
+    EXPECT_FALSE(copy.isEmbedded(copy.getProperties().begin()->second));
+    EXPECT_EQ(copy.getValue<unsigned int>("Kept"), 5u);
+}
+
+TEST(PropertyListTest, LongListsKeepEveryPropertyInNameOrder)
+{
+    PropertyList list;
+    const char* names[] = {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9"};
+    for (unsigned int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(list.addProperty(names[i], new GeneralProperty<unsigned int>(i, 1)));
+    }
+    EXPECT_TRUE(list.removeProperty("P1"));
+    EXPECT_TRUE(list.removeProperty("P7"));
+    EXPECT_TRUE(list.addProperty("P1", new GeneralProperty<unsigned int>(11u, 1)));
+    const PropertyList copy(list);
+    for (const PropertyList* each : {static_cast<const PropertyList*>(&list), &copy}) {
+        EXPECT_EQ(each->getPropertyNum(), 9u);
+        EXPECT_EQ(each->getValue<unsigned int>("P1"), 11u);
+        EXPECT_EQ(each->getValue<unsigned int>("P9"), 9u);
+        EXPECT_FALSE(each->isExistProperty("P7"));
+        const StringSymbol* previous = nullptr;
+        for (const auto& entry : each->getProperties()) {
+            if (previous != nullptr) {
+                EXPECT_LT(*previous, entry.first);
+            }
+            previous = &entry.first;
+        }
+    }
+}
+
 } // namespace
 } // namespace tavol

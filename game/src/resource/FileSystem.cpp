@@ -86,7 +86,7 @@ bool FileSystem::ReadFileFromPackage(const std::string& path, std::vector<unsign
     if (content.empty()) {
         return false;
     }
-    bytes.assign(content.begin(), content.end());
+    bytes.swap(content);
     return true;
 }
 

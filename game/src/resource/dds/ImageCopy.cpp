@@ -5,22 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace jqv::dds {
 
 namespace {
-
-std::uint16_t readLittle16(const unsigned char* bytes)
-{
-    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-void writeLittle16(unsigned char* bytes, std::uint16_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value & 0xFF);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-}
 
 // A1R5G5B5 to R5G5B5A1.
 std::uint16_t convert1555(std::uint16_t v)
@@ -76,8 +66,39 @@ ImageCopy::ImageCopy(const ImageFormat& format, const Dimensions& dimensions, st
 
 void ImageCopy::copy(const unsigned char* source, unsigned char* target) const
 {
+    if (isCopiedInOnePass()) {
+        copyReordering32(source, target);
+        return;
+    }
     std::memcpy(target, source, m_imageByteSize);
     convertToRgbaOrder(target);
+}
+
+bool ImageCopy::isCopiedInOnePass() const
+{
+    return m_format.getPixelOrder() == ORDER_BGRA && m_format.getBitDepth() == BD_PACKED_32_BIT_8888_REV &&
+           CalcBytesPerPixel(m_format) == 4 &&
+           rowsPerSlice() * sliceCount() * rowByteCount() <= m_imageByteSize;
+}
+
+void ImageCopy::copyReordering32(const unsigned char* source, unsigned char* target) const
+{
+    const std::size_t width = static_cast<std::size_t>(m_dimensions.width);
+    const std::size_t rowBytes = rowByteCount();
+    const std::size_t rows = rowsPerSlice() * sliceCount();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const unsigned char* in = source + row * rowBytes;
+        unsigned char* out = target + row * rowBytes;
+        for (std::size_t column = 0; column < width; ++column) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, in + 4 * column, sizeof(pixel));
+            // Bytes B, G, R, A as a little-endian word: the first and third trade places.
+            pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+            std::memcpy(out + 4 * column, &pixel, sizeof(pixel));
+        }
+        std::memcpy(out + 4 * width, in + 4 * width, rowBytes - 4 * width);
+    }
+    std::memcpy(target + rows * rowBytes, source + rows * rowBytes, m_imageByteSize - rows * rowBytes);
 }
 
 void ImageCopy::copyFlipped(const unsigned char* source, unsigned char* target) const
@@ -180,14 +201,42 @@ void ImageCopy::convertToRgbaOrder(unsigned char* pixels) const
     const std::size_t width = static_cast<std::size_t>(m_dimensions.width);
     const std::size_t rowBytes = rowByteCount();
     const std::size_t rows = rowsPerSlice() * sliceCount();
-    for (std::size_t row = 0; row < rows; ++row) {
-        unsigned char* pixel = pixels + row * rowBytes;
-        for (std::size_t column = 0; column < width; ++column, pixel += pixelBytes) {
-            if (depth == BD_PACKED_16_BIT_1555_REV) {
-                writeLittle16(pixel, convert1555(readLittle16(pixel)));
-            } else if (depth == BD_PACKED_16_BIT_4444_REV) {
-                writeLittle16(pixel, convert4444(readLittle16(pixel)));
-            } else {
+    // One loop per kind with its pixel size fixed, so each runs without deciding the kind again
+    // for every pixel and the compiler can take many pixels at a time.
+    const auto eachPixel = [&](auto size, auto convert) {
+        for (std::size_t row = 0; row < rows; ++row) {
+            unsigned char* start = pixels + row * rowBytes;
+            for (std::size_t column = 0; column < width; ++column) {
+                convert(start + column * decltype(size)::value);
+            }
+        }
+    };
+    // The 16-bit kinds go as whole words: the host is little-endian, like the file.
+    const auto eachWord = [&](auto convert) {
+        for (std::size_t row = 0; row < rows; ++row) {
+            unsigned char* start = pixels + row * rowBytes;
+            for (std::size_t column = 0; column < width; ++column) {
+                std::uint16_t word = 0;
+                std::memcpy(&word, start + 2 * column, sizeof(word));
+                word = convert(word);
+                std::memcpy(start + 2 * column, &word, sizeof(word));
+            }
+        }
+    };
+    if (depth == BD_PACKED_16_BIT_1555_REV) {
+        eachWord(convert1555);
+    } else if (depth == BD_PACKED_16_BIT_4444_REV) {
+        eachWord(convert4444);
+    } else if (pixelBytes == 4) {
+        eachPixel(std::integral_constant<std::size_t, 4>(),
+                  [](unsigned char* pixel) { std::swap(pixel[0], pixel[2]); });
+    } else if (pixelBytes == 3) {
+        eachPixel(std::integral_constant<std::size_t, 3>(),
+                  [](unsigned char* pixel) { std::swap(pixel[0], pixel[2]); });
+    } else {
+        for (std::size_t row = 0; row < rows; ++row) {
+            unsigned char* pixel = pixels + row * rowBytes;
+            for (std::size_t column = 0; column < width; ++column, pixel += pixelBytes) {
                 std::swap(pixel[0], pixel[2]);
             }
         }

@@ -25,6 +25,10 @@ private:
     void flipCompressed(const unsigned char* source, unsigned char* target) const;
     void flipBlock(unsigned char* block) const;
     void convertToRgbaOrder(unsigned char* pixels) const;
+    // True when the pixels are 32-bit words in BGRA order laid out in whole rows within the
+    // image: those are copied and reordered in one pass.
+    bool isCopiedInOnePass() const;
+    void copyReordering32(const unsigned char* source, unsigned char* target) const;
 
     ImageFormat m_format;
     Dimensions m_dimensions;

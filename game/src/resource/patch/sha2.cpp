@@ -1,5 +1,9 @@
 #include "resource/patch/sha2.h"
 
+#include "resource/patch/ShaExtensions.h"
+
+#include <cpuid.h>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -80,7 +84,9 @@ inline std::uint32_t load32(const unsigned char* bytes)
 
 inline std::uint64_t load64(const unsigned char* bytes)
 {
-    return (std::uint64_t(load32(bytes)) << 32) | load32(bytes + 4);
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, sizeof(value));
+    return __builtin_bswap64(value);
 }
 
 inline void store32(unsigned char* bytes, std::uint32_t value)
@@ -105,6 +111,72 @@ bool isValidType(sha2::SHA_TYPE type)
 bool hasWideWords(sha2::SHA_TYPE type)
 {
     return type == sha2::kSha384 || type == sha2::kSha512;
+}
+
+// One SHA-512 block, built twice: with BMI2 the rotations take one instruction each and leave
+// their source in place.
+__attribute__((always_inline)) inline void sha512Block(std::uint64_t* state, const unsigned char* block)
+{
+    std::uint64_t w[80];
+    for (int i = 0; i < 16; ++i) {
+        w[i] = load64(block + i * 8);
+    }
+    for (int t = 16; t < 80; ++t) {
+        const std::uint64_t s0 = rotr64(w[t - 15], 1) ^ rotr64(w[t - 15], 8) ^ (w[t - 15] >> 7);
+        const std::uint64_t s1 = rotr64(w[t - 2], 19) ^ rotr64(w[t - 2], 61) ^ (w[t - 2] >> 6);
+        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
+    }
+    // One round with the roles of the eight variables given; eight calls in turn rotate them
+    // back to where they started, so nothing is moved between rounds.
+    const auto round = [&w](int t, std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& d,
+                            std::uint64_t e, std::uint64_t f, std::uint64_t g, std::uint64_t& h) {
+        const std::uint64_t sum1 = rotr64(e, 14) ^ rotr64(e, 18) ^ rotr64(e, 41);
+        const std::uint64_t choose = (e & f) ^ (~e & g);
+        const std::uint64_t temp1 = h + sum1 + choose + kSha512Rounds[t] + w[t];
+        const std::uint64_t sum0 = rotr64(a, 28) ^ rotr64(a, 34) ^ rotr64(a, 39);
+        const std::uint64_t majority = (a & b) ^ (a & c) ^ (b & c);
+        d += temp1;
+        h = temp1 + sum0 + majority;
+    };
+    std::uint64_t a = state[0], b = state[1], c = state[2], d = state[3];
+    std::uint64_t e = state[4], f = state[5], g = state[6], h = state[7];
+    for (int t = 0; t < 80; t += 8) {
+        round(t, a, b, c, d, e, f, g, h);
+        round(t + 1, h, a, b, c, d, e, f, g);
+        round(t + 2, g, h, a, b, c, d, e, f);
+        round(t + 3, f, g, h, a, b, c, d, e);
+        round(t + 4, e, f, g, h, a, b, c, d);
+        round(t + 5, d, e, f, g, h, a, b, c);
+        round(t + 6, c, d, e, f, g, h, a, b);
+        round(t + 7, b, c, d, e, f, g, h, a);
+    }
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
+}
+
+__attribute__((target("bmi2"))) void sha512BlockBmi2(std::uint64_t* state, const unsigned char* block)
+{
+    sha512Block(state, block);
+}
+
+void sha512BlockPlain(std::uint64_t* state, const unsigned char* block)
+{
+    sha512Block(state, block);
+}
+
+bool hasBmi2()
+{
+    static const bool available = [] {
+        unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+        return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & (1u << 8)) != 0;
+    }();
+    return available;
 }
 
 } // namespace
@@ -274,6 +346,16 @@ void sha2::SHA32bit_Update(const unsigned char* data, unsigned int length, bool 
         transform(m_block);
         m_blockFill = 0;
     }
+    const unsigned int blocks = length / kBlock;
+    if (blocks > 0 && sha_extensions::isAvailable()) {
+        if (sha1) {
+            sha_extensions::sha1Blocks(m_state.words32, data, blocks);
+        } else {
+            sha_extensions::sha256Blocks(m_state.words32, data, blocks);
+        }
+        data += blocks * kBlock;
+        length -= blocks * kBlock;
+    }
     for (; length >= kBlock; data += kBlock, length -= kBlock) {
         transform(data);
     }
@@ -305,6 +387,10 @@ void sha2::SHA64bit_Update(const unsigned char* data, unsigned int length)
 
 void sha2::SHA1_Internal_Transform(const unsigned char* block)
 {
+    if (sha_extensions::isAvailable()) {
+        sha_extensions::sha1Blocks(m_state.words32, block, 1);
+        return;
+    }
     std::uint32_t w[16];
     for (int i = 0; i < 16; ++i) {
         w[i] = load32(block + i * 4);
@@ -350,6 +436,10 @@ void sha2::SHA1_Internal_Transform(const unsigned char* block)
 
 void sha2::SHA256_Internal_Transform(const unsigned char* block)
 {
+    if (sha_extensions::isAvailable()) {
+        sha_extensions::sha256Blocks(m_state.words32, block, 1);
+        return;
+    }
     std::uint32_t w[64];
     for (int i = 0; i < 16; ++i) {
         w[i] = load32(block + i * 4);
@@ -390,42 +480,11 @@ void sha2::SHA256_Internal_Transform(const unsigned char* block)
 
 void sha2::SHA512_Internal_Transform(const unsigned char* block)
 {
-    std::uint64_t w[80];
-    for (int i = 0; i < 16; ++i) {
-        w[i] = load64(block + i * 8);
+    if (hasBmi2()) {
+        sha512BlockBmi2(m_state.words64, block);
+    } else {
+        sha512BlockPlain(m_state.words64, block);
     }
-    for (int t = 16; t < 80; ++t) {
-        const std::uint64_t s0 = rotr64(w[t - 15], 1) ^ rotr64(w[t - 15], 8) ^ (w[t - 15] >> 7);
-        const std::uint64_t s1 = rotr64(w[t - 2], 19) ^ rotr64(w[t - 2], 61) ^ (w[t - 2] >> 6);
-        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
-    }
-    std::uint64_t* pState = m_state.words64;
-    std::uint64_t a = pState[0], b = pState[1], c = pState[2], d = pState[3], e = pState[4], f = pState[5],
-                  g = pState[6], k = pState[7];
-    for (int t = 0; t < 80; ++t) {
-        const std::uint64_t sum1 = rotr64(e, 14) ^ rotr64(e, 18) ^ rotr64(e, 41);
-        const std::uint64_t choose = (e & f) ^ (~e & g);
-        const std::uint64_t temp1 = k + sum1 + choose + kSha512Rounds[t] + w[t];
-        const std::uint64_t sum0 = rotr64(a, 28) ^ rotr64(a, 34) ^ rotr64(a, 39);
-        const std::uint64_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const std::uint64_t temp2 = sum0 + majority;
-        k = g;
-        g = f;
-        f = e;
-        e = d + temp1;
-        d = c;
-        c = b;
-        b = a;
-        a = temp1 + temp2;
-    }
-    pState[0] += a;
-    pState[1] += b;
-    pState[2] += c;
-    pState[3] += d;
-    pState[4] += e;
-    pState[5] += f;
-    pState[6] += g;
-    pState[7] += k;
 }
 
 void sha2::SHA256_Internal_Last(bool sha1)

@@ -14,12 +14,34 @@ namespace jqv::texture_resource_detail {
 
 namespace {
 
-int interpolateChannel(const unsigned short pixels[4], int shift, int mask, float fx, float fy)
+// The bilinear weights of the four neighbours, each the product of its two factors.
+struct Weights {
+    Weights(float fx, float fy)
+        : topLeft((1.0f - fx) * (1.0f - fy)), topRight(fx * (1.0f - fy)), bottomLeft((1.0f - fx) * fy),
+          bottomRight(fx * fy)
+    {
+    }
+
+    float topLeft;
+    float topRight;
+    float bottomLeft;
+    float bottomRight;
+};
+
+// std::round of a non-negative value below 2^23, without the library call: the fraction
+// v - trunc(v) is exact there, so comparing it with one half decides as round does.
+int roundNonNegative(float value)
+{
+    const int whole = static_cast<int>(value);
+    return value - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole;
+}
+
+int interpolateChannel(const unsigned short pixels[4], int shift, int mask, const Weights& weights)
 {
     const auto channel = [&](int index) { return static_cast<float>((pixels[index] >> shift) & mask); };
-    const float value = (1.0f - fx) * (1.0f - fy) * channel(0) + fx * (1.0f - fy) * channel(1) +
-                        (1.0f - fx) * fy * channel(2) + fx * fy * channel(3);
-    return static_cast<int>(std::round(value)) & mask;
+    const float value = weights.topLeft * channel(0) + weights.topRight * channel(1) +
+                        weights.bottomLeft * channel(2) + weights.bottomRight * channel(3);
+    return roundNonNegative(value) & mask;
 }
 
 unsigned short readPixel(const unsigned char* image, int width, int row, int column)
@@ -140,38 +162,57 @@ void DdsImageImpl::resizeTexture()
     const float step = 1.0f / m_scale;
     m_resizedPixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0);
     for (int i = 0; i < m_height; ++i) {
+        const int e = static_cast<int>(step * static_cast<float>(i));
+        if (e >= source.height - 1) {
+            continue;
+        }
+        const float fy = step * static_cast<float>(i) - static_cast<float>(e);
+        unsigned short* row =
+            m_resizedPixels.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(m_width);
         for (int j = 0; j < m_width; ++j) {
-            const int e = static_cast<int>(step * static_cast<float>(i));
             const int f = static_cast<int>(step * static_cast<float>(j));
-            if (f >= source.width - 1 || e >= source.height - 1) {
+            if (f >= source.width - 1) {
+                continue;
+            }
+            const float fx = step * static_cast<float>(j) - static_cast<float>(f);
+            // On a source pixel the result is that pixel; the neighbours need not be read.
+            if (fx == 0.0f && fy == 0.0f) {
+                row[j] = readPixel(image, source.width, e, f);
                 continue;
             }
             const unsigned short neighbours[4] = {
                 readPixel(image, source.width, e, f), readPixel(image, source.width, e, f + 1),
                 readPixel(image, source.width, e + 1, f), readPixel(image, source.width, e + 1, f + 1)};
-            const float fx = step * static_cast<float>(j) - static_cast<float>(f);
-            const float fy = step * static_cast<float>(i) - static_cast<float>(e);
-            m_resizedPixels[static_cast<std::size_t>(i) * static_cast<std::size_t>(m_width) +
-                            static_cast<std::size_t>(j)] =
+            row[j] =
                 rgba4 ? calculateColorRGBA4(neighbours, fx, fy) : calculateColorRGB5A1(neighbours, fx, fy);
         }
     }
 }
 
+// At a sample point on a source pixel (no fraction either way) the only weight is the top-left
+// neighbour's, and every channel comes out as it is: the pixel itself.
 unsigned short DdsImageImpl::calculateColorRGBA4(const unsigned short pixels[4], float fx, float fy)
 {
+    if (fx == 0.0f && fy == 0.0f) {
+        return pixels[0];
+    }
+    const Weights weights(fx, fy);
     int result = 0;
     for (int shift : {0, 4, 8, 12}) {
-        result |= interpolateChannel(pixels, shift, 0xF, fx, fy) << shift;
+        result |= interpolateChannel(pixels, shift, 0xF, weights) << shift;
     }
     return static_cast<unsigned short>(result);
 }
 
 unsigned short DdsImageImpl::calculateColorRGB5A1(const unsigned short pixels[4], float fx, float fy)
 {
+    if (fx == 0.0f && fy == 0.0f) {
+        return pixels[0];
+    }
+    const Weights weights(fx, fy);
     int result = pixels[0] & 0x1;
     for (int shift : {1, 6, 11}) {
-        result |= interpolateChannel(pixels, shift, 0x1F, fx, fy) << shift;
+        result |= interpolateChannel(pixels, shift, 0x1F, weights) << shift;
     }
     return static_cast<unsigned short>(result);
 }

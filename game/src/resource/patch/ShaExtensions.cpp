@@ -1,0 +1,133 @@
+#include "resource/patch/ShaExtensions.h"
+
+#include <cpuid.h>
+#include <immintrin.h>
+
+namespace sha_extensions {
+
+namespace {
+
+alignas(16) constexpr std::uint32_t kSha256Rounds[64] = {
+    0x428a2f98u, 0x71374491u, 0xb5c0fbcfu, 0xe9b5dba5u, 0x3956c25bu, 0x59f111f1u, 0x923f82a4u, 0xab1c5ed5u,
+    0xd807aa98u, 0x12835b01u, 0x243185beu, 0x550c7dc3u, 0x72be5d74u, 0x80deb1feu, 0x9bdc06a7u, 0xc19bf174u,
+    0xe49b69c1u, 0xefbe4786u, 0x0fc19dc6u, 0x240ca1ccu, 0x2de92c6fu, 0x4a7484aau, 0x5cb0a9dcu, 0x76f988dau,
+    0x983e5152u, 0xa831c66du, 0xb00327c8u, 0xbf597fc7u, 0xc6e00bf3u, 0xd5a79147u, 0x06ca6351u, 0x14292967u,
+    0x27b70a85u, 0x2e1b2138u, 0x4d2c6dfcu, 0x53380d13u, 0x650a7354u, 0x766a0abbu, 0x81c2c92eu, 0x92722c85u,
+    0xa2bfe8a1u, 0xa81a664bu, 0xc24b8b70u, 0xc76c51a3u, 0xd192e819u, 0xd6990624u, 0xf40e3585u, 0x106aa070u,
+    0x19a4c116u, 0x1e376c08u, 0x2748774cu, 0x34b0bcb5u, 0x391c0cb3u, 0x4ed8aa4au, 0x5b9cca4fu, 0x682e6ff3u,
+    0x748f82eeu, 0x78a5636fu, 0x84c87814u, 0x8cc70208u, 0x90befffau, 0xa4506cebu, 0xbef9a3f7u, 0xc67178f2u};
+
+#define SHA_TARGET __attribute__((target("sha,sse4.1,ssse3")))
+
+SHA_TARGET inline __m128i loadBigEndianWords(const unsigned char* bytes, __m128i order)
+{
+    return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), order);
+}
+
+// Four SHA-1 rounds of one function group: the schedule words come from the ring of four,
+// and the group's word is made ready for the next four.
+template <int Function>
+SHA_TARGET inline void sha1Group(int group, __m128i* words, __m128i& abcd, __m128i& previous, __m128i& e)
+{
+    __m128i& word = words[group & 3];
+    if (group >= 4) {
+        word = _mm_sha1msg2_epu32(
+            _mm_xor_si128(_mm_sha1msg1_epu32(word, words[(group + 1) & 3]), words[(group + 2) & 3]),
+            words[(group + 3) & 3]);
+    }
+    e = group == 0 ? _mm_add_epi32(e, word) : _mm_sha1nexte_epu32(previous, word);
+    previous = abcd;
+    abcd = _mm_sha1rnds4_epu32(abcd, e, Function);
+}
+
+} // namespace
+
+bool isAvailable()
+{
+    static const bool available = [] {
+        unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+        if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
+            return false;
+        }
+        const bool ssse3 = (ecx & (1u << 9)) != 0;
+        const bool sse41 = (ecx & (1u << 19)) != 0;
+        if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) {
+            return false;
+        }
+        const bool sha = (ebx & (1u << 29)) != 0;
+        return ssse3 && sse41 && sha;
+    }();
+    return available;
+}
+
+SHA_TARGET void sha1Blocks(std::uint32_t* state, const unsigned char* data, std::size_t blocks)
+{
+    const __m128i order = _mm_set_epi64x(0x0001020304050607ll, 0x08090a0b0c0d0e0fll);
+    __m128i abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0x1b);
+    __m128i eStart = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+    for (; blocks > 0; --blocks, data += 64) {
+        const __m128i abcdSaved = abcd;
+        __m128i words[4];
+        for (int i = 0; i < 4; ++i) {
+            words[i] = loadBigEndianWords(data + 16 * i, order);
+        }
+        __m128i e = eStart;
+        __m128i previous = abcd;
+        for (int group = 0; group < 5; ++group) {
+            sha1Group<0>(group, words, abcd, previous, e);
+        }
+        for (int group = 5; group < 10; ++group) {
+            sha1Group<1>(group, words, abcd, previous, e);
+        }
+        for (int group = 10; group < 15; ++group) {
+            sha1Group<2>(group, words, abcd, previous, e);
+        }
+        for (int group = 15; group < 20; ++group) {
+            sha1Group<3>(group, words, abcd, previous, e);
+        }
+        eStart = _mm_sha1nexte_epu32(previous, eStart);
+        abcd = _mm_add_epi32(abcd, abcdSaved);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(abcd, 0x1b));
+    state[4] = static_cast<std::uint32_t>(_mm_extract_epi32(eStart, 3));
+}
+
+SHA_TARGET void sha256Blocks(std::uint32_t* state, const unsigned char* data, std::size_t blocks)
+{
+    const __m128i order = _mm_set_epi64x(0x0c0d0e0f08090a0bll, 0x0405060700010203ll);
+    // The instructions keep the state as the pairs ABEF and CDGH.
+    const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xb1);
+    const __m128i efgh =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1b);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xf0);
+    for (; blocks > 0; --blocks, data += 64) {
+        const __m128i abefSaved = abef;
+        const __m128i cdghSaved = cdgh;
+        __m128i words[4];
+        for (int group = 0; group < 16; ++group) {
+            __m128i& word = words[group & 3];
+            if (group < 4) {
+                word = loadBigEndianWords(data + 16 * group, order);
+            } else {
+                const __m128i& last = words[(group + 3) & 3];
+                const __m128i sevenBack = _mm_alignr_epi8(last, words[(group + 2) & 3], 4);
+                word = _mm_sha256msg2_epu32(
+                    _mm_add_epi32(_mm_sha256msg1_epu32(word, words[(group + 1) & 3]), sevenBack), last);
+            }
+            __m128i input = _mm_add_epi32(
+                word, _mm_load_si128(reinterpret_cast<const __m128i*>(kSha256Rounds + 4 * group)));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, input);
+            input = _mm_shuffle_epi32(input, 0x0e);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, input);
+        }
+        abef = _mm_add_epi32(abef, abefSaved);
+        cdgh = _mm_add_epi32(cdgh, cdghSaved);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1b);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xb1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_blend_epi16(feba, dchg, 0xf0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+} // namespace sha_extensions

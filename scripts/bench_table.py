@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Prints each benchmark next to its reference, with the ratio and its target, from the JSON
+files the benchmark programs wrote (one program run each, so a pair is always measured together).
+
+A "time" ratio is ours / reference (lower is better, target an upper bound); a "speed" ratio is
+reference / ours (higher is better, target a lower bound). Medians are used when repetitions ran.
+"""
+import json
+import sys
+
+# (program, ours, reference, kind, target)
+PAIRS = [
+    *[("bench_core_transport", f"BM_SendStages/{n}", f"BM_SendRawSnappy/{n}", "time", t)
+      for n, t in ((16, 4), (100, 2), (1024, 1.25), (65536, 1.25))],
+    *[("bench_core_transport", f"BM_ReceiveStages/{n}", f"BM_ReceiveRawSnappy/{n}", "time", t)
+      for n, t in ((16, 4), (100, 2), (1024, 1.25), (65536, 1.25))],
+    ("bench_core_transport", "BM_LoopbackRoundTrip/iterations:50", "BM_RawTcpEchoRoundTrip", "time", None),
+    ("bench_core_json", "TavolJsonParse", "RapidJsonParse", "speed", 0.5),
+    *[("bench_core_dispatch", f"BM_DispatcherHandoff/{n}/real_time", f"BM_MutexDequeHandoff/{n}/real_time",
+       "speed", 0.8) for n in (100, 1000, 10000)],
+    ("bench_resource_load", "BM_ManagerBlockingLoads/real_time", "BM_PlainReads/real_time", "time", 1.25),
+    ("bench_resource_load", "BM_ManagerRequestsOfPackMembers/real_time", "BM_PlainReads/real_time", "time", 1.5),
+    ("bench_resource_load", "BM_ManagerRequests/real_time", "BM_PlainReads/real_time", "time", 1.5),
+    ("bench_resource_dds", "BM_LoadBgra8", "BM_MemcpyFloor", "time", 2),
+    ("bench_resource_dds", "BM_DecodeRgba4444AtHalf", "BM_MemcpyFloor", "time", 10),
+    ("bench_resource_dds", "BM_DecodeRgb5a1AtHalf", "BM_MemcpyFloor", "time", 10),
+    ("bench_resource_patch", "BM_Sha1Own", "BM_Sha1OpenSsl", "speed", 0.5),
+    ("bench_resource_patch", "BM_Sha256Own", "BM_Sha256OpenSsl", "speed", 0.3),
+    ("bench_resource_patch", "BM_Sha512Own", "BM_Sha512OpenSsl", "speed", 0.6),
+    ("bench_resource_patch", "BM_DownloadMemoryEfficient/real_time", "BM_DownloadCurlCommand/real_time",
+     "speed", 0.95),
+    ("bench_protocol_dispatch", "BM_EncodeAndDispatch", "BM_MemcpyOfTheirBytes", "time", None),
+]
+
+SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load_times(path):
+    """Median (or single-run) real time in ns per benchmark name."""
+    with open(path) as handle:
+        report = json.load(handle)
+    plain, medians = {}, {}
+    for run in report.get("benchmarks", []):
+        # Complexity fits (BigO, RMS) carry no time of their own.
+        if run.get("error_occurred") or "real_time" not in run:
+            continue
+        name = run.get("run_name", run["name"])
+        time = run["real_time"] * SCALE[run.get("time_unit", "ns")]
+        if run.get("run_type") == "aggregate":
+            if run.get("aggregate_name") == "median":
+                medians[name] = time
+        else:
+            plain.setdefault(name, time)
+    plain.update(medians)
+    return plain
+
+
+def format_time(ns):
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
+        if ns >= scale:
+            return f"{ns / scale:.3g} {unit}"
+    return f"{ns:.3g} ns"
+
+
+def main(directory):
+    times = {}
+    rows = []
+    for program, ours, reference, kind, target in PAIRS:
+        if program not in times:
+            try:
+                times[program] = load_times(f"{directory}/{program}.json")
+            except (OSError, ValueError):
+                times[program] = {}
+        ours_ns = times[program].get(ours)
+        reference_ns = times[program].get(reference)
+        if ours_ns is None or reference_ns is None:
+            rows.append((ours, reference, "-", "-", "-", "-", "not run"))
+            continue
+        ratio = ours_ns / reference_ns if kind == "time" else reference_ns / ours_ns
+        if target is None:
+            goal, met = "-", "-"
+        elif kind == "time":
+            goal, met = f"<= {target}x", "yes" if ratio <= target else "no"
+        else:
+            goal, met = f">= {target}x", "yes" if ratio >= target else "no"
+        rows.append((ours, reference, format_time(ours_ns), format_time(reference_ns), f"{ratio:.3g}x", goal, met))
+    header = ("benchmark", "reference", "ours", "reference time", "ratio", "target", "met")
+    widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
+    for row in [header] + rows:
+        print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else ".")
