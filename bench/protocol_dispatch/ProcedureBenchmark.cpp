@@ -129,7 +129,8 @@ void BM_EncodeAndDispatch(benchmark::State& state)
             GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&receiver, received);
         }
     }
-    if (receiver.calls != static_cast<long long>(state.iterations() * calls.receivedCalls.size())) {
+    if (receiver.calls !=
+        static_cast<long long>(state.iterations()) * static_cast<long long>(calls.receivedCalls.size())) {
         state.SkipWithError("a received call was not dispatched");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * calls.bytes));
