@@ -16,8 +16,10 @@
 namespace {
 
 // Libraries a layout must never reach; the registry's list of loaded ones cannot be changed from Lua
-// without the debug library.
-constexpr const char* kForbiddenLibraries[] = {"io", "os", "debug", "package", "ffi", "jit"};
+// without the debug library. The ffi library is not among them: LuaJIT's lexer loads it into that
+// list by itself for a 64-bit integer literal such as 2LL, where no script can reach it without
+// `require`.
+constexpr const char* kForbiddenLibraries[] = {"io", "os", "debug", "package", "jit"};
 
 void checkSandbox(lua_State* pState)
 {

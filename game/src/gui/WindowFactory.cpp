@@ -127,7 +127,8 @@ Component* WindowFactory::callCreateRootWindow()
     lua_State* pState = pEngine->state();
     lua_getglobal(pState, "createRootWindow");
     if (!lua_isfunction(pState, -1)) {
-        log::push(log::Gui, log::Error, "[LUA ERROR] name 'createRootWindow' does not represent a Lua function");
+        log::push(log::Gui, log::Error,
+                  "[LUA ERROR] name 'createRootWindow' does not represent a Lua function");
         lua_pop(pState, 1);
         return nullptr;
     }

@@ -3,7 +3,9 @@
 #include "flash/color/JQVColor.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "gui/Gui.h"
+#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "gui/lua/GuiLuaSupport.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -65,7 +67,16 @@ void initializeLog()
 
 void openLuaEngine()
 {
-    engine::lua::LuaEngine::getInstance();
+    tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+}
+
+// The loading layer's windows come from their layout files.
+void initializeGui()
+{
+    gui::initialize();
+    loading::LoadingLayer::setWindowFactory([](const std::string& layoutFile) -> engine::Node* {
+        return gui::WindowFactory::getInstance()->createWindowFromFile(layoutFile, false);
+    });
 }
 
 void initializeLocalStorage()
@@ -100,7 +111,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"resources", &ResourceManager::initialize},
         // Filled before any flash document is read: the reader looks its clips' names up in it.
         {"linkageTable", &LinkageTbl::init},
-        {"gui", &gui::initialize},
+        {"gui", &initializeGui},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
@@ -128,6 +139,7 @@ void StartupAndShutdown::shutdown()
     TextureSetting::terminate();
     JQVColor::terminate();
     loading::LoadingLayer::terminate();
+    loading::LoadingLayer::setWindowFactory(nullptr);
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();

@@ -319,7 +319,7 @@ std::string luaStringLiteral(const std::string& text)
 } // namespace
 
 LocalizeText::ReplaceResult LocalizeText::replaceLayoutFileToLocalizeText(const std::string& text,
-                                                                         PlaceholderForm form)
+                                                                          PlaceholderForm form)
 {
     ReplaceResult result;
     std::size_t copied = 0;
