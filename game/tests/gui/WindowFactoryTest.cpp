@@ -159,6 +159,15 @@ TEST_F(WindowFactoryTest, SameLayoutRunsOnceAndBuildsAFreshTreeEachTime)
     EXPECT_EQ(pCover->getName(), "cover");
 }
 
+TEST_F(WindowFactoryTest, APreloadedLayoutBuildsOnceItHasArrived)
+{
+    WindowFactory::getInstance()->preloadScript(layoutPath("cover"));
+    EXPECT_TRUE(m_harness.runUntil([] { return jqv::ResourceManager::isCached(layoutPath("cover")); }, 2000));
+    const auto pCover = build("cover");
+    ASSERT_TRUE(pCover);
+    EXPECT_EQ(pCover->getName(), "cover");
+}
+
 TEST_F(WindowFactoryTest, LocalisedTextsArriveAsLuaStringsWhateverTheyHold)
 {
     const auto pCover = build("cover");
