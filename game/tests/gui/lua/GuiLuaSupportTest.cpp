@@ -3,6 +3,7 @@
 #include "gui/GUIEvent.h"
 #include "gui/lua/GuiLuaSupport.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/lua/LuaEngine.h"
 
 #include <lua.hpp>
@@ -133,6 +134,16 @@ TEST_F(GuiLuaSupportTest, OutOfRangeNumbersWrapInsteadOfOverflowing)
             "target:getLocalZOrder()"),
         "44,0,-2");
     EXPECT_TRUE(pTarget->getAnchor().has(jqv::gui::Anchor::kCenter));
+}
+
+TEST_F(GuiLuaSupportTest, AComponentAScriptKeptPastItsLifeIsRefusedAsSelf)
+{
+    EXPECT_EQ(run("kept = jqv.gui.Window:create() kept:setTag(3) result = kept:getTag()"), "3");
+    engine::AutoreleasePool::getInstance().clear();
+
+    EXPECT_NE(run("kept:setTag(4)").find("invalid 'self' in function 'setTag'"), std::string::npos);
+    // A new component gets a userdata of its own.
+    EXPECT_EQ(run("fresh = jqv.gui.Group:create() result = fresh:getGUIType()"), "7");
 }
 
 } // namespace
