@@ -4,6 +4,7 @@
 #include "gui/GUIComponentState.h"
 #include "gui/GUIType.h"
 #include "gui/Window.h"
+#include "gui/lua/ScriptObjects.h"
 #include "system/debug/AssertLog.h"
 #include "system/logging/Log.h"
 #include "system/utility/ReleaseObjectPool.h"
@@ -48,6 +49,7 @@ Component::Component() = default;
 
 Component::~Component()
 {
+    forgetScriptObject(this);
     unregisterTouchEvent();
     clearComponentList();
     m_pChildComponents.reset();

@@ -1,6 +1,7 @@
 #include "gui/Gui.h"
 
 #include "gui/ActionFactory.h"
+#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 
 #include "engine/loop/Director.h"
@@ -29,6 +30,7 @@ void initialize()
 
 void terminate()
 {
+    WindowFactory::terminate();
     WindowManager::terminate();
     ActionFactory::terminate();
 }

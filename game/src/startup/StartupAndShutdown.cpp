@@ -4,7 +4,9 @@
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/table/DataTableLoader.h"
 #include "gui/Gui.h"
+#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "gui/lua/GuiLuaSupport.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -80,7 +82,16 @@ void addProductCode()
 
 void openLuaEngine()
 {
-    engine::lua::LuaEngine::getInstance();
+    tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+}
+
+// The loading layer's windows come from their layout files.
+void initializeGui()
+{
+    gui::initialize();
+    loading::LoadingLayer::setWindowFactory([](const std::string& layoutFile) -> engine::Node* {
+        return gui::WindowFactory::getInstance()->createWindowFromFile(layoutFile, false);
+    });
 }
 
 void initializeLocalStorage()
@@ -143,7 +154,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"linkageTable", &LinkageTbl::init},
         {"motionTable", &DataTableLoader::loadMotionTable},
         {"prefixMatchTable", &DataTableLoader::loadPrefixMatchTable},
-        {"gui", &gui::initialize},
+        {"gui", &initializeGui},
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
@@ -175,6 +186,7 @@ void StartupAndShutdown::shutdown()
     TextureSetting::terminate();
     JQVColor::terminate();
     loading::LoadingLayer::terminate();
+    loading::LoadingLayer::setWindowFactory(nullptr);
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();

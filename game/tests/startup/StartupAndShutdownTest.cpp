@@ -138,6 +138,7 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     EXPECT_TRUE(jqv::log::isInitialized());
     EXPECT_NE(jqv::KeypadEventDispatcher::getInstance(), nullptr);
     EXPECT_TRUE(engine::lua::LuaEngine::hasInstance());
+    EXPECT_EQ(engine::lua::LuaEngine::getInstance()->executeString("assert(jqv.gui.Window.create)"), 0);
     EXPECT_NE(jqv::LinkageTbl::getItemFromName("hum.Upper_walk"), nullptr);
     // The package holds no tables: they were asked for and found missing.
     EXPECT_NE(jqv::MotionTbl::getInstance(), nullptr);

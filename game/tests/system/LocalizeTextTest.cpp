@@ -18,9 +18,9 @@ protected:
     LocalizeTextTest()
     {
         resourcetest::StorageContents()
-            .file(
-                "json_resource/quest_texts.json",
-                R"({"a": {"b": "Quest", "count": 3, "ratio": 2.5, "big": 1e20, "empty": "", "flag": true}})")
+            .file("json_resource/quest_texts.json",
+                  R"({"a": {"b": "Quest", "count": 3, "ratio": 2.5, "big": 1e20, "empty": "", "flag": true,
+                       "tricky": "a\"b\\c\nd\u0001]]"}})")
             .file("json_resource/common_texts.json", R"({"ok": "OK"})")
             .file("json_resource/broken.json", R"({"ok": )")
             .file("other/common_texts.json", R"({"ok": "second"})")
@@ -165,6 +165,30 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceholderCase{"Unclosed", "x ${quest_texts::a.b", true, 0, "x ${quest_texts::a.b", nullptr},
         PlaceholderCase{"ClosedLater", "${quest_texts::a.b} ${open", true, 1, "Quest ${open", nullptr}),
     [](const testing::TestParamInfo<PlaceholderCase>& info) { return std::string(info.param.name); });
+
+struct LuaStringCase {
+    const char* text;
+    const char* result;
+};
+
+class LocalizeLuaStringTest : public LocalizeTextTest, public testing::WithParamInterface<LuaStringCase> {};
+
+TEST_P(LocalizeLuaStringTest, PlaceholdersBecomeQuotedLuaStrings)
+{
+    load();
+    EXPECT_EQ(LocalizeText::replaceLayoutFileToLocalizeText(GetParam().text,
+                                                            LocalizeText::PlaceholderForm::kLuaString)
+                  .text,
+              GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocalizeLuaStringTest,
+                         testing::Values(LuaStringCase{"t = ${quest_texts::a.b}", "t = \"Quest\""},
+                                         LuaStringCase{"n = ${quest_texts::a.count}", "n = \"3\""},
+                                         LuaStringCase{"t = ${quest_texts::a.tricky}",
+                                                       "t = \"a\\\"b\\\\c\\010d\\001]]\""},
+                                         // A failed placeholder still leaves a string where it stood.
+                                         LuaStringCase{"t = ${quest_texts::a.none}", "t = \"\""}));
 
 TEST_F(LocalizeTextTest, AMissingKeyAlsoLogsTheLookup)
 {

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 
 #include <cmath>
+#include <cstdio>
 #include <locale>
 #include <sstream>
 
@@ -292,7 +293,33 @@ std::string LocalizeText::resolvePlaceholder(const std::string& occurrence, cons
     return text;
 }
 
-LocalizeText::ReplaceResult LocalizeText::replaceLayoutFileToLocalizeText(const std::string& text)
+namespace {
+
+std::string luaStringLiteral(const std::string& text)
+{
+    std::string literal = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            // Decimal escapes of three digits, so that a digit after them stays a digit.
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\%03u", static_cast<unsigned>(byte));
+            literal += escaped;
+        } else {
+            literal += c;
+        }
+    }
+    literal += '"';
+    return literal;
+}
+
+} // namespace
+
+LocalizeText::ReplaceResult LocalizeText::replaceLayoutFileToLocalizeText(const std::string& text,
+                                                                          PlaceholderForm form)
 {
     ReplaceResult result;
     std::size_t copied = 0;
@@ -307,8 +334,12 @@ LocalizeText::ReplaceResult LocalizeText::replaceLayoutFileToLocalizeText(const 
             resolvePlaceholder(occurrence, text.substr(start + 2, end - start - 2));
         if (replacement.empty()) {
             result.succeeded = false;
+            // An empty string keeps the layout's syntax where the text would have gone.
+            if (form == PlaceholderForm::kLuaString) {
+                result.text += "\"\"";
+            }
         } else {
-            result.text += replacement;
+            result.text += form == PlaceholderForm::kLuaString ? luaStringLiteral(replacement) : replacement;
             ++result.replacedCount;
         }
         copied = end + 1;

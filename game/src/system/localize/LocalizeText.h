@@ -35,7 +35,13 @@ public:
     // The key's parts are separated by "." (several dots count as one).
     static const json11::Json& get(const std::string& table, const std::string& dottedKey);
 
-    static ReplaceResult replaceLayoutFileToLocalizeText(const std::string& text);
+    // How a placeholder's text goes into a layout file: as it is, or as one quoted Lua string with
+    // quotes, backslashes and control characters escaped, so that no text can end the string early
+    // and run as code.
+    enum class PlaceholderForm { kRaw, kLuaString };
+
+    static ReplaceResult replaceLayoutFileToLocalizeText(const std::string& text,
+                                                         PlaceholderForm form = PlaceholderForm::kRaw);
 
 private:
     class Impl;

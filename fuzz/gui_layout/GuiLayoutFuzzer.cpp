@@ -1,0 +1,50 @@
+// Runs arbitrary text as a layout file through the window factory on a fresh Lua state: whatever
+// the text does, the run ends within the instruction budget, and the state still offers none of
+// the libraries that reach files, processes or native code.
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/lua/LuaEngine.h"
+
+#include <lua.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Libraries a layout must never reach; the registry's list of loaded ones cannot be changed from Lua
+// without the debug library. The ffi library is not among them: LuaJIT's lexer loads it into that
+// list by itself for a 64-bit integer literal such as 2LL, where no script can reach it without
+// `require`.
+constexpr const char* kForbiddenLibraries[] = {"io", "os", "debug", "package", "jit"};
+
+void checkSandbox(lua_State* pState)
+{
+    lua_getfield(pState, LUA_REGISTRYINDEX, "_LOADED");
+    for (const char* name : kForbiddenLibraries) {
+        lua_getfield(pState, -1, name);
+        if (!lua_isnil(pState, -1)) {
+            std::abort();
+        }
+        lua_pop(pState, 1);
+    }
+    lua_pop(pState, 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    engine::lua::LuaEngine::destroyInstance();
+    lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
+    tolua_gui_open(pState);
+    jqv::gui::WindowFactory::terminate();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    jqv::gui::WindowFactory::getInstance()->createWindowFromText("gui/fuzz.lua", text);
+    checkSandbox(pState);
+    engine::AutoreleasePool::getInstance().clear();
+    return 0;
+}

@@ -1,0 +1,3 @@
+function createRootWindow()
+    return Vec2(1, 2)
+end

@@ -1,0 +1,258 @@
+#include "../resource/ResourceFixtures.h"
+#include "../system/LogCapture.h"
+
+#include "gui/Component.h"
+#include "gui/GUIType.h"
+#include "gui/Group.h"
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
+#include "resource/ResourceManager.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/localize/LocalizeText.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/files/FileUtils.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+#include "testing/files/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using jqv::gui::Component;
+using jqv::gui::WindowFactory;
+
+const std::vector<std::string> kFixtures{"sample",        "cover",       "missingRoot",          "returnsNil",
+                                         "returnsNumber", "returnsVec2", "failsAfterRedefining", "escapes",
+                                         "loops",         "loading"};
+
+std::string fixtureText(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string layoutPath(const std::string& name)
+{
+    return "gui/test/" + name + ".lua";
+}
+
+// The fixture layouts and the localised texts in a package of their own, on a fresh Lua state with
+// the module jqv.gui open.
+class WindowFactoryTest : public testing::Test {
+protected:
+    WindowFactoryTest() : m_log(allSeverities())
+    {
+        resourcetest::StorageContents package;
+        for (const std::string& name : kFixtures) {
+            package.file(layoutPath(name), fixtureText(name));
+        }
+        package.file("gui/test/broken.lua", "function createRootWindow( return end")
+            .file("json_resource/loading_texts.json",
+                  R"({"message": {"loading": "Loading", "quoted": "say \"hi\"\n]] os.exit() --[["}})")
+            .file("json_resource/loading_settings.json",
+                  R"({"window": {"normal": "gui/test/loading.lua"},
+                      "message": {"data_loading": {"text": "Loading", "text_end": "."}}})")
+            .writeTo(m_package, "", "");
+        engine::FileUtils::getInstance().setPackageRoot(m_package.path());
+        jqv::ResourceManager::initialize();
+        jqv::LocalizeText::initialize(
+            {"./json_resource/loading_texts.json", "./json_resource/loading_settings.json"});
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        m_log.clear();
+    }
+
+    ~WindowFactoryTest() override
+    {
+        WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+        jqv::LocalizeText::terminate();
+        jqv::ResourceManager::terminate();
+    }
+
+    static jqv::log::LogOptions allSeverities()
+    {
+        jqv::log::LogOptions options;
+        options.filterLogLevel = "console";
+        return options;
+    }
+
+    static engine::RefPtr<Component> build(const std::string& name, bool force = false)
+    {
+        return engine::RefPtr<Component>(
+            WindowFactory::getInstance()->createWindowFromFile(layoutPath(name), force));
+    }
+
+    engine::testing::Harness m_harness;
+    testkit::TemporaryDirectory m_package{"game-window-factory"};
+    LogCapture m_log;
+};
+
+TEST_F(WindowFactoryTest, SampleWindowBuildsItsTreeFromTheDataTables)
+{
+    const auto pRoot = build("sample");
+    ASSERT_TRUE(pRoot);
+    EXPECT_EQ(pRoot->getGUIType(), jqv::gui::kGUI_Window);
+    EXPECT_EQ(pRoot->getName(), "root");
+
+    auto* pRows = dynamic_cast<jqv::gui::Group*>(pRoot->findChildComponentByName("rows"));
+    ASSERT_NE(pRows, nullptr);
+    EXPECT_EQ(pRows->getAlign(), jqv::gui::Group::kAlignVertical);
+    EXPECT_FLOAT_EQ(pRows->getGap(), 10.0f);
+    EXPECT_TRUE(pRows->isAutoSize());
+    ASSERT_NE(pRows->getChildComponents(), nullptr);
+    EXPECT_EQ(pRows->getChildComponents()->size(), 3u);
+    const Component* pRow = pRows->findChildComponentByName("row");
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_TRUE(pRow->isEnabledContentSize());
+    EXPECT_EQ(pRow->getContentSize(), engine::Size(200.0f, 40.0f));
+    EXPECT_EQ(pRow->getColor(), engine::Color3B(200, 0, 0));
+    EXPECT_EQ(pRow->getOpacity(), 255);
+
+    const Component* pPinned = pRoot->findChildComponentByName("pinned");
+    ASSERT_NE(pPinned, nullptr);
+    EXPECT_EQ(pPinned->getTag(), 7);
+    EXPECT_EQ(pPinned->getLocalZOrder(), 3);
+    EXPECT_FLOAT_EQ(pPinned->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(pPinned->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(pPinned->getRotation(), 90.0f);
+    EXPECT_EQ(pPinned->getAnchorPoint(), engine::Vec2(0.0f, 1.0f));
+    EXPECT_FALSE(pPinned->isVisible());
+    EXPECT_FALSE(pPinned->isEnabled());
+    EXPECT_TRUE(pPinned->isTouchEnabled());
+    EXPECT_TRUE(pPinned->getAnchor().has(jqv::gui::Anchor::kTop));
+    EXPECT_TRUE(pPinned->getAnchor().has(jqv::gui::Anchor::kLeft));
+    EXPECT_FALSE(pPinned->getAnchor().has(jqv::gui::Anchor::kBottom));
+    EXPECT_EQ(pPinned->getAnchorRect(), jqv::gui::Rect(12.0f, 0.0f, 8.0f, 0.0f));
+
+    // A class the module does not bind yet and a type without a builder yield nothing.
+    EXPECT_EQ(pRoot->findChildComponentByName("btnOk"), nullptr);
+    EXPECT_EQ(pRoot->findChildComponentByName("ignored"), nullptr);
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:Button"));
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:2, Name:btnOk"));
+    EXPECT_EQ(pRoot->getChildComponents()->size(), 2u);
+}
+
+TEST_F(WindowFactoryTest, SameLayoutRunsOnceAndBuildsAFreshTreeEachTime)
+{
+    const auto pFirst = build("sample");
+    const auto pSecond = build("sample");
+    ASSERT_TRUE(pFirst);
+    ASSERT_TRUE(pSecond);
+    EXPECT_NE(pFirst.get(), pSecond.get());
+    EXPECT_EQ(WindowFactory::getInstance()->getLastPath(), layoutPath("sample"));
+
+    // Another layout replaces createRootWindow.
+    const auto pCover = build("cover");
+    ASSERT_TRUE(pCover);
+    EXPECT_EQ(pCover->getName(), "cover");
+}
+
+TEST_F(WindowFactoryTest, APreloadedLayoutBuildsOnceItHasArrived)
+{
+    WindowFactory::getInstance()->preloadScript(layoutPath("cover"));
+    EXPECT_TRUE(m_harness.runUntil([] { return jqv::ResourceManager::isCached(layoutPath("cover")); }, 2000));
+    const auto pCover = build("cover");
+    ASSERT_TRUE(pCover);
+    EXPECT_EQ(pCover->getName(), "cover");
+}
+
+TEST_F(WindowFactoryTest, LocalisedTextsArriveAsLuaStringsWhateverTheyHold)
+{
+    const auto pCover = build("cover");
+    ASSERT_TRUE(pCover);
+    const Component* pMessage = pCover->findChildComponentByName("message");
+    ASSERT_NE(pMessage, nullptr);
+    ASSERT_NE(pMessage->getChildComponents(), nullptr);
+    ASSERT_EQ(pMessage->getChildComponents()->size(), 1u);
+    EXPECT_EQ(pMessage->getChildComponents()->front()->getName(), "say \"hi\"\n]] os.exit() --[[");
+}
+
+struct RejectedRootCase {
+    const char* name;
+    const char* logged;
+};
+
+class WindowFactoryRejectsTest : public WindowFactoryTest,
+                                 public testing::WithParamInterface<RejectedRootCase> {};
+
+TEST_P(WindowFactoryRejectsTest, ALayoutWithoutAComponentRootBuildsNothing)
+{
+    EXPECT_FALSE(build(GetParam().name));
+    EXPECT_TRUE(m_log.contains(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, WindowFactoryRejectsTest,
+    testing::Values(
+        RejectedRootCase{"missingRoot",
+                         "[LUA ERROR] name 'createRootWindow' does not represent a Lua function"},
+        RejectedRootCase{"returnsNil", "[LUA ERROR] 'createRootWindow' returned nil, not a component"},
+        RejectedRootCase{"returnsNumber", "[LUA ERROR] 'createRootWindow' returned number, not a component"},
+        RejectedRootCase{"returnsVec2", "[LUA ERROR] 'createRootWindow' returned userdata, not a component"},
+        RejectedRootCase{"loops", "instruction budget of 2000000 exceeded"},
+        RejectedRootCase{"broken", "[LUA ERROR]"}, RejectedRootCase{"absent", "gui/test/absent.lua"}),
+    [](const testing::TestParamInfo<RejectedRootCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowFactoryTest, ALayoutThatFailsAfterRedefiningItsRootRunsAgainNextTime)
+{
+    ASSERT_TRUE(build("sample"));
+    EXPECT_FALSE(build("failsAfterRedefining"));
+    EXPECT_TRUE(m_log.contains("the layout breaks after redefining createRootWindow"));
+
+    const auto pRoot = build("sample");
+    ASSERT_TRUE(pRoot);
+    EXPECT_EQ(pRoot->getName(), "root");
+}
+
+TEST_F(WindowFactoryTest, ALayoutThatDoesNotCompileKeepsTheLastOne)
+{
+    ASSERT_TRUE(build("sample"));
+    EXPECT_FALSE(build("broken"));
+    EXPECT_EQ(WindowFactory::getInstance()->getLastPath(), layoutPath("sample"));
+}
+
+TEST_F(WindowFactoryTest, ALayoutReachesNoFileProcessOrModule)
+{
+    const auto pRoot = build("escapes");
+    ASSERT_TRUE(pRoot);
+    // The root is named after every escape that worked: none.
+    EXPECT_EQ(pRoot->getName(), "");
+    EXPECT_FALSE(std::ifstream(m_package.path() + "/escaped").good());
+    EXPECT_FALSE(std::ifstream("escaped").good());
+}
+
+TEST_F(WindowFactoryTest, TheLoadingLayerShowsTheWindowOfItsLayout)
+{
+    jqv::loading::LoadingLayer::setWindowFactory([](const std::string& layoutFile) -> engine::Node* {
+        return WindowFactory::getInstance()->createWindowFromFile(layoutFile, false);
+    });
+    engine::Layer* pParent = engine::Layer::create();
+    m_harness.scene().addChild(pParent);
+    jqv::loading::LoadingLayer::initialize();
+    auto* pLayer = jqv::loading::LoadingLayer::getInstance();
+    pLayer->linkToRender(pParent);
+
+    pLayer->show();
+    const engine::Node* pWindow =
+        pLayer->getRootComponent()->getChildByTag(jqv::loading::LoadingLayer::kWindowTag);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_EQ(pWindow->getName(), "loading");
+    EXPECT_FALSE(m_log.contains("failed to load window lua file"));
+
+    jqv::loading::LoadingLayer::terminate();
+    jqv::loading::LoadingLayer::setWindowFactory(nullptr);
+}
+
+} // namespace
