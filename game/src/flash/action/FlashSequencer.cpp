@@ -39,9 +39,9 @@ void FlashSequencer::startKeyframe(const FlashKeyframe& keyframe)
         m_from = State{m_pTarget->getPosition(), m_pTarget->getScale(), m_pTarget->getSkew(),
                        m_pTarget->getRotation(), static_cast<float>(m_pTarget->getOpacity())};
     }
-    m_delta = State{keyframe.position - m_from.position, keyframe.scale - m_from.scale,
-                    keyframe.skew - m_from.skew, keyframe.rotation - m_from.rotation,
-                    keyframe.opacity - m_from.opacity};
+    m_delta =
+        State{keyframe.position - m_from.position, keyframe.scale - m_from.scale, keyframe.skew - m_from.skew,
+              keyframe.rotation - m_from.rotation, keyframe.opacity - m_from.opacity};
 }
 
 void FlashSequencer::stepKeyframe(const FlashKeyframe& keyframe, float dt)

@@ -38,9 +38,13 @@ void Engine::registerPlayer(FlashPlayer* pPlayer)
     }
 }
 
-void Engine::registerResource(FlashResource*) {}
+void Engine::registerResource(FlashResource*)
+{
+}
 
-void Engine::unregisterResource(FlashResource*) {}
+void Engine::unregisterResource(FlashResource*)
+{
+}
 
 std::shared_ptr<FlashSprite> Engine::newSprite(FlashPlayer* pPlayer)
 {

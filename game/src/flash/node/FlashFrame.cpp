@@ -22,16 +22,16 @@ std::shared_ptr<FlashInstance> createElementInFlashFrame(const FlashInitParam& p
                                                          const FlashResource::Instance* pInstance)
 {
     if (pInstance && pInstance->getKind() == FlashResource::kSymbolInstance) {
-        auto pSymbol = std::make_shared<FlashSymbolInstance>(param, pFrame,
-                                                             static_cast<const FlashResource::SymbolInstance*>(pInstance));
+        auto pSymbol = std::make_shared<FlashSymbolInstance>(
+            param, pFrame, static_cast<const FlashResource::SymbolInstance*>(pInstance));
         if (param.pPlayer) {
             param.pPlayer->addSymbolInstance(pSymbol.get());
         }
         return pSymbol;
     }
     if (pInstance && pInstance->getKind() == FlashResource::kImageInstance) {
-        auto pImage = std::make_shared<FlashImageInstance>(param, pFrame,
-                                                           static_cast<const FlashResource::ImageInstance*>(pInstance));
+        auto pImage = std::make_shared<FlashImageInstance>(
+            param, pFrame, static_cast<const FlashResource::ImageInstance*>(pInstance));
         if (param.pPlayer) {
             param.pPlayer->addImageInstance(pImage.get());
         }
@@ -165,8 +165,8 @@ void FlashFrame::enterSpan(float localTime)
     const auto& pKeyframes = m_pResourceFrame->getKeyframes();
     FlashSequencer& sequencer = m_pLayer->getSequencer();
     if (pKeyframes && !isSequencerMine()) {
-        const float length =
-            static_cast<float>(m_pResourceFrame->getDuration()) / static_cast<float>(m_pResourceFrame->getTimeScale());
+        const float length = static_cast<float>(m_pResourceFrame->getDuration()) /
+                             static_cast<float>(m_pResourceFrame->getTimeScale());
         sequencer.setup(this, pKeyframes, length);
         sequencer.start(m_pLayer);
         sequencer.seek(0.0f);

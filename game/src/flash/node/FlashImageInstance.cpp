@@ -125,7 +125,8 @@ void FlashImageInstance::draw(const Transform& parent, DrawFlags flags)
     transform();
     const Transform world = parent * getTransform();
     const FlashColorBlending::Color& color = getBlending().getMultiColor();
-    const FlashSprite::Color byteColor{toByte(color[0]), toByte(color[1]), toByte(color[2]), toByte(color[3])};
+    const FlashSprite::Color byteColor{toByte(color[0]), toByte(color[1]), toByte(color[2]),
+                                       toByte(color[3])};
     const FlashResource::BlendType blendType = getBlending().getMultiBlendMode();
     for (const auto& pSprite : m_sprites) {
         pSprite->setColor(byteColor);

@@ -13,7 +13,8 @@ class FlashSprite;
 // An image placed on a frame, shown by its sprites in ascending order number.
 class FlashImageInstance final : public FlashInstance {
 public:
-    FlashImageInstance(const FlashInitParam& param, FlashFrame* pFrame, const FlashResource::ImageInstance* pInstance);
+    FlashImageInstance(const FlashInitParam& param, FlashFrame* pFrame,
+                       const FlashResource::ImageInstance* pInstance);
     ~FlashImageInstance() override;
 
     void setVisible(bool visible) override;

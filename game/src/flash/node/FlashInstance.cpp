@@ -26,7 +26,8 @@ void FlashInstance::stop()
 
 void FlashInstance::readElement(const FlashResource::Instance* pInstance)
 {
-    m_blending = FlashColorBlending::createFrom(pInstance ? pInstance->getBlendType() : FlashResource::BlendType{});
+    m_blending =
+        FlashColorBlending::createFrom(pInstance ? pInstance->getBlendType() : FlashResource::BlendType{});
 }
 
 void FlashInstance::prepare()

@@ -10,7 +10,8 @@ namespace jqv {
 // A symbol placed on a frame: a nested timeline that runs from its frame's start and loops on its own.
 class FlashSymbolInstance final : public FlashInstance {
 public:
-    FlashSymbolInstance(const FlashInitParam& param, FlashFrame* pFrame, const FlashResource::SymbolInstance* pInstance);
+    FlashSymbolInstance(const FlashInitParam& param, FlashFrame* pFrame,
+                        const FlashResource::SymbolInstance* pInstance);
     ~FlashSymbolInstance() override;
 
     void play() override;

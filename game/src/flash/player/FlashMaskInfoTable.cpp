@@ -48,8 +48,8 @@ void FlashMaskInfoTable::onLoadMaskSettingFile(const std::shared_ptr<Resource>& 
 {
     const auto pJson = std::dynamic_pointer_cast<Json11Resource>(pResource);
     if (!pJson || !pJson->isSucceed()) {
-        log::push(log::Channel::Flash, log::SeverityLevel::Error, "[FlashMaskInfoTable][onLoadMaskSettingFile] Failed load %s",
-                  kFileName);
+        log::push(log::Channel::Flash, log::SeverityLevel::Error,
+                  "[FlashMaskInfoTable][onLoadMaskSettingFile] Failed load %s", kFileName);
         return;
     }
     for (const auto& [name, value] : pJson->getJson().object_items()) {
@@ -57,7 +57,8 @@ void FlashMaskInfoTable::onLoadMaskSettingFile(const std::shared_ptr<Resource>& 
             s_maskInfoTable.emplace(name, readMask(value));
         }
     }
-    log::push(log::Channel::Flash, log::SeverityLevel::Information, "FlashMaskInfoTable::initialize() succeeded");
+    log::push(log::Channel::Flash, log::SeverityLevel::Information,
+              "FlashMaskInfoTable::initialize() succeeded");
 }
 
 bool FlashMaskInfoTable::getMaskInfo(const std::string& name, FlashMask& out)

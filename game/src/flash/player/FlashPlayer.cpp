@@ -82,7 +82,9 @@ FlashPlayer* FlashPlayer::create(const std::shared_ptr<FlashResource>& pResource
     return pPlayer;
 }
 
-FlashPlayer::FlashPlayer() : m_renderer(m_materials) {}
+FlashPlayer::FlashPlayer() : m_renderer(m_materials)
+{
+}
 
 FlashPlayer::~FlashPlayer()
 {
@@ -376,9 +378,10 @@ void FlashPlayer::createSpriteDefault(FlashImageInstance& instance)
         return;
     }
     const std::shared_ptr<FlashPlayer> pSelf = cc_make_shared(this);
-    place(FlashSprite::createAsync(this, path, [pSelf](std::shared_ptr<FlashSprite>, std::shared_ptr<Resource> pLoaded) {
-        pSelf->loadImageCallback(pLoaded);
-    }));
+    place(FlashSprite::createAsync(this, path,
+                                   [pSelf](std::shared_ptr<FlashSprite>, std::shared_ptr<Resource> pLoaded) {
+                                       pSelf->loadImageCallback(pLoaded);
+                                   }));
     m_pendingImages.emplace(path, &instance);
 }
 
@@ -418,7 +421,8 @@ void FlashPlayer::onAfterDraw(engine::gfx::Device& device)
     device.setScissor(m_scissorWasOn, m_scissorBefore);
 }
 
-void FlashPlayer::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, std::uint32_t parentFlags)
+void FlashPlayer::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform,
+                        std::uint32_t parentFlags)
 {
     utility::ReleaseObjectPool::push(this);
     if (isVisible() && m_state == kStatePlaying) {

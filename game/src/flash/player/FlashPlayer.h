@@ -83,7 +83,8 @@ public:
     engine::Rect calcScreenViewRect() const;
     void onBeforeDraw(engine::gfx::Device& device);
     void onAfterDraw(engine::gfx::Device& device);
-    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, std::uint32_t parentFlags) override;
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform,
+               std::uint32_t parentFlags) override;
     void draw(const Transform& transform, std::bitset<2> flags);
 
     void addImageInstance(FlashImageInstance* pInstance) { m_imageInstances.push_back(pInstance); }

@@ -22,7 +22,8 @@ enum Corner { kTopLeft = 0, kBottomLeft = 1, kTopRight = 2, kBottomRight = 3 };
 
 bool isZero(const engine::Rect& rect)
 {
-    return rect.origin.x == 0.0f && rect.origin.y == 0.0f && rect.size.width == 0.0f && rect.size.height == 0.0f;
+    return rect.origin.x == 0.0f && rect.origin.y == 0.0f && rect.size.width == 0.0f &&
+           rect.size.height == 0.0f;
 }
 
 void logNotFound(const std::string& path)
@@ -32,7 +33,9 @@ void logNotFound(const std::string& path)
 
 } // namespace
 
-FlashSprite::FlashSprite(FlashPlayer* pPlayer) : m_pPlayer(pPlayer) {}
+FlashSprite::FlashSprite(FlashPlayer* pPlayer) : m_pPlayer(pPlayer)
+{
+}
 
 FlashSprite::~FlashSprite() = default;
 
@@ -47,15 +50,16 @@ std::shared_ptr<FlashSprite> FlashSprite::create(FlashPlayer* pPlayer, const std
     if (!sheet.empty()) {
         std::shared_ptr<FlashSprite> pSprite = make(pPlayer);
         if (pSprite) {
-            onLoadedSpriteSheet(pSprite, ResourceManager::loadBlockWait<SpriteSheetResource>(sheet), false, path);
+            onLoadedSpriteSheet(pSprite, ResourceManager::loadBlockWait<SpriteSheetResource>(sheet), false,
+                                path);
         }
         return pSprite;
     }
     if (ResourceManager::isExist<TextureResource>(path)) {
         std::shared_ptr<FlashSprite> pSprite = make(pPlayer);
         if (pSprite) {
-            onLoadedTexture(pSprite, ResourceManager::loadBlockWait<TextureResource>(path), engine::Rect(), false,
-                            engine::Size());
+            onLoadedTexture(pSprite, ResourceManager::loadBlockWait<TextureResource>(path), engine::Rect(),
+                            false, engine::Size());
         }
         return pSprite;
     }
@@ -63,7 +67,8 @@ std::shared_ptr<FlashSprite> FlashSprite::create(FlashPlayer* pPlayer, const std
     return nullptr;
 }
 
-std::shared_ptr<FlashSprite> FlashSprite::create(FlashPlayer* pPlayer, const std::shared_ptr<TextureResource>& pTexture)
+std::shared_ptr<FlashSprite> FlashSprite::create(FlashPlayer* pPlayer,
+                                                 const std::shared_ptr<TextureResource>& pTexture)
 {
     if (!pTexture) {
         return nullptr;
@@ -90,9 +95,10 @@ std::shared_ptr<FlashSprite> FlashSprite::createAsync(FlashPlayer* pPlayer, cons
     }
     pSprite->m_loadedCallback = std::move(callback);
     if (!sheet.empty()) {
-        ResourceManager::load<SpriteSheetResource>(sheet, [pSprite, path](std::shared_ptr<Resource> pResource) {
-            onLoadedSpriteSheet(pSprite, pResource, true, path);
-        });
+        ResourceManager::load<SpriteSheetResource>(sheet,
+                                                   [pSprite, path](std::shared_ptr<Resource> pResource) {
+                                                       onLoadedSpriteSheet(pSprite, pResource, true, path);
+                                                   });
     } else {
         ResourceManager::load<TextureResource>(path, [pSprite](std::shared_ptr<Resource> pResource) {
             onLoadedTexture(pSprite, pResource, engine::Rect(), false, engine::Size());
@@ -101,7 +107,8 @@ std::shared_ptr<FlashSprite> FlashSprite::createAsync(FlashPlayer* pPlayer, cons
     return pSprite;
 }
 
-void FlashSprite::finishLoading(const std::shared_ptr<FlashSprite>& pSprite, const std::shared_ptr<Resource>& pResource)
+void FlashSprite::finishLoading(const std::shared_ptr<FlashSprite>& pSprite,
+                                const std::shared_ptr<Resource>& pResource)
 {
     if (pSprite->m_loadedCallback) {
         LoadedCallback callback = std::move(pSprite->m_loadedCallback);
@@ -110,8 +117,9 @@ void FlashSprite::finishLoading(const std::shared_ptr<FlashSprite>& pSprite, con
     }
 }
 
-void FlashSprite::onLoadedTexture(const std::shared_ptr<FlashSprite>& pSprite, const std::shared_ptr<Resource>& pResource,
-                                  engine::Rect rect, bool rotated, engine::Size untrimmedSize)
+void FlashSprite::onLoadedTexture(const std::shared_ptr<FlashSprite>& pSprite,
+                                  const std::shared_ptr<Resource>& pResource, engine::Rect rect, bool rotated,
+                                  engine::Size untrimmedSize)
 {
     if (!pSprite) {
         return;
@@ -133,7 +141,8 @@ void FlashSprite::onLoadedTexture(const std::shared_ptr<FlashSprite>& pSprite, c
 }
 
 void FlashSprite::onLoadedSpriteSheet(const std::shared_ptr<FlashSprite>& pSprite,
-                                      const std::shared_ptr<Resource>& pResource, bool async, const std::string& path)
+                                      const std::shared_ptr<Resource>& pResource, bool async,
+                                      const std::string& path)
 {
     if (!pSprite) {
         return;
@@ -147,7 +156,8 @@ void FlashSprite::onLoadedSpriteSheet(const std::shared_ptr<FlashSprite>& pSprit
     const engine::SpriteFrame* pFrame =
         pSheet->getSpriteFrame(FileSystem::FileName(FileSystem::NormalizePath(path)));
     if (!pFrame) {
-        log::push(log::Channel::Flash, log::SeverityLevel::Error, "Not found sprite frame. name:%s", path.c_str());
+        log::push(log::Channel::Flash, log::SeverityLevel::Error, "Not found sprite frame. name:%s",
+                  path.c_str());
         finishLoading(pSprite, pResource);
         return;
     }

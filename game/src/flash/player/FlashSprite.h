@@ -30,14 +30,17 @@ public:
 
     // Null when no storage holds the path nor a sprite sheet for it, with "not found storage. name:%s".
     static std::shared_ptr<FlashSprite> create(FlashPlayer* pPlayer, const std::string& path);
-    static std::shared_ptr<FlashSprite> create(FlashPlayer* pPlayer, const std::shared_ptr<TextureResource>& pTexture);
+    static std::shared_ptr<FlashSprite> create(FlashPlayer* pPlayer,
+                                               const std::shared_ptr<TextureResource>& pTexture);
     // The sprite draws nothing until its picture has loaded; the callback runs once either way.
     static std::shared_ptr<FlashSprite> createAsync(FlashPlayer* pPlayer, const std::string& path,
                                                     LoadedCallback callback);
-    static void onLoadedTexture(const std::shared_ptr<FlashSprite>& pSprite, const std::shared_ptr<Resource>& pResource,
-                                engine::Rect rect, bool rotated, engine::Size untrimmedSize);
+    static void onLoadedTexture(const std::shared_ptr<FlashSprite>& pSprite,
+                                const std::shared_ptr<Resource>& pResource, engine::Rect rect, bool rotated,
+                                engine::Size untrimmedSize);
     static void onLoadedSpriteSheet(const std::shared_ptr<FlashSprite>& pSprite,
-                                    const std::shared_ptr<Resource>& pResource, bool async, const std::string& path);
+                                    const std::shared_ptr<Resource>& pResource, bool async,
+                                    const std::string& path);
 
     void play() override {}
     void stop() override {}
@@ -63,7 +66,8 @@ public:
 
 private:
     static std::shared_ptr<FlashSprite> make(FlashPlayer* pPlayer);
-    static void finishLoading(const std::shared_ptr<FlashSprite>& pSprite, const std::shared_ptr<Resource>& pResource);
+    static void finishLoading(const std::shared_ptr<FlashSprite>& pSprite,
+                              const std::shared_ptr<Resource>& pResource);
 
     FlashQuadCommand m_command;
     FlashQuad m_quad{};
