@@ -72,6 +72,7 @@ public:
     void setOpacity(float alpha);
     void setOpacity(std::uint8_t opacity) override;
     std::uint8_t getOpacity() const override;
+    using engine::Node::setColor;
     void setColor(float r, float g, float b);
 
     void createSprite(FlashImageInstance& instance);
@@ -85,6 +86,7 @@ public:
     void onAfterDraw(engine::gfx::Device& device);
     void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform,
                std::uint32_t parentFlags) override;
+    using engine::Node::draw;
     void draw(const Transform& transform, std::bitset<2> flags);
 
     void addImageInstance(FlashImageInstance* pInstance) { m_imageInstances.push_back(pInstance); }
