@@ -378,10 +378,10 @@ void FlashPlayer::createSpriteDefault(FlashImageInstance& instance)
         return;
     }
     const std::shared_ptr<FlashPlayer> pSelf = cc_make_shared(this);
-    place(FlashSprite::createAsync(this, path,
-                                   [pSelf](std::shared_ptr<FlashSprite>, std::shared_ptr<Resource> pLoaded) {
-                                       pSelf->loadImageCallback(pLoaded);
-                                   }));
+    place(FlashSprite::createAsync(
+        this, path, [pSelf](const std::shared_ptr<FlashSprite>&, const std::shared_ptr<Resource>& pLoaded) {
+            pSelf->loadImageCallback(pLoaded);
+        }));
     m_pendingImages.emplace(path, &instance);
 }
 

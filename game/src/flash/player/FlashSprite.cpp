@@ -95,12 +95,12 @@ std::shared_ptr<FlashSprite> FlashSprite::createAsync(FlashPlayer* pPlayer, cons
     }
     pSprite->m_loadedCallback = std::move(callback);
     if (!sheet.empty()) {
-        ResourceManager::load<SpriteSheetResource>(sheet,
-                                                   [pSprite, path](std::shared_ptr<Resource> pResource) {
-                                                       onLoadedSpriteSheet(pSprite, pResource, true, path);
-                                                   });
+        ResourceManager::load<SpriteSheetResource>(
+            sheet, [pSprite, path](const std::shared_ptr<Resource>& pResource) {
+                onLoadedSpriteSheet(pSprite, pResource, true, path);
+            });
     } else {
-        ResourceManager::load<TextureResource>(path, [pSprite](std::shared_ptr<Resource> pResource) {
+        ResourceManager::load<TextureResource>(path, [pSprite](const std::shared_ptr<Resource>& pResource) {
             onLoadedTexture(pSprite, pResource, engine::Rect(), false, engine::Size());
         });
     }
@@ -166,7 +166,7 @@ void FlashSprite::onLoadedSpriteSheet(const std::shared_ptr<FlashSprite>& pSprit
     const bool rotated = pFrame->isRotated();
     const engine::Size size = pFrame->getOriginalSize();
     if (async) {
-        pSheet->loadTexture([pSprite, rect, rotated, size](std::shared_ptr<Resource> pTexture) {
+        pSheet->loadTexture([pSprite, rect, rotated, size](const std::shared_ptr<Resource>& pTexture) {
             onLoadedTexture(pSprite, pTexture, rect, rotated, size);
         });
         return;

@@ -42,8 +42,6 @@ FlashRenderer::RendererImpl::RendererImpl()
     }
 }
 
-FlashRenderer::RendererImpl::~RendererImpl() = default;
-
 void FlashRenderer::RendererImpl::setupBuffer(Device& device)
 {
     m_pDevice = &device;
@@ -170,13 +168,11 @@ void FlashRenderer::RendererImpl::bindMaterial(Device& device, const FlashMateri
 {
     const engine::Texture* pTexture = material.texture ? material.texture->getTexture() : nullptr;
     device.setTexture(pTexture ? pTexture->getName() : 0);
-    if (static_cast<int>(material.blendType) != 0) {
-        device.setBlendFunc(FlashColorBlending::createBlendFunc(material.blendType));
-    } else if (pTexture && pTexture->hasPremultipliedAlpha()) {
-        device.setBlendFunc(engine::gfx::BlendFunc::kPremultipliedAlpha);
-    } else {
-        device.setBlendFunc(FlashColorBlending::createBlendFunc(material.blendType));
-    }
+    // Type 0 on a texture of premultiplied alpha adds the colour as it is.
+    const bool premultiplied =
+        static_cast<int>(material.blendType) == 0 && pTexture && pTexture->hasPremultipliedAlpha();
+    device.setBlendFunc(premultiplied ? engine::gfx::BlendFunc::kPremultipliedAlpha
+                                      : FlashColorBlending::createBlendFunc(material.blendType));
     device.setProgram(engine::gfx::Program::TextureColorNoMvp);
 }
 

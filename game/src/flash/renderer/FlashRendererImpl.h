@@ -21,7 +21,7 @@ public:
     RendererImpl();
     RendererImpl(const RendererImpl&) = delete;
     RendererImpl& operator=(const RendererImpl&) = delete;
-    ~RendererImpl();
+    ~RendererImpl() = default;
 
     void render(FlashRenderer& renderer, engine::gfx::Device& device, engine::Renderer* pEngineRenderer,
                 const std::vector<FlashQuadCommand*>& queue, float depth);
