@@ -5,6 +5,7 @@
 // document is then played: a player seeks it to times drawn from the input and draws it on the
 // recording device.
 #include "flash/action/FlashKeyframe.h"
+#include "flash/engine/EngineImpl.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
@@ -156,6 +157,9 @@ void play(const std::shared_ptr<FlashResource>& pResource, const std::uint8_t* d
     }
     pPlayer->stop();
     jqv::utility::ReleaseObjectPool::clear();
+    pPlayer.reset();
+    // The engine's update drops the player it alone holds now, as it does once a frame in the game.
+    jqv::flash::EngineImpl::s_instance->update(0.0f);
 }
 
 } // namespace
