@@ -1,18 +1,36 @@
 // Reads arbitrary bytes as a flash document on the loader thread's path: parse, conversion, the
 // checks and the keyframe builder. Whatever is accepted must be playable: every library index names
 // an item, no symbol contains itself, every keyframe list is in time order with durations of at
-// least the smallest step; whatever is refused or does not parse must leave no records.
+// least the smallest step; whatever is refused or does not parse must leave no records. An accepted
+// document is then played: a player seeks it to times drawn from the input and draws it on the
+// recording device.
 #include "flash/action/FlashKeyframe.h"
+#include "flash/engine/EngineImpl.h"
+#include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
+#include "flash/renderer/FlashRenderer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/resource/FlashResourceDocument.h"
 #include "flash/resource/FlashResourceImageItem.h"
 #include "flash/resource/FlashResourceInstance.h"
 #include "flash/resource/FlashResourceSymbolItem.h"
+#include "resource/resources/TextureResource.h"
+#include "system/object/CCMakeShared.h"
+#include "system/utility/ReleaseObjectPool.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/PictureFiles.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -91,6 +109,59 @@ bool isEmpty(const FlashResource& resource)
            resource.getSymbols().empty();
 }
 
+std::shared_ptr<jqv::TextureResource> fuzzTexture()
+{
+    auto pTexture = std::make_shared<jqv::TextureResource>(jqv::StorageType::Package, "fuzz.png", "fuzz.png");
+    const std::vector<std::uint8_t> png =
+        engine::testing::encodePng(2, 2, std::vector<std::uint8_t>(16, 255));
+    std::vector<unsigned char> bytes(png.begin(), png.end());
+    pTexture->initialize();
+    pTexture->onLoadingAsync(bytes);
+    pTexture->onLoadComplete(bytes);
+    return pTexture;
+}
+
+// Plays the document: seeks to times drawn from the input (some past its end, some negative) and
+// draws each picture; the renderer's index checks throw on any quad it would read out of range.
+void play(const std::shared_ptr<FlashResource>& pResource, const std::uint8_t* data, std::size_t size)
+{
+    static const bool s_engine = [] {
+        jqv::flash::Engine::initialize();
+        return true;
+    }();
+    (void)s_engine;
+    static const std::shared_ptr<jqv::TextureResource> s_pTexture = fuzzTexture();
+    std::shared_ptr<jqv::FlashPlayer> pPlayer =
+        jqv::cc_make_shared(jqv::FlashPlayer::create(pResource, false));
+    engine::AutoreleasePool::getInstance().clear();
+    jqv::FlashPlayer* pRaw = pPlayer.get();
+    pPlayer->setSpriteCreator([pRaw](jqv::FlashImageInstance& instance) {
+        instance.addSprite(0, jqv::FlashSprite::create(pRaw, s_pTexture));
+    });
+    std::seed_seq seed(data, data + std::min<std::size_t>(size, 64));
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> time(-1.0f, 120.0f);
+    // One device for the run, as the game has one: the renderer's shared buffers live on it.
+    static engine::gfx::RecordingDevice s_device;
+    engine::gfx::RecordingDevice& device = s_device;
+    engine::Renderer renderer;
+    pPlayer->play();
+    for (int i = 0; i < 4; ++i) {
+        pPlayer->seek(time(random));
+        pPlayer->update(1.0f / 60.0f);
+        pPlayer->visit(renderer, engine::Mat4(), 0);
+        device.beginFrame();
+        renderer.render(device);
+        device.endFrame();
+        renderer.clear();
+    }
+    pPlayer->stop();
+    jqv::utility::ReleaseObjectPool::clear();
+    pPlayer.reset();
+    // The engine's update drops the player it alone holds now, as it does once a frame in the game.
+    jqv::flash::EngineImpl::s_instance->update(0.0f);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -101,7 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)s_linkageTable;
     std::vector<unsigned char> bytes(data, data + size);
-    FlashResource resource(jqv::StorageType::Package, "fuzz.qxan", "fuzz.qxan");
+    const auto pResource =
+        std::make_shared<FlashResource>(jqv::StorageType::Package, "fuzz.qxan", "fuzz.qxan");
+    FlashResource& resource = *pResource;
     if (!resource.loading(bytes)) {
         require(isEmpty(resource));
         return 0;
@@ -123,5 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             marks[i] = Mark::kDone;
         }
     }
+    play(pResource, data, size);
     return 0;
 }

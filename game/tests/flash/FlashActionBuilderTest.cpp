@@ -1,6 +1,10 @@
 #include "flash/action/FlashActionBuilder.h"
 #include "flash/resource/FlashResourceFrame.h"
+#include "flash/resource/FlashResourceProperty.h"
+#include "flash/resource/qxan.data.pb.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+
+#include "engine/platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +266,27 @@ TEST(FlashActionBuilder, OneBuilderServesFrameAfterFrame)
     ASSERT_EQ(pSecond->size(), 2u);
     EXPECT_FLOAT_EQ((*pSecond)[1].rotation, 90.0f);
     EXPECT_EQ((*pSecond)[1].position.x(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FlashActionBuilderValueTest, TryGetValueReadsTheKeyframeAtThatTickOrShowsTheMessageBox)
+{
+    qxan::data::Property track;
+    testkit::addKeyframe(&track, 15, 42.0f);
+    jqv::FlashResource::Property property;
+    property.read(track);
+    engine::platform::MessageBox::clear();
+    float value = 0.0f;
+    EXPECT_TRUE(jqv::FlashActionBuilder::tryGetValue(&property, 15.0f, value));
+    EXPECT_EQ(value, 42.0f);
+    EXPECT_FALSE(jqv::FlashActionBuilder::tryGetValue(&property, 16.0f, value));
+    const auto shown = engine::platform::MessageBox::shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "Keyframe");
+    EXPECT_EQ(shown[0].title, "Invalid fla data");
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "flash/resource/FlashResourceColorProperty.h"
 #include "flash/resource/FlashResourceFrame.h"
+#include "flash/resource/FlashResourceKeyframe.h"
 #include "flash/resource/FlashResourceProperty.h"
+
+#include "engine/platform/MessageBox.h"
 
 #include <algorithm>
 #include <array>
@@ -130,6 +133,20 @@ std::shared_ptr<std::vector<FlashKeyframe>> FlashActionBuilder::interpolate()
         }
     }
     return pResult;
+}
+
+bool FlashActionBuilder::tryGetValue(const FlashResource::Property* pProperty, float time, float& out)
+{
+    if (pProperty) {
+        for (const FlashResource::Keyframe& keyframe : pProperty->getKeyframes()) {
+            if (static_cast<float>(keyframe.getTime()) == time) {
+                out = keyframe.getValue();
+                return true;
+            }
+        }
+    }
+    engine::platform::MessageBox::show("Keyframe", "Invalid fla data");
+    return false;
 }
 
 } // namespace jqv

@@ -19,6 +19,9 @@ class FlashActionBuilder {
 public:
     // Null when the frame is not tweened, has no track or has no positive time scale.
     std::shared_ptr<std::vector<FlashKeyframe>> createKeyframes(const FlashResource::Frame* pFrame);
+    // The value of the track's keyframe at exactly that tick; without one the engine's message box
+    // shows "Keyframe" titled "Invalid fla data" and the answer is false.
+    static bool tryGetValue(const FlashResource::Property* pProperty, float time, float& out);
 
 private:
     // Each keyframe of the track sets the type to factor × its value at its tick / timeScale seconds.

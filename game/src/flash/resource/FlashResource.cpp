@@ -1,6 +1,7 @@
 #include "flash/resource/FlashResource.h"
 
 #include "flash/action/FlashActionBuilder.h"
+#include "flash/engine/FlashEngine.h"
 #include "flash/resource/FlashResourceCheck.h"
 #include "flash/resource/FlashResourceDocument.h"
 #include "flash/resource/FlashResourceImageItem.h"
@@ -122,6 +123,11 @@ void FlashResource::clearRecords()
     m_symbols.clear();
     m_images.clear();
     m_pDocument = std::make_unique<Document>();
+}
+
+void FlashResource::onLoadComplete(std::vector<unsigned char>&)
+{
+    flash::Engine::registerResource(this);
 }
 
 } // namespace jqv

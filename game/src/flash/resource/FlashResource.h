@@ -69,7 +69,8 @@ public:
     void initialize() override {}
     int getType() const override { return 6; }
     void onLoadingAsync(std::vector<unsigned char>& data) override;
-    void onLoadComplete(std::vector<unsigned char>& data) override {}
+    // Tells the flash engine the animation is ready.
+    void onLoadComplete(std::vector<unsigned char>& data) override;
 
     // Converts a parsed document; false, with an Error line, when it is refused (a frame or a
     // timeline without a positive time scale, an instance of a library that has no item, a symbol

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
+
+#include "engine/base/RefPtr.h"
+
+#include <boost/pool/object_pool.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace jqv::flash {
+
+// One player registered while an update runs, added once the walk is over.
+struct PlayerInfo {
+    engine::RefPtr<FlashPlayer> pPlayer;
+};
+
+class EngineImpl {
+public:
+    using FlashSpritePool = boost::object_pool<FlashSprite>;
+
+    static constexpr std::size_t kReservedPlayers = 1024;
+    static constexpr std::size_t kPoolBlock = 1024;
+
+    EngineImpl();
+    EngineImpl(const EngineImpl&) = delete;
+    EngineImpl& operator=(const EngineImpl&) = delete;
+    ~EngineImpl();
+
+    static void createObjectPool();
+    static void destroyFlashSprite(const std::shared_ptr<FlashSpritePool>& pPool, FlashSprite* pSprite);
+
+    void update(float dt);
+    void add(FlashPlayer* pPlayer);
+    std::size_t getPlayerCount() const { return m_players.size(); }
+
+    static std::unique_ptr<EngineImpl> s_instance;
+    // Shared with every sprite's deleter, so a sprite outliving the engine still has its pool.
+    static std::shared_ptr<FlashSpritePool> s_flashSprites;
+
+private:
+    std::vector<engine::RefPtr<FlashPlayer>> m_players;
+    std::vector<PlayerInfo> m_pending;
+    bool m_updating = false;
+};
+
+} // namespace jqv::flash

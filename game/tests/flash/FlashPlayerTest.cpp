@@ -1,0 +1,298 @@
+#include "../system/LogCapture.h"
+#include "game/testing/flash/FlashDocumentFixtures.h"
+
+#include "flash/engine/FlashEngine.h"
+#include "flash/node/FlashFrame.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/node/FlashLayer.h"
+#include "flash/node/FlashMovieClip.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
+#include "flash/renderer/FlashRenderer.h"
+#include "resource/resources/TextureResource.h"
+#include "system/object/CCMakeShared.h"
+#include "system/utility/ReleaseObjectPool.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using jqv::FlashPlayer;
+using jqv::FlashResource;
+using qxan::data::FRAME_TYPE_STATIC;
+using qxan::data::FRAME_TYPE_TWEEN;
+using qxan::data::INSTANCE_TYPE_IMAGE;
+
+constexpr int kTimeScale = 30;
+
+// A document of one layer of `duration` ticks holding one static frame with one 8 by 4 image.
+qxan::data::Document imageDocument(int duration, int width = 200, int height = 100)
+{
+    qxan::data::Document document = testkit::flashDocument(width, height, kTimeScale);
+    testkit::addImage(document, "img", "img/body.gif");
+    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "a", duration);
+    qxan::data::Frame& frame = testkit::addFrame(layer, FRAME_TYPE_STATIC, 0, duration, kTimeScale);
+    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_IMAGE, "img"), 1.0f, 0.0f, 0.0f, 1.0f, 10.0f,
+                       20.0f);
+    return document;
+}
+
+class FlashPlayerTest : public ::testing::Test {
+protected:
+    FlashPlayerTest()
+    {
+        jqv::flash::Engine::initialize();
+        std::vector<std::uint8_t> pixels(8 * 4 * 4, 255);
+        auto bytes = engine::testing::encodePng(8, 4, pixels);
+        std::vector<unsigned char> data(bytes.begin(), bytes.end());
+        m_pTexture = std::make_shared<jqv::TextureResource>(jqv::StorageType::Package, "img.png", "img.png");
+        m_pTexture->initialize();
+        m_pTexture->onLoadingAsync(data);
+        m_pTexture->onLoadComplete(data);
+    }
+
+    ~FlashPlayerTest() override
+    {
+        m_harness.scene().removeAllChildren();
+        m_players.clear();
+        jqv::utility::ReleaseObjectPool::clear();
+        jqv::flash::Engine::terminate();
+        jqv::FlashRenderer::terminate();
+    }
+
+    std::shared_ptr<FlashResource> load(const qxan::data::Document& document)
+    {
+        auto pResource =
+            std::make_shared<FlashResource>(jqv::StorageType::Package, "anim/test.qxan", "anim/test.qxan");
+        std::vector<unsigned char> bytes = testkit::serialize(document);
+        EXPECT_TRUE(pResource->loading(bytes));
+        return pResource;
+    }
+
+    FlashPlayer& player(const qxan::data::Document& document)
+    {
+        auto pPlayer = jqv::cc_make_shared(FlashPlayer::create(load(document), false));
+        const std::shared_ptr<jqv::TextureResource> pTexture = m_pTexture;
+        FlashPlayer* pRaw = pPlayer.get();
+        pPlayer->setSpriteCreator([pRaw, pTexture](jqv::FlashImageInstance& instance) {
+            auto pSprite = jqv::FlashSprite::create(pRaw, pTexture);
+            pSprite->setAnchorPoint(Eigen::Vector2f(0.0f, 1.0f));
+            instance.addSprite(0, pSprite);
+        });
+        m_players.push_back(pPlayer);
+        return *pPlayer;
+    }
+
+    const jqv::FlashFrame& frameOf(FlashPlayer& p, std::size_t layer, std::size_t frame)
+    {
+        return *p.getRootClip()->getLayers().at(layer)->getFrames().at(frame);
+    }
+
+    engine::testing::Harness m_harness{engine::Size(200, 100)};
+    LogCapture m_log;
+    std::shared_ptr<jqv::TextureResource> m_pTexture;
+    std::vector<std::shared_ptr<FlashPlayer>> m_players;
+};
+
+TEST_F(FlashPlayerTest, BindingPlacesTheDocumentTopLeftAtTheNodeTopLeft)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    EXPECT_EQ(p.getContentSize().width, 200.0f);
+    EXPECT_EQ(p.getContentSize().height, 100.0f);
+    EXPECT_EQ(p.getAnchorPoint().x, 0.5f);
+    EXPECT_EQ(p.getRootClip()->getPosition(), Eigen::Vector2f(0.0f, 100.0f));
+    EXPECT_EQ(p.getImageDirectory(), "anim/png/");
+    EXPECT_EQ(p.getDuration(), 60);
+    EXPECT_EQ(p.getState(), FlashPlayer::kStateStopped);
+}
+
+TEST_F(FlashPlayerTest, PassingTheEndLoopsWithTheOvershootOrToTheLoopFrame)
+{
+    FlashPlayer& plain = player(imageDocument(60));
+    plain.play(1.9f);
+    plain.update(0.25f);
+    EXPECT_EQ(plain.getRepeatCount(), 1u);
+    EXPECT_NEAR(plain.getSeekTime(), 0.15f, 1e-5f);
+
+    qxan::data::Document looped = imageDocument(60);
+    qxan::data::Layer& layer = *looped.mutable_movieclip()->mutable_layers(0);
+    testkit::addFrame(layer, FRAME_TYPE_STATIC, 30, 30, kTimeScale).set_label("[loopFrame]");
+    FlashPlayer& loop = player(looped);
+    loop.play(1.9f);
+    EXPECT_FLOAT_EQ(loop.getLoopTime(), 1.0f);
+    loop.update(0.25f);
+    EXPECT_FLOAT_EQ(loop.getSeekTime(), 1.0f);
+}
+
+class StopOnRepeat : public engine::Ref {
+public:
+    void onRepeat(engine::Ref* pPlayer)
+    {
+        ++calls;
+        static_cast<FlashPlayer*>(pPlayer)->stop();
+    }
+    int calls = 0;
+};
+
+TEST_F(FlashPlayerTest, ACallbackThatStopsKeepsTheTimeAtTheEnd)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    StopOnRepeat target;
+    p.setRepeatCallback(&target, static_cast<FlashPlayer::RepeatFunction>(&StopOnRepeat::onRepeat));
+    p.play(1.9f);
+    p.update(0.25f);
+    EXPECT_EQ(target.calls, 1);
+    EXPECT_EQ(p.getState(), FlashPlayer::kStateStopped);
+    EXPECT_FLOAT_EQ(p.getSeekTime(), 2.0f);
+}
+
+TEST_F(FlashPlayerTest, SpeedAndSeeksPastTheEnd)
+{
+    FlashPlayer& fast = player(imageDocument(30));
+    fast.setPlayMotionSpeed(2.0f);
+    fast.play();
+    fast.update(0.25f);
+    EXPECT_EQ(fast.getRepeatCount(), 0u);
+    fast.update(0.25f);
+    EXPECT_EQ(fast.getRepeatCount(), 1u);
+
+    FlashPlayer& far = player(imageDocument(30));
+    far.play();
+    far.seek(5.0f);
+    far.update(0.1f);
+    EXPECT_EQ(far.getRepeatCount(), 0u);
+}
+
+TEST_F(FlashPlayerTest, TheEngineClockPlaysAtSixtyFramesASecond)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    p.play();
+    m_harness.step(60);
+    EXPECT_NEAR(p.getSeekTime(), 1.0f, 1e-3f);
+    p.pauseAnimation();
+    m_harness.step(30);
+    EXPECT_NEAR(p.getSeekTime(), 1.0f, 1e-3f);
+    p.resumeAnimation();
+    m_harness.step(150);
+    EXPECT_EQ(p.getRepeatCount(), 1u);
+    EXPECT_NEAR(p.getSeekTime(), 1.5f, 1e-3f);
+}
+
+TEST_F(FlashPlayerTest, TheEngineDropsAPlayerNoOneElseHolds)
+{
+    FlashPlayer::create(load(imageDocument(60)));
+    EXPECT_EQ(jqv::flash::Engine::getPlayerCount(), 1u);
+    player(imageDocument(60));
+    EXPECT_EQ(jqv::flash::Engine::getPlayerCount(), 2u);
+    m_harness.step(2);
+    EXPECT_EQ(jqv::flash::Engine::getPlayerCount(), 1u);
+}
+
+TEST_F(FlashPlayerTest, AFrameShowsOnlyWithinItsSpan)
+{
+    qxan::data::Document document = imageDocument(60);
+    qxan::data::Layer& layer = *document.mutable_movieclip()->add_layers();
+    layer.set_name("b");
+    layer.set_duration(15);
+    qxan::data::Frame& frame = testkit::addFrame(layer, FRAME_TYPE_STATIC, 10, 5, kTimeScale);
+    testkit::addInstance(frame, INSTANCE_TYPE_IMAGE, "img");
+    FlashPlayer& p = player(document);
+    p.play();
+    // Layers are held in reverse file order: the added layer comes first.
+    p.seek(0.34f);
+    EXPECT_TRUE(frameOf(p, 0, 0).isVisible());
+    p.seek(0.5f);
+    EXPECT_FALSE(frameOf(p, 0, 0).isVisible());
+    p.seek(2.0f + 0.34f);
+    EXPECT_TRUE(frameOf(p, 0, 0).isVisible());
+}
+
+TEST_F(FlashPlayerTest, AFrameOfNoLengthIsNeverShown)
+{
+    qxan::data::Document document = imageDocument(60);
+    document.mutable_movieclip()->mutable_layers(0)->mutable_frames(0)->set_duration(0);
+    FlashPlayer& p = player(document);
+    p.play(0.0f);
+    EXPECT_FALSE(frameOf(p, 0, 0).isVisible());
+}
+
+TEST_F(FlashPlayerTest, FlipAndScale)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    p.setFlipX(true);
+    p.setScaleX(2.0f);
+    EXPECT_EQ(p.engine::Node::getScaleX(), -2.0f);
+    EXPECT_EQ(p.getScaleX(), 2.0f);
+    p.setOpacity(std::uint8_t{128});
+    EXPECT_EQ(p.getOpacity(), 128);
+}
+
+TEST_F(FlashPlayerTest, TheMaskSetsTheScissorAndRestoresTheOneBefore)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    p.setMask(engine::Rect(10.0f, 20.0f, 30.0f, 40.0f));
+    p.setPosition(engine::Vec2(100.0f, 50.0f));
+    const engine::Rect rect = p.calcScreenViewRect();
+    EXPECT_EQ(rect.origin.x, 10.0f);
+    EXPECT_EQ(rect.origin.y, 20.0f);
+    EXPECT_EQ(rect.size.width, 160.0f);
+    EXPECT_EQ(rect.size.height, 40.0f);
+
+    engine::gfx::RecordingDevice device;
+    const engine::Rect outer(0.0f, 0.0f, 50.0f, 50.0f);
+    device.setScissor(true, outer);
+    p.onBeforeDraw(device);
+    EXPECT_EQ(device.getScissorBox().size.width, 40.0f);
+    EXPECT_EQ(device.getScissorBox().size.height, 30.0f);
+    p.onAfterDraw(device);
+    EXPECT_TRUE(device.isScissorEnabled());
+    EXPECT_EQ(device.getScissorBox().size.width, 50.0f);
+
+    device.setScissor(false, engine::Rect());
+    p.onBeforeDraw(device);
+    EXPECT_TRUE(device.isScissorEnabled());
+    p.onAfterDraw(device);
+    EXPECT_FALSE(device.isScissorEnabled());
+}
+
+TEST_F(FlashPlayerTest, APlayingPlayerDrawsItsSpritesInOneBatch)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    p.setMask(engine::Rect(0.0f, 0.0f, 0.0f, 0.0f));
+    p.setPosition(engine::Vec2(100.0f, 50.0f));
+    m_harness.scene().addChild(&p);
+    p.play();
+    m_harness.step();
+    const auto& draws = m_harness.device().draws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_TRUE(draws[0].state.scissorEnabled);
+    EXPECT_FALSE(m_harness.device().isScissorEnabled());
+    EXPECT_EQ(draws[0].getDrawnVertexCount(), 6u);
+    // The image's matrix puts its top-left 10 right of and 20 below the document's top-left.
+    const auto& v = draws[0].vertices;
+    EXPECT_FLOAT_EQ(v[1].x, 10.0f);
+    EXPECT_FLOAT_EQ(v[1].y, 76.0f);
+    EXPECT_FLOAT_EQ(v[2].x, 18.0f);
+    EXPECT_FLOAT_EQ(v[2].y, 80.0f);
+}
+
+TEST_F(FlashPlayerTest, ATweenedLayerFollowsItsKeyframes)
+{
+    FlashPlayer& p = player(testkit::tweenedDocument(1, 1));
+    p.play(0.0f);
+    const jqv::FlashLayer& layer = *p.getRootClip()->getLayers().at(0);
+    const Eigen::Vector2f start = layer.getPosition();
+    p.seek(0.5f);
+    EXPECT_NE(layer.getPosition(), start);
+    p.seek(0.0f);
+    EXPECT_EQ(layer.getPosition(), start);
+}
+
+} // namespace
