@@ -10,13 +10,9 @@
 #include "corelib/net/system/ServerSystemProcedureJSONParser.h"
 
 #include "corelib/buffer/Buffer.h"
-#include "corelib/exception/Exception.h"
+#include "fuzz/support/ProcedureRoundTrip.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,33 +49,6 @@ public:
     std::vector<Call> calls;
 };
 
-bool isNamedFailure(const tavol::Exception& failure)
-{
-    const std::initializer_list<const char*> names = {"BufferUsedSizeTooShortException",
-                                                      "ParseErrorException", "JSONWrongTypeException",
-                                                      "UnknownProcedureCallException"};
-    return std::any_of(names.begin(), names.end(),
-                       [&](const char* name) { return std::strcmp(failure.getMessage(), name) == 0; });
-}
-
-// The one call the buffer's procedure makes, or none when the read fails as the form allows.
-template <class Parser, class Receiver> std::vector<Call> parse(tavol::Buffer& buffer)
-{
-    Receiver receiver;
-    try {
-        Parser::callbackProcedures(&receiver, buffer);
-    } catch (const tavol::Exception& failure) {
-        if (!isNamedFailure(failure) || !receiver.calls.empty()) {
-            std::abort();
-        }
-        return {};
-    }
-    if (receiver.calls.size() != 1) {
-        std::abort();
-    }
-    return receiver.calls;
-}
-
 // What a server sends, written as a server writes it.
 void writeToClient(tavol::Buffer& buffer, const Call& call)
 {
@@ -102,39 +71,18 @@ void writeToServer(tavol::Buffer& buffer, const Call& call)
     }
 }
 
-template <class Parser, class Receiver, class Writer>
-void readAndReread(const tavol::Buffer& input, Writer write)
-{
-    tavol::Buffer buffer(input);
-    const std::vector<Call> calls = parse<Parser, Receiver>(buffer);
-    if (calls.empty()) {
-        return;
-    }
-    tavol::Buffer rewritten(0);
-    write(rewritten, calls.front());
-    if (parse<Parser, Receiver>(rewritten) != calls || rewritten.getUsedSize() != 0) {
-        std::abort();
-    }
-}
-
 void readBothSides(const tavol::Buffer& buffer)
 {
-    readAndReread<System::ClientSystemProcedureJSONParser, ClientReceiver>(buffer, writeToClient);
-    readAndReread<System::ServerSystemProcedureJSONParser, ServerReceiver>(buffer, writeToServer);
+    fuzzsupport::readAndReread<System::ClientSystemProcedureJSONParser, ClientReceiver>(buffer,
+                                                                                        writeToClient);
+    fuzzsupport::readAndReread<System::ServerSystemProcedureJSONParser, ServerReceiver>(buffer,
+                                                                                        writeToServer);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const tavol::string text(reinterpret_cast<const char*>(data), size);
-    tavol::Buffer asString(static_cast<unsigned int>(size) + 4);
-    asString.push(text);
-    readBothSides(asString);
-
-    tavol::Buffer asBytes(static_cast<unsigned int>(size));
-    std::copy(data, data + size, asBytes.getStorage().begin());
-    asBytes.setUsedSize(static_cast<unsigned int>(size));
-    readBothSides(asBytes);
+    fuzzsupport::readAsStringAndBytes(data, size, readBothSides);
     return 0;
 }
