@@ -334,6 +334,15 @@ std::vector<HttpRecordedRequest> HttpServer::requests() const
     return m_requests;
 }
 
+std::vector<std::string> HttpServer::requestLines() const
+{
+    std::vector<std::string> lines;
+    for (const HttpRecordedRequest& request : requests()) {
+        lines.push_back(request.method + " " + request.target);
+    }
+    return lines;
+}
+
 std::size_t HttpServer::requestCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -69,6 +69,8 @@ public:
     void answerInTurn(const std::string& path, std::vector<HttpAnswer> answers);
 
     std::vector<HttpRecordedRequest> requests() const;
+    // Each request so far as "<method> <target>", in arrival order.
+    std::vector<std::string> requestLines() const;
     std::size_t requestCount() const;
     // Waits until at least `count` requests have arrived; false when the limit passed first.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds limit) const;

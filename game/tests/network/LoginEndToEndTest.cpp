@@ -91,15 +91,6 @@ std::vector<std::string> proceduresWithId(const std::vector<std::string>& proced
     return found;
 }
 
-std::vector<std::string> targets(const testkit::HttpServer& server)
-{
-    std::vector<std::string> found;
-    for (const auto& request : server.requests()) {
-        found.push_back(request.method + " " + request.target);
-    }
-    return found;
-}
-
 class LoginEndToEndTest : public ::testing::Test {
 protected:
     LoginEndToEndTest()
@@ -165,7 +156,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     EXPECT_EQ(device.size(), 33u);
     EXPECT_EQ(jqv::authentication::GetSavedDeviceToken(), device);
     EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), "w1");
-    const std::vector<std::string> firstRequests = targets(world.web());
+    const std::vector<std::string> firstRequests = world.web().requestLines();
     ASSERT_GE(firstRequests.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(firstRequests.begin(), firstRequests.begin() + 5),
               (std::vector<std::string>{"GET /hostentry?v=100", "GET /patch/filelist.hash",
@@ -175,7 +166,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     EXPECT_EQ(requests[3].body, "device_token=" + device + "&platform_type=android&quelda_token=AT");
     EXPECT_EQ(requests[4].body.rfind("quelda_token=AT&device_token=" + device + "&device_name=", 0), 0u);
     EXPECT_TRUE(world.web().waitForRequests(6, kDeadline));
-    EXPECT_EQ(targets(world.web())[5], "GET /community/char_detail?owner=101&target=101");
+    EXPECT_EQ(world.web().requestLines()[5], "GET /community/char_detail?owner=101&target=101");
 
     const auto logins = received(kAccountLogin);
     ASSERT_EQ(logins.size(), 1u);
@@ -226,7 +217,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
     EXPECT_EQ(screens.popUps, std::vector<std::string>{jqv::login::getMessageKey(0)});
     EXPECT_EQ(screens.gameEntrySceneChanges, 1);
     EXPECT_EQ(NetworkManager::getInstance()->getReloginCount(), 0u);
-    const auto relogin = targets(world.web());
+    const auto relogin = world.web().requestLines();
     for (std::size_t index = webRequestsBefore; index < relogin.size(); ++index) {
         EXPECT_EQ(relogin[index].find("/auth/"), std::string::npos) << relogin[index];
     }
@@ -264,7 +255,7 @@ TEST_F(LoginEndToEndTest, ASessionTokenRefusedAgainEndsTheLoginAfterOneRenewal)
     }));
     harness.runFor(1.0);
     std::size_t sessionTokens = 0;
-    for (const std::string& target : targets(world.web())) {
+    for (const std::string& target : world.web().requestLines()) {
         sessionTokens += target == "POST /auth/get_session_token" ? 1 : 0;
     }
     EXPECT_EQ(sessionTokens, 2u);

@@ -45,15 +45,6 @@ private:
     std::vector<int>& m_buttonTypes;
 };
 
-std::vector<std::string> targets(const testkit::HttpServer& server)
-{
-    std::vector<std::string> found;
-    for (const auto& request : server.requests()) {
-        found.push_back(request.method + " " + request.target);
-    }
-    return found;
-}
-
 class VersionCheckLoginTest : public ::testing::Test {
 protected:
     VersionCheckLoginTest()
@@ -121,7 +112,7 @@ TEST_F(VersionCheckLoginTest, TheLoginFlowGoesOnOnlyForACurrentClient)
             [&] { return !jqv::login::isExecuting() || world.web().requestCount() >= before + 2; }, 1000000,
             kDeadline));
         jqv::login::terminate();
-        const std::vector<std::string> all = targets(world.web());
+        const std::vector<std::string> all = world.web().requestLines();
         const std::vector<std::string> requests(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         ASSERT_FALSE(requests.empty());
         // The service version goes into the host entry's URL.
