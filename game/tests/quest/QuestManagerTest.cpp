@@ -1,3 +1,4 @@
+#include "QuestEventRecording.h"
 #include "QuestTestMessages.h"
 
 #include "network/quest/QuestTrophyInfo.h"
@@ -48,17 +49,12 @@ protected:
         jqv::GameTimer::initialize();
         jqv::GameTimer::sync(kNow, 0);
         manager.initialize();
-        for (int type = 0; type < jqv::kQuestEventCount; ++type) {
-            QuestManager::event[static_cast<jqv::QuestEventType>(type)].addEventListener(
-                this, [this, type](engine::Ref* /*object*/) { events.push_back(type); });
-        }
+        questtest::recordQuestEvents(this, events);
     }
 
     ~QuestManagerTest() override
     {
-        for (int type = 0; type < jqv::kQuestEventCount; ++type) {
-            QuestManager::event[static_cast<jqv::QuestEventType>(type)].removeEventListener(this);
-        }
+        questtest::stopRecordingQuestEvents(this);
         manager.terminate();
         jqv::QuestSrcManager::getInstance().terminate();
         jqv::GameTimer::terminate();

@@ -1,6 +1,7 @@
 // The quest model's run from the master data to the end of a quest, against the scripted game
 // server and the local web server on 127.0.0.1, with a recording presenter standing in for the
 // HUD's tasks and the test asking for the next state where a window would.
+#include "QuestEventRecording.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
@@ -119,17 +120,12 @@ protected:
         jqv::QuestIssueManager::getInstance().initialize();
         jqv::QuestHistoryManager::getInstance().initialize();
         quests.initialize();
-        for (int type = 0; type < jqv::kQuestEventCount; ++type) {
-            QuestManager::event[static_cast<jqv::QuestEventType>(type)].addEventListener(
-                this, [this, type](engine::Ref* /*object*/) { events.push_back(type); });
-        }
+        questtest::recordQuestEvents(this, events);
     }
 
     ~QuestModelEndToEndTest() override
     {
-        for (int type = 0; type < jqv::kQuestEventCount; ++type) {
-            QuestManager::event[static_cast<jqv::QuestEventType>(type)].removeEventListener(this);
-        }
+        questtest::stopRecordingQuestEvents(this);
         quests.terminate();
         jqv::QuestIssueManager::getInstance().terminate();
         jqv::QuestSrcManager::getInstance().terminate();
