@@ -155,6 +155,9 @@ DesktopJavaSide::DesktopJavaSide(Settings settings)
     defineKeychain();
     defineMailerAndBrowser();
     defineSystemInformation();
+    m_pBilling = std::make_unique<DesktopBillingProcessor>(*this, *m_pJavaThread);
+    m_pLocation = std::make_unique<DesktopLocationContract>(*this, *m_pJavaThread);
+    m_pPush = std::make_unique<DesktopPushContract>(*this, *m_pJavaThread);
     defineFontUtility();
 }
 
@@ -265,6 +268,12 @@ void DesktopJavaSide::defineFontUtility()
                const float height = maxHeight > 0.0f ? std::min(size.height, maxHeight) : size.height;
                return JValue::integer(packSize(size.width, height));
            });
+}
+
+DesktopJavaSide::~DesktopJavaSide()
+{
+    // The answers still queued run before the stand-ins they belong to go.
+    m_pJavaThread.reset();
 }
 
 std::vector<std::string> DesktopJavaSide::openedPages() const

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "standin/java/DesktopBillingProcessor.h"
+#include "standin/java/DesktopLocationContract.h"
+#include "standin/java/DesktopPushContract.h"
 #include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaThread.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +31,14 @@ public:
     };
 
     explicit DesktopJavaSide(Settings settings);
+    ~DesktopJavaSide() override;
+
+    // The store, the location service and the push platform, answering on the Java thread.
+    DesktopBillingProcessor& billing() { return *m_pBilling; }
+    DesktopLocationContract& location() { return *m_pLocation; }
+    DesktopPushContract& push() { return *m_pPush; }
+    // Returns once every answer posted so far has been delivered.
+    void waitForAnswers() { m_pJavaThread->waitIdle(); }
 
     // The pages asked of the browser and of the action view, in order.
     std::vector<std::string> openedPages() const;
@@ -47,6 +60,11 @@ private:
     std::vector<std::string> m_openedPages;
     bool m_sleepable = true;
     bool m_exitRequested = false;
+
+    std::unique_ptr<JavaThread> m_pJavaThread = std::make_unique<JavaThread>();
+    std::unique_ptr<DesktopBillingProcessor> m_pBilling;
+    std::unique_ptr<DesktopLocationContract> m_pLocation;
+    std::unique_ptr<DesktopPushContract> m_pPush;
 };
 
 } // namespace standin

@@ -42,11 +42,40 @@ bool FakeJavaCaller::findMethod(const Key& key, Method& method, JavaStatus& stat
     return true;
 }
 
+void FakeJavaCaller::defineSingleton(const std::string& classPath, bool present)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_classes.insert(classPath);
+    m_singletons[classPath] = present;
+}
+
+bool FakeJavaCaller::findSingleton(const std::string& classPath, JavaStatus& status) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_singletons.find(classPath);
+    if (m_classes.count(classPath) == 0) {
+        status = JavaStatus::ClassMissing;
+    } else if (found == m_singletons.end()) {
+        status = JavaStatus::MethodMissing;
+    } else if (!found->second) {
+        status = JavaStatus::InstanceMissing;
+    } else {
+        return true;
+    }
+    return false;
+}
+
 JavaResult FakeJavaCaller::callStatic(const std::string& classPath, const std::string& method,
                                       const std::string& signature, const std::vector<JValue>& arguments)
 {
-    const Key key(classPath, method, signature);
-    const std::optional<JniSignature> parsed = JniSignature::parse(signature);
+    return call(JavaCall{classPath, method, signature, arguments});
+}
+
+JavaResult FakeJavaCaller::call(const JavaCall& call)
+{
+    const std::vector<JValue>& arguments = call.arguments;
+    const Key key(call.classPath, call.method, call.signature);
+    const std::optional<JniSignature> parsed = JniSignature::parse(call.signature);
     if (!parsed) {
         recordMismatch(key, "is not a method signature");
         return JavaResult{JavaStatus::MethodMissing, JValue()};
@@ -58,10 +87,13 @@ JavaResult FakeJavaCaller::callStatic(const std::string& classPath, const std::s
     }
     Method found;
     JavaStatus status = JavaStatus::Ok;
+    if (call.onSingleton && !findSingleton(call.classPath, status)) {
+        return JavaResult{status, JValue()};
+    }
     if (!findMethod(key, found, status)) {
         return JavaResult{status, JValue()};
     }
-    record(classPath, method, signature, arguments);
+    record(call);
     if (found.throws) {
         return JavaResult{JavaStatus::JavaException, JValue()};
     }
@@ -74,11 +106,11 @@ JavaResult FakeJavaCaller::callStatic(const std::string& classPath, const std::s
     return JavaResult{JavaStatus::Ok, std::move(result)};
 }
 
-void FakeJavaCaller::record(const std::string& classPath, const std::string& method,
-                            const std::string& signature, const std::vector<JValue>& arguments)
+void FakeJavaCaller::record(const JavaCall& call)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_calls.push_back(Call{classPath, method, signature, arguments, std::this_thread::get_id()});
+    m_calls.push_back(Call{call.classPath, call.method, call.signature, call.arguments,
+                           std::this_thread::get_id(), call.onSingleton, call.localFrame});
 }
 
 void FakeJavaCaller::recordMismatch(const Key& key, const std::string& what)

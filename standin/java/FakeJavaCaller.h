@@ -28,6 +28,8 @@ public:
         std::string signature;
         std::vector<JValue> arguments;
         std::thread::id thread;
+        bool onSingleton = false;
+        int localFrame = 0;
     };
 
     void defineClass(const std::string& classPath);
@@ -38,8 +40,13 @@ public:
     void defineThrowing(const std::string& classPath, const std::string& method,
                         const std::string& signature);
 
+    // The class's getInstance: answering an instance, or null when `present` is false. Instance
+    // methods are defined with `define` like static ones.
+    void defineSingleton(const std::string& classPath, bool present = true);
+
     JavaResult callStatic(const std::string& classPath, const std::string& method,
                           const std::string& signature, const std::vector<JValue>& arguments) override;
+    JavaResult call(const JavaCall& call) override;
 
     std::vector<Call> calls() const;
     // The calls of one method, in order.
@@ -55,13 +62,14 @@ private:
     };
 
     bool findMethod(const Key& key, Method& method, JavaStatus& status) const;
-    void record(const std::string& classPath, const std::string& method, const std::string& signature,
-                const std::vector<JValue>& arguments);
+    bool findSingleton(const std::string& classPath, JavaStatus& status) const;
+    void record(const JavaCall& call);
     void recordMismatch(const Key& key, const std::string& what);
 
     mutable std::mutex m_mutex; // Guards every member below.
     std::set<std::string> m_classes;
     std::map<Key, Method> m_methods;
+    std::map<std::string, bool> m_singletons;
     std::vector<Call> m_calls;
     std::vector<std::string> m_mismatches;
 };

@@ -37,10 +37,17 @@ JValue JValue::string(std::string value)
     return made;
 }
 
+JValue JValue::stringArray(std::vector<std::string> values)
+{
+    JValue made(Kind::StringArray);
+    made.m_texts = std::move(values);
+    return made;
+}
+
 bool JValue::operator==(const JValue& other) const
 {
     return m_kind == other.m_kind && m_integer == other.m_integer && m_floating == other.m_floating &&
-           m_text == other.m_text;
+           m_text == other.m_text && m_texts == other.m_texts;
 }
 
 std::string JValue::describe() const
@@ -60,6 +67,8 @@ std::string JValue::describe() const
         return "F:" + std::to_string(asFloat());
     case Kind::String:
         return "String:\"" + asString() + "\"";
+    case Kind::StringArray:
+        return "String[" + std::to_string(m_texts.size()) + "]";
     }
     return "?";
 }

@@ -9,13 +9,36 @@ namespace standin {
 
 // How a call into the app's Java side ended. Anything but Ok means the method did not run, or its
 // exception was cleared: the bridge gives its neutral result.
-enum class JavaStatus { Ok, NoVm, NoEnvironment, AttachFailed, ClassMissing, MethodMissing, JavaException };
+enum class JavaStatus {
+    Ok,
+    NoVm,
+    NoEnvironment,
+    AttachFailed,
+    ClassMissing,
+    MethodMissing,
+    JavaException,
+    // The class's getInstance answered null.
+    InstanceMissing
+};
 
 struct JavaResult {
     JavaStatus status = JavaStatus::NoVm;
     JValue value;
 
     bool ok() const { return status == JavaStatus::Ok; }
+};
+
+// One call with the JNI conventions the store, location and push bridges need.
+struct JavaCall {
+    std::string classPath;
+    std::string method;
+    std::string signature;
+    std::vector<JValue> arguments;
+    // An instance method of the singleton that the class's static getInstance "()L<class>;"
+    // answers; the singleton is held as a global reference for the call.
+    bool onSingleton = false;
+    // A local frame of this capacity around the call; 0 for none.
+    int localFrame = 0;
 };
 
 // The app's Java side as native code calls it: static methods by class path (slash form), method
@@ -27,6 +50,11 @@ public:
 
     virtual JavaResult callStatic(const std::string& classPath, const std::string& method,
                                   const std::string& signature, const std::vector<JValue>& arguments) = 0;
+
+    virtual JavaResult call(const JavaCall& call) = 0;
+
+    // The signature of a class's getInstance.
+    static std::string singletonSignature(const std::string& classPath) { return "()L" + classPath + ";"; }
 };
 
 } // namespace standin

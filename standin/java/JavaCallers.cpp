@@ -43,4 +43,13 @@ JavaResult JavaCallers::callStatic(const std::string& classPath, const std::stri
     return pCaller->callStatic(classPath, method, signature, arguments);
 }
 
+JavaResult JavaCallers::call(const JavaCall& call)
+{
+    const std::shared_ptr<JavaCaller> pCaller = current();
+    if (!pCaller) {
+        return JavaResult{JavaStatus::NoVm, JValue()};
+    }
+    return pCaller->call(call);
+}
+
 } // namespace standin

@@ -16,6 +16,7 @@ public:
 
     static JavaResult callStatic(const std::string& classPath, const std::string& method,
                                  const std::string& signature, const std::vector<JValue>& arguments = {});
+    static JavaResult call(const JavaCall& call);
 };
 
 } // namespace standin

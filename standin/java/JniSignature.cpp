@@ -80,6 +80,9 @@ bool JniSignature::accepts(const std::string& type, const JValue& value)
     if (type == "Ljava/lang/String;") {
         return kind == Kind::String || kind == Kind::Null;
     }
+    if (type == "[Ljava/lang/String;") {
+        return kind == Kind::StringArray || kind == Kind::Null;
+    }
     return kind == Kind::Null;
 }
 

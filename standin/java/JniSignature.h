@@ -19,7 +19,8 @@ public:
     const std::string& result() const { return m_result; }
 
     // True when the value may stand for the JNI type: a primitive of its own kind, a string (or
-    // null) for "Ljava/lang/String;", null for any other reference, nothing but void for "V".
+    // null) for "Ljava/lang/String;", a string array (or null) for "[Ljava/lang/String;", null for
+    // any other reference, nothing but void for "V".
     static bool accepts(const std::string& type, const JValue& value);
     // Empty when the arguments and the result fit, else what does not.
     std::string mismatch(const std::vector<JValue>& arguments, const JValue* pResult) const;

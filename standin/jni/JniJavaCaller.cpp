@@ -80,38 +80,137 @@ std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std
     return values;
 }
 
-JValue callByResult(JNIEnv* pEnv, jclass pClass, jmethodID pMethod, const std::string& result,
-                    const jvalue* pArgs)
+// The method's answer; `pObject` null for a static method of `pClass`.
+jobject callObject(JNIEnv* pEnv, jclass pClass, jobject pObject, jmethodID pMethod, const jvalue* pArgs)
 {
-    if (result == "V") {
-        pEnv->CallStaticVoidMethodA(pClass, pMethod, pArgs);
+    return pObject ? pEnv->CallObjectMethodA(pObject, pMethod, pArgs)
+                   : pEnv->CallStaticObjectMethodA(pClass, pMethod, pArgs);
+}
+
+JValue primitiveResult(JNIEnv* pEnv, jclass pClass, jobject pObject, jmethodID pMethod, char result,
+                       const jvalue* pArgs)
+{
+    switch (result) {
+    case 'Z':
+        return JValue::boolean((pObject
+                                    ? pEnv->CallBooleanMethodA(pObject, pMethod, pArgs)
+                                    : pEnv->CallStaticBooleanMethodA(pClass, pMethod, pArgs)) == JNI_TRUE);
+    case 'I':
+        return JValue::integer(pObject ? pEnv->CallIntMethodA(pObject, pMethod, pArgs)
+                                       : pEnv->CallStaticIntMethodA(pClass, pMethod, pArgs));
+    case 'J':
+        return JValue::longInteger(pObject ? pEnv->CallLongMethodA(pObject, pMethod, pArgs)
+                                           : pEnv->CallStaticLongMethodA(pClass, pMethod, pArgs));
+    case 'F':
+        return JValue::floating(pObject ? pEnv->CallFloatMethodA(pObject, pMethod, pArgs)
+                                        : pEnv->CallStaticFloatMethodA(pClass, pMethod, pArgs));
+    default:
+        if (pObject) {
+            pEnv->CallVoidMethodA(pObject, pMethod, pArgs);
+        } else {
+            pEnv->CallStaticVoidMethodA(pClass, pMethod, pArgs);
+        }
         return JValue();
     }
-    if (result == "Z") {
-        return JValue::boolean(pEnv->CallStaticBooleanMethodA(pClass, pMethod, pArgs) == JNI_TRUE);
+}
+
+JValue stringArray(JNIEnv* pEnv, jobjectArray pArray)
+{
+    std::vector<std::string> texts;
+    const jsize length = pEnv->GetArrayLength(pArray);
+    for (jsize i = 0; i < length; ++i) {
+        auto pText = static_cast<jstring>(pEnv->GetObjectArrayElement(pArray, i));
+        texts.push_back(pText ? JniStrings::fromJava(pEnv, pText) : std::string());
+        if (pText != nullptr) {
+            pEnv->DeleteLocalRef(pText);
+        }
     }
-    if (result == "I") {
-        return JValue::integer(pEnv->CallStaticIntMethodA(pClass, pMethod, pArgs));
+    return JValue::stringArray(std::move(texts));
+}
+
+JValue callByResult(JNIEnv* pEnv, jclass pClass, jobject pObject, jmethodID pMethod,
+                    const std::string& result, const jvalue* pArgs)
+{
+    if (result.size() == 1) {
+        return primitiveResult(pEnv, pClass, pObject, pMethod, result[0], pArgs);
     }
-    if (result == "J") {
-        return JValue::longInteger(pEnv->CallStaticLongMethodA(pClass, pMethod, pArgs));
-    }
-    if (result == "F") {
-        return JValue::floating(pEnv->CallStaticFloatMethodA(pClass, pMethod, pArgs));
-    }
-    jobject pObject = pEnv->CallStaticObjectMethodA(pClass, pMethod, pArgs);
+    jobject pAnswer = callObject(pEnv, pClass, pObject, pMethod, pArgs);
     // The answer of a method that threw is not read; the caller clears the exception.
-    if (pEnv->ExceptionCheck() || pObject == nullptr) {
-        if (pObject != nullptr) {
-            pEnv->DeleteLocalRef(pObject);
+    if (pEnv->ExceptionCheck() || pAnswer == nullptr) {
+        if (pAnswer != nullptr) {
+            pEnv->DeleteLocalRef(pAnswer);
         }
         return JValue::null();
     }
-    JValue value = result == "Ljava/lang/String;"
-                       ? JValue::string(JniStrings::fromJava(pEnv, static_cast<jstring>(pObject)))
-                       : JValue::null();
-    pEnv->DeleteLocalRef(pObject);
+    JValue value = JValue::null();
+    if (result == "Ljava/lang/String;") {
+        value = JValue::string(JniStrings::fromJava(pEnv, static_cast<jstring>(pAnswer)));
+    } else if (result == "[Ljava/lang/String;") {
+        value = stringArray(pEnv, static_cast<jobjectArray>(pAnswer));
+    }
+    pEnv->DeleteLocalRef(pAnswer);
     return value;
+}
+
+// The class's getInstance answer as a global reference, or the status that stops the call.
+JavaStatus singleton(JNIEnv* pEnv, jclass pClass, const std::string& classPath, jobject& pInstance)
+{
+    jmethodID pGetInstance =
+        pEnv->GetStaticMethodID(pClass, "getInstance", JavaCaller::singletonSignature(classPath).c_str());
+    if (pGetInstance == nullptr) {
+        clearException(pEnv);
+        return JavaStatus::MethodMissing;
+    }
+    jobject pLocal = pEnv->CallStaticObjectMethod(pClass, pGetInstance);
+    if (clearException(pEnv)) {
+        return JavaStatus::JavaException;
+    }
+    if (pLocal == nullptr) {
+        return JavaStatus::InstanceMissing;
+    }
+    pInstance = pEnv->NewGlobalRef(pLocal);
+    pEnv->DeleteLocalRef(pLocal);
+    return JavaStatus::Ok;
+}
+
+JavaResult callWithEnvironment(JNIEnv* pEnv, const JavaCall& call, const JniSignature& signature)
+{
+    jclass pClass = pEnv->FindClass(call.classPath.c_str());
+    if (pClass == nullptr) {
+        clearException(pEnv);
+        return JavaResult{JavaStatus::ClassMissing, JValue()};
+    }
+    jobject pInstance = nullptr;
+    if (call.onSingleton) {
+        const JavaStatus status = singleton(pEnv, pClass, call.classPath, pInstance);
+        if (status != JavaStatus::Ok) {
+            pEnv->DeleteLocalRef(pClass);
+            return JavaResult{status, JValue()};
+        }
+    }
+    jmethodID pMethod = pInstance
+                            ? pEnv->GetMethodID(pClass, call.method.c_str(), call.signature.c_str())
+                            : pEnv->GetStaticMethodID(pClass, call.method.c_str(), call.signature.c_str());
+    JavaResult result{JavaStatus::MethodMissing, JValue()};
+    if (pMethod == nullptr) {
+        clearException(pEnv);
+    } else {
+        std::vector<jobject> made;
+        const std::vector<jvalue> values = toJni(pEnv, signature, call.arguments, made);
+        result.value = callByResult(pEnv, pClass, pInstance, pMethod, signature.result(), values.data());
+        result.status = clearException(pEnv) ? JavaStatus::JavaException : JavaStatus::Ok;
+        for (jobject pObject : made) {
+            pEnv->DeleteLocalRef(pObject);
+        }
+    }
+    if (pInstance != nullptr) {
+        pEnv->DeleteGlobalRef(pInstance);
+    }
+    pEnv->DeleteLocalRef(pClass);
+    if (!result.ok()) {
+        result.value = JValue();
+    }
+    return result;
 }
 
 } // namespace
@@ -119,8 +218,13 @@ JValue callByResult(JNIEnv* pEnv, jclass pClass, jmethodID pMethod, const std::s
 JavaResult JniJavaCaller::callStatic(const std::string& classPath, const std::string& method,
                                      const std::string& signature, const std::vector<JValue>& arguments)
 {
-    const std::optional<JniSignature> parsed = JniSignature::parse(signature);
-    if (!parsed || !parsed->mismatch(arguments, nullptr).empty()) {
+    return call(JavaCall{classPath, method, signature, arguments});
+}
+
+JavaResult JniJavaCaller::call(const JavaCall& call)
+{
+    const std::optional<JniSignature> parsed = JniSignature::parse(call.signature);
+    if (!parsed || !parsed->mismatch(call.arguments, nullptr).empty()) {
         return JavaResult{JavaStatus::MethodMissing, JValue()};
     }
     JNIEnv* pEnv = nullptr;
@@ -128,29 +232,15 @@ JavaResult JniJavaCaller::callStatic(const std::string& classPath, const std::st
     if (status != JavaStatus::Ok) {
         return JavaResult{status, JValue()};
     }
-    jclass pClass = pEnv->FindClass(classPath.c_str());
-    if (pClass == nullptr) {
+    if (call.localFrame > 0 && pEnv->PushLocalFrame(call.localFrame) != JNI_OK) {
         clearException(pEnv);
-        return JavaResult{JavaStatus::ClassMissing, JValue()};
-    }
-    jmethodID pMethod = pEnv->GetStaticMethodID(pClass, method.c_str(), signature.c_str());
-    if (pMethod == nullptr) {
-        clearException(pEnv);
-        pEnv->DeleteLocalRef(pClass);
-        return JavaResult{JavaStatus::MethodMissing, JValue()};
-    }
-    std::vector<jobject> made;
-    const std::vector<jvalue> values = toJni(pEnv, *parsed, arguments, made);
-    JValue result = callByResult(pEnv, pClass, pMethod, parsed->result(), values.data());
-    const bool threw = clearException(pEnv);
-    for (jobject pObject : made) {
-        pEnv->DeleteLocalRef(pObject);
-    }
-    pEnv->DeleteLocalRef(pClass);
-    if (threw) {
         return JavaResult{JavaStatus::JavaException, JValue()};
     }
-    return JavaResult{JavaStatus::Ok, std::move(result)};
+    JavaResult result = callWithEnvironment(pEnv, call, *parsed);
+    if (call.localFrame > 0) {
+        pEnv->PopLocalFrame(nullptr);
+    }
+    return result;
 }
 
 } // namespace standin

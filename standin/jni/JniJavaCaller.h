@@ -15,6 +15,7 @@ public:
 
     JavaResult callStatic(const std::string& classPath, const std::string& method,
                           const std::string& signature, const std::vector<JValue>& arguments) override;
+    JavaResult call(const JavaCall& call) override;
 
 private:
     JavaVM* m_pVm;
