@@ -13,6 +13,7 @@
 #include "network/login/RpcCharCreateReq_Response.h"
 #include "network/login/RpcCharList.h"
 #include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/PushNotificationPort.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
 #include "system/command/ChatCmdList.h"
@@ -259,14 +260,14 @@ void NetworkSession::C_GMCL_PUSH_NOTIFICATION_REGISTER_DEVICE_Response(
     ::GmClProto::e_PushNotificationResult result)
 {
     logReceivedProcedure(__func__);
-    FeaturePorts::get<ServerCommandPort>().receivePushRegistration(result.value);
+    FeaturePorts::get<PushNotificationPort>().receiveRegistrationInfo(result.value);
 }
 
 void NetworkSession::C_GMCL_PUSH_NOTIFICATION_UPDATE_OPTIONS_Response(
     ::GmClProto::e_PushNotificationResult result)
 {
     logReceivedProcedure(__func__);
-    FeaturePorts::get<ServerCommandPort>().receivePushOptionUpdate(result.value);
+    FeaturePorts::get<PushNotificationPort>().receivePushNotiicationOptionUpdate(result.value);
 }
 
 void NetworkSession::C_GMCL_CONFIRM_WARNING_Response(unsigned int requestId,

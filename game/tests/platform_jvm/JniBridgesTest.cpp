@@ -1,3 +1,4 @@
+#include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/jni/FontUtility.h"
 #include "platform/android/jni/Keychain.h"
@@ -5,7 +6,10 @@
 #include "platform/android/jni/NativeIntent.h"
 #include "platform/android/jni/ProcessInformation.h"
 #include "platform/android/jni/SystemInformation.h"
+#include "platform/android/location/LocationManager.h"
+#include "platform/android/push_notification/IPushNotificationContract.h"
 
+#include "engine/loop/Director.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 #include "standin/jni/JniJavaCaller.h"
@@ -251,6 +255,54 @@ TEST_F(JniBridgesTest, TheStoreLocationAndPushReportsReachTheirEntriesAndANullEv
     ASSERT_EQ(m_recorded.pushes.size(), 2u);
     EXPECT_EQ(m_recorded.pushes[0], (std::pair<int, std::optional<std::string>>(1, "device")));
     EXPECT_EQ(m_recorded.pushes[1], (std::pair<int, std::optional<std::string>>(0, std::nullopt)));
+}
+
+std::string staticString(const char* classPath, const char* method)
+{
+    standin::JniJavaCaller caller(vm());
+    return caller.callStatic(classPath, method, "()Ljava/lang/String;", {}).value.asString();
+}
+
+TEST_F(JniBridgesTest, TheStoreAndPushBridgesCallTheirJavaSingletonsInstanceMethods)
+{
+    const char* kProcessor = "com/tornav/jqv/billing/BillingProcessor";
+    jqv::billing::GetAvailableProducts({"a", kEmoji});
+    jqv::billing::RequestBilling("b", 0);
+    jqv::billing::InAppPurchaseInfo info;
+    info.productId = "c";
+    jqv::billing::ConsumePurchase(info);
+    EXPECT_EQ(staticString(kProcessor, "takeCalls"),
+              "getAvailableProducts(a," + kEmoji + ");requestBilling(b,0);consumePurchase(c);");
+    EXPECT_EQ(jqv::billing::GetPurchasesInArray(),
+              (std::vector<std::string>{"{\"orderId\":\"" + kEmoji + "\"}", "{\"orderId\":\"2\"}"}));
+    EXPECT_EQ(jqv::billing::GetPurchases(), "[]");
+    EXPECT_EQ(jqv::billing::GetPurchaseSignature("x"), "sig-x");
+    EXPECT_EQ(jqv::billing::GetPurchaseSignature("none"), "");
+
+    jqv::push_notification::IPushNotificationContract& push = jqv::push_notification::contract();
+    push.setSenderID("sender-" + kEmoji);
+    EXPECT_TRUE(push.registerDevice());
+    EXPECT_FALSE(push.unregisterDevice());
+    EXPECT_EQ(staticString("com/tornav/jqv/push_notification/PushNotificationContract", "getSenderId"),
+              "sender-" + kEmoji);
+}
+
+TEST_F(JniBridgesTest, TheLocationBridgeStartsAndStopsTheJavaUpdatesInALocalFrame)
+{
+    const std::shared_ptr<jqv::location::IContract> pContract = jqv::location::LocationManager::Contract();
+    pContract->startUpdatingLocation([](jqv::location::ResultCode, const jqv::location::LatLng&) {}, true);
+    pContract->stopUpdatingLocation();
+    jqv::location::LocationManager::terminate();
+    engine::Director::destroyInstance();
+    standin::JniJavaCaller caller(vm());
+    JNIEnv* pEnv = nullptr;
+    vm()->AttachCurrentThread(reinterpret_cast<void**>(&pEnv), nullptr);
+    jclass pClass = pEnv->FindClass("com/tornav/jqv/location/LocationManagerContract");
+    jfieldID pField = pEnv->GetStaticFieldID(pClass, "calls", "Ljava/lang/String;");
+    auto pCalls = static_cast<jstring>(pEnv->GetStaticObjectField(pClass, pField));
+    EXPECT_EQ(standin::JniStrings::fromJava(pEnv, pCalls), "start(true);stop;");
+    pEnv->DeleteLocalRef(pCalls);
+    pEnv->DeleteLocalRef(pClass);
 }
 
 } // namespace

@@ -54,14 +54,6 @@ void ServerCommandPort::enableWarningWindow(unsigned)
 {
 }
 
-void ServerCommandPort::receivePushRegistration(int)
-{
-}
-
-void ServerCommandPort::receivePushOptionUpdate(int)
-{
-}
-
 void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&)
 {
 }

@@ -17,8 +17,8 @@ namespace jqv {
 struct WarningReceiveInfo;
 
 // What the session's receivers hand to the platform integration, the notice screens and the own
-// character: opening a URL or another application, the review dialog, warning windows,
-// push-notification answers, telops, event flags, chat restrictions and level changes.
+// character: opening a URL or another application, the review dialog, warning windows, telops,
+// event flags, chat restrictions and level changes.
 // The receivers check what the server names before it gets here. The default only logs.
 class ServerCommandPort {
 public:
@@ -30,8 +30,6 @@ public:
     virtual void addWarning(unsigned requestId, const WarningReceiveInfo& info);
     virtual void closeWarningWindow(unsigned requestId);
     virtual void enableWarningWindow(unsigned requestId);
-    virtual void receivePushRegistration(int result);
-    virtual void receivePushOptionUpdate(int result);
     virtual void syncTelops(const GmClProto::t_TelopElements& telops);
     virtual void receiveEventFlags(const GmClProto::t_EventFlags& stream);
     virtual void activateRestriction(const GmClProto::active_restriction_ticket& ticket);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace jqv::billing {
+
+// The store's event kinds; the Java side names them by text.
+enum class EventType {
+    AvailableProducts = 0,
+    PurchaseCancelled = 1,
+    PurchaseError = 2,
+    PurchaseFinished = 3,
+    ConsumeFinished = 4,
+    ConsumeError = 5,
+};
+
+// False for a name the store does not send (the names are case-sensitive). Any thread.
+bool eventTypeFromName(const std::string& name, EventType& type);
+
+} // namespace jqv::billing
