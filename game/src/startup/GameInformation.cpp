@@ -3,6 +3,7 @@
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
+#include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
@@ -112,6 +113,7 @@ void GameInformation::beginGame()
 {
     if (!s_startedGame) {
         initializeGameComponents();
+        push_notification::PushNotification::getInstance()->registerDevice();
     }
     s_startedGame = true;
 }

@@ -1,6 +1,9 @@
 #include "startup/NativeEntryPoints.h"
 
+#include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/NativeIntent.h"
+#include "platform/android/location/LocationManager.h"
+#include "platform/android/push_notification/IPushNotificationContract.h"
 #include "startup/AppDelegate.h"
 #include "startup/GameInformation.h"
 #include "startup/StartupAndShutdown.h"
@@ -55,6 +58,14 @@ void NativeEntryPoints::install()
     pEntries->trimMemory = &NativeEntryPoints::trimMemory;
     pEntries->isJQVCnt = &NativeEntryPoints::isJQVCnt;
     pEntries->openUri = &NativeEntryPoints::openUri;
+    // The store's, the location service's and the push platform's reports, queued for the main thread.
+    pEntries->billingEvent = &billing::onDispatchEvent;
+    pEntries->locationResult = &location::LocationManager::onPlatformLocation;
+    pEntries->locationDisabled = &location::LocationManager::onPlatformDisabled;
+    pEntries->locationMock = &location::LocationManager::onPlatformMock;
+    pEntries->pushRegistered = [](int result, const std::optional<std::string>& deviceId) {
+        push_notification::onPlatformRegistered(result, deviceId.value_or(std::string()));
+    };
     standin::NativeEntries::install(std::move(pEntries));
 }
 

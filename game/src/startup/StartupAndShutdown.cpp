@@ -11,6 +11,9 @@
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
 #include "platform/android/jni/Application.h"
+#include "platform/android/location/LocationManager.h"
+#include "platform/android/push_notification/PushNotification.h"
+#include "platform/android/push_notification/PushNotificationReceiver.h"
 #include "platform/android/session/PlatformLoginServices.h"
 #include "platform/android/session/PlatformServicePort.h"
 #include "quest/QuestHistoryManager.h"
@@ -126,6 +129,19 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
+void initializePushNotification()
+{
+    FeaturePorts::install<PushNotificationPort>(
+        std::make_unique<push_notification::PushNotificationReceiver>());
+    push_notification::PushNotification::getInstance()->initialize();
+}
+
+void terminatePushNotification()
+{
+    push_notification::PushNotification::getInstance()->terminate();
+    FeaturePorts::install<PushNotificationPort>(nullptr);
+}
+
 void terminateQuest()
 {
     QuestSrcEnchantTable::getInstance().terminate();
@@ -160,6 +176,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"network", &initializeNetwork},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
+        {"pushNotification", &initializePushNotification},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
@@ -185,6 +202,8 @@ void StartupAndShutdown::shutdown()
     SceneManager::terminate();
     TextureSetting::terminate();
     JQVColor::terminate();
+    terminatePushNotification();
+    location::LocationManager::terminate();
     loading::LoadingLayer::terminate();
     loading::LoadingLayer::setWindowFactory(nullptr);
     NetworkManager::getInstance()->terminate();

@@ -109,6 +109,13 @@ TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
     EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
 }
 
+TEST_F(GameSessionTest, OnlyTheFirstBeginRegistersTheDeviceForPush)
+{
+    GameInformation::beginGame();
+    GameInformation::beginGame();
+    EXPECT_EQ(countLines("[ push notification ] register device."), 1);
+}
+
 TEST_F(GameSessionTest, TheGameStartsWithThePlayersTextureLevel)
 {
     jqv::OptionSetting saved;

@@ -1,12 +1,17 @@
 #include "StartupFixture.h"
 
+#include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/Application.h"
+#include "platform/android/location/LocationManager.h"
+#include "platform/android/push_notification/IPushNotificationContract.h"
+#include "platform/android/push_notification/PushNotification.h"
 #include "startup/GameInformation.h"
 #include "startup/NativeEntryPoints.h"
 #include "system/command/InterProcessCommand.h"
 
 #include "engine/loop/Director.h"
 #include "engine/platform/WebView.h"
+#include "engine/settings/UserDefaults.h"
 #include "standin/java/NativeEntries.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +119,47 @@ TEST_F(NativeEntryPointsTest, AUriFromAJavaThreadReachesTheParserOnTheMainThread
     EXPECT_FALSE(InterProcessCommand::getParamater("later", "k"));
     m_harness.step(2);
     EXPECT_EQ(InterProcessCommand::getParamater("later", "k"), std::string("v"));
+}
+
+// The desktop Java side answers the store, the location service and the push platform on its own
+// thread through the entry table; each answer reaches the game on the main thread.
+TEST_F(NativeEntryPointsTest, TheStoreLocationAndPushReportsReachTheGameThroughTheTable)
+{
+    entries().rendererInit(800, 480);
+    std::vector<std::string> purchases;
+    jqv::billing::event().addEventListener(
+        jqv::billing::EventType::PurchaseFinished, this,
+        [&purchases](const std::string& data) { purchases.push_back(data); });
+    bool refused = true;
+    std::thread java([&] {
+        refused = entries().billingEvent("onPurchaseFinished", std::string("x"));
+        entries().billingEvent("OnPurchaseFinished", std::string("{}"));
+    });
+    java.join();
+    EXPECT_FALSE(refused);
+    jqv::billing::Update();
+    EXPECT_EQ(purchases, std::vector<std::string>{"{}"});
+    jqv::billing::event().removeEventListener(this);
+
+    int located = 0;
+    jqv::location::LocationManager::getInstance()->requestLocation(
+        1,
+        [&located](jqv::location::ResultCode code, const jqv::location::LatLng&) {
+            located = static_cast<int>(code);
+        },
+        10, true);
+    EXPECT_TRUE(m_harness.runUntil([&] { return located != 0; }, 600));
+    EXPECT_EQ(located, 1);
+
+    // The registration's device id is stored; without a server the registration then fails.
+    bool registered = true;
+    jqv::push_notification::PushNotification::getInstance()->registerDeviceEvent.connect(
+        [&registered](const auto& pResult) { registered = pResult->success; });
+    ASSERT_TRUE(jqv::push_notification::contract().registerDevice());
+    EXPECT_TRUE(m_harness.runUntil([&] { return !registered; }, 600));
+    EXPECT_EQ(engine::UserDefaults::getInstance()->getStringForKey("push_notification_device_id"),
+              "desktop-device-1");
+    EXPECT_EQ(count("desktop-device-1"), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
@@ -78,6 +79,12 @@ std::vector<Probe> singletonProbes()
                     nullptr;
          }},
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
+        // The push registration drains its platform answers once a frame.
+        {"pushNotification",
+         [] {
+             return engine::Director::getInstance().getScheduler().isUpdateScheduled(
+                 jqv::push_notification::PushNotification::getInstance().get());
+         }},
         {"color", [] { return jqv::JQVColor::isInitialized(); }},
         {"textureSetting", [] { return jqv::TextureSetting::isInitialized(); }},
         {"loadingLayer", [] { return jqv::loading::LoadingLayer::hasInstance(); }},
@@ -111,7 +118,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "linkageTable", "gui", "localStorage", "localizeText", "network", "quest",
-                            "tutorial", "color", "textureSetting", "loadingLayer"));
+                            "tutorial", "pushNotification", "color", "textureSetting", "loadingLayer"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

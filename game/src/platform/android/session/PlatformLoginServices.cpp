@@ -2,6 +2,7 @@
 
 #include "platform/android/jni/Keychain.h"
 #include "platform/android/jni/SystemInformation.h"
+#include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/version/ClientVersion.h"
 #include "platform/android/version/Notification.h"
 
@@ -35,6 +36,11 @@ std::string PlatformLoginServices::getKeychainValue(const std::string& key) cons
 void PlatformLoginServices::setKeychainValue(const std::string& key, const std::string& value)
 {
     keychain::Write(key, value);
+}
+
+void PlatformLoginServices::unregisterPushDevice()
+{
+    push_notification::PushNotification::getInstance()->unregisterDevice();
 }
 
 } // namespace jqv

@@ -5,7 +5,8 @@
 namespace jqv {
 
 // The login flow's services that the platform integration answers: the client version check with
-// its pop-up, the device description and the app's keychain. The rest keeps the defaults.
+// its pop-up, the device description, the app's keychain and the push registration's end at an
+// account hand-over. The rest keeps the defaults.
 class PlatformLoginServices : public LoginServices {
 public:
     int checkServiceVersion() override;
@@ -14,6 +15,7 @@ public:
     std::string getOSVersion() const override;
     std::string getKeychainValue(const std::string& key) const override;
     void setKeychainValue(const std::string& key, const std::string& value) override;
+    void unregisterPushDevice() override;
 };
 
 } // namespace jqv
