@@ -1,4 +1,5 @@
 #include "standin/java/DesktopJavaSide.h"
+#include "standin/java/NativeEntries.h"
 
 #include "testing/files/TemporaryDirectory.h"
 
@@ -7,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace {
@@ -79,6 +82,76 @@ TEST_F(DesktopJavaSideTest, TheBrowserRecordsItsPagesAndTheSleepSettingIsKept)
                                        "()Ljava/lang/String;", {});
     EXPECT_EQ(model.value.asString().rfind("desktop-", 0), 0u);
     EXPECT_TRUE(java.mismatches().empty());
+}
+
+// Records the reports that reach the entry table, and the thread each came on.
+class RecordedReports {
+public:
+    RecordedReports()
+    {
+        auto pEntries = std::make_unique<standin::NativeEntries>();
+        pEntries->locationResult = [this](bool success, float, float) {
+            add(success ? "located" : "failed");
+        };
+        pEntries->locationMock = [this] { add("mock"); };
+        pEntries->pushRegistered = [this](int result, const std::optional<std::string>& deviceId) {
+            add("push " + std::to_string(result) + " " + deviceId.value_or("<null>"));
+        };
+        standin::NativeEntries::install(std::move(pEntries));
+    }
+    ~RecordedReports() { standin::NativeEntries::install(nullptr); }
+
+    std::vector<std::string> reports() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reports;
+    }
+    bool cameOnAnotherThread() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_threads.empty() && m_threads.front() != std::this_thread::get_id();
+    }
+
+private:
+    void add(const std::string& report)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reports.push_back(report);
+        m_threads.push_back(std::this_thread::get_id());
+    }
+
+    mutable std::mutex m_mutex; // Guards m_reports and m_threads.
+    std::vector<std::string> m_reports;
+    std::vector<std::thread::id> m_threads;
+};
+
+TEST_F(DesktopJavaSideTest, TheLocationServiceReportsOnceAStartLaterOnItsThread)
+{
+    RecordedReports recorded;
+    standin::DesktopJavaSide java(settings());
+    const char* kLocation = "com/tornav/jqv/location/LocationManagerContract";
+    java.location().setReport(standin::DesktopLocationContract::Report::Mock);
+    java.callStatic(kLocation, "startUpdatingLocation", "(Z)V", {JValue::boolean(true)});
+    java.waitForAnswers();
+    java.callStatic(kLocation, "stopUpdatingLocation", "()V", {});
+    java.waitForAnswers();
+    EXPECT_EQ(recorded.reports(), std::vector<std::string>{"mock"});
+    EXPECT_TRUE(recorded.cameOnAnotherThread());
+    EXPECT_TRUE(java.mismatches().empty());
+}
+
+TEST_F(DesktopJavaSideTest, ThePushPlatformAnswersARegistrationThatStartedWithItsDeviceId)
+{
+    RecordedReports recorded;
+    standin::DesktopJavaSide java(settings());
+    const standin::JavaCall registration{
+        standin::DesktopPushContract::kClass, "registerDevice", "()Z", {}, true, 10};
+    EXPECT_TRUE(java.call(registration).value.asBoolean());
+    java.push().setRegistration(false, 1, "");
+    EXPECT_FALSE(java.call(registration).value.asBoolean());
+    java.waitForAnswers();
+    EXPECT_EQ(recorded.reports(), std::vector<std::string>{"push 1 desktop-device-1"});
+    EXPECT_TRUE(recorded.cameOnAnotherThread());
 }
 
 } // namespace

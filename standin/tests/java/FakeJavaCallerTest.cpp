@@ -83,4 +83,34 @@ TEST(JavaCallers, WithNoneInstalledEveryCallEndsWithNoVm)
     standin::JavaCallers::install(nullptr);
 }
 
+TEST(FakeJavaCaller, ASingletonCallNeedsTheClassItsGetInstanceAndAnInstance)
+{
+    FakeJavaCaller java;
+    const standin::JavaCall call{"a/S", "size", "()I", {}, true, 10};
+    EXPECT_EQ(java.call(call).status, JavaStatus::ClassMissing);
+    java.define("a/S", "size", "()I", [](const auto&) { return JValue::integer(3); });
+    EXPECT_EQ(java.call(call).status, JavaStatus::MethodMissing);
+    java.defineSingleton("a/S", false);
+    EXPECT_EQ(java.call(call).status, JavaStatus::InstanceMissing);
+    java.defineSingleton("a/S");
+    EXPECT_EQ(java.call(call).value.asInt(), 3);
+    ASSERT_EQ(java.calls().size(), 1u);
+    EXPECT_TRUE(java.calls()[0].onSingleton);
+    EXPECT_EQ(java.calls()[0].localFrame, 10);
+}
+
+TEST(FakeJavaCaller, AStringArrayAnswerFitsOnlyAStringArrayResult)
+{
+    FakeJavaCaller java;
+    java.define("a/B", "list", "()[Ljava/lang/String;", [](const auto&) {
+        return JValue::stringArray({"x", "y"});
+    });
+    java.define("a/B", "text", "()Ljava/lang/String;",
+                [](const auto&) { return JValue::stringArray({"x"}); });
+    EXPECT_EQ(java.callStatic("a/B", "list", "()[Ljava/lang/String;", {}).value.asStringArray(),
+              (std::vector<std::string>{"x", "y"}));
+    EXPECT_FALSE(java.callStatic("a/B", "text", "()Ljava/lang/String;", {}).ok());
+    EXPECT_EQ(java.mismatches().size(), 1u);
+}
+
 } // namespace
