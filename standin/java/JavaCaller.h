@@ -41,9 +41,10 @@ struct JavaCall {
     int localFrame = 0;
 };
 
-// The app's Java side as native code calls it: static methods by class path (slash form), method
-// name and JNI signature. A JVM serves it through JNI on the device; tests and the desktop program
-// serve it in C++. Any thread: each call uses the calling thread's own environment.
+// The app's Java side as native code calls it: static methods, and instance methods of a class's
+// singleton, by class path (slash form), method name and JNI signature. A JVM serves it through JNI on the
+// device; tests and the desktop program serve it in C++. Any thread: each call uses the calling thread's own
+// environment.
 class JavaCaller {
 public:
     virtual ~JavaCaller() = default;
@@ -51,6 +52,7 @@ public:
     virtual JavaResult callStatic(const std::string& classPath, const std::string& method,
                                   const std::string& signature, const std::vector<JValue>& arguments) = 0;
 
+    // A static or a singleton's instance method, in a local frame when the call asks for one.
     virtual JavaResult call(const JavaCall& call) = 0;
 
     // The signature of a class's getInstance.

@@ -47,8 +47,8 @@ void PushBillingEvent(EventType type, const std::string& data);
 // queue an event, which waits for the next Update) and the Java threads never wait on a listener.
 void Update();
 
-// The store's event entry (any thread): false, queueing nothing, for a name the store does not
-// send. No data is "".
+// The store's event entry (any thread): true when the event was queued; false, queueing nothing,
+// for a name the store does not send. No data is "".
 bool onDispatchEvent(const std::string& eventName, const std::optional<std::string>& data);
 
 // What the log may say of an event's data: its length and the "orderId" and "productId" of a

@@ -14,7 +14,8 @@ enum class EventType {
     ConsumeError = 5,
 };
 
-// False for a name the store does not send (the names are case-sensitive). Any thread.
+// True when the name is one the store sends, with its kind in `type`; false for any other name (the
+// names are case-sensitive). Any thread.
 bool eventTypeFromName(const std::string& name, EventType& type);
 
 } // namespace jqv::billing

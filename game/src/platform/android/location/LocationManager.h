@@ -34,8 +34,9 @@ public:
     static void onPlatformDisabled();
     static void onPlatformMock();
 
-    // True when the updates run (or already ran) for it; false when the service did not start, and
-    // the request waits for a later start or a cancel. `flag` reaches the platform unchanged.
+    // True when the updates run for the request (started now or already running); false when the
+    // service did not start, and the request waits for a later start or a cancel. `flag` reaches
+    // the platform unchanged.
     bool requestLocation(OperateReason reason, LocationCallback callback, long timeoutSeconds, bool flag);
     void cancelRequestLocation(OperateReason reason);
 

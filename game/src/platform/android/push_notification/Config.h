@@ -24,7 +24,8 @@ private:
 using ConfigCallback = std::function<void(const Config& config)>;
 
 // Asks the web API for the configuration of this platform; the callback runs on the main thread
-// with it, or with a disabled one when the answer is not 200. False, asking nothing, when refused.
+// with it, or with a disabled one when the answer is not 200. True when asked; false, asking
+// nothing, when the web API refused the request.
 bool requestGetConfig(ConfigCallback callback);
 // A JSON object with the boolean "enabled" and the string "project_no" (the sender id); anything
 // else is logged and gives a disabled configuration.

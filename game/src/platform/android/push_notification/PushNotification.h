@@ -46,10 +46,12 @@ public:
     // makes a fresh singleton.
     void terminate();
 
-    // False, asking nothing, while a configuration request is under way or when it was refused.
+    // True when the configuration was asked for; false, asking nothing, while a configuration
+    // request is under way or when the web API refused the request.
     bool registerDevice();
     void syncOptionWithServer();
-    // Forgets the stored device id when the platform answers true; answers the platform's answer.
+    // True when the platform unregistered the device, whose stored id is then forgotten; false when
+    // it refused, leaving the id as it was.
     bool unregisterDevice();
     // The game server's answers (e_PushNotificationResult values).
     void receiveRegistrationInfo(int result);
