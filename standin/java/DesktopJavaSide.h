@@ -15,8 +15,9 @@ namespace standin {
 
 // The app's Java helpers on the desktop, behind the same Java caller a JVM would serve: the
 // application's names, versions and directories, the launch URI, a keychain file, the mailer and
-// the browser (which record, and open nothing), the system and process information and the font
-// measurer. Any thread.
+// the browser (which record, and open nothing), the system and process information, the font
+// measurer, and the store, the location service and the push platform, which answer later on a
+// Java thread of their own. Any thread.
 class DesktopJavaSide : public FakeJavaCaller {
 public:
     struct Settings {
