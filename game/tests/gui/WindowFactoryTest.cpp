@@ -4,6 +4,7 @@
 #include "gui/Component.h"
 #include "gui/GUIType.h"
 #include "gui/Group.h"
+#include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "resource/ResourceManager.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/TextLabel.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +32,9 @@ namespace {
 using jqv::gui::Component;
 using jqv::gui::WindowFactory;
 
-const std::vector<std::string> kFixtures{"sample",        "cover",       "missingRoot",          "returnsNil",
-                                         "returnsNumber", "returnsVec2", "failsAfterRedefining", "escapes",
-                                         "loops",         "loading"};
+const std::vector<std::string> kFixtures{
+    "sample",  "cover", "missingRoot", "returnsNil", "returnsNumber", "returnsVec2", "failsAfterRedefining",
+    "escapes", "loops", "loading",     "labels"};
 
 std::string fixtureText(const std::string& name)
 {
@@ -256,3 +258,29 @@ TEST_F(WindowFactoryTest, TheLoadingLayerShowsTheWindowOfItsLayout)
 }
 
 } // namespace
+
+TEST_F(WindowFactoryTest, LabelsTakeTheirTextFontLimitAndEffectsFromTheDataTable)
+{
+    const auto pRoot = build("labels");
+    ASSERT_TRUE(pRoot);
+    auto* pTitle = pRoot->findChildComponentByName<jqv::gui::LabelTTF>("title");
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_EQ(pTitle->getShownText(), "abcd...");
+    EXPECT_EQ(pTitle->getFontName(), "Arial");
+    EXPECT_EQ(pTitle->getFontSize(), 20.0f);
+    EXPECT_EQ(pTitle->getDimensions(), engine::Size(0.0f, 40.0f));
+    EXPECT_EQ(pTitle->getHorizontalAlignment(), jqv::gui::kTextHorizontalAlignmentRight);
+    EXPECT_EQ(pTitle->getVerticalAlignment(), jqv::gui::kTextVerticalAlignmentCenter);
+    const engine::TextLabel* pText = pTitle->getTextLabel();
+    EXPECT_EQ(pText->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pText->getShadowOffset(), engine::Size(4.0f, 4.0f));
+    EXPECT_EQ(pText->getShadowColor(), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(pText->getShadowBlurRadius(), 2);
+    EXPECT_EQ(pText->getOutlineColor(), engine::Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pText->getOutlineSize(), 2);
+
+    auto* pPlain = pRoot->findChildComponentByName<jqv::gui::LabelTTF>("plain");
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_EQ(pPlain->getText(), "");
+    EXPECT_FALSE(m_log.contains("[GUI Lua Error]"));
+}

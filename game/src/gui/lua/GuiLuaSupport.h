@@ -11,6 +11,8 @@
 #include "gui/GUIType.h"
 #include "gui/Group.h"
 #include "gui/Gui.h"
+#include "gui/Label.h"
+#include "gui/LabelTTF.h"
 #include "gui/Rect.h"
 #include "gui/Window.h"
 
@@ -42,13 +44,6 @@ constexpr int kTag_DropDownList_Icon = 104;
 constexpr int kTag_Pager_Page = 1000;
 constexpr int kTag_Pager_PrevButton = 1001;
 constexpr int kTag_Pager_NextButton = 1002;
-
-constexpr int kTextHorizontalAlignmentLeft = 0;
-constexpr int kTextHorizontalAlignmentCenter = 1;
-constexpr int kTextHorizontalAlignmentRight = 2;
-constexpr int kTextVerticalAlignmentTop = 0;
-constexpr int kTextVerticalAlignmentCenter = 1;
-constexpr int kTextVerticalAlignmentBottom = 2;
 
 constexpr int kTabHorizontalAnchorLeft = 0;
 constexpr int kTabHorizontalAnchorRight = 1;
