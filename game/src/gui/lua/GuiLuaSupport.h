@@ -4,6 +4,7 @@
 // module constants that have no enumeration of their own yet, and the few wrappers that convert a
 // script's number before it reaches a typed parameter.
 
+#include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIComponentState.h"
@@ -11,9 +12,13 @@
 #include "gui/GUIType.h"
 #include "gui/Group.h"
 #include "gui/Gui.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
+#include "gui/SolidColorRectangle.h"
+#include "gui/TiledImage.h"
 #include "gui/Window.h"
 
 #include "engine/math/Color3B.h"
