@@ -89,7 +89,7 @@ public:
     void touchHoldUpdate(float seconds);
     void touchHoldEnd();
     void touchHoldCancel();
-    // True when somebody listens for kEvent_TouchHold.
+    // True when somebody listens for kEvent_TouchHold, false when nobody does (no hold timer runs).
     bool isNecessoryHold();
 
     bool isPressing() const { return m_pressing; }

@@ -34,7 +34,7 @@ public:
     // The component's initialisation, anchor point (0.5, 0.5), disabled.
     bool init() override;
     virtual bool initWithSprite(Sprite* pSprite);
-    // False when the path gives no sprite.
+    // True when the picture at the path is shown, false when the path gives no sprite.
     virtual bool initWithFile(const std::string& path);
     int getGUIType() const override;
 
