@@ -115,6 +115,26 @@ TEST_F(ButtonTest, WithoutAHoldListenerALongPressIsATapWithTheTapSound)
     EXPECT_EQ(takePlayedEffects(), tapSound());
 }
 
+TEST_F(ButtonTest, TheTapSoundGoesWithTapsValueChangesAndTabSwitchesOnly)
+{
+    Button* pButton = placeWithImages();
+    for (const auto& [mask, sounds] : {std::pair{jqv::gui::kEvent_TouchUpInside, true},
+                                       {jqv::gui::kEvent_ValueChanged, true},
+                                       {jqv::gui::kEvent_TabSwitched, true},
+                                       {jqv::gui::kEvent_TouchHold, false},
+                                       {jqv::gui::kEvent_TouchDown, false},
+                                       {jqv::gui::kEvent_TouchUpOutside, false}}) {
+        pButton->notifyEventHandlers(mask, nullptr);
+        harness().step();
+        EXPECT_EQ(takePlayedEffects().size(), sounds ? 1u : 0u) << "event " << mask;
+    }
+    // Several in one frame play once.
+    pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside | jqv::gui::kEvent_ValueChanged, nullptr);
+    pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step();
+    EXPECT_EQ(takePlayedEffects(), tapSound());
+}
+
 TEST_F(ButtonTest, AButtonWhoseHoldIsSwitchedOffNeverHolds)
 {
     Button* pButton = placeWithImages(kTouchEventsAndHold);
