@@ -3,14 +3,17 @@
 // the libraries that reach files, processes or native code.
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "resource/ResourceManager.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
 
 #include <lua.hpp>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -34,10 +37,25 @@ void checkSandbox(lua_State* pState)
     lua_pop(pState, 1);
 }
 
+// The pictures a layout names are looked up in an empty package, as on a device that lacks them.
+void initializeResourcesOnce()
+{
+    static const bool s_initialized = [] {
+        const std::filesystem::path package =
+            std::filesystem::temp_directory_path() / "vardel-fuzz-empty-package";
+        std::filesystem::create_directories(package);
+        engine::FileUtils::getInstance().setPackageRoot(package.string());
+        jqv::ResourceManager::initialize();
+        return true;
+    }();
+    static_cast<void>(s_initialized);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    initializeResourcesOnce();
     engine::lua::LuaEngine::destroyInstance();
     lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
     tolua_gui_open(pState);

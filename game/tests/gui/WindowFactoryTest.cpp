@@ -1,9 +1,15 @@
 #include "../resource/ResourceFixtures.h"
 #include "../system/LogCapture.h"
 
+#include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/GUIType.h"
 #include "gui/Group.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
+#include "gui/LabelTTF.h"
+#include "gui/SolidColorRectangle.h"
+#include "gui/TiledImage.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "resource/ResourceManager.h"
@@ -16,6 +22,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
+#include "engine/text/TextLabel.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +38,9 @@ namespace {
 using jqv::gui::Component;
 using jqv::gui::WindowFactory;
 
-const std::vector<std::string> kFixtures{"sample",        "cover",       "missingRoot",          "returnsNil",
-                                         "returnsNumber", "returnsVec2", "failsAfterRedefining", "escapes",
-                                         "loops",         "loading"};
+const std::vector<std::string> kFixtures{
+    "sample",  "cover", "missingRoot", "returnsNil", "returnsNumber", "returnsVec2", "failsAfterRedefining",
+    "escapes", "loops", "loading",     "labels",     "buttons"};
 
 std::string fixtureText(const std::string& name)
 {
@@ -40,6 +48,13 @@ std::string fixtureText(const std::string& name)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string picture(int width, int height)
+{
+    const std::vector<std::uint8_t> bytes =
+        engine::testing::encodePng(width, height, std::vector<std::uint8_t>(4 * width * height, 200));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string layoutPath(const std::string& name)
@@ -58,6 +73,9 @@ protected:
             package.file(layoutPath(name), fixtureText(name));
         }
         package.file("gui/test/broken.lua", "function createRootWindow( return end")
+            .file("gui/test/button_normal.png", picture(40, 20))
+            .file("gui/test/button_pressed.png", picture(40, 20))
+            .file("gui/test/frame.png", picture(30, 30))
             .file("json_resource/loading_texts.json",
                   R"({"message": {"loading": "Loading", "quoted": "say \"hi\"\n]] os.exit() --[["}})")
             .file("json_resource/loading_settings.json",
@@ -136,12 +154,17 @@ TEST_F(WindowFactoryTest, SampleWindowBuildsItsTreeFromTheDataTables)
     EXPECT_FALSE(pPinned->getAnchor().has(jqv::gui::Anchor::kBottom));
     EXPECT_EQ(pPinned->getAnchorRect(), jqv::gui::Rect(12.0f, 0.0f, 8.0f, 0.0f));
 
+    const Component* pOk = pRoot->findChildComponentByName("btnOk");
+    ASSERT_NE(pOk, nullptr);
+    EXPECT_EQ(pOk->getGUIType(), jqv::gui::kGUI_Button);
+    EXPECT_EQ(pOk->getPosition(), engine::Vec2(360.0f, 200.0f));
+
     // A class the module does not bind yet and a type without a builder yield nothing.
-    EXPECT_EQ(pRoot->findChildComponentByName("btnOk"), nullptr);
+    EXPECT_EQ(pRoot->findChildComponentByName("scroll"), nullptr);
     EXPECT_EQ(pRoot->findChildComponentByName("ignored"), nullptr);
-    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:Button"));
-    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:2, Name:btnOk"));
-    EXPECT_EQ(pRoot->getChildComponents()->size(), 2u);
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:ScrollArea"));
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:10, Name:scroll"));
+    EXPECT_EQ(pRoot->getChildComponents()->size(), 3u);
 }
 
 TEST_F(WindowFactoryTest, SameLayoutRunsOnceAndBuildsAFreshTreeEachTime)
@@ -256,3 +279,78 @@ TEST_F(WindowFactoryTest, TheLoadingLayerShowsTheWindowOfItsLayout)
 }
 
 } // namespace
+
+TEST_F(WindowFactoryTest, LabelsTakeTheirTextFontLimitAndEffectsFromTheDataTable)
+{
+    const auto pRoot = build("labels");
+    ASSERT_TRUE(pRoot);
+    auto* pTitle = pRoot->findChildComponentByName<jqv::gui::LabelTTF>("title");
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_EQ(pTitle->getShownText(), "abcd...");
+    EXPECT_EQ(pTitle->getFontName(), "Arial");
+    EXPECT_EQ(pTitle->getFontSize(), 20.0f);
+    EXPECT_EQ(pTitle->getDimensions(), engine::Size(0.0f, 40.0f));
+    EXPECT_EQ(pTitle->getHorizontalAlignment(), jqv::gui::kTextHorizontalAlignmentRight);
+    EXPECT_EQ(pTitle->getVerticalAlignment(), jqv::gui::kTextVerticalAlignmentCenter);
+    const engine::TextLabel* pText = pTitle->getTextLabel();
+    EXPECT_EQ(pText->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pText->getShadowOffset(), engine::Size(4.0f, 4.0f));
+    EXPECT_EQ(pText->getShadowColor(), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(pText->getShadowBlurRadius(), 2);
+    EXPECT_EQ(pText->getOutlineColor(), engine::Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pText->getOutlineSize(), 2);
+
+    auto* pPlain = pRoot->findChildComponentByName<jqv::gui::LabelTTF>("plain");
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_EQ(pPlain->getText(), "");
+    EXPECT_FALSE(m_log.contains("[GUI Lua Error]"));
+}
+
+TEST_F(WindowFactoryTest, ButtonsAndPicturesTakeTheirPartsAndSizesFromTheDataTable)
+{
+    const auto pRoot = build("buttons");
+    ASSERT_TRUE(pRoot);
+    auto* pClose = pRoot->findChildComponentByName<jqv::gui::Button>("btnClose");
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_EQ(pClose->getPosition(), engine::Vec2(360.0f, 200.0f));
+    auto* pOff = dynamic_cast<const jqv::gui::Image*>(pClose->getNormalComponent());
+    ASSERT_NE(pOff, nullptr);
+    EXPECT_EQ(pOff->getName(), "off");
+    EXPECT_EQ(pOff->getContentSize(), engine::Size(40.0f, 20.0f));
+    EXPECT_TRUE(pOff->isVisible());
+    ASSERT_NE(pClose->getHighlightedComponent(), nullptr);
+    EXPECT_FALSE(pClose->getHighlightedComponent()->isVisible());
+    auto* pDead = dynamic_cast<const jqv::gui::Image9Slice*>(pClose->getDisabledComponent());
+    ASSERT_NE(pDead, nullptr);
+    EXPECT_EQ(pDead->getContentSize(), engine::Size(60.0f, 40.0f));
+    EXPECT_FALSE(pDead->isVisible());
+    const auto* pCaption = dynamic_cast<const jqv::gui::LabelTTF*>(pClose->getNormalLabel());
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_EQ(pCaption->getText(), "Close");
+    EXPECT_GT(pCaption->getLocalZOrder(), pOff->getLocalZOrder());
+
+    auto* pBroken = pRoot->findChildComponentByName<jqv::gui::Button>("btnBroken");
+    ASSERT_NE(pBroken, nullptr);
+    EXPECT_EQ(pBroken->getNormalComponent(), nullptr);
+    EXPECT_TRUE(m_log.contains("Can not create image. name:gui/test/missing.png"));
+
+    auto* pPanel = pRoot->findChildComponentByName<jqv::gui::Image9Slice>("panel");
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->getOriginSize(), engine::Size(30.0f, 15.0f));
+    EXPECT_EQ(pPanel->getContentSize(), engine::Size(100.0f, 50.0f));
+
+    auto* pWall = pRoot->findChildComponentByName<jqv::gui::TiledImage>("wall");
+    ASSERT_NE(pWall, nullptr);
+    EXPECT_EQ(pWall->getSpriteOffsetPointRatio(), engine::Vec2(0.5f, 0.0f));
+    EXPECT_EQ(pWall->getContentSize(), engine::Size(100.0f, 40.0f));
+    EXPECT_EQ(pWall->getResourcePath(), "gui/test/button_normal.png");
+
+    auto* pShade = pRoot->findChildComponentByName<jqv::gui::SolidColorRectangle>("shade");
+    ASSERT_NE(pShade, nullptr);
+    EXPECT_EQ(pShade->getOpacity(), 128);
+    EXPECT_EQ(pShade->getContentSize(), engine::Size(720.0f, 100.0f));
+
+    auto* pBlank = pRoot->findChildComponentByName<jqv::gui::Image>("blank");
+    ASSERT_NE(pBlank, nullptr);
+    EXPECT_EQ(pBlank->getSprite(), nullptr);
+}

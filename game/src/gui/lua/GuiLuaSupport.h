@@ -4,6 +4,7 @@
 // module constants that have no enumeration of their own yet, and the few wrappers that convert a
 // script's number before it reaches a typed parameter.
 
+#include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIComponentState.h"
@@ -11,7 +12,13 @@
 #include "gui/GUIType.h"
 #include "gui/Group.h"
 #include "gui/Gui.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
+#include "gui/Label.h"
+#include "gui/LabelTTF.h"
 #include "gui/Rect.h"
+#include "gui/SolidColorRectangle.h"
+#include "gui/TiledImage.h"
 #include "gui/Window.h"
 
 #include "engine/math/Color3B.h"
@@ -42,13 +49,6 @@ constexpr int kTag_DropDownList_Icon = 104;
 constexpr int kTag_Pager_Page = 1000;
 constexpr int kTag_Pager_PrevButton = 1001;
 constexpr int kTag_Pager_NextButton = 1002;
-
-constexpr int kTextHorizontalAlignmentLeft = 0;
-constexpr int kTextHorizontalAlignmentCenter = 1;
-constexpr int kTextHorizontalAlignmentRight = 2;
-constexpr int kTextVerticalAlignmentTop = 0;
-constexpr int kTextVerticalAlignmentCenter = 1;
-constexpr int kTextVerticalAlignmentBottom = 2;
 
 constexpr int kTabHorizontalAnchorLeft = 0;
 constexpr int kTabHorizontalAnchorRight = 1;

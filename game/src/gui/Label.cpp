@@ -1,0 +1,89 @@
+#include "gui/Label.h"
+
+#include "system/logging/Log.h"
+#include "system/utility/Unicode.h"
+
+namespace jqv::gui {
+
+namespace {
+
+// The byte count a lead byte announces, or 0 when it cannot start a character.
+std::size_t characterLength(unsigned char lead)
+{
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    if ((lead & 0xFC) == 0xF8) {
+        return 5;
+    }
+    if ((lead & 0xFE) == 0xFC) {
+        return 6;
+    }
+    return 0;
+}
+
+} // namespace
+
+void Label::setText(const std::string& text)
+{
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    m_shownText = text;
+    adjustText();
+    updateLabel();
+}
+
+unsigned int Label::countCharacters(const std::string& text)
+{
+    unsigned int count = 0;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[position]);
+        const std::size_t length = characterLength(lead);
+        if (length == 0) {
+            log::push(log::Utility, log::Error, "[%x] invalid character code.", lead);
+            log::push(log::System, log::Critical, "Assert failed: %s", "invalid character code.");
+            break;
+        }
+        if (position + length > text.size()) {
+            break;
+        }
+        position += length;
+        ++count;
+    }
+    return count;
+}
+
+void Label::storeTextLimit(unsigned int limit, bool addDots)
+{
+    m_textLimit = limit;
+    m_addDots = addDots;
+}
+
+void Label::adjustText()
+{
+    if (m_text.empty() || m_textLimit == 0) {
+        return;
+    }
+    if (m_textLimit >= countCharacters(m_text)) {
+        return;
+    }
+    const unsigned int kept = m_addDots ? m_textLimit - 1 : m_textLimit;
+    if (kept == 0) {
+        return;
+    }
+    m_shownText = unicode::StintString(m_text, static_cast<int>(kept), m_addDots);
+}
+
+} // namespace jqv::gui
