@@ -1,24 +1,10 @@
-#include "../system/LogCapture.h"
-#include "game/testing/flash/FlashDocumentFixtures.h"
+#include "FlashPlayerFixture.h"
 
-#include "flash/engine/FlashEngine.h"
 #include "flash/node/FlashFrame.h"
-#include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashLayer.h"
 #include "flash/node/FlashMovieClip.h"
-#include "flash/player/FlashPlayer.h"
-#include "flash/player/FlashSprite.h"
-#include "flash/renderer/FlashRenderer.h"
-#include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Scene.h"
-#include "engine/testing/Harness.h"
-#include "engine/testing/PictureFiles.h"
-
-#include <gtest/gtest.h>
+#include "engine/gfx/RecordingDevice.h"
 
 #include <memory>
 
@@ -30,75 +16,15 @@ using qxan::data::FRAME_TYPE_STATIC;
 using qxan::data::FRAME_TYPE_TWEEN;
 using qxan::data::INSTANCE_TYPE_IMAGE;
 
-constexpr int kTimeScale = 30;
+using flashtest::imageDocument;
+using flashtest::kTimeScale;
 
-// A document of one layer of `duration` ticks holding one static frame with one 8 by 4 image.
-qxan::data::Document imageDocument(int duration, int width = 200, int height = 100)
-{
-    qxan::data::Document document = testkit::flashDocument(width, height, kTimeScale);
-    testkit::addImage(document, "img", "img/body.gif");
-    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "a", duration);
-    qxan::data::Frame& frame = testkit::addFrame(layer, FRAME_TYPE_STATIC, 0, duration, kTimeScale);
-    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_IMAGE, "img"), 1.0f, 0.0f, 0.0f, 1.0f, 10.0f,
-                       20.0f);
-    return document;
-}
-
-class FlashPlayerTest : public ::testing::Test {
+class FlashPlayerTest : public flashtest::PlayerFixture {
 protected:
-    FlashPlayerTest()
-    {
-        jqv::flash::Engine::initialize();
-        std::vector<std::uint8_t> pixels(8 * 4 * 4, 255);
-        auto bytes = engine::testing::encodePng(8, 4, pixels);
-        std::vector<unsigned char> data(bytes.begin(), bytes.end());
-        m_pTexture = std::make_shared<jqv::TextureResource>(jqv::StorageType::Package, "img.png", "img.png");
-        m_pTexture->initialize();
-        m_pTexture->onLoadingAsync(data);
-        m_pTexture->onLoadComplete(data);
-    }
-
-    ~FlashPlayerTest() override
-    {
-        m_harness.scene().removeAllChildren();
-        m_players.clear();
-        jqv::utility::ReleaseObjectPool::clear();
-        jqv::flash::Engine::terminate();
-        jqv::FlashRenderer::terminate();
-    }
-
-    std::shared_ptr<FlashResource> load(const qxan::data::Document& document)
-    {
-        auto pResource =
-            std::make_shared<FlashResource>(jqv::StorageType::Package, "anim/test.qxan", "anim/test.qxan");
-        std::vector<unsigned char> bytes = testkit::serialize(document);
-        EXPECT_TRUE(pResource->loading(bytes));
-        return pResource;
-    }
-
-    FlashPlayer& player(const qxan::data::Document& document)
-    {
-        auto pPlayer = jqv::cc_make_shared(FlashPlayer::create(load(document), false));
-        const std::shared_ptr<jqv::TextureResource> pTexture = m_pTexture;
-        FlashPlayer* pRaw = pPlayer.get();
-        pPlayer->setSpriteCreator([pRaw, pTexture](jqv::FlashImageInstance& instance) {
-            auto pSprite = jqv::FlashSprite::create(pRaw, pTexture);
-            pSprite->setAnchorPoint(Eigen::Vector2f(0.0f, 1.0f));
-            instance.addSprite(0, pSprite);
-        });
-        m_players.push_back(pPlayer);
-        return *pPlayer;
-    }
-
     const jqv::FlashFrame& frameOf(FlashPlayer& p, std::size_t layer, std::size_t frame)
     {
         return *p.getRootClip()->getLayers().at(layer)->getFrames().at(frame);
     }
-
-    engine::testing::Harness m_harness{engine::Size(200, 100)};
-    LogCapture m_log;
-    std::shared_ptr<jqv::TextureResource> m_pTexture;
-    std::vector<std::shared_ptr<FlashPlayer>> m_players;
 };
 
 TEST_F(FlashPlayerTest, BindingPlacesTheDocumentTopLeftAtTheNodeTopLeft)

@@ -55,6 +55,8 @@ public:
     float getSeekTime() const { return m_seekTime; }
     // In ticks of the document's time scale.
     int getDuration() const;
+    // In seconds: the duration over the document's time scale; 0 without one.
+    float getLength() const;
     void update(float dt) override;
     void setPlayMotionSpeed(float speed) { m_playMotionSpeed = speed; }
     // With a target and a function the callback runs fn on target with the player; else it is cleared.
@@ -108,7 +110,6 @@ public:
     const std::shared_ptr<FlashResource>& getResource() const { return m_pResource; }
 
 private:
-    float getLength() const;
     void findLoopTime();
 
     std::shared_ptr<FlashResource> m_pResource;
