@@ -1,5 +1,8 @@
+#include "../resource/DdsFileWriter.h"
+#include "../resource/ResourceManagerFixture.h"
 #include "FlashPlayerFixture.h"
 
+#include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashFrame.h"
 #include "flash/node/FlashLayer.h"
 #include "flash/node/FlashMovieClip.h"
@@ -15,6 +18,7 @@ using jqv::FlashResource;
 using qxan::data::FRAME_TYPE_STATIC;
 using qxan::data::FRAME_TYPE_TWEEN;
 using qxan::data::INSTANCE_TYPE_IMAGE;
+using qxan::data::INSTANCE_TYPE_SYMBOL;
 
 using flashtest::imageDocument;
 using flashtest::kTimeScale;
@@ -219,6 +223,57 @@ TEST_F(FlashPlayerTest, ATweenedLayerFollowsItsKeyframes)
     EXPECT_NE(layer.getPosition(), start);
     p.seek(0.0f);
     EXPECT_EQ(layer.getPosition(), start);
+}
+
+TEST_F(FlashPlayerTest, TheEncounterRectIsTheFirstMarkerSymbolsUnitSquareInThePlayersSpace)
+{
+    jqv::LinkageTbl::init();
+    qxan::data::Document document = imageDocument(60);
+    testkit::addSymbol(document, "upper", "hum.Upper_0");
+    testkit::addSymbol(document, "encounter", "hum.Encount_s_0");
+    qxan::data::Frame& frame = *document.mutable_movieclip()->mutable_layers(0)->mutable_frames(0);
+    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_SYMBOL, "upper"), 4.0f, 0.0f, 0.0f, 4.0f,
+                       0.0f, 0.0f);
+    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_SYMBOL, "encounter"), 20.0f, 0.0f, 0.0f,
+                       10.0f, 50.0f, 30.0f);
+    FlashPlayer& p = player(document);
+    p.prepare();
+    const engine::Rect rect = p.getFlashSymbolEncounterRect();
+    // 50 right of and 30 below the document's top-left, which the root clip puts at y 100.
+    EXPECT_FLOAT_EQ(rect.origin.x, 40.0f);
+    EXPECT_FLOAT_EQ(rect.origin.y, 65.0f);
+    EXPECT_FLOAT_EQ(rect.size.width, 20.0f);
+    EXPECT_FLOAT_EQ(rect.size.height, 10.0f);
+
+    FlashPlayer& plain = player(imageDocument(60));
+    plain.prepare();
+    EXPECT_EQ(plain.getFlashSymbolEncounterRect().size.width, 0.0f);
+    jqv::LinkageTbl::term();
+}
+
+class FlashPlayerPreloadTest : public resourcetest::ResourceManagerFixture {
+protected:
+    FlashPlayerPreloadTest()
+    {
+        qxan::data::Document document = imageDocument(60);
+        std::vector<unsigned char> bytes = testkit::serialize(document);
+        DdsFileWriter image = DdsFileWriter::rgba8(8, 4);
+        image.pixels = countingBytes(8 * 4 * 4);
+        const std::vector<std::uint8_t> pixels = image.bytes();
+        startWith(resourcetest::StorageContents()
+                      .file("anim/test.qxan", std::string(bytes.begin(), bytes.end()))
+                      .file("anim/img/body.dds", std::string(pixels.begin(), pixels.end())));
+    }
+};
+
+TEST_F(FlashPlayerPreloadTest, PreloadingAnAnimationAsksForEachOfItsImagesOnceItHasArrived)
+{
+    EXPECT_TRUE(FlashPlayer::preloadResource("anim/test.qxan"));
+    EXPECT_FALSE(jqv::ResourceManager::isCached("anim/img/body.png"));
+    ASSERT_TRUE(m_harness.runUntil([] { return jqv::ResourceManager::isCached("anim/img/body.png"); }, 500));
+    EXPECT_TRUE(jqv::ResourceManager::isCached("anim/test.qxan"));
+
+    EXPECT_FALSE(FlashPlayer::preloadResource("anim/missing.qxan"));
 }
 
 } // namespace
