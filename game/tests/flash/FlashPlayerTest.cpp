@@ -8,6 +8,7 @@
 #include "flash/node/FlashMovieClip.h"
 
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/loop/Director.h"
 
 #include <memory>
 
@@ -211,6 +212,28 @@ TEST_F(FlashPlayerTest, APlayingPlayerDrawsItsSpritesInOneBatch)
     EXPECT_FLOAT_EQ(v[1].y, 76.0f);
     EXPECT_FLOAT_EQ(v[2].x, 18.0f);
     EXPECT_FLOAT_EQ(v[2].y, 80.0f);
+}
+
+TEST_F(FlashPlayerTest, APlayerDrawsTheSameAfterALostContextAsBefore)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    p.setPosition(engine::Vec2(100.0f, 50.0f));
+    m_harness.scene().addChild(&p);
+    p.play();
+    m_harness.step();
+    ASSERT_EQ(m_harness.device().draws().size(), 1u);
+    const engine::gfx::RecordedDraw before = m_harness.device().draws()[0];
+
+    m_harness.director().simulateContextLoss();
+    m_harness.step();
+    const auto& draws = m_harness.device().draws();
+    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_EQ(draws[0].getDrawnVertexCount(), 6u);
+    ASSERT_EQ(draws[0].vertices.size(), before.vertices.size());
+    for (std::size_t i = 0; i < before.vertices.size(); ++i) {
+        EXPECT_FLOAT_EQ(draws[0].vertices[i].x, before.vertices[i].x) << i;
+        EXPECT_FLOAT_EQ(draws[0].vertices[i].y, before.vertices[i].y) << i;
+    }
 }
 
 TEST_F(FlashPlayerTest, ATweenedLayerFollowsItsKeyframes)
