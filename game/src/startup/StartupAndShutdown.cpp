@@ -1,7 +1,10 @@
 #include "startup/StartupAndShutdown.h"
 
 #include "flash/color/JQVColor.h"
+#include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/player/FlashMaskInfoTable.h"
+#include "flash/renderer/FlashRenderer.h"
 #include "flash/table/DataTableLoader.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
@@ -150,6 +153,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"gameTimer", &GameTimer::initialize},
         {"sound", &SoundManager::initialize},
         {"resources", &ResourceManager::initialize},
+        {"flashEngine", &flash::Engine::initialize},
+        {"flashRenderer", &FlashRenderer::initialize},
         // Filled before any flash document is read: the reader looks its clips' names up in it.
         {"linkageTable", &LinkageTbl::init},
         {"motionTable", &DataTableLoader::loadMotionTable},
@@ -163,6 +168,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
+        {"flashMask", &FlashMaskInfoTable::initialize},
     };
     return s_steps;
 }
@@ -183,6 +189,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    FlashMaskInfoTable::terminate();
     TextureSetting::terminate();
     JQVColor::terminate();
     loading::LoadingLayer::terminate();
@@ -196,6 +203,7 @@ void StartupAndShutdown::shutdown()
     gui::terminate();
     GuiSceneHooks::uninstall();
     DataTableLoader::terminate();
+    FlashRenderer::terminate();
     ResourceManager::terminate();
     LinkageTbl::term();
     SoundManager::terminate();
@@ -205,6 +213,7 @@ void StartupAndShutdown::shutdown()
     schedule::Synchronizer::terminate();
     LocalizeText::terminate();
     utility::ReleaseObjectPool::clear();
+    flash::Engine::terminate();
     log::push(log::System, log::Information, "Vardel System shutdown");
     log::terminate();
     FeaturePorts::install<GameSessionPort>(nullptr);
