@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace flashtest {
@@ -41,7 +43,8 @@ inline qxan::data::Document imageDocument(int duration, int width = 200, int hei
 
 // A loaded texture of the given size whose pixels are all `rgba`.
 inline std::shared_ptr<jqv::TextureResource>
-solidTexture(int width, int height, std::array<std::uint8_t, 4> rgba = {255, 255, 255, 255})
+solidTexture(int width, int height, std::array<std::uint8_t, 4> rgba = {255, 255, 255, 255},
+             const std::string& name = "img.png")
 {
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < width * height; ++i) {
@@ -49,7 +52,7 @@ solidTexture(int width, int height, std::array<std::uint8_t, 4> rgba = {255, 255
     }
     const std::vector<std::uint8_t> png = engine::testing::encodePng(width, height, pixels);
     std::vector<unsigned char> data(png.begin(), png.end());
-    auto pTexture = std::make_shared<jqv::TextureResource>(jqv::StorageType::Package, "img.png", "img.png");
+    auto pTexture = std::make_shared<jqv::TextureResource>(jqv::StorageType::Package, name, name);
     pTexture->initialize();
     pTexture->onLoadingAsync(data);
     pTexture->onLoadComplete(data);
