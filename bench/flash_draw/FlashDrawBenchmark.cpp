@@ -189,6 +189,7 @@ void BM_SeekAndDraw100Players(benchmark::State& state)
     }
     const std::shared_ptr<jqv::TextureResource> pTexture = loadedTexture();
     std::vector<std::shared_ptr<jqv::FlashPlayer>> players;
+    players.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
         players.push_back(treePlayer(pResource, pTexture));
     }
