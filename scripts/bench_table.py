@@ -30,6 +30,7 @@ PAIRS = [
     ("bench_resource_patch", "BM_DownloadMemoryEfficient/real_time", "BM_DownloadCurlCommand/real_time",
      "speed", 0.95),
     ("bench_protocol_dispatch", "BM_EncodeAndDispatch", "BM_MemcpyOfTheirBytes", "time", None),
+    ("bench_flash_draw", "BM_SeekAndDraw100Players", "BM_FrameBudget/manual_time", "time", 1),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -1,8 +1,10 @@
 // The flash renderer's batching of queued quads (one, two and alternating materials) against the
 // floor of its work: a copy of 96 bytes a quad and an Eigen transform of its four vertices. Then a
-// frame of 100 players over a 50-layer x 100-frame tree, sought and drawn, against the 16.7 ms frame.
+// frame of 100 players over a 50-layer x 100-frame tree, sought and drawn, against the 16.7 ms frame,
+// and the set-up of one such player.
 // Draws go to the recording device, which also keeps a copy of every drawn vertex; quad_ns reads
 // in nanoseconds (the counter prints it with a seconds suffix).
+#include "flash/engine/EngineImpl.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/player/FlashPlayer.h"
@@ -130,29 +132,66 @@ void BM_CopyAndTransformFloor(benchmark::State& state)
 }
 BENCHMARK(BM_CopyAndTransformFloor)->Arg(300)->Arg(1000)->Arg(5000)->ArgName("quads");
 
+std::shared_ptr<jqv::FlashResource> treeResource()
+{
+    std::vector<unsigned char> bytes = testkit::serialize(testkit::tweenedDocument(50, 100));
+    auto pResource =
+        std::make_shared<jqv::FlashResource>(jqv::StorageType::Package, "bench.qxan", "bench.qxan");
+    return pResource->loading(bytes) ? pResource : nullptr;
+}
+
+// A player of the tree, every image dressed with the texture, playing from 0.
+std::shared_ptr<jqv::FlashPlayer> treePlayer(const std::shared_ptr<jqv::FlashResource>& pResource,
+                                             const std::shared_ptr<jqv::TextureResource>& pTexture)
+{
+    auto pPlayer = jqv::cc_make_shared(jqv::FlashPlayer::create(pResource, false));
+    jqv::FlashPlayer* pRaw = pPlayer.get();
+    pPlayer->setSpriteCreator([pRaw, pTexture](jqv::FlashImageInstance& instance) {
+        instance.addSprite(0, jqv::FlashSprite::create(pRaw, pTexture));
+    });
+    pPlayer->play(0.0f);
+    return pPlayer;
+}
+
+// The set-up of one player of the 50-layer x 100-frame tree: its nodes and 5,000 pooled sprites
+// built, prepared and played, then torn down again.
+void BM_BuildAndDrop50x100Player(benchmark::State& state)
+{
+    jqv::flash::Engine::initialize();
+    const std::shared_ptr<jqv::FlashResource> pResource = treeResource();
+    if (!pResource) {
+        state.SkipWithError("the document was refused");
+        return;
+    }
+    const std::shared_ptr<jqv::TextureResource> pTexture = loadedTexture();
+    for (auto _ : state) {
+        std::shared_ptr<jqv::FlashPlayer> pPlayer = treePlayer(pResource, pTexture);
+        engine::AutoreleasePool::getInstance().clear();
+        benchmark::DoNotOptimize(pPlayer.get());
+        pPlayer.reset();
+        jqv::flash::EngineImpl::s_instance->update(0.0f);
+    }
+    jqv::flash::Engine::terminate();
+    jqv::FlashRenderer::terminate();
+}
+BENCHMARK(BM_BuildAndDrop50x100Player)->Unit(benchmark::kMillisecond);
+
 // One frame of 100 players of one 50-layer x 100-frame document: each sought to its own time and
 // drawn; the frame_ratio counter is the frame's time over 16.7 ms.
 void BM_SeekAndDraw100Players(benchmark::State& state)
 {
     constexpr int kPlayers = 100;
     jqv::flash::Engine::initialize();
-    std::vector<unsigned char> bytes = testkit::serialize(testkit::tweenedDocument(50, 100));
-    auto pResource =
-        std::make_shared<jqv::FlashResource>(jqv::StorageType::Package, "bench.qxan", "bench.qxan");
-    if (!pResource->loading(bytes)) {
+    const std::shared_ptr<jqv::FlashResource> pResource = treeResource();
+    if (!pResource) {
         state.SkipWithError("the document was refused");
         return;
     }
     const std::shared_ptr<jqv::TextureResource> pTexture = loadedTexture();
     std::vector<std::shared_ptr<jqv::FlashPlayer>> players;
+    players.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
-        auto pPlayer = jqv::cc_make_shared(jqv::FlashPlayer::create(pResource, false));
-        jqv::FlashPlayer* pRaw = pPlayer.get();
-        pPlayer->setSpriteCreator([pRaw, pTexture](jqv::FlashImageInstance& instance) {
-            instance.addSprite(0, jqv::FlashSprite::create(pRaw, pTexture));
-        });
-        pPlayer->play(0.0f);
-        players.push_back(pPlayer);
+        players.push_back(treePlayer(pResource, pTexture));
     }
     engine::AutoreleasePool::getInstance().clear();
     engine::gfx::RecordingDevice device;
@@ -171,7 +210,7 @@ void BM_SeekAndDraw100Players(benchmark::State& state)
         jqv::utility::ReleaseObjectPool::clear();
     }
     state.counters["frame_ratio"] =
-        benchmark::Counter(1e-3 / kFrameMilliseconds,
+        benchmark::Counter(kFrameMilliseconds * 1e-3,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["draws"] = static_cast<double>(device.draws().size());
     players.clear();
@@ -179,6 +218,15 @@ void BM_SeekAndDraw100Players(benchmark::State& state)
     jqv::FlashRenderer::terminate();
 }
 BENCHMARK(BM_SeekAndDraw100Players)->Unit(benchmark::kMillisecond);
+
+// The reference of the frame: the 16.7 ms a frame has at 60 frames a second.
+void BM_FrameBudget(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.SetIterationTime(kFrameMilliseconds * 1e-3);
+    }
+}
+BENCHMARK(BM_FrameBudget)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -1,7 +1,10 @@
 #include "startup/StartupAndShutdown.h"
 
 #include "flash/color/JQVColor.h"
+#include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/player/FlashMaskInfoTable.h"
+#include "flash/renderer/FlashRenderer.h"
 #include "flash/table/DataTableLoader.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
@@ -166,6 +169,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"gameTimer", &GameTimer::initialize},
         {"sound", &SoundManager::initialize},
         {"resources", &ResourceManager::initialize},
+        {"flashEngine", &flash::Engine::initialize},
+        {"flashRenderer", &FlashRenderer::initialize},
         // Filled before any flash document is read: the reader looks its clips' names up in it.
         {"linkageTable", &LinkageTbl::init},
         {"motionTable", &DataTableLoader::loadMotionTable},
@@ -180,6 +185,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
+        {"flashMask", &FlashMaskInfoTable::initialize},
     };
     return s_steps;
 }
@@ -200,6 +206,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    FlashMaskInfoTable::terminate();
     TextureSetting::terminate();
     JQVColor::terminate();
     terminatePushNotification();
@@ -215,6 +222,7 @@ void StartupAndShutdown::shutdown()
     gui::terminate();
     GuiSceneHooks::uninstall();
     DataTableLoader::terminate();
+    FlashRenderer::terminate();
     ResourceManager::terminate();
     LinkageTbl::term();
     SoundManager::terminate();
@@ -224,6 +232,7 @@ void StartupAndShutdown::shutdown()
     schedule::Synchronizer::terminate();
     LocalizeText::terminate();
     utility::ReleaseObjectPool::clear();
+    flash::Engine::terminate();
     log::push(log::System, log::Information, "Vardel System shutdown");
     log::terminate();
     FeaturePorts::install<GameSessionPort>(nullptr);

@@ -1,24 +1,14 @@
-#include "../system/LogCapture.h"
-#include "game/testing/flash/FlashDocumentFixtures.h"
+#include "../resource/DdsFileWriter.h"
+#include "../resource/ResourceManagerFixture.h"
+#include "FlashPlayerFixture.h"
 
-#include "flash/engine/FlashEngine.h"
+#include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashFrame.h"
-#include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashLayer.h"
 #include "flash/node/FlashMovieClip.h"
-#include "flash/player/FlashPlayer.h"
-#include "flash/player/FlashSprite.h"
-#include "flash/renderer/FlashRenderer.h"
-#include "resource/resources/TextureResource.h"
-#include "system/object/CCMakeShared.h"
-#include "system/utility/ReleaseObjectPool.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Scene.h"
-#include "engine/testing/Harness.h"
-#include "engine/testing/PictureFiles.h"
-
-#include <gtest/gtest.h>
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/loop/Director.h"
 
 #include <memory>
 
@@ -29,76 +19,17 @@ using jqv::FlashResource;
 using qxan::data::FRAME_TYPE_STATIC;
 using qxan::data::FRAME_TYPE_TWEEN;
 using qxan::data::INSTANCE_TYPE_IMAGE;
+using qxan::data::INSTANCE_TYPE_SYMBOL;
 
-constexpr int kTimeScale = 30;
+using flashtest::imageDocument;
+using flashtest::kTimeScale;
 
-// A document of one layer of `duration` ticks holding one static frame with one 8 by 4 image.
-qxan::data::Document imageDocument(int duration, int width = 200, int height = 100)
-{
-    qxan::data::Document document = testkit::flashDocument(width, height, kTimeScale);
-    testkit::addImage(document, "img", "img/body.gif");
-    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "a", duration);
-    qxan::data::Frame& frame = testkit::addFrame(layer, FRAME_TYPE_STATIC, 0, duration, kTimeScale);
-    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_IMAGE, "img"), 1.0f, 0.0f, 0.0f, 1.0f, 10.0f,
-                       20.0f);
-    return document;
-}
-
-class FlashPlayerTest : public ::testing::Test {
+class FlashPlayerTest : public flashtest::PlayerFixture {
 protected:
-    FlashPlayerTest()
-    {
-        jqv::flash::Engine::initialize();
-        std::vector<std::uint8_t> pixels(8 * 4 * 4, 255);
-        auto bytes = engine::testing::encodePng(8, 4, pixels);
-        std::vector<unsigned char> data(bytes.begin(), bytes.end());
-        m_pTexture = std::make_shared<jqv::TextureResource>(jqv::StorageType::Package, "img.png", "img.png");
-        m_pTexture->initialize();
-        m_pTexture->onLoadingAsync(data);
-        m_pTexture->onLoadComplete(data);
-    }
-
-    ~FlashPlayerTest() override
-    {
-        m_harness.scene().removeAllChildren();
-        m_players.clear();
-        jqv::utility::ReleaseObjectPool::clear();
-        jqv::flash::Engine::terminate();
-        jqv::FlashRenderer::terminate();
-    }
-
-    std::shared_ptr<FlashResource> load(const qxan::data::Document& document)
-    {
-        auto pResource =
-            std::make_shared<FlashResource>(jqv::StorageType::Package, "anim/test.qxan", "anim/test.qxan");
-        std::vector<unsigned char> bytes = testkit::serialize(document);
-        EXPECT_TRUE(pResource->loading(bytes));
-        return pResource;
-    }
-
-    FlashPlayer& player(const qxan::data::Document& document)
-    {
-        auto pPlayer = jqv::cc_make_shared(FlashPlayer::create(load(document), false));
-        const std::shared_ptr<jqv::TextureResource> pTexture = m_pTexture;
-        FlashPlayer* pRaw = pPlayer.get();
-        pPlayer->setSpriteCreator([pRaw, pTexture](jqv::FlashImageInstance& instance) {
-            auto pSprite = jqv::FlashSprite::create(pRaw, pTexture);
-            pSprite->setAnchorPoint(Eigen::Vector2f(0.0f, 1.0f));
-            instance.addSprite(0, pSprite);
-        });
-        m_players.push_back(pPlayer);
-        return *pPlayer;
-    }
-
     const jqv::FlashFrame& frameOf(FlashPlayer& p, std::size_t layer, std::size_t frame)
     {
         return *p.getRootClip()->getLayers().at(layer)->getFrames().at(frame);
     }
-
-    engine::testing::Harness m_harness{engine::Size(200, 100)};
-    LogCapture m_log;
-    std::shared_ptr<jqv::TextureResource> m_pTexture;
-    std::vector<std::shared_ptr<FlashPlayer>> m_players;
 };
 
 TEST_F(FlashPlayerTest, BindingPlacesTheDocumentTopLeftAtTheNodeTopLeft)
@@ -283,6 +214,28 @@ TEST_F(FlashPlayerTest, APlayingPlayerDrawsItsSpritesInOneBatch)
     EXPECT_FLOAT_EQ(v[2].y, 80.0f);
 }
 
+TEST_F(FlashPlayerTest, APlayerDrawsTheSameAfterALostContextAsBefore)
+{
+    FlashPlayer& p = player(imageDocument(60));
+    p.setPosition(engine::Vec2(100.0f, 50.0f));
+    m_harness.scene().addChild(&p);
+    p.play();
+    m_harness.step();
+    ASSERT_EQ(m_harness.device().draws().size(), 1u);
+    const engine::gfx::RecordedDraw before = m_harness.device().draws()[0];
+
+    m_harness.director().simulateContextLoss();
+    m_harness.step();
+    const auto& draws = m_harness.device().draws();
+    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_EQ(draws[0].getDrawnVertexCount(), 6u);
+    ASSERT_EQ(draws[0].vertices.size(), before.vertices.size());
+    for (std::size_t i = 0; i < before.vertices.size(); ++i) {
+        EXPECT_FLOAT_EQ(draws[0].vertices[i].x, before.vertices[i].x) << i;
+        EXPECT_FLOAT_EQ(draws[0].vertices[i].y, before.vertices[i].y) << i;
+    }
+}
+
 TEST_F(FlashPlayerTest, ATweenedLayerFollowsItsKeyframes)
 {
     FlashPlayer& p = player(testkit::tweenedDocument(1, 1));
@@ -293,6 +246,57 @@ TEST_F(FlashPlayerTest, ATweenedLayerFollowsItsKeyframes)
     EXPECT_NE(layer.getPosition(), start);
     p.seek(0.0f);
     EXPECT_EQ(layer.getPosition(), start);
+}
+
+TEST_F(FlashPlayerTest, TheEncounterRectIsTheFirstMarkerSymbolsUnitSquareInThePlayersSpace)
+{
+    jqv::LinkageTbl::init();
+    qxan::data::Document document = imageDocument(60);
+    testkit::addSymbol(document, "upper", "hum.Upper_0");
+    testkit::addSymbol(document, "encounter", "hum.Encount_s_0");
+    qxan::data::Frame& frame = *document.mutable_movieclip()->mutable_layers(0)->mutable_frames(0);
+    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_SYMBOL, "upper"), 4.0f, 0.0f, 0.0f, 4.0f,
+                       0.0f, 0.0f);
+    testkit::setMatrix(testkit::addInstance(frame, INSTANCE_TYPE_SYMBOL, "encounter"), 20.0f, 0.0f, 0.0f,
+                       10.0f, 50.0f, 30.0f);
+    FlashPlayer& p = player(document);
+    p.prepare();
+    const engine::Rect rect = p.getFlashSymbolEncounterRect();
+    // 50 right of and 30 below the document's top-left, which the root clip puts at y 100.
+    EXPECT_FLOAT_EQ(rect.origin.x, 40.0f);
+    EXPECT_FLOAT_EQ(rect.origin.y, 65.0f);
+    EXPECT_FLOAT_EQ(rect.size.width, 20.0f);
+    EXPECT_FLOAT_EQ(rect.size.height, 10.0f);
+
+    FlashPlayer& plain = player(imageDocument(60));
+    plain.prepare();
+    EXPECT_EQ(plain.getFlashSymbolEncounterRect().size.width, 0.0f);
+    jqv::LinkageTbl::term();
+}
+
+class FlashPlayerPreloadTest : public resourcetest::ResourceManagerFixture {
+protected:
+    FlashPlayerPreloadTest()
+    {
+        qxan::data::Document document = imageDocument(60);
+        std::vector<unsigned char> bytes = testkit::serialize(document);
+        DdsFileWriter image = DdsFileWriter::rgba8(8, 4);
+        image.pixels = countingBytes(8 * 4 * 4);
+        const std::vector<std::uint8_t> pixels = image.bytes();
+        startWith(resourcetest::StorageContents()
+                      .file("anim/test.qxan", std::string(bytes.begin(), bytes.end()))
+                      .file("anim/img/body.dds", std::string(pixels.begin(), pixels.end())));
+    }
+};
+
+TEST_F(FlashPlayerPreloadTest, PreloadingAnAnimationAsksForEachOfItsImagesOnceItHasArrived)
+{
+    EXPECT_TRUE(FlashPlayer::preloadResource("anim/test.qxan"));
+    EXPECT_FALSE(jqv::ResourceManager::isCached("anim/img/body.png"));
+    ASSERT_TRUE(m_harness.runUntil([] { return jqv::ResourceManager::isCached("anim/img/body.png"); }, 500));
+    EXPECT_TRUE(jqv::ResourceManager::isCached("anim/test.qxan"));
+
+    EXPECT_FALSE(FlashPlayer::preloadResource("anim/missing.qxan"));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "StartupFixture.h"
 
 #include "flash/color/JQVColor.h"
+#include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/player/FlashMaskInfoTable.h"
+#include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
@@ -61,6 +64,8 @@ std::vector<Probe> singletonProbes()
         {"gameTimer", [] { return jqv::GameTimer::isInitialized(); }},
         {"sound", [] { return jqv::SoundManager::isInitialized(); }},
         {"resources", [] { return jqv::ResourceManager::isInitialized(); }},
+        {"flashEngine", [] { return jqv::flash::Engine::isInitialized(); }},
+        {"flashRenderer", [] { return jqv::FlashRenderer::isInitialized(); }},
         {"linkageTable", [] { return jqv::LinkageTbl::getItemFromUID(1) != nullptr; }},
         {"gui", [] { return jqv::gui::WindowManager::isInitialized(); }},
         {"localStorage",
@@ -88,6 +93,7 @@ std::vector<Probe> singletonProbes()
         {"color", [] { return jqv::JQVColor::isInitialized(); }},
         {"textureSetting", [] { return jqv::TextureSetting::isInitialized(); }},
         {"loadingLayer", [] { return jqv::loading::LoadingLayer::hasInstance(); }},
+        {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
     };
 }
 
@@ -115,15 +121,18 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals,
-                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                            "linkageTable", "gui", "localStorage", "localizeText", "network", "quest",
-                            "tutorial", "pushNotification", "color", "textureSetting", "loadingLayer"));
+    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
+                                      "resources", "flashEngine", "flashRenderer", "linkageTable", "gui",
+                                      "localStorage", "localizeText", "network", "quest", "tutorial",
+                                      "pushNotification", "color", "textureSetting", "loadingLayer", "flashMask"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
     standin::JavaCallers::install(nullptr);
     EXPECT_FALSE(jqv::JQVColor::isInitialized());
+    EXPECT_FALSE(jqv::flash::Engine::isInitialized());
+    EXPECT_FALSE(jqv::FlashRenderer::isInitialized());
+    EXPECT_FALSE(jqv::FlashMaskInfoTable::isInitialized());
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)

@@ -19,12 +19,13 @@ EngineImpl::~EngineImpl() = default;
 
 void EngineImpl::createObjectPool()
 {
-    s_flashSprites = std::make_shared<FlashSpritePool>(kPoolBlock);
+    s_flashSprites = std::make_shared<FlashSpritePool>(sizeof(FlashSprite), kPoolBlock);
 }
 
 void EngineImpl::destroyFlashSprite(const std::shared_ptr<FlashSpritePool>& pPool, FlashSprite* pSprite)
 {
-    pPool->destroy(pSprite);
+    pSprite->~FlashSprite();
+    pPool->free(pSprite);
 }
 
 void EngineImpl::add(FlashPlayer* pPlayer)

@@ -5,7 +5,7 @@
 
 #include "engine/base/RefPtr.h"
 
-#include <boost/pool/object_pool.hpp>
+#include <boost/pool/pool.hpp>
 
 #include <memory>
 #include <vector>
@@ -19,7 +19,10 @@ struct PlayerInfo {
 
 class EngineImpl {
 public:
-    using FlashSpritePool = boost::object_pool<FlashSprite>;
+    // Chunks of one sprite's size. A chunk goes back in constant time (an object pool keeps its free
+    // list in address order, so that each of its frees walks the list); every sprite's deleter holds
+    // the pool, so no sprite is left in it when it goes.
+    using FlashSpritePool = boost::pool<boost::default_user_allocator_new_delete>;
 
     static constexpr std::size_t kReservedPlayers = 1024;
     static constexpr std::size_t kPoolBlock = 1024;

@@ -5,6 +5,8 @@
 
 #include "engine/loop/Director.h"
 
+#include <new>
+
 namespace jqv::flash {
 
 void Engine::initialize()
@@ -52,9 +54,17 @@ std::shared_ptr<FlashSprite> Engine::newSprite(FlashPlayer* pPlayer)
         return nullptr;
     }
     std::shared_ptr<EngineImpl::FlashSpritePool> pPool = EngineImpl::s_flashSprites;
-    FlashSprite* pSprite = pPool->construct(pPlayer);
-    if (!pSprite) {
+    static_assert(alignof(FlashSprite) <= alignof(void*), "pool chunks are aligned for pointers");
+    void* pMemory = pPool->malloc();
+    if (!pMemory) {
         return nullptr;
+    }
+    FlashSprite* pSprite = nullptr;
+    try {
+        pSprite = new (pMemory) FlashSprite(pPlayer);
+    } catch (...) {
+        pPool->free(pMemory);
+        throw;
     }
     return std::shared_ptr<FlashSprite>(
         pSprite, [pPool](FlashSprite* pDone) { EngineImpl::destroyFlashSprite(pPool, pDone); });

@@ -48,6 +48,21 @@ FlashFrame::FlashFrame(const FlashInitParam& param, const FlashResource::Frame* 
         debug::logAssertFailure("Null pointer.");
     }
     readElements();
+    readSpan();
+}
+
+void FlashFrame::readSpan()
+{
+    if (!m_pResourceFrame || m_pResourceFrame->getTimeScale() <= 0) {
+        return;
+    }
+    m_timed = true;
+    const auto scale = static_cast<float>(m_pResourceFrame->getTimeScale());
+    m_start = static_cast<float>(m_pResourceFrame->getIndex()) / scale;
+    // The document's indices and durations are not checked: their sum is taken in 64 bits.
+    const std::int64_t endTicks =
+        static_cast<std::int64_t>(m_pResourceFrame->getIndex()) + m_pResourceFrame->getDuration();
+    m_end = static_cast<float>(endTicks) / scale;
 }
 
 FlashFrame::~FlashFrame() = default;
@@ -136,24 +151,24 @@ bool FlashFrame::isSequencerMine() const
 
 void FlashFrame::seek(float time)
 {
-    if (getState() == kStateStopped || !m_pResourceFrame) {
+    if (getState() == kStateStopped || !m_timed) {
         return;
     }
-    const int timeScale = m_pResourceFrame->getTimeScale();
-    if (timeScale <= 0) {
-        return;
-    }
-    const auto scale = static_cast<float>(timeScale);
-    const float start = static_cast<float>(m_pResourceFrame->getIndex()) / scale;
-    // The document's indices and durations are not checked: their sum is taken in 64 bits.
-    const std::int64_t endTicks =
-        static_cast<std::int64_t>(m_pResourceFrame->getIndex()) + m_pResourceFrame->getDuration();
-    const float end = static_cast<float>(endTicks) / scale;
-    if (m_pResourceFrame->getDuration() > 0 && start <= time && time < end) {
-        enterSpan(time - start);
+    if (contains(time)) {
+        enterSpan(time - m_start);
     } else {
         leaveSpan();
     }
+}
+
+bool FlashFrame::contains(float time) const
+{
+    return m_timed && m_pResourceFrame->getDuration() > 0 && m_start <= time && time < m_end;
+}
+
+bool FlashFrame::isSettled() const
+{
+    return getState() == kStateStopped || !m_timed || (getState() == kStatePaused && !isVisible());
 }
 
 void FlashFrame::enterSpan(float localTime)
@@ -190,7 +205,8 @@ void FlashFrame::leaveSpan()
         pauseAnimation();
         setState(kStatePaused);
     }
-    if (!m_pClip || m_pClip->getDuration() != kAlwaysVisibleDuration) {
+    // A frame already hidden has hidden its elements with it.
+    if (isVisible() && (!m_pClip || m_pClip->getDuration() != kAlwaysVisibleDuration)) {
         setVisible(false);
     }
 }

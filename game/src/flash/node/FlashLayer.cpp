@@ -3,6 +3,9 @@
 #include "flash/node/FlashFrame.h"
 #include "system/debug/AssertLog.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace jqv {
 
 FlashLayer::FlashLayer(const FlashInitParam& param, const FlashResource::Layer* pLayer, int&)
@@ -18,6 +21,38 @@ FlashLayer::FlashLayer(const FlashInitParam& param, const FlashResource::Layer* 
         m_frames.push_back(std::make_unique<FlashFrame>(param, &frame, this));
         m_frames.back()->setParent(this);
     }
+    findOrder();
+}
+
+void FlashLayer::findOrder()
+{
+    m_ordered = true;
+    for (std::size_t i = 0; i < m_frames.size() && m_ordered; ++i) {
+        const FlashFrame& frame = *m_frames[i];
+        m_ordered = frame.isTimed() && frame.getStart() <= frame.getEnd() &&
+                    (i == 0 || m_frames[i - 1]->getEnd() <= frame.getStart());
+    }
+}
+
+void FlashLayer::collectUnsettled()
+{
+    m_unsettled.clear();
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        if (!m_frames[i]->isSettled()) {
+            m_unsettled.push_back(i);
+        }
+    }
+}
+
+std::size_t FlashLayer::findFrame(float time) const
+{
+    const auto after = std::upper_bound(
+        m_frames.begin(), m_frames.end(), time,
+        [](float t, const std::unique_ptr<FlashFrame>& pFrame) { return t < pFrame->getStart(); });
+    if (after == m_frames.begin() || !(*std::prev(after))->contains(time)) {
+        return m_frames.size();
+    }
+    return static_cast<std::size_t>(std::distance(m_frames.begin(), after) - 1);
 }
 
 FlashLayer::~FlashLayer() = default;
@@ -25,6 +60,7 @@ FlashLayer::~FlashLayer() = default;
 void FlashLayer::clearFrames()
 {
     m_frames.clear();
+    m_unsettled.clear();
 }
 
 void FlashLayer::prepare()
@@ -32,6 +68,7 @@ void FlashLayer::prepare()
     for (const auto& pFrame : m_frames) {
         pFrame->prepare();
     }
+    collectUnsettled();
 }
 
 void FlashLayer::play()
@@ -39,6 +76,7 @@ void FlashLayer::play()
     for (const auto& pFrame : m_frames) {
         pFrame->play();
     }
+    collectUnsettled();
     setState(kStatePlaying);
 }
 
@@ -47,6 +85,7 @@ void FlashLayer::stop()
     for (const auto& pFrame : m_frames) {
         pFrame->stop();
     }
+    m_unsettled.clear();
     if (m_sequencer.getKeyframes() && m_sequencer.getTarget()) {
         resetSequencer();
     }
@@ -80,9 +119,34 @@ void FlashLayer::seek(float time)
     if (time < m_sequencer.getLastLocalTime()) {
         resetSequencer();
     }
-    for (const auto& pFrame : m_frames) {
-        pFrame->seek(time);
+    if (!isTracking()) {
+        for (const auto& pFrame : m_frames) {
+            pFrame->seek(time);
+        }
+        return;
     }
+    const std::size_t holder = findFrame(time);
+    m_scratch.clear();
+    const auto visit = [this, time](std::size_t i) {
+        m_frames[i]->seek(time);
+        if (!m_frames[i]->isSettled()) {
+            m_scratch.push_back(i);
+        }
+    };
+    bool holderVisited = holder == m_frames.size();
+    for (std::size_t i : m_unsettled) {
+        if (!holderVisited && holder <= i) {
+            holderVisited = true;
+            if (holder < i) {
+                visit(holder);
+            }
+        }
+        visit(i);
+    }
+    if (!holderVisited) {
+        visit(holder);
+    }
+    m_unsettled.swap(m_scratch);
 }
 
 void FlashLayer::draw(const Transform& parent, DrawFlags flags)
@@ -91,8 +155,14 @@ void FlashLayer::draw(const Transform& parent, DrawFlags flags)
         return;
     }
     transform();
-    for (const auto& pFrame : m_frames) {
-        pFrame->draw(parent, flags);
+    if (!isTracking()) {
+        for (const auto& pFrame : m_frames) {
+            pFrame->draw(parent, flags);
+        }
+        return;
+    }
+    for (std::size_t i : m_unsettled) {
+        m_frames[i]->draw(parent, flags);
     }
 }
 

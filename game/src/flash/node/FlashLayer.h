@@ -41,6 +41,11 @@ public:
 
 private:
     void resetSequencer();
+    void findOrder();
+    void collectUnsettled();
+    bool isTracking() const { return m_ordered && getState() != kStateStopped; }
+    // The one frame whose span holds the time, or the number of frames for none.
+    std::size_t findFrame(float time) const;
 
     const FlashResource::Layer* m_pResourceLayer = nullptr;
     FlashPlayer* m_pPlayer = nullptr;
@@ -48,6 +53,12 @@ private:
     FlashColorBlending m_blending;
     std::vector<std::unique_ptr<FlashFrame>> m_frames;
     FlashSequencer m_sequencer;
+    // Frames one after another in time, their spans apart: a seek then need only visit the frame
+    // that holds the time and those not yet settled, in file order, and a draw only the latter
+    // (every other frame is hidden). Any other layer visits every frame.
+    bool m_ordered = false;
+    std::vector<std::size_t> m_unsettled;
+    std::vector<std::size_t> m_scratch;
 };
 
 } // namespace jqv

@@ -37,21 +37,14 @@ void FlashMovieClip::readLayers()
     for (auto it = layers.rbegin(); it != layers.rend(); ++it, ++index) {
         m_layers.push_back(std::make_unique<FlashLayer>(param, &*it, index));
         m_layers.back()->setParent(this);
+        m_duration = std::max(m_duration, m_layers.back()->getDuration());
     }
 }
 
 void FlashMovieClip::clearLayers()
 {
     m_layers.clear();
-}
-
-int FlashMovieClip::getDuration() const
-{
-    int duration = 0;
-    for (const auto& pLayer : m_layers) {
-        duration = std::max(duration, pLayer->getDuration());
-    }
-    return duration;
+    m_duration = 0;
 }
 
 float FlashMovieClip::getLength() const

@@ -27,8 +27,9 @@ public:
 
     void prepare();
     void clearLayers();
-    // In ticks of the document's time scale: the longest layer.
-    int getDuration() const;
+    // In ticks of the document's time scale: the longest layer, found once the layers are read
+    // (every frame asks it at every seek).
+    int getDuration() const { return m_duration; }
     float getLength() const;
     const std::vector<std::unique_ptr<FlashLayer>>& getLayers() const { return m_layers; }
     FlashPlayer* getPlayer() const { return m_pPlayer; }
@@ -43,6 +44,7 @@ private:
     FlashPlayer* m_pPlayer = nullptr;
     FlashMovieClip* m_pOwningClip = nullptr;
     std::vector<std::unique_ptr<FlashLayer>> m_layers;
+    int m_duration = 0;
 };
 
 } // namespace jqv

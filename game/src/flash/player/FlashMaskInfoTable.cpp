@@ -7,6 +7,7 @@
 namespace jqv {
 
 std::map<std::string, FlashMask> FlashMaskInfoTable::s_maskInfoTable;
+bool FlashMaskInfoTable::s_initialized = false;
 
 namespace {
 
@@ -30,12 +31,14 @@ FlashMask readMask(const json11::Json& value)
 void FlashMaskInfoTable::initialize()
 {
     s_maskInfoTable.clear();
+    s_initialized = true;
     ResourceManager::load<Json11Resource>(kFileName, onLoadMaskSettingFile);
 }
 
 void FlashMaskInfoTable::terminate()
 {
     s_maskInfoTable.clear();
+    s_initialized = false;
 }
 
 void FlashMaskInfoTable::reload()

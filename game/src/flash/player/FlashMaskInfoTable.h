@@ -23,6 +23,8 @@ public:
 
     static void initialize();
     static void terminate();
+    // Between `initialize` and `terminate`, whether or not the file has arrived.
+    static bool isInitialized() { return s_initialized; }
     static void reload();
     static bool getMaskInfo(const std::string& name, FlashMask& out);
     // Fills the table from a loaded mask file (what the load's completion does).
@@ -30,6 +32,7 @@ public:
 
 private:
     static std::map<std::string, FlashMask> s_maskInfoTable;
+    static bool s_initialized;
 };
 
 } // namespace jqv

@@ -1,9 +1,11 @@
 #include "flash/player/FlashPlayer.h"
 
 #include "flash/engine/FlashEngine.h"
+#include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashImageInstance.h"
 #include "flash/node/FlashLayer.h"
 #include "flash/node/FlashMovieClip.h"
+#include "flash/node/FlashSymbolInstance.h"
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/player/FlashSprite.h"
 #include "flash/resource/FlashResourceImageItem.h"
@@ -27,6 +29,8 @@ namespace jqv {
 namespace {
 
 constexpr float kEpsilon = 1.1920929e-7f;
+// The linkage part group of the encounter marker symbols.
+constexpr int kEncounterPartGroup = 40;
 const char kLoopFrameLabel[] = "[loopFrame]";
 
 engine::Rect boundingBox(const engine::Mat4& transform, const engine::Rect& rect)
@@ -127,6 +131,22 @@ void FlashPlayer::setMask(const engine::Rect& mask)
 {
     m_mask = mask;
     m_hasMask = true;
+}
+
+bool FlashPlayer::preloadResource(const std::string& path)
+{
+    return ResourceManager::load<FlashResource>(path, [](const std::shared_ptr<Resource>& pLoaded) {
+        const auto pResource = std::dynamic_pointer_cast<FlashResource>(pLoaded);
+        if (!pResource) {
+            return;
+        }
+        const std::string directory = FileSystem::FileDir(pResource->getPath());
+        for (const FlashResource::ImageItem& image : pResource->getImages()) {
+            std::string file = directory + "/" + image.getImagePath();
+            changeExtentionFromGifToPng(file);
+            ResourceManager::preload<TextureResource>(file);
+        }
+    });
 }
 
 void FlashPlayer::readDocument(const FlashResource::Document* pDocument)
@@ -390,6 +410,37 @@ void FlashPlayer::loadImageCallback(const std::shared_ptr<Resource>& pResource)
     if (pResource) {
         m_pendingImages.erase(pResource->getName());
     }
+}
+
+engine::Rect FlashPlayer::getFlashSymbolEncounterRect() const
+{
+    for (FlashSymbolInstance* pInstance : m_symbolInstances) {
+        const FlashMovieClip* pClip = pInstance->getMovieClip();
+        const int linkageId =
+            pClip && pClip->getResourceClip() ? pClip->getResourceClip()->getLinkageId() : 0;
+        const LinkageTbl::ItemObject* pItem =
+            linkageId > 0 ? LinkageTbl::getItemFromUID(static_cast<unsigned>(linkageId)) : nullptr;
+        if (!pItem || pItem->partGroup != kEncounterPartGroup) {
+            continue;
+        }
+        Transform transform = Transform::Identity();
+        for (FlashNode* pNode = pInstance; pNode; pNode = pNode->getParent()) {
+            if (auto* pActor = dynamic_cast<FlashActor*>(pNode)) {
+                pActor->transform();
+                transform = pActor->getTransform() * transform;
+            }
+        }
+        const Transform::MatrixType& m = transform.matrix();
+        engine::Mat4 mapping;
+        mapping.m[0] = m(0, 0);
+        mapping.m[1] = m(1, 0);
+        mapping.m[4] = m(0, 1);
+        mapping.m[5] = m(1, 1);
+        mapping.m[12] = m(0, 2);
+        mapping.m[13] = m(1, 2);
+        return boundingBox(mapping, engine::Rect(-0.5f, -0.5f, 1.0f, 1.0f));
+    }
+    return engine::Rect();
 }
 
 engine::Rect FlashPlayer::calcScreenViewRect() const

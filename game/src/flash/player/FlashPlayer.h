@@ -45,6 +45,9 @@ public:
     bool initFromResource(const std::shared_ptr<FlashResource>& pResource);
     void readDocument(const FlashResource::Document* pDocument);
     void prepare();
+    // Asks for the animation and, once it is there, for every image of it; false when no storage
+    // holds the animation.
+    static bool preloadResource(const std::string& path);
 
     void play();
     void play(float time);
@@ -55,6 +58,8 @@ public:
     float getSeekTime() const { return m_seekTime; }
     // In ticks of the document's time scale.
     int getDuration() const;
+    // In seconds: the duration over the document's time scale; 0 without one.
+    float getLength() const;
     void update(float dt) override;
     void setPlayMotionSpeed(float speed) { m_playMotionSpeed = speed; }
     // With a target and a function the callback runs fn on target with the player; else it is cleared.
@@ -79,6 +84,9 @@ public:
     void createSpriteDefault(FlashImageInstance& instance);
     void setSpriteCreator(SpriteCreator creator) { m_spriteCreator = std::move(creator); }
     void loadImageCallback(const std::shared_ptr<Resource>& pResource);
+    // The unit square of the first encounter marker symbol mapped into the player's space; the zero
+    // rectangle without one.
+    engine::Rect getFlashSymbolEncounterRect() const;
 
     // The mask in the world's points: its four numbers are insets when it has a size.
     engine::Rect calcScreenViewRect() const;
@@ -108,7 +116,6 @@ public:
     const std::shared_ptr<FlashResource>& getResource() const { return m_pResource; }
 
 private:
-    float getLength() const;
     void findLoopTime();
 
     std::shared_ptr<FlashResource> m_pResource;

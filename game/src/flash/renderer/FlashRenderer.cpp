@@ -36,6 +36,11 @@ void FlashRenderer::terminate()
     s_impl.reset();
 }
 
+bool FlashRenderer::isInitialized()
+{
+    return s_impl != nullptr;
+}
+
 void FlashRenderer::addCommand(FlashQuadCommand* pCommand)
 {
     if (m_writeIndex >= m_queues.size()) {

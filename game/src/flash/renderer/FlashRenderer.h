@@ -36,6 +36,7 @@ public:
 
     static void initialize();
     static void terminate();
+    static bool isInitialized();
 
     void addCommand(FlashQuadCommand* pCommand);
     // Hands the queue filled since the last call to the engine renderer.

@@ -5,6 +5,8 @@
 #include "resource/resources/TextureResource.h"
 #include "system/logging/Log.h"
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/loop/Director.h"
 #include "engine/render/Renderer.h"
 
 #include <boost/format.hpp>
@@ -42,8 +44,36 @@ FlashRenderer::RendererImpl::RendererImpl()
     }
 }
 
+FlashRenderer::RendererImpl::~RendererImpl()
+{
+    if (m_pRecreatedListener && m_pRecreatedListener->isRegistered() && engine::Director::hasInstance()) {
+        engine::Director::getInstance().getEventDispatcher().removeListener(m_pRecreatedListener.get());
+    }
+}
+
+// Only a director's renderer loses its context; renders outside one never listen. A director that
+// went has dropped the listener, so the next one gets a new one.
+void FlashRenderer::RendererImpl::listenForRecreation()
+{
+    if ((m_pRecreatedListener && m_pRecreatedListener->isRegistered()) || !engine::Director::hasInstance()) {
+        return;
+    }
+    m_pRecreatedListener = engine::CustomEventListener::create(
+        engine::Director::kEventRendererRecreated, [this](engine::CustomEvent*) { onRendererRecreated(); });
+    engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(
+        m_pRecreatedListener.get(), engine::EventDispatcher::kCustomListenerPriority);
+}
+
+void FlashRenderer::RendererImpl::onRendererRecreated()
+{
+    m_count = 0;
+    m_pLastMaterial = nullptr;
+    setupBuffer(engine::Director::getInstance().getDevice());
+}
+
 void FlashRenderer::RendererImpl::setupBuffer(Device& device)
 {
+    listenForRecreation();
     m_pDevice = &device;
     m_vertexArrays = device.supportsVertexArrays();
     if (m_vertexArrays) {

@@ -2,7 +2,9 @@
 
 #include "flash/renderer/FlashRenderer.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/gfx/Device.h"
+#include "engine/input/CustomEventListener.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +15,8 @@ namespace jqv {
 struct FlashMaterial;
 
 // The buffers every player's renderer shares: 128 quads of vertices and the static indices of
-// their two triangles each, made on the first device that renders.
+// their two triangles each, made on the first device that renders and made again on the director's
+// device when a lost context has taken them.
 class FlashRenderer::RendererImpl {
 public:
     static constexpr std::size_t kIndexCount = kQuadsPerBatch * 6;
@@ -21,12 +24,16 @@ public:
     RendererImpl();
     RendererImpl(const RendererImpl&) = delete;
     RendererImpl& operator=(const RendererImpl&) = delete;
-    ~RendererImpl() = default;
+    ~RendererImpl();
 
     void render(FlashRenderer& renderer, engine::gfx::Device& device, engine::Renderer* pEngineRenderer,
                 const std::vector<FlashQuadCommand*>& queue, float depth);
 
+    // What the renderer-recreated event runs.
+    void onRendererRecreated();
+
 private:
+    void listenForRecreation();
     void setupBuffer(engine::gfx::Device& device);
     void setupVBOAndVAO(engine::gfx::Device& device);
     void upload(engine::gfx::Device& device);
@@ -45,6 +52,7 @@ private:
     engine::gfx::BufferId m_vertexBuffer = 0;
     engine::gfx::BufferId m_indexBuffer = 0;
     const FlashMaterial* m_pLastMaterial = nullptr;
+    engine::RefPtr<engine::CustomEventListener> m_pRecreatedListener;
 };
 
 } // namespace jqv
