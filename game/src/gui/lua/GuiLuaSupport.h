@@ -4,6 +4,7 @@
 // module constants that have no enumeration of their own yet, and the few wrappers that convert a
 // script's number before it reaches a typed parameter.
 
+#include "gui/BMFontLabelNumber.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
 #include "gui/GUIComponentState.h"
@@ -12,6 +13,7 @@
 #include "gui/Group.h"
 #include "gui/Gui.h"
 #include "gui/Label.h"
+#include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
 #include "gui/Window.h"
