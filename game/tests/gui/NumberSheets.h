@@ -31,6 +31,7 @@ inline const Frame kUnit{"unit.png", 222, 14, 10};
 inline std::vector<Frame> digits(int count = 10)
 {
     std::vector<Frame> frames;
+    frames.reserve(static_cast<std::size_t>(count));
     for (int value = 0; value < count; ++value) {
         frames.push_back(digit(value));
     }
