@@ -4,6 +4,7 @@
 #include "gui/BMFontLabelNumber.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
+#include "gui/UsageCounterLabel.h"
 #include "gui/Window.h"
 #include "resource/ResourceManager.h"
 #include "system/utility/ReleaseObjectPool.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ namespace {
 using jqv::gui::BMFontLabelNumber;
 using jqv::gui::LabelEdge;
 using jqv::gui::LabelTTF;
+using jqv::gui::UsageCounterLabel;
 
 // A small window of the three text widgets over a dark panel, drawn in the built-in box font.
 class LabelWidgetsGoldenTest : public testing::Test {
@@ -29,7 +32,11 @@ protected:
     LabelWidgetsGoldenTest()
     {
         resourcetest::StorageContents package;
-        numbersheets::addSheets(package).writeTo(m_package, "", "");
+        const std::vector<std::uint8_t> slash =
+            engine::testing::encodePng(4, 30, std::vector<std::uint8_t>(4 * 4 * 30, 255));
+        numbersheets::addSheets(package)
+            .file("gui/icon/slash.png", std::string(slash.begin(), slash.end()))
+            .writeTo(m_package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
         m_harness.usePixels();
@@ -52,7 +59,7 @@ protected:
     LogCapture m_log;
 };
 
-TEST_F(LabelWidgetsGoldenTest, AWindowOfLabelsEdgedLabelsAndNumbers)
+TEST_F(LabelWidgetsGoldenTest, AWindowOfLabelsEdgedLabelsNumbersAndACounter)
 {
     jqv::gui::Window* pWindow = jqv::gui::Window::create();
     pWindow->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
@@ -87,6 +94,13 @@ TEST_F(LabelWidgetsGoldenTest, AWindowOfLabelsEdgedLabelsAndNumbers)
     pBoxed->setOpacity(128);
     place(pBoxed, 160, 20);
     pWindow->addChildComponent(pBoxed);
+
+    UsageCounterLabel* pCounter =
+        UsageCounterLabel::create("gui/icon/slash.png", "gui/number/digits.bss", "gui/number/digits.bss");
+    pCounter->setCurrentValue(3);
+    pCounter->setTotalValue(5);
+    pCounter->setPosition(140, 95);
+    pWindow->addChildComponent(pCounter);
 
     m_harness.scene().addChild(pWindow);
     m_harness.step();
