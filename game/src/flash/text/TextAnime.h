@@ -148,7 +148,6 @@ public:
     // Null past the last line.
     gui::Group* getLineGroup(std::size_t index) const;
     const std::vector<engine::RefPtr<gui::LabelTTF>>* getLineWords(std::size_t index) const;
-    engine::ActionManager* getTextActionManager() const { return m_pActionManager.get(); }
 
     void clearText();
 

@@ -6,7 +6,6 @@
 #include "gui/LabelTTF.h"
 #include "system/utility/ReleaseObjectPool.h"
 
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/scene/Scene.h"
 
