@@ -1,12 +1,16 @@
 #include "../resource/ResourceFixtures.h"
 #include "../system/LogCapture.h"
+#include "NumberSheets.h"
 
+#include "flash/sprite/Sprite.h"
+#include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/GUIType.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
+#include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/TiledImage.h"
@@ -72,6 +76,7 @@ protected:
         for (const std::string& name : kFixtures) {
             package.file(layoutPath(name), fixtureText(name));
         }
+        numbersheets::addSheets(package);
         package.file("gui/test/broken.lua", "function createRootWindow( return end")
             .file("gui/test/button_normal.png", picture(40, 20))
             .file("gui/test/button_pressed.png", picture(40, 20))
@@ -280,7 +285,7 @@ TEST_F(WindowFactoryTest, TheLoadingLayerShowsTheWindowOfItsLayout)
 
 } // namespace
 
-TEST_F(WindowFactoryTest, LabelsTakeTheirTextFontLimitAndEffectsFromTheDataTable)
+TEST_F(WindowFactoryTest, LabelsAndNumbersTakeTheirTextFontAndLookFromTheDataTable)
 {
     const auto pRoot = build("labels");
     ASSERT_TRUE(pRoot);
@@ -303,6 +308,29 @@ TEST_F(WindowFactoryTest, LabelsTakeTheirTextFontLimitAndEffectsFromTheDataTable
     auto* pPlain = pRoot->findChildComponentByName<jqv::gui::LabelTTF>("plain");
     ASSERT_NE(pPlain, nullptr);
     EXPECT_EQ(pPlain->getText(), "");
+
+    auto* pEdged = pRoot->findChildComponentByName<jqv::gui::LabelEdge>("edged");
+    ASSERT_NE(pEdged, nullptr);
+    EXPECT_EQ(pEdged->getText(), "edge");
+    EXPECT_EQ(pEdged->getFontSize(), 16.0f);
+    EXPECT_EQ(pEdged->getFontFillColor(), engine::Color3B(255, 255, 0));
+    EXPECT_EQ(pEdged->getEdgeColor(), engine::Color3B(0, 0, 128));
+    auto* pFlat = pRoot->findChildComponentByName<jqv::gui::LabelEdge>("flat");
+    ASSERT_NE(pFlat, nullptr);
+    EXPECT_FALSE(pFlat->isEdgeEnabled());
+
+    auto* pCounter = pRoot->findChildComponentByName<jqv::gui::BMFontLabelNumber>("counter");
+    ASSERT_NE(pCounter, nullptr);
+    EXPECT_EQ(pCounter->getNumber(), 7);
+    EXPECT_EQ(pCounter->getDimensions(), engine::Size(100.0f, 40.0f));
+    EXPECT_EQ(pCounter->getHorizontalAlignment(), jqv::gui::kTextHorizontalAlignmentLeft);
+    EXPECT_EQ(pCounter->getDigitGap(), 2);
+    EXPECT_TRUE(pCounter->getZeroFillEnable());
+    EXPECT_EQ(pCounter->getZeroFillDigitNum(), 3);
+    EXPECT_TRUE(pCounter->getSuffixEnable());
+    EXPECT_EQ(pCounter->getSuffixGap(), 1);
+    ASSERT_EQ(pCounter->getDigitSprites().size(), 3u);
+    EXPECT_EQ(pCounter->getSuffixSprite()->getPositionX(), 3 * 20.0f + 2 * 2.0f + 1.0f);
     EXPECT_FALSE(m_log.contains("[GUI Lua Error]"));
 }
 

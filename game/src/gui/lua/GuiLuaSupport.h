@@ -4,6 +4,7 @@
 // module constants that have no enumeration of their own yet, and the few wrappers that convert a
 // script's number before it reaches a typed parameter.
 
+#include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
@@ -15,6 +16,7 @@
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/Label.h"
+#include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
 #include "gui/SolidColorRectangle.h"

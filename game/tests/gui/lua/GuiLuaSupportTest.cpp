@@ -98,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"gui.Rect(1, 2, 3, 4).right", "4"}, ValueCase{"gui.Rect():isZero()", "true"},
                     ValueCase{"Vec2(1.5, 2).x + Size(3, 4).height + Color3B(1, 2, 3).b", "8.5"},
                     ValueCase{"engine.Rect(0, 0, 10, 10):containsPoint(Vec2(5, 5))", "true"},
-                    ValueCase{"gui.Window:create():getPositionX()", "0"}));
+                    ValueCase{"gui.Window:create():getPositionX()", "0"},
+                    ValueCase{"gui.kTextHorizontalAlignmentRight + gui.kTextVerticalAlignmentBottom", "4"},
+                    ValueCase{"select(3, gui.LabelTTF:create('abc', 'Arial', 20))", "Arial"},
+                    ValueCase{"gui.LabelTTF:create('abc', 'Arial', 20):getHorizontalAlignment()", "1"},
+                    ValueCase{"gui.LabelEdge:create():getGUIType() == gui.kGUI_LabelEdge", "true"},
+                    ValueCase{"gui.BMFontLabelNumber:create(-3, ''):getNumber()", "0"}));
 
 class GuiLuaArgumentTest : public GuiLuaSupportTest, public testing::WithParamInterface<ValueCase> {};
 
@@ -119,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"jqv.gui.Component:create():setAnchorRect(nil)",
                               "error in function 'setAnchorRect'"},
                     ValueCase{"jqv.gui.Window.create(jqv.gui.Group)", "error in function 'create'"}));
+
+TEST_F(GuiLuaSupportTest, ALabelsTextIsSetAndReadFromScripts)
+{
+    EXPECT_EQ(
+        run("local label = jqv.gui.LabelTTF:create('abcdefgh', 'Arial', 20) label:setTextLimit(5, true) "
+            "local before = label:getText() label:setText('xy') result = before .. '|' .. label:getText()"),
+        "abcd...|xy");
+}
 
 TEST_F(GuiLuaSupportTest, AScriptsMaskOfAllBitsReachesEveryHandler)
 {
