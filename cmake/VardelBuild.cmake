@@ -57,9 +57,28 @@ endfunction()
 
 # GCC 12 with the sanitizers reports -Wmaybe-uninitialized deep inside Boost.Signals2, std::regex and
 # std::variant, where nothing is uninitialised; the files where it arises go without that one warning.
+# At -O3 (Release) it reports it in other files as well; the files after RELEASE go without it there.
 function(vardel_gcc_maybe_uninitialized_sources)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND VARDEL_SANITIZERS)
-        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-maybe-uninitialized)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "RELEASE")
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        return()
+    endif()
+    if(VARDEL_SANITIZERS AND arg_UNPARSED_ARGUMENTS)
+        set_property(SOURCE ${arg_UNPARSED_ARGUMENTS} APPEND PROPERTY COMPILE_OPTIONS -Wno-maybe-uninitialized)
+    endif()
+    if(CMAKE_BUILD_TYPE STREQUAL "Release" AND arg_RELEASE)
+        set_property(SOURCE ${arg_RELEASE} APPEND PROPERTY COMPILE_OPTIONS -Wno-maybe-uninitialized)
+    endif()
+endfunction()
+
+# vardel_gcc_release_warning_sources(<warnings> <files...>): GCC 12 at -O3 (Release) also reports
+# -Wrestrict, -Warray-bounds, -Wstringop-overread and -Wuninitialized on paths its inlining makes up
+# inside std::string, std::vector and Boost.Function; the files where they arise go without those
+# warnings (a list) in that build.
+function(vardel_gcc_release_warning_sources warnings)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release")
+        list(TRANSFORM warnings PREPEND -Wno-)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS ${warnings})
     endif()
 endfunction()
 

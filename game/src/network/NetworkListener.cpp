@@ -9,44 +9,44 @@ NetworkListener::NetworkListener(NetworkManager& manager) : m_manager(manager)
 {
 }
 
-void NetworkListener::initialize(GmClContract* contract)
+void NetworkListener::initialize(GmClContract* pContract)
 {
-    m_pContract = contract;
+    m_pContract = pContract;
 }
 
-void NetworkListener::opened(tavol::Connection* connection)
+void NetworkListener::opened(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Opened, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Opened, this, pConnection);
 }
 
-void NetworkListener::closed(tavol::Connection* connection)
+void NetworkListener::closed(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Closed, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Closed, this, pConnection);
 }
 
-void NetworkListener::terminated(tavol::Connection* connection)
+void NetworkListener::terminated(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Terminated, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Terminated, this, pConnection);
 }
 
-void NetworkListener::exceptionConnecting(tavol::Connection* connection)
+void NetworkListener::exceptionConnecting(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, pConnection);
 }
 
-void NetworkListener::exceptionSending(tavol::Connection* connection)
+void NetworkListener::exceptionSending(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, pConnection);
 }
 
-void NetworkListener::exceptionReceiving(tavol::Connection* connection)
+void NetworkListener::exceptionReceiving(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, pConnection);
 }
 
-void NetworkListener::exceptionSocket(tavol::Connection* connection)
+void NetworkListener::exceptionSocket(tavol::Connection* pConnection)
 {
-    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, connection);
+    m_manager.postConnectionEvent(NetworkManager::ConnectionEventKind::Failed, this, pConnection);
 }
 
 void NetworkListener::handleOpened(tavol::Connection& connection)

@@ -15,17 +15,17 @@ class NetworkListener : public tavol::NetworkEventListener {
 public:
     explicit NetworkListener(NetworkManager& manager);
 
-    void initialize(GmClContract* contract);
+    void initialize(GmClContract* pContract);
     GmClContract* getContract() const { return m_pContract; }
 
     using tavol::NetworkEventListener::closed;
-    void opened(tavol::Connection* connection) override;
-    void closed(tavol::Connection* connection) override;
-    void terminated(tavol::Connection* connection) override;
-    void exceptionConnecting(tavol::Connection* connection) override;
-    void exceptionSending(tavol::Connection* connection) override;
-    void exceptionReceiving(tavol::Connection* connection) override;
-    void exceptionSocket(tavol::Connection* connection) override;
+    void opened(tavol::Connection* pConnection) override;
+    void closed(tavol::Connection* pConnection) override;
+    void terminated(tavol::Connection* pConnection) override;
+    void exceptionConnecting(tavol::Connection* pConnection) override;
+    void exceptionSending(tavol::Connection* pConnection) override;
+    void exceptionReceiving(tavol::Connection* pConnection) override;
+    void exceptionSocket(tavol::Connection* pConnection) override;
 
     // Main thread. Enters the connection in the table, opens the session and resets the relogin
     // count; the subclasses then send the connection's first request.

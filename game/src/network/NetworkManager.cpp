@@ -62,14 +62,14 @@ std::array<NetworkManager::ReceiveEventDispatcher::Event, kReceiveEventTypeCount
 std::shared_ptr<NetworkManager> NetworkManager::getInstance()
 {
     engine::MainThread::check("NetworkManager::getInstance");
-    static const std::shared_ptr<NetworkManager> instance = cc_adopt_shared(new NetworkManager());
-    return instance;
+    static const std::shared_ptr<NetworkManager> pInstance = cc_adopt_shared(new NetworkManager());
+    return pInstance;
 }
 
 GmClContract* NetworkManager::getGmCl()
 {
-    const std::shared_ptr<NetworkManager> manager = getInstance();
-    return manager->m_initialized ? manager->getPrimarySession() : nullptr;
+    const std::shared_ptr<NetworkManager> pManager = getInstance();
+    return pManager->m_initialized ? pManager->getPrimarySession() : nullptr;
 }
 
 // The connection states are built first, so they outlive the manager at process exit, when its
@@ -113,37 +113,37 @@ bool NetworkManager::initialize()
 
 bool NetworkManager::startCoreLibrary()
 {
-    auto coreEngine = std::make_unique<tavol::Engine>();
-    tavol::Engine::m_pPtr = coreEngine.get();
+    auto pCoreEngine = std::make_unique<tavol::Engine>();
+    tavol::Engine::m_pPtr = pCoreEngine.get();
     try {
-        const tavol::SmartPtr<tavol::Config> config = new tavol::Config();
-        const auto logging =
-            coreEngine->search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE);
-        if (logging.isNull()) {
+        const tavol::SmartPtr<tavol::Config> pConfig = new tavol::Config();
+        const auto pLogging =
+            pCoreEngine->search<tavol::LoggingService>(tavol::Engine::TASK_ID_LOGGING_SERVICE);
+        if (pLogging.isNull()) {
             throw tavol::NullPointerException();
         }
-        logging->setThreshold(kLoggingThreshold);
-        const auto resources =
-            coreEngine->search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
-        if (resources.isNull()) {
+        pLogging->setThreshold(kLoggingThreshold);
+        const auto pResources =
+            pCoreEngine->search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
+        if (pResources.isNull()) {
             throw tavol::NullPointerException();
         }
         const tavol::StringSymbol name(tavol::kDefaultConfigName);
-        resources->addResource(name, tavol::SmartPtr<tavol::Resource>(config));
-        const tavol::SmartPtr<tavol::Config> stored = resources->getResource<tavol::Config>(name);
-        if (stored.isNull() || !stored->create(tavol::kDefaultConfigText, tavol::kDefaultConfigSize)) {
+        pResources->addResource(name, tavol::SmartPtr<tavol::Resource>(pConfig));
+        const tavol::SmartPtr<tavol::Config> pStored = pResources->getResource<tavol::Config>(name);
+        if (pStored.isNull() || !pStored->create(tavol::kDefaultConfigText, tavol::kDefaultConfigSize)) {
             throw tavol::NullPointerException();
         }
-        configureDefaultConfig(*stored);
-        const tavol::SmartPtr<tavol::Task> service =
+        configureDefaultConfig(*pStored);
+        const tavol::SmartPtr<tavol::Task> pService =
             new tavol::NetworkService(kNetworkServicePeriod, 0, kNetworkServiceCapacity);
-        coreEngine->add(kNetworkServiceTaskId, service, kNetworkServiceInterval);
+        pCoreEngine->add(kNetworkServiceTaskId, pService, kNetworkServiceInterval);
     } catch (...) {
-        coreEngine.reset();
+        pCoreEngine.reset();
         tavol::Engine::m_pPtr = nullptr;
         return false;
     }
-    m_pEngine = std::move(coreEngine);
+    m_pEngine = std::move(pCoreEngine);
     m_initialized = true;
     return true;
 }
@@ -190,7 +190,7 @@ void NetworkManager::update(float)
     }
 }
 
-bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<NetworkListener> listener)
+bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<NetworkListener> pListener)
 {
     if (m_primarySession.pContract && m_primarySession.pContract->getReceiver().isSameAddress(host, port)) {
         return true;
@@ -203,25 +203,25 @@ bool NetworkManager::connect(const std::string& host, int port, std::unique_ptr<
                   host.c_str());
         return false;
     }
-    if (!listener) {
+    if (!pListener) {
         return false;
     }
     if (!m_pEngine) {
         throw tavol::NullPointerException();
     }
-    const auto service = m_pEngine->search<tavol::NetworkService>(kNetworkServiceTaskId);
-    if (service.isNull()) {
+    const auto pService = m_pEngine->search<tavol::NetworkService>(kNetworkServiceTaskId);
+    if (pService.isNull()) {
         throw tavol::NullPointerException();
     }
-    auto contract = std::make_unique<GmClContract>();
-    GmClContract* session = contract.get();
-    listener->initialize(session);
-    const tavol::SmartPtr<tavol::Client> connection =
-        service->connect(host.c_str(), static_cast<unsigned short>(port), kConnectionInterval, nullptr);
-    connection->setEventListener(std::move(listener));
-    connection->addContract(tavol::StringSymbol("GmClProto"), std::move(contract));
-    connection->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
-    m_secondarySession = Session{connection, session};
+    auto pContract = std::make_unique<GmClContract>();
+    GmClContract* pSession = pContract.get();
+    pListener->initialize(pSession);
+    const tavol::SmartPtr<tavol::Client> pConnection =
+        pService->connect(host.c_str(), static_cast<unsigned short>(port), kConnectionInterval, nullptr);
+    pConnection->setEventListener(std::move(pListener));
+    pConnection->addContract(tavol::StringSymbol("GmClProto"), std::move(pContract));
+    pConnection->setSocket(std::make_unique<tavol::foundation::TCPSocket>());
+    m_secondarySession = Session{pConnection, pSession};
     m_idle = false;
     return true;
 }
@@ -250,11 +250,11 @@ bool NetworkManager::close()
     if (!m_primarySession.pContract) {
         return true;
     }
-    tavol::Connection* connection = m_primarySession.pContract->getConnection();
-    if (!connection || connection->isClosing()) {
+    tavol::Connection* pConnection = m_primarySession.pContract->getConnection();
+    if (!pConnection || pConnection->isClosing()) {
         return true;
     }
-    connection->close();
+    pConnection->close();
     m_disconnected();
     clearLoginRecord();
     m_idle = true;
@@ -293,11 +293,11 @@ bool NetworkManager::monitorSessions()
 
 GmClContract* NetworkManager::getPrimarySession() const
 {
-    GmClContract* contract = m_primarySession.pContract;
-    if (!m_initialized || !contract || !contract->getReceiver().isActive()) {
+    GmClContract* pContract = m_primarySession.pContract;
+    if (!m_initialized || !pContract || !pContract->getReceiver().isActive()) {
         return nullptr;
     }
-    return contract;
+    return pContract;
 }
 
 void NetworkManager::setLastLoginInfo(const std::string& accountToken, const std::string& sessionToken)
@@ -306,35 +306,35 @@ void NetworkManager::setLastLoginInfo(const std::string& accountToken, const std
     m_lastLoginInfo.sessionToken = sessionToken;
 }
 
-void NetworkManager::addReference(GmClContract* contract, tavol::Connection* connection)
+void NetworkManager::addReference(GmClContract* pContract, tavol::Connection* pConnection)
 {
     std::lock_guard<std::mutex> lock(m_referenceMutex);
-    m_references.emplace(contract, tavol::SmartPtr<tavol::Connection>(connection));
+    m_references.emplace(pContract, tavol::SmartPtr<tavol::Connection>(pConnection));
 }
 
-void NetworkManager::subReference(GmClContract* contract)
+void NetworkManager::subReference(GmClContract* pContract)
 {
-    tavol::SmartPtr<tavol::Connection> dropped;
+    tavol::SmartPtr<tavol::Connection> pDropped;
     std::lock_guard<std::mutex> lock(m_referenceMutex);
-    const auto found = m_references.find(contract);
+    const auto found = m_references.find(pContract);
     if (found != m_references.end()) {
         // Released after the lock: the connection may be the last owner of the contract.
-        dropped = std::move(found->second);
+        pDropped = std::move(found->second);
         m_references.erase(found);
     }
 }
 
-bool NetworkManager::hasReference(GmClContract* contract) const
+bool NetworkManager::hasReference(GmClContract* pContract) const
 {
     std::lock_guard<std::mutex> lock(m_referenceMutex);
-    return m_references.count(contract) != 0;
+    return m_references.count(pContract) != 0;
 }
 
-void NetworkManager::forgetSession(GmClContract* contract)
+void NetworkManager::forgetSession(GmClContract* pContract)
 {
-    if (m_primarySession.pContract == contract) {
+    if (m_primarySession.pContract == pContract) {
         m_primarySession = Session();
-    } else if (m_secondarySession.pContract == contract) {
+    } else if (m_secondarySession.pContract == pContract) {
         m_secondarySession = Session();
     }
 }
@@ -359,19 +359,19 @@ void NetworkManager::disconnectedFromServer()
     releaseKeptMessages();
 }
 
-void NetworkManager::keepMessage(NetworkObject* message)
+void NetworkManager::keepMessage(NetworkObject* pMessage)
 {
-    if (message) {
-        m_keptMessages.emplace_back(message);
+    if (pMessage) {
+        m_keptMessages.emplace_back(pMessage);
     }
 }
 
-void NetworkManager::postConnectionEvent(ConnectionEventKind kind, NetworkListener* listener,
-                                         tavol::Connection* connection)
+void NetworkManager::postConnectionEvent(ConnectionEventKind kind, NetworkListener* pListener,
+                                         tavol::Connection* pConnection)
 {
     std::lock_guard<std::mutex> lock(m_connectionEventMutex);
     m_connectionEvents.push_back(
-        ConnectionEvent{kind, listener, tavol::SmartPtr<tavol::Connection>(connection)});
+        ConnectionEvent{kind, pListener, tavol::SmartPtr<tavol::Connection>(pConnection)});
 }
 
 void NetworkManager::runConnectionEvents()
@@ -384,16 +384,16 @@ void NetworkManager::runConnectionEvents()
     for (ConnectionEvent& event : events) {
         switch (event.kind) {
         case ConnectionEventKind::Opened:
-            event.listener->handleOpened(*event.connection);
+            event.pListener->handleOpened(*event.pConnection);
             break;
         case ConnectionEventKind::Closed:
-            event.listener->handleClosed();
+            event.pListener->handleClosed();
             break;
         case ConnectionEventKind::Terminated:
-            event.listener->handleTerminated();
+            event.pListener->handleTerminated();
             break;
         case ConnectionEventKind::Failed:
-            event.listener->handleException();
+            event.pListener->handleException();
             break;
         }
     }

@@ -64,7 +64,7 @@ public:
     void update(float delta);
 
     // Takes the listener; false when a session to another address is already pending.
-    bool connect(const std::string& host, int port, std::unique_ptr<NetworkListener> listener);
+    bool connect(const std::string& host, int port, std::unique_ptr<NetworkListener> pListener);
     bool accountLogin(const std::string& host, int port, const std::string& accountToken,
                       const std::string& sessionToken);
     bool accountReauth(const std::string& host, int port, const std::string& accountToken,
@@ -83,36 +83,36 @@ public:
     void resetReloginCount() { m_reloginCount = 0; }
     bool isInitialized() const { return m_initialized; }
 
-    void addReference(GmClContract* contract, tavol::Connection* connection);
-    void subReference(GmClContract* contract);
-    bool hasReference(GmClContract* contract) const;
+    void addReference(GmClContract* pContract, tavol::Connection* pConnection);
+    void subReference(GmClContract* pContract);
+    bool hasReference(GmClContract* pContract) const;
     // Clears whichever slot holds the contract.
-    void forgetSession(GmClContract* contract);
+    void forgetSession(GmClContract* pContract);
 
     void disconnectedFromServer();
 
     // Retains the message until the manager goes; the field scene looks through them.
-    void keepMessage(NetworkObject* message);
+    void keepMessage(NetworkObject* pMessage);
     const std::vector<engine::RefPtr<NetworkObject>>& getKeptMessages() const { return m_keptMessages; }
 
     enum class ConnectionEventKind { Opened, Closed, Terminated, Failed };
     // Any thread: a listener's report, run on the main thread at the next pump.
-    void postConnectionEvent(ConnectionEventKind kind, NetworkListener* listener,
-                             tavol::Connection* connection);
+    void postConnectionEvent(ConnectionEventKind kind, NetworkListener* pListener,
+                             tavol::Connection* pConnection);
 
     event::Event<DisconnectedDelegate> onDisconnected{m_disconnected};
 
 private:
     // A slot keeps its connection alive while it names it; the contract belongs to the connection.
     struct Session {
-        tavol::SmartPtr<tavol::Connection> connection;
+        tavol::SmartPtr<tavol::Connection> pConnection;
         GmClContract* pContract = nullptr;
     };
 
     struct ConnectionEvent {
         ConnectionEventKind kind;
-        NetworkListener* listener;
-        tavol::SmartPtr<tavol::Connection> connection;
+        NetworkListener* pListener;
+        tavol::SmartPtr<tavol::Connection> pConnection;
     };
 
     NetworkManager();

@@ -9,7 +9,7 @@
 
 namespace jqv {
 
-NetworkSession::NetworkSession(GmClContract* contract) : m_pContract(contract)
+NetworkSession::NetworkSession(GmClContract* pContract) : m_pContract(pContract)
 {
 }
 
@@ -37,8 +37,8 @@ bool NetworkSession::isActive() const
     }
     // A connection asked to close is over for its session at once, though its state changes later on
     // the network thread: a request sent now, or a connect to the same server, must not go to it.
-    const tavol::Connection* connection = m_pLiveContract->getConnection();
-    return connection && connection->isEstablished() && !connection->isClosing();
+    const tavol::Connection* pConnection = m_pLiveContract->getConnection();
+    return pConnection && pConnection->isEstablished() && !pConnection->isClosing();
 }
 
 int NetworkSession::getAddress() const

@@ -12,7 +12,7 @@ namespace jqv {
 // connection is; the receivers turn procedures into manager calls or dispatched message objects.
 class NetworkSession : public GmClProto::IClientGmClProtoReceiver {
 public:
-    explicit NetworkSession(GmClContract* contract);
+    explicit NetworkSession(GmClContract* pContract);
 
     void onOpened();
     void onClosed();

@@ -62,17 +62,17 @@ void NetworkSession::S_GMCL_ENEMY_APPEAR(
     ::GmClProto::t_ActiveEnemyParam activeEnemyParam, unsigned int ulkillCount)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<EnemyAppear>(kEnemyAppearTypeCode);
-    fillAppear(*message, uIndex, objectuid, strName, strNamePrefix, iPrefixIconID, areaUID, mapPos, iAngle,
+    auto* pMessage = createWithTypeCode<EnemyAppear>(kEnemyAppearTypeCode);
+    fillAppear(*pMessage, uIndex, objectuid, strName, strNamePrefix, iPrefixIconID, areaUID, mapPos, iAngle,
                reason);
-    message->symbolId = uSymbolID;
-    message->level = ulLevel;
-    message->levelHidden = bLevelHide;
-    message->killCount = ulkillCount;
-    message->iconInfo = iconInfo;
-    message->attributes = attrs;
-    message->activeEnemyParam = activeEnemyParam;
-    dispatch(ReceiveEventType::S_GMCL_ENEMY_APPEAR, message);
+    pMessage->symbolId = uSymbolID;
+    pMessage->level = ulLevel;
+    pMessage->levelHidden = bLevelHide;
+    pMessage->killCount = ulkillCount;
+    pMessage->iconInfo = iconInfo;
+    pMessage->attributes = attrs;
+    pMessage->activeEnemyParam = activeEnemyParam;
+    dispatch(ReceiveEventType::S_GMCL_ENEMY_APPEAR, pMessage);
 }
 
 void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_APPEAR(
@@ -83,79 +83,79 @@ void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_APPEAR(
     int attrs, unsigned int ulkillCount)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<BattleEffectAppear>(kBattleEffectAppearTypeCode);
-    fillAppear(*message, uIndex, objectuid, strName, strNamePrefix, iPrefixIconID, areaUID, mapPos, iAngle,
+    auto* pMessage = createWithTypeCode<BattleEffectAppear>(kBattleEffectAppearTypeCode);
+    fillAppear(*pMessage, uIndex, objectuid, strName, strNamePrefix, iPrefixIconID, areaUID, mapPos, iAngle,
                reason);
-    message->symbolId = uSymbolID;
-    message->entryState = iEntryState;
-    message->encountInfo = tBattleEffectEncountInfo;
-    message->attributes = attrs;
-    message->killCount = ulkillCount;
-    dispatch(ReceiveEventType::S_GMCL_FIELD_BATTLE_EFFECT_APPEAR, message);
+    pMessage->symbolId = uSymbolID;
+    pMessage->entryState = iEntryState;
+    pMessage->encountInfo = tBattleEffectEncountInfo;
+    pMessage->attributes = attrs;
+    pMessage->killCount = ulkillCount;
+    dispatch(ReceiveEventType::S_GMCL_FIELD_BATTLE_EFFECT_APPEAR, pMessage);
 }
 
 void NetworkSession::S_GMCL_FIELD_BATTLE_EFFECT_UPDATE(::GmClProto::ObjectUID objectuid,
                                                        ::GmClProto::t_BattleEffectUpdateParam param)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<BattleEffectUpdate>(kBattleEffectUpdateTypeCode);
-    message->objectUid = toUid(objectuid);
-    message->param = param;
-    dispatch(ReceiveEventType::S_GMCL_FIELD_BATTLE_EFFECT_UPDATE, message);
+    auto* pMessage = createWithTypeCode<BattleEffectUpdate>(kBattleEffectUpdateTypeCode);
+    pMessage->objectUid = toUid(objectuid);
+    pMessage->param = param;
+    dispatch(ReceiveEventType::S_GMCL_FIELD_BATTLE_EFFECT_UPDATE, pMessage);
 }
 
 void NetworkSession::S_GMCL_OBJECT_PVP_INFO(::GmClProto::ObjectUID objectuid, int iContinuousWinCount,
                                             ::GmClProto::t_PvPTeamInfo tTeamInfo)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<ObjectPvPInfo>(kObjectPvPInfoTypeCode);
-    message->objectUid = toUid(objectuid);
-    message->continuousWinCount = iContinuousWinCount;
-    message->teamInfo = tTeamInfo;
-    dispatch(ReceiveEventType::S_GMCL_OBJECT_PVP_INFO, message);
+    auto* pMessage = createWithTypeCode<ObjectPvPInfo>(kObjectPvPInfoTypeCode);
+    pMessage->objectUid = toUid(objectuid);
+    pMessage->continuousWinCount = iContinuousWinCount;
+    pMessage->teamInfo = tTeamInfo;
+    dispatch(ReceiveEventType::S_GMCL_OBJECT_PVP_INFO, pMessage);
 }
 
 void NetworkSession::C_GMCL_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID areaUID,
                                                       ::GmClProto::t_SymbolUID tSymbolUID, int iResult)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<BattleEntry_Response>(kBattleEntryTypeCode);
-    message->symbolUid = toUid(tSymbolUID);
-    message->areaUid = toUid(areaUID);
-    message->result = iResult;
-    dispatch(ReceiveEventType::C_GMCL_BATTLE_ENTRY_REQ_Response, message);
+    auto* pMessage = createWithTypeCode<BattleEntry_Response>(kBattleEntryTypeCode);
+    pMessage->symbolUid = toUid(tSymbolUID);
+    pMessage->areaUid = toUid(areaUID);
+    pMessage->result = iResult;
+    dispatch(ReceiveEventType::C_GMCL_BATTLE_ENTRY_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_PVP_BATTLE_ENTRY_REQ_Response(::GmClProto::t_AreaUID areaUID,
                                                           ::GmClProto::ObjectUID objectUID, int iResult)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<PvPBattleEntry_Response>(kPvPBattleEntryTypeCode);
-    message->areaUid = toUid(areaUID);
-    message->opponentUid = toUid(objectUID);
-    message->result = iResult;
-    dispatch(ReceiveEventType::C_GMCL_PVP_BATTLE_ENTRY_REQ_Response, message);
+    auto* pMessage = createWithTypeCode<PvPBattleEntry_Response>(kPvPBattleEntryTypeCode);
+    pMessage->areaUid = toUid(areaUID);
+    pMessage->opponentUid = toUid(objectUID);
+    pMessage->result = iResult;
+    dispatch(ReceiveEventType::C_GMCL_PVP_BATTLE_ENTRY_REQ_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ(::GmClProto::ObjectUID requesterUID,
                                                          ::GmClProto::time_t tEncounterRequestTime)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<PvPBattleEntryConfirm>(kPvPBattleEntryConfirmTypeCode);
-    message->requesterUid = toUid(requesterUID);
-    message->encounterRequestTime = toUid(tEncounterRequestTime);
-    dispatch(ReceiveEventType::S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ, message);
+    auto* pMessage = createWithTypeCode<PvPBattleEntryConfirm>(kPvPBattleEntryConfirmTypeCode);
+    pMessage->requesterUid = toUid(requesterUID);
+    pMessage->encounterRequestTime = toUid(tEncounterRequestTime);
+    dispatch(ReceiveEventType::S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ, pMessage);
 }
 
 void NetworkSession::S_GMCL_PVP_BATTLE_ENTRY_REQ_RESULT(::GmClProto::ObjectUID objectUID,
                                                         ::GmClProto::ObjectUID requesterUID, int iResult)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<PvPBattleEntryResult>(kPvPBattleEntryResultTypeCode);
-    message->objectUid = toUid(objectUID);
-    message->requesterUid = toUid(requesterUID);
-    message->result = iResult;
-    dispatch(ReceiveEventType::S_GMCL_PVP_BATTLE_ENTRY_REQ_RESULT, message);
+    auto* pMessage = createWithTypeCode<PvPBattleEntryResult>(kPvPBattleEntryResultTypeCode);
+    pMessage->objectUid = toUid(objectUID);
+    pMessage->requesterUid = toUid(requesterUID);
+    pMessage->result = iResult;
+    dispatch(ReceiveEventType::S_GMCL_PVP_BATTLE_ENTRY_REQ_RESULT, pMessage);
 }
 
 void NetworkSession::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT(::GmClProto::t_AreaUID areaUID,
@@ -164,43 +164,43 @@ void NetworkSession::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT(::GmClProto::t_AreaUID a
                                                         unsigned int uSymbolID, int iBattleInRange)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<PartyMemberEncount>(kPartyMemberEncountTypeCode);
-    message->areaUid = toUid(areaUID);
-    message->position = engine::Vec2(tPos.x, tPos.y);
-    message->symbolUid = toUid(tSymbolUID);
-    message->symbolId = uSymbolID;
-    message->battleInRange = iBattleInRange;
-    dispatch(ReceiveEventType::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT, message);
+    auto* pMessage = createWithTypeCode<PartyMemberEncount>(kPartyMemberEncountTypeCode);
+    pMessage->areaUid = toUid(areaUID);
+    pMessage->position = engine::Vec2(tPos.x, tPos.y);
+    pMessage->symbolUid = toUid(tSymbolUID);
+    pMessage->symbolId = uSymbolID;
+    pMessage->battleInRange = iBattleInRange;
+    dispatch(ReceiveEventType::S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT, pMessage);
 }
 
 void NetworkSession::C_GMCL_ACTIVE_ENEMY_TARGET_Response(::GmClProto::ObjectUID uid,
                                                          ::GmClProto::e_ActiveEnemyResult result)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<ActiveEnemyTarget_Response>(kActiveEnemyTargetTypeCode);
-    message->objectUid = toUid(uid);
-    message->result = result.value;
-    dispatch(ReceiveEventType::C_GMCL_ACTIVE_ENEMY_TARGET_Response, message);
+    auto* pMessage = createWithTypeCode<ActiveEnemyTarget_Response>(kActiveEnemyTargetTypeCode);
+    pMessage->objectUid = toUid(uid);
+    pMessage->result = result.value;
+    dispatch(ReceiveEventType::C_GMCL_ACTIVE_ENEMY_TARGET_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE(::GmClProto::ObjectUID uid,
                                                       ::GmClProto::e_ActiveEnemyState activeState)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<NotifyActiveEnemyState>(kNotifyActiveEnemyStateTypeCode);
-    message->objectUid = toUid(uid);
-    message->state = activeState.value;
-    dispatch(ReceiveEventType::S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE, message);
+    auto* pMessage = createWithTypeCode<NotifyActiveEnemyState>(kNotifyActiveEnemyStateTypeCode);
+    pMessage->objectUid = toUid(uid);
+    pMessage->state = activeState.value;
+    dispatch(ReceiveEventType::S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE, pMessage);
 }
 
 void NetworkSession::S_GMCL_PVP_BATTLEPOINT(::GmClProto::t_CUID cuid, ::GmClProto::t_BattlePoint battlepoint)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<NotifyPvPBattleRecord>(kNotifyPvPBattleRecordTypeCode);
-    message->characterUid = toUid(cuid);
-    message->battlePointNow = battlepoint.now;
-    message->battlePointGain = battlepoint.gain;
-    dispatch(ReceiveEventType::S_GMCL_PVP_BATTLEPOINT, message);
+    auto* pMessage = createWithTypeCode<NotifyPvPBattleRecord>(kNotifyPvPBattleRecordTypeCode);
+    pMessage->characterUid = toUid(cuid);
+    pMessage->battlePointNow = battlepoint.now;
+    pMessage->battlePointGain = battlepoint.gain;
+    dispatch(ReceiveEventType::S_GMCL_PVP_BATTLEPOINT, pMessage);
 }
 
 void NetworkSession::S_GMCL_PVP_SELF_INFO(int iBattlePoint, int iContinuousWinCount,
@@ -294,10 +294,10 @@ void NetworkSession::C_GMCL_BATTLE_STALEMATE_REQ_Response(int iRequestIndex, int
 void NetworkSession::C_GMCL_BATTLE_CHANGE_USE_SKILL_MODE_REQ_Response(int iNowServerMode, int iResult)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<RpcBattleChangeSkillUseModeResponse>(kChangeSkillUseModeTypeCode);
-    message->nowServerMode = iNowServerMode;
-    message->result = iResult;
-    received::keep(message);
+    auto* pMessage = createWithTypeCode<RpcBattleChangeSkillUseModeResponse>(kChangeSkillUseModeTypeCode);
+    pMessage->nowServerMode = iNowServerMode;
+    pMessage->result = iResult;
+    received::keep(pMessage);
 }
 
 void NetworkSession::S_GMCL_BATTLE_BOUTCHAR_APPEAR(

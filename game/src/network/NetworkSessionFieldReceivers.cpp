@@ -73,16 +73,16 @@ void NetworkSession::S_GMCL_PLAYER_APPEAR(unsigned int uIndex, ::GmClProto::Obje
                                           int iAngle, ::GmClProto::e_AppearReason reason)
 {
     logReceivedProcedure(__func__);
-    PlayerAppear* message = PlayerAppear::create();
-    message->uIndex = uIndex;
-    fillAppear(*message, objectuid, areaUID, mapPos, iAngle, reason);
-    message->strName = toStdString(strName);
-    message->strNamePrefix = strNamePrefix;
-    message->iPrefixIconID = iPrefixIconID;
-    message->fRunVelocity = fRunVelocity;
-    message->tFieldNameInfo = tFieldNameInfo;
-    message->setTypeCode(kPlayerAppearTypeCode);
-    dispatch(jqv::S_GMCL_PLAYER_APPEAR, message);
+    PlayerAppear* pMessage = PlayerAppear::create();
+    pMessage->uIndex = uIndex;
+    fillAppear(*pMessage, objectuid, areaUID, mapPos, iAngle, reason);
+    pMessage->strName = toStdString(strName);
+    pMessage->strNamePrefix = strNamePrefix;
+    pMessage->iPrefixIconID = iPrefixIconID;
+    pMessage->fRunVelocity = fRunVelocity;
+    pMessage->tFieldNameInfo = tFieldNameInfo;
+    pMessage->setTypeCode(kPlayerAppearTypeCode);
+    dispatch(jqv::S_GMCL_PLAYER_APPEAR, pMessage);
 }
 
 void NetworkSession::S_GMCL_NPC_APPEAR(::GmClProto::ObjectUID objectuid, ::tavol::string strName,
@@ -93,14 +93,14 @@ void NetworkSession::S_GMCL_NPC_APPEAR(::GmClProto::ObjectUID objectuid, ::tavol
                                        ::GmClProto::t_NpcCanTalkRange canTalkRange, int, int)
 {
     logReceivedProcedure(__func__);
-    NpcAppear* message = NpcAppear::create();
-    fillAppear(*message, objectuid, areaUID, mapPos, iAngle, reason);
-    message->strName = toStdString(strName);
-    message->strNamePrefix = strNamePrefix;
-    message->iPrefixIconID = iPrefixIconID;
-    message->canTalkRange = canTalkRange;
-    message->setTypeCode(kNpcAppearTypeCode);
-    dispatch(jqv::S_GMCL_NPC_APPEAR, message);
+    NpcAppear* pMessage = NpcAppear::create();
+    fillAppear(*pMessage, objectuid, areaUID, mapPos, iAngle, reason);
+    pMessage->strName = toStdString(strName);
+    pMessage->strNamePrefix = strNamePrefix;
+    pMessage->iPrefixIconID = iPrefixIconID;
+    pMessage->canTalkRange = canTalkRange;
+    pMessage->setTypeCode(kNpcAppearTypeCode);
+    dispatch(jqv::S_GMCL_NPC_APPEAR, pMessage);
 }
 
 void NetworkSession::S_GMCL_WARP_EFFECT_APPEAR(::GmClProto::ObjectUID objectuid, ::GmClProto::t_ModelVolume,
@@ -109,43 +109,43 @@ void NetworkSession::S_GMCL_WARP_EFFECT_APPEAR(::GmClProto::ObjectUID objectuid,
                                                ::GmClProto::e_AppearReason reason)
 {
     logReceivedProcedure(__func__);
-    WarpEffectAppear* message = WarpEffectAppear::create();
-    fillAppear(*message, objectuid, areaUID, mapPos, iAngle, reason);
-    message->strName = toStdString(strToAreaName);
-    message->setTypeCode(kWarpEffectAppearTypeCode);
-    dispatch(jqv::S_GMCL_WARP_EFFECT_APPEAR, message);
+    WarpEffectAppear* pMessage = WarpEffectAppear::create();
+    fillAppear(*pMessage, objectuid, areaUID, mapPos, iAngle, reason);
+    pMessage->strName = toStdString(strToAreaName);
+    pMessage->setTypeCode(kWarpEffectAppearTypeCode);
+    dispatch(jqv::S_GMCL_WARP_EFFECT_APPEAR, pMessage);
 }
 
 void NetworkSession::S_GMCL_PLAYER_FIELD_NAME_UPDATE(::GmClProto::t_CUID cuid,
                                                      ::GmClProto::t_PlayerFieldNameInfo tFieldNameInfo)
 {
     logReceivedProcedure(__func__);
-    PlayerFieldNameUpdate* message = PlayerFieldNameUpdate::create();
-    message->cuid = cuid;
-    message->tFieldNameInfo = tFieldNameInfo;
-    message->setTypeCode(kPlayerFieldNameUpdateTypeCode);
-    dispatch(jqv::S_GMCL_PLAYER_FIELD_NAME_UPDATE, message);
+    PlayerFieldNameUpdate* pMessage = PlayerFieldNameUpdate::create();
+    pMessage->cuid = cuid;
+    pMessage->tFieldNameInfo = tFieldNameInfo;
+    pMessage->setTypeCode(kPlayerFieldNameUpdateTypeCode);
+    dispatch(jqv::S_GMCL_PLAYER_FIELD_NAME_UPDATE, pMessage);
 }
 
 void NetworkSession::S_GMCL_OBJECT_DISAPPEAR(::GmClProto::ObjectUID objectuid, ::GmClProto::t_AreaUID,
                                              ::GmClProto::e_DisappearReason)
 {
     logReceivedProcedure(__func__);
-    CharacterDisapper* message = CharacterDisapper::create();
-    message->objectuid = objectuid;
-    message->setTypeCode(kCharacterDisapperTypeCode);
-    dispatch(jqv::S_GMCL_OBJECT_DISAPPEAR, message);
+    CharacterDisapper* pMessage = CharacterDisapper::create();
+    pMessage->objectuid = objectuid;
+    pMessage->setTypeCode(kCharacterDisapperTypeCode);
+    dispatch(jqv::S_GMCL_OBJECT_DISAPPEAR, pMessage);
 }
 
 void NetworkSession::S_GMCL_CHAR_SHAPE(::GmClProto::t_CUID cuid, ::GmClProto::t_ModelVolume,
                                        ::GmClProto::t_CharShape shape)
 {
     logReceivedProcedure(__func__);
-    CharShape* message = CharShape::create();
-    message->cuid = cuid;
-    message->shape = shape;
-    message->setTypeCode(kCharShapeTypeCode);
-    dispatch(jqv::S_GMCL_CHAR_SHAPE, message);
+    CharShape* pMessage = CharShape::create();
+    pMessage->cuid = cuid;
+    pMessage->shape = shape;
+    pMessage->setTypeCode(kCharShapeTypeCode);
+    dispatch(jqv::S_GMCL_CHAR_SHAPE, pMessage);
 }
 
 void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, float velocity,
@@ -153,25 +153,25 @@ void NetworkSession::S_GMCL_CHAR_MOVE_REQ(::GmClProto::ObjectUID objectuid, floa
                                           ::GmClProto::t_MapPos end, int direction)
 {
     logReceivedProcedure(__func__);
-    MoveReq* message = MoveReq::create();
-    message->objectuid = objectuid;
-    message->velocity = velocity;
-    message->start = toVector(start);
-    message->end = toVector(end);
-    message->direction = direction;
-    message->setTypeCode(kMoveReqTypeCode);
-    dispatch(jqv::S_GMCL_CHAR_MOVE_REQ, message);
+    MoveReq* pMessage = MoveReq::create();
+    pMessage->objectuid = objectuid;
+    pMessage->velocity = velocity;
+    pMessage->start = toVector(start);
+    pMessage->end = toVector(end);
+    pMessage->direction = direction;
+    pMessage->setTypeCode(kMoveReqTypeCode);
+    dispatch(jqv::S_GMCL_CHAR_MOVE_REQ, pMessage);
 }
 
 void NetworkSession::S_GMCL_CHAR_POS_MODIFY(::GmClProto::ObjectUID objectuid, ::GmClProto::t_GridCoord tPos,
                                             int)
 {
     logReceivedProcedure(__func__);
-    PosModify* message = PosModify::create();
-    message->objectuid = objectuid;
-    message->tPos = engine::Vec2(static_cast<float>(tPos.x), static_cast<float>(tPos.y));
-    message->setTypeCode(kPosModifyTypeCode);
-    dispatch(jqv::S_GMCL_CHAR_POS_MODIFY, message);
+    PosModify* pMessage = PosModify::create();
+    pMessage->objectuid = objectuid;
+    pMessage->tPos = engine::Vec2(static_cast<float>(tPos.x), static_cast<float>(tPos.y));
+    pMessage->setTypeCode(kPosModifyTypeCode);
+    dispatch(jqv::S_GMCL_CHAR_POS_MODIFY, pMessage);
 }
 
 void NetworkSession::S_GMCL_OBJECT_PARAM(::GmClProto::t_CUID cuid, ::GmClProto::t_ObjectParamOne param)
@@ -189,15 +189,15 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
     logReceivedProcedure(__func__);
     const std::string host = toStdString(strIPAddr);
     log::push(log::Network, log::Information, "S_GMCL_WARP strIPAddr:%s iPort:%d", host.c_str(), iPort);
-    WarpRequest* message = WarpRequest::create();
-    message->wuid = wuid;
-    message->strIPAddr = host;
-    message->iPort = iPort;
-    message->reason = reason;
-    message->iAreaID = toArea.iAreaID;
-    message->AreaUID = toArea.AreaUID;
-    message->animation_id = toStdString(animation_id);
-    message->setTypeCode(kWarpRequestTypeCode);
+    WarpRequest* pMessage = WarpRequest::create();
+    pMessage->wuid = wuid;
+    pMessage->strIPAddr = host;
+    pMessage->iPort = iPort;
+    pMessage->reason = reason;
+    pMessage->iAreaID = toArea.iAreaID;
+    pMessage->AreaUID = toArea.AreaUID;
+    pMessage->animation_id = toStdString(animation_id);
+    pMessage->setTypeCode(kWarpRequestTypeCode);
     if (!isSameAddress(host, iPort)) {
         if (iPort < kLowestPort || iPort > kHighestPort) {
             log::push(log::Network, log::Error, "S_GMCL_WARP ignored: port %d is out of range", iPort);
@@ -205,9 +205,9 @@ void NetworkSession::S_GMCL_WARP(::GmClProto::t_WarpUID wuid, ::tavol::string st
         }
         log::push(log::Network, log::Information, "SwitchConnection");
         NetworkManager::getInstance()->switchConnection(host, iPort, wuid.high, wuid.low);
-        message->switched = true;
+        pMessage->switched = true;
     }
-    dispatch(jqv::S_GMCL_WARP, message);
+    dispatch(jqv::S_GMCL_WARP, pMessage);
 }
 
 void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumber, int iFieldID, int iAreaID,
@@ -218,45 +218,45 @@ void NetworkSession::S_GMCL_AREA_ENTER(::GmClProto::t_WarpUID wuid, int iChNumbe
                                        ::tavol::string)
 {
     logReceivedProcedure(__func__);
-    AreaEnter* message = AreaEnter::create();
-    message->wuid = wuid;
-    message->iFieldID = iFieldID;
-    message->iAreaID = iAreaID;
-    message->iChNumber = iChNumber;
-    message->strFieldName = toStdString(strFieldName);
-    message->strMapFile = toStdString(strMapFile);
-    message->strBGMName = toStdString(strBGMName);
-    message->tOffsetValue = tOffsetValue;
-    message->setTypeCode(kAreaEnterTypeCode);
-    dispatch(jqv::S_GMCL_AREA_ENTER, message);
+    AreaEnter* pMessage = AreaEnter::create();
+    pMessage->wuid = wuid;
+    pMessage->iFieldID = iFieldID;
+    pMessage->iAreaID = iAreaID;
+    pMessage->iChNumber = iChNumber;
+    pMessage->strFieldName = toStdString(strFieldName);
+    pMessage->strMapFile = toStdString(strMapFile);
+    pMessage->strBGMName = toStdString(strBGMName);
+    pMessage->tOffsetValue = tOffsetValue;
+    pMessage->setTypeCode(kAreaEnterTypeCode);
+    dispatch(jqv::S_GMCL_AREA_ENTER, pMessage);
 }
 
 void NetworkSession::S_GMCL_WARP_FINISH()
 {
     logReceivedProcedure(__func__);
-    WarpFinish* message = WarpFinish::create();
-    message->setTypeCode(kWarpFinishTypeCode);
-    dispatch(jqv::S_GMCL_WARP_FINISH, message);
+    WarpFinish* pMessage = WarpFinish::create();
+    pMessage->setTypeCode(kWarpFinishTypeCode);
+    dispatch(jqv::S_GMCL_WARP_FINISH, pMessage);
 }
 
 void NetworkSession::S_GMCL_WINDOW_OPEN(::GmClProto::t_ScriptUID suid, int wid, ::GmClProto::t_Ctrls arrCtrl)
 {
     logReceivedProcedure(__func__);
-    WindowOpen* message = WindowOpen::create();
-    message->suid = suid;
-    message->wid = wid;
-    message->arrCtrl = arrCtrl;
-    message->setTypeCode(kWindowOpenTypeCode);
-    dispatch(jqv::S_GMCL_WINDOW_OPEN, message);
+    WindowOpen* pMessage = WindowOpen::create();
+    pMessage->suid = suid;
+    pMessage->wid = wid;
+    pMessage->arrCtrl = arrCtrl;
+    pMessage->setTypeCode(kWindowOpenTypeCode);
+    dispatch(jqv::S_GMCL_WINDOW_OPEN, pMessage);
 }
 
 void NetworkSession::S_GMCL_WINDOW_CLOSE(::GmClProto::t_ScriptUID suid)
 {
     logReceivedProcedure(__func__);
-    WindowClose* message = WindowClose::create();
-    message->suid = suid;
-    message->setTypeCode(kWindowCloseTypeCode);
-    dispatch(jqv::S_GMCL_WINDOW_CLOSE, message);
+    WindowClose* pMessage = WindowClose::create();
+    pMessage->suid = suid;
+    pMessage->setTypeCode(kWindowCloseTypeCode);
+    dispatch(jqv::S_GMCL_WINDOW_CLOSE, pMessage);
 }
 
 void NetworkSession::S_GMCL_EXEC_SKIT_EVENT(::GmClProto::t_ScriptUID, ::tavol::string strFilename)
@@ -275,10 +275,10 @@ void NetworkSession::S_GMCL_MERCENARY_ACTIVITY_INFO(
     ::GmClProto::t_GmClMercenaryActivityInfo tMercenaryActivityInfo, bool isEmpty)
 {
     logReceivedProcedure(__func__);
-    MercenaryActivityInfo* message = MercenaryActivityInfo::create();
-    message->tMercenaryActivityInfo = tMercenaryActivityInfo;
-    message->isEmpty = isEmpty;
-    dispatch(jqv::S_GMCL_MERCENARY_ACTIVITY_INFO, message);
+    MercenaryActivityInfo* pMessage = MercenaryActivityInfo::create();
+    pMessage->tMercenaryActivityInfo = tMercenaryActivityInfo;
+    pMessage->isEmpty = isEmpty;
+    dispatch(jqv::S_GMCL_MERCENARY_ACTIVITY_INFO, pMessage);
 }
 
 void NetworkSession::S_GMCL_WEATHER(unsigned int area_id, unsigned int weather_id)
@@ -316,24 +316,24 @@ void NetworkSession::C_GMCL_FIELD_INFO_REQ_Response(int fieldID, int minLevel, i
                                                     ::GmClProto::MapChannelInfoArray channelInfoArray)
 {
     logReceivedProcedure(__func__);
-    QuestFieldInfo* info = QuestFieldInfo::create();
-    info->fieldID = fieldID;
-    info->minLevel = minLevel;
-    info->maxLevel = maxLevel;
-    info->comfortCount = comfortCount;
-    info->caption = toStdString(caption);
-    info->channelInfoArray = channelInfoArray;
-    info->setTypeCode(kQuestFieldInfoTypeCode);
-    FeaturePorts::get<QuestPort>().recvQuestFieldInfo_Response(info);
+    QuestFieldInfo* pInfo = QuestFieldInfo::create();
+    pInfo->fieldID = fieldID;
+    pInfo->minLevel = minLevel;
+    pInfo->maxLevel = maxLevel;
+    pInfo->comfortCount = comfortCount;
+    pInfo->caption = toStdString(caption);
+    pInfo->channelInfoArray = channelInfoArray;
+    pInfo->setTypeCode(kQuestFieldInfoTypeCode);
+    FeaturePorts::get<QuestPort>().recvQuestFieldInfo_Response(pInfo);
 }
 
 void NetworkSession::C_GMCL_SUBMIT_CHAR_LOCATION_Response(::GmClProto::e_GmClLocationResults result)
 {
     logReceivedProcedure(__func__);
-    GpsSubmitCharLocation_Response* message = GpsSubmitCharLocation_Response::create();
-    message->result = result;
-    message->setTypeCode(kGpsSubmitCharLocationTypeCode);
-    FeaturePorts::get<CommunityPort>().receiveSubmitCharLocation(message);
+    GpsSubmitCharLocation_Response* pMessage = GpsSubmitCharLocation_Response::create();
+    pMessage->result = result;
+    pMessage->setTypeCode(kGpsSubmitCharLocationTypeCode);
+    FeaturePorts::get<CommunityPort>().receiveSubmitCharLocation(pMessage);
 }
 
 void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id,
@@ -342,14 +342,14 @@ void NetworkSession::C_GMCL_SEARCH_LOCATION_BONUS_Response(int request_id,
                                                            ::GmClProto::t_LocationBonus bonuses)
 {
     logReceivedProcedure(__func__);
-    GpsSearchLocationBonus_Response* message = GpsSearchLocationBonus_Response::create();
-    message->request_id = request_id;
-    message->result = result;
-    message->characters.assign(characters.get().begin(), characters.get().end());
-    message->kind = bonuses.kind.value;
-    message->rates.assign(bonuses.rates.get().begin(), bonuses.rates.get().end());
-    message->setTypeCode(kGpsSearchLocationBonusTypeCode);
-    FeaturePorts::get<CommunityPort>().receiveSearchLocationBonus(message);
+    GpsSearchLocationBonus_Response* pMessage = GpsSearchLocationBonus_Response::create();
+    pMessage->request_id = request_id;
+    pMessage->result = result;
+    pMessage->characters.assign(characters.get().begin(), characters.get().end());
+    pMessage->kind = bonuses.kind.value;
+    pMessage->rates.assign(bonuses.rates.get().begin(), bonuses.rates.get().end());
+    pMessage->setTypeCode(kGpsSearchLocationBonusTypeCode);
+    FeaturePorts::get<CommunityPort>().receiveSearchLocationBonus(pMessage);
 }
 
 void NetworkSession::C_GMCL_ACCOUNT_ZONEIN_REQ_Response(int)

@@ -33,13 +33,13 @@ Fusion_Response* createFusionResponse(int typeCode, unsigned requestId,
                                       const GmClProto::fusion_result_detail& detail,
                                       const GmClProto::detailed_item_list& items)
 {
-    auto* message = createWithTypeCode<Fusion_Response>(typeCode);
-    message->requestId = requestId;
-    message->status = status;
-    message->items = items;
-    message->statusSubject = subject;
-    message->statusDetail = detail;
-    return message;
+    auto* pMessage = createWithTypeCode<Fusion_Response>(typeCode);
+    pMessage->requestId = requestId;
+    pMessage->status = status;
+    pMessage->items = items;
+    pMessage->statusSubject = subject;
+    pMessage->statusDetail = detail;
+    return pMessage;
 }
 
 } // namespace
@@ -52,15 +52,15 @@ void NetworkSession::C_GMCL_ESTIMATE_FUSION_RESULT_Response(unsigned int request
                                                             ::GmClProto::fusion_estimation_list detail)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<FusionEstimate_Response>(kFusionEstimateTypeCode);
-    message->requestId = request_id;
-    message->status = status;
-    message->polo = polo;
-    message->gem = gem;
-    message->estimations = detail;
-    message->statusSubject = status_subject;
-    message->statusDetail = status_detail;
-    dispatch(ReceiveEventType::C_GMCL_ESTIMATE_FUSION_RESULT_Response, message);
+    auto* pMessage = createWithTypeCode<FusionEstimate_Response>(kFusionEstimateTypeCode);
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    pMessage->polo = polo;
+    pMessage->gem = gem;
+    pMessage->estimations = detail;
+    pMessage->statusSubject = status_subject;
+    pMessage->statusDetail = status_detail;
+    dispatch(ReceiveEventType::C_GMCL_ESTIMATE_FUSION_RESULT_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_FUSION_Response(unsigned int request_id, ::GmClProto::fusion_result status,
@@ -79,12 +79,12 @@ void NetworkSession::C_GMCL_WRITEBACK_FUSION_RESULT_Response(
     ::GmClProto::fusion_result_subject status_subject, ::GmClProto::fusion_result_detail status_detail)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<FusionWriteback_Response>(kFusionWritebackTypeCode);
-    message->requestId = request_id;
-    message->status = status;
-    message->statusSubject = status_subject;
-    message->statusDetail = status_detail;
-    dispatch(ReceiveEventType::C_GMCL_WRITEBACK_FUSION_RESULT_Response, message);
+    auto* pMessage = createWithTypeCode<FusionWriteback_Response>(kFusionWritebackTypeCode);
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    pMessage->statusSubject = status_subject;
+    pMessage->statusDetail = status_detail;
+    dispatch(ReceiveEventType::C_GMCL_WRITEBACK_FUSION_RESULT_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_ABANDON_FUSION_RESULT_Response(unsigned int request_id,
@@ -94,13 +94,13 @@ void NetworkSession::C_GMCL_ABANDON_FUSION_RESULT_Response(unsigned int request_
                                                            ::GmClProto::t_arrItemInfoOne affected_items)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<FusionAbandonResult_Response>(kFusionAbandonResultTypeCode);
-    message->requestId = request_id;
-    message->status = status;
-    message->statusSubject = status_subject;
-    message->statusDetail = status_detail;
-    message->affectedItems = affected_items;
-    dispatch(ReceiveEventType::C_GMCL_ABANDON_FUSION_RESULT_Response, message);
+    auto* pMessage = createWithTypeCode<FusionAbandonResult_Response>(kFusionAbandonResultTypeCode);
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    pMessage->statusSubject = status_subject;
+    pMessage->statusDetail = status_detail;
+    pMessage->affectedItems = affected_items;
+    dispatch(ReceiveEventType::C_GMCL_ABANDON_FUSION_RESULT_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_GET_CORE_CANDIDATES_Response(unsigned int request_id, unsigned int index,
@@ -109,25 +109,25 @@ void NetworkSession::C_GMCL_GET_CORE_CANDIDATES_Response(unsigned int request_id
                                                          ::GmClProto::core_names names)
 {
     logReceivedProcedure(__func__);
-    auto* message = CoreCandidates_Response::create();
-    message->requestId = request_id;
-    message->result = result;
-    message->index = index;
-    message->max = max;
-    message->tableType = table_type;
-    message->names = names;
-    dispatch(ReceiveEventType::C_GMCL_GET_CORE_CANDIDATES_Response, message);
+    auto* pMessage = CoreCandidates_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    pMessage->index = index;
+    pMessage->max = max;
+    pMessage->tableType = table_type;
+    pMessage->names = names;
+    dispatch(ReceiveEventType::C_GMCL_GET_CORE_CANDIDATES_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_LOT_CORE_Response(unsigned int request_id, ::GmClProto::item_result result,
                                               ::GmClProto::t_ItemInfoOne detail)
 {
     logReceivedProcedure(__func__);
-    auto* message = LotCore_Response::create();
-    message->requestId = request_id;
-    message->result = result;
-    message->item = detail;
-    FeaturePorts::get<FusionPort>().recv(message);
+    auto* pMessage = LotCore_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    pMessage->item = detail;
+    FeaturePorts::get<FusionPort>().recv(pMessage);
 }
 
 void NetworkSession::C_GMCL_ESTIMATE_DERIVE_RESULT_Response(unsigned int request_id,
@@ -138,14 +138,14 @@ void NetworkSession::C_GMCL_ESTIMATE_DERIVE_RESULT_Response(unsigned int request
                                                             ::GmClProto::derive_estimation detail)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<FusionDeriveEstimate_Response>(kFusionDeriveEstimateTypeCode);
-    message->requestId = request_id;
-    message->status = status;
-    message->polo = polo;
-    message->deriveEstimation = detail;
-    message->statusSubject = status_subject;
-    message->statusDetail = status_detail;
-    received::keep(message);
+    auto* pMessage = createWithTypeCode<FusionDeriveEstimate_Response>(kFusionDeriveEstimateTypeCode);
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    pMessage->polo = polo;
+    pMessage->deriveEstimation = detail;
+    pMessage->statusSubject = status_subject;
+    pMessage->statusDetail = status_detail;
+    received::keep(pMessage);
 }
 
 void NetworkSession::C_GMCL_DERIVE_Response(unsigned int request_id, ::GmClProto::fusion_result status,
@@ -206,22 +206,22 @@ void NetworkSession::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response(unsigned int req
                                                                 ::GmClProto::sixth_senses_t list)
 {
     logReceivedProcedure(__func__);
-    auto* message = GetAvalableSixthSenses_Response::create();
-    message->requestId = request_id;
-    message->result = result;
+    auto* pMessage = GetAvalableSixthSenses_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
     // Through set, so an answer over its maximum is refused here and never dispatched.
-    message->sixthSenses.set(list.get());
-    dispatch(ReceiveEventType::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response, message);
+    pMessage->sixthSenses.set(list.get());
+    dispatch(ReceiveEventType::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response(unsigned int request_id,
                                                                   ::GmClProto::item_result result)
 {
     logReceivedProcedure(__func__);
-    auto* message = ChangeEquippedSixthSenses_Response::create();
-    message->requestId = request_id;
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response, message);
+    auto* pMessage = ChangeEquippedSixthSenses_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_GET_SIXTH_SENSE_STATUS_Response(unsigned int request_id,
@@ -229,11 +229,11 @@ void NetworkSession::C_GMCL_GET_SIXTH_SENSE_STATUS_Response(unsigned int request
                                                             ::GmClProto::sixth_sense_status_list status)
 {
     logReceivedProcedure(__func__);
-    auto* message = GetSixthSenseStatus_Response::create();
-    message->requestId = request_id;
-    message->result = result;
-    message->statuses.set(status.get());
-    dispatch(ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response, message);
+    auto* pMessage = GetSixthSenseStatus_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    pMessage->statuses.set(status.get());
+    dispatch(ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_MAX_GARAGE_SIZE(unsigned int acceptable_unique_item_count,

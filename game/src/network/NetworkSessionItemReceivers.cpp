@@ -86,18 +86,18 @@ void NetworkSession::C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response(unsigned int requ
                                                                ::GmClProto::protect_result result)
 {
     logReceivedProcedure(__func__);
-    auto* message = ItemMultipleProtect_Response::create();
-    message->requestId = request_id;
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, message);
+    auto* pMessage = ItemMultipleProtect_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_SELL_ITEM_REQ_Response(::GmClProto::e_GmClSellResult result)
 {
     logReceivedProcedure(__func__);
-    auto* message = SellItem_Response::create();
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_SELL_ITEM_REQ_Response, message);
+    auto* pMessage = SellItem_Response::create();
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_SELL_ITEM_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_SKILL_DETAIL_REQ_Response(int iRequestID, int iSkillID, bool isFind,
@@ -112,13 +112,13 @@ void NetworkSession::C_GMCL_GET_IMAGINARY_ITEMS_Response(unsigned int request_id
                                                          ::GmClProto::imaginary_items_with_result items)
 {
     logReceivedProcedure(__func__);
-    auto* message = GetItems_Response::create();
-    message->requestId = request_id;
-    message->result = result;
-    message->items = items;
+    auto* pMessage = GetItems_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    pMessage->items = items;
     ItemPort& item = FeaturePorts::get<ItemPort>();
-    item.recv(message);
-    item.receiveItem(message);
+    item.recv(pMessage);
+    item.receiveItem(pMessage);
 }
 
 void NetworkSession::S_GMCL_LOAD_WEAPON_ORDER(::GmClProto::weapon_order items)
@@ -130,9 +130,9 @@ void NetworkSession::S_GMCL_LOAD_WEAPON_ORDER(::GmClProto::weapon_order items)
 void NetworkSession::C_GMCL_STORE_WEAPON_ORDER_Response(::GmClProto::weapon_order_result status)
 {
     logReceivedProcedure(__func__);
-    auto* message = StoreWeaponOrder_Response::create();
-    message->status = status;
-    dispatch(ReceiveEventType::C_GMCL_STORE_WEAPON_ORDER_Response, message);
+    auto* pMessage = StoreWeaponOrder_Response::create();
+    pMessage->status = status;
+    dispatch(ReceiveEventType::C_GMCL_STORE_WEAPON_ORDER_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response(unsigned int request_id,
@@ -140,10 +140,10 @@ void NetworkSession::C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response(unsigned int req
                                                                 ::GmClProto::t_GmBasicStatusRatio value)
 {
     logReceivedProcedure(__func__);
-    auto* message = AuxiliaryEffectRatio_Response::create();
-    message->requestId = request_id;
-    message->ratio = value;
-    dispatch(ReceiveEventType::C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response, message);
+    auto* pMessage = AuxiliaryEffectRatio_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->ratio = value;
+    dispatch(ReceiveEventType::C_GMCL_AUX_EQUIPMENT_EFFECT_RATIO_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_ITEM_EXP2LEVEL_TABLE(::GmClProto::item_exp2level_table table)
@@ -178,20 +178,20 @@ void NetworkSession::C_GMCL_STORE_SET_IN_FAVORITES_Response(unsigned int request
         logReceivedProcedure(
             formatting::Format("C_GMCL_STORE_SET_IN_FAVORITES_Response, %u", request_id).c_str());
     }
-    auto* message = StoreSetInFavorites_Response::create();
-    message->requestId = request_id;
-    message->status = status;
-    FeaturePorts::get<FavoritePort>().receiveGmClStoreSetInFavorites(message);
+    auto* pMessage = StoreSetInFavorites_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    FeaturePorts::get<FavoritePort>().receiveGmClStoreSetInFavorites(pMessage);
 }
 
 void NetworkSession::C_GMCL_STORE_FAVORITE_SET_NAME_Response(unsigned int request_id,
                                                              ::GmClProto::fav_result status)
 {
     logReceivedProcedure(__func__);
-    auto* message = StoreFavoriteSetName_Response::create();
-    message->requestId = request_id;
-    message->status = status;
-    FeaturePorts::get<FavoritePort>().receiveGmClStoreFavoriteSetName(message);
+    auto* pMessage = StoreFavoriteSetName_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    FeaturePorts::get<FavoritePort>().receiveGmClStoreFavoriteSetName(pMessage);
 }
 
 void NetworkSession::C_GMCL_EQUIP_SET_IN_FAVORITES_Response(unsigned int request_id,
@@ -199,11 +199,11 @@ void NetworkSession::C_GMCL_EQUIP_SET_IN_FAVORITES_Response(unsigned int request
                                                             ::GmClProto::fav_items failed_items)
 {
     logReceivedProcedure(__func__);
-    auto* message = EquipSetInFavorites_Response::create();
-    message->requestId = request_id;
-    message->status = status;
-    message->failedItems = toUids(failed_items);
-    FeaturePorts::get<FavoritePort>().receiveGmClEquipSetInFavorites(message);
+    auto* pMessage = EquipSetInFavorites_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->status = status;
+    pMessage->failedItems = toUids(failed_items);
+    FeaturePorts::get<FavoritePort>().receiveGmClEquipSetInFavorites(pMessage);
 }
 
 void NetworkSession::S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS(unsigned int max_size)
@@ -222,10 +222,10 @@ void NetworkSession::C_GMCL_STORE_PVP_EQUIPMENTS_Response(unsigned int request_i
                                                           ::GmClProto::item_result status)
 {
     logReceivedProcedure(__func__);
-    auto* message = StorePvPEquipments_Response::create();
-    message->requestId = request_id;
-    message->result = status;
-    dispatch(ReceiveEventType::C_GMCL_STORE_PVP_EQUIPMENTS_Response, message);
+    auto* pMessage = StorePvPEquipments_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = status;
+    dispatch(ReceiveEventType::C_GMCL_STORE_PVP_EQUIPMENTS_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_GET_PVP_EQUIPMENTS_Response(unsigned int request_id,
@@ -233,11 +233,11 @@ void NetworkSession::C_GMCL_GET_PVP_EQUIPMENTS_Response(unsigned int request_id,
                                                         ::GmClProto::pvp_equipment equipment)
 {
     logReceivedProcedure(__func__);
-    auto* message = GetPvPEquipments_Response::create();
-    message->requestId = request_id;
-    message->result = status;
-    message->equipment = equipment;
-    dispatch(ReceiveEventType::C_GMCL_GET_PVP_EQUIPMENTS_Response, message);
+    auto* pMessage = GetPvPEquipments_Response::create();
+    pMessage->requestId = request_id;
+    pMessage->result = status;
+    pMessage->equipment = equipment;
+    dispatch(ReceiveEventType::C_GMCL_GET_PVP_EQUIPMENTS_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_JOB_CHANGE_INFO(::GmClProto::t_CUID cuid, ::GmClProto::t_arrJobChangeInfo arrInfo)

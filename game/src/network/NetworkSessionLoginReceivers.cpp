@@ -65,10 +65,10 @@ void NetworkSession::S_COMMUNICATION_PING_REQ(int serverTimeHigh, int serverTime
 void NetworkSession::S_GMCL_CHAR_LIST(::GmClProto::t_AccountUID accuid, ::GmClProto::CharacterList list)
 {
     logReceivedProcedure(__func__);
-    RpcCharList* message = RpcCharList::create();
-    message->accuid = accuid;
-    message->list.assign(list.get().begin(), list.get().end());
-    dispatch(ReceiveEventType::S_GMCL_CHAR_LIST, message);
+    RpcCharList* pMessage = RpcCharList::create();
+    pMessage->accuid = accuid;
+    pMessage->list.assign(list.get().begin(), list.get().end());
+    dispatch(ReceiveEventType::S_GMCL_CHAR_LIST, pMessage);
 }
 
 void NetworkSession::S_GMCL_LOCKED_SERVER_INFO(::tavol::string server, int port,
@@ -77,13 +77,13 @@ void NetworkSession::S_GMCL_LOCKED_SERVER_INFO(::tavol::string server, int port,
                                                int expiredAt)
 {
     logReceivedProcedure(__func__);
-    RpcLockedServerInfo* message = RpcLockedServerInfo::create();
-    message->server = server.c_str();
-    message->port = port;
-    message->reauthCode = reauthCode;
-    message->secureSessionToken = bytesOf(secureSessionToken);
-    message->expiredAt = expiredAt;
-    dispatch(ReceiveEventType::S_GMCL_LOCKED_SERVER_INFO, message);
+    RpcLockedServerInfo* pMessage = RpcLockedServerInfo::create();
+    pMessage->server = server.c_str();
+    pMessage->port = port;
+    pMessage->reauthCode = reauthCode;
+    pMessage->secureSessionToken = bytesOf(secureSessionToken);
+    pMessage->expiredAt = expiredAt;
+    dispatch(ReceiveEventType::S_GMCL_LOCKED_SERVER_INFO, pMessage);
 }
 
 void NetworkSession::S_GMCL_PLAYER_KICKOUT(::tavol::string message, int iCode)
@@ -197,21 +197,21 @@ void NetworkSession::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response(
     int expiredAt)
 {
     logReceivedProcedure(__func__);
-    RpcAccountLoginReq_Response* message = RpcAccountLoginReq_Response::create();
-    message->result = result;
-    message->secureSessionToken = bytesOf(secureSessionToken);
-    message->expiredAt = expiredAt;
-    dispatch(ReceiveEventType::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response, message);
+    RpcAccountLoginReq_Response* pMessage = RpcAccountLoginReq_Response::create();
+    pMessage->result = result;
+    pMessage->secureSessionToken = bytesOf(secureSessionToken);
+    pMessage->expiredAt = expiredAt;
+    dispatch(ReceiveEventType::C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_CHAR_LOGIN_REQ_Response(::GmClProto::e_GmClCharLoginReplyCode result,
                                                     ::GmClProto::t_CUID cuid)
 {
     logReceivedProcedure(__func__);
-    RpcCharLoginReq_Response* message = RpcCharLoginReq_Response::create();
-    message->result = result;
-    message->cuid = cuid;
-    dispatch(ReceiveEventType::C_GMCL_CHAR_LOGIN_REQ_Response, message);
+    RpcCharLoginReq_Response* pMessage = RpcCharLoginReq_Response::create();
+    pMessage->result = result;
+    pMessage->cuid = cuid;
+    dispatch(ReceiveEventType::C_GMCL_CHAR_LOGIN_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_CHAR_LOGOUT_REQ_Response(int)
@@ -224,36 +224,36 @@ void NetworkSession::C_GMCL_CHAR_CREATE_REQ_Response(::GmClProto::e_GmClCharCrea
                                                      ::GmClProto::CharacterListDataOne tCharacterListDataOne)
 {
     logReceivedProcedure(__func__);
-    RpcCharCreateReq_Response* message = RpcCharCreateReq_Response::create();
-    message->eResult = eResult;
-    message->tCharacterListDataOne = tCharacterListDataOne;
-    dispatch(ReceiveEventType::C_GMCL_CHAR_CREATE_REQ_Response, message);
+    RpcCharCreateReq_Response* pMessage = RpcCharCreateReq_Response::create();
+    pMessage->eResult = eResult;
+    pMessage->tCharacterListDataOne = tCharacterListDataOne;
+    dispatch(ReceiveEventType::C_GMCL_CHAR_CREATE_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_CHAR_NAME_CHECK_REQ_Response(bool canUse, ::tavol::string output, int count)
 {
     logReceivedProcedure(__func__);
-    CharNameCheck_Response* message = CharNameCheck_Response::create();
-    message->canUse = canUse;
-    message->output = output.c_str();
-    message->count = count;
-    dispatch(ReceiveEventType::C_GMCL_CHAR_NAME_CHECK_REQ_Response, message);
+    CharNameCheck_Response* pMessage = CharNameCheck_Response::create();
+    pMessage->canUse = canUse;
+    pMessage->output = output.c_str();
+    pMessage->count = count;
+    dispatch(ReceiveEventType::C_GMCL_CHAR_NAME_CHECK_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_CHAR_MODIFY_REQ_Response(int result)
 {
     logReceivedProcedure(__func__);
-    CharModify_Response* message = CharModify_Response::create();
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_CHAR_MODIFY_REQ_Response, message);
+    CharModify_Response* pMessage = CharModify_Response::create();
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_CHAR_MODIFY_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_APP_REVIEW_POST_REQ_Response(::GmClProto::e_AppReviewResult eResult)
 {
     logReceivedProcedure(__func__);
-    RpcAppReviewPost_Response* message = RpcAppReviewPost_Response::create();
-    message->eResult = eResult;
-    dispatch(ReceiveEventType::C_GMCL_APP_REVIEW_POST_REQ_Response, message);
+    RpcAppReviewPost_Response* pMessage = RpcAppReviewPost_Response::create();
+    pMessage->eResult = eResult;
+    dispatch(ReceiveEventType::C_GMCL_APP_REVIEW_POST_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_PUSH_NOTIFICATION_REGISTER_DEVICE_Response(

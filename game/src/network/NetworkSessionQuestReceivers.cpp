@@ -57,18 +57,18 @@ QuestPort& quests()
     return FeaturePorts::get<QuestPort>();
 }
 
-template <class Message> void passState(Message* message, int typeCode, QuestState state)
+template <class Message> void passState(Message* pMessage, int typeCode, QuestState state)
 {
-    message->setTypeCode(typeCode);
-    quests().recvState(message, state);
+    pMessage->setTypeCode(typeCode);
+    quests().recvState(pMessage, state);
 }
 
 template <class Message> Message* createResult(int result, int typeCode)
 {
-    Message* message = Message::create();
-    message->result = result;
-    message->setTypeCode(typeCode);
-    return message;
+    Message* pMessage = Message::create();
+    pMessage->result = result;
+    pMessage->setTypeCode(typeCode);
+    return pMessage;
 }
 
 } // namespace
@@ -128,36 +128,36 @@ void NetworkSession::S_GMCL_QUEST_INFO_BASE(::GmClProto::t_QuestUID uid, int id,
                                             ::GmClProto::t_QuestTargetSymbolArray target_symbols)
 {
     logReceivedProcedure(__func__);
-    QuestInfoBase* info = QuestInfoBase::create();
-    info->uid = uid;
-    info->id = id;
-    info->begin_sign = begin_sign;
-    info->complete_sign = complete_sign;
-    info->fail_sign = fail_sign;
-    info->markers = markers;
-    info->target_symbols = target_symbols;
-    info->setTypeCode(kQuestInfoBaseTypeCode);
-    quests().recvQuestInfoBase(info);
+    QuestInfoBase* pInfo = QuestInfoBase::create();
+    pInfo->uid = uid;
+    pInfo->id = id;
+    pInfo->begin_sign = begin_sign;
+    pInfo->complete_sign = complete_sign;
+    pInfo->fail_sign = fail_sign;
+    pInfo->markers = markers;
+    pInfo->target_symbols = target_symbols;
+    pInfo->setTypeCode(kQuestInfoBaseTypeCode);
+    quests().recvQuestInfoBase(pInfo);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_INIT(::GmClProto::t_QuestUID uid, int warp_image)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateInit* info = QuestInfoStateInit::create();
-    info->uid = uid;
-    info->warp_image = warp_image;
-    passState(info, kQuestStateInitTypeCode, kStateInit);
+    QuestInfoStateInit* pInfo = QuestInfoStateInit::create();
+    pInfo->uid = uid;
+    pInfo->warp_image = warp_image;
+    passState(pInfo, kQuestStateInitTypeCode, kStateInit);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT(::GmClProto::t_QuestUID uid,
                                                          unsigned int remain_time, ::tavol::string scene_id)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateBeginEvent* info = QuestInfoStateBeginEvent::create();
-    info->uid = uid;
-    info->remain_time = remain_time;
-    info->scene_id = toStdString(scene_id);
-    passState(info, kQuestStateBeginEventTypeCode, kStateBeginEvent);
+    QuestInfoStateBeginEvent* pInfo = QuestInfoStateBeginEvent::create();
+    pInfo->uid = uid;
+    pInfo->remain_time = remain_time;
+    pInfo->scene_id = toStdString(scene_id);
+    passState(pInfo, kQuestStateBeginEventTypeCode, kStateBeginEvent);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_QuestUID uid,
@@ -168,17 +168,17 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_START(::GmClProto::t_Quest
                                                             int using_enchant_bit, int using_free_enchant_bit)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateProgressStart* info = QuestInfoStateProgressStart::create();
-    info->uid = uid;
-    info->start_time = start_time;
-    info->end_time = end_time;
-    info->title = toStdString(title);
-    info->image_id = image_id;
-    info->purpose = purpose;
-    info->progress = progress;
-    info->using_enchant_bit = using_enchant_bit;
-    info->using_free_enchant_bit = using_free_enchant_bit;
-    passState(info, kQuestStateProgressStartTypeCode, kStateProgressStart);
+    QuestInfoStateProgressStart* pInfo = QuestInfoStateProgressStart::create();
+    pInfo->uid = uid;
+    pInfo->start_time = start_time;
+    pInfo->end_time = end_time;
+    pInfo->title = toStdString(title);
+    pInfo->image_id = image_id;
+    pInfo->purpose = purpose;
+    pInfo->progress = progress;
+    pInfo->using_enchant_bit = using_enchant_bit;
+    pInfo->using_free_enchant_bit = using_free_enchant_bit;
+    passState(pInfo, kQuestStateProgressStartTypeCode, kStateProgressStart);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE(::GmClProto::t_QuestUID uid,
@@ -188,25 +188,25 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_PROGRESS_UPDATE(::GmClProto::t_Ques
                                                              int using_free_enchant_bit)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateProgressUpdate* info = QuestInfoStateProgressUpdate::create();
-    info->uid = uid;
-    info->remain_time = remain_time;
-    info->progress = progress;
-    info->using_enchant_bit = using_enchant_bit;
-    info->using_free_enchant_bit = using_free_enchant_bit;
-    info->setTypeCode(kQuestStateProgressUpdateTypeCode);
-    quests().recvQuestStateProgressUpdate(info);
+    QuestInfoStateProgressUpdate* pInfo = QuestInfoStateProgressUpdate::create();
+    pInfo->uid = uid;
+    pInfo->remain_time = remain_time;
+    pInfo->progress = progress;
+    pInfo->using_enchant_bit = using_enchant_bit;
+    pInfo->using_free_enchant_bit = using_free_enchant_bit;
+    pInfo->setTypeCode(kQuestStateProgressUpdateTypeCode);
+    quests().recvQuestStateProgressUpdate(pInfo);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_END_EVENT(::GmClProto::t_QuestUID uid, unsigned int remain_time,
                                                        ::tavol::string scene_id)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateEndEvent* info = QuestInfoStateEndEvent::create();
-    info->uid = uid;
-    info->remain_time = remain_time;
-    info->scene_id = toStdString(scene_id);
-    passState(info, kQuestStateEndEventTypeCode, kStateEndEvent);
+    QuestInfoStateEndEvent* pInfo = QuestInfoStateEndEvent::create();
+    pInfo->uid = uid;
+    pInfo->remain_time = remain_time;
+    pInfo->scene_id = toStdString(scene_id);
+    passState(pInfo, kQuestStateEndEventTypeCode, kStateEndEvent);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUID uid,
@@ -215,13 +215,13 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_INTERMISSION(::GmClProto::t_QuestUI
                                                           unsigned int count)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateIntermission* info = QuestInfoStateIntermission::create();
-    info->uid = uid;
-    info->remain_time = remain_time;
-    info->reason = reason;
-    info->progress = progress;
-    info->count = count;
-    passState(info, kQuestStateIntermissionTypeCode, kStateIntermission);
+    QuestInfoStateIntermission* pInfo = QuestInfoStateIntermission::create();
+    pInfo->uid = uid;
+    pInfo->remain_time = remain_time;
+    pInfo->reason = reason;
+    pInfo->progress = progress;
+    pInfo->count = count;
+    passState(pInfo, kQuestStateIntermissionTypeCode, kStateIntermission);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid, unsigned int remain_time,
@@ -229,14 +229,14 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT(::GmClProto::t_QuestUID uid,
                                                     ::GmClProto::t_QuestReward reward, ::tavol::string info)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateResult* result = QuestInfoStateResult::create();
-    result->uid = uid;
-    result->remain_time = remain_time;
-    result->reason = reason;
-    result->clear_num = clear_num;
-    result->reward = reward;
-    result->info = toStdString(info);
-    passState(result, kQuestStateResultTypeCode, kStateResult);
+    QuestInfoStateResult* pResult = QuestInfoStateResult::create();
+    pResult->uid = uid;
+    pResult->remain_time = remain_time;
+    pResult->reason = reason;
+    pResult->clear_num = clear_num;
+    pResult->reward = reward;
+    pResult->info = toStdString(info);
+    passState(pResult, kQuestStateResultTypeCode, kStateResult);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY(::GmClProto::t_QuestUID uid,
@@ -244,27 +244,27 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_RESULT_TROPHY(::GmClProto::t_QuestU
                                                            ::GmClProto::t_QuestTrophyOpenDataArray items)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateResultTrophy* info = QuestInfoStateResultTrophy::create();
-    info->uid = uid;
-    info->remain_time = remain_time;
-    info->items = items;
-    passState(info, kQuestStateResultTrophyTypeCode, kStateResultTrophy);
+    QuestInfoStateResultTrophy* pInfo = QuestInfoStateResultTrophy::create();
+    pInfo->uid = uid;
+    pInfo->remain_time = remain_time;
+    pInfo->items = items;
+    passState(pInfo, kQuestStateResultTrophyTypeCode, kStateResultTrophy);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_RETURN(::GmClProto::t_QuestUID uid)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateReturn* info = QuestInfoStateReturn::create();
-    info->uid = uid;
-    passState(info, kQuestStateReturnTypeCode, kStateReturn);
+    QuestInfoStateReturn* pInfo = QuestInfoStateReturn::create();
+    pInfo->uid = uid;
+    passState(pInfo, kQuestStateReturnTypeCode, kStateReturn);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_END(::GmClProto::t_QuestUID uid)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateEnd* info = QuestInfoStateEnd::create();
-    info->uid = uid;
-    passState(info, kQuestStateEndTypeCode, kStateEnd);
+    QuestInfoStateEnd* pInfo = QuestInfoStateEnd::create();
+    pInfo->uid = uid;
+    passState(pInfo, kQuestStateEndTypeCode, kStateEnd);
 }
 
 void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUID uid,
@@ -272,23 +272,23 @@ void NetworkSession::S_GMCL_QUEST_INFO_STATE_STAMP_REWARD(::GmClProto::t_QuestUI
                                                           ::GmClProto::t_QuestReward reward)
 {
     logReceivedProcedure(__func__);
-    QuestInfoStateStampReward* info = QuestInfoStateStampReward::create();
-    info->uid = uid;
-    info->remain_time = remain_time;
-    info->clear_num = clear_num;
-    info->reward = reward;
-    quests().recvState(info, kStateStampReward);
+    QuestInfoStateStampReward* pInfo = QuestInfoStateStampReward::create();
+    pInfo->uid = uid;
+    pInfo->remain_time = remain_time;
+    pInfo->clear_num = clear_num;
+    pInfo->reward = reward;
+    quests().recvState(pInfo, kStateStampReward);
 }
 
 void NetworkSession::S_GMCL_QUEST_TROPHY_INFO(::GmClProto::t_QuestUID uid,
                                               ::GmClProto::t_QuestTrophyBaseItemArray data)
 {
     logReceivedProcedure(__func__);
-    QuestTrophyInfo* info = QuestTrophyInfo::create();
-    info->uid = uid;
-    info->data = data;
-    info->setTypeCode(kQuestTrophyInfoTypeCode);
-    quests().recvQuestTrophyInfo(info);
+    QuestTrophyInfo* pInfo = QuestTrophyInfo::create();
+    pInfo->uid = uid;
+    pInfo->data = data;
+    pInfo->setTypeCode(kQuestTrophyInfoTypeCode);
+    quests().recvQuestTrophyInfo(pInfo);
 }
 
 void NetworkSession::C_GMCL_QUEST_ACCEPT_REQ_Response(int, ::GmClProto::t_QuestIssueUID, int,
@@ -303,32 +303,32 @@ void NetworkSession::C_GMCL_TW_QUEST_ACCEPT_REQ_Response(int request_kind,
                                                          ::GmClProto::t_QuestStringArray result_message)
 {
     logReceivedProcedure(__func__);
-    QuestAcceptResponse* response = QuestAcceptResponse::create();
-    response->request_kind = request_kind;
-    response->issued_uid = issued_uid;
-    response->result_bit = result_bit;
-    response->result_message = result_message;
-    response->setTypeCode(kQuestAcceptResponseTypeCode);
-    quests().recvQuestAccept_Response(response);
+    QuestAcceptResponse* pResponse = QuestAcceptResponse::create();
+    pResponse->request_kind = request_kind;
+    pResponse->issued_uid = issued_uid;
+    pResponse->result_bit = result_bit;
+    pResponse->result_message = result_message;
+    pResponse->setTypeCode(kQuestAcceptResponseTypeCode);
+    quests().recvQuestAccept_Response(pResponse);
 }
 
 void NetworkSession::C_GMCL_QUEST_ACCEPT_CONDITION_CHECK_Response(
     ::GmClProto::t_QuestIssueUID uid, int result, ::GmClProto::t_QuestStringArray result_message)
 {
     logReceivedProcedure(__func__);
-    QuestAcceptConditionCheckResponse* response = QuestAcceptConditionCheckResponse::create();
-    response->uid = uid;
-    response->result = result;
-    response->result_message.assign(result_message.get().begin(), result_message.get().end());
-    quests().recvQuestAcceptConditionCheck_Response(response);
+    QuestAcceptConditionCheckResponse* pResponse = QuestAcceptConditionCheckResponse::create();
+    pResponse->uid = uid;
+    pResponse->result = result;
+    pResponse->result_message.assign(result_message.get().begin(), result_message.get().end());
+    quests().recvQuestAcceptConditionCheck_Response(pResponse);
 }
 
 void NetworkSession::C_GMCL_QUEST_RETIRE_REQ_Response(::GmClProto::t_QuestUID uid, int result)
 {
     logReceivedProcedure(__func__);
-    QuestRetireResponse* response = createResult<QuestRetireResponse>(result, kQuestRetireResponseTypeCode);
-    response->uid = uid;
-    quests().recvQuestRetire_Response(response);
+    QuestRetireResponse* pResponse = createResult<QuestRetireResponse>(result, kQuestRetireResponseTypeCode);
+    pResponse->uid = uid;
+    quests().recvQuestRetire_Response(pResponse);
 }
 
 void NetworkSession::C_GMCL_QUEST_ENCHANT_ADD_REQ_Response(int)

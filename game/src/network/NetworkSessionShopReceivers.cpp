@@ -93,10 +93,10 @@ void dispatchGiftMultipleResult(ReceiveEventType kind, int typeCode,
                                 const GmClProto::t_arrGiftAcceptInfoList& gifts,
                                 const GmClProto::e_GmClGiftResultCode& result)
 {
-    auto* message = createWithTypeCode<GiftMultipleAcceptResult_Response>(typeCode);
-    message->arrGiftAcceptInfoList = gifts;
-    message->iResult = result;
-    dispatch(kind, message);
+    auto* pMessage = createWithTypeCode<GiftMultipleAcceptResult_Response>(typeCode);
+    pMessage->arrGiftAcceptInfoList = gifts;
+    pMessage->iResult = result;
+    dispatch(kind, pMessage);
 }
 
 } // namespace
@@ -113,12 +113,12 @@ void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_IOS(
     unsigned int reserved, ::GmClProto::t_GmClInAppPurchaseInfoForIos purchaseInfo)
 {
     logReceivedProcedure(__func__);
-    auto* message = RpcUpdateUserPointAfterPurchaseForIos::create();
-    message->result = result;
-    message->point = point;
-    message->free_point = free_point;
-    message->purchaseInfo = purchaseInfo;
-    dispatch(ReceiveEventType::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_IOS, message);
+    auto* pMessage = RpcUpdateUserPointAfterPurchaseForIos::create();
+    pMessage->result = result;
+    pMessage->point = point;
+    pMessage->free_point = free_point;
+    pMessage->purchaseInfo = purchaseInfo;
+    dispatch(ReceiveEventType::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_IOS, pMessage);
 }
 
 void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID(
@@ -126,22 +126,22 @@ void NetworkSession::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID(
     unsigned int reserved, ::GmClProto::t_GmClInAppPurchaseInfoForAndroid purchaseInfo)
 {
     logReceivedProcedure(__func__);
-    auto* message = RpcUpdateUserPointAfterPurchaseForAndroid::create();
-    message->result = result;
-    message->point = point;
-    message->free_point = free_point;
-    message->purchaseInfo = purchaseInfo;
-    dispatch(ReceiveEventType::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID, message);
+    auto* pMessage = RpcUpdateUserPointAfterPurchaseForAndroid::create();
+    pMessage->result = result;
+    pMessage->point = point;
+    pMessage->free_point = free_point;
+    pMessage->purchaseInfo = purchaseInfo;
+    dispatch(ReceiveEventType::S_GMCL_UPDATE_USER_POINT_AFTER_PURCHASE_FOR_ANDROID, pMessage);
 }
 
 void NetworkSession::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response(int result, int point, int price)
 {
     logReceivedProcedure(__func__);
-    auto* message = RpcEPInfo::create();
-    message->result = result;
-    message->point = point;
-    message->price = price;
-    dispatch(ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response, message);
+    auto* pMessage = RpcEPInfo::create();
+    pMessage->result = result;
+    pMessage->point = point;
+    pMessage->price = price;
+    dispatch(ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response(int result)
@@ -150,9 +150,9 @@ void NetworkSession::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response(int re
     log::push(log::Network, log::Debug,
               "繁体字版イベントディスパッチ:ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_"
               "Response");
-    auto* message = RpcEPResult::create();
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response, message);
+    auto* pMessage = RpcEPResult::create();
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response(int result, int price, int expand_num,
@@ -160,13 +160,13 @@ void NetworkSession::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response(int resul
                                                                        int expandable_capacity)
 {
     logReceivedProcedure(__func__);
-    auto* message = InventoryExtendInfo::create();
-    message->result = result;
-    message->price = price;
-    message->expand_num = expand_num;
-    message->now_capacity = now_capacity;
-    message->expandable_capacity = expandable_capacity;
-    dispatch(ReceiveEventType::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response, message);
+    auto* pMessage = InventoryExtendInfo::create();
+    pMessage->result = result;
+    pMessage->price = price;
+    pMessage->expand_num = expand_num;
+    pMessage->now_capacity = now_capacity;
+    pMessage->expandable_capacity = expandable_capacity;
+    dispatch(ReceiveEventType::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response(int result, int expand_num)
@@ -175,18 +175,18 @@ void NetworkSession::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response(int result,
     log::push(
         log::Network, log::Debug,
         "繁体字版イベントディスパッチ:ReceiveEventType::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response");
-    auto* message = InventoryExtendResult::create();
-    message->result = result;
-    message->expand_num = expand_num;
-    dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response, message);
+    auto* pMessage = InventoryExtendResult::create();
+    pMessage->result = result;
+    pMessage->expand_num = expand_num;
+    dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response(int result)
 {
     logReceivedProcedure(__func__);
-    auto* message = PaymentCharModify_Response::create();
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response, message);
+    auto* pMessage = PaymentCharModify_Response::create();
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_TW_PAYMENT_CHAR_MODIFY_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_USE_CAMPAIGN_CODE_Response(unsigned int request_id,
@@ -196,17 +196,17 @@ void NetworkSession::C_GMCL_USE_CAMPAIGN_CODE_Response(unsigned int request_id,
     if (request_id != kCampaignCodeRequestId) {
         return;
     }
-    auto* message = createWithTypeCode<SerialCodeResult_Response>(kSerialCodeResultTypeCode);
-    message->status = status;
-    dispatch(ReceiveEventType::C_GMCL_USE_CAMPAIGN_CODE_Response, message);
+    auto* pMessage = createWithTypeCode<SerialCodeResult_Response>(kSerialCodeResultTypeCode);
+    pMessage->status = status;
+    dispatch(ReceiveEventType::C_GMCL_USE_CAMPAIGN_CODE_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_GIFT_PAGE_REQ_Response(::GmClProto::t_GiftPageInfo giftPageInfo)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<GiftPage_Response>(kGiftPageTypeCode);
-    message->giftPageInfo = giftPageInfo;
-    dispatch(ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response, message);
+    auto* pMessage = createWithTypeCode<GiftPage_Response>(kGiftPageTypeCode);
+    pMessage->giftPageInfo = giftPageInfo;
+    dispatch(ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_GIFT_ACCEPT_REQ_Response(::GmClProto::t_GiftUID giftUID,
@@ -214,11 +214,11 @@ void NetworkSession::C_GMCL_GIFT_ACCEPT_REQ_Response(::GmClProto::t_GiftUID gift
                                                      ::GmClProto::e_GmClGiftResultCode iResult)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<GiftAcceptResult_Response>(kGiftAcceptResultTypeCode);
-    message->giftUID = giftUID;
-    message->giftReceiveKind = giftReceiveKind;
-    message->iResult = iResult;
-    dispatch(ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response, message);
+    auto* pMessage = createWithTypeCode<GiftAcceptResult_Response>(kGiftAcceptResultTypeCode);
+    pMessage->giftUID = giftUID;
+    pMessage->giftReceiveKind = giftReceiveKind;
+    pMessage->iResult = iResult;
+    dispatch(ReceiveEventType::C_GMCL_GIFT_ACCEPT_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response(
@@ -252,9 +252,9 @@ void NetworkSession::S_GMCL_GIFT_NUM(int iGiftNum, int iCharacterGiftNum)
 void NetworkSession::C_GMCL_GACHA_LIST_REQ_Response(::GmClProto::t_arrGachaList arrGachaList)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<GachaList_Response>(kGachaListTypeCode);
-    message->arrGachaList = arrGachaList;
-    dispatch(ReceiveEventType::C_GMCL_GACHA_LIST_REQ_Response, message);
+    auto* pMessage = createWithTypeCode<GachaList_Response>(kGachaListTypeCode);
+    pMessage->arrGachaList = arrGachaList;
+    dispatch(ReceiveEventType::C_GMCL_GACHA_LIST_REQ_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_GACHA2_LOT_RESULT(::GmClProto::e_GmClGachaLotResult result_code,
@@ -264,15 +264,15 @@ void NetworkSession::S_GMCL_GACHA2_LOT_RESULT(::GmClProto::e_GmClGachaLotResult 
                                               ::GmClProto::gacha_result_list extra)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<Gacha2LotResult_Response>(kGacha2LotResultTypeCode);
-    message->result_code = result_code;
-    message->error_msg = toStdString(error_msg);
-    message->requested_for = requested_for;
-    message->gacha_id = gacha_id;
-    message->effect_kind = effect_kind;
-    message->results = results;
-    message->extra = extra;
-    FeaturePorts::get<GachaPort>().receiveGachaLotResult(message);
+    auto* pMessage = createWithTypeCode<Gacha2LotResult_Response>(kGacha2LotResultTypeCode);
+    pMessage->result_code = result_code;
+    pMessage->error_msg = toStdString(error_msg);
+    pMessage->requested_for = requested_for;
+    pMessage->gacha_id = gacha_id;
+    pMessage->effect_kind = effect_kind;
+    pMessage->results = results;
+    pMessage->extra = extra;
+    FeaturePorts::get<GachaPort>().receiveGachaLotResult(pMessage);
 }
 
 void NetworkSession::C_GMCL_BOX_GACHA_ITEM_LIST_REQ_Response(unsigned int request_id,
@@ -280,11 +280,11 @@ void NetworkSession::C_GMCL_BOX_GACHA_ITEM_LIST_REQ_Response(unsigned int reques
                                                              ::GmClProto::box_gacha_item_groups_t items)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<BoxGachaItemList_Response>(kBoxGachaItemListTypeCode);
-    message->requestId = request_id;
-    message->result = result;
-    message->items = items;
-    FeaturePorts::get<GachaPort>().receiveBoxGachaItemList(message);
+    auto* pMessage = createWithTypeCode<BoxGachaItemList_Response>(kBoxGachaItemListTypeCode);
+    pMessage->requestId = request_id;
+    pMessage->result = result;
+    pMessage->items = items;
+    FeaturePorts::get<GachaPort>().receiveBoxGachaItemList(pMessage);
 }
 
 void NetworkSession::S_GMCL_LOGINBONUS_NOTIFICATION(::GmClProto::t_EverydayBonusInfo everydayBonus,
@@ -309,9 +309,9 @@ void NetworkSession::C_GMCL_ADVERTISED_APPLICATION_Response(
     ::GmClProto::t_AdvertisedApplicationResponseInfo tResponseInfo)
 {
     logReceivedProcedure(__func__);
-    auto* message = RpcAdvertisedApplicationResponse::create();
-    message->tResponseInfo = tResponseInfo;
-    dispatch(ReceiveEventType::C_GMCL_ADVERTISED_APPLICATION_Response, message);
+    auto* pMessage = RpcAdvertisedApplicationResponse::create();
+    pMessage->tResponseInfo = tResponseInfo;
+    dispatch(ReceiveEventType::C_GMCL_ADVERTISED_APPLICATION_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_ADVERTISED_APPLICATION_REWARD_UPDATE(
@@ -331,17 +331,18 @@ void NetworkSession::C_GMCL_COLLABO_BRYX_REWARD_REQ_Response(
 void NetworkSession::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response(int result)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<CommunityFriendRegister_Response>(kFavoriteFriendRegisterTypeCode);
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response, message);
+    auto* pMessage = createWithTypeCode<CommunityFriendRegister_Response>(kFavoriteFriendRegisterTypeCode);
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response(int result)
 {
     logReceivedProcedure(__func__);
-    auto* message = createWithTypeCode<CommunityFriendUnRegister_Response>(kFavoriteFriendUnRegisterTypeCode);
-    message->result = result;
-    dispatch(ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response, message);
+    auto* pMessage =
+        createWithTypeCode<CommunityFriendUnRegister_Response>(kFavoriteFriendUnRegisterTypeCode);
+    pMessage->result = result;
+    dispatch(ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response, pMessage);
 }
 
 // The client acts through the TW_ forms of these requests and the second gacha draw procedure.

@@ -44,20 +44,20 @@ std::vector<GmClProto::destination_t> groupsOf(const GmClProto::destinations& gr
 
 template <class Message> void dispatchResult(ReceiveEventType kind, int typeCode, int result)
 {
-    Message* message = Message::create();
-    message->result = result;
-    message->setTypeCode(typeCode);
-    dispatch(kind, message);
+    Message* pMessage = Message::create();
+    pMessage->result = result;
+    pMessage->setTypeCode(typeCode);
+    dispatch(kind, pMessage);
 }
 
 void dispatchPartyLeave(ReceiveEventType kind, int typeCode, const GmClProto::t_GmPartyUID& partyUID,
                         int result)
 {
-    PartyLeave_Response* message = PartyLeave_Response::create();
-    message->result = result;
-    message->partyUID = partyUID;
-    message->setTypeCode(typeCode);
-    dispatch(kind, message);
+    PartyLeave_Response* pMessage = PartyLeave_Response::create();
+    pMessage->result = result;
+    pMessage->partyUID = partyUID;
+    pMessage->setTypeCode(typeCode);
+    dispatch(kind, pMessage);
 }
 
 } // namespace
@@ -160,12 +160,12 @@ void NetworkSession::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response(::GmClProto
                                                                      int result)
 {
     logReceivedProcedure(__func__);
-    PartyChangeMaxMember_Response* message = PartyChangeMaxMember_Response::create();
-    message->result = result;
-    message->uCurrentMemberMaxNum = uCurrentMemberMaxNum;
-    message->partyUID = partyUID;
-    message->setTypeCode(kPartyChangeMaxMemberTypeCode);
-    dispatch(jqv::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response, message);
+    PartyChangeMaxMember_Response* pMessage = PartyChangeMaxMember_Response::create();
+    pMessage->result = result;
+    pMessage->uCurrentMemberMaxNum = uCurrentMemberMaxNum;
+    pMessage->partyUID = partyUID;
+    pMessage->setTypeCode(kPartyChangeMaxMemberTypeCode);
+    dispatch(jqv::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_FRIEND_ADD_REQ_Response(int result)
@@ -199,52 +199,52 @@ void NetworkSession::C_GMCL_BLACKLIST_APPEND_REQ_Response(int iResult, ::GmClPro
 {
     logReceivedProcedure(__func__);
     FeaturePorts::get<CommunityPort>().recvGmClBlackListAppend(iResult, black);
-    BlackListAppend_Response* message = BlackListAppend_Response::create();
-    message->iResult = iResult;
-    message->black = black;
-    dispatch(jqv::C_GMCL_BLACKLIST_APPEND_REQ_Response, message);
+    BlackListAppend_Response* pMessage = BlackListAppend_Response::create();
+    pMessage->iResult = iResult;
+    pMessage->black = black;
+    dispatch(jqv::C_GMCL_BLACKLIST_APPEND_REQ_Response, pMessage);
 }
 
 void NetworkSession::C_GMCL_BLACKLIST_DELETE_REQ_Response(int iResult, ::GmClProto::t_CUID cuid)
 {
     logReceivedProcedure(__func__);
     FeaturePorts::get<CommunityPort>().recvGmClBlackListDelete(iResult, cuid);
-    BlackListDelete_Response* message = BlackListDelete_Response::create();
-    message->iResult = iResult;
-    message->cuid = cuid;
-    dispatch(jqv::C_GMCL_BLACKLIST_DELETE_REQ_Response, message);
+    BlackListDelete_Response* pMessage = BlackListDelete_Response::create();
+    pMessage->iResult = iResult;
+    pMessage->cuid = cuid;
+    dispatch(jqv::C_GMCL_BLACKLIST_DELETE_REQ_Response, pMessage);
 }
 
 void NetworkSession::S_GMCL_EMOTION_INITINFO(::GmClProto::t_EmotionInitInfo emotionInitInfo)
 {
     logReceivedProcedure(__func__);
-    RpcEmotionInitInfo* message = RpcEmotionInitInfo::create();
-    message->emotionInitInfo = emotionInitInfo;
-    message->setTypeCode(kEmotionInitInfoTypeCode);
-    dispatch(jqv::S_GMCL_EMOTION_INITINFO, message);
+    RpcEmotionInitInfo* pMessage = RpcEmotionInitInfo::create();
+    pMessage->emotionInitInfo = emotionInitInfo;
+    pMessage->setTypeCode(kEmotionInitInfoTypeCode);
+    dispatch(jqv::S_GMCL_EMOTION_INITINFO, pMessage);
 }
 
 void NetworkSession::S_GMCL_EMOTION_EXECUTE(::GmClProto::ObjectUID objectUID,
                                             ::GmClProto::t_EmotionInfo emotionInfo)
 {
     logReceivedProcedure(__func__);
-    RpcEmotionExecInfo* message = RpcEmotionExecInfo::create();
-    message->objectUID = objectUID;
-    message->emotionInfo = emotionInfo;
-    message->setTypeCode(kEmotionExecInfoTypeCode);
-    dispatch(jqv::S_GMCL_EMOTION_EXECUTE, message);
+    RpcEmotionExecInfo* pMessage = RpcEmotionExecInfo::create();
+    pMessage->objectUID = objectUID;
+    pMessage->emotionInfo = emotionInfo;
+    pMessage->setTypeCode(kEmotionExecInfoTypeCode);
+    dispatch(jqv::S_GMCL_EMOTION_EXECUTE, pMessage);
 }
 
 void NetworkSession::S_GMCL_EMOTION_UPDATE(::GmClProto::t_EmotionUpdateInfo emotionUpdateInfo)
 {
     logReceivedProcedure(__func__);
-    RpcEmotionUpdateInfo* message = RpcEmotionUpdateInfo::create();
-    message->emotionIndex = static_cast<int>(emotionUpdateInfo.emotionIndex);
-    message->strEmotionName = toStdString(emotionUpdateInfo.strEmotionName);
-    message->iconID = static_cast<int>(emotionUpdateInfo.iconID);
-    message->isRelease = emotionUpdateInfo.isRelease;
-    message->setTypeCode(kEmotionUpdateInfoTypeCode);
-    dispatch(jqv::S_GMCL_EMOTION_UPDATE, message);
+    RpcEmotionUpdateInfo* pMessage = RpcEmotionUpdateInfo::create();
+    pMessage->emotionIndex = static_cast<int>(emotionUpdateInfo.emotionIndex);
+    pMessage->strEmotionName = toStdString(emotionUpdateInfo.strEmotionName);
+    pMessage->iconID = static_cast<int>(emotionUpdateInfo.iconID);
+    pMessage->isRelease = emotionUpdateInfo.isRelease;
+    pMessage->setTypeCode(kEmotionUpdateInfoTypeCode);
+    dispatch(jqv::S_GMCL_EMOTION_UPDATE, pMessage);
 }
 
 void NetworkSession::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(::GmClProto::destinations groups)

@@ -14,22 +14,22 @@
 
 namespace jqv::received {
 
-inline void dispatch(ReceiveEventType kind, NetworkObject* message)
+inline void dispatch(ReceiveEventType kind, NetworkObject* pMessage)
 {
-    NetworkManager::event[kind].dispatch(message);
+    NetworkManager::event[kind].dispatch(pMessage);
 }
 
 template <class Message> Message* createWithTypeCode(int typeCode)
 {
-    Message* message = Message::create();
-    message->setTypeCode(typeCode);
-    return message;
+    Message* pMessage = Message::create();
+    pMessage->setTypeCode(typeCode);
+    return pMessage;
 }
 
 // Retained by the network manager until it goes; never dispatched.
-inline void keep(NetworkObject* message)
+inline void keep(NetworkObject* pMessage)
 {
-    NetworkManager::getInstance()->keepMessage(message);
+    NetworkManager::getInstance()->keepMessage(pMessage);
 }
 
 // The id is that of the character logged in; none is before a character login.

@@ -10,13 +10,13 @@ class ResourceManager::Chain::Impl {
 public:
     struct Param {
         std::string path;
-        std::shared_ptr<Resource> resource;
+        std::shared_ptr<Resource> pResource;
         Callback callback;
         bool done = false;
     };
 
     bool addParam(const std::string& path);
-    void onLoadComplete(const std::shared_ptr<Resource>& resource, const std::string& path);
+    void onLoadComplete(const std::shared_ptr<Resource>& pResource, const std::string& path);
     void callFinish();
     bool allDone() const;
 
@@ -30,7 +30,7 @@ bool ResourceManager::Chain::Impl::addParam(const std::string& path)
     param.path = path;
     for (const Param& earlier : params) {
         if (earlier.path == path) {
-            param.resource = earlier.resource;
+            param.pResource = earlier.pResource;
             param.done = earlier.done;
             params.push_back(std::move(param));
             return false;
@@ -40,7 +40,7 @@ bool ResourceManager::Chain::Impl::addParam(const std::string& path)
     return true;
 }
 
-void ResourceManager::Chain::Impl::onLoadComplete(const std::shared_ptr<Resource>& resource,
+void ResourceManager::Chain::Impl::onLoadComplete(const std::shared_ptr<Resource>& pResource,
                                                   const std::string& path)
 {
     std::size_t first = 0;
@@ -55,7 +55,7 @@ void ResourceManager::Chain::Impl::onLoadComplete(const std::shared_ptr<Resource
     for (std::size_t i = first; i < params.size(); ++i) {
         if (params[i].path == path) {
             params[i].done = true;
-            params[i].resource = resource;
+            params[i].pResource = pResource;
         }
     }
     if (!earlierDone) {
@@ -69,7 +69,7 @@ void ResourceManager::Chain::Impl::onLoadComplete(const std::shared_ptr<Resource
         if (params[i].callback) {
             Callback callback = std::move(params[i].callback);
             params[i].callback = nullptr;
-            callback(params[i].resource);
+            callback(params[i].pResource);
         }
     }
     callFinish();
@@ -82,8 +82,8 @@ void ResourceManager::Chain::Impl::callFinish()
     }
     ResourceMap resources;
     for (const Param& param : params) {
-        if (param.resource) {
-            resources.emplace(param.path, param.resource);
+        if (param.pResource) {
+            resources.emplace(param.path, param.pResource);
         }
     }
     const FinishCallback finish = finishCallback;
@@ -113,9 +113,9 @@ bool ResourceManager::Chain::addParam(const std::string& path)
 
 ResourceManager::Callback ResourceManager::Chain::arrivalCallback(const std::string& path)
 {
-    std::shared_ptr<Chain> self = shared_from_this();
-    return [self, path](const std::shared_ptr<Resource>& resource) {
-        self->m_pImpl->onLoadComplete(resource, path);
+    std::shared_ptr<Chain> pSelf = shared_from_this();
+    return [pSelf, path](const std::shared_ptr<Resource>& pResource) {
+        pSelf->m_pImpl->onLoadComplete(pResource, path);
     };
 }
 
@@ -126,10 +126,10 @@ void ResourceManager::Chain::failLastParam()
 
 std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::callback(Callback fn)
 {
-    std::shared_ptr<Chain> self = shared_from_this();
+    std::shared_ptr<Chain> pSelf = shared_from_this();
     if (m_pImpl->params.empty()) {
         debug::logAssertFailure("call load() before this function call.");
-        return self;
+        return pSelf;
     }
     Impl::Param& last = m_pImpl->params.back();
     if (last.callback) {
@@ -138,9 +138,9 @@ std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::callback(Callbac
         last.callback = std::move(fn);
     }
     if (last.done) {
-        m_pImpl->onLoadComplete(last.resource, last.path);
+        m_pImpl->onLoadComplete(last.pResource, last.path);
     }
-    return self;
+    return pSelf;
 }
 
 void ResourceManager::Chain::finish(FinishCallback fn)

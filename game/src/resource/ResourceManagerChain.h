@@ -44,11 +44,11 @@ template <class Request>
 std::shared_ptr<ResourceManager::Chain> ResourceManager::Chain::start(const std::string& path,
                                                                       const Request& request)
 {
-    std::shared_ptr<Chain> self = shared_from_this();
+    std::shared_ptr<Chain> pSelf = shared_from_this();
     if (addParam(path) && !request(arrivalCallback(path))) {
         failLastParam();
     }
-    return self;
+    return pSelf;
 }
 
 template <class T>

@@ -34,13 +34,13 @@ void logLoaderException(const std::string& path, const char* what)
 
 } // namespace
 
-void ResourceManager::Impl::LoadingCallback::execute(const std::shared_ptr<Resource>& resource)
+void ResourceManager::Impl::LoadingCallback::execute(const std::shared_ptr<Resource>& pResource)
 {
     std::vector<Callback> running;
     running.swap(callbacks);
     for (Callback& callback : running) {
         if (callback) {
-            callback(resource);
+            callback(pResource);
         }
     }
 }
@@ -48,11 +48,11 @@ void ResourceManager::Impl::LoadingCallback::execute(const std::shared_ptr<Resou
 void ResourceManager::Impl::AsyncLoader::operator()(Impl& impl)
 {
     while (m_running.load()) {
-        for (const std::shared_ptr<Resource>& resource : impl.popLoadingQueue()) {
+        for (const std::shared_ptr<Resource>& pResource : impl.popLoadingQueue()) {
             if (!m_running.load()) {
                 return;
             }
-            impl.loadOnLoaderThread(resource);
+            impl.loadOnLoaderThread(pResource);
         }
     }
 }
@@ -79,10 +79,10 @@ std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::AsyncLoader::popLoa
     return loaded;
 }
 
-void ResourceManager::Impl::AsyncLoader::pushLoaded(std::shared_ptr<Resource> resource)
+void ResourceManager::Impl::AsyncLoader::pushLoaded(std::shared_ptr<Resource> pResource)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_completed.push_back(std::move(resource));
+    m_completed.push_back(std::move(pResource));
 }
 
 std::uint64_t ResourceManager::Impl::frameBudget(float dt)
@@ -103,10 +103,10 @@ void ResourceManager::Impl::initialize()
     m_patchRoot = application::GetCacheDirectory() + "patch/";
     m_pMicroBinCache = std::make_shared<MicroBinCacheStorage>();
     m_pMicroBinCache->initialize();
-    auto patch = std::make_shared<PatchStorage>(m_pMicroBinCache);
-    auto package = std::make_shared<PackageStorage>(m_pMicroBinCache);
-    package->initialize();
-    m_storages = {m_pMicroBinCache, patch, package};
+    auto pPatch = std::make_shared<PatchStorage>(m_pMicroBinCache);
+    auto pPackage = std::make_shared<PackageStorage>(m_pMicroBinCache);
+    pPackage->initialize();
+    m_storages = {m_pMicroBinCache, pPatch, pPackage};
     engine::Director::getInstance().getScheduler().scheduleUpdate(this, INT_MAX, false);
 }
 
@@ -141,8 +141,8 @@ void ResourceManager::Impl::update(float dt)
     const std::uint64_t deadline = now() + frameBudget(dt);
     answerDeferred(deadline);
     finishCompleted(deadline);
-    for (const std::shared_ptr<IStorage>& storage : m_storages) {
-        storage->update();
+    for (const std::shared_ptr<IStorage>& pStorage : m_storages) {
+        pStorage->update();
     }
     sweep();
     raiseQueueSignal();
@@ -170,17 +170,17 @@ bool ResourceManager::Impl::request(const std::string& path, FilePathRule rule,
         return true;
     }
     const std::string file = filePathOf(name, rule);
-    IStorage* storage = findStorage(file);
-    if (!storage) {
+    IStorage* pStorage = findStorage(file);
+    if (!pStorage) {
         log::push(log::Resource, log::Error, "load : Not found storage. : %s", path.c_str());
         return false;
     }
-    std::shared_ptr<Resource> resource = createResource(factory, storage->getType(), name, file);
+    std::shared_ptr<Resource> pResource = createResource(factory, pStorage->getType(), name, file);
     LoadingCallback& entry = m_pending[name];
     if (callback) {
         entry.callbacks.push_back(std::move(callback));
     }
-    pushLoadingQueue(std::move(resource));
+    pushLoadingQueue(std::move(pResource));
     startLoader();
     return true;
 }
@@ -191,35 +191,35 @@ std::shared_ptr<Resource> ResourceManager::Impl::loadBlocking(const std::string&
     const std::string name = FileSystem::NormalizePath(path);
     const auto cached = m_cache.find(name);
     if (cached != m_cache.end()) {
-        return cached->second.resource;
+        return cached->second.pResource;
     }
     const std::string file = filePathOf(name, rule);
-    IStorage* storage = findStorage(file);
-    if (!storage) {
+    IStorage* pStorage = findStorage(file);
+    if (!pStorage) {
         log::push(log::Resource, log::Error, "loadBlockWait : Not found storage. : %s", path.c_str());
         return nullptr;
     }
-    std::shared_ptr<Resource> resource = createResource(factory, storage->getType(), name, file);
-    std::shared_ptr<Resource> result;
+    std::shared_ptr<Resource> pResource = createResource(factory, pStorage->getType(), name, file);
+    std::shared_ptr<Resource> pResult;
     try {
         std::vector<unsigned char> bytes;
-        if ((resource->isDummy() || loadData(bytes, file)) && resource->loading(bytes)) {
-            resource->loadComplete();
-            result = resource;
+        if ((pResource->isDummy() || loadData(bytes, file)) && pResource->loading(bytes)) {
+            pResource->loadComplete();
+            pResult = pResource;
         }
     } catch (const std::exception& error) {
         logLoaderException(path, error.what());
     }
-    if (result) {
-        insertCache(result);
+    if (pResult) {
+        insertCache(pResult);
     } else {
         log::push(log::Resource, log::Error, "loadBlockWait : failed to load. : %s", path.c_str());
     }
-    executeLoadCompreteCallback(name, result);
-    if (result) {
-        rememberForReload(result);
+    executeLoadCompreteCallback(name, pResult);
+    if (pResult) {
+        rememberForReload(pResult);
     }
-    return result;
+    return pResult;
 }
 
 bool ResourceManager::Impl::exists(const std::string& path, FilePathRule rule) const
@@ -235,11 +235,11 @@ bool ResourceManager::Impl::isCached(const std::string& name) const
 bool ResourceManager::Impl::loadData(std::vector<unsigned char>& bytes, const std::string& path) const
 {
     bytes.clear();
-    IStorage* storage = findStorage(path);
-    if (!storage) {
+    IStorage* pStorage = findStorage(path);
+    if (!pStorage) {
         return false;
     }
-    storage->loadData(bytes, path);
+    pStorage->loadData(bytes, path);
     return !bytes.empty();
 }
 
@@ -249,15 +249,15 @@ bool ResourceManager::Impl::preloadMicroBin(const std::string& path)
     if (m_pMicroBinCache->isCachedMicroBin(pack) || m_pending.count(pack) != 0) {
         return true;
     }
-    MicroBinLoadableStorage* storage = findStorageContainsMicroBin(pack);
-    if (!storage) {
+    MicroBinLoadableStorage* pStorage = findStorageContainsMicroBin(pack);
+    if (!pStorage) {
         log::push(log::Resource, log::Error, "preload : Not found storage. : %s", path.c_str());
         return false;
     }
-    auto resource = std::make_shared<MicroBinResource>(storage->getType(), pack, pack);
-    resource->initialize();
+    auto pResource = std::make_shared<MicroBinResource>(pStorage->getType(), pack, pack);
+    pResource->initialize();
     m_pending[pack];
-    pushLoadingQueue(std::move(resource));
+    pushLoadingQueue(std::move(pResource));
     startLoader();
     return true;
 }
@@ -268,29 +268,30 @@ bool ResourceManager::Impl::loadBlockWaitMicroBin(const std::string& path)
     if (m_pMicroBinCache->isCachedMicroBin(pack)) {
         return true;
     }
-    MicroBinLoadableStorage* storage = findStorageContainsMicroBin(pack);
-    if (!storage) {
+    MicroBinLoadableStorage* pStorage = findStorageContainsMicroBin(pack);
+    if (!pStorage) {
         log::push(log::Resource, log::Error, "loadBlockWaitMicroBin : Not found storage. : %s", path.c_str());
         return false;
     }
-    return storage->loadMicroBin(pack);
+    return pStorage->loadMicroBin(pack);
 }
 
 bool ResourceManager::Impl::loadBlockWaitMicroBin(StorageType type, const std::string& path)
 {
     const std::string pack = normalizeMicroBinPath(path);
     const auto found =
-        std::find_if(m_storages.begin(), m_storages.end(),
-                     [type](const std::shared_ptr<IStorage>& storage) { return storage->getType() == type; });
-    auto* storage =
+        std::find_if(m_storages.begin(), m_storages.end(), [type](const std::shared_ptr<IStorage>& pStorage) {
+            return pStorage->getType() == type;
+        });
+    auto* pStorage =
         found != m_storages.end() ? dynamic_cast<MicroBinLoadableStorage*>(found->get()) : nullptr;
-    if (!storage || !storage->isMicroBinExist(path)) {
+    if (!pStorage || !pStorage->isMicroBinExist(path)) {
         log::push(log::Resource, log::Error, "loadBlockWaitMicroBin : Not found storage. : %d : %s",
                   static_cast<int>(type), path.c_str());
         return false;
     }
     m_pMicroBinCache->uncacheImmediately(path);
-    return storage->loadMicroBin(pack);
+    return pStorage->loadMicroBin(pack);
 }
 
 void ResourceManager::Impl::unload(const std::string& path)
@@ -301,7 +302,7 @@ void ResourceManager::Impl::unload(const std::string& path)
 void ResourceManager::Impl::unload(ResourceCacheType type)
 {
     for (auto entry = m_cache.begin(); entry != m_cache.end();) {
-        const bool matches = (entry->second.resource->getCacheType() & type) != 0;
+        const bool matches = (entry->second.pResource->getCacheType() & type) != 0;
         entry = matches ? m_cache.erase(entry) : std::next(entry);
     }
 }
@@ -316,7 +317,7 @@ void ResourceManager::Impl::unloadMicroBin(const std::string& path)
 void ResourceManager::Impl::unloadUnusedResources()
 {
     for (auto entry = m_cache.begin(); entry != m_cache.end();) {
-        const bool unused = !entry->second.pinned && entry->second.resource.use_count() == 1;
+        const bool unused = !entry->second.pinned && entry->second.pResource.use_count() == 1;
         entry = unused ? m_cache.erase(entry) : std::next(entry);
     }
     m_sweepCursor.clear();
@@ -332,8 +333,8 @@ void ResourceManager::Impl::unloadAllResources()
 void ResourceManager::Impl::reloadResourcesWhenGLDeviceLost()
 {
     for (auto entry = m_reloadList.begin(); entry != m_reloadList.end();) {
-        if (std::shared_ptr<Resource> resource = entry->lock()) {
-            resource->reloadWhenGLDeviceLost();
+        if (std::shared_ptr<Resource> pResource = entry->lock()) {
+            pResource->reloadWhenGLDeviceLost();
             ++entry;
         } else {
             entry = m_reloadList.erase(entry);
@@ -344,8 +345,8 @@ void ResourceManager::Impl::reloadResourcesWhenGLDeviceLost()
 void ResourceManager::Impl::updatePatchFileList()
 {
     // The cache and the patch tables belong to the main thread, so the patch thread only posts.
-    std::shared_ptr<Impl> self = cc_make_shared(this);
-    schedule::Synchronizer::call([self] { self->replaceCacheAfterPatch(); });
+    std::shared_ptr<Impl> pSelf = cc_make_shared(this);
+    schedule::Synchronizer::call([pSelf] { pSelf->replaceCacheAfterPatch(); });
 }
 
 void ResourceManager::Impl::replaceCacheAfterPatch()
@@ -355,8 +356,8 @@ void ResourceManager::Impl::replaceCacheAfterPatch()
         std::lock_guard<std::mutex> lock(m_updateMutex);
         old.swap(m_cache);
     }
-    if (PatchStorage* patch = findPatchStorage()) {
-        patch->initialize(m_patchRoot);
+    if (PatchStorage* pPatch = findPatchStorage()) {
+        pPatch->initialize(m_patchRoot);
     }
 }
 
@@ -369,11 +370,11 @@ std::vector<std::string> ResourceManager::Impl::findFiles(const std::string& dir
     }
     std::vector<std::string> result;
     std::unordered_set<std::string> seen;
-    for (const std::shared_ptr<IStorage>& storage : m_storages) {
-        if (std::find(types.begin(), types.end(), storage->getType()) == types.end()) {
+    for (const std::shared_ptr<IStorage>& pStorage : m_storages) {
+        if (std::find(types.begin(), types.end(), pStorage->getType()) == types.end()) {
             continue;
         }
-        for (std::string& file : storage->findFiles(directory, recursive)) {
+        for (std::string& file : pStorage->findFiles(directory, recursive)) {
             if (seen.insert(file).second) {
                 result.push_back(std::move(file));
             }
@@ -400,9 +401,9 @@ std::shared_ptr<Resource> ResourceManager::Impl::createResource(const ResourceFa
                                                                 StorageType storage, const std::string& name,
                                                                 const std::string& path) const
 {
-    std::shared_ptr<Resource> resource = factory(storage, name, path);
-    resource->initialize();
-    return resource;
+    std::shared_ptr<Resource> pResource = factory(storage, name, path);
+    pResource->initialize();
+    return pResource;
 }
 
 std::string ResourceManager::Impl::filePathOf(const std::string& name, FilePathRule rule) const
@@ -412,9 +413,9 @@ std::string ResourceManager::Impl::filePathOf(const std::string& name, FilePathR
 
 IStorage* ResourceManager::Impl::findStorage(const std::string& path) const
 {
-    for (const std::shared_ptr<IStorage>& storage : m_storages) {
-        if (storage->isExist(path)) {
-            return storage.get();
+    for (const std::shared_ptr<IStorage>& pStorage : m_storages) {
+        if (pStorage->isExist(path)) {
+            return pStorage.get();
         }
     }
     return nullptr;
@@ -422,10 +423,10 @@ IStorage* ResourceManager::Impl::findStorage(const std::string& path) const
 
 MicroBinLoadableStorage* ResourceManager::Impl::findStorageContainsMicroBin(const std::string& path) const
 {
-    for (const std::shared_ptr<IStorage>& storage : m_storages) {
-        auto* loadable = dynamic_cast<MicroBinLoadableStorage*>(storage.get());
-        if (loadable && loadable->isMicroBinExist(path)) {
-            return loadable;
+    for (const std::shared_ptr<IStorage>& pStorage : m_storages) {
+        auto* pLoadable = dynamic_cast<MicroBinLoadableStorage*>(pStorage.get());
+        if (pLoadable && pLoadable->isMicroBinExist(path)) {
+            return pLoadable;
         }
     }
     return nullptr;
@@ -433,18 +434,18 @@ MicroBinLoadableStorage* ResourceManager::Impl::findStorageContainsMicroBin(cons
 
 PatchStorage* ResourceManager::Impl::findPatchStorage() const
 {
-    for (const std::shared_ptr<IStorage>& storage : m_storages) {
-        if (storage->getType() == StorageType::Patch) {
-            return dynamic_cast<PatchStorage*>(storage.get());
+    for (const std::shared_ptr<IStorage>& pStorage : m_storages) {
+        if (pStorage->getType() == StorageType::Patch) {
+            return dynamic_cast<PatchStorage*>(pStorage.get());
         }
     }
     return nullptr;
 }
 
-void ResourceManager::Impl::pushLoadingQueue(std::shared_ptr<Resource> resource)
+void ResourceManager::Impl::pushLoadingQueue(std::shared_ptr<Resource> pResource)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    m_loadingQueue.push_back(std::move(resource));
+    m_loadingQueue.push_back(std::move(pResource));
 }
 
 std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::popLoadingQueue()
@@ -465,40 +466,40 @@ void ResourceManager::Impl::startLoader()
     }
 }
 
-void ResourceManager::Impl::loadOnLoaderThread(const std::shared_ptr<Resource>& resource)
+void ResourceManager::Impl::loadOnLoaderThread(const std::shared_ptr<Resource>& pResource)
 {
     try {
-        if (dynamic_cast<const MicroBinResource*>(resource.get())) {
-            if (MicroBinLoadableStorage* storage = findStorageContainsMicroBin(resource->getPath())) {
-                storage->loadMicroBin(resource->getPath());
+        if (dynamic_cast<const MicroBinResource*>(pResource.get())) {
+            if (MicroBinLoadableStorage* pStorage = findStorageContainsMicroBin(pResource->getPath())) {
+                pStorage->loadMicroBin(pResource->getPath());
             } else {
                 log::push(log::Resource, log::Error, "loadMicroBin : Not found storage. : %s",
-                          resource->getPath().c_str());
+                          pResource->getPath().c_str());
             }
-            m_loader.pushLoaded(resource);
+            m_loader.pushLoaded(pResource);
             return;
         }
         std::vector<unsigned char> bytes;
-        if (loadData(bytes, resource->getPath()) && resource->loading(bytes)) {
-            m_loader.pushLoaded(resource);
+        if (loadData(bytes, pResource->getPath()) && pResource->loading(bytes)) {
+            m_loader.pushLoaded(pResource);
             return;
         }
     } catch (const std::exception& error) {
-        logLoaderException(resource->getPath(), error.what());
+        logLoaderException(pResource->getPath(), error.what());
     } catch (...) {
-        logLoaderException(resource->getPath(), "unknown exception");
+        logLoaderException(pResource->getPath(), "unknown exception");
     }
-    m_loader.pushLoaded(
-        std::make_shared<NullResource>(resource->getStorageType(), resource->getName(), resource->getPath()));
+    m_loader.pushLoaded(std::make_shared<NullResource>(pResource->getStorageType(), pResource->getName(),
+                                                       pResource->getPath()));
 }
 
-void ResourceManager::Impl::insertCache(const std::shared_ptr<Resource>& resource)
+void ResourceManager::Impl::insertCache(const std::shared_ptr<Resource>& pResource)
 {
-    m_cache.emplace(resource->getName(), ResourceCache{now() + kCacheLifetime, false, resource});
+    m_cache.emplace(pResource->getName(), ResourceCache{now() + kCacheLifetime, false, pResource});
 }
 
 void ResourceManager::Impl::executeLoadCompreteCallback(const std::string& name,
-                                                        const std::shared_ptr<Resource>& resource)
+                                                        const std::shared_ptr<Resource>& pResource)
 {
     const auto found = m_pending.find(name);
     if (found == m_pending.end()) {
@@ -507,13 +508,13 @@ void ResourceManager::Impl::executeLoadCompreteCallback(const std::string& name,
     // Taken out before it runs, so a request made by one of its callbacks starts a load of its own.
     LoadingCallback entry = std::move(found->second);
     m_pending.erase(found);
-    entry.execute(resource);
+    entry.execute(pResource);
 }
 
-void ResourceManager::Impl::rememberForReload(const std::shared_ptr<Resource>& resource)
+void ResourceManager::Impl::rememberForReload(const std::shared_ptr<Resource>& pResource)
 {
-    if (resource->needReloadWhenGLDeviceLost()) {
-        m_reloadList.push_back(resource);
+    if (pResource->needReloadWhenGLDeviceLost()) {
+        m_reloadList.push_back(pResource);
     }
 }
 
@@ -533,8 +534,8 @@ void ResourceManager::Impl::answerDeferred(std::uint64_t deadline)
         }
         cached->second.pinned = false;
         cached->second.expiry = now() + kCacheLifetime;
-        const std::shared_ptr<Resource> resource = cached->second.resource;
-        entry.execute(resource);
+        const std::shared_ptr<Resource> pResource = cached->second.pResource;
+        entry.execute(pResource);
     }
     for (auto& [name, left] : batch) {
         std::vector<Callback>& callbacks = m_deferred[name].callbacks;
@@ -549,17 +550,17 @@ void ResourceManager::Impl::finishCompleted(std::uint64_t deadline)
         m_completedQueue = m_loader.popLoadedResource();
     }
     while (!m_completedQueue.empty() && now() < deadline) {
-        std::shared_ptr<Resource> resource = std::move(m_completedQueue.front());
+        std::shared_ptr<Resource> pResource = std::move(m_completedQueue.front());
         m_completedQueue.pop_front();
-        const std::string name = resource->getName();
-        if (resource->getType() == 0) {
+        const std::string name = pResource->getName();
+        if (pResource->getType() == 0) {
             executeLoadCompreteCallback(name, nullptr);
             continue;
         }
-        resource->loadComplete();
-        insertCache(resource);
-        executeLoadCompreteCallback(name, resource);
-        rememberForReload(resource);
+        pResource->loadComplete();
+        insertCache(pResource);
+        executeLoadCompreteCallback(name, pResource);
+        rememberForReload(pResource);
     }
 }
 
@@ -576,7 +577,7 @@ void ResourceManager::Impl::sweep()
     }
     for (std::size_t visited = 0; entry != m_cache.end() && visited < kSweepEntriesPerFrame; ++visited) {
         ResourceCache& cache = entry->second;
-        if (cache.pinned || cache.resource.use_count() != 1) {
+        if (cache.pinned || cache.pResource.use_count() != 1) {
             cache.expiry = now() + kCacheLifetime;
             ++entry;
         } else if (cache.expiry < sweepTime) {

@@ -36,13 +36,13 @@ public:
     struct ResourceCache {
         std::uint64_t expiry;
         bool pinned;
-        std::shared_ptr<Resource> resource;
+        std::shared_ptr<Resource> pResource;
     };
 
     struct LoadingCallback {
         std::vector<Callback> callbacks;
 
-        void execute(const std::shared_ptr<Resource>& resource);
+        void execute(const std::shared_ptr<Resource>& pResource);
     };
 
     class AsyncLoader {
@@ -52,7 +52,7 @@ public:
         // Waits for the thread, once the running flag is cleared and the thread woken.
         void join();
         std::deque<std::shared_ptr<Resource>> popLoadedResource();
-        void pushLoaded(std::shared_ptr<Resource> resource);
+        void pushLoaded(std::shared_ptr<Resource> pResource);
         bool isRunning() const { return m_running.load(); }
         void clearRunning() { m_running.store(false); }
 
@@ -107,13 +107,13 @@ private:
     IStorage* findStorage(const std::string& path) const;
     MicroBinLoadableStorage* findStorageContainsMicroBin(const std::string& path) const;
     PatchStorage* findPatchStorage() const;
-    void pushLoadingQueue(std::shared_ptr<Resource> resource);
+    void pushLoadingQueue(std::shared_ptr<Resource> pResource);
     std::deque<std::shared_ptr<Resource>> popLoadingQueue();
     void startLoader();
-    void loadOnLoaderThread(const std::shared_ptr<Resource>& resource);
-    void insertCache(const std::shared_ptr<Resource>& resource);
-    void executeLoadCompreteCallback(const std::string& name, const std::shared_ptr<Resource>& resource);
-    void rememberForReload(const std::shared_ptr<Resource>& resource);
+    void loadOnLoaderThread(const std::shared_ptr<Resource>& pResource);
+    void insertCache(const std::shared_ptr<Resource>& pResource);
+    void executeLoadCompreteCallback(const std::string& name, const std::shared_ptr<Resource>& pResource);
+    void rememberForReload(const std::shared_ptr<Resource>& pResource);
     void answerDeferred(std::uint64_t deadline);
     void finishCompleted(std::uint64_t deadline);
     void sweep();

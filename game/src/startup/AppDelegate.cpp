@@ -24,13 +24,13 @@ bool AppDelegate::onLaunch()
         engine::lua::ScriptEngineManager::getInstance().setScriptEngine(
             engine::lua::LuaEngine::getInstance());
     }
-    engine::Scene* root = engine::Scene::create();
-    SceneManager::initialize(root);
+    engine::Scene* pRoot = engine::Scene::create();
+    SceneManager::initialize(pRoot);
     SceneManager::changeScene(GameInformation::createHostSelector(), nullptr);
     SceneManager::registerKeypadEventListener();
     // After the scene manager's, so that the top window sees the back key before the scene.
     gui::WindowManager::registerKeypadEventListener();
-    director.runWithScene(root);
+    director.runWithScene(pRoot);
     return true;
 }
 

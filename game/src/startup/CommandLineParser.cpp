@@ -25,24 +25,24 @@ bool CommandLineParser::parse(const std::vector<std::string>& arguments)
     std::map<std::string, std::string> given;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const Option* option = nullptr;
+        const Option* pOption = nullptr;
         std::string value;
         bool hasInlineValue = false;
         if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
             const std::size_t equals = argument.find('=');
-            option =
+            pOption =
                 findByName(argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2));
             if (equals != std::string::npos) {
                 value = argument.substr(equals + 1);
                 hasInlineValue = true;
             }
         } else if (argument.size() == 2 && argument[0] == '-') {
-            option = findByShortName(argument[1]);
+            pOption = findByShortName(argument[1]);
         }
-        if (!option) {
+        if (!pOption) {
             return false;
         }
-        if (option->kind == Kind::Flag) {
+        if (pOption->kind == Kind::Flag) {
             if (hasInlineValue) {
                 return false;
             }
@@ -52,10 +52,10 @@ bool CommandLineParser::parse(const std::vector<std::string>& arguments)
             }
             value = arguments[++i];
         }
-        if (!isAcceptable(*option, value)) {
+        if (!isAcceptable(*pOption, value)) {
             return false;
         }
-        given[option->name] = value;
+        given[pOption->name] = value;
     }
     m_given = std::move(given);
     return true;
@@ -79,8 +79,8 @@ std::string CommandLineParser::getText(const std::string& name) const
     if (given != m_given.end()) {
         return given->second;
     }
-    const Option* option = findByName(name);
-    return option ? option->defaultValue : std::string();
+    const Option* pOption = findByName(name);
+    return pOption ? pOption->defaultValue : std::string();
 }
 
 const CommandLineParser::Option* CommandLineParser::findByName(const std::string& name) const

@@ -39,9 +39,9 @@ const Json& staticNull()
     return null;
 }
 
-template <class T> const T* contentAs(const std::shared_ptr<const JsonValue>& value)
+template <class T> const T* contentAs(const std::shared_ptr<const JsonValue>& pValue)
 {
-    return value ? std::get_if<T>(&value->content()) : nullptr;
+    return pValue ? std::get_if<T>(&pValue->content()) : nullptr;
 }
 
 void dumpNumber(double value, std::string& out)
@@ -224,7 +224,7 @@ Json::Json(const object& values) : m_pValue(std::make_shared<const JsonValue>(va
 Json::Json(object&& values) : m_pValue(std::make_shared<const JsonValue>(std::move(values)))
 {
 }
-Json::Json(std::shared_ptr<const JsonValue> value) noexcept : m_pValue(std::move(value))
+Json::Json(std::shared_ptr<const JsonValue> pValue) noexcept : m_pValue(std::move(pValue))
 {
 }
 
@@ -235,8 +235,8 @@ Json::Type Json::type() const
 
 double Json::number_value() const
 {
-    const double* number = contentAs<double>(m_pValue);
-    return number ? *number : 0.0;
+    const double* pNumber = contentAs<double>(m_pValue);
+    return pNumber ? *pNumber : 0.0;
 }
 
 int Json::int_value() const
@@ -257,26 +257,26 @@ int Json::int_value() const
 
 bool Json::bool_value() const
 {
-    const bool* flag = contentAs<bool>(m_pValue);
-    return flag ? *flag : false;
+    const bool* pFlag = contentAs<bool>(m_pValue);
+    return pFlag ? *pFlag : false;
 }
 
 const std::string& Json::string_value() const
 {
-    const std::string* text = contentAs<std::string>(m_pValue);
-    return text ? *text : emptyString();
+    const std::string* pText = contentAs<std::string>(m_pValue);
+    return pText ? *pText : emptyString();
 }
 
 const Json::array& Json::array_items() const
 {
-    const array* items = contentAs<array>(m_pValue);
-    return items ? *items : emptyArray();
+    const array* pItems = contentAs<array>(m_pValue);
+    return pItems ? *pItems : emptyArray();
 }
 
 const Json::object& Json::object_items() const
 {
-    const object* items = contentAs<object>(m_pValue);
-    return items ? *items : emptyObject();
+    const object* pItems = contentAs<object>(m_pValue);
+    return pItems ? *pItems : emptyObject();
 }
 
 const Json& Json::operator[](std::size_t index) const
@@ -348,15 +348,16 @@ std::string Json::dump() const
 Json Json::parse(const std::string& in, std::string& err, JsonParse strategy)
 {
     std::string rewritten;
-    const std::string* source = &in;
+    const std::string* pSource = &in;
     if (in.find("\\u") != std::string::npos) {
         rewritten = encodeLoneHighSurrogates(in);
-        source = &rewritten;
+        pSource = &rewritten;
     }
     if (strategy == COMMENTS) {
-        return parseWith<kStandardFlags | rapidjson::kParseCommentsFlag>(source->data(), source->size(), err);
+        return parseWith<kStandardFlags | rapidjson::kParseCommentsFlag>(pSource->data(), pSource->size(),
+                                                                         err);
     }
-    return parseWith<kStandardFlags>(source->data(), source->size(), err);
+    return parseWith<kStandardFlags>(pSource->data(), pSource->size(), err);
 }
 
 Json Json::parse(const char* in, std::string& err, JsonParse strategy)

@@ -88,7 +88,7 @@ public:
     bool operator>=(const Json& other) const { return !(*this < other); }
 
 private:
-    explicit Json(std::shared_ptr<const JsonValue> value) noexcept;
+    explicit Json(std::shared_ptr<const JsonValue> pValue) noexcept;
 
     std::shared_ptr<const JsonValue> m_pValue;
 };

@@ -68,10 +68,10 @@ std::string authText(const std::string& key)
 
 std::shared_ptr<AuthAgent> AuthAgent::create()
 {
-    auto agent = cc_make_shared(engine::finishCreate(new AuthAgent(), true));
-    agent->m_self = agent;
-    agent->m_serverDraw.seed(wallClockNanoseconds());
-    return agent;
+    auto pAgent = cc_make_shared(engine::finishCreate(new AuthAgent(), true));
+    pAgent->m_pSelf = pAgent;
+    pAgent->m_serverDraw.seed(wallClockNanoseconds());
+    return pAgent;
 }
 
 void AuthAgent::initialize()
@@ -80,11 +80,11 @@ void AuthAgent::initialize()
     if (m_listening) {
         return;
     }
-    std::shared_ptr<AuthAgent> kept = self();
+    std::shared_ptr<AuthAgent> pKept = self();
     NetworkManager::event[C_GMCL_TW_ACCOUNT_LOGIN_REQ_Response].addEventListener(
-        this, [kept](NetworkObject* object) { kept->onAccountLoginResponse(object); });
+        this, [pKept](NetworkObject* pObject) { pKept->onAccountLoginResponse(pObject); });
     NetworkManager::event[S_GMCL_LOCKED_SERVER_INFO].addEventListener(
-        this, [kept](NetworkObject* object) { kept->onLockedServerInfo(object); });
+        this, [pKept](NetworkObject* pObject) { pKept->onLockedServerInfo(pObject); });
     m_listening = true;
 }
 
@@ -129,13 +129,13 @@ void AuthAgent::start()
 
 void AuthAgent::registerAccount()
 {
-    std::shared_ptr<AuthAgent> kept = self();
+    std::shared_ptr<AuthAgent> pKept = self();
     FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "register_account",
         {{"device_token", loadString(kDeviceTokenKey)},
          {"platform_type", "android"},
          {"quelda_token", FeaturePorts::get<PlatformPort>().getAccessToken()}},
-        [kept](int status, const std::string& body) { kept->onRegisterAccountCallback(status, body); });
+        [pKept](int status, const std::string& body) { pKept->onRegisterAccountCallback(status, body); });
 }
 
 void AuthAgent::onRegisterAccountCallback(int status, const std::string& body)
@@ -160,14 +160,14 @@ void AuthAgent::onRegisterAccountCallback(int status, const std::string& body)
 void AuthAgent::requestGetSessionToken(const std::string&)
 {
     const LoginServices& services = FeaturePorts::get<LoginServices>();
-    std::shared_ptr<AuthAgent> kept = self();
+    std::shared_ptr<AuthAgent> pKept = self();
     FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "get_session_token",
         {{"quelda_token", FeaturePorts::get<PlatformPort>().getAccessToken()},
          {"device_token", loadString(kDeviceTokenKey)},
          {"device_name", services.getDeviceModel()},
          {"device_os_name", services.getOSVersion()}},
-        [kept](int status, const std::string& body) { kept->onGetSessionTokenCallback(status, body); });
+        [pKept](int status, const std::string& body) { pKept->onGetSessionTokenCallback(status, body); });
 }
 
 void AuthAgent::onGetSessionTokenCallback(int status, const std::string& body)
@@ -187,10 +187,10 @@ void AuthAgent::onGetSessionTokenCallback(int status, const std::string& body)
 void AuthAgent::agreeToTerms()
 {
     m_accountToken = loadString(kAccountTokenKey);
-    std::shared_ptr<AuthAgent> kept = self();
+    std::shared_ptr<AuthAgent> pKept = self();
     FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::POST, "agree_to_terms", {{"account_token", m_accountToken}},
-        [kept](int status, const std::string& body) { kept->onAgreeToTermsResponse(status, body); });
+        [pKept](int status, const std::string& body) { pKept->onAgreeToTermsResponse(status, body); });
 }
 
 void AuthAgent::onAgreeToTermsResponse(int status, const std::string& body)
@@ -206,12 +206,12 @@ void AuthAgent::onAgreeToTermsResponse(int status, const std::string& body)
 void AuthAgent::requestRegisteredQueldaAccount()
 {
     log::push(log::Auth, log::Debug, "requestRegisteredQueldaAccount request");
-    std::shared_ptr<AuthAgent> kept = self();
+    std::shared_ptr<AuthAgent> pKept = self();
     FeaturePorts::get<LoginServices>().callWebApi(
         ApiType::Auth, RequestType::GET, "exists",
         {{"open_id", FeaturePorts::get<PlatformPort>().getOpenID()}},
-        [kept](int status, const std::string& body) {
-            kept->onRegisteredQueldaAccountCallback(status, body);
+        [pKept](int status, const std::string& body) {
+            pKept->onRegisteredQueldaAccountCallback(status, body);
         });
 }
 
@@ -295,24 +295,24 @@ void AuthAgent::forgetSessionToken()
     m_sessionExpiry = 0;
 }
 
-void AuthAgent::onAccountLoginResponse(NetworkObject* object)
+void AuthAgent::onAccountLoginResponse(NetworkObject* pObject)
 {
-    auto* reply = dynamic_cast<RpcAccountLoginReq_Response*>(object);
-    if (!reply) {
+    auto* pReply = dynamic_cast<RpcAccountLoginReq_Response*>(pObject);
+    if (!pReply) {
         debug::logAssertFailure("Ref is not RpcAccountLoginReq_Response");
         return;
     }
     using Code = GmClProto::e_GmClAccountLoginResultCode;
-    const std::string message = reply->result.message.c_str();
-    switch (reply->result.code.value) {
+    const std::string message = pReply->result.message.c_str();
+    switch (pReply->result.code.value) {
     case Code::E_GMCL_ACCLOGIN_SUCCESS:
-        keepSessionToken(reply->secureSessionToken, reply->expiredAt);
+        keepSessionToken(pReply->secureSessionToken, pReply->expiredAt);
         log::push(log::Auth, log::Information, "Login Result Success");
-        raise(EventType::Complete, reply);
+        raise(EventType::Complete, pReply);
         return;
     case Code::E_GMCL_ACCLOGIN_REAUTH_SUCCESS:
         log::push(log::Auth, log::Information, "Reauth Login Result Success");
-        raise(EventType::Complete, reply);
+        raise(EventType::Complete, pReply);
         return;
     case Code::E_GMCL_ACCLOGIN_UNKNOWN:
         raiseError(0, authText("auth.error_messages.gmsv.unknown"));
@@ -343,21 +343,21 @@ void AuthAgent::onAccountLoginResponse(NetworkObject* object)
     NetworkManager::getInstance()->close();
 }
 
-void AuthAgent::onLockedServerInfo(NetworkObject* object)
+void AuthAgent::onLockedServerInfo(NetworkObject* pObject)
 {
-    auto* info = dynamic_cast<RpcLockedServerInfo*>(object);
-    if (!info) {
+    auto* pInfo = dynamic_cast<RpcLockedServerInfo*>(pObject);
+    if (!pInfo) {
         debug::logAssertFailure("Ref is not RpcLockedServerInfo");
         return;
     }
-    if (info->port < 1 || info->port > 65535) {
-        log::push(log::Auth, log::Error, "Locked server port %d is out of range.", info->port);
+    if (pInfo->port < 1 || pInfo->port > 65535) {
+        log::push(log::Auth, log::Error, "Locked server port %d is out of range.", pInfo->port);
         return;
     }
-    keepSessionToken(info->secureSessionToken, info->expiredAt);
-    log::push(log::Auth, log::Information, "Reauthenticating at %s:%d", info->server.c_str(), info->port);
-    NetworkManager::getInstance()->accountReauth(info->server, info->port, m_accountToken, m_sessionToken,
-                                                 info->reauthCode);
+    keepSessionToken(pInfo->secureSessionToken, pInfo->expiredAt);
+    log::push(log::Auth, log::Information, "Reauthenticating at %s:%d", pInfo->server.c_str(), pInfo->port);
+    NetworkManager::getInstance()->accountReauth(pInfo->server, pInfo->port, m_accountToken, m_sessionToken,
+                                                 pInfo->reauthCode);
 }
 
 void AuthAgent::changeAccountTokenForRevcode(const std::string& token)
@@ -386,10 +386,10 @@ void AuthAgent::raiseError(int code, const std::string& message)
     raise(EventType::Error, cc_make_capsule(AuthErrorInfo{code, message}));
 }
 
-void AuthAgent::raise(EventType type, engine::Ref* argument)
+void AuthAgent::raise(EventType type, engine::Ref* pArgument)
 {
-    std::shared_ptr<AuthAgent> kept = self();
-    events.dispatchEvent(type, argument);
+    std::shared_ptr<AuthAgent> pKept = self();
+    events.dispatchEvent(type, pArgument);
 }
 
 } // namespace jqv::authentication

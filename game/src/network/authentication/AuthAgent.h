@@ -56,21 +56,21 @@ public:
 private:
     AuthAgent() = default;
 
-    std::shared_ptr<AuthAgent> self() const { return m_self.lock(); }
+    std::shared_ptr<AuthAgent> self() const { return m_pSelf.lock(); }
     void ensureDeviceToken();
     void registerAccount();
     void onRegisterAccountCallback(int status, const std::string& body);
     void onGetSessionTokenCallback(int status, const std::string& body);
     void onAgreeToTermsResponse(int status, const std::string& body);
     void onRegisteredQueldaAccountCallback(int status, const std::string& body);
-    void onAccountLoginResponse(NetworkObject* object);
-    void onLockedServerInfo(NetworkObject* object);
+    void onAccountLoginResponse(NetworkObject* pObject);
+    void onLockedServerInfo(NetworkObject* pObject);
     void keepSessionToken(const std::vector<unsigned char>& cipher, int expiredAt);
     void forgetSessionToken();
     void raiseError(int code, const std::string& message);
-    void raise(EventType type, engine::Ref* argument);
+    void raise(EventType type, engine::Ref* pArgument);
 
-    std::weak_ptr<AuthAgent> m_self;
+    std::weak_ptr<AuthAgent> m_pSelf;
     std::string m_accountToken;
     std::string m_sessionToken;
     int m_sessionExpiry = 0;

@@ -18,99 +18,99 @@ constexpr int kNoWorld = -1;
 constexpr int kDefaultWorld = 1;
 constexpr int kKickOutReason = -100;
 
-std::shared_ptr<AuthAgent> s_agent;
-std::shared_ptr<revcode::HandOverAgent> s_handOverAgent;
+std::shared_ptr<AuthAgent> s_pAgent;
+std::shared_ptr<revcode::HandOverAgent> s_pHandOverAgent;
 int s_worldID = kNoWorld;
 
 AuthAgent* agent()
 {
-    if (!s_agent) {
+    if (!s_pAgent) {
         debug::logAssertFailure("uninitialized or terminated");
     }
-    return s_agent.get();
+    return s_pAgent.get();
 }
 
 revcode::HandOverAgent* handOverAgent()
 {
-    if (!s_handOverAgent || !s_agent) {
+    if (!s_pHandOverAgent || !s_pAgent) {
         debug::logAssertFailure("uninitialized or terminated");
         return nullptr;
     }
-    return s_handOverAgent.get();
+    return s_pHandOverAgent.get();
 }
 
 } // namespace
 
 void Initialize()
 {
-    if (s_agent) {
-        s_agent->terminate();
+    if (s_pAgent) {
+        s_pAgent->terminate();
     }
-    s_agent = AuthAgent::create();
-    s_agent->initialize();
-    s_handOverAgent = revcode::HandOverAgent::create();
+    s_pAgent = AuthAgent::create();
+    s_pAgent->initialize();
+    s_pHandOverAgent = revcode::HandOverAgent::create();
     s_worldID = loadInteger(kLoginWorldIdKey, kNoWorld);
 }
 
 void Terminate()
 {
-    s_handOverAgent.reset();
-    if (s_agent) {
-        s_agent->terminate();
+    s_pHandOverAgent.reset();
+    if (s_pAgent) {
+        s_pAgent->terminate();
     }
-    s_agent.reset();
+    s_pAgent.reset();
 }
 
 void StartAccountLogin()
 {
-    if (AuthAgent* current = agent()) {
-        current->start();
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->start();
     }
 }
 
 void StartAccountLoginForDevelop(const std::string& accountToken)
 {
-    if (AuthAgent* current = agent()) {
-        current->beginLoginRun();
-        current->setAccountToken(accountToken);
-        current->accountLogin(accountToken, std::string());
-        current->setDecryptSessionToken(false);
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->beginLoginRun();
+        pCurrent->setAccountToken(accountToken);
+        pCurrent->accountLogin(accountToken, std::string());
+        pCurrent->setDecryptSessionToken(false);
     }
 }
 
 void RequestRegisteredQueldaAccount()
 {
-    if (AuthAgent* current = agent()) {
-        current->requestRegisteredQueldaAccount();
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->requestRegisteredQueldaAccount();
     }
 }
 
 void AgreeToTerms()
 {
-    if (AuthAgent* current = agent()) {
-        current->agreeToTerms();
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->agreeToTerms();
     }
 }
 
 std::string GetAccountToken()
 {
-    return s_agent ? s_agent->getAccountToken() : std::string();
+    return s_pAgent ? s_pAgent->getAccountToken() : std::string();
 }
 
 std::string GetSavedAccountToken()
 {
-    return s_agent ? s_agent->getSavedAccountToken() : std::string();
+    return s_pAgent ? s_pAgent->getSavedAccountToken() : std::string();
 }
 
 std::string GetSavedDeviceToken()
 {
-    return s_agent ? s_agent->getSavedDeviceToken() : std::string();
+    return s_pAgent ? s_pAgent->getSavedDeviceToken() : std::string();
 }
 
 void ResetAccountToken()
 {
-    if (AuthAgent* current = agent()) {
-        current->resetAccountToken();
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->resetAccountToken();
     }
 }
 
@@ -142,8 +142,8 @@ int GetDefaultWorldID()
 
 void RequestWorldID(const std::function<void(bool, int)>& onResult, const std::function<void()>& onError)
 {
-    if (AuthAgent* current = agent()) {
-        current->requestWorldIDFromAccountToken(onResult, onError);
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->requestWorldIDFromAccountToken(onResult, onError);
     }
 }
 
@@ -165,68 +165,68 @@ void KickOut(const std::string&, int reason)
     LogOut();
 }
 
-EventListener AddEventListener(EventType type, const void* target, EventCallback callback)
+EventListener AddEventListener(EventType type, const void* pTarget, EventCallback callback)
 {
-    EventListener record{type, target, {}};
-    if (AuthAgent* current = agent()) {
-        record.handle = current->events.addEventListener(type, target, std::move(callback));
+    EventListener record{type, pTarget, {}};
+    if (AuthAgent* pCurrent = agent()) {
+        record.handle = pCurrent->events.addEventListener(type, pTarget, std::move(callback));
     }
     return record;
 }
 
 void RemoveEventListener(const EventListener& record)
 {
-    if (AuthAgent* current = agent()) {
-        current->events.removeEventListener(record.type, record.handle);
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->events.removeEventListener(record.type, record.handle);
     }
 }
 
-void RemoveEventListener(EventType type, const void* target)
+void RemoveEventListener(EventType type, const void* pTarget)
 {
-    if (AuthAgent* current = agent()) {
-        current->events.removeEventListener(type, target);
+    if (AuthAgent* pCurrent = agent()) {
+        pCurrent->events.removeEventListener(type, pTarget);
     }
 }
 
 void ResetRevCode()
 {
-    if (revcode::HandOverAgent* current = handOverAgent()) {
-        current->resetRevCode();
+    if (revcode::HandOverAgent* pCurrent = handOverAgent()) {
+        pCurrent->resetRevCode();
     }
 }
 
 revcode::RevCode GetSavedRevCode()
 {
-    return s_handOverAgent ? s_handOverAgent->getSavedRevCode() : revcode::RevCode();
+    return s_pHandOverAgent ? s_pHandOverAgent->getSavedRevCode() : revcode::RevCode();
 }
 
 bool RequestGenerateRevCode(
     const std::function<void(revcode::RequestResult, const revcode::RevCode&)>& callback)
 {
-    revcode::HandOverAgent* current = handOverAgent();
-    return current &&
-           current->requestGenerateRevCode(GetSavedAccountToken(), GetSavedDeviceToken(), callback);
+    revcode::HandOverAgent* pCurrent = handOverAgent();
+    return pCurrent &&
+           pCurrent->requestGenerateRevCode(GetSavedAccountToken(), GetSavedDeviceToken(), callback);
 }
 
 bool RequestUseRevCode(const revcode::RevCode& code,
                        const std::function<void(revcode::RequestResult, const revcode::RevCode&)>& callback)
 {
-    revcode::HandOverAgent* current = handOverAgent();
-    if (!current) {
+    revcode::HandOverAgent* pCurrent = handOverAgent();
+    if (!pCurrent) {
         return false;
     }
-    std::shared_ptr<AuthAgent> kept = s_agent;
-    return current->requestUseRevCode(
+    std::shared_ptr<AuthAgent> pKept = s_pAgent;
+    return pCurrent->requestUseRevCode(
         GetSavedDeviceToken(), code, callback,
-        [kept](const std::string& token) { kept->changeAccountTokenForRevcode(token); });
+        [pKept](const std::string& token) { pKept->changeAccountTokenForRevcode(token); });
 }
 
 bool RequestExistenceCheck(
     const revcode::RevCode& code,
     const std::function<void(revcode::RequestResult, const revcode::ExistenceInfo&)>& callback)
 {
-    revcode::HandOverAgent* current = handOverAgent();
-    return current && current->requestExistenceCheck(GetSavedDeviceToken(), code, callback);
+    revcode::HandOverAgent* pCurrent = handOverAgent();
+    return pCurrent && pCurrent->requestExistenceCheck(GetSavedDeviceToken(), code, callback);
 }
 
 } // namespace jqv::authentication

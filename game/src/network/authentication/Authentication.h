@@ -19,7 +19,7 @@ using EventCallback = std::function<void(engine::Ref*)>;
 // One registration on an authentication event, for removing exactly it.
 struct EventListener {
     EventType type = EventType::Complete;
-    const void* target = nullptr;
+    const void* pTarget = nullptr;
     EventDispatcher<EventType, EventCallback>::ListenerHandle handle;
 };
 
@@ -50,9 +50,9 @@ void LogOut();
 // Only reason -100 acts: a notice, then the log-out.
 void KickOut(const std::string& message, int reason);
 
-EventListener AddEventListener(EventType type, const void* target, EventCallback callback);
+EventListener AddEventListener(EventType type, const void* pTarget, EventCallback callback);
 void RemoveEventListener(const EventListener& record);
-void RemoveEventListener(EventType type, const void* target);
+void RemoveEventListener(EventType type, const void* pTarget);
 
 void ResetRevCode();
 revcode::RevCode GetSavedRevCode();

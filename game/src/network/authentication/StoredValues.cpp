@@ -14,35 +14,35 @@ const char* const kAbsent = "\x01"
 
 std::string loadString(const std::string& key)
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    return store ? store->getStringForKey(key) : std::string();
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    return pStore ? pStore->getStringForKey(key) : std::string();
 }
 
 int loadInteger(const std::string& key, int defaultValue)
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    return store ? store->getIntegerForKey(key, defaultValue) : defaultValue;
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    return pStore ? pStore->getIntegerForKey(key, defaultValue) : defaultValue;
 }
 
 bool hasValue(const std::string& key)
 {
-    engine::UserDefaults* store = engine::UserDefaults::getInstance();
-    return store && store->getStringForKey(key, kAbsent) != kAbsent;
+    engine::UserDefaults* pStore = engine::UserDefaults::getInstance();
+    return pStore && pStore->getStringForKey(key, kAbsent) != kAbsent;
 }
 
 void storeString(const std::string& key, const std::string& value)
 {
-    if (engine::UserDefaults* store = engine::UserDefaults::getInstance()) {
-        store->setStringForKey(key, value);
-        store->flush();
+    if (engine::UserDefaults* pStore = engine::UserDefaults::getInstance()) {
+        pStore->setStringForKey(key, value);
+        pStore->flush();
     }
 }
 
 void storeInteger(const std::string& key, int value)
 {
-    if (engine::UserDefaults* store = engine::UserDefaults::getInstance()) {
-        store->setIntegerForKey(key, value);
-        store->flush();
+    if (engine::UserDefaults* pStore = engine::UserDefaults::getInstance()) {
+        pStore->setIntegerForKey(key, value);
+        pStore->flush();
     }
 }
 

@@ -48,12 +48,12 @@ std::vector<Pattern> parseEnvironmentValues(const Json& element, const std::vect
     return patterns;
 }
 
-std::string readText(const Json& json, const char* key, const std::string* inherited,
+std::string readText(const Json& json, const char* key, const std::string* pInherited,
                      const char* missingFormat, const std::string& hostName,
                      const std::vector<Pattern>& patterns)
 {
     const std::string text =
-        json::getJsonStringValueOrDefault(json[key], inherited ? *inherited : std::string());
+        json::getJsonStringValueOrDefault(json[key], pInherited ? *pInherited : std::string());
     if (text.empty()) {
         logMissing(missingFormat, hostName);
     }
@@ -67,10 +67,10 @@ void readWebViews(const Json& webviews, HostEntry::WebViewURLs& urls, const std:
         {"help", &urls.help},       {"support", &urls.support}, {"law", &urls.law},
         {"inquiry", &urls.inquiry}, {"warning", &urls.warning}, {"guide", &urls.guide},
     };
-    for (const auto& [name, url] : slots) {
+    for (const auto& [name, pUrl] : slots) {
         for (const Json& element : webviews.array_items()) {
             if (element["name"].string_value() == name && element["url"].is_string()) {
-                *url = replacer::Replace(element["url"].string_value(), patterns);
+                *pUrl = replacer::Replace(element["url"].string_value(), patterns);
                 break;
             }
         }
@@ -157,12 +157,12 @@ bool HostEntry::loadHostEntryFromJson(const Json& document, const std::string& h
 
 bool HostEntry::loadHostEntry(const std::string& path, const std::string& hostName)
 {
-    const auto resource = ResourceManager::loadBlockWait<Json11Resource>(path);
-    if (!resource) {
+    const auto pResource = ResourceManager::loadBlockWait<Json11Resource>(path);
+    if (!pResource) {
         log::push(log::Network, log::Error, "[HostEntry] Load resource failed.");
         return false;
     }
-    const bool loaded = loadHostEntryFromJson(resource->getJson(), hostName);
+    const bool loaded = loadHostEntryFromJson(pResource->getJson(), hostName);
     if (!loaded) {
         ResourceManager::unload(path);
     }
@@ -232,25 +232,25 @@ HostEntry::ServerInfo* HostEntry::findHost(const std::string& name)
 
 HostEntry::ServerInfo& HostEntry::hostNamed(const std::string& name)
 {
-    if (ServerInfo* existing = findHost(name)) {
-        return *existing;
+    if (ServerInfo* pExisting = findHost(name)) {
+        return *pExisting;
     }
     m_hosts.emplace_back();
     m_hosts.back().name = name;
     return m_hosts.back();
 }
 
-void HostEntry::parseHostInfo(const std::string& name, const Json& json, const ServerInfo* hostTemplate,
+void HostEntry::parseHostInfo(const std::string& name, const Json& json, const ServerInfo* pHostTemplate,
                               const std::vector<Pattern>& patterns)
 {
     ServerInfo& host = hostNamed(replacer::Replace(name, patterns));
     const std::string& hostName = host.name;
 
-    host.title = readText(json, "title", hostTemplate ? &hostTemplate->title : nullptr,
+    host.title = readText(json, "title", pHostTemplate ? &pHostTemplate->title : nullptr,
                           "%s had no Title data.", hostName, patterns);
-    host.createTime = readText(json, "create_time", hostTemplate ? &hostTemplate->createTime : nullptr,
+    host.createTime = readText(json, "create_time", pHostTemplate ? &pHostTemplate->createTime : nullptr,
                                "%s had no CreateTime data.", hostName, patterns);
-    host.caption = readText(json, "caption", hostTemplate ? &hostTemplate->caption : nullptr,
+    host.caption = readText(json, "caption", pHostTemplate ? &pHostTemplate->caption : nullptr,
                             "%s had no Caption data.", hostName, patterns);
 
     const Json& worldNumbers = json["worldnumber"];
@@ -258,8 +258,8 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
         for (const Json& number : worldNumbers.array_items()) {
             host.worldNumber.push_back(json::getJsonS32ValueOrDefault(number, 0));
         }
-    } else if (hostTemplate) {
-        host.worldNumber = hostTemplate->worldNumber;
+    } else if (pHostTemplate) {
+        host.worldNumber = pHostTemplate->worldNumber;
     } else {
         logMissing("%s had no WorldNumber data.", hostName);
     }
@@ -270,8 +270,8 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
             host.gameServers.push_back(
                 GameServerInfo{server["ip"].string_value(), server["port"].int_value()});
         }
-    } else if (hostTemplate) {
-        host.gameServers = hostTemplate->gameServers;
+    } else if (pHostTemplate) {
+        host.gameServers = pHostTemplate->gameServers;
     } else {
         logMissing("%s had no GameServer data.", hostName);
     }
@@ -281,14 +281,14 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
 
     const Json& apiServers = json["apiserver"];
     if (apiServers.is_array()) {
-        if (hostTemplate) {
-            host.apiServers = hostTemplate->apiServers;
+        if (pHostTemplate) {
+            host.apiServers = pHostTemplate->apiServers;
         }
         for (const Json& server : apiServers.array_items()) {
             host.apiServers[server["api"].string_value()] = server["url"].string_value();
         }
-    } else if (hostTemplate) {
-        host.apiServers = hostTemplate->apiServers;
+    } else if (pHostTemplate) {
+        host.apiServers = pHostTemplate->apiServers;
     } else {
         logMissing("%s had no ApiServer data.", hostName);
     }
@@ -299,8 +299,8 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
     const Json& patchServer = json["patchserver"];
     std::string patchUrl = patchServer["url"].string_value();
     if (patchUrl.empty()) {
-        if (hostTemplate) {
-            patchUrl = hostTemplate->patchServerURL;
+        if (pHostTemplate) {
+            patchUrl = pHostTemplate->patchServerURL;
         } else {
             logMissing("%s had no PatchServer data.", hostName);
         }
@@ -311,16 +311,16 @@ void HostEntry::parseHostInfo(const std::string& name, const Json& json, const S
     if (authentication.is_bool()) {
         host.authentication = authentication.bool_value();
     } else {
-        host.authentication = hostTemplate ? hostTemplate->authentication : false;
+        host.authentication = pHostTemplate ? pHostTemplate->authentication : false;
     }
 
-    if (hostTemplate) {
-        host.webViewUrls = replaced(hostTemplate->webViewUrls, patterns);
+    if (pHostTemplate) {
+        host.webViewUrls = replaced(pHostTemplate->webViewUrls, patterns);
     }
     const Json& webviews = json["webview"];
     if (webviews.is_array()) {
         readWebViews(webviews, host.webViewUrls, patterns);
-    } else if (!hostTemplate) {
+    } else if (!pHostTemplate) {
         logMissing("%s had no WebViewUrls data.", hostName);
     }
 }
@@ -331,15 +331,15 @@ void HostEntry::setupWorldLayout(const Json& layout)
         return;
     }
     for (const Json& element : layout.array_items()) {
-        ServerInfo* host = findHost(element["name"].string_value());
-        if (!host) {
+        ServerInfo* pHost = findHost(element["name"].string_value());
+        if (!pHost) {
             continue;
         }
-        host->title = json::getJsonStringValueOrDefault(element["title"], host->title);
-        host->caption = json::getJsonStringValueOrDefault(element["caption"], host->caption);
-        host->canCreateNewAccount =
-            json::getJsonBooleanValueOrDefault(element["can_create_new_account"], host->canCreateNewAccount);
-        host->sortPriority = json::getJsonS32ValueOrDefault(element["sort_priority"], host->sortPriority);
+        pHost->title = json::getJsonStringValueOrDefault(element["title"], pHost->title);
+        pHost->caption = json::getJsonStringValueOrDefault(element["caption"], pHost->caption);
+        pHost->canCreateNewAccount =
+            json::getJsonBooleanValueOrDefault(element["can_create_new_account"], pHost->canCreateNewAccount);
+        pHost->sortPriority = json::getJsonS32ValueOrDefault(element["sort_priority"], pHost->sortPriority);
     }
     std::stable_sort(m_hosts.begin(), m_hosts.end(), [](const ServerInfo& a, const ServerInfo& b) {
         return a.sortPriority > b.sortPriority;
@@ -382,8 +382,8 @@ const HostEntry::ServerInfo& HostEntry::getCurrentHostInfo()
     if (entry.m_hosts.empty()) {
         return kNoHost;
     }
-    const ServerInfo* current = entry.findHost(entry.m_currentHostName);
-    return current ? *current : entry.m_hosts.front();
+    const ServerInfo* pCurrent = entry.findHost(entry.m_currentHostName);
+    return pCurrent ? *pCurrent : entry.m_hosts.front();
 }
 
 bool HostEntry::switchHost(const std::string& name)
@@ -430,8 +430,8 @@ std::string HostEntry::getHostNameFromWorldNumber(int worldNumber)
 
 std::pair<HostEntry::ServerInfo, bool> HostEntry::getGameServerInfos(const std::string& name)
 {
-    const ServerInfo* host = getInstance().findHost(name);
-    return host ? std::make_pair(*host, true) : std::make_pair(ServerInfo(), false);
+    const ServerInfo* pHost = getInstance().findHost(name);
+    return pHost ? std::make_pair(*pHost, true) : std::make_pair(ServerInfo(), false);
 }
 
 const std::vector<HostEntry::GameServerInfo>& HostEntry::getGameServers()

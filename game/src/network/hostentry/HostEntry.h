@@ -113,7 +113,7 @@ private:
 
     void setupHostsInfo(const json11::Json& worlds);
     void setupWorldLayout(const json11::Json& layout);
-    void parseHostInfo(const std::string& name, const json11::Json& json, const ServerInfo* hostTemplate,
+    void parseHostInfo(const std::string& name, const json11::Json& json, const ServerInfo* pHostTemplate,
                        const std::vector<replacer::Pattern>& patterns);
     ServerInfo& hostNamed(const std::string& name);
     ServerInfo* findHost(const std::string& name);

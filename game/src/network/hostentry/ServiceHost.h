@@ -42,13 +42,13 @@ public:
     // Makes the host current and fetches its host entry; false, sending nothing, for an unknown name.
     static bool callHostentryWebApi(const std::string& name, webapi::Callback callback);
     template <class Target>
-    static bool callHostentryWebApi(const std::string& name, Target* target,
+    static bool callHostentryWebApi(const std::string& name, Target* pTarget,
                                     void (Target::*member)(int, const std::string&))
     {
         if (!switchHost(name)) {
             return false;
         }
-        return webapi::Call(webapi::ApiType::ServiceHost, webapi::RequestType::GET, "", {}, target, member);
+        return webapi::Call(webapi::ApiType::ServiceHost, webapi::RequestType::GET, "", {}, pTarget, member);
     }
 
     // 2 "android", 3 "qld", 1 "ios", anything else "windows".

@@ -23,9 +23,9 @@ public:
 
     static bool callServiceStateWebApi(webapi::Callback callback);
     template <class Target>
-    static bool callServiceStateWebApi(Target* target, void (Target::*member)(int, const std::string&))
+    static bool callServiceStateWebApi(Target* pTarget, void (Target::*member)(int, const std::string&))
     {
-        return webapi::Call(webapi::ApiType::ServiceState, webapi::RequestType::GET, "", {}, target, member);
+        return webapi::Call(webapi::ApiType::ServiceState, webapi::RequestType::GET, "", {}, pTarget, member);
     }
 
 private:

@@ -75,29 +75,29 @@ std::string toDecimalString(const GmClProto::t_CUID& cuid)
     return std::to_string(toValue(cuid));
 }
 
-void AuthenticationBehavior::onEnter(const std::shared_ptr<Context>& context)
+void AuthenticationBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
-    m_context = context;
+    m_pContext = pContext;
     registerListeners();
-    if (context->relogin == 1) {
+    if (pContext->relogin == 1) {
         FeaturePorts::get<LoginServices>().changeToGameEntryScene();
     }
     if (HostEntry::isAuthenticationEnabled()) {
         authentication::StartAccountLogin();
     } else {
-        authentication::StartAccountLoginForDevelop(context->lastLogin.accountToken);
+        authentication::StartAccountLoginForDevelop(pContext->lastLogin.accountToken);
     }
 }
 
 void AuthenticationBehavior::registerListeners()
 {
-    std::shared_ptr<AuthenticationBehavior> kept = self<AuthenticationBehavior>();
+    std::shared_ptr<AuthenticationBehavior> pKept = self<AuthenticationBehavior>();
     m_authRegistrations.push_back(
         authentication::AddEventListener(authentication::EventType::Complete, this,
-                                         [kept](engine::Ref* object) { kept->onAuthComplete(object); }));
+                                         [pKept](engine::Ref* pObject) { pKept->onAuthComplete(pObject); }));
     m_authRegistrations.push_back(
         authentication::AddEventListener(authentication::EventType::Error, this,
-                                         [kept](engine::Ref* capsule) { kept->onAuthError(capsule); }));
+                                         [pKept](engine::Ref* pCapsule) { pKept->onAuthError(pCapsule); }));
     const struct {
         ReceiveEventType kind;
         void (AuthenticationBehavior::*handler)(NetworkObject*);
@@ -107,18 +107,18 @@ void AuthenticationBehavior::registerListeners()
         {C_GMCL_CHAR_CREATE_REQ_Response, &AuthenticationBehavior::onReceiveCharacterCreateResponse},
     };
     for (std::size_t index = 0; index < 3; ++index) {
-        const void* target = &m_targets[index];
+        const void* pTarget = &m_targets[index];
         const auto handler = receivers[index].handler;
         NetworkManager::event[receivers[index].kind].addEventListener(
-            target, [kept, handler](NetworkObject* object) { ((*kept).*handler)(object); });
-        m_receiveRegistrations.push_back({receivers[index].kind, target});
+            pTarget, [pKept, handler](NetworkObject* pObject) { ((*pKept).*handler)(pObject); });
+        m_receiveRegistrations.push_back({receivers[index].kind, pTarget});
     }
 }
 
 void AuthenticationBehavior::unregisterListeners()
 {
     for (const ReceiveRegistration& registration : m_receiveRegistrations) {
-        NetworkManager::event[registration.kind].removeEventListener(registration.target);
+        NetworkManager::event[registration.kind].removeEventListener(registration.pTarget);
     }
     m_receiveRegistrations.clear();
     for (const authentication::EventListener& registration : m_authRegistrations) {
@@ -135,13 +135,13 @@ void AuthenticationBehavior::onDropped()
 
 void AuthenticationBehavior::failWithText(int textKind)
 {
-    m_context->lastLogin.succeeded = false;
+    m_pContext->lastLogin.succeeded = false;
     popUpAndFinish(textKind, LoginServices::kTouchButtons);
 }
 
 void AuthenticationBehavior::failSilently()
 {
-    m_context->lastLogin.succeeded = false;
+    m_pContext->lastLogin.succeeded = false;
     finish();
 }
 
@@ -156,117 +156,118 @@ void AuthenticationBehavior::onAuthComplete(engine::Ref*)
     }
 }
 
-void AuthenticationBehavior::onAuthError(engine::Ref* capsule)
+void AuthenticationBehavior::onAuthError(engine::Ref* pCapsule)
 {
     if (isDropped()) {
         return;
     }
     log::push(log::Network, log::Error, "AuthenticationBehavior::onAuthError");
-    m_context->lastLogin.succeeded = false;
-    const auto* error = dynamic_cast<CCCapsule<authentication::AuthErrorInfo>*>(capsule);
-    if (error && (error->getValue().code == kRefusedAccount || error->getValue().code == kSuspendedAccount)) {
+    m_pContext->lastLogin.succeeded = false;
+    const auto* pError = dynamic_cast<CCCapsule<authentication::AuthErrorInfo>*>(pCapsule);
+    if (pError &&
+        (pError->getValue().code == kRefusedAccount || pError->getValue().code == kSuspendedAccount)) {
         WarningReceiveInfo info;
-        info.kind = static_cast<std::uint32_t>(error->getValue().code);
-        info.message = error->getValue().message;
-        std::shared_ptr<Behavior> kept = shared_from_this();
-        FeaturePorts::get<LoginServices>().openWarningWindow(info, [kept] { kept->finish(); });
+        info.kind = static_cast<std::uint32_t>(pError->getValue().code);
+        info.message = pError->getValue().message;
+        std::shared_ptr<Behavior> pKept = shared_from_this();
+        FeaturePorts::get<LoginServices>().openWarningWindow(info, [pKept] { pKept->finish(); });
         return;
     }
-    const std::string message = error && !error->getValue().message.empty()
-                                    ? error->getValue().message
+    const std::string message = pError && !pError->getValue().message.empty()
+                                    ? pError->getValue().message
                                     : "Authentication error occurred.";
     popUpTextAndFinish(message, LoginServices::kTouchButtons);
 }
 
-void AuthenticationBehavior::onReceiveCharacterList(NetworkObject* object)
+void AuthenticationBehavior::onReceiveCharacterList(NetworkObject* pObject)
 {
     if (isDropped()) {
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterList");
-    auto* list = dynamic_cast<RpcCharList*>(object);
-    if (!list || !NetworkManager::getGmCl()) {
+    auto* pList = dynamic_cast<RpcCharList*>(pObject);
+    if (!pList || !NetworkManager::getGmCl()) {
         log::push(log::Network, log::Error,
                   "[AuthenticationBehavior::onReceiveCharacterList] Network Error.");
         failSilently();
         return;
     }
-    m_characters = std::make_shared<CharacterInfoList>();
-    for (const GmClProto::CharacterListDataOne& entry : list->list) {
-        m_characters->push_back(CharacterInfo::fromListData(entry));
+    m_pCharacters = std::make_shared<CharacterInfoList>();
+    for (const GmClProto::CharacterListDataOne& entry : pList->list) {
+        m_pCharacters->push_back(CharacterInfo::fromListData(entry));
     }
-    characterListDelegate()(m_characters);
-    if (!m_characters->empty()) {
+    characterListDelegate()(m_pCharacters);
+    if (!m_pCharacters->empty()) {
         requestCharacterLogin();
     }
 }
 
-void AuthenticationBehavior::onReceiveCharacterCreateResponse(NetworkObject* object)
+void AuthenticationBehavior::onReceiveCharacterCreateResponse(NetworkObject* pObject)
 {
     if (isDropped()) {
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterCreateResponse");
-    auto* created = dynamic_cast<RpcCharCreateReq_Response*>(object);
-    if (!created || !NetworkManager::getGmCl() ||
-        created->eResult.value != GmClProto::e_GmClCharCreateResult::E_GMCL_CHAR_CREATE_RESULT_SUCCESS) {
+    auto* pCreated = dynamic_cast<RpcCharCreateReq_Response*>(pObject);
+    if (!pCreated || !NetworkManager::getGmCl() ||
+        pCreated->eResult.value != GmClProto::e_GmClCharCreateResult::E_GMCL_CHAR_CREATE_RESULT_SUCCESS) {
         log::push(log::Network, log::Error,
                   "[AuthenticationBehavior::onReceiveCharacterCreateResponse] Network Error.");
         failWithText(kNotCreated);
         return;
     }
-    characterCreateDelegate()(created);
-    m_characters = std::make_shared<CharacterInfoList>(
-        CharacterInfoList{CharacterInfo::fromListData(created->tCharacterListDataOne)});
+    characterCreateDelegate()(pCreated);
+    m_pCharacters = std::make_shared<CharacterInfoList>(
+        CharacterInfoList{CharacterInfo::fromListData(pCreated->tCharacterListDataOne)});
     requestCharacterLogin();
 }
 
 void AuthenticationBehavior::requestCharacterLogin()
 {
-    GmClContract* session = NetworkManager::getGmCl();
-    const CharacterInfo* chosen = nullptr;
-    if (m_characters && !m_characters->empty() && session) {
-        const GmClProto::t_CUID& wanted = m_context->lastLogin.loginCUID;
-        for (const CharacterInfo& character : *m_characters) {
+    GmClContract* pSession = NetworkManager::getGmCl();
+    const CharacterInfo* pChosen = nullptr;
+    if (m_pCharacters && !m_pCharacters->empty() && pSession) {
+        const GmClProto::t_CUID& wanted = m_pContext->lastLogin.loginCUID;
+        for (const CharacterInfo& character : *m_pCharacters) {
             if (isZero(wanted) || isSameCUID(character.cuid, wanted)) {
-                chosen = &character;
+                pChosen = &character;
                 break;
             }
         }
     }
-    if (!chosen) {
+    if (!pChosen) {
         log::push(log::Network, log::Error, "[AuthenticationBehavior::requestCharacterLogin] Can't login");
         failSilently();
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::requestCharacterLogin");
-    session->C_GMCL_CHAR_LOGIN_REQ(chosen->cuid);
+    pSession->C_GMCL_CHAR_LOGIN_REQ(pChosen->cuid);
 }
 
-void AuthenticationBehavior::onReceiveCharacterLoginResponse(NetworkObject* object)
+void AuthenticationBehavior::onReceiveCharacterLoginResponse(NetworkObject* pObject)
 {
     if (isDropped()) {
         return;
     }
     log::push(log::Network, log::Information, "AuthenticationBehavior::onReceiveCharacterLoginResponse");
-    auto* answer = dynamic_cast<RpcCharLoginReq_Response*>(object);
-    if (!answer) {
+    auto* pAnswer = dynamic_cast<RpcCharLoginReq_Response*>(pObject);
+    if (!pAnswer) {
         failWithText(kLoginGeneral);
         return;
     }
-    const int result = answer->result.value;
+    const int result = pAnswer->result.value;
     if (result == Reply::E_GMCL_CHAR_LOGIN_RECOVERY) {
-        recoveryDelegate()(answer);
+        recoveryDelegate()(pAnswer);
     }
-    characterLoginDelegate()(answer);
+    characterLoginDelegate()(pAnswer);
     if (result < Reply::E_GMCL_CHAR_LOGIN_SUCCESS || result > Reply::E_GMCL_CHAR_LOGIN_SPAWN) {
         log::push(log::Network, log::Error,
                   "[AuthenticationBehavior::onReceiveCharacterLoginResponse] Can't login");
         failWithText(result == Reply::E_GMCL_CHAR_LOGIN_ERR_WORLD_IS_FULL ? kLoginLimited : kLoginGeneral);
         return;
     }
-    startGameSession(answer->cuid);
-    m_context->lastLogin.succeeded = true;
+    startGameSession(pAnswer->cuid);
+    m_pContext->lastLogin.succeeded = true;
     finish();
 }
 
@@ -274,18 +275,18 @@ void AuthenticationBehavior::startGameSession(const GmClProto::t_CUID& cuid)
 {
     const PlatformPort& platform = FeaturePorts::get<PlatformPort>();
     LoginServices& services = FeaturePorts::get<LoginServices>();
-    if (GmClContract* session = NetworkManager::getGmCl()) {
+    if (GmClContract* pSession = NetworkManager::getGmCl()) {
         log::push(log::Network, log::Debug, "C_GMCL_TW_PAYMENT_POINT_UPDATE");
-        session->C_GMCL_TW_PAYMENT_POINT_UPDATE(platform.getOpenID().c_str(),
-                                                GmClProto::e_VarnisaClientType::QLD_CT_ANDROID,
-                                                platform.getAccessToken().c_str());
+        pSession->C_GMCL_TW_PAYMENT_POINT_UPDATE(platform.getOpenID().c_str(),
+                                                 GmClProto::e_VarnisaClientType::QLD_CT_ANDROID,
+                                                 platform.getAccessToken().c_str());
     }
     const std::string method = loginMethodName(services.getLoginMethod());
     log::push(log::Network, log::Debug, "[AppsFlyer] Send Login with %s", method.c_str());
     services.sendAnalyticsEvent(method, {});
     log::push(log::Network, log::Debug, "[AppsFlyer] Send Login with OpenID");
     services.sendAnalyticsEvent("open id", {{"event_value_1", platform.getOpenID()}});
-    const std::string world = std::to_string(m_context->worldId);
+    const std::string world = std::to_string(m_pContext->worldId);
     const std::string serverId = world + ". server name" + world;
     log::push(log::Network, log::Debug, "[AppsFlyer] Send Login with ServerID:%s", serverId.c_str());
     services.sendAnalyticsEvent("server id", {{"event_value_1", serverId}});
@@ -315,16 +316,16 @@ void AuthenticationBehavior::requestCharacterDetail(const GmClProto::t_CUID& cui
         });
 }
 
-void AuthenticationBehavior::onExit(const std::shared_ptr<Context>& context)
+void AuthenticationBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    ++context->authenticationAttempts;
-    std::shared_ptr<Executor> running = executor();
-    if (!running) {
+    ++pContext->authenticationAttempts;
+    std::shared_ptr<Executor> pRunning = executor();
+    if (!pRunning) {
         return;
     }
     unregisterListeners();
-    if (!context->lastLogin.succeeded) {
-        running->changeBehavior<ExitServiceBehavior>();
+    if (!pContext->lastLogin.succeeded) {
+        pRunning->changeBehavior<ExitServiceBehavior>();
     }
 }
 

@@ -23,21 +23,21 @@ namespace jqv::login {
 // logs in the chosen character (or the one created first) and starts the game session's upkeep.
 class AuthenticationBehavior : public Behavior {
 public:
-    void onEnter(const std::shared_ptr<Context>& context) override;
-    void onExit(const std::shared_ptr<Context>& context) override;
+    void onEnter(const std::shared_ptr<Context>& pContext) override;
+    void onExit(const std::shared_ptr<Context>& pContext) override;
     void onDropped() override;
 
-    void onAuthComplete(engine::Ref* object);
-    void onAuthError(engine::Ref* capsule);
-    void onReceiveCharacterList(NetworkObject* object);
-    void onReceiveCharacterCreateResponse(NetworkObject* object);
-    void onReceiveCharacterLoginResponse(NetworkObject* object);
+    void onAuthComplete(engine::Ref* pObject);
+    void onAuthError(engine::Ref* pCapsule);
+    void onReceiveCharacterList(NetworkObject* pObject);
+    void onReceiveCharacterCreateResponse(NetworkObject* pObject);
+    void onReceiveCharacterLoginResponse(NetworkObject* pObject);
     void requestCharacterLogin();
 
 private:
     struct ReceiveRegistration {
         ReceiveEventType kind;
-        const void* target;
+        const void* pTarget;
     };
 
     void registerListeners();
@@ -47,10 +47,10 @@ private:
     void startGameSession(const GmClProto::t_CUID& cuid);
     void requestCharacterDetail(const GmClProto::t_CUID& cuid);
 
-    std::shared_ptr<Context> m_context;
+    std::shared_ptr<Context> m_pContext;
     std::vector<authentication::EventListener> m_authRegistrations;
     std::vector<ReceiveRegistration> m_receiveRegistrations;
-    std::shared_ptr<CharacterInfoList> m_characters;
+    std::shared_ptr<CharacterInfoList> m_pCharacters;
     // Distinct targets for the three receive kinds.
     char m_targets[3] = {};
 };

@@ -18,17 +18,17 @@ void Behavior::popUpTextAndFinish(const std::string& text, int buttonType)
     if (m_dropped) {
         return;
     }
-    std::shared_ptr<Behavior> kept = shared_from_this();
-    FeaturePorts::get<LoginServices>().popUpMessage(text, buttonType, [kept](int) { kept->finish(); });
+    std::shared_ptr<Behavior> pKept = shared_from_this();
+    FeaturePorts::get<LoginServices>().popUpMessage(text, buttonType, [pKept](int) { pKept->finish(); });
 }
 
 void Behavior::continueWithLogin(const Context& context)
 {
-    if (std::shared_ptr<Executor> running = executor()) {
+    if (std::shared_ptr<Executor> pRunning = executor()) {
         if (context.liteLogin) {
-            running->changeBehavior<AuthenticationBehavior>();
+            pRunning->changeBehavior<AuthenticationBehavior>();
         } else {
-            running->changeBehavior<GetHostentryBehavior>();
+            pRunning->changeBehavior<GetHostentryBehavior>();
         }
     }
 }

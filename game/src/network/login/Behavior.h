@@ -14,19 +14,19 @@ class Behavior : public std::enable_shared_from_this<Behavior> {
 public:
     virtual ~Behavior() = default;
 
-    virtual void onEnter(const std::shared_ptr<Context>& context) = 0;
-    virtual void onExit(const std::shared_ptr<Context>& context) = 0;
+    virtual void onEnter(const std::shared_ptr<Context>& pContext) = 0;
+    virtual void onExit(const std::shared_ptr<Context>& pContext) = 0;
     // A forced stop drops the behaviour without its exit step: it lets go of what it registered and
     // ignores whatever answer still reaches it.
     virtual void onDropped() { m_dropped = true; }
 
-    void setExecutor(std::weak_ptr<Executor> executor) { m_executor = std::move(executor); }
+    void setExecutor(std::weak_ptr<Executor> pExecutor) { m_pExecutor = std::move(pExecutor); }
     bool isFinished() const { return m_finished; }
     void finish() { m_finished = true; }
     bool isDropped() const { return m_dropped; }
 
 protected:
-    std::shared_ptr<Executor> executor() const { return m_executor.lock(); }
+    std::shared_ptr<Executor> executor() const { return m_pExecutor.lock(); }
     // Shows a system pop-up whose closing finishes this behaviour, unless it has been dropped.
     void popUpAndFinish(int textKind, int buttonType);
     void popUpTextAndFinish(const std::string& text, int buttonType);
@@ -39,7 +39,7 @@ protected:
     }
 
 private:
-    std::weak_ptr<Executor> m_executor;
+    std::weak_ptr<Executor> m_pExecutor;
     bool m_finished = false;
     bool m_dropped = false;
 };

@@ -7,9 +7,9 @@ void CallLoginMethodBehavior::onEnter(const std::shared_ptr<Context>&)
     finish();
 }
 
-void CallLoginMethodBehavior::onExit(const std::shared_ptr<Context>& context)
+void CallLoginMethodBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    continueWithLogin(*context);
+    continueWithLogin(*pContext);
 }
 
 } // namespace jqv::login

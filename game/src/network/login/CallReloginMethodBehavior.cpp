@@ -12,16 +12,16 @@ constexpr int kDisconnectionRetry = 1;
 
 } // namespace
 
-void CallReloginMethodBehavior::onEnter(const std::shared_ptr<Context>& context)
+void CallReloginMethodBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
     FeaturePorts::get<GameSessionPort>().countRelogin();
-    popUpAndFinish(context->hostEntryAttempts != 0 ? kDisconnectionRetry : kDisconnectionBody,
+    popUpAndFinish(pContext->hostEntryAttempts != 0 ? kDisconnectionRetry : kDisconnectionBody,
                    LoginServices::kTouchButtons);
 }
 
-void CallReloginMethodBehavior::onExit(const std::shared_ptr<Context>& context)
+void CallReloginMethodBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    continueWithLogin(*context);
+    continueWithLogin(*pContext);
 }
 
 } // namespace jqv::login

@@ -14,13 +14,13 @@ constexpr std::uint32_t kMaximumAttempts = 2;
 
 } // namespace
 
-void CheckServiceStateBehavior::onEnter(const std::shared_ptr<Context>& context)
+void CheckServiceStateBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
-    m_context = context;
+    m_pContext = pContext;
     m_received = false;
-    std::shared_ptr<CheckServiceStateBehavior> kept = self<CheckServiceStateBehavior>();
+    std::shared_ptr<CheckServiceStateBehavior> pKept = self<CheckServiceStateBehavior>();
     const bool sent = FeaturePorts::get<LoginServices>().callServiceState(
-        [kept](int status, const std::string& body) { kept->onReceiveServiceState(status, body); });
+        [pKept](int status, const std::string& body) { pKept->onReceiveServiceState(status, body); });
     if (!sent) {
         finish();
     }
@@ -35,29 +35,29 @@ void CheckServiceStateBehavior::onReceiveServiceState(int status, const std::str
     if (status >= 200 && status <= 299) {
         m_received = state.parseJsonText(body);
     }
-    m_context->serviceState = state;
+    m_pContext->serviceState = state;
     finish();
 }
 
-void CheckServiceStateBehavior::onExit(const std::shared_ptr<Context>& context)
+void CheckServiceStateBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    ++context->serviceStateAttempts;
-    std::shared_ptr<Executor> running = executor();
-    if (!running) {
+    ++pContext->serviceStateAttempts;
+    std::shared_ptr<Executor> pRunning = executor();
+    if (!pRunning) {
         return;
     }
     if (!m_received) {
-        if (context->serviceStateAttempts > kMaximumAttempts) {
-            running->changeBehavior<ExitServiceBehavior>();
+        if (pContext->serviceStateAttempts > kMaximumAttempts) {
+            pRunning->changeBehavior<ExitServiceBehavior>();
         } else {
-            running->changeBehavior<CheckServiceStateBehavior>();
+            pRunning->changeBehavior<CheckServiceStateBehavior>();
         }
-    } else if (context->serviceState.getState() != ServiceState::kRunning) {
-        running->changeBehavior<ExitServiceBehavior>();
-    } else if (context->serviceState.isMaintenanceWarning()) {
-        running->changeBehavior<LoginWarningBehavior>();
+    } else if (pContext->serviceState.getState() != ServiceState::kRunning) {
+        pRunning->changeBehavior<ExitServiceBehavior>();
+    } else if (pContext->serviceState.isMaintenanceWarning()) {
+        pRunning->changeBehavior<LoginWarningBehavior>();
     } else {
-        running->changeBehavior<AuthenticationBehavior>();
+        pRunning->changeBehavior<AuthenticationBehavior>();
     }
 }
 

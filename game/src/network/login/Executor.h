@@ -16,7 +16,7 @@ public:
     enum class State : int { Invalid = 0, Created = 1, Entered = 2, Ending = 3 };
 
     struct Holder {
-        std::shared_ptr<Behavior> behavior;
+        std::shared_ptr<Behavior> pBehavior;
         State state = State::Invalid;
     };
 
@@ -37,19 +37,19 @@ public:
     void forceStop();
     void terminate();
 
-    bool hasBehavior() const { return m_current.behavior || m_next.behavior; }
-    const std::shared_ptr<Context>& getContext() const { return m_context; }
-    const Behavior* getCurrentBehavior() const { return m_current.behavior.get(); }
+    bool hasBehavior() const { return m_current.pBehavior || m_next.pBehavior; }
+    const std::shared_ptr<Context>& getContext() const { return m_pContext; }
+    const Behavior* getCurrentBehavior() const { return m_current.pBehavior.get(); }
 
 private:
     Executor() = default;
 
-    bool start(std::shared_ptr<Behavior> behavior, const char* typeName, const Context& context);
-    bool changeBehavior(std::shared_ptr<Behavior> behavior, const char* typeName);
+    bool start(std::shared_ptr<Behavior> pBehavior, const char* typeName, const Context& context);
+    bool changeBehavior(std::shared_ptr<Behavior> pBehavior, const char* typeName);
     void schedule();
     void unschedule();
 
-    std::shared_ptr<Context> m_context;
+    std::shared_ptr<Context> m_pContext;
     Holder m_current;
     Holder m_next;
     bool m_scheduled = false;

@@ -40,12 +40,12 @@ HostEntryOutcome evaluate(int status, const std::string& body, int worldId)
 
 } // namespace
 
-void GetHostentryBehavior::onEnter(const std::shared_ptr<Context>& context)
+void GetHostentryBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
-    m_context = context;
-    std::shared_ptr<GetHostentryBehavior> kept = self<GetHostentryBehavior>();
+    m_pContext = pContext;
+    std::shared_ptr<GetHostentryBehavior> pKept = self<GetHostentryBehavior>();
     const bool sent = FeaturePorts::get<LoginServices>().callHostEntry(
-        [kept](int status, const std::string& body) { kept->onReceiveHostentry(status, body); });
+        [pKept](int status, const std::string& body) { pKept->onReceiveHostentry(status, body); });
     if (!sent) {
         finish();
     }
@@ -56,8 +56,8 @@ void GetHostentryBehavior::onReceiveHostentry(int status, const std::string& bod
     if (isDropped()) {
         return;
     }
-    const HostEntryOutcome outcome = evaluate(status, body, m_context->worldId);
-    m_context->hostEntryResult = outcome.result;
+    const HostEntryOutcome outcome = evaluate(status, body, m_pContext->worldId);
+    m_pContext->hostEntryResult = outcome.result;
     const std::string text = getMessageText(outcome.textKind);
     if (text.empty()) {
         finish();
@@ -66,27 +66,27 @@ void GetHostentryBehavior::onReceiveHostentry(int status, const std::string& bod
     popUpTextAndFinish(text, LoginServices::kOkButton);
 }
 
-void GetHostentryBehavior::onExit(const std::shared_ptr<Context>& context)
+void GetHostentryBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    ++context->hostEntryAttempts;
-    std::shared_ptr<Executor> running = executor();
-    if (!running) {
+    ++pContext->hostEntryAttempts;
+    std::shared_ptr<Executor> pRunning = executor();
+    if (!pRunning) {
         return;
     }
-    switch (context->hostEntryResult) {
+    switch (pContext->hostEntryResult) {
     case 1:
-        running->changeBehavior<VerifyApplicationVersionBehavior>();
+        pRunning->changeBehavior<VerifyApplicationVersionBehavior>();
         break;
     case 2:
     case 5:
     case 6:
-        running->changeBehavior<ExitServiceBehavior>();
+        pRunning->changeBehavior<ExitServiceBehavior>();
         break;
     default:
-        if (context->hostEntryAttempts > kMaximumAttempts) {
-            running->changeBehavior<ExitServiceBehavior>();
+        if (pContext->hostEntryAttempts > kMaximumAttempts) {
+            pRunning->changeBehavior<ExitServiceBehavior>();
         } else {
-            running->changeBehavior<CallReloginMethodBehavior>();
+            pRunning->changeBehavior<CallReloginMethodBehavior>();
         }
         break;
     }

@@ -8,7 +8,7 @@
 
 namespace jqv::login {
 
-std::shared_ptr<Executor> s_executor;
+std::shared_ptr<Executor> s_pExecutor;
 
 namespace {
 
@@ -38,30 +38,30 @@ template <class B> bool startRun(const Context& context)
 
 Executor& getExecutor()
 {
-    if (!s_executor) {
-        s_executor = Executor::create();
+    if (!s_pExecutor) {
+        s_pExecutor = Executor::create();
     }
-    return *s_executor;
+    return *s_pExecutor;
 }
 
 bool isExecuting()
 {
-    return s_executor && s_executor->hasBehavior();
+    return s_pExecutor && s_pExecutor->hasBehavior();
 }
 
 void stop()
 {
-    if (s_executor) {
-        s_executor->stop();
+    if (s_pExecutor) {
+        s_pExecutor->stop();
     }
 }
 
 void forceStop()
 {
-    if (s_executor) {
-        s_executor->forceStop();
+    if (s_pExecutor) {
+        s_pExecutor->forceStop();
     }
-    s_executor.reset();
+    s_pExecutor.reset();
 }
 
 void terminate()

@@ -20,7 +20,7 @@ using CharacterCreateDelegate = event::Delegate<void(RpcCharCreateReq_Response*)
 using CharacterLoginDelegate = event::Delegate<void(RpcCharLoginReq_Response*)>;
 
 // The one executor of login runs; empty while none has been made.
-extern std::shared_ptr<Executor> s_executor;
+extern std::shared_ptr<Executor> s_pExecutor;
 
 // The executor, made when there is none.
 Executor& getExecutor();

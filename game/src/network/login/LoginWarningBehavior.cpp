@@ -17,21 +17,21 @@ constexpr int kYesButton = 1;
 
 void LoginWarningBehavior::onEnter(const std::shared_ptr<Context>&)
 {
-    std::shared_ptr<LoginWarningBehavior> kept = self<LoginWarningBehavior>();
+    std::shared_ptr<LoginWarningBehavior> pKept = self<LoginWarningBehavior>();
     FeaturePorts::get<LoginServices>().popUpMessage(getMessageText(kMaintenanceWarning),
-                                                    LoginServices::kYesNoButtons, [kept](int button) {
-                                                        kept->m_accepted = button == kYesButton;
-                                                        kept->finish();
+                                                    LoginServices::kYesNoButtons, [pKept](int button) {
+                                                        pKept->m_accepted = button == kYesButton;
+                                                        pKept->finish();
                                                     });
 }
 
 void LoginWarningBehavior::onExit(const std::shared_ptr<Context>&)
 {
-    if (std::shared_ptr<Executor> running = executor()) {
+    if (std::shared_ptr<Executor> pRunning = executor()) {
         if (m_accepted) {
-            running->changeBehavior<AuthenticationBehavior>();
+            pRunning->changeBehavior<AuthenticationBehavior>();
         } else {
-            running->changeBehavior<ExitServiceBehavior>();
+            pRunning->changeBehavior<ExitServiceBehavior>();
         }
     }
 }

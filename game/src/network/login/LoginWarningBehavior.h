@@ -7,8 +7,8 @@ namespace jqv::login {
 // Asks the player whether to log in despite a coming maintenance.
 class LoginWarningBehavior : public Behavior {
 public:
-    void onEnter(const std::shared_ptr<Context>& context) override;
-    void onExit(const std::shared_ptr<Context>& context) override;
+    void onEnter(const std::shared_ptr<Context>& pContext) override;
+    void onExit(const std::shared_ptr<Context>& pContext) override;
 
 private:
     bool m_accepted = false;

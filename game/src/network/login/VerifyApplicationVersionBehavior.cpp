@@ -13,25 +13,25 @@ constexpr int kUpToDate = 1;
 
 } // namespace
 
-void VerifyApplicationVersionBehavior::onEnter(const std::shared_ptr<Context>& context)
+void VerifyApplicationVersionBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
     LoginServices& services = FeaturePorts::get<LoginServices>();
-    context->versionCheckResult = services.checkServiceVersion();
-    if (context->versionCheckResult == kUpToDate) {
+    pContext->versionCheckResult = services.checkServiceVersion();
+    if (pContext->versionCheckResult == kUpToDate) {
         finish();
         return;
     }
-    std::shared_ptr<Behavior> kept = shared_from_this();
-    services.notifyVersion(context->versionCheckResult, [kept] { kept->finish(); });
+    std::shared_ptr<Behavior> pKept = shared_from_this();
+    services.notifyVersion(pContext->versionCheckResult, [pKept] { pKept->finish(); });
 }
 
-void VerifyApplicationVersionBehavior::onExit(const std::shared_ptr<Context>& context)
+void VerifyApplicationVersionBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    if (std::shared_ptr<Executor> running = executor()) {
-        if (context->versionCheckResult == kUpToDate) {
-            running->changeBehavior<VerifyPatchDataBehavior>();
+    if (std::shared_ptr<Executor> pRunning = executor()) {
+        if (pContext->versionCheckResult == kUpToDate) {
+            pRunning->changeBehavior<VerifyPatchDataBehavior>();
         } else {
-            running->changeBehavior<ExitServiceBehavior>();
+            pRunning->changeBehavior<ExitServiceBehavior>();
         }
     }
 }

@@ -7,8 +7,8 @@ namespace jqv::login {
 // Checks that the application is recent enough for the service.
 class VerifyApplicationVersionBehavior : public Behavior {
 public:
-    void onEnter(const std::shared_ptr<Context>& context) override;
-    void onExit(const std::shared_ptr<Context>& context) override;
+    void onEnter(const std::shared_ptr<Context>& pContext) override;
+    void onExit(const std::shared_ptr<Context>& pContext) override;
 };
 
 } // namespace jqv::login

@@ -25,13 +25,13 @@ std::string firstLine(const std::string& text)
 
 } // namespace
 
-void VerifyPatchDataBehavior::onEnter(const std::shared_ptr<Context>& context)
+void VerifyPatchDataBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
-    m_context = context;
-    std::shared_ptr<VerifyPatchDataBehavior> kept = self<VerifyPatchDataBehavior>();
+    m_pContext = pContext;
+    std::shared_ptr<VerifyPatchDataBehavior> pKept = self<VerifyPatchDataBehavior>();
     const bool sent = FeaturePorts::get<LoginServices>().callWebApi(
         webapi::ApiType::Patch, webapi::RequestType::GET, "filelist.hash", {},
-        [kept](int status, const std::string& body) { kept->onReceiveRemoteFilelist(status, body); });
+        [pKept](int status, const std::string& body) { pKept->onReceiveRemoteFilelist(status, body); });
     if (!sent) {
         finish();
     }
@@ -43,32 +43,32 @@ void VerifyPatchDataBehavior::onReceiveRemoteFilelist(int status, const std::str
         return;
     }
     if (status < 200 || status > 299) {
-        m_context->patchDataResult = kRequestFailed;
+        m_pContext->patchDataResult = kRequestFailed;
     } else {
         std::vector<unsigned char> local;
         if (!FileSystem::ReadFile(application::GetCacheDirectory() + "filelist.hash", local)) {
-            m_context->patchDataResult = kChanged;
+            m_pContext->patchDataResult = kChanged;
         } else {
             const std::string localText(local.begin(), local.end());
-            m_context->patchDataResult = firstLine(body) == firstLine(localText) ? kUnchanged : kChanged;
+            m_pContext->patchDataResult = firstLine(body) == firstLine(localText) ? kUnchanged : kChanged;
         }
     }
     finish();
 }
 
-void VerifyPatchDataBehavior::onExit(const std::shared_ptr<Context>& context)
+void VerifyPatchDataBehavior::onExit(const std::shared_ptr<Context>& pContext)
 {
-    ++context->patchDataAttempts;
-    std::shared_ptr<Executor> running = executor();
-    if (!running) {
+    ++pContext->patchDataAttempts;
+    std::shared_ptr<Executor> pRunning = executor();
+    if (!pRunning) {
         return;
     }
-    if (context->patchDataResult == kUnchanged) {
-        running->changeBehavior<CheckServiceStateBehavior>();
-    } else if (context->patchDataResult == kChanged || context->patchDataAttempts > kMaximumAttempts) {
-        running->changeBehavior<ExitServiceBehavior>();
+    if (pContext->patchDataResult == kUnchanged) {
+        pRunning->changeBehavior<CheckServiceStateBehavior>();
+    } else if (pContext->patchDataResult == kChanged || pContext->patchDataAttempts > kMaximumAttempts) {
+        pRunning->changeBehavior<ExitServiceBehavior>();
     } else {
-        running->changeBehavior<VerifyPatchDataBehavior>();
+        pRunning->changeBehavior<VerifyPatchDataBehavior>();
     }
 }
 

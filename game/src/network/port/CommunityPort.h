@@ -46,11 +46,11 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void receiveSubmitCharLocation(GpsSubmitCharLocation_Response* answer)
+    virtual void receiveSubmitCharLocation(GpsSubmitCharLocation_Response* pAnswer)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void receiveSearchLocationBonus(GpsSearchLocationBonus_Response* answer)
+    virtual void receiveSearchLocationBonus(GpsSearchLocationBonus_Response* pAnswer)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

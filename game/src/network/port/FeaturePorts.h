@@ -23,9 +23,9 @@ public:
     template <class Port> static Port& get() { return *slot<Port>(); }
 
     // A null port puts the feature's default back.
-    template <class Port> static void install(std::unique_ptr<Port> port)
+    template <class Port> static void install(std::unique_ptr<Port> pPort)
     {
-        slot<Port>() = port ? std::move(port) : std::make_unique<Port>();
+        slot<Port>() = pPort ? std::move(pPort) : std::make_unique<Port>();
     }
 
     // The default body of every port operation: "<port>::<operation> not wired" at Debug.
@@ -34,15 +34,15 @@ public:
 private:
     template <class Port> static std::unique_ptr<Port>& slot()
     {
-        static std::unique_ptr<Port> installed = std::make_unique<Port>();
-        return installed;
+        static std::unique_ptr<Port> pInstalled = std::make_unique<Port>();
+        return pInstalled;
     }
 };
 
 // How testkit::ScopedPort finds this registry for a port of this namespace.
-template <class Port> void installPort(std::unique_ptr<Port> port)
+template <class Port> void installPort(std::unique_ptr<Port> pPort)
 {
-    FeaturePorts::install(std::move(port));
+    FeaturePorts::install(std::move(pPort));
 }
 
 } // namespace jqv

@@ -28,7 +28,7 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void openQuestChapterList(QuestChapter::OpenInfo* info)
+    virtual void openQuestChapterList(QuestChapter::OpenInfo* pInfo)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

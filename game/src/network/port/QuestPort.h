@@ -24,38 +24,38 @@ public:
 
     virtual ~QuestPort() = default;
 
-    virtual void recvQuestInfoBase(QuestInfoBase* info) { FeaturePorts::logNotWired(kName, __func__); }
-    virtual void recvState(NetworkObject* info, int state) { FeaturePorts::logNotWired(kName, __func__); }
-    virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate* info)
+    virtual void recvQuestInfoBase(QuestInfoBase* pInfo) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void recvState(NetworkObject* pInfo, int state) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void recvQuestStateProgressUpdate(QuestInfoStateProgressUpdate* pInfo)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestTrophyInfo(QuestTrophyInfo* info) { FeaturePorts::logNotWired(kName, __func__); }
-    virtual void recvQuestAccept_Response(QuestAcceptResponse* response)
+    virtual void recvQuestTrophyInfo(QuestTrophyInfo* pInfo) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void recvQuestAccept_Response(QuestAcceptResponse* pResponse)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestAcceptConditionCheck_Response(QuestAcceptConditionCheckResponse* response)
+    virtual void recvQuestAcceptConditionCheck_Response(QuestAcceptConditionCheckResponse* pResponse)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestRetire_Response(QuestRetireResponse* response)
+    virtual void recvQuestRetire_Response(QuestRetireResponse* pResponse)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestEnchantAdd_Response(QuestEnchantAdd* response)
+    virtual void recvQuestEnchantAdd_Response(QuestEnchantAdd* pResponse)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestStartVoyage(QuestStartVoyage* response)
+    virtual void recvQuestStartVoyage(QuestStartVoyage* pResponse)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestCommunityQuestWarp_Response(CommunityQuestWarp_Response* response)
+    virtual void recvQuestCommunityQuestWarp_Response(CommunityQuestWarp_Response* pResponse)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void recvQuestFieldInfo_Response(QuestFieldInfo* info)
+    virtual void recvQuestFieldInfo_Response(QuestFieldInfo* pInfo)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

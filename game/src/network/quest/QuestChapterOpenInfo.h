@@ -12,10 +12,10 @@ public:
     // Autoreleased.
     static OpenInfo* create(const std::vector<int>& boards, bool showRecommendQuest)
     {
-        OpenInfo* info = engine::finishCreate(new OpenInfo(), true);
-        info->boards = boards;
-        info->showRecommendQuest = showRecommendQuest;
-        return info;
+        OpenInfo* pInfo = engine::finishCreate(new OpenInfo(), true);
+        pInfo->boards = boards;
+        pInfo->showRecommendQuest = showRecommendQuest;
+        return pInfo;
     }
 
     std::vector<int> boards;

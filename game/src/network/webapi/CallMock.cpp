@@ -23,25 +23,25 @@ struct MockAnswer {
     std::string body;
 };
 
-std::string errorText(lua_State* state)
+std::string errorText(lua_State* pState)
 {
-    const char* text = lua_tostring(state, -1);
+    const char* text = lua_tostring(pState, -1);
     return text ? std::string(text) : std::string("(error object is not a string)");
 }
 
 // Leaves webapimock[apiName].request on the stack; the reason when something on the way is missing.
-std::string pushRequestFunction(lua_State* state, const std::string& apiName)
+std::string pushRequestFunction(lua_State* pState, const std::string& apiName)
 {
-    lua_getglobal(state, "webapimock");
-    if (!lua_istable(state, -1)) {
+    lua_getglobal(pState, "webapimock");
+    if (!lua_istable(pState, -1)) {
         return "webapimock is not a table";
     }
-    lua_getfield(state, -1, apiName.c_str());
-    if (!lua_istable(state, -1)) {
+    lua_getfield(pState, -1, apiName.c_str());
+    if (!lua_istable(pState, -1)) {
         return "webapimock." + apiName + " is not a table";
     }
-    lua_getfield(state, -1, "request");
-    if (!lua_isfunction(state, -1)) {
+    lua_getfield(pState, -1, "request");
+    if (!lua_isfunction(pState, -1)) {
         return "webapimock." + apiName + ".request is not a function";
     }
     return std::string();
@@ -51,39 +51,39 @@ std::string pushRequestFunction(lua_State* state, const std::string& apiName)
 MockAnswer runScript(const std::string& script, const std::string& file, const std::string& apiName,
                      const std::string& path, const std::string& parameters, std::string& error)
 {
-    lua_State* state = engine::lua::LuaEngine::getInstance()->state();
-    const int top = lua_gettop(state);
+    lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
+    const int top = lua_gettop(pState);
     MockAnswer answer;
-    if (luaL_loadbuffer(state, script.data(), script.size(), file.c_str()) != 0 ||
-        lua_pcall(state, 0, 0, 0) != 0) {
-        error = errorText(state);
+    if (luaL_loadbuffer(pState, script.data(), script.size(), file.c_str()) != 0 ||
+        lua_pcall(pState, 0, 0, 0) != 0) {
+        error = errorText(pState);
     } else {
-        error = pushRequestFunction(state, apiName);
+        error = pushRequestFunction(pState, apiName);
     }
     if (error.empty()) {
-        lua_pushlstring(state, path.data(), path.size());
-        lua_pushlstring(state, parameters.data(), parameters.size());
-        if (lua_pcall(state, 2, 2, 0) != 0) {
-            error = errorText(state);
+        lua_pushlstring(pState, path.data(), path.size());
+        lua_pushlstring(pState, parameters.data(), parameters.size());
+        if (lua_pcall(pState, 2, 2, 0) != 0) {
+            error = errorText(pState);
         } else {
-            answer.statusCode = static_cast<int>(lua_tointeger(state, -2));
+            answer.statusCode = static_cast<int>(lua_tointeger(pState, -2));
             std::size_t length = 0;
-            const char* body = lua_tolstring(state, -1, &length);
+            const char* body = lua_tolstring(pState, -1, &length);
             answer.body = body ? std::string(body, length) : std::string();
         }
     }
-    lua_settop(state, top);
+    lua_settop(pState, top);
     return answer;
 }
 
-void answerFromScript(const std::shared_ptr<Resource>& resource, const std::string& file,
+void answerFromScript(const std::shared_ptr<Resource>& pResource, const std::string& file,
                       const std::string& apiName, const std::string& path, const std::string& parameters,
                       const Callback& callback)
 {
     std::string error;
     MockAnswer answer;
-    if (const auto text = resourceCast<TextResource>(resource)) {
-        answer = runScript(text->getText(), file, apiName, path, parameters, error);
+    if (const auto pText = resourceCast<TextResource>(pResource)) {
+        answer = runScript(pText->getText(), file, apiName, path, parameters, error);
     } else {
         error = "cannot read " + file;
     }
@@ -107,8 +107,8 @@ bool CallMock(ApiType api, RequestType, const std::string& path, const std::vect
     ResourceManager::unload(file);
     return ResourceManager::load<TextResource>(
         file, [file, apiName, path, parameters = ParamertersToString(params),
-               callback = std::move(callback)](const std::shared_ptr<Resource>& resource) {
-            answerFromScript(resource, file, apiName, path, parameters, callback);
+               callback = std::move(callback)](const std::shared_ptr<Resource>& pResource) {
+            answerFromScript(pResource, file, apiName, path, parameters, callback);
         });
 }
 

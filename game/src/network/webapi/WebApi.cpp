@@ -41,32 +41,32 @@ void logResponse(const RequestData& request, int statusCode, const std::string& 
               static_cast<int>(body.size()), elapsedMilliseconds(request.startTime));
 }
 
-void handleAnswer(const std::shared_ptr<RequestData>& request, const engine::net::HttpResponse& response)
+void handleAnswer(const std::shared_ptr<RequestData>& pRequest, const engine::net::HttpResponse& response)
 {
-    if (!response.succeeded() && request->remainingRetries > 0) {
-        --request->remainingRetries;
-        sendRequest(request);
+    if (!response.succeeded() && pRequest->remainingRetries > 0) {
+        --pRequest->remainingRetries;
+        sendRequest(pRequest);
         return;
     }
     const int statusCode = static_cast<int>(response.responseCode());
     const std::string body = response.dataString();
-    logResponse(*request, statusCode, body);
-    if (request->callback) {
-        request->callback(statusCode, body);
+    logResponse(*pRequest, statusCode, body);
+    if (pRequest->callback) {
+        pRequest->callback(statusCode, body);
     }
 }
 
 // A request without a scheme and host would go to whatever the HTTP library makes of a bare path,
 // possibly carrying credentials there: it is answered as a failed exchange instead, never sent.
-void refuse(const std::shared_ptr<RequestData>& request, const std::string& base)
+void refuse(const std::shared_ptr<RequestData>& pRequest, const std::string& base)
 {
     log::push(log::Web, log::Error,
               "Request refused: { RequestType::%s %s } is not an http or https URL with a host",
-              requestTypeName(request->type), base.c_str());
-    engine::MainThreadQueue::instance().post([request] {
-        logResponse(*request, static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
-        if (request->callback) {
-            request->callback(static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
+              requestTypeName(pRequest->type), base.c_str());
+    engine::MainThreadQueue::instance().post([pRequest] {
+        logResponse(*pRequest, static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
+        if (pRequest->callback) {
+            pRequest->callback(static_cast<int>(engine::net::HttpResponse::kStatusNoAnswer), std::string());
         }
     });
 }
@@ -82,40 +82,40 @@ bool Call(ApiType api, RequestType type, const std::string& path, const std::vec
     const std::string query = ParamertersToString(params);
     const std::string base = GetApiUrl(api);
 
-    auto request = std::make_shared<RequestData>();
-    request->type = type;
-    request->api = api;
-    request->callback = std::move(callback);
-    request->remainingRetries = (sends != 0 ? sends : defaultSends(type)) - 1;
-    request->startTime = std::chrono::steady_clock::now();
+    auto pRequest = std::make_shared<RequestData>();
+    pRequest->type = type;
+    pRequest->api = api;
+    pRequest->callback = std::move(callback);
+    pRequest->remainingRetries = (sends != 0 ? sends : defaultSends(type)) - 1;
+    pRequest->startTime = std::chrono::steady_clock::now();
     if (type == RequestType::POST) {
-        request->url = base + path;
-        request->body = query;
+        pRequest->url = base + path;
+        pRequest->body = query;
         log::push(log::Web, log::Information, "Request: { RequestType::POST %s, }", base.c_str());
     } else {
-        request->url = params.empty() ? base + path : base + path + "?" + query;
+        pRequest->url = params.empty() ? base + path : base + path + "?" + query;
         log::push(log::Web, log::Information, "Request: { RequestType::GET %s }", base.c_str());
     }
-    if (!engine::net::HttpClient::isSendableUrl(request->url)) {
-        refuse(request, base);
+    if (!engine::net::HttpClient::isSendableUrl(pRequest->url)) {
+        refuse(pRequest, base);
         return true;
     }
-    return sendRequest(request);
+    return sendRequest(pRequest);
 }
 
-bool sendRequest(const std::shared_ptr<RequestData>& request)
+bool sendRequest(const std::shared_ptr<RequestData>& pRequest)
 {
-    engine::net::HttpRequest* httpRequest = engine::net::HttpRequest::create();
-    if (request->type == RequestType::POST) {
-        httpRequest->setMethod(engine::net::HttpRequest::Method::Post);
-        httpRequest->setBody(request->body.data(), request->body.size());
+    engine::net::HttpRequest* pHttpRequest = engine::net::HttpRequest::create();
+    if (pRequest->type == RequestType::POST) {
+        pHttpRequest->setMethod(engine::net::HttpRequest::Method::Post);
+        pHttpRequest->setBody(pRequest->body.data(), pRequest->body.size());
     } else {
-        httpRequest->setMethod(engine::net::HttpRequest::Method::Get);
+        pHttpRequest->setMethod(engine::net::HttpRequest::Method::Get);
     }
-    httpRequest->setUrl(request->url);
-    httpRequest->setCompletion(
-        [request](const engine::net::HttpResponse& response) { handleAnswer(request, response); });
-    engine::net::HttpClient::getInstance()->send(httpRequest);
+    pHttpRequest->setUrl(pRequest->url);
+    pHttpRequest->setCompletion(
+        [pRequest](const engine::net::HttpResponse& response) { handleAnswer(pRequest, response); });
+    engine::net::HttpClient::getInstance()->send(pHttpRequest);
     return true;
 }
 

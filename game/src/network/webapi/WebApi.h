@@ -20,20 +20,20 @@ bool Call(ApiType api, RequestType type, const std::string& path, const std::vec
 // The target, an engine object, is kept alive until its member has been called with the answer. A
 // missing target or member gives a callback that does nothing.
 template <class Target>
-Callback targetCallback(Target* target, void (Target::*member)(int, const std::string&))
+Callback targetCallback(Target* pTarget, void (Target::*member)(int, const std::string&))
 {
-    if (!target || !member) {
+    if (!pTarget || !member) {
         return [](int, const std::string&) {};
     }
-    std::shared_ptr<Target> kept = cc_make_shared(target);
-    return [kept, member](int statusCode, const std::string& body) { ((*kept).*member)(statusCode, body); };
+    std::shared_ptr<Target> pKept = cc_make_shared(pTarget);
+    return [pKept, member](int statusCode, const std::string& body) { ((*pKept).*member)(statusCode, body); };
 }
 
 template <class Target>
 bool Call(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
-          Target* target, void (Target::*member)(int, const std::string&), unsigned sends = 0)
+          Target* pTarget, void (Target::*member)(int, const std::string&), unsigned sends = 0)
 {
-    return Call(api, type, path, params, targetCallback(target, member), sends);
+    return Call(api, type, path, params, targetCallback(pTarget, member), sends);
 }
 
 // For development: answers from the Lua script "webapi/<GetApiName(api)>.lua" among the resources
@@ -47,9 +47,9 @@ bool CallMock(ApiType api, RequestType type, const std::string& path, const std:
 
 template <class Target>
 bool CallMock(ApiType api, RequestType type, const std::string& path, const std::vector<Parameter>& params,
-              Target* target, void (Target::*member)(int, const std::string&), unsigned sends = 0)
+              Target* pTarget, void (Target::*member)(int, const std::string&), unsigned sends = 0)
 {
-    return CallMock(api, type, path, params, targetCallback(target, member), sends);
+    return CallMock(api, type, path, params, targetCallback(pTarget, member), sends);
 }
 
 std::string GetApiUrl(ApiType api);
@@ -62,6 +62,6 @@ std::string UrlDecode(const std::string& text);
 std::string ParamertersToString(const std::vector<Parameter>& params);
 
 // Hands one try of the request to the engine's HTTP client.
-bool sendRequest(const std::shared_ptr<RequestData>& request);
+bool sendRequest(const std::shared_ptr<RequestData>& pRequest);
 
 } // namespace jqv::webapi

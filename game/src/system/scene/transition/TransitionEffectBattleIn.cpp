@@ -29,8 +29,8 @@ engine::Texture* TransitionEffectBattleIn::getTransitionTexture()
 
 TransitionEffectBattleIn* TransitionEffectBattleIn::create()
 {
-    auto* effect = new TransitionEffectBattleIn();
-    return engine::finishCreate(effect, effect->init());
+    auto* pEffect = new TransitionEffectBattleIn();
+    return engine::finishCreate(pEffect, pEffect->init());
 }
 
 void TransitionEffectBattleIn::initializeTransitionResource()
@@ -56,32 +56,32 @@ bool TransitionEffectBattleIn::init()
     if (!engine::Node::init()) {
         return false;
     }
-    Sprite* edge = createEdge();
-    if (!edge) {
+    Sprite* pEdge = createEdge();
+    if (!pEdge) {
         return false;
     }
-    addChild(edge, 0, kEdgeTag);
+    addChild(pEdge, 0, kEdgeTag);
     const engine::Size visibleSize = engine::Director::getInstance().getVisibleSize();
-    engine::ColorLayer* cover =
+    engine::ColorLayer* pCover =
         engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255), visibleSize.width, visibleSize.height);
-    if (!cover) {
+    if (!pCover) {
         return false;
     }
-    cover->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    cover->setPositionY(0.0f);
-    addChild(cover, 0, kCoverTag);
+    pCover->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    pCover->setPositionY(0.0f);
+    addChild(pCover, 0, kCoverTag);
     return true;
 }
 
 Sprite* TransitionEffectBattleIn::createEdge()
 {
-    if (Sprite* edge = s_pTransitionTextureRes ? Sprite::create(s_pTransitionTextureRes) : nullptr) {
-        return edge;
+    if (Sprite* pEdge = s_pTransitionTextureRes ? Sprite::create(s_pTransitionTextureRes) : nullptr) {
+        return pEdge;
     }
-    if (Sprite* edge =
+    if (Sprite* pEdge =
             Sprite::create(kTexturePath, this,
                            static_cast<Sprite::LoadCallback>(&TransitionEffectBattleIn::onLoadComplete))) {
-        return edge;
+        return pEdge;
     }
     m_textureMissing = true;
     return Sprite::create();
@@ -89,9 +89,9 @@ Sprite* TransitionEffectBattleIn::createEdge()
 
 // The sprite hands the resource over by value.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-void TransitionEffectBattleIn::onLoadComplete(Sprite* sprite, std::shared_ptr<Resource> resource)
+void TransitionEffectBattleIn::onLoadComplete(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
-    if (!resource || !sprite->getTexture()) {
+    if (!pResource || !pSprite->getTexture()) {
         m_textureMissing = true;
     }
     if (m_running) {
@@ -143,37 +143,37 @@ void TransitionEffectBattleIn::startAction()
     const engine::Director& director = engine::Director::getInstance();
     const engine::Vec2 origin = director.getVisibleOrigin();
     const engine::Size visibleSize = director.getVisibleSize();
-    Sprite* edge = getEdge();
-    edge->setScaleX(kEdgeScaleX);
-    edge->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    const engine::Texture* texture = edge->getTexture();
-    const float edgeWidth = texture ? texture->getPixelsWide() * edge->getScaleX() : 0.0f;
-    if (texture && texture->getPixelsHigh() > 0) {
-        setScaleY(visibleSize.height / texture->getPixelsHigh());
+    Sprite* pEdge = getEdge();
+    pEdge->setScaleX(kEdgeScaleX);
+    pEdge->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    const engine::Texture* pTexture = pEdge->getTexture();
+    const float edgeWidth = pTexture ? pTexture->getPixelsWide() * pEdge->getScaleX() : 0.0f;
+    if (pTexture && pTexture->getPixelsHigh() > 0) {
+        setScaleY(visibleSize.height / pTexture->getPixelsHigh());
     }
 
-    engine::Sequence* sequence = nullptr;
-    const auto finish = engine::Call::create([this] { onActionFinish(); });
+    engine::Sequence* pSequence = nullptr;
+    const auto pFinish = engine::Call::create([this] { onActionFinish(); });
     if (m_wipeType == kWipeOut) {
-        edge->setFlippedX(false);
-        edge->setPositionX(0.0f);
+        pEdge->setFlippedX(false);
+        pEdge->setPositionX(0.0f);
         getCover()->setPositionX(edgeWidth);
-        sequence = engine::Sequence::create(
+        pSequence = engine::Sequence::create(
             {engine::Delay::create(kStartDelay),
-             engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - edgeWidth, 0.0f)), finish});
+             engine::MoveTo::create(kMoveDuration, engine::Vec2(origin.x - edgeWidth, 0.0f)), pFinish});
     } else {
-        edge->setFlippedX(true);
-        edge->setPositionX(origin.x + visibleSize.width);
+        pEdge->setFlippedX(true);
+        pEdge->setPositionX(origin.x + visibleSize.width);
         getCover()->setPositionX(0.0f);
-        sequence = engine::Sequence::create(
+        pSequence = engine::Sequence::create(
             {engine::Delay::create(kStartDelay),
              engine::MoveTo::create(kMoveDuration,
                                     engine::Vec2(origin.x - visibleSize.width - edgeWidth, 0.0f)),
-             engine::Delay::create(kHoldAfterWayIn), finish});
+             engine::Delay::create(kHoldAfterWayIn), pFinish});
     }
     setVisible(true);
     stopAllActions();
-    runAction(sequence);
+    runAction(pSequence);
 }
 
 void TransitionEffectBattleIn::onActionFinish()

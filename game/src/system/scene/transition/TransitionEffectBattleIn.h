@@ -40,14 +40,14 @@ public:
     // Null while the session has no texture.
     static engine::Texture* getTransitionTexture();
 
-    void initializeIn(const std::shared_ptr<Scene>& scene) override;
-    void initializeOut(const std::shared_ptr<Scene>& scene) override;
-    void startIn(const std::shared_ptr<Scene>& scene) override;
-    void startOut(const std::shared_ptr<Scene>& scene) override;
+    void initializeIn(const std::shared_ptr<Scene>& pScene) override;
+    void initializeOut(const std::shared_ptr<Scene>& pScene) override;
+    void startIn(const std::shared_ptr<Scene>& pScene) override;
+    void startOut(const std::shared_ptr<Scene>& pScene) override;
     bool didEnded() const override { return m_ended; }
 
     // The edge sprite's own load has ended; the resource is null when it failed.
-    void onLoadComplete(Sprite* sprite, std::shared_ptr<Resource> resource);
+    void onLoadComplete(Sprite* pSprite, std::shared_ptr<Resource> pResource);
 
     WipeType getWipeType() const { return m_wipeType; }
     Sprite* getEdge() const;
