@@ -121,10 +121,11 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "flashEngine", "flashRenderer", "linkageTable", "gui",
-                                      "localStorage", "localizeText", "network", "quest", "tutorial",
-                                      "pushNotification", "color", "textureSetting", "loadingLayer", "flashMask"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "flashEngine", "flashRenderer", "linkageTable", "gui", "localStorage",
+                            "localizeText", "network", "quest", "tutorial", "pushNotification", "color",
+                            "textureSetting", "loadingLayer", "flashMask"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
