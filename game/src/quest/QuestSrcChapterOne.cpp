@@ -1,6 +1,8 @@
 #include "quest/QuestSrcChapterOne.h"
 
 #include "protocol/battle_quest/t_QuestCategorySrcData.h"
+#include "resource/ListPath.h"
+#include "system/logging/Log.h"
 
 namespace jqv {
 
@@ -11,8 +13,17 @@ std::string text(const tavol::string& value)
     return std::string(value.begin(), value.end());
 }
 
-std::string bannerPath(const std::string& imageID)
+// The id names a folder of the banner tree and the file in it, so it has to be one plain segment: the
+// server's text never leads the path elsewhere. An empty id is a chapter without that banner.
+std::string bannerPath(int chapterID, const char* pKind, const std::string& imageID)
 {
+    if (imageID.empty()) {
+        return std::string();
+    }
+    if (!resource::IsSafeMemberName(imageID)) {
+        log::push(log::Quest, log::Error, "unsafe %s image id of chapter [%d]", pKind, chapterID);
+        return std::string();
+    }
     return "gui/up_date/banner/" + imageID + "/" + imageID + ".dds";
 }
 
@@ -34,16 +45,8 @@ void QuestSrcChapterOne::init(const GmClProto::t_QuestCategorySrcData& data)
     m_refTargetBoard = data.ref_board;
     m_refBannerImageID = text(data.ref_image_id);
     m_transportFee = data.transport_fee;
-}
-
-std::string QuestSrcChapterOne::getBannerImagePath() const
-{
-    return bannerPath(m_bannerImageID);
-}
-
-std::string QuestSrcChapterOne::getRefBannerImagePath() const
-{
-    return bannerPath(m_refBannerImageID);
+    m_bannerImagePath = bannerPath(m_chapterID, "banner", m_bannerImageID);
+    m_refBannerImagePath = bannerPath(m_chapterID, "reference banner", m_refBannerImageID);
 }
 
 } // namespace jqv

@@ -33,8 +33,10 @@ public:
     virtual int getRefTargetBoard() const { return m_refTargetBoard; }
 
     bool isKindSpecial() const { return m_kind == kKindSpecial; }
-    std::string getBannerImagePath() const;
-    std::string getRefBannerImagePath() const;
+    // "gui/up_date/banner/<id>/<id>.dds"; empty without an id or when the id is not one plain path
+    // segment (checked, with an Error line, when the record is read).
+    const std::string& getBannerImagePath() const { return m_bannerImagePath; }
+    const std::string& getRefBannerImagePath() const { return m_refBannerImagePath; }
 
     void init(const GmClProto::t_QuestCategorySrcData& data);
     void updateInfo(const GmClProto::t_QuestCategorySrcData& data) { init(data); }
@@ -53,6 +55,8 @@ private:
     int m_refTargetBoard = 0;
     std::string m_refBannerImageID;
     int m_transportFee = 0;
+    std::string m_bannerImagePath;
+    std::string m_refBannerImagePath;
 };
 
 } // namespace jqv

@@ -1,6 +1,6 @@
 #include "resource/ListPath.h"
 
-namespace jqv::resource::internal {
+namespace jqv::resource {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool IsSafeMemberName(const std::string& name)
     return name.find('/') == std::string::npos && IsSafeListPath(name);
 }
 
-} // namespace jqv::resource::internal
+} // namespace jqv::resource

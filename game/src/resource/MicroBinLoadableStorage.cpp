@@ -44,7 +44,7 @@ void MicroBinLoadableStorage::setupFileNameTbl(std::vector<unsigned char>& fileL
             for (const std::string& member : pack.names) {
                 // The pack's name without its extension may itself be empty or end in a dot.
                 const std::string memberPath = base + member;
-                if (!resource::internal::IsSafeListPath(memberPath)) {
+                if (!resource::IsSafeListPath(memberPath)) {
                     log::push(log::Resource, log::Error, "pack list: member path of %s left out",
                               pack.path.c_str());
                     continue;

@@ -11,6 +11,8 @@
 namespace {
 
 using namespace jqv::resource::internal;
+using jqv::resource::IsSafeListPath;
+using jqv::resource::IsSafeMemberName;
 using resourcetest::bytesOf;
 
 std::list<FileInfo> parse(const std::string& text)
