@@ -2,12 +2,14 @@
 
 #include "field/entity/IFieldDrawable.h"
 #include "field/entity/IFieldEntity.h"
+#include "field/terrain/ITerrainActor.h"
 #include "field/terrain/TerrainAccessor.h"
 #include "system/utility/MultiID.h"
 #include "system/utility/Vector3.h"
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace jqv::field {
@@ -58,15 +60,27 @@ public:
     // The first of the neighbours 3, 5, 4 that is higher than the tile, or null.
     const FieldTile* getScreeningTile(const FieldTile& tile) const;
     const FieldTile* checkScreeningTile(const FieldTile& tile) const;
+    // Places the actor once and keeps it, at most once; an empty pointer is ignored.
+    void addActor(const std::shared_ptr<ITerrainActor>& pActor);
+    void removeActor(const std::shared_ptr<ITerrainActor>& pActor);
+    bool hasActor(const std::shared_ptr<ITerrainActor>& pActor) const { return m_actors.count(pActor) != 0; }
+    // Places every actor.
+    void update(float dt);
+    // The actor's screen position from the tile's height, and its drawing priority from the depths
+    // of the tile and the tiles around it; nothing for an actor above no existing tile.
+    void adjustActorToTerrain(ITerrainActor& actor) const;
     const TerrainAccessor* getAccessor() const { return m_pAccessor.get(); }
     const std::vector<int>& getLevels() const { return m_levels; }
     // Deletes every tile, leaving empty entries.
     void terminate();
 
 private:
+    void adjustFootObject(ITerrainActor& actor, const FieldTile& tile) const;
+
     Entities m_tiles;
     std::vector<int> m_levels;
     std::unique_ptr<TerrainAccessor> m_pAccessor;
+    std::unordered_set<std::shared_ptr<ITerrainActor>> m_actors;
     MultiID m_mapFileID;
     Coord m_size;
     std::int32_t m_areaID = 0;

@@ -44,7 +44,24 @@ void FieldTile::setupParam(std::uint32_t index, std::uint32_t x, std::uint32_t y
 
 std::shared_ptr<pathfinding::Node> FieldTile::getLinkNode(int slot) const
 {
-    if (!m_pAccessor || slot < 0 || slot >= kLinkCount) {
+    if (slot < 0 || slot >= kLinkCount) {
+        return std::shared_ptr<pathfinding::Node>();
+    }
+    return m_linksCached ? m_links[static_cast<std::size_t>(slot)] : findLinkNode(slot);
+}
+
+void FieldTile::cacheLinks()
+{
+    m_linksCached = false;
+    for (int slot = 0; slot < kLinkCount; ++slot) {
+        m_links[static_cast<std::size_t>(slot)] = findLinkNode(slot);
+    }
+    m_linksCached = true;
+}
+
+std::shared_ptr<pathfinding::Node> FieldTile::findLinkNode(int slot) const
+{
+    if (!m_pAccessor) {
         return std::shared_ptr<pathfinding::Node>();
     }
     const FieldTile* pNeighbour = m_pAccessor->getTile(m_coord, slot);
@@ -157,6 +174,10 @@ bool FieldTile::canMoveTo(const FieldTile* pOther, std::int64_t maximumLevelDiff
 
 void FieldTile::clear()
 {
+    m_linksCached = false;
+    for (std::shared_ptr<pathfinding::Node>& pLink : m_links) {
+        pLink.reset();
+    }
     m_pStructure = nullptr;
     m_entities.clear();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vec2.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -72,6 +73,9 @@ public:
     void updatePropertiesByBlock(const FieldBlockBase* pBlock);
     void updateProperties(TerrainAccessor* pAccessor);
     void applyStructureHeightToTiles(TerrainAccessor* pAccessor);
+    // Settles the links once every level is final: levels and prohibitions never change after the
+    // terrain's build, so the searches read them without the tests.
+    void cacheLinks();
     // Levels compare in 64 bits: they are unsigned and a step down must not wrap.
     bool canMoveTo(const FieldTile* pOther, std::int64_t maximumLevelDifference, bool checkProhibition) const;
     void clear();
@@ -79,6 +83,7 @@ public:
     static float depthToZOrderOfTop(std::uint32_t depth);
 
 private:
+    std::shared_ptr<pathfinding::Node> findLinkNode(int slot) const;
     void raiseTo(const FieldStructure& structure, TerrainAccessor& accessor);
 
     Entities m_entities;
@@ -97,6 +102,8 @@ private:
     float m_topZ = 0.0f;
     TerrainAccessor* m_pAccessor = nullptr;
     std::shared_ptr<pathfinding::Node> m_pNode;
+    std::array<std::shared_ptr<pathfinding::Node>, kLinkCount> m_links;
+    bool m_linksCached = false;
 };
 
 } // namespace jqv::field
