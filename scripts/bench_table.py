@@ -30,6 +30,10 @@ PAIRS = [
     ("bench_resource_patch", "BM_DownloadMemoryEfficient/real_time", "BM_DownloadCurlCommand/real_time",
      "speed", 0.95),
     ("bench_protocol_dispatch", "BM_EncodeAndDispatch", "BM_MemcpyOfTheirBytes", "time", None),
+    ("bench_field_terrain", "BM_AStarOpenCornerToCorner", "BM_DijkstraOpenCornerToCorner", "time", None),
+    ("bench_field_terrain", "BM_AStarMazeCornerToCorner", "BM_DijkstraMazeCornerToCorner", "time", None),
+    ("bench_field_terrain", "BM_DrawerBuild256", "BM_OneFrame/manual_time", "time", None),
+    ("bench_field_terrain", "BM_DrawerBuild256", "BM_DrawerBuildFloor256", "time", None),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -53,6 +53,39 @@ float DijkstraOracle::distance(std::uint32_t start, std::uint32_t goal)
     return kUnreachable;
 }
 
+float DijkstraOracle::searchTiles(const jqv::field::FieldTerrain& terrain, std::uint32_t start,
+                                  std::uint32_t goal, std::vector<float>& distances)
+{
+    using Entry = std::pair<float, std::uint32_t>;
+    distances.assign(terrain.entities().size(), kUnreachable);
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    distances[start] = 0.0f;
+    open.emplace(0.0f, start);
+    while (!open.empty()) {
+        const auto [cost, index] = open.top();
+        open.pop();
+        if (index == goal) {
+            return cost;
+        }
+        if (cost > distances[index]) {
+            continue;
+        }
+        const jqv::field::FieldTile* pTile = terrain.tileAt(index);
+        for (int slot = 0; slot < pTile->getLinkNodeNum(); ++slot) {
+            const auto pNode = pTile->getLinkNode(slot);
+            if (!pNode) {
+                continue;
+            }
+            const float next = cost + pTile->calculateLinkNodeCost(*pNode);
+            if (next < distances[pNode->getID()]) {
+                distances[pNode->getID()] = next;
+                open.emplace(next, pNode->getID());
+            }
+        }
+    }
+    return kUnreachable;
+}
+
 std::vector<float> DijkstraOracle::breadthFirstDistances(std::uint32_t start) const
 {
     // Vertices: the tiles, then one midpoint per diagonal link.

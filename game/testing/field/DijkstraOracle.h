@@ -24,8 +24,12 @@ public:
     // Every tile's distance from `start`, splitting each diagonal link into two unit steps through
     // a midpoint and walking breadth first: a second opinion on `distance`.
     std::vector<float> breadthFirstDistances(std::uint32_t start) const;
+    // The same search asking the tiles for their links as it goes, as the A* search does; `distances`
+    // is scratch space, sized on first use.
+    static float searchTiles(const jqv::field::FieldTerrain& terrain, std::uint32_t start, std::uint32_t goal,
+                             std::vector<float>& distances);
     std::size_t getTileCount() const { return m_links.size(); }
-    // The ids of the links of a tile.
+    // The links of a tile: the neighbour's index and the step's cost.
     const std::vector<std::pair<std::uint32_t, float>>& links(std::uint32_t index) const
     {
         return m_links[index];

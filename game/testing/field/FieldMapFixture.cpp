@@ -163,6 +163,16 @@ std::vector<unsigned char> FieldMapFixture::sheet()
     return engine::gfx::PngWriter::encode(2, 2, rgba);
 }
 
+std::vector<std::pair<std::string, std::vector<unsigned char>>> FieldMapFixture::mapFilesOfEveryVariant()
+{
+    return {{"gzip.map", mapFile(Variant::kGzip)},
+            {"zlib.map", mapFile(Variant::kZlib)},
+            {"row_major.map", mapFile(Variant::kRowMajor)},
+            {"over_the_cap.map", mapFile(Variant::kOverTheCap)},
+            {"truncated.map", mapFile(Variant::kTruncated)},
+            {"huge_polygon.map", mapFile(Variant::kHugePolygon)}};
+}
+
 std::vector<std::pair<std::string, std::vector<unsigned char>>> FieldMapFixture::files(Variant variant)
 {
     return {{"map/info/chip_d.bin", chipTable()},

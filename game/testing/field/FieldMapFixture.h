@@ -51,6 +51,8 @@ public:
     // A 2 x 2 sheet: red, green, blue, and a transparent texel at the bottom right.
     static std::vector<unsigned char> sheet();
 
+    // The ".map" bytes of every variant, by a file name of its own.
+    static std::vector<std::pair<std::string, std::vector<unsigned char>>> mapFilesOfEveryVariant();
     // Every file of the variant by the name the field loads it under.
     static std::vector<std::pair<std::string, std::vector<unsigned char>>>
     files(Variant variant = Variant::kGzip);
