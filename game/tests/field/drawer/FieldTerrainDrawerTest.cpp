@@ -4,7 +4,9 @@
 #include "field/drawer/DepthTestEnabledLayer.h"
 #include "field/drawer/FieldTerrainDrawer.h"
 #include "field/drawer/FieldTerrainNode.h"
+#include "field/resource/MapInfoResourceManager.h"
 #include "field/resource/MapTerrainBuilder.h"
+#include "field/resource/MapTerrainResource.h"
 #include "field/terrain/FieldTerrain.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "resource/ResourceManager.h"
@@ -193,6 +195,26 @@ TEST_F(FieldTerrainDrawerTest, TheFixtureDrawsSixChipsInDepthOrderAndOneStructur
     ASSERT_EQ(pDrawer->getObjectNode()->getBatches().size(), 1u);
     EXPECT_EQ(pDrawer->getObjectNode()->getBatches()[0].size(), 5u);
     EXPECT_FLOAT_EQ(pDrawer->getObjectNode()->getBatches()[0][0].z, 0.7f);
+    const engine::Rect box = pDrawer->getBoundingBox();
+    EXPECT_NEAR(box.origin.x, -44.0f, 1e-3f);
+    EXPECT_NEAR(box.origin.y, -88.0f, 1e-3f);
+    EXPECT_NEAR(box.size.width, 88.0f, 1e-3f);
+    EXPECT_NEAR(box.size.height, 132.0f, 1e-3f);
+}
+
+TEST_F(FieldTerrainDrawerTest, ATerrainFromTheLoaderThreadDrawsAsTheFixtureSays)
+{
+    jqv::MapInfoResourceManager::shared().initialize();
+    ASSERT_TRUE(jqv::ResourceManager::load<jqv::MapTerrainResource>(
+        FieldMapFixture::mapName(), FieldMapFixture::mapFileID(), recorder()));
+    ASSERT_TRUE(waitForAnswers(1));
+    jqv::MapInfoResourceManager::shared().terminate();
+    const auto pResource = jqv::resourceCast<jqv::MapTerrainResource>(m_answers[0]);
+    ASSERT_NE(pResource, nullptr);
+    const auto pDrawer = FieldTerrainDrawer::create();
+    pDrawer->build(*pResource->getTerrain());
+    EXPECT_EQ(pDrawer->getChipNode()->getBatches()[0].size(), 34u);
+    EXPECT_EQ(pDrawer->getObjectNode()->getBatches()[0].size(), 5u);
     const engine::Rect box = pDrawer->getBoundingBox();
     EXPECT_NEAR(box.origin.x, -44.0f, 1e-3f);
     EXPECT_NEAR(box.origin.y, -88.0f, 1e-3f);
