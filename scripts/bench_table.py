@@ -31,6 +31,10 @@ PAIRS = [
      "speed", 0.95),
     ("bench_protocol_dispatch", "BM_EncodeAndDispatch", "BM_MemcpyOfTheirBytes", "time", None),
     ("bench_flash_draw", "BM_SeekAndDraw100Players", "BM_FrameBudget/manual_time", "time", 1),
+    ("bench_field_terrain", "BM_AStarOpenCornerToCorner", "BM_DijkstraOpenCornerToCorner", "time", None),
+    ("bench_field_terrain", "BM_AStarMazeCornerToCorner", "BM_DijkstraMazeCornerToCorner", "time", None),
+    ("bench_field_terrain", "BM_DrawerBuild256", "BM_OneFrame/manual_time", "time", None),
+    ("bench_field_terrain", "BM_DrawerBuild256", "BM_DrawerBuildFloor256", "time", None),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -1,5 +1,6 @@
 #include "startup/GameInformation.h"
 
+#include "field/resource/MapInfoResourceManager.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -138,6 +139,7 @@ void GameInformation::initializeForPreBeginGame()
 
 void GameInformation::initializeGameComponents()
 {
+    MapInfoResourceManager::shared().initialize();
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
 }
@@ -148,6 +150,7 @@ void GameInformation::terminateGameComponents()
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();
+    MapInfoResourceManager::shared().terminate();
 }
 
 void GameInformation::terminate()

@@ -1,5 +1,7 @@
 #include "StartupFixture.h"
 
+#include "field/resource/MapInfoResourceManager.h"
+#include "game/testing/field/FieldMapFixture.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
@@ -114,6 +116,32 @@ TEST_F(GameSessionTest, OnlyTheFirstBeginRegistersTheDeviceForPush)
     GameInformation::beginGame();
     GameInformation::beginGame();
     EXPECT_EQ(countLines("[ push notification ] register device."), 1);
+}
+
+TEST_F(GameSessionTest, TheMapInfoTablesLiveWhileTheGameRuns)
+{
+    std::string fileList = "0123abcd 0 ./binfilelist.txt 1400000000\n";
+    const std::vector<std::pair<std::string, std::vector<unsigned char>>> tables = {
+        {jqv::MapInfoResourceManager::kChipPath, testkit::FieldMapFixture::chipTable()},
+        {jqv::MapInfoResourceManager::kShadowPath, testkit::FieldMapFixture::shadowTable()},
+        {jqv::MapInfoResourceManager::kObjectPath, testkit::FieldMapFixture::objectTable()},
+        {jqv::MapInfoResourceManager::kBorderPath, testkit::FieldMapFixture::borderTable()},
+    };
+    for (const auto& [path, bytes] : tables) {
+        m_startup.harness().addPackageFile(path, std::string(bytes.begin(), bytes.end()));
+        fileList += "0123abcd " + std::to_string(bytes.size()) + " ./" + path + " 1400000000\n";
+    }
+    m_startup.harness().addPackageFile("filelist.txt", fileList);
+    m_startup.harness().addPackageFile("binfilelist.txt", "");
+    jqv::ResourceManager::initialize();
+
+    GameInformation::beginGame();
+    ASSERT_NE(jqv::MapInfoResourceManager::shared().infoChip(), nullptr);
+    EXPECT_EQ(jqv::MapInfoResourceManager::shared().infoChip()->getInfoMap().size(), 2u);
+    EXPECT_NE(jqv::MapInfoResourceManager::shared().infoBorder(), nullptr);
+    GameInformation::endGame();
+    EXPECT_EQ(jqv::MapInfoResourceManager::shared().infoChip(), nullptr);
+    EXPECT_EQ(jqv::MapInfoResourceManager::shared().infoObject(), nullptr);
 }
 
 TEST_F(GameSessionTest, TheGameStartsWithThePlayersTextureLevel)
