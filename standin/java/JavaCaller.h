@@ -27,6 +27,11 @@ public:
 
     virtual JavaResult callStatic(const std::string& classPath, const std::string& method,
                                   const std::string& signature, const std::vector<JValue>& arguments) = 0;
+
+    // The publisher SDK glue's needs: whether a class can be found, and raising a
+    // java/lang/RuntimeException in the calling thread, left pending for its return to Java.
+    virtual bool hasClass(const std::string& classPath) = 0;
+    virtual void throwRuntimeException(const std::string& message) = 0;
 };
 
 } // namespace standin

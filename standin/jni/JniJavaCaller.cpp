@@ -53,6 +53,41 @@ bool clearException(JNIEnv* pEnv)
     return true;
 }
 
+jbyteArray toJavaBytes(JNIEnv* pEnv, const std::string& bytes)
+{
+    const auto length = static_cast<jsize>(bytes.size());
+    jbyteArray pArray = pEnv->NewByteArray(length);
+    if (pArray != nullptr) {
+        pEnv->SetByteArrayRegion(pArray, 0, length, reinterpret_cast<const jbyte*>(bytes.data()));
+    }
+    return pArray;
+}
+
+// A java/util/HashMap with the entries put in their order.
+jobject toJavaMap(JNIEnv* pEnv, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    jclass pClass = pEnv->FindClass("java/util/HashMap");
+    if (pClass == nullptr) {
+        return nullptr;
+    }
+    jmethodID pMake = pEnv->GetMethodID(pClass, "<init>", "()V");
+    jmethodID pPut =
+        pEnv->GetMethodID(pClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jobject pMap = pMake != nullptr && pPut != nullptr ? pEnv->NewObject(pClass, pMake) : nullptr;
+    for (std::size_t i = 0; pMap != nullptr && i < entries.size(); ++i) {
+        jstring pKey = JniStrings::toJava(pEnv, entries[i].first);
+        jstring pValue = JniStrings::toJava(pEnv, entries[i].second);
+        jobject pPrevious = pEnv->CallObjectMethod(pMap, pPut, pKey, pValue);
+        if (pPrevious != nullptr) {
+            pEnv->DeleteLocalRef(pPrevious);
+        }
+        pEnv->DeleteLocalRef(pKey);
+        pEnv->DeleteLocalRef(pValue);
+    }
+    pEnv->DeleteLocalRef(pClass);
+    return pMap;
+}
+
 // The arguments as JNI values; the strings made are local references the caller deletes.
 std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std::vector<JValue>& arguments,
                           std::vector<jobject>& made)
@@ -72,6 +107,12 @@ std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std
             value.f = argument.asFloat();
         } else if (argument.kind() == JValue::Kind::String) {
             value.l = JniStrings::toJava(pEnv, argument.asString());
+            made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::Bytes) {
+            value.l = toJavaBytes(pEnv, argument.asBytes());
+            made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::StringMap) {
+            value.l = toJavaMap(pEnv, argument.asStringMap());
             made.push_back(value.l);
         } else {
             value.l = nullptr;
@@ -151,6 +192,36 @@ JavaResult JniJavaCaller::callStatic(const std::string& classPath, const std::st
         return JavaResult{JavaStatus::JavaException, JValue()};
     }
     return JavaResult{JavaStatus::Ok, std::move(result)};
+}
+
+bool JniJavaCaller::hasClass(const std::string& classPath)
+{
+    JNIEnv* pEnv = nullptr;
+    if (environment(m_pVm, pEnv) != JavaStatus::Ok) {
+        return false;
+    }
+    jclass pClass = pEnv->FindClass(classPath.c_str());
+    if (pClass == nullptr) {
+        clearException(pEnv);
+        return false;
+    }
+    pEnv->DeleteLocalRef(pClass);
+    return true;
+}
+
+void JniJavaCaller::throwRuntimeException(const std::string& message)
+{
+    JNIEnv* pEnv = nullptr;
+    if (environment(m_pVm, pEnv) != JavaStatus::Ok) {
+        return;
+    }
+    jclass pClass = pEnv->FindClass("java/lang/RuntimeException");
+    if (pClass == nullptr) {
+        clearException(pEnv);
+        return;
+    }
+    pEnv->ThrowNew(pClass, message.c_str());
+    pEnv->DeleteLocalRef(pClass);
 }
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "startup/NativeEntryPoints.h"
 
 #include "platform/android/jni/NativeIntent.h"
+#include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "startup/AppDelegate.h"
 #include "startup/GameInformation.h"
 #include "startup/StartupAndShutdown.h"
@@ -55,6 +56,10 @@ void NativeEntryPoints::install()
     pEntries->trimMemory = &NativeEntryPoints::trimMemory;
     pEntries->isJQVCnt = &NativeEntryPoints::isJQVCnt;
     pEntries->openUri = &NativeEntryPoints::openUri;
+    // The publisher SDK's reports.
+    pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
+        QZ::QZPlatformSupport::dispatch(callback, result);
+    };
     standin::NativeEntries::install(std::move(pEntries));
 }
 

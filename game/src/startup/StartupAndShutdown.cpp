@@ -11,6 +11,7 @@
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
 #include "platform/android/jni/Application.h"
+#include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/session/PlatformLoginServices.h"
 #include "platform/android/session/PlatformServicePort.h"
 #include "quest/QuestHistoryManager.h"
@@ -163,6 +164,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
+        {"publisherWrapper", &queldaWrapper::Init},
     };
     return s_steps;
 }
@@ -183,6 +185,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    queldaWrapper::Terminate();
     TextureSetting::terminate();
     JQVColor::terminate();
     loading::LoadingLayer::terminate();

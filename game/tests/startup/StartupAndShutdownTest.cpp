@@ -7,6 +7,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
@@ -81,6 +82,8 @@ std::vector<Probe> singletonProbes()
         {"color", [] { return jqv::JQVColor::isInitialized(); }},
         {"textureSetting", [] { return jqv::TextureSetting::isInitialized(); }},
         {"loadingLayer", [] { return jqv::loading::LoadingLayer::hasInstance(); }},
+        {"publisherWrapper",
+         [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
     };
 }
 
@@ -111,7 +114,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "linkageTable", "gui", "localStorage", "localizeText", "network", "quest",
-                            "tutorial", "color", "textureSetting", "loadingLayer"));
+                            "tutorial", "color", "textureSetting", "loadingLayer", "publisherWrapper"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
