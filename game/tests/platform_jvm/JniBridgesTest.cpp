@@ -6,6 +6,7 @@
 #include "platform/android/jni/ProcessInformation.h"
 #include "platform/android/jni/SystemInformation.h"
 
+#include "standin/java/JObject.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 #include "standin/jni/JniJavaCaller.h"
@@ -251,6 +252,53 @@ TEST_F(JniBridgesTest, TheStoreLocationAndPushReportsReachTheirEntriesAndANullEv
     ASSERT_EQ(m_recorded.pushes.size(), 2u);
     EXPECT_EQ(m_recorded.pushes[0], (std::pair<int, std::optional<std::string>>(1, "device")));
     EXPECT_EQ(m_recorded.pushes[1], (std::pair<int, std::optional<std::string>>(0, std::nullopt)));
+}
+
+// The publisher SDK's reports: each result object read by its fields, from the SDK's own thread too.
+TEST_F(JniBridgesTest, ThePublisherReportsReachTheirEntryWithTheResultObjectsRead)
+{
+    using standin::JValue;
+    std::vector<std::pair<standin::PublisherCallback, JValue>> reports;
+    auto pEntries = std::make_unique<standin::NativeEntries>();
+    pEntries->publisher = [&reports](standin::PublisherCallback callback, const JValue& result) {
+        reports.emplace_back(callback, result);
+    };
+    standin::NativeEntries::install(std::move(pEntries));
+    EXPECT_EQ(javaString("vardel/PublisherDriver", "run", "(Ljava/lang/String;)Ljava/lang/String;",
+                         VARDEL_JNI_LIBRARY),
+              "done");
+    ASSERT_EQ(reports.size(), 7u);
+
+    EXPECT_EQ(reports[0].first, standin::PublisherCallback::LoginNotify);
+    const auto pLogin = reports[0].second.asObject();
+    ASSERT_TRUE(pLogin);
+    EXPECT_EQ(pLogin->field("platform"), JValue::integer(1));
+    EXPECT_EQ(pLogin->field("openId"), JValue::string("open-" + kEmoji));
+    const auto& tokens = pLogin->field("tokens").asList();
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0], JValue::null());
+    EXPECT_EQ(tokens[1].asObject()->field("value"), JValue::string("token"));
+    EXPECT_EQ(tokens[1].asObject()->field("expiration"), JValue::longInteger(1234567890123LL));
+
+    const auto pPurchase = reports[1].second.asObject();
+    EXPECT_EQ(reports[1].first, standin::PublisherCallback::PurchaseNotify);
+    EXPECT_EQ(pPurchase->field("rebateCardId"), JValue::longInteger((std::int64_t{1} << 32) + 5));
+    EXPECT_EQ(pPurchase->field("appPoints"), JValue::integer(120));
+    EXPECT_EQ(pPurchase->field("name"), JValue::null());
+
+    const auto& groups = reports[2].second.asObject()->field("groups").asList();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].asObject()->field("ids"), JValue::list({JValue::string("a"), JValue::null()}));
+    EXPECT_EQ(groups[1].asObject()->field("ids"), JValue::null());
+
+    const auto& items = reports[3].second.asObject()->field("redeemItems").asList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].asObject()->field("rebateId"), JValue::longInteger(9));
+    EXPECT_EQ(reports[4].second.asObject()->field("ids"),
+              JValue::longArray({7, (std::int64_t{1} << 32) + 5}));
+    EXPECT_EQ(reports[5].second.asObject()->field("ids"), JValue::null());
+    EXPECT_EQ(reports[6].first, standin::PublisherCallback::ShareNotify);
+    EXPECT_EQ(reports[6].second, JValue::null());
 }
 
 } // namespace
