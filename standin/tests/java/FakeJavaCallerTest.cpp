@@ -1,4 +1,5 @@
 #include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JObject.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/JniSignature.h"
 
@@ -81,6 +82,44 @@ TEST(JavaCallers, WithNoneInstalledEveryCallEndsWithNoVm)
     standin::JavaCallers::install(pJava);
     EXPECT_TRUE(standin::JavaCallers::callStatic("a/B", "m", "()V").ok());
     standin::JavaCallers::install(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(JniSignature, TheReferenceKindsStandForTheirOwnTypesOrNull)
+{
+    using standin::JniSignature;
+    auto pRecord = std::make_shared<standin::JObject>("com/zamvoly/sdk/ndk/LoginRet");
+    const struct {
+        const char* type;
+        JValue value;
+        bool accepted;
+    } cases[] = {
+        {"[B", JValue::bytes("ab"), true},
+        {"[J", JValue::longArray({1}), true},
+        {"Ljava/util/Map;", JValue::stringMap({{"k", "v"}}), true},
+        {"Ljava/util/Vector;", JValue::list({}), true},
+        {"Lcom/zamvoly/sdk/ndk/LoginRet;", JValue::object(pRecord), true},
+        {"Lcom/zamvoly/sdk/ndk/TokenRet;", JValue::object(pRecord), false},
+        {"[B", JValue::string("ab"), false},
+        {"Ljava/util/Map;", JValue::null(), true},
+        {"Ljava/lang/String;", JValue::bytes("ab"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JniSignature::accepts(c.type, c.value), c.accepted) << c.type << " " << c.value.describe();
+    }
+}
+
+TEST(FakeJavaCaller, RecordsTheRuntimeExceptionsRaisedAndKnowsItsClasses)
+{
+    FakeJavaCaller java;
+    java.defineClass("a/B");
+    EXPECT_TRUE(java.hasClass("a/B"));
+    EXPECT_FALSE(java.hasClass("a/C"));
+    java.throwRuntimeException("Observer cannot be NULL");
+    EXPECT_EQ(java.runtimeExceptions(), std::vector<std::string>{"Observer cannot be NULL"});
 }
 
 } // namespace
