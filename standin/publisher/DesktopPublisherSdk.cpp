@@ -26,6 +26,7 @@ std::shared_ptr<JObject> result(const std::string& name)
 JValue stringList(const std::vector<std::string>& texts)
 {
     std::vector<JValue> elements;
+    elements.reserve(texts.size());
     for (const std::string& text : texts) {
         elements.push_back(JValue::string(text));
     }

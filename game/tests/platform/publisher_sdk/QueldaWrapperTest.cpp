@@ -24,6 +24,7 @@ using ::testing::Not;
 std::vector<std::string> ids(const std::string& prefix, int count)
 {
     std::vector<std::string> made;
+    made.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         made.push_back(prefix + std::to_string(i));
     }

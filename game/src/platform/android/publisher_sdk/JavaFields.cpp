@@ -47,7 +47,7 @@ std::string JavaFields::readString(const standin::JObject& object, const char* n
     if (value.kind() != standin::JValue::Kind::String) {
         return std::string();
     }
-    const std::string text = value.asString();
+    std::string text = value.asString();
     SdkLog::glue("c%sFieldValue %s", name, loggable(name, text).c_str());
     return text;
 }

@@ -81,7 +81,7 @@ standin::JavaResult QZPlatform::call(const char* classPath, const char* method, 
     return pVm->callStatic(classPath, method, signature, arguments);
 }
 
-void QZPlatform::setVM(std::shared_ptr<standin::JavaCaller> pVm)
+void QZPlatform::setVM(const std::shared_ptr<standin::JavaCaller>& pVm)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -100,10 +100,10 @@ void QZPlatform::releaseVM()
     m_pVm.reset();
 }
 
-void QZPlatform::init(std::shared_ptr<standin::JavaCaller> pVm, QZPlatformObserver* pObserver)
+void QZPlatform::init(const std::shared_ptr<standin::JavaCaller>& pVm, QZPlatformObserver* pObserver)
 {
     if (pVm) {
-        setVM(std::move(pVm));
+        setVM(pVm);
     } else {
         SdkLog::glue("Please Supply proper VM parameter");
     }
@@ -328,7 +328,7 @@ void QZPlatform::QZResetGuest()
 std::string QZPlatform::QZGetSDKVersion()
 {
     SdkLog::glue("QZPlatform::QZGetSDKVersion");
-    const std::string version = answerText(call(kGame, "QZGetSDKVersion", kTextGetter));
+    std::string version = answerText(call(kGame, "QZGetSDKVersion", kTextGetter));
     SdkLog::glue("QZPlatform::QZGetSDKVersion %s", version.c_str());
     return version;
 }
@@ -336,7 +336,7 @@ std::string QZPlatform::QZGetSDKVersion()
 std::string QZPlatform::QZPlatformInstalledVersion(ePlatform platform)
 {
     SdkLog::glue("QZPlatform::QZPlatformInstalledVersion Platform: %d", platform);
-    const std::string version = answerText(
+    std::string version = answerText(
         call(kGame, "QZPlatformInstalledVersion", "(I)Ljava/lang/String;", {JValue::integer(platform)}));
     SdkLog::glue("QZPlatform::QZPlatformInstalledVersion Platform: %d Version: %s", platform,
                  version.c_str());
@@ -493,7 +493,7 @@ void QZPlatform::QZPushCancelLocal(int notificationId)
 std::string QZPlatform::QZGetDeviceID()
 {
     SdkLog::glue("QZPlatform::QZGetDeviceID");
-    const std::string device = answerText(call(kPlatform, "__QZGetDeviceID", kTextGetter));
+    std::string device = answerText(call(kPlatform, "__QZGetDeviceID", kTextGetter));
     SdkLog::glue("QZPlatform::QZGetDeviceID %s", device.c_str());
     return device;
 }
@@ -513,7 +513,7 @@ void QZPlatform::QZInstallUpdate(int kind)
 std::string QZPlatform::QZGetFacebookAccessToken()
 {
     SdkLog::glue("QZPlatform::QZGetFacebookAccessToken");
-    const std::string token = answerText(call(kPlatform, "QZGetFacebookAccessToken", kTextGetter));
+    std::string token = answerText(call(kPlatform, "QZGetFacebookAccessToken", kTextGetter));
     SdkLog::glue("QZPlatform::QZGetFacebookAccessToken %s", SdkLog::token(token).c_str());
     return token;
 }

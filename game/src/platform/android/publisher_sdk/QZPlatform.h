@@ -30,8 +30,8 @@ public:
     static QZPlatform* GetInstance();
 
     // The Java side plays the VM's part: it is kept, and the SDK's four classes are looked up.
-    void setVM(std::shared_ptr<standin::JavaCaller> pVm);
-    void init(std::shared_ptr<standin::JavaCaller> pVm, QZPlatformObserver* pObserver);
+    void setVM(const std::shared_ptr<standin::JavaCaller>& pVm);
+    void init(const std::shared_ptr<standin::JavaCaller>& pVm, QZPlatformObserver* pObserver);
     void QZSetObserver(QZPlatformObserver* pObserver);
     // Forgets the Java side: outgoing calls make no call from now on. Observers stay.
     void releaseVM();
