@@ -1,8 +1,11 @@
 #include "standin/jni/JniJavaCaller.h"
 
+#include "standin/java/JObject.h"
 #include "standin/java/JniSignature.h"
+#include "standin/jni/JniObjectReader.h"
 #include "standin/jni/JniStrings.h"
 
+#include <memory>
 #include <optional>
 
 namespace standin {
@@ -88,9 +91,28 @@ jobject toJavaMap(JNIEnv* pEnv, const std::vector<std::pair<std::string, std::st
     return pMap;
 }
 
-// The arguments as JNI values; the strings made are local references the caller deletes.
+// A new object of the class made with its constructor without arguments; null when there is none.
+jobject toJavaObject(JNIEnv* pEnv, const JObject& object)
+{
+    jclass pClass = pEnv->FindClass(object.classPath().c_str());
+    jmethodID pMake = pClass != nullptr ? pEnv->GetMethodID(pClass, "<init>", "()V") : nullptr;
+    jobject pMade = pMake != nullptr ? pEnv->NewObject(pClass, pMake) : nullptr;
+    if (pClass != nullptr) {
+        pEnv->DeleteLocalRef(pClass);
+    }
+    clearException(pEnv);
+    return pMade;
+}
+
+// An object passed in, to be read back once the method has filled it.
+struct PassedObject {
+    jobject pJava;
+    std::shared_ptr<JObject> pNative;
+};
+
+// The arguments as JNI values; the references made are local references the caller deletes.
 std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std::vector<JValue>& arguments,
-                          std::vector<jobject>& made)
+                          std::vector<jobject>& made, std::vector<PassedObject>& passed)
 {
     std::vector<jvalue> values(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -114,6 +136,10 @@ std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std
         } else if (argument.kind() == JValue::Kind::StringMap) {
             value.l = toJavaMap(pEnv, argument.asStringMap());
             made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::Object) {
+            value.l = toJavaObject(pEnv, *argument.asObject());
+            made.push_back(value.l);
+            passed.push_back(PassedObject{value.l, argument.asObject()});
         } else {
             value.l = nullptr;
         }
@@ -181,9 +207,15 @@ JavaResult JniJavaCaller::callStatic(const std::string& classPath, const std::st
         return JavaResult{JavaStatus::MethodMissing, JValue()};
     }
     std::vector<jobject> made;
-    const std::vector<jvalue> values = toJni(pEnv, *parsed, arguments, made);
+    std::vector<PassedObject> passed;
+    const std::vector<jvalue> values = toJni(pEnv, *parsed, arguments, made, passed);
     JValue result = callByResult(pEnv, pClass, pMethod, parsed->result(), values.data());
     const bool threw = clearException(pEnv);
+    for (const PassedObject& object : passed) {
+        if (!threw && object.pJava != nullptr) {
+            JniObjectReader::read(pEnv, object.pJava, *object.pNative);
+        }
+    }
     for (jobject pObject : made) {
         pEnv->DeleteLocalRef(pObject);
     }

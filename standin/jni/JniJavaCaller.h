@@ -8,8 +8,9 @@ namespace standin {
 
 // The Java caller over a real VM: each call runs with the calling thread's environment (a thread
 // the VM does not know is attached once and detached when it ends), and deletes every local
-// reference it made. A Java exception, or one a failed lookup left pending, is cleared. Any thread.
-// Objects passed in are not built here: they reach Java as null.
+// reference it made. A Java exception, or one a failed lookup left pending, is cleared. An object
+// passed in is made anew of its class and read back into the caller's once the method returns, as a
+// Java method fills its out-object. Any thread.
 class JniJavaCaller : public JavaCaller {
 public:
     explicit JniJavaCaller(JavaVM* pVm) : m_pVm(pVm) {}

@@ -5,6 +5,7 @@
 #include "platform/android/jni/NativeIntent.h"
 #include "platform/android/jni/ProcessInformation.h"
 #include "platform/android/jni/SystemInformation.h"
+#include "platform/android/publisher_sdk/QZPlatform.h"
 
 #include "standin/java/JObject.h"
 #include "standin/java/JavaCallers.h"
@@ -299,6 +300,27 @@ TEST_F(JniBridgesTest, ThePublisherReportsReachTheirEntryWithTheResultObjectsRea
     EXPECT_EQ(reports[5].second.asObject()->field("ids"), JValue::null());
     EXPECT_EQ(reports[6].first, standin::PublisherCallback::ShareNotify);
     EXPECT_EQ(reports[6].second, JValue::null());
+}
+
+// The glue's saved-login query fills its record from the Java object the SDK filled.
+TEST_F(JniBridgesTest, TheSavedLoginIsReadBackFromTheObjectTheSdkFilled)
+{
+    QZ::QZPlatform glue;
+    glue.setVM(std::make_shared<standin::JniJavaCaller>(vm()));
+    QZ::LoginRet record;
+    record.openId = "kept";
+    EXPECT_EQ(glue.QZGetLoginRecord(record), 0);
+    EXPECT_EQ(record.openId, "kept");
+    EXPECT_EQ(javaString("com/zamvoly/sdk/ndk/QZMobileGamePlatform", "remember",
+                         "(Ljava/lang/String;)Ljava/lang/String;", ("open-" + kEmoji).c_str()),
+              "ok");
+    EXPECT_EQ(glue.QZGetLoginRecord(record), 1);
+    EXPECT_EQ(record.flag, 0);
+    EXPECT_EQ(record.openId, "open-" + kEmoji);
+    ASSERT_EQ(record.tokens.size(), 1u);
+    EXPECT_EQ(record.tokens[0].type, 1);
+    EXPECT_EQ(record.tokens[0].value, "token-open-" + kEmoji);
+    EXPECT_EQ(record.tokens[0].expiration, 1234567890123LL);
 }
 
 } // namespace
