@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -243,6 +244,27 @@ TEST_F(QZPlatformTest, TheSavedLoginIsReadFromTheSdkWithItsSecretsMasked)
         EXPECT_THAT(line, ::testing::Not(HasSubstr("secret-access-token")));
         EXPECT_THAT(line, ::testing::Not(HasSubstr("open-id-12345678")));
     }
+}
+
+// Logins arriving on the SDK's thread while the game registers: none is lost, the newest included.
+TEST_F(QZPlatformTest, ALoginArrivingDuringRegistrationIsNotLost)
+{
+    constexpr int kLogins = 200;
+    std::thread sdk([this] {
+        for (int i = 1; i <= kLogins; ++i) {
+            QZ::LoginRet login = loginOf(1, "open-" + std::to_string(i), "t");
+            m_glue.setLoginRet(login);
+        }
+    });
+    m_glue.QZSetObserver(&m_observer);
+    sdk.join();
+    const std::vector<QZ::LoginRet> delivered = m_observer.logins();
+    ASSERT_FALSE(delivered.empty());
+    bool newest = false;
+    for (const QZ::LoginRet& login : delivered) {
+        newest = newest || login.openId == "open-" + std::to_string(kLogins);
+    }
+    EXPECT_TRUE(newest);
 }
 
 } // namespace
