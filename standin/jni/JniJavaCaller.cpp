@@ -81,11 +81,15 @@ jobject toJavaMap(JNIEnv* pEnv, const std::vector<std::pair<std::string, std::st
         jstring pKey = JniStrings::toJava(pEnv, entries[i].first);
         jstring pValue = JniStrings::toJava(pEnv, entries[i].second);
         jobject pPrevious = pEnv->CallObjectMethod(pMap, pPut, pKey, pValue);
+        const bool threw = clearException(pEnv);
         if (pPrevious != nullptr) {
             pEnv->DeleteLocalRef(pPrevious);
         }
         pEnv->DeleteLocalRef(pKey);
         pEnv->DeleteLocalRef(pValue);
+        if (threw) {
+            break;
+        }
     }
     pEnv->DeleteLocalRef(pClass);
     return pMap;

@@ -1,3 +1,4 @@
+#include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/jni/FontUtility.h"
 #include "platform/android/jni/Keychain.h"
@@ -321,6 +322,31 @@ TEST_F(JniBridgesTest, TheSavedLoginIsReadBackFromTheObjectTheSdkFilled)
     EXPECT_EQ(record.tokens[0].type, 1);
     EXPECT_EQ(record.tokens[0].value, "token-open-" + kEmoji);
     EXPECT_EQ(record.tokens[0].expiration, 1234567890123LL);
+}
+
+// The glue's calls reach the SDK's static methods with their arguments: byte arrays whole, null
+// strings as null, 64-bit times, and the analytics values as a map.
+TEST_F(JniBridgesTest, ThePublisherGlueAndTheAnalyticsCallTheirJavaMethods)
+{
+    const char* take = "(Ljava/lang/String;)Ljava/lang/String;";
+    javaString("vardel/CallLog", "take", take, "");
+    QZ::QZPlatform glue;
+    glue.setVM(std::make_shared<standin::JniJavaCaller>(vm()));
+    glue.QZLogin(QZ::kPlatformFacebook, "0123456789abcdef");
+    glue.QZSendGameToSession(0, "title", kEmoji.c_str(), "tag", {1, 2, 255});
+    glue.QZSetEnvironment(QZ::kEnvironmentLive);
+    glue.QZProcessPayment("open", "token", "zh_TW", "item", 4658, {{"serverId", "0"}, {"roleId", "0"}});
+    glue.QZPushRegister(nullptr, 0, nullptr, "Kelvaro");
+    glue.QZPushScheduleLocal(1700000060, "m", 0, "Kelvaro", 3);
+    EXPECT_EQ(glue.QZGetEnvironment(), 1);
+    jqv::appsflyer::AppsFlyer::contract().sendEvent("login", {{"open id", "o"}, {"event_value_1", "v"}});
+    EXPECT_EQ(
+        javaString("vardel/CallLog", "take", take, ""),
+        "login 3 16\nshare title " + kEmoji +
+            " tag [1, 2, -1] 3\ngame environment 1\npayment environment 1\n"
+            "initArgs\naddToMap serverId=0\naddToMap roleId=0\nprocessPayment open token zh_TW item 4658\n"
+            "push register null Kelvaro\npush local 1700000060 m Kelvaro 3\nevent login {event_value_1=v, "
+            "open id=o}\n");
 }
 
 } // namespace
