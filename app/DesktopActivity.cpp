@@ -54,6 +54,7 @@ DesktopActivity::~DesktopActivity()
     jqv::NativeEntryPoints::terminate();
     standin::NativeEntries::install(nullptr);
     standin::JavaCallers::install(nullptr);
+    m_pPublisherSdk.reset();
 }
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
@@ -163,6 +164,9 @@ void DesktopActivity::installJavaSide()
         settings.launchUri = m_options.launchUri;
     }
     m_pJava = std::make_shared<standin::DesktopJavaSide>(settings);
+    m_pPublisherSdk =
+        std::make_unique<standin::DesktopPublisherSdk>(*m_pJava, standin::DesktopPublisherSdk::Settings());
+    m_pAppsFlyer = std::make_unique<standin::DesktopAppsFlyer>(*m_pJava);
     standin::JavaCallers::install(m_pJava);
 }
 

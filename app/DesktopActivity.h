@@ -4,7 +4,9 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/time/ManualClock.h"
+#include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/DesktopJavaSide.h"
+#include "standin/publisher/DesktopPublisherSdk.h"
 
 #include <atomic>
 #include <chrono>
@@ -46,6 +48,9 @@ private:
 
     ProgramOptions m_options;
     std::shared_ptr<standin::DesktopJavaSide> m_pJava;
+    // The publisher SDK and the analytics helper answer on the same Java side.
+    std::unique_ptr<standin::DesktopPublisherSdk> m_pPublisherSdk;
+    std::unique_ptr<standin::DesktopAppsFlyer> m_pAppsFlyer;
     engine::ManualClock m_clock;
     std::uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_nextFrame;

@@ -136,6 +136,24 @@ std::vector<FakeJavaCaller::Call> FakeJavaCaller::callsOf(const std::string& met
     return found;
 }
 
+bool FakeJavaCaller::hasClass(const std::string& classPath)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_classes.count(classPath) != 0;
+}
+
+void FakeJavaCaller::throwRuntimeException(const std::string& message)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_runtimeExceptions.push_back(message);
+}
+
+std::vector<std::string> FakeJavaCaller::runtimeExceptions() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_runtimeExceptions;
+}
+
 std::vector<std::string> FakeJavaCaller::mismatches() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -47,12 +47,17 @@ public:
     JavaResult callStatic(const std::string& classPath, const std::string& method,
                           const std::string& signature, const std::vector<JValue>& arguments) override;
     JavaResult call(const JavaCall& call) override;
+    bool hasClass(const std::string& classPath) override;
+    // Recorded with the raising thread; nothing is thrown.
+    void throwRuntimeException(const std::string& message) override;
 
     std::vector<Call> calls() const;
     // The calls of one method, in order.
     std::vector<Call> callsOf(const std::string& method) const;
     // One line for each call that did not fit its signature.
     std::vector<std::string> mismatches() const;
+    // The messages of the runtime exceptions raised, in order.
+    std::vector<std::string> runtimeExceptions() const;
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;
@@ -72,6 +77,7 @@ private:
     std::map<std::string, bool> m_singletons;
     std::vector<Call> m_calls;
     std::vector<std::string> m_mismatches;
+    std::vector<std::string> m_runtimeExceptions;
 };
 
 } // namespace standin

@@ -55,6 +55,11 @@ public:
     // A static or a singleton's instance method, in a local frame when the call asks for one.
     virtual JavaResult call(const JavaCall& call) = 0;
 
+    // Whether a class can be found: the publisher glue asks before its first call.
+    virtual bool hasClass(const std::string& classPath) = 0;
+    // Raises a java/lang/RuntimeException in the calling thread, left pending for its return to Java.
+    virtual void throwRuntimeException(const std::string& message) = 0;
+
     // The signature of a class's getInstance.
     static std::string singletonSignature(const std::string& classPath) { return "()L" + classPath + ";"; }
 };

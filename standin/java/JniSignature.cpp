@@ -1,5 +1,7 @@
 #include "standin/java/JniSignature.h"
 
+#include "standin/java/JObject.h"
+
 #include <cstring>
 
 namespace standin {
@@ -80,10 +82,25 @@ bool JniSignature::accepts(const std::string& type, const JValue& value)
     if (type == "Ljava/lang/String;") {
         return kind == Kind::String || kind == Kind::Null;
     }
-    if (type == "[Ljava/lang/String;") {
-        return kind == Kind::StringArray || kind == Kind::Null;
+    if (kind == Kind::Null) {
+        return true;
     }
-    return kind == Kind::Null;
+    if (type == "[Ljava/lang/String;") {
+        return kind == Kind::StringArray;
+    }
+    if (type == "[B") {
+        return kind == Kind::Bytes;
+    }
+    if (type == "[J") {
+        return kind == Kind::LongArray;
+    }
+    if (type == "Ljava/util/Map;") {
+        return kind == Kind::StringMap;
+    }
+    if (type == "Ljava/util/Vector;" || type == "Ljava/util/List;") {
+        return kind == Kind::List;
+    }
+    return kind == Kind::Object && type == "L" + value.asObject()->classPath() + ";";
 }
 
 std::string JniSignature::mismatch(const std::vector<JValue>& arguments, const JValue* pResult) const

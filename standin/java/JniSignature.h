@@ -19,8 +19,9 @@ public:
     const std::string& result() const { return m_result; }
 
     // True when the value may stand for the JNI type: a primitive of its own kind, a string (or
-    // null) for "Ljava/lang/String;", a string array (or null) for "[Ljava/lang/String;", null for
-    // any other reference, nothing but void for "V".
+    // null) for "Ljava/lang/String;", a string array for "[Ljava/lang/String;", bytes for "[B", longs
+    // for "[J", a string map for "Ljava/util/Map;", a list for a Vector or List, an object of that very
+    // class, null for any reference, nothing but void for "V".
     static bool accepts(const std::string& type, const JValue& value);
     // Empty when the arguments and the result fit, else what does not.
     std::string mismatch(const std::vector<JValue>& arguments, const JValue* pResult) const;

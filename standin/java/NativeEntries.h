@@ -1,5 +1,8 @@
 #pragma once
 
+#include "standin/java/JValue.h"
+#include "standin/java/PublisherCallback.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +29,9 @@ struct NativeEntries {
     std::function<void()> locationDisabled;
     std::function<void()> locationMock;
     std::function<void(int result, const std::optional<std::string>& deviceId)> pushRegistered;
+
+    // The SDK's thread: the publisher SDK's result object (or null) as the support class got it.
+    std::function<void(PublisherCallback callback, const JValue& result)> publisher;
 
     // Any thread. Published whole: a caller sees either no table or the complete one.
     static void install(std::unique_ptr<const NativeEntries> pEntries);

@@ -1,8 +1,11 @@
 #include "standin/jni/JniJavaCaller.h"
 
+#include "standin/java/JObject.h"
 #include "standin/java/JniSignature.h"
+#include "standin/jni/JniObjectReader.h"
 #include "standin/jni/JniStrings.h"
 
+#include <memory>
 #include <optional>
 
 namespace standin {
@@ -53,9 +56,84 @@ bool clearException(JNIEnv* pEnv)
     return true;
 }
 
-// The arguments as JNI values; the strings made are local references the caller deletes.
+// A String[] of the texts.
+jobjectArray toJavaStringArray(JNIEnv* pEnv, const std::vector<std::string>& texts)
+{
+    jclass pClass = pEnv->FindClass("java/lang/String");
+    if (pClass == nullptr) {
+        return nullptr;
+    }
+    jobjectArray pArray = pEnv->NewObjectArray(static_cast<jsize>(texts.size()), pClass, nullptr);
+    for (std::size_t i = 0; pArray != nullptr && i < texts.size(); ++i) {
+        jstring pText = JniStrings::toJava(pEnv, texts[i]);
+        pEnv->SetObjectArrayElement(pArray, static_cast<jsize>(i), pText);
+        pEnv->DeleteLocalRef(pText);
+    }
+    pEnv->DeleteLocalRef(pClass);
+    return pArray;
+}
+
+jbyteArray toJavaBytes(JNIEnv* pEnv, const std::string& bytes)
+{
+    const auto length = static_cast<jsize>(bytes.size());
+    jbyteArray pArray = pEnv->NewByteArray(length);
+    if (pArray != nullptr) {
+        pEnv->SetByteArrayRegion(pArray, 0, length, reinterpret_cast<const jbyte*>(bytes.data()));
+    }
+    return pArray;
+}
+
+// A java/util/HashMap with the entries put in their order.
+jobject toJavaMap(JNIEnv* pEnv, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    jclass pClass = pEnv->FindClass("java/util/HashMap");
+    if (pClass == nullptr) {
+        return nullptr;
+    }
+    jmethodID pMake = pEnv->GetMethodID(pClass, "<init>", "()V");
+    jmethodID pPut =
+        pEnv->GetMethodID(pClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jobject pMap = pMake != nullptr && pPut != nullptr ? pEnv->NewObject(pClass, pMake) : nullptr;
+    for (std::size_t i = 0; pMap != nullptr && i < entries.size(); ++i) {
+        jstring pKey = JniStrings::toJava(pEnv, entries[i].first);
+        jstring pValue = JniStrings::toJava(pEnv, entries[i].second);
+        jobject pPrevious = pEnv->CallObjectMethod(pMap, pPut, pKey, pValue);
+        const bool threw = clearException(pEnv);
+        if (pPrevious != nullptr) {
+            pEnv->DeleteLocalRef(pPrevious);
+        }
+        pEnv->DeleteLocalRef(pKey);
+        pEnv->DeleteLocalRef(pValue);
+        if (threw) {
+            break;
+        }
+    }
+    pEnv->DeleteLocalRef(pClass);
+    return pMap;
+}
+
+// A new object of the class made with its constructor without arguments; null when there is none.
+jobject toJavaObject(JNIEnv* pEnv, const JObject& object)
+{
+    jclass pClass = pEnv->FindClass(object.classPath().c_str());
+    jmethodID pMake = pClass != nullptr ? pEnv->GetMethodID(pClass, "<init>", "()V") : nullptr;
+    jobject pMade = pMake != nullptr ? pEnv->NewObject(pClass, pMake) : nullptr;
+    if (pClass != nullptr) {
+        pEnv->DeleteLocalRef(pClass);
+    }
+    clearException(pEnv);
+    return pMade;
+}
+
+// An object passed in, to be read back once the method has filled it.
+struct PassedObject {
+    jobject pJava;
+    std::shared_ptr<JObject> pNative;
+};
+
+// The arguments as JNI values; the references made are local references the caller deletes.
 std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std::vector<JValue>& arguments,
-                          std::vector<jobject>& made)
+                          std::vector<jobject>& made, std::vector<PassedObject>& passed)
 {
     std::vector<jvalue> values(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -73,6 +151,19 @@ std::vector<jvalue> toJni(JNIEnv* pEnv, const JniSignature& signature, const std
         } else if (argument.kind() == JValue::Kind::String) {
             value.l = JniStrings::toJava(pEnv, argument.asString());
             made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::StringArray) {
+            value.l = toJavaStringArray(pEnv, argument.asStringArray());
+            made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::Bytes) {
+            value.l = toJavaBytes(pEnv, argument.asBytes());
+            made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::StringMap) {
+            value.l = toJavaMap(pEnv, argument.asStringMap());
+            made.push_back(value.l);
+        } else if (argument.kind() == JValue::Kind::Object) {
+            value.l = toJavaObject(pEnv, *argument.asObject());
+            made.push_back(value.l);
+            passed.push_back(PassedObject{value.l, argument.asObject()});
         } else {
             value.l = nullptr;
         }
@@ -152,6 +243,16 @@ JValue callByResult(JNIEnv* pEnv, jclass pClass, jobject pObject, jmethodID pMet
     return value;
 }
 
+// Reads each passed object back into the caller's once the method has filled it.
+void readBack(JNIEnv* pEnv, const std::vector<PassedObject>& passed, bool returned)
+{
+    for (const PassedObject& object : passed) {
+        if (returned && object.pJava != nullptr) {
+            JniObjectReader::read(pEnv, object.pJava, *object.pNative);
+        }
+    }
+}
+
 // The class's getInstance answer as a global reference, or the status that stops the call.
 JavaStatus singleton(JNIEnv* pEnv, jclass pClass, const std::string& classPath, jobject& pInstance)
 {
@@ -196,9 +297,11 @@ JavaResult callWithEnvironment(JNIEnv* pEnv, const JavaCall& call, const JniSign
         clearException(pEnv);
     } else {
         std::vector<jobject> made;
-        const std::vector<jvalue> values = toJni(pEnv, signature, call.arguments, made);
+        std::vector<PassedObject> passed;
+        const std::vector<jvalue> values = toJni(pEnv, signature, call.arguments, made, passed);
         result.value = callByResult(pEnv, pClass, pInstance, pMethod, signature.result(), values.data());
         result.status = clearException(pEnv) ? JavaStatus::JavaException : JavaStatus::Ok;
+        readBack(pEnv, passed, result.ok());
         for (jobject pObject : made) {
             pEnv->DeleteLocalRef(pObject);
         }
@@ -241,6 +344,36 @@ JavaResult JniJavaCaller::call(const JavaCall& call)
         pEnv->PopLocalFrame(nullptr);
     }
     return result;
+}
+
+bool JniJavaCaller::hasClass(const std::string& classPath)
+{
+    JNIEnv* pEnv = nullptr;
+    if (environment(m_pVm, pEnv) != JavaStatus::Ok) {
+        return false;
+    }
+    jclass pClass = pEnv->FindClass(classPath.c_str());
+    if (pClass == nullptr) {
+        clearException(pEnv);
+        return false;
+    }
+    pEnv->DeleteLocalRef(pClass);
+    return true;
+}
+
+void JniJavaCaller::throwRuntimeException(const std::string& message)
+{
+    JNIEnv* pEnv = nullptr;
+    if (environment(m_pVm, pEnv) != JavaStatus::Ok) {
+        return;
+    }
+    jclass pClass = pEnv->FindClass("java/lang/RuntimeException");
+    if (pClass == nullptr) {
+        clearException(pEnv);
+        return;
+    }
+    pEnv->ThrowNew(pClass, message.c_str());
+    pEnv->DeleteLocalRef(pClass);
 }
 
 } // namespace standin

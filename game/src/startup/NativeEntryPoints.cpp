@@ -3,6 +3,7 @@
 #include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/NativeIntent.h"
 #include "platform/android/location/LocationManager.h"
+#include "platform/android/publisher_sdk/QZPlatformSupport.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
 #include "startup/AppDelegate.h"
 #include "startup/GameInformation.h"
@@ -65,6 +66,10 @@ void NativeEntryPoints::install()
     pEntries->locationMock = &location::LocationManager::onPlatformMock;
     pEntries->pushRegistered = [](int result, const std::optional<std::string>& deviceId) {
         push_notification::onPlatformRegistered(result, deviceId.value_or(std::string()));
+    };
+    // The publisher SDK's reports.
+    pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
+        QZ::QZPlatformSupport::dispatch(callback, result);
     };
     standin::NativeEntries::install(std::move(pEntries));
 }

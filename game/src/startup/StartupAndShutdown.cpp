@@ -15,6 +15,7 @@
 #include "network/port/FeaturePorts.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
+#include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/push_notification/PushNotificationReceiver.h"
 #include "platform/android/session/PlatformLoginServices.h"
@@ -185,6 +186,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
         {"loadingLayer", &loading::LoadingLayer::initialize},
+        {"publisherWrapper", &queldaWrapper::Init},
         {"flashMask", &FlashMaskInfoTable::initialize},
     };
     return s_steps;
@@ -207,6 +209,7 @@ void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
     FlashMaskInfoTable::terminate();
+    queldaWrapper::Terminate();
     TextureSetting::terminate();
     JQVColor::terminate();
     terminatePushNotification();

@@ -1,3 +1,4 @@
+#include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/jni/FontUtility.h"
@@ -7,9 +8,11 @@
 #include "platform/android/jni/ProcessInformation.h"
 #include "platform/android/jni/SystemInformation.h"
 #include "platform/android/location/LocationManager.h"
+#include "platform/android/publisher_sdk/QZPlatform.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
 
 #include "engine/loop/Director.h"
+#include "standin/java/JObject.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 #include "standin/jni/JniJavaCaller.h"
@@ -197,6 +200,18 @@ TEST_F(JniBridgesTest, AFourByteCharacterSurvivesTheRoundTripThroughJava)
     EXPECT_EQ(fromOtherThread, value);
 }
 
+TEST_F(JniBridgesTest, AStringArrayArgumentReachesJavaWhole)
+{
+    const char* take = "(Ljava/lang/String;)Ljava/lang/String;";
+    javaString("vardel/CallLog", "take", take, "");
+    standin::JniJavaCaller caller(vm());
+    const standin::JavaResult result =
+        caller.callStatic("vardel/CallLog", "recordAll", "([Ljava/lang/String;)V",
+                          {standin::JValue::stringArray({"a", kEmoji, ""})});
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(javaString("vardel/CallLog", "take", take, ""), "a\n" + kEmoji + "\n\n");
+}
+
 TEST_F(JniBridgesTest, TheServiceBridgesCallTheirJavaMethods)
 {
     const engine::Size size = jqv::font_utility::MeasureText("t", "f", 12, engine::Size(100, 0), -4, 2);
@@ -303,6 +318,99 @@ TEST_F(JniBridgesTest, TheLocationBridgeStartsAndStopsTheJavaUpdatesInALocalFram
     EXPECT_EQ(standin::JniStrings::fromJava(pEnv, pCalls), "start(true);stop;");
     pEnv->DeleteLocalRef(pCalls);
     pEnv->DeleteLocalRef(pClass);
+}
+
+// The publisher SDK's reports: each result object read by its fields, from the SDK's own thread too.
+TEST_F(JniBridgesTest, ThePublisherReportsReachTheirEntryWithTheResultObjectsRead)
+{
+    using standin::JValue;
+    std::vector<std::pair<standin::PublisherCallback, JValue>> reports;
+    auto pEntries = std::make_unique<standin::NativeEntries>();
+    pEntries->publisher = [&reports](standin::PublisherCallback callback, const JValue& result) {
+        reports.emplace_back(callback, result);
+    };
+    standin::NativeEntries::install(std::move(pEntries));
+    EXPECT_EQ(javaString("vardel/PublisherDriver", "run", "(Ljava/lang/String;)Ljava/lang/String;",
+                         VARDEL_JNI_LIBRARY),
+              "done");
+    ASSERT_EQ(reports.size(), 7u);
+
+    EXPECT_EQ(reports[0].first, standin::PublisherCallback::LoginNotify);
+    const auto pLogin = reports[0].second.asObject();
+    ASSERT_TRUE(pLogin);
+    EXPECT_EQ(pLogin->field("platform"), JValue::integer(1));
+    EXPECT_EQ(pLogin->field("openId"), JValue::string("open-" + kEmoji));
+    const auto& tokens = pLogin->field("tokens").asList();
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0], JValue::null());
+    EXPECT_EQ(tokens[1].asObject()->field("value"), JValue::string("token"));
+    EXPECT_EQ(tokens[1].asObject()->field("expiration"), JValue::longInteger(1234567890123LL));
+
+    const auto pPurchase = reports[1].second.asObject();
+    EXPECT_EQ(reports[1].first, standin::PublisherCallback::PurchaseNotify);
+    EXPECT_EQ(pPurchase->field("rebateCardId"), JValue::longInteger((std::int64_t{1} << 32) + 5));
+    EXPECT_EQ(pPurchase->field("appPoints"), JValue::integer(120));
+    EXPECT_EQ(pPurchase->field("name"), JValue::null());
+
+    const auto& groups = reports[2].second.asObject()->field("groups").asList();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].asObject()->field("ids"), JValue::list({JValue::string("a"), JValue::null()}));
+    EXPECT_EQ(groups[1].asObject()->field("ids"), JValue::null());
+
+    const auto& items = reports[3].second.asObject()->field("redeemItems").asList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].asObject()->field("rebateId"), JValue::longInteger(9));
+    EXPECT_EQ(reports[4].second.asObject()->field("ids"),
+              JValue::longArray({7, (std::int64_t{1} << 32) + 5}));
+    EXPECT_EQ(reports[5].second.asObject()->field("ids"), JValue::null());
+    EXPECT_EQ(reports[6].first, standin::PublisherCallback::ShareNotify);
+    EXPECT_EQ(reports[6].second, JValue::null());
+}
+
+// The glue's saved-login query fills its record from the Java object the SDK filled.
+TEST_F(JniBridgesTest, TheSavedLoginIsReadBackFromTheObjectTheSdkFilled)
+{
+    QZ::QZPlatform glue;
+    glue.setVM(std::make_shared<standin::JniJavaCaller>(vm()));
+    QZ::LoginRet record;
+    record.openId = "kept";
+    EXPECT_EQ(glue.QZGetLoginRecord(record), 0);
+    EXPECT_EQ(record.openId, "kept");
+    EXPECT_EQ(javaString("com/zamvoly/sdk/ndk/QZMobileGamePlatform", "remember",
+                         "(Ljava/lang/String;)Ljava/lang/String;", ("open-" + kEmoji).c_str()),
+              "ok");
+    EXPECT_EQ(glue.QZGetLoginRecord(record), 1);
+    EXPECT_EQ(record.flag, 0);
+    EXPECT_EQ(record.openId, "open-" + kEmoji);
+    ASSERT_EQ(record.tokens.size(), 1u);
+    EXPECT_EQ(record.tokens[0].type, 1);
+    EXPECT_EQ(record.tokens[0].value, "token-open-" + kEmoji);
+    EXPECT_EQ(record.tokens[0].expiration, 1234567890123LL);
+}
+
+// The glue's calls reach the SDK's static methods with their arguments: byte arrays whole, null
+// strings as null, 64-bit times, and the analytics values as a map.
+TEST_F(JniBridgesTest, ThePublisherGlueAndTheAnalyticsCallTheirJavaMethods)
+{
+    const char* take = "(Ljava/lang/String;)Ljava/lang/String;";
+    javaString("vardel/CallLog", "take", take, "");
+    QZ::QZPlatform glue;
+    glue.setVM(std::make_shared<standin::JniJavaCaller>(vm()));
+    glue.QZLogin(QZ::kPlatformFacebook, "0123456789abcdef");
+    glue.QZSendGameToSession(0, "title", kEmoji.c_str(), "tag", {1, 2, 255});
+    glue.QZSetEnvironment(QZ::kEnvironmentLive);
+    glue.QZProcessPayment("open", "token", "zh_TW", "item", 4658, {{"serverId", "0"}, {"roleId", "0"}});
+    glue.QZPushRegister(nullptr, 0, nullptr, "Kelvaro");
+    glue.QZPushScheduleLocal(1700000060, "m", 0, "Kelvaro", 3);
+    EXPECT_EQ(glue.QZGetEnvironment(), 1);
+    jqv::appsflyer::AppsFlyer::contract().sendEvent("login", {{"open id", "o"}, {"event_value_1", "v"}});
+    EXPECT_EQ(
+        javaString("vardel/CallLog", "take", take, ""),
+        "login 3 16\nshare title " + kEmoji +
+            " tag [1, 2, -1] 3\ngame environment 1\npayment environment 1\n"
+            "initArgs\naddToMap serverId=0\naddToMap roleId=0\nprocessPayment open token zh_TW item 4658\n"
+            "push register null Kelvaro\npush local 1700000060 m Kelvaro 3\nevent login {event_value_1=v, "
+            "open id=o}\n");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
@@ -93,6 +94,8 @@ std::vector<Probe> singletonProbes()
         {"color", [] { return jqv::JQVColor::isInitialized(); }},
         {"textureSetting", [] { return jqv::TextureSetting::isInitialized(); }},
         {"loadingLayer", [] { return jqv::loading::LoadingLayer::hasInstance(); }},
+        {"publisherWrapper",
+         [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
         {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
     };
 }
@@ -125,7 +128,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "flashEngine", "flashRenderer", "linkageTable", "gui", "localStorage",
                             "localizeText", "network", "quest", "tutorial", "pushNotification", "color",
-                            "textureSetting", "loadingLayer", "flashMask"));
+                            "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

@@ -1,4 +1,5 @@
 #include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JObject.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/JniSignature.h"
 
@@ -111,6 +112,45 @@ TEST(FakeJavaCaller, AStringArrayAnswerFitsOnlyAStringArrayResult)
               (std::vector<std::string>{"x", "y"}));
     EXPECT_FALSE(java.callStatic("a/B", "text", "()Ljava/lang/String;", {}).ok());
     EXPECT_EQ(java.mismatches().size(), 1u);
+}
+
+TEST(JniSignature, TheReferenceKindsStandForTheirOwnTypesOrNull)
+{
+    using standin::JniSignature;
+    auto pRecord = std::make_shared<standin::JObject>("com/zamvoly/sdk/ndk/LoginRet");
+    const struct {
+        const char* type;
+        JValue value;
+        bool accepted;
+    } cases[] = {
+        {"[B", JValue::bytes("ab"), true},
+        {"[J", JValue::longArray({1}), true},
+        {"Ljava/util/Map;", JValue::stringMap({{"k", "v"}}), true},
+        {"Ljava/util/Vector;", JValue::list({}), true},
+        {"Lcom/zamvoly/sdk/ndk/LoginRet;", JValue::object(pRecord), true},
+        {"Lcom/zamvoly/sdk/ndk/TokenRet;", JValue::object(pRecord), false},
+        {"[B", JValue::string("ab"), false},
+        {"Ljava/util/Map;", JValue::null(), true},
+        {"Ljava/lang/String;", JValue::bytes("ab"), false},
+        {"[Ljava/lang/String;", JValue::stringArray({"a"}), true},
+        {"[Ljava/lang/String;", JValue::null(), true},
+        {"[Ljava/lang/String;", JValue::list({JValue::string("a")}), false},
+        {"Ljava/util/List;", JValue::stringArray({"a"}), false},
+        {"[J", JValue::stringArray({}), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JniSignature::accepts(c.type, c.value), c.accepted) << c.type << " " << c.value.describe();
+    }
+}
+
+TEST(FakeJavaCaller, RecordsTheRuntimeExceptionsRaisedAndKnowsItsClasses)
+{
+    FakeJavaCaller java;
+    java.defineClass("a/B");
+    EXPECT_TRUE(java.hasClass("a/B"));
+    EXPECT_FALSE(java.hasClass("a/C"));
+    java.throwRuntimeException("Observer cannot be NULL");
+    EXPECT_EQ(java.runtimeExceptions(), std::vector<std::string>{"Observer cannot be NULL"});
 }
 
 } // namespace

@@ -36,6 +36,11 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void setPaymentPoint(unsigned, unsigned) { FeaturePorts::logNotWired(kName, __func__); }
+    // The player parameters the first-purchase analytics event reports; 0 until wired.
+    virtual int getHunterRank() const { return notWired(__func__); }
+    virtual int getJobID() const { return notWired(__func__); }
+    virtual int getLevel() const { return notWired(__func__); }
+    virtual int getOverallPower() const { return notWired(__func__); }
     virtual void receiveGiftUpdateInfo(const GiftUpdateInfo&) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receivePvPInfo(int, int, const GmClProto::t_PvPTeamUID&, int)
     {
@@ -43,6 +48,12 @@ public:
     }
 
 private:
+    static int notWired(const char* operation)
+    {
+        FeaturePorts::logNotWired(kName, operation);
+        return 0;
+    }
+
     std::uint64_t m_loginCUID = 0;
 };
 

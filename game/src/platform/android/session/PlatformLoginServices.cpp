@@ -1,7 +1,9 @@
 #include "platform/android/session/PlatformLoginServices.h"
 
+#include "platform/android/appsflyer/AppsFlyer.h"
 #include "platform/android/jni/Keychain.h"
 #include "platform/android/jni/SystemInformation.h"
+#include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/version/ClientVersion.h"
 #include "platform/android/version/Notification.h"
@@ -16,6 +18,21 @@ int PlatformLoginServices::checkServiceVersion()
 void PlatformLoginServices::notifyVersion(int result, std::function<void()> onClosed)
 {
     client_version::Notification::notifyMessage(result, std::move(onClosed));
+}
+
+int PlatformLoginServices::getLoginMethod() const
+{
+    return queldaWrapper::IsLogin();
+}
+
+void PlatformLoginServices::logOutPublisher()
+{
+    queldaWrapper::Logout();
+}
+
+void PlatformLoginServices::sendAnalyticsEvent(const std::string& name, const AnalyticsValues& values)
+{
+    appsflyer::AppsFlyer::sendEvent(name, values);
 }
 
 std::string PlatformLoginServices::getDeviceModel() const

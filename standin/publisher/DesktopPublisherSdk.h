@@ -1,0 +1,150 @@
+#pragma once
+
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JValue.h"
+#include "standin/java/PublisherCallback.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace standin {
+
+// The publisher's platform SDK on the desktop: the static methods of its game platform, payment
+// platform and platform classes defined on a Java side, with the SDK's state (the last login, the
+// environments) and scripted answers. Answers go out on the SDK's own thread through the native
+// entry table's publisher entry, shaped as the SDK's result objects, never inside the call that
+// asked. Held answers wait for deliverPending(). Any thread.
+class DesktopPublisherSdk {
+public:
+    struct Settings {
+        std::string openId = "desktop-open-id";
+        std::string accessToken = "desktop-access-token";
+        std::string facebookAccessToken = "desktop-facebook-token";
+        std::string deviceId = "desktop-device";
+        std::string sdkVersion = "desktop";
+        // The app's publisher helper: 2 or 2000 name a payment channel.
+        int paymentChannel = 2;
+        // Answers wait for deliverPending() instead of going out at once.
+        bool holdAnswers = false;
+    };
+
+    struct Purchase {
+        int flag = 0;
+        int transactionStatus = 0;
+        int resultCode = 0;
+        std::string name;
+        std::string icon;
+        int appPoints = 0;
+        // Empty: the paying open id.
+        std::string buyerId;
+        // Empty: a new "desktop-transaction-<n>".
+        std::string transactionId;
+        int errorCode = 0;
+        std::string exceptionMessage;
+        std::int64_t rebateCardId = 0;
+        int remainingDays = 0;
+    };
+    struct RedeemItem {
+        std::int64_t rebateId = 0;
+        int appPoints = 0;
+        int remainingDays = 0;
+    };
+    struct FriendGroup {
+        int platform = 1;
+        // Nothing: the SDK's null "ids".
+        std::optional<std::vector<std::string>> ids;
+    };
+    struct FriendUser {
+        int platform = 1;
+        std::string openId;
+        std::string nickName;
+        std::string iconUrl;
+        int gender = 0;
+    };
+
+    DesktopPublisherSdk(FakeJavaCaller& java, Settings settings);
+    ~DesktopPublisherSdk();
+    DesktopPublisherSdk(const DesktopPublisherSdk&) = delete;
+    DesktopPublisherSdk& operator=(const DesktopPublisherSdk&) = delete;
+
+    // The flag of the logins, binds and sessions from now on (0 success, -1 and 2002 failures).
+    void setLoginFlag(int flag);
+    void setPurchase(const Purchase& purchase);
+    void setRedeem(int flag, std::vector<RedeemItem> items);
+    void setRebateIds(int flag, std::vector<std::int64_t> ids);
+    void setFriendGroups(int flag, std::vector<FriendGroup> groups);
+    void setFriendUsers(std::vector<FriendUser> users);
+    // Forgets the last login, as a fresh install has none.
+    void forgetLogin();
+
+    // Sends a report as the SDK would, on its thread: a wake-up, a share, anything scripted.
+    void report(PublisherCallback callback, JValue result);
+    // Delivers every answer waiting, on the SDK's thread, and returns once they are delivered.
+    void deliverPending();
+    std::thread::id sdkThread() const { return m_thread.get_id(); }
+
+    // The environment last set on the game platform (G) and on the payment platform (P).
+    std::pair<int, int> environments() const;
+
+private:
+    struct Login {
+        int flag = 0;
+        int platform = 0;
+        std::string openId;
+        std::string token;
+        std::int64_t expiration = 0;
+    };
+    struct Answer {
+        PublisherCallback callback;
+        JValue result;
+    };
+
+    void defineGamePlatform();
+    void defineSharing();
+    void definePaymentPlatform();
+    void definePlatform();
+    void defineFriends();
+    void definePush();
+    void defineHelper();
+
+    void answerLogin(PublisherCallback callback, int platform);
+    void answerPurchase(const std::string& openId);
+    static JValue loginObject(const Login& login);
+    void queue(PublisherCallback callback, JValue result);
+    void run();
+
+    FakeJavaCaller& m_java;
+    const Settings m_settings;
+
+    mutable std::mutex m_mutex; // Guards every member below it; m_changed waits on it.
+    std::condition_variable m_changed;
+    std::optional<Login> m_lastLogin;
+    int m_loginFlag = 0;
+    Purchase m_purchase;
+    int m_transactions = 0;
+    int m_redeemFlag = 0;
+    std::vector<RedeemItem> m_redeemItems;
+    int m_rebateIdFlag = 0;
+    std::vector<std::int64_t> m_rebateIds;
+    int m_friendGroupFlag = 0;
+    std::vector<FriendGroup> m_friendGroups;
+    std::vector<FriendUser> m_friendUsers;
+    int m_gameEnvironment = 0;
+    int m_paymentEnvironment = 0;
+    std::deque<Answer> m_waiting;
+    // The answers at the front of m_waiting that the SDK thread may deliver.
+    std::size_t m_released = 0;
+    bool m_delivering = false;
+    bool m_stopping = false;
+
+    std::thread m_thread;
+};
+
+} // namespace standin
