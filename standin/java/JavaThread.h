@@ -21,6 +21,7 @@ public:
     void post(std::function<void()> task);
     // Returns once every task posted so far has run.
     void waitIdle();
+    std::thread::id id() const { return m_thread.get_id(); }
 
 private:
     void run();

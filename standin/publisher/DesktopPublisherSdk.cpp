@@ -69,17 +69,6 @@ DesktopPublisherSdk::DesktopPublisherSdk(FakeJavaCaller& java, Settings settings
     definePush();
     defineHelper();
     m_java.defineClass(kLoginRecord);
-    m_thread = std::thread([this] { run(); });
-}
-
-DesktopPublisherSdk::~DesktopPublisherSdk()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-    }
-    m_changed.notify_all();
-    m_thread.join();
 }
 
 void DesktopPublisherSdk::defineGamePlatform()
@@ -466,42 +455,34 @@ void DesktopPublisherSdk::report(PublisherCallback callback, JValue result)
 
 void DesktopPublisherSdk::queue(PublisherCallback callback, JValue result)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_waiting.push_back(Answer{callback, std::move(result)});
-    if (!m_settings.holdAnswers) {
-        m_released = m_waiting.size();
+    if (m_settings.holdAnswers) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held.push_back(Answer{callback, std::move(result)});
+        return;
     }
-    m_changed.notify_all();
+    post(Answer{callback, std::move(result)});
 }
 
 void DesktopPublisherSdk::deliverPending()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_released = m_waiting.size();
-    m_changed.notify_all();
-    m_changed.wait(lock, [this] { return (m_released == 0 && !m_delivering) || m_stopping; });
+    std::deque<Answer> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        held.swap(m_held);
+    }
+    for (Answer& answer : held) {
+        post(std::move(answer));
+    }
+    m_thread.waitIdle();
 }
 
-void DesktopPublisherSdk::run()
+void DesktopPublisherSdk::post(Answer answer)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || m_released > 0; });
-        if (m_stopping) {
-            return;
-        }
-        Answer answer = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        --m_released;
-        m_delivering = true;
-        lock.unlock();
+    m_thread.post([answer = std::move(answer)] {
         if (const NativeEntries* pEntries = NativeEntries::current(); pEntries && pEntries->publisher) {
             pEntries->publisher(answer.callback, answer.result);
         }
-        lock.lock();
-        m_delivering = false;
-        m_changed.notify_all();
-    }
+    });
 }
 
 } // namespace standin

@@ -2,9 +2,9 @@
 
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JValue.h"
+#include "standin/java/JavaThread.h"
 #include "standin/java/PublisherCallback.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -70,7 +70,6 @@ public:
     };
 
     DesktopPublisherSdk(FakeJavaCaller& java, Settings settings);
-    ~DesktopPublisherSdk();
     DesktopPublisherSdk(const DesktopPublisherSdk&) = delete;
     DesktopPublisherSdk& operator=(const DesktopPublisherSdk&) = delete;
 
@@ -88,7 +87,7 @@ public:
     void report(PublisherCallback callback, JValue result);
     // Delivers every answer waiting, on the SDK's thread, and returns once they are delivered.
     void deliverPending();
-    std::thread::id sdkThread() const { return m_thread.get_id(); }
+    std::thread::id sdkThread() const { return m_thread.id(); }
 
     // The environment last set on the game platform (G) and on the payment platform (P).
     std::pair<int, int> environments() const;
@@ -118,13 +117,12 @@ private:
     void answerPurchase(const std::string& openId);
     static JValue loginObject(const Login& login);
     void queue(PublisherCallback callback, JValue result);
-    void run();
+    void post(Answer answer);
 
     FakeJavaCaller& m_java;
     const Settings m_settings;
 
-    mutable std::mutex m_mutex; // Guards every member below it; m_changed waits on it.
-    std::condition_variable m_changed;
+    mutable std::mutex m_mutex; // Guards every member below it but the thread.
     std::optional<Login> m_lastLogin;
     int m_loginFlag = 0;
     Purchase m_purchase;
@@ -138,13 +136,11 @@ private:
     std::vector<FriendUser> m_friendUsers;
     int m_gameEnvironment = 0;
     int m_paymentEnvironment = 0;
-    std::deque<Answer> m_waiting;
-    // The answers at the front of m_waiting that the SDK thread may deliver.
-    std::size_t m_released = 0;
-    bool m_delivering = false;
-    bool m_stopping = false;
+    // The answers held for deliverPending().
+    std::deque<Answer> m_held;
 
-    std::thread m_thread;
+    // Last, so that it stops before the state its answers read goes.
+    JavaThread m_thread;
 };
 
 } // namespace standin
