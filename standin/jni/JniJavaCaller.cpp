@@ -2,6 +2,7 @@
 
 #include "standin/java/JObject.h"
 #include "standin/java/JniSignature.h"
+#include "standin/jni/JniExceptions.h"
 #include "standin/jni/JniObjectReader.h"
 #include "standin/jni/JniStrings.h"
 
@@ -47,15 +48,6 @@ JavaStatus environment(JavaVM* pVm, JNIEnv*& pEnv)
     return JavaStatus::Ok;
 }
 
-bool clearException(JNIEnv* pEnv)
-{
-    if (!pEnv->ExceptionCheck()) {
-        return false;
-    }
-    pEnv->ExceptionClear();
-    return true;
-}
-
 // A String[] of the texts.
 jobjectArray toJavaStringArray(JNIEnv* pEnv, const std::vector<std::string>& texts)
 {
@@ -98,7 +90,7 @@ jobject toJavaMap(JNIEnv* pEnv, const std::vector<std::pair<std::string, std::st
         jstring pKey = JniStrings::toJava(pEnv, entries[i].first);
         jstring pValue = JniStrings::toJava(pEnv, entries[i].second);
         jobject pPrevious = pEnv->CallObjectMethod(pMap, pPut, pKey, pValue);
-        const bool threw = clearException(pEnv);
+        const bool threw = clearPendingException(pEnv);
         if (pPrevious != nullptr) {
             pEnv->DeleteLocalRef(pPrevious);
         }
@@ -121,7 +113,7 @@ jobject toJavaObject(JNIEnv* pEnv, const JObject& object)
     if (pClass != nullptr) {
         pEnv->DeleteLocalRef(pClass);
     }
-    clearException(pEnv);
+    clearPendingException(pEnv);
     return pMade;
 }
 
@@ -259,11 +251,11 @@ JavaStatus singleton(JNIEnv* pEnv, jclass pClass, const std::string& classPath, 
     jmethodID pGetInstance =
         pEnv->GetStaticMethodID(pClass, "getInstance", JavaCaller::singletonSignature(classPath).c_str());
     if (pGetInstance == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return JavaStatus::MethodMissing;
     }
     jobject pLocal = pEnv->CallStaticObjectMethod(pClass, pGetInstance);
-    if (clearException(pEnv)) {
+    if (clearPendingException(pEnv)) {
         return JavaStatus::JavaException;
     }
     if (pLocal == nullptr) {
@@ -278,7 +270,7 @@ JavaResult callWithEnvironment(JNIEnv* pEnv, const JavaCall& call, const JniSign
 {
     jclass pClass = pEnv->FindClass(call.classPath.c_str());
     if (pClass == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return JavaResult{JavaStatus::ClassMissing, JValue()};
     }
     jobject pInstance = nullptr;
@@ -294,13 +286,13 @@ JavaResult callWithEnvironment(JNIEnv* pEnv, const JavaCall& call, const JniSign
                             : pEnv->GetStaticMethodID(pClass, call.method.c_str(), call.signature.c_str());
     JavaResult result{JavaStatus::MethodMissing, JValue()};
     if (pMethod == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
     } else {
         std::vector<jobject> made;
         std::vector<PassedObject> passed;
         const std::vector<jvalue> values = toJni(pEnv, signature, call.arguments, made, passed);
         result.value = callByResult(pEnv, pClass, pInstance, pMethod, signature.result(), values.data());
-        result.status = clearException(pEnv) ? JavaStatus::JavaException : JavaStatus::Ok;
+        result.status = clearPendingException(pEnv) ? JavaStatus::JavaException : JavaStatus::Ok;
         readBack(pEnv, passed, result.ok());
         for (jobject pObject : made) {
             pEnv->DeleteLocalRef(pObject);
@@ -336,7 +328,7 @@ JavaResult JniJavaCaller::call(const JavaCall& call)
         return JavaResult{status, JValue()};
     }
     if (call.localFrame > 0 && pEnv->PushLocalFrame(call.localFrame) != JNI_OK) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return JavaResult{JavaStatus::JavaException, JValue()};
     }
     JavaResult result = callWithEnvironment(pEnv, call, *parsed);
@@ -354,7 +346,7 @@ bool JniJavaCaller::hasClass(const std::string& classPath)
     }
     jclass pClass = pEnv->FindClass(classPath.c_str());
     if (pClass == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return false;
     }
     pEnv->DeleteLocalRef(pClass);
@@ -369,7 +361,7 @@ void JniJavaCaller::throwRuntimeException(const std::string& message)
     }
     jclass pClass = pEnv->FindClass("java/lang/RuntimeException");
     if (pClass == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return;
     }
     pEnv->ThrowNew(pClass, message.c_str());

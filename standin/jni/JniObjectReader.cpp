@@ -1,5 +1,6 @@
 #include "standin/jni/JniObjectReader.h"
 
+#include "standin/jni/JniExceptions.h"
 #include "standin/jni/JniStrings.h"
 
 #include <memory>
@@ -13,15 +14,6 @@ namespace {
 // Objects inside lists inside objects: deep enough for the SDK's records.
 constexpr int kDeepest = 4;
 
-bool failed(JNIEnv* pEnv)
-{
-    if (!pEnv->ExceptionCheck()) {
-        return false;
-    }
-    pEnv->ExceptionClear();
-    return true;
-}
-
 // A text a method without arguments answers; "" when it fails.
 std::string textOf(JNIEnv* pEnv, jobject pTarget, const char* classPath, const char* method)
 {
@@ -31,11 +23,11 @@ std::string textOf(JNIEnv* pEnv, jobject pTarget, const char* classPath, const c
         pEnv->DeleteLocalRef(pClass);
     }
     if (!pMethod) {
-        failed(pEnv);
+        clearPendingException(pEnv);
         return std::string();
     }
     auto pText = static_cast<jstring>(pEnv->CallObjectMethod(pTarget, pMethod));
-    if (failed(pEnv) || !pText) {
+    if (clearPendingException(pEnv) || !pText) {
         return std::string();
     }
     std::string text = JniStrings::fromJava(pEnv, pText);
@@ -83,11 +75,11 @@ JValue readElements(JNIEnv* pEnv, jobject pList, int depth)
         pEnv->DeleteLocalRef(pClass);
     }
     if (!pToArray) {
-        failed(pEnv);
+        clearPendingException(pEnv);
         return JValue();
     }
     auto pArray = static_cast<jobjectArray>(pEnv->CallObjectMethod(pList, pToArray));
-    if (failed(pEnv) || !pArray) {
+    if (clearPendingException(pEnv) || !pArray) {
         return JValue::list({});
     }
     std::vector<JValue> elements;
@@ -157,7 +149,7 @@ void readField(JNIEnv* pEnv, jobject pObject, jclass pClass, const std::string& 
 {
     jfieldID pField = pEnv->GetFieldID(pClass, name.c_str(), type.c_str());
     if (!pField) {
-        failed(pEnv);
+        clearPendingException(pEnv);
         return;
     }
     if (type == "I") {
@@ -187,7 +179,7 @@ void readObject(JNIEnv* pEnv, jobject pObject, JObject& into, int depth)
     auto pFields = pGetFields && pGetType
                        ? static_cast<jobjectArray>(pEnv->CallObjectMethod(pClass, pGetFields))
                        : nullptr;
-    if (failed(pEnv)) {
+    if (clearPendingException(pEnv)) {
         pFields = nullptr;
     }
     const jsize count = pFields ? pEnv->GetArrayLength(pFields) : 0;
@@ -195,7 +187,7 @@ void readObject(JNIEnv* pEnv, jobject pObject, JObject& into, int depth)
         jobject pField = pEnv->GetObjectArrayElement(pFields, i);
         const std::string name = textOf(pEnv, pField, "java/lang/reflect/Field", "getName");
         jobject pType = pEnv->CallObjectMethod(pField, pGetType);
-        const std::string type = failed(pEnv) || !pType
+        const std::string type = clearPendingException(pEnv) || !pType
                                      ? std::string()
                                      : jniType(textOf(pEnv, pType, "java/lang/Class", "getName"));
         if (!type.empty()) {
@@ -212,7 +204,7 @@ void readObject(JNIEnv* pEnv, jobject pObject, JObject& into, int depth)
             pEnv->DeleteLocalRef(pLocal);
         }
     }
-    failed(pEnv);
+    clearPendingException(pEnv);
 }
 
 } // namespace

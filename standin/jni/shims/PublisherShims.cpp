@@ -4,6 +4,7 @@
 // with no table installed nothing is read.
 #include "standin/java/JObject.h"
 #include "standin/java/NativeEntries.h"
+#include "standin/jni/JniExceptions.h"
 #include "standin/jni/JniStrings.h"
 
 #include <jni.h>
@@ -15,6 +16,7 @@
 
 namespace {
 
+using standin::clearPendingException;
 using standin::JObject;
 using standin::JValue;
 using standin::PublisherCallback;
@@ -76,15 +78,6 @@ const std::vector<Field> kRebateIds{{"flag", kInt}, {"ids", kLongs}};
 
 JValue readObject(JNIEnv* pEnv, jobject pObject, const std::vector<Field>& fields);
 
-bool clearException(JNIEnv* pEnv)
-{
-    if (!pEnv->ExceptionCheck()) {
-        return false;
-    }
-    pEnv->ExceptionClear();
-    return true;
-}
-
 JValue readElement(JNIEnv* pEnv, jobject pElement, const Field& field)
 {
     if (pElement == nullptr) {
@@ -103,17 +96,17 @@ JValue readVector(JNIEnv* pEnv, jobject pVector, const Field& field)
     jmethodID pGet = pSize != nullptr ? pEnv->GetMethodID(pClass, "get", "(I)Ljava/lang/Object;") : nullptr;
     pEnv->DeleteLocalRef(pClass);
     if (pGet == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return JValue();
     }
     std::vector<JValue> elements;
     const jint size = pEnv->CallIntMethod(pVector, pSize);
-    if (clearException(pEnv)) {
+    if (clearPendingException(pEnv)) {
         return JValue::list({});
     }
     for (jint i = 0; i < size; ++i) {
         jobject pElement = pEnv->CallObjectMethod(pVector, pGet, i);
-        if (clearException(pEnv)) {
+        if (clearPendingException(pEnv)) {
             break;
         }
         elements.push_back(readElement(pEnv, pElement, field));
@@ -132,11 +125,11 @@ JValue readList(JNIEnv* pEnv, jobject pList, const Field& field)
         pEnv->DeleteLocalRef(pClass);
     }
     if (pToArray == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return JValue();
     }
     auto pArray = static_cast<jobjectArray>(pEnv->CallObjectMethod(pList, pToArray));
-    if (clearException(pEnv) || pArray == nullptr) {
+    if (clearPendingException(pEnv) || pArray == nullptr) {
         return JValue::list({});
     }
     std::vector<JValue> elements;
@@ -184,7 +177,7 @@ void readField(JNIEnv* pEnv, jobject pObject, jclass pClass, const Field& field,
 {
     jfieldID pField = pEnv->GetFieldID(pClass, field.name, field.type);
     if (pField == nullptr) {
-        clearException(pEnv);
+        clearPendingException(pEnv);
         return;
     }
     if (std::strcmp(field.type, kInt) == 0) {
