@@ -5,34 +5,6 @@
 
 namespace jqv::gui {
 
-namespace {
-
-// The byte count a lead byte announces, or 0 when it cannot start a character.
-std::size_t characterLength(unsigned char lead)
-{
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    if ((lead & 0xFC) == 0xF8) {
-        return 5;
-    }
-    if ((lead & 0xFE) == 0xFC) {
-        return 6;
-    }
-    return 0;
-}
-
-} // namespace
-
 void Label::setText(const std::string& text)
 {
     if (text == m_text) {
@@ -50,7 +22,7 @@ unsigned int Label::countCharacters(const std::string& text)
     std::size_t position = 0;
     while (position < text.size()) {
         const auto lead = static_cast<unsigned char>(text[position]);
-        const std::size_t length = characterLength(lead);
+        const std::size_t length = unicode::characterLength(lead);
         if (length == 0) {
             log::push(log::Utility, log::Error, "[%x] invalid character code.", lead);
             log::push(log::System, log::Critical, "Assert failed: %s", "invalid character code.");

@@ -4,9 +4,6 @@
 
 namespace jqv::unicode {
 
-namespace {
-
-// The byte count a lead byte announces, or 0 when it cannot start a character.
 std::size_t characterLength(unsigned char lead)
 {
     if (lead < 0x80) {
@@ -29,8 +26,6 @@ std::size_t characterLength(unsigned char lead)
     }
     return 0;
 }
-
-} // namespace
 
 std::string StintString(const std::string& text, int count, bool flag)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace jqv::unicode {
+
+// The byte count a UTF-8 lead byte announces, or 0 when it cannot start a character.
+std::size_t characterLength(unsigned char lead);
 
 // The first `count` UTF-8 characters of the text, with "..." after them when `flag` is set and
 // something was cut. A malformed lead byte is logged and leaves the text whole.
