@@ -22,16 +22,6 @@ constexpr int kFirstTouch = 0;
 constexpr const char* kHoldUpdateKey = "touchHoldUpdate";
 constexpr int kTapSoundEvents = kEvent_TouchUpInside | kEvent_ValueChanged | kEvent_TabSwitched;
 
-bool ancestorsVisible(const engine::Node* pNode)
-{
-    for (; pNode; pNode = pNode->getParent()) {
-        if (!pNode->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 Button::Button() = default;
@@ -276,7 +266,7 @@ void Button::setHighlightedLabelText(const char* pText)
 bool Button::onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent)
 {
     const bool taken = Component::onTouchBegan(pTouch, pEvent);
-    if (!isEnabled() || !ancestorsVisible(this) || !isTouchInside(pTouch)) {
+    if (!isEnabled() || !isVisibleUpToRoot() || !isTouchInside(pTouch)) {
         return taken;
     }
     if (pTouch->getId() == kFirstTouch) {

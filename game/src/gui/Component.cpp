@@ -546,6 +546,16 @@ void Component::applyToTransformFromAnchorRecursive()
     applyToTransformFromAnchor();
 }
 
+bool Component::isVisibleUpToRoot() const
+{
+    for (const engine::Node* pNode = this; pNode; pNode = pNode->getParent()) {
+        if (!pNode->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Component::intersectsRect(const engine::Rect& rect) const
 {
     return getBoundingBox().intersectsRect(rect);

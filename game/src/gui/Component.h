@@ -174,6 +174,8 @@ public:
     // Set by a scroll container that refuses a touch; cleared at the component's next draw.
     void setTouchBlocked(bool blocked) { m_touchBlocked = blocked; }
     bool isTouchBlocked() const { return m_touchBlocked; }
+    // Whether this node and every node above it are visible: a touch on a hidden branch is not taken.
+    bool isVisibleUpToRoot() const;
     void setTapSound(const MultiID& sound) { m_tapSound = sound; }
     const MultiID& getTapSound() const { return m_tapSound; }
 

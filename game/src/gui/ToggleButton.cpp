@@ -12,16 +12,6 @@ namespace {
 
 constexpr int kFirstTouch = 0;
 
-bool ancestorsVisible(const engine::Node* pNode)
-{
-    for (; pNode; pNode = pNode->getParent()) {
-        if (!pNode->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 ToggleButton::ToggleButton() = default;
@@ -70,7 +60,7 @@ void ToggleButton::visit(engine::Renderer& renderer, const engine::Mat4& parentT
 bool ToggleButton::onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent)
 {
     const bool taken = Component::onTouchBegan(pTouch, pEvent);
-    if (!isEnabled() || !ancestorsVisible(this) || !isTouchInside(pTouch)) {
+    if (!isEnabled() || !isVisibleUpToRoot() || !isTouchInside(pTouch)) {
         return taken;
     }
     if (pTouch->getId() == kFirstTouch) {
@@ -158,7 +148,7 @@ bool ToggleButton::isTouchInside(engine::Touch* pTouch) const
     if (isEnabledContentSize()) {
         return Component::isTouchInside(pTouch);
     }
-    if (!ancestorsVisible(this)) {
+    if (!isVisibleUpToRoot()) {
         return false;
     }
     for (const Component* pLevel = this; pLevel; pLevel = pLevel->getParentComponent()) {
