@@ -164,12 +164,16 @@ TEST_F(WindowFactoryTest, SampleWindowBuildsItsTreeFromTheDataTables)
     EXPECT_EQ(pOk->getGUIType(), jqv::gui::kGUI_Button);
     EXPECT_EQ(pOk->getPosition(), engine::Vec2(360.0f, 200.0f));
 
+    const Component* pScroll = pRoot->findChildComponentByName("scroll");
+    ASSERT_NE(pScroll, nullptr);
+    EXPECT_EQ(pScroll->getGUIType(), jqv::gui::kGUI_ScrollArea);
+
     // A class the module does not bind yet and a type without a builder yield nothing.
-    EXPECT_EQ(pRoot->findChildComponentByName("scroll"), nullptr);
+    EXPECT_EQ(pRoot->findChildComponentByName("web"), nullptr);
     EXPECT_EQ(pRoot->findChildComponentByName("ignored"), nullptr);
-    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:ScrollArea"));
-    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:10, Name:scroll"));
-    EXPECT_EQ(pRoot->getChildComponents()->size(), 3u);
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:WebView"));
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:24, Name:web"));
+    EXPECT_EQ(pRoot->getChildComponents()->size(), 4u);
 }
 
 TEST_F(WindowFactoryTest, SameLayoutRunsOnceAndBuildsAFreshTreeEachTime)

@@ -19,6 +19,7 @@
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/Rect.h"
+#include "gui/ScrollArea.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/TiledImage.h"
 #include "gui/Window.h"
