@@ -90,10 +90,25 @@ Tab* Tab::create(Sprite* pOff, Sprite* pHighlighted, Sprite* pOn)
     return engine::finishCreate(pTab, pTab->initWithSprites(pOff, pHighlighted, pOn));
 }
 
+bool Tab::initWithComponents(Component* pOff, Component* pOn)
+{
+    return initWithComponents(pOff, nullptr, pOn);
+}
+
+bool Tab::initWithFiles(const std::string& offPath, const std::string& onPath)
+{
+    return initWithFiles(offPath, std::string(), onPath);
+}
+
+bool Tab::initWithSprites(Sprite* pOff, Sprite* pOn)
+{
+    return initWithSprites(pOff, nullptr, pOn);
+}
+
 bool Tab::initWithComponents(Component* pOff, Component* pHighlighted, Component* pOn)
 {
     m_responseAfterPressed = pHighlighted != nullptr;
-    if (!Component::init()) {
+    if (!Button::init()) {
         return false;
     }
     setTouchEnabled(true);
@@ -278,14 +293,14 @@ void Tab::setHighlighted(bool highlighted)
         setEnabled(false);
         return;
     }
-    Component::setHighlighted(highlighted);
+    Button::setHighlighted(highlighted);
     showLooks();
     needsLayout();
 }
 
 void Tab::setEnabled(bool enabled)
 {
-    Component::setEnabled(enabled);
+    Button::setEnabled(enabled);
     if (enabled) {
         if (m_active) {
             setComponentState(kComponentState_Selected);
@@ -323,7 +338,7 @@ void Tab::needsLayout()
 bool Tab::isTouchInside(engine::Touch* pTouch) const
 {
     if (isEnabledContentSize() || !m_active) {
-        return isEnabledContentSize() ? Component::isTouchInside(pTouch) : Button::isTouchInside(pTouch);
+        return Button::isTouchInside(pTouch);
     }
     if (m_pOnComponent) {
         return m_pOnComponent->isTouchInside(pTouch);
@@ -401,9 +416,10 @@ void Tab::setTabBaseAnchor(int anchor)
 
 // Touches.
 
-bool Tab::onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent)
+bool Tab::onTouchBegan(engine::Touch* pTouch, engine::Event*)
 {
-    const bool taken = Component::onTouchBegan(pTouch, pEvent);
+    // A tab offered a touch takes it when inside, as any component does, even when it ignores it.
+    const bool taken = isTouchInside(pTouch);
     if (pTouch->getId() != kFirstTouch || m_active || !isEnabled() || !isTouchInside(pTouch)) {
         return taken;
     }

@@ -52,8 +52,10 @@ public:
     void setDisabledComponent(Component* pComponent) override;
     void setHighlightedLabel(Label* pLabel) override;
 
-    using Button::initWithFiles;
-    using Button::initWithSprites;
+    // The two-look forms take the off and on looks.
+    bool initWithComponents(Component* pOff, Component* pOn) override;
+    bool initWithFiles(const std::string& offPath, const std::string& onPath) override;
+    bool initWithSprites(Sprite* pOff, Sprite* pOn) override;
     virtual bool initWithComponents(Component* pOff, Component* pHighlighted, Component* pOn);
     virtual bool initWithFiles(const std::string& offPath, const std::string& highlightedPath,
                                const std::string& onPath);
