@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "PictureFixture.h"
 
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -6,6 +6,7 @@
 #include "gui/Group.h"
 #include "gui/Pager.h"
 #include "gui/Screen.h"
+#include "gui/ScrollArea.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
 #include "system/object/CCMakeShared.h"
@@ -45,10 +46,15 @@ float pulledBeforeFirst(float pull)
     return std::sin(angle) * 0.5f * kPageWidth;
 }
 
-class PagerTest : public GuiFixture {
+class PagerTest : public PictureFixture {
 protected:
     PagerTest()
     {
+        startWith(resourcetest::StorageContents()
+                      .file(jqv::gui::ScrollArea::kDefaultBarImagePath,
+                            png(6, 30, engine::Color4B(90, 90, 90, 255)))
+                      .file(jqv::gui::ScrollArea::kDefaultBaseImagePath,
+                            png(6, 30, engine::Color4B(40, 40, 40, 255))));
         m_pRoot = addRoot();
         // A little more than the touch threshold, in points.
         m_threshold = jqv::gui::Screen::convertToPixel(jqv::gui::Screen::touchThreshhold() / 25.4f);
@@ -278,6 +284,34 @@ TEST_F(PagerTest, ALockedPagerLeavesTheDragToTheScrollerInside)
     moveTo(kMiddle - engine::Vec2(200, 0));
     EXPECT_EQ(pPager->getPagePosition(), 0.0f);
     EXPECT_THAT(events(), IsEmpty());
+}
+
+TEST_F(PagerTest, AScrollAreaDraggingOnThePageLocksThePager)
+{
+    Pager* pPager = makePager(0);
+    jqv::gui::ScrollArea* pList = jqv::gui::ScrollArea::create();
+    pList->setScrollBarType(jqv::gui::ScrollArea::kScrollBar_Invisible);
+    pList->setPosition(0, 0);
+    pList->setContentSize(engine::Size(kPageWidth, kPageHeight));
+    for (int row = 0; row < 10; ++row) {
+        SolidColorRectangle* pRow = SolidColorRectangle::create(0, 0, 0, 255, engine::Size(kPageWidth, 100));
+        pRow->setAnchorPoint(engine::Vec2(0, 1));
+        pList->addChildComponent(pRow);
+    }
+    pPager->addPage(pList);
+    pPager->addPage(SolidColorRectangle::create(10, 1, 200, 255, engine::Size(kPageWidth, kPageHeight)));
+    harness().step();
+
+    down(kMiddle);
+    moveTo(kMiddle + engine::Vec2(0, 40));
+    EXPECT_TRUE(pPager->isScrollLock()) << "the list drags";
+    moveTo(kMiddle + engine::Vec2(-300, 60));
+    EXPECT_EQ(pPager->getPagePosition(), 0.0f);
+    up(kMiddle + engine::Vec2(-300, 60));
+    EXPECT_FALSE(pPager->isScrollLock());
+    harness().runFor(0.5);
+    EXPECT_EQ(pPager->getCurrentPageIndex(), 0u);
+    EXPECT_THAT(events(), Not(Contains(kPageScroll)));
 }
 
 TEST_F(PagerTest, WithThreePartitionsTheDragSettlesOnThirdsOfAPage)
