@@ -100,6 +100,8 @@ protected:
     Button();
     ~Button() override;
 
+    void setPressing(bool pressing) { m_pressing = pressing; }
+
 private:
     using Component::initWithComponents;
 

@@ -12,7 +12,10 @@
 #include "gui/Image9Slice.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
+#include "gui/Pager.h"
 #include "gui/SolidColorRectangle.h"
+#include "gui/Tab.h"
+#include "gui/TabBar.h"
 #include "gui/TiledImage.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -44,7 +47,7 @@ using jqv::gui::WindowFactory;
 
 const std::vector<std::string> kFixtures{
     "sample",  "cover", "missingRoot", "returnsNil", "returnsNumber", "returnsVec2", "failsAfterRedefining",
-    "escapes", "loops", "loading",     "labels",     "buttons"};
+    "escapes", "loops", "loading",     "labels",     "buttons",       "tabs",        "pager"};
 
 std::string fixtureText(const std::string& name)
 {
@@ -164,12 +167,16 @@ TEST_F(WindowFactoryTest, SampleWindowBuildsItsTreeFromTheDataTables)
     EXPECT_EQ(pOk->getGUIType(), jqv::gui::kGUI_Button);
     EXPECT_EQ(pOk->getPosition(), engine::Vec2(360.0f, 200.0f));
 
+    const Component* pScroll = pRoot->findChildComponentByName("scroll");
+    ASSERT_NE(pScroll, nullptr);
+    EXPECT_EQ(pScroll->getGUIType(), jqv::gui::kGUI_ScrollArea);
+
     // A class the module does not bind yet and a type without a builder yield nothing.
-    EXPECT_EQ(pRoot->findChildComponentByName("scroll"), nullptr);
+    EXPECT_EQ(pRoot->findChildComponentByName("web"), nullptr);
     EXPECT_EQ(pRoot->findChildComponentByName("ignored"), nullptr);
-    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:ScrollArea"));
-    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:10, Name:scroll"));
-    EXPECT_EQ(pRoot->getChildComponents()->size(), 3u);
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:WebView"));
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:24, Name:web"));
+    EXPECT_EQ(pRoot->getChildComponents()->size(), 4u);
 }
 
 TEST_F(WindowFactoryTest, SameLayoutRunsOnceAndBuildsAFreshTreeEachTime)
@@ -381,4 +388,96 @@ TEST_F(WindowFactoryTest, ButtonsAndPicturesTakeTheirPartsAndSizesFromTheDataTab
     auto* pBlank = pRoot->findChildComponentByName<jqv::gui::Image>("blank");
     ASSERT_NE(pBlank, nullptr);
     EXPECT_EQ(pBlank->getSprite(), nullptr);
+}
+
+TEST_F(WindowFactoryTest, TabBarsTakeTheirTabsAndLooksFromTheDataTable)
+{
+    const auto pRoot = build("tabs");
+    ASSERT_TRUE(pRoot);
+    auto* pBar = pRoot->findChildComponentByName<jqv::gui::TabBar>("tabBar");
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->getPosition(), engine::Vec2(0.0f, 1000.0f));
+    EXPECT_EQ(pBar->getContentSize(), engine::Size(720.0f, 80.0f));
+    EXPECT_TRUE(pBar->canScroll());
+    EXPECT_EQ(pBar->getTabBaseAnchor(), jqv::gui::kTabVerticalAnchorBottom);
+    EXPECT_EQ(pBar->getTabCount(), 3);
+    EXPECT_EQ(pRoot->findChildComponentByName("noRect"), nullptr) << "a bar needs its rectangle";
+    EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:13, Name:noRect"));
+
+    auto* pItems = pBar->findChildComponentByName<jqv::gui::Tab>("tabItems");
+    auto* pGear = pBar->findChildComponentByName<jqv::gui::Tab>("tabGear");
+    auto* pLocked = pBar->findChildComponentByName<jqv::gui::Tab>("tabLocked");
+    ASSERT_NE(pItems, nullptr);
+    ASSERT_NE(pGear, nullptr);
+    ASSERT_NE(pLocked, nullptr);
+    EXPECT_EQ(pBar->getActivateTab(), pItems);
+    EXPECT_FALSE(pItems->isResponseAfterPressed());
+    EXPECT_TRUE(pGear->isResponseAfterPressed());
+    EXPECT_TRUE(pLocked->isResponseAfterPressed());
+    EXPECT_FALSE(pLocked->isEnabled());
+    EXPECT_EQ(pItems->getContentSize(), engine::Size(50.0f, 25.0f)) << "grown to hold its caption";
+    ASSERT_NE(pItems->getOffLabel(), nullptr);
+    EXPECT_EQ(pItems->getOffLabel()->getText(), "Items");
+    ASSERT_NE(pGear->getOnLabel(), nullptr);
+    EXPECT_EQ(pGear->getOnLabel()->getText(), "Gear");
+    EXPECT_EQ(pGear->getPositionX() - pItems->getPositionX(), 54.0f) << "50 wide with a gap of 4";
+
+    m_harness.scene().addChild(pRoot.get());
+    m_harness.step();
+    const engine::Size& size = pGear->getOffComponent()->getContentSize();
+    const engine::Vec2 onGear =
+        pGear->getOffComponent()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    m_harness.touchDown(0, onGear);
+    m_harness.step();
+    EXPECT_EQ(pBar->getActivateTab(), pItems) << "the gear tab switches on release";
+    m_harness.touchUp(0, onGear);
+    m_harness.step();
+    EXPECT_EQ(pBar->getActivateTab(), pGear);
+    EXPECT_EQ(pGear->getLocalZOrder(), 3);
+    pRoot->removeFromParentAndCleanup(true);
+}
+
+TEST_F(WindowFactoryTest, PagersTakeTheirPagesAndButtonsFromTheDataTable)
+{
+    const auto pRoot = build("pager");
+    ASSERT_TRUE(pRoot);
+    auto* pPager = pRoot->findChildComponentByName<jqv::gui::Pager>("pager");
+    ASSERT_NE(pPager, nullptr);
+    EXPECT_EQ(pPager->getScrollDirection(), jqv::gui::Pager::kScroll_Horizontal);
+    EXPECT_EQ(pPager->getSwitchDuration(), 0.3f);
+    EXPECT_EQ(pPager->getNumPartitions(), 2u);
+    EXPECT_EQ(pPager->getNumPages(), 3u);
+    EXPECT_EQ(pPager->getPageLength(), 720.0f);
+    ASSERT_EQ(pPager->getChildComponents()->size(), 4u);
+    EXPECT_EQ(pPager->getChildComponents()->at(1)->getName(), "pageB");
+    EXPECT_EQ(pPager->getChildComponents()->at(3)->getTag(), jqv::gui::Pager::kTag_NextButton);
+
+    auto* pColumn = pRoot->findChildComponentByName<jqv::gui::Pager>("column");
+    ASSERT_NE(pColumn, nullptr);
+    EXPECT_EQ(pColumn->getScrollDirection(), jqv::gui::Pager::kScroll_Vertical);
+    EXPECT_EQ(pColumn->getNumPages(), 0u);
+
+    // The module drives pagers and tab bars of its own.
+    const std::string script = R"lua(
+        local gui = jqv.gui
+        local pager = gui.Pager:create()
+        pager:setContentSize(Size(100, 50))
+        pager:addPage(gui.Component:create())
+        pager:addPage(gui.Component:create())
+        pager:moveNextPage()
+        assert(pager:getCurrentPageIndex() == 1 and pager:getNumPages() == 2)
+        pager:moveToPage(0)
+        assert(pager:getCurrentPageIndex() == 0)
+        local bar = gui.TabBar:create(engine.Rect(0, 0, 300, 40))
+        local first = gui.Tab:create(gui.Component:create(), gui.Component:create())
+        local second = gui.Tab:create(gui.Component:create(), nil, gui.Component:create())
+        bar:addChildComponent(first)
+        bar:addChildComponent(second)
+        bar:setActivateTab(second)
+        assert(second:getTabBar() == bar)
+        assert(gui.kTabGroupBaseAlignVerticalCenter == 5 and gui.kTabAnchorNone == 6)
+        assert(gui.Pager.kScroll_Vertical == 1 and gui.kTag_Pager_NextButton == 1002)
+    )lua";
+    EXPECT_EQ(engine::lua::LuaEngine::getInstance()->executeString(script), 0)
+        << ::testing::PrintToString(m_log.lines());
 }

@@ -18,8 +18,13 @@
 #include "gui/Label.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
+#include "gui/Pager.h"
 #include "gui/Rect.h"
+#include "gui/ScrollArea.h"
 #include "gui/SolidColorRectangle.h"
+#include "gui/Tab.h"
+#include "gui/TabBar.h"
+#include "gui/TabGroup.h"
 #include "gui/TiledImage.h"
 #include "gui/Window.h"
 
@@ -51,21 +56,6 @@ constexpr int kTag_DropDownList_Icon = 104;
 constexpr int kTag_Pager_Page = 1000;
 constexpr int kTag_Pager_PrevButton = 1001;
 constexpr int kTag_Pager_NextButton = 1002;
-
-constexpr int kTabHorizontalAnchorLeft = 0;
-constexpr int kTabHorizontalAnchorRight = 1;
-constexpr int kTabHorizontalAnchorCenter = 2;
-constexpr int kTabVerticalAnchorTop = 3;
-constexpr int kTabVerticalAnchorBottom = 4;
-constexpr int kTabVerticalAnchorCenter = 5;
-constexpr int kTabAnchorNone = 6;
-
-constexpr int kTabGroupBaseAlignLeft = 0;
-constexpr int kTabGroupBaseAlignRight = 1;
-constexpr int kTabGroupBaseAlignHorizontalCenter = 2;
-constexpr int kTabGroupBaseAlignTop = 3;
-constexpr int kTabGroupBaseAlignBottom = 4;
-constexpr int kTabGroupBaseAlignVerticalCenter = 5;
 
 constexpr int kNone = static_cast<int>(Anchor::kNone);
 constexpr int kLeft = static_cast<int>(Anchor::kLeft);
