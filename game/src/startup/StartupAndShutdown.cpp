@@ -10,6 +10,8 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayers.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -132,6 +134,19 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
+// The layout layers, then the HUD root's manager.
+void initializeHud()
+{
+    LayoutLayers::initialize();
+    HUDLayoutManager::initialize();
+}
+
+void terminateHud()
+{
+    HUDLayoutManager::terminate();
+    LayoutLayers::terminate();
+}
+
 void initializePushNotification()
 {
     FeaturePorts::install<PushNotificationPort>(
@@ -181,6 +196,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"network", &initializeNetwork},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
+        {"hud", &initializeHud},
         {"pushNotification", &initializePushNotification},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
@@ -216,6 +232,7 @@ void StartupAndShutdown::shutdown()
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
+    terminateHud();
     TutorialManager::terminate();
     terminateQuest();
     gui::WindowManager::unregisterKeypadEventListener();

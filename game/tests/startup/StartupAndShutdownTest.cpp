@@ -7,6 +7,7 @@
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
@@ -84,6 +85,7 @@ std::vector<Probe> singletonProbes()
                     nullptr;
          }},
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
+        {"hud", [] { return jqv::HUDLayoutManager::isInitialized(); }},
         // The push registration drains its platform answers once a frame.
         {"pushNotification",
          [] {
@@ -124,8 +126,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "flashEngine", "flashRenderer", "linkageTable", "gui", "localStorage",
-                            "localizeText", "network", "quest", "tutorial", "pushNotification", "color",
-                            "textureSetting", "loadingLayer", "flashMask"));
+                            "localizeText", "network", "quest", "tutorial", "hud", "pushNotification",
+                            "color", "textureSetting", "loadingLayer", "flashMask"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

@@ -1,0 +1,64 @@
+#include "hud/HudSceneLink.h"
+
+#include "gui/Anchor.h"
+#include "gui/HUDLayer.h"
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayer.h"
+#include "hud/LayoutLayers.h"
+#include "system/object/CCMakeShared.h"
+#include "system/scene/SceneManager.h"
+
+#include "engine/scene/Layer.h"
+
+namespace jqv {
+
+namespace {
+
+// Anchored to all four edges of the HUD root.
+constexpr int kFullSize = static_cast<int>(gui::Anchor::kLeft) | static_cast<int>(gui::Anchor::kRight) |
+                          static_cast<int>(gui::Anchor::kTop) | static_cast<int>(gui::Anchor::kBottom);
+
+std::shared_ptr<gui::Component> addFullSizeWindow(int layerType)
+{
+    std::shared_ptr<gui::Component> pWindow = cc_make_shared<gui::Component>(gui::Window::create());
+    pWindow->setAnchor(kFullSize);
+    HUDLayoutManager::add(pWindow, static_cast<HUDLayoutManager::LayerType>(layerType));
+    return pWindow;
+}
+
+} // namespace
+
+void HudSceneLink::install()
+{
+    SceneManagerHooks& hooks = SceneManager::hooks();
+    hooks.linkHudRoot = &HudSceneLink::linkHudRoot;
+    hooks.addHudWindow = &HudSceneLink::addHudWindow;
+}
+
+void HudSceneLink::uninstall()
+{
+    SceneManagerHooks& hooks = SceneManager::hooks();
+    hooks.linkHudRoot = nullptr;
+    hooks.addHudWindow = nullptr;
+}
+
+void HudSceneLink::linkHudRoot(engine::Layer* pHudRoot)
+{
+    HUDLayer* pRoot = HUDLayer::create();
+    pHudRoot->addChild(pRoot);
+    HUDLayoutManager::linkToRender(cc_make_shared<gui::Component>(pRoot));
+}
+
+void HudSceneLink::addHudWindow(SceneManagerHooks::HudWindowUser user, int layerType)
+{
+    std::shared_ptr<gui::Component> pWindow = addFullSizeWindow(layerType);
+    if (user == SceneManagerHooks::HudWindowUser::WindowManager) {
+        gui::WindowManager::linkToRender(pWindow);
+    } else if (LayoutLayer* pLayer = LayoutLayers::forUser(user)) {
+        pLayer->render(pWindow);
+    }
+}
+
+} // namespace jqv
