@@ -2,6 +2,8 @@
 
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/weather/Weather.h"
+#include "hud/LayoutLayers.h"
+#include "hud/NotifyWindow.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -103,6 +105,7 @@ void GameInformation::ReLogin::terminate()
     QuestHistoryManager::getInstance().terminate();
     QuestManager::getInstance().clear();
     Weather::reset();
+    NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     ++m_currentID;
 }
 
@@ -145,11 +148,13 @@ void GameInformation::initializeGameComponents()
     MapInfoResourceManager::shared().initialize();
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
+    LayoutLayers::addGameComponents();
 }
 
 void GameInformation::terminateGameComponents()
 {
     LocalStorageUserAccessor::save();
+    LayoutLayers::clearGameComponents();
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();

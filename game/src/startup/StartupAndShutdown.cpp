@@ -11,6 +11,10 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/HudPortReceiver.h"
+#include "hud/LayoutLayers.h"
+#include "hud/NotifyPool.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -19,7 +23,6 @@
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/push_notification/PushNotificationReceiver.h"
-#include "platform/android/session/PlatformLoginServices.h"
 #include "platform/android/session/PlatformServicePort.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
@@ -31,6 +34,7 @@
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
+#include "startup/GameLoginServices.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -134,6 +138,24 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
+// The layout layers, then the HUD root's manager and the notify queue, which the network's
+// information messages reach.
+void initializeHud()
+{
+    LayoutLayers::initialize();
+    HUDLayoutManager::initialize();
+    NotifyPool::initialize();
+    FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
+}
+
+void terminateHud()
+{
+    FeaturePorts::install<HudPort>(nullptr);
+    NotifyPool::terminate();
+    HUDLayoutManager::terminate();
+    LayoutLayers::terminate();
+}
+
 void initializePushNotification()
 {
     FeaturePorts::install<PushNotificationPort>(
@@ -183,6 +205,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"network", &initializeNetwork},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
+        {"hud", &initializeHud},
         {"pushNotification", &initializePushNotification},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
@@ -200,7 +223,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
     GuiSceneHooks::install();
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
-    FeaturePorts::install<LoginServices>(std::make_unique<PlatformLoginServices>());
+    FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
@@ -221,6 +244,7 @@ void StartupAndShutdown::shutdown()
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
+    terminateHud();
     TutorialManager::terminate();
     terminateQuest();
     gui::WindowManager::unregisterKeypadEventListener();

@@ -7,6 +7,7 @@
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
@@ -85,6 +86,7 @@ std::vector<Probe> singletonProbes()
                     nullptr;
          }},
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
+        {"hud", [] { return jqv::HUDLayoutManager::isInitialized(); }},
         // The push registration drains its platform answers once a frame.
         {"pushNotification",
          [] {
@@ -127,8 +129,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "flashEngine", "flashRenderer", "linkageTable", "gui", "localStorage",
-                            "localizeText", "network", "quest", "tutorial", "pushNotification", "color",
-                            "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
+                            "localizeText", "network", "quest", "tutorial", "hud", "pushNotification",
+                            "color", "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
