@@ -1,0 +1,23 @@
+#include "hud/HudReceivers.h"
+
+#include "hud/task/CharacterModifyEffectTask.h"
+#include "hud/task/FieldEffectController.h"
+#include "hud/task/SkitEventSceneTask.h"
+#include "system/object/CCMakeShared.h"
+
+namespace jqv {
+
+void HudReceivers::addSkitEventSceneTask(const std::string& fileName)
+{
+    FieldEffectController::addTask(cc_make_shared(SkitEventSceneTask::create(fileName, nullptr)));
+}
+
+void HudReceivers::addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name,
+                                                int before, int after,
+                                                const GmClProto::t_arrLevelModifyExtendEffectID& effects)
+{
+    FieldEffectController::addTask(cc_make_shared(CharacterModifyEffectTask::create(
+        CharacterModifyEffectTask::priorityForActiveQuest(), ouid, name, before, after, effects)));
+}
+
+} // namespace jqv
