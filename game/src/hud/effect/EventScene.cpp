@@ -45,6 +45,8 @@ bool EventScene::init()
 
 void EventScene::onExit()
 {
+    // The player's finish callback holds this scene; a scene leaving the HUD lets go of both.
+    dropPlayer();
     EventSceneInfo ending = std::move(m_info);
     m_info.clear();
     if (!ending.name.empty()) {
@@ -106,7 +108,6 @@ void EventScene::callbackResource(const std::shared_ptr<Resource>& pResource)
         sceneEnd();
         return;
     }
-    HUDLayoutManager::setFadeToTargetLayerLess(false, HUDLayoutManager::kLayerType_SkitEvent);
     if (!startPlayer(pText->getText())) {
         log::push(log::Hud, log::Error, "EventScene: the skit \"%s\" did not start", m_info.name.c_str());
         sceneEnd();
@@ -121,6 +122,8 @@ bool EventScene::startPlayer(const std::string& script)
             SoundManager::getCurrentPlayingBGM())) {
         return false;
     }
+    // Only a scene that plays hides the layers, so that a refused one leaves them on screen.
+    HUDLayoutManager::setFadeToTargetLayerLess(false, HUDLayoutManager::kLayerType_SkitEvent);
     m_pPlayer->play();
     if (!m_pPlayer->getParent()) {
         addChild(m_pPlayer.get());
@@ -137,10 +140,7 @@ void EventScene::sceneEnd()
 {
     // The callback may end the task that holds this scene and take the scene off its layer.
     engine::RefPtr<EventScene> pKept(this);
-    if (m_pPlayer) {
-        m_pPlayer->removeFromParent();
-        m_pPlayer = nullptr;
-    }
+    dropPlayer();
     EventSceneInfo ending = std::move(m_info);
     m_info.clear();
     ++m_loadSerial;
@@ -148,6 +148,14 @@ void EventScene::sceneEnd()
         ending.executeCallBack();
     }
     HUDLayoutManager::setFadeToTargetLayerLess(true, HUDLayoutManager::kLayerType_SkitEvent);
+}
+
+void EventScene::dropPlayer()
+{
+    if (m_pPlayer) {
+        m_pPlayer->removeFromParent();
+        m_pPlayer = nullptr;
+    }
 }
 
 std::string EventScene::scriptPath(const std::string& name)

@@ -47,6 +47,7 @@ private:
     EventScene() = default;
 
     bool startPlayer(const std::string& script);
+    void dropPlayer();
 
     engine::RefPtr<SkitScenePlayer> m_pPlayer;
     EventSceneInfo m_info;

@@ -85,7 +85,8 @@ void NoticeEffect::callbackResouce(const std::shared_ptr<Resource>& pResource)
     removePlayer();
     const std::shared_ptr<FlashResource> pFlash = resourceCast<FlashResource>(pResource);
     FlashPlayer* pPlayer = pFlash ? FlashPlayer::create(pFlash) : nullptr;
-    if (!pPlayer) {
+    // An animation without length never reaches its end, so its telop would never report.
+    if (!pPlayer || pPlayer->getDuration() <= 0) {
         log::push(log::Hud, log::Error, "NoticeEffect: the telop \"%s\" cannot be played",
                   m_info.name.c_str());
         finishTelop();
