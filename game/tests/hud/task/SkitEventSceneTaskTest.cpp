@@ -174,7 +174,7 @@ TEST_F(SkitEventSceneTaskTest, ASkitArrivingDuringAnEndEventSceneWaitsForIt)
               m_journal);
 }
 
-TEST(SkitEventSceneTaskPriorityTest, PlaysAtPrioritySix)
+TEST_F(SkitEventSceneTaskTest, PlaysAtPrioritySix)
 {
     auto pTask = jqv::cc_make_shared(SkitEventSceneTask::create("abc", nullptr));
     EXPECT_EQ(6, pTask->getPriority());
