@@ -7,6 +7,7 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayer.h"
 #include "hud/LayoutLayers.h"
+#include "hud/NotifyWindow.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 
@@ -35,6 +36,8 @@ void HudSceneLink::install()
     SceneManagerHooks& hooks = SceneManager::hooks();
     hooks.linkHudRoot = &HudSceneLink::linkHudRoot;
     hooks.addHudWindow = &HudSceneLink::addHudWindow;
+    hooks.linkNotifyWindow = &HudSceneLink::linkNotifyWindow;
+    hooks.terminateNotify = &NotifyWindow::terminate;
 }
 
 void HudSceneLink::uninstall()
@@ -42,6 +45,8 @@ void HudSceneLink::uninstall()
     SceneManagerHooks& hooks = SceneManager::hooks();
     hooks.linkHudRoot = nullptr;
     hooks.addHudWindow = nullptr;
+    hooks.linkNotifyWindow = nullptr;
+    hooks.terminateNotify = nullptr;
 }
 
 void HudSceneLink::linkHudRoot(engine::Layer* pHudRoot)
@@ -59,6 +64,16 @@ void HudSceneLink::addHudWindow(SceneManagerHooks::HudWindowUser user, int layer
     } else if (LayoutLayer* pLayer = LayoutLayers::forUser(user)) {
         pLayer->render(pWindow);
     }
+}
+
+void HudSceneLink::linkNotifyWindow(int layerType, engine::Layer* pSelectLayer)
+{
+    std::shared_ptr<gui::Component> pWindow = addFullSizeWindow(layerType);
+    // Sized now: the notify layers take the window's size when they are made.
+    pWindow->applyToTransformFromAnchor();
+    HUDLayer* pSystemHost = HUDLayer::create();
+    pSelectLayer->addChild(pSystemHost);
+    NotifyWindow::initialize(pWindow.get(), pSystemHost);
 }
 
 } // namespace jqv

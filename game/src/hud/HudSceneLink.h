@@ -22,6 +22,8 @@ public:
 private:
     static void linkHudRoot(engine::Layer* pHudRoot);
     static void addHudWindow(SceneManagerHooks::HudWindowUser user, int layerType);
+    // The pop-up host at the layer type inside the HUD, the system host on the select layer beside it.
+    static void linkNotifyWindow(int layerType, engine::Layer* pSelectLayer);
 };
 
 } // namespace jqv

@@ -1,5 +1,7 @@
 #include "startup/GameInformation.h"
 
+#include "hud/LayoutLayers.h"
+#include "hud/NotifyWindow.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -100,6 +102,7 @@ void GameInformation::ReLogin::terminate()
     QuestSrcManager::getInstance().terminate();
     QuestHistoryManager::getInstance().terminate();
     QuestManager::getInstance().clear();
+    NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     ++m_currentID;
 }
 
@@ -140,11 +143,13 @@ void GameInformation::initializeGameComponents()
 {
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
+    LayoutLayers::addGameComponents();
 }
 
 void GameInformation::terminateGameComponents()
 {
     LocalStorageUserAccessor::save();
+    LayoutLayers::clearGameComponents();
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();

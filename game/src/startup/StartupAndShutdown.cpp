@@ -11,7 +11,9 @@
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
+#include "hud/NotifyPool.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -19,7 +21,6 @@
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/push_notification/PushNotificationReceiver.h"
-#include "platform/android/session/PlatformLoginServices.h"
 #include "platform/android/session/PlatformServicePort.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
@@ -31,6 +32,7 @@
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
+#include "startup/GameLoginServices.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -134,15 +136,20 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
-// The layout layers, then the HUD root's manager.
+// The layout layers, then the HUD root's manager and the notify queue, which the network's
+// information messages reach.
 void initializeHud()
 {
     LayoutLayers::initialize();
     HUDLayoutManager::initialize();
+    NotifyPool::initialize();
+    FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<HudPort>(nullptr);
+    NotifyPool::terminate();
     HUDLayoutManager::terminate();
     LayoutLayers::terminate();
 }
@@ -213,7 +220,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
     GuiSceneHooks::install();
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
-    FeaturePorts::install<LoginServices>(std::make_unique<PlatformLoginServices>());
+    FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     for (const Step& step : startupSteps()) {
         step.run();
     }

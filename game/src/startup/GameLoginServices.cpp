@@ -1,0 +1,32 @@
+#include "startup/GameLoginServices.h"
+
+#include "hud/NotifyWindow.h"
+#include "system/logging/Log.h"
+
+namespace jqv {
+
+void GameLoginServices::popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.windowType = NotifyWindow::kNotifyWindowType_System;
+    parameter.buttonType = static_cast<NotifyWindow::NotifyWindowButtonType>(buttonType);
+    const NotifyWindow::Handle pHandle = NotifyWindow::PopUpMessage(
+        text, parameter, [onClosed](NotifyWindow::NotifyWindowButtonAction action) {
+            if (onClosed) {
+                onClosed(action);
+            }
+        });
+    if (!pHandle) {
+        log::push(log::Hud, log::Error, "The login pop-up could not be shown: %s", text.c_str());
+        if (onClosed) {
+            onClosed(NotifyWindow::kButtonAction_Close);
+        }
+    }
+}
+
+void GameLoginServices::showKickOutNotice(const std::string& text)
+{
+    NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(), nullptr);
+}
+
+} // namespace jqv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/android/session/PlatformLoginServices.h"
+
+#include <string>
+
+namespace jqv {
+
+// The login flow's services with its pop-ups and notices shown as notify pop-ups; the rest is the
+// platform integration's.
+class GameLoginServices : public PlatformLoginServices {
+public:
+    // A system pop-up; the callback gets the button action. A pop-up that cannot be shown is logged
+    // and reported closed at once, so that the flow goes on.
+    void popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed) override;
+    // A normal pop-up without buttons and without a callback.
+    void showKickOutNotice(const std::string& text) override;
+};
+
+} // namespace jqv
