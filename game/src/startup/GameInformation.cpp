@@ -1,7 +1,10 @@
 #include "startup/GameInformation.h"
 
+#include "hud/LayoutLayerSkitEvent.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
+#include "hud/effect/EventScene.h"
+#include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -102,6 +105,10 @@ void GameInformation::ReLogin::terminate()
     QuestSrcManager::getInstance().terminate();
     QuestHistoryManager::getInstance().terminate();
     QuestManager::getInstance().clear();
+    FieldEffectController::clear();
+    if (auto* pScene = dynamic_cast<EventScene*>(LayoutLayerSkitEvent::getInstance().getEventScene())) {
+        pScene->skipSceneEvent();
+    }
     NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     ++m_currentID;
 }

@@ -1,4 +1,4 @@
-#include "hud/HudReceivers.h"
+#include "hud/HudPortReceiver.h"
 
 #include "task/QueueFixture.h"
 
@@ -18,15 +18,15 @@ namespace {
 using jqv::FieldEffectController;
 
 // The session's receivers reach the presentation queue through the HUD's answer to their port.
-class HudReceiversTest : public ::testing::Test {
+class HudPortReceiverTest : public ::testing::Test {
 protected:
     engine::testing::Harness m_harness;
-    testkit::ScopedPort<jqv::HudPort> m_hud{std::make_unique<jqv::HudReceivers>()};
+    testkit::ScopedPort<jqv::HudPort> m_hud{std::make_unique<jqv::HudPortReceiver>()};
     QueueGuard m_queue;
     jqv::NetworkSession m_session{nullptr};
 };
 
-TEST_F(HudReceiversTest, ALevelChangeQueuesItsNoticeTaskAtTwelveOutsideAQuest)
+TEST_F(HudPortReceiverTest, ALevelChangeQueuesItsNoticeTaskAtTwelveOutsideAQuest)
 {
     m_session.S_GMCL_CHAR_LEVEL_MODIFY(GmClProto::ObjectUID(), "hunter", 9, 10, {});
 
@@ -40,7 +40,7 @@ TEST_F(HudReceiversTest, ALevelChangeQueuesItsNoticeTaskAtTwelveOutsideAQuest)
     EXPECT_EQ(jqv::FieldEffectTask::kTaskState_End, pTask->getState());
 }
 
-TEST_F(HudReceiversTest, ASkitMessageQueuesASkitTaskAtSix)
+TEST_F(HudPortReceiverTest, ASkitMessageQueuesASkitTaskAtSix)
 {
     m_session.S_GMCL_EXEC_SKIT_EVENT(GmClProto::t_ScriptUID(), "sc001");
 
@@ -53,7 +53,7 @@ TEST_F(HudReceiversTest, ASkitMessageQueuesASkitTaskAtSix)
     EXPECT_EQ("sc001", pTask->getScriptName());
 }
 
-TEST_F(HudReceiversTest, ASkitNamedOutsideTheResourcesIsNeverQueued)
+TEST_F(HudPortReceiverTest, ASkitNamedOutsideTheResourcesIsNeverQueued)
 {
     m_session.S_GMCL_EXEC_SKIT_EVENT(GmClProto::t_ScriptUID(), "../sc001");
 
