@@ -75,7 +75,7 @@ void EventScene::playSceneEvent()
     const unsigned serial = ++m_loadSerial;
     engine::RefPtr<EventScene> pKept(this);
     const bool requested = ResourceManager::load<TextResource>(
-        scriptPath(m_info.name), [pKept, serial](std::shared_ptr<Resource> pResource) {
+        scriptPath(m_info.name), [pKept, serial](const std::shared_ptr<Resource>& pResource) {
             if (serial == pKept->m_loadSerial) {
                 pKept->callbackResource(pResource);
             }

@@ -66,7 +66,7 @@ bool NoticeEffect::loadResource()
     const unsigned serial = ++m_loadSerial;
     engine::RefPtr<NoticeEffect> pKept(this);
     const bool requested = ResourceManager::load<FlashResource>(
-        animationPath(m_info.name), [pKept, serial](std::shared_ptr<Resource> pResource) {
+        animationPath(m_info.name), [pKept, serial](const std::shared_ptr<Resource>& pResource) {
             if (serial == pKept->m_loadSerial) {
                 pKept->callbackResouce(pResource);
             }

@@ -16,6 +16,7 @@ public:
 
     static PvPBattleInfoView* create(int point, int streak);
 
+    using gui::Component::init;
     bool init(int point, int streak);
     void onEnter() override;
     void onExit() override;

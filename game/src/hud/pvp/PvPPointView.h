@@ -15,6 +15,7 @@ public:
 
     static PvPPointView* create(int point);
 
+    using gui::Component::init;
     bool init(int point);
     void setPoint(int point);
     gui::BMFontLabelNumber* getLabel() const { return m_pBmfontLabelPoint; }

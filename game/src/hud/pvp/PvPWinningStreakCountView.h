@@ -16,6 +16,7 @@ public:
 
     static PvPWinningStreakCountView* create(int count);
 
+    using gui::Component::init;
     bool init(int count);
     void setCount(int count);
     gui::BMFontLabelNumber* getLabel() const { return m_pBmfontLabelCount; }
