@@ -51,6 +51,10 @@ bool NotifyWindow::initialize(gui::Component* pPopUpHost, gui::Component* pSyste
 
 void NotifyWindow::terminate()
 {
+    // Emptied first, so that no pop-up keeps its back-key handler past the layers.
+    for (const engine::RefPtr<gui::Button>& pLayer : getInstance().m_layers) {
+        pLayer->removeAllChildComponents();
+    }
     getInstance().m_layers.clear();
 }
 

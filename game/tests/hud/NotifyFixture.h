@@ -52,7 +52,7 @@ protected:
     // then the HUD and the notify layers over it.
     void start(const std::string& yesNoLayout = "BtnYesNo")
     {
-        resourcetest::StorageContents package;
+        resourcetest::StorageContents& package = m_package;
         for (const char* set : kButtonSets) {
             const std::string name = std::string(set) == "BtnYesNo" ? yesNoLayout : set;
             package.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua",
@@ -60,7 +60,7 @@ protected:
         }
         package.file("gui/notify/frame.png", png(30, 30, framePixel))
             .file("gui/notify/line.png", png(30, 6, engine::Color4B(120, 120, 160, 255)))
-            .file("gui/notify/mark.png", png(500, 500, engine::Color4B(60, 60, 110, 255)))
+            .file("gui/notify/mark.png", png(500, 500, engine::Color4B(120, 120, 200, 60)))
             .file("gui/notify/button.png", png(150, 60, engine::Color4B(40, 150, 70, 255)))
             .file("gui/notify/touch.png", png(4, 4, engine::Color4B(0, 0, 0, 0)))
             .file(effectPath(kSound), "sound");
@@ -110,6 +110,9 @@ protected:
         harness().tap(centre);
     }
 
+    // Files a test adds to the package before `start`.
+    resourcetest::StorageContents& package() { return m_package; }
+
     jqv::gui::Component* m_pHudLayer = nullptr;
     jqv::gui::Component* m_pNotifyHost = nullptr;
     jqv::gui::Component* m_pSystemHost = nullptr;
@@ -133,4 +136,5 @@ private:
     }
 
     std::shared_ptr<jqv::gui::Component> m_pRoot;
+    resourcetest::StorageContents m_package;
 };

@@ -266,7 +266,11 @@ TEST_F(NotifyWindowTest, ClearingALayerClosesItsPopUpsAtOnce)
 
 TEST_F(NotifyWindowTest, NothingShowsAfterTerminate)
 {
+    popUp(NotifyWindow::kButtonType_OK);
     NotifyWindow::terminate();
+    backKey();
+    harness().runFor(0.3);
+    EXPECT_TRUE(m_actions.empty());
 
     EXPECT_FALSE(NotifyWindow::isLayerInitialized());
     EXPECT_EQ(NotifyWindow::PopUpMessage("late", parameter(NotifyWindow::kButtonType_OK), nullptr), nullptr);

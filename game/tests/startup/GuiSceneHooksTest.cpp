@@ -1,9 +1,19 @@
 #include "../gui/TouchProbe.h"
 #include "StartupFixture.h"
 
+#include "gui/Button.h"
 #include "gui/GUIType.h"
+#include "gui/HUDLayer.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayerBG.h"
+#include "hud/LayoutLayerGestureEvent.h"
+#include "hud/LayoutLayerSkitEvent.h"
+#include "hud/NotifyPool.h"
+#include "hud/NotifyWindow.h"
+#include "network/LoginServices.h"
+#include "network/port/HudPort.h"
 #include "startup/AppDelegate.h"
 #include "startup/GameInformation.h"
 #include "system/scene/Scene.h"
@@ -11,7 +21,10 @@
 
 #include "engine/loop/Director.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,6 +145,76 @@ TEST_F(GuiSceneHooksTest, TheTopWindowTakesTheBackKeyBeforeTheScene)
 
     jqv::KeypadEventDispatcher::getInstance()->dispatchEvent(jqv::KeypadEventDispatcher::kKeyBack);
     EXPECT_EQ(m_pFirstScene->m_keys, 1);
+}
+
+TEST_F(GuiSceneHooksTest, TheHudRootHoldsAFullSizeWindowForEachLayerInItsPlace)
+{
+    jqv::gui::Component* pRoot = jqv::HUDLayoutManager::getRoot();
+    ASSERT_NE(dynamic_cast<jqv::HUDLayer*>(pRoot), nullptr);
+    std::vector<int> layers;
+    for (const auto& pChild : *pRoot->getChildComponents()) {
+        EXPECT_EQ(pChild->getGUIType(), jqv::gui::kGUI_Window);
+        EXPECT_EQ(pChild->getAnchor().value(), 15);
+        layers.push_back(pChild->getLocalZOrder());
+    }
+    std::sort(layers.begin(), layers.end());
+    EXPECT_EQ(layers, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(jqv::LayoutLayerBG::getInstance().getTarget()->getLocalZOrder(), 6);
+    EXPECT_EQ(jqv::LayoutLayerSkitEvent::getInstance().getTarget()->getLocalZOrder(), 13);
+    EXPECT_EQ(jqv::LayoutLayerGestureEvent::getInstance().getTarget()->getLocalZOrder(), 3);
+}
+
+TEST_F(GuiSceneHooksTest, TheNotifyLayersSitInTheHudAndBesideIt)
+{
+    using jqv::NotifyWindow;
+    ASSERT_TRUE(NotifyWindow::isLayerInitialized());
+    jqv::gui::Component* pNormal = NotifyWindow::getAddTargetLayer(0);
+    jqv::gui::Component* pSystem = NotifyWindow::getAddTargetLayer(1);
+
+    EXPECT_EQ(pNormal->getParent()->getLocalZOrder(), 15);
+    EXPECT_EQ(pNormal->getParent()->getParent(), jqv::HUDLayoutManager::getRoot());
+    EXPECT_EQ(pNormal->getContentSize(), engine::Size(720, 1280));
+    EXPECT_EQ(pSystem->getLocalZOrder(), 101);
+    EXPECT_EQ(pSystem->getParent()->getParent()->getLocalZOrder(), 7);
+}
+
+TEST_F(GuiSceneHooksTest, TheManagersTearDownReleasesTheNotifyLayers)
+{
+    jqv::SceneManager::terminate();
+
+    EXPECT_FALSE(jqv::NotifyWindow::isLayerInitialized());
+}
+
+TEST_F(GuiSceneHooksTest, ARefusedLoginPopUpIsLoggedAndReportedClosed)
+{
+    std::vector<int> closed;
+    jqv::FeaturePorts::get<jqv::LoginServices>().popUpMessage(
+        "No layout here", jqv::LoginServices::kOkButton, [&closed](int action) { closed.push_back(action); });
+
+    EXPECT_EQ(closed, (std::vector<int>{jqv::NotifyWindow::kButtonAction_Close}));
+    EXPECT_TRUE(m_startup.contains("The login pop-up could not be shown: No layout here"));
+}
+
+TEST_F(GuiSceneHooksTest, InformationMessagesFromTheNetworkGoIntoTheNotifyQueue)
+{
+    jqv::FeaturePorts::get<jqv::HudPort>().addMessage("Maintenance at noon", 3);
+
+    const auto& messages = jqv::NotifyPool::getInstance().getMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front()->text, "Maintenance at noon");
+    EXPECT_EQ(messages.front()->sound, jqv::MultiID("100_001_00002"));
+}
+
+TEST_F(GuiSceneHooksTest, AReloginEmptiesTheNormalPopUpLayer)
+{
+    jqv::gui::Component* pNormal = jqv::NotifyWindow::getAddTargetLayer(0);
+    pNormal->addChildComponent(jqv::gui::Component::create());
+    pNormal->setTouchEnabled(true);
+
+    GameInformation::getReLogin().terminate();
+
+    EXPECT_FALSE(pNormal->hasChildComponents());
+    EXPECT_FALSE(pNormal->isTouchEnabled());
 }
 
 } // namespace
