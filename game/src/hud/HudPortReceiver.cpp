@@ -1,12 +1,29 @@
 #include "hud/HudPortReceiver.h"
 
 #include "hud/NotifyPool.h"
+#include "hud/task/CharacterModifyEffectTask.h"
+#include "hud/task/FieldEffectController.h"
+#include "hud/task/SkitEventSceneTask.h"
+#include "system/object/CCMakeShared.h"
 
 namespace jqv {
 
 void HudPortReceiver::addMessage(const std::string& message, int notifyKind)
 {
     NotifyPool::addMessage(message, notifyKind);
+}
+
+void HudPortReceiver::addSkitEventSceneTask(const std::string& fileName)
+{
+    FieldEffectController::addTask(cc_make_shared(SkitEventSceneTask::create(fileName, nullptr)));
+}
+
+void HudPortReceiver::addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name,
+                                                   int before, int after,
+                                                   const GmClProto::t_arrLevelModifyExtendEffectID& effects)
+{
+    FieldEffectController::addTask(cc_make_shared(CharacterModifyEffectTask::create(
+        CharacterModifyEffectTask::priorityForActiveQuest(), ouid, name, before, after, effects)));
 }
 
 } // namespace jqv

@@ -11,6 +11,11 @@ class HudPortReceiver : public HudPort {
 public:
     // An information message for the notify queue.
     void addMessage(const std::string& message, int notifyKind) override;
+    // Skits and level changes become presentations of the field presentation queue.
+    void addSkitEventSceneTask(const std::string& fileName) override;
+    void addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name, int before,
+                                      int after,
+                                      const GmClProto::t_arrLevelModifyExtendEffectID& effects) override;
 };
 
 } // namespace jqv

@@ -13,6 +13,7 @@
 #include "network/login/RpcCharCreateReq_Response.h"
 #include "network/login/RpcCharList.h"
 #include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/HudPort.h"
 #include "network/port/PushNotificationPort.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
@@ -129,6 +130,8 @@ void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tav
     // From the intermission on, the level change waits behind the quest's result presentations.
     const int priority = port.getActiveQuestState() > kLastQuestStateBeforeIntermission ? 2 : 12;
     port.receiveLevelModify(ouid, strName.c_str(), iBefore, iAfter, extendEffects, priority);
+    FeaturePorts::get<HudPort>().addCharacterModifyEffectTask(ouid, strName.c_str(), iBefore, iAfter,
+                                                              extendEffects);
 }
 
 void NetworkSession::S_GMCL_UPDATE_VARDEL_GAUGE(::GmClProto::t_VardelGaugeInfo)

@@ -2,8 +2,11 @@
 
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/weather/Weather.h"
+#include "hud/LayoutLayerSkitEvent.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
+#include "hud/effect/EventScene.h"
+#include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -105,6 +108,10 @@ void GameInformation::ReLogin::terminate()
     QuestHistoryManager::getInstance().terminate();
     QuestManager::getInstance().clear();
     Weather::reset();
+    FieldEffectController::clear();
+    if (auto* pScene = dynamic_cast<EventScene*>(LayoutLayerSkitEvent::getInstance().getEventScene())) {
+        pScene->skipSceneEvent();
+    }
     NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     ++m_currentID;
 }

@@ -15,6 +15,9 @@
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/task/FieldEffectController.h"
+#include "hud/task/NotifyWindowTask.h"
+#include "hud/task/QuestStatePresenter.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -138,19 +141,25 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
-// The layout layers, then the HUD root's manager and the notify queue, which the network's
-// information messages reach.
+// The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
+// that plays through it, which the network's messages and the quest states reach.
 void initializeHud()
 {
     LayoutLayers::initialize();
     HUDLayoutManager::initialize();
+    FieldEffectController::initialize();
     NotifyPool::initialize();
+    NotifyPool::setTaskQueue(&NotifyWindowTask::queue);
     FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
+    FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
+    FieldEffectController::terminate();
+    NotifyPool::setTaskQueue(nullptr);
     NotifyPool::terminate();
     HUDLayoutManager::terminate();
     LayoutLayers::terminate();

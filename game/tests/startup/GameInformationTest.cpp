@@ -2,6 +2,7 @@
 
 #include "field/resource/MapInfoResourceManager.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "hud/task/FieldEffectController.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
@@ -17,6 +18,7 @@
 #include "startup/AppDelegate.h"
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
+#include "system/object/CCMakeShared.h"
 #include "system/option/OptionSetting.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
@@ -338,6 +340,40 @@ TEST(ReLogin, EmptiesTheQuestDataAndKeepsTheEnchantTable)
     EXPECT_EQ(jqv::QuestSrcEnchantTable::getInstance().getPrice(1), 30);
     jqv::QuestSrcEnchantTable::getInstance().terminate();
     jqv::QuestSrcManager::getInstance().terminate();
+}
+
+// A presentation of the field presentation queue that counts its end.
+class CountedTask : public jqv::FieldEffectTask {
+public:
+    explicit CountedTask(int& ends) : FieldEffectTask(4), m_ends(ends) {}
+
+protected:
+    bool end() override
+    {
+        ++m_ends;
+        return true;
+    }
+
+private:
+    int& m_ends;
+};
+
+TEST(ReLogin, EmptiesTheFieldPresentationQueue)
+{
+    engine::testing::Harness harness;
+    int ends = 0;
+    jqv::FieldEffectController::setStateFlg(jqv::FieldEffectController::kState_Running);
+    jqv::FieldEffectController::addTask(jqv::cc_adopt_shared<jqv::FieldEffectTask>(new CountedTask(ends)));
+    jqv::FieldEffectController::addTask(jqv::cc_adopt_shared<jqv::FieldEffectTask>(new CountedTask(ends)));
+    jqv::FieldEffectController::update(0.0F);
+
+    GameInformation::ReLogin relogin;
+    relogin.terminate();
+
+    EXPECT_EQ(1, ends);
+    EXPECT_FALSE(jqv::FieldEffectController::isExistPlayingTask());
+    EXPECT_EQ(0U, jqv::FieldEffectController::getWaitingTaskCount());
+    jqv::FieldEffectController::setStateFlg(jqv::FieldEffectController::kState_Stopped);
 }
 
 TEST(CommandLine, WithNoneGivenEveryOptionReadsItsDefault)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "hud/port/SkitScenePlayer.h"
 #include "network/port/FeaturePorts.h"
+
+#include "engine/base/RefPtr.h"
 
 namespace jqv {
 
@@ -13,6 +16,12 @@ public:
 
     // Ends the quest end wipe when one runs; without the story productions there is none.
     virtual void terminateQuestEndWipeEffect() { FeaturePorts::logNotWired(kName, __func__); }
+    // A new skit player, or null. Without the story no scene can play, so each one ends at once.
+    virtual engine::RefPtr<SkitScenePlayer> createSkitEventPlayer()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
 };
 
 } // namespace jqv

@@ -4,14 +4,19 @@
 
 #include <string>
 
+namespace GmClProto {
+class ObjectUID;
+class t_arrLevelModifyExtendEffectID;
+} // namespace GmClProto
+
 namespace jqv {
 
 namespace QuestChapter {
 class OpenInfo;
 } // namespace QuestChapter
 
-// The HUD's and notices' receiving side: information notices, skits on the field effect
-// controller, the quest chapter list and the voyage stay time.
+// The HUD's and notices' receiving side: information notices, skits and level changes on the
+// field effect controller, the quest chapter list and the voyage stay time.
 class HudPort {
 public:
     static constexpr const char* kName = "HudPort";
@@ -25,6 +30,14 @@ public:
     // A skit presentation task for the file, queued on the field effect controller; nothing runs
     // when it ends.
     virtual void addSkitEventSceneTask(const std::string& fileName)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // The presentation task that plays a level change's notice; without the HUD the notice is
+    // never played.
+    virtual void addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name,
+                                              int before, int after,
+                                              const GmClProto::t_arrLevelModifyExtendEffectID& effects)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
