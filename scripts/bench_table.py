@@ -31,6 +31,7 @@ PAIRS = [
      "speed", 0.95),
     ("bench_protocol_dispatch", "BM_EncodeAndDispatch", "BM_MemcpyOfTheirBytes", "time", None),
     ("bench_flash_draw", "BM_SeekAndDraw100Players", "BM_FrameBudget/manual_time", "time", 1),
+    ("bench_gui_scroll", "BM_ScrollFrame/rows:10000", "BM_FrameBudget/manual_time", "time", 0.1),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
