@@ -451,4 +451,89 @@ TEST_F(ScrollAreaTest, ClearingTheGroupDropsTheRowsAndGoesBackToTheStart)
     EXPECT_EQ(pArea->getCurrentGroupSize(), engine::Size());
 }
 
+TEST_F(ScrollAreaTest, DraggingTheBarMovesTheGroupAlongItsRange)
+{
+    ScrollArea* pArea = makeArea();
+    harness().step();
+    const float bar = pArea->getScrollBarInfo()->getContentSize().height;
+    const float free = kAreaHeight - 2 - bar;
+    // The drag zone runs up the base, whose bottom is 1 point below the area's.
+    const float bottom = kAreaY - 1 + bar * 0.5f;
+    harness().touchDown(0, engine::Vec2(290.0f, bottom + free * 0.5f));
+    harness().step();
+    EXPECT_TRUE(pArea->isDraging());
+    EXPECT_NEAR(groupY(pArea), 400.0f, 1e-3f);
+    harness().touchMove(0, engine::Vec2(290.0f, bottom - 40.0f));
+    harness().step();
+    EXPECT_FLOAT_EQ(groupY(pArea), 500.0f);
+    harness().touchMove(0, engine::Vec2(290.0f, bottom + free));
+    harness().step();
+    EXPECT_FLOAT_EQ(groupY(pArea), kAreaHeight);
+    harness().touchUp(0, engine::Vec2(290.0f, bottom + free));
+    harness().step();
+    EXPECT_FALSE(pArea->isDraging());
+    EXPECT_FLOAT_EQ(groupY(pArea), kAreaHeight);
+}
+
+TEST_F(ScrollAreaTest, AutoHidingBarsShowWhileTheGroupMovesAndFadeAtRest)
+{
+    ScrollArea* pArea = ScrollArea::create();
+    pArea->setScrollBarType(ScrollArea::kScrollBar_AutoHide);
+    pArea->setPosition(kAreaX, kAreaY);
+    pArea->setContentSize(engine::Size(kAreaWidth, kAreaHeight));
+    for (int row = 0; row < kRows; ++row) {
+        pArea->addChildComponent(makeRow(row));
+    }
+    m_pRoot->addChildComponent(pArea);
+    harness().runFor(ScrollArea::kBarFadeSeconds + 0.05);
+    EXPECT_EQ(pArea->getScrollBarInfo()->getOpacity(), 0);
+    harness().touchDown(0, engine::Vec2(200.0f, 200.0f));
+    harness().step();
+    harness().touchMove(0, engine::Vec2(200.0f, 220.0f));
+    harness().step();
+    EXPECT_EQ(pArea->getScrollBarInfo()->getOpacity(), 255);
+    EXPECT_EQ(pArea->getScrollBaseInfo()->getOpacity(), 255);
+    harness().touchUp(0, engine::Vec2(200.0f, 220.0f));
+    // Gliding, the bars stay.
+    harness().step(5);
+    EXPECT_TRUE(pArea->isBarsActive());
+    EXPECT_EQ(pArea->getScrollBarInfo()->getOpacity(), 255);
+    harness().runFor(4.0);
+    EXPECT_FALSE(pArea->isBarsActive());
+    EXPECT_EQ(pArea->getScrollBarInfo()->getOpacity(), 0);
+    EXPECT_EQ(pArea->getScrollBaseInfo()->getOpacity(), 0);
+}
+
+TEST_F(ScrollAreaTest, AnInnerAreaThatScrollsLocksTheOuterOne)
+{
+    ScrollArea* pOuter = makeArea(0);
+    ScrollArea* pInner = ScrollArea::create();
+    pInner->setScrollDirection(ScrollArea::kScrollHorizontal);
+    pInner->setGroupAlign(Group::kAlignHorizontal);
+    pInner->setContentSize(engine::Size(kAreaWidth, kRowHeight));
+    for (int column = 0; column < 4; ++column) {
+        SolidColorRectangle* pCell = makeRow(column);
+        pCell->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        pInner->addChildComponent(pCell);
+    }
+    pInner->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+    pOuter->addChildComponent(pInner);
+    for (int row = 1; row < kRows; ++row) {
+        pOuter->addChildComponent(makeRow(row));
+    }
+    harness().step();
+    const engine::Vec2 start(250.0f, kAreaY + kAreaHeight - 25.0f);
+    harness().touchDown(0, start);
+    harness().step();
+    EXPECT_EQ(pOuter->getSelectedChild(), pInner);
+    harness().touchMove(0, start + engine::Vec2(-30.0f, 0.0f));
+    harness().step();
+    EXPECT_FLOAT_EQ(pInner->getGroup()->getPositionX(), -30.0f);
+    EXPECT_FLOAT_EQ(groupY(pOuter), kAreaHeight);
+    EXPECT_TRUE(pOuter->isScrollLock());
+    harness().touchUp(0, start + engine::Vec2(-30.0f, 0.0f));
+    harness().step();
+    EXPECT_FALSE(pOuter->isScrollLock());
+}
+
 } // namespace

@@ -7,12 +7,15 @@
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/GUIType.h"
+#include "gui/GridView.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "gui/Pager.h"
+#include "gui/ScrollArea.h"
+#include "gui/Scroller.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/Tab.h"
 #include "gui/TabBar.h"
@@ -46,8 +49,9 @@ using jqv::gui::Component;
 using jqv::gui::WindowFactory;
 
 const std::vector<std::string> kFixtures{
-    "sample",  "cover", "missingRoot", "returnsNil", "returnsNumber", "returnsVec2", "failsAfterRedefining",
-    "escapes", "loops", "loading",     "labels",     "buttons",       "tabs",        "pager"};
+    "sample",   "cover", "missingRoot", "returnsNil", "returnsNumber", "returnsVec2", "failsAfterRedefining",
+    "escapes",  "loops", "loading",     "labels",     "buttons",       "tabs",        "pager",
+    "scrolling"};
 
 std::string fixtureText(const std::string& name)
 {
@@ -480,4 +484,43 @@ TEST_F(WindowFactoryTest, PagersTakeTheirPagesAndButtonsFromTheDataTable)
     )lua";
     EXPECT_EQ(engine::lua::LuaEngine::getInstance()->executeString(script), 0)
         << ::testing::PrintToString(m_log.lines());
+}
+
+TEST_F(WindowFactoryTest, ScrollAreasScrollersAndGridsTakeTheirSettingsFromTheDataTable)
+{
+    const auto pRoot = build("scrolling");
+    ASSERT_TRUE(pRoot);
+
+    auto* pList = pRoot->findChildComponentByName<jqv::gui::ScrollArea>("list");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->getScrollBarType(), jqv::gui::ScrollArea::kScrollBar_Invisible);
+    EXPECT_FALSE(pList->isAllowScrollWithSmallerGroup());
+    EXPECT_FLOAT_EQ(pList->getGroup()->getGap(), 10.0f);
+    // The rows go into the group, which hangs from the area's top edge.
+    ASSERT_NE(pList->getChildComponents(), nullptr);
+    EXPECT_EQ(pList->getChildComponents()->size(), 3u);
+    EXPECT_EQ(pList->getGroup()->getContentSize(), engine::Size(200.0f, 140.0f));
+    EXPECT_FLOAT_EQ(pList->getGroup()->getPositionY(), 300.0f);
+
+    auto* pStrip = pRoot->findChildComponentByName<jqv::gui::ScrollArea>("strip");
+    ASSERT_NE(pStrip, nullptr);
+    EXPECT_EQ(pStrip->getScrollDirection(), jqv::gui::ScrollArea::kScrollHorizontal);
+    EXPECT_TRUE(pStrip->getGroup()->isAlignHorizonal());
+    EXPECT_EQ(pStrip->getScrollBarWidth(), 8u);
+
+    auto* pScroller = pRoot->findChildComponentByName<jqv::gui::Scroller>("scroller");
+    ASSERT_NE(pScroller, nullptr);
+    EXPECT_EQ(pScroller->getGUIType(), jqv::gui::kGUI_Scroller);
+    EXPECT_FLOAT_EQ(pScroller->getGap(), 4.0f);
+    EXPECT_EQ(pScroller->getContentSize(), engine::Size(200.0f, 300.0f));
+
+    auto* pGrid = pRoot->findChildComponentByName<jqv::gui::GridView>("grid");
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_EQ(pGrid->getGapSize(), engine::Size(6.0f, 8.0f));
+    EXPECT_EQ(pGrid->getColumnMax(), 4u);
+    auto* pEven = pRoot->findChildComponentByName<jqv::gui::GridView>("gridEven");
+    ASSERT_NE(pEven, nullptr);
+    EXPECT_EQ(pEven->getGapSize(), engine::Size(3.0f, 3.0f));
+    EXPECT_FALSE(m_log.contains("[GUI Lua Error]"));
+    EXPECT_FALSE(m_log.contains("[LUA ERROR]"));
 }

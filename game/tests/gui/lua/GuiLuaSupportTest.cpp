@@ -2,6 +2,7 @@
 
 #include "gui/GUIEvent.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "resource/ResourceManager.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/lua/LuaEngine.h"
@@ -166,6 +167,47 @@ TEST_F(GuiLuaSupportTest, AComponentAScriptKeptPastItsLifeIsRefusedAsSelf)
     EXPECT_NE(run("kept:setTag(4)").find("invalid 'self' in function 'setTag'"), std::string::npos);
     // A new component gets a userdata of its own.
     EXPECT_EQ(run("fresh = jqv.gui.Group:create() result = fresh:getGUIType()"), "7");
+}
+
+// The scrolling classes make their bars from pictures, which need the resource manager.
+class GuiLuaPicturesTest : public GuiLuaSupportTest {
+protected:
+    GuiLuaPicturesTest() { jqv::ResourceManager::initialize(); }
+    ~GuiLuaPicturesTest() override { jqv::ResourceManager::terminate(); }
+};
+
+class GuiLuaScrollingTest : public GuiLuaPicturesTest, public testing::WithParamInterface<ValueCase> {};
+
+TEST_P(GuiLuaScrollingTest, ScrollingClassesAnswerScripts)
+{
+    EXPECT_EQ(run(std::string("local gui = jqv.gui result = ") + GetParam().expression), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GuiLuaScrollingTest,
+    testing::Values(ValueCase{"gui.ScrollArea.kScrollHorizontal + gui.ScrollArea.kScrollBar_Visible + "
+                              "gui.ScrollArea.kBarTypeMaxLimit + gui.ScrollArea.kDirectionMaxLimit",
+                              "8"},
+                    ValueCase{"gui.ScrollArea:create():getGUIType() == gui.kGUI_ScrollArea", "true"},
+                    ValueCase{"gui.ScrollArea:create():getScrollBarType()", "2"},
+                    ValueCase{"gui.ScrollArea:create():getScrollBarWidth()", "5"},
+                    ValueCase{"gui.ScrollArea:create('bar.png', 'base.png'):isAllowScrollWithSmallerGroup()",
+                              "true"},
+                    ValueCase{"gui.Scroller:create():getGUIType() == gui.kGUI_Scroller", "true"},
+                    ValueCase{"gui.Scroller:create():getScrollableSize().height", "0"},
+                    ValueCase{"gui.Scroller:create():isScrolling()", "false"},
+                    ValueCase{"gui.GridView:create():getGUIType() == gui.kGUI_GridView", "true"},
+                    ValueCase{"gui.GridView:create():getScrollableSizeForPosition().width", "0"}));
+
+TEST_F(GuiLuaPicturesTest, AScriptFillsAScrollAreasGroup)
+{
+    EXPECT_EQ(
+        run("local area = jqv.gui.ScrollArea:create() area:setScrollDirection(5) "
+            "area:setScrollBarType(9) area:addChildComponent(jqv.gui.Window:create(), 0, 4) "
+            "result = tostring(area:getScrollDirection()) .. ' ' .. tostring(area:getScrollBarType()) .. ' ' "
+            ".. tostring(area:hasChildComponents()) .. ' ' .. tostring(area:findChildComponentByTag(4) ~= "
+            "nil)"),
+        "0 2 true true");
 }
 
 } // namespace
