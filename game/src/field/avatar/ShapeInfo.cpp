@@ -51,6 +51,26 @@ int intOf(const tavol::JSON::Value& value)
     return std::isfinite(number) ? value.getNumber<int>() : 0;
 }
 
+// The sites a "shape" object writes: as many as it has members, and up to its highest numbered member
+// when that lies further on within the sites a record can carry; numbers beyond are not sites.
+std::size_t numberedSiteCount(const std::vector<std::string>& names)
+{
+    const std::size_t limit = std::max(names.size(), ShapeInfo::kSiteCount);
+    std::size_t count = names.size();
+    for (const std::string& name : names) {
+        if (name.empty() || name.size() > 3 || !std::all_of(name.begin(), name.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            })) {
+            continue;
+        }
+        const auto number = static_cast<std::size_t>(std::stoi(name));
+        if (number < limit) {
+            count = std::max(count, number + 1);
+        }
+    }
+    return count;
+}
+
 bool isTruthy(const tavol::JSON::Value& value)
 {
     switch (value.getType()) {
@@ -178,7 +198,11 @@ void ShapeInfo::setShapeInfo(const json11::Json& json)
 {
     const json11::Json& shape = json["shape"];
     if (shape.is_object()) {
-        const std::size_t count = shape.object_items().size();
+        std::vector<std::string> names;
+        for (const auto& member : shape.object_items()) {
+            names.push_back(member.first);
+        }
+        const std::size_t count = numberedSiteCount(names);
         growSites(count);
         for (std::size_t i = 0; i < count; ++i) {
             const auto found = shape.object_items().find(std::to_string(i));
@@ -198,7 +222,11 @@ void ShapeInfo::setShapeInfo(const tavol::JSON::Value& json)
     const tavol::JSON::Value& shape = json.get("shape");
     if (isTruthy(shape)) {
         const tavol::JSON::Value::Object& members = shape.getObject();
-        const std::size_t count = members.size();
+        std::vector<std::string> names;
+        for (const auto& member : members) {
+            names.emplace_back(member.first.c_str());
+        }
+        const std::size_t count = numberedSiteCount(names);
         growSites(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string key = std::to_string(i);

@@ -7,6 +7,10 @@
 #include "field/avatar/Avatar.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/node/FlashMovieClip.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "system/object/CCMakeShared.h"
@@ -28,6 +32,7 @@ constexpr int kTimeScale = 30;
 // Motion objects of the table below.
 constexpr int kHuman = 0;
 constexpr int kEnemy = 1;
+constexpr int kLancer = 2;
 
 using Rgba = std::array<std::uint8_t, 4>;
 
@@ -51,7 +56,8 @@ inline std::string placement(const std::string& image, float x, float y, float w
 }
 
 // Types 0 F_STANDBY and 1 B_STANDBY; object 0 a human holding a weapon of category 5 with the
-// motions "pc_stand" and "pc_walk", object 1 an enemy whose standby motion is its body.
+// motions "pc_stand" and "pc_walk", object 1 an enemy whose standby motion is its body, object 2 a
+// human holding a weapon of category 4.
 inline std::string motionTable()
 {
     motionTbl::data::Root root;
@@ -68,6 +74,9 @@ inline std::string motionTable()
     motionTbl::data::MotionObject& enemy =
         testkit::addMotionObject(root, "enemy", 0, 0, jqv::MotionTbl::kEnemyCategory);
     testkit::addMotionElement(enemy, 1, 2);
+    motionTbl::data::MotionObject& lancer = testkit::addMotionObject(root, "lancer", 0, 0, 1);
+    testkit::addMotionElement(lancer, 0, 0);
+    lancer.set_weaponshapecategory(motionTbl::data::MOTION_WEAPON_SHAPE_CATEGORY_4);
     return resourcetest::textOf(testkit::serializeMessage(root));
 }
 
@@ -203,9 +212,28 @@ protected:
         return *m_avatars.back();
     }
 
-    bool waitUntilDressed(const jqv::Avatar& avatar)
+    // Waits for the parts and for the document's own bitmaps of clips without an item, so that no
+    // load is left running when the test ends.
+    bool settle(const jqv::Avatar& avatar)
     {
-        return m_harness.runUntil([&avatar] { return !avatar.isLoadingAvatar(); }, 2000);
+        return m_harness.runUntil(
+            [&avatar] {
+                const jqv::FlashPlayer* pPlayer = avatar.getCurrentPlayer();
+                if (avatar.isLoadingAvatar() || !pPlayer) {
+                    return !avatar.isLoadingAvatar();
+                }
+                for (const jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
+                    if (pInstance->getClip()->getResourceClip()->getLinkageId() != 0) {
+                        continue;
+                    }
+                    const auto& sprites = pInstance->getSprites();
+                    if (sprites.empty() || !sprites.back()->getTexture()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            2000);
     }
 
     std::vector<std::shared_ptr<jqv::Avatar>> m_avatars;

@@ -73,20 +73,9 @@ protected:
         shown.getShapeInfo() = avatartest::dressedShape();
         shown.setLoadingFinishedCallback([&finished](const Avatar&) { ++finished; });
         EXPECT_TRUE(shown.playMotion("pc_stand"));
-        EXPECT_TRUE(waitUntilDressed(shown));
         // The clip without an item loads the document's bitmap on the player's own.
-        EXPECT_TRUE(waitForOwnBitmap(*shown.getCurrentPlayer()));
+        EXPECT_TRUE(settle(shown));
         return shown;
-    }
-
-    bool waitForOwnBitmap(const jqv::FlashPlayer& player)
-    {
-        return m_harness.runUntil(
-            [&player] {
-                const Dress plain = dressOf(player)[""];
-                return !plain.empty() && !plain.back().second.empty();
-            },
-            200);
     }
 };
 
@@ -163,6 +152,7 @@ TEST_F(AvatarTest, InSynchronousModeWithTheInfoCachedLoadingFinishesDuringPlay)
     EXPECT_THAT(dress.at("hum.Upper"), IsEmpty());
     EXPECT_EQ(dress.at("hum.Face_ceo").size(), kFace.size() - 2);
     EXPECT_EQ(dress.at("hum.Weapon_f"), Dress{});
+    EXPECT_TRUE(settle(direct));
 }
 
 TEST_F(AvatarTest, ASuffixLeavingTheTreeIsRefusedByTheStoragesAndLoadingStillFinishes)
@@ -189,7 +179,7 @@ TEST_F(AvatarTest, ASuffixLeavingTheTreeIsRefusedByTheStoragesAndLoadingStillFin
     int finished = 0;
     shown.setLoadingFinishedCallback([&finished](const Avatar&) { ++finished; });
     ASSERT_TRUE(shown.playMotion("pc_walk"));
-    ASSERT_TRUE(waitUntilDressed(shown));
+    ASSERT_TRUE(settle(shown));
 
     EXPECT_EQ(finished, 1);
     EXPECT_THAT(dressOf(*shown.getCurrentPlayer()).at("hum.Face"), IsEmpty());
@@ -201,7 +191,7 @@ TEST_F(AvatarTest, PlayingAgainRestartsAndOnlyAChangedShapeRedressesEachMotionOn
     int finished = 0;
     Avatar& shown = dressed(finished);
     ASSERT_TRUE(shown.playMotion("pc_walk"));
-    ASSERT_TRUE(waitUntilDressed(shown));
+    ASSERT_TRUE(settle(shown));
     jqv::FlashPlayer* pStand = shown.getMotion("pc_stand");
     jqv::FlashPlayer* pWalk = shown.getMotion("pc_walk");
     ASSERT_NE(pStand, nullptr);
@@ -242,7 +232,7 @@ TEST_F(AvatarTest, AnEnemyPlaysAtItsPartScaleAndItsImagesKeepTheirSize)
         Avatar& shown = avatar();
         shown.getShapeInfo().setEnemyShape(avatartest::kEnemy);
         ASSERT_TRUE(shown.playMotion("enm_001_002_003_stb"));
-        ASSERT_TRUE(waitUntilDressed(shown));
+        ASSERT_TRUE(settle(shown));
 
         const jqv::FlashPlayer& player = *shown.getCurrentPlayer();
         EXPECT_FLOAT_EQ(player.getScale(), c.scale);
@@ -272,8 +262,7 @@ TEST_F(AvatarTest, LookAndTimeWithAndWithoutAMotion)
     EXPECT_EQ(shown.getColor(), engine::Color3B(10, 20, 30));
 
     ASSERT_TRUE(shown.playMotion("pc_stand"));
-    ASSERT_TRUE(waitUntilDressed(shown));
-    ASSERT_TRUE(waitForOwnBitmap(*shown.getCurrentPlayer()));
+    ASSERT_TRUE(settle(shown));
     EXPECT_FLOAT_EQ(shown.getDurationBySecond(), 1.0f);
     EXPECT_EQ(shown.getCurrentPlayer()->getOpacity(), 51);
     EXPECT_EQ(shown.getContentSize().width, avatartest::kSize);
