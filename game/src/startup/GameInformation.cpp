@@ -1,5 +1,6 @@
 #include "startup/GameInformation.h"
 
+#include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -134,6 +135,7 @@ void GameInformation::initializeForPreBeginGame()
 {
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
     LocalizeText::initialize();
+    AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
 }
 
 void GameInformation::initializeGameComponents()
@@ -148,6 +150,7 @@ void GameInformation::terminateGameComponents()
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();
+    AvatarPartsScaleInfoTable::terminate();
 }
 
 void GameInformation::terminate()
