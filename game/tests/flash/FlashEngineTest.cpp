@@ -46,6 +46,7 @@ TEST_F(FlashEngineTest, DerivedSpritesComeFromTheirOwnPoolAndReuseItsChunks)
 TEST_F(FlashEngineTest, ASpriteOutlivingTheEngineKeepsItsPoolAndNoneComeWithoutAnEngine)
 {
     std::vector<std::shared_ptr<TaggedSprite>> sprites;
+    sprites.reserve(3);
     for (int i = 0; i < 3; ++i) {
         sprites.push_back(jqv::flash::Engine::newSprite<TaggedSprite>(nullptr));
     }

@@ -46,6 +46,7 @@ public:
 
     static Avatar* create();
     static Avatar* create(bool asynchronous);
+    using engine::Node::init;
     bool init(bool asynchronous);
     ~Avatar() override;
 
