@@ -1,7 +1,6 @@
 #include "field/avatar/AvatarInfoTable.h"
 
 #include "field/avatar/Avatar.h"
-#include "resource/FileSystem.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/AvatarInfoResource.h"
 #include "system/debug/AssertLog.h"
@@ -38,11 +37,6 @@ namesUnder(const std::unordered_map<std::string, std::vector<std::string>>& list
     static const std::vector<std::string> kNone;
     const auto found = lists.find(site);
     return found != lists.end() ? found->second : kNone;
-}
-
-std::string withoutExtension(const std::string& file)
-{
-    return file.substr(0, file.rfind('.'));
 }
 
 } // namespace
@@ -117,13 +111,6 @@ void AvatarInfoTable::loadAvatarInfo()
     }
     if (generation == m_generation) {
         finishWhenDone();
-    }
-}
-
-void AvatarInfoTable::onLoadAvatarInfo(const std::shared_ptr<Resource>& pResource)
-{
-    if (pResource) {
-        onLoadAvatarInfoOf(withoutExtension(FileSystem::FileName(pResource->getName())), pResource);
     }
 }
 

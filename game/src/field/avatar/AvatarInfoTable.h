@@ -36,7 +36,6 @@ public:
     void applyAvatarInfo(Avatar* pOwner, Callback callback);
     void addLoadPartsInfo(HideSite kind, PSID site);
     void loadAvatarInfo();
-    void onLoadAvatarInfo(const std::shared_ptr<Resource>& pResource);
     void executeCallback();
 
     static std::string generateSiteName(PSID site);
@@ -52,8 +51,8 @@ public:
 private:
     AvatarInfoTable() = default;
 
-    // The completion of one requested name; no resource (a failed load) drops the name's entries as a
-    // missing file does.
+    // The completion of one requested name, bound at the request; no resource (a failed load) drops the
+    // name's entries as a missing file does.
     void onLoadAvatarInfoOf(const std::string& name, const std::shared_ptr<Resource>& pResource);
     // No resource drops the name's entries.
     void readHiddenParts(const std::string& name, const std::shared_ptr<AvatarInfoResource>& pInfo);

@@ -276,6 +276,27 @@ TEST_F(AvatarTest, LookAndTimeWithAndWithoutAMotion)
     EXPECT_FALSE(shown.hasMotion("pc_stand"));
 }
 
+TEST(AvatarPathTest, PathsAndInfoNames)
+{
+    EXPECT_EQ(Avatar::getResourcePath("bod_001_m", "bod_001_m_fac_0001"),
+              "avatar/bod_001_m/bod_001_m_fac_0001");
+    EXPECT_EQ(Avatar::bindPaths("/", {"a", "b", "c"}), "a/b/c");
+    EXPECT_EQ(Avatar::bindPaths("/", {}), "");
+}
+
+TEST_F(AvatarTest, TheInfoNameOfASiteFollowsItsItemAndTheSex)
+{
+    start(avatartest::partFiles());
+    Avatar& shown = avatar();
+    jqv::ShapeInfo shape = avatartest::dressedShape();
+    shape.setShapeInfo(1, avatartest::kHuman, 0, 0, 0, 1, 3, 3, 2, 2, 1.0f);
+    shown.getShapeInfo() = shape;
+    EXPECT_EQ(shown.generateAvatarInfoName(jqv::PSID{2}), "eqp_012_003_001_f");
+    EXPECT_EQ(shown.generateAvatarInfoName(jqv::PSID{5}), "");
+    // A site beyond the list reads as the empty site, which is asked for like any other.
+    EXPECT_EQ(shown.generateAvatarInfoName(jqv::PSID{16}), "eqp_999_999_999_f");
+}
+
 TEST_F(AvatarTest, TheDressedAvatarOnTheSoftwareDevice)
 {
     engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
