@@ -1,5 +1,6 @@
 #include "startup/GameInformation.h"
 
+#include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/weather/Weather.h"
 #include "hud/LayoutLayerSkitEvent.h"
@@ -148,6 +149,7 @@ void GameInformation::initializeForPreBeginGame()
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
     Weather::initialize();
     LocalizeText::initialize();
+    AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
 }
 
 void GameInformation::initializeGameComponents()
@@ -167,6 +169,7 @@ void GameInformation::terminateGameComponents()
     TransitionEffectBattleIn::terminateTransitionResource();
     MapInfoResourceManager::shared().terminate();
     Weather::terminate();
+    AvatarPartsScaleInfoTable::terminate();
 }
 
 void GameInformation::terminate()

@@ -1,9 +1,9 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "field/avatar/Avatar.h"
 #include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
-#include "flash/linkage/LinkageTbl.h"
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/DataTableLoader.h"
@@ -204,8 +204,9 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"resources", &ResourceManager::initialize},
         {"flashEngine", &flash::Engine::initialize},
         {"flashRenderer", &FlashRenderer::initialize},
-        // Filled before any flash document is read: the reader looks its clips' names up in it.
-        {"linkageTable", &LinkageTbl::init},
+        // The avatars' linkage table is filled before any flash document is read: the reader looks its
+        // clips' names up in it.
+        {"avatarSystem", &Avatar::initSystem},
         {"motionTable", &DataTableLoader::loadMotionTable},
         {"prefixMatchTable", &DataTableLoader::loadPrefixMatchTable},
         {"gui", &initializeGui},
@@ -262,7 +263,7 @@ void StartupAndShutdown::shutdown()
     DataTableLoader::terminate();
     FlashRenderer::terminate();
     ResourceManager::terminate();
-    LinkageTbl::term();
+    Avatar::termSystem();
     SoundManager::terminate();
     GameTimer::terminate();
     LocalStorageUserAccessor::terminate();

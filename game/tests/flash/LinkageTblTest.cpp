@@ -99,3 +99,32 @@ TEST(LinkageTblLifetime, AnEmptiedTableFindsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LinkageTblShortNamesTest, PartFileNamesAreBuiltFromTheThreeTables)
+{
+    using jqv::PBID;
+    using jqv::PCID;
+    using jqv::PSID;
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{0}), "");
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{14}), "fac");
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{15}), "fac_ceo");
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{53}), "upr");
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{58}), "wpn");
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{59}), "shth");
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{68}), "nek");
+    EXPECT_EQ(LinkageTbl::getSiteShortName(PSID{0}), "h");
+    EXPECT_EQ(LinkageTbl::getSiteShortName(PSID{8}), "f");
+    EXPECT_EQ(LinkageTbl::getSiteShortName(PSID{11}), "");
+    EXPECT_EQ(LinkageTbl::getFilePrefix(PCID{0}), "bod");
+    EXPECT_EQ(LinkageTbl::getFilePrefix(PCID{4}), "");
+    EXPECT_EQ(LinkageTbl::getFilePrefix(PCID{5}), "eqp");
+    EXPECT_EQ(LinkageTbl::getFilePrefix(PCID{7}), "enm");
+    // Outside the enumerations nothing is read past the tables.
+    EXPECT_EQ(LinkageTbl::getShortName(PBID{69}), "");
+    EXPECT_EQ(LinkageTbl::getSiteShortName(PSID{15}), "");
+    EXPECT_EQ(LinkageTbl::getFilePrefix(PCID{8}), "");
+}
+
+} // namespace

@@ -23,7 +23,8 @@ namespace resourcetest {
 // on the harness's manual clock.
 class ResourceManagerFixture : public testing::Test {
 protected:
-    ResourceManagerFixture()
+    explicit ResourceManagerFixture(const engine::Size& frameSize = engine::Size(720, 1280))
+        : m_harness(frameSize)
     {
         engine::FileUtils::getInstance().setPackageRoot(m_files.path() + "/package");
         m_application.emplace(testkit::ScopedApplication::withCacheDirectory(m_files.path() + "/cache/"));

@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "hud/task/FieldEffectController.h"
@@ -111,6 +112,23 @@ TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
     GameInformation::endGame();
     EXPECT_FALSE(GameInformation::isStartedGame());
     EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
+}
+
+TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)
+{
+    const std::string scales = R"({"enm_001_002_003":{"scale":1.5},"end":{}})";
+    m_startup.harness().addPackageFile("avatar/scale.json", scales);
+    m_startup.harness().addPackageFile("filelist.txt", "0123abcd 0 ./binfilelist.txt 1400000000\n0123abcd " +
+                                                           std::to_string(scales.size()) +
+                                                           " ./avatar/scale.json 1400000000\n");
+    m_startup.harness().addPackageFile("binfilelist.txt", "");
+    jqv::ResourceManager::initialize();
+
+    GameInformation::initializeForPreBeginGame();
+    GameInformation::beginGame();
+    EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 1u);
+    GameInformation::endGame();
+    EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 0u);
 }
 
 TEST_F(GameSessionTest, OnlyTheFirstBeginRegistersTheDeviceForPush)

@@ -68,7 +68,7 @@ std::vector<Probe> singletonProbes()
         {"resources", [] { return jqv::ResourceManager::isInitialized(); }},
         {"flashEngine", [] { return jqv::flash::Engine::isInitialized(); }},
         {"flashRenderer", [] { return jqv::FlashRenderer::isInitialized(); }},
-        {"linkageTable", [] { return jqv::LinkageTbl::getItemFromUID(1) != nullptr; }},
+        {"avatarSystem", [] { return jqv::LinkageTbl::getItemFromUID(1) != nullptr; }},
         {"gui", [] { return jqv::gui::WindowManager::isInitialized(); }},
         {"localStorage",
          [] { return isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"); }},
@@ -128,7 +128,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     }
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                            "flashEngine", "flashRenderer", "linkageTable", "gui", "localStorage",
+                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
                             "localizeText", "network", "quest", "tutorial", "hud", "pushNotification",
                             "color", "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
 

@@ -9,6 +9,7 @@ namespace jqv::flash {
 
 std::unique_ptr<EngineImpl> EngineImpl::s_instance;
 std::shared_ptr<EngineImpl::FlashSpritePool> EngineImpl::s_flashSprites;
+std::map<std::size_t, std::shared_ptr<EngineImpl::FlashSpritePool>> EngineImpl::s_derivedSprites;
 
 EngineImpl::EngineImpl()
 {
@@ -20,6 +21,19 @@ EngineImpl::~EngineImpl() = default;
 void EngineImpl::createObjectPool()
 {
     s_flashSprites = std::make_shared<FlashSpritePool>(sizeof(FlashSprite), kPoolBlock);
+    s_derivedSprites.clear();
+}
+
+std::shared_ptr<EngineImpl::FlashSpritePool> EngineImpl::poolFor(std::size_t size)
+{
+    if (!s_flashSprites || size == sizeof(FlashSprite)) {
+        return s_flashSprites;
+    }
+    std::shared_ptr<FlashSpritePool>& pPool = s_derivedSprites[size];
+    if (!pPool) {
+        pPool = std::make_shared<FlashSpritePool>(size, kPoolBlock);
+    }
+    return pPool;
 }
 
 void EngineImpl::destroyFlashSprite(const std::shared_ptr<FlashSpritePool>& pPool, FlashSprite* pSprite)

@@ -7,6 +7,7 @@
 
 #include <boost/pool/pool.hpp>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     ~EngineImpl();
 
     static void createObjectPool();
+    // The pool of sprites of the given size: the flash sprites' own, or one made at the first request
+    // for a derived kind (the avatar's part sprites); null before `createObjectPool`.
+    static std::shared_ptr<FlashSpritePool> poolFor(std::size_t size);
     static void destroyFlashSprite(const std::shared_ptr<FlashSpritePool>& pPool, FlashSprite* pSprite);
 
     void update(float dt);
@@ -42,6 +46,8 @@ public:
     static std::unique_ptr<EngineImpl> s_instance;
     // Shared with every sprite's deleter, so a sprite outliving the engine still has its pool.
     static std::shared_ptr<FlashSpritePool> s_flashSprites;
+    // By chunk size, for the kinds derived from the flash sprite.
+    static std::map<std::size_t, std::shared_ptr<FlashSpritePool>> s_derivedSprites;
 
 private:
     std::vector<engine::RefPtr<FlashPlayer>> m_players;

@@ -5,8 +5,6 @@
 
 #include "engine/loop/Director.h"
 
-#include <new>
-
 namespace jqv::flash {
 
 void Engine::initialize()
@@ -26,6 +24,7 @@ void Engine::terminate()
         EngineImpl::s_instance.reset();
     }
     EngineImpl::s_flashSprites.reset();
+    EngineImpl::s_derivedSprites.clear();
 }
 
 bool Engine::isInitialized()
@@ -50,18 +49,26 @@ void Engine::unregisterResource(FlashResource*)
 
 std::shared_ptr<FlashSprite> Engine::newSprite(FlashPlayer* pPlayer)
 {
-    if (!EngineImpl::s_instance || !EngineImpl::s_flashSprites) {
+    return newSprite<FlashSprite>(pPlayer);
+}
+
+std::shared_ptr<FlashSprite> Engine::newPooledSprite(std::size_t size, SpritePlacer place,
+                                                     FlashPlayer* pPlayer)
+{
+    if (!EngineImpl::s_instance) {
         return nullptr;
     }
-    std::shared_ptr<EngineImpl::FlashSpritePool> pPool = EngineImpl::s_flashSprites;
-    static_assert(alignof(FlashSprite) <= alignof(void*), "pool chunks are aligned for pointers");
+    std::shared_ptr<EngineImpl::FlashSpritePool> pPool = EngineImpl::poolFor(size);
+    if (!pPool) {
+        return nullptr;
+    }
     void* pMemory = pPool->malloc();
     if (!pMemory) {
         return nullptr;
     }
     FlashSprite* pSprite = nullptr;
     try {
-        pSprite = new (pMemory) FlashSprite(pPlayer);
+        pSprite = place(pMemory, pPlayer);
     } catch (...) {
         pPool->free(pMemory);
         throw;

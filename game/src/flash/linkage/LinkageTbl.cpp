@@ -67,6 +67,46 @@ constexpr std::array<ItemRow, kItemCount> kItemRows{{
 
 std::vector<LinkageTbl::ItemObject> LinkageTbl::s_items;
 
+const std::array<std::string, 69> LinkageTbl::pShortName{
+    "",        "",        "ard",     "aru", "bak", "eyc",     "eyo",     "eyl",     "eya",     "eys",
+    "ebr",     "ebl",     "eba",     "ebs", "fac", "fac_ceo", "fac_cec", "fac_cmo", "fac_lmc", "fac_amc",
+    "fac_smc", "fac_hmc", "fac_dmc", "fcq", "fqb", "fot",     "hab",     "hb2",     "haf",     "hat",
+    "hsf",     "hsb",     "htf",     "hnc", "hno", "hdb",     "hdf",     "hdt",     "lgd",     "lgu",
+    "low",     "moc",     "moo",     "mol", "moa", "mos",     "nkb",     "nkf",     "shd",     "skt",
+    "tal",     "taf",     "tab",     "upr", "wpn", "wpn",     "wpn",     "wpn",     "wpn",     "shth",
+    "",        "",        "hed",     "jaw", "wep", "shd",     "opt",     "efc",     "nek"};
+
+const std::array<std::string, 12> LinkageTbl::pSiteShortName{"h", "e", "u", "n", "a", "l",
+                                                             "b", "t", "f", "",  "",  ""};
+
+const std::array<std::string, 8> LinkageTbl::pFilePrefix{"bod", "eqp", "wpn",  "shd",
+                                                         "",    "eqp", "shth", "enm"};
+
+namespace {
+
+template <std::size_t N> const std::string& entryOf(const std::array<std::string, N>& names, int index)
+{
+    static const std::string kNone;
+    return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)] : kNone;
+}
+
+} // namespace
+
+const std::string& LinkageTbl::getShortName(PBID pbid)
+{
+    return entryOf(pShortName, pbid);
+}
+
+const std::string& LinkageTbl::getSiteShortName(PSID psid)
+{
+    return entryOf(pSiteShortName, psid);
+}
+
+const std::string& LinkageTbl::getFilePrefix(PCID pcid)
+{
+    return entryOf(pFilePrefix, pcid);
+}
+
 void LinkageTbl::init()
 {
     s_items.clear();

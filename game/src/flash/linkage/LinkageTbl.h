@@ -2,6 +2,7 @@
 
 #include "flash/linkage/AvatarPartIds.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ public:
     static const ItemObject* getItemFromFullName(const std::string& name);
     // The item of the whole name, else the item of the part before its last "_".
     static const ItemObject* getItemFromName(const std::string& name);
+
+    // The short names that part image files are built from; empty outside the enumeration.
+    static const std::string& getShortName(PBID pbid);
+    static const std::string& getSiteShortName(PSID psid);
+    static const std::string& getFilePrefix(PCID pcid);
+
+    static const std::array<std::string, 69> pShortName;
+    static const std::array<std::string, 12> pSiteShortName;
+    static const std::array<std::string, 8> pFilePrefix;
 
 private:
     static std::vector<ItemObject> s_items;

@@ -20,7 +20,7 @@ class TextureResource;
 
 // The textured quad of one image of an animation, from a whole texture or one sprite-sheet frame.
 // It draws by queueing its quad on its player's renderer, so it outlives the frame it drew in.
-class FlashSprite final : public FlashActor {
+class FlashSprite : public FlashActor {
 public:
     using Color = std::array<std::uint8_t, 4>;
     using LoadedCallback = std::function<void(std::shared_ptr<FlashSprite>, std::shared_ptr<Resource>)>;
