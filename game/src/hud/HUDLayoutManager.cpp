@@ -105,13 +105,13 @@ void HUDLayoutManager::setFadeToTargetLayerLess(bool show, LayerType type)
         if (pChild->getLocalZOrder() >= type) {
             continue;
         }
-        if (show) {
-            pChild->runAction(engine::Sequence::create(
-                {engine::Show::create(), engine::FadeTo::create(kFadeDuration, 255)}));
-        } else {
-            pChild->runAction(
-                engine::Sequence::create({engine::FadeTo::create(kFadeDuration, 0), engine::Hide::create()}));
-        }
+        pChild->stopActionByTag(kFadeActionTag);
+        engine::Action* pFade = show ? engine::Sequence::create({engine::Show::create(),
+                                                                 engine::FadeTo::create(kFadeDuration, 255)})
+                                     : engine::Sequence::create({engine::FadeTo::create(kFadeDuration, 0),
+                                                                 engine::Hide::create()});
+        pFade->setTag(kFadeActionTag);
+        pChild->runAction(pFade);
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     // How long a layer takes to fade in or out.
     static constexpr float kFadeDuration = 0.1f;
+    // The tag of a layer's running fade, so a new fade replaces it instead of racing it.
+    static constexpr int kFadeActionTag = 0x4855;
 
     // Always true; a second call keeps the existing manager.
     static bool initialize();

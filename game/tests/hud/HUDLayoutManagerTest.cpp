@@ -83,6 +83,19 @@ TEST_F(HUDLayoutManagerTest, FadingOutHidesOnlyTheLayersBelowTheType)
     }
 }
 
+TEST_F(HUDLayoutManagerTest, AShowDuringARunningHideEndsWithTheLayerShown)
+{
+    const std::shared_ptr<Component> pChat = addLayerWindow(HUDLayoutManager::kLayerType_Chat);
+
+    HUDLayoutManager::setFadeToTargetLayerLess(false, HUDLayoutManager::kLayerType_SkitEvent);
+    harness().runFor(0.05);
+    HUDLayoutManager::setFadeToTargetLayerLess(true, HUDLayoutManager::kLayerType_SkitEvent);
+    harness().runFor(0.3);
+
+    EXPECT_TRUE(pChat->isVisible());
+    EXPECT_EQ(pChat->getOpacity(), 255);
+}
+
 TEST_F(HUDLayoutManagerTest, TheRenderSizeIsTheRootsSize)
 {
     EXPECT_EQ(HUDLayoutManager::renderSize(), root().getContentSize());
