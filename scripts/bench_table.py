@@ -35,6 +35,7 @@ PAIRS = [
     ("bench_field_terrain", "BM_AStarMazeCornerToCorner", "BM_DijkstraMazeCornerToCorner", "time", None),
     ("bench_field_terrain", "BM_DrawerBuild256", "BM_OneFrame/manual_time", "time", None),
     ("bench_field_terrain", "BM_DrawerBuild256", "BM_DrawerBuildFloor256", "time", None),
+    ("bench_field_actors", "BM_HundredMovingActors", "BM_OneFrame/manual_time", "time", None),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
