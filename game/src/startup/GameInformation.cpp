@@ -1,6 +1,7 @@
 #include "startup/GameInformation.h"
 
 #include "field/resource/MapInfoResourceManager.h"
+#include "field/weather/Weather.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -101,6 +102,7 @@ void GameInformation::ReLogin::terminate()
     QuestSrcManager::getInstance().terminate();
     QuestHistoryManager::getInstance().terminate();
     QuestManager::getInstance().clear();
+    Weather::reset();
     ++m_currentID;
 }
 
@@ -134,6 +136,7 @@ void GameInformation::endGame()
 void GameInformation::initializeForPreBeginGame()
 {
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
+    Weather::initialize();
     LocalizeText::initialize();
 }
 
@@ -151,6 +154,7 @@ void GameInformation::terminateGameComponents()
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();
     MapInfoResourceManager::shared().terminate();
+    Weather::terminate();
 }
 
 void GameInformation::terminate()

@@ -1,5 +1,6 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -198,6 +199,7 @@ void StartupAndShutdown::startup()
     GuiSceneHooks::install();
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<PlatformLoginServices>());
+    FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -240,6 +242,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<ResourcePort>(nullptr);
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
+    FeaturePorts::install<FieldPort>(nullptr);
 }
 
 } // namespace jqv
