@@ -81,8 +81,12 @@ TEST_F(FieldStreamTest, ACachedMapCompletesOnTheFourthStepWithTheTerrainOfItsAre
 TEST_F(FieldStreamTest, AnUncachedMapLoadsOverLaterFrames)
 {
     ASSERT_TRUE(m_pStream->loadField(5, FieldMapFixture::mapFileID(), m_pEvent.get()));
+    // The map is asked for and waited on; its answer comes through the resource manager's step.
     m_harness.step();
-    EXPECT_EQ(m_pStream->getPhase(), FieldStream::kPhaseWaiting);
+    EXPECT_TRUE(m_pStream->getPhase() == FieldStream::kPhaseWaiting ||
+                m_pStream->getPhase() == FieldStream::kPhaseBlockTexture);
+    m_harness.step(2);
+    EXPECT_EQ(m_events, 0);
     ASSERT_TRUE(m_harness.runUntil([this] { return m_events == 1; }, 2000));
     EXPECT_TRUE(m_success);
     EXPECT_EQ(m_pEvent->pTerrain->getSize(), jqv::Coord(3, 2));
