@@ -93,7 +93,7 @@ void FieldStream::loadMapTerrain()
     const engine::RefPtr<FieldStream> pSelf(this);
     const bool started = ResourceManager::load<MapTerrainResource>(
         name, m_mapFileID,
-        [pSelf](std::shared_ptr<Resource> pResource) { pSelf->onLoadCompleteMapTerrain(pResource); });
+        [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadCompleteMapTerrain(pResource); });
     advancePhase(started, m_phase);
 }
 
@@ -106,8 +106,10 @@ void FieldStream::loadBlockTexture()
     }
     m_phase = kPhaseWaiting;
     const engine::RefPtr<FieldStream> pSelf(this);
-    const bool started = ResourceManager::load<TextureResource>(
-        name, [pSelf](std::shared_ptr<Resource> pResource) { pSelf->onLoadCompleteBlockTexture(pResource); });
+    const bool started =
+        ResourceManager::load<TextureResource>(name, [pSelf](const std::shared_ptr<Resource>& pResource) {
+            pSelf->onLoadCompleteBlockTexture(pResource);
+        });
     advancePhase(started, m_phase);
 }
 
@@ -121,7 +123,7 @@ void FieldStream::loadStructureTexture()
     m_phase = kPhaseWaiting;
     const engine::RefPtr<FieldStream> pSelf(this);
     const bool started =
-        ResourceManager::load<TextureResource>(name, [pSelf](std::shared_ptr<Resource> pResource) {
+        ResourceManager::load<TextureResource>(name, [pSelf](const std::shared_ptr<Resource>& pResource) {
             pSelf->onLoadCompleteStructureTexture(pResource);
         });
     advancePhase(started, m_phase);

@@ -66,7 +66,7 @@ bool Actor::directionOf(const Vector3& direction, std::uint32_t& degrees)
     }
     const float angle = adjustRadianTo2PI(std::atan2(unit.z, -unit.x) - kPi / 2.0f);
     const float product = angle * kDegreesPerRadian;
-    degrees = static_cast<std::uint32_t>(static_cast<double>(product) + 0.5) % 360u;
+    degrees = static_cast<std::uint32_t>(std::floor(static_cast<double>(product) + 0.5)) % 360u;
     return true;
 }
 

@@ -40,7 +40,7 @@ bool Marker::initialize()
     const engine::RefPtr<Marker> pSelf(this);
     ResourceManager::load<FlashResource>(
         getResourcePath(m_type),
-        [pSelf](std::shared_ptr<Resource> pResource) { pSelf->onLoadCompleteResource(pResource); });
+        [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadCompleteResource(pResource); });
     return true;
 }
 

@@ -149,7 +149,7 @@ TEST_F(FieldPlayerTest, AWalkAroundAWallGoesFromTileToTileOfItsPath)
     // A wall on column 3 with its gap at the bottom row.
     std::vector<testkit::CellSpec> cells(8 * 6);
     for (int y = 0; y < 5; ++y) {
-        cells[static_cast<std::size_t>(3 * 6 + y)].prohibited = true;
+        cells.at(static_cast<std::size_t>(3 * 6) + static_cast<std::size_t>(y)).prohibited = true;
     }
     const auto pTerrain = testkit::makeTerrain(8, 6, cells);
     standOn(pTerrain, Coord(1, 0));
