@@ -65,20 +65,24 @@ protected:
     // An actor updated every frame after the field.
     void keepUpdating(const std::shared_ptr<jqv::Actor>& pActor) { m_actors.push_back(pActor); }
 
-    // Where on the screen (world points) a tap hits the tile: the first point up its middle that
-    // the terrain's hit test gives to it.
+    // Where on the screen (world points) a tap hits the tile: the middle of the stretch up its
+    // middle that the terrain's hit test gives to it.
     static engine::Vec2 screenPointOf(const jqv::Coord& coord)
     {
         const jqv::field::FieldTile* pTile = field().tileAt(coord);
+        std::vector<engine::Vec2> hits;
         for (float rise = 0.0f; rise <= jqv::FieldConstant::kTileHeight; rise += 1.0f) {
             const engine::Vec2 local =
                 pTile->getPosition() + engine::Vec2(0.0f, pTile->getScreenHeight() + rise);
             if (field().getTerrain()->tileContains(local) == pTile) {
-                return field().getCamera()->toWorld(local);
+                hits.push_back(local);
             }
         }
-        ADD_FAILURE() << "no point of the screen hits tile " << coord.toString();
-        return engine::Vec2();
+        if (hits.empty()) {
+            ADD_FAILURE() << "no point of the screen hits tile " << coord.toString();
+            return engine::Vec2();
+        }
+        return field().getCamera()->toWorld(hits[hits.size() / 2]);
     }
 
     bool m_updateField = true;

@@ -93,7 +93,8 @@ protected:
         const engine::RefPtr<jqv::field::FieldManipulator> pManipulator = m_pManipulator;
         m_pPlayer->getMover()->setStopMovementCallback(
             [pManipulator] { pManipulator->eraseMarkerWhenReached(); });
-        m_harness.step();
+        // The camera eases into the map's range; taps are aimed once it rests.
+        m_harness.runFor(3.0);
     }
 
     void logIn()
@@ -215,6 +216,23 @@ TEST_F(FieldPlayerTest, StoppingMidWalkTellsTheServerTheTileCentreAndSnapsThere)
     EXPECT_EQ(m_pPlayer->getPosition(), FieldConstant::coordToPosition(here));
     ASSERT_TRUE(walkEnds(2));
     EXPECT_EQ(moveRequests().at(1), moveRequest(Coord(1, 1), here));
+}
+
+TEST_F(FieldPlayerTest, ATapOnTheOwnTileCommandsNothingAndOneOnAWallWalksToTheNearestFreeTile)
+{
+    std::vector<testkit::CellSpec> cells(8 * 3);
+    cells.at(5 * 3 + 1).prohibited = true;
+    standOn(testkit::makeTerrain(8, 3, cells), Coord(1, 1));
+    m_harness.tap(screenPointOf(Coord(1, 1)));
+    EXPECT_EQ(field().moveMarker()->getCurrentMarker(), nullptr);
+    EXPECT_FALSE(m_pPlayer->isMoving());
+
+    m_harness.tap(screenPointOf(Coord(5, 1)));
+    ASSERT_NE(field().moveMarker()->getCurrentMarker(), nullptr);
+    EXPECT_EQ(field().moveMarker()->getCurrentMarker()->getType(), jqv::field::kMarkerSubstitute);
+    EXPECT_EQ(field().moveMarker()->getCurrentCoord(), Coord(5, 1));
+    ASSERT_TRUE(m_harness.runUntil([this] { return !m_pPlayer->isMoving(); }));
+    EXPECT_EQ(FieldConstant::positionToCoord3(m_pPlayer->getPosition3()), Coord(4, 1));
 }
 
 } // namespace
