@@ -1,5 +1,7 @@
 #include "startup/GameInformation.h"
 
+#include "field/Field.h"
+#include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/weather/Weather.h"
@@ -148,6 +150,10 @@ void GameInformation::initializeForPreBeginGame()
 {
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
     Weather::initialize();
+    // One field for the whole process; the scenes initialise and terminate it.
+    if (!field::SingletonHolder<field::Field>::get()) {
+        field::SingletonHolder<field::Field>::adopt(new field::Field);
+    }
     LocalizeText::initialize();
     AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
 }

@@ -1,5 +1,7 @@
 #include "StartupFixture.h"
 
+#include "field/Field.h"
+#include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "game/testing/field/FieldMapFixture.h"
@@ -280,6 +282,12 @@ TEST_P(PreBeginGameTest, OpensTheStorageOfTheAccountTheHostLogsInWith)
 
     GameInformation::initializeForPreBeginGame();
 
+    // The process's one field exists from then on, not yet initialised.
+    jqv::field::Field* pField = jqv::field::SingletonHolder<jqv::field::Field>::get();
+    ASSERT_NE(pField, nullptr);
+    EXPECT_FALSE(pField->isInitialized());
+    GameInformation::initializeForPreBeginGame();
+    EXPECT_EQ(jqv::field::SingletonHolder<jqv::field::Field>::get(), pField);
     EXPECT_EQ(jqv::LocalStorageUserAccessor::getAccount(), c.expectedAccount);
     std::string stored;
     EXPECT_TRUE(

@@ -1,0 +1,33 @@
+#include "field/navigation/Guide.h"
+
+#include <array>
+
+namespace jqv::quest {
+
+namespace {
+
+const std::array<const char*, 10> kFileNames{
+    "marker.png",    "signpos.png",   "trajectory.png", "goal.png",      "warp.png",
+    "reserve00.png", "reserve01.png", "reserve02.png",  "reserve03.png", "reserve04.png"};
+
+} // namespace
+
+std::string Guide::getPath()
+{
+    return "gui/quest/navigation/";
+}
+
+std::string Guide::getFileName(const ResourceType& type)
+{
+    const int index = type >= kMarker && type <= kReserve04 ? type : kMarker;
+    return getPath() + kFileNames.at(static_cast<std::size_t>(index));
+}
+
+std::string Guide::getLabelFileName(const e_QuestMarkerKind& kind)
+{
+    // Kinds 1 to 7 name the images from the goal on.
+    const int index = kind >= kQuestMarkerGoal && kind <= kQuestMarkerReserve04 ? kind + kGoal - 1 : kGoal;
+    return getPath() + kFileNames.at(static_cast<std::size_t>(index));
+}
+
+} // namespace jqv::quest
