@@ -33,10 +33,10 @@ PAIRS = [
     ("bench_flash_draw", "BM_SeekAndDraw100Players", "BM_FrameBudget/manual_time", "time", 1),
     ("bench_field_terrain", "BM_AStarOpenCornerToCorner", "BM_DijkstraOpenCornerToCorner", "time", None),
     ("bench_field_terrain", "BM_AStarMazeCornerToCorner", "BM_DijkstraMazeCornerToCorner", "time", None),
-    ("bench_field_terrain", "BM_DrawerBuild256", "BM_OneFrame/manual_time", "time", None),
+    ("bench_field_terrain", "BM_DrawerBuild256", "BM_FrameBudget/manual_time", "time", None),
     ("bench_field_terrain", "BM_DrawerBuild256", "BM_DrawerBuildFloor256", "time", None),
     ("bench_gui_scroll", "BM_ScrollFrame/rows:10000", "BM_FrameBudget/manual_time", "time", 0.1),
-    ("bench_field_actors", "BM_HundredMovingActors", "BM_OneFrame/manual_time", "time", None),
+    ("bench_field_actors", "BM_HundredMovingActors", "BM_FrameBudget/manual_time", "time", None),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -7,6 +7,8 @@
 #include "field/terrain/FieldTerrain.h"
 #include "game/testing/field/GridTerrain.h"
 
+#include "bench/support/FrameBudget.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -71,14 +73,6 @@ void BM_HundredMovingActors(benchmark::State& state)
 BENCHMARK(BM_HundredMovingActors)->Unit(benchmark::kMicrosecond);
 
 // One frame's time, the budget the actors are measured against.
-void BM_OneFrame(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.SetIterationTime(kFrameSeconds);
-    }
-}
-BENCHMARK(BM_OneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 } // namespace
 
 BENCHMARK_MAIN();

@@ -19,6 +19,8 @@
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
+#include "bench/support/FrameBudget.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,7 +33,6 @@
 namespace {
 
 constexpr int kSide = 256;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kChipsPerCell = 3;
 
 const jqv::MultiID kMapID(1, 2, 3);
@@ -195,14 +196,6 @@ void BM_DrawerBuild256(benchmark::State& state)
 BENCHMARK(BM_DrawerBuild256)->Unit(benchmark::kMillisecond);
 
 // One frame's time, the budget the build is measured against.
-void BM_OneFrame(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.SetIterationTime(kFrameSeconds);
-    }
-}
-BENCHMARK(BM_OneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 void BM_DrawerBuildFloor256(benchmark::State& state)
 {
     const auto pTerrain = drawnMap();

@@ -21,6 +21,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/PictureFiles.h"
 
+#include "bench/support/FrameBudget.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -32,8 +34,6 @@ namespace {
 
 using jqv::FlashQuad;
 using jqv::FlashQuadCommand;
-
-constexpr double kFrameMilliseconds = 1000.0 / 60.0;
 
 std::shared_ptr<jqv::TextureResource> texture(const char* name)
 {
@@ -210,7 +210,7 @@ void BM_SeekAndDraw100Players(benchmark::State& state)
         jqv::utility::ReleaseObjectPool::clear();
     }
     state.counters["frame_ratio"] =
-        benchmark::Counter(kFrameMilliseconds * 1e-3,
+        benchmark::Counter(benchsupport::kFrameSeconds,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["draws"] = static_cast<double>(device.draws().size());
     players.clear();
@@ -220,13 +220,5 @@ void BM_SeekAndDraw100Players(benchmark::State& state)
 BENCHMARK(BM_SeekAndDraw100Players)->Unit(benchmark::kMillisecond);
 
 // The reference of the frame: the 16.7 ms a frame has at 60 frames a second.
-void BM_FrameBudget(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.SetIterationTime(kFrameMilliseconds * 1e-3);
-    }
-}
-BENCHMARK(BM_FrameBudget)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 } // namespace
 BENCHMARK_MAIN();

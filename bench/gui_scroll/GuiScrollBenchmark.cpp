@@ -16,6 +16,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 
+#include "bench/support/FrameBudget.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr double kFrameMilliseconds = 1000.0 / 60.0;
 constexpr float kRowHeight = 100.0f;
 constexpr float kListWidth = 720.0f;
 constexpr float kListHeight = 1100.0f;
@@ -93,7 +94,7 @@ void BM_ScrollFrame(benchmark::State& state)
             jqv::utility::ReleaseObjectPool::clear();
         }
         state.counters["frame_ratio"] =
-            benchmark::Counter(kFrameMilliseconds * 1e-3,
+            benchmark::Counter(benchsupport::kFrameSeconds,
                                benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.counters["row_components"] = static_cast<double>(pScroller->getRows().size());
         state.counters["draws"] = static_cast<double>(harness.device().draws().size());
@@ -106,13 +107,5 @@ void BM_ScrollFrame(benchmark::State& state)
 BENCHMARK(BM_ScrollFrame)->Arg(100)->Arg(10000)->ArgName("rows")->Unit(benchmark::kMillisecond);
 
 // The reference of the frame: the 16.7 ms a frame has at 60 frames a second.
-void BM_FrameBudget(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.SetIterationTime(kFrameMilliseconds * 1e-3);
-    }
-}
-BENCHMARK(BM_FrameBudget)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 } // namespace
 BENCHMARK_MAIN();
