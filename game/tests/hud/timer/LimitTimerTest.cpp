@@ -207,6 +207,18 @@ TEST_F(LimitTimerTest, AStayOfNoLengthShowsTheFullCircle)
     EXPECT_EQ(30, pTimer->getLabelTime()->getNumber());
 }
 
+TEST_F(LimitTimerTest, ALayoutWithoutOneOfItsSixPartsFails)
+{
+    for (const char* part :
+         {"groupGauge", "imageBG", "groupTimer", "bmfontLabelTime", "imageUnitSec", "imageUnitMinute"}) {
+        std::string text = hudlayouts::text("LimitTimer.lua");
+        const std::string name = std::string("\"") + part + "\"";
+        text.replace(text.find(name), name.size(), "\"renamed\"");
+        jqv::gui::WindowFactory::getInstance()->createWindowFromText(LimitTimer::kLayoutFile, text);
+        EXPECT_EQ(nullptr, LimitTimer::create()) << part;
+    }
+}
+
 TEST_F(LimitTimerTest, LeavingTheSceneStopsListening)
 {
     LimitTimer* pTimer = start();
