@@ -1,6 +1,7 @@
 #include "hud/HudPortReceiver.h"
 
 #include "hud/NotifyPool.h"
+#include "hud/VoyageMgr.h"
 #include "hud/task/CharacterModifyEffectTask.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/SkitEventSceneTask.h"
@@ -24,6 +25,12 @@ void HudPortReceiver::addCharacterModifyEffectTask(const GmClProto::ObjectUID& o
 {
     FieldEffectController::addTask(cc_make_shared(CharacterModifyEffectTask::create(
         CharacterModifyEffectTask::priorityForActiveQuest(), ouid, name, before, after, effects)));
+}
+
+void HudPortReceiver::recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
+                                         bool isDuringTheStay)
+{
+    VoyageMgr::recvVoyageStayTime(startTimeHigh, startTimeLow, endTimeHigh, endTimeLow, isDuringTheStay);
 }
 
 } // namespace jqv

@@ -16,6 +16,9 @@ public:
     void addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name, int before,
                                       int after,
                                       const GmClProto::t_arrLevelModifyExtendEffectID& effects) override;
+    // The voyage stay times go to the voyage manager unchanged.
+    void recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
+                            bool isDuringTheStay) override;
 };
 
 } // namespace jqv

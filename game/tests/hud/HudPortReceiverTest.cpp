@@ -2,6 +2,7 @@
 
 #include "task/QueueFixture.h"
 
+#include "hud/VoyageMgr.h"
 #include "hud/task/CharacterModifyEffectTask.h"
 #include "hud/task/SkitEventSceneTask.h"
 #include "network/NetworkSession.h"
@@ -61,3 +62,19 @@ TEST_F(HudPortReceiverTest, ASkitNamedOutsideTheResourcesIsNeverQueued)
 }
 
 } // namespace
+
+TEST_F(HudPortReceiverTest, AVoyageStayTimeReachesTheVoyageManager)
+{
+    int heard = 0;
+    jqv::VoyageMgr::getEventDispatcher()[jqv::VoyageMgr::kEvent_StayTimeReceived].addEventListener(
+        this, [&heard](engine::Ref*) { ++heard; });
+
+    m_session.S_GMCL_VOYAGE_STAY_TIME(0, 1000, 0, 1600, true);
+
+    EXPECT_EQ(1, heard);
+    EXPECT_TRUE(jqv::VoyageMgr::isDuringTheStay());
+    EXPECT_EQ(1000, jqv::VoyageMgr::getStartTime());
+    EXPECT_EQ(1600, jqv::VoyageMgr::getEndTime());
+    jqv::VoyageMgr::getEventDispatcher()[jqv::VoyageMgr::kEvent_StayTimeReceived].removeEventListener(this);
+    jqv::VoyageMgr::clear();
+}
