@@ -8,6 +8,8 @@
 #include "gui/Button.h"
 #include "gui/Component.h"
 #include "gui/EventArgs.h"
+#include "gui/FlashAnimation.h"
+#include "gui/FlipAnimation.h"
 #include "gui/GUIComponentState.h"
 #include "gui/GUIEvent.h"
 #include "gui/GUIType.h"
