@@ -7,6 +7,7 @@
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
+#include "gui/DropDownList.h"
 #include "gui/EventArgs.h"
 #include "gui/FlashAnimation.h"
 #include "gui/FlipAnimation.h"
@@ -30,6 +31,7 @@
 #include "gui/TabBar.h"
 #include "gui/TabGroup.h"
 #include "gui/TiledImage.h"
+#include "gui/ToggleButton.h"
 #include "gui/Window.h"
 
 #include "engine/math/Color3B.h"
