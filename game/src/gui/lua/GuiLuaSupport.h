@@ -9,6 +9,7 @@
 #include "gui/Component.h"
 #include "gui/DropDownList.h"
 #include "gui/EventArgs.h"
+#include "gui/FaceIcon.h"
 #include "gui/FlashAnimation.h"
 #include "gui/FlipAnimation.h"
 #include "gui/GUIComponentState.h"
