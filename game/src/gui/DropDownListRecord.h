@@ -28,6 +28,7 @@ public:
     // Null when the layout or one of its four parts is missing.
     static DropDownListRecord* create(const Info& info);
 
+    using Component::init;
     bool init(const Info& info);
     void onEnter() override;
     void onExit() override;

@@ -18,6 +18,7 @@ public:
 
     static DropDownListRecordGroup* create(const Infos& infos);
 
+    using Group::init;
     bool init(const Infos& infos);
     void updateInfo(const Infos& infos);
 
