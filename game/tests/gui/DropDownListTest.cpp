@@ -56,6 +56,18 @@ function createRootWindow()
 end
 )lua";
 
+const char* const kScreenLayout = R"lua(
+local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Window, name = "screen",
+        children = {
+            { guiType = gui.kGUI_DropDownList, name = "sort", listWindow = "gui/test/list.lua" },
+            { guiType = gui.kGUI_DropDownList, name = "bare" },
+        } })
+end
+)lua";
+
 // A HUD whose root is 1080 x 2340 points.
 class TallHud : public jqv::HudGeometryPort {
 public:
@@ -71,6 +83,7 @@ protected:
         startWith(resourcetest::StorageContents()
                       .file(jqv::gui::DropDownListRecord::kLayoutPath, kRecordLayout)
                       .file("gui/test/list.lua", kListLayout)
+                      .file("gui/test/screen.lua", kScreenLayout)
                       .file("gui/test/cell.png", png(30, 30, engine::Color4B(90, 90, 90, 255)))
                       .file("gui/test/icon.png", png(20, 20, engine::Color4B(200, 90, 90, 255)))
                       .file(DropDownList::kSortOn, png(40, 40, engine::Color4B(0, 200, 0, 255)))
@@ -332,6 +345,18 @@ TEST_F(DropDownListTest, AListWithoutLayoutStillRunsCallbacks)
     harness().step(2);
     EXPECT_EQ((std::vector<std::string>{"bare:x"}), m_calls);
     EXPECT_EQ(nullptr, DropDownList::create("gui/test/none.lua"));
+}
+
+TEST_F(DropDownListTest, ALayoutBuildsAListFromItsListWindowOnly)
+{
+    engine::RefPtr<jqv::gui::Component> pScreen =
+        jqv::gui::WindowFactory::getInstance()->createWindowFromFile("gui/test/screen.lua");
+    ASSERT_NE(nullptr, pScreen.get());
+    auto* pSort = pScreen->findChildComponentByName<DropDownList>("sort");
+    ASSERT_NE(nullptr, pSort);
+    EXPECT_EQ("gui/test/list.lua", pSort->getLayoutPath());
+    EXPECT_NE(nullptr, pSort->getScroller());
+    EXPECT_EQ(nullptr, pScreen->findChildComponentByName("bare"));
 }
 
 TEST_F(DropDownListTest, ScriptsDriveTheList)
