@@ -483,7 +483,8 @@ end
 function createFlashAnimation(t)
     local class = boundClass("FlashAnimation")
     if class == nil then return nil end
-    local animation = class:create(t.resource or "")
+    local animation
+    if t.resource ~= nil then animation = class:create(t.resource) else animation = class:create() end
     if animation == nil then return nil end
     if t.repeatType ~= nil then animation:setRepeatType(t.repeatType) end
     if t.playMode ~= nil then animation:setPlayMode(t.playMode) end

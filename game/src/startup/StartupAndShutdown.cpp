@@ -12,6 +12,7 @@
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/HudGeometry.h"
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
@@ -152,10 +153,12 @@ void initializeHud()
     NotifyPool::setTaskQueue(&NotifyWindowTask::queue);
     FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
+    FeaturePorts::install<HudGeometryPort>(std::make_unique<HudGeometry>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<HudGeometryPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
     FieldEffectController::terminate();

@@ -6,6 +6,8 @@
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Component.h"
+#include "gui/FlashAnimation.h"
+#include "gui/FlipAnimation.h"
 #include "gui/GUIType.h"
 #include "gui/GridView.h"
 #include "gui/Group.h"
@@ -48,10 +50,22 @@ namespace {
 using jqv::gui::Component;
 using jqv::gui::WindowFactory;
 
-const std::vector<std::string> kFixtures{
-    "sample",   "cover", "missingRoot", "returnsNil", "returnsNumber", "returnsVec2", "failsAfterRedefining",
-    "escapes",  "loops", "loading",     "labels",     "buttons",       "tabs",        "pager",
-    "scrolling"};
+const std::vector<std::string> kFixtures{"sample",
+                                         "cover",
+                                         "missingRoot",
+                                         "returnsNil",
+                                         "returnsNumber",
+                                         "returnsVec2",
+                                         "failsAfterRedefining",
+                                         "escapes",
+                                         "loops",
+                                         "loading",
+                                         "labels",
+                                         "buttons",
+                                         "tabs",
+                                         "pager",
+                                         "scrolling",
+                                         "animations"};
 
 std::string fixtureText(const std::string& name)
 {
@@ -523,4 +537,44 @@ TEST_F(WindowFactoryTest, ScrollAreasScrollersAndGridsTakeTheirSettingsFromTheDa
     EXPECT_EQ(pEven->getGapSize(), engine::Size(3.0f, 3.0f));
     EXPECT_FALSE(m_log.contains("[GUI Lua Error]"));
     EXPECT_FALSE(m_log.contains("[LUA ERROR]"));
+}
+
+TEST_F(WindowFactoryTest, AnimationsTakeTheirSettingsFromTheDataTable)
+{
+    const auto pRoot = build("animations");
+    ASSERT_TRUE(pRoot);
+
+    auto* pFlip = pRoot->findChildComponentByName<jqv::gui::FlipAnimation>("flip");
+    ASSERT_NE(pFlip, nullptr);
+    EXPECT_EQ(pFlip->getPlistBinaryFile(), "gui/number/digits.bss");
+    EXPECT_FALSE(pFlip->getLoopPlayEnable());
+    EXPECT_FLOAT_EQ(pFlip->getPlayTimePerFrame(), 0.1f);
+    EXPECT_EQ(pFlip->getPlayListFrameIndex(), (std::vector<unsigned int>{0, 2}));
+    EXPECT_EQ(pFlip->getPlayListFrameName(), (std::vector<std::string>{"number_1.png"}));
+
+    auto* pFlash = pRoot->findChildComponentByName<jqv::gui::FlashAnimation>("flash");
+    ASSERT_NE(pFlash, nullptr);
+    EXPECT_EQ(pFlash->getPlayer(), nullptr);
+    EXPECT_EQ(pFlash->getRepeatType(), jqv::gui::FlashAnimation::RepeatOnce);
+    EXPECT_EQ(pFlash->getPlayMode(), jqv::gui::FlashAnimation::PlayManual);
+    // An animation that cannot be loaded is no component, and the window goes on without it.
+    EXPECT_EQ(pRoot->findChildComponentByName("missing"), nullptr);
+
+    const std::string script = R"lua(
+        local gui = jqv.gui
+        assert(gui.FlashAnimation.RepeatLoop == 0 and gui.FlashAnimation.RepeatOnce == 1)
+        assert(gui.FlashAnimation.PlayAuto == 0 and gui.FlashAnimation.PlayManual == 1)
+        local flash = gui.FlashAnimation:create()
+        assert(flash:getGUIType() == gui.kGUI_FlashAnimation and not flash:setupFlash("gui/test/none.qxan"))
+        flash:play() flash:seek(0.5) flash:stop()
+        local flip = gui.FlipAnimation:create("gui/number/digits.bss", 0.2)
+        assert(flip:getGUIType() == gui.kGUI_FlipAnimation and flip:getLoopPlayEnable())
+        flip:setPlistBinaryFile("gui/number/units.bss")
+        assert(flip:getPlistBinaryFile() == "gui/number/units.bss")
+        assert(flip:getFrameCount() == 0 and flip:getCurrentFrameIndex() == 0)
+        flip:play() flip:seek(1) flip:stop()
+        assert(gui.FlipAnimation:create():init("", 0.1, false))
+    )lua";
+    EXPECT_EQ(engine::lua::LuaEngine::getInstance()->executeString(script), 0)
+        << ::testing::PrintToString(m_log.lines());
 }

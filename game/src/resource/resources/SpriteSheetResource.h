@@ -57,6 +57,7 @@ public:
     const std::string& getTexturePath() const { return m_texturePath; }
     bool isTextureApplied() const { return m_textureApplied; }
     const std::shared_ptr<Resource>& getTextureResource() const { return m_pTextureResource; }
+    std::size_t getFrameCount() const { return m_frames.size(); }
 
 private:
     // Only the first completed load is applied.
