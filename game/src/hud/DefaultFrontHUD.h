@@ -48,6 +48,7 @@ public:
     static bool terminate();
     static DefaultFrontHUD* create(ViewMode mode);
 
+    using gui::Window::init;
     virtual bool init(ViewMode mode);
     void onEnter() override;
     void onExit() override;

@@ -5,7 +5,9 @@
 
 #include "gui/Button.h"
 #include "gui/WindowAttribute.h"
+#include "hud/HudPortReceiver.h"
 #include "hud/InformationBar.h"
+#include "hud/LayoutLayerFrontHUD.h"
 #include "hud/MenuContentWindow.h"
 #include "hud/OnOpenMainMenu.h"
 #include "hud/menu/main/SelectorView.h"
@@ -87,12 +89,12 @@ std::string closed(FeatureWindow window)
 // raises its signal only when the test says so.
 class ScriptedTables : public jqv::ItemTablesPort {
 public:
-    void waitForCategoryTable(std::function<void(int)> callback) override
+    void waitForCategoryTable(const std::function<void(int)>& callback) override
     {
         if (categoryReady) {
             callback(kCategoryStatusInitialized);
         } else {
-            m_waiting.push_back(std::move(callback));
+            m_waiting.push_back(callback);
         }
     }
     int connectPvPSetChanged(SetChangedSlot slot) override
@@ -191,6 +193,15 @@ protected:
 TEST_F(DefaultFrontHUDTest, AnInformationBarWithoutAMenuBoardMakesNoFrontHUD)
 {
     EXPECT_EQ(nullptr, hud("InformationBar_withoutMenuboard"));
+    EXPECT_FALSE(DefaultFrontHUD::isInitialize());
+}
+
+TEST_F(DefaultFrontHUDTest, TheFrontHUDLayerLetsTheFrontHUDGo)
+{
+    ASSERT_NE(nullptr, hud());
+
+    jqv::LayoutLayerFrontHUD::getInstance().terminate();
+
     EXPECT_FALSE(DefaultFrontHUD::isInitialize());
 }
 
@@ -430,6 +441,18 @@ TEST_F(DefaultFrontHUDTest, ThePendingEquipmentTutorialQueuesItsFinishingMessage
     pHud->openQuestChapterList(jqv::QuestChapter::OpenInfo::create({1}, false));
     EXPECT_EQ(std::vector<std::string>{created(FeatureWindow::QuestChapter)}, m_pWindows->take());
     EXPECT_TRUE(pHud->m_isWindowOpen);
+}
+
+TEST_F(DefaultFrontHUDTest, TheNetworksQuestBoardOpeningReachesTheChapterListThroughTheHudPort)
+{
+    DefaultFrontHUD* pHud = hud();
+    ASSERT_NE(nullptr, pHud);
+    testkit::ScopedPort<jqv::HudPort> port(std::make_unique<jqv::HudPortReceiver>());
+
+    jqv::FeaturePorts::get<jqv::HudPort>().openQuestChapterList(
+        jqv::QuestChapter::OpenInfo::create({2}, true));
+
+    EXPECT_EQ(std::vector<std::string>{created(FeatureWindow::QuestChapter)}, m_pWindows->take());
 }
 
 TEST_F(DefaultFrontHUDTest, TheEquipmentButtonDoesNothingWhileAnEquipmentScreenIsStacked)

@@ -29,9 +29,9 @@ public:
     bool hasPvPInfo() const override { return pvpJobID != 0; }
     int getPvPJobID() const override { return pvpJobID; }
     bool isEventFlag(int flag) const override { return flags.count(flag) != 0; }
-    void addEventListener(int eventType, const void* pOwner, Listener listener) override
+    void addEventListener(int eventType, const void* pOwner, const Listener& listener) override
     {
-        listeners[{eventType, pOwner}] = std::move(listener);
+        listeners[{eventType, pOwner}] = listener;
     }
     void removeEventListener(int eventType, const void* pOwner) override
     {

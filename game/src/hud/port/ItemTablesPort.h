@@ -27,7 +27,7 @@ public:
     virtual ~ItemTablesPort() = default;
 
     // Calls back with the category table's status once it is initialised (maybe at once).
-    virtual void waitForCategoryTable(std::function<void(int status)> callback)
+    virtual void waitForCategoryTable(const std::function<void(int status)>& callback)
     {
         FeaturePorts::logNotWired(kName, __func__);
         callback(kCategoryStatusInitialized);

@@ -75,7 +75,7 @@ public:
         return 0;
     }
     // The listener of the owner runs on every event of the type until it is removed.
-    virtual void addEventListener(int eventType, const void* pOwner, Listener listener)
+    virtual void addEventListener(int eventType, const void* pOwner, const Listener& listener)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
