@@ -1,5 +1,6 @@
 #include "hud/InformationBar.h"
 
+#include "../quest/QuestTestMessages.h"
 #include "FrontHudFixture.h"
 
 #include "gui/BMFontLabelNumber.h"
@@ -7,6 +8,8 @@
 #include "gui/Image.h"
 #include "hud/port/ItemTablesPort.h"
 #include "hud/timer/LimitTimer.h"
+#include "network/quest/QuestTrophyInfo.h"
+#include "quest/QuestManager.h"
 #include "system/object/CCCapsule.h"
 
 #include "engine/actions/RepeatForever.h"
@@ -181,6 +184,38 @@ TEST_F(InformationBarTest, LeavingTheSceneRemovesTheOwnCharacterListeners)
 
     EXPECT_TRUE(m_pOwn->listeners.empty());
     EXPECT_TRUE(m_pOwn->paymentListeners.empty());
+}
+
+TEST_F(InformationBarTest, TrophiesGatheredInTheRunningQuestBlinkWhiteAndBlack)
+{
+    jqv::QuestManager& quests = jqv::QuestManager::getInstance();
+    quests.recvQuestInfoBase(questtest::base(900, 1001));
+    quests.recvState(questtest::stateMessage(3, 900, 1000), 3);
+    ASSERT_TRUE(quests.getActiveQuestOne()->isStateProgress());
+    InformationBar* pBar = bar();
+    ASSERT_NE(nullptr, pBar);
+    jqv::gui::Component* pImage = pBar->getBtnTrophy()->getNormalComponent();
+    EXPECT_EQ(0, pBar->getLabelCount()->getNumber());
+    EXPECT_EQ(0U, pImage->getNumberOfRunningActions());
+
+    auto* pInfo = jqv::QuestTrophyInfo::create();
+    pInfo->uid = questtest::uid(900);
+    GmClProto::t_QuestTrophyBaseItem item;
+    item.item_cnt = 2;
+    pInfo->data.add(item);
+    item.item_cnt = 3;
+    pInfo->data.add(item);
+    quests.recvQuestTrophyInfo(pInfo);
+
+    EXPECT_EQ(5, pBar->getLabelCount()->getNumber());
+    EXPECT_EQ(1U, pImage->getNumberOfRunningActions());
+    harness().runFor(0.5);
+    EXPECT_EQ(engine::Color3B::WHITE, pImage->getColor());
+    harness().runFor(0.5);
+    EXPECT_EQ(engine::Color3B::BLACK, pImage->getColor());
+    EXPECT_TRUE(pBar->getBtnTrophy()->isTouchEnabled());
+    pBar->removeFromParent();
+    quests.clear();
 }
 
 } // namespace
