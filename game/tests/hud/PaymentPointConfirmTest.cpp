@@ -33,9 +33,9 @@ public:
     explicit PointsPort(PointsState& state) : m_state(state) {}
     unsigned getPaymentPoint() const override { return m_state.paid; }
     unsigned getFreePaymentPoint() const override { return m_state.free; }
-    void addPaymentPointListener(const void* pOwner, std::function<void()> listener) override
+    void addPaymentPointListener(const void* pOwner, const std::function<void()>& listener) override
     {
-        m_state.listeners[pOwner] = std::move(listener);
+        m_state.listeners[pOwner] = listener;
     }
     void removePaymentPointListener(const void* pOwner) override { m_state.listeners.erase(pOwner); }
 

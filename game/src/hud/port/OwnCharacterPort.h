@@ -51,7 +51,7 @@ public:
         return 0;
     }
     // The listener of the owner runs on every payment-point change until it is removed.
-    virtual void addPaymentPointListener(const void* pOwner, std::function<void()> listener)
+    virtual void addPaymentPointListener(const void* pOwner, const std::function<void()>& listener)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

@@ -16,6 +16,7 @@ public:
     static constexpr int kFullAngle = 360;
 
     bool init() override;
+    using gui::Component::update;
     // Shows the time left when it changed: the gauge only while there is time left.
     void update();
 

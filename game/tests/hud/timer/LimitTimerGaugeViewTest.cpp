@@ -22,6 +22,7 @@ struct Point {
 std::vector<Point> positions(const std::vector<engine::gfx::Vertex>& vertices)
 {
     std::vector<Point> points;
+    points.reserve(vertices.size());
     for (const engine::gfx::Vertex& vertex : vertices) {
         points.push_back({vertex.x, vertex.y});
     }

@@ -2,6 +2,7 @@
 
 #include "../../gui/NumberSheets.h"
 #include "../../gui/PictureFixture.h"
+#include "../../quest/QuestTestMessages.h"
 #include "../HudLayoutFiles.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
@@ -13,6 +14,9 @@
 #include "hud/timer/LimitTimerBreak.h"
 #include "hud/timer/LimitTimerGaugeQuest.h"
 #include "hud/timer/LimitTimerGaugeVoyage.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestSrcManager.h"
+#include "quest/QuestStateProgress.h"
 #include "system/time/GameTimer.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +63,10 @@ protected:
 
     ~LimitTimerTest() override
     {
+        if (m_questsStarted) {
+            jqv::QuestManager::getInstance().terminate();
+            jqv::QuestSrcManager::getInstance().terminate();
+        }
         if (m_pTimer) {
             m_pTimer->removeFromParent();
         }
@@ -85,7 +93,24 @@ protected:
         VoyageMgr::recvVoyageStayTime(0, kNow + secondsLeft - playTime, 0, kNow + secondsLeft, true);
     }
 
+    // The active quest enters its progress state with the seconds left of its play time.
+    void progress(int secondsLeft, int playTime)
+    {
+        jqv::QuestManager& quests = jqv::QuestManager::getInstance();
+        if (!m_questsStarted) {
+            quests.initialize();
+            m_questsStarted = true;
+        }
+        quests.recvQuestInfoBase(questtest::base(900, 1001));
+        auto* pStart = jqv::QuestInfoStateProgressStart::create();
+        pStart->uid = questtest::uid(900);
+        pStart->start_time = kNow + secondsLeft - playTime;
+        pStart->end_time = kNow + secondsLeft;
+        quests.recvState(pStart, 3);
+    }
+
     engine::RefPtr<LimitTimer> m_pTimer;
+    bool m_questsStarted = false;
 };
 
 TEST_F(LimitTimerTest, ShowsNothingBeforeAStayOrAQuestRuns)
@@ -146,6 +171,29 @@ TEST_F(LimitTimerTest, AStayTakesTheVoyageGaugeWhoseAngleFollowsTheTimeLeft)
     EXPECT_EQ(0, pTimer->getLabelTime()->getNumber());
 }
 
+TEST_F(LimitTimerTest, AStayReplacesTheQuestGaugeAtTheNextVoyageEvent)
+{
+    LimitTimer* pTimer = start();
+    ASSERT_NE(nullptr, pTimer);
+    progress(200, 300);
+    harness().step();
+
+    ASSERT_NE(nullptr, pTimer->getGauge());
+    EXPECT_EQ(jqv::LimitTimerGaugeQuest::kType, pTimer->getGauge()->getType());
+    EXPECT_EQ(240, pTimer->getGauge()->getView()->getAngle());
+    EXPECT_EQ(4, pTimer->getLabelTime()->getNumber());
+    const engine::RefPtr<jqv::LimitTimerGaugeBase> pQuestGauge(pTimer->getGauge());
+
+    stay(45, 90);
+    harness().step();
+    ASSERT_NE(nullptr, pTimer->getGauge());
+    EXPECT_EQ(jqv::LimitTimerGaugeVoyage::kType, pTimer->getGauge()->getType());
+    EXPECT_EQ(180, pTimer->getGauge()->getView()->getAngle());
+    EXPECT_EQ(45, pTimer->getLabelTime()->getNumber());
+    EXPECT_EQ(nullptr, pQuestGauge->getParent());
+    EXPECT_NE(nullptr, pTimer->getGauge()->getParent());
+}
+
 TEST_F(LimitTimerTest, AStayOfNoLengthShowsTheFullCircle)
 {
     LimitTimer* pTimer = start();
@@ -157,6 +205,18 @@ TEST_F(LimitTimerTest, AStayOfNoLengthShowsTheFullCircle)
     ASSERT_NE(nullptr, pTimer->getGauge());
     EXPECT_EQ(360, pTimer->getGauge()->getView()->getAngle());
     EXPECT_EQ(30, pTimer->getLabelTime()->getNumber());
+}
+
+TEST_F(LimitTimerTest, ALayoutWithoutOneOfItsSixPartsFails)
+{
+    for (const char* part :
+         {"groupGauge", "imageBG", "groupTimer", "bmfontLabelTime", "imageUnitSec", "imageUnitMinute"}) {
+        std::string text = hudlayouts::text("LimitTimer.lua");
+        const std::string name = std::string("\"") + part + "\"";
+        text.replace(text.find(name), name.size(), "\"renamed\"");
+        jqv::gui::WindowFactory::getInstance()->createWindowFromText(LimitTimer::kLayoutFile, text);
+        EXPECT_EQ(nullptr, LimitTimer::create()) << part;
+    }
 }
 
 TEST_F(LimitTimerTest, LeavingTheSceneStopsListening)
