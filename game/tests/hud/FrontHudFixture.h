@@ -37,9 +37,9 @@ public:
     {
         listeners.erase({eventType, pOwner});
     }
-    void addPaymentPointListener(const void* pOwner, std::function<void()> listener) override
+    void addPaymentPointListener(const void* pOwner, const std::function<void()>& listener) override
     {
-        paymentListeners[pOwner] = std::move(listener);
+        paymentListeners[pOwner] = listener;
     }
     void removePaymentPointListener(const void* pOwner) override { paymentListeners.erase(pOwner); }
 
