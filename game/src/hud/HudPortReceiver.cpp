@@ -1,10 +1,12 @@
 #include "hud/HudPortReceiver.h"
 
+#include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyPool.h"
 #include "hud/VoyageMgr.h"
 #include "hud/task/CharacterModifyEffectTask.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/SkitEventSceneTask.h"
+#include "network/quest/QuestChapterOpenInfo.h"
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
@@ -25,6 +27,13 @@ void HudPortReceiver::addCharacterModifyEffectTask(const GmClProto::ObjectUID& o
 {
     FieldEffectController::addTask(cc_make_shared(CharacterModifyEffectTask::create(
         CharacterModifyEffectTask::priorityForActiveQuest(), ouid, name, before, after, effects)));
+}
+
+void HudPortReceiver::openQuestChapterList(QuestChapter::OpenInfo* pInfo)
+{
+    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
+        pHud->openQuestChapterList(pInfo);
+    }
 }
 
 void HudPortReceiver::recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,

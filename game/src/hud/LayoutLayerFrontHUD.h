@@ -9,6 +9,9 @@ class LayoutLayerFrontHUD : public LayoutLayer {
 public:
     static LayoutLayerFrontHUD& getInstance();
 
+    // Lets the front HUD go with the layer.
+    void terminate() override;
+
 private:
     LayoutLayerFrontHUD() = default;
 };

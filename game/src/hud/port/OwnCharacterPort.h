@@ -4,14 +4,34 @@
 
 #include <functional>
 
+namespace engine {
+class Ref;
+}
+
 namespace jqv {
 
+// The own character's parameters the HUD shows.
+struct HudPlayerParam {
+    int money = 0;
+    int jobID = 0;
+    int level = 0;
+    int ep = 0;
+    int maxEP = 0;
+};
+
 // What the HUD reads of the own character, which is built above it: the event flags, the payment
-// points and the notice of their change. Without it no flag stands, both point counts are 0 and no
-// change is ever heard.
+// points, the parameters and PvP record, and the notices of their change. Without it no flag
+// stands, every value is 0, there is no PvP record and no change is ever heard.
 class OwnCharacterPort {
 public:
     static constexpr const char* kName = "OwnCharacterPort";
+
+    // The own-character events the HUD listens to besides the payment points.
+    static constexpr int kEventPlayerParam = 2;
+    static constexpr int kEventEventFlags = 6;
+    static constexpr int kEventPvPInfo = 10;
+
+    using Listener = std::function<void(engine::Ref*)>;
 
     virtual ~OwnCharacterPort() = default;
 
@@ -36,6 +56,30 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void removePaymentPointListener(const void* pOwner)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual HudPlayerParam getPlayerParam() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return HudPlayerParam();
+    }
+    virtual bool hasPvPInfo() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual int getPvPJobID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    // The listener of the owner runs on every event of the type until it is removed.
+    virtual void addEventListener(int eventType, const void* pOwner, const Listener& listener)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual void removeEventListener(int eventType, const void* pOwner)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gui/Component.h"
+
+namespace jqv {
+
+// A battle's death-limit or remaining-lives counter as the front HUD places and drives it; the
+// battle's counters derive from it.
+class BattleCounterPart : public gui::Component {
+public:
+    virtual void activate() {}
+    // One more death on the death-limit counter.
+    virtual void addDeath() {}
+    // The remaining-lives counter's new values.
+    virtual void updateCount(unsigned first, unsigned second) {}
+};
+
+} // namespace jqv
