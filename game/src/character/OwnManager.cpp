@@ -50,9 +50,22 @@ void OwnManager::terminate()
     instance().reset();
 }
 
-OwnManager::OwnManager()
+namespace {
+
+// Max HP, HP, job, level, personal status with overall power, hunter rank.
+constexpr std::uint32_t kStatusMask = 0x090F;
+
+} // namespace
+
+OwnManager::OwnManager() : m_pCharacterStatus(CharacterStatus::create())
 {
+    m_pCharacterStatus->setChangeHandler(this);
     character::resetNamePrefixRequest();
+}
+
+OwnManager::~OwnManager()
+{
+    m_pCharacterStatus->setChangeHandler(nullptr);
 }
 
 void OwnManager::setLoginCUID(std::uint64_t cuid)
@@ -83,6 +96,23 @@ void OwnManager::setPlayerParam(const GmClProto::t_ObjectParamOne& record)
 {
     m_playerParam.applyObjectParam(record);
     raise(UpdatePlayerParam, cc_make_capsule(m_playerParam));
+    if ((record.ulMask & kStatusMask) != 0) {
+        m_pCharacterStatus->setCUID(m_loginCUID);
+        m_pCharacterStatus->setJobID(m_playerParam.getJobID());
+        m_pCharacterStatus->requestCalculation();
+    }
+}
+
+void OwnManager::setSixthSenseInfo(const GmClProto::t_GmBasicStatus& status,
+                                   const SixthSenseJobAbilityStatusEnhancement& enhancement)
+{
+    m_pCharacterStatus->setSixthSenseInfo(status, enhancement);
+    m_pCharacterStatus->requestCalculation();
+}
+
+void OwnManager::onStatusChanged(const GmClProto::t_GmBasicStatus& status)
+{
+    raise(UpdateStatus, cc_make_capsule(status));
 }
 
 void OwnManager::setShapeInfo(const ShapeInfo& shapeInfo)

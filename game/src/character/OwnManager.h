@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/CharacterStatus.h"
+#include "character/CharacterStatusChangeHandler.h"
 #include "character/NamePrefix.h"
 #include "character/PlayerParam.h"
 #include "character/PvPBattleRecord.h"
@@ -28,7 +30,7 @@ namespace jqv {
 
 // The record of the character logged in on this client, fed by the session's receivers and the
 // field; every change is published through `event`, so screens redraw without polling.
-class OwnManager {
+class OwnManager : public CharacterStatusChangeHandler {
 public:
     // The argument of each event is an autoreleased capsule of the value named, or null.
     enum EventType {
@@ -63,6 +65,9 @@ public:
     static void terminate();
 
     OwnManager();
+    ~OwnManager() override;
+    OwnManager(const OwnManager&) = delete;
+    OwnManager& operator=(const OwnManager&) = delete;
 
     // A character login: the name prefix requests of an earlier character are forgotten.
     void setLoginCUID(std::uint64_t cuid);
@@ -79,6 +84,8 @@ public:
     int getCurrentEP() const { return m_currentEP; }
     void setPaymentPoint(std::uint32_t point, std::uint32_t freePoint);
     const PaymentPoint& getPaymentPoint() const { return m_paymentPoint; }
+    // A record that touches the status (HP, job, level, personal status, hunter rank) asks for a
+    // recalculation; the new total arrives later as UpdateStatus.
     void setPlayerParam(const GmClProto::t_ObjectParamOne& record);
     const PlayerParam& getPlayerParam() const { return m_playerParam; }
     void setShapeInfo(const ShapeInfo& shapeInfo);
@@ -87,6 +94,12 @@ public:
     const std::string& getProfile() const { return m_profile; }
     void receiveGiftUpdateInfo(const GiftUpdateInfo& info);
     const GiftUpdateInfo& getGiftUpdateInfo() const { return m_giftUpdateInfo; }
+
+    // The equipped sixth sense changed; the new total arrives later as UpdateStatus.
+    void setSixthSenseInfo(const GmClProto::t_GmBasicStatus& status,
+                           const SixthSenseJobAbilityStatusEnhancement& enhancement);
+    const GmClProto::t_GmBasicStatus& getCharacterStatus() const { return m_pCharacterStatus->getStatus(); }
+    void onStatusChanged(const GmClProto::t_GmBasicStatus& status) override;
 
     void receiveEventFlags(const GmClProto::t_EventFlags& flags);
     bool isEventFlagStand(e_EventFlagsType flag) const;
@@ -132,6 +145,7 @@ private:
     GiftUpdateInfo m_giftUpdateInfo{0, 0};
     std::shared_ptr<PvPInfo> m_pPvPInfo;
     std::shared_ptr<character::PvPBattleRecord> m_pPvPBattleRecord;
+    engine::RefPtr<CharacterStatus> m_pCharacterStatus;
 };
 
 } // namespace jqv
