@@ -1,5 +1,8 @@
 #include "startup/GameInformation.h"
 
+#include "character/NameColorSetting.h"
+#include "character/PlayerStateIconSetting.h"
+
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/weather/Weather.h"
@@ -150,6 +153,8 @@ void GameInformation::initializeForPreBeginGame()
     Weather::initialize();
     LocalizeText::initialize();
     AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
+    playerstate::icon::setting::load();
+    character::name_color::setting::load();
 }
 
 void GameInformation::initializeGameComponents()
@@ -170,6 +175,8 @@ void GameInformation::terminateGameComponents()
     MapInfoResourceManager::shared().terminate();
     Weather::terminate();
     AvatarPartsScaleInfoTable::terminate();
+    character::name_color::setting::unload();
+    playerstate::icon::setting::unload();
 }
 
 void GameInformation::terminate()
