@@ -51,7 +51,7 @@ public:
         const auto found = m_jobs.records.find(jobID);
         return found == m_jobs.records.end() ? std::nullopt : std::optional(found->second);
     }
-    void watchJobTables(std::function<void()> onChange) override { m_jobs.onChange = std::move(onChange); }
+    void watchJobTables(const std::function<void()>& onChange) override { m_jobs.onChange = onChange; }
     void unwatchJobTables() override { m_jobs.onChange = nullptr; }
 
 private:
@@ -72,10 +72,7 @@ public:
         m_items.jobIDs.push_back(jobID);
         return m_items.equipped;
     }
-    void watchEquippedBoxes(std::function<void()> onChange) override
-    {
-        m_items.onChange = std::move(onChange);
-    }
+    void watchEquippedBoxes(const std::function<void()>& onChange) override { m_items.onChange = onChange; }
     void unwatchEquippedBoxes() override { m_items.onChange = nullptr; }
 
 private:

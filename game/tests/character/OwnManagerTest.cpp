@@ -66,7 +66,7 @@ protected:
         return pCapsule ? pCapsule->getValue() : s_none;
     }
 
-    static GmClProto::t_EventFlags flags(std::vector<std::pair<std::uint32_t, std::uint32_t>> words)
+    static GmClProto::t_EventFlags flags(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& words)
     {
         GmClProto::t_EventFlags list;
         for (const auto& [high, low] : words) {

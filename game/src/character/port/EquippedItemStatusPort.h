@@ -23,7 +23,7 @@ public:
     }
     // `onChange` runs when an item of a watched box is added, removed or changed, including boxes
     // created later; order, capacity and state changes do not count.
-    virtual void watchEquippedBoxes(std::function<void()> onChange)
+    virtual void watchEquippedBoxes(const std::function<void()>& onChange)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

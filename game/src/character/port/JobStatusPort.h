@@ -30,7 +30,7 @@ public:
     }
     // `onChange` runs when the job table is replaced or a job-ability status arrives outside a divided
     // receive, and once at the end of a divided receive.
-    virtual void watchJobTables(std::function<void()> onChange)
+    virtual void watchJobTables(const std::function<void()>& onChange)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
