@@ -304,7 +304,7 @@ void NetworkSession::C_GMCL_WEATHER_DETAIL_Response(unsigned int request_id,
 void NetworkSession::C_GMCL_SET_NAME_PREFIX_Response(unsigned int request_id, ::GmClProto::chat_result result)
 {
     logReceivedProcedure(__func__);
-    FeaturePorts::get<FieldPort>().receiveSetNamePrefixResponse(request_id, result);
+    FeaturePorts::get<OwnPort>().receiveSetNamePrefixResponse(request_id, result);
     if (result.value != GmClProto::chat_result::OK) {
         log::push(log::Chat, log::Error, "set name prefix error. result : %s",
                   receivedEnumName(result).c_str());

@@ -14,6 +14,7 @@
 #include "network/login/RpcCharList.h"
 #include "network/login/RpcCharLoginReq_Response.h"
 #include "network/port/HudPort.h"
+#include "network/port/OwnPort.h"
 #include "network/port/PushNotificationPort.h"
 #include "network/port/ServerCommandPort.h"
 #include "network/port/WarningReceiveInfo.h"
@@ -118,7 +119,7 @@ void NetworkSession::S_GMCL_TELOP_SYNC(::GmClProto::t_TelopElements telops)
 void NetworkSession::S_GMCL_SYNC_EVENT_FLAGS(::GmClProto::t_EventFlags stream)
 {
     logReceivedProcedure(__func__);
-    FeaturePorts::get<ServerCommandPort>().receiveEventFlags(stream);
+    FeaturePorts::get<OwnPort>().receiveEventFlags(stream);
 }
 
 void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tavol::string strName,

@@ -1,5 +1,7 @@
 #include "startup/GameInformation.h"
 
+#include "character/NameColorSetting.h"
+#include "character/PlayerStateIconSetting.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -156,6 +158,8 @@ void GameInformation::initializeForPreBeginGame()
     }
     LocalizeText::initialize();
     AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
+    playerstate::icon::setting::load();
+    character::name_color::setting::load();
 }
 
 void GameInformation::initializeGameComponents()
@@ -176,6 +180,8 @@ void GameInformation::terminateGameComponents()
     MapInfoResourceManager::shared().terminate();
     Weather::terminate();
     AvatarPartsScaleInfoTable::terminate();
+    character::name_color::setting::unload();
+    playerstate::icon::setting::unload();
 }
 
 void GameInformation::terminate()

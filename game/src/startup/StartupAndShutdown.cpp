@@ -1,5 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
 #include "field/avatar/Avatar.h"
 #include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
@@ -137,6 +139,19 @@ void initializeQuest()
     QuestManager::getInstance().initialize();
 }
 
+// The own character's record, behind the session's Own port.
+void initializeOwn()
+{
+    OwnManager::initialize();
+    FeaturePorts::install<OwnPort>(std::make_unique<OwnManagerPort>());
+}
+
+void terminateOwn()
+{
+    FeaturePorts::install<OwnPort>(nullptr);
+    OwnManager::terminate();
+}
+
 void initializeTutorial()
 {
     TutorialManager::initialize();
@@ -218,6 +233,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"network", &initializeNetwork},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
+        {"own", &initializeOwn},
         {"hud", &initializeHud},
         {"pushNotification", &initializePushNotification},
         {"color", &JQVColor::initialize},
@@ -258,6 +274,7 @@ void StartupAndShutdown::shutdown()
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
     terminateHud();
+    terminateOwn();
     TutorialManager::terminate();
     terminateQuest();
     gui::WindowManager::unregisterKeypadEventListener();

@@ -67,6 +67,10 @@ class MockFieldPort : public jqv::FieldPort {
 public:
     MOCK_METHOD(void, receiveUpdateWeather, (unsigned, unsigned), (override));
     MOCK_METHOD(void, receiveWeatherCount, (unsigned), (override));
+};
+
+class MockNamePrefixAnswer : public jqv::OwnPort {
+public:
     MOCK_METHOD(void, receiveSetNamePrefixResponse, (unsigned, const GmClProto::chat_result&), (override));
 };
 
@@ -384,9 +388,11 @@ TEST_F(FieldReceiversTest, WeatherSkitsAndNamePrefixesReachTheirFeatures)
     auto field = std::make_unique<MockFieldPort>();
     EXPECT_CALL(*field, receiveUpdateWeather(3u, 4u));
     EXPECT_CALL(*field, receiveWeatherCount(5u));
-    EXPECT_CALL(*field, receiveSetNamePrefixResponse(6u, Field(&GmClProto::chat_result::value, 0)));
-    EXPECT_CALL(*field, receiveSetNamePrefixResponse(7u, Field(&GmClProto::chat_result::value, 2)));
     ScopedPort<jqv::FieldPort> fieldPort(std::move(field));
+    auto own = std::make_unique<MockNamePrefixAnswer>();
+    EXPECT_CALL(*own, receiveSetNamePrefixResponse(6u, Field(&GmClProto::chat_result::value, 0)));
+    EXPECT_CALL(*own, receiveSetNamePrefixResponse(7u, Field(&GmClProto::chat_result::value, 2)));
+    ScopedPort<jqv::OwnPort> ownPort(std::move(own));
     auto hud = std::make_unique<MockHudPort>();
     EXPECT_CALL(*hud, addSkitEventSceneTask("skit/opening.lua"));
     ScopedPort<jqv::HudPort> hudPort(std::move(hud));

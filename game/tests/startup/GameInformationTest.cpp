@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "character/NameColorSetting.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -131,6 +132,25 @@ TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)
     EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 1u);
     GameInformation::endGame();
     EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 0u);
+}
+
+TEST_F(GameSessionTest, EachGameLoadsTheNameColoursAndItsEndDropsThem)
+{
+    const std::string colors =
+        R"({"setting": {"colors": [{"index": 2, "color": {"r": 1, "g": 2, "b": 3}}]}})";
+    m_startup.harness().addPackageFile("gui/character/name_color_setting.json", colors);
+    m_startup.harness().addPackageFile(
+        "filelist.txt", "0123abcd 0 ./binfilelist.txt 1400000000\n0123abcd " + std::to_string(colors.size()) +
+                            " ./gui/character/name_color_setting.json 1400000000\n");
+    m_startup.harness().addPackageFile("binfilelist.txt", "");
+    jqv::ResourceManager::initialize();
+
+    GameInformation::initializeForPreBeginGame();
+    GameInformation::beginGame();
+    ASSERT_TRUE(m_startup.harness().runUntil(
+        [] { return jqv::character::name_color::setting::getNameColor(2).r == 1; }, 600));
+    GameInformation::endGame();
+    EXPECT_EQ(jqv::character::name_color::setting::getNameColor(2).r, 255);
 }
 
 TEST_F(GameSessionTest, OnlyTheFirstBeginRegistersTheDeviceForPush)

@@ -1,5 +1,7 @@
 #include "StartupFixture.h"
 
+#include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -86,6 +88,12 @@ std::vector<Probe> singletonProbes()
                     nullptr;
          }},
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
+        // The own character's record stands behind the session's Own port.
+        {"own",
+         [] {
+             return jqv::OwnManager::isInitialized() &&
+                    dynamic_cast<jqv::OwnManagerPort*>(&jqv::FeaturePorts::get<jqv::OwnPort>()) != nullptr;
+         }},
         {"hud", [] { return jqv::HUDLayoutManager::isInitialized(); }},
         // The push registration drains its platform answers once a frame.
         {"pushNotification",
@@ -129,7 +137,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
-                            "localizeText", "network", "quest", "tutorial", "hud", "pushNotification",
+                            "localizeText", "network", "quest", "tutorial", "own", "hud", "pushNotification",
                             "color", "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
 
     jqv::StartupAndShutdown::shutdown();
@@ -139,6 +147,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_FALSE(jqv::flash::Engine::isInitialized());
     EXPECT_FALSE(jqv::FlashRenderer::isInitialized());
     EXPECT_FALSE(jqv::FlashMaskInfoTable::isInitialized());
+    EXPECT_FALSE(jqv::OwnManager::isInitialized());
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)

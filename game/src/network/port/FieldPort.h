@@ -3,14 +3,13 @@
 #include "network/port/FeaturePorts.h"
 
 namespace GmClProto {
-class chat_result;
 class weather_result;
 class weather_table_t;
 } // namespace GmClProto
 
 namespace jqv {
 
-// The field world's receiving side: the weather and the character name prefix.
+// The field world's receiving side: the weather.
 class FieldPort {
 public:
     static constexpr const char* kName = "FieldPort";
@@ -24,10 +23,6 @@ public:
     virtual void receiveWeatherCount(unsigned count) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receiveWeatherDetail(unsigned requestId, const GmClProto::weather_result& result,
                                       const GmClProto::weather_table_t& weather)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
-    virtual void receiveSetNamePrefixResponse(unsigned requestId, const GmClProto::chat_result& result)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

@@ -6,6 +6,8 @@
 #include <string>
 
 namespace GmClProto {
+class chat_result;
+class t_EventFlags;
 class t_ObjectParamOne;
 class t_PvPTeamUID;
 } // namespace GmClProto
@@ -43,6 +45,15 @@ public:
     virtual int getOverallPower() const { return notWired(__func__); }
     virtual void receiveGiftUpdateInfo(const GiftUpdateInfo&) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receivePvPInfo(int, int, const GmClProto::t_PvPTeamUID&, int)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual void receiveEventFlags(const GmClProto::t_EventFlags&)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // The answer to the own name prefix request.
+    virtual void receiveSetNamePrefixResponse(unsigned requestId, const GmClProto::chat_result& result)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

@@ -58,10 +58,6 @@ void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&)
 {
 }
 
-void ServerCommandPort::receiveEventFlags(const GmClProto::t_EventFlags&)
-{
-}
-
 void ServerCommandPort::activateRestriction(const GmClProto::active_restriction_ticket&)
 {
 }

@@ -31,7 +31,6 @@ public:
     virtual void closeWarningWindow(unsigned requestId);
     virtual void enableWarningWindow(unsigned requestId);
     virtual void syncTelops(const GmClProto::t_TelopElements& telops);
-    virtual void receiveEventFlags(const GmClProto::t_EventFlags& stream);
     virtual void activateRestriction(const GmClProto::active_restriction_ticket& ticket);
     virtual void expireRestriction(const GmClProto::active_restriction_ticket& ticket);
     // The state of the active quest; 0 without one.
