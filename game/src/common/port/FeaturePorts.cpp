@@ -1,4 +1,4 @@
-#include "network/port/FeaturePorts.h"
+#include "common/port/FeaturePorts.h"
 
 #include "system/logging/Log.h"
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+namespace jqv {
+
+// The registry of what an area hands upward: the network layer to the feature managers, the login
+// flow, the platform integration and the screens; the GUI toolkit to the HUD. It sits on the floor so
+// that every area reaches it. Each feature is one port class in its caller's port/ folder (QuestPort,
+// ChatPort, LoginPort, ...): its virtual operations carry the managers' names and arguments, and its
+// own bodies are the default, which only logs the call at Debug through logNotWired or stands in
+// headless. The owner of the implementation installs it once it exists; the network layer reaches
+// it only through the registry and never includes the implementation's headers. A port whose
+// defaults need more than this folder (LoginServices, whose defaults use the web API) sits above
+// the folders it reaches and goes through the same registry.
+//
+// Adding a feature is one header, <Feature>Port.h: a default-constructible class with a virtual
+// destructor and `static constexpr const char* kName = "<Feature>Port";`, whose virtual operations
+// default to `FeaturePorts::logNotWired(kName, __func__)` (and a neutral value where they answer).
+// `FeaturePorts::get<FeaturePort>()` reaches it with no edit here. A test installs a mock for a
+// scope through testkit::ScopedPort, which puts the default back when the scope ends.
+class FeaturePorts {
+public:
+    template <class Port> static Port& get() { return *slot<Port>(); }
+
+    // A null port puts the feature's default back.
+    template <class Port> static void install(std::unique_ptr<Port> pPort)
+    {
+        slot<Port>() = pPort ? std::move(pPort) : std::make_unique<Port>();
+    }
+
+    // The default body of every port operation: "<port>::<operation> not wired" at Debug.
+    static void logNotWired(const char* port, const char* operation);
+
+private:
+    template <class Port> static std::unique_ptr<Port>& slot()
+    {
+        static std::unique_ptr<Port> pInstalled = std::make_unique<Port>();
+        return pInstalled;
+    }
+};
+
+// How testkit::ScopedPort finds this registry for a port of this namespace.
+template <class Port> void installPort(std::unique_ptr<Port> pPort)
+{
+    FeaturePorts::install(std::move(pPort));
+}
+
+} // namespace jqv
