@@ -10,7 +10,7 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
-#include "gui/port/HudGeometryPort.h"
+#include "gui/port/HudMetricsPort.h"
 #include "system/debug/AssertLog.h"
 #include "system/object/CCMakeShared.h"
 
@@ -331,7 +331,7 @@ void DropDownList::adjustBackgroundSize(bool first, bool second)
     if (!m_pBackground) {
         return;
     }
-    HudGeometryPort& hud = FeaturePorts::get<HudGeometryPort>();
+    HudMetricsPort& hud = FeaturePorts::get<HudMetricsPort>();
     const engine::Size visible = hud.menuVisibleSize();
     engine::Size size = m_pBackground->getContentSize();
     size.width = visible.width;

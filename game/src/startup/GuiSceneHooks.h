@@ -4,7 +4,8 @@ namespace jqv {
 
 // Hangs the GUI toolkit and the HUD on the scene manager's hooks: the HUD builds its root and the
 // full-size windows of its layers (the window manager's among them), and every scene change closes
-// all windows. Installed before the scene manager is initialised.
+// all windows; the network and patch indicators draw their pictures with the toolkit. Installed before the
+// scene manager is initialised.
 class GuiSceneHooks {
 public:
     GuiSceneHooks() = delete;

@@ -14,7 +14,7 @@
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/HUDLayoutManager.h"
-#include "hud/HudGeometry.h"
+#include "hud/HudMetrics.h"
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
@@ -38,6 +38,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
+#include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
@@ -168,12 +169,12 @@ void initializeHud()
     NotifyPool::setTaskQueue(&NotifyWindowTask::queue);
     FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
-    FeaturePorts::install<HudGeometryPort>(std::make_unique<HudGeometry>());
+    FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
 }
 
 void terminateHud()
 {
-    FeaturePorts::install<HudGeometryPort>(nullptr);
+    FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
     FieldEffectController::terminate();
@@ -248,6 +249,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
 void StartupAndShutdown::startup()
 {
     FeaturePorts::install<GameSessionPort>(std::make_unique<GameInformationSession>());
+    FeaturePorts::install<CommandLinePort>(std::make_unique<GameCommandLine>());
     FeaturePorts::install<webapi::BaseUrlSource>(std::make_unique<HostBaseUrlSource>());
     FeaturePorts::install<ResourcePort>(std::make_unique<ResourceManagerPort>());
     GuiSceneHooks::install();
@@ -295,6 +297,7 @@ void StartupAndShutdown::shutdown()
     log::push(log::System, log::Information, "Vardel System shutdown");
     log::terminate();
     FeaturePorts::install<GameSessionPort>(nullptr);
+    FeaturePorts::install<CommandLinePort>(nullptr);
     FeaturePorts::install<webapi::BaseUrlSource>(nullptr);
     FeaturePorts::install<ResourcePort>(nullptr);
     FeaturePorts::install<PlatformPort>(nullptr);

@@ -13,7 +13,7 @@
 #include "gui/ToggleButton.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
-#include "gui/port/HudGeometryPort.h"
+#include "gui/port/HudMetricsPort.h"
 
 #include "engine/lua/LuaEngine.h"
 
@@ -69,7 +69,7 @@ end
 )lua";
 
 // A HUD whose root is 1080 x 2340 points.
-class TallHud : public jqv::HudGeometryPort {
+class TallHud : public jqv::HudMetricsPort {
 public:
     engine::Size renderSize() override { return engine::Size(1080, 2340); }
 };
@@ -314,7 +314,7 @@ TEST_F(DropDownListTest, ABackgroundTakesTheMenuWidthOrUndoesTheHudScale)
     m_pList->adjustBackgroundSize(false, true);
     EXPECT_EQ(engine::Size(720, 400), pBackground->getContentSize());
 
-    testkit::ScopedPort<jqv::HudGeometryPort> hud(std::make_unique<TallHud>());
+    testkit::ScopedPort<jqv::HudMetricsPort> hud(std::make_unique<TallHud>());
     // 1080 x (2340 - 176) over 720 x 1104: the fit scale is 1.5.
     m_pList->adjustBackgroundSize(false, true);
     EXPECT_FLOAT_EQ(480.0f, pBackground->getContentSize().width);

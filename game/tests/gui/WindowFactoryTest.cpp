@@ -39,6 +39,7 @@
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -189,9 +190,23 @@ TEST_F(WindowFactoryTest, SampleWindowBuildsItsTreeFromTheDataTables)
     ASSERT_NE(pScroll, nullptr);
     EXPECT_EQ(pScroll->getGUIType(), jqv::gui::kGUI_ScrollArea);
 
-    // A class the module does not bind yet and a type without a builder yield nothing.
-    EXPECT_EQ(pRoot->findChildComponentByName("web"), nullptr);
+    const Component* pWeb = pRoot->findChildComponentByName("web");
+    ASSERT_NE(pWeb, nullptr);
+    EXPECT_EQ(pWeb->getGUIType(), jqv::gui::kGUI_WebView);
+
+    // A type without a builder yields nothing.
     EXPECT_EQ(pRoot->findChildComponentByName("ignored"), nullptr);
+    EXPECT_EQ(pRoot->getChildComponents()->size(), 5u);
+}
+
+TEST_F(WindowFactoryTest, AClassTheModuleDoesNotBindYieldsNothingAndTheRestIsBuilt)
+{
+    lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
+    ASSERT_EQ(luaL_dostring(pState, "jqv.gui.WebView = nil"), 0);
+
+    const auto pRoot = build("sample");
+    ASSERT_TRUE(pRoot);
+    EXPECT_EQ(pRoot->findChildComponentByName("web"), nullptr);
     EXPECT_TRUE(m_log.contains("[GUI Lua Error] Class is not bound. Class:WebView"));
     EXPECT_TRUE(m_log.contains("[GUI Lua Error] Failed to create component. Type:24, Name:web"));
     EXPECT_EQ(pRoot->getChildComponents()->size(), 4u);

@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "gui/WebView.h"
 #include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
@@ -9,6 +10,7 @@
 #include "startup/NativeEntryPoints.h"
 #include "system/command/InterProcessCommand.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/platform/WebView.h"
 #include "engine/settings/UserDefaults.h"
@@ -80,6 +82,11 @@ TEST_F(NativeEntryPointsTest, TheFirstSurfaceStartsTheGameOnceAndALaterOneRestor
     EXPECT_EQ(count("[3][main]"), 1);
     EXPECT_EQ(InterProcessCommand::getParamater("collab", "campaign_id"), std::string("7"));
     EXPECT_EQ(engine::platform::WebView::getAdditionalUserAgent(), "JQV");
+    // A page the toolkit's web view opens carries the product code.
+    const engine::RefPtr<jqv::gui::WebView> pPage = jqv::gui::WebView::create("https://example.com/");
+    ASSERT_TRUE(pPage && pPage->getNativeView());
+    EXPECT_EQ(pPage->getNativeView()->loads().back().userAgent,
+              std::string(engine::platform::WebView::kDefaultUserAgent) + " JQV");
     EXPECT_EQ(jqv::application::GetTmpDirectory(), m_harness.temporaryDirectory() + "/");
 
     entries().rendererInit(800, 480);

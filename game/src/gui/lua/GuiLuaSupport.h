@@ -31,8 +31,10 @@
 #include "gui/Tab.h"
 #include "gui/TabBar.h"
 #include "gui/TabGroup.h"
+#include "gui/TextInput.h"
 #include "gui/TiledImage.h"
 #include "gui/ToggleButton.h"
+#include "gui/WebView.h"
 #include "gui/Window.h"
 
 #include "engine/math/Color3B.h"

@@ -1,11 +1,15 @@
 #include "../GuiFixture.h"
 
 #include "gui/GUIEvent.h"
+#include "gui/GuiHelperScript.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "resource/ResourceManager.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/platform/TextInputDialog.h"
+#include "engine/platform/WebView.h"
+#include "engine/testing/Harness.h"
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -211,3 +215,39 @@ TEST_F(GuiLuaPicturesTest, AScriptFillsAScrollAreasGroup)
 }
 
 } // namespace
+
+TEST_F(GuiLuaSupportTest, TheHelpersBuildersMakeTextInputsAndWebViewsFromTheDataTable)
+{
+    ASSERT_EQ(run(jqv::gui::s_guiHelperScript), "nil");
+    EXPECT_EQ(run(R"lua(
+        local gui = jqv.gui
+        local input = createGUIComponent({ guiType = gui.kGUI_TextInput, name = "name", tapSize = {200, 40},
+            fontName = "Arial", fontSize = 20, text = "abc", placeholderText = "Name", fontColor = {1, 2, 3},
+            placeholderFontColor = {4, 5, 6}, returnType = gui.TextInput.kReturnTypeSend,
+            inputMode = gui.TextInput.kInputModeNumeric, inputFlag = gui.TextInput.kInputFlagPassword,
+            dimensions = {180, 30}, horizontalAlignment = gui.kTextHorizontalAlignmentLeft, maxLength = 8 })
+        local view = createGUIComponent({ guiType = gui.kGUI_WebView, name = "page", url = "https://example.com/" })
+        local blank = createGUIComponent({ guiType = gui.kGUI_WebView, name = "blank" })
+        input:setFontColor(Color3B(7, 8, 9))
+        input:touchDownAction(input, nil)
+        result = table.concat({ input:getGUIType(), input:getText(), input:getPlaceholder(), input:getMaxLength(),
+            view:getGUIType(), blank:getGUIType(), gui.TextInput.kInputModeSingleLine,
+            gui.TextInput.kInputFlagInitialCapsAllCharacters, gui.TextInput.kReturnTypeGo }, " ")
+    )lua"),
+              "8 abc Name 8 24 24 6 4 4");
+    ASSERT_TRUE(harness().textInput().isOpen());
+    const auto& request = harness().textInput().requests().back();
+    EXPECT_EQ(request.inputMode, 2);
+    EXPECT_EQ(request.inputFlag, 0);
+    EXPECT_EQ(request.returnType, 2);
+    EXPECT_EQ(request.maxLength, 8);
+    ASSERT_EQ(harness().webViews().size(), 2u);
+    EXPECT_EQ(harness().webViews().front()->getUrl(), "https://example.com/");
+    EXPECT_EQ(harness().webViews().back()->getUrl(), "");
+}
+
+TEST_F(GuiLuaSupportTest, ATextInputWithoutItsSizeOrFontIsSkippedByTheBuilder)
+{
+    ASSERT_EQ(run(jqv::gui::s_guiHelperScript), "nil");
+    EXPECT_EQ(run("result = createTextInput({ fontName = 'Arial', fontSize = 20 })"), "nil");
+}

@@ -1,0 +1,12 @@
+#include "startup/GameCommandLine.h"
+
+#include "startup/GameInformation.h"
+
+namespace jqv {
+
+bool GameCommandLine::exist(const std::string& name)
+{
+    return GameInformation::getCmdlineOption().isExist(name);
+}
+
+} // namespace jqv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gui/port/CommandLinePort.h"
+
+namespace jqv {
+
+// The command line the program was started with, as the game information parsed it.
+class GameCommandLine : public CommandLinePort {
+public:
+    bool exist(const std::string& name) override;
+};
+
+} // namespace jqv
