@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:game/src/system/port/FeaturePorts.cpp
 #include "system/port/FeaturePorts.h"
-========
-#include "system/port/FeaturePorts.h"
->>>>>>>> h/gui5b:game/src/common/port/FeaturePorts.cpp
 
 #include "system/logging/Log.h"
 
