@@ -4,9 +4,8 @@
 
 namespace jqv::gui {
 
-// The network and patch indicators' pictures drawn with the toolkit: their letters are images. The
-// toolkit has no flip animation component yet, so no emblem can be made and the display goes
-// without it.
+// The network and patch indicators' pictures drawn with the toolkit: their letters are images and
+// their emblem a flip animation of the indicator's sprite sheet.
 class IndicatorPictureMaker : public indicator::IndicatorPictures {
 public:
     engine::Node* createImage(const std::string& path) override;

@@ -1,5 +1,6 @@
 #include "PictureFixture.h"
 
+#include "gui/FlipAnimation.h"
 #include "gui/Image.h"
 #include "gui/IndicatorPictureMaker.h"
 
@@ -32,10 +33,24 @@ TEST_F(IndicatorPictureMakerTest, ALetterIsAnImageAsWideAsItsPicture)
     EXPECT_EQ(pLetter->getContentSize().height, 26.0f);
 }
 
-TEST_F(IndicatorPictureMakerTest, AMissingLetterAndTheEmblemAreNotMade)
+TEST_F(IndicatorPictureMakerTest, AMissingLetterIsNotMade)
 {
     EXPECT_EQ(m_maker.createImage("gui/system/indicator/indicator/top_status_txt_missing.png"), nullptr);
-    EXPECT_EQ(m_maker.createFlipAnimation("gui/system/indicator/indicator.bss", 0.07f), nullptr);
+}
+
+TEST_F(IndicatorPictureMakerTest, TheEmblemIsAFlipAnimationThatPlaysItsFramesInALoop)
+{
+    const auto pEmblem = m_maker.createFlipAnimation("gui/system/indicator/indicator.bss", 0.07f);
+
+    ASSERT_TRUE(pEmblem);
+    auto* pAnimation = dynamic_cast<jqv::gui::FlipAnimation*>(pEmblem->getNode());
+    ASSERT_NE(pAnimation, nullptr);
+    EXPECT_EQ(pAnimation->getPlistBinaryFile(), "gui/system/indicator/indicator.bss");
+    EXPECT_FLOAT_EQ(pAnimation->getPlayTimePerFrame(), 0.07f);
+    pEmblem->setLoopPlayEnable(true);
+    pEmblem->setPlayListFrameName({"indicator_01.png", "indicator_02.png"});
+    EXPECT_TRUE(pAnimation->getLoopPlayEnable());
+    EXPECT_EQ(pAnimation->getPlayListFrameName().size(), 2u);
 }
 
 } // namespace
