@@ -1,7 +1,7 @@
 #pragma once
 
-#include "system/port/FeaturePorts.h"
 #include "gui/Gui.h"
+#include "system/port/FeaturePorts.h"
 
 #include "engine/math/Size.h"
 
