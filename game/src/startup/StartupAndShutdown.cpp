@@ -42,6 +42,7 @@
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
+#include "startup/HudOwnCharacter.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -145,10 +146,12 @@ void initializeOwn()
 {
     OwnManager::initialize();
     FeaturePorts::install<OwnPort>(std::make_unique<OwnManagerPort>());
+    FeaturePorts::install<OwnCharacterPort>(std::make_unique<HudOwnCharacter>());
 }
 
 void terminateOwn()
 {
+    FeaturePorts::install<OwnCharacterPort>(nullptr);
     FeaturePorts::install<OwnPort>(nullptr);
     OwnManager::terminate();
 }

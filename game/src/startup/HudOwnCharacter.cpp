@@ -1,0 +1,97 @@
+#include "startup/HudOwnCharacter.h"
+
+#include "character/OwnManager.h"
+#include "system/object/CCCapsule.h"
+
+namespace jqv {
+
+namespace {
+
+OwnManager& own()
+{
+    return *OwnManager::getInstance();
+}
+
+OwnManager::EventType eventOf(int eventType)
+{
+    return static_cast<OwnManager::EventType>(eventType);
+}
+
+HudPlayerParam viewOf(const PlayerParam& param)
+{
+    HudPlayerParam view;
+    view.money = static_cast<int>(param.getMoney());
+    view.jobID = param.getJobID();
+    view.level = static_cast<int>(param.getLevel());
+    view.ep = param.getEP();
+    view.maxEP = param.getMaxEP();
+    return view;
+}
+
+// The HUD reads the parameters' event as a capsule of its own view of them.
+OwnCharacterPort::Listener translated(int eventType, const OwnCharacterPort::Listener& listener)
+{
+    if (eventType != OwnCharacterPort::kEventPlayerParam) {
+        return listener;
+    }
+    return [listener](engine::Ref* pArgument) {
+        auto* pParam = dynamic_cast<CCCapsule<PlayerParam>*>(pArgument);
+        listener(pParam ? cc_make_capsule(viewOf(pParam->getValue())) : nullptr);
+    };
+}
+
+} // namespace
+
+bool HudOwnCharacter::isEventFlag(int flag) const
+{
+    return flag >= 0 && own().isEventFlagStand(static_cast<e_EventFlagsType>(flag));
+}
+
+unsigned HudOwnCharacter::getPaymentPoint() const
+{
+    return own().getPaymentPoint().point;
+}
+
+unsigned HudOwnCharacter::getFreePaymentPoint() const
+{
+    return own().getPaymentPoint().freePoint;
+}
+
+void HudOwnCharacter::addPaymentPointListener(const void* pOwner, const std::function<void()>& listener)
+{
+    own().event.addEventListener(OwnManager::UpdatePaymentPoint, pOwner,
+                                 [listener](engine::Ref*) { listener(); });
+}
+
+void HudOwnCharacter::removePaymentPointListener(const void* pOwner)
+{
+    own().event.removeEventListener(OwnManager::UpdatePaymentPoint, pOwner);
+}
+
+HudPlayerParam HudOwnCharacter::getPlayerParam() const
+{
+    return viewOf(own().getPlayerParam());
+}
+
+bool HudOwnCharacter::hasPvPInfo() const
+{
+    return own().getPvPInfo() != nullptr;
+}
+
+int HudOwnCharacter::getPvPJobID() const
+{
+    const auto pInfo = own().getPvPInfo();
+    return pInfo ? pInfo->getJobID() : 0;
+}
+
+void HudOwnCharacter::addEventListener(int eventType, const void* pOwner, const Listener& listener)
+{
+    own().event.addEventListener(eventOf(eventType), pOwner, translated(eventType, listener));
+}
+
+void HudOwnCharacter::removeEventListener(int eventType, const void* pOwner)
+{
+    own().event.removeEventListener(eventOf(eventType), pOwner);
+}
+
+} // namespace jqv

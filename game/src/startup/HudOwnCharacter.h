@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hud/port/OwnCharacterPort.h"
+
+namespace jqv {
+
+// The HUD's view of the own character, answered from the own-character manager, which sits beside
+// the HUD rather than below it.
+class HudOwnCharacter final : public OwnCharacterPort {
+public:
+    bool isEventFlag(int flag) const override;
+    unsigned getPaymentPoint() const override;
+    unsigned getFreePaymentPoint() const override;
+    void addPaymentPointListener(const void* pOwner, const std::function<void()>& listener) override;
+    void removePaymentPointListener(const void* pOwner) override;
+    HudPlayerParam getPlayerParam() const override;
+    bool hasPvPInfo() const override;
+    int getPvPJobID() const override;
+    void addEventListener(int eventType, const void* pOwner, const Listener& listener) override;
+    void removeEventListener(int eventType, const void* pOwner) override;
+};
+
+} // namespace jqv
