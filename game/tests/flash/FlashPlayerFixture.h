@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +48,9 @@ inline std::shared_ptr<jqv::TextureResource>
 solidTexture(int width, int height, std::array<std::uint8_t, 4> rgba = {255, 255, 255, 255},
              const std::string& name = "img.png")
 {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i) {
-        pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+    std::vector<std::uint8_t> pixels(4 * static_cast<std::size_t>(width * height));
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        std::copy(rgba.begin(), rgba.end(), pixels.begin() + static_cast<std::ptrdiff_t>(i));
     }
     const std::vector<std::uint8_t> png = engine::testing::encodePng(width, height, pixels);
     std::vector<unsigned char> data(png.begin(), png.end());

@@ -73,9 +73,13 @@ struct DdsFileWriter {
         return *this;
     }
 
+    static constexpr std::size_t kHeaderSize = 128;
+
     std::vector<std::uint8_t> bytes() const
     {
-        std::vector<std::uint8_t> out(128, 0);
+        // Made at its whole size: appending the pixels to a 128-byte vector trips GCC's -O3 bounds
+        // analysis.
+        std::vector<std::uint8_t> out(kHeaderSize + pixels.size(), 0);
         put(out, 0, 0x20534444);
         put(out, 4, 124);
         put(out, 8, flags);
@@ -94,7 +98,7 @@ struct DdsFileWriter {
         }
         put(out, 108, 0x1000);
         put(out, 112, caps2);
-        out.insert(out.end(), pixels.begin(), pixels.end());
+        std::copy(pixels.begin(), pixels.end(), out.begin() + kHeaderSize);
         return out;
     }
 
