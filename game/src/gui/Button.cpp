@@ -282,9 +282,13 @@ bool Button::onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent)
 
 void Button::onTouchMoved(engine::Touch* pTouch, engine::Event*)
 {
-    if (pTouch->getId() != kFirstTouch) {
-        return;
+    if (pTouch->getId() == kFirstTouch) {
+        trackDrag(pTouch);
     }
+}
+
+void Button::trackDrag(engine::Touch* pTouch)
+{
     if (!isEnabled() || !m_pressing || isSelected()) {
         if (isHighlighted()) {
             setHighlighted(false);

@@ -101,6 +101,9 @@ protected:
     ~Button() override;
 
     void setPressing(bool pressing) { m_pressing = pressing; }
+    // Follows a pressing touch in and out of the button with the drag events; a touch outside it
+    // also ends a hold.
+    void trackDrag(engine::Touch* pTouch);
 
 private:
     using Component::initWithComponents;

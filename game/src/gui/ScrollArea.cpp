@@ -375,14 +375,7 @@ void ScrollArea::setDragTouchableWidth(float width)
 Image9Slice* ScrollArea::getScrollBarInfo()
 {
     if (!m_pBar) {
-        m_pBar = Image9Slice::create(m_barImagePath);
-        if (!m_pBar) {
-            m_pBar = Image9Slice::create();
-        }
-        m_pBar->setVisible(true);
-        m_pBar->setOpacity(255);
-        m_pBar->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        Component::addChildComponent(m_pBar, getLocalZOrder() + 2);
+        m_pBar = addBarPicture(m_barImagePath, getLocalZOrder() + 2);
     }
     return m_pBar;
 }
@@ -390,16 +383,23 @@ Image9Slice* ScrollArea::getScrollBarInfo()
 Image9Slice* ScrollArea::getScrollBaseInfo()
 {
     if (!m_pBase) {
-        m_pBase = Image9Slice::create(m_baseImagePath);
-        if (!m_pBase) {
-            m_pBase = Image9Slice::create();
-        }
-        m_pBase->setVisible(true);
-        m_pBase->setOpacity(255);
-        m_pBase->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        Component::addChildComponent(m_pBase, getLocalZOrder() + 1);
+        m_pBase = addBarPicture(m_baseImagePath, getLocalZOrder() + 1);
     }
     return m_pBase;
+}
+
+// A missing picture gives an empty one, so that a list never fails for lack of its bar's look.
+Image9Slice* ScrollArea::addBarPicture(const std::string& path, int localZOrder)
+{
+    Image9Slice* pPicture = Image9Slice::create(path);
+    if (!pPicture) {
+        pPicture = Image9Slice::create();
+    }
+    pPicture->setVisible(true);
+    pPicture->setOpacity(255);
+    pPicture->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    Component::addChildComponent(pPicture, localZOrder);
+    return pPicture;
 }
 
 Button* ScrollArea::getScrollDragInfo()

@@ -170,6 +170,7 @@ private:
     float groupLength() const;
     // The offset from the start along the axis of a group position, clamped to [0, group length].
     float scrollOffset(const engine::Vec2& groupPosition) const;
+    Image9Slice* addBarPicture(const std::string& path, int localZOrder);
     void stopBarActions();
     void showBars();
     void scheduleAutoScrolling();

@@ -436,27 +436,8 @@ bool Tab::onTouchBegan(engine::Touch* pTouch, engine::Event*)
 
 void Tab::onTouchMoved(engine::Touch* pTouch, engine::Event*)
 {
-    if (pTouch->getId() != kFirstTouch || !m_responseAfterPressed || m_active) {
-        return;
-    }
-    if (!isEnabled() || !isPressing() || isSelected()) {
-        if (isHighlighted()) {
-            setHighlighted(false);
-        }
-        return;
-    }
-    const bool inside = isTouchInside(pTouch);
-    if (inside && isHighlighted()) {
-        notifyEventHandlers(kEvent_TouchDragInside, nullptr);
-    } else if (inside) {
-        setComponentState(kComponentState_Highlighted);
-        setHighlighted(true);
-        notifyEventHandlers(kEvent_TouchDragEnter, nullptr);
-    } else if (isHighlighted()) {
-        cancelSwitchTab();
-        notifyEventHandlers(kEvent_TouchDragExit, nullptr);
-    } else {
-        notifyEventHandlers(kEvent_TouchDragOutSide, nullptr);
+    if (pTouch->getId() == kFirstTouch && m_responseAfterPressed && !m_active) {
+        trackDrag(pTouch);
     }
 }
 
