@@ -2,6 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "character/port/WinningStreakCountViewPort.h"
 #include "field/avatar/Avatar.h"
 #include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
@@ -44,6 +45,7 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudOwnCharacter.h"
+#include "startup/HudWinningStreakCountView.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -162,7 +164,8 @@ void initializeTutorial()
 }
 
 // The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
-// that plays through it, which the network's messages and the quest states reach.
+// that plays through it, which the network's messages and the quest states reach; the HUD's streak
+// view also serves the characters' overhead streak counters.
 void initializeHud()
 {
     LayoutLayers::initialize();
@@ -173,10 +176,12 @@ void initializeHud()
     FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
+    FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
