@@ -35,6 +35,7 @@ protected:
     ~ActiveEnemyIcon() override = default;
 
 private:
+    using gui::Component::init;
     bool init(int state);
     bool requestAnimation(const char* path, int state);
     void onAnimationLoaded(const std::shared_ptr<Resource>& pResource, int state);

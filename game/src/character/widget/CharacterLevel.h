@@ -19,6 +19,7 @@ protected:
     ~CharacterLevel() override = default;
 
 private:
+    using gui::Component::init;
     bool init(unsigned int level);
 };
 

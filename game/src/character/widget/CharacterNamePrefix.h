@@ -22,6 +22,7 @@ protected:
     ~CharacterNamePrefix() override = default;
 
 private:
+    using gui::Component::init;
     bool init(const engine::Color3B& fill, const engine::Color3B& edge);
 };
 

@@ -51,6 +51,7 @@ protected:
     ~ChatBalloon() override = default;
 
 private:
+    using gui::Component::init;
     bool init(BalloonType type, gui::Component* pInner);
     void loadBalloonImages();
     void setupInnerComponent(gui::Component* pInner);

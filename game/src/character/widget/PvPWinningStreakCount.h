@@ -22,6 +22,7 @@ protected:
     ~PvPWinningStreakCount() override = default;
 
 private:
+    using gui::Component::init;
     bool init(int count);
     void updateLayout();
 
