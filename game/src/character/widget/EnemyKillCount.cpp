@@ -17,6 +17,7 @@
 #include "engine/gfx/BlendFunc.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace jqv {
@@ -101,7 +102,9 @@ bool EnemyKillCount::init()
 
 void EnemyKillCount::setKillCount(unsigned int count)
 {
-    m_pLabel->setNumber(static_cast<int>(count), true);
+    // The label counts in int; a larger count from the server shows as the largest it can.
+    m_pLabel->setNumber(static_cast<int>(std::min<unsigned int>(count, std::numeric_limits<int>::max())),
+                        true);
     m_count = count;
     hideKillCount();
 }

@@ -12,6 +12,7 @@
 #include "engine/lua/LuaEngine.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -179,6 +180,15 @@ TEST_F(EnemyKillCountTest, ACountSetWhileShownHidesItUntilTheModelIsShownAgain)
     pCount->setKillCount(0);
     pCount->showKillCount();
     EXPECT_FALSE(pCount->getWindow()->isVisible());
+}
+
+TEST_F(EnemyKillCountTest, ACountBeyondTheLabelsRangeShowsItsLargestNumber)
+{
+    start();
+    EnemyKillCount* pCount = onLevel();
+    pCount->setKillCount(4000000000U);
+    EXPECT_EQ(pCount->getKillCount(), 4000000000U);
+    EXPECT_EQ(pCount->getLabel()->getNumber(), std::numeric_limits<int>::max());
 }
 
 TEST_F(EnemyKillCountTest, AMissingLayoutOrPartFailsTheCounterWithALog)
