@@ -120,6 +120,8 @@ protected:
     }
 
     void setTermsUrl(const std::string& url) { m_termsUrl = url; }
+    // A title animation left out of the package.
+    void omitAnimation(const std::string& path) { m_omitted = path; }
     // A file that replaces the standard one of the same path.
     void overrideFile(const std::string& path, const std::string& content)
     {
@@ -185,7 +187,10 @@ private:
     void addAnimations()
     {
         for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
-            package().file(std::string("gui/title/effect/") + layer + ".qxan", animation(kTimeScale));
+            const std::string path = std::string("gui/title/effect/") + layer + ".qxan";
+            if (path != m_omitted) {
+                package().file(path, animation(kTimeScale));
+            }
         }
         for (const char* character : {"kpo", "mdr"}) {
             const std::string base = std::string("gui/title/patchCharacter/") + character + "_000_000_00";
@@ -198,4 +203,5 @@ private:
     std::string m_termsUrl = kTermsUrl;
     std::vector<std::string> m_opened;
     std::vector<std::pair<std::string, std::string>> m_overrides;
+    std::string m_omitted;
 };
