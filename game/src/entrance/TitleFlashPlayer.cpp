@@ -108,7 +108,10 @@ void TitleFlashPlayer::setRepeatCallback(engine::Ref* pTarget, FlashPlayer::Repe
 void TitleFlashPlayer::onEnter()
 {
     engine::Node::onEnter();
-    startFluttering();
+    // A glide under way starts the flutter at its end; a drift beside it would fight the glide.
+    if (getNumberOfRunningActions() == 0) {
+        startFluttering();
+    }
 }
 
 } // namespace jqv
