@@ -71,7 +71,9 @@ bool DownloadOptionButton::init()
 
 void DownloadOptionButton::setEnabled(bool enabled)
 {
-    m_pButton->setEnabled(enabled);
+    if (m_pButton) {
+        m_pButton->setEnabled(enabled);
+    }
     Component::setEnabled(enabled);
 }
 
