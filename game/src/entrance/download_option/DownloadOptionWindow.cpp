@@ -48,7 +48,7 @@ gui::Image* choiceImage(const char* path)
 
 } // namespace
 
-DownloadOptionWindow* DownloadOptionWindow::create(std::function<void()> onClosed)
+DownloadOptionWindow* DownloadOptionWindow::create(const std::function<void()>& onClosed)
 {
     auto* pWindow = new DownloadOptionWindow(onClosed);
     if (pWindow->init()) {

@@ -30,7 +30,7 @@ public:
     static constexpr float kBlinkOn = 0.07f;
 
     // Null when the window cannot be built; `onClosed` is then called at once.
-    static DownloadOptionWindow* create(std::function<void()> onClosed);
+    static DownloadOptionWindow* create(const std::function<void()>& onClosed);
 
     bool init() override;
     void onEnter() override;
