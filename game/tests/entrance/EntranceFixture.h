@@ -12,6 +12,7 @@
 
 #include "testing/files/TemporaryDirectory.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -120,8 +121,8 @@ protected:
     }
 
     void setTermsUrl(const std::string& url) { m_termsUrl = url; }
-    // A title animation left out of the package.
-    void omitAnimation(const std::string& path) { m_omitted = path; }
+    // A standard file left out of the package.
+    void omitFile(const std::string& path) { m_omitted.push_back(path); }
     // A file that replaces the standard one of the same path.
     void overrideFile(const std::string& path, const std::string& content)
     {
@@ -144,6 +145,13 @@ private:
         testkit::ScopedApplication::Values values;
         values.storeVersion = "2.5.0";
         return values;
+    }
+
+    void add(const std::string& path, const std::string& content)
+    {
+        if (std::find(m_omitted.begin(), m_omitted.end(), path) == m_omitted.end()) {
+            package().file(path, content);
+        }
     }
 
     void addPictures()
@@ -173,14 +181,13 @@ private:
             {"gui/title/title01_button02.png", engine::Color4B(60, 200, 60, 255)},
         };
         for (const auto& [path, colour] : pictures) {
-            package().file(path, png(40, 20, colour));
+            add(path, png(40, 20, colour));
         }
         for (int font = 1; font <= 10; ++font) {
             char path[64];
             std::snprintf(path, sizeof path, "gui/title/title_font%02d.png", font);
             const auto shade = static_cast<std::uint8_t>(font * 25);
-            package().file(
-                path, png(200, 30, engine::Color4B(shade, 255, static_cast<std::uint8_t>(255 - shade), 255)));
+            add(path, png(200, 30, engine::Color4B(shade, 255, static_cast<std::uint8_t>(255 - shade), 255)));
         }
     }
 
@@ -188,9 +195,7 @@ private:
     {
         for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
             const std::string path = std::string("gui/title/effect/") + layer + ".qxan";
-            if (path != m_omitted) {
-                package().file(path, animation(kTimeScale));
-            }
+            add(path, animation(kTimeScale));
         }
         for (const char* character : {"kpo", "mdr"}) {
             const std::string base = std::string("gui/title/patchCharacter/") + character + "_000_000_00";
@@ -203,5 +208,5 @@ private:
     std::string m_termsUrl = kTermsUrl;
     std::vector<std::string> m_opened;
     std::vector<std::pair<std::string, std::string>> m_overrides;
-    std::string m_omitted;
+    std::vector<std::string> m_omitted;
 };

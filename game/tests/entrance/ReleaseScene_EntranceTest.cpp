@@ -1,6 +1,7 @@
 #include "EntranceFixture.h"
 
 #include "entrance/ReleaseScene_Entrance.h"
+#include "flash/resource/FlashResource.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/BinaryResource.h"
 #include "system/layer/DeactivateInputLayer.h"
@@ -28,6 +29,8 @@ public:
         ReleaseScene_Entrance::onInitializeEnd(pPrevious);
         activate();
     }
+
+    using ReleaseScene_Entrance::setFlashPlayer;
 };
 
 // A scene outside the entrance, such as the host selector or the splash.
@@ -121,6 +124,28 @@ TEST_F(ReleaseScene_EntranceTest, TheNextEntranceSceneTakesTheRunningBackgroundO
     EXPECT_EQ(pFar->getState(), jqv::FlashPlayer::kStatePlaying);
     harness().runFor(2.5);
     EXPECT_NEAR(pBackground->getLayer(jqv::TitlePlayer::kLayerMiddle)->getPositionX(), -225.0f, 3.0f);
+}
+
+TEST_F(ReleaseScene_EntranceTest, TheFlashPlayerSlotsAreFixedAndOwned)
+{
+    const auto pScene = changeTo<PlainEntranceScene>();
+    const auto pResource =
+        jqv::ResourceManager::loadBlockWait<jqv::FlashResource>("gui/title/effect/bg.qxan");
+    for (int slot = 0; slot < ReleaseScene_Entrance::kFlashPlayerSlotCount; ++slot) {
+        EXPECT_EQ(pScene->getFlashPlayer(slot), nullptr) << slot;
+    }
+    jqv::FlashPlayer* pPlayer = jqv::FlashPlayer::create(pResource);
+    pScene->setFlashPlayer(3, pPlayer);
+    pScene->getRootNode()->addChild(pPlayer);
+    // A player that removes itself stays alive in its slot until the scene lets it go.
+    pPlayer->removeFromParent();
+    EXPECT_EQ(pScene->getFlashPlayer(3), pPlayer);
+    EXPECT_EQ(pPlayer->getParent(), nullptr);
+    pScene->setFlashPlayer(3, nullptr);
+    pScene->setFlashPlayer(ReleaseScene_Entrance::kFlashPlayerSlotCount, pPlayer);
+    EXPECT_EQ(pScene->getFlashPlayer(3), nullptr);
+    EXPECT_EQ(pScene->getFlashPlayer(-1), nullptr);
+    EXPECT_EQ(pScene->getFlashPlayer(ReleaseScene_Entrance::kFlashPlayerSlotCount), nullptr);
 }
 
 TEST_F(ReleaseScene_EntranceTest, ThePreloadDropsTheCacheAndLoadsThePackagedPacks)

@@ -117,7 +117,7 @@ TEST_F(TitlePlayerTest, TheLoginStateGlidesEachLayerToItsPlace)
 
 TEST_F(TitlePlayerTest, AMissingLayerFailsThePlayerAndTheLoadsAskedForDoNothing)
 {
-    omitAnimation("gui/title/effect/bg_c.qxan");
+    omitFile("gui/title/effect/bg_c.qxan");
     startEntrance();
     EXPECT_EQ(TitlePlayer::create(), nullptr);
     // The far, middle and shine layers were asked for; their answers find a failed player.

@@ -101,3 +101,25 @@ TEST_F(TitleWidgetsTest, TheHandOverButtonCallsItsCallbackOnlyWhenOneIsSet)
 }
 
 } // namespace
+
+namespace {
+
+class TitleWidgetsWithoutPicturesTest : public EntranceFixture {};
+
+TEST_F(TitleWidgetsWithoutPicturesTest, APanelWithoutItsBarIsNotMadeAndSaysSo)
+{
+    omitFile("gui/title/title_gauge_expbar_move.png");
+    startEntrance();
+    log().clear();
+    EXPECT_EQ(jqv::PatchProgress::create(), nullptr);
+    EXPECT_TRUE(log().contains("[Scene][Error] Failed to create patch progress window"));
+}
+
+TEST_F(TitleWidgetsWithoutPicturesTest, ABuildTagWithoutItsBackdropIsNotMade)
+{
+    omitFile(jqv::TitleBuildTag::kBackdropImage);
+    startEntrance();
+    EXPECT_EQ(jqv::TitleBuildTag::create(), nullptr);
+}
+
+} // namespace

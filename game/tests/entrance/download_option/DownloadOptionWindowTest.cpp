@@ -94,6 +94,17 @@ TEST_F(DownloadOptionWindowTest, TheOtherChoiceIsStoredAtOnceBlinksAndCloses)
     EXPECT_EQ(download_option::loadBackgroundPatchMode(), download_option::kBackgroundPatchModeOff);
 }
 
+TEST_F(DownloadOptionWindowTest, LeavingDuringTheBlinkKeepsTheNewMode)
+{
+    const auto pWindow = open();
+    tap(pWindow->getButton(download_option::kBackgroundPatchModeOff));
+    harness().runFor(0.1);
+    WindowManager::closeWindow(pWindow);
+    harness().runFor(1.0);
+    EXPECT_EQ(WindowManager::searchWindow<DownloadOptionWindow>(), nullptr);
+    EXPECT_EQ(download_option::loadBackgroundPatchMode(), download_option::kBackgroundPatchModeOff);
+}
+
 TEST_F(DownloadOptionWindowTest, TheBackKeyClosesOnceAndANullKeyIsReported)
 {
     const auto pWindow = open();
