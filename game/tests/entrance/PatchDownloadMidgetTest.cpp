@@ -57,19 +57,19 @@ TEST_F(PatchDownloadMidgetTest, AnIdleAnimationWithoutTheLabelLoopsFromItsStart)
     EXPECT_FLOAT_EQ(pMidget->getLoopStart(), 0.0f);
 }
 
-TEST_F(PatchDownloadMidgetTest, ADocumentWithoutATimeScaleCountsAsNoTime)
+TEST_F(PatchDownloadMidgetTest, AnIdleAnimationWithoutATimeScaleIsRefusedAndLeftOut)
 {
     overrideFile(PatchDownloadMidget::idleAnimation(PatchDownloadMidget::kMidgetTypeKpo),
                  animation(60, "[loopFrame]", 15, 0));
     startEntrance();
     PatchDownloadMidget* pMidget = makeMidget();
-    runUntil([this] { return loaded(); });
+    ASSERT_TRUE(runUntil([pMidget] { return pMidget->getCompletedPlayer() != nullptr; }));
+    harness().runFor(0.5);
+    EXPECT_EQ(pMidget->getIdlePlayer(), nullptr);
     EXPECT_FLOAT_EQ(pMidget->getLoopStart(), 0.0f);
     pMidget->switchToComplete();
-    harness().runFor(0.1);
-    if (jqv::FlashPlayer* pIdle = pMidget->getIdlePlayer()) {
-        EXPECT_FALSE(pIdle->isVisible());
-    }
+    EXPECT_TRUE(pMidget->isCompleted());
+    EXPECT_FALSE(pMidget->getCompletedPlayer()->isVisible());
 }
 
 TEST_F(PatchDownloadMidgetTest, CompletionBeforeTheAnimationsArriveShowsOnlyTheCompletion)
