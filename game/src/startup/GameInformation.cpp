@@ -15,6 +15,7 @@
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
+#include "platform/android/collaboration/BRYX.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
@@ -134,6 +135,7 @@ void GameInformation::beginGame()
         push_notification::PushNotification::getInstance()->registerDevice();
     }
     s_startedGame = true;
+    collaboration::BRYX::tryRequestReward();
 }
 
 void GameInformation::endGame()
@@ -168,6 +170,7 @@ void GameInformation::initializeGameComponents()
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
     LayoutLayers::addGameComponents();
+    collaboration::BRYX::initialize();
 }
 
 void GameInformation::terminateGameComponents()

@@ -24,6 +24,7 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
@@ -44,6 +45,7 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudOwnCharacter.h"
+#include "startup/PlatformServerCommands.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -245,6 +247,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"loadingLayer", &loading::LoadingLayer::initialize},
         {"publisherWrapper", &queldaWrapper::Init},
         {"flashMask", &FlashMaskInfoTable::initialize},
+        {"intentMaker", &IntentMaker::initialize},
     };
     return s_steps;
 }
@@ -259,6 +262,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
+    FeaturePorts::install<ServerCommandPort>(std::make_unique<PlatformServerCommands>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -267,6 +271,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    IntentMaker::terminate();
     FlashMaskInfoTable::terminate();
     queldaWrapper::Terminate();
     TextureSetting::terminate();
@@ -306,6 +311,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
+    FeaturePorts::install<ServerCommandPort>(nullptr);
 }
 
 } // namespace jqv

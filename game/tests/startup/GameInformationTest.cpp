@@ -22,6 +22,8 @@
 #include "startup/AppDelegate.h"
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
+#include "system/command/InterProcessCommand.h"
+#include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 #include "system/option/OptionSetting.h"
 #include "system/scene/Scene.h"
@@ -115,6 +117,21 @@ TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
     GameInformation::endGame();
     EXPECT_FALSE(GameInformation::isStartedGame());
     EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
+}
+
+TEST_F(GameSessionTest, EveryGameBeginTriesTheCollaborationRewardOfTheLaunchUri)
+{
+    // The requester's lines are debug lines, below the start-up's threshold.
+    jqv::log::terminate();
+    jqv::log::LogOptions options;
+    options.filterLogLevel = "console";
+    jqv::log::initialize(options);
+    GameInformation::beginGame();
+    // From the first begin on, a launch URI of the campaign tries at once, and so does every begin.
+    jqv::InterProcessCommand::setURI("jqv://external_prize_collabo?campaign_id=GI&str=begin");
+    GameInformation::beginGame();
+    // Without a game server each try stops before sending, and none is remembered.
+    EXPECT_EQ(countLines("[BRYX] network disconnect. : campaignID : GI, query : begin"), 2);
 }
 
 TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)

@@ -13,6 +13,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "platform/android/intent/IntentMaker.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestManagerPort.h"
@@ -107,6 +108,7 @@ std::vector<Probe> singletonProbes()
         {"publisherWrapper",
          [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
         {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
+        {"intentMaker", [] { return jqv::IntentMaker::isInitialized(); }},
     };
 }
 
@@ -134,11 +136,11 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals,
-                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
-                            "localizeText", "network", "quest", "tutorial", "own", "hud", "pushNotification",
-                            "color", "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
+    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
+                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
+                                      "localStorage", "localizeText", "network", "quest", "tutorial", "own",
+                                      "hud", "pushNotification", "color", "textureSetting", "loadingLayer",
+                                      "publisherWrapper", "flashMask", "intentMaker"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -148,6 +150,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_FALSE(jqv::FlashRenderer::isInitialized());
     EXPECT_FALSE(jqv::FlashMaskInfoTable::isInitialized());
     EXPECT_FALSE(jqv::OwnManager::isInitialized());
+    EXPECT_FALSE(jqv::IntentMaker::isInitialized());
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
