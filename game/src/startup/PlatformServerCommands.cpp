@@ -1,5 +1,6 @@
 #include "startup/PlatformServerCommands.h"
 
+#include "platform/android/ad/ReviewDialog.h"
 #include "platform/android/intent/IntentMaker.h"
 
 namespace jqv {
@@ -8,6 +9,11 @@ void PlatformServerCommands::openApplicationFromLuaFile(const std::string& scrip
                                                         const std::string& parameter)
 {
     IntentMaker::getInstance()->openApplicationFromLuaFile(scriptName, parameter);
+}
+
+void PlatformServerCommands::showReviewDialog(int reason)
+{
+    ad::ReviewDialog::showReviewDialog(reason);
 }
 
 } // namespace jqv

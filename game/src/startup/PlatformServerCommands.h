@@ -10,6 +10,7 @@ namespace jqv {
 class PlatformServerCommands : public ServerCommandPort {
 public:
     void openApplicationFromLuaFile(const std::string& scriptName, const std::string& parameter) override;
+    void showReviewDialog(int reason) override;
 };
 
 } // namespace jqv

@@ -13,6 +13,7 @@
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "network/port/ServerCommandPort.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "platform/android/push_notification/PushNotification.h"
@@ -20,6 +21,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
+#include "startup/PlatformServerCommands.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -185,6 +187,19 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     engine::Director::getInstance().startAnimation();
     startup.harness().step();
     EXPECT_TRUE(ran);
+}
+
+TEST(Startup, TheServersCommandsReachTheIntentMakerAndTheReviewPrompt)
+{
+    StartupFixture startup;
+    jqv::ServerCommandPort& commands = jqv::FeaturePorts::get<jqv::ServerCommandPort>();
+    ASSERT_NE(dynamic_cast<jqv::PlatformServerCommands*>(&commands), nullptr);
+
+    commands.openApplicationFromLuaFile("../x.lua", "p");
+    EXPECT_TRUE(startup.contains("[IntentMaker]Failed at makeSchme from file: ../x.lua"));
+    // No host entry is loaded, so there is no review page and no pop-up.
+    commands.showReviewDialog(2);
+    EXPECT_TRUE(startup.contains("[ReviewDialog] showReviewDialog. prelaunch: false, url: "));
 }
 
 TEST(Startup, TheFileLogGoesBelowTheTemporaryDirectory)
