@@ -11,6 +11,7 @@
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
 #include "hud/effect/EventScene.h"
+#include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
@@ -154,6 +155,7 @@ void GameInformation::initializeForPreBeginGame()
 {
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
     Weather::initialize();
+    sns::AdvertisedApplicationReward::initialize();
     // One field for the whole process; the scenes initialise and terminate it.
     if (!field::SingletonHolder<field::Field>::get()) {
         field::SingletonHolder<field::Field>::adopt(new field::Field);
@@ -182,6 +184,7 @@ void GameInformation::terminateGameComponents()
     TransitionEffectBattleIn::terminateTransitionResource();
     MapInfoResourceManager::shared().terminate();
     Weather::terminate();
+    sns::AdvertisedApplicationReward::terminate();
     AvatarPartsScaleInfoTable::terminate();
     character::name_color::setting::unload();
     playerstate::icon::setting::unload();

@@ -18,6 +18,7 @@
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
@@ -263,6 +264,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
     FeaturePorts::install<ServerCommandPort>(std::make_unique<PlatformServerCommands>());
+    FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -312,6 +314,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<LoginServices>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
     FeaturePorts::install<ServerCommandPort>(nullptr);
+    FeaturePorts::install<SnsRewardPort>(nullptr);
 }
 
 } // namespace jqv

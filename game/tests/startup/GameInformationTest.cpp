@@ -6,6 +6,7 @@
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
@@ -36,6 +37,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "protocol/battle_quest.h"
+#include "protocol/shop_gift_avatar.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,19 @@ TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)
     EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 1u);
     GameInformation::endGame();
     EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 0u);
+}
+
+TEST_F(GameSessionTest, EachGameStartsItsInvitationRewardsEmptyAndItsEndDropsThem)
+{
+    jqv::ResourceManager::initialize();
+    GameInformation::initializeForPreBeginGame();
+    GmClProto::t_AdvertisedApplicationRewardInfo info;
+    info.iAdvertisedCount = 4;
+    jqv::sns::AdvertisedApplicationReward::getInstance()->receiveAdvertisedRewardUpdate(info);
+    GameInformation::beginGame();
+    EXPECT_EQ(jqv::sns::AdvertisedApplicationReward::getInstance()->getAdvertisedCount(), 4);
+    GameInformation::endGame();
+    EXPECT_EQ(jqv::sns::AdvertisedApplicationReward::getInstance()->getAdvertisedCount(), 0);
 }
 
 TEST_F(GameSessionTest, EachGameLoadsTheNameColoursAndItsEndDropsThem)

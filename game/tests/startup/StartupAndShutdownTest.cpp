@@ -10,6 +10,7 @@
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/sns/SnsRewardReceiver.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
@@ -200,6 +201,13 @@ TEST(Startup, TheServersCommandsReachTheIntentMakerAndTheReviewPrompt)
     // No host entry is loaded, so there is no review page and no pop-up.
     commands.showReviewDialog(2);
     EXPECT_TRUE(startup.contains("[ReviewDialog] showReviewDialog. prelaunch: false, url: "));
+}
+
+TEST(Startup, TheInvitationRewardsAndCollaborationAnswersHaveTheirReceiver)
+{
+    StartupFixture startup;
+    EXPECT_NE(dynamic_cast<jqv::sns::SnsRewardReceiver*>(&jqv::FeaturePorts::get<jqv::SnsRewardPort>()),
+              nullptr);
 }
 
 TEST(Startup, TheFileLogGoesBelowTheTemporaryDirectory)
