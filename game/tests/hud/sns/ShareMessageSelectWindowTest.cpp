@@ -286,6 +286,16 @@ TEST_F(ShareMessageSelectWindowTest, TheListShowsAfterTheOpeningWithEveryPlaceho
     EXPECT_EQ(views[0]->getRow()->footer, " https://jump.example/app (Ten)");
     EXPECT_EQ(views[0]->findChildComponentByName<jqv::gui::Label>("message")->getText(),
               "Join me on world Ten!");
+    // Each row stages in, one after the other.
+    for (ShareMessageRowView* pView : views) {
+        EXPECT_EQ(pView->getNumberOfRunningActions(), 1u);
+    }
+    harness().runFor(0.5);
+    for (ShareMessageRowView* pView : views) {
+        EXPECT_TRUE(pView->isVisible());
+        EXPECT_EQ(pView->getOpacity(), 255);
+        EXPECT_EQ(pView->getNumberOfRunningActions(), 0u);
+    }
 }
 
 TEST_F(ShareMessageSelectWindowTest, WithoutTheCurrentHostTheWorldNumberIsEmpty)
