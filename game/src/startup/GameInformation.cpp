@@ -11,10 +11,12 @@
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
 #include "hud/effect/EventScene.h"
+#include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
+#include "platform/android/collaboration/BRYX.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
@@ -134,6 +136,7 @@ void GameInformation::beginGame()
         push_notification::PushNotification::getInstance()->registerDevice();
     }
     s_startedGame = true;
+    collaboration::BRYX::tryRequestReward();
 }
 
 void GameInformation::endGame()
@@ -152,6 +155,7 @@ void GameInformation::initializeForPreBeginGame()
 {
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
     Weather::initialize();
+    sns::AdvertisedApplicationReward::initialize();
     // One field for the whole process; the scenes initialise and terminate it.
     if (!field::SingletonHolder<field::Field>::get()) {
         field::SingletonHolder<field::Field>::adopt(new field::Field);
@@ -168,6 +172,7 @@ void GameInformation::initializeGameComponents()
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
     LayoutLayers::addGameComponents();
+    collaboration::BRYX::initialize();
 }
 
 void GameInformation::terminateGameComponents()
@@ -179,6 +184,7 @@ void GameInformation::terminateGameComponents()
     TransitionEffectBattleIn::terminateTransitionResource();
     MapInfoResourceManager::shared().terminate();
     Weather::terminate();
+    sns::AdvertisedApplicationReward::terminate();
     AvatarPartsScaleInfoTable::terminate();
     character::name_color::setting::unload();
     playerstate::icon::setting::unload();

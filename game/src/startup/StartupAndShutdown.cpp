@@ -19,12 +19,14 @@
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
@@ -46,6 +48,7 @@
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudWinningStreakCountView.h"
+#include "startup/PlatformServerCommands.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -250,6 +253,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"loadingLayer", &loading::LoadingLayer::initialize},
         {"publisherWrapper", &queldaWrapper::Init},
         {"flashMask", &FlashMaskInfoTable::initialize},
+        {"intentMaker", &IntentMaker::initialize},
     };
     return s_steps;
 }
@@ -264,6 +268,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
+    FeaturePorts::install<ServerCommandPort>(std::make_unique<PlatformServerCommands>());
+    FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -272,6 +278,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    IntentMaker::terminate();
     FlashMaskInfoTable::terminate();
     queldaWrapper::Terminate();
     TextureSetting::terminate();
@@ -311,6 +318,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
+    FeaturePorts::install<ServerCommandPort>(nullptr);
+    FeaturePorts::install<SnsRewardPort>(nullptr);
 }
 
 } // namespace jqv

@@ -81,7 +81,7 @@ TEST_F(HostEntryTest, TemplateAndEnvironmentPatternsFillEachWorld)
 TEST_F(HostEntryTest, WorldsInheritTheTemplatesFieldsAndReplaceTheirPlaceholders)
 {
     const char* document = R"({"cusapi_state":"running",
-        "version_information":{"server":"1.2","update":true,"serial_code":false},
+        "version_information":{"server":"1.2","update":true,"serial_code":false,"review_url":"https://r/app"},
         "world":[{"name":"default","title":"T ${n}","caption":"C","create_time":"2020","worldnumber":[9],
                   "gameserver":[{"ip":"${n}.example","port":4000}],"patchserver":{"url":"http://${n}/patch/"},
                   "authentication":true,
@@ -94,6 +94,7 @@ TEST_F(HostEntryTest, WorldsInheritTheTemplatesFieldsAndReplaceTheirPlaceholders
     EXPECT_TRUE(version.update);
     EXPECT_FALSE(version.allow_connect_gmsv);
     EXPECT_FALSE(version.serial_code);
+    EXPECT_EQ(version.reviewUrl, "https://r/app");
 
     const auto& host = HostEntry::getCurrentHostInfo();
     EXPECT_EQ(host.name, "w7");

@@ -182,6 +182,39 @@ TEST_F(ServiceBridgesTest, SchemaOpensTheOtherApplicationWithSchemeAndSchema)
     EXPECT_TRUE(m_log.contains("intent: app://x/y"));
 }
 
+TEST_F(ServiceBridgesTest, ADescriptionOfAnotherShapeOpensNothing)
+{
+    java().define(kApplicationUtility, "openOtherAppcationActionView",
+                  "(Ljava/lang/String;Ljava/lang/String;)Z",
+                  [](const auto&) { return JValue::boolean(true); });
+    struct Description {
+        const char* scheme;
+        const char* packageName;
+        const char* schema;
+    };
+    const Description refused[] = {
+        {"", "com.example.app", "x"},
+        {"1app", "com.example.app", "x"},
+        {"a p", "com.example.app", "x"},
+        {"File", "com.example.app", "x"},
+        {"content", "com.example.app", "x"},
+        {"javascript", "com.example.app", "alert(1)"},
+        {"app", "", "x"},
+        {"app", "com..app", "x"},
+        {"app", "com.1app", "x"},
+        {"app", "com/app", "x"},
+        {"app", "com.example.app", "x\ny"},
+    };
+    for (const Description& description : refused) {
+        EXPECT_FALSE(jqv::intent::sendSchemaToOpenApplication(description.scheme, "https://store",
+                                                              description.packageName, description.schema))
+            << description.scheme << " " << description.packageName;
+    }
+    EXPECT_TRUE(java().callsOf("openOtherAppcationActionView").empty());
+    EXPECT_TRUE(m_log.contains("intent: refused the application description"));
+    EXPECT_TRUE(jqv::intent::sendSchemaToOpenApplication("my-app+v1.2", "", "com.example_1.app", "p?q=1"));
+}
+
 TEST_F(ServiceBridgesTest, TheSimpleBridgesCallTheirMethodsAndGiveNeutralResultsWhenMissing)
 {
     EXPECT_EQ(jqv::keychain::Read("rev_code"), "");

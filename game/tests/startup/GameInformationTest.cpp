@@ -6,6 +6,7 @@
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
@@ -22,6 +23,8 @@
 #include "startup/AppDelegate.h"
 #include "startup/CommandLineOption.h"
 #include "startup/GameInformation.h"
+#include "system/command/InterProcessCommand.h"
+#include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 #include "system/option/OptionSetting.h"
 #include "system/scene/Scene.h"
@@ -34,6 +37,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "protocol/battle_quest.h"
+#include "protocol/shop_gift_avatar.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,21 @@ TEST_F(GameSessionTest, BeginGameSetsTheSessionUpAndEndGameTearsItDown)
     EXPECT_EQ(jqv::TransitionEffectBattleIn::getTransitionTexture(), nullptr);
 }
 
+TEST_F(GameSessionTest, EveryGameBeginTriesTheCollaborationRewardOfTheLaunchUri)
+{
+    // The requester's lines are debug lines, below the start-up's threshold.
+    jqv::log::terminate();
+    jqv::log::LogOptions options;
+    options.filterLogLevel = "console";
+    jqv::log::initialize(options);
+    GameInformation::beginGame();
+    // From the first begin on, a launch URI of the campaign tries at once, and so does every begin.
+    jqv::InterProcessCommand::setURI("jqv://external_prize_collabo?campaign_id=GI&str=begin");
+    GameInformation::beginGame();
+    // Without a game server each try stops before sending, and none is remembered.
+    EXPECT_EQ(countLines("[BRYX] network disconnect. : campaignID : GI, query : begin"), 2);
+}
+
 TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)
 {
     const std::string scales = R"({"enm_001_002_003":{"scale":1.5},"end":{}})";
@@ -132,6 +151,19 @@ TEST_F(GameSessionTest, EachGameReloadsTheAvatarPartScalesAndItsEndEmptiesThem)
     EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 1u);
     GameInformation::endGame();
     EXPECT_EQ(jqv::AvatarPartsScaleInfoTable::size(), 0u);
+}
+
+TEST_F(GameSessionTest, EachGameStartsItsInvitationRewardsEmptyAndItsEndDropsThem)
+{
+    jqv::ResourceManager::initialize();
+    GameInformation::initializeForPreBeginGame();
+    GmClProto::t_AdvertisedApplicationRewardInfo info;
+    info.iAdvertisedCount = 4;
+    jqv::sns::AdvertisedApplicationReward::getInstance()->receiveAdvertisedRewardUpdate(info);
+    GameInformation::beginGame();
+    EXPECT_EQ(jqv::sns::AdvertisedApplicationReward::getInstance()->getAdvertisedCount(), 4);
+    GameInformation::endGame();
+    EXPECT_EQ(jqv::sns::AdvertisedApplicationReward::getInstance()->getAdvertisedCount(), 0);
 }
 
 TEST_F(GameSessionTest, EachGameLoadsTheNameColoursAndItsEndDropsThem)

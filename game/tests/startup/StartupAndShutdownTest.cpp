@@ -10,15 +10,19 @@
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/sns/SnsRewardReceiver.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "network/port/ServerCommandPort.h"
+#include "platform/android/intent/IntentMaker.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "platform/android/push_notification/PushNotification.h"
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
+#include "startup/PlatformServerCommands.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -107,6 +111,7 @@ std::vector<Probe> singletonProbes()
         {"publisherWrapper",
          [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
         {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
+        {"intentMaker", [] { return jqv::IntentMaker::isInitialized(); }},
     };
 }
 
@@ -134,11 +139,11 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals,
-                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
-                            "localizeText", "network", "quest", "tutorial", "own", "hud", "pushNotification",
-                            "color", "textureSetting", "loadingLayer", "publisherWrapper", "flashMask"));
+    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
+                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
+                                      "localStorage", "localizeText", "network", "quest", "tutorial", "own",
+                                      "hud", "pushNotification", "color", "textureSetting", "loadingLayer",
+                                      "publisherWrapper", "flashMask", "intentMaker"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -148,6 +153,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_FALSE(jqv::FlashRenderer::isInitialized());
     EXPECT_FALSE(jqv::FlashMaskInfoTable::isInitialized());
     EXPECT_FALSE(jqv::OwnManager::isInitialized());
+    EXPECT_FALSE(jqv::IntentMaker::isInitialized());
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
@@ -182,6 +188,26 @@ TEST(Startup, LogsItsStartLineOnTheSystemChannelAndBringsUpTheSingletons)
     engine::Director::getInstance().startAnimation();
     startup.harness().step();
     EXPECT_TRUE(ran);
+}
+
+TEST(Startup, TheServersCommandsReachTheIntentMakerAndTheReviewPrompt)
+{
+    StartupFixture startup;
+    jqv::ServerCommandPort& commands = jqv::FeaturePorts::get<jqv::ServerCommandPort>();
+    ASSERT_NE(dynamic_cast<jqv::PlatformServerCommands*>(&commands), nullptr);
+
+    commands.openApplicationFromLuaFile("../x.lua", "p");
+    EXPECT_TRUE(startup.contains("[IntentMaker]Failed at makeSchme from file: ../x.lua"));
+    // No host entry is loaded, so there is no review page and no pop-up.
+    commands.showReviewDialog(2);
+    EXPECT_TRUE(startup.contains("[ReviewDialog] showReviewDialog. prelaunch: false, url: "));
+}
+
+TEST(Startup, TheInvitationRewardsAndCollaborationAnswersHaveTheirReceiver)
+{
+    StartupFixture startup;
+    EXPECT_NE(dynamic_cast<jqv::sns::SnsRewardReceiver*>(&jqv::FeaturePorts::get<jqv::SnsRewardPort>()),
+              nullptr);
 }
 
 TEST(Startup, TheFileLogGoesBelowTheTemporaryDirectory)

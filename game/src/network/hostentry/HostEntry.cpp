@@ -187,6 +187,8 @@ void HostEntry::readVersionInformation(const Json& information)
     m_versionInfo.prelaunch = json::getJsonBooleanValueOrDefault(information["prelaunch"], false);
     m_versionInfo.serial_code = json::getJsonBooleanValueOrDefault(information["serial_code"], true);
     m_versionInfo.href = json::getJsonStringValueOrDefault(information["href"], "");
+    // The review page has no member in the server's own format; a host entry may name it.
+    m_versionInfo.reviewUrl = json::getJsonStringValueOrDefault(information["review_url"], "");
 }
 
 void HostEntry::setupHostsInfo(const Json& worlds)

@@ -3,7 +3,68 @@
 #include "platform/android/jni/JavaCall.h"
 #include "system/logging/Log.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace jqv::intent {
+namespace {
+
+bool isAsciiLetter(char character)
+{
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+bool isAsciiDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+bool hasControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char character) {
+        return std::iscntrl(static_cast<unsigned char>(character)) != 0;
+    });
+}
+
+// ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ), as URIs spell schemes.
+bool isSchemeSyntax(const std::string& scheme)
+{
+    return !scheme.empty() && isAsciiLetter(scheme.front()) &&
+           std::all_of(scheme.begin(), scheme.end(), [](char character) {
+               return isAsciiLetter(character) || isAsciiDigit(character) || character == '+' ||
+                      character == '-' || character == '.';
+           });
+}
+
+bool isRefusedScheme(std::string scheme)
+{
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char character) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    });
+    return scheme == "file" || scheme == "content" || scheme == "javascript";
+}
+
+// Dot-separated identifiers of letters, digits and "_", none starting with a digit.
+bool isPackageSyntax(const std::string& packageName)
+{
+    std::size_t start = 0;
+    while (start <= packageName.size()) {
+        const std::size_t end = std::min(packageName.find('.', start), packageName.size());
+        if (end == start || isAsciiDigit(packageName[start])) {
+            return false;
+        }
+        for (std::size_t at = start; at < end; ++at) {
+            const char character = packageName[at];
+            if (!isAsciiLetter(character) && !isAsciiDigit(character) && character != '_') {
+                return false;
+            }
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
 
 std::string getCurrentUri()
 {
@@ -17,9 +78,20 @@ bool openOtherAppcationActionView(const std::string& packageName, const std::str
                             {jni::JValue::string(packageName), jni::JValue::string(uri)});
 }
 
+bool isOpenableApplication(const std::string& scheme, const std::string& packageName,
+                           const std::string& schema)
+{
+    return isSchemeSyntax(scheme) && !isRefusedScheme(scheme) && isPackageSyntax(packageName) &&
+           !hasControlCharacter(schema);
+}
+
 bool sendSchemaToOpenApplication(const std::string& scheme, const std::string&,
                                  const std::string& packageName, const std::string& schema)
 {
+    if (!isOpenableApplication(scheme, packageName, schema)) {
+        log::push(log::Platform, log::Error, "intent: refused the application description");
+        return false;
+    }
     const std::string uri = scheme + "://" + schema;
     log::push(log::Platform, log::Information, "intent: %s", uri.c_str());
     return openOtherAppcationActionView(packageName, uri);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace jqv::checked_format {
+
+// A text filled from a printf format that came from outside (a downloaded file): `accepted` is false
+// when the format was not of the one shape asked for, and the text is then the fallback.
+struct Result {
+    std::string text;
+    bool accepted = false;
+};
+
+// Fills a format that holds exactly one integer conversion (%d, %i or %u, with flags, width and
+// precision) and any number of "%%". Any other format is refused: the text is the format with the
+// number in place of its first conversion, or the format unchanged when it holds none, and every
+// other '%' stays as it is.
+Result formatInteger(const std::string& format, int value);
+
+// The same for exactly one "%s" and any number of "%%".
+Result formatText(const std::string& format, const std::string& value);
+
+} // namespace jqv::checked_format

@@ -1,0 +1,58 @@
+#include "system/utility/CheckedFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using jqv::checked_format::formatInteger;
+using jqv::checked_format::formatText;
+
+struct IntegerCase {
+    const char* format;
+    int value;
+    const char* text;
+    bool accepted;
+};
+
+TEST(CheckedFormatTest, FillsOneIntegerConversionAndRefusesEveryOtherShape)
+{
+    const IntegerCase cases[] = {
+        {"%d left", 2, "2 left", true},
+        {"%i", -3, "-3", true},
+        {"%u", 7, "7", true},
+        {"[%05d]", 42, "[00042]", true},
+        {"[%-3d]", 4, "[4  ]", true},
+        {"[%+.3d]", 4, "[+004]", true},
+        {"100%% of %d", 9, "100% of 9", true},
+        {"no conversion", 5, "no conversion", false},
+        {"%s left", 2, "2 left", false},
+        {"%d of %d", 2, "2 of %d", false},
+        {"%n", 2, "2", false},
+        {"%ld", 2, "2d", false},
+        {"%999999d", 2, "2", false},
+        {"ends in %", 2, "ends in 2", false},
+        {"", 1, "", false},
+    };
+    for (const IntegerCase& test : cases) {
+        const auto result = formatInteger(test.format, test.value);
+        EXPECT_EQ(result.text, test.text) << test.format;
+        EXPECT_EQ(result.accepted, test.accepted) << test.format;
+    }
+}
+
+TEST(CheckedFormatTest, FillsOneTextConversionOnly)
+{
+    EXPECT_EQ(formatText("Hello %s!", "Ann").text, "Hello Ann!");
+    EXPECT_TRUE(formatText("%s: 50%%", "Ann").accepted);
+    EXPECT_EQ(formatText("%s: 50%%", "Ann").text, "Ann: 50%");
+    const auto twice = formatText("%s and %s", "Ann");
+    EXPECT_FALSE(twice.accepted);
+    EXPECT_EQ(twice.text, "Ann and %s");
+    EXPECT_FALSE(formatText("%10s", "Ann").accepted);
+    EXPECT_FALSE(formatText("%d", "Ann").accepted);
+    EXPECT_EQ(formatText("plain", "Ann").text, "plain");
+}
+
+} // namespace
