@@ -3,10 +3,7 @@
 #include "system/sound/SoundManager.h"
 #include "system/utility/MultiID.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
-#include "engine/input/TouchListener.h"
-#include "engine/loop/Director.h"
 
 #include <algorithm>
 
@@ -45,32 +42,8 @@ bool OptionSettingWindow::VolumeSliderTouch::init()
     setContentSize(m_pTouchArea->getContentSize());
     setPosition(m_pSlider->getPosition());
     setAnchorPoint({0.0f, 0.5f});
+    setTouchEnabled(true);
     return true;
-}
-
-void OptionSettingWindow::VolumeSliderTouch::onEnter()
-{
-    gui::Window::onEnter();
-    m_pListener = engine::TouchListener::create();
-    m_pListener->setSwallowTouches(true);
-    m_pListener->onTouchBegan = [this](engine::Touch* pTouch, engine::Event* pEvent) {
-        return onTouchBegan(pTouch, pEvent);
-    };
-    m_pListener->onTouchMoved = [this](engine::Touch* pTouch, engine::Event* pEvent) {
-        onTouchMoved(pTouch, pEvent);
-    };
-    m_pListener->onTouchEnded = [this](engine::Touch* pTouch, engine::Event* pEvent) {
-        onTouchEnded(pTouch, pEvent);
-    };
-    engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(
-        m_pListener.get(), m_pTouchArea.get());
-}
-
-void OptionSettingWindow::VolumeSliderTouch::onExit()
-{
-    engine::Director::getInstance().getEventDispatcher().removeEventListenersForTarget(m_pTouchArea.get());
-    m_pListener.reset();
-    gui::Window::onExit();
 }
 
 bool OptionSettingWindow::VolumeSliderTouch::onTouchBegan(engine::Touch* pTouch, engine::Event* /*pEvent*/)

@@ -9,7 +9,6 @@
 namespace engine {
 class Event;
 class Touch;
-class TouchListener;
 } // namespace engine
 
 namespace jqv {
@@ -24,8 +23,7 @@ public:
 
     using gui::Window::init;
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
+    // The GUI's touch routing hands the slider the touches over it; a claimed touch is swallowed.
     bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent) override;
     void onTouchMoved(engine::Touch* pTouch, engine::Event* pEvent) override;
     void onTouchEnded(engine::Touch* pTouch, engine::Event* pEvent) override;
@@ -53,7 +51,6 @@ private:
     bool m_mute = false;
     float m_value = 0.0f;
     VolumeSliderTarget m_target;
-    engine::RefPtr<engine::TouchListener> m_pListener;
 };
 
 } // namespace jqv
