@@ -168,4 +168,19 @@ TEST_F(AgreementWindowTest, AnUnusableAccountAnswerIsLoggedAndKeepsTheLayoutsTex
     expectNoSecretsLogged();
 }
 
+TEST_F(InputWindowTest, ALayoutWithoutOneOfItsPartsMakesNoWindowAndSaysSo)
+{
+    for (const char* part : {"revcode_input", "revcode_input_button", "revcode_decide_button",
+                             "revcode_close_button", "warning_text"}) {
+        SCOPED_TRACE(part);
+        log().clear();
+        std::string layout = fixtureText("handover_input");
+        const std::string quoted = std::string("\"") + part + "\"";
+        layout.replace(layout.find(quoted), quoted.size(), "\"renamed\"");
+        jqv::gui::WindowFactory::getInstance()->createWindowFromText(InputWindow::kLayoutFile, layout);
+        EXPECT_EQ(nullptr, open());
+        EXPECT_TRUE(log().contains("Failed to initialize handover::InputWindow."));
+    }
+}
+
 } // namespace

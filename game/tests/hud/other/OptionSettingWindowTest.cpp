@@ -284,4 +284,23 @@ TEST_F(OptionSettingWindowTest, AnOpenPageResyncsAfterARefusal)
     EXPECT_EQ(pWindow, WindowManager::searchWindow<OptionSettingWindow>());
 }
 
+TEST_F(OptionSettingWindowTest, APageWithoutAPartOrASliderAreaIsNotMadeAndSaysWhy)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"BtnSE", "Can't find component from file gui/other/other_optionSetPage.lua"},
+        {"BlackBGM", "Can't find component from file gui/other/other_optionSetPage.lua"},
+        {"GroupTouchArea", "Failed to create VolumeSliderTouch object."},
+    };
+    for (const auto& [part, line] : cases) {
+        SCOPED_TRACE(part);
+        std::string layout = fixtureText("other_optionSetPage");
+        const std::string quoted = std::string("\"") + part + "\"";
+        layout.replace(layout.find(quoted), quoted.size(), "\"renamed\"");
+        jqv::gui::WindowFactory::getInstance()->createWindowFromText(OptionSettingWindow::kLayoutFile,
+                                                                     layout);
+        EXPECT_EQ(nullptr, open());
+        EXPECT_TRUE(log().contains(line));
+    }
+}
+
 } // namespace

@@ -204,4 +204,17 @@ TEST_F(OtherPageWindowTest, TheCloseButtonPopsThePageDownAndCloses)
     EXPECT_FLOAT_EQ(0.0f, pPage->getPanel()->getScale());
 }
 
+TEST_F(OtherPageWindowTest, APageWithoutOneOfItsPartsIsNotMade)
+{
+    startWindows();
+    for (const char* part : {"btnClose", "btnRule", "button_list", "image9BG", "Background"}) {
+        SCOPED_TRACE(part);
+        std::string layout = fixtureText("otherPage");
+        const std::string quoted = std::string("\"") + part + "\"";
+        layout.replace(layout.find(quoted), quoted.size(), "\"renamed\"");
+        jqv::gui::WindowFactory::getInstance()->createWindowFromText(OtherPageWindow::kLayoutFile, layout);
+        EXPECT_EQ(nullptr, open());
+    }
+}
+
 } // namespace

@@ -199,4 +199,13 @@ TEST_F(SerialCodeWindowTest, AnAnswerAfterTheWindowClosedIsNotHandled)
     jqv::NetworkManager::event[jqv::C_GMCL_USE_CAMPAIGN_CODE_Response].removeEventListener(this);
 }
 
+TEST_F(SerialCodeWindowTest, AHostEntryWithoutCampaignCodesMakesNoWindow)
+{
+    jqv::HostEntry::clear();
+    ASSERT_TRUE(jqv::HostEntry::loadHostEntryFromText(
+        R"({"version_information":{"serial_code":false},"world":[{"name":"w1"}]})", "w1"));
+
+    EXPECT_EQ(nullptr, open());
+}
+
 } // namespace
