@@ -2,6 +2,7 @@
 
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "platform/android/push_notification/PushNotification.h"
+#include "platform/android/user_support/UserSupport.h"
 
 namespace jqv {
 
@@ -15,6 +16,11 @@ HudPlatformServices::~HudPlatformServices()
 int HudPlatformServices::getLoginPlatform() const
 {
     return queldaWrapper::IsLogin();
+}
+
+void HudPlatformServices::browseSupportPage()
+{
+    user_support::UserSupport::browseSupportPage({});
 }
 
 bool HudPlatformServices::syncPushOptionWithServer()
