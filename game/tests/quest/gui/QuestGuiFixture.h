@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../gui/PictureFixture.h"
+#include "../../resource/DdsFileWriter.h"
 #include "../QuestTestMessages.h"
 
 #include "gui/WindowFactory.h"
@@ -46,6 +47,15 @@ private:
     const Owner& m_owner;
 };
 
+// A DDS picture, as the stamp pictures are.
+inline std::string dds(std::uint32_t width, std::uint32_t height)
+{
+    DdsFileWriter file = DdsFileWriter::rgba8(width, height);
+    file.pixels.assign(4 * width * height, 255);
+    const std::vector<std::uint8_t> bytes = file.bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // A layout script whose root is the component the table describes.
 inline std::string layout(const std::string& root)
 {
@@ -63,11 +73,12 @@ inline std::string image(const std::string& name)
     return "{ guiType = gui.kGUI_Image, name = \"" + name + "\" }";
 }
 
+constexpr const char* kFramePicture = "gui/quest/test/frame.png";
+
 inline std::string nineSlice(const std::string& name, int width, int height)
 {
-    return "{ guiType = gui.kGUI_Image9Slice, name = \"" + name +
-           "\", isEnabledContentSize = true, contentSize = {" + std::to_string(width) + ", " +
-           std::to_string(height) + "} }";
+    return "{ guiType = gui.kGUI_Image9Slice, name = \"" + name + "\", resource = \"" + kFramePicture +
+           "\", sliceSize = {" + std::to_string(width) + ", " + std::to_string(height) + "} }";
 }
 
 inline std::string button(const std::string& name)
@@ -226,6 +237,7 @@ protected:
         for (const auto& [path, text] : layouts()) {
             package.file(path, text);
         }
+        package.file(questgui::kFramePicture, png(30, 30, engine::Color4B(90, 60, 30, 255)));
         startWith(package);
     }
 
