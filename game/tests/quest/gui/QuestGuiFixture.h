@@ -101,7 +101,7 @@ inline std::string grid(const std::string& name, int width)
 {
     return "{ guiType = gui.kGUI_GridView, name = \"" + name +
            "\", isEnabledContentSize = true, contentSize = {" + std::to_string(width) +
-           ", 92}, anchorRect = {0, 0, 20, 0} }";
+           ", 92}, anchorStyles = { top = 5, right = 30 } }";
 }
 
 // A root of the given size over the parts.

@@ -9,6 +9,7 @@
 #include "gui/GridView.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
+#include "gui/ScrollBar.h"
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 
@@ -176,6 +177,9 @@ TEST_F(QuestStampListViewTest, ATapOnAStampOpensItsRewardsAndASecondTapReplacesT
     EXPECT_EQ(7U, pDetail->getRewardData()->data.size());
     EXPECT_FLOAT_EQ(188.0f, pDetail->getGridViewRewardIcon()->getContentSize().height);
     EXPECT_FLOAT_EQ(471.0f, pDetail->getImage9BG()->getContentSize().height);
+    EXPECT_EQ(jqv::gui::ScrollBar::kViewMode_Invisible,
+              pDetail->getGridViewRewardIcon()->getScrollBarViewMode());
+    EXPECT_TRUE(pDetail->getGridViewRewardIcon()->isScrollLock());
     harness().runFor(0.5);
 
     rows(*pView)[0]->getViews()[1]->onTapStamp(nullptr, nullptr);
