@@ -37,6 +37,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    using gui::Component::update;
     void update(const CreateParam& param) { setup(param, true); }
     void onStamp();
     void onTapStamp(gui::Component* pSender, gui::EventArgs* pArgs);
