@@ -2,6 +2,12 @@
 
 #include "quest/gui/icon/QuestItemIcon.h"
 
+#include "game/testing/flash/FlashDocumentFixtures.h"
+
+#include "flash/engine/FlashEngine.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/renderer/FlashRenderer.h"
+
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -230,6 +236,74 @@ TEST_F(QuestItemIconTest, ALayoutWithoutOneOfItsPartsMakesNoIcon)
                                QuestItemIcon::kDisplayTrophy, nullptr, nullptr, nullptr, nullptr)))
             << pPart;
     }
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kEffectTimeScale = 30;
+
+std::string effectDocument()
+{
+    qxan::data::Document document = testkit::flashDocument(60, 60, kEffectTimeScale);
+    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "shine", kEffectTimeScale);
+    testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, kEffectTimeScale, kEffectTimeScale);
+    const std::vector<unsigned char> bytes = testkit::serialize(document);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The rarity effects of the super rare items only.
+class QuestItemIconEffectTest : public questgui::QuestGuiFixture {
+protected:
+    void SetUp() override
+    {
+        jqv::flash::Engine::initialize();
+        resourcetest::StorageContents package;
+        package.file(QuestItemIcon::kSuperRareEffectFile, effectDocument());
+        start(package);
+    }
+
+    void TearDown() override
+    {
+        jqv::flash::Engine::terminate();
+        jqv::FlashRenderer::terminate();
+    }
+
+    std::shared_ptr<QuestItemIcon> trophyToOpen(int rarity)
+    {
+        auto pIcon = onStage(QuestItemIcon::create(QuestItemIcon::CreateParam(
+            QuestItemIcon::kDisplayTrophyOpen, nullptr, nullptr, nullptr, nullptr)));
+        jqv::EquipmentIconInfo info;
+        info.rarity = rarity;
+        pIcon->setupIcon(info, 0, jqv::MultiID(4242U));
+        return pIcon;
+    }
+};
+
+TEST_F(QuestItemIconEffectTest, ASuperRareTrophyPlaysItsEffectOnceTheOpeningEnds)
+{
+    const auto pIcon = trophyToOpen(7);
+    ASSERT_TRUE(harness().runUntil([&pIcon] { return pIcon->getRarityEffect() != nullptr; }, 2000));
+    jqv::FlashPlayer* pEffect = pIcon->getRarityEffect();
+    EXPECT_FALSE(pEffect->isVisible());
+    EXPECT_EQ(QuestItemIcon::kEffectZOrder, pEffect->getLocalZOrder());
+
+    pIcon->startOpenAction(false);
+    harness().runFor(0.5);
+    EXPECT_TRUE(pIcon->isActionEnd());
+    EXPECT_TRUE(pEffect->isVisible());
+    EXPECT_EQ(jqv::FlashPlayer::kStatePlaying, pEffect->getState());
+}
+
+TEST_F(QuestItemIconEffectTest, ARareTrophyWhoseEffectCannotLoadOpensWithoutIt)
+{
+    const auto pIcon = trophyToOpen(3);
+    pIcon->startOpenAction(false);
+    harness().runFor(0.5);
+    EXPECT_TRUE(pIcon->isActionEnd());
+    EXPECT_EQ(nullptr, pIcon->getRarityEffect());
+    EXPECT_EQ(nullptr, trophyToOpen(1)->getRarityEffect());
 }
 
 } // namespace
