@@ -238,4 +238,19 @@ TEST_F(QuestStampListViewTest, ALayoutWithoutOneOfItsPartsMakesNoStampAndNoDetai
     }
 }
 
+TEST_F(QuestStampListViewTest, LeavingTheStageClosesTheDetailItsStampsOpened)
+{
+    addQuests({stampQuest(12)});
+    const auto pView = sheet(0);
+    rows(*pView)[0]->getViews()[0]->onTapStamp(nullptr, nullptr);
+    harness().step();
+    ASSERT_NE(nullptr, WindowManager::searchWindow<QuestStampRewardDetail>());
+
+    m_pRoot->removeChildComponent(pView.get());
+    harness().runFor(0.1);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<QuestStampRewardDetail>());
+    EXPECT_FALSE(pView->getScroller()->isVisible());
+    EXPECT_TRUE(pView->getRowData()->data.empty());
+}
+
 } // namespace
