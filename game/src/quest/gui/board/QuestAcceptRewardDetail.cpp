@@ -13,7 +13,7 @@
 #include "quest/gui/board/QuestAcceptRewardIconRecord.h"
 #include "quest/gui/board/QuestItemDetail.h"
 #include "quest/gui/port/EquipmentViewPort.h"
-#include "quest/gui/port/SixthSensePort.h"
+#include "quest/gui/port/SixthSenseViewPort.h"
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
@@ -185,7 +185,7 @@ void QuestAcceptRewardDetail::onExit()
                                     gui::kEvent_TouchUpInside);
     unbindScroller();
     // The rows' icons may have opened these.
-    FeaturePorts::get<SixthSensePort>().closeRewardDetail();
+    FeaturePorts::get<SixthSenseViewPort>().closeRewardDetail();
     gui::WindowManager::executeCloseWindow<QuestItemDetail>();
     FeaturePorts::get<EquipmentViewPort>().closeDetailWindow();
     MenuContentWindow::onExit();

@@ -213,7 +213,7 @@ void QuestItemIcon::setupIcon(const EquipmentIconInfo& info, std::uint64_t uid, 
         equipment.setLocked(*m_pEquipmentIcon, false);
         setupGetItemEffect(m_rarity);
     } else if (isCreateSixthSenseRewardIcon()) {
-        SixthSensePort& sixthSense = FeaturePorts::get<SixthSensePort>();
+        SixthSenseViewPort& sixthSense = FeaturePorts::get<SixthSenseViewPort>();
         if (m_pSixthSenseIcon) {
             m_pSixthSenseIcon->setVisible(true);
             sixthSense.updateRewardIcon(*m_pSixthSenseIcon, info.iconID, sixthSenseInfo());
@@ -351,7 +351,7 @@ void QuestItemIcon::startOpenAction(bool notifyNext)
         }));
     }
     if (m_displayType == kDisplaySixthSenseOpen && m_pSixthSenseIcon) {
-        FeaturePorts::get<SixthSensePort>().startFlashGetEffect(*m_pSixthSenseIcon, sixthSenseInfo());
+        FeaturePorts::get<SixthSenseViewPort>().startFlashGetEffect(*m_pSixthSenseIcon, sixthSenseInfo());
     }
     if (m_openStartCallback && m_openActionRunning) {
         m_openStartCallback();
@@ -492,7 +492,7 @@ void QuestItemIcon::openDetailWindowFromImaginary()
     case kDisplaySixthSense:
     case kDisplaySixthSenseOpen:
     case kDisplaySixthSenseGift:
-        FeaturePorts::get<SixthSensePort>().openRewardDetail(m_pItem->iconID, m_pItem->name);
+        FeaturePorts::get<SixthSenseViewPort>().openRewardDetail(m_pItem->iconID, m_pItem->name);
         break;
     default:
         FeaturePorts::get<EquipmentViewPort>().openDetailWindow(*m_pItem, true);

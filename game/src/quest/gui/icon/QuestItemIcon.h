@@ -2,7 +2,7 @@
 
 #include "gui/Component.h"
 #include "quest/gui/port/EquipmentIconInfo.h"
-#include "quest/gui/port/SixthSensePort.h"
+#include "quest/gui/port/SixthSenseViewPort.h"
 #include "system/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"

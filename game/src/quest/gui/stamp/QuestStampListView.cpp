@@ -7,7 +7,7 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/gui/board/QuestItemDetail.h"
 #include "quest/gui/port/EquipmentViewPort.h"
-#include "quest/gui/port/SixthSensePort.h"
+#include "quest/gui/port/SixthSenseViewPort.h"
 #include "quest/gui/stamp/QuestStampRewardDetail.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
@@ -158,7 +158,7 @@ void QuestStampListView::unbindGrid()
         m_pScroller->setVisible(false);
     }
     // The card's icons and stamps may have opened these.
-    FeaturePorts::get<SixthSensePort>().closeRewardDetail();
+    FeaturePorts::get<SixthSenseViewPort>().closeRewardDetail();
     gui::WindowManager::executeCloseWindow<QuestItemDetail>();
     FeaturePorts::get<EquipmentViewPort>().closeDetailWindow();
     gui::WindowManager::executeCloseWindow<QuestStampRewardDetail>();

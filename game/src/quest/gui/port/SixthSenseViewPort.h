@@ -17,11 +17,11 @@ struct SixthSenseResultInfo {
 };
 
 // What the quest screens need of the sixth sense, which builds on the quest screens.
-class SixthSensePort {
+class SixthSenseViewPort {
 public:
-    static constexpr const char* kName = "SixthSensePort";
+    static constexpr const char* kName = "SixthSenseViewPort";
 
-    virtual ~SixthSensePort() = default;
+    virtual ~SixthSenseViewPort() = default;
 
     // A sixth-sense reward icon, autoreleased; the default is an empty component.
     virtual gui::Component* createRewardIcon(int iconID, const SixthSenseResultInfo& info)
