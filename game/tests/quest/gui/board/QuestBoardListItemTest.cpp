@@ -157,6 +157,60 @@ TEST_F(QuestBoardListItemTest, MarksTakeTurnsOfOnePointEightSecondsInACycleOfAll
     }
 }
 
+TEST_F(QuestBoardListItemTest, TheCommunityMarksTakeTurnsOnceTheJoinStateArrives)
+{
+    addQuests({record(0, 0, 0)});
+    addIssue(kQuest, true);
+    const auto pItem = row();
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_FALSE(pItem->getImageFriend()->isVisible());
+
+    jqv::QuestIssueManager::getInstance().responseCommunityJoinState(200,
+                                                                     R"([{"questid": 1001, "flag": 7}])");
+    const std::vector<jqv::gui::Image*> marks = {pItem->getImageFriend(), pItem->getImageClan(),
+                                                 pItem->getImageParty()};
+    for (jqv::gui::Image* pMark : marks) {
+        EXPECT_TRUE(pMark->isVisible());
+    }
+    const struct {
+        double at;
+        std::vector<bool> shown;
+    } samples[] = {{0.9, {true, false, false}},
+                   {2.7, {false, true, false}},
+                   {4.5, {false, false, true}},
+                   {6.3, {true, false, false}}};
+    double now = 0.0;
+    for (const auto& sample : samples) {
+        harness().runFor(sample.at - now);
+        now = sample.at;
+        std::vector<bool> shown;
+        for (jqv::gui::Image* pMark : marks) {
+            shown.push_back(pMark->getOpacity() == 255);
+        }
+        EXPECT_EQ(sample.shown, shown) << sample.at;
+    }
+
+    pItem->setAddInfoView(false);
+    for (jqv::gui::Image* pMark : marks) {
+        EXPECT_FALSE(pMark->isVisible());
+    }
+}
+
+TEST_F(QuestBoardListItemTest, TheEntryHidesTheRequirementsUntilItsDelayHasPassed)
+{
+    addQuests({record(0, 0, 5000)});
+    addIssue(kQuest, false);
+    const auto pItem = row();
+    ASSERT_NE(nullptr, pItem);
+    pItem->runAction(0.5f);
+    EXPECT_EQ(0, pItem->getRoot()->getOpacity());
+    EXPECT_EQ((std::vector<bool>{false, false, false}), covers(*pItem));
+    harness().runFor(0.3);
+    EXPECT_EQ((std::vector<bool>{false, false, false}), covers(*pItem));
+    harness().runFor(0.3);
+    EXPECT_EQ((std::vector<bool>{false, false, true}), covers(*pItem));
+}
+
 TEST_F(QuestBoardListItemTest, TheOffsetMovesOnByOnePointEightPerMark)
 {
     float offset = 0.0f;
