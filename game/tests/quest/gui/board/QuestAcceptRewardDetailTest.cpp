@@ -2,6 +2,7 @@
 
 #include "quest/gui/board/QuestAcceptRewardDetail.h"
 #include "quest/gui/board/QuestAcceptRewardIconRecord.h"
+#include "quest/gui/board/QuestItemDetail.h"
 
 #include "gui/BMFontLabelNumber.h"
 #include "gui/GridView.h"
@@ -167,6 +168,22 @@ TEST_F(QuestAcceptRewardDetailTest, ListsOneRowPerRewardSourceAndShowsAnotherQue
     ASSERT_EQ(1U, pAgain->getSourceData()->data.size());
     EXPECT_EQ(3, pAgain->getSourceData()->data[0]->ruleKind);
     EXPECT_TRUE(open(3003)->getSourceData()->data.empty());
+}
+
+TEST_F(QuestAcceptRewardDetailTest, LeavingTheStageClosesTheItemDetailItsIconsOpened)
+{
+    addQuests({questtest::quest(1001, 10)});
+    const auto pWindow = open(1001);
+    ASSERT_NE(nullptr, pWindow);
+    jqv::QuestItemDetail::createOrOpen(
+        std::make_shared<jqv::QuestItemDetail::CreateParam>(jqv::ItemSummary()));
+    harness().step();
+    ASSERT_NE(nullptr, WindowManager::searchWindow<jqv::QuestItemDetail>());
+
+    WindowManager::closeWindow(pWindow);
+    harness().runFor(0.5);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<QuestAcceptRewardDetail>());
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::QuestItemDetail>());
 }
 
 TEST_F(QuestAcceptRewardDetailTest, ALayoutWithoutOneOfItsPartsOpensNothing)
