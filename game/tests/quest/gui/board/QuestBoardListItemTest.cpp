@@ -184,6 +184,7 @@ TEST_F(QuestBoardListItemTest, TheCommunityMarksTakeTurnsOnceTheJoinStateArrives
         harness().runFor(sample.at - now);
         now = sample.at;
         std::vector<bool> shown;
+        shown.reserve(marks.size());
         for (jqv::gui::Image* pMark : marks) {
             shown.push_back(pMark->getOpacity() == 255);
         }
