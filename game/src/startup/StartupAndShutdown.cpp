@@ -50,6 +50,7 @@
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/PlatformServerCommands.h"
+#include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -153,10 +154,12 @@ void initializeOwn()
     OwnManager::initialize();
     FeaturePorts::install<OwnPort>(std::make_unique<OwnManagerPort>());
     FeaturePorts::install<OwnCharacterPort>(std::make_unique<HudOwnCharacter>());
+    FeaturePorts::install<QuestOwnerPort>(std::make_unique<QuestOwnCharacter>());
 }
 
 void terminateOwn()
 {
+    FeaturePorts::install<QuestOwnerPort>(nullptr);
     FeaturePorts::install<OwnCharacterPort>(nullptr);
     FeaturePorts::install<OwnPort>(nullptr);
     OwnManager::terminate();

@@ -24,6 +24,22 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
+    virtual int getOverallPower() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    // The "now" value of the PvP battle record; 0 without a record.
+    virtual int getBattlePoint() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    virtual int getSex() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
 };
 
 } // namespace jqv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/Component.h"
+#include "network/port/FeaturePorts.h"
+#include "quest/gui/port/EquipmentIconInfo.h"
+
+namespace jqv {
+
+struct ItemSummary;
+
+// What the quest screens need of the equipment screens, which build on the quest screens.
+class EquipmentViewPort {
+public:
+    static constexpr const char* kName = "EquipmentViewPort";
+    static constexpr float kIconSize = 92.0f;
+
+    virtual ~EquipmentViewPort() = default;
+
+    // An equipment icon, autoreleased; the default is a plain component of the icon's size, so that
+    // item icons still lay out.
+    virtual gui::Component* createIcon()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        gui::Component* pIcon = gui::Component::create();
+        if (pIcon) {
+            pIcon->setContentSize(engine::Size(kIconSize, kIconSize));
+        }
+        return pIcon;
+    }
+    virtual void setupIcon(gui::Component& icon, const EquipmentIconInfo& info) {}
+    // Turns off the icon's own touch part and its locked mark.
+    virtual void setTouchOff(gui::Component& icon) {}
+    virtual void setLocked(gui::Component& icon, bool locked) {}
+    // The detail window of the item, without buttons; `imaginary` for an item the player does not
+    // own. The default opens nothing.
+    virtual void openDetailWindow(const ItemSummary& item, bool imaginary)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // Queues the close of the detail window.
+    virtual void closeDetailWindow() { FeaturePorts::logNotWired(kName, __func__); }
+};
+
+} // namespace jqv
