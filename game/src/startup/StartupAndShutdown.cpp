@@ -24,6 +24,7 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "npc/NpcDialogueReceiver.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
@@ -45,6 +46,7 @@
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
+#include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -161,6 +163,9 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
+// Window 1 of the game server, the NPC dialogue.
+std::unique_ptr<NpcDialogueReceiver> s_pNpcDialogueReceiver;
+
 // The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
 // that plays through it, which the network's messages and the quest states reach.
 void initializeHud()
@@ -173,10 +178,14 @@ void initializeHud()
     FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
+    FeaturePorts::install<StoryPort>(std::make_unique<SkitStory>());
+    s_pNpcDialogueReceiver = std::make_unique<NpcDialogueReceiver>();
 }
 
 void terminateHud()
 {
+    s_pNpcDialogueReceiver.reset();
+    FeaturePorts::install<StoryPort>(nullptr);
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
