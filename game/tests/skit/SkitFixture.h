@@ -74,6 +74,16 @@ function NUMBER() return 42 end
 function EMPTY_LINES() return "\n\n" end
 function ARGS(...) return "WAIT_TIME\t" .. select("#", ...) .. "\n" end
 function FOREVER() while true do end end
+function NEST(n)
+    local k = tonumber(n)
+    if k <= 1 then return "WAIT_TIME\t0\n" end
+    return "NEST\t" .. (k - 1) .. "\n"
+end
+function GROW()
+    local lines = {}
+    for i = 1, 100000 do lines[i] = "WAIT_TIME\t0\n" end
+    return table.concat(lines)
+end
 function TABLE() return {} end
 createRootWindow = nil
 string.rep = nil
