@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skittest {
@@ -135,8 +136,12 @@ inline jqv::SkitEventPlayer::Callback endCallback()
 // the player's layout, and a player on the window stack.
 class SkitFixture : public GuiFixture {
 protected:
-    explicit SkitFixture(const std::string& layout = skittest::playerLayout())
+    explicit SkitFixture(const std::string& layout = skittest::playerLayout(),
+                         const std::vector<std::pair<std::string, std::string>>& extraFiles = {})
     {
+        for (const auto& [path, content] : extraFiles) {
+            m_contents.file(path, content);
+        }
         m_contents.file(jqv::SkitCommandConverter::kScriptFile, skittest::packageScript())
             .file("skitevent/image/chara/guide.png", skittest::pngFile(64, 128))
             .file("skitevent/image/plate.png", skittest::pngFile(40, 40))
