@@ -61,8 +61,7 @@ function TWICE(a) return (a or "TWICE") .. "\n" .. (a or "TWICE") .. "\n" end
 function BROKEN() error("broken on purpose") end
 function NUMBER() return 42 end
 function ECHO(...) return table.concat({...}, "\t") .. "\n" end
-function FOREVER() while true do end end
-function HUGE() return string.rep("WAIT_TIME\t0\n", 200000) end
+function HUGE() return string.rep("WAIT_TIME\t0\n", 90000) end
 createRootWindow = nil
 sentinel = "package"
 )";

@@ -84,7 +84,7 @@ public:
     gui::Button* getChoice(int index) const { return m_pChoices[static_cast<std::size_t>(index)].get(); }
     gui::TextInput* getTextInput() const { return m_pTextInput.get(); }
     TextAnime* getTextAnime() const { return m_pTextAnime.get(); }
-    float getScale() const { return m_scale; }
+    float getScreenScale() const { return m_scale; }
     int getPageIndex() const { return m_pageIndex; }
     bool isChoicesShown() const { return m_choicesShown; }
     bool isTalkShown() const { return m_talkShown; }

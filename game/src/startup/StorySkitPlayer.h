@@ -30,7 +30,7 @@ protected:
     ~StorySkitPlayer() override;
 
 private:
-    bool init();
+    bool init() override;
     void onSkitEnd();
 
     engine::RefPtr<SkitEventPlayer> m_pPlayer;
