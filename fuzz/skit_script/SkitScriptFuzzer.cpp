@@ -146,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkGlobals(pState);
     s_world.pPlayer->clearSkitEventInfo(false);
+    // A frame delivers the picture loads the script asked for, which hold their nodes until then.
+    s_world.harness.step();
     engine::AutoreleasePool::getInstance().clear();
     return 0;
 }
