@@ -184,11 +184,6 @@ void NpcDialogueWindow::setupButtonEvents()
     m_pSelectBg->set9SliceCenterRect(engine::Rect(50.0F, 50.0F, frame.width - 100.0F, frame.height - 100.0F));
 }
 
-void NpcDialogueWindow::onEnter()
-{
-    gui::Window::onEnter();
-}
-
 void NpcDialogueWindow::onExit()
 {
     m_pages.clear();

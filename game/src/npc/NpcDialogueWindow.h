@@ -54,7 +54,6 @@ public:
     static NpcDialogueWindow* create(const engine::RefPtr<WindowOpen>& pMessage);
 
     bool init() override;
-    void onEnter() override;
     void onExit() override;
     void update(float dt) override;
     void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
