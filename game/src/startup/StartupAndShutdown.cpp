@@ -26,6 +26,7 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "npc/NpcDialogueReceiver.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
@@ -52,6 +53,7 @@
 #include "startup/PlatformServerCommands.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
+#include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -170,6 +172,9 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
+// Window 1 of the game server, the NPC dialogue.
+std::unique_ptr<NpcDialogueReceiver> s_pNpcDialogueReceiver;
+
 // The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
 // that plays through it, which the network's messages and the quest states reach; the HUD's streak
 // view also serves the characters' overhead streak counters.
@@ -184,11 +189,15 @@ void initializeHud()
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
     FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
+    FeaturePorts::install<StoryPort>(std::make_unique<SkitStory>());
+    s_pNpcDialogueReceiver = std::make_unique<NpcDialogueReceiver>();
 }
 
 void terminateHud()
 {
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
+    s_pNpcDialogueReceiver.reset();
+    FeaturePorts::install<StoryPort>(nullptr);
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);

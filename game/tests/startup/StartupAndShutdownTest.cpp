@@ -23,6 +23,7 @@
 #include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
 #include "startup/PlatformServerCommands.h"
+#include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -241,3 +242,21 @@ TEST(BuildTag, IsTheBuildsDateTimeAndNumber)
 }
 
 } // namespace
+
+TEST(Startup, TheHudsEventScenesPlayWithTheStorysSkitPlayerAndWindowOneOpensTheNpcDialogue)
+{
+    const std::size_t listenersBefore =
+        jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount();
+    const std::size_t closeListenersBefore =
+        jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_CLOSE].getListenerCount();
+    {
+        StartupFixture startup;
+        EXPECT_NE(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
+        EXPECT_EQ(listenersBefore + 1,
+                  jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
+        EXPECT_EQ(closeListenersBefore + 1,
+                  jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_CLOSE].getListenerCount());
+    }
+    EXPECT_EQ(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
+    EXPECT_EQ(listenersBefore, jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
+}

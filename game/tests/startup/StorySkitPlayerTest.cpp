@@ -1,0 +1,127 @@
+// The HUD's event scene playing a skit script from the resources with the story's skit player, as
+// the start-up installs it behind the story port.
+#include "startup/StorySkitPlayer.h"
+
+#include "../hud/HudResourceFixture.h"
+
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
+#include "hud/effect/EventScene.h"
+#include "hud/port/StoryPort.h"
+#include "skit/SkitCommandConverter.h"
+#include "skit/SkitEventPlayer.h"
+#include "startup/SkitStory.h"
+#include "system/sound/SoundManager.h"
+#include "testing/port/ScopedPort.h"
+
+#include "engine/lua/LuaEngine.h"
+#include "engine/testing/PictureFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using jqv::EventScene;
+using jqv::HUDLayoutManager;
+
+std::string png()
+{
+    const std::vector<std::uint8_t> pixels(16 * 16 * 4, 255);
+    const std::vector<std::uint8_t> bytes = engine::testing::encodePng(16, 16, pixels);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+constexpr const char* kLayout = R"(local gui = jqv.gui
+local function button(name)
+    return { guiType = gui.kGUI_Button, name = name, anchor = {0, 0},
+             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 0},
+                        isEnabledContentSize = true, contentSize = {100, 100}, anchor = {0, 0} } }
+end
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Group, name = "SkitEventPlayer", isEnabledContentSize = true,
+        contentSize = {720, 1280}, anchor = {0.5, 0.5},
+        children = {
+            button("BtnTouchScreen"), button("BtnRepeat"), button("BtnSkip"),
+            { guiType = gui.kGUI_Group, name = "GroupImages", isEnabledContentSize = true, contentSize = {720, 1280} },
+            { guiType = gui.kGUI_Image9Slice, name = "Img9NameBG", resource = "skitevent/image/plate.png",
+              sliceSize = {200, 50} },
+            { guiType = gui.kGUI_LabelTTF, name = "LabelName", text = "", fontName = "Arial", fontSize = 28 },
+            { guiType = gui.kGUI_Group, name = "GroupTextArea", isEnabledContentSize = true, contentSize = {640, 300} },
+            { guiType = gui.kGUI_Image, name = "ImgNext", resource = "skitevent/image/plate.png" },
+        } })
+end
+)";
+
+class StorySkitPlayerTest : public HudResourceFixture {
+protected:
+    StorySkitPlayerTest()
+    {
+        startWith(resourcetest::StorageContents()
+                      .file("skitevent/abc/abc_r.txt", "abc\nWAIT_TIME\t300\nPAUSE\t\n")
+                      .file(jqv::SkitCommandConverter::kScriptFile,
+                            "function PAUSE() return 'WAIT_TIME\\t200\\n' end")
+                      .file("skitevent/image/plate.png", png()));
+        jqv::SoundManager::initialize();
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        jqv::SkitCommandConverter::setScript(nullptr);
+        jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
+                                                                     kLayout);
+        m_pScene = EventScene::create();
+        addLayerWindow(HUDLayoutManager::kLayerType_SkitEvent)->addChildComponent(m_pScene.get());
+    }
+
+    ~StorySkitPlayerTest() override
+    {
+        m_pScene = nullptr;
+        jqv::gui::WindowFactory::terminate();
+        jqv::SkitCommandConverter::setScript(nullptr);
+        engine::lua::LuaEngine::destroyInstance();
+        jqv::SoundManager::terminate();
+    }
+
+    testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<jqv::SkitStory>()};
+    engine::RefPtr<EventScene> m_pScene;
+};
+
+TEST_F(StorySkitPlayerTest, TheEventScenePlaysTheSkitToItsEndAndRunsItsCallbackOnce)
+{
+    int ended = 0;
+    EventScene::EventSceneInfo info;
+    info.name = "abc";
+    info.callback = [&ended] { ++ended; };
+    m_pScene->loadSceneEvent(info);
+    ASSERT_TRUE(settleUntil([this] { return m_pScene->getPlayer() != nullptr; }));
+    auto* pStory = dynamic_cast<jqv::StorySkitPlayer*>(m_pScene->getPlayer());
+    ASSERT_NE(nullptr, pStory);
+    EXPECT_EQ(4U, pStory->getPlayer()->getActions().size())
+        << "start, two waits (one from the package), finish";
+    EXPECT_TRUE(pStory->isPlaying());
+    harness().runFor(1.0);
+    EXPECT_EQ(0, ended);
+    ASSERT_TRUE(settleUntil([&ended] { return ended == 1; }));
+    harness().runFor(0.5);
+    EXPECT_EQ(1, ended);
+    EXPECT_EQ(nullptr, m_pScene->getPlayer());
+}
+
+TEST_F(StorySkitPlayerTest, SkippingTheSceneSkipsThePlayerAndEndsOnce)
+{
+    int ended = 0;
+    EventScene::EventSceneInfo info;
+    info.name = "abc";
+    info.callback = [&ended] { ++ended; };
+    m_pScene->loadSceneEvent(info);
+    ASSERT_TRUE(settleUntil([this] { return m_pScene->getPlayer() != nullptr; }));
+    harness().runFor(0.6);
+    m_pScene->skipSceneEvent();
+    EXPECT_EQ(1, ended);
+    harness().runFor(2.0);
+    EXPECT_EQ(1, ended);
+}
+
+} // namespace
