@@ -16,11 +16,13 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/HudMetrics.h"
 #include "hud/HudPortReceiver.h"
+#include "hud/HudServerCommands.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
+#include "hud/telop/TelopBox.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -173,10 +175,14 @@ void initializeHud()
     FeaturePorts::install<HudPort>(std::make_unique<HudPortReceiver>());
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
+    TelopBox::initalize();
+    FeaturePorts::install<ServerCommandPort>(std::make_unique<HudServerCommands>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<ServerCommandPort>(nullptr);
+    TelopBox::terminate();
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
