@@ -19,6 +19,7 @@
 #include "hud/HudServerCommands.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/activity/DailyActivityNotifier.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
@@ -177,10 +178,12 @@ void initializeHud()
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
     TelopBox::initalize();
     FeaturePorts::install<ServerCommandPort>(std::make_unique<HudServerCommands>());
+    activity::DailyActivityNotifier::getInstance()->initialize();
 }
 
 void terminateHud()
 {
+    activity::DailyActivityNotifier::getInstance()->terminate();
     FeaturePorts::install<ServerCommandPort>(nullptr);
     TelopBox::terminate();
     FeaturePorts::install<HudMetricsPort>(nullptr);
