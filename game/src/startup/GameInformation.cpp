@@ -11,6 +11,7 @@
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
 #include "hud/effect/EventScene.h"
+#include "hud/information/InformationEventInfo.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
@@ -168,12 +169,14 @@ void GameInformation::initializeGameComponents()
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
     LayoutLayers::addGameComponents();
+    InformationEventInfo::getInstance()->initialize();
 }
 
 void GameInformation::terminateGameComponents()
 {
     LocalStorageUserAccessor::save();
     LayoutLayers::clearGameComponents();
+    InformationEventInfo::getInstance()->terminate();
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();

@@ -20,6 +20,7 @@
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
 #include "hud/activity/DailyActivityNotifier.h"
+#include "hud/information/EventRandom.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
@@ -63,6 +64,8 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/platform/WebView.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -179,6 +182,9 @@ void initializeHud()
     TelopBox::initalize();
     FeaturePorts::install<ServerCommandPort>(std::make_unique<HudServerCommands>());
     activity::DailyActivityNotifier::getInstance()->initialize();
+    EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch())
+                                                     .count()));
 }
 
 void terminateHud()
