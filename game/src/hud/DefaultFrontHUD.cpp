@@ -8,6 +8,7 @@
 #include "hud/InformationBar.h"
 #include "hud/OnOpenMainMenu.h"
 #include "hud/menu/main/SelectorView.h"
+#include "hud/other/OtherPageWindow.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
@@ -619,8 +620,7 @@ void DefaultFrontHUD::registerMainMenuSelectorEvent()
                                                                          rect)(nullptr);
     });
     selectorEvent(kSelectorEvent_Other).addEventListener(this, [rect](std::nullptr_t) {
-        OnOpenMainMenu<FeatureWindowPage<FeatureWindow::OtherPageWindow>>(kCloseAllMainMenuPage,
-                                                                          rect)(nullptr);
+        OnOpenMainMenu<StackedWindowPage<OtherPageWindow>>(kCloseAllMainMenuPage, rect)(nullptr);
     });
 }
 

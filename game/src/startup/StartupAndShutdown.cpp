@@ -48,6 +48,7 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudOwnCharacter.h"
+#include "startup/HudPlatformServices.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -207,10 +208,12 @@ void initializePushNotification()
     FeaturePorts::install<PushNotificationPort>(
         std::make_unique<push_notification::PushNotificationReceiver>());
     push_notification::PushNotification::getInstance()->initialize();
+    FeaturePorts::install<PlatformServicesPort>(std::make_unique<HudPlatformServices>());
 }
 
 void terminatePushNotification()
 {
+    FeaturePorts::install<PlatformServicesPort>(nullptr);
     push_notification::PushNotification::getInstance()->terminate();
     FeaturePorts::install<PushNotificationPort>(nullptr);
 }

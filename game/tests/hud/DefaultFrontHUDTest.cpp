@@ -11,6 +11,7 @@
 #include "hud/MenuContentWindow.h"
 #include "hud/OnOpenMainMenu.h"
 #include "hud/menu/main/SelectorView.h"
+#include "hud/other/OtherPageWindow.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "hud/port/ItemTablesPort.h"
@@ -486,7 +487,6 @@ TEST_F(DefaultFrontHUDTest, EachSelectorButtonOpensItsPage)
         {kSelectorEvent_Fusion, {}, FeatureWindow::FusionGrowBaseSelect},
         {kSelectorEvent_Gacha, {}, FeatureWindow::GachaListWindow},
         {kSelectorEvent_Shop, {}, FeatureWindow::ShopSelectMenu},
-        {kSelectorEvent_Other, {}, FeatureWindow::OtherPageWindow},
     };
     for (const SelectorCase& c : cases) {
         m_pOwn->flags = c.flags;
@@ -560,6 +560,29 @@ TEST_F(DefaultFrontHUDTest, AWindowPageIsCreatedOnceAndAgainOnlyBroughtToFront)
     harness().step();
     harness().step();
     EXPECT_EQ(1U, WindowManager::countDisplayWindows());
+    WindowManager::unlinkToRender();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DefaultFrontHUDTest, TheOtherButtonOpensTheOtherPageInTheTargetRectangle)
+{
+    DefaultFrontHUD* pHud = hud();
+    ASSERT_NE(nullptr, pHud);
+    jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::OtherPageWindow::kLayoutFile,
+                                                                 fixtureText("otherPage"));
+    WindowManager::linkToRender(jqv::cc_make_shared(addRoot()));
+
+    tap(jqv::menu::main::kSelectorEvent_Other);
+    harness().step(2);
+
+    const std::shared_ptr<jqv::OtherPageWindow> pPage = WindowManager::searchWindow<jqv::OtherPageWindow>();
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(pHud->getTargetRect(), pPage->getLayoutRect());
+    EXPECT_TRUE(m_pWindows->take().empty());
+    WindowManager::terminateAllWindowSync();
     WindowManager::unlinkToRender();
 }
 

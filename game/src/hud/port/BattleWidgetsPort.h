@@ -38,6 +38,8 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return nullptr;
     }
+    // The battle effect quality the battles draw with; without the battle widgets it is only stored.
+    virtual void setBattleGraphicsLevel(int level) { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

@@ -26,7 +26,8 @@ enum class FeatureWindow {
     FusionGrowBaseSelect,
     GachaListWindow,
     ShopSelectMenu,
-    OtherPageWindow
+    OtherPageWindow,
+    BlackList
 };
 
 // Opens, closes and finds those windows, each through the window manager's queued requests, and
