@@ -106,6 +106,7 @@ void MercenaryActivityWindow::addTitleImage()
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Sprite::LoadCallback fixes the signature
 void MercenaryActivityWindow::onImageLoadComplete(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
     if (!pSprite || !pResource || !pSprite->getParent()) {

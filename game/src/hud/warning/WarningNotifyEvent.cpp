@@ -44,7 +44,7 @@ bool WarningNotifyEvent::createTask(unsigned id)
     return FieldEffectController::addTask(pTask);
 }
 
-bool WarningNotifyEvent::openWindow(unsigned id, std::function<void()> callback)
+bool WarningNotifyEvent::openWindow(unsigned id, const std::function<void()>& callback)
 {
     const std::shared_ptr<WarningNotifyEventInfo> pEvent = find(id);
     if (!pEvent) {

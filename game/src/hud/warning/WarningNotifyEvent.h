@@ -28,7 +28,7 @@ public:
     bool addEvent(unsigned id, const WarningReceiveInfo& info);
     bool createTask(unsigned id);
     // False when no pending warning has the ID or the window could not be asked for.
-    bool openWindow(unsigned id, std::function<void()> callback);
+    bool openWindow(unsigned id, const std::function<void()>& callback);
     void deleteEvent(unsigned id);
     // The open warning window, whatever its ID: closed or its controls enabled again; false when
     // none is open.

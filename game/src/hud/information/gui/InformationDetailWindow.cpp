@@ -209,6 +209,7 @@ void InformationDetailWindow::startAnimation()
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Sprite::LoadCallback fixes the signature
 void InformationDetailWindow::onLoadCompleteBanner(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
     if (!pSprite || !pResource) {
@@ -220,6 +221,7 @@ void InformationDetailWindow::onLoadCompleteBanner(Sprite* pSprite, std::shared_
     m_pBanner->runAction(engine::FadeIn::create(kBannerFade));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Sprite::LoadCallback fixes the signature
 void InformationDetailWindow::onLoadCompleteDetailImage(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
     if (!pSprite || !pResource) {
