@@ -10,11 +10,17 @@
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/activity/DailyActivityNotifier.h"
+#include "hud/telop/TelopBox.h"
+#include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
+#include "network/port/ServerCommandPort.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "platform/android/push_notification/PushNotification.h"
+#include "protocol/login_social_field/t_TelopElements.h"
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
@@ -215,3 +221,30 @@ TEST(BuildTag, IsTheBuildsDateTimeAndNumber)
 }
 
 } // namespace
+
+TEST(Startup, TheServersTelopsWarningsAndFeedReachTheHud)
+{
+    StartupFixture startup;
+    GmClProto::t_TelopElements telops;
+    telops.add(GmClProto::t_TelopElement(GmClProto::t_Millisecond(0, 5), 1, 0, 0, "welcome"));
+    jqv::FeaturePorts::get<jqv::ServerCommandPort>().syncTelops(telops);
+    EXPECT_EQ(jqv::TelopBox::size(), 1u);
+
+    jqv::NetworkManager::event[static_cast<std::size_t>(jqv::ReceiveEventType::S_GMCL_FEED_BEGIN)].dispatch(
+        nullptr);
+    EXPECT_TRUE(jqv::activity::DailyActivityNotifier::getInstance()->existsActivity());
+    jqv::activity::DailyActivityNotifier::getInstance()->end();
+}
+
+TEST(Startup, AnAccountNoticeWhoseWindowCannotBeShownIsReportedClosed)
+{
+    StartupFixture startup;
+    jqv::WarningReceiveInfo info;
+    info.kind = 3;
+    info.message = "banned";
+    int closed = 0;
+    jqv::FeaturePorts::get<jqv::LoginServices>().openWarningWindow(info, [&closed] { ++closed; });
+    // The package holds no warning layout.
+    EXPECT_TRUE(startup.harness().runUntil([&closed] { return closed > 0; }, 120));
+    EXPECT_EQ(closed, 1);
+}

@@ -230,6 +230,20 @@ TEST_F(DailyActivityNotifierTest, TheBackgroundAndTheCloseButtonTogetherCloseOnc
     EXPECT_EQ(countOf("Timeout"), 0);
 }
 
+TEST_F(DailyActivityNotifierTest, TheBackKeyClosesTheReport)
+{
+    receive(jqv::ReceiveEventType::S_GMCL_LOGINBONUS_NOTIFICATION);
+    receiveMercenary(10, 1);
+    startFeed();
+    const std::shared_ptr<jqv::MercenaryActivityWindow> pWindow = openedWindow();
+    ASSERT_NE(pWindow, nullptr);
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pWindow->onKeypadClicked(&back);
+    EXPECT_TRUE(harness().runUntil(
+        [] { return WindowManager::searchWindow<jqv::MercenaryActivityWindow>() == nullptr; }, 120));
+    EXPECT_FALSE(notifier().existsActivity());
+}
+
 class DailyActivityWithoutLayoutTest : public DailyActivityNotifierTest {
 protected:
     DailyActivityWithoutLayoutTest() : DailyActivityNotifierTest(false) {}

@@ -228,7 +228,8 @@ TEST_F(WarningNotifyEventTest, TheBackKeyLeavesTheWarningOpen)
 {
     const std::shared_ptr<jqv::WarningWindow> pWindow = receive(3, 1, "stay");
     ASSERT_NE(pWindow, nullptr);
-    harness().key(engine::KeyCode::Back);
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pWindow->onKeypadClicked(&back);
     harness().step(3);
     EXPECT_NE(WindowManager::searchWindow<jqv::WarningWindow>(), nullptr);
 }
