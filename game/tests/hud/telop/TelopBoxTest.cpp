@@ -1,10 +1,12 @@
 #include "../GameServerFixture.h"
 #include "../HudFixture.h"
+#include "../HudResourceFixture.h"
 
 #include "hud/telop/TelopBox.h"
 #include "hud/telop/TelopInfo.h"
 #include "hud/telop/TelopLabel.h"
 #include "hud/telop/TelopWindow.h"
+#include "system/localize/LocalizeText.h"
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/text/TextLabel.h"
@@ -188,11 +190,43 @@ TEST_F(TelopBoxTest, TheTextIsDrawnInsideTheLabelsScissorBoxAndTheScissorIsResto
     EXPECT_EQ(pStrip->getShownTelop()->message, "clipped text");
 }
 
-TEST_F(TelopBoxTest, ColoursComeFromEnabledEntriesOnlyAndDefaultToWhite)
+TEST_F(TelopBoxTest, WithoutTheSettingsTableEveryTelopIsWhite)
 {
     jqv::TelopWindow* pStrip = addStrip(600.0f);
-    // Without the settings table every key gives the default.
     EXPECT_EQ(pStrip->getLabelColorPriority(1), engine::Color3B(255, 255, 255));
+}
+
+class TelopColourTest : public HudResourceFixture {
+protected:
+    TelopColourTest()
+    {
+        startWith(
+            resourcetest::StorageContents().file("json_resource/telop_settings.json", R"({"telop_settings": {
+            "label_color": {
+                "default": {"enabled": true, "red": 200, "green": 201, "blue": 202},
+                "priority_0": {"enabled": true, "red": 511, "green": 0, "blue": 256},
+                "priority_1": {"enabled": false, "red": 1, "green": 2, "blue": 3},
+                "priority_2": {"enabled": "true", "red": 1, "green": 2, "blue": 3}}}})"));
+        jqv::LocalizeText::initialize({"./json_resource/telop_settings.json"});
+        jqv::TelopBox::initalize();
+    }
+
+    ~TelopColourTest() override
+    {
+        jqv::TelopBox::terminate();
+        jqv::LocalizeText::terminate();
+    }
+};
+
+TEST_F(TelopColourTest, ColoursComeFromEnabledEntriesCutToEightBitsAndOtherwiseFromTheDefault)
+{
+    engine::RefPtr<jqv::TelopWindow> pStrip(jqv::TelopWindow::create());
+    const engine::Color3B fallback(200, 201, 202);
+    EXPECT_EQ(pStrip->getLabelColor("default"), fallback);
+    EXPECT_EQ(pStrip->getLabelColorPriority(0), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(pStrip->getLabelColorPriority(1), fallback);
+    EXPECT_EQ(pStrip->getLabelColorPriority(2), fallback);
+    EXPECT_EQ(pStrip->getLabelColorPriority(3), fallback);
 }
 
 TEST_F(TelopRequestTest, TheLastTelopFinishingTenSecondsAfterTheListAsksAtTheNextTimerRun)
