@@ -1,3 +1,4 @@
+#include "../../../quest/QuestTestMessages.h"
 #include "../../HudLayoutFiles.h"
 #include "../../HudResourceFixture.h"
 
@@ -9,6 +10,7 @@
 #include "hud/information/gui/InformationDetailWindow.h"
 #include "hud/information/gui/InformationWindow.h"
 #include "hud/other/WebViewWindow.h"
+#include "quest/QuestManager.h"
 #include "system/localize/LocalizeText.h"
 #include "system/time/GameTimer.h"
 
@@ -69,6 +71,7 @@ protected:
                       .file(InformationDetailWindow::kLayoutFile, hudlayouts::text("information_detail.lua"))
                       .file("json_resource/event_setting.json", R"({"event_setting": )" + settings + "}")
                       .file("gui/information/title.png", png(200, 40))
+                      .file("gui/information/info02_button02.png", png(120, 50))
                       .file("gui/information/info02_button03.png", png(120, 50))
                       .file("wide.png", png(1160, 200))
                       .file("narrow.png", png(400, 100))
@@ -208,6 +211,25 @@ TEST_F(InformationWindowTest, GoingBackAndSelectingAnotherEventReusesTheDetailWi
     WindowManager::closeWindow(pList);
     harness().step(3);
     EXPECT_EQ(WindowManager::searchWindow<InformationDetailWindow>(), nullptr);
+}
+
+TEST_F(InformationWindowTest, TheQuestButtonIsDisabledWhileAQuestIsActiveAsTheDetailIsShown)
+{
+    start(settings({event("narrow.png", "", R"({"button_0": {"transition": "quest"}})")}));
+    const std::shared_ptr<InformationWindow> pList = openList();
+    ASSERT_NE(pList, nullptr);
+    select(*pList, listButtons(*pList)[0]);
+    const std::shared_ptr<InformationDetailWindow> pDetail =
+        WindowManager::searchWindow<InformationDetailWindow>();
+    ASSERT_NE(pDetail, nullptr);
+    ASSERT_EQ(transitionButtons(*pDetail).size(), 1u);
+    EXPECT_TRUE(transitionButtons(*pDetail)[0]->isEnabled());
+
+    pDetail->closeUI();
+    jqv::QuestManager::getInstance().recvQuestInfoBase(questtest::base(900, 1001));
+    select(*pList, listButtons(*pList)[0]);
+    EXPECT_FALSE(transitionButtons(*pDetail)[0]->isEnabled());
+    jqv::QuestManager::getInstance().clear();
 }
 
 TEST_F(InformationWindowTest, OnlyHttpAndHttpsEventPagesOpen)
