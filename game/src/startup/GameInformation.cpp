@@ -11,6 +11,7 @@
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
 #include "hud/effect/EventScene.h"
+#include "hud/information/InformationEventInfo.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
@@ -173,12 +174,14 @@ void GameInformation::initializeGameComponents()
     applyUserOptions();
     LayoutLayers::addGameComponents();
     collaboration::BRYX::initialize();
+    InformationEventInfo::getInstance()->initialize();
 }
 
 void GameInformation::terminateGameComponents()
 {
     LocalStorageUserAccessor::save();
     LayoutLayers::clearGameComponents();
+    InformationEventInfo::getInstance()->terminate();
     LocalizeText::terminate();
     LocalizeText::initialize();
     TransitionEffectBattleIn::terminateTransitionResource();

@@ -1,6 +1,7 @@
 #include "startup/GameLoginServices.h"
 
 #include "hud/NotifyWindow.h"
+#include "hud/warning/WarningWindow.h"
 #include "system/logging/Log.h"
 
 namespace jqv {
@@ -27,6 +28,14 @@ void GameLoginServices::popUpMessage(const std::string& text, int buttonType, Po
 void GameLoginServices::showKickOutNotice(const std::string& text)
 {
     NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(), nullptr);
+}
+
+void GameLoginServices::openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed)
+{
+    if (!WarningWindow::requestOpen(info.kind, onClosed, WarningWindowParam::fromReceiveInfo(info)) &&
+        onClosed) {
+        onClosed();
+    }
 }
 
 } // namespace jqv

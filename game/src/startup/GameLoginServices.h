@@ -15,6 +15,9 @@ public:
     void popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed) override;
     // A normal pop-up without buttons and without a callback.
     void showKickOutNotice(const std::string& text) override;
+    // The account-ban and allowed-login notices in their warning windows; a notice that cannot be
+    // shown is reported closed at once.
+    void openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed) override;
 };
 
 } // namespace jqv

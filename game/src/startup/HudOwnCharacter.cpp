@@ -94,4 +94,9 @@ void HudOwnCharacter::removeEventListener(int eventType, const void* pOwner)
     own().event.removeEventListener(eventOf(eventType), pOwner);
 }
 
+std::string HudOwnCharacter::getName() const
+{
+    return own().getName();
+}
+
 } // namespace jqv

@@ -18,6 +18,7 @@ public:
     int getPvPJobID() const override;
     void addEventListener(int eventType, const void* pOwner, const Listener& listener) override;
     void removeEventListener(int eventType, const void* pOwner) override;
+    std::string getName() const override;
 };
 
 } // namespace jqv

@@ -19,10 +19,13 @@
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/activity/DailyActivityNotifier.h"
+#include "hud/information/EventRandom.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
+#include "hud/telop/TelopBox.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -46,11 +49,11 @@
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
+#include "startup/GameServerCommands.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
-#include "startup/PlatformServerCommands.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "startup/SkitStory.h"
@@ -69,6 +72,8 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/platform/WebView.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -191,6 +196,12 @@ void initializeHud()
     FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
     FeaturePorts::install<StoryPort>(std::make_unique<SkitStory>());
     s_pNpcDialogueReceiver = std::make_unique<NpcDialogueReceiver>();
+    TelopBox::initalize();
+    FeaturePorts::install<ServerCommandPort>(std::make_unique<GameServerCommands>());
+    activity::DailyActivityNotifier::getInstance()->initialize();
+    EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch())
+                                                     .count()));
 }
 
 void terminateHud()
@@ -198,6 +209,9 @@ void terminateHud()
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     s_pNpcDialogueReceiver.reset();
     FeaturePorts::install<StoryPort>(nullptr);
+    activity::DailyActivityNotifier::getInstance()->terminate();
+    FeaturePorts::install<ServerCommandPort>(nullptr);
+    TelopBox::terminate();
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);
     FeaturePorts::install<HudPort>(nullptr);
@@ -283,7 +297,6 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
-    FeaturePorts::install<ServerCommandPort>(std::make_unique<PlatformServerCommands>());
     FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
@@ -333,7 +346,6 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
-    FeaturePorts::install<ServerCommandPort>(nullptr);
     FeaturePorts::install<SnsRewardPort>(nullptr);
 }
 

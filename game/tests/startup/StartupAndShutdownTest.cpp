@@ -10,19 +10,24 @@
 #include "flash/table/MotionTbl.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/activity/DailyActivityNotifier.h"
 #include "hud/sns/SnsRewardReceiver.h"
+#include "hud/telop/TelopBox.h"
+#include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
 #include "network/port/ServerCommandPort.h"
+#include "network/port/WarningReceiveInfo.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/publisher_sdk/TornavQueldaPlatformPlugIn.h"
 #include "platform/android/push_notification/PushNotification.h"
+#include "protocol/login_social_field/t_TelopElements.h"
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
-#include "startup/PlatformServerCommands.h"
+#include "startup/GameServerCommands.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -195,7 +200,7 @@ TEST(Startup, TheServersCommandsReachTheIntentMakerAndTheReviewPrompt)
 {
     StartupFixture startup;
     jqv::ServerCommandPort& commands = jqv::FeaturePorts::get<jqv::ServerCommandPort>();
-    ASSERT_NE(dynamic_cast<jqv::PlatformServerCommands*>(&commands), nullptr);
+    ASSERT_NE(dynamic_cast<jqv::GameServerCommands*>(&commands), nullptr);
 
     commands.openApplicationFromLuaFile("../x.lua", "p");
     EXPECT_TRUE(startup.contains("[IntentMaker]Failed at makeSchme from file: ../x.lua"));
@@ -259,4 +264,31 @@ TEST(Startup, TheHudsEventScenesPlayWithTheStorysSkitPlayerAndWindowOneOpensTheN
     }
     EXPECT_EQ(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
     EXPECT_EQ(listenersBefore, jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
+}
+
+TEST(Startup, TheServersTelopsWarningsAndFeedReachTheHud)
+{
+    StartupFixture startup;
+    GmClProto::t_TelopElements telops;
+    telops.add(GmClProto::t_TelopElement(GmClProto::t_Millisecond(0, 5), 1, 0, 0, "welcome"));
+    jqv::FeaturePorts::get<jqv::ServerCommandPort>().syncTelops(telops);
+    EXPECT_EQ(jqv::TelopBox::size(), 1u);
+
+    jqv::NetworkManager::event[static_cast<std::size_t>(jqv::ReceiveEventType::S_GMCL_FEED_BEGIN)].dispatch(
+        nullptr);
+    EXPECT_TRUE(jqv::activity::DailyActivityNotifier::getInstance()->existsActivity());
+    jqv::activity::DailyActivityNotifier::getInstance()->end();
+}
+
+TEST(Startup, AnAccountNoticeWhoseWindowCannotBeShownIsReportedClosed)
+{
+    StartupFixture startup;
+    jqv::WarningReceiveInfo info;
+    info.kind = 3;
+    info.message = "banned";
+    int closed = 0;
+    jqv::FeaturePorts::get<jqv::LoginServices>().openWarningWindow(info, [&closed] { ++closed; });
+    // The package holds no warning layout.
+    EXPECT_TRUE(startup.harness().runUntil([&closed] { return closed > 0; }, 120));
+    EXPECT_EQ(closed, 1);
 }

@@ -3,6 +3,7 @@
 #include "network/port/FeaturePorts.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Ref;
@@ -82,6 +83,12 @@ public:
     virtual void removeEventListener(int eventType, const void* pOwner)
     {
         FeaturePorts::logNotWired(kName, __func__);
+    }
+    // The character's name; empty without one.
+    virtual std::string getName() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
     }
 };
 
