@@ -3,6 +3,8 @@
 
 #include "gui/IndicatorPictureMaker.h"
 #include "resource/ResourceManager.h"
+#include "resource/resources/SpriteSheetResource.h"
+#include "resource/resources/TextureResource.h"
 #include "system/indicator/BackgroundPatchDisplay.h"
 #include "system/indicator/IndicatorLayer.h"
 #include "system/utility/ReleaseObjectPool.h"
@@ -59,16 +61,18 @@ protected:
         resourcetest::StorageContents package;
         const char* const names[] = {"Ln", "o", "w", "Ll", "a", "d", "i", "n", "g", "dot"};
         std::uint8_t shade = 0;
+        std::vector<std::string> letters;
         for (const char* name : names) {
-            package.file(std::string("gui/system/indicator/indicator/top_status_txt_") + name + ".png",
-                         letter(shade));
+            letters.push_back(std::string("gui/system/indicator/indicator/top_status_txt_") + name + ".png");
+            package.file(letters.back(), letter(shade));
             shade = static_cast<std::uint8_t>(shade + 25);
         }
-        package.file("gui/system/indicator/indicator.bss", emblemSheet())
-            .file("gui/system/indicator/digits.dds", numbersheets::textureFile())
+        package.file(kEmblemSheet, emblemSheet())
+            .file(kEmblemTexture, numbersheets::textureFile())
             .writeTo(m_package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
+        preload(letters);
         m_harness.usePixels();
         m_pParent = engine::Layer::create();
         m_harness.scene().addChild(m_pParent, 6);
@@ -85,7 +89,22 @@ protected:
         jqv::ResourceManager::terminate();
     }
 
+    // The pictures come from the cache, so that each picture and the emblem's flipping start at a
+    // fixed frame however long the loader thread would take.
+    void preload(const std::vector<std::string>& letters)
+    {
+        for (const std::string& path : letters) {
+            m_cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(path));
+        }
+        m_cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(kEmblemTexture));
+        m_cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::SpriteSheetResource>(kEmblemSheet));
+    }
+
+    static constexpr const char* kEmblemSheet = "gui/system/indicator/indicator.bss";
+    static constexpr const char* kEmblemTexture = "gui/system/indicator/digits.dds";
+
     engine::testing::Harness m_harness{engine::Size(720, 64)};
+    std::vector<std::shared_ptr<jqv::Resource>> m_cached;
     testkit::TemporaryDirectory m_package{"game-indicator-golden"};
     LogCapture m_log;
     engine::Layer* m_pParent = nullptr;
