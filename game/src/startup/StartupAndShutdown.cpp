@@ -3,6 +3,7 @@
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "field/avatar/Avatar.h"
+#include "field/warp/WarpMediator.h"
 #include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
@@ -200,6 +201,11 @@ void terminatePushNotification()
     FeaturePorts::install<PushNotificationPort>(nullptr);
 }
 
+void initializeWarps()
+{
+    warp::WarpMediator::getInstance().initialize();
+}
+
 void terminateQuest()
 {
     QuestSrcEnchantTable::getInstance().terminate();
@@ -239,6 +245,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"tutorial", &initializeTutorial},
         {"own", &initializeOwn},
         {"hud", &initializeHud},
+        {"warps", &initializeWarps},
         {"pushNotification", &initializePushNotification},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
@@ -272,6 +279,7 @@ void StartupAndShutdown::shutdown()
     TextureSetting::terminate();
     JQVColor::terminate();
     terminatePushNotification();
+    warp::WarpMediator::getInstance().terminate();
     location::LocationManager::terminate();
     loading::LoadingLayer::terminate();
     loading::LoadingLayer::setWindowFactory(nullptr);
