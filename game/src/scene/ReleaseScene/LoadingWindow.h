@@ -53,6 +53,7 @@ private:
     LoadingWindow() = default;
     ~LoadingWindow() override;
 
+    using engine::Node::init;
     bool init(const std::string& questName, const std::string& tip, int symbolType,
               const std::string& symbolPath);
     bool takeParts();

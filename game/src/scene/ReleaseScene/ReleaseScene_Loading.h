@@ -52,6 +52,7 @@ private:
     ReleaseScene_Loading() = default;
     ~ReleaseScene_Loading() override;
 
+    using engine::Node::init;
     bool init(std::int32_t reason, const std::string& symbolAnimationPath);
     void takeQuestTips(std::int32_t reason, int& timing);
 

@@ -23,8 +23,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent);
-    void onTouchEnded(engine::Touch* pTouch, engine::Event* pEvent);
+    bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent) override;
+    void onTouchEnded(engine::Touch* pTouch, engine::Event* pEvent) override;
 
 private:
     TouchEffectLayer() = default;

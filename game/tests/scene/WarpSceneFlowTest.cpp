@@ -1,0 +1,282 @@
+// Warps across the real scenes: the field, the loading scene that streams the destination's terrain
+// from the fixture map, the battle scene and the game-entry scene, switched by the scene manager.
+#include "../field/FieldFixture.h"
+
+#include "field/resource/MapInfoResourceManager.h"
+#include "field/warp/WarpMediator.h"
+#include "game/testing/field/FieldMapFixture.h"
+#include "network/NetworkManager.h"
+#include "network/field/AreaEnter.h"
+#include "network/field/WarpFinish.h"
+#include "network/field/WarpRequest.h"
+#include "network/port/GameSessionPort.h"
+#include "scene/ReleaseScene/ReleaseScene_Battle.h"
+#include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
+#include "scene/ReleaseScene/ReleaseScene_GameField.h"
+#include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "scene/port/BattleScenePort.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/layer/DeactivateInputLayer.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/scene/SceneManager.h"
+
+#include "testing/port/ScopedPort.h"
+
+#include "protocol/login_social_field/e_WarpReason.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using jqv::ReleaseScene_Battle;
+using jqv::ReleaseScene_GameEntry;
+using jqv::ReleaseScene_GameField;
+using jqv::ReleaseScene_Loading;
+using jqv::SceneManager;
+using Reason = GmClProto::e_WarpReason;
+using testkit::FieldMapFixture;
+
+class GameSession : public jqv::GameSessionPort {
+public:
+    explicit GameSession(bool& started) : m_started(started) {}
+    bool isStartedGame() const override { return m_started; }
+    void beginGame() override { m_started = true; }
+
+private:
+    bool& m_started;
+};
+
+// A battle system whose bout is ready at once.
+class ReadyBattle : public jqv::BattleScenePort {
+public:
+    bool isInitialized() const override { return true; }
+    engine::Node* getBattleSceneHub() const override { return nullptr; }
+    bool isBoutInitialized() const override { return true; }
+    void deleteBoutAndTerminate() override { ++terminated; }
+
+    static inline int terminated = 0;
+};
+
+class WarpSceneFlowTest : public fieldtest::FieldFixture {
+protected:
+    WarpSceneFlowTest()
+    {
+        m_updateField = false;
+        resourcetest::StorageContents patch;
+        for (const auto& [name, bytes] : FieldMapFixture::files()) {
+            patch.file(name, resourcetest::textOf(bytes));
+        }
+        installPatch(patch);
+        jqv::MapInfoResourceManager::shared().initialize();
+        jqv::KeypadEventDispatcher::initialize();
+        ReleaseScene_GameField::resetSharedViewScale();
+        mediator().initialize();
+        SceneManager::initialize(&m_harness.scene());
+    }
+
+    ~WarpSceneFlowTest() override
+    {
+        SceneManager::terminate();
+        mediator().releaseAllWarp();
+        mediator().terminate();
+        jqv::loading::LoadingLayer::terminate();
+        jqv::DeactivateInputLayer::terminate();
+        jqv::KeypadEventDispatcher::terminate();
+        jqv::MapInfoResourceManager::shared().terminate();
+    }
+
+    static jqv::warp::WarpMediator& mediator() { return jqv::warp::WarpMediator::getInstance(); }
+
+    static void sendWarp(int low, int reason, int areaID)
+    {
+        jqv::WarpRequest* pRequest = jqv::WarpRequest::create();
+        pRequest->wuid.low = low;
+        // Set as a value: the decoder refuses values it does not know, the mediator need not.
+        pRequest->reason.value = reason;
+        pRequest->iAreaID = areaID;
+        jqv::NetworkManager::event[jqv::S_GMCL_WARP].dispatch(pRequest);
+    }
+
+    static void sendAreaEnter(int low, int areaID)
+    {
+        jqv::AreaEnter* pEnter = jqv::AreaEnter::create();
+        pEnter->wuid.low = low;
+        pEnter->iAreaID = areaID;
+        pEnter->strMapFile = FieldMapFixture::mapFileID().toString();
+        jqv::NetworkManager::event[jqv::S_GMCL_AREA_ENTER].dispatch(pEnter);
+    }
+
+    static void sendFinish()
+    {
+        jqv::NetworkManager::event[jqv::S_GMCL_WARP_FINISH].dispatch(jqv::WarpFinish::create());
+    }
+
+    template <class SceneType> static SceneType* current()
+    {
+        return dynamic_cast<SceneType*>(SceneManager::getCurrentScene().get());
+    }
+
+    template <class SceneType> bool runUntilCurrent()
+    {
+        return m_harness.runUntil([] { return current<SceneType>() != nullptr; }, 2000);
+    }
+
+    // Starts as a game starts, on the game-entry scene that waits for the first warp.
+    void startOnGameEntry()
+    {
+        SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
+                                  nullptr);
+        ASSERT_TRUE(m_harness.runUntil(
+            [] { return current<ReleaseScene_GameEntry>() && current<ReleaseScene_GameEntry>()->isActive(); },
+            600));
+    }
+
+    // Runs a whole warp to area 7 of the fixture map through the loading scene.
+    void warpThroughLoading(int uid)
+    {
+        jqv::Scene* pOld = SceneManager::getCurrentScene().get();
+        sendWarp(uid, Reason::NORMAL, 7);
+        ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+        ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+        m_enteredLoadingAt = m_harness.clock().monotonicNanoseconds();
+        sendAreaEnter(uid, 7);
+        ASSERT_TRUE(m_harness.runUntil(
+            [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
+        sendFinish();
+        ASSERT_TRUE(m_harness.runUntil(
+            [&] {
+                return current<ReleaseScene_GameField>() && SceneManager::getCurrentScene().get() != pOld;
+            },
+            2000));
+        ASSERT_TRUE(m_harness.runUntil(
+            [] {
+                return current<ReleaseScene_GameField>()->getReadyState() ==
+                       ReleaseScene_GameField::kReady_Done;
+            },
+            600));
+    }
+
+    bool m_started = true;
+    testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<GameSession>(m_started)};
+    std::int64_t m_enteredLoadingAt = 0;
+};
+
+TEST_F(WarpSceneFlowTest, AFieldWarpGoesThroughLoadingWhichStreamsTheTerrainAndWaitsThreeSeconds)
+{
+    startOnGameEntry();
+    sendWarp(5, Reason::NORMAL, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+    ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+    const std::int64_t entered = m_harness.clock().monotonicNanoseconds();
+    EXPECT_EQ(pLoading->getTerrainState(), ReleaseScene_Loading::kTerrain_NotRequested);
+
+    sendAreaEnter(5, 7);
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
+    EXPECT_TRUE(field().terrainExists());
+    EXPECT_EQ(field().getTerrain()->mapFileID(), FieldMapFixture::mapFileID());
+    sendFinish();
+    // The terrain is in long before the three seconds are over: the field scene waits for them.
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return pLoading->getCountdown() > ReleaseScene_Loading::kMinimumSeconds; }, 2000));
+    const double waited = static_cast<double>(m_harness.clock().monotonicNanoseconds() - entered) / 1e9;
+    EXPECT_GE(waited, 3.0 - 1.0 / 60.0);
+    EXPECT_LT(waited, 3.1);
+
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_GameField>());
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            return current<ReleaseScene_GameField>()->getReadyState() == ReleaseScene_GameField::kReady_Done;
+        },
+        600));
+    ReleaseScene_GameField* pField = current<ReleaseScene_GameField>();
+    EXPECT_TRUE(pField->isActive());
+    EXPECT_EQ(pField->getMapID(), FieldMapFixture::mapFileID());
+    EXPECT_FLOAT_EQ(ReleaseScene_GameField::getSharedViewScale(), 1.25f);
+    EXPECT_FALSE(mediator().isDuringWarp());
+    EXPECT_TRUE(m_log.contains("received warp ended."));
+}
+
+TEST_F(WarpSceneFlowTest, ABattleOutToTheSameAreaFindsTheTerrainKept)
+{
+    startOnGameEntry();
+    warpThroughLoading(1);
+    const std::shared_ptr<jqv::field::FieldTerrain> pTerrain = field().getTerrain();
+    ASSERT_NE(pTerrain, nullptr);
+    testkit::ScopedPort<jqv::BattleScenePort> battle{std::make_unique<ReadyBattle>()};
+    ReadyBattle::terminated = 0;
+
+    sendWarp(2, Reason::BATTLE_IN, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Battle>());
+    sendAreaEnter(2, 7);
+    sendFinish();
+    ASSERT_TRUE(m_harness.runUntil([] { return !mediator().isDuringWarp(); }, 600));
+    EXPECT_EQ(field().getTerrain(), pTerrain);
+
+    sendWarp(3, Reason::BATTLE_OUT, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_GameField>());
+    sendAreaEnter(3, 7);
+    sendFinish();
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            return current<ReleaseScene_GameField>()->getReadyState() == ReleaseScene_GameField::kReady_Done;
+        },
+        600));
+    EXPECT_EQ(field().getTerrain(), pTerrain);
+    EXPECT_FALSE(mediator().isDuringWarp());
+    EXPECT_EQ(ReadyBattle::terminated, 1);
+}
+
+TEST_F(WarpSceneFlowTest, TheReasonChoosesTheNextScene)
+{
+    struct Case {
+        int reason;
+        bool started;
+        const char* expected;
+        bool unknownLine;
+    };
+    const Case cases[] = {
+        {Reason::NORMAL, true, "loading", false},
+        {Reason::QUEST_START, true, "loading", false},
+        {Reason::QUEST_END_FAILURE, false, "entry", false},
+        {Reason::BATTLE_IN, true, "battle", false},
+        {Reason::BATTLE_IN, false, "entry", false},
+        {Reason::BATTLE_OUT, true, "loading", false},
+        {Reason::UNKNOWN, true, "field", true},
+        {9, true, "field", false},
+    };
+    int uid = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // A scene that cannot get ready (a field without terrain, a battle without a bout) holds the
+        // scene manager; every case starts afresh.
+        SceneManager::terminate();
+        jqv::loading::LoadingLayer::terminate();
+        jqv::DeactivateInputLayer::terminate();
+        SceneManager::initialize(&m_harness.scene());
+        startOnGameEntry();
+        mediator().releaseAllWarp();
+        m_log.clear();
+        m_started = c.started;
+        jqv::Scene* pBefore = SceneManager::getCurrentScene().get();
+        sendWarp(++uid, c.reason, 7);
+        ASSERT_TRUE(
+            m_harness.runUntil([&] { return SceneManager::getCurrentScene().get() != pBefore; }, 600));
+        const std::string name = current<ReleaseScene_Loading>()     ? "loading"
+                                 : current<ReleaseScene_Battle>()    ? "battle"
+                                 : current<ReleaseScene_GameEntry>() ? "entry"
+                                 : current<ReleaseScene_GameField>() ? "field"
+                                                                     : "other";
+        EXPECT_EQ(name, c.expected);
+        EXPECT_EQ(m_log.contains("[ warp ][ error ] warp reason is unknown."), c.unknownLine);
+        if (ReleaseScene_GameEntry* pEntry = current<ReleaseScene_GameEntry>()) {
+            EXPECT_EQ(pEntry->getSceneType(), c.reason == Reason::BATTLE_IN
+                                                  ? ReleaseScene_GameEntry::kSceneType_Battle
+                                                  : ReleaseScene_GameEntry::kSceneType_Field);
+        }
+    }
+}
+
+} // namespace
