@@ -20,13 +20,20 @@
 #include "system/layer/LoadingLayer.h"
 #include "system/scene/SceneManager.h"
 
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+#include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
 #include "protocol/login_social_field/e_WarpReason.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -277,6 +284,129 @@ TEST_F(WarpSceneFlowTest, TheReasonChoosesTheNextScene)
                                                   : ReleaseScene_GameEntry::kSceneType_Field);
         }
     }
+}
+
+constexpr std::uint32_t kWarp = 0xbb281483;
+constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
+constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
+constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The same warps from the scripted game server on 127.0.0.1, through the session's receivers, with
+// the client's answer read back from the wire.
+class WarpOnTheWireTest : public WarpSceneFlowTest {
+protected:
+    WarpOnTheWireTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
+    ~WarpOnTheWireTest() override { m_pNetwork->terminate(); }
+
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    std::string warpRequest(int low, int reason, int areaID) const
+    {
+        testkit::GameProcedureWriter warp(kWarp);
+        warp.i32(0).i32(low).text("127.0.0.1").i32(m_peer.port());
+        for (int area : {3, areaID}) {
+            warp.i32(1).i32(0).i32(1).i32(area).i32(0).i32(area).i32(0).i32(0);
+        }
+        return warp.i32(reason).text("").bytes();
+    }
+
+    static std::string areaEnter(int low, int areaID)
+    {
+        return testkit::GameProcedureWriter(kAreaEnter)
+            .i32(0)
+            .i32(low)
+            .i32(1)
+            .i32(1)
+            .i32(areaID)
+            .i32(0)
+            .i32(0)
+            .text("field")
+            .text("area")
+            .text(FieldMapFixture::mapFileID().toString())
+            .text("")
+            .text("")
+            .text("")
+            .u32(0)
+            .f32(1.0f)
+            .f32(1.0f)
+            .f32(1.0f)
+            .i32(0)
+            .i32(0)
+            .i32(0)
+            .text("")
+            .bytes();
+    }
+
+    // The finish responses the server received, as their millisecond values.
+    std::vector<std::int32_t> finishResponses() const
+    {
+        std::vector<std::int32_t> values;
+        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+            std::uint32_t id = 0;
+            std::int32_t value = 0;
+            if (procedure.size() == 8) {
+                std::memcpy(&id, procedure.data(), 4);
+                std::memcpy(&value, procedure.data() + 4, 4);
+            }
+            if (id == kWarpFinishResponse) {
+                values.push_back(value);
+            }
+        }
+        return values;
+    }
+
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+};
+
+TEST_F(WarpOnTheWireTest, TheServersWarpEndsOnTheFieldAndTheClientAnswersWithTheElapsedTime)
+{
+    login();
+    startOnGameEntry();
+    const std::int64_t began = m_harness.clock().monotonicNanoseconds();
+    m_peer.sendGameProcedure(warpRequest(8, Reason::NORMAL, 7));
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+    ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+    m_peer.sendGameProcedure(areaEnter(8, 7));
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kWarpFinish).bytes());
+    ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
+    const std::int64_t ended = m_harness.clock().monotonicNanoseconds();
+
+    ASSERT_EQ(finishResponses().size(), 1u);
+    const std::int32_t elapsed = finishResponses().front();
+    EXPECT_GE(elapsed, 3000);
+    EXPECT_LE(elapsed, (ended - began) / 1000000);
+    EXPECT_TRUE(current<ReleaseScene_GameField>() != nullptr);
+    EXPECT_TRUE(
+        m_log.contains("[ warp ] send warp finish response. time: " + std::to_string(elapsed) + " ms"));
+}
+
+TEST_F(WarpOnTheWireTest, AnElapsedTimeBeyondTheWireRangeIsClamped)
+{
+    login();
+    mediator().sendWarpFinishResponse(3000000000ULL);
+    ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
+    EXPECT_EQ(finishResponses().front(), 2147483647);
 }
 
 } // namespace
