@@ -6,6 +6,7 @@
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
+#include "field/emotion/EmotionManager.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
 #include "field/weather/Weather.h"
@@ -166,6 +167,7 @@ void GameInformation::initializeForPreBeginGame()
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.addObserver(OwnManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
+    emotion::EmotionManager::initialize();
 }
 
 void GameInformation::initializeGameComponents()
@@ -181,6 +183,7 @@ void GameInformation::terminateGameComponents()
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(OwnManager::getInstance());
+    emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
     LayoutLayers::clearGameComponents();
     LocalizeText::terminate();

@@ -68,9 +68,6 @@ bool LoadingWindow::init(const std::string& questName, const std::string& tip, i
     if (!engine::Node::init()) {
         return false;
     }
-    if (!gui::WindowFactory::hasInstance()) {
-        gui::WindowFactory::initialize();
-    }
     m_pLayout = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutPath);
     if (!m_pLayout) {
         log::push(log::Scene, log::Error, "Failed to load [loading window] file. %s", kLayoutPath);
