@@ -165,7 +165,7 @@ protected:
     {
         MercenarySelect::createOrOpen(param(questID));
         harness().step();
-        const std::shared_ptr<MercenarySelect> pWindow = WindowManager::searchWindow<MercenarySelect>();
+        std::shared_ptr<MercenarySelect> pWindow = WindowManager::searchWindow<MercenarySelect>();
         if (pWindow) {
             harness().runUntil([&] { return pWindow->getState() != MercenarySelect::kState_Loading; });
         }
