@@ -29,13 +29,13 @@ void installFieldMap(const std::string& cacheDirectory)
     std::ofstream list(cacheDirectory + "/filelist.txt");
     std::filesystem::create_directories(cacheDirectory + "/patch");
     for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
-        const std::filesystem::path path = cacheDirectory + "/patch/" + name;
+        const std::filesystem::path path = std::filesystem::path(cacheDirectory) / "patch" / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         list << "0123abcd " << bytes.size() << " ./" << name << " 1400000000\n";
     }
-    std::ofstream(cacheDirectory + "/patch/binfilelist.txt");
+    const std::ofstream emptyPackList(cacheDirectory + "/patch/binfilelist.txt");
     list << "0123abcd 0 ./binfilelist.txt 1400000000\n";
 }
 
