@@ -1,6 +1,8 @@
 // The game-entry and field scenes' own answers, apart from a whole warp.
 #include "../field/FieldFixture.h"
 
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
 #include "network/port/GameSessionPort.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
@@ -79,6 +81,34 @@ TEST_F(GameScenesTest, TheBackKeyWhileTheFieldIsNotReadyIsSwallowed)
 TEST_F(GameScenesTest, TheFirstFieldViewScaleFollowsTheWindowWidth)
 {
     EXPECT_FLOAT_EQ(ReleaseScene_GameField::viewScale(), 1.25f);
+}
+
+TEST_F(GameScenesTest, OnlyTheLastEventWindowToCloseShowsTheMapAgain)
+{
+    engine::RefPtr<ReleaseScene_GameField> pField(ReleaseScene_GameField::create());
+    m_harness.scene().addChild(pField.get());
+    ASSERT_NE(field().mapLayer(), nullptr);
+    engine::RefPtr<jqv::gui::Window> pFirst(jqv::gui::Window::create());
+    engine::RefPtr<jqv::gui::Window> pSecond(jqv::gui::Window::create());
+    engine::RefPtr<jqv::gui::Window> pPlain(jqv::gui::Window::create());
+    pFirst->setAttributes(ReleaseScene_GameField::kEventWindowAttribute);
+    pSecond->setAttributes(ReleaseScene_GameField::kEventWindowAttribute);
+    pPlain->setAttributes(0);
+    constexpr int kDone = jqv::gui::WindowManager::Succeeded;
+
+    pField->callbackEventWindowCreate(pPlain.get(), kDone);
+    EXPECT_TRUE(field().mapLayer()->isVisible());
+    pField->callbackEventWindowCreate(pFirst.get(), jqv::gui::WindowManager::Waiting);
+    EXPECT_TRUE(field().mapLayer()->isVisible());
+    pField->callbackEventWindowCreate(pFirst.get(), kDone);
+    pField->callbackEventWindowCreate(pSecond.get(), kDone);
+    EXPECT_FALSE(field().mapLayer()->isVisible());
+    EXPECT_EQ(pField->getEventWindowCount(), 2u);
+    pField->callbackEventWindowClose(pFirst.get(), kDone);
+    EXPECT_FALSE(field().mapLayer()->isVisible());
+    pField->callbackEventWindowClose(pSecond.get(), kDone);
+    EXPECT_TRUE(field().mapLayer()->isVisible());
+    pField->removeFromParent();
 }
 
 } // namespace

@@ -10,10 +10,15 @@
 #include "field/weather/SkyColor.h"
 #include "field/weather/Weather.h"
 #include "field/weather/WeatherDecorator.h"
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
 #include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/NotifyPool.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 #include "scene/port/FieldCharactersPort.h"
 #include "system/sound/SoundManager.h"
@@ -67,6 +72,20 @@ void ReleaseScene_GameField::onEnter()
             pInput->setEnable(false);
         }
     }
+    using gui::WindowManager;
+    WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
+                                          [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
+                                              if (pArgs) {
+                                                  callbackEventWindowCreate(pArgs->window.get(),
+                                                                            pArgs->state);
+                                              }
+                                          });
+    WindowManager::Event.addEventListener(WindowManager::kEventType_WindowClosed, this,
+                                          [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
+                                              if (pArgs) {
+                                                  callbackEventWindowClose(pArgs->window.get(), pArgs->state);
+                                              }
+                                          });
     m_networkConnection =
         NetworkManager::getInstance()->onDisconnected.connect([this] { m_networkEvent = true; });
     buildLayerForScene();
@@ -77,6 +96,9 @@ void ReleaseScene_GameField::onExit()
 {
     Scene::onExit();
     m_networkConnection.disconnect();
+    gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowCreated, this);
+    gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
+    m_eventWindows.clear();
     engine::Director& director = engine::Director::getInstance();
     director.setProjection(engine::Director::Projection::TwoD);
     director.setDepthTest(false);
@@ -123,6 +145,11 @@ void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
 void ReleaseScene_GameField::onFadeInEnd()
 {
     FieldEffectController::setStateFlg(FieldEffectController::kState_Running);
+    NotifyPool::enableMessage(1);
+    QuestManager& quests = QuestManager::getInstance();
+    if (quests.getActiveQuestOne()) {
+        quests.questStateChangeStartDisplay();
+    }
     if (field::Field* pField = theField(); pField && pField->inputDelegate()) {
         pField->inputDelegate()->setEnable(true);
     }
@@ -146,6 +173,7 @@ bool ReleaseScene_GameField::onWarpBegan(const warp::WarpData& data)
         pField->inputDelegate()->setEnable(false);
     }
     m_inputControl = false;
+    NotifyPool::disableAllMessage();
     return Scene::onWarpBegan(data);
 }
 
@@ -223,6 +251,42 @@ void ReleaseScene_GameField::setupWeatherInfo(const SkyColor& color)
     pDecorator->decorateSkyColorLayer(color);
 }
 
+void ReleaseScene_GameField::callbackEventWindowCreate(gui::Window* pWindow, int requestState)
+{
+    if (!pWindow || requestState != gui::WindowManager::Succeeded ||
+        (pWindow->getAttributes() & kEventWindowAttribute) == 0) {
+        return;
+    }
+    if (m_eventWindows.empty()) {
+        if (field::Field* pField = theField()) {
+            if (pField->mapLayer()) {
+                pField->mapLayer()->setVisible(false);
+            }
+            if (pField->inputDelegate()) {
+                pField->inputDelegate()->stopOperation();
+            }
+        }
+    }
+    m_eventWindows.push_back(pWindow);
+}
+
+void ReleaseScene_GameField::callbackEventWindowClose(gui::Window* pWindow, int requestState)
+{
+    if (requestState != gui::WindowManager::Succeeded) {
+        return;
+    }
+    const auto found = std::find(m_eventWindows.begin(), m_eventWindows.end(), pWindow);
+    if (found == m_eventWindows.end()) {
+        return;
+    }
+    m_eventWindows.erase(found);
+    if (m_eventWindows.empty()) {
+        if (field::Field* pField = theField(); pField && pField->mapLayer()) {
+            pField->mapLayer()->setVisible(true);
+        }
+    }
+}
+
 bool ReleaseScene_GameField::touchEnded(const engine::Touch&)
 {
     return false;
@@ -266,8 +330,10 @@ void ReleaseScene_GameField::updateInProgress(float dt)
     if (!pField) {
         return;
     }
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    const bool allowed = !pQuest || pQuest->getState() == 0 || pQuest->getState() > 2;
     if (m_inputControl && pField->inputDelegate()) {
-        pField->inputDelegate()->setEnable(true);
+        pField->inputDelegate()->setEnable(allowed && m_eventWindows.empty());
     }
     updateField(dt);
 }

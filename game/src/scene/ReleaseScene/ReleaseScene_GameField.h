@@ -8,6 +8,8 @@
 #include <boost/signals2/connection.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace engine {
 class Touch;
@@ -16,6 +18,10 @@ class Touch;
 namespace jqv {
 
 struct SkyColor;
+
+namespace gui {
+class Window;
+}
 
 namespace field {
 class FieldManipulator;
@@ -56,6 +62,12 @@ public:
     bool onWarpBegan(const warp::WarpData& data) override;
     bool onWarpEnded(const warp::WarpDestinationData& destination) override;
 
+    // Windows that take over the screen hide the map and stop the player until the last one closes.
+    static constexpr std::uint32_t kEventWindowAttribute = 0x1;
+    void callbackEventWindowCreate(gui::Window* pWindow, int requestState);
+    void callbackEventWindowClose(gui::Window* pWindow, int requestState);
+    std::size_t getEventWindowCount() const { return m_eventWindows.size(); }
+
     void addTerrain(std::int32_t areaNumber, const MultiID& mapID);
     void setupWeatherInfo(const SkyColor& color);
     bool touchEnded(const engine::Touch& touch);
@@ -85,6 +97,7 @@ private:
     ReadyState m_readyState = kReady_Waiting;
     bool m_networkEvent = false;
     boost::signals2::connection m_networkConnection;
+    std::vector<gui::Window*> m_eventWindows;
 };
 
 } // namespace jqv
