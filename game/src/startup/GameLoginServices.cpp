@@ -2,7 +2,10 @@
 
 #include "hud/NotifyWindow.h"
 #include "hud/warning/WarningWindow.h"
+#include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "system/logging/Log.h"
+#include "system/scene/SceneManager.h"
+#include "system/scene/transition/TransitionEffectFade.h"
 
 namespace jqv {
 
@@ -36,6 +39,12 @@ void GameLoginServices::openWarningWindow(const WarningReceiveInfo& info, std::f
         onClosed) {
         onClosed();
     }
+}
+
+void GameLoginServices::changeToGameEntryScene()
+{
+    SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
+                              TransitionEffectFade::create(engine::Color3B::BLACK));
 }
 
 } // namespace jqv

@@ -18,6 +18,8 @@ public:
     // The account-ban and allowed-login notices in their warning windows; a notice that cannot be
     // shown is reported closed at once.
     void openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed) override;
+    // The game-entry scene that waits for the first warp, through a black fade.
+    void changeToGameEntryScene() override;
 };
 
 } // namespace jqv
