@@ -5,6 +5,7 @@
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "hud/activity/DailyActivityNotifier.h"
 #include "network/NetworkManager.h"
 #include "network/field/AreaEnter.h"
 #include "network/field/WarpFinish.h"
@@ -234,6 +235,18 @@ TEST_F(WarpSceneFlowTest, ABattleOutToTheSameAreaFindsTheTerrainKept)
     EXPECT_EQ(field().getTerrain(), pTerrain);
     EXPECT_FALSE(mediator().isDuringWarp());
     EXPECT_EQ(ReadyBattle::terminated, 1);
+}
+
+TEST_F(WarpSceneFlowTest, TheFieldsFadeInEndLetsTheDailyActivitiesShowWhenNoQuestRuns)
+{
+    jqv::activity::DailyActivityNotifier& activities = *jqv::activity::DailyActivityNotifier::getInstance();
+    activities.end();
+    startOnGameEntry();
+    warpThroughLoading(1);
+
+    // The fade into the field ends after the scene is ready.
+    EXPECT_TRUE(m_harness.runUntil([&activities] { return activities.isEnabled(); }, 600));
+    activities.end();
 }
 
 TEST_F(WarpSceneFlowTest, TheReasonChoosesTheNextScene)

@@ -15,6 +15,7 @@
 #include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/NotifyPool.h"
+#include "hud/activity/DailyActivityNotifier.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/NetworkManager.h"
 #include "quest/QuestManager.h"
@@ -149,6 +150,8 @@ void ReleaseScene_GameField::onFadeInEnd()
     QuestManager& quests = QuestManager::getInstance();
     if (quests.getActiveQuestOne()) {
         quests.questStateChangeStartDisplay();
+    } else {
+        activity::DailyActivityNotifier::getInstance()->showActivities();
     }
     if (field::Field* pField = theField(); pField && pField->inputDelegate()) {
         pField->inputDelegate()->setEnable(true);
