@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/Type.h"
+#include "field/actor/CameraMesurementData.h"
 #include "system/utility/Vector3.h"
 
 #include "engine/scene/Node.h"
@@ -47,6 +48,14 @@ public:
     {
         return m_pEncounterShape;
     }
+
+    // False when the landscape has gone; otherwise whether the landscape shows the actor.
+    virtual bool canDisplay() const;
+    // False without an actor.
+    virtual bool isMoving() const;
+    virtual CameraMesurementData getMesurementData() const;
+    // What the display pass decided; the actor keeps it.
+    virtual void updateMesurementData(const CameraMesurementData& data);
 
     const std::shared_ptr<CharacterActor>& getActor() const { return m_pActor; }
     void setCUID(std::uint64_t cuid) { m_cuid = cuid; }

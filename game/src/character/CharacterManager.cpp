@@ -7,13 +7,22 @@
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 
+#include "engine/loop/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scheduling/Scheduler.h"
 
 #include <string>
 
 namespace jqv::character {
 
-CharacterManager::CharacterManager() : m_pTable(std::make_shared<CharacterMap>())
+namespace {
+
+constexpr const char* kDisplayKey = "CharacterManager::displayCharacters";
+
+} // namespace
+
+CharacterManager::CharacterManager()
+    : m_pTable(std::make_shared<CharacterMap>()), m_pDisplayLimiter(std::make_shared<DisplayLimiter>())
 {
 }
 
@@ -26,6 +35,13 @@ CharacterManager& CharacterManager::getInstance()
 void CharacterManager::initialize()
 {
     terminate();
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    scheduler.scheduleUpdate(this, kUpdatePriority, false);
+    scheduler.schedule([this](float dt) { displayCharacters(dt); }, this, 0.0f, false, kDisplayKey);
+    m_scheduled = true;
+    m_pDisplayLimiter->setManagedTypes({Type::Npc, Type::Enemy, Type::ActiveEnemy, Type::BattleSymbol,
+                                        Type::WarpSymbol, Type::Player, Type::SelfPlayer});
+    m_pDisplayLimiter->setLimitedTypes({Type::Player});
 }
 
 void CharacterManager::terminate()
@@ -34,6 +50,23 @@ void CharacterManager::terminate()
     if (m_pCharactersNode != nullptr) {
         m_pCharactersNode->removeAllChildren();
     }
+    if (m_scheduled) {
+        engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+        scheduler.unschedule(kDisplayKey, this);
+        scheduler.unscheduleUpdate(this);
+        m_scheduled = false;
+    }
+}
+
+void CharacterManager::setDistanceCalculator(DisplayLimiter::DistanceCalculator calculator)
+{
+    m_pDisplayLimiter->setDistanceCalculator(std::move(calculator));
+}
+
+void CharacterManager::displayCharacters(float /*dt*/)
+{
+    m_pDisplayLimiter->resetDisplayedCharacter();
+    m_pDisplayLimiter->display(*m_pTable);
 }
 
 Character* CharacterManager::getCharacter(std::uint64_t cuid) const
@@ -191,6 +224,7 @@ void CharacterManager::removeAllCharacters()
     for (const auto& entry : characters) {
         detach(entry.second);
     }
+    m_pDisplayLimiter->resetCoordCharacterTable();
     makeCharacterContainers();
     m_pQuestBoard.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/Container.h"
+#include "character/DisplayLimiter.h"
 #include "character/Type.h"
 
 #include "engine/base/RefPtr.h"
@@ -30,9 +31,10 @@ public:
 
     // Within this distance of the own character another character counts as near it.
     static constexpr float kSelfRange = 600.0f;
+    static constexpr int kUpdatePriority = 10;
 
     static CharacterManager& getInstance();
-    // Drops every character and makes the kinds' containers.
+    // Drops every character, makes the kinds' containers and runs the display pass every frame.
     void initialize();
     void terminate();
 
@@ -62,6 +64,22 @@ public:
     void setLevelAccessor(const std::shared_ptr<ILevelAccessor>& pAccessor);
     void attachToLevel(const std::shared_ptr<Character>& pCharacter);
 
+    void setDisplayLimitOfCharacters(unsigned limit) { m_pDisplayLimiter->setLimit(limit); }
+    void setDistanceCalculator(DisplayLimiter::DistanceCalculator calculator);
+    void attachCharacterToGrid(const Character& character)
+    {
+        m_pDisplayLimiter->attachCharacterToGrid(character);
+    }
+    void detachCharacterFromGrid(const Character& character)
+    {
+        m_pDisplayLimiter->detachCharacterFromGrid(character);
+    }
+    // The per-frame display pass.
+    void displayCharacters(float dt);
+    // Scheduled before the characters' own updates; it has nothing to do yet.
+    void update(float /*dt*/) {}
+    const DisplayLimiter& getDisplayLimiter() const { return *m_pDisplayLimiter; }
+
     void addCharacter(Character* pCharacter) { addCharacter(pCharacter, 0, -1); }
     void addCharacter(Character* pCharacter, int zOrder) { addCharacter(pCharacter, zOrder, -1); }
     // A character whose CUID is on the field already replaces the one there.
@@ -84,6 +102,8 @@ private:
     std::shared_ptr<ILevelAccessor> m_pLevelAccessor;
     // Kept weakly, so that a quest board that leaves the field leaves no dangling pointer.
     std::weak_ptr<Character> m_pQuestBoard;
+    std::shared_ptr<DisplayLimiter> m_pDisplayLimiter;
+    bool m_scheduled = false;
 };
 
 } // namespace jqv::character
