@@ -36,6 +36,7 @@ void CharacterShadow::onExit()
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the sprite's load callback takes it by value
 void CharacterShadow::onLoadSprite(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
     // A load that outlived the visit, or one that failed, leaves the shadow as it is.

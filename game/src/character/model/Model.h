@@ -41,7 +41,9 @@ public:
     virtual void stopMotion() {}
     virtual bool isPlayingMotion() const { return true; }
     virtual bool isLoadingMotion() const { return false; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the kinds that keep the delegate move it
     virtual void setLoadingFinishedDelegate(std::function<void()> /*delegate*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the kinds that keep the delegate move it
     virtual void setChangedMotionDelegate(std::function<void()> /*delegate*/) {}
     virtual engine::Rect getAABB() const { return getTouchAABB(); }
     virtual engine::Rect getTouchAABB() const;
