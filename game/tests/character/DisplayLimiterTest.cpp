@@ -56,7 +56,7 @@ protected:
 
     std::shared_ptr<Character> add(Type type, std::uint64_t cuid, int tileX, int tileY = 0)
     {
-        const std::shared_ptr<Character> pCharacter =
+        std::shared_ptr<Character> pCharacter =
             jqv::cc_make_shared<Character>(TestCharacter::create(type, cuid));
         pCharacter->setPosition3(jqv::FieldConstant::coordToPosition3(jqv::Coord(tileX, tileY)));
         pCharacter->setLevelAccessor(m_pLevel);
