@@ -95,7 +95,7 @@ void BM_CharacterManagerFrame(benchmark::State& state)
     };
     std::vector<OtherPlayer*> players;
     for (int i = 0; i < kCharacters; ++i) {
-        OtherPlayer* pPlayer = OtherPlayer::create(static_cast<std::uint64_t>(i + 1));
+        OtherPlayer* pPlayer = OtherPlayer::create(static_cast<std::uint64_t>(i) + 1);
         const engine::Vec2 start = anyTile();
         pPlayer->setPosition3(jqv::Vector3(start.x, 0.0f, start.y));
         manager.addCharacter(pPlayer);

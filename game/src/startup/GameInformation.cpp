@@ -1,7 +1,9 @@
 #include "startup/GameInformation.h"
 
+#include "character/CharacterManager.h"
 #include "character/NameColorSetting.h"
 #include "character/PlayerStateIconSetting.h"
+#include "character/encounter/Setting.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -160,6 +162,7 @@ void GameInformation::initializeForPreBeginGame()
     AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
     playerstate::icon::setting::load();
     character::name_color::setting::load();
+    character::encounter::Setting::load();
 }
 
 void GameInformation::initializeGameComponents()
@@ -168,11 +171,13 @@ void GameInformation::initializeGameComponents()
     TransitionEffectBattleIn::initializeTransitionResource();
     applyUserOptions();
     LayoutLayers::addGameComponents();
+    character::CharacterManager::getInstance().initialize();
 }
 
 void GameInformation::terminateGameComponents()
 {
     LocalStorageUserAccessor::save();
+    character::CharacterManager::getInstance().terminate();
     LayoutLayers::clearGameComponents();
     LocalizeText::terminate();
     LocalizeText::initialize();
@@ -182,6 +187,7 @@ void GameInformation::terminateGameComponents()
     AvatarPartsScaleInfoTable::terminate();
     character::name_color::setting::unload();
     playerstate::icon::setting::unload();
+    character::encounter::Setting::unload();
 }
 
 void GameInformation::terminate()

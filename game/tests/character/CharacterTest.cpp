@@ -2,6 +2,8 @@
 
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
+#include "character/encounter/shape/Circle.h"
+#include "character/encounter/shape/Rect.h"
 #include "character/state/IdleState.h"
 #include "character/state/MoveState.h"
 #include "character/state/StandState.h"
@@ -141,6 +143,49 @@ TEST_F(CharacterTest, TheMotionStatesFollowTheActorsWalk)
     m_pCharacter->modifyPosition(engine::Vec2(0, 0), false);
     frames(2);
     EXPECT_NE(dynamic_cast<jqv::character::StandState*>(m_pCharacter->getState()), nullptr);
+}
+
+// Records what the character hands its encounter every frame.
+class RecordingEncounter : public jqv::character::encounter::EncounterBase {
+public:
+    RecordingEncounter() : EncounterBase(jqv::character::encounter::EncounterInitializeParam()) {}
+    void checkBattleEntry(float dt, const engine::Vec2& position, std::uint32_t direction,
+                          const std::shared_ptr<jqv::character::encounter::shape::ShapeBase>& pShape) override
+    {
+        m_dt = dt;
+        m_position = position;
+        m_direction = direction;
+        m_pShape = pShape;
+    }
+
+    float m_dt = 0.0f;
+    engine::Vec2 m_position;
+    std::uint32_t m_direction = 0;
+    std::shared_ptr<jqv::character::encounter::shape::ShapeBase> m_pShape;
+};
+
+TEST_F(CharacterTest, TheEncounterShapeFollowsTheCharacter)
+{
+    auto pEncounter = std::make_shared<RecordingEncounter>();
+    auto pCircle = std::make_shared<jqv::character::encounter::shape::Circle>(28.0f);
+    m_pCharacter->useShape(pCircle);
+    m_pCharacter->useEncounter(pEncounter, 28.0f);
+    m_pCharacter->setPosition(engine::Vec2(100, 50));
+    m_pCharacter->setPosition3(jqv::Vector3(7, 0, 9));
+    m_pCharacter->setDirection(90);
+    m_pCharacter->updateEncounter(0.5f);
+    // Half the range above the node, the model's box being empty here.
+    EXPECT_FLOAT_EQ(pCircle->getX(), 100.0f);
+    EXPECT_FLOAT_EQ(pCircle->getY(), 64.0f);
+    EXPECT_FLOAT_EQ(pEncounter->m_dt, 0.5f);
+    EXPECT_EQ(pEncounter->m_position, engine::Vec2(7, 9));
+    EXPECT_EQ(pEncounter->m_direction, 90u);
+    EXPECT_EQ(pEncounter->m_pShape, pCircle);
+    auto pRect = std::make_shared<jqv::character::encounter::shape::Rect>(engine::Rect(-5, -5, 10, 10));
+    m_pCharacter->useShape(pRect);
+    m_pCharacter->updateEncounter(0.0f);
+    EXPECT_FLOAT_EQ(pRect->getX(), 100.0f);
+    EXPECT_FLOAT_EQ(pRect->getY(), 50.0f);
 }
 
 TEST_F(CharacterTest, WithoutTheLandscapeACharacterCannotBeDisplayed)

@@ -2,6 +2,7 @@
 
 #include "character/Character.h"
 #include "character/actor/CharacterActor.h"
+#include "character/encounter/EncounterBase.h"
 #include "character/encounter/shape/ShapeBase.h"
 #include "character/model/Model.h"
 #include "field/avatar/ShapeInfo.h"
@@ -62,11 +63,18 @@ public:
     {
         setEncounterShape(std::move(pShape));
     }
+    void useEncounter(std::shared_ptr<jqv::character::encounter::EncounterBase> pEncounter, float range)
+    {
+        setEncounter(std::move(pEncounter));
+        m_range = range;
+    }
+    float getEncounterRange() const override { return m_range; }
 
 private:
     explicit TestCharacter(jqv::character::Type type) : m_type(type) {}
 
     jqv::character::Type m_type;
+    float m_range = 0.0f;
 };
 
 } // namespace charactertest
