@@ -3,6 +3,7 @@
 #include "character/CharacterManager.h"
 #include "character/CharacterPvPInfo.h"
 #include "character/actor/CharacterActor.h"
+#include "character/effect/ChatStampEffect.h"
 #include "character/encounter/EncounterBase.h"
 #include "character/encounter/shape/ShapeBase.h"
 #include "character/state/IdleState.h"
@@ -26,6 +27,7 @@ namespace jqv::character {
 namespace {
 
 constexpr std::uint8_t kOpaque = 255;
+constexpr int kChatStampZOrder = 10;
 
 float fadeTime(int opacityToGo)
 {
@@ -289,6 +291,25 @@ void Character::runAppearanceAction(engine::Action* pForModel, engine::Action* p
     }
     if (m_pWidgetNode != nullptr && pForWidgets != nullptr) {
         m_pWidgetNode->runAction(pForWidgets);
+    }
+}
+
+void Character::showChatStampEffect()
+{
+    if (m_pChatStampEffect == nullptr) {
+        m_pChatStampEffect = ChatStampEffect::create();
+        if (m_pChatStampEffect == nullptr) {
+            return;
+        }
+        addChild(m_pChatStampEffect.get(), kChatStampZOrder);
+    }
+    m_pChatStampEffect->show();
+}
+
+void Character::updateChatStampEffect(const engine::Vec2& position)
+{
+    if (m_pChatStampEffect != nullptr) {
+        m_pChatStampEffect->setPosition(position);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/Type.h"
+#include "character/effect/ChatStampEffect.h"
 #include "field/actor/CameraMesurementData.h"
 #include "system/event/IStateContext.h"
 #include "system/event/State.h"
@@ -97,6 +98,10 @@ public:
     engine::Node* getWidgetNode() const { return m_pWidgetNode.get(); }
     State* getState() const { return m_pState.get(); }
     void setDirection(std::uint32_t degrees);
+    // The stamp pops above the character; made on the first stamp.
+    void showChatStampEffect();
+    void updateChatStampEffect(const engine::Vec2& position);
+    ChatStampEffect* getChatStampEffect() const { return m_pChatStampEffect.get(); }
     void setCUID(std::uint64_t cuid) { m_cuid = cuid; }
     std::uint64_t getCUID() const { return m_cuid; }
     void setLevelAccessor(const std::shared_ptr<ILevelAccessor>& pAccessor) { m_pLevelAccessor = pAccessor; }
@@ -128,6 +133,7 @@ private:
     std::shared_ptr<CharacterPvPInfo> m_pPvPInfo;
     engine::RefPtr<engine::Action> m_pModelAction;
     engine::RefPtr<engine::Action> m_pWidgetAction;
+    engine::RefPtr<ChatStampEffect> m_pChatStampEffect;
     std::uint64_t m_cuid = 0;
     std::uint64_t m_areaUID = 0;
     bool m_moving = false;
