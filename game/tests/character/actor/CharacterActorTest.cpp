@@ -6,6 +6,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/scene/Node.h"
+#include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,12 @@ public:
     RecordingModel& recording() const { return static_cast<RecordingModel&>(getModel()); }
 };
 
+// Its frames drain the autoreleased models.
+class CharacterActorTest : public testing::Test {
+protected:
+    engine::testing::Harness m_harness;
+};
+
 void showActor(CharacterActor& actor, bool displayed)
 {
     jqv::CameraMesurementData data;
@@ -74,7 +81,7 @@ void showActor(CharacterActor& actor, bool displayed)
     actor.updateMesurementData(data);
 }
 
-TEST(CharacterActorTest, TurnsADirectionIntoMirrorAndFacing)
+TEST_F(CharacterActorTest, TurnsADirectionIntoMirrorAndFacing)
 {
     struct Case {
         std::uint32_t degrees;
@@ -102,7 +109,7 @@ TEST(CharacterActorTest, TurnsADirectionIntoMirrorAndFacing)
     }
 }
 
-TEST(CharacterActorTest, OnlyPreparesTheMotionsOfAnActorOutOfView)
+TEST_F(CharacterActorTest, OnlyPreparesTheMotionsOfAnActorOutOfView)
 {
     const auto pActor = std::make_shared<RecordingActor>(0);
     pActor->setDirection(90);
@@ -115,7 +122,7 @@ TEST(CharacterActorTest, OnlyPreparesTheMotionsOfAnActorOutOfView)
     EXPECT_EQ(pActor->recording().m_played, std::vector<Motion>{Motion::Stand});
 }
 
-TEST(CharacterActorTest, TheQuestBoardSitsThreeStepsBehindWhereTheLandscapePutsIt)
+TEST_F(CharacterActorTest, TheQuestBoardSitsThreeStepsBehindWhereTheLandscapePutsIt)
 {
     const auto pActor = std::make_shared<RecordingActor>(0);
     const std::shared_ptr<engine::Node> pCharacter = jqv::cc_make_shared(engine::Node::create());
@@ -129,7 +136,7 @@ TEST(CharacterActorTest, TheQuestBoardSitsThreeStepsBehindWhereTheLandscapePutsI
     EXPECT_EQ(pCharacter->getLocalZOrder(), -2);
 }
 
-TEST(CharacterActorTest, PositionsGoThroughTheCharacterWhileItLives)
+TEST_F(CharacterActorTest, PositionsGoThroughTheCharacterWhileItLives)
 {
     const auto pActor = std::make_shared<RecordingActor>(0);
     pActor->setPosition(engine::Vec2(5, 6));
@@ -146,7 +153,7 @@ TEST(CharacterActorTest, PositionsGoThroughTheCharacterWhileItLives)
     pActor->setPriority(3, 0.0f);
 }
 
-TEST(CharacterActorTest, AShapeReplacesTheMotionObject)
+TEST_F(CharacterActorTest, AShapeReplacesTheMotionObject)
 {
     const auto pActor = std::make_shared<RecordingActor>(4);
     EXPECT_EQ(pActor->motionObject(), 4);
@@ -157,7 +164,7 @@ TEST(CharacterActorTest, AShapeReplacesTheMotionObject)
     EXPECT_EQ(pActor->getShapeInfo().getMotionObject().getID(), 9);
 }
 
-TEST(CharacterActorTest, APlayerWalksWithCornersCut)
+TEST_F(CharacterActorTest, APlayerWalksWithCornersCut)
 {
     const auto pActor = std::make_shared<jqv::character::PlayerActor>(0);
     EXPECT_NE(std::dynamic_pointer_cast<jqv::MoverSmoothingPath>(pActor->getMover()), nullptr);
