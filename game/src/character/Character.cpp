@@ -54,6 +54,11 @@ bool Character::init(int motionObject)
     m_pWidgetNode->setCascadeColorEnabled(true);
     m_pWidgetNode->setCascadeOpacityEnabled(true);
     addChild(m_pWidgetNode.get(), kWidgetNodeZOrder, kWidgetNodeTag);
+    m_pWidgetLayer = WidgetLayer::create(engine::Size(), engine::Vec2(), engine::Vec2());
+    if (m_pWidgetLayer == nullptr) {
+        return false;
+    }
+    m_pWidgetLayer->setParent(m_pWidgetNode.get(), kWidgetNodeZOrder, kWidgetNodeTag);
     return true;
 }
 

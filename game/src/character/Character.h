@@ -2,6 +2,7 @@
 
 #include "character/Type.h"
 #include "character/effect/ChatStampEffect.h"
+#include "character/widget/WidgetLayer.h"
 #include "field/actor/CameraMesurementData.h"
 #include "system/event/IStateContext.h"
 #include "system/event/State.h"
@@ -96,6 +97,7 @@ public:
     void runAppearanceAction(engine::Action* pForModel, engine::Action* pForWidgets);
     const std::shared_ptr<CharacterActor>& getActor() const { return m_pActor; }
     engine::Node* getWidgetNode() const { return m_pWidgetNode.get(); }
+    WidgetLayer* getWidgetLayer() const { return m_pWidgetLayer.get(); }
     State* getState() const { return m_pState.get(); }
     void setDirection(std::uint32_t degrees);
     // The stamp pops above the character; made on the first stamp.
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<State> m_pRetiredState;
     std::weak_ptr<ILevelAccessor> m_pLevelAccessor;
     engine::RefPtr<engine::Node> m_pWidgetNode;
+    engine::RefPtr<WidgetLayer> m_pWidgetLayer;
     std::shared_ptr<encounter::EncounterBase> m_pEncounter;
     std::shared_ptr<encounter::shape::ShapeBase> m_pEncounterShape;
     std::shared_ptr<CharacterPvPInfo> m_pPvPInfo;

@@ -7,7 +7,9 @@
 #include "character/state/IdleState.h"
 #include "character/state/MoveState.h"
 #include "character/state/StandState.h"
+#include "character/widget/WidgetLayer.h"
 #include "field/actor/ILevelAccessor.h"
+#include "gui/Component.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -186,6 +188,16 @@ TEST_F(CharacterTest, TheEncounterShapeFollowsTheCharacter)
     m_pCharacter->updateEncounter(0.0f);
     EXPECT_FLOAT_EQ(pRect->getX(), 100.0f);
     EXPECT_FLOAT_EQ(pRect->getY(), 50.0f);
+}
+
+TEST_F(CharacterTest, TheOverheadWidgetsHangUnderTheWidgetNode)
+{
+    engine::Node* pWidgetNode = m_pCharacter->getWidgetNode();
+    ASSERT_NE(pWidgetNode, nullptr);
+    EXPECT_EQ(m_pCharacter->getChildByTag(jqv::character::Character::kWidgetNodeTag), pWidgetNode);
+    EXPECT_EQ(pWidgetNode->getLocalZOrder(), jqv::character::Character::kWidgetNodeZOrder);
+    ASSERT_NE(m_pCharacter->getWidgetLayer(), nullptr);
+    EXPECT_EQ(m_pCharacter->getWidgetLayer()->getRoot()->getParent(), pWidgetNode);
 }
 
 TEST_F(CharacterTest, WithoutTheLandscapeACharacterCannotBeDisplayed)
