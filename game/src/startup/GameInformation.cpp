@@ -1,8 +1,10 @@
 #include "startup/GameInformation.h"
 
+#include "character/CharacterManager.h"
 #include "character/NameColorSetting.h"
 #include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
+#include "character/encounter/Setting.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -173,6 +175,7 @@ void GameInformation::initializeForPreBeginGame()
     warps.addObserver(OwnManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
+    character::encounter::Setting::load();
 }
 
 void GameInformation::initializeGameComponents()
@@ -183,6 +186,7 @@ void GameInformation::initializeGameComponents()
     LayoutLayers::addGameComponents();
     collaboration::BRYX::initialize();
     InformationEventInfo::getInstance()->initialize();
+    character::CharacterManager::getInstance().initialize();
 }
 
 void GameInformation::terminateGameComponents()
@@ -192,6 +196,7 @@ void GameInformation::terminateGameComponents()
     warps.removeObserver(OwnManager::getInstance());
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
+    character::CharacterManager::getInstance().terminate();
     LayoutLayers::clearGameComponents();
     InformationEventInfo::getInstance()->terminate();
     LocalizeText::terminate();
@@ -203,6 +208,7 @@ void GameInformation::terminateGameComponents()
     AvatarPartsScaleInfoTable::terminate();
     character::name_color::setting::unload();
     playerstate::icon::setting::unload();
+    character::encounter::Setting::unload();
 }
 
 void GameInformation::terminate()

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "character/Container.h"
+#include "character/DisplayLimiter.h"
+#include "character/Type.h"
+
+#include "engine/base/RefPtr.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Node;
+} // namespace engine
+
+namespace jqv {
+class ILevelAccessor;
+} // namespace jqv
+
+namespace jqv::character {
+
+class Character;
+
+// Owns every character on the field map: a table by CUID with a view per kind, the node the
+// characters are drawn under and the landscape their actors stand on.
+class CharacterManager {
+public:
+    using CharacterMap = Container::CharacterMap;
+
+    // Within this distance of the own character another character counts as near it.
+    static constexpr float kSelfRange = 600.0f;
+    static constexpr int kUpdatePriority = 10;
+
+    static CharacterManager& getInstance();
+    // Drops every character, makes the kinds' containers and runs the display pass every frame.
+    void initialize();
+    void terminate();
+
+    // Null when absent.
+    Character* getCharacter(std::uint64_t cuid) const;
+    std::shared_ptr<Character> getSharedCharacter(std::uint64_t cuid) const;
+    // The character of the login CUID.
+    Character* getSelfCharacter() const;
+    std::shared_ptr<Character> getSharedSelfCharacter() const;
+    bool isCharacter(std::uint64_t cuid) const;
+    // False for null.
+    bool isCharacter(const Character* pCharacter) const;
+    const CharacterMap& getCharacters() const { return *m_pTable; }
+    Container& getCharacterContainer(Type type);
+    const CharacterMap& getCharactersByType(Type type);
+    // The characters node's child with that tag; null without a characters node.
+    Character* getCharacterByTag(int tag) const;
+    // True when both the own character and the named one exist closer than the self range.
+    bool isSelfCharacterRangeInCharacter(std::uint64_t cuid) const;
+    Character* getQuestBoardCharacter() const;
+    void setQuestBoardCharacter(Character* pCharacter);
+
+    engine::RefPtr<engine::Node> createCharactersNode() const;
+    void setToAddNode(engine::Node* pNode);
+    engine::Node* getCharactersNode() const { return m_pCharactersNode.get(); }
+    // Attaches every character to a new landscape.
+    void setLevelAccessor(const std::shared_ptr<ILevelAccessor>& pAccessor);
+    void attachToLevel(const std::shared_ptr<Character>& pCharacter);
+
+    void setDisplayLimitOfCharacters(unsigned limit) { m_pDisplayLimiter->setLimit(limit); }
+    void setDistanceCalculator(DisplayLimiter::DistanceCalculator calculator);
+    void attachCharacterToGrid(const Character& character)
+    {
+        m_pDisplayLimiter->attachCharacterToGrid(character);
+    }
+    void detachCharacterFromGrid(const Character& character)
+    {
+        m_pDisplayLimiter->detachCharacterFromGrid(character);
+    }
+    // The per-frame display pass.
+    void displayCharacters(float dt);
+    // Scheduled before the characters' own updates; it has nothing to do yet.
+    void update(float /*dt*/) {}
+    const DisplayLimiter& getDisplayLimiter() const { return *m_pDisplayLimiter; }
+
+    void addCharacter(Character* pCharacter) { addCharacter(pCharacter, 0, -1); }
+    void addCharacter(Character* pCharacter, int zOrder) { addCharacter(pCharacter, zOrder, -1); }
+    // A character whose CUID is on the field already replaces the one there.
+    void addCharacter(Character* pCharacter, int zOrder, int tag);
+    void removeCharacter(std::uint64_t cuid);
+    // Nothing for null.
+    void removeCharacter(Character* pCharacter);
+    void removeAllCharacters();
+    void makeCharacterContainers();
+
+private:
+    CharacterManager();
+
+    void markDirty(Type type);
+    void detach(const std::shared_ptr<Character>& pCharacter);
+
+    std::shared_ptr<CharacterMap> m_pTable;
+    std::vector<Container> m_containers;
+    engine::RefPtr<engine::Node> m_pCharactersNode;
+    std::shared_ptr<ILevelAccessor> m_pLevelAccessor;
+    // Kept weakly, so that a quest board that leaves the field leaves no dangling pointer.
+    std::weak_ptr<Character> m_pQuestBoard;
+    std::shared_ptr<DisplayLimiter> m_pDisplayLimiter;
+    bool m_scheduled = false;
+};
+
+} // namespace jqv::character

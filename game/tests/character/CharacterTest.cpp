@@ -1,0 +1,211 @@
+#include "FieldCharacterFixture.h"
+
+#include "character/CharacterManager.h"
+#include "character/OwnManager.h"
+#include "character/encounter/shape/Circle.h"
+#include "character/encounter/shape/Rect.h"
+#include "character/state/IdleState.h"
+#include "character/state/MoveState.h"
+#include "character/state/StandState.h"
+#include "character/widget/WidgetLayer.h"
+#include "field/actor/ILevelAccessor.h"
+#include "gui/Component.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using charactertest::PlainModel;
+using charactertest::TestCharacter;
+using jqv::character::CharacterManager;
+using jqv::character::Type;
+
+class ShowingLevel : public jqv::ILevelAccessor {
+public:
+    void attachActor(const std::shared_ptr<jqv::Actor>& /*pActor*/) override {}
+    void detachActor(const std::shared_ptr<jqv::Actor>& /*pActor*/) override {}
+    bool shouldBeDisplayedOn(const std::shared_ptr<jqv::Actor>& /*pActor*/) const override
+    {
+        return m_showing;
+    }
+    bool validateUpdatePosition(const jqv::Vector3& /*from*/, const jqv::Vector3& to,
+                                jqv::Vector3& corrected) const override
+    {
+        corrected = to;
+        return true;
+    }
+    bool isValidPosition(const jqv::Vector3& /*position*/) const override { return true; }
+
+    bool m_showing = true;
+};
+
+class CharacterTest : public testing::Test {
+protected:
+    CharacterTest()
+    {
+        jqv::OwnManager::initialize();
+        manager().initialize();
+        manager().setToAddNode(manager().createCharactersNode().get());
+        m_harness.scene().addChild(manager().getCharactersNode());
+        manager().setLevelAccessor(m_pLevel);
+        m_pCharacter = TestCharacter::create(Type::Player, 7);
+        manager().addCharacter(m_pCharacter, 10);
+    }
+    ~CharacterTest() override
+    {
+        manager().terminate();
+        manager().getCharactersNode()->removeFromParent();
+        manager().setLevelAccessor(nullptr);
+        manager().setToAddNode(nullptr);
+        jqv::OwnManager::terminate();
+    }
+
+    static CharacterManager& manager() { return CharacterManager::getInstance(); }
+    PlainModel& model() const { return static_cast<PlainModel&>(m_pCharacter->getActor()->getModel()); }
+    // Frames of 1/60 s.
+    void frames(int count) { m_harness.step(count); }
+
+    engine::testing::Harness m_harness;
+    std::shared_ptr<ShowingLevel> m_pLevel = std::make_shared<ShowingLevel>();
+    TestCharacter* m_pCharacter = nullptr;
+};
+
+TEST_F(CharacterTest, ANewCharacterStartsHiddenAndFadesInOverAFifthOfASecond)
+{
+    EXPECT_FALSE(m_pCharacter->isVisible());
+    EXPECT_EQ(model().getOpacity(), 0);
+    frames(1);
+    EXPECT_TRUE(m_pCharacter->isVisible());
+    EXPECT_TRUE(model().isPlayingMotion());
+    frames(6);
+    EXPECT_GT(model().getOpacity(), 0);
+    EXPECT_LT(model().getOpacity(), 255);
+    frames(7);
+    EXPECT_EQ(model().getOpacity(), 255);
+    EXPECT_EQ(m_pCharacter->getWidgetNode()->getOpacity(), 255);
+}
+
+TEST_F(CharacterTest, AHalfShownCharacterFadesOutInATenthOfASecond)
+{
+    frames(1);
+    m_pCharacter->getActor()->getModel().stopAllActions();
+    model().setOpacity(128);
+    m_pCharacter->hideModel();
+    frames(5);
+    EXPECT_GT(model().getOpacity(), 0);
+    frames(2);
+    EXPECT_EQ(model().getOpacity(), 0);
+    EXPECT_FALSE(m_pCharacter->isVisible());
+}
+
+TEST_F(CharacterTest, ALeavingCharacterStopsItsMotionTenSecondsAfterItFaded)
+{
+    frames(14);
+    m_pLevel->m_showing = false;
+    frames(14);
+    EXPECT_FALSE(m_pCharacter->isVisible());
+    EXPECT_FALSE(model().isVisible());
+    EXPECT_TRUE(model().isPlayingMotion());
+    frames(9 * 60);
+    EXPECT_TRUE(model().isPlayingMotion());
+    frames(2 * 60);
+    EXPECT_FALSE(model().isPlayingMotion());
+}
+
+TEST_F(CharacterTest, ACharacterBackInViewWithinTenSecondsKeepsItsMotion)
+{
+    frames(14);
+    m_pLevel->m_showing = false;
+    frames(5 * 60);
+    m_pLevel->m_showing = true;
+    frames(14);
+    EXPECT_TRUE(m_pCharacter->isVisible());
+    EXPECT_EQ(model().getOpacity(), 255);
+    frames(10 * 60);
+    EXPECT_TRUE(model().isPlayingMotion());
+}
+
+TEST_F(CharacterTest, TheMotionStatesFollowTheActorsWalk)
+{
+    // Queued by the entry, entered at the end of the first update.
+    EXPECT_NE(dynamic_cast<jqv::character::IdleState*>(m_pCharacter->getState()), nullptr);
+    frames(1);
+    EXPECT_NE(dynamic_cast<jqv::character::StandState*>(m_pCharacter->getState()), nullptr);
+    m_pCharacter->move(engine::Vec2(0, 0), engine::Vec2(400, 0), 60.0f);
+    frames(1);
+    // The walk started after this frame's state update, so the move state follows a frame later.
+    frames(1);
+    EXPECT_NE(dynamic_cast<jqv::character::MoveState*>(m_pCharacter->getState()), nullptr);
+    m_pCharacter->modifyPosition(engine::Vec2(0, 0), false);
+    frames(2);
+    EXPECT_NE(dynamic_cast<jqv::character::StandState*>(m_pCharacter->getState()), nullptr);
+}
+
+// Records what the character hands its encounter every frame.
+class RecordingEncounter : public jqv::character::encounter::EncounterBase {
+public:
+    RecordingEncounter() : EncounterBase(jqv::character::encounter::EncounterInitializeParam()) {}
+    void checkBattleEntry(float dt, const engine::Vec2& position, std::uint32_t direction,
+                          const std::shared_ptr<jqv::character::encounter::shape::ShapeBase>& pShape) override
+    {
+        m_dt = dt;
+        m_position = position;
+        m_direction = direction;
+        m_pShape = pShape;
+    }
+
+    float m_dt = 0.0f;
+    engine::Vec2 m_position;
+    std::uint32_t m_direction = 0;
+    std::shared_ptr<jqv::character::encounter::shape::ShapeBase> m_pShape;
+};
+
+TEST_F(CharacterTest, TheEncounterShapeFollowsTheCharacter)
+{
+    auto pEncounter = std::make_shared<RecordingEncounter>();
+    auto pCircle = std::make_shared<jqv::character::encounter::shape::Circle>(28.0f);
+    m_pCharacter->useShape(pCircle);
+    m_pCharacter->useEncounter(pEncounter, 28.0f);
+    m_pCharacter->setPosition(engine::Vec2(100, 50));
+    m_pCharacter->setPosition3(jqv::Vector3(7, 0, 9));
+    m_pCharacter->setDirection(90);
+    m_pCharacter->updateEncounter(0.5f);
+    // Half the range above the node, the model's box being empty here.
+    EXPECT_FLOAT_EQ(pCircle->getX(), 100.0f);
+    EXPECT_FLOAT_EQ(pCircle->getY(), 64.0f);
+    EXPECT_FLOAT_EQ(pEncounter->m_dt, 0.5f);
+    EXPECT_EQ(pEncounter->m_position, engine::Vec2(7, 9));
+    EXPECT_EQ(pEncounter->m_direction, 90u);
+    EXPECT_EQ(pEncounter->m_pShape, pCircle);
+    auto pRect = std::make_shared<jqv::character::encounter::shape::Rect>(engine::Rect(-5, -5, 10, 10));
+    m_pCharacter->useShape(pRect);
+    m_pCharacter->updateEncounter(0.0f);
+    EXPECT_FLOAT_EQ(pRect->getX(), 100.0f);
+    EXPECT_FLOAT_EQ(pRect->getY(), 50.0f);
+}
+
+TEST_F(CharacterTest, TheOverheadWidgetsHangUnderTheWidgetNode)
+{
+    engine::Node* pWidgetNode = m_pCharacter->getWidgetNode();
+    ASSERT_NE(pWidgetNode, nullptr);
+    EXPECT_EQ(m_pCharacter->getChildByTag(jqv::character::Character::kWidgetNodeTag), pWidgetNode);
+    EXPECT_EQ(pWidgetNode->getLocalZOrder(), jqv::character::Character::kWidgetNodeZOrder);
+    ASSERT_NE(m_pCharacter->getWidgetLayer(), nullptr);
+    EXPECT_EQ(m_pCharacter->getWidgetLayer()->getRoot()->getParent(), pWidgetNode);
+}
+
+TEST_F(CharacterTest, WithoutTheLandscapeACharacterCannotBeDisplayed)
+{
+    EXPECT_TRUE(m_pCharacter->canDisplay());
+    manager().setLevelAccessor(nullptr);
+    m_pLevel.reset();
+    EXPECT_FALSE(m_pCharacter->canDisplay());
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "../../network/NetworkTestLog.h"
+#include "../FieldCharacterFixture.h"
+#include "character/CharacterManager.h"
+#include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
+#include "network/NetworkManager.h"
+#include "network/port/LoginPort.h"
+#include "network/port/OwnPort.h"
+#include "network/port/PlatformPort.h"
+
+#include "engine/testing/Harness.h"
+#include "protocol/runtime/ProcedureEncoding.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace charactertest {
+
+constexpr std::uint64_t kSelfCUID = 0x0000000700000008ull;
+
+template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
+{
+    tavol::Buffer buffer(0);
+    GmClProto::runtime::writeProcedure(buffer, id, arguments...);
+    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+}
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The own character logged in to a scripted game server on 127.0.0.1, which records what the
+// encounters send.
+class EncounterWireFixture : public testing::Test {
+protected:
+    EncounterWireFixture()
+    {
+        jqv::OwnManager::initialize();
+        EXPECT_TRUE(network->initialize());
+        jqv::character::CharacterManager::getInstance().initialize();
+        jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(kSelfCUID);
+        EXPECT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
+        EXPECT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        EXPECT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    }
+
+    ~EncounterWireFixture() override
+    {
+        jqv::character::CharacterManager::getInstance().terminate();
+        network->terminate();
+        jqv::OwnManager::terminate();
+    }
+
+    TestCharacter* add(jqv::character::Type type, std::uint64_t cuid)
+    {
+        TestCharacter* pCharacter = TestCharacter::create(type, cuid);
+        jqv::character::CharacterManager::getInstance().addCharacter(pCharacter);
+        return pCharacter;
+    }
+
+    // What the client sent after its login.
+    std::vector<std::string> sent() const
+    {
+        std::vector<std::string> procedures = peer.receivedGameProcedures();
+        procedures.erase(procedures.begin());
+        return procedures;
+    }
+
+    bool sentCount(std::size_t count)
+    {
+        return harness.runUntil([&] { return sent().size() >= count; });
+    }
+
+    // Lets the network thread deliver anything still on its way.
+    void settle() { harness.step(20); }
+
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScopedPort<jqv::OwnPort> ownPort{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScriptedPeer peer;
+    std::shared_ptr<jqv::NetworkManager> network = jqv::NetworkManager::getInstance();
+};
+
+} // namespace charactertest
