@@ -52,11 +52,13 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HudFieldCharacters.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
+#include "startup/SceneFieldCharacters.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -304,6 +306,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
+    FeaturePorts::install<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>());
+    FeaturePorts::install<FieldCharactersPort>(std::make_unique<HudFieldCharacters>());
     FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
@@ -354,6 +358,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
+    FeaturePorts::install<FieldSceneCharactersPort>(nullptr);
+    FeaturePorts::install<FieldCharactersPort>(nullptr);
     FeaturePorts::install<SnsRewardPort>(nullptr);
 }
 

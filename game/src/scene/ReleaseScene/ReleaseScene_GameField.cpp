@@ -21,7 +21,7 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
-#include "scene/port/FieldCharactersPort.h"
+#include "scene/port/FieldSceneCharactersPort.h"
 #include "system/sound/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -203,7 +203,7 @@ void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
     if (TutorialManager::isInitialized()) {
         TutorialManager::removeTutorialLayer();
     }
-    m_pCharactersNode = FeaturePorts::get<FieldCharactersPort>().getCharactersNode();
+    m_pCharactersNode = FeaturePorts::get<FieldSceneCharactersPort>().getCharactersNode();
     if (m_pCharactersNode) {
         m_pCharactersNode->removeFromParent();
         pField->addNodeToTerrainLayer(m_pCharactersNode.get(), field::kTerrainLayerCharacters);
@@ -226,7 +226,7 @@ void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
     auto pAccessor = std::make_shared<LandscapeAccessor>();
     pAccessor->setCamera(pCamera);
     pAccessor->setTerrain(pField->getTerrain());
-    FeaturePorts::get<FieldCharactersPort>().setLevelAccessor(pAccessor);
+    FeaturePorts::get<FieldSceneCharactersPort>().setLevelAccessor(pAccessor);
     pField->readyForScene();
 }
 
@@ -318,7 +318,7 @@ void ReleaseScene_GameField::update(float dt)
     field::Field* pField = theField();
     if (m_readyState == kReady_Waiting) {
         if (pField && pField->isReadyForScene() &&
-            FeaturePorts::get<FieldCharactersPort>().hasOwnCharacter()) {
+            FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter()) {
             activate();
             m_readyState = kReady_Done;
         }

@@ -14,11 +14,11 @@ class ILevelAccessor;
 
 // The characters on the field as the field scene places them. Without the character manager the
 // scene gets an empty characters node, has no own character to wait for, and keeps no accessor.
-class FieldCharactersPort {
+class FieldSceneCharactersPort {
 public:
-    static constexpr const char* kName = "FieldCharactersPort";
+    static constexpr const char* kName = "FieldSceneCharactersPort";
 
-    virtual ~FieldCharactersPort() = default;
+    virtual ~FieldSceneCharactersPort() = default;
 
     // The node every character is drawn under; autoreleased when new.
     virtual engine::Node* getCharactersNode();

@@ -1,10 +1,10 @@
-#include "scene/port/FieldCharactersPort.h"
+#include "scene/port/FieldSceneCharactersPort.h"
 
 #include "engine/scene/Layer.h"
 
 namespace jqv {
 
-engine::Node* FieldCharactersPort::getCharactersNode()
+engine::Node* FieldSceneCharactersPort::getCharactersNode()
 {
     FeaturePorts::logNotWired(kName, __func__);
     return engine::Layer::create();
