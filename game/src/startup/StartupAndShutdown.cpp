@@ -3,6 +3,7 @@
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "field/avatar/Avatar.h"
 #include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
@@ -264,6 +265,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
+    GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     for (const Step& step : startupSteps()) {
         step.run();
     }
