@@ -285,6 +285,18 @@ void ReleaseScene_Maintenance::onWebViewPreparedVisible()
     }
 }
 
+void ReleaseScene_Maintenance::onEnter()
+{
+    ReleaseScene_Entrance::onEnter();
+    m_touchListener.attach(this);
+}
+
+void ReleaseScene_Maintenance::onExit()
+{
+    m_touchListener.detach();
+    ReleaseScene_Entrance::onExit();
+}
+
 bool ReleaseScene_Maintenance::onTouchBegan(engine::Touch*, engine::Event*)
 {
     if (m_versionResult == client_version::kUpToDate &&

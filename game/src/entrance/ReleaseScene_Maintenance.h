@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entrance/ReleaseScene_Entrance.h"
+#include "entrance/SceneTouchListener.h"
 #include "network/hostentry/ServiceState.h"
 #include "platform/android/version/ClientVersion.h"
 
@@ -39,6 +40,8 @@ public:
 
     void onInitializeEnd(const std::shared_ptr<Scene>& pPrevious) override;
     void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
     bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent) override;
     bool onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
 
@@ -81,6 +84,7 @@ private:
     engine::RefPtr<gui::Image> m_pBanner;
     engine::RefPtr<gui::Image9Slice> m_pFrame;
     bool m_maintenance = false;
+    SceneTouchListener m_touchListener;
 };
 
 } // namespace jqv

@@ -62,6 +62,18 @@ void ReleaseScene_Splash::onSkipEnable()
     setTouchEnabled(true);
 }
 
+void ReleaseScene_Splash::onEnter()
+{
+    Scene::onEnter();
+    m_touchListener.attach(this);
+}
+
+void ReleaseScene_Splash::onExit()
+{
+    m_touchListener.detach();
+    Scene::onExit();
+}
+
 bool ReleaseScene_Splash::onTouchBegan(engine::Touch*, engine::Event*)
 {
     changeToNextScene();

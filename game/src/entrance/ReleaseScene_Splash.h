@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entrance/SceneTouchListener.h"
 #include "system/scene/Scene.h"
 
 namespace jqv {
@@ -18,6 +19,8 @@ public:
     void onInitializeStart(const std::shared_ptr<Scene>& pCurrent) override;
     void onInitializeEnd(const std::shared_ptr<Scene>& pCurrent) override;
     void onFadeInEnd() override;
+    void onEnter() override;
+    void onExit() override;
     bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent) override;
 
     void onSkipEnable();
@@ -27,6 +30,9 @@ public:
 protected:
     ReleaseScene_Splash() = default;
     ~ReleaseScene_Splash() override = default;
+
+private:
+    SceneTouchListener m_touchListener;
 };
 
 } // namespace jqv

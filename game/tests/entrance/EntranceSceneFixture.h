@@ -151,9 +151,13 @@ protected:
     // The package with the title animations, the world cards and the service host file, then the
     // texts and the scene manager.
     void startScenes(
-        const std::string& serviceHosts = R"({"service":[{"name":"local","url":"http://webapi.test/"}]})")
+        const std::string& serviceHosts =
+            R"({"service":[{"name":"local","url":"http://webapi.test/"},{"name":"spare","url":"http://webapi.test/"}]})")
     {
         for (const char* name : {"start_a", "start_b", "logo_b", "logo_c", "logo_a"}) {
+            if (m_missingAnimations.count(name) != 0) {
+                continue;
+            }
             overrideFile(std::string("gui/title/effect/") + name + ".qxan", animation(kTimeScale));
         }
         for (const char* card : {"world_select01", "world_select02", "world_select03", "world_select04"}) {
@@ -245,6 +249,8 @@ protected:
 
     FakeWebApi* m_pWeb = nullptr;
     std::set<std::string> m_options;
+    // Title animations left out of the package.
+    std::set<std::string> m_missingAnimations;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_baseUrls{
         std::make_unique<SingleBaseUrl>(FakeWebApi::kBase)};
     testkit::ScopedPort<jqv::CommandLinePort> m_commandLine{std::make_unique<FixedCommandLine>(m_options)};
