@@ -7,6 +7,7 @@
 #include "gui/port/CommandLinePort.h"
 #include "hud/NotifyWindow.h"
 #include "hud/PopUpWindow.h"
+#include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "system/layer/DeactivateInputLayer.h"
@@ -79,14 +80,14 @@ private:
     std::vector<std::string> m_requests;
 };
 
-// Every web service at one base URL.
-class SingleBaseUrl : public jqv::webapi::BaseUrlSource {
+// Each web service under its own folder of the fake server, named by its number: the host entry
+// under "7/", the service state under "8/".
+class TypedBaseUrls : public jqv::webapi::BaseUrlSource {
 public:
-    explicit SingleBaseUrl(std::string url) : m_url(std::move(url)) {}
-    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
-
-private:
-    std::string m_url;
+    std::string baseUrl(jqv::webapi::ApiType api) const override
+    {
+        return std::string(FakeWebApi::kBase) + std::to_string(static_cast<int>(api)) + "/";
+    }
 };
 
 // The developer options given to a test.
@@ -141,6 +142,7 @@ protected:
     ~EntranceSceneFixture() override
     {
         jqv::SceneManager::terminate();
+        jqv::authentication::Terminate();
         jqv::loading::LoadingLayer::terminate();
         jqv::DeactivateInputLayer::terminate();
         jqv::ServiceHost::terminate();
@@ -164,6 +166,10 @@ protected:
             overrideFile(std::string("gui/title/") + card + ".png",
                          png(600, 200, engine::Color4B(90, 120, 200, 255)));
         }
+        for (const char* picture : {"mainte02_maintenance_base", "mainte02_maintenance", "title_pach"}) {
+            overrideFile(std::string("gui/title/") + picture + ".png",
+                         png(300, 60, engine::Color4B(220, 60, 60, 255)));
+        }
         overrideFile("gui/common_base/button_slice.png", png(40, 40, engine::Color4B(200, 160, 60, 255)));
         overrideFile("servicehost.json", serviceHosts);
         overrideFile("json_resource/system_strings.json", kSystemStrings);
@@ -174,6 +180,7 @@ protected:
                                        "./json_resource/system_strings.json",
                                        "./json_resource/world_select_strings.json"});
         jqv::HostEntry::clear();
+        jqv::authentication::Initialize();
         jqv::SceneManager::initialize(&scene());
     }
 
@@ -251,8 +258,7 @@ protected:
     std::set<std::string> m_options;
     // Title animations left out of the package.
     std::set<std::string> m_missingAnimations;
-    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_baseUrls{
-        std::make_unique<SingleBaseUrl>(FakeWebApi::kBase)};
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_baseUrls{std::make_unique<TypedBaseUrls>()};
     testkit::ScopedPort<jqv::CommandLinePort> m_commandLine{std::make_unique<FixedCommandLine>(m_options)};
     testkit::ScopedPort<jqv::AccountLoginScenePort> m_accountLogin{std::make_unique<AccountLoginCreator>()};
 };

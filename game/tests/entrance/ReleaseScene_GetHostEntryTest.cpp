@@ -58,12 +58,12 @@ TEST_F(ReleaseScene_GetHostEntryTest, TheAnswerChoosesTheWorldHostOrTellsThePlay
         } else {
             jqv::authentication::SaveWorldID(c.savedWorld);
         }
-        m_pWeb->answer("", c.status, c.body);
+        m_pWeb->answer("7/", c.status, c.body);
         m_pWeb->clearRequests();
 
         fetch();
 
-        EXPECT_EQ(m_pWeb->requests().front(), "GET /");
+        EXPECT_EQ(m_pWeb->requests().front(), "GET /7/");
         if (*c.message == '\0') {
             EXPECT_NE(current<jqv::ReleaseScene_QueldaPlatform>(), nullptr);
             EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), c.host);
@@ -91,7 +91,7 @@ TEST_F(ReleaseScene_GetHostEntryTest, TheDeveloperOptionKeepsTheServiceHostAsThe
 {
     m_options.insert("skip_world_select");
     jqv::ServiceHost::switchHost("local");
-    m_pWeb->answer("", 200, hostEntry("running", {{"local", 5, true}, {"w1", 1, true}}));
+    m_pWeb->answer("7/", 200, hostEntry("running", {{"local", 5, true}, {"w1", 1, true}}));
 
     fetch();
 
