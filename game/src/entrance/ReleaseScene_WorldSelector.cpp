@@ -24,6 +24,8 @@
 #include "engine/actions/Show.h"
 #include "engine/scene/GradientLayer.h"
 
+#include <algorithm>
+
 namespace jqv {
 
 namespace {
@@ -79,6 +81,7 @@ void ReleaseScene_WorldSelector::onInitializeEnd(const std::shared_ptr<Scene>& p
     const engine::Size& design = gui::GetDefaultDesignSize();
     gui::Component* pBase = gui::Component::create();
     pBase->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    pBase->setContentSize(design);
     gui::AdjustNodeSize(pBase, gui::kAdjustNodeSizeAspectFit);
 
     m_pHeader = gui::Image::create(kHeaderImage);
@@ -136,9 +139,12 @@ void ReleaseScene_WorldSelector::buildCards()
         m_views.emplace_back(pView);
     }
     float y = 0.0f;
+    float width = 0.0f;
     for (const engine::RefPtr<WorldView>& pView : m_views) {
         y += pView->getContentSize().height;
+        width = std::max(width, pView->getContentSize().width);
     }
+    m_pCardList->setGroupContentSize(engine::Size(width, y));
     for (const engine::RefPtr<WorldView>& pView : m_views) {
         const engine::Size size = pView->getContentSize();
         pView->setPosition(size.width / 2, y - size.height / 2);
