@@ -196,13 +196,10 @@ void ReleaseScene_QueldaPlatform::onQueldaSdkLogin(std::atomic<int>& state, cons
 {
     if (ret.flag == kLoginFlagCancelled) {
         state.store(kStateCancelled);
-    } else if (ret.flag != kLoginFlagSuccess) {
-        state.store(kStateError);
-    } else if (ret.platform == QZ::kPlatformQuelda || ret.platform == QZ::kPlatformFacebook) {
-        state.store(kStateRegister);
-    } else {
-        state.store(kStateError);
+        return;
     }
+    const bool accountPlatform = ret.platform == QZ::kPlatformQuelda || ret.platform == QZ::kPlatformFacebook;
+    state.store(ret.flag == kLoginFlagSuccess && accountPlatform ? kStateRegister : kStateError);
 }
 
 void ReleaseScene_QueldaPlatform::onQueldaRegisteredAccountSuccess(engine::Ref*)

@@ -192,20 +192,39 @@ protected:
         std::string hosts;
         std::string layout;
         for (const auto& [name, number, allowed] : worlds) {
-            hosts += std::string(hosts.empty() ? "" : ",") + R"({"name":")" + name + R"(","worldnumber":[)" +
-                     std::to_string(number) + R"(],"title":"Title )" + name + R"(","caption":"Caption )" +
-                     name + R"(","create_time":"2026-01-0)" + std::to_string(number % 10) +
-                     R"(","authentication":true,"webview":[{"name":"news","url":"https://127.0.0.1/news"}],)"
+            hosts += hosts.empty() ? "" : ",";
+            hosts += R"({"name":")";
+            hosts += name;
+            hosts += R"(","worldnumber":[)";
+            hosts += std::to_string(number);
+            hosts += R"(],"title":"Title )";
+            hosts += name;
+            hosts += R"(","caption":"Caption )";
+            hosts += name;
+            hosts += R"(","create_time":"2026-01-0)";
+            hosts += std::to_string(number % 10);
+            hosts += R"(","authentication":true,"webview":[{"name":"news","url":"https://127.0.0.1/news"}],)"
                      R"("gameserver":[{"ip":"127.0.0.1","port":1}]})";
-            layout += std::string(layout.empty() ? "" : ",") + R"({"name":")" + name +
-                      R"(","can_create_new_account":)" + (allowed ? "true" : "false") + "}";
+            layout += layout.empty() ? "" : ",";
+            layout += R"({"name":")";
+            layout += name;
+            layout += R"(","can_create_new_account":)";
+            layout += allowed ? "true}" : "false}";
         }
         std::string document = "{";
         if (!cusapi.empty()) {
-            document += R"("cusapi_state":")" + cusapi + R"(",)";
+            document += R"("cusapi_state":")";
+            document += cusapi;
+            document += R"(",)";
         }
-        return document + R"("version_information":)" + versionInformation + R"(,"world":[)" + hosts +
-               R"(],"world_layout":[)" + layout + "]}";
+        document += R"("version_information":)";
+        document += versionInformation;
+        document += R"(,"world":[)";
+        document += hosts;
+        document += R"(],"world_layout":[)";
+        document += layout;
+        document += "]}";
+        return document;
     }
 
     template <class T> T* current() const
