@@ -3,6 +3,7 @@
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "field/avatar/Avatar.h"
 #include "field/warp/WarpMediator.h"
 #include "field/weather/FieldReceiver.h"
@@ -309,6 +310,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>());
     FeaturePorts::install<FieldCharactersPort>(std::make_unique<HudFieldCharacters>());
     FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
+    GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     for (const Step& step : startupSteps()) {
         step.run();
     }

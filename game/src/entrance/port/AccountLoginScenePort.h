@@ -1,0 +1,25 @@
+#pragma once
+
+#include "system/port/FeaturePorts.h"
+
+namespace jqv {
+
+class Scene;
+
+// The account login scene on the chosen world host, which the entrance opens once the world is
+// known; it is built above the world selector.
+class AccountLoginScenePort {
+public:
+    static constexpr const char* kName = "AccountLoginScenePort";
+
+    virtual ~AccountLoginScenePort() = default;
+
+    // Autoreleased; null without the account login, and the scene manager then keeps the scene.
+    virtual Scene* createAccountLoginScene()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
+};
+
+} // namespace jqv
