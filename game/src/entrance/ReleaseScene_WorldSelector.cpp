@@ -17,6 +17,7 @@
 #include "system/logging/Log.h"
 #include "system/port/FeaturePorts.h"
 #include "system/scene/SceneManager.h"
+#include "system/utility/CheckedFormat.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeTo.h"
@@ -52,26 +53,12 @@ ReleaseScene_WorldSelector* ReleaseScene_WorldSelector::create()
 std::string ReleaseScene_WorldSelector::formatWithTitle(const std::string& format,
                                                         const std::string& argument)
 {
-    std::string text;
-    int replaced = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const bool conversion = format[i] == '%' && i + 1 < format.size();
-        if (conversion && format[i + 1] == '%') {
-            text += '%';
-            ++i;
-        } else if (conversion && format[i + 1] == 's' && replaced == 0) {
-            text += argument;
-            ++replaced;
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    if (replaced != 1) {
+    const checked_format::Result filled = checked_format::formatText(format, argument);
+    if (!filled.accepted) {
         log::push(log::Scene, log::Warning, "The world confirmation text has no single %%s: %s",
                   format.c_str());
     }
-    return text;
+    return filled.text;
 }
 
 void ReleaseScene_WorldSelector::onInitializeEnd(const std::shared_ptr<Scene>& pPrevious)

@@ -38,8 +38,9 @@ public:
 
     // Autoreleased.
     static ReleaseScene_WorldSelector* create();
-    // The format with its one "%s" replaced by `argument` and "%%" by "%"; any other conversion stays
-    // as it is written, so a patched text cannot make the formatter read what was never passed.
+    // The format with its one "%s" replaced by `argument` and "%%" by "%", through the checked
+    // formatter, so a patched text cannot make the formatter read what was never passed; any other
+    // format logs a Warning and shows the title in place of its first conversion.
     static std::string formatWithTitle(const std::string& format, const std::string& argument);
 
     void onInitializeEnd(const std::shared_ptr<Scene>& pPrevious) override;

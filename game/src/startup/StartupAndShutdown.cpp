@@ -47,12 +47,14 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
+#include "startup/EntranceHandOverBoards.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
@@ -311,6 +313,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<FieldCharactersPort>(std::make_unique<HudFieldCharacters>());
     FeaturePorts::install<SnsRewardPort>(std::make_unique<sns::SnsRewardReceiver>());
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
+    FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
+    FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -363,6 +367,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<FieldSceneCharactersPort>(nullptr);
     FeaturePorts::install<FieldCharactersPort>(nullptr);
     FeaturePorts::install<SnsRewardPort>(nullptr);
+    FeaturePorts::install<HandOverBoardPort>(nullptr);
+    FeaturePorts::install<EntranceScenesPort>(nullptr);
 }
 
 } // namespace jqv

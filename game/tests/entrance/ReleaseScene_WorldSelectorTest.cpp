@@ -140,8 +140,8 @@ TEST(WorldSelectorText, OnlyTheOneTitleIsFilledIn)
         const char* text;
     } cases[] = {
         {"Enter %s?", "Enter Alpha?"}, {"100%% sure of %s?", "100% sure of Alpha?"},
-        {"%s and %s", "Alpha and %s"}, {"%d %n %s", "%d %n Alpha"},
-        {"no title", "no title"},      {"trailing %", "trailing %"},
+        {"%s and %s", "Alpha and %s"}, {"%d %n %s", "Alpha %n %s"},
+        {"no title", "no title"},      {"trailing %", "trailing Alpha"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReleaseScene_WorldSelector::formatWithTitle(c.format, "Alpha"), c.text) << c.format;

@@ -1,0 +1,20 @@
+#include "StartupFixture.h"
+
+#include "network/port/FeaturePorts.h"
+#include "startup/EntranceHandOverBoards.h"
+#include "startup/HudEntranceScenes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EntranceLinks, TheStartUpLinksTheEntrancesHandOverButtonAndTheHandOverWindowsWayBack)
+{
+    StartupFixture startup;
+    EXPECT_NE(dynamic_cast<jqv::EntranceHandOverBoards*>(&jqv::FeaturePorts::get<jqv::HandOverBoardPort>()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<jqv::HudEntranceScenes*>(&jqv::FeaturePorts::get<jqv::EntranceScenesPort>()),
+              nullptr);
+}
+
+} // namespace
