@@ -2,12 +2,20 @@
 
 #include "QuestGuiFixture.h"
 
+#include "gui/Button.h"
+#include "gui/GUIEvent.h"
+#include "gui/Label.h"
+#include "gui/Window.h"
+#include "hud/NotifyWindow.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/gui/port/LocationBonusPort.h"
+#include "system/localize/LocalizeText.h"
 
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <utility>
 
 namespace questgui {
@@ -106,15 +114,105 @@ inline GmClProto::t_QuestSrcData enchantQuest(int id, int availableBits, int mon
     return record;
 }
 
+constexpr const char* kQuestTexts = R"({
+    "quest_accept_money_confirm": "Pay %d gold?",
+    "gps": {"everyone_power": "Use %d free enchants?"},
+    "quest_roomselect_state": {"low": "low", "middle": "middle", "middlehigh": "crowded", "high": "full"},
+    "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"}
+})";
+
+inline std::string hudLayout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string confirmLayout()
+{
+    return layout(root({label("labelDescription"), label("labelCount"), group("groupIcon"),
+                        group("groupBase"), button("btnYes"), button("btnNo"), group("groupCount"),
+                        group("groupPriceGroup", ", children = { " + group("groupPriceText") + ", " +
+                                                     group("groupPriceFreeText") + " }"),
+                        button("Background")},
+                       720, 1104));
+}
+
+// The enchant choice and its confirmations, with the pop-ups of the HUD.
 class QuestEnchantFixture : public QuestGuiFixture {
 protected:
-    ~QuestEnchantFixture() override { jqv::QuestSrcEnchantTable::getInstance().terminate(); }
+    ~QuestEnchantFixture() override
+    {
+        jqv::NotifyWindow::terminate();
+        jqv::LocalizeText::terminate();
+        jqv::QuestSrcEnchantTable::getInstance().terminate();
+    }
 
     void startEnchants(resourcetest::StorageContents package = resourcetest::StorageContents())
     {
-        package.file("gui/quest/board/guiQuestEnchant.lua", enchantLayout());
+        package.file("gui/quest/board/guiQuestEnchant.lua", enchantLayout())
+            .file("gui/quest/board/guiQuestAcceptEnchantConfirm.lua", confirmLayout())
+            .file("gui/quest/board/guiQuestAddEnchantConfirm.lua", confirmLayout())
+            .file("gui/quest/board/guiQuestAcceptNextStampRewardNotice.lua",
+                  layout(root({group("groupIconBase"), number("labelNumberCount"), image("imageStamp")}, 300,
+                              120)));
+        for (const char* set : {"BtnNone", "BtnOK", "BtnYesNo"}) {
+            package.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua",
+                         hudLayout(std::string("NotifyPopupWindow_") + set));
+        }
+        package.file("gui/notify/frame.png", png(30, 30, engine::Color4B(30, 30, 50, 235)))
+            .file("gui/notify/line.png", png(30, 6, engine::Color4B(120, 120, 160, 255)))
+            .file("gui/notify/mark.png", png(50, 50, engine::Color4B(120, 120, 200, 60)))
+            .file("gui/notify/button.png", png(150, 60, engine::Color4B(40, 150, 70, 255)))
+            .file("gui/notify/touch.png", png(4, 4, engine::Color4B(0, 0, 0, 0)));
+        package.file("json_resource/quest_texts.json", kQuestTexts);
         start(std::move(package));
+        jqv::LocalizeText::initialize({"./json_resource/quest_texts.json"});
+        m_pNotifyHost = onStage(jqv::gui::Window::create());
+        m_pSystemHost = onStage(jqv::gui::Window::create());
+        jqv::NotifyWindow::initialize(m_pNotifyHost.get(), m_pSystemHost.get());
     }
+
+    // The pop-ups open now, oldest first.
+    static std::vector<jqv::gui::Component*> popUps()
+    {
+        std::vector<jqv::gui::Component*> open;
+        jqv::gui::Button* pLayer = jqv::NotifyWindow::getAddTargetLayer(0);
+        if (pLayer && pLayer->getChildComponents()) {
+            for (const auto& pChild : *pLayer->getChildComponents()) {
+                if (pChild->findChildComponentByName<jqv::gui::Label>("LabelMsg")) {
+                    open.push_back(pChild.get());
+                }
+            }
+        }
+        return open;
+    }
+
+    static std::string popUpText()
+    {
+        const std::vector<jqv::gui::Component*> open = popUps();
+        return open.empty() ? std::string()
+                            : open.back()->findChildComponentByName<jqv::gui::Label>("LabelMsg")->getText();
+    }
+
+    // Taps a button of the newest pop-up; false without one.
+    static bool answerPopUp(const char* button)
+    {
+        const std::vector<jqv::gui::Component*> open = popUps();
+        if (open.empty()) {
+            return false;
+        }
+        auto* pButton = open.back()->findChildComponentByName<jqv::gui::Button>(button);
+        if (!pButton) {
+            return false;
+        }
+        pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+        return true;
+    }
+
+    std::shared_ptr<jqv::gui::Window> m_pNotifyHost;
+    std::shared_ptr<jqv::gui::Window> m_pSystemHost;
 
     PointsPort& points() const { return static_cast<PointsPort&>(*m_pointsPort); }
     BonusPort& bonus() const { return static_cast<BonusPort&>(*m_bonusPort); }
