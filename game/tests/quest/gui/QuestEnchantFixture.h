@@ -116,6 +116,8 @@ inline GmClProto::t_QuestSrcData enchantQuest(int id, int availableBits, int mon
 
 constexpr const char* kQuestTexts = R"({
     "quest_accept_money_confirm": "Pay %d gold?",
+    "quest_accept_clear_cnt": "Cleared %d times",
+    "quest_accept_clear_cnt_upperlimit": "Cleared %d of %d times",
     "gps": {"everyone_power": "Use %d free enchants?"},
     "quest_roomselect_state": {"low": "low", "middle": "middle", "middlehigh": "crowded", "high": "full"},
     "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"}
@@ -139,6 +141,40 @@ inline std::string confirmLayout()
                        720, 1104));
 }
 
+inline std::string scrollArea(const std::string& name)
+{
+    return "{ guiType = gui.kGUI_ScrollArea, name = \"" + name +
+           "\", isEnabledContentSize = true, contentSize = {400, 300}, scrollDirection = "
+           "gui.ScrollArea.kScrollVertical }";
+}
+
+inline std::string acceptLayout()
+{
+    return layout(root({button("btnRoom"),
+                        button("btnGo"),
+                        button("btnNo"),
+                        group("groupDetail", ", children = { " + button("btnDetailNew") + " }"),
+                        label("labelClearNum"),
+                        label("labelScenario"),
+                        group("groupAccept", ", isEnabledContentSize = true, contentSize = {680, 1020}"),
+                        group("groupQuest"),
+                        group("groupDifficulty"),
+                        group("groupReward", ", isEnabledContentSize = true, contentSize = {600, 192}"),
+                        group("groupEnchantBonus"),
+                        group("groupNextStampRewardNoticeBase"),
+                        group("groupScenario"),
+                        group("groupSummary"),
+                        group("groupSummaryText"),
+                        scrollArea("scrollAreaList"),
+                        scrollArea("scrollareaTopArea"),
+                        grid("gridViewRewardItem", 585),
+                        nineSlice("image9BG", 680, 1020),
+                        nineSlice("imageConditionse", 400, 100),
+                        button("btnRewardArea"),
+                        image("imageStampRewardComplete")},
+                       720, 1104));
+}
+
 // The enchant choice and its confirmations, with the pop-ups of the HUD.
 class QuestEnchantFixture : public QuestGuiFixture {
 protected:
@@ -154,6 +190,7 @@ protected:
         package.file("gui/quest/board/guiQuestEnchant.lua", enchantLayout())
             .file("gui/quest/board/guiQuestAcceptEnchantConfirm.lua", confirmLayout())
             .file("gui/quest/board/guiQuestAddEnchantConfirm.lua", confirmLayout())
+            .file("gui/quest/board/guiQuestAccept.lua", acceptLayout())
             .file("gui/quest/board/guiQuestAcceptNextStampRewardNotice.lua",
                   layout(root({group("groupIconBase"), number("labelNumberCount"), image("imageStamp")}, 300,
                               120)));
@@ -166,7 +203,8 @@ protected:
             .file("gui/notify/mark.png", png(50, 50, engine::Color4B(120, 120, 200, 60)))
             .file("gui/notify/button.png", png(150, 60, engine::Color4B(40, 150, 70, 255)))
             .file("gui/notify/touch.png", png(4, 4, engine::Color4B(0, 0, 0, 0)));
-        package.file("json_resource/quest_texts.json", kQuestTexts);
+        package.file("json_resource/quest_texts.json", kQuestTexts)
+            .file("gui/quest/result/icon/icon_002.png", png(60, 60, engine::Color4B(200, 180, 40, 255)));
         start(std::move(package));
         jqv::LocalizeText::initialize({"./json_resource/quest_texts.json"});
         m_pNotifyHost = onStage(jqv::gui::Window::create());
