@@ -33,6 +33,7 @@
 #include "quest/gui/board/QuestAcceptEnchantConfirm.h"
 #include "quest/gui/board/QuestAcceptNextStampRewardNotice.h"
 #include "quest/gui/board/QuestAcceptRewardDetail.h"
+#include "quest/gui/board/QuestBoard.h"
 #include "quest/gui/board/QuestBoardListItem.h"
 #include "quest/gui/board/QuestEnchantBonus.h"
 #include "quest/gui/board/QuestItemDetail.h"
@@ -40,6 +41,7 @@
 #include "quest/gui/port/EquipmentViewPort.h"
 #include "quest/gui/port/LocationBonusPort.h"
 #include "quest/gui/port/SixthSenseViewPort.h"
+#include "quest/gui/roomselect/QuestRoomSelect.h"
 #include "quest/gui/stamp/QuestAcceptStampWindow.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
@@ -690,7 +692,9 @@ void QuestAccept::onNetworkEventAcceptableCheck(engine::Ref* pObject)
 void QuestAccept::onNetworkEventAccept(engine::Ref* pObject)
 {
     const auto* pAnswer = dynamic_cast<const QuestAcceptResponse*>(pObject);
-    if (!pAnswer || !m_isBusy) {
+    const bool boardAnswers =
+        pAnswer && pAnswer->request_kind == 1 && gui::WindowManager::searchWindow<QuestBoard>();
+    if (!pAnswer || !m_isBusy || boardAnswers) {
         return;
     }
     m_isBusy = false;
@@ -843,6 +847,7 @@ void QuestAccept::onExit()
     FeaturePorts::get<SixthSenseViewPort>().closeRewardDetail();
     FeaturePorts::get<LocationBonusPort>().closeGpsBoard();
     DefaultFrontHUD::closeQuestDetail();
+    gui::WindowManager::executeCloseWindow<QuestRoomSelect>();
     gui::WindowManager::executeCloseWindow<QuestAcceptEnchantConfirm>();
     gui::WindowManager::executeCloseWindow<QuestAcceptRewardDetail>();
     gui::WindowManager::executeCloseWindow<QuestItemDetail>();
