@@ -20,6 +20,7 @@
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/port/FeatureWindowsPort.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
@@ -51,6 +52,7 @@
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/PlatformServerCommands.h"
+#include "startup/QuestFeatureWindows.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -185,10 +187,12 @@ void initializeHud()
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
     FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<QuestFeatureWindows>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<FeatureWindowsPort>(nullptr);
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);

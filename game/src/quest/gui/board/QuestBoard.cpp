@@ -172,9 +172,9 @@ void QuestBoard::setupQuestList()
         auto pInfo = std::make_shared<QuestBoardListItem::CreateInfo>();
         pInfo->questID = pIssue->getQuestID();
         pInfo->touchEnabled = true;
-        const engine::RefPtr<QuestBoard> pKept(this);
-        pInfo->touchCallback = [pKept](int questID) { pKept->onTouchQuestItem(questID); };
-        pInfo->holdCallback = [pKept](int questID) { pKept->onHoldQuestItem(questID); };
+        // The rows' data lives in the board and goes with it.
+        pInfo->touchCallback = [this](int questID) { onTouchQuestItem(questID); };
+        pInfo->holdCallback = [this](int questID) { onHoldQuestItem(questID); };
         m_pRowData->data.push_back(std::move(pInfo));
     }
     const float growth = m_pGroupTitle->getContentSize().height - m_titleHeight;
