@@ -175,6 +175,21 @@ inline std::string acceptLayout()
                        720, 1104));
 }
 
+inline std::string roomSelectLayout()
+{
+    return layout(root({button("btnReturn"), scrollArea("listRoomRecord"), group("groupRoomnumber"),
+                        label("labelRoomnumber"), group("groupContents"), image("imageBGVerQuest"),
+                        image("imageTitle")},
+                       720, 1104));
+}
+
+inline std::string recordLayout()
+{
+    return layout(root({label("labelStateName"), button("btnRoom"), group("groupRoomNumber"),
+                        image("imageFriend"), image("imageClan"), image("imageParty")},
+                       600, 100));
+}
+
 // The enchant choice and its confirmations, with the pop-ups of the HUD.
 class QuestEnchantFixture : public QuestGuiFixture {
 protected:
@@ -210,6 +225,16 @@ protected:
         m_pNotifyHost = onStage(jqv::gui::Window::create());
         m_pSystemHost = onStage(jqv::gui::Window::create());
         jqv::NotifyWindow::initialize(m_pNotifyHost.get(), m_pSystemHost.get());
+    }
+
+    void addRoomSelectFiles(resourcetest::StorageContents& package) const
+    {
+        package.file("gui/quest/roomselect/guiRoomSelect.lua", roomSelectLayout())
+            .file("gui/quest/roomselect/guiRoomSelectRecord.lua", recordLayout());
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            package.file(std::string("gui/quest/roomselect/roomselect_number") + digit + ".png",
+                         png(20, 30, engine::Color4B(10, 10, 10, 255)));
+        }
     }
 
     // The pop-ups open now, oldest first.

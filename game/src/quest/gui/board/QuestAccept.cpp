@@ -275,8 +275,10 @@ void QuestAccept::setReward(const QuestRewardSrc& rewards)
     }
     const int count = static_cast<int>(m_pRewardData->data.size());
     const int rows = count >= 1 ? (count + kRewardColumns - 1) / kRewardColumns : 1;
-    const float height = static_cast<float>(rows) * kRewardIconSize +
-                         static_cast<float>(count / kRewardColumns) * kRewardRowGap;
+    // A gap follows every full row of six.
+    const int fullRows = count / kRewardColumns;
+    const float height =
+        static_cast<float>(rows) * kRewardIconSize + static_cast<float>(fullRows) * kRewardRowGap;
     m_pGridReward->setContentSize(engine::Size(m_pGridReward->getContentSize().width, height));
     m_pGridReward->setScrollBarViewMode(gui::ScrollBar::kViewMode_Invisible);
     m_pGridReward->setTouchEnabled(false);

@@ -7,6 +7,7 @@
 #include "gui/ToggleButton.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/NetworkManager.h"
+#include "network/field/QuestFieldInfo.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/quest/QuestAcceptConditionCheckResponse.h"
@@ -16,6 +17,8 @@
 #include "quest/gui/board/QuestAcceptEnchantIcon.h"
 #include "quest/gui/board/QuestBoard.h"
 #include "quest/gui/board/QuestEnchantBonus.h"
+#include "quest/gui/roomselect/QuestRoomSelect.h"
+#include "quest/gui/roomselect/QuestRoomSelectRecord.h"
 
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -26,6 +29,7 @@ namespace {
 
 using jqv::QuestAccept;
 using jqv::QuestBoard;
+using jqv::QuestRoomSelect;
 using testkit::GameProcedureWriter;
 
 constexpr int kChapter = 1;
@@ -53,16 +57,17 @@ public:
     void closeQuestBoardUI() override { jqv::gui::WindowManager::searchWindow<QuestBoard>()->closeUI(); }
 };
 
+constexpr const char* kScroller = "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", "
+                                  "isEnabledContentSize = true, contentSize = {602, 800} }";
+
 std::string boardLayout()
 {
     using namespace questgui;
-    return layout(
-        root({image("imageBG"), group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
-              image("imageTitleNormal"), number("bmFontChapterNumber"), label("labelChapterName"),
-              image("imageTitleBannerBG"), image("imageTitleBanner"), button("btnReturn"),
-              "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", isEnabledContentSize = true, "
-              "contentSize = {602, 800} }"},
-             720, 1104));
+    return layout(root(
+        {image("imageBG"), group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
+         image("imageTitleNormal"), number("bmFontChapterNumber"), label("labelChapterName"),
+         image("imageTitleBannerBG"), image("imageTitleBanner"), button("btnReturn"), std::string(kScroller)},
+        720, 1104));
 }
 
 // The acceptance road from a board filled by scripted issue data to the accept bytes at the server.
@@ -72,6 +77,7 @@ protected:
     {
         resourcetest::StorageContents package;
         package.file(QuestBoard::kLayoutFile, boardLayout());
+        addRoomSelectFiles(package);
         startEnchants(std::move(package));
         questgui::setEnchants({30, 50});
         GmClProto::t_QuestCategorySrcDataArray chapters;
@@ -163,6 +169,27 @@ protected:
         pAnswer->result_bit = resultBit;
         pAnswer->result_message = questtest::strings(texts);
         jqv::QuestManager::getInstance().recvQuestAccept_Response(pAnswer);
+    }
+
+    static void answerField(const std::vector<int>& counts)
+    {
+        jqv::QuestFieldInfo* pInfo = jqv::QuestFieldInfo::create();
+        pInfo->comfortCount = 10;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            GmClProto::MapChannelInfo channel;
+            channel.fieldUID.low = static_cast<std::uint32_t>(9000 + i);
+            channel.enterCount = counts[i];
+            channel.enterLimit = 20;
+            channel.chNumber = static_cast<int>(i + 1);
+            pInfo->channelInfoArray.add(channel);
+        }
+        jqv::QuestManager::getInstance().recvQuestFieldInfo_Response(pInfo);
+    }
+
+    static void tapRoom(const QuestRoomSelect& window, std::size_t index)
+    {
+        window.getRecords().at(index)->getButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside,
+                                                                        nullptr);
     }
 
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
@@ -307,6 +334,75 @@ TEST_F(QuestBoardTest, AListRefreshWithoutTheChaptersQuestsClosesTheBoard)
     pBoard->eventUpdateViewList(nullptr);
     harness().step(2);
     EXPECT_EQ(jqv::gui::WindowManager::searchWindow<QuestBoard>(), nullptr);
+}
+
+TEST_F(QuestBoardTest, TheRoomRoadSendsTheAcceptInTheChosenRoomAndWaitsUntilARefusalIsClosed)
+{
+    login();
+    const auto pBoard = openBoard();
+    const auto pAccept = tapRow(*pBoard, 41);
+    tap(*pAccept, "btnRoom");
+    harness().step();
+    const auto pRoom = jqv::gui::WindowManager::searchWindow<QuestRoomSelect>();
+    ASSERT_NE(pRoom, nullptr);
+    ASSERT_TRUE(serverGot(1));
+    answerField({2, 0});
+    ASSERT_EQ(pRoom->getRecords().size(), 2U);
+
+    tapRoom(*pRoom, 1);
+    ASSERT_TRUE(serverGot(2));
+    EXPECT_EQ(sent().at(1), GameProcedureWriter(kAcceptRequest)
+                                .i32(1)
+                                .i32(0)
+                                .i32(41)
+                                .i32(0)
+                                .i32(9001)
+                                .i32(0)
+                                .i32(0)
+                                .i32(0)
+                                .u32(0)
+                                .i32(0)
+                                .i32(0)
+                                .u32(0)
+                                .u32(0)
+                                .text("OID")
+                                .u32(2)
+                                .text("AT")
+                                .bytes());
+    EXPECT_TRUE(pRoom->isRequesting());
+    tapRoom(*pRoom, 0);
+    EXPECT_EQ(pRoom->getSelectedFieldUID(), 9001U);
+
+    answerAccept(1, 0, {"Room is full"});
+    ASSERT_TRUE(answerPopUp("BtnTouch"));
+    EXPECT_FALSE(pRoom->isRequesting());
+}
+
+TEST_F(QuestBoardTest,
+       AServerAskedRoomIsAnsweredWithTheFieldSelectAndALostWarpFreesTheWindowAfterFifteenSeconds)
+{
+    login();
+    jqv::gui::WindowManager::createWindow<QuestRoomSelect>(
+        nullptr, QuestRoomSelect::kRoomSelectType_Field, engine::Rect(0, 0, 720, 1104), 3001, 0U, 0U, 0,
+        std::uint64_t{0}, jqv::MercenaryListBody(), QuestRoomSelect::Characters());
+    harness().step();
+    const auto pRoom = jqv::gui::WindowManager::searchWindow<QuestRoomSelect>();
+    ASSERT_NE(pRoom, nullptr);
+    answerField({0});
+    tapRoom(*pRoom, 0);
+    ASSERT_TRUE(serverGot(2));
+    EXPECT_EQ(sent().at(1), GameProcedureWriter(0x288cad6c).i32(0).i32(9000).bytes());
+    EXPECT_TRUE(pRoom->isRequesting());
+
+    // The return button is ignored while the choice waits.
+    pRoom->getLayoutRoot()
+        ->findChildComponentByName<jqv::gui::Button>("btnReturn")
+        ->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step(60 * 14);
+    EXPECT_NE(jqv::gui::WindowManager::searchWindow<QuestRoomSelect>(), nullptr);
+    EXPECT_TRUE(pRoom->isRequesting());
+    harness().step(61);
+    EXPECT_FALSE(pRoom->isRequesting());
 }
 
 } // namespace

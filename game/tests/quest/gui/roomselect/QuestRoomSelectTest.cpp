@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using jqv::QuestRoomSelect;
@@ -34,23 +36,6 @@ private:
     std::string m_url;
 };
 
-std::string roomSelectLayout()
-{
-    using namespace questgui;
-    return layout(root({button("btnReturn"), scrollArea("listRoomRecord"), group("groupRoomnumber"),
-                        label("labelRoomnumber"), group("groupContents"), image("imageBGVerQuest"),
-                        image("imageTitle")},
-                       720, 1104));
-}
-
-std::string recordLayout()
-{
-    using namespace questgui;
-    return layout(root({label("labelStateName"), button("btnRoom"), group("groupRoomNumber"),
-                        image("imageFriend"), image("imageClan"), image("imageParty")},
-                       600, 100));
-}
-
 class QuestRoomSelectTest : public questgui::QuestEnchantFixture {
 protected:
     QuestRoomSelectTest()
@@ -63,12 +48,7 @@ protected:
     void SetUp() override
     {
         resourcetest::StorageContents package;
-        package.file(QuestRoomSelect::kLayoutFile, roomSelectLayout())
-            .file(QuestRoomSelectRecord::kLayoutFile, recordLayout());
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            package.file(std::string("gui/quest/roomselect/roomselect_number") + digit + ".png",
-                         png(20, 30, engine::Color4B(10, 10, 10, 255)));
-        }
+        addRoomSelectFiles(package);
         startEnchants(std::move(package));
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(101);
@@ -113,7 +93,7 @@ protected:
         }
     }
 
-    void seconds(float value) { harness().step(static_cast<int>(value * 60.0f + 0.5f)); }
+    void seconds(float value) { harness().step(static_cast<int>(std::lround(value * 60.0f))); }
 
     testkit::HttpServer m_web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
@@ -165,8 +145,9 @@ TEST_F(QuestRoomSelectTest, JoinIconsFromTheCommunityTurnEveryThreeSeconds)
     m_web.answer("/community/relation_field", answer);
     const auto pWindow = open();
     answerField({1, 10}, 10, 20);
-    waitForRelation();
     ASSERT_EQ(pWindow->getRecords().size(), 2U);
+    ASSERT_TRUE(
+        harness().runUntil([&] { return pWindow->getRecords()[1]->getShownJoinIcon() != 0; }, 100000));
     EXPECT_NE(m_web.requestLines().at(0).find("cuid=101"), std::string::npos);
     EXPECT_NE(m_web.requestLines().at(0).find("fid=3001"), std::string::npos);
 
