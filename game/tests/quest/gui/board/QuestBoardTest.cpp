@@ -405,4 +405,40 @@ TEST_F(QuestBoardTest,
     EXPECT_FALSE(pRoom->isRequesting());
 }
 
+TEST_F(QuestBoardTest, JoiningACommunityMembersQuestSendsRequestKindTwoWithTheMember)
+{
+    login();
+    QuestAccept::createOrOpen(std::make_shared<QuestAccept::CreateParam>(
+        engine::Rect(0, 0, 720, 1104), 41, QuestAccept::kViewMode_Community, GmClProto::t_CUID(0, 321),
+        GmClProto::e_CommunityRelationKind(1), nullptr, nullptr, jqv::MercenaryListBody()));
+    harness().step();
+    const auto pAccept = jqv::gui::WindowManager::searchWindow<QuestAccept>();
+    ASSERT_NE(pAccept, nullptr);
+    tap(*pAccept, "btnGo");
+    ASSERT_TRUE(serverGot(1));
+    EXPECT_EQ(sent().at(0), GameProcedureWriter(kAcceptRequest)
+                                .i32(2)
+                                .i32(0)
+                                .i32(41)
+                                .i32(0)
+                                .i32(0)
+                                .i32(41)
+                                .i32(0)
+                                .i32(321)
+                                .u32(1)
+                                .i32(0)
+                                .i32(0)
+                                .u32(0)
+                                .u32(0)
+                                .text("OID")
+                                .u32(2)
+                                .text("AT")
+                                .bytes());
+    // Without a board the window answers its own refusal, so it never stays busy.
+    answerAccept(2, 0, {"Full"});
+    EXPECT_FALSE(pAccept->isBusy());
+    ASSERT_TRUE(answerPopUp("BtnTouch"));
+    EXPECT_TRUE(pAccept->getLayoutRoot()->findChildComponentByName<jqv::gui::Button>("btnNo")->isEnabled());
+}
+
 } // namespace
