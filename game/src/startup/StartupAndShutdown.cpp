@@ -23,6 +23,7 @@
 #include "hud/NotifyPool.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "hud/information/EventRandom.h"
+#include "hud/port/FeatureWindowsPort.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
@@ -59,6 +60,7 @@
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
+#include "startup/QuestFeatureWindows.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "startup/SceneFieldCharacters.h"
@@ -208,10 +210,12 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<QuestFeatureWindows>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<FeatureWindowsPort>(nullptr);
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     s_pNpcDialogueReceiver.reset();
     FeaturePorts::install<StoryPort>(nullptr);
