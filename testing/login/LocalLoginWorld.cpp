@@ -18,6 +18,10 @@ constexpr std::uint32_t kCharacterLoginRequest = 0x24f8b2ea;
 constexpr std::uint32_t kCharacterLoginResponse = 0x19aac5fc;
 constexpr std::uint32_t kSyncTimer = 0xd5a4d306;
 constexpr std::uint32_t kPingRequest = 0x0a78d721;
+constexpr std::uint32_t kWarp = 0xbb281483;
+constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
+constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
+constexpr int kWarpReasonNormal = 1;
 
 std::string encipher(const std::string& plain, const std::string& key)
 {
@@ -174,6 +178,59 @@ void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low
     peer.sendGameProcedure(
         GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
+    warpToField(peer);
+}
+
+void LocalLoginWorld::setFieldWarp(int areaID, const std::string& mapFileID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fieldAreaID = areaID;
+    m_fieldMapFileID = mapFileID;
+}
+
+void LocalLoginWorld::warpToField(ScriptedPeer& peer)
+{
+    std::string map;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        map = m_fieldMapFileID;
+    }
+    const int area = m_fieldAreaID;
+    if (map.empty()) {
+        return;
+    }
+    const int uid = ++m_warps;
+    // The warp stays on this game server, so the client keeps its connection.
+    GameProcedureWriter warp(kWarp);
+    warp.i32(0).i32(uid).text("127.0.0.1").i32(peer.port());
+    for (int areaID : {0, area}) {
+        warp.i32(1).i32(0).i32(1).i32(areaID).i32(0).i32(areaID).i32(0).i32(0);
+    }
+    peer.sendGameProcedure(warp.i32(kWarpReasonNormal).text("").bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
+                               .i32(0)
+                               .i32(uid)
+                               .i32(1)
+                               .i32(1)
+                               .i32(area)
+                               .i32(0)
+                               .i32(0)
+                               .text("field")
+                               .text("area")
+                               .text(map)
+                               .text("")
+                               .text("")
+                               .text("")
+                               .u32(0)
+                               .f32(1.0f)
+                               .f32(1.0f)
+                               .f32(1.0f)
+                               .i32(0)
+                               .i32(0)
+                               .i32(0)
+                               .text("")
+                               .bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kWarpFinish).bytes());
 }
 
 } // namespace testkit

@@ -40,21 +40,28 @@ public:
     void setVersionInformation(const std::string& json);
     // The result code of every later account login reply; only success (1) lists the characters.
     void setAccountLoginResult(int code) { m_accountLoginResult = code; }
+    // After every later character login the game server warps the character into the area, on the
+    // map of that text form, as a server puts a character that logs in on the field.
+    void setFieldWarp(int areaID, const std::string& mapFileID);
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
     void answerAccountLogin(ScriptedPeer& peer);
     void answerCharacterLogin(ScriptedPeer& peer, int high, int low);
+    void warpToField(ScriptedPeer& peer);
 
     HttpServer m_web;
     ScriptedPeer m_game;
-    // Guards m_deviceToken and m_versionInformation.
+    // Guards m_deviceToken, m_versionInformation and m_fieldMapFileID.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
     std::atomic<int> m_accountLogins{0};
     std::atomic<int> m_gameServerPort{0};
     std::atomic<int> m_accountLoginResult{1};
+    std::atomic<int> m_fieldAreaID{0};
+    std::string m_fieldMapFileID;
+    std::atomic<int> m_warps{0};
 };
 
 } // namespace testkit

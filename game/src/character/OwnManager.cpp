@@ -188,6 +188,22 @@ void OwnManager::onWarpBegan()
     raise(UpdatePvPInfo);
 }
 
+bool OwnManager::onWarpBegan(const warp::WarpData&)
+{
+    onWarpBegan();
+    return true;
+}
+
+bool OwnManager::onWarpInfoReceived(const warp::WarpDestinationData& destination)
+{
+    setFieldID(destination.fieldID);
+    setChNumber(destination.chNumber);
+    setFieldName(destination.fieldName);
+    setAreaID(destination.areaID);
+    raise(UpdateFieldInfo);
+    return true;
+}
+
 void OwnManager::raise(EventType type, engine::Ref* pArgument)
 {
     event.dispatchEvent(type, pArgument);

@@ -10,6 +10,7 @@
 #include "network/shop/GiftUpdateInfo.h"
 #include "system/event/EventDispatcher.h"
 #include "system/event/EventFlags.h"
+#include "system/warp/IWarpObserver.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,9 @@ class t_ObjectParamOne;
 namespace jqv {
 
 // The record of the character logged in on this client, fed by the session's receivers and the
-// field; every change is published through `event`, so screens redraw without polling.
-class OwnManager : public CharacterStatusChangeHandler {
+// field; every change is published through `event`, so screens redraw without polling. As a warp
+// observer it follows the character from area to area.
+class OwnManager : public CharacterStatusChangeHandler, public warp::IWarpObserver {
 public:
     // The argument of each event is an autoreleased capsule of the value named, or null.
     enum EventType {
@@ -115,6 +117,9 @@ public:
 
     // A warp drops the PvP information until the next field sends it again.
     void onWarpBegan();
+    bool onWarpBegan(const warp::WarpData& data) override;
+    // Takes the destination's field, channel, field name and area, then raises UpdateFieldInfo.
+    bool onWarpInfoReceived(const warp::WarpDestinationData& destination) override;
     void setFieldID(int fieldID) { m_fieldID = fieldID; }
     void setAreaID(int areaID) { m_areaID = areaID; }
     void setChNumber(int chNumber) { m_chNumber = chNumber; }

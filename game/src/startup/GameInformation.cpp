@@ -1,11 +1,14 @@
 #include "startup/GameInformation.h"
 
 #include "character/NameColorSetting.h"
+#include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
+#include "field/emotion/EmotionManager.h"
 #include "field/resource/MapInfoResourceManager.h"
+#include "field/warp/WarpMediator.h"
 #include "field/weather/Weather.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/LayoutLayers.h"
@@ -120,6 +123,7 @@ void GameInformation::ReLogin::terminate()
         pScene->skipSceneEvent();
     }
     NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
+    warp::WarpMediator::getInstance().releaseAllWarp();
     ++m_currentID;
 }
 
@@ -164,6 +168,10 @@ void GameInformation::initializeForPreBeginGame()
     AvatarPartsScaleInfoTable::initialize(AvatarPartsScaleInfoTable::kDefaultPath);
     playerstate::icon::setting::load();
     character::name_color::setting::load();
+    warp::WarpMediator& warps = warp::WarpMediator::getInstance();
+    warps.addObserver(OwnManager::getInstance());
+    warps.addObserver(FieldEffectController::getInstance().get());
+    emotion::EmotionManager::initialize();
 }
 
 void GameInformation::initializeGameComponents()
@@ -177,6 +185,10 @@ void GameInformation::initializeGameComponents()
 
 void GameInformation::terminateGameComponents()
 {
+    warp::WarpMediator& warps = warp::WarpMediator::getInstance();
+    warps.removeObserver(FieldEffectController::getInstance().get());
+    warps.removeObserver(OwnManager::getInstance());
+    emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
     LayoutLayers::clearGameComponents();
     LocalizeText::terminate();

@@ -9,6 +9,12 @@ bool GameInformationSession::isStartedGame() const
     return GameInformation::isStartedGame();
 }
 
+void GameInformationSession::beginGame()
+{
+    GameInformation::beginGame();
+    GameInformation::getReLogin().initialize();
+}
+
 void GameInformationSession::countRelogin()
 {
     GameInformation::getReLogin().terminate();

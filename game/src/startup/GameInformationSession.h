@@ -8,6 +8,7 @@ namespace jqv {
 class GameInformationSession : public GameSessionPort {
 public:
     bool isStartedGame() const override;
+    void beginGame() override;
     void countRelogin() override;
     void endGame() override;
 };

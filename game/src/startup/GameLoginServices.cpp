@@ -1,7 +1,10 @@
 #include "startup/GameLoginServices.h"
 
 #include "hud/NotifyWindow.h"
+#include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "system/logging/Log.h"
+#include "system/scene/SceneManager.h"
+#include "system/scene/transition/TransitionEffectFade.h"
 
 namespace jqv {
 
@@ -27,6 +30,12 @@ void GameLoginServices::popUpMessage(const std::string& text, int buttonType, Po
 void GameLoginServices::showKickOutNotice(const std::string& text)
 {
     NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(), nullptr);
+}
+
+void GameLoginServices::changeToGameEntryScene()
+{
+    SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
+                              TransitionEffectFade::create(engine::Color3B::BLACK));
 }
 
 } // namespace jqv

@@ -15,6 +15,8 @@ public:
     void popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed) override;
     // A normal pop-up without buttons and without a callback.
     void showKickOutNotice(const std::string& text) override;
+    // The game-entry scene that waits for the first warp, through a black fade.
+    void changeToGameEntryScene() override;
 };
 
 } // namespace jqv

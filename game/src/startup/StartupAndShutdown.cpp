@@ -4,6 +4,7 @@
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
 #include "field/avatar/Avatar.h"
+#include "field/warp/WarpMediator.h"
 #include "field/weather/FieldReceiver.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
@@ -211,6 +212,11 @@ void terminatePushNotification()
     FeaturePorts::install<PushNotificationPort>(nullptr);
 }
 
+void initializeWarps()
+{
+    warp::WarpMediator::getInstance().initialize();
+}
+
 void terminateQuest()
 {
     QuestSrcEnchantTable::getInstance().terminate();
@@ -250,6 +256,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"tutorial", &initializeTutorial},
         {"own", &initializeOwn},
         {"hud", &initializeHud},
+        {"warps", &initializeWarps},
         {"pushNotification", &initializePushNotification},
         {"color", &JQVColor::initialize},
         {"textureSetting", &TextureSetting::initialize},
@@ -287,6 +294,7 @@ void StartupAndShutdown::shutdown()
     TextureSetting::terminate();
     JQVColor::terminate();
     terminatePushNotification();
+    warp::WarpMediator::getInstance().terminate();
     location::LocationManager::terminate();
     loading::LoadingLayer::terminate();
     loading::LoadingLayer::setWindowFactory(nullptr);

@@ -94,6 +94,12 @@ void FieldEffectController::onWarpBegan()
     setStateFlg(kState_Stopped);
 }
 
+bool FieldEffectController::onWarpBegan(const warp::WarpData&)
+{
+    onWarpBegan();
+    return true;
+}
+
 void FieldEffectController::deleteTask()
 {
     if (s_taskExecutive && s_taskExecutive->getState() == FieldEffectTask::kTaskState_End) {

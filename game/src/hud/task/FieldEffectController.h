@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/task/FieldEffectTask.h"
+#include "system/warp/IWarpObserver.h"
 
 #include <list>
 #include <memory>
@@ -9,7 +10,7 @@ namespace jqv {
 
 // Plays the field presentations one at a time, highest priority first, only while the field scene
 // runs it and it is not stopped. Its state is static; the one instance exists to observe warps.
-class FieldEffectController {
+class FieldEffectController : public warp::IWarpObserver {
 public:
     enum State : int { kState_Running = 0, kState_Stopped = 1 };
 
@@ -29,6 +30,7 @@ public:
 
     // A warp stops the queue until the field scene runs it again.
     void onWarpBegan();
+    bool onWarpBegan(const warp::WarpData& data) override;
 
 private:
     static void deleteTask();

@@ -17,6 +17,8 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return false;
     }
+    // Starts the game's components once per session and applies a counted relogin.
+    virtual void beginGame() { FeaturePorts::logNotWired(kName, __func__); }
     // Counts a relogin, so the next game entry applies it.
     virtual void countRelogin() { FeaturePorts::logNotWired(kName, __func__); }
     // Closes the network, ends the session and returns to the host selector.

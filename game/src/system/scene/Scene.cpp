@@ -63,6 +63,27 @@ bool Scene::onKeypadClicked(KeypadEventDispatcher::EventInfo*)
     return false;
 }
 
+bool Scene::onWarpBegan(const warp::WarpData&)
+{
+    m_warpBegan = true;
+    return true;
+}
+
+bool Scene::onWarpInfoReceived(const warp::WarpDestinationData&)
+{
+    return !m_warpBegan;
+}
+
+bool Scene::onWarpEnded(const warp::WarpDestinationData&)
+{
+    return !m_warpBegan;
+}
+
+bool Scene::onWarpBeganAtDuringWarp(const warp::WarpData&)
+{
+    return true;
+}
+
 void Scene::onEnter()
 {
     engine::Layer::onEnter();

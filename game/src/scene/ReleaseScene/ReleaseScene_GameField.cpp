@@ -1,0 +1,348 @@
+#include "scene/ReleaseScene/ReleaseScene_GameField.h"
+
+#include "field/Field.h"
+#include "field/SingletonHolder.h"
+#include "field/actor/LandscapeAccessor.h"
+#include "field/background/FieldLayerBackGround.h"
+#include "field/camera/Camera.h"
+#include "field/input/FieldInputDelegate.h"
+#include "field/input/FieldManipulator.h"
+#include "field/weather/SkyColor.h"
+#include "field/weather/Weather.h"
+#include "field/weather/WeatherDecorator.h"
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
+#include "hud/ExitMessageDialog.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/NotifyPool.h"
+#include "hud/task/FieldEffectController.h"
+#include "network/NetworkManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
+#include "scene/ReleaseScene/TouchEffectLayer.h"
+#include "scene/port/FieldCharactersPort.h"
+#include "system/sound/SoundManager.h"
+#include "tutorial/TutorialManager.h"
+
+#include "engine/loop/Director.h"
+#include "engine/scene/Layer.h"
+
+#include <algorithm>
+
+namespace jqv {
+
+namespace {
+
+field::Field* theField()
+{
+    return field::SingletonHolder<field::Field>::get();
+}
+
+} // namespace
+
+float ReleaseScene_GameField::s_viewScale = -1.0f;
+
+ReleaseScene_GameField* ReleaseScene_GameField::create()
+{
+    auto* pScene = new ReleaseScene_GameField();
+    return engine::finishCreate(pScene, pScene->init());
+}
+
+ReleaseScene_GameField::~ReleaseScene_GameField() = default;
+
+float ReleaseScene_GameField::viewScale()
+{
+    return engine::Director::getInstance().getWinSize().width * kViewScaleAtDesignWidth / kDesignWidth;
+}
+
+void ReleaseScene_GameField::onEnter()
+{
+    Scene::onEnter();
+    engine::Director::getInstance().setProjection(engine::Director::Projection::TwoD);
+    scheduleUpdate();
+    if (field::Field* pField = theField()) {
+        pField->initialize();
+        m_pManipulator = pField->createManipulator();
+        if (m_pManipulator) {
+            m_pManipulator->setTapInterceptor(
+                [this](const engine::Touch& touch) { return touchEnded(touch); });
+        }
+        if (field::FieldInputDelegate* pInput = pField->inputDelegate()) {
+            pInput->setManipulator(m_pManipulator.get());
+            pInput->setEnable(false);
+        }
+    }
+    using gui::WindowManager;
+    WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
+                                          [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
+                                              if (pArgs) {
+                                                  callbackEventWindowCreate(pArgs->window.get(),
+                                                                            pArgs->state);
+                                              }
+                                          });
+    WindowManager::Event.addEventListener(WindowManager::kEventType_WindowClosed, this,
+                                          [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
+                                              if (pArgs) {
+                                                  callbackEventWindowClose(pArgs->window.get(), pArgs->state);
+                                              }
+                                          });
+    m_networkConnection =
+        NetworkManager::getInstance()->onDisconnected.connect([this] { m_networkEvent = true; });
+    buildLayerForScene();
+    m_readyState = kReady_Waiting;
+}
+
+void ReleaseScene_GameField::onExit()
+{
+    Scene::onExit();
+    m_networkConnection.disconnect();
+    gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowCreated, this);
+    gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
+    m_eventWindows.clear();
+    engine::Director& director = engine::Director::getInstance();
+    director.setProjection(engine::Director::Projection::TwoD);
+    director.setDepthTest(false);
+    if (field::Field* pField = theField()) {
+        if (const std::shared_ptr<Camera>& pCamera = pField->getCamera()) {
+            s_viewScale = pCamera->getZoom();
+        }
+        // A warp or a lost connection keeps the terrain for the scene that follows.
+        pField->terminate(!isWarpBegan() && !m_networkEvent);
+    }
+    releaseAllLayer();
+}
+
+void ReleaseScene_GameField::buildLayerForScene()
+{
+    if (FieldLayerBackGround* pBackground = FieldLayerBackGround::create()) {
+        addChild(pBackground, 0, kBackgroundTag);
+    }
+    if (field::Field* pField = theField(); pField && pField->mapLayer()) {
+        pField->mapLayer()->removeFromParent();
+        addChild(pField->mapLayer(), 0, kMapLayerTag);
+    }
+    addChild(TouchEffectLayer::create(), kTouchEffectZ);
+}
+
+void ReleaseScene_GameField::releaseAllLayer()
+{
+    removeAllChildren(true);
+    m_pCharactersNode = nullptr;
+}
+
+void ReleaseScene_GameField::onInitializeStart(const std::shared_ptr<Scene>&)
+{
+    SoundManager::stopMusic(true);
+}
+
+void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
+{
+    if (HUDLayoutManager::isInitialized()) {
+        HUDLayoutManager::setVisible(true);
+    }
+}
+
+void ReleaseScene_GameField::onFadeInEnd()
+{
+    FieldEffectController::setStateFlg(FieldEffectController::kState_Running);
+    NotifyPool::enableMessage(1);
+    QuestManager& quests = QuestManager::getInstance();
+    if (quests.getActiveQuestOne()) {
+        quests.questStateChangeStartDisplay();
+    }
+    if (field::Field* pField = theField(); pField && pField->inputDelegate()) {
+        pField->inputDelegate()->setEnable(true);
+    }
+    m_inputControl = true;
+}
+
+void ReleaseScene_GameField::onFinalizeStart()
+{
+    FieldEffectController::setStateFlg(FieldEffectController::kState_Stopped);
+}
+
+bool ReleaseScene_GameField::onWarpBegan(const warp::WarpData& data)
+{
+    if (TutorialManager::isInitialized()) {
+        TutorialManager::removeTutorialLayer();
+    }
+    if (m_pManipulator) {
+        m_pManipulator->setTapInterceptor(nullptr);
+    }
+    if (field::Field* pField = theField(); pField && pField->inputDelegate()) {
+        pField->inputDelegate()->setEnable(false);
+    }
+    m_inputControl = false;
+    NotifyPool::disableAllMessage();
+    return Scene::onWarpBegan(data);
+}
+
+bool ReleaseScene_GameField::onWarpEnded(const warp::WarpDestinationData& destination)
+{
+    if (isWarpBegan()) {
+        return false;
+    }
+    if (!destination.bgmID.empty()) {
+        SoundManager::playMusic(MultiID(destination.bgmID), true);
+    }
+    m_mapID = MultiID(destination.mapFileID);
+    addTerrain(destination.areaID, m_mapID);
+    setupWeatherInfo(SkyColor{destination.skyColor.r, destination.skyColor.g, destination.skyColor.b});
+    return true;
+}
+
+void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
+{
+    field::Field* pField = theField();
+    if (!pField) {
+        return;
+    }
+    if (TutorialManager::isInitialized()) {
+        TutorialManager::removeTutorialLayer();
+    }
+    m_pCharactersNode = FeaturePorts::get<FieldCharactersPort>().getCharactersNode();
+    if (m_pCharactersNode) {
+        m_pCharactersNode->removeFromParent();
+        pField->addNodeToTerrainLayer(m_pCharactersNode.get(), field::kTerrainLayerCharacters);
+    }
+    const std::shared_ptr<Camera>& pCamera = pField->getCamera();
+    if (s_viewScale < 0.0f) {
+        s_viewScale = viewScale();
+    }
+    if (pCamera) {
+        pCamera->zoom(s_viewScale);
+    }
+    pField->addNodeToTerrainLayer(engine::Layer::create(), field::kTerrainLayerEmpty);
+    engine::Layer* pNavigationLayer = engine::Layer::create();
+    pField->addNodeToTerrainLayer(pNavigationLayer, field::kTerrainLayerNavigation);
+    if (TutorialManager::isInitialized()) {
+        if (engine::Node* pTutorial = TutorialManager::createTutorialLayer(false)) {
+            pNavigationLayer->addChild(pTutorial, kTutorialZ);
+        }
+    }
+    auto pAccessor = std::make_shared<LandscapeAccessor>();
+    pAccessor->setCamera(pCamera);
+    pAccessor->setTerrain(pField->getTerrain());
+    FeaturePorts::get<FieldCharactersPort>().setLevelAccessor(pAccessor);
+    pField->readyForScene();
+}
+
+void ReleaseScene_GameField::setupWeatherInfo(const SkyColor& color)
+{
+    Weather* pWeather = Weather::getInstance();
+    WeatherDecorator* pDecorator = pWeather ? pWeather->getDecorator() : nullptr;
+    if (!pDecorator) {
+        return;
+    }
+    field::Field* pField = theField();
+    if (engine::Node* pWeatherNode = pDecorator->getWeatherNode(); pWeatherNode && pField) {
+        const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+        pWeatherNode->removeFromParent();
+        pWeatherNode->setScale(std::max(visible.width / kDesignWidth, visible.height / kDesignHeight));
+        engine::Node* pTerrainNode = pField->getTerrainNode();
+        // The field keeps a depth-test-off layer at the weather's tag; the weather goes inside it.
+        if (engine::Node* pLayer =
+                pTerrainNode ? pTerrainNode->getChildByTag(field::kTerrainLayerWeather) : nullptr) {
+            pLayer->addChild(pWeatherNode);
+        } else {
+            pField->addNodeToTerrainLayer(pWeatherNode, field::kTerrainLayerWeather);
+        }
+    }
+    pDecorator->decorateSkyColorLayer(color);
+}
+
+void ReleaseScene_GameField::callbackEventWindowCreate(gui::Window* pWindow, int requestState)
+{
+    if (!pWindow || requestState != gui::WindowManager::Succeeded ||
+        (pWindow->getAttributes() & kEventWindowAttribute) == 0) {
+        return;
+    }
+    if (m_eventWindows.empty()) {
+        if (field::Field* pField = theField()) {
+            if (pField->mapLayer()) {
+                pField->mapLayer()->setVisible(false);
+            }
+            if (pField->inputDelegate()) {
+                pField->inputDelegate()->stopOperation();
+            }
+        }
+    }
+    m_eventWindows.push_back(pWindow);
+}
+
+void ReleaseScene_GameField::callbackEventWindowClose(gui::Window* pWindow, int requestState)
+{
+    if (requestState != gui::WindowManager::Succeeded) {
+        return;
+    }
+    const auto found = std::find(m_eventWindows.begin(), m_eventWindows.end(), pWindow);
+    if (found == m_eventWindows.end()) {
+        return;
+    }
+    m_eventWindows.erase(found);
+    if (m_eventWindows.empty()) {
+        if (field::Field* pField = theField(); pField && pField->mapLayer()) {
+            pField->mapLayer()->setVisible(true);
+        }
+    }
+}
+
+bool ReleaseScene_GameField::touchEnded(const engine::Touch&)
+{
+    return false;
+}
+
+bool ReleaseScene_GameField::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
+{
+    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
+        return false;
+    }
+    if (!isActive() || m_readyState != kReady_Done) {
+        return true;
+    }
+    field::Field* pField = theField();
+    if (pField && pField->getCamera() && m_pManipulator &&
+        pField->getCamera()->getBehavior() == Camera::kCameraBehavior_Free) {
+        m_pManipulator->resetCameraToFocusPlayer();
+        return true;
+    }
+    ExitMessageDialog::show();
+    return true;
+}
+
+void ReleaseScene_GameField::update(float dt)
+{
+    field::Field* pField = theField();
+    if (m_readyState == kReady_Waiting) {
+        if (pField && pField->isReadyForScene() &&
+            FeaturePorts::get<FieldCharactersPort>().hasOwnCharacter()) {
+            activate();
+            m_readyState = kReady_Done;
+        }
+    }
+    updateInProgress(dt);
+    FieldEffectController::update(dt);
+}
+
+void ReleaseScene_GameField::updateInProgress(float dt)
+{
+    field::Field* pField = theField();
+    if (!pField) {
+        return;
+    }
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    const bool allowed = !pQuest || pQuest->getState() == 0 || pQuest->getState() > 2;
+    if (m_inputControl && pField->inputDelegate()) {
+        pField->inputDelegate()->setEnable(allowed && m_eventWindows.empty());
+    }
+    updateField(dt);
+}
+
+void ReleaseScene_GameField::updateField(float dt)
+{
+    if (field::Field* pField = theField()) {
+        pField->update(dt);
+    }
+}
+
+} // namespace jqv

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "system/scene/Scene.h"
+#include "system/utility/MultiID.h"
+
+#include "engine/base/RefPtr.h"
+
+#include <boost/signals2/connection.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Touch;
+}
+
+namespace jqv {
+
+struct SkyColor;
+
+namespace gui {
+class Window;
+}
+
+namespace field {
+class FieldManipulator;
+}
+
+// The shared field with its terrain and camera. A warp that begins here leaves the end of the
+// warp, and the field's terrain, to the next scene.
+class ReleaseScene_GameField : public Scene {
+public:
+    // The size the field's screens are designed for.
+    static constexpr float kDesignWidth = 720.0f;
+    static constexpr float kDesignHeight = 1280.0f;
+    static constexpr float kViewScaleAtDesignWidth = 1.25f;
+    static constexpr int kBackgroundTag = 100;
+    static constexpr int kMapLayerTag = 4;
+    static constexpr int kTouchEffectZ = 20;
+    static constexpr int kTutorialZ = 10001;
+
+    enum ReadyState : int { kReady_Waiting = 0, kReady_Done = 1 };
+
+    // Autoreleased.
+    static ReleaseScene_GameField* create();
+
+    // The camera zoom the field scenes share; negative until the first scene has computed it.
+    static float getSharedViewScale() { return s_viewScale; }
+    static void resetSharedViewScale() { s_viewScale = -1.0f; }
+    // The engine's window width × 1.25 / 720.
+    static float viewScale();
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void onInitializeStart(const std::shared_ptr<Scene>& pCurrent) override;
+    void onInitializeEnd(const std::shared_ptr<Scene>& pCurrent) override;
+    void onFadeInEnd() override;
+    void onFinalizeStart() override;
+    bool onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
+    bool onWarpBegan(const warp::WarpData& data) override;
+    bool onWarpEnded(const warp::WarpDestinationData& destination) override;
+
+    // Windows that take over the screen hide the map and stop the player until the last one closes.
+    static constexpr std::uint32_t kEventWindowAttribute = 0x1;
+    void callbackEventWindowCreate(gui::Window* pWindow, int requestState);
+    void callbackEventWindowClose(gui::Window* pWindow, int requestState);
+    std::size_t getEventWindowCount() const { return m_eventWindows.size(); }
+
+    void addTerrain(std::int32_t areaNumber, const MultiID& mapID);
+    void setupWeatherInfo(const SkyColor& color);
+    bool touchEnded(const engine::Touch& touch);
+
+    const MultiID& getMapID() const { return m_mapID; }
+    ReadyState getReadyState() const { return m_readyState; }
+    bool isInputControl() const { return m_inputControl; }
+    bool isNetworkEvent() const { return m_networkEvent; }
+    field::FieldManipulator* getManipulator() const { return m_pManipulator.get(); }
+    engine::Node* getCharactersNode() const { return m_pCharactersNode.get(); }
+
+private:
+    ReleaseScene_GameField() = default;
+    ~ReleaseScene_GameField() override;
+
+    void buildLayerForScene();
+    void releaseAllLayer();
+    void updateInProgress(float dt);
+    void updateField(float dt);
+
+    static float s_viewScale;
+
+    MultiID m_mapID;
+    engine::RefPtr<field::FieldManipulator> m_pManipulator;
+    engine::RefPtr<engine::Node> m_pCharactersNode;
+    bool m_inputControl = false;
+    ReadyState m_readyState = kReady_Waiting;
+    bool m_networkEvent = false;
+    boost::signals2::connection m_networkConnection;
+    std::vector<gui::Window*> m_eventWindows;
+};
+
+} // namespace jqv

@@ -1,0 +1,84 @@
+// The loading window built from its layout: the title shown only with a quest name, the tip's
+// window, and a layout without a required part failing the window.
+#include "../gui/PictureFixture.h"
+
+#include "gui/Image.h"
+#include "gui/Label.h"
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
+#include "scene/ReleaseScene/LoadingWindow.h"
+
+#include "engine/lua/LuaEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using jqv::LoadingWindow;
+
+std::string layout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_SCENE_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LoadingWindowTest : public PictureFixture {
+protected:
+    void start(const std::string& layoutName)
+    {
+        const auto grey = [](int, int) { return engine::Color4B(90, 90, 90, 255); };
+        resourcetest::StorageContents package;
+        package.file(LoadingWindow::kLayoutPath, layout(layoutName))
+            .file("gui/loading/bg.png", png(72, 128, grey))
+            .file("gui/loading/title.png", png(200, 40, grey));
+        startWith(package);
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+    }
+
+    ~LoadingWindowTest() override
+    {
+        jqv::gui::WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+    }
+};
+
+TEST_F(LoadingWindowTest, TheTitleAndItsBackgroundShowOnlyWithAQuestName)
+{
+    start("loading.lua");
+    struct Case {
+        const char* name;
+        bool shown;
+    };
+    for (const Case& c : {Case{"", false}, Case{"The Old Well", true}}) {
+        engine::RefPtr<LoadingWindow> pWindow(LoadingWindow::create(c.name, "tip", 0, ""));
+        ASSERT_NE(pWindow, nullptr) << c.name;
+        EXPECT_EQ(pWindow->getTitleLabel()->getText(), c.name);
+        EXPECT_EQ(pWindow->getTitleLabel()->isVisible(), c.shown) << c.name;
+        ASSERT_NE(pWindow->getTitleBackground(), nullptr);
+        EXPECT_EQ(pWindow->getTitleBackground()->isVisible(), c.shown) << c.name;
+        EXPECT_NE(pWindow->getTipsWindow(), nullptr);
+        EXPECT_LE(pWindow->getTitleLabel()->getScale(), 1.0f);
+    }
+}
+
+TEST_F(LoadingWindowTest, ALayoutWithoutARequiredPartFailsTheWindow)
+{
+    start("loading_without_symbol.lua");
+    EXPECT_EQ(LoadingWindow::create("", "", 0, ""), nullptr);
+}
+
+TEST_F(LoadingWindowTest, EachSymbolKindNamesItsAnimation)
+{
+    EXPECT_EQ(LoadingWindow::getSymbolPath(2), "motion/npc/npc_011/npc_011_001_002_f.qxan");
+    EXPECT_EQ(LoadingWindow::getSymbolPath(5), "motion/npc/npc_011/npc_011_001_008_f.qxan");
+    EXPECT_TRUE(LoadingWindow::getSymbolPath(1).empty());
+    EXPECT_TRUE(LoadingWindow::getSymbolPath(6).empty());
+}
+
+} // namespace

@@ -1,0 +1,412 @@
+// Warps across the real scenes: the field, the loading scene that streams the destination's terrain
+// from the fixture map, the battle scene and the game-entry scene, switched by the scene manager.
+#include "../field/FieldFixture.h"
+
+#include "field/resource/MapInfoResourceManager.h"
+#include "field/warp/WarpMediator.h"
+#include "game/testing/field/FieldMapFixture.h"
+#include "network/NetworkManager.h"
+#include "network/field/AreaEnter.h"
+#include "network/field/WarpFinish.h"
+#include "network/field/WarpRequest.h"
+#include "network/port/GameSessionPort.h"
+#include "scene/ReleaseScene/ReleaseScene_Battle.h"
+#include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
+#include "scene/ReleaseScene/ReleaseScene_GameField.h"
+#include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "scene/port/BattleScenePort.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/layer/DeactivateInputLayer.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/scene/SceneManager.h"
+
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+#include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include "protocol/login_social_field/e_WarpReason.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using jqv::ReleaseScene_Battle;
+using jqv::ReleaseScene_GameEntry;
+using jqv::ReleaseScene_GameField;
+using jqv::ReleaseScene_Loading;
+using jqv::SceneManager;
+using Reason = GmClProto::e_WarpReason;
+using testkit::FieldMapFixture;
+
+class GameSession : public jqv::GameSessionPort {
+public:
+    explicit GameSession(bool& started) : m_started(started) {}
+    bool isStartedGame() const override { return m_started; }
+    void beginGame() override { m_started = true; }
+
+private:
+    bool& m_started;
+};
+
+// A battle system whose bout is ready at once.
+class ReadyBattle : public jqv::BattleScenePort {
+public:
+    bool isInitialized() const override { return true; }
+    engine::Node* getBattleSceneHub() const override { return nullptr; }
+    bool isBoutInitialized() const override { return true; }
+    void deleteBoutAndTerminate() override { ++terminated; }
+
+    static inline int terminated = 0;
+};
+
+class WarpSceneFlowTest : public fieldtest::FieldFixture {
+protected:
+    WarpSceneFlowTest()
+    {
+        m_updateField = false;
+        resourcetest::StorageContents patch;
+        for (const auto& [name, bytes] : FieldMapFixture::files()) {
+            patch.file(name, resourcetest::textOf(bytes));
+        }
+        installPatch(patch);
+        jqv::MapInfoResourceManager::shared().initialize();
+        jqv::KeypadEventDispatcher::initialize();
+        ReleaseScene_GameField::resetSharedViewScale();
+        mediator().initialize();
+        SceneManager::initialize(&m_harness.scene());
+    }
+
+    ~WarpSceneFlowTest() override
+    {
+        SceneManager::terminate();
+        mediator().releaseAllWarp();
+        mediator().terminate();
+        jqv::loading::LoadingLayer::terminate();
+        jqv::DeactivateInputLayer::terminate();
+        jqv::KeypadEventDispatcher::terminate();
+        jqv::MapInfoResourceManager::shared().terminate();
+    }
+
+    static jqv::warp::WarpMediator& mediator() { return jqv::warp::WarpMediator::getInstance(); }
+
+    static void sendWarp(int low, int reason, int areaID)
+    {
+        jqv::WarpRequest* pRequest = jqv::WarpRequest::create();
+        pRequest->wuid.low = low;
+        // Set as a value: the decoder refuses values it does not know, the mediator need not.
+        pRequest->reason.value = reason;
+        pRequest->iAreaID = areaID;
+        jqv::NetworkManager::event[jqv::S_GMCL_WARP].dispatch(pRequest);
+    }
+
+    static void sendAreaEnter(int low, int areaID)
+    {
+        jqv::AreaEnter* pEnter = jqv::AreaEnter::create();
+        pEnter->wuid.low = low;
+        pEnter->iAreaID = areaID;
+        pEnter->strMapFile = FieldMapFixture::mapFileID().toString();
+        jqv::NetworkManager::event[jqv::S_GMCL_AREA_ENTER].dispatch(pEnter);
+    }
+
+    static void sendFinish()
+    {
+        jqv::NetworkManager::event[jqv::S_GMCL_WARP_FINISH].dispatch(jqv::WarpFinish::create());
+    }
+
+    template <class SceneType> static SceneType* current()
+    {
+        return dynamic_cast<SceneType*>(SceneManager::getCurrentScene().get());
+    }
+
+    template <class SceneType> bool runUntilCurrent()
+    {
+        return m_harness.runUntil([] { return current<SceneType>() != nullptr; }, 2000);
+    }
+
+    // Starts as a game starts, on the game-entry scene that waits for the first warp.
+    void startOnGameEntry()
+    {
+        SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
+                                  nullptr);
+        ASSERT_TRUE(m_harness.runUntil(
+            [] { return current<ReleaseScene_GameEntry>() && current<ReleaseScene_GameEntry>()->isActive(); },
+            600));
+    }
+
+    // Runs a whole warp to area 7 of the fixture map through the loading scene.
+    void warpThroughLoading(int uid)
+    {
+        jqv::Scene* pOld = SceneManager::getCurrentScene().get();
+        sendWarp(uid, Reason::NORMAL, 7);
+        ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+        ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+        m_enteredLoadingAt = m_harness.clock().monotonicNanoseconds();
+        sendAreaEnter(uid, 7);
+        ASSERT_TRUE(m_harness.runUntil(
+            [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
+        sendFinish();
+        ASSERT_TRUE(m_harness.runUntil(
+            [&] {
+                return current<ReleaseScene_GameField>() && SceneManager::getCurrentScene().get() != pOld;
+            },
+            2000));
+        ASSERT_TRUE(m_harness.runUntil(
+            [] {
+                return current<ReleaseScene_GameField>()->getReadyState() ==
+                       ReleaseScene_GameField::kReady_Done;
+            },
+            600));
+    }
+
+    bool m_started = true;
+    testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<GameSession>(m_started)};
+    std::int64_t m_enteredLoadingAt = 0;
+};
+
+TEST_F(WarpSceneFlowTest, AFieldWarpGoesThroughLoadingWhichStreamsTheTerrainAndWaitsThreeSeconds)
+{
+    startOnGameEntry();
+    sendWarp(5, Reason::NORMAL, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+    ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+    const std::int64_t entered = m_harness.clock().monotonicNanoseconds();
+    EXPECT_EQ(pLoading->getTerrainState(), ReleaseScene_Loading::kTerrain_NotRequested);
+
+    sendAreaEnter(5, 7);
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
+    EXPECT_TRUE(field().terrainExists());
+    EXPECT_EQ(field().getTerrain()->mapFileID(), FieldMapFixture::mapFileID());
+    sendFinish();
+    // The terrain is in long before the three seconds are over: the field scene waits for them.
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return pLoading->getCountdown() > ReleaseScene_Loading::kMinimumSeconds; }, 2000));
+    const double waited = static_cast<double>(m_harness.clock().monotonicNanoseconds() - entered) / 1e9;
+    EXPECT_GE(waited, 3.0 - 1.0 / 60.0);
+    EXPECT_LT(waited, 3.1);
+
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_GameField>());
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            return current<ReleaseScene_GameField>()->getReadyState() == ReleaseScene_GameField::kReady_Done;
+        },
+        600));
+    ReleaseScene_GameField* pField = current<ReleaseScene_GameField>();
+    EXPECT_TRUE(pField->isActive());
+    EXPECT_EQ(pField->getMapID(), FieldMapFixture::mapFileID());
+    EXPECT_FLOAT_EQ(ReleaseScene_GameField::getSharedViewScale(), 1.25f);
+    EXPECT_FALSE(mediator().isDuringWarp());
+    EXPECT_TRUE(m_log.contains("received warp ended."));
+}
+
+TEST_F(WarpSceneFlowTest, ABattleOutToTheSameAreaFindsTheTerrainKept)
+{
+    startOnGameEntry();
+    warpThroughLoading(1);
+    const std::shared_ptr<jqv::field::FieldTerrain> pTerrain = field().getTerrain();
+    ASSERT_NE(pTerrain, nullptr);
+    testkit::ScopedPort<jqv::BattleScenePort> battle{std::make_unique<ReadyBattle>()};
+    ReadyBattle::terminated = 0;
+
+    sendWarp(2, Reason::BATTLE_IN, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Battle>());
+    sendAreaEnter(2, 7);
+    sendFinish();
+    ASSERT_TRUE(m_harness.runUntil([] { return !mediator().isDuringWarp(); }, 600));
+    EXPECT_EQ(field().getTerrain(), pTerrain);
+
+    sendWarp(3, Reason::BATTLE_OUT, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_GameField>());
+    sendAreaEnter(3, 7);
+    sendFinish();
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            return current<ReleaseScene_GameField>()->getReadyState() == ReleaseScene_GameField::kReady_Done;
+        },
+        600));
+    EXPECT_EQ(field().getTerrain(), pTerrain);
+    EXPECT_FALSE(mediator().isDuringWarp());
+    EXPECT_EQ(ReadyBattle::terminated, 1);
+}
+
+TEST_F(WarpSceneFlowTest, TheReasonChoosesTheNextScene)
+{
+    struct Case {
+        int reason;
+        bool started;
+        const char* expected;
+        bool unknownLine;
+    };
+    const Case cases[] = {
+        {Reason::NORMAL, true, "loading", false},
+        {Reason::QUEST_START, true, "loading", false},
+        {Reason::QUEST_END_FAILURE, false, "entry", false},
+        {Reason::BATTLE_IN, true, "battle", false},
+        {Reason::BATTLE_IN, false, "entry", false},
+        {Reason::BATTLE_OUT, true, "loading", false},
+        {Reason::UNKNOWN, true, "field", true},
+        {9, true, "field", false},
+    };
+    int uid = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // A scene that cannot get ready (a field without terrain, a battle without a bout) holds the
+        // scene manager; every case starts afresh.
+        SceneManager::terminate();
+        jqv::loading::LoadingLayer::terminate();
+        jqv::DeactivateInputLayer::terminate();
+        SceneManager::initialize(&m_harness.scene());
+        startOnGameEntry();
+        mediator().releaseAllWarp();
+        m_log.clear();
+        m_started = c.started;
+        jqv::Scene* pBefore = SceneManager::getCurrentScene().get();
+        sendWarp(++uid, c.reason, 7);
+        ASSERT_TRUE(
+            m_harness.runUntil([&] { return SceneManager::getCurrentScene().get() != pBefore; }, 600));
+        const std::string name = current<ReleaseScene_Loading>()     ? "loading"
+                                 : current<ReleaseScene_Battle>()    ? "battle"
+                                 : current<ReleaseScene_GameEntry>() ? "entry"
+                                 : current<ReleaseScene_GameField>() ? "field"
+                                                                     : "other";
+        EXPECT_EQ(name, c.expected);
+        EXPECT_EQ(m_log.contains("[ warp ][ error ] warp reason is unknown."), c.unknownLine);
+        if (ReleaseScene_GameEntry* pEntry = current<ReleaseScene_GameEntry>()) {
+            EXPECT_EQ(pEntry->getSceneType(), c.reason == Reason::BATTLE_IN
+                                                  ? ReleaseScene_GameEntry::kSceneType_Battle
+                                                  : ReleaseScene_GameEntry::kSceneType_Field);
+        }
+    }
+}
+
+constexpr std::uint32_t kWarp = 0xbb281483;
+constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
+constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
+constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The same warps from the scripted game server on 127.0.0.1, through the session's receivers, with
+// the client's answer read back from the wire.
+class WarpOnTheWireTest : public WarpSceneFlowTest {
+protected:
+    WarpOnTheWireTest() { EXPECT_TRUE(m_pNetwork->initialize()); }
+    ~WarpOnTheWireTest() override { m_pNetwork->terminate(); }
+
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    std::string warpRequest(int low, int reason, int areaID) const
+    {
+        testkit::GameProcedureWriter warp(kWarp);
+        warp.i32(0).i32(low).text("127.0.0.1").i32(m_peer.port());
+        for (int area : {3, areaID}) {
+            warp.i32(1).i32(0).i32(1).i32(area).i32(0).i32(area).i32(0).i32(0);
+        }
+        return warp.i32(reason).text("").bytes();
+    }
+
+    static std::string areaEnter(int low, int areaID)
+    {
+        return testkit::GameProcedureWriter(kAreaEnter)
+            .i32(0)
+            .i32(low)
+            .i32(1)
+            .i32(1)
+            .i32(areaID)
+            .i32(0)
+            .i32(0)
+            .text("field")
+            .text("area")
+            .text(FieldMapFixture::mapFileID().toString())
+            .text("")
+            .text("")
+            .text("")
+            .u32(0)
+            .f32(1.0f)
+            .f32(1.0f)
+            .f32(1.0f)
+            .i32(0)
+            .i32(0)
+            .i32(0)
+            .text("")
+            .bytes();
+    }
+
+    // The finish responses the server received, as their millisecond values.
+    std::vector<std::int32_t> finishResponses() const
+    {
+        std::vector<std::int32_t> values;
+        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+            std::uint32_t id = 0;
+            std::int32_t value = 0;
+            if (procedure.size() == 8) {
+                std::memcpy(&id, procedure.data(), 4);
+                std::memcpy(&value, procedure.data() + 4, 4);
+            }
+            if (id == kWarpFinishResponse) {
+                values.push_back(value);
+            }
+        }
+        return values;
+    }
+
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+};
+
+TEST_F(WarpOnTheWireTest, TheServersWarpEndsOnTheFieldAndTheClientAnswersWithTheElapsedTime)
+{
+    login();
+    startOnGameEntry();
+    const std::int64_t began = m_harness.clock().monotonicNanoseconds();
+    m_peer.sendGameProcedure(warpRequest(8, Reason::NORMAL, 7));
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+    ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+    m_peer.sendGameProcedure(areaEnter(8, 7));
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000));
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kWarpFinish).bytes());
+    ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
+    const std::int64_t ended = m_harness.clock().monotonicNanoseconds();
+
+    ASSERT_EQ(finishResponses().size(), 1u);
+    const std::int32_t elapsed = finishResponses().front();
+    EXPECT_GE(elapsed, 3000);
+    EXPECT_LE(elapsed, (ended - began) / 1000000);
+    EXPECT_TRUE(current<ReleaseScene_GameField>() != nullptr);
+    EXPECT_TRUE(
+        m_log.contains("[ warp ] send warp finish response. time: " + std::to_string(elapsed) + " ms"));
+}
+
+TEST_F(WarpOnTheWireTest, AnElapsedTimeBeyondTheWireRangeIsClamped)
+{
+    login();
+    mediator().sendWarpFinishResponse(3000000000ULL);
+    ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
+    EXPECT_EQ(finishResponses().front(), 2147483647);
+}
+
+} // namespace
