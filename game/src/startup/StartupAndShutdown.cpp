@@ -24,6 +24,7 @@
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
+#include "hud/window/WindowOpenReceiver.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -182,10 +183,12 @@ void initializeHud()
     FeaturePorts::install<QuestStatePresenterPort>(std::make_unique<QuestStatePresenter>());
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
     FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
+    WindowOpenReceiver::getInstance()->initialize();
 }
 
 void terminateHud()
 {
+    WindowOpenReceiver::getInstance()->terminate();
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     FeaturePorts::install<HudMetricsPort>(nullptr);
     FeaturePorts::install<QuestStatePresenterPort>(nullptr);

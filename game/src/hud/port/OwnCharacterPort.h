@@ -74,6 +74,12 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
+    // The field the own character stands on, 0 without one.
+    virtual int getFieldID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     // The listener of the owner runs on every event of the type until it is removed.
     virtual void addEventListener(int eventType, const void* pOwner, const Listener& listener)
     {
