@@ -19,6 +19,7 @@ public:
 
     static DepositBonus* create(layoutModeIcon mode);
 
+    using gui::Component::init;
     bool init(layoutModeIcon mode);
     void onEnter() override;
     void onExit() override;

@@ -1,20 +1,14 @@
 #include "hud/deposit/DepositBonusIcon.h"
 
 #include "flash/color/JQVColor.h"
-#include "flash/sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/LabelEdge.h"
 #include "gui/TiledImage.h"
+#include "hud/deposit/IconGlow.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "system/localize/LocalizeText.h"
-
-#include "engine/actions/Ease.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Spawn.h"
-#include "engine/gfx/BlendFunc.h"
 
 namespace jqv {
 namespace {
@@ -31,11 +25,6 @@ constexpr float kBorderFontSize = 24.0f;
 constexpr float kCaptionFontSize = 15.0f;
 constexpr int kGlowZOrder = 3;
 constexpr int kLabelZOrder = 4;
-constexpr std::uint8_t kGlowOpacity = 180;
-constexpr float kGlowScaleSeconds = 0.65f;
-constexpr float kGlowFadeSeconds = 0.6f;
-// Added on top at full strength, whatever the icon's own alpha.
-constexpr engine::gfx::BlendFunc kGlowBlend{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One};
 
 void placeBottomLeft(gui::Component& component)
 {
@@ -191,23 +180,12 @@ bool DepositBonusIcon::setupLabel()
 void DepositBonusIcon::startAction()
 {
     if (!m_pGlow) {
-        m_pGlow = gui::Image::create(getIconPath());
+        m_pGlow = IconGlow::attach(*this, getIconPath(), kGlowZOrder);
         if (!m_pGlow) {
             return;
         }
-        if (Sprite* pSprite = m_pGlow->getSprite()) {
-            pSprite->setBlendFunc(kGlowBlend);
-        }
-        m_pGlow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        m_pGlow->setAnchor(static_cast<int>(gui::Anchor::kCenter));
-        addChildComponent(m_pGlow, kGlowZOrder);
     }
-    m_pGlow->stopAllActions();
-    m_pGlow->setOpacity(kGlowOpacity);
-    m_pGlow->setScale(1.0f);
-    m_pGlow->runAction(engine::Spawn::create(
-        {engine::ScaleTo::create(kGlowScaleSeconds, 2.0f, 1.7f),
-         engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kGlowFadeSeconds))}));
+    IconGlow::play(*m_pGlow);
 }
 
 void DepositBonusIcon::updateDisplay(bool play)

@@ -23,6 +23,7 @@ public:
 
     static DepositBonusIcon* create(const DepositBonusTable::DepositBonus& row);
 
+    using gui::Component::init;
     bool init(const DepositBonusTable::DepositBonus& row);
     std::string getIconPath() const;
     // 1 once the points reach the border; may be negative below the tier before it.

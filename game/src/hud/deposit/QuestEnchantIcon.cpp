@@ -1,19 +1,13 @@
 #include "hud/deposit/QuestEnchantIcon.h"
 
-#include "flash/sprite/Sprite.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/Image.h"
+#include "hud/deposit/IconGlow.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
-
-#include "engine/actions/Ease.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Spawn.h"
-#include "engine/gfx/BlendFunc.h"
 
 #include <cstdio>
 
@@ -21,11 +15,6 @@ namespace jqv {
 namespace {
 
 constexpr int kProgressState = 3;
-constexpr std::uint8_t kGlowOpacity = 180;
-constexpr float kGlowScaleSeconds = 0.65f;
-constexpr float kGlowFadeSeconds = 0.6f;
-// Added on top at full strength, whatever the icon's own alpha.
-constexpr engine::gfx::BlendFunc kGlowBlend{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One};
 
 } // namespace
 
@@ -97,23 +86,12 @@ void QuestEnchantIcon::actionOn()
         return;
     }
     if (!m_pGlow) {
-        m_pGlow = gui::Image::create(imagePath(m_iconNo, m_isLit));
+        m_pGlow = IconGlow::attach(*this, imagePath(m_iconNo, m_isLit), kGlowZOrder);
         if (!m_pGlow) {
             return;
         }
-        if (Sprite* pSprite = m_pGlow->getSprite()) {
-            pSprite->setBlendFunc(kGlowBlend);
-        }
-        m_pGlow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        m_pGlow->setAnchor(static_cast<int>(gui::Anchor::kCenter));
-        addChildComponent(m_pGlow, kGlowZOrder);
     }
-    m_pGlow->stopAllActions();
-    m_pGlow->setOpacity(kGlowOpacity);
-    m_pGlow->setScale(1.0f);
-    m_pGlow->runAction(engine::Spawn::create(
-        {engine::ScaleTo::create(kGlowScaleSeconds, 2.0f, 1.7f),
-         engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kGlowFadeSeconds))}));
+    IconGlow::play(*m_pGlow);
 }
 
 } // namespace jqv

@@ -18,6 +18,7 @@ public:
 
     static QuestEnchantIcon* create(int iconNo, bool lit);
 
+    using gui::Component::init;
     bool init(int iconNo, bool lit);
     void onEnter() override;
     void onExit() override;
