@@ -20,6 +20,7 @@
 #include "hud/HudPortReceiver.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
+#include "hud/deposit/DepositBonusTable.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
@@ -184,10 +185,12 @@ void initializeHud()
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
     FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
     WindowOpenReceiver::getInstance()->initialize();
+    DepositBonusTable::getInstance()->initialize();
 }
 
 void terminateHud()
 {
+    DepositBonusTable::getInstance()->terminate();
     WindowOpenReceiver::getInstance()->terminate();
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     FeaturePorts::install<HudMetricsPort>(nullptr);
