@@ -1,5 +1,7 @@
 #include "hud/window/WindowOpenReceiver.h"
 
+#include "../../system/LogCapture.h"
+
 #include "hud/port/FeatureWindowsPort.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/port/ServerWindowsPort.h"
@@ -139,6 +141,23 @@ TEST_F(WindowOpenReceiverTest, AfterTerminateNoMessageReachesTheReceiver)
 
     EXPECT_TRUE(m_pWindows->calls.empty());
     ASSERT_TRUE(WindowOpenReceiver::getInstance()->initialize());
+}
+
+TEST(WindowOpenReceiverDefaultsTest, WithoutTheFeatureWindowsEachRequestIsOnlyLogged)
+{
+    engine::testing::Harness harness;
+    jqv::log::LogOptions allSeverities;
+    allSeverities.filterLogLevel = "console";
+    LogCapture log(allSeverities);
+    jqv::NetworkSession session(nullptr);
+    ASSERT_TRUE(WindowOpenReceiver::getInstance()->initialize());
+
+    session.S_GMCL_WINDOW_OPEN(GmClProto::t_ScriptUID(), WindowOpenReceiver::kCharacterMakeOther, {});
+    session.S_GMCL_WINDOW_OPEN(GmClProto::t_ScriptUID(), WindowOpenReceiver::kNpcDialogue, {});
+    WindowOpenReceiver::getInstance()->terminate();
+
+    EXPECT_TRUE(log.contains("ServerWindowsPort::createCharacterMake not wired"));
+    EXPECT_TRUE(log.contains("ServerWindowsPort::createNpcDialogue not wired"));
 }
 
 } // namespace
