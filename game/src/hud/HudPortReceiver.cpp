@@ -3,6 +3,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/NotifyPool.h"
 #include "hud/VoyageMgr.h"
+#include "hud/deposit/DepositBonusTable.h"
 #include "hud/task/CharacterModifyEffectTask.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/SkitEventSceneTask.h"
@@ -40,6 +41,11 @@ void HudPortReceiver::recvVoyageStayTime(int startTimeHigh, int startTimeLow, in
                                          bool isDuringTheStay)
 {
     VoyageMgr::recvVoyageStayTime(startTimeHigh, startTimeLow, endTimeHigh, endTimeLow, isDuringTheStay);
+}
+
+void HudPortReceiver::setTable(const GmClProto::t_GmDepositBonusRows& rows)
+{
+    DepositBonusTable::getInstance()->setTable(rows);
 }
 
 } // namespace jqv

@@ -21,6 +21,8 @@ public:
     // The voyage stay times go to the voyage manager unchanged.
     void recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
                             bool isDuringTheStay) override;
+    // The deposit bonus table takes the rows.
+    void setTable(const GmClProto::t_GmDepositBonusRows& rows) override;
 };
 
 } // namespace jqv

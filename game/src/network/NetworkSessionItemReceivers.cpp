@@ -13,6 +13,7 @@
 #include "network/item/StoreSetInFavorites_Response.h"
 #include "network/item/StoreWeaponOrder_Response.h"
 #include "network/port/FavoritePort.h"
+#include "network/port/HudPort.h"
 #include "network/port/ItemPort.h"
 #include "network/port/JobPort.h"
 #include "system/debug/DebugFlagState.h"
@@ -161,7 +162,7 @@ void NetworkSession::S_GMCL_NOTIFY_SKILL_DERIVING_RATIO_TABLE(::GmClProto::skill
 void NetworkSession::S_GMCL_NOTIFY_DEPOSIT_BONUS_TABLE(::GmClProto::t_GmDepositBonusRows rows)
 {
     logReceivedProcedure(__func__);
-    FeaturePorts::get<ItemPort>().setTable(rows);
+    FeaturePorts::get<HudPort>().setTable(rows);
 }
 
 void NetworkSession::S_GMCL_LOAD_ALL_FAVORITES(::GmClProto::fav_result status, unsigned int max_size,

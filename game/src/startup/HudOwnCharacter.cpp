@@ -84,6 +84,11 @@ int HudOwnCharacter::getPvPJobID() const
     return pInfo ? pInfo->getJobID() : 0;
 }
 
+int HudOwnCharacter::getFieldID() const
+{
+    return own().getFieldID();
+}
+
 void HudOwnCharacter::addEventListener(int eventType, const void* pOwner, const Listener& listener)
 {
     own().event.addEventListener(eventOf(eventType), pOwner, translated(eventType, listener));

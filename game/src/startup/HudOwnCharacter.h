@@ -16,6 +16,7 @@ public:
     HudPlayerParam getPlayerParam() const override;
     bool hasPvPInfo() const override;
     int getPvPJobID() const override;
+    int getFieldID() const override;
     void addEventListener(int eventType, const void* pOwner, const Listener& listener) override;
     void removeEventListener(int eventType, const void* pOwner) override;
     std::string getName() const override;

@@ -22,6 +22,7 @@
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyPool.h"
 #include "hud/activity/DailyActivityNotifier.h"
+#include "hud/deposit/DepositBonusTable.h"
 #include "hud/information/EventRandom.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "hud/sns/SnsRewardReceiver.h"
@@ -29,6 +30,7 @@
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
 #include "hud/telop/TelopBox.h"
+#include "hud/window/WindowOpenReceiver.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -211,11 +213,15 @@ void initializeHud()
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
     FeaturePorts::install<FeatureWindowsPort>(std::make_unique<QuestFeatureWindows>());
+    WindowOpenReceiver::getInstance()->initialize();
+    DepositBonusTable::getInstance()->initialize();
 }
 
 void terminateHud()
 {
     FeaturePorts::install<FeatureWindowsPort>(nullptr);
+    DepositBonusTable::getInstance()->terminate();
+    WindowOpenReceiver::getInstance()->terminate();
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
     s_pNpcDialogueReceiver.reset();
     FeaturePorts::install<StoryPort>(nullptr);

@@ -17,7 +17,11 @@
 #include "hud/port/ItemTablesPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/TutorialMessageTask.h"
+#include "hud/window/WindowOpenReceiver.h"
+#include "network/NetworkSession.h"
 #include "network/quest/QuestChapterOpenInfo.h"
+#include "protocol/common.h"
+#include "protocol/login_social_field.h"
 #include "quest/QuestManager.h"
 #include "system/object/CCMakeShared.h"
 
@@ -587,3 +591,17 @@ TEST_F(DefaultFrontHUDTest, TheOtherButtonOpensTheOtherPageInTheTargetRectangle)
 }
 
 } // namespace
+
+TEST_F(DefaultFrontHUDTest, AServerRequestedWindowOneTenOpensTheChapterListOfBoardOne)
+{
+    DefaultFrontHUD* pHud = hud();
+    ASSERT_NE(nullptr, pHud);
+    pHud->m_isEquipTutorialDone = true;
+    ASSERT_TRUE(jqv::WindowOpenReceiver::getInstance()->initialize());
+    jqv::NetworkSession session(nullptr);
+
+    session.S_GMCL_WINDOW_OPEN(GmClProto::t_ScriptUID(), jqv::WindowOpenReceiver::kQuestChapterList, {});
+    jqv::WindowOpenReceiver::getInstance()->terminate();
+
+    EXPECT_EQ(std::vector<std::string>{created(FeatureWindow::QuestChapter)}, m_pWindows->take());
+}

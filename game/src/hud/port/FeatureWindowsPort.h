@@ -27,7 +27,8 @@ enum class FeatureWindow {
     GachaListWindow,
     ShopSelectMenu,
     OtherPageWindow,
-    BlackList
+    BlackList,
+    QuestEnchantAddSelectBonus
 };
 
 // Opens, closes and finds those windows, each through the window manager's queued requests, and

@@ -75,6 +75,16 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
+    // Whether the own character is on the field, and whether it walks; without the field's
+    // characters there is none.
+    virtual bool hasSelfCharacter() const { return false; }
+    virtual bool isSelfMoving() const { return false; }
+    // The field the own character stands on, 0 without one.
+    virtual int getFieldID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     // The listener of the owner runs on every event of the type until it is removed.
     virtual void addEventListener(int eventType, const void* pOwner, const Listener& listener)
     {

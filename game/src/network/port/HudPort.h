@@ -7,6 +7,7 @@
 namespace GmClProto {
 class ObjectUID;
 class t_arrLevelModifyExtendEffectID;
+class t_GmDepositBonusRows;
 } // namespace GmClProto
 
 namespace jqv {
@@ -47,6 +48,11 @@ public:
     }
     virtual void recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
                                     bool isDuringTheStay)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // The deposit bonus table; without the HUD no tier is ever shown.
+    virtual void setTable(const GmClProto::t_GmDepositBonusRows& rows)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

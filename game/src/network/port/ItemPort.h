@@ -9,7 +9,6 @@ class skill_deriving_ratio_table;
 class t_arrItemBoxInfoOne;
 class t_arrItemInfoOne;
 class t_CUID;
-class t_GmDepositBonusRows;
 class t_SkillDetail;
 class weapon_order;
 } // namespace GmClProto
@@ -59,11 +58,6 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
     }
     virtual void setRatioTable(const GmClProto::skill_deriving_ratio_table&)
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-    }
-    // The deposit bonus table singleton.
-    virtual void setTable(const GmClProto::t_GmDepositBonusRows&)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
