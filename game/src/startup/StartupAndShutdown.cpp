@@ -34,7 +34,6 @@
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
-#include "npc/NpcDialogueReceiver.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
@@ -56,6 +55,7 @@
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
+#include "startup/GameServerWindows.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
@@ -187,9 +187,6 @@ void initializeTutorial()
     TutorialManager::initialize();
 }
 
-// Window 1 of the game server, the NPC dialogue.
-std::unique_ptr<NpcDialogueReceiver> s_pNpcDialogueReceiver;
-
 // The layout layers, then the HUD root's manager, the field presentation queue and the notify queue
 // that plays through it, which the network's messages and the quest states reach; the HUD's streak
 // view also serves the characters' overhead streak counters.
@@ -205,7 +202,7 @@ void initializeHud()
     FeaturePorts::install<HudMetricsPort>(std::make_unique<HudMetrics>());
     FeaturePorts::install<WinningStreakCountViewPort>(std::make_unique<HudWinningStreakCountView>());
     FeaturePorts::install<StoryPort>(std::make_unique<SkitStory>());
-    s_pNpcDialogueReceiver = std::make_unique<NpcDialogueReceiver>();
+    FeaturePorts::install<ServerWindowsPort>(std::make_unique<GameServerWindows>());
     TelopBox::initalize();
     FeaturePorts::install<ServerCommandPort>(std::make_unique<GameServerCommands>());
     activity::DailyActivityNotifier::getInstance()->initialize();
@@ -223,7 +220,7 @@ void terminateHud()
     DepositBonusTable::getInstance()->terminate();
     WindowOpenReceiver::getInstance()->terminate();
     FeaturePorts::install<WinningStreakCountViewPort>(nullptr);
-    s_pNpcDialogueReceiver.reset();
+    FeaturePorts::install<ServerWindowsPort>(nullptr);
     FeaturePorts::install<StoryPort>(nullptr);
     activity::DailyActivityNotifier::getInstance()->terminate();
     FeaturePorts::install<ServerCommandPort>(nullptr);

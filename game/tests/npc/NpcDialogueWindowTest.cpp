@@ -1,5 +1,7 @@
+#include "NpcDialogueRouting.h"
+
 // The NPC dialogue driven by the scripted game server on 127.0.0.1: encoded window-open and
-// window-close messages through the session's receivers and the dialogue's receiver, and the
+// window-close messages through the session's receivers and the server-window routing, and the
 // answers the server receives, byte for byte.
 #include "npc/NpcDialogueWindow.h"
 
@@ -21,7 +23,6 @@
 #include "network/field/WindowOpen.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
-#include "npc/NpcDialogueReceiver.h"
 #include "resource/ResourceManager.h"
 #include "system/object/CCMakeShared.h"
 
@@ -157,7 +158,7 @@ protected:
         m_pRoot = jqv::cc_make_shared(addRoot());
         jqv::gui::WindowManager::linkToRender(m_pRoot);
         EXPECT_TRUE(m_pNetwork->initialize());
-        m_pReceiver = std::make_unique<jqv::NpcDialogueReceiver>();
+        m_pReceiver = std::make_unique<NpcDialogueRouting>();
     }
 
     ~NpcDialogueWindowTest() override
@@ -227,7 +228,7 @@ protected:
 private:
     testkit::TemporaryDirectory m_package{"npc-resources"};
     std::shared_ptr<jqv::gui::Component> m_pRoot;
-    std::unique_ptr<jqv::NpcDialogueReceiver> m_pReceiver;
+    std::unique_ptr<NpcDialogueRouting> m_pReceiver;
 };
 
 TEST_F(NpcDialogueWindowTest, TheExampleTalkTurnsItsPagesAndAnswersTheSecondChoice)

@@ -28,6 +28,7 @@
 #include "resource/TextureSetting.h"
 #include "startup/BuildTag.h"
 #include "startup/GameServerCommands.h"
+#include "startup/GameServerWindows.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -257,6 +258,8 @@ TEST(Startup, TheHudsEventScenesPlayWithTheStorysSkitPlayerAndWindowOneOpensTheN
     {
         StartupFixture startup;
         EXPECT_NE(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
+        EXPECT_NE(nullptr,
+                  dynamic_cast<jqv::GameServerWindows*>(&jqv::FeaturePorts::get<jqv::ServerWindowsPort>()));
         EXPECT_EQ(listenersBefore + 1,
                   jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
         EXPECT_EQ(closeListenersBefore + 1,

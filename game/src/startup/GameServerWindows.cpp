@@ -1,0 +1,46 @@
+#include "startup/GameServerWindows.h"
+
+#include "field/mercenary/MercenaryListBody.h"
+#include "gui/WindowManager.h"
+#include "network/field/WindowOpen.h"
+#include "npc/NpcDialogueWindow.h"
+#include "quest/gui/roomselect/QuestRoomSelect.h"
+#include "system/logging/Log.h"
+
+namespace jqv {
+
+bool GameServerWindows::isNpcDialogueOpen() const
+{
+    return gui::WindowManager::searchWindow<NpcDialogueWindow>() != nullptr;
+}
+
+void GameServerWindows::recvOpenDialogue(WindowOpen* pMessage)
+{
+    if (const std::shared_ptr<NpcDialogueWindow> pWindow =
+            gui::WindowManager::searchWindow<NpcDialogueWindow>()) {
+        pWindow->recvOpenDialogue(pMessage);
+    }
+}
+
+void GameServerWindows::recvCloseDialogue()
+{
+    if (const std::shared_ptr<NpcDialogueWindow> pWindow =
+            gui::WindowManager::searchWindow<NpcDialogueWindow>()) {
+        pWindow->recvCloseDialogue();
+    }
+}
+
+void GameServerWindows::createNpcDialogue(WindowOpen* pMessage)
+{
+    log::push(log::Gui, log::Debug, "request : NpcDialogueWindow");
+    gui::WindowManager::createWindow<NpcDialogueWindow>(nullptr, engine::RefPtr<WindowOpen>(pMessage));
+}
+
+void GameServerWindows::createQuestRoomSelect(int selectType, const engine::Rect& rect, int fieldID)
+{
+    gui::WindowManager::createWindow<QuestRoomSelect>(
+        nullptr, static_cast<QuestRoomSelect::RoomSelectType>(selectType), rect, fieldID, 0u, 0u, 0,
+        std::uint64_t{0}, MercenaryListBody(), QuestRoomSelect::Characters());
+}
+
+} // namespace jqv
