@@ -26,6 +26,7 @@ public:
 
     static void initialize();
     static ItemBoxManager* get();
+    static bool isInitialized() { return static_cast<bool>(s_pInstance); }
     static void terminate();
 
     static bool containsItemBox(e_ItemBoxType type);

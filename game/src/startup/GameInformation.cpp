@@ -13,6 +13,7 @@
 #include "hud/effect/EventScene.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
+#include "item/category/CategoryTable.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -104,6 +105,8 @@ void GameInformation::ReLogin::initialize()
 {
     if (m_appliedID != m_currentID) {
         m_appliedID = m_currentID;
+        // The item categories may differ from one login to the next.
+        item::category::CategoryTable::reset();
     }
 }
 

@@ -23,6 +23,8 @@
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
 #include "hud/task/QuestStatePresenter.h"
+#include "item/ItemBoxManager.h"
+#include "item/category/CategoryTable.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -41,15 +43,18 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
+#include "startup/EquippedItemStatus.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HudItemTables.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/PlatformServerCommands.h"
+#include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -165,6 +170,25 @@ void terminateOwn()
     OwnManager::terminate();
 }
 
+// The owned item boxes and the item model's answers to the seams below it; they come up before the own
+// character, whose status watches the equipped boxes.
+void initializeItem()
+{
+    ItemBoxManager::initialize();
+    FeaturePorts::install<EquippedItemStatusPort>(std::make_unique<EquippedItemStatus>());
+    FeaturePorts::install<ItemTablesPort>(std::make_unique<HudItemTables>());
+    FeaturePorts::install<ItemModelPort>(std::make_unique<QuestItemModel>());
+}
+
+void terminateItem()
+{
+    FeaturePorts::install<ItemModelPort>(nullptr);
+    FeaturePorts::install<ItemTablesPort>(nullptr);
+    FeaturePorts::install<EquippedItemStatusPort>(nullptr);
+    item::category::CategoryTable::terminate();
+    ItemBoxManager::terminate();
+}
+
 void initializeTutorial()
 {
     TutorialManager::initialize();
@@ -251,6 +275,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"network", &initializeNetwork},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
+        {"item", &initializeItem},
         {"own", &initializeOwn},
         {"hud", &initializeHud},
         {"pushNotification", &initializePushNotification},
@@ -298,6 +323,7 @@ void StartupAndShutdown::shutdown()
     SceneManager::unregisterKeypadEventListener();
     terminateHud();
     terminateOwn();
+    terminateItem();
     TutorialManager::terminate();
     terminateQuest();
     gui::WindowManager::unregisterKeypadEventListener();
