@@ -24,7 +24,7 @@ void logFailure(const char* text)
 } // namespace
 
 WorkingItemBox::WorkingItemBox(e_ItemBoxType type, unsigned capacity, unsigned maxCapacity,
-                               std::shared_ptr<ItemStatusCalculator> pCalculator)
+                               const std::shared_ptr<ItemStatusCalculator>& pCalculator)
     : m_type(type), m_maxCapacity(maxCapacity), m_capacity(capacity), m_pCalculator(orDefault(pCalculator))
 {
 }
@@ -189,7 +189,7 @@ WorkingItemBox::InfoPtr WorkingItemBox::findFirstItem(const Predicate& predicate
         return m_order.empty() ? nullptr : findInfo(m_order.front());
     }
     for (const uidItemUID uid : m_order) {
-        const InfoPtr pInfo = uid != 0 ? findInfo(uid) : nullptr;
+        InfoPtr pInfo = uid != 0 ? findInfo(uid) : nullptr;
         if (predicate(pInfo)) {
             return pInfo;
         }

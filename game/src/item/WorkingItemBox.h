@@ -26,7 +26,7 @@ public:
     static constexpr std::size_t kMaxItemBoxSlots = 10000;
 
     WorkingItemBox(e_ItemBoxType type, unsigned capacity, unsigned maxCapacity,
-                   std::shared_ptr<ItemStatusCalculator> pCalculator);
+                   const std::shared_ptr<ItemStatusCalculator>& pCalculator);
     virtual ~WorkingItemBox() = default;
 
     virtual void resetItemStatusCalculator(const std::shared_ptr<ItemStatusCalculator>& pCalculator);

@@ -8,8 +8,8 @@
 
 namespace jqv {
 
-WorkingItemInventory::WorkingItemInventory(std::shared_ptr<ItemStatusCalculator> pCalculator, bool listen)
-    : m_listen(listen)
+WorkingItemInventory::WorkingItemInventory(const std::shared_ptr<ItemStatusCalculator>& pCalculator,
+                                           bool listen)
 {
     resetItemStatusCalculator(pCalculator);
     for (const e_ItemBoxType type : ItemBoxManager::getAllItemBoxType()) {
@@ -25,8 +25,8 @@ WorkingItemInventory::WorkingItemInventory(std::shared_ptr<ItemStatusCalculator>
     }
 }
 
-WorkingItemInventory::WorkingItemInventory(std::shared_ptr<ItemStatusCalculator> pCalculator)
-    : WorkingItemInventory(std::move(pCalculator), true)
+WorkingItemInventory::WorkingItemInventory(const std::shared_ptr<ItemStatusCalculator>& pCalculator)
+    : WorkingItemInventory(pCalculator, true)
 {
 }
 

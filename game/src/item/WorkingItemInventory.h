@@ -18,8 +18,8 @@ public:
     using InfoPtr = WorkingItemBox::InfoPtr;
     using Predicate = WorkingItemBox::Predicate;
 
-    WorkingItemInventory(std::shared_ptr<ItemStatusCalculator> pCalculator, bool listen);
-    explicit WorkingItemInventory(std::shared_ptr<ItemStatusCalculator> pCalculator);
+    WorkingItemInventory(const std::shared_ptr<ItemStatusCalculator>& pCalculator, bool listen);
+    explicit WorkingItemInventory(const std::shared_ptr<ItemStatusCalculator>& pCalculator);
     WorkingItemInventory(const WorkingItemInventory&) = delete;
     WorkingItemInventory& operator=(const WorkingItemInventory&) = delete;
     ~WorkingItemInventory() override;
@@ -55,7 +55,6 @@ private:
 
     std::vector<std::shared_ptr<WorkingItemBox>> m_boxes;
     std::shared_ptr<ItemStatusCalculator> m_pCalculator;
-    bool m_listen;
 };
 
 } // namespace jqv

@@ -115,6 +115,7 @@ TEST_F(ItemBoxTest, AnnouncesRemovalsAtOnceThenAdditionsThenChanges)
         fresh.addEventHandler(&events);
         for (const auto& message : c.messages) {
             std::vector<std::shared_ptr<ItemOne>> items;
+            items.reserve(message.size());
             for (const auto& entry : message) {
                 items.push_back(item(entry.first, entry.second));
             }
@@ -256,6 +257,7 @@ TEST_F(ItemBoxManagerTest, MessagesForMissingBoxesAreIgnored)
 TEST_F(ItemBoxManagerTest, HoldsAtMost64Boxes)
 {
     std::vector<e_ItemBoxType> types;
+    types.reserve(70);
     for (int i = 0; i < 70; ++i) {
         types.push_back(static_cast<e_ItemBoxType>(1000 + i));
     }
