@@ -56,3 +56,5 @@ void BM_DividedTransfer(benchmark::State& state)
 BENCHMARK(BM_DividedTransfer)->ArgsProduct({{200, 2000, 10000}, {0, 1, 3, 6}})->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "system/logging/Log.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace jqv {
 
@@ -62,7 +63,12 @@ WorkingItemBox::InfoPtr WorkingItemBox::pushItemInfo(const InfoPtr& pInfo)
     }
     pInfo->workingBoxType = m_type;
     pInfo->calculateStatus(*m_pCalculator);
-    eachCommand([pInfo](WorkingItemBox& box) { box.m_infos.push_back(pInfo); }, false);
+    eachCommand(
+        [pInfo](WorkingItemBox& box) {
+            box.m_infos.push_back(pInfo);
+            box.m_index[pInfo->uid].push_back(pInfo);
+        },
+        false);
     return pInfo;
 }
 
@@ -77,7 +83,7 @@ WorkingItemBox::InfoPtr WorkingItemBox::popItemInfo(const InfoPtr& pInfo)
         return nullptr;
     }
     pInfo->workingBoxType = 0;
-    removeFromGroup(pInfo->uid);
+    removeFromGroup({pInfo->uid});
     return pInfo;
 }
 
@@ -92,13 +98,27 @@ WorkingItemBox::InfoPtr WorkingItemBox::popItemInfo(const uidItemUID& uid)
         return nullptr;
     }
     pInfo->workingBoxType = 0;
-    removeFromGroup(uid);
+    removeFromGroup({uid});
     return pInfo;
 }
 
 void WorkingItemBox::deleteItemInfo(const ShallowItemInfo& info)
 {
     popItemInfo(info.uid);
+}
+
+void WorkingItemBox::deleteItemInfos(const std::vector<uidItemUID>& uids)
+{
+    std::vector<uidItemUID> listed;
+    for (const uidItemUID uid : uids) {
+        if (const InfoPtr pInfo = uid != 0 ? findInfo(uid) : nullptr) {
+            pInfo->workingBoxType = 0;
+            listed.push_back(uid);
+        }
+    }
+    if (!listed.empty()) {
+        removeFromGroup(listed);
+    }
 }
 
 WorkingItemBox::InfoPtr WorkingItemBox::moveItemInfoFrom(WorkingItemBox& source, const uidItemUID& uid)
@@ -157,12 +177,8 @@ void WorkingItemBox::clearInvalidItemOrder()
 
 WorkingItemBox::InfoPtr WorkingItemBox::findInfo(const uidItemUID& uid) const
 {
-    for (const InfoPtr& pInfo : m_infos) {
-        if (pInfo->uid == uid) {
-            return pInfo;
-        }
-    }
-    return nullptr;
+    const auto found = m_index.find(uid);
+    return found != m_index.end() && !found->second.empty() ? found->second.front() : nullptr;
 }
 
 std::shared_ptr<ItemOne> WorkingItemBox::getItemOneByUID(const uidItemUID& uid) const
@@ -173,9 +189,12 @@ std::shared_ptr<ItemOne> WorkingItemBox::getItemOneByUID(const uidItemUID& uid) 
 
 bool WorkingItemBox::updateItemInfo(const ItemOne& item)
 {
-    for (const InfoPtr& pInfo : m_infos) {
-        if (pInfo->uid == item.getItemUID() &&
-            pInfo->groupID == static_cast<std::int32_t>(item.getGroupID())) {
+    const auto found = m_index.find(item.getItemUID());
+    if (found == m_index.end()) {
+        return false;
+    }
+    for (const InfoPtr& pInfo : found->second) {
+        if (pInfo->groupID == static_cast<std::int32_t>(item.getGroupID())) {
             pInfo->updateInfo(item, *m_pCalculator);
             return true;
         }
@@ -237,6 +256,7 @@ bool WorkingItemBox::linkMasterToSlave(const std::shared_ptr<WorkingItemBox>& pM
             box.m_maxCapacity = master.m_maxCapacity;
             box.m_capacity = master.m_capacity;
             box.m_infos = master.m_infos;
+            box.m_index = master.m_index;
             box.m_order = master.m_order;
             box.m_locked = master.m_locked;
             box.m_pCalculator = master.m_pCalculator;
@@ -277,13 +297,18 @@ void WorkingItemBox::eachCommand(const Command& command, bool fromRoot)
     }
 }
 
-void WorkingItemBox::removeFromGroup(const uidItemUID& uid)
+void WorkingItemBox::removeFromGroup(const std::vector<uidItemUID>& uids)
 {
+    const std::unordered_set<uidItemUID> removed(uids.begin(), uids.end());
     eachCommand(
-        [uid](WorkingItemBox& box) {
-            box.m_infos.erase(std::remove_if(box.m_infos.begin(), box.m_infos.end(),
-                                             [uid](const InfoPtr& pInfo) { return pInfo->uid == uid; }),
-                              box.m_infos.end());
+        [&removed](WorkingItemBox& box) {
+            box.m_infos.erase(
+                std::remove_if(box.m_infos.begin(), box.m_infos.end(),
+                               [&removed](const InfoPtr& pInfo) { return removed.count(pInfo->uid) != 0; }),
+                box.m_infos.end());
+            for (const uidItemUID uid : removed) {
+                box.m_index.erase(uid);
+            }
         },
         false);
 }

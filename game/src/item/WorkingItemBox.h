@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace jqv {
@@ -37,6 +38,8 @@ public:
     InfoPtr popItemInfo(const InfoPtr& pInfo);
     InfoPtr popItemInfo(const uidItemUID& uid);
     void deleteItemInfo(const ShallowItemInfo& info);
+    // Removes the infos of all these UIDs (group-wide) in one pass over the list.
+    void deleteItemInfos(const std::vector<uidItemUID>& uids);
     InfoPtr moveItemInfoFrom(WorkingItemBox& source, const uidItemUID& uid);
     void resetItemOrder();
     void clearInvalidItemOrder();
@@ -69,12 +72,14 @@ public:
     const std::shared_ptr<ItemStatusCalculator>& getCalculator() const { return m_pCalculator; }
 
 private:
-    void removeFromGroup(const uidItemUID& uid);
+    void removeFromGroup(const std::vector<uidItemUID>& uids);
 
     e_ItemBoxType m_type;
     unsigned m_maxCapacity;
     unsigned m_capacity;
     std::vector<InfoPtr> m_infos;
+    // The listed infos of each UID in list order, so that events find an info without a walk.
+    std::unordered_map<uidItemUID, std::vector<InfoPtr>> m_index;
     std::vector<uidItemUID> m_order;
     bool m_locked = false;
     std::shared_ptr<ItemStatusCalculator> m_pCalculator;

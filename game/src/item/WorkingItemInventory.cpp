@@ -173,8 +173,16 @@ void WorkingItemInventory::onItemAdded(ItemBox& box, const std::vector<uidItemUI
 
 void WorkingItemInventory::onItemRemoved(ItemBox& box, const std::vector<uidItemUID>& uids)
 {
-    for (const uidItemUID uid : uids) {
-        removeShallowItem(box, uid);
+    // A whole box cleared at once is removed in one pass over each working list.
+    for (const auto& pBox : m_boxes) {
+        std::vector<uidItemUID> removed;
+        for (const uidItemUID uid : uids) {
+            const InfoPtr pInfo = uid != 0 ? pBox->findInfo(uid) : nullptr;
+            if (pInfo && pInfo->parentBoxType == box.getItemBoxType()) {
+                removed.push_back(uid);
+            }
+        }
+        pBox->deleteItemInfos(removed);
     }
 }
 
