@@ -24,7 +24,8 @@ int ShallowItemInfo::updateInfo(const ItemOne& item, const ItemStatusCalculator&
     if (item.getItemUID() != uid) {
         debug::logAssertFailure("UID must be the same.");
     }
-    const ItemSrcOne record = item.src ? *item.src : ItemSrcOne();
+    static const ItemSrcOne kNoRecord;
+    const ItemSrcOne& record = item.src ? *item.src : kNoRecord;
     id = record.id;
     groupID = static_cast<std::int32_t>(item.getGroupID());
     fusionGroupID = static_cast<std::int32_t>(item.getFusionGroupID());
