@@ -1,8 +1,18 @@
 #include "item/ItemBox.h"
 
+#include "../network/NetworkTestLog.h"
 #include "item/ItemBoxEventHandler.h"
 #include "item/ItemBoxManageEventHandler.h"
 #include "item/ItemBoxManager.h"
+#include "network/NetworkManager.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+
+#include "engine/testing/Harness.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -265,6 +275,103 @@ TEST_F(ItemBoxManagerTest, HoldsAtMost64Boxes)
     EXPECT_EQ(ItemBoxManager::getAllItemBoxType().size(), ItemBoxManager::kMaxItemBoxes);
     EXPECT_EQ(created.created.size(), ItemBoxManager::kMaxItemBoxes);
     EXPECT_FALSE(ItemBoxManager::containsItemBox(static_cast<e_ItemBoxType>(1064)));
+}
+
+} // namespace
+} // namespace jqv
+
+namespace jqv {
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+class FixedPlatform : public PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+class ItemBoxRequestTest : public ::testing::Test {
+protected:
+    ItemBoxRequestTest() { EXPECT_TRUE(network->initialize()); }
+    ~ItemBoxRequestTest() override { network->terminate(); }
+
+    void login()
+    {
+        ASSERT_TRUE(network->accountLogin("127.0.0.1", peer.port(), "A1", "S1"));
+        ASSERT_TRUE(harness.runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
+    }
+
+    int count(std::uint32_t id) const
+    {
+        int found = 0;
+        for (const std::string& bytes : peer.receivedGameProcedures()) {
+            found += testkit::GameProcedureReader(bytes).procedureId() == id ? 1 : 0;
+        }
+        return found;
+    }
+
+    // Waits until the peer has the given number of requests of that kind.
+    bool received(std::uint32_t id, int expected)
+    {
+        return harness.runUntil([&] { return count(id) >= expected; });
+    }
+
+    engine::testing::Harness harness;
+    NetworkTestLog log{harness};
+    testkit::ScopedPort<PlatformPort> platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<LoginPort> loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer peer;
+    std::shared_ptr<NetworkManager> network = NetworkManager::getInstance();
+    ItemBox box{ITEM_BOX_TYPE_INVENTORY, 7};
+};
+
+TEST_F(ItemBoxRequestTest, WithoutAConnectionNothingIsSentOrHeld)
+{
+    box.useItem(5);
+    box.deleteItem(5, 1);
+    login();
+    box.useItem(5);
+    ASSERT_TRUE(received(Ids::FUNCTION_ID_C_GMCL_ITEM_USE_REQ, 1));
+}
+
+TEST_F(ItemBoxRequestTest, ARepeatedUseOrDiscardWaitsForTheItemsNextMessageOr15Seconds)
+{
+    login();
+    box.useItem(5);
+    box.useItem(5);
+    box.deleteItem(5, 2);
+    box.deleteItem(5, 2);
+    box.useItem(6);
+    ASSERT_TRUE(received(Ids::FUNCTION_ID_C_GMCL_ITEM_USE_REQ, 2));
+    EXPECT_EQ(count(Ids::FUNCTION_ID_C_GMCL_ITEM_TRUSH_REQ), 1);
+    EXPECT_TRUE(log.contains("request for item 5 is still in flight"));
+
+    // The item's next message releases both.
+    box.receiveInfo({item(5, 3)});
+    box.useItem(5);
+    box.deleteItem(5, 1);
+    ASSERT_TRUE(received(Ids::FUNCTION_ID_C_GMCL_ITEM_TRUSH_REQ, 2));
+    EXPECT_EQ(count(Ids::FUNCTION_ID_C_GMCL_ITEM_USE_REQ), 3);
+
+    // Without an answer the hold ends after 15 s.
+    harness.runFor(14.0);
+    box.useItem(5);
+    box.useItem(7);
+    ASSERT_TRUE(received(Ids::FUNCTION_ID_C_GMCL_ITEM_USE_REQ, 4));
+    harness.runFor(1.5);
+    box.useItem(5);
+    box.useItem(8);
+    box.deleteItem(9, 1);
+    ASSERT_TRUE(received(Ids::FUNCTION_ID_C_GMCL_ITEM_TRUSH_REQ, 3));
+    // 5, 6, 5 after its message, 7, then 5 once the 15 s had passed, and 8.
+    EXPECT_EQ(count(Ids::FUNCTION_ID_C_GMCL_ITEM_USE_REQ), 6);
 }
 
 } // namespace
