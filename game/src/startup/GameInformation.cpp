@@ -19,6 +19,7 @@
 #include "hud/information/InformationEventInfo.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
+#include "item/category/CategoryTable.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -110,6 +111,8 @@ void GameInformation::ReLogin::initialize()
 {
     if (m_appliedID != m_currentID) {
         m_appliedID = m_currentID;
+        // The item categories may differ from one login to the next.
+        item::category::CategoryTable::reset();
     }
 }
 

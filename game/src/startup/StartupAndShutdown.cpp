@@ -31,6 +31,8 @@
 #include "hud/task/QuestStatePresenter.h"
 #include "hud/telop/TelopBox.h"
 #include "hud/window/WindowOpenReceiver.h"
+#include "item/ItemBoxManager.h"
+#include "item/category/CategoryTable.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
@@ -50,6 +52,7 @@
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
 #include "startup/EntranceHandOverBoards.h"
+#include "startup/EquippedItemStatus.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -59,10 +62,12 @@
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
+#include "startup/HudItemTables.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/QuestFeatureWindows.h"
+#include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "startup/SceneFieldCharacters.h"
@@ -182,6 +187,25 @@ void terminateOwn()
     OwnManager::terminate();
 }
 
+// The owned item boxes and the item model's answers to the seams below it; they come up before the own
+// character, whose status watches the equipped boxes.
+void initializeItem()
+{
+    ItemBoxManager::initialize();
+    FeaturePorts::install<EquippedItemStatusPort>(std::make_unique<EquippedItemStatus>());
+    FeaturePorts::install<ItemTablesPort>(std::make_unique<HudItemTables>());
+    FeaturePorts::install<ItemModelPort>(std::make_unique<QuestItemModel>());
+}
+
+void terminateItem()
+{
+    FeaturePorts::install<ItemModelPort>(nullptr);
+    FeaturePorts::install<ItemTablesPort>(nullptr);
+    FeaturePorts::install<EquippedItemStatusPort>(nullptr);
+    item::category::CategoryTable::terminate();
+    ItemBoxManager::terminate();
+}
+
 void initializeTutorial()
 {
     TutorialManager::initialize();
@@ -292,6 +316,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"network", &initializeNetwork},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
+        {"item", &initializeItem},
         {"own", &initializeOwn},
         {"hud", &initializeHud},
         {"warps", &initializeWarps},
@@ -345,6 +370,7 @@ void StartupAndShutdown::shutdown()
     SceneManager::unregisterKeypadEventListener();
     terminateHud();
     terminateOwn();
+    terminateItem();
     TutorialManager::terminate();
     terminateQuest();
     gui::WindowManager::unregisterKeypadEventListener();

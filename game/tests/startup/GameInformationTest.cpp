@@ -8,12 +8,14 @@
 #include "game/testing/field/FieldMapFixture.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
+#include "item/category/CategoryTable.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/GameSessionPort.h"
 #include "network/quest/QuestInfoBase.h"
+#include "network/webapi/BaseUrlSource.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcEnchantTable.h"
@@ -33,11 +35,15 @@
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "protocol/battle_quest.h"
 #include "protocol/shop_gift_avatar.h"
+#include "testing/http/HttpServer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +506,42 @@ TEST_F(CommandLineTest, ABadCommandLineFailsAndChangesNothing)
         EXPECT_FALSE(GameInformation::setCommandLine(arguments)) << arguments.front();
         EXPECT_EQ(GameInformation::getCmdlineOption().getInteger(option::Width), 480) << arguments.front();
     }
+}
+
+} // namespace
+
+namespace {
+
+class ItemWebApi : public jqv::webapi::BaseUrlSource {
+public:
+    explicit ItemWebApi(std::string url) : m_url(std::move(url)) {}
+    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
+
+private:
+    std::string m_url;
+};
+
+TEST(ReLogin, FetchesTheItemCategoriesAgainAfterANewLogin)
+{
+    engine::testing::Harness harness;
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    testkit::HttpServer server;
+    testkit::HttpAnswer reply;
+    reply.body = R"([{"id": 3, "attributes": ["weapon"], "caption": "Sword"}])";
+    server.answer("/item/category", reply);
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<ItemWebApi>(server.url("/item/"))};
+
+    GameInformation::ReLogin relogin;
+    relogin.initialize();
+    EXPECT_EQ(server.requestCount(), 0u);
+    relogin.terminate();
+    relogin.initialize();
+    ASSERT_TRUE(harness.runUntil([] { return jqv::item::category::CategoryTable::isInitialized(); }));
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(jqv::item::category::CategoryTable::findCategory(3).getCaption(), "Sword");
+    relogin.initialize();
+    EXPECT_EQ(server.requestCount(), 1u);
+    jqv::item::category::CategoryTable::terminate();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "hud/activity/DailyActivityNotifier.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/telop/TelopBox.h"
+#include "item/ItemBoxManager.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/port/FeaturePorts.h"
@@ -99,6 +100,8 @@ std::vector<Probe> singletonProbes()
                     nullptr;
          }},
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
+        // The owned boxes, before the own character whose status watches them.
+        {"item", [] { return jqv::ItemBoxManager::isInitialized(); }},
         // The own character's record stands behind the session's Own port.
         {"own",
          [] {
@@ -148,9 +151,9 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     }
     EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
                                       "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
-                                      "localStorage", "localizeText", "network", "quest", "tutorial", "own",
-                                      "hud", "pushNotification", "color", "textureSetting", "loadingLayer",
-                                      "publisherWrapper", "flashMask", "intentMaker"));
+                                      "localStorage", "localizeText", "network", "quest", "tutorial", "item",
+                                      "own", "hud", "pushNotification", "color", "textureSetting",
+                                      "loadingLayer", "publisherWrapper", "flashMask", "intentMaker"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

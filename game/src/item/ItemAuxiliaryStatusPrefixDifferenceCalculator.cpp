@@ -1,0 +1,14 @@
+#include "item/ItemAuxiliaryStatusPrefixDifferenceCalculator.h"
+
+namespace jqv {
+
+common::gmcl::BasicStatus ItemAuxiliaryStatusPrefixDifferenceCalculator::calculate(
+    const common::gmcl::BasicStatus& /*baseStatus*/, const common::gmcl::BasicStatus& status,
+    const CoreInfo& coreInfo, const common::gmcl::BasicStatusRatio& auxiliaryRatio,
+    const common::gmcl::PassiveSkillStatusEnhancement& /*passiveSkillEnhancement*/,
+    item::category::ID /*category*/) const
+{
+    return coreInfo.status * auxiliaryRatio;
+}
+
+} // namespace jqv

@@ -1,0 +1,18 @@
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
+
+#include "item/ItemStatusParameters.h"
+#include "item/status/StatusCalculator.h"
+
+namespace jqv {
+
+common::gmcl::BasicStatus ItemPassiveSkillEnhancementStatusCalculator::calculate(
+    const common::gmcl::BasicStatus& /*baseStatus*/, const common::gmcl::BasicStatus& status,
+    const CoreInfo& coreInfo, const common::gmcl::BasicStatusRatio& /*auxiliaryRatio*/,
+    const common::gmcl::PassiveSkillStatusEnhancement& passiveSkillEnhancement,
+    item::category::ID /*category*/) const
+{
+    return common::gmcl::StatusCalculator::calcItemStatus(
+        status, itemParameter(coreInfo, passiveSkillEnhancement, {}), coreInfo.uniformBonus);
+}
+
+} // namespace jqv

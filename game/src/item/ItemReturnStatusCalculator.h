@@ -1,0 +1,17 @@
+#pragma once
+
+#include "item/ItemStatusCalculator.h"
+
+namespace jqv {
+
+// The server's figure unchanged.
+class ItemReturnStatusCalculator : public ItemStatusCalculator {
+public:
+    common::gmcl::BasicStatus
+    calculate(const common::gmcl::BasicStatus& baseStatus, const common::gmcl::BasicStatus& status,
+              const CoreInfo& coreInfo, const common::gmcl::BasicStatusRatio& auxiliaryRatio,
+              const common::gmcl::PassiveSkillStatusEnhancement& passiveSkillEnhancement,
+              item::category::ID category) const override;
+};
+
+} // namespace jqv

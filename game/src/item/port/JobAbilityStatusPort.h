@@ -1,0 +1,26 @@
+#pragma once
+
+#include "item/status/JobAbilityStatusEnhancement.h"
+#include "network/port/FeaturePorts.h"
+
+#include <cstdint>
+
+namespace jqv {
+
+// The job abilities' enhancement of an item, built above the item model. Until the jobs are wired
+// no ability applies: the enhancement is neutral.
+class JobAbilityStatusPort {
+public:
+    static constexpr const char* kName = "JobAbilityStatusPort";
+
+    virtual ~JobAbilityStatusPort() = default;
+
+    virtual common::gmcl::JobAbilityStatusEnhancement calcItemStatusEnhancement(std::uint64_t cuid, int jobID,
+                                                                                std::uint32_t category)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
+    }
+};
+
+} // namespace jqv
