@@ -34,6 +34,7 @@ void BM_DividedTransfer(benchmark::State& state)
     jqv::ItemBoxManager::receiveItemBoxInfo(7, {jqv::ITEM_BOX_TYPE_INVENTORY});
     jqv::ItemBoxManager::receiveItemBoxCapacity(jqv::ITEM_BOX_TYPE_INVENTORY, 10000, 10000);
     std::vector<std::unique_ptr<jqv::WorkingItemInventory>> inventories;
+    inventories.reserve(static_cast<std::size_t>(listeners));
     for (int i = 0; i < listeners; ++i) {
         inventories.push_back(
             std::make_unique<jqv::WorkingItemInventory>(std::make_shared<jqv::ItemReturnStatusCalculator>()));
