@@ -108,14 +108,7 @@ void AgreementWindow::changeState(State state)
 
 int AgreementWindow::shutdown() const
 {
-    switch (m_state) {
-    case kState_Idle:
-        return kShutdownReady;
-    case kState_Closing:
-        return kShutdownBusy;
-    default:
-        return 2;
-    }
+    return shutdownStatus(m_state == kState_Idle, m_state == kState_Closing);
 }
 
 void AgreementWindow::onEnter()
@@ -125,10 +118,7 @@ void AgreementWindow::onEnter()
                                   gui::kEvent_TouchUpInside, nullptr);
     m_pBtnDecide->addEventHandler(this, static_cast<EventAction>(&AgreementWindow::onTapDecideButton),
                                   gui::kEvent_TouchUpInside, nullptr);
-    applyToTransformFromAnchor();
-    m_pRoot->setVisible(false);
-    m_pRoot->setOpacity(0);
-    runOpen(*m_pRoot, m_scale);
+    openLayout(*this, *m_pRoot, m_scale);
 }
 
 void AgreementWindow::onExit()

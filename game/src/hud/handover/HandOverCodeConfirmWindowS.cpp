@@ -7,12 +7,6 @@
 
 namespace jqv {
 
-namespace {
-
-constexpr int kPartZOrder = 5;
-
-} // namespace
-
 HandOverCodeConfirmWindowS* HandOverCodeConfirmWindowS::create(const engine::Size& size)
 {
     auto* pWindow = new HandOverCodeConfirmWindowS();
@@ -54,15 +48,7 @@ bool HandOverCodeConfirmWindowS::init(const engine::Size& size)
     pLine->setPosition(0.5f * w,
                        m_pBtnMail->getPositionY() - m_pBtnMail->getContentSize().height / 2 - 20.0f);
     m_pBtnCancel->setPosition(0.5f * w, 0.085f * h);
-    for (gui::Component* pPart :
-         {pTitle, static_cast<gui::Component*>(pFrame), static_cast<gui::Component*>(pNote),
-          static_cast<gui::Component*>(m_pBtnMail.get()), static_cast<gui::Component*>(pLine),
-          static_cast<gui::Component*>(m_pBtnCancel.get())}) {
-        addChildComponent(pPart, kPartZOrder);
-        if (pPart != pTitle) {
-            pPart->setOpacity(0);
-        }
-    }
+    addFadingParts(*this, pTitle, {pFrame, pNote, m_pBtnMail.get(), pLine, m_pBtnCancel.get()});
     initHandOverCode();
     return true;
 }

@@ -8,8 +8,6 @@ namespace jqv {
 
 namespace {
 
-constexpr int kPartZOrder = 5;
-
 gui::LabelTTF* labelByTag(gui::Component& page, int tag)
 {
     for (engine::Node* pChild : page.getChildren()) {

@@ -8,12 +8,6 @@
 
 namespace jqv {
 
-namespace {
-
-constexpr int kPartZOrder = 5;
-
-} // namespace
-
 HandOverInputWindowS* HandOverInputWindowS::create(const engine::Size& size)
 {
     auto* pWindow = new HandOverInputWindowS();
@@ -58,15 +52,8 @@ bool HandOverInputWindowS::init(const engine::Size& size)
     pLine->setContentSize(engine::Size(frame.width, pLine->getContentSize().height));
     pLine->setPosition(0.5f * w, buttonY - m_pBtnConfirm->getContentSize().height / 2 - 20.0f);
     m_pBtnCancel->setPosition(0.5f * w, 0.085f * h);
-    for (gui::Component* pPart :
-         {pTitle, static_cast<gui::Component*>(pFrame), static_cast<gui::Component*>(pWarning),
-          static_cast<gui::Component*>(m_pBtnInput.get()), static_cast<gui::Component*>(m_pBtnConfirm.get()),
-          static_cast<gui::Component*>(pLine), static_cast<gui::Component*>(m_pBtnCancel.get())}) {
-        addChildComponent(pPart, kPartZOrder);
-        if (pPart != pTitle) {
-            pPart->setOpacity(0);
-        }
-    }
+    addFadingParts(*this, pTitle,
+                   {pFrame, pWarning, m_pBtnInput.get(), m_pBtnConfirm.get(), pLine, m_pBtnCancel.get()});
     return true;
 }
 

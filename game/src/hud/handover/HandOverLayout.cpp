@@ -69,6 +69,14 @@ bool runOpen(gui::Component& root, float scale)
     return true;
 }
 
+void openLayout(gui::Window& window, gui::Component& root, float scale)
+{
+    window.applyToTransformFromAnchor();
+    root.setVisible(false);
+    root.setOpacity(0);
+    runOpen(root, scale);
+}
+
 bool runClose(gui::Component& root, const std::function<void()>& onEnd)
 {
     const gui::IEventActionSpawner* pSpawner = popUpDown();
@@ -79,6 +87,14 @@ bool runClose(gui::Component& root, const std::function<void()>& onEnd)
     }
     root.runAction(gui::ActionFactory::addEndCallback(pEnd, engine::Call::create(onEnd)));
     return true;
+}
+
+int shutdownStatus(bool idle, bool closing)
+{
+    if (idle) {
+        return gui::Window::kShutdownReady;
+    }
+    return closing ? gui::Window::kShutdownBusy : 2;
 }
 
 } // namespace jqv::handover

@@ -25,6 +25,10 @@ engine::RefPtr<gui::Component> buildLayout(gui::Window& window, const char* layo
 gui::SolidColorRectangle* addBackdrop(gui::Window& window);
 // The "PopUpDown" animations of the layout root; false without them.
 bool runOpen(gui::Component& root, float scale);
+// Places the window at its anchor, then hides the layout root and runs its opening.
+void openLayout(gui::Window& window, gui::Component& root, float scale);
 bool runClose(gui::Component& root, const std::function<void()>& onEnd);
+// A window's answer to a shutdown: ready when idle, busy while closing, and 2 while it waits on the server.
+int shutdownStatus(bool idle, bool closing);
 
 } // namespace jqv::handover

@@ -128,4 +128,14 @@ void setButtonsTouchEnabled(std::initializer_list<gui::Button*> buttons, bool en
     }
 }
 
+void addFadingParts(gui::Component& page, gui::Component* pTitle,
+                    std::initializer_list<gui::Component*> parts)
+{
+    page.addChildComponent(pTitle, kPartZOrder);
+    for (gui::Component* pPart : parts) {
+        page.addChildComponent(pPart, kPartZOrder);
+        pPart->setOpacity(0);
+    }
+}
+
 } // namespace jqv::handoverpage

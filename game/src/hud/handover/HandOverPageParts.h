@@ -22,6 +22,8 @@ constexpr const char* kFontName = "Arial";
 constexpr const char* kTextTable = "handover_texts";
 const engine::Color3B kTextBrown(98, 50, 5);
 const engine::Color3B kWarningRed(255, 0, 0);
+// The page parts sit above the window's own children.
+constexpr int kPartZOrder = 5;
 
 // The text of a "handover_texts" key.
 std::string text(const std::string& key);
@@ -39,5 +41,8 @@ gui::TextInput* makeCodeInput(const engine::Size& size, const std::string& place
 void fadeInChildren(gui::Component& page, float startDelay);
 // Sets the buttons' enabled state and touch.
 void setButtonsTouchEnabled(std::initializer_list<gui::Button*> buttons, bool enabled);
+// Adds the title and the parts to the page; the parts start transparent, to fade in after the title.
+void addFadingParts(gui::Component& page, gui::Component* pTitle,
+                    std::initializer_list<gui::Component*> parts);
 
 } // namespace jqv::handoverpage

@@ -89,14 +89,7 @@ void InputWindow::changeState(State state)
 
 int InputWindow::shutdown() const
 {
-    switch (m_state) {
-    case kState_Idle:
-        return kShutdownReady;
-    case kState_Closing:
-        return kShutdownBusy;
-    default:
-        return 2;
-    }
+    return shutdownStatus(m_state == kState_Idle, m_state == kState_Closing);
 }
 
 void InputWindow::onEnter()
@@ -112,10 +105,7 @@ void InputWindow::onEnter()
                     nullptr);
     addEventHandler(this, static_cast<EventAction>(&InputWindow::onBackground), gui::kEvent_Background,
                     nullptr);
-    applyToTransformFromAnchor();
-    m_pRoot->setVisible(false);
-    m_pRoot->setOpacity(0);
-    runOpen(*m_pRoot, m_scale);
+    openLayout(*this, *m_pRoot, m_scale);
     const auto opacity = m_pBackdrop->getOpacity();
     m_pBackdrop->setOpacity(0);
     m_pBackdrop->runAction(engine::FadeTo::create(kOpenDuration, opacity));

@@ -7,7 +7,6 @@
 #include "gui/WindowManager.h"
 #include "hud/other/PopUpPanel.h"
 #include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
 
 #include <memory>
 
@@ -86,14 +85,7 @@ void AccountLinkNoticeWindow::openUI()
 
 void AccountLinkNoticeWindow::closeUI()
 {
-    std::shared_ptr<AccountLinkNoticeWindow> pSelf = cc_make_shared(this);
-    other::popDownPanel(m_pBaseGroup.get(), [pSelf] { pSelf->onCloseWindow(); });
-}
-
-void AccountLinkNoticeWindow::onCloseWindow()
-{
-    m_pRoot->setVisible(false);
-    gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
+    other::popDownAndClose(*this, m_pBaseGroup.get(), m_pRoot.get());
 }
 
 void AccountLinkNoticeWindow::onTapClose(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

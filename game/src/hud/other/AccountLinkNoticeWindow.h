@@ -28,7 +28,6 @@ public:
 
     void openUI();
     void closeUI();
-    void onCloseWindow();
     void onTapClose(gui::Component* pSender, gui::EventArgs* pArgs);
 
     gui::Group* getBaseGroup() const { return m_pBaseGroup.get(); }

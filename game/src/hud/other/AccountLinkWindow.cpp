@@ -11,7 +11,6 @@
 #include "network/port/GameSessionPort.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
 
 #include <memory>
 #include <utility>
@@ -92,14 +91,7 @@ void AccountLinkWindow::openUI()
 
 void AccountLinkWindow::closeUI()
 {
-    std::shared_ptr<AccountLinkWindow> pSelf = cc_make_shared(this);
-    other::popDownPanel(m_pBaseGroup.get(), [pSelf] { pSelf->onCloseWindow(); });
-}
-
-void AccountLinkWindow::onCloseWindow()
-{
-    m_pRoot->setVisible(false);
-    gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
+    other::popDownAndClose(*this, m_pBaseGroup.get(), m_pRoot.get());
 }
 
 void AccountLinkWindow::forEachHandler(bool add)

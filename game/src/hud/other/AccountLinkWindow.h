@@ -34,7 +34,6 @@ public:
     void setOnTapCloseHandler(std::function<void()> onTapClose) { m_onTapClose = std::move(onTapClose); }
     void openUI();
     void closeUI();
-    void onCloseWindow();
 
     void onTapQuelda(gui::Component* pSender, gui::EventArgs* pArgs);
     void onTapFacebook(gui::Component* pSender, gui::EventArgs* pArgs);

@@ -4,9 +4,9 @@
 #include "gui/GUIEvent.h"
 #include "gui/Image9Slice.h"
 #include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/other/OtherNotice.h"
+#include "hud/other/PageLayout.h"
 #include "hud/other/VolumeSliderTouch.h"
 #include "hud/port/BattleWidgetsPort.h"
 #include "hud/port/FieldCharactersPort.h"
@@ -68,10 +68,8 @@ bool OptionSettingWindow::init(const engine::Rect& rect)
         return false;
     }
     addAttribute(kOptionAttributes);
-    engine::RefPtr<gui::Component> pLayout =
-        gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
+    const engine::RefPtr<gui::Component> pLayout = other::loadPageLayout(kLayoutFile);
     if (!pLayout) {
-        log::push(log::OtherPage, log::Error, "Failed to load [other page window] file. %s", kLayoutFile);
         return false;
     }
     if (!initComponent(pLayout.get())) {

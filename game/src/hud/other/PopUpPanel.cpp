@@ -3,8 +3,13 @@
 #include "gui/ActionFactory.h"
 #include "gui/Component.h"
 #include "gui/IEventActionSpawner.h"
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
+#include "system/object/CCMakeShared.h"
 
 #include "engine/actions/Call.h"
+
+#include <memory>
 
 namespace jqv::other {
 
@@ -34,6 +39,15 @@ bool popDownPanel(gui::Component* pPanel, const std::function<void()>& onEnd)
     }
     pPanel->runAction(gui::ActionFactory::addEndCallback(pEnd, engine::Call::create(onEnd)));
     return true;
+}
+
+bool popDownAndClose(gui::Window& window, gui::Component* pPanel, gui::Component* pLayout)
+{
+    std::shared_ptr<gui::Window> pKept = cc_make_shared(&window);
+    return popDownPanel(pPanel, [pKept, pLayout] {
+        pLayout->setVisible(false);
+        gui::WindowManager::closeWindow(pKept);
+    });
 }
 
 } // namespace jqv::other

@@ -3,9 +3,9 @@
 #include "gui/EventArgs.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/other/OtherNotice.h"
+#include "hud/other/PageLayout.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkObject.h"
@@ -46,10 +46,8 @@ bool SerialCodeWindow::init(const engine::Rect& rect)
         return false;
     }
     addAttribute(kSerialCodeAttributes);
-    engine::RefPtr<gui::Component> pLayout =
-        gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
+    const engine::RefPtr<gui::Component> pLayout = other::loadPageLayout(kLayoutFile);
     if (!pLayout) {
-        log::push(log::OtherPage, log::Error, "Failed to load [other page window] file. %s", kLayoutFile);
         return false;
     }
     if (!initComponent(pLayout.get())) {

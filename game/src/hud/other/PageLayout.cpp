@@ -1,0 +1,18 @@
+#include "hud/other/PageLayout.h"
+
+#include "gui/WindowFactory.h"
+#include "system/logging/Log.h"
+
+namespace jqv::other {
+
+engine::RefPtr<gui::Component> loadPageLayout(const char* pLayoutFile)
+{
+    engine::RefPtr<gui::Component> pLayout =
+        gui::WindowFactory::getInstance()->createWindowFromFile(pLayoutFile);
+    if (!pLayout) {
+        log::push(log::OtherPage, log::Error, "Failed to load [other page window] file. %s", pLayoutFile);
+    }
+    return pLayout;
+}
+
+} // namespace jqv::other
