@@ -4,12 +4,12 @@
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/OnOpenMainMenu.h"
 #include "hud/other/AccountLinkWindow.h"
 #include "hud/other/OptionSettingWindow.h"
 #include "hud/other/OtherNotice.h"
+#include "hud/other/PageLayout.h"
 #include "hud/other/RestoreCharacterWindow.h"
 #include "hud/other/SerialCodeWindow.h"
 #include "hud/other/WebViewWindow.h"
@@ -83,9 +83,8 @@ bool OtherPageWindow::init(const engine::Rect& rect)
     }
     setAttributes((getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
                   kOtherPageAttributes);
-    m_pLayout = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
+    m_pLayout = other::loadPageLayout(kLayoutFile);
     if (!m_pLayout) {
-        log::push(log::OtherPage, log::Error, "Failed to load [other page window] file. %s", kLayoutFile);
         return false;
     }
     if (!initComponent()) {

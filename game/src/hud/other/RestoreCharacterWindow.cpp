@@ -5,9 +5,9 @@
 #include "gui/GUIEvent.h"
 #include "gui/Image9Slice.h"
 #include "gui/WindowAttribute.h"
-#include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/other/OtherNotice.h"
+#include "hud/other/PageLayout.h"
 #include "network/authentication/Authentication.h"
 #include "platform/android/jni/NativeMailer.h"
 #include "system/logging/Log.h"
@@ -39,10 +39,8 @@ bool RestoreCharacterWindow::init(const engine::Rect& rect)
         return false;
     }
     addAttribute(kRestoreAttributes);
-    engine::RefPtr<gui::Component> pLayout =
-        gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
+    engine::RefPtr<gui::Component> pLayout = other::loadPageLayout(kLayoutFile);
     if (!pLayout) {
-        log::push(log::OtherPage, log::Error, "Failed to load [other page window] file. %s", kLayoutFile);
         return false;
     }
     m_pLabelCode = pLayout->findChildComponentByName<gui::LabelTTF>("LabelRestoreCode");
