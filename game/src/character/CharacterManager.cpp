@@ -252,4 +252,19 @@ void CharacterManager::detach(const std::shared_ptr<Character>& pCharacter)
     }
 }
 
+bool CharacterManager::onWarpBegan(const warp::WarpData& /*data*/)
+{
+    m_warping = true;
+    return true;
+}
+
+bool CharacterManager::onWarpInfoReceived(const warp::WarpDestinationData& /*destination*/)
+{
+    removeAllCharacters();
+    setToAddNode(createCharactersNode().get());
+    m_pLevelAccessor.reset();
+    m_warping = false;
+    return true;
+}
+
 } // namespace jqv::character

@@ -3,6 +3,7 @@
 #include "character/Container.h"
 #include "character/DisplayLimiter.h"
 #include "character/Type.h"
+#include "system/warp/IWarpObserver.h"
 
 #include "engine/base/RefPtr.h"
 
@@ -24,8 +25,9 @@ namespace jqv::character {
 class Character;
 
 // Owns every character on the field map: a table by CUID with a view per kind, the node the
-// characters are drawn under and the landscape their actors stand on.
-class CharacterManager {
+// characters are drawn under and the landscape their actors stand on. Every new area starts with
+// no characters and a fresh characters node.
+class CharacterManager : public warp::IWarpObserver {
 public:
     using CharacterMap = Container::CharacterMap;
 
@@ -90,6 +92,12 @@ public:
     void removeAllCharacters();
     void makeCharacterContainers();
 
+    bool onWarpBegan(const warp::WarpData& data) override;
+    // Drops every character, makes a new characters node and lets the landscape go; the field
+    // scene adds the node to the new terrain.
+    bool onWarpInfoReceived(const warp::WarpDestinationData& destination) override;
+    bool isWarping() const { return m_warping; }
+
 private:
     CharacterManager();
 
@@ -104,6 +112,7 @@ private:
     std::weak_ptr<Character> m_pQuestBoard;
     std::shared_ptr<DisplayLimiter> m_pDisplayLimiter;
     bool m_scheduled = false;
+    bool m_warping = false;
 };
 
 } // namespace jqv::character

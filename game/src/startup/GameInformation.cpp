@@ -39,6 +39,8 @@
 #include "system/scene/transition/TransitionEffectBattleIn.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include <algorithm>
+
 namespace jqv {
 
 namespace {
@@ -86,6 +88,9 @@ void applyUserOptions()
         options.resetDefaultValueDrawing();
     }
     TextureSetting::setScale(options.getTextureSetting());
+    // A negative stored count draws no other player.
+    character::CharacterManager::getInstance().setDisplayLimitOfCharacters(
+        static_cast<unsigned>(std::max(options.getDisplayNumberOfCharacters(), 0)));
 }
 
 // A host with publisher authentication logs in with the token it saved; one without, with the
@@ -175,6 +180,7 @@ void GameInformation::initializeForPreBeginGame()
     playerstate::icon::setting::load();
     character::name_color::setting::load();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
+    warps.addObserver(&character::CharacterManager::getInstance());
     warps.addObserver(OwnManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
@@ -197,6 +203,7 @@ void GameInformation::terminateGameComponents()
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(OwnManager::getInstance());
+    warps.removeObserver(&character::CharacterManager::getInstance());
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
     character::CharacterManager::getInstance().terminate();

@@ -159,4 +159,30 @@ TEST_F(CharacterManagerTest, NoCharactersNodeFindsNoTag)
     EXPECT_EQ(manager().getCharacter(7), pPlayer);
 }
 
+TEST_F(CharacterManagerTest, AWarpsDestinationStartsTheAreaEmptyWithANewNodeAndNoLandscape)
+{
+    add(Type::Player, 7, 3);
+    add(Type::Enemy, 8);
+    engine::Node* pOldNode = manager().getCharactersNode();
+    manager().getCharactersByType(Type::Player);
+
+    EXPECT_TRUE(manager().onWarpBegan(jqv::warp::WarpData()));
+    EXPECT_TRUE(manager().isWarping());
+    EXPECT_NE(manager().getCharacter(7), nullptr);
+    EXPECT_TRUE(manager().onWarpInfoReceived(jqv::warp::WarpDestinationData()));
+
+    EXPECT_FALSE(manager().isWarping());
+    EXPECT_EQ(manager().getCharacter(7), nullptr);
+    EXPECT_EQ(manager().getCharacter(8), nullptr);
+    EXPECT_TRUE(manager().getCharactersByType(Type::Player).empty());
+    EXPECT_TRUE(m_pLevel->m_actors.empty());
+    ASSERT_NE(manager().getCharactersNode(), nullptr);
+    EXPECT_NE(manager().getCharactersNode(), pOldNode);
+    EXPECT_EQ(manager().getCharactersNode()->getChildrenCount(), 0u);
+    // Without a landscape a new character stands nowhere until the new terrain sets one.
+    add(Type::Player, 9);
+    EXPECT_TRUE(m_pLevel->m_actors.empty());
+    EXPECT_EQ(manager().getCharacter(9)->getLevelAccessor(), nullptr);
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "StartupFixture.h"
 
+#include "character/CharacterManager.h"
 #include "character/NameColorSetting.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
 #include "field/resource/MapInfoResourceManager.h"
+#include "field/warp/WarpMediator.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
@@ -287,6 +289,34 @@ TEST_F(GameSessionTest, ASecondBeginGameMakesTheComponentsNoMore)
     EXPECT_TRUE(GameInformation::isStartedGame());
     EXPECT_EQ(countLines(textureRequest), 1);
     EXPECT_FLOAT_EQ(jqv::TextureSetting::getScale(), 0.8f);
+}
+
+TEST_F(GameSessionTest, TheGameStartsWithTheStoredNumberOfDrawnCharacters)
+{
+    jqv::OptionSetting saved;
+    saved.setDisplayNumberOfCharacters(12);
+    ASSERT_TRUE(saved.save());
+
+    GameInformation::beginGame();
+
+    EXPECT_EQ(jqv::character::CharacterManager::getInstance().getDisplayLimiter().getLimit(), 12u);
+}
+
+TEST_F(GameSessionTest, EachGameHasTheCharacterManagerObserveWarpsOnceAndItsEndStopsIt)
+{
+    jqv::character::CharacterManager& characters = jqv::character::CharacterManager::getInstance();
+    jqv::warp::WarpMediator& warps = jqv::warp::WarpMediator::getInstance();
+    GameInformation::initializeForPreBeginGame();
+    GameInformation::beginGame();
+    warps.notifyWarpBegan(jqv::warp::WarpData(), true, false);
+    EXPECT_TRUE(characters.isWarping());
+    warps.notifyWarpInfoReceived(jqv::warp::WarpDestinationData(), true, false);
+    EXPECT_FALSE(characters.isWarping());
+    ASSERT_NE(characters.getCharactersNode(), nullptr);
+
+    GameInformation::endGame();
+    warps.notifyWarpBegan(jqv::warp::WarpData(), true, false);
+    EXPECT_FALSE(characters.isWarping());
 }
 
 struct AccountCase {
