@@ -8,11 +8,16 @@
 #include "character/encounter/shape/ShapeBase.h"
 #include "character/state/IdleState.h"
 #include "character/state/StandState.h"
+#include "character/widget/CharacterNamePrefix.h"
+#include "character/widget/ChatBalloon.h"
+#include "character/widget/PrefixIcon.h"
+#include "character/widget/WidgetArrangement.h"
 #include "field/actor/ILevelAccessor.h"
 #include "field/avatar/ShapeInfo.h"
 #include "field/move/MoveInitializer.h"
 #include "field/move/MoveLinearInitializer.h"
 #include "system/object/CCMakeShared.h"
+#include "system/utility/Unicode.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -28,6 +33,7 @@ namespace {
 
 constexpr std::uint8_t kOpaque = 255;
 constexpr int kChatStampZOrder = 10;
+constexpr int kChatBalloonCharacters = 12;
 
 float fadeTime(int opacityToGo)
 {
@@ -323,6 +329,44 @@ void Character::setDirection(std::uint32_t degrees)
     if (m_pActor != nullptr) {
         m_pActor->setDirection(degrees);
     }
+}
+
+void Character::setNamePrefix(const NamePrefix& prefix)
+{
+    m_namePrefix = prefix;
+    if (m_pWidgetLayer == nullptr) {
+        return;
+    }
+    if (auto* pWidget = m_pWidgetLayer->get<CharacterNamePrefix>(kWidgetType_CharacterNamePrefix)) {
+        pWidget->setNamePrefix(prefix);
+    }
+}
+
+void Character::setPrefixIcon(unsigned int iconNumber)
+{
+    if (m_pWidgetLayer == nullptr) {
+        return;
+    }
+    if (auto* pIcon = m_pWidgetLayer->get<PrefixIcon>(kWidgetType_PrefixIcon)) {
+        pIcon->setIcon(static_cast<int>(iconNumber));
+    }
+}
+
+void Character::showChatBalloon(const std::string& text)
+{
+    if (m_pWidgetLayer == nullptr) {
+        return;
+    }
+    if (!m_pWidgetLayer->exist(kWidgetType_ChatBalloon) &&
+        !widget_arrangement::addChatBalloonOnFirstChat(*m_pWidgetLayer)) {
+        return;
+    }
+    auto* pBalloon = m_pWidgetLayer->get<ChatBalloon>(kWidgetType_ChatBalloon);
+    if (pBalloon == nullptr) {
+        return;
+    }
+    pBalloon->setText(unicode::StintString(text, kChatBalloonCharacters, true));
+    pBalloon->show();
 }
 
 } // namespace jqv::character

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/NamePrefix.h"
 #include "character/Type.h"
 #include "character/effect/ChatStampEffect.h"
 #include "character/widget/WidgetLayer.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace jqv {
 class CharacterPvPInfo;
@@ -56,6 +58,8 @@ public:
     virtual void updateEncounter(float dt);
     virtual void setAreaUID(std::uint64_t areaUID) { m_areaUID = areaUID; }
     virtual std::uint64_t getAreaUID() const { return m_areaUID; }
+    // Keeps the prefix and shows it on the prefix widget when the character has one.
+    virtual void setNamePrefix(const NamePrefix& prefix);
     virtual void setPvPInfo(std::shared_ptr<CharacterPvPInfo> pInfo) { m_pPvPInfo = std::move(pInfo); }
     virtual std::shared_ptr<CharacterPvPInfo> getPvPInfo() const { return m_pPvPInfo; }
     virtual void setPosition3(const Vector3& position);
@@ -100,6 +104,12 @@ public:
     WidgetLayer* getWidgetLayer() const { return m_pWidgetLayer.get(); }
     State* getState() const { return m_pState.get(); }
     void setDirection(std::uint32_t degrees);
+    const NamePrefix& getNamePrefix() const { return m_namePrefix; }
+    // Shows the icon on the prefix-icon widget when the character has one.
+    void setPrefixIcon(unsigned int iconNumber);
+    // Shows the first 12 characters of the chat text, "..." after a longer one, in the balloon; a
+    // character without a balloon gets one first.
+    void showChatBalloon(const std::string& text);
     // The stamp pops above the character; made on the first stamp.
     void showChatStampEffect();
     void updateChatStampEffect(const engine::Vec2& position);
@@ -139,6 +149,7 @@ private:
     engine::RefPtr<ChatStampEffect> m_pChatStampEffect;
     std::uint64_t m_cuid = 0;
     std::uint64_t m_areaUID = 0;
+    NamePrefix m_namePrefix;
     bool m_moving = false;
 };
 

@@ -7,9 +7,13 @@
 #include "character/state/IdleState.h"
 #include "character/state/MoveState.h"
 #include "character/state/StandState.h"
+#include "character/widget/CharacterNamePrefix.h"
+#include "character/widget/ChatBalloon.h"
+#include "character/widget/PrefixIcon.h"
 #include "character/widget/WidgetLayer.h"
 #include "field/actor/ILevelAccessor.h"
 #include "gui/Component.h"
+#include "resource/ResourceManager.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -206,6 +210,110 @@ TEST_F(CharacterTest, WithoutTheLandscapeACharacterCannotBeDisplayed)
     manager().setLevelAccessor(nullptr);
     m_pLevel.reset();
     EXPECT_FALSE(m_pCharacter->canDisplay());
+}
+
+// A bare widget standing in for one of the given type.
+class PlainWidget : public jqv::WidgetBase {
+public:
+    static PlainWidget* create(jqv::WidgetType type)
+    {
+        auto* pWidget = new PlainWidget(type);
+        return engine::finishCreate(pWidget, pWidget->init());
+    }
+    jqv::WidgetType getType() const override { return m_type; }
+
+private:
+    explicit PlainWidget(jqv::WidgetType type) : m_type(type) {}
+
+    jqv::WidgetType m_type;
+};
+
+// The widgets load their pictures through the resource manager, from the harness's package.
+class CharacterWidgetTest : public CharacterTest {
+protected:
+    CharacterWidgetTest() { jqv::ResourceManager::initialize(); }
+    ~CharacterWidgetTest() override { jqv::ResourceManager::terminate(); }
+};
+
+struct ChatCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class CharacterChatTest : public CharacterWidgetTest, public testing::WithParamInterface<ChatCase> {};
+
+TEST_P(CharacterChatTest, TheBalloonShowsTwelveCharactersAndMarksACut)
+{
+    m_pCharacter->showChatBalloon(GetParam().text);
+    auto* pBalloon = m_pCharacter->getWidgetLayer()->get<jqv::ChatBalloon>(jqv::kWidgetType_ChatBalloon);
+    ASSERT_NE(pBalloon, nullptr);
+    EXPECT_EQ(pBalloon->getText(), GetParam().shown);
+    EXPECT_TRUE(pBalloon->getContainer()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CharacterChatTest,
+                         testing::Values(ChatCase{"Twelve", "abcdefghijkl", "abcdefghijkl"},
+                                         ChatCase{"Thirteen", "abcdefghijklm", "abcdefghijkl..."},
+                                         // Twelve two-byte characters and one more.
+                                         ChatCase{"Wide",
+                                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+                                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                                                  "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9..."},
+                                         // A sequence the text ends inside is never read past.
+                                         ChatCase{"CutSequence", "abc\xE3\x81", "abc\xE3\x81"},
+                                         ChatCase{"Empty", "", ""}),
+                         [](const testing::TestParamInfo<ChatCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(CharacterWidgetTest, TheFirstChatPutsTheBalloonOverTheKillCountAndLaterChatsReuseIt)
+{
+    jqv::WidgetLayer& layer = *m_pCharacter->getWidgetLayer();
+    ASSERT_NE(layer.add(PlainWidget::create(jqv::kWidgetType_EnemyKillCount), 1, engine::Vec2()), nullptr);
+    m_pCharacter->showChatBalloon("hi");
+    jqv::WidgetBase* pBalloon = layer.get(jqv::kWidgetType_ChatBalloon);
+    ASSERT_NE(pBalloon, nullptr);
+    EXPECT_EQ(pBalloon->getParent(), layer.get(jqv::kWidgetType_EnemyKillCount));
+
+    m_pCharacter->showChatBalloon("again");
+    EXPECT_EQ(layer.get(jqv::kWidgetType_ChatBalloon), pBalloon);
+    EXPECT_EQ(layer.get<jqv::ChatBalloon>(jqv::kWidgetType_ChatBalloon)->getText(), "again");
+}
+
+TEST_F(CharacterWidgetTest, WithoutAKillCountTheBalloonSitsOnTheRoot)
+{
+    m_pCharacter->showChatBalloon("hi");
+    jqv::WidgetLayer& layer = *m_pCharacter->getWidgetLayer();
+    ASSERT_NE(layer.get(jqv::kWidgetType_ChatBalloon), nullptr);
+    EXPECT_EQ(layer.get(jqv::kWidgetType_ChatBalloon)->getParent(), layer.getRoot());
+}
+
+TEST_F(CharacterWidgetTest, TheNamePrefixIsKeptAndShownOnThePrefixWidgetWhenThereIsOne)
+{
+    const jqv::character::NamePrefix clan("Ace", jqv::character::kPrefixCategory_Group);
+    m_pCharacter->setNamePrefix(clan);
+    EXPECT_EQ(m_pCharacter->getNamePrefix(), clan);
+
+    jqv::CharacterNamePrefix* pWidget =
+        jqv::CharacterNamePrefix::create(engine::Color3B(), engine::Color3B());
+    ASSERT_NE(m_pCharacter->getWidgetLayer()->add(pWidget, 1, engine::Vec2()), nullptr);
+    const jqv::character::NamePrefix other("Bee", jqv::character::kPrefixCategory_Group);
+    m_pCharacter->setNamePrefix(other);
+    EXPECT_EQ(pWidget->getText(), "Bee");
+    EXPECT_EQ(m_pCharacter->getNamePrefix(), other);
+}
+
+TEST_F(CharacterWidgetTest, ThePrefixIconNumberReachesThePrefixIconWidget)
+{
+    m_pCharacter->setPrefixIcon(3);
+    jqv::PrefixIcon* pIcon = jqv::PrefixIcon::create();
+    ASSERT_NE(m_pCharacter->getWidgetLayer()->add(pIcon, 1, engine::Vec2()), nullptr);
+    ASSERT_EQ(pIcon->getImage(), nullptr);
+    // The widget makes its image for its first icon.
+    m_pCharacter->setPrefixIcon(3);
+    EXPECT_NE(pIcon->getImage(), nullptr);
 }
 
 } // namespace
