@@ -6,6 +6,8 @@
 #include "character/effect/ChatStampEffect.h"
 #include "character/encounter/EncounterBase.h"
 #include "character/encounter/shape/ShapeBase.h"
+#include "character/model/Model.h"
+#include "character/state/EmotionState.h"
 #include "character/state/IdleState.h"
 #include "character/state/StandState.h"
 #include "character/widget/CharacterNamePrefix.h"
@@ -168,6 +170,23 @@ void Character::updateMesurementData(const CameraMesurementData& data)
         showModel(data);
     }
     m_pActor->updateMesurementData(data);
+}
+
+void Character::execEmotion(const emotion::EmotionExecInfo& info)
+{
+    if (m_pState != nullptr) {
+        m_pState->setState(std::make_unique<EmotionState>(m_pActor, info));
+    }
+}
+
+bool Character::contains(const engine::Vec2& point)
+{
+    if (m_pActor == nullptr) {
+        return false;
+    }
+    engine::Rect box = m_pActor->getModel().getTouchAABB();
+    box.origin += getPosition();
+    return box.containsPoint(point);
 }
 
 void Character::initState()

@@ -18,6 +18,9 @@
 #include <string>
 
 namespace jqv {
+namespace emotion {
+struct EmotionExecInfo;
+} // namespace emotion
 class CharacterPvPInfo;
 class ILevelAccessor;
 class ShapeInfo;
@@ -26,6 +29,7 @@ class ShapeInfo;
 namespace jqv::character {
 
 class CharacterActor;
+class PvPBattleRecord;
 
 namespace encounter {
 class EncounterBase;
@@ -69,6 +73,10 @@ public:
     virtual void modifyPosition(const engine::Vec2& position, bool sendRequest);
     // True when the model started loading the shape's parts; it shows once they have loaded.
     virtual bool loadShape(const ShapeInfo& shape);
+    // True when the character answers a tap by talking; only NPCs do.
+    virtual bool talkedBy() { return false; }
+    // True when the model's touch box, placed at the character, holds the point; false without an actor.
+    virtual bool contains(const engine::Vec2& point);
     // False when the landscape has gone; otherwise whether the landscape shows the actor.
     virtual bool canDisplay() const;
     // False without an actor.
@@ -82,6 +90,8 @@ public:
     virtual CameraMesurementData getMesurementData() const;
     // What the display pass decided: fades the model in or out on a change, then the actor keeps it.
     virtual void updateMesurementData(const CameraMesurementData& data);
+    // The emote interrupts whatever the character does; it ends when the character moves.
+    virtual void execEmotion(const emotion::EmotionExecInfo& info);
     // Queues standing unless another state is queued already.
     virtual void initState();
     virtual void updateState(float dt);
@@ -105,6 +115,11 @@ public:
     State* getState() const { return m_pState.get(); }
     void setDirection(std::uint32_t degrees);
     const NamePrefix& getNamePrefix() const { return m_namePrefix; }
+    void setPvPBattleRecord(std::shared_ptr<PvPBattleRecord> pRecord)
+    {
+        m_pPvPBattleRecord = std::move(pRecord);
+    }
+    const std::shared_ptr<PvPBattleRecord>& getPvPBattleRecord() const { return m_pPvPBattleRecord; }
     // Shows the icon on the prefix-icon widget when the character has one.
     void setPrefixIcon(unsigned int iconNumber);
     // Shows the first 12 characters of the chat text, "..." after a longer one, in the balloon; a
@@ -144,6 +159,7 @@ private:
     std::shared_ptr<encounter::EncounterBase> m_pEncounter;
     std::shared_ptr<encounter::shape::ShapeBase> m_pEncounterShape;
     std::shared_ptr<CharacterPvPInfo> m_pPvPInfo;
+    std::shared_ptr<PvPBattleRecord> m_pPvPBattleRecord;
     engine::RefPtr<engine::Action> m_pModelAction;
     engine::RefPtr<engine::Action> m_pWidgetAction;
     engine::RefPtr<ChatStampEffect> m_pChatStampEffect;

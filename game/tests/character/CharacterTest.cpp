@@ -2,8 +2,10 @@
 
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
+#include "character/PvPBattleRecord.h"
 #include "character/encounter/shape/Circle.h"
 #include "character/encounter/shape/Rect.h"
+#include "character/state/EmotionState.h"
 #include "character/state/IdleState.h"
 #include "character/state/MoveState.h"
 #include "character/state/StandState.h"
@@ -314,6 +316,87 @@ TEST_F(CharacterWidgetTest, ThePrefixIconNumberReachesThePrefixIconWidget)
     // The widget makes its image for its first icon.
     m_pCharacter->setPrefixIcon(3);
     EXPECT_NE(pIcon->getImage(), nullptr);
+}
+
+jqv::emotion::EmotionExecInfo emote(std::uint32_t front, std::uint32_t rear)
+{
+    jqv::emotion::EmotionExecInfo info;
+    info.frontEmotionID = front;
+    info.rearEmotionID = rear;
+    return info;
+}
+
+TEST_F(CharacterTest, AnEmoteWhileStandingPlaysTheFacedSideUntilTheCharacterMoves)
+{
+    for (const bool front : {true, false}) {
+        frames(1);
+        model().faceFront(front);
+        m_pCharacter->execEmotion(emote(40, 41));
+        frames(1);
+        const auto* pEmotion = dynamic_cast<jqv::character::EmotionState*>(m_pCharacter->getState());
+        ASSERT_NE(pEmotion, nullptr);
+        EXPECT_EQ(pEmotion->getInfo().frontEmotionID, 40u);
+        EXPECT_EQ(model().getMotionIndex(), front ? 40 : 41);
+        frames(30);
+        EXPECT_NE(dynamic_cast<jqv::character::EmotionState*>(m_pCharacter->getState()), nullptr);
+
+        m_pCharacter->move(engine::Vec2(0, 0), engine::Vec2(400, 0), 60.0f);
+        frames(2);
+        EXPECT_NE(dynamic_cast<jqv::character::MoveState*>(m_pCharacter->getState()), nullptr);
+        m_pCharacter->modifyPosition(engine::Vec2(0, 0), false);
+        frames(2);
+        EXPECT_NE(dynamic_cast<jqv::character::StandState*>(m_pCharacter->getState()), nullptr);
+    }
+}
+
+TEST_F(CharacterTest, AnEmoteWhileRunningShowsForOneFrameAndRunningGoesOn)
+{
+    frames(1);
+    m_pCharacter->move(engine::Vec2(0, 0), engine::Vec2(4000, 0), 60.0f);
+    frames(2);
+    ASSERT_NE(dynamic_cast<jqv::character::MoveState*>(m_pCharacter->getState()), nullptr);
+
+    m_pCharacter->execEmotion(emote(40, 41));
+    frames(1);
+    EXPECT_NE(dynamic_cast<jqv::character::EmotionState*>(m_pCharacter->getState()), nullptr);
+    EXPECT_EQ(model().getMotionIndex(), 40);
+    frames(1);
+    EXPECT_NE(dynamic_cast<jqv::character::MoveState*>(m_pCharacter->getState()), nullptr);
+}
+
+TEST_F(CharacterTest, AnEmoteQueuedInTheFrameTheCharacterStartsMovingIsLost)
+{
+    frames(1);
+    m_pCharacter->move(engine::Vec2(0, 0), engine::Vec2(4000, 0), 60.0f);
+    // Standing sees the walk in this frame's update and queues running over the emote.
+    m_pCharacter->execEmotion(emote(40, 41));
+    frames(1);
+    EXPECT_NE(dynamic_cast<jqv::character::MoveState*>(m_pCharacter->getState()), nullptr);
+    EXPECT_EQ(model().getMotionIndex(), -1);
+}
+
+TEST_F(CharacterTest, OnlyTheTouchBoxAtTheCharactersPlaceHoldsATap)
+{
+    model().setTouchAABB(engine::Rect(-20, 0, 40, 80));
+    m_pCharacter->setPosition(engine::Vec2(100, 200));
+    EXPECT_TRUE(m_pCharacter->contains(engine::Vec2(100, 240)));
+    EXPECT_TRUE(m_pCharacter->contains(engine::Vec2(80, 200)));
+    EXPECT_TRUE(m_pCharacter->contains(engine::Vec2(120, 280)));
+    // The box itself, not placed at the character, holds nothing here.
+    EXPECT_FALSE(m_pCharacter->contains(engine::Vec2(0, 40)));
+    EXPECT_FALSE(m_pCharacter->contains(engine::Vec2(121, 240)));
+    EXPECT_FALSE(m_pCharacter->contains(engine::Vec2(100, 281)));
+    EXPECT_FALSE(m_pCharacter->talkedBy());
+}
+
+TEST_F(CharacterTest, TheCharacterKeepsThePvPBattleRecordItIsGiven)
+{
+    EXPECT_EQ(m_pCharacter->getPvPBattleRecord(), nullptr);
+    auto pRecord = std::make_shared<jqv::character::PvPBattleRecord>(120, 15);
+    m_pCharacter->setPvPBattleRecord(pRecord);
+    EXPECT_EQ(m_pCharacter->getPvPBattleRecord(), pRecord);
+    m_pCharacter->setPvPBattleRecord(nullptr);
+    EXPECT_EQ(m_pCharacter->getPvPBattleRecord(), nullptr);
 }
 
 } // namespace

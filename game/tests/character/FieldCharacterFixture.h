@@ -27,10 +27,25 @@ public:
     bool isPlayingMotion() const override { return m_playing; }
     void playMotion() override { m_playing = true; }
     void stopMotion() override { m_playing = false; }
+    // Records the motion-table index it was last asked to play or prepare.
+    void playMotion(int motionIndex) override { m_motionIndex = motionIndex; }
+    bool prepareMotion(int motionIndex) override
+    {
+        m_motionIndex = motionIndex;
+        return true;
+    }
+    bool isFacingFront() const override { return m_facingFront; }
+    void faceFront(bool front) { m_facingFront = front; }
+    int getMotionIndex() const { return m_motionIndex; }
+    engine::Rect getTouchAABB() const override { return m_touch; }
+    void setTouchAABB(const engine::Rect& box) { m_touch = box; }
 
 private:
     jqv::ShapeInfo m_shape;
     bool m_playing = false;
+    bool m_facingFront = true;
+    int m_motionIndex = -1;
+    engine::Rect m_touch;
 };
 
 class PlainActor : public jqv::character::CharacterActor {
