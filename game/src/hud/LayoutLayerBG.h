@@ -9,6 +9,11 @@ class LayoutLayerBG : public LayoutLayer {
 public:
     static LayoutLayerBG& getInstance();
 
+    // The default background is its default content; terminating lets go of it.
+    void addDefault() override;
+    void removeDefault() override;
+    void terminate() override;
+
 private:
     LayoutLayerBG() = default;
 };

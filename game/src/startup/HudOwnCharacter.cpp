@@ -89,6 +89,21 @@ int HudOwnCharacter::getFieldID() const
     return own().getFieldID();
 }
 
+int HudOwnCharacter::getAreaID() const
+{
+    return own().getAreaID();
+}
+
+std::string HudOwnCharacter::getFieldName() const
+{
+    return own().getFieldName();
+}
+
+int HudOwnCharacter::getChNumber() const
+{
+    return own().getChNumber();
+}
+
 void HudOwnCharacter::addEventListener(int eventType, const void* pOwner, const Listener& listener)
 {
     own().event.addEventListener(eventOf(eventType), pOwner, translated(eventType, listener));

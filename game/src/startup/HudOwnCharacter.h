@@ -17,6 +17,9 @@ public:
     bool hasPvPInfo() const override;
     int getPvPJobID() const override;
     int getFieldID() const override;
+    int getAreaID() const override;
+    std::string getFieldName() const override;
+    int getChNumber() const override;
     void addEventListener(int eventType, const void* pOwner, const Listener& listener) override;
     void removeEventListener(int eventType, const void* pOwner) override;
     std::string getName() const override;

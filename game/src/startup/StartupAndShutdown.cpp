@@ -62,6 +62,7 @@
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
+#include "startup/HudFieldWeather.h"
 #include "startup/HudItemTables.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
@@ -170,18 +171,20 @@ void initializeQuest()
     QuestManager::getInstance().initialize();
 }
 
-// The own character's record, behind the session's Own port.
+// The own character's record, behind the session's Own port, with the field's weather as the HUD sees it.
 void initializeOwn()
 {
     OwnManager::initialize();
     FeaturePorts::install<OwnPort>(std::make_unique<OwnManagerPort>());
     FeaturePorts::install<OwnCharacterPort>(std::make_unique<HudOwnCharacter>());
+    FeaturePorts::install<FieldWeatherPort>(std::make_unique<HudFieldWeather>());
     FeaturePorts::install<QuestOwnerPort>(std::make_unique<QuestOwnCharacter>());
 }
 
 void terminateOwn()
 {
     FeaturePorts::install<QuestOwnerPort>(nullptr);
+    FeaturePorts::install<FieldWeatherPort>(nullptr);
     FeaturePorts::install<OwnCharacterPort>(nullptr);
     FeaturePorts::install<OwnPort>(nullptr);
     OwnManager::terminate();

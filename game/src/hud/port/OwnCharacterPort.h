@@ -30,6 +30,7 @@ public:
     // The own-character events the HUD listens to besides the payment points.
     static constexpr int kEventPlayerParam = 2;
     static constexpr int kEventEventFlags = 6;
+    static constexpr int kEventUpdateFieldInfo = 9;
     static constexpr int kEventPvPInfo = 10;
 
     using Listener = std::function<void(engine::Ref*)>;
@@ -81,6 +82,23 @@ public:
     virtual bool isSelfMoving() const { return false; }
     // The field the own character stands on, 0 without one.
     virtual int getFieldID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    // Where the own character stands: the area, the field's name and the channel; 0 and empty
+    // without one.
+    virtual int getAreaID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    virtual std::string getFieldName() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual int getChNumber() const
     {
         FeaturePorts::logNotWired(kName, __func__);
         return 0;

@@ -72,21 +72,27 @@ std::vector<Piece> split(const std::string& format)
     return pieces;
 }
 
-// A refused format: the value in place of the first conversion, the rest as written.
-std::string fallback(const std::string& format, const std::string& value)
+// A refused format: the values in place of the first conversions, in order, the rest as written.
+std::string fallback(const std::string& format, const std::vector<std::string>& values)
 {
-    for (std::size_t at = 0; at < format.size(); ++at) {
-        if (format[at] != '%') {
+    std::string text;
+    std::size_t next = 0;
+    std::size_t at = 0;
+    while (at < format.size()) {
+        if (format[at] != '%' || next == values.size()) {
+            text += format[at++];
             continue;
         }
         if (at + 1 < format.size() && format[at + 1] == '%') {
-            ++at;
+            text += "%%";
+            at += 2;
             continue;
         }
         const std::size_t length = specificationLength(format, at);
-        return format.substr(0, at) + value + (length == 0 ? std::string() : format.substr(at + length));
+        text += values[next++];
+        at = length == 0 ? format.size() : at + length;
     }
-    return format;
+    return text;
 }
 
 // The pieces hold exactly one conversion and it is of one of the types.
@@ -148,7 +154,7 @@ Result formatInteger(const std::string& format, int value)
     const std::vector<Piece> pieces = split(format);
     const Piece* pConversion = onlyConversion(pieces, "diu");
     if (!pConversion || !isSmallSpecification(*pConversion)) {
-        return Result{fallback(format, std::to_string(value)), false};
+        return Result{fallback(format, {std::to_string(value)}), false};
     }
     return Result{join(pieces, formatNumber(*pConversion, value)), true};
 }
@@ -158,9 +164,29 @@ Result formatText(const std::string& format, const std::string& value)
     const std::vector<Piece> pieces = split(format);
     const Piece* pConversion = onlyConversion(pieces, "s");
     if (!pConversion || pConversion->text != "%s") {
-        return Result{fallback(format, value), false};
+        return Result{fallback(format, {value}), false};
     }
     return Result{join(pieces, value), true};
+}
+
+Result formatTexts(const std::string& format, const std::vector<std::string>& values)
+{
+    const std::vector<Piece> pieces = split(format);
+    std::size_t count = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.conversion && (piece.text != "%s" || ++count > values.size())) {
+            return Result{fallback(format, values), false};
+        }
+    }
+    if (count != values.size()) {
+        return Result{fallback(format, values), false};
+    }
+    std::string text;
+    std::size_t next = 0;
+    for (const Piece& piece : pieces) {
+        text += piece.conversion ? values[next++] : piece.text;
+    }
+    return Result{text, true};
 }
 
 } // namespace jqv::checked_format

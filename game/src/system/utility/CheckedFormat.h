@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace jqv::checked_format {
 
@@ -19,5 +20,9 @@ Result formatInteger(const std::string& format, int value);
 
 // The same for exactly one "%s" and any number of "%%".
 Result formatText(const std::string& format, const std::string& value);
+
+// The same for exactly as many "%s" as values, filled in order, and any number of "%%". A refused
+// format has the values in place of its first conversions, in order, and every other '%' as written.
+Result formatTexts(const std::string& format, const std::vector<std::string>& values);
 
 } // namespace jqv::checked_format

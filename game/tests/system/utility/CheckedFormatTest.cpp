@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using jqv::checked_format::formatInteger;
 using jqv::checked_format::formatText;
+using jqv::checked_format::formatTexts;
 
 struct IntegerCase {
     const char* format;
@@ -53,6 +55,34 @@ TEST(CheckedFormatTest, FillsOneTextConversionOnly)
     EXPECT_FALSE(formatText("%10s", "Ann").accepted);
     EXPECT_FALSE(formatText("%d", "Ann").accepted);
     EXPECT_EQ(formatText("plain", "Ann").text, "plain");
+}
+
+struct TextsCase {
+    const char* format;
+    std::vector<std::string> values;
+    const char* text;
+    bool accepted;
+};
+
+TEST(CheckedFormatTest, FillsAsManyTextConversionsAsValuesInOrder)
+{
+    const TextsCase cases[] = {
+        {"%s: %s", {"Rain", "Wet"}, "Rain: Wet", true},
+        {"%s 100%% %s", {"a", "b"}, "a 100% b", true},
+        {"plain", {}, "plain", true},
+        {"%s", {"a", "b"}, "a", false},
+        {"%s %s %s", {"a", "b"}, "a b %s", false},
+        {"%s %d", {"a", "b"}, "a b", false},
+        {"%s %n", {"a", "b"}, "a b", false},
+        {"%5s %s", {"a", "b"}, "a b", false},
+        {"50%% %s %", {"a", "b"}, "50%% a b", false},
+        {"plain", {"a"}, "plain", false},
+    };
+    for (const TextsCase& test : cases) {
+        const auto result = formatTexts(test.format, test.values);
+        EXPECT_EQ(result.text, test.text) << test.format;
+        EXPECT_EQ(result.accepted, test.accepted) << test.format;
+    }
 }
 
 } // namespace
