@@ -63,11 +63,10 @@ protected:
         return result;
     }
 
-    // The card's button as its tap handler sees it.
+    // A player's tap on the card's button.
     void choose(const ReleaseScene_WorldSelector& scene, std::size_t card)
     {
-        WorldView* pView = scene.getWorldViews().at(card).get();
-        pView->onTap(pView->getButton(), nullptr);
+        tapOn(scene.getWorldViews().at(card)->getButton());
         harness().runFor(0.5);
     }
 
@@ -116,6 +115,30 @@ TEST_F(ReleaseScene_WorldSelectorTest, YesSavesTheWorldAndOpensTheAccountLoginOn
     ASSERT_TRUE(runUntilScene<AccountLoginStandIn>(3.0));
     EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 3);
     EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), "w3");
+}
+
+TEST_F(ReleaseScene_WorldSelectorTest, ATapOnAWorldClosedToNewAccountsAsksNothing)
+{
+    ReleaseScene_WorldSelector* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+
+    choose(*pScene, 1);
+    EXPECT_EQ(popUp(NotifyWindow::kNotifyWindowType_Normal), nullptr);
+    EXPECT_EQ(buttonsEnabled(*pScene), (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(ReleaseScene_WorldSelectorTest, TheHandOverButtonShowsAndATapOpensTheCodeInputBoard)
+{
+    ReleaseScene_WorldSelector* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+    jqv::HandOverButton* pHandOver = pScene->getHandOverButton();
+    ASSERT_NE(pHandOver, nullptr);
+    ASSERT_NE(pHandOver->getButton(), nullptr);
+    EXPECT_TRUE(pHandOver->isVisible());
+    EXPECT_EQ(pHandOver->getOpacity(), 255);
+
+    tapOn(pHandOver->getButton());
+    EXPECT_EQ(m_boardsOpened, 1);
 }
 
 TEST_F(ReleaseScene_WorldSelectorTest, AWindowOverTheSceneHoldsItsControlsUntilItCloses)
