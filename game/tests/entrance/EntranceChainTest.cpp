@@ -1,4 +1,5 @@
 #include "EntranceSceneFixture.h"
+#include "PublisherSceneFixture.h"
 
 #include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/ReleaseScene_HostSelector.h"
@@ -10,26 +11,13 @@
 #include "entrance/login/UserPolicyComponent.h"
 #include "gui/Button.h"
 #include "network/hostentry/HostEntry.h"
-#include "platform/android/publisher_sdk/GlobalCallback.h"
-#include "platform/android/publisher_sdk/QZPlatformSupport.h"
-#include "platform/android/publisher_sdk/QueldaWrapper.h"
-#include "platform/android/session/PlatformServicePort.h"
-#include "system/schedule/Synchronizer.h"
-
-#include "engine/net/CurlTransport.h"
-#include "standin/java/DesktopAppsFlyer.h"
-#include "standin/java/FakeJavaCaller.h"
-#include "standin/java/JavaCallers.h"
-#include "standin/java/NativeEntries.h"
-#include "standin/publisher/DesktopPublisherSdk.h"
-#include "testing/http/HttpServer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 class EntranceChainTest : public EntranceSceneFixture {
-protected:
+public:
     static jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
     {
         auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
@@ -78,64 +66,17 @@ TEST_F(EntranceChainTest, TouchesLeadFromTheHostSelectorToThePublisherLoginOnThe
 
 namespace {
 
-// Each web service under its own folder of the local server, named by its number.
-class LocalTypedBaseUrls : public jqv::webapi::BaseUrlSource {
-public:
-    explicit LocalTypedBaseUrls(std::string url) : m_url(std::move(url)) {}
-    std::string baseUrl(jqv::webapi::ApiType api) const override
-    {
-        return m_url + std::to_string(static_cast<int>(api)) + "/";
-    }
-
-private:
-    std::string m_url;
-};
-
-// The entrance over the local HTTP server and the publisher SDK stand-in answering on its own thread.
-class EntranceLocalChainTest : public EntranceChainTest {
+class EntranceLocalChainTest : public PublisherSceneFixture {
 protected:
-    EntranceLocalChainTest()
+    static jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
     {
-        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-        standin::JavaCallers::install(m_pJava);
-        auto pEntries = std::make_unique<standin::NativeEntries>();
-        pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
-            QZ::QZPlatformSupport::dispatch(callback, result);
-        };
-        standin::NativeEntries::install(std::move(pEntries));
-        jqv::schedule::Synchronizer::initialize();
-        queldaWrapper::Init();
+        return EntranceChainTest::findButton(pNode, text);
     }
-    ~EntranceLocalChainTest() override
-    {
-        GlobalCallback::getInstance().setLoginCallback(nullptr);
-        queldaWrapper::Terminate();
-        jqv::schedule::Synchronizer::terminate();
-        standin::NativeEntries::install(nullptr);
-        standin::JavaCallers::install(nullptr);
-    }
-
-    static testkit::HttpAnswer answerOf(const std::string& body)
-    {
-        testkit::HttpAnswer answer;
-        answer.body = body;
-        return answer;
-    }
-
-    testkit::HttpServer m_server;
-    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_localUrls{
-        std::make_unique<LocalTypedBaseUrls>(m_server.url("/"))};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
-    std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
-    standin::DesktopPublisherSdk m_sdk{*m_pJava, standin::DesktopPublisherSdk::Settings()};
-    standin::DesktopAppsFlyer m_appsFlyer{*m_pJava};
 };
 
 TEST_F(EntranceLocalChainTest, TouchesLeadFromTheHostSelectorThroughThePublisherLoginToTheWorldSelector)
 {
-    const std::string url = m_server.url("/");
-    startScenes(R"({"service":[{"name":"local","url":")" + url + R"("},{"name":"spare","url":")" + url +
-                R"("}]})");
+    startLocalScenes();
     m_server.answer("/7/", answerOf(hostEntry("running", {{"w1", 1, true}, {"w2", 2, true}})));
     m_server.answer("/8/", answerOf(R"({"service":"running"})"));
     m_server.answer("/16/exists", answerOf(R"({"exists":0})"));
