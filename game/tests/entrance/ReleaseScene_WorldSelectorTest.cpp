@@ -9,6 +9,10 @@
 #include "gui/ScrollArea.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
+
+#include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,23 @@ TEST_F(ReleaseScene_WorldSelectorTest, AWindowOverTheSceneHoldsItsControlsUntilI
     pScene->onCloseWindowNotify(pArgs);
     EXPECT_TRUE(pScene->getCardList()->isTouchEnabled());
     EXPECT_TRUE(pScene->getHandOverButton()->isTouchEnabled());
+}
+
+TEST_F(ReleaseScene_WorldSelectorTest, TheOpenedCardsOnTheSoftwareDevice)
+{
+    // In the cache before the scene asks, so a slow load cannot shift the cards' animation.
+    for (const char* picture :
+         {"gui/title/world_select01.png", "gui/title/world_select02.png", "gui/title/world_select03.png",
+          "gui/title/world_select04.png", "gui/common_base/button_slice.png",
+          jqv::HandOverButton::kNormalImage, jqv::HandOverButton::kHighlightedImage}) {
+        ASSERT_NE(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(picture), nullptr) << picture;
+    }
+    ASSERT_NE(open(), nullptr);
+    // Only the settled screen is drawn in pixels.
+    engine::gfx::SoftwareDevice& pixels = harness().usePixels();
+    harness().step();
+
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/world_selector.png"));
 }
 
 TEST(WorldSelectorText, OnlyTheOneTitleIsFilledIn)
