@@ -16,22 +16,22 @@
 
 namespace {
 
-class EntranceChainTest : public EntranceSceneFixture {
-public:
-    static jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
-    {
-        auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
-        if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
-            return pButton;
-        }
-        for (engine::Node* pChild : pNode->getChildren()) {
-            if (jqv::gui::Button* pFound = findButton(pChild, text)) {
-                return pFound;
-            }
-        }
-        return nullptr;
+// The button under the node whose label reads `text`.
+jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
+{
+    auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
+    if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
+        return pButton;
     }
-};
+    for (engine::Node* pChild : pNode->getChildren()) {
+        if (jqv::gui::Button* pFound = findButton(pChild, text)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+class EntranceChainTest : public EntranceSceneFixture {};
 
 TEST_F(EntranceChainTest, TouchesLeadFromTheHostSelectorToThePublisherLoginOnTheWorldHost)
 {
@@ -62,17 +62,7 @@ TEST_F(EntranceChainTest, TouchesLeadFromTheHostSelectorToThePublisherLoginOnThe
     EXPECT_TRUE(log().contains("ReleaseScene_TitleE"));
 }
 
-} // namespace
-
-namespace {
-
-class EntranceLocalChainTest : public PublisherSceneFixture {
-protected:
-    static jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
-    {
-        return EntranceChainTest::findButton(pNode, text);
-    }
-};
+class EntranceLocalChainTest : public PublisherSceneFixture {};
 
 TEST_F(EntranceLocalChainTest, TouchesLeadFromTheHostSelectorThroughThePublisherLoginToTheWorldSelector)
 {
