@@ -100,6 +100,9 @@ void ReleaseScene_WorldSelector::onInitializeEnd(const std::shared_ptr<Scene>& p
         });
         pBase->addChild(m_pHandOverButton.get());
         m_pHandOverButton->open(kHandOverOpen);
+        // The button leaves showing itself to its owner; unshown, no player could see or tap it.
+        m_pHandOverButton->runAction(
+            engine::Sequence::create({engine::Show::create(), engine::FadeTo::create(kHandOverOpen, 255)}));
     }
     m_pBackdrop = engine::GradientLayer::create(kBackdropStart, kBackdropEnd, kBackdropVector);
     addChild(m_pBackdrop.get());

@@ -95,6 +95,9 @@ gui::Image9Slice* createButtonFace(const std::string& title, float scale, const 
         pFace->setColor(*pTint);
     }
     pFace->setScale(scale);
+    // Centred in the button, so the grown face of a pressed button still covers the touch.
+    pFace->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    pFace->setAnchor(kCentreAnchor);
     pLabel->setAnchor(kCentreAnchor);
     pFace->addChildComponent(pLabel);
     pLabel->applyToTransformFromAnchor();
@@ -206,6 +209,12 @@ void WorldView::addButton(const engine::Color3B& grey)
         m_pButton->setDisabledComponent(pDisabled);
     }
     m_pButton->setContentSize(pNormal->getContentSize());
+    // The faces take their place in the sized button now, not at its first draw.
+    for (gui::Component* pFace : {pNormal, pSelected, pDisabled}) {
+        if (pFace) {
+            pFace->applyToTransformFromAnchor();
+        }
+    }
     m_pButton->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
     m_pButton->setAnchor(kButtonAnchor);
     m_pButton->setAnchorRect(gui::Rect(0.0f, 52.0f, 0.0f, 60.0f));

@@ -1,10 +1,14 @@
 #include "EntranceSceneFixture.h"
+#include "PublisherSceneFixture.h"
 
 #include "entrance/ReleaseScene_GetHostEntry.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/ReleaseScene_QueldaPlatform.h"
 #include "entrance/ReleaseScene_Splash.h"
 #include "entrance/ReleaseScene_Title.h"
+#include "entrance/ReleaseScene_WorldSelector.h"
+#include "entrance/login/AuthComponent.h"
+#include "entrance/login/UserPolicyComponent.h"
 #include "gui/Button.h"
 #include "network/hostentry/HostEntry.h"
 
@@ -12,22 +16,22 @@
 
 namespace {
 
-class EntranceChainTest : public EntranceSceneFixture {
-protected:
-    static jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
-    {
-        auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
-        if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
-            return pButton;
-        }
-        for (engine::Node* pChild : pNode->getChildren()) {
-            if (jqv::gui::Button* pFound = findButton(pChild, text)) {
-                return pFound;
-            }
-        }
-        return nullptr;
+// The button under the node whose label reads `text`.
+jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
+{
+    auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
+    if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
+        return pButton;
     }
-};
+    for (engine::Node* pChild : pNode->getChildren()) {
+        if (jqv::gui::Button* pFound = findButton(pChild, text)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+class EntranceChainTest : public EntranceSceneFixture {};
 
 TEST_F(EntranceChainTest, TouchesLeadFromTheHostSelectorToThePublisherLoginOnTheWorldHost)
 {
@@ -56,6 +60,43 @@ TEST_F(EntranceChainTest, TouchesLeadFromTheHostSelectorToThePublisherLoginOnThe
     EXPECT_EQ(m_pWeb->requests().front(), "GET /7/");
     EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), "w1");
     EXPECT_TRUE(log().contains("ReleaseScene_TitleE"));
+}
+
+class EntranceLocalChainTest : public PublisherSceneFixture {};
+
+TEST_F(EntranceLocalChainTest, TouchesLeadFromTheHostSelectorThroughThePublisherLoginToTheWorldSelector)
+{
+    startLocalScenes();
+    m_server.answer("/7/", answerOf(hostEntry("running", {{"w1", 1, true}, {"w2", 2, true}})));
+    m_server.answer("/8/", answerOf(R"({"service":"running"})"));
+    m_server.answer("/16/exists", answerOf(R"({"exists":0})"));
+    jqv::SceneManager::changeScene(jqv::ReleaseScene_HostSelector::create(), nullptr);
+    harness().step(3);
+    auto* pSelector = current<jqv::ReleaseScene_HostSelector>();
+    ASSERT_NE(pSelector, nullptr);
+    tapOn(findButton(pSelector, "local"));
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Splash>());
+    harness().runFor(1.5);
+    harness().tap(engine::Vec2(360, 640));
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Title>());
+    auto* pTitle = current<jqv::ReleaseScene_Title>();
+    ASSERT_TRUE(runUntil(
+        [pTitle] { return pTitle->getTapStartButton() && pTitle->getTapStartButton()->isTouchEnabled(); },
+        6.0));
+    tapOn(pTitle->getTapStartButton());
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_QueldaPlatform>(5.0));
+
+    auto* pLogin = current<jqv::ReleaseScene_QueldaPlatform>();
+    ASSERT_TRUE(runUntil(
+        [pLogin] { return pLogin->getAuthComponent() && pLogin->getAuthComponent()->isVisible(); }, 5.0));
+    tapOn(pLogin->getPolicyComponent()->getCheckBoxOff());
+    harness().step(2);
+    tapOn(pLogin->getAuthComponent()->getQueldaButton());
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_WorldSelector>(10.0));
+    EXPECT_EQ(m_server.requestLines(),
+              (std::vector<std::string>{"GET /7/", "GET /16/exists?open_id=desktop-open-id", "GET /8/"}));
+    EXPECT_TRUE(log().contains("QZPlatformSupport::_OnLoginNotify"));
+    EXPECT_TRUE(log().contains("onQueldaRegisteredAccountSuccess called"));
 }
 
 } // namespace

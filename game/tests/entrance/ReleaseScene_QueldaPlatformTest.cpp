@@ -1,4 +1,11 @@
+#include "PublisherSceneFixture.h"
+
+#include "entrance/ReleaseScene_Maintenance.h"
 #include "entrance/ReleaseScene_QueldaPlatform.h"
+#include "entrance/ReleaseScene_Title.h"
+#include "entrance/login/AuthComponent.h"
+#include "entrance/login/UserPolicyComponent.h"
+#include "entrance/login/UserPolicyConsent.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +37,128 @@ TEST(ReleaseScene_QueldaPlatformLogin, TheSdkResultOnlyStoresTheNextState)
 
         EXPECT_EQ(state.load(), c.state) << c.flag << " " << c.platform;
     }
+}
+
+using jqv::NotifyWindow;
+
+class ReleaseScene_QueldaPlatformTest : public PublisherSceneFixture {
+protected:
+    ReleaseScene_QueldaPlatformTest()
+    {
+        startLocalScenes();
+        jqv::HostEntry::loadHostEntryFromText(hostEntry("running", {{"w1", 1, true}}), "w1");
+        m_server.answer("/16/exists", answerOf(R"({"exists":1})"));
+        m_server.answer("/8/", answerOf(R"({"service":"running"})"));
+    }
+
+    ReleaseScene_QueldaPlatform* open()
+    {
+        jqv::SceneManager::changeScene(ReleaseScene_QueldaPlatform::create(), nullptr);
+        if (!runUntilScene<ReleaseScene_QueldaPlatform>(3.0)) {
+            return nullptr;
+        }
+        ReleaseScene_QueldaPlatform* pScene = current<ReleaseScene_QueldaPlatform>();
+        runUntil([pScene] { return pScene->getState() != ReleaseScene_QueldaPlatform::kStateIdle; }, 5.0);
+        return pScene;
+    }
+
+    // Waits for the login buttons; false when the scene logs in without them.
+    bool waitForButtons(ReleaseScene_QueldaPlatform* pScene)
+    {
+        return runUntil(
+            [pScene] { return pScene->getAuthComponent() && pScene->getAuthComponent()->isVisible(); }, 3.0);
+    }
+
+    void consentAndLogIn(ReleaseScene_QueldaPlatform* pScene)
+    {
+        tapOn(pScene->getPolicyComponent()->getCheckBoxOff());
+        harness().step(2);
+        tapOn(pScene->getAuthComponent()->getQueldaButton());
+    }
+};
+
+TEST_F(ReleaseScene_QueldaPlatformTest, TheLoginButtonsWaitForTheConsent)
+{
+    ReleaseScene_QueldaPlatform* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+    ASSERT_TRUE(waitForButtons(pScene));
+    jqv::gui::Component* pQuelda = pScene->getAuthComponent()->getQueldaButton();
+    EXPECT_FALSE(pQuelda->isTouchEnabled());
+
+    tapOn(pQuelda);
+    harness().runFor(1.0);
+    EXPECT_EQ(m_server.requestCount(), 0u);
+
+    tapOn(pScene->getPolicyComponent()->getCheckBoxOff());
+    harness().step(2);
+    EXPECT_TRUE(pQuelda->isTouchEnabled());
+    EXPECT_EQ(jqv::login::LoadUserPolicyConsent(), jqv::login::kConsentStateConsented);
+}
+
+TEST_F(ReleaseScene_QueldaPlatformTest, ARegisteredAccountMovesOnToTheMaintenanceCheck)
+{
+    ReleaseScene_QueldaPlatform* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+    ASSERT_TRUE(waitForButtons(pScene));
+
+    consentAndLogIn(pScene);
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Maintenance>(5.0));
+    EXPECT_TRUE(log().contains("onQueldaRegisteredAccountSuccess called"));
+    EXPECT_EQ(m_server.requestLines().front(), "GET /16/exists?open_id=desktop-open-id");
+}
+
+TEST_F(ReleaseScene_QueldaPlatformTest, ARememberedLoginLogsInAgainWithoutTheButtons)
+{
+    queldaWrapper::Login(QZ::kPlatformQuelda);
+    ASSERT_TRUE(runUntil([] { return queldaWrapper::IsLogin() == QZ::kPlatformQuelda; }, 2.0));
+
+    ReleaseScene_QueldaPlatform* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Maintenance>(5.0));
+    EXPECT_TRUE(log().contains("onQueldaRegisteredAccountSuccess called"));
+}
+
+TEST_F(ReleaseScene_QueldaPlatformTest, AFailedAccountCheckOrSdkLoginShowsTheErrorAndReturnsToTheTitle)
+{
+    const struct {
+        const char* name;
+        int status;
+        int loginFlag;
+        const char* logLine;
+    } cases[] = {
+        {"account check fails", 500, 0, "onQueldaRegisteredAccountError called"},
+        {"sdk login fails", 200, -1, "QZPlatformSupport::_OnLoginNotify"},
+    };
+    for (const auto& c : cases) {
+        m_server.answer("/16/exists", answerOf(R"({"exists":1})", c.status));
+        m_sdk.setLoginFlag(c.loginFlag);
+        // Each case starts as a fresh install: no login remembered and no consent given.
+        m_sdk.forgetLogin();
+        jqv::login::SaveUserPolicyConsent(jqv::login::kConsentStateNotConsented);
+        ReleaseScene_QueldaPlatform* pScene = open();
+        ASSERT_NE(pScene, nullptr) << c.name;
+        ASSERT_TRUE(waitForButtons(pScene)) << c.name;
+
+        consentAndLogIn(pScene);
+        ASSERT_TRUE(runUntil([] { return popUp(NotifyWindow::kNotifyWindowType_System) != nullptr; }, 5.0))
+            << c.name;
+        EXPECT_EQ(popUpText(NotifyWindow::kNotifyWindowType_System), "TIMED OUT") << c.name;
+        EXPECT_TRUE(log().contains(c.logLine)) << c.name;
+        ASSERT_TRUE(answerPopUp(NotifyWindow::kNotifyWindowType_System, NotifyWindow::kButtonAction_OK));
+        EXPECT_TRUE(runUntilScene<jqv::ReleaseScene_Title>(3.0)) << c.name;
+    }
+}
+
+TEST_F(ReleaseScene_QueldaPlatformTest, ACancelledSdkLoginReturnsToTheTitle)
+{
+    m_sdk.setLoginFlag(ReleaseScene_QueldaPlatform::kLoginFlagCancelled);
+    ReleaseScene_QueldaPlatform* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+    ASSERT_TRUE(waitForButtons(pScene));
+
+    consentAndLogIn(pScene);
+    EXPECT_TRUE(runUntilScene<jqv::ReleaseScene_Title>(3.0));
+    EXPECT_EQ(m_server.requestCount(), 0u);
 }
 
 } // namespace

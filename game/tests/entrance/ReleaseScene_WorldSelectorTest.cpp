@@ -9,6 +9,10 @@
 #include "gui/ScrollArea.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
+
+#include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +67,10 @@ protected:
         return result;
     }
 
-    // The card's button as its tap handler sees it.
+    // A player's tap on the card's button.
     void choose(const ReleaseScene_WorldSelector& scene, std::size_t card)
     {
-        WorldView* pView = scene.getWorldViews().at(card).get();
-        pView->onTap(pView->getButton(), nullptr);
+        tapOn(scene.getWorldViews().at(card)->getButton());
         harness().runFor(0.5);
     }
 
@@ -118,6 +121,30 @@ TEST_F(ReleaseScene_WorldSelectorTest, YesSavesTheWorldAndOpensTheAccountLoginOn
     EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), "w3");
 }
 
+TEST_F(ReleaseScene_WorldSelectorTest, ATapOnAWorldClosedToNewAccountsAsksNothing)
+{
+    ReleaseScene_WorldSelector* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+
+    choose(*pScene, 1);
+    EXPECT_EQ(popUp(NotifyWindow::kNotifyWindowType_Normal), nullptr);
+    EXPECT_EQ(buttonsEnabled(*pScene), (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(ReleaseScene_WorldSelectorTest, TheHandOverButtonShowsAndATapOpensTheCodeInputBoard)
+{
+    ReleaseScene_WorldSelector* pScene = open();
+    ASSERT_NE(pScene, nullptr);
+    jqv::HandOverButton* pHandOver = pScene->getHandOverButton();
+    ASSERT_NE(pHandOver, nullptr);
+    ASSERT_NE(pHandOver->getButton(), nullptr);
+    EXPECT_TRUE(pHandOver->isVisible());
+    EXPECT_EQ(pHandOver->getOpacity(), 255);
+
+    tapOn(pHandOver->getButton());
+    EXPECT_EQ(m_boardsOpened, 1);
+}
+
 TEST_F(ReleaseScene_WorldSelectorTest, AWindowOverTheSceneHoldsItsControlsUntilItCloses)
 {
     ReleaseScene_WorldSelector* pScene = open();
@@ -131,6 +158,23 @@ TEST_F(ReleaseScene_WorldSelectorTest, AWindowOverTheSceneHoldsItsControlsUntilI
     pScene->onCloseWindowNotify(pArgs);
     EXPECT_TRUE(pScene->getCardList()->isTouchEnabled());
     EXPECT_TRUE(pScene->getHandOverButton()->isTouchEnabled());
+}
+
+TEST_F(ReleaseScene_WorldSelectorTest, TheOpenedCardsOnTheSoftwareDevice)
+{
+    // In the cache before the scene asks, so a slow load cannot shift the cards' animation.
+    for (const char* picture :
+         {"gui/title/world_select01.png", "gui/title/world_select02.png", "gui/title/world_select03.png",
+          "gui/title/world_select04.png", "gui/common_base/button_slice.png",
+          jqv::HandOverButton::kNormalImage, jqv::HandOverButton::kHighlightedImage}) {
+        ASSERT_NE(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(picture), nullptr) << picture;
+    }
+    ASSERT_NE(open(), nullptr);
+    // Only the settled screen is drawn in pixels.
+    engine::gfx::SoftwareDevice& pixels = harness().usePixels();
+    harness().step();
+
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/world_selector.png"));
 }
 
 TEST(WorldSelectorText, OnlyTheOneTitleIsFilledIn)
