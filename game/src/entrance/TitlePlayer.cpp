@@ -19,7 +19,7 @@ namespace jqv {
 
 namespace {
 
-struct LayerSpec {
+struct TitleLayer {
     std::string file;
     engine::Vec2 loginPosition;
     bool flutter;
@@ -27,7 +27,7 @@ struct LayerSpec {
 };
 
 // The title's six layers by index, set up with the title unit.
-const std::array<LayerSpec, TitlePlayer::kLayerCount> s_layerSpecs = {{
+const std::array<TitleLayer, TitlePlayer::kLayerCount> s_titleLayers = {{
     {"gui/title/effect/bg_a.qxan", engine::Vec2(0.0f, 0.0f), false, 5},
     {"gui/title/effect/bg_b.qxan", engine::Vec2(-225.0f, 0.0f), true, 10},
     {"gui/title/effect/bg_e.qxan", engine::Vec2(0.0f, 0.0f), false, 12},
@@ -61,7 +61,7 @@ engine::IntervalAction* scaleBy(float x, float y)
 
 const char* TitlePlayer::fileOf(LayerIndex index)
 {
-    return s_layerSpecs[index].file.c_str();
+    return s_titleLayers[index].file.c_str();
 }
 
 TitlePlayer* TitlePlayer::create()
@@ -83,7 +83,7 @@ bool TitlePlayer::initFlashPlayers()
 {
     const engine::RefPtr<TitlePlayer> pKept(this);
     for (const LayerIndex index : kLoadOrder) {
-        if (!ResourceManager::load<FlashResource>(s_layerSpecs[index].file,
+        if (!ResourceManager::load<FlashResource>(s_titleLayers[index].file,
                                                   [pKept, index](const std::shared_ptr<Resource>& pResource) {
                                                       pKept->onResourceLoaded(index, pResource);
                                                   })) {
@@ -108,13 +108,13 @@ void TitlePlayer::onResourceLoaded(LayerIndex index, const std::shared_ptr<Resou
     if (m_failed || m_layers[index]) {
         return;
     }
-    const LayerSpec& spec = s_layerSpecs[index];
+    const TitleLayer& layer = s_titleLayers[index];
     m_layers[index] =
-        TitleFlashPlayer::create(resourceCast<FlashResource>(pResource), spec.loginPosition, spec.flutter);
+        TitleFlashPlayer::create(resourceCast<FlashResource>(pResource), layer.loginPosition, layer.flutter);
     if (!m_layers[index]) {
         return;
     }
-    addChild(m_layers[index].get(), spec.z);
+    addChild(m_layers[index].get(), layer.z);
     if (index == kLayerBirds) {
         m_layers[index]->setRepeatCallback(
             this, static_cast<FlashPlayer::RepeatFunction>(&TitlePlayer::onSingleLoopEnd));

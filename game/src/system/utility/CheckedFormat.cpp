@@ -7,7 +7,7 @@
 namespace jqv::checked_format {
 namespace {
 
-// One piece of a format: literal text, or a conversion with its full specification.
+// One piece of a format: literal text, or a conversion with its flags, width, precision and type.
 struct Piece {
     std::string text;
     bool conversion = false;
@@ -24,9 +24,9 @@ bool isDigit(char character)
     return character >= '0' && character <= '9';
 }
 
-// The length of the conversion specification at `at` (which holds '%'), through its type character;
+// The length of the conversion at `at` (which holds '%'), through its type character;
 // 0 when the text ends before a type.
-std::size_t specificationLength(const std::string& format, std::size_t at)
+std::size_t conversionLength(const std::string& format, std::size_t at)
 {
     std::size_t end = at + 1;
     while (end < format.size() && isFlag(format[end])) {
@@ -58,7 +58,7 @@ std::vector<Piece> split(const std::string& format)
             at += 2;
             continue;
         }
-        const std::size_t length = specificationLength(format, at);
+        const std::size_t length = conversionLength(format, at);
         if (length == 0) {
             // A lone '%' at the end, or one without a type: kept as a conversion the caller cannot fill.
             pieces.push_back(Piece{format.substr(at), true, 0});
@@ -88,7 +88,7 @@ std::string fallback(const std::string& format, const std::vector<std::string>& 
             at += 2;
             continue;
         }
-        const std::size_t length = specificationLength(format, at);
+        const std::size_t length = conversionLength(format, at);
         text += values[next++];
         at = length == 0 ? format.size() : at + length;
     }
@@ -121,7 +121,7 @@ std::string join(const std::vector<Piece>& pieces, const std::string& filled)
 }
 
 // Width and precision stay below 100, so the number fits the buffer.
-bool isSmallSpecification(const Piece& conversion)
+bool isSmallConversion(const Piece& conversion)
 {
     int digits = 0;
     for (const char character : conversion.text) {
@@ -136,11 +136,11 @@ bool isSmallSpecification(const Piece& conversion)
 std::string formatNumber(const Piece& conversion, int value)
 {
     char buffer[256];
-    const char* pSpecification = conversion.text.c_str();
-    // The specification is checked: flags, width and precision below 100, and one of d, i or u.
-    const int length = conversion.type == 'u' ? std::snprintf(buffer, sizeof buffer, pSpecification,
-                                                              static_cast<unsigned>(value))
-                                              : std::snprintf(buffer, sizeof buffer, pSpecification, value);
+    const char* pFormat = conversion.text.c_str();
+    // The conversion is checked: flags, width and precision below 100, and one of d, i or u.
+    const int length = conversion.type == 'u'
+                           ? std::snprintf(buffer, sizeof buffer, pFormat, static_cast<unsigned>(value))
+                           : std::snprintf(buffer, sizeof buffer, pFormat, value);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
         return std::to_string(value);
     }
@@ -153,7 +153,7 @@ Result formatInteger(const std::string& format, int value)
 {
     const std::vector<Piece> pieces = split(format);
     const Piece* pConversion = onlyConversion(pieces, "diu");
-    if (!pConversion || !isSmallSpecification(*pConversion)) {
+    if (!pConversion || !isSmallConversion(*pConversion)) {
         return Result{fallback(format, {std::to_string(value)}), false};
     }
     return Result{join(pieces, formatNumber(*pConversion, value)), true};
