@@ -1,6 +1,7 @@
 #include "entrance/ReleaseScene_Entrance.h"
 
 #include "gui/Gui.h"
+#include "hud/ExitMessageDialog.h"
 #include "resource/FileInfo.h"
 #include "resource/FileList.h"
 #include "resource/FileSystem.h"
@@ -112,6 +113,17 @@ void ReleaseScene_Entrance::takeOver(const ReleaseScene_Entrance& previous)
 FlashPlayer* ReleaseScene_Entrance::getFlashPlayer(int slot) const
 {
     return slot >= 0 && slot < kFlashPlayerSlotCount ? m_flashPlayers[slot].get() : nullptr;
+}
+
+bool ReleaseScene_Entrance::offerExitOnBack(KeypadEventDispatcher::EventInfo* pInfo, bool allowed)
+{
+    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
+        return false;
+    }
+    if (isActive() && allowed) {
+        ExitMessageDialog::show();
+    }
+    return true;
 }
 
 void ReleaseScene_Entrance::setFlashPlayer(int slot, FlashPlayer* pPlayer)

@@ -43,6 +43,9 @@ protected:
 
     // Out-of-range slots are ignored.
     void setFlashPlayer(int slot, FlashPlayer* pPlayer);
+    // The back key of an entrance scene: it asks whether to quit the game while the scene is active
+    // and `allowed`, and is taken either way; other keys are left to others.
+    bool offerExitOnBack(KeypadEventDispatcher::EventInfo* pInfo, bool allowed = true);
 
 private:
     void takeOver(const ReleaseScene_Entrance& previous);

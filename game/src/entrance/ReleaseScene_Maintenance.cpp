@@ -9,7 +9,6 @@
 #include "gui/Rect.h"
 #include "gui/WebView.h"
 #include "gui/port/CommandLinePort.h"
-#include "hud/ExitMessageDialog.h"
 #include "hud/NotifyWindow.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -378,13 +377,7 @@ void ReleaseScene_Maintenance::openWorld(const std::string& hostName, bool accou
 
 bool ReleaseScene_Maintenance::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
-    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
-        return false;
-    }
-    if (isActive() && m_state == kStateKnown) {
-        ExitMessageDialog::show();
-    }
-    return true;
+    return offerExitOnBack(pInfo, m_state == kStateKnown);
 }
 
 } // namespace jqv

@@ -9,7 +9,6 @@
 #include "flash/resource/FlashResource.h"
 #include "gui/Gui.h"
 #include "gui/Window.h"
-#include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/NotifyWindow.h"
 #include "network/authentication/Authentication.h"
@@ -361,13 +360,7 @@ void ReleaseScene_QueldaPlatform::onFinishFadeOut()
 
 bool ReleaseScene_QueldaPlatform::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
-    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
-        return false;
-    }
-    if (isActive()) {
-        ExitMessageDialog::show();
-    }
-    return true;
+    return offerExitOnBack(pInfo);
 }
 
 } // namespace jqv

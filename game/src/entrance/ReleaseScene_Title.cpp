@@ -10,7 +10,6 @@
 #include "gui/GUIEvent.h"
 #include "gui/Gui.h"
 #include "gui/Window.h"
-#include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "resource/ResourceManager.h"
 #include "system/scene/SceneManager.h"
@@ -290,13 +289,7 @@ void ReleaseScene_Title::onFinishFadeOut()
 
 bool ReleaseScene_Title::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
-    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
-        return false;
-    }
-    if (isActive()) {
-        ExitMessageDialog::show();
-    }
-    return true;
+    return offerExitOnBack(pInfo);
 }
 
 } // namespace jqv

@@ -9,7 +9,6 @@
 #include "gui/Gui.h"
 #include "gui/Image.h"
 #include "gui/ScrollArea.h"
-#include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -265,13 +264,7 @@ void ReleaseScene_WorldSelector::enterWorld(int worldNumber)
 
 bool ReleaseScene_WorldSelector::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
-    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
-        return false;
-    }
-    if (isActive()) {
-        ExitMessageDialog::show();
-    }
-    return true;
+    return offerExitOnBack(pInfo);
 }
 
 } // namespace jqv
