@@ -9,6 +9,11 @@ class LayoutLayerSideCover : public LayoutLayer {
 public:
     static LayoutLayerSideCover& getInstance();
 
+    // The side cover is its default content; terminating lets go of it.
+    void addDefault() override;
+    void removeDefault() override;
+    void terminate() override;
+
 private:
     LayoutLayerSideCover() = default;
 };
