@@ -8,6 +8,7 @@
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/WindowFactory.h"
+#include "hud/DefaultBackHUD.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/PaymentPointConfirm.h"
 #include "hud/QuestDetailViewInfo.h"
@@ -423,10 +424,11 @@ void InformationBar::callbackCommunity(gui::Component*, gui::EventArgs*)
 
 void InformationBar::callbackShop(gui::Component*, gui::EventArgs*)
 {
-    FeatureWindowsPort& windows = FeaturePorts::get<FeatureWindowsPort>();
-    windows.openHomeMenu();
-    windows.createWindow(FeatureWindow::ShopSelectMenu, DefaultFrontHUD::getInstance()->getTargetRect(),
-                         nullptr);
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->openHomeMenu();
+    }
+    FeaturePorts::get<FeatureWindowsPort>().createWindow(
+        FeatureWindow::ShopSelectMenu, DefaultFrontHUD::getInstance()->getTargetRect(), nullptr);
 }
 
 void InformationBar::callbackLimitTimer(gui::Component*, gui::EventArgs*)

@@ -9,6 +9,11 @@ class LayoutLayerBackHUD : public LayoutLayer {
 public:
     static LayoutLayerBackHUD& getInstance();
 
+    // The back HUD is its default content; terminating lets go of it.
+    void addDefault() override;
+    void removeDefault() override;
+    void terminate() override;
+
 private:
     LayoutLayerBackHUD() = default;
 };

@@ -10,6 +10,20 @@ LayoutLayerFrontHUD& LayoutLayerFrontHUD::getInstance()
     return s_instance;
 }
 
+void LayoutLayerFrontHUD::addDefault()
+{
+    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance(); pHud && !pHud->getParent()) {
+        addChildComponent(pHud);
+    }
+}
+
+void LayoutLayerFrontHUD::removeDefault()
+{
+    if (DefaultFrontHUD::isInitialize()) {
+        removeChildComponent(DefaultFrontHUD::getInstance());
+    }
+}
+
 void LayoutLayerFrontHUD::terminate()
 {
     LayoutLayer::terminate();

@@ -9,7 +9,9 @@ class LayoutLayerFrontHUD : public LayoutLayer {
 public:
     static LayoutLayerFrontHUD& getInstance();
 
-    // Lets the front HUD go with the layer.
+    // The front HUD is its default content; terminating lets go of it.
+    void addDefault() override;
+    void removeDefault() override;
     void terminate() override;
 
 private:

@@ -84,6 +84,18 @@ int HudOwnCharacter::getPvPJobID() const
     return pInfo ? pInfo->getJobID() : 0;
 }
 
+int HudOwnCharacter::getPvPBattlePoint() const
+{
+    const auto pInfo = own().getPvPInfo();
+    return pInfo ? pInfo->getBattlePoint() : 0;
+}
+
+int HudOwnCharacter::getPvPWinningStreakCount() const
+{
+    const auto pInfo = own().getPvPInfo();
+    return pInfo ? pInfo->getWinningStreakCount() : 0;
+}
+
 int HudOwnCharacter::getFieldID() const
 {
     return own().getFieldID();

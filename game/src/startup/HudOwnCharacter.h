@@ -16,6 +16,8 @@ public:
     HudPlayerParam getPlayerParam() const override;
     bool hasPvPInfo() const override;
     int getPvPJobID() const override;
+    int getPvPBattlePoint() const override;
+    int getPvPWinningStreakCount() const override;
     int getFieldID() const override;
     int getAreaID() const override;
     std::string getFieldName() const override;

@@ -28,6 +28,7 @@
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
+#include "hud/task/QuestPresentationTasks.h"
 #include "hud/task/QuestStatePresenter.h"
 #include "hud/telop/TelopBox.h"
 #include "hud/window/WindowOpenReceiver.h"
@@ -60,6 +61,7 @@
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HudBackHudFeatures.h"
 #include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
 #include "startup/HudFieldWeather.h"
@@ -239,10 +241,14 @@ void initializeHud()
     FeaturePorts::install<FeatureWindowsPort>(std::make_unique<QuestFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
+    FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
+    FeaturePorts::install<QuestTaskPort>(std::make_unique<QuestPresentationTasks>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<QuestTaskPort>(nullptr);
+    FeaturePorts::install<BackHudFeaturesPort>(nullptr);
     FeaturePorts::install<FeatureWindowsPort>(nullptr);
     DepositBonusTable::getInstance()->terminate();
     WindowOpenReceiver::getInstance()->terminate();

@@ -155,6 +155,7 @@ TEST_F(SideCoverTest, ThreeTexturesAreUsedInTurnAndThenStartOver)
     start(settingsTable(3, {entry(kStone, 1.0), entry(kWood, 1.0), entry(kSand, 1.0)}));
 
     std::vector<std::string> used;
+    used.reserve(4);
     for (int i = 0; i < 4; ++i) {
         used.push_back(openAndClose());
     }

@@ -12,6 +12,7 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "hud/sns/SnsRewardReceiver.h"
+#include "hud/task/QuestPresentationTasks.h"
 #include "hud/telop/TelopBox.h"
 #include "item/ItemBoxManager.h"
 #include "network/LoginServices.h"
@@ -30,6 +31,7 @@
 #include "startup/BuildTag.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/HudBackHudFeatures.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -297,4 +299,19 @@ TEST(Startup, AnAccountNoticeWhoseWindowCannotBeShownIsReportedClosed)
     // The package holds no warning layout.
     EXPECT_TRUE(startup.harness().runUntil([&closed] { return closed > 0; }, 120));
     EXPECT_EQ(closed, 1);
+}
+
+TEST(Startup, TheQuestStatesArePresentedByTheHudsTasksAndTheBackHudReachesTheEmoteList)
+{
+    {
+        StartupFixture startup;
+        EXPECT_NE(nullptr,
+                  dynamic_cast<jqv::QuestPresentationTasks*>(&jqv::FeaturePorts::get<jqv::QuestTaskPort>()));
+        EXPECT_NE(nullptr, dynamic_cast<jqv::HudBackHudFeatures*>(
+                               &jqv::FeaturePorts::get<jqv::BackHudFeaturesPort>()));
+    }
+    EXPECT_EQ(nullptr,
+              dynamic_cast<jqv::QuestPresentationTasks*>(&jqv::FeaturePorts::get<jqv::QuestTaskPort>()));
+    EXPECT_EQ(nullptr,
+              dynamic_cast<jqv::HudBackHudFeatures*>(&jqv::FeaturePorts::get<jqv::BackHudFeaturesPort>()));
 }

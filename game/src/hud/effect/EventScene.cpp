@@ -1,6 +1,7 @@
 #include "hud/effect/EventScene.h"
 
 #include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayerSkitEvent.h"
 #include "hud/effect/ResourceNameSegment.h"
 #include "hud/port/StoryPort.h"
 #include "resource/ResourceCast.h"
@@ -30,6 +31,23 @@ EventScene* EventScene::create()
 {
     auto* pScene = new EventScene();
     return engine::finishCreate(pScene, pScene->init());
+}
+
+EventScene* EventScene::find()
+{
+    return dynamic_cast<EventScene*>(LayoutLayerSkitEvent::getInstance().getEventScene());
+}
+
+EventScene* EventScene::findOrAdd()
+{
+    if (EventScene* pScene = find()) {
+        return pScene;
+    }
+    EventScene* pScene = create();
+    if (!pScene || !LayoutLayerSkitEvent::getInstance().addEventScene(pScene)) {
+        return nullptr;
+    }
+    return pScene;
 }
 
 bool EventScene::init()

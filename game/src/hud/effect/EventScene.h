@@ -27,6 +27,10 @@ public:
     };
 
     static EventScene* create();
+    // The scene of the skit-event layer, or null.
+    static EventScene* find();
+    // The layer's scene, added first when it has none; null when none can be added.
+    static EventScene* findOrAdd();
 
     bool init() override;
     void onExit() override;

@@ -31,10 +31,9 @@ enum class FeatureWindow {
     QuestEnchantAddSelectBonus
 };
 
-// Opens, closes and finds those windows, each through the window manager's queued requests, and
-// the back HUD's home menu. Without the features no such window exists: a
-// create request is only logged and answers false, none is ever stacked, a close does nothing, an
-// open record of theirs is never recognised.
+// Opens, closes and finds those windows, each through the window manager's queued requests.
+// Without the features no such window exists: a create request is only logged and answers false,
+// none is ever stacked, a close does nothing, an open record of theirs is never recognised.
 class FeatureWindowsPort {
 public:
     static constexpr const char* kName = "FeatureWindowsPort";
@@ -58,8 +57,6 @@ public:
     virtual bool isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const { return false; }
     // The quest board's `closeUI` when one is stacked.
     virtual void closeQuestBoardUI() { FeaturePorts::logNotWired(kName, __func__); }
-    // The back HUD's home menu.
-    virtual void openHomeMenu() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

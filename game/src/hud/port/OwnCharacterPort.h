@@ -76,6 +76,17 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
+    // The PvP record's battle point and winning streak; 0 without a record.
+    virtual int getPvPBattlePoint() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    virtual int getPvPWinningStreakCount() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     // Whether the own character is on the field, and whether it walks; without the field's
     // characters there is none.
     virtual bool hasSelfCharacter() const { return false; }

@@ -2,6 +2,8 @@
 
 #include "network/port/FeaturePorts.h"
 
+#include "engine/math/Rect.h"
+
 namespace jqv {
 
 namespace gui {
@@ -20,6 +22,24 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return nullptr;
+    }
+    // Loads the animations of the result windows ahead of the result.
+    virtual void preloadQuestResultFlash() { FeaturePorts::logNotWired(kName, __func__); }
+    // Each queues its result window; false, showing nothing, without the quest screens.
+    virtual bool createQuestResultSuccess(const engine::Rect& rect)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool createQuestResultStamp()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool createQuestResultTrophyOpen(const engine::Rect& rect)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
     }
 };
 

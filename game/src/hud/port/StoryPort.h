@@ -16,6 +16,9 @@ public:
 
     // Ends the quest end wipe when one runs; without the story productions there is none.
     virtual void terminateQuestEndWipeEffect() { FeaturePorts::logNotWired(kName, __func__); }
+    // Adds the quest end wipe to the front effect layer when the quest's end is to be wiped and no
+    // wipe runs yet; without the story productions there is none.
+    virtual void addQuestEndWipeEffect() { FeaturePorts::logNotWired(kName, __func__); }
     // A new skit player, or null. Without the story no scene can play, so each one ends at once.
     virtual engine::RefPtr<SkitScenePlayer> createSkitEventPlayer()
     {

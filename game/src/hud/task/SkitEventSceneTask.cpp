@@ -9,27 +9,6 @@
 
 namespace jqv {
 
-namespace {
-
-EventScene* findEventScene()
-{
-    return dynamic_cast<EventScene*>(LayoutLayerSkitEvent::getInstance().getEventScene());
-}
-
-EventScene* findOrAddEventScene()
-{
-    if (EventScene* pScene = findEventScene()) {
-        return pScene;
-    }
-    EventScene* pScene = EventScene::create();
-    if (!pScene || !LayoutLayerSkitEvent::getInstance().addEventScene(pScene)) {
-        return nullptr;
-    }
-    return pScene;
-}
-
-} // namespace
-
 SkitEventSceneTask* SkitEventSceneTask::create(const std::string& scriptName, std::function<void()> onEnd)
 {
     auto* pTask = new SkitEventSceneTask(scriptName, std::move(onEnd));
@@ -43,7 +22,7 @@ SkitEventSceneTask::SkitEventSceneTask(std::string scriptName, std::function<voi
 
 bool SkitEventSceneTask::begin()
 {
-    EventScene* pScene = findOrAddEventScene();
+    EventScene* pScene = EventScene::findOrAdd();
     if (!pScene) {
         // Waiting for a scene that cannot exist would hold back every later presentation.
         log::push(log::Hud, log::Error, "SkitEventSceneTask: no event scene for \"%s\"",
@@ -68,7 +47,7 @@ bool SkitEventSceneTask::stop()
 
 bool SkitEventSceneTask::end()
 {
-    if (EventScene* pScene = findEventScene()) {
+    if (EventScene* pScene = EventScene::find()) {
         pScene->skipSceneEvent();
         LayoutLayerSkitEvent::getInstance().removeEventScene();
     }

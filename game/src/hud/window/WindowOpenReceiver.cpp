@@ -1,5 +1,6 @@
 #include "hud/window/WindowOpenReceiver.h"
 
+#include "hud/DefaultBackHUD.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "hud/port/OwnCharacterPort.h"
@@ -62,7 +63,9 @@ void WindowOpenReceiver::receiveWindowOpen(NetworkObject* pObject)
         windows.createCharacterMake(m_rect, *pMessage, pMessage->wid);
         break;
     case kHomeMenu:
-        FeaturePorts::get<FeatureWindowsPort>().openHomeMenu();
+        if (DefaultBackHUD::isInitialize()) {
+            DefaultBackHUD::getInstance()->openHomeMenu();
+        }
         break;
     case kChatGroupSearch:
         windows.createChatGroupSearch(m_rect);

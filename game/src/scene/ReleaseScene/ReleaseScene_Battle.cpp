@@ -4,6 +4,7 @@
 #include "field/weather/Weather.h"
 #include "field/weather/WeatherDecorator.h"
 #include "gui/Window.h"
+#include "hud/DefaultBackHUD.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "platform/android/jni/SystemInformation.h"
@@ -115,6 +116,9 @@ void ReleaseScene_Battle::onInitializeEnd(const std::shared_ptr<Scene>&)
 {
     if (HUDLayoutManager::isInitialized()) {
         HUDLayoutManager::setVisible(true);
+    }
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Battle);
     }
 }
 

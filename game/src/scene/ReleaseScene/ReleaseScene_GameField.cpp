@@ -12,6 +12,7 @@
 #include "field/weather/WeatherDecorator.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
+#include "hud/DefaultBackHUD.h"
 #include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/NotifyPool.h"
@@ -141,10 +142,24 @@ void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
     if (HUDLayoutManager::isInitialized()) {
         HUDLayoutManager::setVisible(true);
     }
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Field);
+    }
+}
+
+void ReleaseScene_GameField::onFadeInStart()
+{
+    Scene::onFadeInStart();
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->onFadeInStartField();
+    }
 }
 
 void ReleaseScene_GameField::onFadeInEnd()
 {
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->onFadeInEndField();
+    }
     FieldEffectController::setStateFlg(FieldEffectController::kState_Running);
     NotifyPool::enableMessage(1);
     QuestManager& quests = QuestManager::getInstance();
@@ -161,6 +176,9 @@ void ReleaseScene_GameField::onFadeInEnd()
 
 void ReleaseScene_GameField::onFinalizeStart()
 {
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->onFinalizeStartField();
+    }
     FieldEffectController::setStateFlg(FieldEffectController::kState_Stopped);
 }
 

@@ -56,6 +56,7 @@ public:
     void update(float dt) override;
     void onInitializeStart(const std::shared_ptr<Scene>& pCurrent) override;
     void onInitializeEnd(const std::shared_ptr<Scene>& pCurrent) override;
+    void onFadeInStart() override;
     void onFadeInEnd() override;
     void onFinalizeStart() override;
     bool onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;

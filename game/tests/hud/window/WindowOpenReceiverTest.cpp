@@ -2,7 +2,7 @@
 
 #include "../../system/LogCapture.h"
 
-#include "hud/port/FeatureWindowsPort.h"
+#include "hud/DefaultBackHUD.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/port/ServerWindowsPort.h"
 #include "network/NetworkSession.h"
@@ -48,13 +48,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordedHomeMenu : public jqv::FeatureWindowsPort {
-public:
-    void openHomeMenu() override { ++opened; }
-
-    int opened = 0;
-};
-
 class FieldOwnCharacter : public jqv::OwnCharacterPort {
 public:
     int getFieldID() const override { return 4102; }
@@ -72,9 +65,6 @@ protected:
     RecordedServerWindows* m_pWindows = new RecordedServerWindows();
     testkit::ScopedPort<jqv::ServerWindowsPort> m_windowsPort{
         std::unique_ptr<jqv::ServerWindowsPort>(m_pWindows)};
-    RecordedHomeMenu* m_pHome = new RecordedHomeMenu();
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_homePort{
-        std::unique_ptr<jqv::FeatureWindowsPort>(m_pHome)};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_ownPort{std::make_unique<FieldOwnCharacter>()};
     jqv::NetworkSession m_session{nullptr};
 };
@@ -93,14 +83,14 @@ TEST_F(WindowOpenReceiverTest, EachWindowIdentifierOpensItsWindowWithTheEmptyRec
         open(windowID);
         EXPECT_EQ(std::vector<std::string>{expected}, m_pWindows->calls) << windowID;
     }
-    EXPECT_EQ(0, m_pHome->opened);
+    EXPECT_FALSE(jqv::DefaultBackHUD::isInitialize());
 }
 
-TEST_F(WindowOpenReceiverTest, OneThirtyOpensTheHomeMenu)
+TEST_F(WindowOpenReceiverTest, OneThirtyWithoutABackHudOpensNothing)
 {
     open(130);
 
-    EXPECT_EQ(1, m_pHome->opened);
+    EXPECT_FALSE(jqv::DefaultBackHUD::isInitialize());
     EXPECT_TRUE(m_pWindows->calls.empty());
 }
 
@@ -111,7 +101,7 @@ TEST_F(WindowOpenReceiverTest, UnknownIdentifiersDoNothing)
     }
 
     EXPECT_TRUE(m_pWindows->calls.empty());
-    EXPECT_EQ(0, m_pHome->opened);
+    EXPECT_FALSE(jqv::DefaultBackHUD::isInitialize());
 }
 
 TEST_F(WindowOpenReceiverTest, AnOpenNpcDialogueTakesTheMessageAndTheCloseInsteadOfASecondWindow)

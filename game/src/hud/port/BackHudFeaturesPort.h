@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hud/port/ChatInputBoxPart.h"
+#include "hud/port/QuestProgressTelopPart.h"
+#include "network/port/FeaturePorts.h"
+
+#include "engine/math/Rect.h"
+
+namespace jqv {
+
+// The features above the HUD that the back HUD carries or opens: the chat's input box and stamp
+// list, the story's quest progress caption and the field's emote list. Without them the box and
+// the caption are plain parts that do nothing, and no list opens.
+class BackHudFeaturesPort {
+public:
+    static constexpr const char* kName = "BackHudFeaturesPort";
+
+    virtual ~BackHudFeaturesPort() = default;
+
+    // Autoreleased; null when it cannot be made.
+    virtual ChatInputBoxPart* createChatInputBox()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return ChatInputBoxPart::create();
+    }
+    // Autoreleased; null when it cannot be made.
+    virtual QuestProgressTelopPart* createQuestProgressTelop()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return QuestProgressTelopPart::create();
+    }
+    // Each queues its window in the rectangle; false when nothing is queued.
+    virtual bool openEmotionList(const engine::Rect& rect)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool openStampList(const engine::Rect& rect)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+};
+
+} // namespace jqv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+#include "common/json11/Json.h"
+
+#include <string>
+
+namespace jqv {
+
+// What the home menu's top page reaches of the features above the HUD: the community's character
+// record and the sixth sense's share of the own status. Without them no record is read and the
+// own status keeps no sixth-sense share.
+class HomePagePort {
+public:
+    static constexpr const char* kName = "HomePagePort";
+
+    virtual ~HomePagePort() = default;
+
+    // Takes the community's answer for the own character; false with the reason in `error` when the
+    // answer is no character record.
+    virtual bool updateCommunityCharInfo(const json11::Json& answer, std::string& error)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return true;
+    }
+    // Recomputes the own status's sixth-sense share from the equipped sixth sense and weapon.
+    virtual void refreshSixthSense() { FeaturePorts::logNotWired(kName, __func__); }
+};
+
+} // namespace jqv

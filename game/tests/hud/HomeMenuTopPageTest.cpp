@@ -1,0 +1,204 @@
+#include "hud/HomeMenuTopPage.h"
+
+#include "BackHudFixture.h"
+#include "GameServerFixture.h"
+
+#include "hud/port/HomePagePort.h"
+#include "network/port/OwnPort.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/object/CCCapsule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using jqv::HomeMenuTopPage;
+using jqv::gui::WindowManager;
+
+constexpr std::uint32_t kObjectStateRequest = 0x1ec76ca1;
+constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
+constexpr std::uint64_t kLoginCUID = (std::uint64_t{7} << 32) | 4242u;
+
+// The community's record as the page hands it on: a test chooses whether it is one.
+class RecordedHomePage : public jqv::HomePagePort {
+public:
+    bool updateCommunityCharInfo(const json11::Json& answer, std::string& error) override
+    {
+        ++records;
+        if (!answer["hunter_id"].is_number()) {
+            error = "no hunter id";
+            return false;
+        }
+        return true;
+    }
+    void refreshSixthSense() override { ++sixthSenseRefreshes; }
+
+    int records = 0;
+    int sixthSenseRefreshes = 0;
+};
+
+// The home page as the back HUD's menu button opens it, with the game connection to a scripted
+// peer and the community API on the local web server.
+class HomeMenuTopPageTest : public BackHudFixture {
+protected:
+    ~HomeMenuTopPageTest() override { jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(0); }
+
+    std::shared_ptr<HomeMenuTopPage> openPage()
+    {
+        if (!startHud()) {
+            return nullptr;
+        }
+        jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(kLoginCUID);
+        hud().openHomeMenu();
+        harness().step(3);
+        return WindowManager::searchWindow<HomeMenuTopPage>();
+    }
+
+    // The object-state requests the peer received, as the flag state of each.
+    std::vector<bool> objectStates() const
+    {
+        std::vector<bool> states;
+        for (testkit::GameProcedureReader reader : m_server.received(kObjectStateRequest)) {
+            const std::uint64_t high = reader.u32();
+            const std::uint64_t cuid = (high << 32) | reader.u32();
+            EXPECT_EQ(kLoginCUID, cuid);
+            EXPECT_EQ(HomeMenuTopPage::kObjectStateInMenu, static_cast<int>(reader.u32()));
+            states.push_back(reader.boolean());
+        }
+        return states;
+    }
+
+    GameServerFixture m_server{harness()};
+    RecordedHomePage* m_pHomePage = new RecordedHomePage();
+    testkit::ScopedPort<jqv::HomePagePort> m_homePagePort{std::unique_ptr<jqv::HomePagePort>(m_pHomePage)};
+};
+
+TEST_F(HomeMenuTopPageTest, OpeningAndClosingThePageTellsTheServerAndRefreshesThePaymentPoints)
+{
+    m_server.logIn();
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_TRUE(pPage->hasAttribute(0x10011));
+    EXPECT_EQ(1, m_pHomePage->sixthSenseRefreshes);
+
+    ASSERT_TRUE(m_server.waitFor(kPaymentPointUpdate, 1));
+    testkit::GameProcedureReader payment = m_server.received(kPaymentPointUpdate).at(0);
+    EXPECT_EQ("OID", payment.text());
+    EXPECT_EQ(2, payment.i32());
+    EXPECT_EQ("AT", payment.text());
+    EXPECT_EQ(std::vector<bool>{true}, objectStates());
+
+    WindowManager::closeWindow(pPage);
+    harness().step(3);
+    ASSERT_TRUE(m_server.waitFor(kObjectStateRequest, 2));
+    EXPECT_EQ((std::vector<bool>{true, false}), objectStates());
+}
+
+TEST_F(HomeMenuTopPageTest, WithoutAGameConnectionThePageStillOpensAndSendsNothing)
+{
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+
+    WindowManager::closeWindow(pPage);
+    harness().step(3);
+    EXPECT_TRUE(m_server.received(kObjectStateRequest).empty());
+}
+
+TEST_F(HomeMenuTopPageTest, TheCommunityRecordIsAskedOnceAtATimeForTheLoggedInCharacter)
+{
+    testkit::HttpAnswer slow;
+    slow.body = R"({"hunter_id":77})";
+    slow.delay = std::chrono::milliseconds(200);
+    m_web.answer("/api/char_detail", slow);
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_TRUE(pPage->isCommunityRequestPending());
+
+    pPage->requestCommunityCharInfo();
+    ASSERT_TRUE(runUntil([&pPage] { return !pPage->isCommunityRequestPending(); }));
+    ASSERT_EQ(1u, m_web.requestCount());
+    const std::string target = m_web.requests().at(0).target;
+    EXPECT_NE(std::string::npos, target.find("owner=" + std::to_string(kLoginCUID))) << target;
+    EXPECT_NE(std::string::npos, target.find("target=" + std::to_string(kLoginCUID))) << target;
+    EXPECT_EQ(1, m_pHomePage->records);
+}
+
+struct AnswerCase {
+    const char* name;
+    int status;
+    const char* body;
+    int records;
+    bool logged;
+};
+
+class HomeMenuTopPageAnswerTest : public HomeMenuTopPageTest,
+                                  public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(HomeMenuTopPageAnswerTest, TheCommunityAnswerIsReadOnlyWhenItIsARecord)
+{
+    const AnswerCase& c = GetParam();
+    testkit::HttpAnswer answer;
+    answer.status = c.status;
+    answer.body = c.body;
+    m_web.answer("/api/char_detail", answer);
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_TRUE(runUntil([&pPage] { return !pPage->isCommunityRequestPending(); }));
+
+    EXPECT_EQ(c.records, m_pHomePage->records);
+    EXPECT_EQ(c.logged, log().contains("[ HomeMenuTopPage ] failed to CommunityCharInfo::updateInfo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HomeMenuTopPageAnswerTest,
+                         ::testing::Values(AnswerCase{"Record", 200, R"({"hunter_id":77})", 1, false},
+                                           AnswerCase{"NotFound", 404, R"({"hunter_id":77})", 0, false},
+                                           AnswerCase{"Malformed", 200, "{not json", 0, true},
+                                           AnswerCase{"NoRecord", 200, R"({"name":"Aria"})", 1, true}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HomeMenuTopPageTest, OwnCharacterEventsWithinHalfASecondCauseOneRefresh)
+{
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    harness().runFor(0.6);
+    const int before = pPage->getViewUpdateCount();
+
+    jqv::HudPlayerParam param;
+    param.level = 31;
+    param.jobID = 4;
+    m_pOwn->raise(jqv::OwnCharacterPort::kEventPlayerParam,
+                  jqv::CCCapsule<jqv::HudPlayerParam>::create(param));
+    auto* pStatus = jqv::CCCapsule<int>::create(1);
+    m_pOwn->raise(3, pStatus);
+    m_pOwn->raise(5);
+    harness().runFor(0.6);
+
+    EXPECT_EQ(before + 1, pPage->getViewUpdateCount());
+    EXPECT_EQ(31, pPage->getCharacterUpdateInfo().level);
+    EXPECT_EQ(4, pPage->getCharacterUpdateInfo().jobID);
+    EXPECT_EQ(kLoginCUID, pPage->getCharacterUpdateInfo().cuid);
+    EXPECT_EQ("Aria", pPage->getCharacterUpdateInfo().name);
+}
+
+TEST_F(HomeMenuTopPageTest, TheBackKeyClosesTheMenuPagesExceptDuringTheEquipmentTutorial)
+{
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+
+    m_pOwn->flags.insert(62);
+    pPage->onKeypadClicked(&back);
+    harness().step(3);
+    EXPECT_NE(nullptr, WindowManager::searchWindow<HomeMenuTopPage>());
+
+    m_pOwn->flags.insert(63);
+    pPage->onKeypadClicked(&back);
+    harness().step(3);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<HomeMenuTopPage>());
+}
+
+} // namespace
