@@ -12,6 +12,8 @@
 #include "hud/LayoutLayerBackEffect.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/effect/NoticeEffect.h"
+#include "hud/port/QuestWindowsPort.h"
+#include "hud/port/StoryPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NoticeEffectTelopTask.h"
 #include "hud/task/QuestBeginEventSceneTask.h"
@@ -25,6 +27,7 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
 #include "system/object/CCMakeShared.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,39 @@ void enterQuestState(int state)
     quests.recvQuestInfoBase(questtest::base(kQuestLow, 1001));
     quests.recvState(questtest::stateMessage(state, kQuestLow, 1700000300), state);
 }
+
+// Records what the quest tasks ask of the quest screens and the story productions.
+class RecordedQuestScreens : public jqv::QuestWindowsPort, public jqv::StoryPort {
+public:
+    explicit RecordedQuestScreens(std::vector<std::string>& journal) : m_journal(journal) {}
+
+    jqv::gui::Component* createQuestIntermissionHUD() override
+    {
+        m_journal.emplace_back("intermission HUD");
+        return jqv::gui::Component::create();
+    }
+    void preloadQuestResultFlash() override { m_journal.emplace_back("preload"); }
+    bool createQuestResultSuccess(const engine::Rect&) override
+    {
+        m_journal.emplace_back("result");
+        return true;
+    }
+    bool createQuestResultStamp() override
+    {
+        m_journal.emplace_back("stamp");
+        return true;
+    }
+    bool createQuestResultTrophyOpen(const engine::Rect&) override
+    {
+        m_journal.emplace_back("trophy");
+        return true;
+    }
+    void addQuestEndWipeEffect() override { m_journal.emplace_back("end wipe"); }
+    void terminateQuestEndWipeEffect() override { m_journal.emplace_back("end wipe over"); }
+
+private:
+    std::vector<std::string>& m_journal;
+};
 
 void raise(jqv::QuestEventType type)
 {
@@ -163,6 +199,53 @@ INSTANTIATE_TEST_SUITE_P(States, QuestStateEndTest,
                                            WaitCase{10, jqv::kQuestEventStampRewardEnd},
                                            WaitCase{7, jqv::kQuestEventResultTrophyEnd},
                                            WaitCase{8, jqv::kQuestEventReturnEnd}));
+
+struct ShowCase {
+    int state;
+    jqv::QuestEventType endEvent;
+    std::vector<std::string> shown;
+};
+
+class QuestStateShowTest : public QuestPresentationTasksTest, public ::testing::WithParamInterface<ShowCase> {
+protected:
+    std::vector<std::string> m_journal;
+    testkit::ScopedPort<jqv::QuestWindowsPort> m_screens{std::make_unique<RecordedQuestScreens>(m_journal)};
+    testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<RecordedQuestScreens>(m_journal)};
+};
+
+TEST_P(QuestStateShowTest, EachStateShowsItsScreensAndTakesWhatItHoldsAwayAtItsEnd)
+{
+    startTasks();
+    startTaskOfState(GetParam().state);
+    raise(GetParam().endEvent);
+
+    EXPECT_EQ(GetParam().shown, m_journal);
+}
+
+TEST_F(QuestStateShowTest, TheIntermissionHudStaysInTheBackEffectLayerUntilTheIntermissionEnds)
+{
+    startTasks();
+    auto pLayerWindow = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
+    jqv::HUDLayoutManager::add(pLayerWindow, jqv::HUDLayoutManager::kLayerType_BackEffect);
+    jqv::LayoutLayerBackEffect& layer = jqv::LayoutLayerBackEffect::getInstance();
+    layer.render(pLayerWindow);
+    startTaskOfState(5);
+
+    ASSERT_NE(nullptr, layer.getQuestIntermissionHUD());
+    EXPECT_EQ(pLayerWindow.get(), layer.getQuestIntermissionHUD()->getParent());
+    raise(jqv::kQuestEventIntermissionEnd);
+    EXPECT_TRUE(pLayerWindow->getChildren().empty());
+    layer.terminate();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, QuestStateShowTest,
+    ::testing::Values(
+        ShowCase{5, jqv::kQuestEventIntermissionEnd, {"preload", "intermission HUD", "end wipe"}},
+        ShowCase{6, jqv::kQuestEventResultEnd, {"end wipe", "result", "end wipe over"}},
+        ShowCase{10, jqv::kQuestEventStampRewardEnd, {"stamp"}},
+        ShowCase{7, jqv::kQuestEventResultTrophyEnd, {"trophy"}},
+        ShowCase{8, jqv::kQuestEventReturnEnd, {}}));
 
 TEST_F(QuestPresentationTasksTest, ATaskWhoseStateHasPassedEndsAtOnceWithoutShowingAnything)
 {
