@@ -96,6 +96,10 @@ void HomeMenuTopPage::snapshotOwnCharacter()
 void HomeMenuTopPage::onEnter()
 {
     MenuContentWindow::onEnter();
+    m_pCharacterDetail = FeaturePorts::get<HomePagePort>().createCharacterDetail();
+    if (m_pCharacterDetail) {
+        addChildComponent(m_pCharacterDetail.get());
+    }
     const engine::RefPtr<HomeMenuTopPage> pSelf(this);
     own().addEventListener(OwnCharacterPort::kEventPlayerParam, this,
                            [pSelf](engine::Ref* pObject) { pSelf->onUpdatePlayerParam(pObject); });
@@ -120,6 +124,18 @@ void HomeMenuTopPage::onEnter()
     }
 }
 
+void HomeMenuTopPage::refresh()
+{
+    if (m_pCharacterDetail) {
+        m_pCharacterDetail->refresh(false);
+    }
+}
+
+gui::Component* HomeMenuTopPage::getRankingBtn() const
+{
+    return m_pCharacterDetail ? m_pCharacterDetail->getRankingBtn() : nullptr;
+}
+
 void HomeMenuTopPage::onExit()
 {
     setVisible(false);
@@ -135,6 +151,10 @@ void HomeMenuTopPage::onExit()
             pContract->C_GMCL_CHANGE_EVENT_FLAG(kFlagDeviceChangeConfirmed, true);
         }
     }
+    if (m_pCharacterDetail) {
+        m_pCharacterDetail->removeFromParent();
+        m_pCharacterDetail = nullptr;
+    }
 }
 
 void HomeMenuTopPage::sendObjectState(bool inMenu) const
@@ -147,8 +167,11 @@ void HomeMenuTopPage::sendObjectState(bool inMenu) const
 void HomeMenuTopPage::setVisible(bool visible)
 {
     // The page itself stays as it is: the window stack hides it under an opaque window through
-    // this call, and only the selector's hints follow.
-    setHomeTopVisible(visible);
+    // this call, and only the detail view and the selector's hints follow.
+    if (m_pCharacterDetail) {
+        m_pCharacterDetail->setVisible(visible);
+        setHomeTopVisible(visible);
+    }
 }
 
 void HomeMenuTopPage::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
@@ -175,12 +198,19 @@ void HomeMenuTopPage::onUpdatePlayerParam(engine::Ref* pObject)
 
 void HomeMenuTopPage::updateView(float /*dt*/)
 {
-    if (!m_isDirty) {
+    if (!m_pCharacterDetail) {
         return;
     }
-    log::push(log::Hud, log::Debug, "HomeMenuTopPage updateView");
-    ++m_viewUpdateCount;
-    m_isDirty = false;
+    if (m_isDirty) {
+        log::push(log::Hud, log::Debug, "HomeMenuTopPage updateView");
+        m_pCharacterDetail->visitDetail(m_characterUpdateInfo);
+        if (isVisible()) {
+            m_pCharacterDetail->refresh(false);
+        }
+        m_isDirty = false;
+    }
+    TutorialManager::checkIconSealByFlag(kFlagRankingUnsealed, m_pCharacterDetail->getRankingBtn(),
+                                         kRankingCoverImage);
 }
 
 void HomeMenuTopPage::requestCommunityCharInfo()

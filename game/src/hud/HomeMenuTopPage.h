@@ -1,6 +1,9 @@
 #pragma once
 
 #include "hud/MenuContentWindow.h"
+#include "hud/port/CharacterDetailPart.h"
+
+#include "engine/base/RefPtr.h"
 
 #include <cstdint>
 #include <string>
@@ -11,19 +14,12 @@ namespace jqv {
 // refreshed at most every half second, and the requests the game sends whenever the menu opens.
 class HomeMenuTopPage : public MenuContentWindow {
 public:
-    // The part of the own character the page shows.
-    struct CharacterUpdateInfo {
-        std::string name;
-        int level = 0;
-        std::uint64_t cuid = 0;
-        int jobID = 0;
-        bool flag = false;
-    };
-
     static constexpr float kUpdateInterval = 0.5f;
     static constexpr std::uint32_t kPageAttributes = 0x10010;
     static constexpr int kObjectStateInMenu = 1;
     static constexpr int kFlagDeviceChangeConfirmed = 79;
+    static constexpr int kFlagRankingUnsealed = 26;
+    static constexpr const char* kRankingCoverImage = "gui/menu/top/top_tab03off_cover.png";
 
     // Null on failure.
     static HomeMenuTopPage* create(const engine::Rect& rect);
@@ -40,12 +36,14 @@ public:
     void requestSixthSense();
     void updateView(float dt);
     void onUpdatePlayerParam(engine::Ref* pObject);
+    void refresh();
+    // Null without a detail view.
+    gui::Component* getRankingBtn() const;
 
-    const CharacterUpdateInfo& getCharacterUpdateInfo() const { return m_characterUpdateInfo; }
+    const HomeCharacterUpdateInfo& getCharacterUpdateInfo() const { return m_characterUpdateInfo; }
+    CharacterDetailPart* getCharacterDetail() const { return m_pCharacterDetail.get(); }
     bool isDirty() const { return m_isDirty; }
     bool isCommunityRequestPending() const { return m_isCommunityRequestPending; }
-    // How many times the page fed its view since it was made.
-    int getViewUpdateCount() const { return m_viewUpdateCount; }
 
 protected:
     HomeMenuTopPage() = default;
@@ -55,10 +53,10 @@ private:
     void snapshotOwnCharacter();
     void sendObjectState(bool inMenu) const;
 
-    CharacterUpdateInfo m_characterUpdateInfo;
+    engine::RefPtr<CharacterDetailPart> m_pCharacterDetail;
+    HomeCharacterUpdateInfo m_characterUpdateInfo;
     bool m_isCommunityRequestPending = false;
     bool m_isDirty = false;
-    int m_viewUpdateCount = 0;
 };
 
 } // namespace jqv

@@ -21,9 +21,37 @@ constexpr std::uint32_t kObjectStateRequest = 0x1ec76ca1;
 constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
 constexpr std::uint64_t kLoginCUID = (std::uint64_t{7} << 32) | 4242u;
 
-// The community's record as the page hands it on: a test chooses whether it is one.
+// A detail view that counts what the page feeds it.
+class RecordedDetail : public jqv::CharacterDetailPart {
+public:
+    static RecordedDetail* create()
+    {
+        auto* pDetail = new RecordedDetail();
+        return engine::finishCreate(pDetail, pDetail->init());
+    }
+
+    void visitDetail(const jqv::HomeCharacterUpdateInfo& info) override
+    {
+        ++visits;
+        shown = info;
+    }
+    void refresh(bool) override { ++refreshes; }
+    jqv::gui::Component* getRankingBtn() const override { return nullptr; }
+
+    int visits = 0;
+    int refreshes = 0;
+    jqv::HomeCharacterUpdateInfo shown;
+};
+
+// The community's detail view and record as the page hands them on: a test chooses whether there
+// is a view and whether an answer is a record.
 class RecordedHomePage : public jqv::HomePagePort {
 public:
+    jqv::CharacterDetailPart* createCharacterDetail() override
+    {
+        pDetail = withDetail ? RecordedDetail::create() : nullptr;
+        return pDetail;
+    }
     bool updateCommunityCharInfo(const json11::Json& answer, std::string& error) override
     {
         ++records;
@@ -35,6 +63,8 @@ public:
     }
     void refreshSixthSense() override { ++sixthSenseRefreshes; }
 
+    bool withDetail = false;
+    RecordedDetail* pDetail = nullptr;
     int records = 0;
     int sixthSenseRefreshes = 0;
 };
@@ -160,28 +190,54 @@ INSTANTIATE_TEST_SUITE_P(Answers, HomeMenuTopPageAnswerTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(HomeMenuTopPageTest, OwnCharacterEventsWithinHalfASecondCauseOneRefresh)
+TEST_F(HomeMenuTopPageTest, OwnCharacterEventsWithinHalfASecondCauseOneRefreshOfTheDetailView)
 {
+    m_pHomePage->withDetail = true;
     const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
     ASSERT_NE(nullptr, pPage);
+    RecordedDetail& detail = *m_pHomePage->pDetail;
+    EXPECT_EQ(1, detail.visits);
     harness().runFor(0.6);
-    const int before = pPage->getViewUpdateCount();
+    EXPECT_EQ(1, detail.visits);
 
     jqv::HudPlayerParam param;
     param.level = 31;
     param.jobID = 4;
     m_pOwn->raise(jqv::OwnCharacterPort::kEventPlayerParam,
                   jqv::CCCapsule<jqv::HudPlayerParam>::create(param));
-    auto* pStatus = jqv::CCCapsule<int>::create(1);
-    m_pOwn->raise(3, pStatus);
+    m_pOwn->raise(3, jqv::CCCapsule<int>::create(1));
     m_pOwn->raise(5);
     harness().runFor(0.6);
 
-    EXPECT_EQ(before + 1, pPage->getViewUpdateCount());
-    EXPECT_EQ(31, pPage->getCharacterUpdateInfo().level);
-    EXPECT_EQ(4, pPage->getCharacterUpdateInfo().jobID);
-    EXPECT_EQ(kLoginCUID, pPage->getCharacterUpdateInfo().cuid);
-    EXPECT_EQ("Aria", pPage->getCharacterUpdateInfo().name);
+    EXPECT_EQ(2, detail.visits);
+    EXPECT_EQ(2, detail.refreshes);
+    EXPECT_EQ(31, detail.shown.level);
+    EXPECT_EQ(4, detail.shown.jobID);
+    EXPECT_EQ(kLoginCUID, detail.shown.cuid);
+    EXPECT_EQ("Aria", detail.shown.name);
+    EXPECT_TRUE(detail.shown.flag);
+}
+
+TEST_F(HomeMenuTopPageTest, HidingThePageHidesOnlyItsDetailView)
+{
+    m_pHomePage->withDetail = true;
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+
+    pPage->setVisible(false);
+    EXPECT_FALSE(m_pHomePage->pDetail->isVisible());
+    EXPECT_TRUE(pPage->isVisible());
+    pPage->setVisible(true);
+    EXPECT_TRUE(m_pHomePage->pDetail->isVisible());
+}
+
+TEST_F(HomeMenuTopPageTest, WithoutADetailViewTheChangesWaitAndNothingIsFed)
+{
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+
+    EXPECT_EQ(nullptr, pPage->getRankingBtn());
+    EXPECT_TRUE(pPage->isDirty());
 }
 
 TEST_F(HomeMenuTopPageTest, TheBackKeyClosesTheMenuPagesExceptDuringTheEquipmentTutorial)

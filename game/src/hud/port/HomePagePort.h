@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/port/CharacterDetailPart.h"
 #include "network/port/FeaturePorts.h"
 
 #include "common/json11/Json.h"
@@ -9,13 +10,20 @@
 namespace jqv {
 
 // What the home menu's top page reaches of the features above the HUD: the community's character
-// record and the sixth sense's share of the own status. Without them no record is read and the
-// own status keeps no sixth-sense share.
+// detail view and record and the sixth sense's share of the own status. Without them the page
+// shows no detail view, reads no record and the own status keeps no sixth-sense share.
 class HomePagePort {
 public:
     static constexpr const char* kName = "HomePagePort";
 
     virtual ~HomePagePort() = default;
+
+    // The detail view on the page (autoreleased), null without the community's view.
+    virtual CharacterDetailPart* createCharacterDetail()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
 
     // Takes the community's answer for the own character; false with the reason in `error` when the
     // answer is no character record.

@@ -341,8 +341,20 @@ void ReleaseScene_GameField::update(float dt)
             m_readyState = kReady_Done;
         }
     }
+    updateHudTutorialFlags();
     updateInProgress(dt);
     FieldEffectController::update(dt);
+}
+
+void ReleaseScene_GameField::updateHudTutorialFlags()
+{
+    const bool onField = FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter();
+    if (DefaultFrontHUD::isInitialize()) {
+        DefaultFrontHUD::getInstance()->m_isOwnCharacterOnField = onField;
+    }
+    if (DefaultBackHUD::isInitialize()) {
+        DefaultBackHUD::getInstance()->m_isOwnCharacterOnField = onField;
+    }
 }
 
 void ReleaseScene_GameField::updateInProgress(float dt)

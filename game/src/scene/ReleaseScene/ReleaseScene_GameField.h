@@ -86,6 +86,8 @@ private:
 
     void buildLayerForScene();
     void releaseAllLayer();
+    // The HUDs' tutorials read whether the own character is on the field.
+    void updateHudTutorialFlags();
     void updateInProgress(float dt);
     void updateField(float dt);
 
