@@ -210,6 +210,23 @@ TEST_F(DefaultFrontHUDTest, TheFrontHUDLayerLetsTheFrontHUDGo)
     EXPECT_FALSE(DefaultFrontHUD::isInitialize());
 }
 
+TEST_F(DefaultFrontHUDTest, TheFrontHUDIsTheFrontHUDLayersDefaultContentOnce)
+{
+    start();
+    auto pLayerWindow = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
+    m_pRoot->addChildComponent(pLayerWindow.get());
+    jqv::LayoutLayerFrontHUD& layer = jqv::LayoutLayerFrontHUD::getInstance();
+    layer.render(pLayerWindow);
+
+    layer.addDefault();
+    layer.addDefault();
+    ASSERT_TRUE(DefaultFrontHUD::isInitialize());
+    EXPECT_EQ(pLayerWindow.get(), DefaultFrontHUD::getInstance()->getParentComponent());
+    EXPECT_EQ(1u, pLayerWindow->getChildren().size());
+    layer.terminate();
+    EXPECT_FALSE(DefaultFrontHUD::isInitialize());
+}
+
 TEST_F(DefaultFrontHUDTest, TheEPBarSitsInTheMenuBoardAndTakesTheOwnCharactersEP)
 {
     m_pOwn->param.ep = 30;
