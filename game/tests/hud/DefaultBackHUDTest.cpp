@@ -212,11 +212,17 @@ TEST_F(DefaultBackHUDTest, TheMenuButtonOpensOneHomePageAndTheGuideThenOnlyItsWe
     WindowManager::Event.removeEventListener(this);
 }
 
-TEST_F(DefaultBackHUDTest, TheServersHomeMenuWindowOpensTheHomePageThroughTheBackHud)
+TEST_F(DefaultBackHUDTest, OnlyTheServersHomeMenuWindowOpensTheHomePageThroughTheBackHud)
 {
     ASSERT_TRUE(startHud());
     ASSERT_TRUE(jqv::WindowOpenReceiver::getInstance()->initialize());
     jqv::NetworkSession session{nullptr};
+
+    for (const int otherWindowID : {1, 100, 110, 120, 121, 200, 129, 131}) {
+        session.S_GMCL_WINDOW_OPEN(GmClProto::t_ScriptUID(), otherWindowID, {});
+    }
+    harness().step(3);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::HomeMenuTopPage>());
 
     session.S_GMCL_WINDOW_OPEN(GmClProto::t_ScriptUID(), 130, {});
     harness().step(3);

@@ -55,8 +55,10 @@ void WindowOpenReceiver::receiveWindowOpen(NetworkObject* pObject)
         windows.createQuestRoomSelect(0, m_rect, FeaturePorts::get<OwnCharacterPort>().getFieldID());
         break;
     case kQuestChapterList:
-        DefaultFrontHUD::getInstance()->openQuestChapterList(
-            QuestChapter::OpenInfo::create({kQuestBoard}, true));
+        // A front HUD whose layout failed to load is absent; the request is then dropped.
+        if (DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance()) {
+            pFrontHud->openQuestChapterList(QuestChapter::OpenInfo::create({kQuestBoard}, true));
+        }
         break;
     case kCharacterMake:
     case kCharacterMakeOther:
