@@ -46,6 +46,7 @@
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
+#include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
@@ -169,6 +170,7 @@ void initializeQuest()
     QuestIssueManager::getInstance().initialize();
     QuestHistoryManager::getInstance().initialize();
     QuestManager::getInstance().initialize();
+    QuestRecommendManager::initialize();
 }
 
 // The own character's record, behind the session's Own port, with the field's weather as the HUD sees it.
@@ -289,6 +291,7 @@ void terminateQuest()
     QuestManager::getInstance().terminate();
     QuestIssueManager::getInstance().terminate();
     QuestSrcManager::getInstance().terminate();
+    QuestRecommendManager::terminate();
 }
 
 } // namespace
