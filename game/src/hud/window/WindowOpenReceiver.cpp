@@ -55,7 +55,7 @@ void WindowOpenReceiver::receiveWindowOpen(NetworkObject* pObject)
         break;
     case kQuestChapterList:
         DefaultFrontHUD::getInstance()->openQuestChapterList(
-            QuestChapter::OpenInfo::create({kQuestBoard}, true));
+            QuestChapterOpenInfo::create({kQuestBoard}, true));
         break;
     case kCharacterMake:
     case kCharacterMakeOther:
