@@ -120,7 +120,12 @@ constexpr const char* kQuestTexts = R"({
     "quest_accept_clear_cnt_upperlimit": "Cleared %d of %d times",
     "gps": {"everyone_power": "Use %d free enchants?"},
     "quest_roomselect_state": {"low": "low", "middle": "middle", "middlehigh": "crowded", "high": "full"},
-    "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"}
+    "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"},
+    "quest_retire_error": {"failure": "Retire failed"},
+    "quest_retire": {"pvp_confirm_message_format": "Lose %d battle points?"},
+    "quest_enchantbonus_reselect": {"aleadyFreeQuestBonusMax": "Free enchants at maximum",
+                                    "aleadyQuestBonusMax": "Every enchant attached",
+                                    "request_error": "Could not add"}
 })";
 
 inline std::string hudLayout(const std::string& name)
