@@ -3,6 +3,7 @@
 #include "gui/WindowManager.h"
 #include "hud/QuestDetailViewInfo.h"
 #include "quest/gui/board/QuestBoard.h"
+#include "quest/gui/board/QuestChapter.h"
 #include "quest/gui/board/QuestDetail.h"
 #include "quest/gui/board/QuestDetailAccepted.h"
 #include "quest/gui/board/QuestEnchantAddSelectBonus.h"
@@ -14,7 +15,14 @@ bool QuestFeatureWindows::createWindow(FeatureWindow window, const engine::Rect&
 {
     auto* pBoardInfo = dynamic_cast<QuestBoardOpenInfo*>(pArgument);
     auto* pViewInfo = dynamic_cast<QuestDetailViewInfo*>(pArgument);
+    auto* pChapterInfo = dynamic_cast<QuestChapterOpenInfo*>(pArgument);
     switch (window) {
+    case FeatureWindow::QuestChapter:
+        if (pChapterInfo) {
+            return gui::WindowManager::createWindow<QuestChapter>(nullptr, rect,
+                                                                  cc_make_shared(pChapterInfo));
+        }
+        break;
     case FeatureWindow::QuestBoard:
         if (pBoardInfo) {
             return gui::WindowManager::createWindow<QuestBoard>(nullptr, rect, cc_make_shared(pBoardInfo));
@@ -42,6 +50,8 @@ bool QuestFeatureWindows::createWindow(FeatureWindow window, const engine::Rect&
 bool QuestFeatureWindows::closeWindow(FeatureWindow window)
 {
     switch (window) {
+    case FeatureWindow::QuestChapter:
+        return gui::WindowManager::executeCloseWindow<QuestChapter>();
     case FeatureWindow::QuestBoard:
         return gui::WindowManager::executeCloseWindow<QuestBoard>();
     case FeatureWindow::QuestDetail:
@@ -58,6 +68,8 @@ bool QuestFeatureWindows::closeWindow(FeatureWindow window)
 bool QuestFeatureWindows::isStacked(FeatureWindow window) const
 {
     switch (window) {
+    case FeatureWindow::QuestChapter:
+        return gui::WindowManager::searchWindow<QuestChapter>() != nullptr;
     case FeatureWindow::QuestBoard:
         return gui::WindowManager::searchWindow<QuestBoard>() != nullptr;
     case FeatureWindow::QuestDetail:
@@ -74,6 +86,8 @@ bool QuestFeatureWindows::isStacked(FeatureWindow window) const
 bool QuestFeatureWindows::isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const
 {
     switch (window) {
+    case FeatureWindow::QuestChapter:
+        return dynamic_cast<QuestChapterOpenInfo*>(pArgument) != nullptr;
     case FeatureWindow::QuestBoard:
         return dynamic_cast<QuestBoardOpenInfo*>(pArgument) != nullptr;
     case FeatureWindow::QuestDetail:

@@ -53,8 +53,8 @@ TEST_F(QuestFeatureWindowsTest, TheFrontHudsQuestListOpenersOpenAndCloseTheBoard
 TEST_F(QuestFeatureWindowsTest, OtherFeatureWindowsKeepTheDefaults)
 {
     jqv::FeatureWindowsPort& windows = *m_windows;
-    EXPECT_FALSE(windows.createWindow(FeatureWindow::QuestChapter, engine::Rect(), nullptr));
-    EXPECT_FALSE(windows.isStacked(FeatureWindow::QuestChapter));
+    EXPECT_FALSE(windows.createWindow(FeatureWindow::CommunityBoard, engine::Rect(), nullptr));
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::CommunityBoard));
 }
 
 } // namespace
