@@ -1,6 +1,7 @@
 #include "QuestTestMessages.h"
 
 #include "network/webapi/BaseUrlSource.h"
+#include "quest/QuestModelDataPort.h"
 #include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcManager.h"
 
@@ -178,6 +179,15 @@ TEST_F(QuestRecommendManagerTest, BadAnswersEmptyTheListAndStillAnswerEachReques
         EXPECT_EQ(QuestRecommendManager::getRecentStartInfoList().size(), c.kept) << c.body;
     }
     EXPECT_EQ(QuestRecommendManager::getPendingCallbackCount(), 0U);
+}
+
+TEST_F(QuestRecommendManagerTest, TheNetworksQuestDataPortHandsTheRecommendationsOver)
+{
+    jqv::QuestModelDataPort port;
+    port.recvRecommendQuestList(ids({12, 11}), ids({21}), ids({22}));
+    const auto& data = QuestRecommendManager::getRecommendQuest();
+    EXPECT_THAT(data.getScenarios(), ElementsAre(11, 12));
+    EXPECT_THAT(data.getHunters(QuestRecommendManager::kHunterKind_Second), ElementsAre(22));
 }
 
 TEST_F(QuestRecommendManagerTest, NothingIsAskedWithoutScenarioOrFirstHunterQuests)

@@ -64,8 +64,24 @@ public:
     {
         friendsAdded.push_back(characters);
     }
+    bool isBonusRatesData(int /*kind*/) const override { return ratesKnown; }
+    bool isBonusMax(int /*kind*/, int /*characterCount*/) const override { return atMaximum; }
+    int getCharNum(int /*kind*/, int bonus) const override { return bonus; }
+    void requestSearchLocationBonus(int /*kind*/, const std::function<void(int)>& answer) override
+    {
+        answer(searchAnswer);
+    }
+    bool requestSubmitCharLocation(const std::function<void()>& answer) override
+    {
+        submitAnswer = answer;
+        return true;
+    }
 
     Characters found;
+    bool ratesKnown = false;
+    bool atMaximum = false;
+    int searchAnswer = 0;
+    std::function<void()> submitAnswer;
     int boardOpened = 0;
     int lastAlreadyUsed = -1;
     std::vector<Characters> friendsAdded;

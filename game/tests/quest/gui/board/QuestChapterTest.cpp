@@ -41,6 +41,11 @@ constexpr int kBoard = 1;
 // 2023-11-15 09:05 in the fixed zone of nine hours east.
 constexpr int kStartAtNineOFive = questgui::kNow + 6700;
 
+constexpr const char* kGrayCover =
+    "{ guiType = gui.kGUI_SolidColorRectangle, name = \"soldColorGrayCover\", colorRGBA = {0, 0, 0, 128} }";
+constexpr const char* kScroller = "{ guiType = gui.kGUI_Scroller, name = \"scrollerChapter\", "
+                                  "isEnabledContentSize = true, contentSize = {640, 800} }";
+
 std::string base()
 {
     using namespace questgui;
@@ -59,12 +64,9 @@ std::string normalLayout()
 std::string bannerLayout()
 {
     using namespace questgui;
-    return layout(
-        root({base(), image("imageBanner"),
-              "{ guiType = gui.kGUI_SolidColorRectangle, name = \"soldColorGrayCover\", colorRGBA = {0, 0, "
-              "0, 128} }",
-              image("imageTimeBG"), group("groupTime"), image("imageComplete"), image("imageMark")},
-             640, 200));
+    return layout(root({base(), image("imageBanner"), std::string(kGrayCover), image("imageTimeBG"),
+                        group("groupTime"), image("imageComplete"), image("imageMark")},
+                       640, 200));
 }
 
 std::string chapterLayout()
@@ -83,8 +85,7 @@ std::string chapterLayout()
          "{ guiType = gui.kGUI_TabBar, name = \"tabBar\", position = {0, 1000}, contentSize = {720, 80}, "
          "children = { " +
              tab + "} }",
-         "{ guiType = gui.kGUI_Scroller, name = \"scrollerChapter\", isEnabledContentSize = true, "
-         "contentSize = {640, 800} }",
+         std::string(kScroller),
          group("groupMessageOnOff", ", gap = 10, groupAlign = gui.Group.kAlignHorizontal"), image("imageBG")},
         720, 1104));
 }

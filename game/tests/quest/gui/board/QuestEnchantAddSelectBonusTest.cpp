@@ -90,6 +90,7 @@ TEST_F(QuestEnchantAddSelectBonusTest, AttachedEnchantsShowTheirMarkAndOnlyANewC
     const auto& icons = pWindow->getEnchantBonus()->getIcons();
     ASSERT_EQ(icons.size(), 4U);
     std::vector<bool> attached;
+    attached.reserve(icons.size());
     for (const auto& pIcon : icons) {
         attached.push_back(static_cast<jqv::QuestAcceptEnchantIconAdd&>(*pIcon).isAttached());
     }
@@ -153,6 +154,53 @@ TEST_F(QuestEnchantAddSelectBonusTest, ARefusedAdditionShowsTheErrorAndLeavesThe
     harness().step(30);
     EXPECT_NE(jqv::gui::WindowManager::searchWindow<QuestEnchantAddSelectBonus>(), nullptr);
     EXPECT_FALSE(pWindow->getRequestButton()->isEnabled());
+}
+
+TEST_F(QuestEnchantAddSelectBonusTest, TheLocationBoardOpensUnlessTheQuestIsAlreadyAtAMaximum)
+{
+    struct Case {
+        bool ratesKnown;
+        int searchAnswer;
+        bool atMaximum;
+        int usingBits;
+        int boards;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {true, 0, false, 0x1, 1, ""},
+        {false, 1, false, 0x1, 1, ""},
+        {false, 0, false, 0x1, 0, ""},
+        {true, 0, true, 0x1, 0, "Free enchants at maximum"},
+        {true, 0, false, 0xB, 0, "Every enchant attached"},
+    };
+    for (const Case& c : cases) {
+        bonus().ratesKnown = c.ratesKnown;
+        bonus().searchAnswer = c.searchAnswer;
+        bonus().atMaximum = c.atMaximum;
+        bonus().boardOpened = 0;
+        bonus().submitAnswer = nullptr;
+        runQuest(41, {"Boss 0/1"}, c.usingBits, 0x4);
+        const auto pWindow = open();
+        ASSERT_NE(pWindow, nullptr);
+        auto* pGps =
+            pWindow->getEnchantBonus()->getLayoutRoot()->findChildComponentByName<jqv::gui::Button>("btnGPS");
+        pWindow->getEnchantBonus()->onTapGPS(pGps, nullptr);
+        EXPECT_EQ(bonus().boardOpened, c.boards) << c.message;
+        if (c.boards == 1) {
+            EXPECT_EQ(bonus().lastAlreadyUsed, c.usingBits == 0x1 ? 2 : 4);
+        }
+        EXPECT_EQ(popUpText(), c.message);
+        if (!c.message.empty()) {
+            // The location still goes out, with the choice held until its answer.
+            ASSERT_TRUE(bonus().submitAnswer);
+            EXPECT_FALSE(pGps->isEnabled());
+            bonus().submitAnswer();
+            EXPECT_TRUE(pGps->isEnabled());
+            ASSERT_TRUE(answerPopUp("BtnTouch"));
+        }
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::QuestManager::getInstance().terminate();
+    }
 }
 
 TEST_F(QuestEnchantAddSelectBonusTest, NothingOpensWithoutARunningQuest)
