@@ -526,7 +526,7 @@ void DefaultFrontHUD::openQuestChapterList(engine::Ref* pInfo)
 {
     if (m_isEquipTutorialDone) {
         m_isWindowOpen = true;
-        if (dynamic_cast<QuestChapter::OpenInfo*>(pInfo)) {
+        if (dynamic_cast<QuestChapterOpenInfo*>(pInfo)) {
             windows().createWindow(FeatureWindow::QuestChapter, getTargetRect(), pInfo);
             dispatch(kFrontHudEvent_Opened);
         }

@@ -30,7 +30,7 @@ void HudPortReceiver::addCharacterModifyEffectTask(const GmClProto::ObjectUID& o
         CharacterModifyEffectTask::priorityForActiveQuest(), ouid, name, before, after, effects)));
 }
 
-void HudPortReceiver::openQuestChapterList(QuestChapter::OpenInfo* pInfo)
+void HudPortReceiver::openQuestChapterList(QuestChapterOpenInfo* pInfo)
 {
     if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
         pHud->openQuestChapterList(pInfo);

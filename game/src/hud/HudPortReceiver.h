@@ -17,7 +17,7 @@ public:
                                       int after,
                                       const GmClProto::t_arrLevelModifyExtendEffectID& effects) override;
     // The front HUD opens the quest chapter list.
-    void openQuestChapterList(QuestChapter::OpenInfo* pInfo) override;
+    void openQuestChapterList(QuestChapterOpenInfo* pInfo) override;
     // The voyage stay times go to the voyage manager unchanged.
     void recvVoyageStayTime(int startTimeHigh, int startTimeLow, int endTimeHigh, int endTimeLow,
                             bool isDuringTheStay) override;

@@ -434,7 +434,7 @@ void InformationBar::callbackShop(gui::Component*, gui::EventArgs*)
 void InformationBar::callbackLimitTimer(gui::Component*, gui::EventArgs*)
 {
     if (QuestOne* pQuest = questInProgress()) {
-        engine::RefPtr<QuestDetail::ViewInfo> pInfo = QuestDetail::ViewInfo::create(pQuest->getQuestID());
+        engine::RefPtr<QuestDetailViewInfo> pInfo = QuestDetailViewInfo::create(pQuest->getQuestID());
         DefaultFrontHUD::getInstance()->openQuestDetail(pInfo.get());
     }
 }

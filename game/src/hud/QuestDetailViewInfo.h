@@ -2,19 +2,22 @@
 
 #include "engine/base/Ref.h"
 
-namespace jqv::QuestDetail {
+namespace jqv {
 
 // What the quest details window shows: the quest of that id.
-class ViewInfo : public engine::Ref {
+class QuestDetailViewInfo : public engine::Ref {
 public:
-    static ViewInfo* create(int questID) { return engine::finishCreate(new ViewInfo(questID), true); }
+    static QuestDetailViewInfo* create(int questID)
+    {
+        return engine::finishCreate(new QuestDetailViewInfo(questID), true);
+    }
 
     int getQuestID() const { return m_questID; }
 
 private:
-    explicit ViewInfo(int questID) : m_questID(questID) {}
+    explicit QuestDetailViewInfo(int questID) : m_questID(questID) {}
 
     int m_questID;
 };
 
-} // namespace jqv::QuestDetail
+} // namespace jqv

@@ -367,7 +367,7 @@ void NetworkSession::S_GMCL_QUEST_BOARD_OPEN(::GmClProto::t_QuestBoardNumArray b
     logReceivedProcedure(__func__);
     const std::vector<int> boards(board_num_array.get().begin(), board_num_array.get().end());
     FeaturePorts::get<HudPort>().openQuestChapterList(
-        QuestChapter::OpenInfo::create(boards, show_recommend_quest));
+        QuestChapterOpenInfo::create(boards, show_recommend_quest));
 }
 
 void NetworkSession::S_GMCL_VOYAGE_STAY_TIME(int startTimeHigh, int startTimeLow, int endTimeHigh,

@@ -2,6 +2,7 @@
 
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
+#include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
 
@@ -30,6 +31,13 @@ void QuestModelDataPort::recv(int paramBit, const GmClProto::t_AcceptableQuestAr
 void QuestModelDataPort::recv(int paramBit, const GmClProto::t_QuestHistoryArray& data)
 {
     QuestHistoryManager::getInstance().recv(paramBit, data);
+}
+
+void QuestModelDataPort::recvRecommendQuestList(const GmClProto::t_RecommendedQuestArray& scenarioQuests,
+                                                const GmClProto::t_RecommendedQuestArray& hunter1Quests,
+                                                const GmClProto::t_RecommendedQuestArray& hunter2Quests)
+{
+    QuestRecommendManager::recvRecommendQuestList(scenarioQuests, hunter1Quests, hunter2Quests);
 }
 
 } // namespace jqv

@@ -4,8 +4,7 @@
 
 namespace jqv {
 
-// The master data and lists behind the network layer's quest data port. The recommendations keep
-// the port's default until their manager exists.
+// The master data, lists and recommendations behind the network layer's quest data port.
 class QuestModelDataPort : public QuestDataPort {
 public:
     void setSrc(const GmClProto::t_QuestEnchantSrcDataArray& data) override;
@@ -13,6 +12,9 @@ public:
     void recvSrc(int paramBit, const GmClProto::t_QuestSrcDataArray& data) override;
     void recv(int paramBit, const GmClProto::t_AcceptableQuestArray& data) override;
     void recv(int paramBit, const GmClProto::t_QuestHistoryArray& data) override;
+    void recvRecommendQuestList(const GmClProto::t_RecommendedQuestArray& scenarioQuests,
+                                const GmClProto::t_RecommendedQuestArray& hunter1Quests,
+                                const GmClProto::t_RecommendedQuestArray& hunter2Quests) override;
 };
 
 } // namespace jqv

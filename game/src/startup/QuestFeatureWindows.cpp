@@ -1,42 +1,101 @@
 #include "startup/QuestFeatureWindows.h"
 
 #include "gui/WindowManager.h"
+#include "hud/QuestDetailViewInfo.h"
 #include "quest/gui/board/QuestBoard.h"
+#include "quest/gui/board/QuestChapter.h"
+#include "quest/gui/board/QuestDetail.h"
+#include "quest/gui/board/QuestDetailAccepted.h"
+#include "quest/gui/board/QuestEnchantAddSelectBonus.h"
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
 
 bool QuestFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument)
 {
-    auto* pOpenInfo = dynamic_cast<QuestBoardOpenInfo*>(pArgument);
-    if (window != FeatureWindow::QuestBoard || !pOpenInfo) {
-        return FeatureWindowsPort::createWindow(window, rect, pArgument);
+    auto* pBoardInfo = dynamic_cast<QuestBoardOpenInfo*>(pArgument);
+    auto* pViewInfo = dynamic_cast<QuestDetailViewInfo*>(pArgument);
+    auto* pChapterInfo = dynamic_cast<QuestChapterOpenInfo*>(pArgument);
+    switch (window) {
+    case FeatureWindow::QuestChapter:
+        if (pChapterInfo) {
+            return gui::WindowManager::createWindow<QuestChapter>(nullptr, rect,
+                                                                  cc_make_shared(pChapterInfo));
+        }
+        break;
+    case FeatureWindow::QuestBoard:
+        if (pBoardInfo) {
+            return gui::WindowManager::createWindow<QuestBoard>(nullptr, rect, cc_make_shared(pBoardInfo));
+        }
+        break;
+    case FeatureWindow::QuestDetail:
+        if (pViewInfo) {
+            return gui::WindowManager::createWindow<QuestDetail>(nullptr, rect, cc_make_shared(pViewInfo));
+        }
+        break;
+    case FeatureWindow::QuestDetailAccepted:
+        if (pViewInfo) {
+            return gui::WindowManager::createWindow<QuestDetailAccepted>(nullptr, rect,
+                                                                         cc_make_shared(pViewInfo));
+        }
+        break;
+    case FeatureWindow::QuestEnchantAddSelectBonus:
+        return gui::WindowManager::createWindow<QuestEnchantAddSelectBonus>(nullptr);
+    default:
+        break;
     }
-    return gui::WindowManager::createWindow<QuestBoard>(nullptr, rect, cc_make_shared(pOpenInfo));
+    return FeatureWindowsPort::createWindow(window, rect, pArgument);
 }
 
 bool QuestFeatureWindows::closeWindow(FeatureWindow window)
 {
-    if (window != FeatureWindow::QuestBoard) {
+    switch (window) {
+    case FeatureWindow::QuestChapter:
+        return gui::WindowManager::executeCloseWindow<QuestChapter>();
+    case FeatureWindow::QuestBoard:
+        return gui::WindowManager::executeCloseWindow<QuestBoard>();
+    case FeatureWindow::QuestDetail:
+        return gui::WindowManager::executeCloseWindow<QuestDetail>();
+    case FeatureWindow::QuestDetailAccepted:
+        return gui::WindowManager::executeCloseWindow<QuestDetailAccepted>();
+    case FeatureWindow::QuestEnchantAddSelectBonus:
+        return gui::WindowManager::executeCloseWindow<QuestEnchantAddSelectBonus>();
+    default:
         return FeatureWindowsPort::closeWindow(window);
     }
-    return gui::WindowManager::executeCloseWindow<QuestBoard>();
 }
 
 bool QuestFeatureWindows::isStacked(FeatureWindow window) const
 {
-    if (window != FeatureWindow::QuestBoard) {
+    switch (window) {
+    case FeatureWindow::QuestChapter:
+        return gui::WindowManager::searchWindow<QuestChapter>() != nullptr;
+    case FeatureWindow::QuestBoard:
+        return gui::WindowManager::searchWindow<QuestBoard>() != nullptr;
+    case FeatureWindow::QuestDetail:
+        return gui::WindowManager::searchWindow<QuestDetail>() != nullptr;
+    case FeatureWindow::QuestDetailAccepted:
+        return gui::WindowManager::searchWindow<QuestDetailAccepted>() != nullptr;
+    case FeatureWindow::QuestEnchantAddSelectBonus:
+        return gui::WindowManager::searchWindow<QuestEnchantAddSelectBonus>() != nullptr;
+    default:
         return FeatureWindowsPort::isStacked(window);
     }
-    return gui::WindowManager::searchWindow<QuestBoard>() != nullptr;
 }
 
 bool QuestFeatureWindows::isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const
 {
-    if (window != FeatureWindow::QuestBoard) {
+    switch (window) {
+    case FeatureWindow::QuestChapter:
+        return dynamic_cast<QuestChapterOpenInfo*>(pArgument) != nullptr;
+    case FeatureWindow::QuestBoard:
+        return dynamic_cast<QuestBoardOpenInfo*>(pArgument) != nullptr;
+    case FeatureWindow::QuestDetail:
+    case FeatureWindow::QuestDetailAccepted:
+        return dynamic_cast<QuestDetailViewInfo*>(pArgument) != nullptr;
+    default:
         return FeatureWindowsPort::isOpenArgument(window, pArgument);
     }
-    return dynamic_cast<QuestBoardOpenInfo*>(pArgument) != nullptr;
 }
 
 void QuestFeatureWindows::closeQuestBoardUI()

@@ -4,7 +4,7 @@
 
 namespace jqv {
 
-// The front HUD's openers of the quest board; the other feature windows keep the port's defaults
+// The front HUD's openers of the quest windows; the other feature windows keep the port's defaults
 // until their features exist.
 class QuestFeatureWindows : public FeatureWindowsPort {
 public:

@@ -47,6 +47,7 @@
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
+#include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
@@ -171,6 +172,7 @@ void initializeQuest()
     QuestIssueManager::getInstance().initialize();
     QuestHistoryManager::getInstance().initialize();
     QuestManager::getInstance().initialize();
+    QuestRecommendManager::initialize();
 }
 
 // The own character's record, behind the session's Own port, with the field's weather as the HUD sees it.
@@ -295,6 +297,7 @@ void terminateQuest()
     QuestManager::getInstance().terminate();
     QuestIssueManager::getInstance().terminate();
     QuestSrcManager::getInstance().terminate();
+    QuestRecommendManager::terminate();
 }
 
 } // namespace

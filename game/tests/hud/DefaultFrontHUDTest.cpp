@@ -453,14 +453,14 @@ TEST_F(DefaultFrontHUDTest, ThePendingEquipmentTutorialQueuesItsFinishingMessage
     m_pOwn->flags = {62};
     pHud->m_isEquipTutorialDone = false;
 
-    pHud->openQuestChapterList(jqv::QuestChapter::OpenInfo::create({1}, false));
+    pHud->openQuestChapterList(jqv::QuestChapterOpenInfo::create({1}, false));
 
     EXPECT_TRUE(m_pWindows->take().empty());
     EXPECT_EQ(1U, jqv::FieldEffectController::getWaitingTaskCount());
     jqv::FieldEffectController::clear();
 
     pHud->m_isEquipTutorialDone = true;
-    pHud->openQuestChapterList(jqv::QuestChapter::OpenInfo::create({1}, false));
+    pHud->openQuestChapterList(jqv::QuestChapterOpenInfo::create({1}, false));
     EXPECT_EQ(std::vector<std::string>{created(FeatureWindow::QuestChapter)}, m_pWindows->take());
     EXPECT_TRUE(pHud->m_isWindowOpen);
 }
@@ -471,8 +471,7 @@ TEST_F(DefaultFrontHUDTest, TheNetworksQuestBoardOpeningReachesTheChapterListThr
     ASSERT_NE(nullptr, pHud);
     testkit::ScopedPort<jqv::HudPort> port(std::make_unique<jqv::HudPortReceiver>());
 
-    jqv::FeaturePorts::get<jqv::HudPort>().openQuestChapterList(
-        jqv::QuestChapter::OpenInfo::create({2}, true));
+    jqv::FeaturePorts::get<jqv::HudPort>().openQuestChapterList(jqv::QuestChapterOpenInfo::create({2}, true));
 
     EXPECT_EQ(std::vector<std::string>{created(FeatureWindow::QuestChapter)}, m_pWindows->take());
 }

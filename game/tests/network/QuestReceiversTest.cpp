@@ -107,7 +107,7 @@ public:
 
 class MockHudPort : public jqv::HudPort {
 public:
-    MOCK_METHOD(void, openQuestChapterList, (jqv::QuestChapter::OpenInfo*), (override));
+    MOCK_METHOD(void, openQuestChapterList, (jqv::QuestChapterOpenInfo*), (override));
     MOCK_METHOD(void, recvVoyageStayTime, (int, int, int, int, bool), (override));
 };
 
@@ -262,15 +262,13 @@ TEST_F(QuestReceiversTest, TheQuestBoardOpensEvenWithoutBoards)
 {
     auto mock = std::make_unique<MockHudPort>();
     std::vector<std::string> opened;
-    EXPECT_CALL(*mock, openQuestChapterList(_))
-        .Times(2)
-        .WillRepeatedly([&](jqv::QuestChapter::OpenInfo* info) {
-            std::string line = info->showRecommendQuest ? "recommend" : "plain";
-            for (int board : info->boards) {
-                line += " " + std::to_string(board);
-            }
-            opened.push_back(line);
-        });
+    EXPECT_CALL(*mock, openQuestChapterList(_)).Times(2).WillRepeatedly([&](jqv::QuestChapterOpenInfo* info) {
+        std::string line = info->showRecommendQuest ? "recommend" : "plain";
+        for (int board : info->boards) {
+            line += " " + std::to_string(board);
+        }
+        opened.push_back(line);
+    });
     EXPECT_CALL(*mock, recvVoyageStayTime(1, 2, 3, 4, true));
     ScopedPort<jqv::HudPort> port(std::move(mock));
 

@@ -1,6 +1,8 @@
 #include "../quest/gui/QuestGuiFixture.h"
 
 #include "hud/DefaultFrontHUD.h"
+#include "hud/QuestDetailViewInfo.h"
+#include "network/quest/QuestChapterOpenInfo.h"
 #include "quest/gui/board/QuestBoard.h"
 #include "startup/QuestFeatureWindows.h"
 
@@ -50,11 +52,35 @@ TEST_F(QuestFeatureWindowsTest, TheFrontHudsQuestListOpenersOpenAndCloseTheBoard
     EXPECT_FALSE(windows.isStacked(FeatureWindow::QuestBoard));
 }
 
+TEST_F(QuestFeatureWindowsTest, TheChapterListAndTheDetailsTakeOnlyTheirOwnOpenRecords)
+{
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    const auto pChapter = jqv::cc_make_shared(jqv::QuestChapterOpenInfo::create({1}, true));
+    const auto pDetail = jqv::cc_make_shared(jqv::QuestDetailViewInfo::create(41));
+    struct Case {
+        FeatureWindow window;
+        engine::Ref* pRecord;
+        bool taken;
+    };
+    for (const Case& c : std::vector<Case>{{FeatureWindow::QuestChapter, pChapter.get(), true},
+                                           {FeatureWindow::QuestChapter, pDetail.get(), false},
+                                           {FeatureWindow::QuestDetail, pDetail.get(), true},
+                                           {FeatureWindow::QuestDetailAccepted, pDetail.get(), true},
+                                           {FeatureWindow::QuestDetail, pChapter.get(), false}}) {
+        EXPECT_EQ(windows.isOpenArgument(c.window, c.pRecord), c.taken);
+        EXPECT_EQ(windows.createWindow(c.window, engine::Rect(0, 0, 720, 1104), c.pRecord), c.taken);
+    }
+    // Without their layouts none of them is made.
+    harness().step();
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::QuestChapter));
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::QuestDetail));
+}
+
 TEST_F(QuestFeatureWindowsTest, OtherFeatureWindowsKeepTheDefaults)
 {
     jqv::FeatureWindowsPort& windows = *m_windows;
-    EXPECT_FALSE(windows.createWindow(FeatureWindow::QuestChapter, engine::Rect(), nullptr));
-    EXPECT_FALSE(windows.isStacked(FeatureWindow::QuestChapter));
+    EXPECT_FALSE(windows.createWindow(FeatureWindow::CommunityBoard, engine::Rect(), nullptr));
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::CommunityBoard));
 }
 
 } // namespace

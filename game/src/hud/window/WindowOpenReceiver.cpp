@@ -57,7 +57,7 @@ void WindowOpenReceiver::receiveWindowOpen(NetworkObject* pObject)
     case kQuestChapterList:
         // A front HUD whose layout failed to load is absent; the request is then dropped.
         if (DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance()) {
-            pFrontHud->openQuestChapterList(QuestChapter::OpenInfo::create({kQuestBoard}, true));
+            pFrontHud->openQuestChapterList(QuestChapterOpenInfo::create({kQuestBoard}, true));
         }
         break;
     case kCharacterMake:

@@ -12,9 +12,7 @@ class t_GmDepositBonusRows;
 
 namespace jqv {
 
-namespace QuestChapter {
-class OpenInfo;
-} // namespace QuestChapter
+class QuestChapterOpenInfo;
 
 // The HUD's and notices' receiving side: information notices, skits and level changes on the
 // field effect controller, the quest chapter list and the voyage stay time.
@@ -42,7 +40,7 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void openQuestChapterList(QuestChapter::OpenInfo* pInfo)
+    virtual void openQuestChapterList(QuestChapterOpenInfo* pInfo)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-namespace jqv::QuestChapter {
+namespace jqv {
 
 // How to open the quest chapter list: the quest board numbers and whether recommendations show.
-class OpenInfo : public engine::Ref {
+class QuestChapterOpenInfo : public engine::Ref {
 public:
     // Autoreleased.
-    static OpenInfo* create(const std::vector<int>& boards, bool showRecommendQuest)
+    static QuestChapterOpenInfo* create(const std::vector<int>& boards, bool showRecommendQuest)
     {
-        OpenInfo* pInfo = engine::finishCreate(new OpenInfo(), true);
+        QuestChapterOpenInfo* pInfo = engine::finishCreate(new QuestChapterOpenInfo(), true);
         pInfo->boards = boards;
         pInfo->showRecommendQuest = showRecommendQuest;
         return pInfo;
@@ -22,8 +22,8 @@ public:
     bool showRecommendQuest = false;
 
 private:
-    OpenInfo() = default;
-    ~OpenInfo() override = default;
+    QuestChapterOpenInfo() = default;
+    ~QuestChapterOpenInfo() override = default;
 };
 
-} // namespace jqv::QuestChapter
+} // namespace jqv

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -23,6 +24,7 @@ namespace questgui {
 // The player's payment points, with the listeners that hear their change.
 class PointsPort : public jqv::OwnCharacterPort {
 public:
+    bool isEventFlag(int flag) const override { return flags.count(flag) != 0; }
     unsigned getPaymentPoint() const override { return paid; }
     unsigned getFreePaymentPoint() const override { return free; }
     void addPaymentPointListener(const void* pOwner, const std::function<void()>& listener) override
@@ -39,6 +41,7 @@ public:
         }
     }
 
+    std::set<int> flags;
     unsigned paid = 0;
     unsigned free = 0;
     std::map<const void*, std::function<void()>> listeners;
@@ -61,8 +64,24 @@ public:
     {
         friendsAdded.push_back(characters);
     }
+    bool isBonusRatesData(int /*kind*/) const override { return ratesKnown; }
+    bool isBonusMax(int /*kind*/, int /*characterCount*/) const override { return atMaximum; }
+    int getCharNum(int /*kind*/, int bonus) const override { return bonus; }
+    void requestSearchLocationBonus(int /*kind*/, const std::function<void(int)>& answer) override
+    {
+        answer(searchAnswer);
+    }
+    bool requestSubmitCharLocation(const std::function<void()>& answer) override
+    {
+        submitAnswer = answer;
+        return true;
+    }
 
     Characters found;
+    bool ratesKnown = false;
+    bool atMaximum = false;
+    int searchAnswer = 0;
+    std::function<void()> submitAnswer;
     int boardOpened = 0;
     int lastAlreadyUsed = -1;
     std::vector<Characters> friendsAdded;
@@ -120,7 +139,21 @@ constexpr const char* kQuestTexts = R"({
     "quest_accept_clear_cnt_upperlimit": "Cleared %d of %d times",
     "gps": {"everyone_power": "Use %d free enchants?"},
     "quest_roomselect_state": {"low": "low", "middle": "middle", "middlehigh": "crowded", "high": "full"},
-    "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"}
+    "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"},
+    "quest_retire_error": {"failure": "Retire failed"},
+    "quest_start_voyage_confirm": "Travel there?",
+    "quest_start_voyage_money_confirm": "Travel for %d gold?",
+    "quest_start_voyage_not_money": "Not enough gold",
+    "quest_start_voyage_error": "Voyage failed",
+    "quest_board_message": {"quest_name": "Try %s", "quest_chapter_name": "in %s"},
+    "quest_chapter_record_param": {"bannerRecordWidth": 640, "bannerRecordHeight": 200,
+                                   "bannerRecordNameViewWidth": 300, "normalRecordWidth": 600,
+                                   "normalRecordHeight": 120, "normalRecordNameViewWidth": 400,
+                                   "recordAttachLineHeight1": 30, "recordAttachLineHeight2": 50},
+    "quest_retire": {"pvp_confirm_message_format": "Lose %d battle points?"},
+    "quest_enchantbonus_reselect": {"aleadyFreeQuestBonusMax": "Free enchants at maximum",
+                                    "aleadyQuestBonusMax": "Every enchant attached",
+                                    "request_error": "Could not add"}
 })";
 
 inline std::string hudLayout(const std::string& name)

@@ -32,12 +32,13 @@ struct Owner {
     std::uint32_t money = 0;
     int overallPower = 0;
     int battlePoint = 0;
+    std::uint64_t cuid = 0;
 };
 
 class OwnerPort : public jqv::QuestOwnerPort {
 public:
     explicit OwnerPort(const Owner& owner) : m_owner(owner) {}
-    std::uint64_t getLoginCUID() const override { return 0; }
+    std::uint64_t getLoginCUID() const override { return m_owner.cuid; }
     std::uint32_t getMoney() const override { return m_owner.money; }
     int getOverallPower() const override { return m_owner.overallPower; }
     int getBattlePoint() const override { return m_owner.battlePoint; }

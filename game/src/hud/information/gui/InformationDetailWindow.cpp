@@ -317,7 +317,7 @@ void InformationDetailWindow::openGachaPage(gui::Component* /*pSender*/, gui::Ev
 void InformationDetailWindow::openQuestBoard(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     if (DefaultFrontHUD::isInitialize()) {
-        DefaultFrontHUD::getInstance()->openQuestChapterList(QuestChapter::OpenInfo::create({1}, true));
+        DefaultFrontHUD::getInstance()->openQuestChapterList(QuestChapterOpenInfo::create({1}, true));
     }
 }
 

@@ -740,7 +740,7 @@ void QuestAccept::onTapDetail(gui::Component* /*pSender*/, gui::EventArgs* /*pAr
     if (m_isBusy || !DefaultFrontHUD::isInitialize()) {
         return;
     }
-    DefaultFrontHUD::getInstance()->openQuestDetail(QuestDetail::ViewInfo::create(m_questID));
+    DefaultFrontHUD::getInstance()->openQuestDetail(QuestDetailViewInfo::create(m_questID));
 }
 
 void QuestAccept::onTapRewardArea(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

@@ -369,7 +369,7 @@ void QuestBoard::onTouchQuestAcceptRoomSelect(unsigned enchantFlags, unsigned bo
 void QuestBoard::onHoldQuestItem(int questID)
 {
     if (DefaultFrontHUD::isInitialize()) {
-        DefaultFrontHUD::getInstance()->openQuestDetail(QuestDetail::ViewInfo::create(questID));
+        DefaultFrontHUD::getInstance()->openQuestDetail(QuestDetailViewInfo::create(questID));
     }
 }
 
