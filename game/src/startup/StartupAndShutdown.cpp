@@ -50,6 +50,7 @@
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "startup/BattleLinks.h"
 #include "startup/CommandLineOption.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EquippedItemStatus.h"
@@ -350,6 +351,7 @@ void StartupAndShutdown::startup()
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
+    BattleLinks::install();
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -405,6 +407,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<SnsRewardPort>(nullptr);
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
+    BattleLinks::uninstall();
 }
 
 } // namespace jqv
