@@ -378,7 +378,7 @@ float BoutSystem::stateRsult(float time)
         m_state.setStep(1);
     }
     m_resultWait -= time;
-    if (m_resultWait > 0.0f) {
+    if (m_resultWait > 0.0) {
         return time;
     }
     return finishResultWait(time);

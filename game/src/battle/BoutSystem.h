@@ -31,8 +31,8 @@ public:
     static constexpr int kUpdatePriority = -10;
     // Below every GUI root, so the bout takes the touches nothing else claimed.
     static constexpr int kTouchPriority = 10;
-    static constexpr float kResultWait = 1.5f;
-    static constexpr float kContinuousResultWait = 10.0f;
+    static constexpr double kResultWait = 1.5;
+    static constexpr double kContinuousResultWait = 10.0;
 
     static BoutSystem* create(std::uint64_t uid, int backgroundID, int bgmID, int startProductionID);
 
@@ -118,7 +118,8 @@ private:
     engine::Rect m_visibleRect;
     engine::Vec2 m_lastTouchLocation;
     bool m_continuousBattle = false;
-    float m_resultWait = 0.0f;
+    // Counted in double: a float count of 1/60 s frames leaves 1.5 s a rounding short after 90 frames.
+    double m_resultWait = 0.0;
     std::uint32_t m_backgroundId;
     std::uint32_t m_bgmId;
     std::uint32_t m_startProductionId;
