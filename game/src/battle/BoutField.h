@@ -48,7 +48,7 @@ protected:
     ~BoutField() override = default;
 
 private:
-    bool init();
+    bool init() override;
     gui::Window* windowFor(int priority, bool components) const;
     static bool isActiveLayer(const engine::Node& layer);
 

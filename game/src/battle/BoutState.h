@@ -48,16 +48,13 @@ public:
                 logNoProgress();
                 return;
             }
-            if (used > 0.0f) {
-                applyPendingChange();
-                time -= used;
-            } else if (m_changePending) {
-                applyPendingChange();
-                time -= used;
-            } else {
+            if (used <= 0.0f && !m_changePending) {
                 logNoProgress();
                 return;
             }
+            // A state that changed state without using time hands the rest of the frame on.
+            applyPendingChange();
+            time -= used;
         }
     }
 

@@ -57,6 +57,9 @@ public:
     engine::Rect getVisibleRect() const override { return m_visibleRect; }
     void requestToPlayEventEnd() override;
     std::uint32_t getCurrentBoutBgmID() const override { return m_bgmId; }
+    // The field's background and the start curtain's production of this bout.
+    std::uint32_t getBackgroundID() const { return m_backgroundId; }
+    std::uint32_t getStartProductionID() const { return m_startProductionId; }
 
     // A later start replaces the sequencer; the replaced one stops at once.
     void setupBoutSequencer(std::uint64_t playTime, std::uint64_t realTime, std::uint64_t delay,
