@@ -8,6 +8,8 @@
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BattleScreensPort.h"
+#include "field/weather/Weather.h"
+#include "field/weather/WeatherDecorator.h"
 #include "gui/Window.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "hud/port/BattleWidgetsPort.h"
@@ -214,6 +216,23 @@ TEST_F(BattleSystemTest, ResultDisplayByEffect)
     BattleSystem::displayResult(kBattle + 1, {}, 1);
     BattleSystem::displayResult(kBattle, {}, 3);
     EXPECT_EQ(screens.congratulations, 1);
+}
+
+TEST_F(BattleSystemTest, TheAppliedBoutTurnsTheWeatherToBattleOnce)
+{
+    jqv::Weather::initialize();
+    jqv::WeatherDecorator& decorator = *jqv::Weather::getInstance()->getDecorator();
+    decorator.setSceneMode(jqv::WeatherDecorator::kSceneMode_Field);
+    BattleSystem::initialize(kBattle);
+    initializeBout(10);
+    EXPECT_EQ(decorator.getSceneMode(), jqv::WeatherDecorator::kSceneMode_Field) << "not before the apply";
+    loadAndApply();
+    EXPECT_EQ(decorator.getSceneMode(), jqv::WeatherDecorator::kSceneMode_Battle);
+
+    decorator.setSceneMode(jqv::WeatherDecorator::kSceneMode_Field);
+    BattleSystem::applyUpcomingBout();
+    EXPECT_EQ(decorator.getSceneMode(), jqv::WeatherDecorator::kSceneMode_Field) << "the callback ran once";
+    jqv::Weather::terminate();
 }
 
 TEST_F(BattleSystemTest, DebutListKeepsEachCharacterOnce)
