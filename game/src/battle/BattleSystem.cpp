@@ -28,9 +28,10 @@ namespace {
 
 constexpr float kWeatherFadeSpeed = 1.0f;
 
+// The front HUD when it exists; the battle never makes one just to reach its counters.
 DefaultFrontHUD* frontHud()
 {
-    return DefaultFrontHUD::getInstance();
+    return DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance() : nullptr;
 }
 
 BattleScreensPort& screens()
