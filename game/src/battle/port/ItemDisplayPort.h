@@ -29,7 +29,8 @@ public:
     }
 
     // Asks for a skill's element; the callback runs once, when the skill's detail is known.
-    virtual void requestSkillElement(std::uint32_t /*skillId*/, const void* /*pOwner*/, SkillElementCallback)
+    virtual void requestSkillElement(std::uint32_t /*skillId*/, const void* /*pOwner*/,
+                                     const SkillElementCallback& /*callback*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
