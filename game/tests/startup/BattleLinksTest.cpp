@@ -8,6 +8,7 @@
 #include "battle/BattleSceneLink.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
+#include "gui/Window.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/FeaturePorts.h"
@@ -15,6 +16,7 @@
 #include "scene/port/BattleScenePort.h"
 #include "system/scene/SceneManager.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -46,8 +48,13 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
         EXPECT_EQ(jqv::FeaturePorts::get<jqv::BattleScenePort>().getBattleSceneHub(), pHub);
         EXPECT_TRUE(pHub->isStitched());
 
+        const engine::RefPtr<jqv::BattleSceneHub> pKeptHub = pHub;
+        const engine::RefPtr<jqv::gui::Window> pRoot = pHub->getRootWindow();
+        EXPECT_NE(pRoot->getParent(), nullptr) << "on the HUD's battle layer";
         jqv::FeaturePorts::get<jqv::BattleScenePort>().deleteBoutAndTerminate();
         EXPECT_FALSE(jqv::BattleSystem::isInitialized());
+        EXPECT_EQ(pKeptHub->getParent(), nullptr);
+        EXPECT_EQ(pRoot->getParent(), nullptr);
         EXPECT_FALSE(jqv::FeaturePorts::get<jqv::BattlePort>().hasProtocolProcessor());
     }
     EXPECT_EQ(dynamic_cast<jqv::BattleReceiver*>(&jqv::FeaturePorts::get<jqv::BattlePort>()), nullptr);
