@@ -62,6 +62,17 @@ void BattleSystem::initialize(std::uint64_t battleUid)
     s_pInst->m_debutList.clear();
 }
 
+void BattleSystem::initialize(BoutSystem& bout)
+{
+    if (s_pInst) {
+        return;
+    }
+    initialize(0);
+    // The processor holds every bout of the battle, this one too, so its end releases it.
+    s_pInst->m_pProcessor->addBoutSystem(&bout);
+    s_pInst->m_pCurrentBout = &bout;
+}
+
 void BattleSystem::logUninitialized()
 {
     log::push(log::System, log::Critical, "Assert failed: %s", "Uninitialized BattleSystem !!");

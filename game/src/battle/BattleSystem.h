@@ -42,6 +42,8 @@ public:
 
     // Nothing when a battle runs already.
     static void initialize(std::uint64_t battleUid);
+    // A battle of uid 0 around a bout made elsewhere, which becomes the current bout at once.
+    static void initialize(BoutSystem& bout);
     static bool isInitialized() { return s_pInst != nullptr; }
     static void terminate();
 

@@ -235,6 +235,18 @@ TEST_F(BattleSystemTest, TheAppliedBoutTurnsTheWeatherToBattleOnce)
     jqv::Weather::terminate();
 }
 
+TEST_F(BattleSystemTest, ABattleAroundAGivenBoutPlaysItAtOnce)
+{
+    engine::RefPtr<BoutSystem> pBout = BoutSystem::create(8, 0, 0, 0);
+    BattleSystem::initialize(*pBout);
+    EXPECT_EQ(BattleSystem::getBattleUID(), 0u);
+    EXPECT_EQ(BattleSystem::getCurrentBout(), pBout.get());
+    EXPECT_EQ(BattleSystem::getUpcomingBout(), nullptr);
+    EXPECT_EQ(BattleSystem::getProtocolProcessor()->getBoutSystemByUID(8), pBout.get());
+    BattleSystem::deleteBout();
+    EXPECT_EQ(BattleSystem::getProtocolProcessor()->getBoutCount(), 0u);
+}
+
 TEST_F(BattleSystemTest, DebutListKeepsEachCharacterOnce)
 {
     BattleSystem::addDebutCharacter(4);
