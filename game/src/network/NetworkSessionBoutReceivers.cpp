@@ -4,6 +4,7 @@
 #include "network/ReceivedMessageSupport.h"
 #include "network/battle/SequencerDelay.h"
 #include "system/time/GameTimer.h"
+#include "system/time/SteadyTime.h"
 
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
@@ -25,7 +26,9 @@ void NetworkSession::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(::GmClProto::t_BoutSyste
     }
     // One reading of the server time: a clock step between two readings cannot make the delay wrap.
     const std::uint64_t delay = sequencerDelay(received::toUid(tRealTime), GameTimer::getImmediateTime());
-    const auto localTime = static_cast<std::uint64_t>(GameTimer::getLocalTime());
+    // The sequencer measures from this stamp on the monotonic clock: a device clock change between
+    // receipt and start cannot shift the bout's clock.
+    const std::uint64_t localTime = steadyMilliseconds();
     FeaturePorts::get<BattleProtocolPort>().S_GMCL_BATTLE_SEQUENCER_INITIALIZE(
         tBoutSystemUID, tRealTime, tPlayTime, delay, localTime, iTimeScale);
 }

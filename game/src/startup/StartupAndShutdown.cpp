@@ -52,6 +52,7 @@
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "startup/BattleLinks.h"
 #include "startup/CommandLineOption.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EquippedItemStatus.h"
@@ -359,6 +360,7 @@ void StartupAndShutdown::startup()
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
+    BattleLinks::install();
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -414,6 +416,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<SnsRewardPort>(nullptr);
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
+    BattleLinks::uninstall();
 }
 
 } // namespace jqv

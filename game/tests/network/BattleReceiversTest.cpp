@@ -9,6 +9,7 @@
 #include "network/port/OwnPort.h"
 #include "network/port/ResourcePort.h"
 #include "system/time/GameTimer.h"
+#include "system/time/SteadyTime.h"
 
 #include <cstdint>
 #include <limits>
@@ -180,11 +181,13 @@ TEST(SequencerDelayTest, IsTheServerTimePassedSinceTheStartAndNeverWraps)
 TEST_F(BattleReceiversTest, SequencerStartInTheFutureHasNoDelay)
 {
     ON_CALL(battle, hasProtocolProcessor()).WillByDefault(Return(true));
-    const std::int64_t localBefore = jqv::GameTimer::getLocalTime();
+    // The receipt stamp is on the monotonic clock: the device clock set back an hour leaves it alone.
+    harness.clock().setWallClock(harness.clock().wallMilliseconds() - 3600 * 1000);
+    const std::uint64_t steadyNow = jqv::steadyMilliseconds();
     EXPECT_CALL(processor, S_GMCL_BATTLE_SEQUENCER_INITIALIZE(Field(&GmClProto::t_BoutSystemUID::low, 4), _,
                                                               _, 0u, _, 2))
         .WillOnce([&](const auto&, const auto&, const auto&, std::uint64_t, std::uint64_t localTime, int) {
-            EXPECT_GE(localTime, static_cast<std::uint64_t>(localBefore));
+            EXPECT_EQ(localTime, steadyNow);
         });
     receive(G::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, GmClProto::t_BoutSystemUID(0, 4),
             GmClProto::t_SequenceTime(0x7fffffff, 0), GmClProto::t_SequenceTime(0, 500), 2);

@@ -1,0 +1,128 @@
+#include "battle/BattleProtocolProcessor.h"
+
+#include "battle/BattleResultInfo.h"
+#include "battle/BoutSequencer.h"
+#include "battle/BoutSystem.h"
+#include "hud/VoyageMgr.h"
+#include "network/ReceivedMessageSupport.h"
+#include "protocol/battle_quest.h"
+
+#include <algorithm>
+
+namespace jqv {
+
+BattleProtocolProcessor* BattleProtocolProcessor::create()
+{
+    return engine::finishCreate(new BattleProtocolProcessor(), true);
+}
+
+void BattleProtocolProcessor::addBoutSystem(BoutSystem* pBout)
+{
+    if (pBout) {
+        m_bouts.emplace_back(pBout);
+    }
+}
+
+BoutSystem* BattleProtocolProcessor::getBoutSystemByUID(std::uint64_t boutUid) const
+{
+    for (const engine::RefPtr<BoutSystem>& pBout : m_bouts) {
+        if (pBout->getUID() == boutUid) {
+            return pBout.get();
+        }
+    }
+    return nullptr;
+}
+
+BoutSystem* BattleProtocolProcessor::getBoutSystemBySequence(std::uint64_t sequenceUid) const
+{
+    for (const engine::RefPtr<BoutSystem>& pBout : m_bouts) {
+        const BoutSequencer* pSequencer = pBout->getBoutSequencer();
+        if (pSequencer && pSequencer->isEventUnfinished(sequenceUid)) {
+            return pBout.get();
+        }
+    }
+    return nullptr;
+}
+
+BoutSystem* BattleProtocolProcessor::getLastBoutSystem() const
+{
+    return m_bouts.empty() ? nullptr : m_bouts.back().get();
+}
+
+void BattleProtocolProcessor::deleteBoutSystem(std::uint64_t boutUid)
+{
+    const auto found =
+        std::find_if(m_bouts.begin(), m_bouts.end(), [boutUid](const engine::RefPtr<BoutSystem>& pBout) {
+            return pBout->getUID() == boutUid;
+        });
+    if (found != m_bouts.end()) {
+        m_bouts.erase(found);
+    }
+}
+
+void BattleProtocolProcessor::terminate()
+{
+    const std::vector<engine::RefPtr<BoutSystem>> bouts = std::move(m_bouts);
+    m_bouts.clear();
+    for (const engine::RefPtr<BoutSystem>& pBout : bouts) {
+        pBout->terminate();
+    }
+}
+
+BoutSequencer* BattleProtocolProcessor::sequencerFor(const GmClProto::t_BoutEventHeader& header) const
+{
+    BoutSystem* pBout = getBoutSystemBySequence(received::toUid(header.tBoutEventSequenceUID));
+    return pBout ? pBout->getBoutSequencer() : nullptr;
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto::t_BoutSystemUID& bout,
+                                                                 const GmClProto::t_SequenceTime& realTime,
+                                                                 const GmClProto::t_SequenceTime& playTime,
+                                                                 std::uint64_t delay,
+                                                                 std::uint64_t receiveLocalTime,
+                                                                 int timeScale) const
+{
+    if (BoutSystem* pBout = getBoutSystemByUID(received::toUid(bout))) {
+        pBout->setupBoutSequencer(received::toUid(playTime), received::toUid(realTime), delay,
+                                  receiveLocalTime, timeScale);
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
+    const GmClProto::t_BoutEventSequenceUID& sequence, const GmClProto::t_BoutSystemUID& bout) const
+{
+    BoutSystem* pBout = getBoutSystemByUID(received::toUid(bout));
+    if (BoutSequencer* pSequencer = pBout ? pBout->getBoutSequencer() : nullptr) {
+        pSequencer->receiveBattleBoutEventSequenceBegin(received::toUid(sequence));
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
+    const GmClProto::t_BoutEventSequenceUID& sequence) const
+{
+    const std::uint64_t sequenceUid = received::toUid(sequence);
+    BoutSystem* pBout = getBoutSystemBySequence(sequenceUid);
+    if (BoutSequencer* pSequencer = pBout ? pBout->getBoutSequencer() : nullptr) {
+        pSequencer->receiveBattleBoutEventSequenceEnd(sequenceUid);
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BattleResultInfo& result) const
+{
+    if (BoutSequencer* pSequencer = sequencerFor(header)) {
+        pSequencer->receiveBattleBoutEventResult(
+            received::toUid(header.tBoutEventSequenceUID), received::toUid(header.tBoutEventUID),
+            received::toUid(header.tParentEventUID), received::toUid(header.tPlayTime),
+            BattleResultInfo::fromRecord(result));
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& /*character*/,
+                                                      const GmClProto::t_SequenceTime& start,
+                                                      const GmClProto::t_SequenceTime& end) const
+{
+    VoyageMgr::recvVoyageStayTime(start.high, start.low, end.high, end.low, true);
+}
+
+} // namespace jqv

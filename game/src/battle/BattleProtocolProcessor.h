@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace GmClProto {
+class t_BattleResultInfo;
+class t_BoutCharUID;
+class t_BoutEventHeader;
+class t_BoutEventSequenceUID;
+class t_BoutSystemUID;
+class t_SequenceTime;
+} // namespace GmClProto
+
+namespace jqv {
+
+class BoutSequencer;
+class BoutSystem;
+
+// Turns the server's battle procedures into calls on the right bout, and holds every bout of the
+// running battle. A procedure whose bout or open sequence matches no bout is dropped silently.
+class BattleProtocolProcessor : public engine::Ref {
+public:
+    static BattleProtocolProcessor* create();
+
+    // Nothing for null.
+    void addBoutSystem(BoutSystem* pBout);
+    BoutSystem* getBoutSystemByUID(std::uint64_t boutUid) const;
+    // The first bout whose sequencer has the sequence open.
+    BoutSystem* getBoutSystemBySequence(std::uint64_t sequenceUid) const;
+    // The most recently registered bout, or null.
+    BoutSystem* getLastBoutSystem() const;
+    void deleteBoutSystem(std::uint64_t boutUid);
+    std::size_t getBoutCount() const { return m_bouts.size(); }
+    // Terminates and drops every bout still held.
+    void terminate();
+
+    void S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto::t_BoutSystemUID& bout,
+                                            const GmClProto::t_SequenceTime& realTime,
+                                            const GmClProto::t_SequenceTime& playTime, std::uint64_t delay,
+                                            std::uint64_t receiveLocalTime, int timeScale) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(const GmClProto::t_BoutEventSequenceUID& sequence,
+                                                 const GmClProto::t_BoutSystemUID& bout) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const GmClProto::t_BoutEventSequenceUID& sequence) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
+                                              const GmClProto::t_BattleResultInfo& result) const;
+    void S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
+                                 const GmClProto::t_SequenceTime& start,
+                                 const GmClProto::t_SequenceTime& end) const;
+
+protected:
+    BattleProtocolProcessor() = default;
+    ~BattleProtocolProcessor() override = default;
+
+private:
+    // The sequencer of the bout that has the header's sequence open, or null.
+    BoutSequencer* sequencerFor(const GmClProto::t_BoutEventHeader& header) const;
+
+    std::vector<engine::RefPtr<BoutSystem>> m_bouts;
+};
+
+} // namespace jqv

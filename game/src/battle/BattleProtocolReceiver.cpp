@@ -1,0 +1,53 @@
+#include "battle/BattleProtocolReceiver.h"
+
+#include "battle/BattleProtocolProcessor.h"
+#include "battle/BattleSystem.h"
+
+namespace jqv {
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto::t_BoutSystemUID& bout,
+                                                                const GmClProto::t_SequenceTime& realTime,
+                                                                const GmClProto::t_SequenceTime& playTime,
+                                                                std::uint64_t delay,
+                                                                std::uint64_t receiveLocalTime, int timeScale)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_SEQUENCER_INITIALIZE(bout, realTime, playTime, delay, receiveLocalTime,
+                                                       timeScale);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
+                                                     const GmClProto::t_SequenceTime& start,
+                                                     const GmClProto::t_SequenceTime& end)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_STAY_TIME(character, start, end);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(
+    const GmClProto::t_BoutEventSequenceUID& sequence, const GmClProto::t_BoutSystemUID& bout)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(sequence, bout);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(
+    const GmClProto::t_BoutEventSequenceUID& sequence)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(sequence);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
+                                                                  const GmClProto::t_BattleResultInfo& result)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(header, result);
+    }
+}
+
+} // namespace jqv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "network/port/BattleProtocolPort.h"
+
+namespace jqv {
+
+// The network session's bout procedures handed to the battle singleton's protocol processor; a
+// procedure that arrives while no battle runs is dropped.
+class BattleProtocolReceiver final : public BattleProtocolPort {
+public:
+    void S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto::t_BoutSystemUID& bout,
+                                            const GmClProto::t_SequenceTime& realTime,
+                                            const GmClProto::t_SequenceTime& playTime, std::uint64_t delay,
+                                            std::uint64_t receiveLocalTime, int timeScale) override;
+    void S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
+                                 const GmClProto::t_SequenceTime& start,
+                                 const GmClProto::t_SequenceTime& end) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(const GmClProto::t_BoutEventSequenceUID& sequence,
+                                                 const GmClProto::t_BoutSystemUID& bout) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const GmClProto::t_BoutEventSequenceUID& sequence) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
+                                              const GmClProto::t_BattleResultInfo& result) override;
+};
+
+} // namespace jqv

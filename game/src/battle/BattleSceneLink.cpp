@@ -1,0 +1,58 @@
+#include "battle/BattleSceneLink.h"
+
+#include "battle/BattleSceneHub.h"
+#include "battle/BattleSystem.h"
+#include "battle/BoutSystem.h"
+#include "system/utility/MultiID.h"
+
+namespace jqv {
+
+bool BattleSceneLink::isInitialized() const
+{
+    return BattleSystem::isInitialized();
+}
+
+engine::Node* BattleSceneLink::getBattleSceneHub() const
+{
+    BattleSceneHub* pHub = BattleSystem::getSceneHub();
+    if (pHub) {
+        pHub->markStitched();
+    }
+    return pHub;
+}
+
+std::string BattleSceneLink::getBoutBgmID() const
+{
+    const BoutSystem* pBout = BattleSystem::getActiveBout();
+    return pBout ? MultiID(pBout->getCurrentBoutBgmID()).toString() : std::string();
+}
+
+void BattleSceneLink::updateBoutSwitchable()
+{
+    BattleSystem::checkUpcomingBoutReady();
+}
+
+bool BattleSceneLink::isBoutInitialized() const
+{
+    const BoutSystem* pBout = BattleSystem::getActiveBout();
+    return pBout && pBout->isInitialized();
+}
+
+bool BattleSceneLink::isBoutFinished() const
+{
+    const BoutSystem* pBout = BattleSystem::getActiveBout();
+    return pBout && pBout->isFinished();
+}
+
+std::uint64_t BattleSceneLink::getBattleUID() const
+{
+    return BattleSystem::getBattleUID();
+}
+
+void BattleSceneLink::deleteBoutAndTerminate()
+{
+    BattleSystem::deleteBout();
+    BattleSystem::terminate();
+}
+
+} // namespace jqv

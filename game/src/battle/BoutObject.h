@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/BoutObjectBase.h"
+#include "battle/BoutState.h"
+
+#include "engine/base/RefPtr.h"
+
+namespace jqv {
+
+// A bout object that runs the state runner over its own member functions every frame.
+template <class Owner> class BoutObject : public BoutObjectBase {
+public:
+    using State = typename BoutState<Owner>::State;
+
+    void update(float time) override
+    {
+        // A state may take its own object off the field; the object lives until the step ends.
+        const engine::RefPtr<BoutObject> pKeep(this);
+        m_state.updateState(time);
+    }
+
+    // Asked before every change with the current and the requested state; true allows it.
+    virtual bool onChangeState(State /*from*/, State /*to*/) { return true; }
+
+protected:
+    BoutObject() : m_state(static_cast<Owner&>(*this)) {}
+    ~BoutObject() override = default;
+
+    // True when the change was allowed and is now pending.
+    bool changeState(State next)
+    {
+        if (!onChangeState(m_state.getCurrent(), next)) {
+            return false;
+        }
+        m_state.requestChange(next);
+        return true;
+    }
+
+    BoutState<Owner>& state() { return m_state; }
+    const BoutState<Owner>& state() const { return m_state; }
+
+private:
+    BoutState<Owner> m_state;
+};
+
+} // namespace jqv

@@ -1,0 +1,405 @@
+#include "battle/BoutSystem.h"
+
+#include "battle/BattleSceneHub.h"
+#include "battle/BattleSystem.h"
+#include "battle/BoutField.h"
+#include "battle/BoutSequencer.h"
+#include "battle/BoutWeatherLayer.h"
+#include "battle/port/BattleScreensPort.h"
+#include "flash/table/MotionTbl.h"
+#include "gui/Window.h"
+#include "network/GmClContractOperations.h"
+#include "network/NetworkManager.h"
+#include "system/sound/SoundManager.h"
+#include "system/utility/MultiID.h"
+
+#include "protocol/battle_quest.h"
+
+#include "engine/actions/FadeOut.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/loop/Director.h"
+#include "engine/scene/Layer.h"
+
+#include <algorithm>
+
+namespace jqv {
+
+namespace {
+
+constexpr int kWeatherPriority = 7;
+constexpr int kContinuousCounterPriority = 24;
+constexpr float kContinuousCounterScale = 0.5f;
+constexpr float kContinuousCounterLeft = 10.0f;
+constexpr float kContinuousCounterBelowTop = 135.0f;
+constexpr float kLayoutScale = 1.5f;
+constexpr float kCounterFadeDuration = 0.1f;
+
+GmClProto::t_BattleSystemUID battleSystemUid(std::uint64_t uid)
+{
+    return {static_cast<int>(uid >> 32), static_cast<int>(uid & 0xffffffffu)};
+}
+
+GmClProto::t_BoutSystemUID boutSystemUid(std::uint64_t uid)
+{
+    return {static_cast<int>(uid >> 32), static_cast<int>(uid & 0xffffffffu)};
+}
+
+engine::Scheduler& scheduler()
+{
+    return engine::Director::getInstance().getScheduler();
+}
+
+} // namespace
+
+BoutSystem* BoutSystem::create(std::uint64_t uid, int backgroundID, int bgmID, int startProductionID)
+{
+    return engine::finishCreate(new BoutSystem(uid, backgroundID, bgmID, startProductionID), true);
+}
+
+BoutSystem::BoutSystem(std::uint64_t uid, int backgroundID, int bgmID, int startProductionID)
+    : m_uid(uid), m_state(*this), m_backgroundId(static_cast<std::uint32_t>(backgroundID)),
+      m_bgmId(static_cast<std::uint32_t>(bgmID)),
+      m_startProductionId(static_cast<std::uint32_t>(startProductionID))
+{
+}
+
+BoutSystem::~BoutSystem()
+{
+    if (engine::Director::hasInstance()) {
+        scheduler().unscheduleAllForTarget(this);
+    }
+}
+
+void BoutSystem::activate()
+{
+    m_pBaseLayer = engine::Layer::create();
+    m_pBaseLayer->setContentSize(engine::Size(BOUT_RESOLUTION_X, BOUT_RESOLUTION_Y));
+    // The layout places the design space's lower-left corner, so the layer scales about it.
+    m_pBaseLayer->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    m_pBaseLayer->setPosition(0.0f, 0.0f);
+    m_pField = BoutField::create();
+    if (m_pField) {
+        m_pBaseLayer->addChild(m_pField.get());
+    }
+    m_pLowWindow = gui::Window::create();
+    m_pHighWindow = gui::Window::create();
+    for (gui::Window* pWindow : {m_pLowWindow.get(), m_pHighWindow.get()}) {
+        if (pWindow) {
+            pWindow->setContentSize(engine::Size(BOUT_RESOLUTION_X, BOUT_RESOLUTION_Y));
+            pWindow->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        }
+    }
+    if (m_pField) {
+        m_pField->setUILayers(m_pLowWindow.get(), m_pHighWindow.get());
+    }
+    setupTouchDelegate();
+    scheduler().scheduleUpdate(this, kUpdatePriority, false);
+    changeState(&BoutSystem::stateSystemLoadStart);
+}
+
+bool BoutSystem::isActivated() const
+{
+    return m_pBaseLayer && m_pLowWindow && m_pHighWindow && m_pField;
+}
+
+void BoutSystem::setupTouchDelegate()
+{
+    m_pTouchListener = engine::TouchListener::create();
+    const engine::RefPtr<BoutSystem> pSelf(this);
+    m_pTouchListener->onTouchBegan = [pSelf](engine::Touch* pTouch, engine::Event* pEvent) {
+        return pSelf->onTouchBegan(pTouch, pEvent);
+    };
+    m_pTouchListener->onTouchMoved = [pSelf](engine::Touch* pTouch, engine::Event* pEvent) {
+        pSelf->onTouchMoved(pTouch, pEvent);
+    };
+    m_pTouchListener->onTouchEnded = [pSelf](engine::Touch* pTouch, engine::Event* pEvent) {
+        pSelf->onTouchEnded(pTouch, pEvent);
+    };
+    m_pTouchListener->onTouchCancelled = [pSelf](engine::Touch* pTouch, engine::Event* pEvent) {
+        pSelf->onTouchCancelled(pTouch, pEvent);
+    };
+    engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(m_pTouchListener.get(),
+                                                                                      kTouchPriority);
+}
+
+void BoutSystem::terminate()
+{
+    const engine::RefPtr<BoutSystem> pKeep(this);
+    scheduler().unscheduleAllForTarget(this);
+    if (m_pTouchListener) {
+        // The listener's callbacks hold the bout; dropping them breaks that cycle.
+        engine::Director::getInstance().getEventDispatcher().removeListener(m_pTouchListener.get());
+        m_pTouchListener->onTouchBegan = nullptr;
+        m_pTouchListener->onTouchMoved = nullptr;
+        m_pTouchListener->onTouchEnded = nullptr;
+        m_pTouchListener->onTouchCancelled = nullptr;
+        m_pTouchListener = nullptr;
+    }
+    for (gui::Window* pWindow : {m_pLowWindow.get(), m_pHighWindow.get()}) {
+        if (pWindow) {
+            pWindow->removeAllChildComponents();
+            if (pWindow->getParentComponent()) {
+                pWindow->getParentComponent()->removeChildComponent(pWindow);
+            }
+        }
+    }
+    if (m_pField) {
+        m_pField->terminate();
+    }
+    if (m_pSequencer) {
+        m_pSequencer->terminate();
+    }
+    if (m_pBaseLayer) {
+        m_pBaseLayer->removeFromParent(true);
+    }
+    m_state.clear();
+}
+
+void BoutSystem::startOperative()
+{
+    m_operative = true;
+}
+
+void BoutSystem::update(float time)
+{
+    m_state.updateState(time);
+}
+
+void BoutSystem::setupBoutSequencer(std::uint64_t playTime, std::uint64_t realTime, std::uint64_t delay,
+                                    std::uint64_t receiveLocalTime, int timeScale)
+{
+    if (m_pSequencer) {
+        log::push(log::Battle, log::Warning, "BoutSystem: a second sequencer start replaces the first");
+        m_pSequencer->terminate();
+    }
+    m_pSequencer = BoutSequencer::create(*this, playTime, realTime, delay, receiveLocalTime, timeScale);
+}
+
+void BoutSystem::adjustLayout(engine::Node& parent, engine::Node& child)
+{
+    auto* pParentComponent = dynamic_cast<gui::Component*>(&parent);
+    auto* pChildComponent = dynamic_cast<gui::Component*>(&child);
+    const engine::RefPtr<engine::Node> pKeep(&child);
+    if (pParentComponent && pChildComponent) {
+        if (gui::Component* pOld = pChildComponent->getParentComponent()) {
+            pOld->removeChildComponent(pChildComponent);
+        }
+        pParentComponent->addChildComponent(pChildComponent);
+    } else {
+        if (child.getParent()) {
+            child.removeFromParent(false);
+        }
+        parent.addChild(&child);
+    }
+    const engine::Director& director = engine::Director::getInstance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const float scale =
+        std::min(visible.width / BOUT_RESOLUTION_X, visible.height / BOUT_RESOLUTION_Y) * kLayoutScale;
+    child.setScale(scale);
+    child.setPosition((origin.x + visible.width - scale * BOUT_RESOLUTION_X) * 0.5f,
+                      (origin.y + visible.height - scale * BOUT_RESOLUTION_Y) * 0.5f);
+}
+
+void BoutSystem::setBaseLayer(engine::Layer& layer)
+{
+    if (!m_pBaseLayer) {
+        return;
+    }
+    adjustLayout(layer, *m_pBaseLayer);
+    const engine::Director& director = engine::Director::getInstance();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Mat4 parentToNode = m_pBaseLayer->getNodeToParentTransform().inverse();
+    const engine::Vec2 low = parentToNode.transformPoint(origin);
+    const engine::Vec2 high =
+        parentToNode.transformPoint(origin + engine::Vec2(visible.width, visible.height));
+    m_visibleRect = engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void BoutSystem::setLowUILayer(gui::Window& window)
+{
+    if (m_pLowWindow) {
+        adjustLayout(window, *m_pLowWindow);
+    }
+}
+
+void BoutSystem::setHighUILayer(gui::Window& window)
+{
+    if (m_pHighWindow) {
+        adjustLayout(window, *m_pHighWindow);
+    }
+}
+
+void BoutSystem::setWeatherLayer(engine::Node& node)
+{
+    const engine::RefPtr<engine::Node> pKeep(&node);
+    if (node.getParent()) {
+        node.removeFromParent(false);
+    }
+    BoutWeatherLayer* pLayer = BoutWeatherLayer::create();
+    pLayer->addChild(&node);
+    node.setPosition(m_visibleRect.origin);
+    node.setScale(1.0f / (m_pBaseLayer ? m_pBaseLayer->getScale() : kLayoutScale));
+    if (m_pField) {
+        m_pField->addObject(kWeatherPriority, pLayer);
+    }
+}
+
+void BoutSystem::goToFinishFlow(bool continuousBattle)
+{
+    m_continuousBattle = continuousBattle;
+    changeState(&BoutSystem::stateRsult);
+}
+
+void BoutSystem::requestToPlayEventEnd()
+{
+    if (auto* pContract = NetworkManager::getGmCl()) {
+        pContract->C_GMCL_BATTLE_PLAY_EVENT_END(battleSystemUid(BattleSystem::getBattleUID()),
+                                                boutSystemUid(m_uid));
+    }
+}
+
+void BoutSystem::sendInitializeComplete() const
+{
+    if (auto* pContract = NetworkManager::getGmCl()) {
+        pContract->C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE(battleSystemUid(BattleSystem::getBattleUID()),
+                                                          boutSystemUid(m_uid));
+    }
+}
+
+void BoutSystem::setContinuousBattleCounter(int battlesLeft)
+{
+    if (!m_pField || m_pContinuousCounter) {
+        return;
+    }
+    m_pContinuousCounter = FeaturePorts::get<BattleScreensPort>().createContinuousBattleCounter(battlesLeft);
+    if (!m_pContinuousCounter) {
+        return;
+    }
+    m_pField->addComponent(kContinuousCounterPriority, m_pContinuousCounter.get());
+    m_pContinuousCounter->setScale(kContinuousCounterScale);
+    m_pContinuousCounter->setPosition(m_visibleRect.getMinX() + kContinuousCounterLeft,
+                                      m_visibleRect.getMaxY() - kContinuousCounterBelowTop);
+}
+
+void BoutSystem::wipeContinuousBattleCounter()
+{
+    if (!m_pContinuousCounter || !m_pContinuousCounter->getChildComponents()) {
+        return;
+    }
+    for (const engine::RefPtr<gui::Component>& pChild : *m_pContinuousCounter->getChildComponents()) {
+        pChild->runAction(engine::FadeOut::create(kCounterFadeDuration));
+    }
+}
+
+void BoutSystem::changeCurrentBoutBgm()
+{
+    const MultiID music(m_bgmId);
+    if (SoundManager::isPlayingMusic() && SoundManager::getCurrentPlayingBGM() == music) {
+        return;
+    }
+    SoundManager::playMusic(music, true);
+}
+
+bool BoutSystem::onTouchBegan(engine::Touch* pTouch, engine::Event*)
+{
+    if (pTouch) {
+        m_lastTouchLocation = pTouch->getLocation();
+    }
+    return true;
+}
+
+void BoutSystem::onTouchMoved(engine::Touch*, engine::Event*)
+{
+}
+
+// The skill selector that a touch's end closes comes with the command interface.
+void BoutSystem::onTouchEnded(engine::Touch*, engine::Event*)
+{
+}
+
+void BoutSystem::onTouchCancelled(engine::Touch*, engine::Event*)
+{
+}
+
+float BoutSystem::stateSystemLoadStart(float)
+{
+    if (!MotionTbl::isInitialied()) {
+        MotionTbl::initialize("./");
+    }
+    if (BattleSystem::isSceneHubStitched()) {
+        changeCurrentBoutBgm();
+    }
+    changeState(&BoutSystem::stateSystemLoadWait);
+    return 0.0f;
+}
+
+float BoutSystem::stateSystemLoadWait(float time)
+{
+    if (MotionTbl::isInitialied() && m_pField && m_pField->isActiveAllObjectsInLayer(0)) {
+        changeState(&BoutSystem::stateBoutObjectLoadStart);
+        return 0.0f;
+    }
+    return time;
+}
+
+float BoutSystem::stateBoutObjectLoadStart(float)
+{
+    changeState(&BoutSystem::stateBoutObjectLoadWait);
+    return 0.0f;
+}
+
+float BoutSystem::stateBoutObjectLoadWait(float time)
+{
+    if (m_pField && !m_pField->isActiveAllObjects()) {
+        return time;
+    }
+    sendInitializeComplete();
+    changeState(&BoutSystem::stateStandby);
+    if (m_pSequencer) {
+        m_pSequencer->activate();
+    }
+    m_initialized = true;
+    return 0.0f;
+}
+
+float BoutSystem::stateStandby(float time)
+{
+    return time;
+}
+
+float BoutSystem::stateRsult(float time)
+{
+    if (m_state.getStep() == 0) {
+        m_resultWait = m_continuousBattle ? kContinuousResultWait : kResultWait;
+        m_finished = true;
+        m_state.setStep(1);
+    }
+    m_resultWait -= time;
+    if (m_resultWait > 0.0) {
+        return time;
+    }
+    return finishResultWait(time);
+}
+
+float BoutSystem::finishResultWait(float time)
+{
+    if (m_continuousBattle) {
+        auto* pMilestone = BattleSystem::getMilestone();
+        if (!pMilestone || !FeaturePorts::get<BattleScreensPort>().isMilestoneReady(*pMilestone)) {
+            return time;
+        }
+    }
+    requestToPlayEventEnd();
+    changeState(&BoutSystem::stateExit);
+    return time;
+}
+
+float BoutSystem::stateExit(float time)
+{
+    return time;
+}
+
+} // namespace jqv

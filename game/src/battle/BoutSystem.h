@@ -1,0 +1,132 @@
+#pragma once
+
+#include "battle/BoutState.h"
+#include "battle/IBoutSystem.h"
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/math/Vec2.h"
+
+#include <cstdint>
+
+namespace engine {
+class Event;
+class Touch;
+class TouchListener;
+} // namespace engine
+
+namespace jqv {
+
+namespace gui {
+class Component;
+}
+
+// One bout: its layers, field and sequencer, and the state machine that loads it, tells the
+// server it is ready, plays it and ends it. Laid out in a 960 x 640 design space scaled to the
+// device's visible area.
+class BoutSystem : public engine::Ref, public IBoutSystem {
+public:
+    static constexpr float BOUT_RESOLUTION_X = 960.0f;
+    static constexpr float BOUT_RESOLUTION_Y = 640.0f;
+    static constexpr int kUpdatePriority = -10;
+    // Below every GUI root, so the bout takes the touches nothing else claimed.
+    static constexpr int kTouchPriority = 10;
+    static constexpr double kResultWait = 1.5;
+    static constexpr double kContinuousResultWait = 10.0;
+
+    static BoutSystem* create(std::uint64_t uid, int backgroundID, int bgmID, int startProductionID);
+
+    void activate() override;
+    bool isActivated() const override;
+    void terminate() override;
+    std::uint64_t getUID() const override { return m_uid; }
+    bool isInitialized() const override { return m_initialized; }
+    bool isFinished() const override { return m_finished; }
+    void startOperative() override;
+    void setBaseLayer(engine::Layer& layer) override;
+    void setLowUILayer(gui::Window& window) override;
+    void setHighUILayer(gui::Window& window) override;
+    void setWeatherLayer(engine::Node& node) override;
+    BoutField* getField() override { return m_pField.get(); }
+    BoutSequencer* getBoutSequencer() override { return m_pSequencer.get(); }
+    const BoutSequencer* getBoutSequencer() const override { return m_pSequencer.get(); }
+    void setContinuePrice(int price) override { m_continuePrice = price; }
+    void setOperative(bool operative) override { m_operative = operative; }
+    bool isOperative() const override { return m_operative; }
+    void goToFinishFlow(bool continuousBattle) override;
+    engine::Rect getVisibleRect() const override { return m_visibleRect; }
+    void requestToPlayEventEnd() override;
+    std::uint32_t getCurrentBoutBgmID() const override { return m_bgmId; }
+    // The field's background and the start curtain's production of this bout.
+    std::uint32_t getBackgroundID() const { return m_backgroundId; }
+    std::uint32_t getStartProductionID() const { return m_startProductionId; }
+
+    // A later start replaces the sequencer; the replaced one stops at once.
+    void setupBoutSequencer(std::uint64_t playTime, std::uint64_t realTime, std::uint64_t delay,
+                            std::uint64_t receiveLocalTime, int timeScale);
+    int getContinuePrice() const { return m_continuePrice; }
+    bool isContinuousBattleFinish() const { return m_continuousBattle; }
+    // Nothing without a field or when a counter is shown already.
+    void setContinuousBattleCounter(int battlesLeft);
+    void wipeContinuousBattleCounter();
+    gui::Component* getContinuousBattleCounter() const { return m_pContinuousCounter.get(); }
+    // Starts the bout's music unless it is playing already.
+    void changeCurrentBoutBgm();
+    engine::Layer* getBaseLayer() const { return m_pBaseLayer.get(); }
+    gui::Window* getLowUIWindow() const { return m_pLowWindow.get(); }
+    gui::Window* getHighUIWindow() const { return m_pHighWindow.get(); }
+    engine::TouchListener* getTouchListener() const { return m_pTouchListener.get(); }
+    engine::Vec2 getLastTouchLocation() const { return m_lastTouchLocation; }
+
+    virtual void update(float time);
+
+    bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent);
+    void onTouchMoved(engine::Touch* pTouch, engine::Event* pEvent);
+    void onTouchEnded(engine::Touch* pTouch, engine::Event* pEvent);
+    void onTouchCancelled(engine::Touch* pTouch, engine::Event* pEvent);
+
+    float stateSystemLoadStart(float time);
+    float stateSystemLoadWait(float time);
+    float stateBoutObjectLoadStart(float time);
+    float stateBoutObjectLoadWait(float time);
+    float stateStandby(float time);
+    float stateRsult(float time);
+    float stateExit(float time);
+
+    bool isStateOf(BoutState<BoutSystem>::State state) const { return m_state.isCurrent(state); }
+
+protected:
+    BoutSystem(std::uint64_t uid, int backgroundID, int bgmID, int startProductionID);
+    ~BoutSystem() override;
+
+private:
+    void adjustLayout(engine::Node& parent, engine::Node& child);
+    void setupTouchDelegate();
+    void changeState(BoutState<BoutSystem>::State next) { m_state.requestChange(next); }
+    float finishResultWait(float time);
+    void sendInitializeComplete() const;
+
+    std::uint64_t m_uid;
+    BoutState<BoutSystem> m_state;
+    bool m_initialized = false;
+    bool m_finished = false;
+    bool m_operative = false;
+    engine::RefPtr<engine::Layer> m_pBaseLayer;
+    engine::RefPtr<gui::Window> m_pLowWindow;
+    engine::RefPtr<gui::Window> m_pHighWindow;
+    engine::RefPtr<BoutField> m_pField;
+    engine::RefPtr<BoutSequencer> m_pSequencer;
+    engine::RefPtr<gui::Component> m_pContinuousCounter;
+    int m_continuePrice = 0;
+    engine::Rect m_visibleRect;
+    engine::Vec2 m_lastTouchLocation;
+    bool m_continuousBattle = false;
+    // Counted in double: a float count of 1/60 s frames leaves 1.5 s a rounding short after 90 frames.
+    double m_resultWait = 0.0;
+    std::uint32_t m_backgroundId;
+    std::uint32_t m_bgmId;
+    std::uint32_t m_startProductionId;
+    engine::RefPtr<engine::TouchListener> m_pTouchListener;
+};
+
+} // namespace jqv

@@ -1,0 +1,29 @@
+#include "startup/BattleLinks.h"
+
+#include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleReceiver.h"
+#include "battle/BattleSceneHub.h"
+#include "battle/BattleSceneLink.h"
+#include "system/scene/SceneManager.h"
+
+#include <memory>
+
+namespace jqv {
+
+void BattleLinks::install()
+{
+    FeaturePorts::install<BattlePort>(std::make_unique<BattleReceiver>());
+    FeaturePorts::install<BattleProtocolPort>(std::make_unique<BattleProtocolReceiver>());
+    FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
+    SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
+}
+
+void BattleLinks::uninstall()
+{
+    SceneManager::hooks().createBattleSceneHub = nullptr;
+    FeaturePorts::install<BattleScenePort>(nullptr);
+    FeaturePorts::install<BattleProtocolPort>(nullptr);
+    FeaturePorts::install<BattlePort>(nullptr);
+}
+
+} // namespace jqv

@@ -1,0 +1,138 @@
+// One bout against the scripted game server on 127.0.0.1, through the real receivers, the battle's
+// port adapters and the battle scene: the server starts the battle, the bout and its sequencer and
+// sends one sequence with the result; the client reports the bout loaded once and the events
+// played 90 frames after the result ran.
+#include "../hud/GameServerFixture.h"
+#include "BattleFixture.h"
+
+#include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleReceiver.h"
+#include "battle/BattleSceneLink.h"
+#include "battle/BoutSequencer.h"
+#include "battle/BoutSystem.h"
+#include "network/port/BattlePort.h"
+#include "network/port/BattleProtocolPort.h"
+#include "protocol/battle_quest.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "protocol/runtime/ProcedureEncoding.h"
+#include "scene/ReleaseScene/ReleaseScene_Battle.h"
+#include "scene/port/BattleScenePort.h"
+#include "system/time/GameTimer.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/loop/Director.h"
+#include "engine/scene/Scene.h"
+#include "testing/port/ScopedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+using jqv::BattleSystem;
+using jqv::BoutSystem;
+
+constexpr std::uint32_t kBoutInitializeComplete = 0x6992ea37;
+constexpr std::uint32_t kPlayEventEnd = 0xcc669dab;
+const GmClProto::t_BattleSystemUID kBattle(7, 1);
+const GmClProto::t_BoutSystemUID kBout(0, 42);
+const GmClProto::t_BoutEventSequenceUID kSequence(0, 5);
+constexpr int kResultTime = 500;
+
+template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
+{
+    tavol::Buffer buffer(0);
+    GmClProto::runtime::writeProcedure(buffer, id, arguments...);
+    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+}
+
+GmClProto::t_SequenceTime sequenceTime(std::uint64_t milliseconds)
+{
+    return {static_cast<int>(milliseconds >> 32), static_cast<int>(milliseconds & 0xffffffffu)};
+}
+
+class BattleEndToEndTest : public battletest::BattleFixture {
+protected:
+    BattleEndToEndTest()
+    {
+        m_server.logIn();
+        m_pScene = jqv::ReleaseScene_Battle::create();
+        m_harness.scene().addChild(m_pScene.get());
+    }
+
+    ~BattleEndToEndTest() override { m_pScene->removeFromParent(true); }
+
+    void send(const std::string& bytes) { m_server.peer().sendGameProcedure(bytes); }
+
+    // The client's bout request: the battle and the bout uid, high word first.
+    static void expectBoutRequest(testkit::GameProcedureReader reader)
+    {
+        EXPECT_EQ(reader.i32(), 7);
+        EXPECT_EQ(reader.i32(), 1);
+        EXPECT_EQ(reader.i32(), 0);
+        EXPECT_EQ(reader.i32(), 42);
+        EXPECT_TRUE(reader.atEnd());
+    }
+
+    GameServerFixture m_server{m_harness};
+    testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
+    testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
+    testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
+    engine::RefPtr<jqv::ReleaseScene_Battle> m_pScene;
+};
+
+TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
+{
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, 3u, 4u, 0, 0));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
+                   sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
+    ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
+    const BoutSystem* pBout = BattleSystem::getCurrentBout();
+    ASSERT_NE(pBout, nullptr) << "the scene's per-frame check applied the loaded bout";
+    EXPECT_EQ(pBout->getUID(), 42u);
+    EXPECT_EQ(m_pScene->getProgress(), jqv::ReleaseScene_Battle::kProgress_BoutRunning);
+    ASSERT_NE(pBout->getBoutSequencer(), nullptr);
+    EXPECT_TRUE(pBout->getBoutSequencer()->isRunning());
+
+    GmClProto::t_BattleResultInfo result;
+    result.eBattleResultType = GmClProto::e_BattleResultType(0);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN, kSequence, kBout));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT,
+                   GmClProto::t_BoutEventHeader(kSequence, {0, 1}, {0, 0}, sequenceTime(kResultTime)),
+                   result));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END, kSequence));
+    ASSERT_TRUE(
+        m_harness.runUntil([&] { return pBout->getBoutSequencer()->getQueuedEventCount() == 1; }, 2000));
+
+    // The result runs in the frame its time comes; the bout's result state begins in the next.
+    ASSERT_TRUE(
+        m_harness.runUntil([&] { return pBout->getBoutSequencer()->getQueuedEventCount() == 0; }, 200));
+    EXPECT_GE(pBout->getBoutSequencer()->getClock(), static_cast<std::uint64_t>(kResultTime));
+    EXPECT_FALSE(pBout->isFinished());
+    for (int frame = 1; frame < battletest::kResultWaitFrames; ++frame) {
+        m_harness.step();
+        ASSERT_FALSE(pBout->isStateOf(&BoutSystem::stateExit)) << "frame " << frame;
+    }
+    EXPECT_TRUE(pBout->isFinished());
+    EXPECT_EQ(m_pScene->getProgress(), jqv::ReleaseScene_Battle::kProgress_BoutFinished);
+    m_harness.step();
+    EXPECT_TRUE(pBout->isStateOf(&BoutSystem::stateExit));
+    ASSERT_TRUE(m_server.waitFor(kPlayEventEnd, 1));
+    m_harness.step(30);
+
+    const auto completes = m_server.received(kBoutInitializeComplete);
+    ASSERT_EQ(completes.size(), 1u);
+    expectBoutRequest(completes.front());
+    const auto ends = m_server.received(kPlayEventEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    expectBoutRequest(ends.front());
+
+    m_pScene->onFinalizeEnd();
+    EXPECT_FALSE(BattleSystem::isInitialized());
+    EXPECT_FALSE(engine::Director::getInstance().getScheduler().isUpdateScheduled(pBout));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The start-up hands the network's battle ports, the battle scene's port and the scene manager's hub
+// factory to the battle, and takes them back at shut-down.
+#include "StartupFixture.h"
+
+#include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleReceiver.h"
+#include "battle/BattleSceneHub.h"
+#include "battle/BattleSceneLink.h"
+#include "battle/BattleSystem.h"
+#include "battle/BoutSystem.h"
+#include "gui/Window.h"
+#include "network/port/BattlePort.h"
+#include "network/port/BattleProtocolPort.h"
+#include "network/port/FeaturePorts.h"
+#include "protocol/battle_quest.h"
+#include "scene/port/BattleScenePort.h"
+#include "system/scene/SceneManager.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
+{
+    {
+        StartupFixture startup(engine::testing::Harness::RootScene::Run);
+        jqv::SceneManager::initialize(&startup.harness().scene());
+        EXPECT_NE(dynamic_cast<jqv::BattleReceiver*>(&jqv::FeaturePorts::get<jqv::BattlePort>()), nullptr);
+        EXPECT_NE(
+            dynamic_cast<jqv::BattleProtocolReceiver*>(&jqv::FeaturePorts::get<jqv::BattleProtocolPort>()),
+            nullptr);
+        EXPECT_NE(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()),
+                  nullptr);
+
+        // A bout initialisation obtains the scene manager's hub and lays the bout into it.
+        jqv::FeaturePorts::get<jqv::BattlePort>().initialize(GmClProto::t_BattleSystemUID(0, 3));
+        EXPECT_TRUE(jqv::FeaturePorts::get<jqv::BattlePort>().hasProtocolProcessor());
+        jqv::BattleSystem::receiveBattleBoutInitialize(3, 9, 0, 0, 0, 0, 0, 0);
+        jqv::BattleSceneHub* pHub = jqv::BattleSystem::getSceneHub();
+        ASSERT_NE(pHub, nullptr);
+        EXPECT_EQ(jqv::SceneManager::createBattleSceneHub(), pHub);
+        EXPECT_EQ(jqv::BattleSystem::getActiveBout()->getBaseLayer()->getParent(), pHub->getBaseLayer());
+        EXPECT_FALSE(pHub->isStitched());
+        EXPECT_EQ(jqv::FeaturePorts::get<jqv::BattleScenePort>().getBattleSceneHub(), pHub);
+        EXPECT_TRUE(pHub->isStitched());
+
+        const engine::RefPtr<jqv::BattleSceneHub> pKeptHub = pHub;
+        const engine::RefPtr<jqv::gui::Window> pRoot = pHub->getRootWindow();
+        EXPECT_NE(pRoot->getParent(), nullptr) << "on the HUD's battle layer";
+        jqv::FeaturePorts::get<jqv::BattleScenePort>().deleteBoutAndTerminate();
+        EXPECT_FALSE(jqv::BattleSystem::isInitialized());
+        EXPECT_EQ(pKeptHub->getParent(), nullptr);
+        EXPECT_EQ(pRoot->getParent(), nullptr);
+        EXPECT_FALSE(jqv::FeaturePorts::get<jqv::BattlePort>().hasProtocolProcessor());
+    }
+    EXPECT_EQ(dynamic_cast<jqv::BattleReceiver*>(&jqv::FeaturePorts::get<jqv::BattlePort>()), nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()), nullptr);
+    EXPECT_FALSE(jqv::SceneManager::hooks().createBattleSceneHub);
+}
+
+} // namespace
