@@ -1,12 +1,13 @@
 // One bout against the scripted game server on 127.0.0.1, through the real receivers, the battle's
 // port adapters and the battle scene: the server starts the battle, the bout and its sequencer and
 // sends one sequence with the result; the client reports the bout loaded once and the events
-// played 90 frames after the result ran.
+// played 90 frames after the result ran; the bout's music plays once the bout loads.
 #include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
+#include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
@@ -17,7 +18,12 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "system/scene/SceneManager.h"
+#include "system/sound/SoundManager.h"
 #include "system/time/GameTimer.h"
+#include "system/utility/MultiID.h"
+
+#include "engine/audio/AudioEngine.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
@@ -40,6 +46,22 @@ const GmClProto::t_BattleSystemUID kBattle(7, 1);
 const GmClProto::t_BoutSystemUID kBout(0, 42);
 const GmClProto::t_BoutEventSequenceUID kSequence(0, 5);
 constexpr int kResultTime = 500;
+constexpr std::uint32_t kBoutMusic = 3;
+
+// Music is asked for as ".mp3" and stored as ".ogg".
+std::string boutMusicPath()
+{
+    return "sound/bgm/" + jqv::MultiID(kBoutMusic).toString() + ".ogg";
+}
+
+int musicPlaysOf(const std::string& path)
+{
+    int plays = 0;
+    for (const auto& call : engine::audio::AudioEngine::getInstance()->calls()) {
+        plays += call.operation == "playMusic" && call.path == path ? 1 : 0;
+    }
+    return plays;
+}
 
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {
@@ -56,13 +78,33 @@ GmClProto::t_SequenceTime sequenceTime(std::uint64_t milliseconds)
 class BattleEndToEndTest : public battletest::BattleFixture {
 protected:
     BattleEndToEndTest()
+        : battletest::BattleFixture(engine::Size(720, 1280),
+                                    resourcetest::StorageContents().file(boutMusicPath(), "bout music"))
     {
+        jqv::SoundManager::initialize();
+        engine::audio::AudioEngine::getInstance()->clearCalls();
+        jqv::SceneManager::initialize(&m_harness.scene());
+        jqv::SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* {
+            return jqv::BattleSceneHub::create();
+        };
         m_server.logIn();
+    }
+
+    ~BattleEndToEndTest() override
+    {
+        if (m_pScene) {
+            m_pScene->removeFromParent(true);
+        }
+        jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
+        jqv::SceneManager::terminate();
+        jqv::SoundManager::terminate();
+    }
+
+    void enterBattleScene()
+    {
         m_pScene = jqv::ReleaseScene_Battle::create();
         m_harness.scene().addChild(m_pScene.get());
     }
-
-    ~BattleEndToEndTest() override { m_pScene->removeFromParent(true); }
 
     void send(const std::string& bytes) { m_server.peer().sendGameProcedure(bytes); }
 
@@ -85,8 +127,10 @@ protected:
 
 TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
 {
+    enterBattleScene();
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, 3u, 4u, 0, 0));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
+                   0));
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
                    sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
     ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
@@ -133,6 +177,26 @@ TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
     m_pScene->onFinalizeEnd();
     EXPECT_FALSE(BattleSystem::isInitialized());
     EXPECT_FALSE(engine::Director::getInstance().getScheduler().isUpdateScheduled(pBout));
+}
+
+// The field hands the battle over: the scene entered after the bout exists stitches the battle's hub
+// and starts the bout's music, which the bout's own load then leaves playing.
+TEST_F(BattleEndToEndTest, TheBoutsMusicPlaysOnceWhenTheSceneTakesTheBattleOver)
+{
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
+                   0));
+    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 2000));
+    EXPECT_EQ(musicPlaysOf(boutMusicPath()), 0);
+
+    enterBattleScene();
+    ASSERT_TRUE(BattleSystem::isSceneHubStitched());
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
+                   sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
+    ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
+
+    EXPECT_EQ(musicPlaysOf(boutMusicPath()), 1);
+    EXPECT_TRUE(jqv::SoundManager::isPlayingMusic());
 }
 
 } // namespace

@@ -13,11 +13,12 @@ namespace battletest {
 // Frames of 1/60 s in a 1.5 s result wait.
 constexpr int kResultWaitFrames = 90;
 
-// A resource root with a one-type motion table, loaded as the bouts expect it, on the harness's
-// manual clock; the battle singleton is torn down after each test.
+// A resource root with a one-type motion table (and the test's own files), loaded as the bouts expect it, on
+// the harness's manual clock; the battle singleton is torn down after each test.
 class BattleFixture : public resourcetest::ResourceManagerFixture {
 protected:
-    explicit BattleFixture(const engine::Size& frameSize = engine::Size(720, 1280))
+    explicit BattleFixture(const engine::Size& frameSize = engine::Size(720, 1280),
+                           resourcetest::StorageContents contents = {})
         : resourcetest::ResourceManagerFixture(frameSize)
     {
         motionTbl::data::Root root;
@@ -25,8 +26,7 @@ protected:
         testkit::addMotionType(root, "B_STANDBY", 8);
         root.add_paths("pc_standby");
         testkit::addMotionElement(testkit::addMotionObject(root, "player", 0, 0, 1), 0, 0);
-        startWith(resourcetest::StorageContents().file(
-            "system/motion.tbl", resourcetest::textOf(testkit::serializeMessage(root))));
+        startWith(contents.file("system/motion.tbl", resourcetest::textOf(testkit::serializeMessage(root))));
         jqv::MotionTbl::initialize("./");
     }
 
