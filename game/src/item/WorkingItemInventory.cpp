@@ -94,9 +94,9 @@ void WorkingItemInventory::selectItems(std::vector<InfoPtr>& out, const std::vec
 }
 
 void WorkingItemInventory::selectItems(std::vector<InfoPtr>& out, const std::vector<e_ItemBoxType>& types,
-                                       const std::shared_ptr<FilterBase>& pFilter) const
+                                       const FilterBase& filter) const
 {
-    selectItems(out, types, [&pFilter](const InfoPtr& pInfo) { return !pFilter || (*pFilter)(pInfo); });
+    selectItems(out, types, [&filter](const InfoPtr& pInfo) { return filter(pInfo); });
 }
 
 WorkingItemInventory::InfoPtr WorkingItemInventory::findItemInfo(const std::vector<e_ItemBoxType>& types,

@@ -33,9 +33,9 @@ public:
     std::size_t countItems(const std::vector<e_ItemBoxType>& types) const;
     void selectItems(std::vector<InfoPtr>& out, const std::vector<e_ItemBoxType>& types,
                      const Predicate& predicate) const;
-    // The infos of the types' boxes, in type order, that the filter accepts (all for a null filter).
+    // The infos of the types' boxes, in type order, that the filter accepts.
     void selectItems(std::vector<InfoPtr>& out, const std::vector<e_ItemBoxType>& types,
-                     const std::shared_ptr<FilterBase>& pFilter) const;
+                     const FilterBase& filter) const;
     // The info of the UID from the first listed type whose working box lists it.
     InfoPtr findItemInfo(const std::vector<e_ItemBoxType>& types, const uidItemUID& uid) const;
     std::shared_ptr<ItemOne> findItemOne(const std::vector<e_ItemBoxType>& types,
