@@ -170,11 +170,13 @@ std::optional<const ItemRarityInfo*> ItemRarityInfoTable::findRarityInfo(int id)
         initialize();
     }
     if (s_pTable && !s_pTable->loaded) {
+        // The background load may complete inside the blocking one and drop a table that failed.
+        const std::shared_ptr<Table> pTable = s_pTable;
         const auto pJson = ResourceManager::isInitialized()
                                ? ResourceManager::loadBlockWait<Json11Resource>(kPath)
                                : nullptr;
-        if (!pJson || !pJson->isSucceed() || !parseInto(*s_pTable, pJson->getJson())) {
-            s_pTable->loaded = true;
+        if (!pTable->loaded && (!pJson || !pJson->isSucceed() || !parseInto(*pTable, pJson->getJson()))) {
+            pTable->loaded = true;
             logFailedLoading();
         }
     }
