@@ -50,9 +50,9 @@ std::uint32_t ItemImaginaryRequester::issueRequestID()
     return issued;
 }
 
-void ItemImaginaryRequester::resetCounter()
+void ItemImaginaryRequester::resetCounter(std::uint32_t next)
 {
-    s_nextRequestID = 1;
+    s_nextRequestID = next == 0 || next == 4294967295U ? 1 : next;
 }
 
 bool ItemImaginaryRequester::request(const std::vector<MultiID>& ids, Callback callback)

@@ -35,8 +35,8 @@ public:
     static void recv(engine::Ref* pObject);
     static void clear();
     static std::uint32_t getPendingRequestID() { return s_ItemRequestID; }
-    // Puts the shared counter back to 1 (a fresh process).
-    static void resetCounter();
+    // Puts the shared counter at `next` (1 in a fresh process).
+    static void resetCounter(std::uint32_t next = 1);
 
 private:
     static void onAnswerBound();
