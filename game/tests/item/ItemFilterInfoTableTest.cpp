@@ -39,7 +39,8 @@ InfoPtr info(const std::function<void(ShallowItemInfo&)>& setup = nullptr)
 
 FilterParam param(std::int32_t job = 3, std::vector<item::category::ID> categories = {101})
 {
-    return FilterParam({}, job, nullptr, 0, 3, ItemElementType::kFire, std::move(categories), 0, kFilterEquipedAny);
+    return FilterParam({}, job, nullptr, 0, 3, ItemElementType::kFire, std::move(categories), 0,
+                       kFilterEquipedAny);
 }
 
 class OneFavoriteSet : public FavoritesPort {
@@ -85,19 +86,22 @@ TEST_F(ItemFilterTest, EachFilterAcceptsWhatItsRowSays)
         {"dark is dark", std::make_shared<FilterElementDark>(), element(ItemElementType::kDark), true},
         {"wind is no water", std::make_shared<FilterElementWater>(), element(ItemElementType::kWind), false},
         {"ungrown", std::make_shared<FilterUnGrowth>(), info(), true},
-        {"grown by exp", std::make_shared<FilterUnGrowth>(), info([](ShallowItemInfo& i) { i.exp = 1; }), false},
-        {"grown by level", std::make_shared<FilterUnGrowth>(), info([](ShallowItemInfo& i) { i.level = 2; }), false},
-        {"job 3 in mask", std::make_shared<FilterJobEquip>(3), info([](ShallowItemInfo& i) { i.jobMask = 8; }), true},
-        {"job 2 not in mask", std::make_shared<FilterJobEquip>(2), info([](ShallowItemInfo& i) { i.jobMask = 8; }),
+        {"grown by exp", std::make_shared<FilterUnGrowth>(), info([](ShallowItemInfo& i) { i.exp = 1; }),
          false},
+        {"grown by level", std::make_shared<FilterUnGrowth>(), info([](ShallowItemInfo& i) { i.level = 2; }),
+         false},
+        {"job 3 in mask", std::make_shared<FilterJobEquip>(3),
+         info([](ShallowItemInfo& i) { i.jobMask = 8; }), true},
+        {"job 2 not in mask", std::make_shared<FilterJobEquip>(2),
+         info([](ShallowItemInfo& i) { i.jobMask = 8; }), false},
         {"job -1 matches nothing", std::make_shared<FilterJobEquip>(-1),
          info([](ShallowItemInfo& i) { i.jobMask = 0xffffffffU; }), false},
         {"job 32 matches nothing", std::make_shared<FilterJobEquip>(32),
          info([](ShallowItemInfo& i) { i.jobMask = 0xffffffffU; }), false},
-        {"category listed", std::make_shared<FilterItemCategory>(std::vector<item::category::ID>{5, 101}), info(),
-         true},
-        {"protected", std::make_shared<FilterUnProtected>(), info([](ShallowItemInfo& i) { i.isProtected = true; }),
-         false},
+        {"category listed", std::make_shared<FilterItemCategory>(std::vector<item::category::ID>{5, 101}),
+         info(), true},
+        {"protected", std::make_shared<FilterUnProtected>(),
+         info([](ShallowItemInfo& i) { i.isProtected = true; }), false},
         {"moved into the weapon box", std::make_shared<FilterEquiped>(kFilterEquipedScreen),
          info([](ShallowItemInfo& i) {
              i.parentBoxType = ITEM_BOX_TYPE_INVENTORY;
@@ -109,7 +113,8 @@ TEST_F(ItemFilterTest, EachFilterAcceptsWhatItsRowSays)
          info([](ShallowItemInfo& i) { i.workingBoxType = ITEM_BOX_TYPE_WEAPON; }), false},
         {"unequipped", std::make_shared<FilterUnEquiped>(kFilterEquipedScreen), info(), true},
         {"sell", std::make_shared<FilterSell>(), info(), true},
-        {"sell price 0", std::make_shared<FilterSell>(), info([](ShallowItemInfo& i) { i.sellPrice = 0; }), false},
+        {"sell price 0", std::make_shared<FilterSell>(), info([](ShallowItemInfo& i) { i.sellPrice = 0; }),
+         false},
         {"sell equipped", std::make_shared<FilterSell>(),
          info([](ShallowItemInfo& i) { i.workingBoxType = ITEM_BOX_TYPE_SHAPE; }), false},
         {"grow material", std::make_shared<FilterFusionGrowMaterialCategory>(),
@@ -117,7 +122,8 @@ TEST_F(ItemFilterTest, EachFilterAcceptsWhatItsRowSays)
         {"any material", std::make_shared<FilterFusionMaterialCategory>(),
          info([](ShallowItemInfo& i) { i.category = 903; }), true},
         {"weapon is no material", std::make_shared<FilterFusionMaterialCategory>(), info(), false},
-        {"not a skill-grow material", std::make_shared<FilterUnFusionSkillGrowMaterialCategory>(), info(), true},
+        {"not a skill-grow material", std::make_shared<FilterUnFusionSkillGrowMaterialCategory>(), info(),
+         true},
         {"null info", std::make_shared<FilterElementFire>(), nullptr, false},
     };
     for (const FilterCase& test : cases) {
@@ -167,11 +173,12 @@ TEST_F(ItemFilterTest, TheExtendStepRestrictionByItsCode)
 {
     // Rarity 4 releases its level cap in the fixture's rarity file, rarity 3 does not.
     const StepCase cases[] = {
-        {0, 4, 9, true},  {1, 3, 0, true},  {1, 4, 0, false}, {2, 3, 0, true}, {2, 3, 1, false},
-        {3, 3, 1, true},  {3, 3, 2, false}, {4, 3, 2, true},  {4, 3, 3, false}, {5, 3, 0, false},
+        {0, 4, 9, true}, {1, 3, 0, true},  {1, 4, 0, false}, {2, 3, 0, true},  {2, 3, 1, false},
+        {3, 3, 1, true}, {3, 3, 2, false}, {4, 3, 2, true},  {4, 3, 3, false}, {5, 3, 0, false},
     };
     for (const StepCase& test : cases) {
-        const InfoPtr pMaterial = info([&](ShallowItemInfo& i) { i.extendStepRestriction = test.restriction; });
+        const InfoPtr pMaterial =
+            info([&](ShallowItemInfo& i) { i.extendStepRestriction = test.restriction; });
         EXPECT_EQ(FilterExtendMaterial::isExtendStepRestriction(pMaterial, test.baseRarity, test.baseStep),
                   test.passes)
             << test.restriction << " " << test.baseRarity << " " << test.baseStep;
@@ -232,18 +239,19 @@ TEST_F(ItemFilterInfoTableTest, TypesWithoutAClassBuildTheAcceptAllFilter)
         i.category = 555;
     });
     for (int type = 20; type <= 41; ++type) {
-        EXPECT_TRUE((*ItemFilterInfoTable::getFunc(static_cast<ItemFilterInfoTable::FilterType>(type), param()))(
-            pRejected))
+        EXPECT_TRUE((*ItemFilterInfoTable::getFunc(static_cast<ItemFilterInfoTable::FilterType>(type),
+                                                   param()))(pRejected))
             << type;
     }
     for (const int type : {0, 45, 1000, -1}) {
-        EXPECT_TRUE((*ItemFilterInfoTable::getFunc(static_cast<ItemFilterInfoTable::FilterType>(type), param()))(
-            pRejected))
+        EXPECT_TRUE((*ItemFilterInfoTable::getFunc(static_cast<ItemFilterInfoTable::FilterType>(type),
+                                                   param()))(pRejected))
             << type;
     }
     EXPECT_FALSE((*ItemFilterInfoTable::getFunc(ItemFilterInfoTable::kSell, param()))(pRejected));
     EXPECT_FALSE((*ItemFilterInfoTable::getFunc(ItemFilterInfoTable::kItemCategory, param()))(pRejected));
-    EXPECT_FALSE((*ItemFilterInfoTable::getFunc(ItemFilterInfoTable::kCurrentJobEquip, param(-1)))(pRejected));
+    EXPECT_FALSE(
+        (*ItemFilterInfoTable::getFunc(ItemFilterInfoTable::kCurrentJobEquip, param(-1)))(pRejected));
 }
 
 TEST_F(ItemFilterInfoTableTest, NamesComeFromTheLabelsThenTheNameTable)
@@ -254,7 +262,8 @@ TEST_F(ItemFilterInfoTableTest, NamesComeFromTheLabelsThenTheNameTable)
     EXPECT_EQ(ItemFilterInfoTable::getNameFromType(ItemFilterInfoTable::kElementFire, 0), "element_fire");
     EXPECT_EQ(ItemFilterInfoTable::getNameSelectedFromType(ItemFilterInfoTable::kSell, 0), "sell");
     for (const int type : {2, 6, 8, 9, 43, 44}) {
-        EXPECT_EQ(ItemFilterInfoTable::getNameFromType(static_cast<ItemFilterInfoTable::FilterType>(type), 0), "")
+        EXPECT_EQ(ItemFilterInfoTable::getNameFromType(static_cast<ItemFilterInfoTable::FilterType>(type), 0),
+                  "")
             << type;
     }
     EXPECT_EQ(ItemFilterInfoTable::getNameFromType(ItemFilterInfoTable::kItemCategory, 201), "Armour");
