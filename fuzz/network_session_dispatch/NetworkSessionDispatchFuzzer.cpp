@@ -1,11 +1,11 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
 // port (with a listening working inventory) and every other feature at its default.
-#include "network/NetworkSession.h"
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/WorkingItemInventory.h"
+#include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
 #include "startup/ItemPortReceiver.h"
 
@@ -17,8 +17,8 @@
 #include "protocol/runtime/ProtocolExceptions.h"
 
 #include <cstdint>
-#include <memory>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         jqv::ItemBoxManager::initialize();
         jqv::ImaginaryItemCache::initialize();
         jqv::FeaturePorts::install<jqv::ItemPort>(std::make_unique<jqv::ItemPortReceiver>());
-        return std::make_shared<jqv::WorkingItemInventory>(std::make_shared<jqv::ItemReturnStatusCalculator>(),
-                                                           true);
+        return std::make_shared<jqv::WorkingItemInventory>(
+            std::make_shared<jqv::ItemReturnStatusCalculator>(), true);
     }();
     tavol::Buffer buffer(static_cast<unsigned int>(size));
     if (size > 0) {

@@ -12,9 +12,8 @@ namespace itemtest {
 // The binary form of one game procedure with its arguments, as the server sends it.
 template <class... Arguments> std::string procedure(std::uint32_t procedureId, const Arguments&... arguments)
 {
-    tavol::Buffer buffer;
     const std::uint64_t need = 4 + (std::uint64_t{0} + ... + GmClProto::runtime::encodedSize(arguments));
-    buffer.resize(static_cast<unsigned int>(need));
+    tavol::Buffer buffer(static_cast<unsigned int>(need));
     GmClProto::runtime::BinaryWriter writer(buffer);
     writer.write(&procedureId, sizeof(procedureId));
     (GmClProto::runtime::encodeValue(writer, arguments), ...);
