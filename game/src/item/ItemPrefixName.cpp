@@ -15,7 +15,7 @@ constexpr const char* kTexts = "equipment_texts";
 // A bonus in its text's format; the unformatted text when the format is not one floating conversion.
 std::string formatBonus(const std::string& key, float bonus)
 {
-    const std::string format = getLocalizedText(kTexts, key);
+    std::string format = getLocalizedText(kTexts, key);
     const checked_format::Result filled = checked_format::formatFloating(format, bonus);
     if (!filled.accepted) {
         log::push(log::Item, log::Error, "[item] option text format refused: %s", format.c_str());

@@ -20,6 +20,7 @@ std::vector<MultiID> idsFrom(std::uint32_t first, std::size_t count)
 std::vector<std::pair<std::uint32_t, int>> allOk(const std::vector<std::uint32_t>& ids)
 {
     std::vector<std::pair<std::uint32_t, int>> entries;
+    entries.reserve(ids.size());
     for (const std::uint32_t id : ids) {
         entries.emplace_back(id, 0);
     }

@@ -31,6 +31,7 @@ std::vector<uidItemUID> sorted(std::vector<InfoPtr> infos, ItemSortInfoTable::So
 {
     std::sort(infos.begin(), infos.end(), ItemSortInfoTable::getFunc(type));
     std::vector<uidItemUID> uids;
+    uids.reserve(infos.size());
     for (const InfoPtr& pInfo : infos) {
         uids.push_back(pInfo->uid);
     }
