@@ -1,8 +1,13 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
-// game's real session with the quest model behind its quest ports and every other feature at its
-// default.
+// game's real session with the quest model behind its quest ports, the item model behind the item
+// port (with a listening working inventory) and every other feature at its default.
+#include "item/ImaginaryItemCache.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemReturnStatusCalculator.h"
+#include "item/WorkingItemInventory.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
+#include "startup/ItemPortReceiver.h"
 
 #include "corelib/buffer/Buffer.h"
 #include "corelib/exception/Exceptions.h"
@@ -13,6 +18,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -40,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static jqv::NetworkSession session(nullptr);
     static const bool s_questWired = jqv::QuestManager::getInstance().initialize();
     (void)s_questWired;
+    static const std::shared_ptr<jqv::WorkingItemInventory> s_pInventory = [] {
+        jqv::ItemBoxManager::initialize();
+        jqv::ImaginaryItemCache::initialize();
+        jqv::FeaturePorts::install<jqv::ItemPort>(std::make_unique<jqv::ItemPortReceiver>());
+        return std::make_shared<jqv::WorkingItemInventory>(
+            std::make_shared<jqv::ItemReturnStatusCalculator>(), true);
+    }();
     tavol::Buffer buffer(static_cast<unsigned int>(size));
     if (size > 0) {
         std::memcpy(buffer.getStorage().data(), data, size);

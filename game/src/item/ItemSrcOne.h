@@ -34,7 +34,8 @@ public:
     std::uint32_t maxStack = 1;
     // 0 is the invalid category.
     std::uint32_t category = 0;
-    // The client element numbering: 0 neutral, 1 fire to 6 dark, 7 all.
+    // The client element numbering (ItemElementType): 0 neutral, 1 dark, 2 light, 3 earth, 4 fire,
+    // 5 water, 6 wind, 7 all.
     std::int32_t element = 0;
     std::uint32_t npcShopBuy = 0;
     // (coin id, count) pairs received when the item is sold.

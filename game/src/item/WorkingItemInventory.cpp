@@ -1,5 +1,7 @@
 #include "item/WorkingItemInventory.h"
 
+#include "item/FilterBase.h"
+
 #include "item/ItemBoxManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "system/logging/Log.h"
@@ -89,6 +91,12 @@ void WorkingItemInventory::selectItems(std::vector<InfoPtr>& out, const std::vec
             out.insert(out.end(), selected.begin(), selected.end());
         }
     }
+}
+
+void WorkingItemInventory::selectItems(std::vector<InfoPtr>& out, const std::vector<e_ItemBoxType>& types,
+                                       const FilterBase& filter) const
+{
+    selectItems(out, types, [&filter](const InfoPtr& pInfo) { return filter(pInfo); });
 }
 
 WorkingItemInventory::InfoPtr WorkingItemInventory::findItemInfo(const std::vector<e_ItemBoxType>& types,

@@ -11,6 +11,8 @@
 
 namespace jqv {
 
+class FilterBase;
+
 // The working copy of every owned box for one editing screen. A listening inventory follows the
 // owned boxes; none ever sends anything to the server.
 class WorkingItemInventory : public ItemBoxEventHandler, public ItemBoxManageEventHandler {
@@ -31,6 +33,9 @@ public:
     std::size_t countItems(const std::vector<e_ItemBoxType>& types) const;
     void selectItems(std::vector<InfoPtr>& out, const std::vector<e_ItemBoxType>& types,
                      const Predicate& predicate) const;
+    // The infos of the types' boxes, in type order, that the filter accepts.
+    void selectItems(std::vector<InfoPtr>& out, const std::vector<e_ItemBoxType>& types,
+                     const FilterBase& filter) const;
     // The info of the UID from the first listed type whose working box lists it.
     InfoPtr findItemInfo(const std::vector<e_ItemBoxType>& types, const uidItemUID& uid) const;
     std::shared_ptr<ItemOne> findItemOne(const std::vector<e_ItemBoxType>& types,

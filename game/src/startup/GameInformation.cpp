@@ -19,6 +19,8 @@
 #include "hud/information/InformationEventInfo.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
+#include "item/ImaginaryItemCache.h"
+#include "item/ItemModule.h"
 #include "item/category/CategoryTable.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
@@ -135,6 +137,9 @@ void GameInformation::ReLogin::terminate()
     }
     NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     warp::WarpMediator::getInstance().releaseAllWarp();
+    if (ImaginaryItemCache* pCache = ImaginaryItemCache::getInstance()) {
+        pCache->reset();
+    }
     ++m_currentID;
 }
 
@@ -196,6 +201,7 @@ void GameInformation::initializeGameComponents()
     collaboration::BRYX::initialize();
     InformationEventInfo::getInstance()->initialize();
     character::CharacterManager::getInstance().initialize();
+    item::initialize();
 }
 
 void GameInformation::terminateGameComponents()
@@ -219,6 +225,7 @@ void GameInformation::terminateGameComponents()
     character::name_color::setting::unload();
     playerstate::icon::setting::unload();
     character::encounter::Setting::unload();
+    item::terminate();
 }
 
 void GameInformation::terminate()

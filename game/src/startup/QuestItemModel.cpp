@@ -1,25 +1,29 @@
 #include "startup/QuestItemModel.h"
 
 #include "item/ItemBoxManager.h"
+#include "item/ItemImaginaryRequester.h"
+#include "item/ItemPaths.h"
+#include "item/NetworkClient.h"
+#include "network/item/GetItems_Response.h"
 #include "quest/port/ItemSummary.h"
 
 namespace jqv {
 
-std::shared_ptr<ItemSummary> QuestItemModel::findInventoryItem(std::uint64_t uid) const
+ItemElementType QuestItemModel::toElementType(int code)
 {
-    const ItemBox* pBox = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY);
-    const std::shared_ptr<ItemOne> pItem = pBox != nullptr ? pBox->getItemByUID(uid) : nullptr;
-    if (!pItem) {
-        return {};
-    }
+    return item::NetworkClient::toElementType(GmClProto::element_type(code));
+}
+
+std::shared_ptr<ItemSummary> QuestItemModel::toSummary(const ItemOne& item)
+{
     auto pSummary = std::make_shared<ItemSummary>();
-    pSummary->uid = pItem->getItemUID();
-    pSummary->level = pItem->getLevel();
-    pSummary->levelCap = static_cast<int>(pItem->getLevelCap());
-    pSummary->levelCapStep = static_cast<int>(pItem->getLevelCapStep());
-    pSummary->rarity = pItem->getRarity();
-    pSummary->equipCost = static_cast<int>(pItem->getEquipCost());
-    if (const std::shared_ptr<ItemSrcOne>& pSrc = pItem->src) {
+    pSummary->uid = item.getItemUID();
+    pSummary->level = item.getLevel();
+    pSummary->levelCap = static_cast<int>(item.getLevelCap());
+    pSummary->levelCapStep = static_cast<int>(item.getLevelCapStep());
+    pSummary->rarity = item.getRarity();
+    pSummary->equipCost = static_cast<int>(item.getEquipCost());
+    if (const std::shared_ptr<ItemSrcOne>& pSrc = item.src) {
         pSummary->itemID = pSrc->id;
         pSummary->name = pSrc->name;
         pSummary->description = pSrc->caption;
@@ -30,6 +34,41 @@ std::shared_ptr<ItemSummary> QuestItemModel::findInventoryItem(std::uint64_t uid
                                 : ItemElementType::kNeutral;
     }
     return pSummary;
+}
+
+std::shared_ptr<ItemSummary> QuestItemModel::findInventoryItem(std::uint64_t uid) const
+{
+    const ItemBox* pBox = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY);
+    const std::shared_ptr<ItemOne> pItem = pBox != nullptr ? pBox->getItemByUID(uid) : nullptr;
+    return pItem ? toSummary(*pItem) : nullptr;
+}
+
+bool QuestItemModel::requestImaginaryItem(const MultiID& itemID, const ItemCallback& callback)
+{
+    return item::ItemImaginaryRequester::request({itemID}, [callback](GetItems_Response* pResponse) {
+        std::shared_ptr<ItemSummary> pSummary;
+        if (pResponse != nullptr && pResponse->result.value == GmClProto::item_result::OK) {
+            for (const auto& entry : pResponse->items.get()) {
+                if (entry.result.value == GmClProto::item_result::OK) {
+                    pSummary = toSummary(item::NetworkClient::toItemOne(entry.item));
+                    break;
+                }
+            }
+        }
+        if (callback) {
+            callback(pSummary);
+        }
+    });
+}
+
+void QuestItemModel::clearImaginaryRequest()
+{
+    item::ItemImaginaryRequester::clear();
+}
+
+std::string QuestItemModel::createLotItemResourcePathIcon(int rarity, int iconID) const
+{
+    return item::createLotItemResourcePathIcon(rarity, iconID);
 }
 
 } // namespace jqv

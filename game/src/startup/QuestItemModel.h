@@ -4,11 +4,19 @@
 
 namespace jqv {
 
-// The quest model's view of the owned items: the inventory box of the item model. Imaginary items
-// and lot icons keep the seam's defaults until they are built.
+class ItemOne;
+
+// The quest model's view of the item model: the inventory box, the one-shot imaginary requester,
+// the lot-item pictures and the element numbering.
 class QuestItemModel final : public ItemModelPort {
 public:
+    ItemElementType toElementType(int code) override;
     std::shared_ptr<ItemSummary> findInventoryItem(std::uint64_t uid) const override;
+    bool requestImaginaryItem(const MultiID& itemID, const ItemCallback& callback) override;
+    void clearImaginaryRequest() override;
+    std::string createLotItemResourcePathIcon(int rarity, int iconID) const override;
+
+    static std::shared_ptr<ItemSummary> toSummary(const ItemOne& item);
 };
 
 } // namespace jqv

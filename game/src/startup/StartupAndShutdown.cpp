@@ -32,11 +32,16 @@
 #include "hud/task/QuestStatePresenter.h"
 #include "hud/telop/TelopBox.h"
 #include "hud/window/WindowOpenReceiver.h"
+#include "item/ImaginaryItemCache.h"
 #include "item/ItemBoxManager.h"
+#include "item/ItemDeriveRatioTable.h"
+#include "item/ItemExpTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/FeaturePorts.h"
+#include "network/port/ItemPort.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
 #include "platform/android/location/LocationManager.h"
@@ -71,6 +76,8 @@
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
+#include "startup/ItemNotices.h"
+#include "startup/ItemPortReceiver.h"
 #include "startup/QuestFeatureWindows.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
@@ -203,10 +210,20 @@ void initializeItem()
     FeaturePorts::install<EquippedItemStatusPort>(std::make_unique<EquippedItemStatus>());
     FeaturePorts::install<ItemTablesPort>(std::make_unique<HudItemTables>());
     FeaturePorts::install<ItemModelPort>(std::make_unique<QuestItemModel>());
+    ImaginaryItemCache::initialize();
+    ItemExpTable::initialize();
+    ItemDeriveRatioTable::initialize();
+    FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
+    FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<ItemPort>(nullptr);
+    FeaturePorts::install<ItemNoticePort>(nullptr);
+    ItemDeriveRatioTable::terminate();
+    ItemExpTable::terminate();
+    ImaginaryItemCache::terminate();
     FeaturePorts::install<ItemModelPort>(nullptr);
     FeaturePorts::install<ItemTablesPort>(nullptr);
     FeaturePorts::install<EquippedItemStatusPort>(nullptr);

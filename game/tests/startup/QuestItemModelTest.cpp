@@ -22,7 +22,7 @@ TEST(QuestItemModelTest, RewardIconsOfOwnedItemsReadTheInventoryBox)
     auto pSrc = std::make_shared<jqv::ItemSrcOne>();
     pSrc->iconID = 55;
     pSrc->category = 9;
-    pSrc->element = 3;
+    pSrc->element = 6;
     pSrc->rarity = 4;
     pSrc->cost = 8;
     auto pItem = std::make_shared<jqv::ItemOne>(pSrc);

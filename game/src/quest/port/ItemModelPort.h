@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/port/FeaturePorts.h"
+#include "quest/port/ItemElementType.h"
 #include "system/utility/MultiID.h"
 
 #include <cstdint>
@@ -12,18 +13,6 @@ namespace jqv {
 
 struct ItemSummary;
 
-// The item element of a reward, as the item model names it.
-enum class ItemElementType : int {
-    kNeutral = 0,
-    kFire = 1,
-    kWater = 2,
-    kWind = 3,
-    kEarth = 4,
-    kLight = 5,
-    kDark = 6,
-    kAll = 7,
-};
-
 // What the quest model needs of the item model, which builds on the quest area.
 class ItemModelPort {
 public:
@@ -31,11 +20,15 @@ public:
 
     virtual ~ItemModelPort() = default;
 
-    // The protocol's element code: 1 fire to 7 all, any other code neutral. The mapping is the item
-    // model's, so the default gives it without logging.
+    // The protocol's element code in the client numbering; any code outside 1 to 7 is neutral. The
+    // mapping is the item model's, so the default gives it without logging.
     virtual ItemElementType toElementType(int code)
     {
-        return code >= 1 && code <= 7 ? static_cast<ItemElementType>(code) : ItemElementType::kNeutral;
+        static constexpr ItemElementType kByCode[] = {ItemElementType::kNeutral, ItemElementType::kFire,
+                                                      ItemElementType::kWater,   ItemElementType::kWind,
+                                                      ItemElementType::kEarth,   ItemElementType::kLight,
+                                                      ItemElementType::kDark,    ItemElementType::kAll};
+        return code >= 1 && code <= 7 ? kByCode[code] : ItemElementType::kNeutral;
     }
 
     using ItemCallback = std::function<void(const std::shared_ptr<ItemSummary>&)>;

@@ -147,6 +147,17 @@ std::string formatNumber(const Piece& conversion, int value)
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
+std::string formatReal(const Piece& conversion, double value)
+{
+    char buffer[512];
+    // The conversion is checked: flags, width and precision below 100, and one of f, F, e, E, g or G.
+    const int length = std::snprintf(buffer, sizeof buffer, conversion.text.c_str(), value);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return std::to_string(value);
+    }
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
 } // namespace
 
 Result formatInteger(const std::string& format, int value)
@@ -157,6 +168,16 @@ Result formatInteger(const std::string& format, int value)
         return Result{fallback(format, {std::to_string(value)}), false};
     }
     return Result{join(pieces, formatNumber(*pConversion, value)), true};
+}
+
+Result formatFloating(const std::string& format, double value)
+{
+    const std::vector<Piece> pieces = split(format);
+    const Piece* pConversion = onlyConversion(pieces, "fFeEgG");
+    if (!pConversion || !isSmallConversion(*pConversion)) {
+        return Result{fallback(format, {std::to_string(value)}), false};
+    }
+    return Result{join(pieces, formatReal(*pConversion, value)), true};
 }
 
 Result formatText(const std::string& format, const std::string& value)

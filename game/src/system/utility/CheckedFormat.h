@@ -18,6 +18,10 @@ struct Result {
 // other '%' stays as it is.
 Result formatInteger(const std::string& format, int value);
 
+// The same for exactly one floating conversion (%f, %F, %e, %E, %g or %G, with flags, width and
+// precision).
+Result formatFloating(const std::string& format, double value);
+
 // The same for exactly one "%s" and any number of "%%".
 Result formatText(const std::string& format, const std::string& value);
 

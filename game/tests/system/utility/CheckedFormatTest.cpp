@@ -85,4 +85,27 @@ TEST(CheckedFormatTest, FillsAsManyTextConversionsAsValuesInOrder)
     }
 }
 
+struct FloatingCase {
+    const char* format;
+    double value;
+    const char* text;
+    bool accepted;
+};
+
+TEST(CheckedFormatTest, FillsOneFloatingConversionAndRefusesEveryOtherShape)
+{
+    const FloatingCase cases[] = {
+        {"+%.1f%%", 12.5, "+12.5%", true},       {"%g", 0.5, "0.5", true},
+        {"[%8.2E]", 1500.0, "[1.50E+03]", true}, {"%d up", 1.5, "1.500000 up", false},
+        {"%s", 1.5, "1.500000", false},          {"%f and %f", 1.5, "1.500000 and %f", false},
+        {"%n", 1.5, "1.500000", false},          {"%.999f", 1.5, "1.500000", false},
+    };
+    for (const FloatingCase& test : cases) {
+        const jqv::checked_format::Result result =
+            jqv::checked_format::formatFloating(test.format, test.value);
+        EXPECT_EQ(result.text, test.text) << test.format;
+        EXPECT_EQ(result.accepted, test.accepted) << test.format;
+    }
+}
+
 } // namespace

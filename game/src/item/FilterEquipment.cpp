@@ -1,0 +1,81 @@
+#include "item/FilterEquipment.h"
+
+#include "item/ItemPaths.h"
+#include "item/ItemRules.h"
+#include "item/ShallowItemInfo.h"
+#include "item/port/FavoritesPort.h"
+#include "item/port/PvPSetsPort.h"
+
+namespace jqv {
+
+bool FilterPvPEquiped::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    if (!pInfo) {
+        return false;
+    }
+    const std::optional<PvPEquipmentSetData> set = FeaturePorts::get<PvPSetsPort>().findSet(0);
+    return set && set->exists(pInfo->uid);
+}
+
+bool FilterPvPUnEquiped::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    return !FilterPvPEquiped()(pInfo);
+}
+
+bool FilterEquiped::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    if (!pInfo) {
+        return false;
+    }
+    const bool inScreen = item::isEquipedBoxType(static_cast<e_ItemBoxType>(pInfo->workingBoxType));
+    switch (m_kind) {
+    case kFilterEquipedAny:
+        return inScreen || FilterPvPEquiped()(pInfo);
+    case kFilterEquipedScreen:
+        return inScreen;
+    case kFilterEquipedPvP:
+        return FilterPvPEquiped()(pInfo);
+    default:
+        return false;
+    }
+}
+
+bool FilterUnEquiped::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    return !FilterEquiped(m_kind)(pInfo);
+}
+
+bool FilterFavorited::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    if (!pInfo) {
+        return false;
+    }
+    const FavoritesPort& favorites = FeaturePorts::get<FavoritesPort>();
+    const unsigned size = favorites.getSize();
+    for (unsigned slot = 0; slot < size; ++slot) {
+        if (favorites.getSet(slot).equal(pInfo->uid)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FilterSell::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    return pInfo && pInfo->sellPrice != 0 && !FilterEquiped(kFilterEquipedAny)(pInfo) &&
+           !FilterFavorited()(pInfo) && !pInfo->isProtected;
+}
+
+bool FilterDepositGarage::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    return pInfo && !FilterEquiped(kFilterEquipedAny)(pInfo) && !pInfo->isProtected &&
+           item::isDepositableItem(*pInfo);
+}
+
+bool FilterDepositAccomplishedItemGarage::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
+{
+    return pInfo && !FilterEquiped(kFilterEquipedAny)(pInfo) && !pInfo->isProtected &&
+           item::isAccomplishedItem(*pInfo);
+}
+
+} // namespace jqv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "item/port/ItemNoticePort.h"
+
+namespace jqv {
+
+// The item model's notices as the HUD's pop-ups.
+class ItemNotices final : public ItemNoticePort {
+public:
+    void popUpMessage(const std::string& text) override;
+};
+
+} // namespace jqv

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ItemTablesFixture.h"
+#include "item/port/ItemNoticePort.h"
+#include "network/NetworkManager.h"
+#include "network/item/GetItems_Response.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+
+#include "protocol/item_fusion_garage.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include <string>
+#include <vector>
+
+namespace itemtest {
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+class NoticeRecorder : public jqv::ItemNoticePort {
+public:
+    explicit NoticeRecorder(std::vector<std::string>& shown) : m_shown(shown) {}
+    void popUpMessage(const std::string& text) override { m_shown.push_back(text); }
+
+private:
+    std::vector<std::string>& m_shown;
+};
+
+// One imaginary-items request as the peer read it.
+struct ImaginaryRequest {
+    std::uint32_t requestID = 0;
+    std::vector<std::uint32_t> ids;
+    bool withPassive = false;
+};
+
+inline ImaginaryRequest readImaginary(const std::string& bytes)
+{
+    testkit::GameProcedureReader reader(bytes);
+    ImaginaryRequest request;
+    request.requestID = reader.u32();
+    const std::uint32_t count = reader.u32();
+    for (std::uint32_t at = 0; at < count; ++at) {
+        request.ids.push_back(reader.u32());
+    }
+    request.withPassive = reader.boolean();
+    return request;
+}
+
+// An answer with one entry per (id, result).
+inline jqv::GetItems_Response* answer(std::uint32_t requestID, int result,
+                                      const std::vector<std::pair<std::uint32_t, int>>& entries)
+{
+    jqv::GetItems_Response* pResponse = jqv::GetItems_Response::create();
+    pResponse->requestId = requestID;
+    pResponse->result.value = result;
+    for (const auto& [id, code] : entries) {
+        GmClProto::imaginary_item_with_result entry;
+        entry.result.value = code;
+        entry.item.id = static_cast<int>(id);
+        entry.item.strName = ("Item " + std::to_string(id)).c_str();
+        pResponse->items.add(entry);
+    }
+    return pResponse;
+}
+
+// The item tables with the network logged in to a scripted peer and the notices recorded.
+class ImaginaryFixture : public ItemTablesFixture {
+protected:
+    using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+    ImaginaryFixture() { EXPECT_TRUE(m_pNetwork->initialize()); }
+    ~ImaginaryFixture() override { m_pNetwork->terminate(); }
+
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(m_harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    std::vector<ImaginaryRequest> requests() const
+    {
+        std::vector<ImaginaryRequest> found;
+        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+            if (testkit::GameProcedureReader(bytes).procedureId() ==
+                Ids::FUNCTION_ID_C_GMCL_GET_IMAGINARY_ITEMS) {
+                found.push_back(readImaginary(bytes));
+            }
+        }
+        return found;
+    }
+
+    bool requested(std::size_t count)
+    {
+        return m_harness.runUntil([&] { return requests().size() >= count; });
+    }
+
+    std::vector<std::string> m_shown;
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
+    testkit::ScopedPort<jqv::ItemNoticePort> m_notices{std::make_unique<NoticeRecorder>(m_shown)};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+};
+
+} // namespace itemtest
