@@ -5,6 +5,7 @@
 #include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
 #include "character/encounter/Setting.h"
+#include "community/model/GpsInfoController.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -135,6 +136,7 @@ void GameInformation::ReLogin::terminate()
     }
     NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
     warp::WarpMediator::getInstance().releaseAllWarp();
+    GpsInfoController::clear();
     ++m_currentID;
 }
 

@@ -3,6 +3,9 @@
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
+#include "community/model/BlackListMgr.h"
+#include "community/model/FriendManager.h"
+#include "community/model/PartyManager.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "field/avatar/Avatar.h"
 #include "field/warp/WarpMediator.h"
@@ -25,6 +28,7 @@
 #include "hud/deposit/DepositBonusTable.h"
 #include "hud/information/EventRandom.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "hud/port/HunterIdPort.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
@@ -35,6 +39,7 @@
 #include "item/category/CategoryTable.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
+#include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
@@ -43,14 +48,21 @@
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/push_notification/PushNotificationReceiver.h"
 #include "platform/android/session/PlatformServicePort.h"
+#include "platform/android/user_support/port/PlayerCodePort.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
+#include "quest/gui/port/LocationBonusPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
+#include "startup/CommunityFeatureWindows.h"
+#include "startup/CommunityHunterId.h"
+#include "startup/CommunityLocationBonus.h"
+#include "startup/CommunityPlayerCode.h"
+#include "startup/CommunityReceiver.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/GameCommandLine.h"
@@ -67,7 +79,6 @@
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
-#include "startup/QuestFeatureWindows.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
@@ -209,6 +220,30 @@ void terminateItem()
     ItemBoxManager::terminate();
 }
 
+// The social managers, behind the session's community port, the HUD's and the support page's player
+// code and the quest screens' location bonus.
+void initializeCommunity()
+{
+    FriendManager::getInstance()->initialize();
+    PartyManager::getInstance()->initialize();
+    BlackListMgr::getInstance()->initialize();
+    FeaturePorts::install<CommunityPort>(std::make_unique<CommunityReceiver>());
+    FeaturePorts::install<HunterIdPort>(std::make_unique<CommunityHunterId>());
+    FeaturePorts::install<user_support::PlayerCodePort>(std::make_unique<CommunityPlayerCode>());
+    FeaturePorts::install<LocationBonusPort>(std::make_unique<CommunityLocationBonus>());
+}
+
+void terminateCommunity()
+{
+    FeaturePorts::install<LocationBonusPort>(nullptr);
+    FeaturePorts::install<user_support::PlayerCodePort>(nullptr);
+    FeaturePorts::install<HunterIdPort>(nullptr);
+    FeaturePorts::install<CommunityPort>(nullptr);
+    BlackListMgr::getInstance()->terminate();
+    PartyManager::getInstance()->terminate();
+    FriendManager::getInstance()->terminate();
+}
+
 void initializeTutorial()
 {
     TutorialManager::initialize();
@@ -236,7 +271,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<QuestFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<CommunityFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
 }
@@ -320,6 +355,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
         {"item", &initializeItem},
+        {"community", &initializeCommunity},
         {"own", &initializeOwn},
         {"hud", &initializeHud},
         {"warps", &initializeWarps},
@@ -373,6 +409,7 @@ void StartupAndShutdown::shutdown()
     SceneManager::unregisterKeypadEventListener();
     terminateHud();
     terminateOwn();
+    terminateCommunity();
     terminateItem();
     TutorialManager::terminate();
     terminateQuest();
