@@ -8,6 +8,7 @@
 #include "system/utility/CheckedFormat.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace jqv::community_utility {
 
@@ -23,9 +24,36 @@ std::string text(const char* key)
     return LocalizeText::get(kTable, key).string_value();
 }
 
+// The texts are written for an unsigned 64-bit argument ("%llu"); the count is small, so the
+// conversion is filled as an int without its length.
+std::string withoutLengths(const std::string& format)
+{
+    std::string narrowed;
+    std::size_t at = 0;
+    while (at < format.size()) {
+        narrowed += format[at];
+        if (format[at++] != '%') {
+            continue;
+        }
+        if (at < format.size() && format[at] == '%') {
+            narrowed += format[at++];
+            continue;
+        }
+        while (at < format.size() && format[at] != '\0' &&
+               std::strchr("-+ #0123456789.", format[at]) != nullptr) {
+            narrowed += format[at++];
+        }
+        for (int lengths = 0; lengths < 2 && at < format.size() && format[at] == 'l'; ++lengths) {
+            ++at;
+        }
+    }
+    return narrowed;
+}
+
 std::string countText(const char* key, std::int64_t count)
 {
-    const checked_format::Result result = checked_format::formatInteger(text(key), static_cast<int>(count));
+    const checked_format::Result result =
+        checked_format::formatInteger(withoutLengths(text(key)), static_cast<int>(count));
     if (!result.accepted) {
         log::push(log::Community, log::Error,
                   "[ community_utility ] the text %s is not a format of one number", key);

@@ -1,4 +1,4 @@
-#include "startup/CommunityReceiver.h"
+#include "community/model/CommunityReceiver.h"
 
 #include "community/model/BlackListMgr.h"
 #include "community/model/GpsInfoController.h"
