@@ -80,6 +80,14 @@ public:
     bool isStartedGame() const override { return true; }
 };
 
+inline testkit::HttpAnswer answered(int status, const std::string& body)
+{
+    testkit::HttpAnswer answer;
+    answer.status = status;
+    answer.body = body;
+    return answer;
+}
+
 // The two halves of an id, upper first, as the protocol carries them.
 inline std::pair<std::int32_t, std::int32_t> halves(std::uint64_t id)
 {
