@@ -22,14 +22,16 @@ std::atomic<std::uint64_t> s_allocations{0};
 
 std::string friendAnswer(int rows)
 {
-    std::string body = R"({"header":{"result":1,"cuid":"21474836487"},"ownerinfo":{"cuid":"21474836487","name":"Me"},)"
-                       R"("list":{"header":{"listmax":500},"body":[)";
+    std::string body =
+        R"({"header":{"result":1,"cuid":"21474836487"},"ownerinfo":{"cuid":"21474836487","name":"Me"},)"
+        R"("list":{"header":{"listmax":500},"body":[)";
     for (int i = 0; i < rows; ++i) {
-        body += std::string(i == 0 ? "" : ",") + R"({"unique":{"partysize":2,"friendship":)" + std::to_string(i) +
+        body += std::string(i == 0 ? "" : ",") + R"({"unique":{"partysize":2,"friendship":)" +
+                std::to_string(i) +
                 R"(,"lastactivetime":1700000000,"entrytime":1690000000},"base":{"cuid":")" +
-                std::to_string(100000 + i) + R"(","jobid":12,"joblevel":30,"name":"Friend)" + std::to_string(i) +
-                R"(","logintime":1700000100,"logouttime":1700000000,"overallpower":)" + std::to_string(900 + i) +
-                R"(,"favorite_friend":)" + std::to_string(i % 3 == 0 ? 1 : 0) +
+                std::to_string(100000 + i) + R"(","jobid":12,"joblevel":30,"name":"Friend)" +
+                std::to_string(i) + R"(","logintime":1700000100,"logouttime":1700000000,"overallpower":)" +
+                std::to_string(900 + i) + R"(,"favorite_friend":)" + std::to_string(i % 3 == 0 ? 1 : 0) +
                 R"(,"profile":"A short profile comment","appearinfo":{"sex":0,"body":1,"hair":2},)"
                 R"("quest":[{"issueduid":"4294967297","id":7}]}})";
     }

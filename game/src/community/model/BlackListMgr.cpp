@@ -49,7 +49,7 @@ void notice(const std::string& message)
 
 std::string appendNotice(int code)
 {
-    const std::string message = text(keyOf(kAppendKeys, code));
+    std::string message = text(keyOf(kAppendKeys, code));
     if (code != kLimitCode) {
         return message;
     }
