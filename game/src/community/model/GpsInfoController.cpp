@@ -273,13 +273,13 @@ bool GpsInfoController::requestSearchLocationBonus(int kind, BonusCallback done)
     ItemRequestID requestID;
     requestID.reset();
     const int request = static_cast<int>(requestID.getValue());
-    if (!s_callbackSearchLocationBonus.emplace(request, std::move(done)).second) {
-        return true;
-    }
     GmClContract* pContract = NetworkManager::getGmCl();
-    const float delay = pContract ? community::kAnswerDeadlineSeconds : 0.0f;
-    scheduler().scheduleOnce([request, kind](float) { failBonus(request, kind); }, &s_timerTarget, delay,
-                             bonusDeadlineKey(request));
+    // A number already waiting keeps its function and its deadline.
+    if (s_callbackSearchLocationBonus.emplace(request, std::move(done)).second) {
+        const float delay = pContract ? community::kAnswerDeadlineSeconds : 0.0f;
+        scheduler().scheduleOnce([request, kind](float) { failBonus(request, kind); }, &s_timerTarget, delay,
+                                 bonusDeadlineKey(request));
+    }
     if (pContract) {
         GmClProto::e_GmClLocationBonusKind bonusKind;
         bonusKind.value = kind;

@@ -227,6 +227,21 @@ TEST_F(GpsInfoControllerTest, EveryFailedFixShowsTheNoticeOfItsCodeAndKeepsTheLa
     EXPECT_THAT(notices(), ElementsAre("Fix: cancelled"));
 }
 
+TEST_F(GpsInfoControllerTest, AFixThatNeverComesTimesOutAfterTenSecondsWithItsNotice)
+{
+    knowTheSetting();
+    clearNotices();
+    m_pJava->location().setReport(DesktopLocationContract::Report::Nothing);
+    GpsInfoController::requestLocation(request("silent"));
+    harness().runFor(9.0);
+    m_pJava->waitForAnswers();
+    EXPECT_TRUE(m_fixes.empty());
+    harness().runFor(2.5);
+    EXPECT_THAT(m_fixes, ElementsAre("silent:ng"));
+    EXPECT_THAT(notices(), ElementsAre("Fix: timed out"));
+    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, 35.6f);
+}
+
 TEST_F(GpsInfoControllerTest, ASubmitReusesAFixYoungerThanThirtySecondsAndSendsItsBytes)
 {
     logIn();
