@@ -127,6 +127,15 @@ void OwnManager::setProfile(const std::string& profile)
     raise(UpdateProfile, cc_make_capsule(m_profile));
 }
 
+void OwnManager::setHunterID(const HunterID& hunterID)
+{
+    if (hunterID == m_hunterID) {
+        return;
+    }
+    m_hunterID = hunterID;
+    raise(UpdateHunterID, cc_make_capsule(m_hunterID));
+}
+
 void OwnManager::receiveGiftUpdateInfo(const GiftUpdateInfo& info)
 {
     m_giftUpdateInfo = info;

@@ -6,6 +6,7 @@
 #include "character/PlayerParam.h"
 #include "character/PvPBattleRecord.h"
 #include "character/PvPInfo.h"
+#include "community/base/HunterID.h"
 #include "field/avatar/ShapeInfo.h"
 #include "network/shop/GiftUpdateInfo.h"
 #include "system/event/EventDispatcher.h"
@@ -94,6 +95,9 @@ public:
     const ShapeInfo& getShapeInfo() const { return m_shapeInfo; }
     void setProfile(const std::string& profile);
     const std::string& getProfile() const { return m_profile; }
+    // Raises UpdateHunterID only when the value changes.
+    void setHunterID(const HunterID& hunterID);
+    const HunterID& getHunterID() const { return m_hunterID; }
     void receiveGiftUpdateInfo(const GiftUpdateInfo& info);
     const GiftUpdateInfo& getGiftUpdateInfo() const { return m_giftUpdateInfo; }
 
@@ -139,6 +143,7 @@ private:
     std::string m_name;
     character::NamePrefix m_namePrefix;
     std::string m_profile;
+    HunterID m_hunterID;
     int m_currentEP = 0;
     PaymentPoint m_paymentPoint;
     PlayerParam m_playerParam;

@@ -5,6 +5,7 @@
 #include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
 #include "character/encounter/Setting.h"
+#include "community/model/GpsInfoController.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -140,6 +141,7 @@ void GameInformation::ReLogin::terminate()
     if (ImaginaryItemCache* pCache = ImaginaryItemCache::getInstance()) {
         pCache->reset();
     }
+    GpsInfoController::clear();
     ++m_currentID;
 }
 

@@ -1,5 +1,7 @@
 #include "startup/GameLoginServices.h"
 
+#include "character/OwnManager.h"
+#include "community/model/CommunityCharInfo.h"
 #include "hud/NotifyWindow.h"
 #include "hud/warning/WarningWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
@@ -38,6 +40,15 @@ void GameLoginServices::openWarningWindow(const WarningReceiveInfo& info, std::f
     if (!WarningWindow::requestOpen(info.kind, onClosed, WarningWindowParam::fromReceiveInfo(info)) &&
         onClosed) {
         onClosed();
+    }
+}
+
+void GameLoginServices::updateCharacterDetail(const json11::Json& detail)
+{
+    CommunityCharInfo info;
+    info.updateInfo(detail);
+    if (OwnManager* pOwn = OwnManager::getInstance()) {
+        pOwn->setHunterID(info.m_bodyInfo.m_hunterID);
     }
 }
 

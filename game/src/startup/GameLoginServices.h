@@ -18,6 +18,9 @@ public:
     // The account-ban and allowed-login notices in their warning windows; a notice that cannot be
     // shown is reported closed at once.
     void openWarningWindow(const WarningReceiveInfo& info, std::function<void()> onClosed) override;
+    // The own character's community record and its hunter ID from the character-detail answer;
+    // throws std::invalid_argument for a malformed one.
+    void updateCharacterDetail(const json11::Json& detail) override;
     // The game-entry scene that waits for the first warp, through a black fade.
     void changeToGameEntryScene() override;
 };

@@ -3,6 +3,10 @@
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
+#include "community/model/BlackListMgr.h"
+#include "community/model/CommunityReceiver.h"
+#include "community/model/FriendManager.h"
+#include "community/model/PartyManager.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "field/avatar/Avatar.h"
 #include "field/warp/WarpMediator.h"
@@ -25,6 +29,7 @@
 #include "hud/deposit/DepositBonusTable.h"
 #include "hud/information/EventRandom.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "hud/port/HunterIdPort.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/NotifyWindowTask.h"
@@ -40,6 +45,7 @@
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
+#include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/ItemPort.h"
 #include "platform/android/intent/IntentMaker.h"
@@ -49,16 +55,22 @@
 #include "platform/android/push_notification/PushNotification.h"
 #include "platform/android/push_notification/PushNotificationReceiver.h"
 #include "platform/android/session/PlatformServicePort.h"
+#include "platform/android/user_support/port/PlayerCodePort.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestRecommendManager.h"
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
+#include "quest/gui/port/LocationBonusPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BattleLinks.h"
 #include "startup/CommandLineOption.h"
+#include "startup/CommunityFeatureWindows.h"
+#include "startup/CommunityHunterId.h"
+#include "startup/CommunityLocationBonus.h"
+#include "startup/CommunityPlayerCode.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/GameCommandLine.h"
@@ -78,7 +90,6 @@
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
-#include "startup/QuestFeatureWindows.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
@@ -231,6 +242,30 @@ void terminateItem()
     ItemBoxManager::terminate();
 }
 
+// The social managers, behind the session's community port, the HUD's and the support page's player
+// code and the quest screens' location bonus.
+void initializeCommunity()
+{
+    FriendManager::getInstance()->initialize();
+    PartyManager::getInstance()->initialize();
+    BlackListMgr::getInstance()->initialize();
+    FeaturePorts::install<CommunityPort>(std::make_unique<CommunityReceiver>());
+    FeaturePorts::install<HunterIdPort>(std::make_unique<CommunityHunterId>());
+    FeaturePorts::install<user_support::PlayerCodePort>(std::make_unique<CommunityPlayerCode>());
+    FeaturePorts::install<LocationBonusPort>(std::make_unique<CommunityLocationBonus>());
+}
+
+void terminateCommunity()
+{
+    FeaturePorts::install<LocationBonusPort>(nullptr);
+    FeaturePorts::install<user_support::PlayerCodePort>(nullptr);
+    FeaturePorts::install<HunterIdPort>(nullptr);
+    FeaturePorts::install<CommunityPort>(nullptr);
+    BlackListMgr::getInstance()->terminate();
+    PartyManager::getInstance()->terminate();
+    FriendManager::getInstance()->terminate();
+}
+
 void initializeTutorial()
 {
     TutorialManager::initialize();
@@ -258,7 +293,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<QuestFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<CommunityFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
@@ -347,6 +382,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
         {"item", &initializeItem},
+        {"community", &initializeCommunity},
         {"own", &initializeOwn},
         {"hud", &initializeHud},
         {"warps", &initializeWarps},
@@ -401,6 +437,7 @@ void StartupAndShutdown::shutdown()
     SceneManager::unregisterKeypadEventListener();
     terminateHud();
     terminateOwn();
+    terminateCommunity();
     terminateItem();
     TutorialManager::terminate();
     terminateQuest();

@@ -2,6 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "community/model/CommunityReceiver.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -17,6 +18,7 @@
 #include "item/ItemBoxManager.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
+#include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
 #include "network/port/ServerCommandPort.h"
@@ -104,6 +106,12 @@ std::vector<Probe> singletonProbes()
         {"tutorial", [] { return jqv::TutorialManager::isInitialized(); }},
         // The owned boxes, before the own character whose status watches them.
         {"item", [] { return jqv::ItemBoxManager::isInitialized(); }},
+        // The social managers stand behind the session's community port.
+        {"community",
+         [] {
+             return dynamic_cast<jqv::CommunityReceiver*>(&jqv::FeaturePorts::get<jqv::CommunityPort>()) !=
+                    nullptr;
+         }},
         // The own character's record stands behind the session's Own port.
         {"own",
          [] {
@@ -151,11 +159,12 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
-                                      "localStorage", "localizeText", "network", "quest", "tutorial", "item",
-                                      "own", "hud", "pushNotification", "color", "textureSetting",
-                                      "loadingLayer", "publisherWrapper", "flashMask", "intentMaker"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
+                            "localizeText", "network", "quest", "tutorial", "item", "community", "own", "hud",
+                            "pushNotification", "color", "textureSetting", "loadingLayer", "publisherWrapper",
+                            "flashMask", "intentMaker"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -166,6 +175,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_FALSE(jqv::FlashMaskInfoTable::isInitialized());
     EXPECT_FALSE(jqv::OwnManager::isInitialized());
     EXPECT_FALSE(jqv::IntentMaker::isInitialized());
+    EXPECT_EQ(dynamic_cast<jqv::CommunityReceiver*>(&jqv::FeaturePorts::get<jqv::CommunityPort>()), nullptr);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)

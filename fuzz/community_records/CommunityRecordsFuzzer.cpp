@@ -1,0 +1,87 @@
+// Arbitrary bytes as a community web answer, through every reader of the community model: the list
+// row with both readers, the character detail, the friend record, the party's member answer and the
+// nearby characters. Only the errors the readers name may leave them, and no count passes its cap.
+#include "common/json11/Json.h"
+#include "community/model/CommunityCharInfo.h"
+#include "community/model/CommunityLimits.h"
+#include "community/model/CommunityListInfoOne.h"
+#include "community/model/FriendInfo.h"
+#include "community/model/gpsweb/CharacterInfo.h"
+#include "community/model/partyweb/PartyInfo.h"
+#include "system/utility/CoreJsonUtility.h"
+
+#include "corelib/exception/Exceptions.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void require(bool holds)
+{
+    if (!holds) {
+        std::abort();
+    }
+}
+
+void readWithJson11(const json11::Json& answer)
+{
+    jqv::CommunityListInfoOne row;
+    row.updateInfo(answer);
+    require(row.getQuestList().size() <= jqv::community::kMaxQuestEntries);
+
+    jqv::CommunityCharInfo detail;
+    try {
+        detail.updateInfo(answer);
+    } catch (const std::invalid_argument&) {
+    }
+    require(detail.m_bodyExtra.m_questList.size() <= jqv::community::kMaxQuestEntries);
+
+    jqv::FriendInfo friends;
+    friends.updateFriendInfoHeader(answer["header"]);
+    friends.updateFriendInfoOwner(answer["ownerinfo"]);
+    friends.updateFriendInfoList(answer["list"]);
+    require(friends.getFriendList().size() <= jqv::community::kMaxCommunityListRows);
+    for (const auto& pRow : friends.getFriendList()) {
+        require(pRow->getPartySize() >= 1);
+    }
+
+    jqv::partyweb::PartyInfo party;
+    try {
+        party.updateInfo(answer);
+    } catch (const std::invalid_argument&) {
+    }
+    require(party.getList().getBody().size() <= jqv::community::kMaxCommunityListRows);
+
+    jqv::gpsweb::CharacterInfo nearby;
+    nearby.updateInfo(answer);
+    require(nearby.getCharacterUIDs().size() <= jqv::community::kMaxCommunityListRows);
+}
+
+void readWithCoreLibrary(const std::string& text)
+{
+    tavol::JSON::Value value;
+    if (!jqv::json::parse(value, text)) {
+        return;
+    }
+    jqv::CommunityListInfoOne row;
+    try {
+        row.updateInfo(value);
+    } catch (const tavol::JSONWrongTypeException&) {
+    }
+    require(row.getQuestList().size() <= jqv::community::kMaxQuestEntries);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const json11::Json answer = json11::Json::parse(text, error);
+    readWithJson11(answer);
+    readWithCoreLibrary(text);
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "community/model/partyweb/PartyOwnerInfo.h"
+
+#include "common/json11/Json.h"
+#include "community/model/CommunityNumbers.h"
+#include "system/utility/JsonUtility.h"
+
+namespace jqv::partyweb {
+
+void PartyOwnerInfo::updateInfo(const json11::Json& owner)
+{
+    m_partyUID = community::toU64(owner["partyuid"].string_value());
+    m_cuid = community::toU64(owner["cuid"].string_value());
+    m_name = json::tryGetJson11Value<std::string>(owner["name"]);
+}
+
+} // namespace jqv::partyweb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "startup/QuestFeatureWindows.h"
+
+namespace jqv {
+
+// The front HUD's openers of the quest board and the black list window.
+class CommunityFeatureWindows : public QuestFeatureWindows {
+public:
+    bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override;
+    bool closeWindow(FeatureWindow window) override;
+    bool isStacked(FeatureWindow window) const override;
+};
+
+} // namespace jqv

@@ -1,0 +1,57 @@
+#include "startup/CommunityLocationBonus.h"
+
+#include "community/model/CommunityNumbers.h"
+#include "community/model/GpsInfoController.h"
+#include "network/field/GpsSearchLocationBonus_Response.h"
+
+namespace jqv {
+
+int CommunityLocationBonus::getBonusNum(int kind, int characterCount, int alreadyUsed) const
+{
+    return GpsInfoController::getBonusNum(kind, characterCount, alreadyUsed);
+}
+
+int CommunityLocationBonus::getCharNum(int kind, int bonus) const
+{
+    return GpsInfoController::getCharNum(kind, bonus);
+}
+
+bool CommunityLocationBonus::isBonusMax(int kind, int characterCount) const
+{
+    return GpsInfoController::isBonusMax(kind, characterCount, 0);
+}
+
+bool CommunityLocationBonus::isBonusRatesData(int kind) const
+{
+    return GpsInfoController::isBonusRatesData(kind);
+}
+
+void CommunityLocationBonus::requestSearchLocationBonus(int kind, const std::function<void(int)>& answer)
+{
+    GpsInfoController::requestSearchLocationBonus(kind, [answer](GpsSearchLocationBonus_Response* pResponse) {
+        if (answer) {
+            answer(pResponse ? pResponse->kind : 0);
+        }
+    });
+}
+
+bool CommunityLocationBonus::requestSubmitCharLocation(const std::function<void()>& answer)
+{
+    return GpsInfoController::requestSubmitCharLocation([answer](GpsSubmitCharLocation_Response*) {
+        if (answer) {
+            answer();
+        }
+    });
+}
+
+void CommunityLocationBonus::requestGpsPlayerFriendListAdd(const Characters& characters)
+{
+    std::vector<std::uint64_t> ids;
+    ids.reserve(characters.size());
+    for (const GmClProto::t_CUID& cuid : characters) {
+        ids.push_back(community::toU64(cuid));
+    }
+    GpsInfoController::requestGpsPlayerFriendListAdd(ids);
+}
+
+} // namespace jqv

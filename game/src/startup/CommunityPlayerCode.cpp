@@ -1,0 +1,14 @@
+#include "startup/CommunityPlayerCode.h"
+
+#include "community/model/CommunityCharInfo.h"
+
+namespace jqv {
+
+std::string CommunityPlayerCode::playerCodeOf(const json11::Json& detail)
+{
+    CommunityCharInfo info;
+    info.updateInfo(detail);
+    return info.m_bodyInfo.m_hunterID.toStringPlayerCode();
+}
+
+} // namespace jqv
