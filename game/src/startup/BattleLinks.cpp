@@ -4,6 +4,7 @@
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
+#include "startup/BattleItemDisplay.h"
 #include "system/scene/SceneManager.h"
 
 #include <memory>
@@ -15,12 +16,14 @@ void BattleLinks::install()
     FeaturePorts::install<BattlePort>(std::make_unique<BattleReceiver>());
     FeaturePorts::install<BattleProtocolPort>(std::make_unique<BattleProtocolReceiver>());
     FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
+    FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
     SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
 }
 
 void BattleLinks::uninstall()
 {
     SceneManager::hooks().createBattleSceneHub = nullptr;
+    FeaturePorts::install<ItemDisplayPort>(nullptr);
     FeaturePorts::install<BattleScenePort>(nullptr);
     FeaturePorts::install<BattleProtocolPort>(nullptr);
     FeaturePorts::install<BattlePort>(nullptr);

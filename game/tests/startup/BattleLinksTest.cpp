@@ -8,12 +8,14 @@
 #include "battle/BattleSceneLink.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
+#include "battle/port/ItemDisplayPort.h"
 #include "gui/Window.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/FeaturePorts.h"
 #include "protocol/battle_quest.h"
 #include "scene/port/BattleScenePort.h"
+#include "startup/BattleItemDisplay.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/base/RefPtr.h"
@@ -35,6 +37,8 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
             nullptr);
         EXPECT_NE(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()),
                   nullptr);
+        EXPECT_EQ(jqv::FeaturePorts::get<jqv::ItemDisplayPort>().createLotItemResourcePathDrop(0, 100002003u),
+                  "lotitem/100_002/lotitem_100_002_003_drop.qxan");
 
         // A bout initialisation obtains the scene manager's hub and lays the bout into it.
         jqv::FeaturePorts::get<jqv::BattlePort>().initialize(GmClProto::t_BattleSystemUID(0, 3));
@@ -60,6 +64,8 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
     EXPECT_EQ(dynamic_cast<jqv::BattleReceiver*>(&jqv::FeaturePorts::get<jqv::BattlePort>()), nullptr);
     EXPECT_EQ(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()), nullptr);
     EXPECT_FALSE(jqv::SceneManager::hooks().createBattleSceneHub);
+    EXPECT_EQ(dynamic_cast<jqv::BattleItemDisplay*>(&jqv::FeaturePorts::get<jqv::ItemDisplayPort>()),
+              nullptr);
 }
 
 } // namespace
