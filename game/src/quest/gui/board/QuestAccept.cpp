@@ -29,6 +29,7 @@
 #include "quest/QuestStrings.h"
 #include "quest/gui/DifficultyGroup.h"
 #include "quest/gui/QuestPopUp.h"
+#include "quest/gui/QuestTexts.h"
 #include "quest/gui/board/QuestAcceptConfirmDeparture.h"
 #include "quest/gui/board/QuestAcceptEnchantConfirm.h"
 #include "quest/gui/board/QuestAcceptNextStampRewardNotice.h"
@@ -56,6 +57,8 @@ namespace jqv {
 
 namespace {
 
+using quest::questText;
+
 constexpr float kRewardIconSize = 92.0f;
 constexpr int kRewardColumns = 6;
 constexpr float kRewardRowGap = 4.0f;
@@ -64,11 +67,6 @@ constexpr float kHeightEnchantOffered = 1185.0f;
 constexpr float kHeightEnchantNotice = 1210.0f;
 constexpr int kResultBitPassed = 2;
 const engine::Color3B kTextColour(86, 12, 0);
-
-std::string questText(const char* key)
-{
-    return LocalizeText::get("quest_texts", key).string_value();
-}
 
 std::string replaceEscapedNewLines(std::string text)
 {
@@ -239,17 +237,8 @@ void QuestAccept::setupQuest()
             m_pGroupQuest->addChildComponent(m_pQuestRow.get());
         }
     }
-    const int clears = QuestHistoryManager::getInstance().getHistoryClearCnt(m_questID);
-    const int upperLimit = pSrc->getClearCntUpperLimit();
-    if (upperLimit < 1) {
-        m_pLabelClearNum->setText(
-            checked_format::formatInteger(questText("quest_accept_clear_cnt"), clears).text);
-        return;
-    }
-    // The format comes with the downloaded texts: the two numbers go into its first two conversions.
-    const checked_format::Result first =
-        checked_format::formatInteger(questText("quest_accept_clear_cnt_upperlimit"), clears);
-    m_pLabelClearNum->setText(checked_format::formatInteger(first.text, upperLimit).text);
+    m_pLabelClearNum->setText(quest::clearCountText(
+        QuestHistoryManager::getInstance().getHistoryClearCnt(m_questID), pSrc->getClearCntUpperLimit()));
 }
 
 void QuestAccept::setupReward()

@@ -17,6 +17,7 @@
 #include "quest/QuestSrcOne.h"
 #include "quest/gui/DifficultyGroup.h"
 #include "quest/gui/QuestPopUp.h"
+#include "quest/gui/QuestTexts.h"
 #include "quest/gui/board/QuestAccept.h"
 #include "quest/gui/roomselect/QuestRoomSelect.h"
 #include "system/localize/LocalizeText.h"
@@ -27,10 +28,7 @@ namespace jqv {
 
 namespace {
 
-std::string questText(const char* pKey)
-{
-    return LocalizeText::get("quest_texts", pKey).string_value();
-}
+using quest::questText;
 
 } // namespace
 

@@ -19,13 +19,13 @@
 #include "quest/QuestSrcOne.h"
 #include "quest/gui/DifficultyGroup.h"
 #include "quest/gui/QuestPopUp.h"
+#include "quest/gui/QuestTexts.h"
 #include "quest/gui/board/QuestAcceptRewardDetail.h"
 #include "quest/gui/board/QuestBoardListItem.h"
 #include "quest/gui/stamp/QuestAcceptStampWindow.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
-#include "system/utility/CheckedFormat.h"
 
 #include "engine/math/Color3B.h"
 
@@ -35,10 +35,7 @@ namespace jqv {
 
 namespace {
 
-std::string questText(const char* pKey)
-{
-    return LocalizeText::get("quest_texts", pKey).string_value();
-}
+using quest::questText;
 
 // The master data writes line breaks as a backslash and an n.
 std::string replaceEscapedNewLines(std::string text)
@@ -122,17 +119,8 @@ bool QuestDetail::setupInfo(int questID)
 void QuestDetail::setupClearNum()
 {
     const std::shared_ptr<QuestSrcOne> pSrc = QuestSrcManager::getInstance().getSrcOne(m_questID);
-    const int clears = QuestHistoryManager::getInstance().getHistoryClearCnt(m_questID);
-    const int upperLimit = pSrc->getClearCntUpperLimit();
-    if (upperLimit < 1) {
-        m_pLabelClearNum->setText(
-            checked_format::formatInteger(questText("quest_accept_clear_cnt"), clears).text);
-        return;
-    }
-    // The format comes with the downloaded texts: the two numbers go into its first two conversions.
-    const checked_format::Result first =
-        checked_format::formatInteger(questText("quest_accept_clear_cnt_upperlimit"), clears);
-    m_pLabelClearNum->setText(checked_format::formatInteger(first.text, upperLimit).text);
+    m_pLabelClearNum->setText(quest::clearCountText(
+        QuestHistoryManager::getInstance().getHistoryClearCnt(m_questID), pSrc->getClearCntUpperLimit()));
 }
 
 void QuestDetail::setupBanner()

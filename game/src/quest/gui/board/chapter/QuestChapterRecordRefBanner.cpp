@@ -10,6 +10,7 @@
 #include "network/NetworkManager.h"
 #include "quest/QuestIssueChapterOne.h"
 #include "quest/QuestSrcChapterOne.h"
+#include "quest/gui/QuestTexts.h"
 #include "quest/gui/board/QuestChapter.h"
 #include "quest/port/QuestOwnerPort.h"
 #include "system/localize/LocalizeText.h"
@@ -24,13 +25,10 @@ namespace jqv {
 
 namespace {
 
+using quest::questText;
+
 const engine::Color3B kPreparationColour(125, 125, 125);
 const engine::Color3B kSessionColour(255, 255, 255);
-
-std::string questText(const char* pKey)
-{
-    return LocalizeText::get("quest_texts", pKey).string_value();
-}
 
 } // namespace
 
