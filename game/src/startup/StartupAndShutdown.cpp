@@ -1,5 +1,6 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
@@ -72,6 +73,7 @@
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "startup/SceneFieldCharacters.h"
+#include "startup/ShopFieldArrival.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -159,6 +161,11 @@ void initializeLocalizeText()
 void initializeNetwork()
 {
     NetworkManager::getInstance()->initialize();
+}
+
+void startInAppPurchase()
+{
+    billing::InAppPurchase::getInstance()->startup();
 }
 
 // The quest model's singletons; the manager installs the network's quest ports.
@@ -317,6 +324,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"inAppPurchase", &startInAppPurchase},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
         {"item", &initializeItem},
@@ -350,6 +358,7 @@ void StartupAndShutdown::startup()
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
+    FeaturePorts::install<FieldArrivalPort>(std::make_unique<ShopFieldArrival>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -368,6 +377,7 @@ void StartupAndShutdown::shutdown()
     location::LocationManager::terminate();
     loading::LoadingLayer::terminate();
     loading::LoadingLayer::setWindowFactory(nullptr);
+    billing::InAppPurchase::destroyInstance();
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
@@ -405,6 +415,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<SnsRewardPort>(nullptr);
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
+    FeaturePorts::install<FieldArrivalPort>(nullptr);
 }
 
 } // namespace jqv

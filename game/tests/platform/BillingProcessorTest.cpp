@@ -254,8 +254,9 @@ TEST_F(BillingProcessorTest, TheDesktopStoresAnswersAreDrainedInOrderOnTheMainTh
     javaThread.waitIdle();
     jqv::billing::Update();
     ASSERT_EQ(m_received.size(), 3u);
-    EXPECT_EQ(m_received[0],
-              R"(0:[{"ProductId":"point.120","Price":"120","Title":"120 points","Description":"Points"}])");
+    EXPECT_EQ(
+        m_received[0],
+        R"(0:{"products":[{"ProductId":"point.120","Price":"120","Title":"120 points","Description":"Points"}]})");
     EXPECT_THAT(m_received[1], ::testing::StartsWith(R"(3:{"orderId":"desktop-order-1")"));
     EXPECT_THAT(m_received[2], ::testing::StartsWith(R"(3:{"orderId":"desktop-order-2")"));
     EXPECT_THAT(deliveredOn, ElementsAre(mainThread, mainThread));

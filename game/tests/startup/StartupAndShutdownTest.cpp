@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "flash/color/JQVColor.h"
@@ -93,6 +94,12 @@ std::vector<Probe> singletonProbes()
              return engine::Director::getInstance().getScheduler().isUpdateScheduled(
                  jqv::NetworkManager::getInstance().get());
          }},
+        // The in-app purchase singleton drains the store's events once a frame.
+        {"inAppPurchase",
+         [] {
+             return engine::Director::getInstance().getScheduler().isUpdateScheduled(
+                 jqv::billing::InAppPurchase::getInstance().get());
+         }},
         // The quest manager installs itself behind the network's quest port.
         {"quest",
          [] {
@@ -149,11 +156,12 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
-                                      "localStorage", "localizeText", "network", "quest", "tutorial", "item",
-                                      "own", "hud", "pushNotification", "color", "textureSetting",
-                                      "loadingLayer", "publisherWrapper", "flashMask", "intentMaker"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
+                            "localizeText", "network", "inAppPurchase", "quest", "tutorial", "item", "own",
+                            "hud", "pushNotification", "color", "textureSetting", "loadingLayer",
+                            "publisherWrapper", "flashMask", "intentMaker"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
