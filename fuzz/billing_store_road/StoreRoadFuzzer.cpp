@@ -136,13 +136,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         case 0: {
             const std::size_t index = answers.size();
             answers.push_back(0);
-            pPurchase->requestProducts([&answers, index](jqv::billing::InAppPurchase::Result,
+            // A refused request drops its callback: only a taken one must be answered.
+            const bool taken = pPurchase->requestProducts([&answers, index](jqv::billing::InAppPurchase::Result,
                                                          const std::vector<jqv::billing::Product>& products,
                                                          const jqv::billing::MonthlyUsage&) {
                 if (++answers[index] > 1 || products.size() > jqv::billing::kMaxProducts) {
                     std::abort();
                 }
             });
+            if (!taken) {
+                answers[index] = 1;
+            }
             break;
         }
         case 1: {
@@ -195,7 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         std::abort();
     }
     // Every product request ends within the wait limit.
-    w.harness.runFor(16.0);
+    if (pPurchase->isProductRequestWaiting()) {
+        w.harness.runFor(15.5);
+    }
     if (pPurchase->isProductRequestWaiting()) {
         std::abort();
     }
