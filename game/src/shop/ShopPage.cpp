@@ -110,15 +110,9 @@ bool ShopPage::setAttributesByOrigin()
 
 void ShopPage::addListeners()
 {
-    const std::shared_ptr<ShopPage> pSelf = keepSelf();
-    // Held weakly: the dispatcher lives in the page, so a strong hold would keep it for ever.
-    const std::weak_ptr<ShopPage> pWeak = pSelf;
-    const auto bind = [pWeak](void (ShopPage::*handler)(engine::Ref*)) {
-        return [pWeak, handler](engine::Ref* pData) {
-            if (const std::shared_ptr<ShopPage> pPage = pWeak.lock()) {
-                ((*pPage).*handler)(pData);
-            }
-        };
+    // The dispatchers live in the page, so a listener never outlives the page it calls.
+    const auto bind = [this](void (ShopPage::*handler)(engine::Ref*)) {
+        return [this, handler](engine::Ref* pData) { (this->*handler)(pData); };
     };
     AddEventListener(kEvent_PageOpen, this, bind(&ShopPage::onQueldaShopPageOpen));
     AddEventListener(kEvent_Cancel, this, bind(&ShopPage::onQueldaShopCancel));

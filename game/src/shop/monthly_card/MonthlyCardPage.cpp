@@ -98,13 +98,9 @@ void MonthlyCardPage::onEnter()
 {
     MenuContentWindow::onEnter();
     JQV_GUI_ADD_EVENT_HANDLERS(MonthlyCardPage::onCloseButtonTap, m_pBackButton, gui::kEvent_TouchUpInside);
-    const std::weak_ptr<MonthlyCardPage> pWeak = keepSelf();
-    const auto bind = [pWeak](void (MonthlyCardPage::*handler)(engine::Ref*)) {
-        return [pWeak, handler](engine::Ref* pData) {
-            if (const std::shared_ptr<MonthlyCardPage> pPage = pWeak.lock()) {
-                ((*pPage).*handler)(pData);
-            }
-        };
+    // The dispatcher lives in the page, so a listener never outlives the page it calls.
+    const auto bind = [this](void (MonthlyCardPage::*handler)(engine::Ref*)) {
+        return [this, handler](engine::Ref* pData) { (this->*handler)(pData); };
     };
     AddEventListener(kEvent_PageOpen, this, bind(&MonthlyCardPage::onQueldaMonthlyCardPageOpen));
     AddEventListener(kEvent_BuySuccess, this, bind(&MonthlyCardPage::onQueldaMonthlyCardPageBuySuccess));
