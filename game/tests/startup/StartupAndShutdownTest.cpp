@@ -13,6 +13,7 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "hud/sns/SnsRewardReceiver.h"
+#include "hud/task/FieldEffectController.h"
 #include "hud/telop/TelopBox.h"
 #include "item/ItemBoxManager.h"
 #include "network/LoginServices.h"
@@ -28,6 +29,7 @@
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "scene/port/FieldArrivalPort.h"
 #include "startup/BuildTag.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
@@ -292,6 +294,16 @@ TEST(Startup, TheServersTelopsWarningsAndFeedReachTheHud)
         nullptr);
     EXPECT_TRUE(jqv::activity::DailyActivityNotifier::getInstance()->existsActivity());
     jqv::activity::DailyActivityNotifier::getInstance()->end();
+}
+
+TEST(Startup, ArrivingInTheFieldQueuesTheMonthlyCardRedeemTask)
+{
+    StartupFixture startup;
+    const std::size_t waiting = jqv::FieldEffectController::getWaitingTaskCount();
+    jqv::FeaturePorts::get<jqv::FieldArrivalPort>().queueArrivalTasks();
+    ASSERT_EQ(jqv::FieldEffectController::getWaitingTaskCount(), waiting + 1);
+    EXPECT_FALSE(startup.contains("FieldArrivalPort::queueArrivalTasks not wired"));
+    jqv::FieldEffectController::clear();
 }
 
 TEST(Startup, AnAccountNoticeWhoseWindowCannotBeShownIsReportedClosed)
