@@ -130,13 +130,16 @@ protected:
             package().file(layout[0], fixture(layout[1] == replaced ? variant : layout[1]));
         }
         package()
-            .file("gui/shop/button.png", png(20, 20, engine::Color4B(60, 160, 90, 255)))
-            .file("gui/shop/button_off.png", png(20, 20, engine::Color4B(90, 90, 90, 255)))
-            .file("gui/shop/band.png", png(40, 20, engine::Color4B(70, 110, 200, 255)))
+            .file("gui/shop/button.png", png(100, 60, engine::Color4B(60, 160, 90, 255)))
+            .file("gui/shop/button_off.png", png(100, 60, engine::Color4B(90, 90, 90, 255)))
+            .file("gui/shop/band.png", png(400, 120, engine::Color4B(70, 110, 200, 255)))
             .file("json_resource/shop_text.json", kTexts);
         start();
         jqv::LocalizeText::initialize({"./json_resource/shop_text.json"});
-        m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
+        // The window layer covers the screen, as the HUD's does.
+        m_pWindowRoot = jqv::cc_make_shared(addRoot(3));
+        m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        m_pWindowRoot->setContentSize(engine::Size(720.0f, 1280.0f));
         jqv::gui::WindowManager::linkToRender(m_pWindowRoot);
         queldaWrapper::Login(QZ::kPlatformQuelda);
         deliver();
