@@ -2,6 +2,8 @@
 // store queue every frame, and the point page and the monthly card page open and polling their
 // outcome words. The floor is a frame with one empty per-frame callback. Every case counts the heap
 // allocations of a frame: an idle frame of these screens should add none to the floor's.
+#include "game/tests/resource/ResourceFixtures.h"
+
 #include "billing/InAppPurchase.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
@@ -13,6 +15,7 @@
 #include "system/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
@@ -35,7 +38,9 @@ std::atomic<long> s_allocations{0};
 
 } // namespace
 
-// Counts every allocation of the program; the benchmarks read the count around their frames.
+// Counts every allocation of the program; the benchmarks read the count around their frames. The
+// sanitizers keep their own allocator, so their builds count nothing.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size)
 {
     s_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -59,6 +64,7 @@ void operator delete(void* pMemory, std::size_t) noexcept
     std::free(pMemory);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -81,9 +87,13 @@ public:
 void idleFrame(benchmark::State& state, Screen screen)
 {
     engine::testing::Harness harness;
-    harness.addPackageFile(jqv::ShopPage::kBasePath, layout("shop_pageBase.lua"));
-    harness.addPackageFile(jqv::ShopPage::kAgeCheckPath, layout("shop_windowAgeCheck.lua"));
-    harness.addPackageFile(jqv::MonthlyCardPage::kBasePath, layout("monthly_card_page_base.lua"));
+    testkit::TemporaryDirectory package{"bench-shop-package"};
+    resourcetest::StorageContents()
+        .file(jqv::ShopPage::kBasePath, layout("shop_pageBase.lua"))
+        .file(jqv::ShopPage::kAgeCheckPath, layout("shop_windowAgeCheck.lua"))
+        .file(jqv::MonthlyCardPage::kBasePath, layout("monthly_card_page_base.lua"))
+        .writeTo(package, "", "");
+    engine::FileUtils::getInstance().setPackageRoot(package.path());
     testkit::TemporaryDirectory data{"bench-shop"};
     jqv::LocalStorageUserAccessor::configure(data.path(), "1");
     jqv::LocalStorageUserAccessor::initialize();
@@ -110,6 +120,10 @@ void idleFrame(benchmark::State& state, Screen screen)
         pPage =
             jqv::cc_make_shared<engine::Node>(jqv::MonthlyCardPage::create(engine::Rect(0, 0, 720, 1104)));
         break;
+    }
+    if ((screen == Screen::ShopPage || screen == Screen::MonthlyCardPage) && !pPage) {
+        state.SkipWithError("the page could not be built");
+        return;
     }
     if (pPage) {
         harness.scene().addChild(pPage.get());

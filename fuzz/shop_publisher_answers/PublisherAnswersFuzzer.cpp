@@ -2,6 +2,8 @@
 // rebate id lists, rebate purchase results, redeem answers) in any order, with the pages opened and
 // closed in between. The outcome of a payment follows the pages' tables (one pending notice, or the
 // cards shown again), a frame takes every pending outcome, and the redeem records stay within their cap.
+#include "game/tests/resource/ResourceFixtures.h"
+
 #include "billing/BillingLimits.h"
 #include "billing/InAppPurchase.h"
 #include "gui/Component.h"
@@ -23,7 +25,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -34,14 +35,12 @@ namespace {
 const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
 const int kFlags[] = {0, 7003, 7005, 7007, 1, -1, 6006, 2147483647};
 
-void copyLayout(const std::string& root, const std::string& target, const char* name)
+std::string layout(const char* name)
 {
     std::ifstream in(std::string(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
-    const std::filesystem::path path = std::filesystem::path(root) / target;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text.str();
+    return text.str();
 }
 
 struct World {
@@ -51,12 +50,14 @@ struct World {
 
     World()
     {
-        copyLayout(package.path(), jqv::ShopPage::kBasePath, "shop_pageBase.lua");
-        copyLayout(package.path(), jqv::ShopPage::kAgeCheckPath, "shop_windowAgeCheck.lua");
-        copyLayout(package.path(), jqv::ShopPage::kAgeCheckPhase2Path, "shop_windowAgeCheckPhase2.lua");
-        copyLayout(package.path(), jqv::ShopPage::kScrollListPath, "shop_windowScrollList.lua");
-        copyLayout(package.path(), jqv::MonthlyCardPage::kBasePath, "monthly_card_page_base.lua");
-        copyLayout(package.path(), jqv::MonthlyCardPage::kProductPath, "monthly_card_obj_product.lua");
+        resourcetest::StorageContents()
+            .file(jqv::ShopPage::kBasePath, layout("shop_pageBase.lua"))
+            .file(jqv::ShopPage::kAgeCheckPath, layout("shop_windowAgeCheck.lua"))
+            .file(jqv::ShopPage::kAgeCheckPhase2Path, layout("shop_windowAgeCheckPhase2.lua"))
+            .file(jqv::ShopPage::kScrollListPath, layout("shop_windowScrollList.lua"))
+            .file(jqv::MonthlyCardPage::kBasePath, layout("monthly_card_page_base.lua"))
+            .file(jqv::MonthlyCardPage::kProductPath, layout("monthly_card_obj_product.lua"))
+            .writeTo(package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(package.path());
         jqv::KeypadEventDispatcher::initialize();
         jqv::gui::initialize();
