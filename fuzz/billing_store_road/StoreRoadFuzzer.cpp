@@ -137,13 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
             const std::size_t index = answers.size();
             answers.push_back(0);
             // A refused request drops its callback: only a taken one must be answered.
-            const bool taken = pPurchase->requestProducts([&answers, index](jqv::billing::InAppPurchase::Result,
-                                                         const std::vector<jqv::billing::Product>& products,
-                                                         const jqv::billing::MonthlyUsage&) {
-                if (++answers[index] > 1 || products.size() > jqv::billing::kMaxProducts) {
-                    std::abort();
-                }
-            });
+            const bool taken = pPurchase->requestProducts(
+                [&answers, index](jqv::billing::InAppPurchase::Result,
+                                  const std::vector<jqv::billing::Product>& products,
+                                  const jqv::billing::MonthlyUsage&) {
+                    if (++answers[index] > 1 || products.size() > jqv::billing::kMaxProducts) {
+                        std::abort();
+                    }
+                });
             if (!taken) {
                 answers[index] = 1;
             }
