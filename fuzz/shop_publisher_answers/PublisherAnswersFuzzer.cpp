@@ -168,15 +168,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
             ret.appPoints = static_cast<int>(script.word());
             ret.buyerId = "BUYER-9876";
             ret.transactionId = "TX-5555";
-            const bool listening = pShop->getParent() != nullptr;
-            const int before = pShop->getPendingResult();
+            // The point page listens from its set-up to its exit: every answer here finds it listening.
             pShop->callBackRequestProductBuy(ret);
             const int expected = expectedPending(ret.flag, ret.transactionStatus);
-            if (listening && expected != jqv::ShopPage::kPending_None &&
-                pShop->getPendingResult() != expected) {
-                std::abort();
-            }
-            if (!listening && pShop->getPendingResult() != before) {
+            if (expected != jqv::ShopPage::kPending_None && pShop->getPendingResult() != expected) {
                 std::abort();
             }
             break;
