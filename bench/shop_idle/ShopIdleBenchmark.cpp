@@ -69,6 +69,8 @@ void operator delete(void* pMemory, std::size_t) noexcept
 namespace {
 
 enum class Screen { None, InAppPurchase, ShopPage, MonthlyCardPage };
+// With its per-frame poll or only drawn: the difference is what the poll costs.
+enum class Poll { On, Off };
 
 std::string layout(const char* name)
 {
@@ -84,7 +86,7 @@ public:
     void update(float) {}
 };
 
-void idleFrame(benchmark::State& state, Screen screen)
+void idleFrame(benchmark::State& state, Screen screen, Poll poll = Poll::On)
 {
     engine::testing::Harness harness;
     testkit::TemporaryDirectory package{"bench-shop-package"};
@@ -129,6 +131,9 @@ void idleFrame(benchmark::State& state, Screen screen)
         harness.scene().addChild(pPage.get());
     }
     harness.step(10);
+    if (pPage && poll == Poll::Off) {
+        pPage->unscheduleUpdate();
+    }
     long allocations = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -170,10 +175,21 @@ void BM_IdleFrameMonthlyCardPage(benchmark::State& state)
     idleFrame(state, Screen::MonthlyCardPage);
 }
 
+void BM_IdleFrameShopPageDrawnOnly(benchmark::State& state)
+{
+    idleFrame(state, Screen::ShopPage, Poll::Off);
+}
+void BM_IdleFrameMonthlyCardPageDrawnOnly(benchmark::State& state)
+{
+    idleFrame(state, Screen::MonthlyCardPage, Poll::Off);
+}
+
 BENCHMARK(BM_IdleFrameEmptyCallback)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleFrameInAppPurchase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleFrameShopPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleFrameMonthlyCardPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameShopPageDrawnOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameMonthlyCardPageDrawnOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

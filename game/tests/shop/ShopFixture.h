@@ -123,6 +123,7 @@ protected:
             {"gui/shop/shop_windowAgeCheck.lua", "shop_windowAgeCheck.lua"},
             {"gui/shop/shop_windowAgeCheckPhase2.lua", "shop_windowAgeCheckPhase2.lua"},
             {"gui/shop/shop_windowScrollList.lua", "shop_windowScrollList.lua"},
+            {"gui/shop/shop_pageBusinessLaw.lua", "shop_pageBusinessLaw.lua"},
             {"gui/shop/monthly_card/monthly_card_page_base.lua", "monthly_card_page_base.lua"},
             {"gui/shop/monthly_card/monthly_card_obj_product.lua", "monthly_card_obj_product.lua"},
         };

@@ -5,7 +5,9 @@
 
 #include "gui/ScrollArea.h"
 #include "gui/SolidColorRectangle.h"
+#include "gui/WebView.h"
 #include "gui/WindowAttribute.h"
+#include "network/hostentry/HostEntry.h"
 #include "shop/ShopPage.h"
 #include "shop/port/ShopMenuPort.h"
 
@@ -272,6 +274,40 @@ TEST_F(ShopPageTest, AnAnswerAfterThePageClosedStillUpdatesThePointsAndASecondSc
     EXPECT_EQ(pointUpdates().back(), pointUpdateBytes());
     harness().step(3);
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_System).empty());
+}
+
+TEST_F(ShopPageTest, TheBusinessLawPageOpensOnlyAWebUrlOfTheHostEntry)
+{
+    startShop();
+    struct Case {
+        const char* url;
+        bool shown;
+    };
+    const Case cases[] = {{"https://127.0.0.1/law", true},
+                          {"http://127.0.0.1/law", true},
+                          {"file:///etc/passwd", false},
+                          {"javascript:alert(1)", false},
+                          {"", false}};
+    for (const Case& c : cases) {
+        jqv::HostEntry::clear();
+        ASSERT_TRUE(jqv::HostEntry::loadHostEntryFromText(
+            std::string(R"({"world":[{"name":"w1","webview":[{"name":"law","url":")") + c.url + R"("}]}]})",
+            "w1"));
+        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kRect, 0));
+        ASSERT_NE(pPage, nullptr);
+        ASSERT_TRUE(pPage->buildBuinessLawPage());
+        ASSERT_NE(pPage->getBusinessLawPage(), nullptr);
+        EXPECT_EQ(pPage->getBusinessLawWebView() != nullptr, c.shown) << c.url;
+        if (c.shown) {
+            EXPECT_EQ(pPage->getBusinessLawWebView()->getUrl(), c.url);
+        }
+        // The back key closes the business-law page, not the shop page.
+        pPage->onKeypadClicked(nullptr);
+        EXPECT_EQ(pPage->getBusinessLawPage(), nullptr) << c.url;
+        EXPECT_EQ(pPage->getBusinessLawWebView(), nullptr) << c.url;
+    }
+    EXPECT_TRUE(log().contains("[ShopPage] the business law page is not an http or https URL"));
+    jqv::HostEntry::clear();
 }
 
 } // namespace
