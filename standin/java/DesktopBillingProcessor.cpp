@@ -110,7 +110,8 @@ void DesktopBillingProcessor::answerProducts(const std::string& joinedIds)
                     ",\"Description\":" + quoted(found->second.description) + "}";
         }
     }
-    report("OnAvailableProducts", json + "]");
+    // The store's product details come as an object whose "products" array holds one object each.
+    report("OnAvailableProducts", "{\"products\":" + json + "]}");
 }
 
 void DesktopBillingProcessor::answerPurchase(const std::string& productId)

@@ -1,5 +1,6 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
@@ -94,6 +95,7 @@
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "startup/SceneFieldCharacters.h"
+#include "startup/ShopFieldArrival.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -181,6 +183,11 @@ void initializeLocalizeText()
 void initializeNetwork()
 {
     NetworkManager::getInstance()->initialize();
+}
+
+void startInAppPurchase()
+{
+    billing::InAppPurchase::getInstance()->startup();
 }
 
 // The quest model's singletons; the manager installs the network's quest ports.
@@ -379,6 +386,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"localStorage", &initializeLocalStorage},
         {"localizeText", &initializeLocalizeText},
         {"network", &initializeNetwork},
+        {"inAppPurchase", &startInAppPurchase},
         {"quest", &initializeQuest},
         {"tutorial", &initializeTutorial},
         {"item", &initializeItem},
@@ -414,6 +422,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
     BattleLinks::install();
+    FeaturePorts::install<FieldArrivalPort>(std::make_unique<ShopFieldArrival>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -432,6 +441,7 @@ void StartupAndShutdown::shutdown()
     location::LocationManager::terminate();
     loading::LoadingLayer::terminate();
     loading::LoadingLayer::setWindowFactory(nullptr);
+    billing::InAppPurchase::destroyInstance();
     NetworkManager::getInstance()->terminate();
     GameInformation::terminate();
     SceneManager::unregisterKeypadEventListener();
@@ -471,6 +481,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
     BattleLinks::uninstall();
+    FeaturePorts::install<FieldArrivalPort>(nullptr);
 }
 
 } // namespace jqv

@@ -208,9 +208,9 @@ TEST(ProductConversionTest, WebApiProductsAndTheirErrors)
         std::string error;
         const jqv::billing::Product product =
             jqv::billing::WebApiJsonValueToProduct(json11::Json::parse(c.json, error));
-        EXPECT_EQ(product.getPriceText(), c.price) << c.json;
+        EXPECT_EQ(product.getPrice(), c.price) << c.json;
         EXPECT_EQ(product.getPoint(), c.point) << c.json;
-        EXPECT_EQ(product.getProductId(), c.id) << c.json;
+        EXPECT_EQ(product.getId(), c.id) << c.json;
         EXPECT_EQ(product.getMessage(), c.message) << c.json;
     }
     EXPECT_TRUE(log.contains("[WebApiJsonValueToProduct] Json error:price"));
@@ -222,13 +222,13 @@ TEST(ProductConversionTest, StoreProductsHaveNoPointsAndNeedAllFourTexts)
     std::string error;
     const jqv::billing::Product product = jqv::billing::PlatformJsonValueToProduct(
         json11::Json::parse(R"({"Price":"¥120","ProductId":"p","Title":"t","Description":"d"})", error));
-    EXPECT_EQ(product.getPriceText(), "¥120");
+    EXPECT_EQ(product.getPrice(), "¥120");
     EXPECT_EQ(product.getPoint(), 0);
     EXPECT_EQ(product.getName(), "t");
     EXPECT_EQ(product.getMessage(), "d");
     const jqv::billing::Product broken = jqv::billing::PlatformJsonValueToProduct(
         json11::Json::parse(R"({"Price":"1","ProductId":"p"})", error));
-    EXPECT_EQ(broken.getProductId(), "error");
+    EXPECT_EQ(broken.getId(), "error");
     EXPECT_TRUE(log.contains("[PlatformJsonValueToProduct] Json error:Title"));
 }
 
@@ -254,8 +254,9 @@ TEST_F(BillingProcessorTest, TheDesktopStoresAnswersAreDrainedInOrderOnTheMainTh
     javaThread.waitIdle();
     jqv::billing::Update();
     ASSERT_EQ(m_received.size(), 3u);
-    EXPECT_EQ(m_received[0],
-              R"(0:[{"ProductId":"point.120","Price":"120","Title":"120 points","Description":"Points"}])");
+    EXPECT_EQ(
+        m_received[0],
+        R"(0:{"products":[{"ProductId":"point.120","Price":"120","Title":"120 points","Description":"Points"}]})");
     EXPECT_THAT(m_received[1], ::testing::StartsWith(R"(3:{"orderId":"desktop-order-1")"));
     EXPECT_THAT(m_received[2], ::testing::StartsWith(R"(3:{"orderId":"desktop-order-2")"));
     EXPECT_THAT(deliveredOn, ElementsAre(mainThread, mainThread));

@@ -16,6 +16,7 @@
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/BattleScenePort.h"
+#include "scene/port/FieldArrivalPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
@@ -246,6 +247,28 @@ TEST_F(WarpSceneFlowTest, TheFieldsFadeInEndLetsTheDailyActivitiesShowWhenNoQues
 
     // The fade into the field ends after the scene is ready.
     EXPECT_TRUE(m_harness.runUntil([&activities] { return activities.isEnabled(); }, 600));
+    activities.end();
+}
+
+// Counts the arrivals the field scene announces.
+class CountingArrival : public jqv::FieldArrivalPort {
+public:
+    void queueArrivalTasks() override { ++arrivals; }
+    int arrivals = 0;
+};
+
+TEST_F(WarpSceneFlowTest, TheFieldsFadeInEndWithoutAQuestQueuesTheArrivalTasksOnce)
+{
+    testkit::ScopedPort<jqv::FieldArrivalPort> arrival{std::make_unique<CountingArrival>()};
+    jqv::activity::DailyActivityNotifier& activities = *jqv::activity::DailyActivityNotifier::getInstance();
+    activities.end();
+    startOnGameEntry();
+    warpThroughLoading(1);
+
+    const auto& counted = static_cast<CountingArrival&>(*arrival);
+    EXPECT_TRUE(m_harness.runUntil([&] { return counted.arrivals > 0; }, 600));
+    m_harness.step(30);
+    EXPECT_EQ(counted.arrivals, 1);
     activities.end();
 }
 

@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "community/model/CommunityReceiver.h"
@@ -13,6 +14,7 @@
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "hud/sns/SnsRewardReceiver.h"
+#include "hud/task/FieldEffectController.h"
 #include "hud/task/QuestPresentationTasks.h"
 #include "hud/telop/TelopBox.h"
 #include "item/ItemBoxManager.h"
@@ -30,6 +32,7 @@
 #include "quest/QuestManagerPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "scene/port/FieldArrivalPort.h"
 #include "startup/BuildTag.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
@@ -97,6 +100,12 @@ std::vector<Probe> singletonProbes()
              return engine::Director::getInstance().getScheduler().isUpdateScheduled(
                  jqv::NetworkManager::getInstance().get());
          }},
+        // The in-app purchase singleton drains the store's events once a frame.
+        {"inAppPurchase",
+         [] {
+             return engine::Director::getInstance().getScheduler().isUpdateScheduled(
+                 jqv::billing::InAppPurchase::getInstance().get());
+         }},
         // The quest manager installs itself behind the network's quest port.
         {"quest",
          [] {
@@ -162,9 +171,9 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_THAT(arrivals,
                 ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
                             "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
-                            "localizeText", "network", "quest", "tutorial", "item", "community", "own", "hud",
-                            "pushNotification", "color", "textureSetting", "loadingLayer", "publisherWrapper",
-                            "flashMask", "intentMaker"));
+                            "localizeText", "network", "inAppPurchase", "quest", "tutorial", "item", "community",
+                            "own", "hud", "pushNotification", "color", "textureSetting", "loadingLayer",
+                            "publisherWrapper", "flashMask", "intentMaker"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -296,6 +305,16 @@ TEST(Startup, TheServersTelopsWarningsAndFeedReachTheHud)
         nullptr);
     EXPECT_TRUE(jqv::activity::DailyActivityNotifier::getInstance()->existsActivity());
     jqv::activity::DailyActivityNotifier::getInstance()->end();
+}
+
+TEST(Startup, ArrivingInTheFieldQueuesTheMonthlyCardRedeemTask)
+{
+    StartupFixture startup;
+    const std::size_t waiting = jqv::FieldEffectController::getWaitingTaskCount();
+    jqv::FeaturePorts::get<jqv::FieldArrivalPort>().queueArrivalTasks();
+    ASSERT_EQ(jqv::FieldEffectController::getWaitingTaskCount(), waiting + 1);
+    EXPECT_FALSE(startup.contains("FieldArrivalPort::queueArrivalTasks not wired"));
+    jqv::FieldEffectController::clear();
 }
 
 TEST(Startup, AnAccountNoticeWhoseWindowCannotBeShownIsReportedClosed)

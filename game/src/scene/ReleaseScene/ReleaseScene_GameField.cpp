@@ -22,6 +22,7 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
+#include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "system/sound/SoundManager.h"
 #include "tutorial/TutorialManager.h"
@@ -167,6 +168,7 @@ void ReleaseScene_GameField::onFadeInEnd()
         quests.questStateChangeStartDisplay();
     } else {
         activity::DailyActivityNotifier::getInstance()->showActivities();
+        FeaturePorts::get<FieldArrivalPort>().queueArrivalTasks();
     }
     if (field::Field* pField = theField(); pField && pField->inputDelegate()) {
         pField->inputDelegate()->setEnable(true);

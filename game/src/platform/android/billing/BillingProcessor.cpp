@@ -6,7 +6,6 @@
 #include "corelib/json/Value.h"
 #include "standin/java/JavaCallers.h"
 
-#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -28,9 +27,10 @@ std::mutex& queueMutex()
     return mutex;
 }
 
-std::deque<QueuedEvent>& queuedEvents()
+// A vector, so that an idle frame's empty swap allocates nothing.
+std::vector<QueuedEvent>& queuedEvents()
 {
-    static std::deque<QueuedEvent> s_events;
+    static std::vector<QueuedEvent> s_events;
     return s_events;
 }
 
@@ -177,7 +177,7 @@ void PushBillingEvent(EventType type, const std::string& data)
 
 void Update()
 {
-    std::deque<QueuedEvent> batch;
+    std::vector<QueuedEvent> batch;
     {
         std::lock_guard<std::mutex> lock(queueMutex());
         batch.swap(queuedEvents());

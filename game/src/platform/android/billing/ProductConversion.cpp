@@ -3,6 +3,9 @@
 #include "system/logging/Log.h"
 #include "system/utility/JsonUtility.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace jqv::billing {
@@ -17,6 +20,22 @@ template <class T> T required(const json11::Json& json, const char* key)
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument(std::string(key) + ": " + error.what());
     }
+}
+
+// A number member that must fit an int: a fraction is cut off, a value outside the range (or not
+// finite) counts as the wrong type, since no cast of it would be defined.
+std::int32_t requiredInt(const json11::Json& json, const char* key)
+{
+    const json11::Json& member = json[key];
+    if (!member.is_number()) {
+        throw std::invalid_argument(std::string(key) + ": Not number Type");
+    }
+    const double value = member.number_value();
+    if (!std::isfinite(value) || value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1.0) {
+        throw std::invalid_argument(std::string(key) + ": Number out of range");
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 } // namespace
@@ -38,8 +57,8 @@ Product PlatformJsonValueToProduct(const json11::Json& json)
 Product WebApiJsonValueToProduct(const json11::Json& json)
 {
     try {
-        const std::int32_t price = required<std::int32_t>(json, "price");
-        const std::int32_t point = required<std::int32_t>(json, "point");
+        const std::int32_t price = requiredInt(json, "price");
+        const std::int32_t point = requiredInt(json, "point");
         std::string id = required<std::string>(json, "id");
         std::string name = required<std::string>(json, "name");
         const json11::Json& message = json["message"];
