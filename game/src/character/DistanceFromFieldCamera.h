@@ -1,12 +1,10 @@
 #pragma once
 
+#include "field/input/FieldManipulator.h"
+
 #include "engine/base/RefPtr.h"
 
 #include <memory>
-
-namespace jqv::field {
-class FieldManipulator;
-} // namespace jqv::field
 
 namespace jqv::character {
 

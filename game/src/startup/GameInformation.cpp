@@ -196,6 +196,12 @@ void GameInformation::initializeGameComponents()
     collaboration::BRYX::initialize();
     InformationEventInfo::getInstance()->initialize();
     character::CharacterManager::getInstance().initialize();
+    // The emotes are built above the characters, so their execution is routed here.
+    if (emotion::EmotionManager::hasInstance()) {
+        emotion::EmotionManager::getInstance()->addEventListener(
+            emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance(),
+            [](engine::Ref* pData) { character::CharacterManager::getInstance().onExecEmotion(pData); });
+    }
 }
 
 void GameInformation::terminateGameComponents()
@@ -204,6 +210,10 @@ void GameInformation::terminateGameComponents()
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(OwnManager::getInstance());
     warps.removeObserver(&character::CharacterManager::getInstance());
+    if (emotion::EmotionManager::hasInstance()) {
+        emotion::EmotionManager::getInstance()->removeEventListener(
+            emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance());
+    }
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
     character::CharacterManager::getInstance().terminate();

@@ -16,6 +16,8 @@ public:
     HudPlayerParam getPlayerParam() const override;
     bool hasPvPInfo() const override;
     int getPvPJobID() const override;
+    bool hasSelfCharacter() const override;
+    bool isSelfMoving() const override;
     int getFieldID() const override;
     int getAreaID() const override;
     std::string getFieldName() const override;

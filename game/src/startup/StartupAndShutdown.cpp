@@ -2,6 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "character/notice/NoticeManager.h"
 #include "character/port/WinningStreakCountViewPort.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "field/avatar/Avatar.h"
@@ -60,6 +61,7 @@
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HudCharacterNotices.h"
 #include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
 #include "startup/HudFieldWeather.h"
@@ -282,6 +284,19 @@ void initializeWarps()
     warp::WarpMediator::getInstance().initialize();
 }
 
+// The characters' notices, which the presentation queue's level-change task plays.
+void initializeCharacterNotices()
+{
+    character::NoticeManager::getInstance().initialize();
+    FeaturePorts::install<CharacterNoticePort>(std::make_unique<HudCharacterNotices>());
+}
+
+void terminateCharacterNotices()
+{
+    FeaturePorts::install<CharacterNoticePort>(nullptr);
+    character::NoticeManager::getInstance().terminate();
+}
+
 void terminateQuest()
 {
     QuestSrcEnchantTable::getInstance().terminate();
@@ -330,6 +345,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"publisherWrapper", &queldaWrapper::Init},
         {"flashMask", &FlashMaskInfoTable::initialize},
         {"intentMaker", &IntentMaker::initialize},
+        {"characterNotices", &initializeCharacterNotices},
     };
     return s_steps;
 }
@@ -358,6 +374,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    terminateCharacterNotices();
     IntentMaker::terminate();
     FlashMaskInfoTable::terminate();
     queldaWrapper::Terminate();

@@ -23,7 +23,8 @@ TEST(FieldCharactersAdapters, TheFieldSceneGetsTheManagersCharactersNodeEveryTim
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode, CharacterManager::getInstance().getCharactersNode());
     EXPECT_EQ(pNode, characters.getCharactersNode());
-    EXPECT_TRUE(characters.hasOwnCharacter());
+    // The scene waits until the server has put the own character on the field.
+    EXPECT_FALSE(characters.hasOwnCharacter());
     CharacterManager::getInstance().setToAddNode(nullptr);
 }
 

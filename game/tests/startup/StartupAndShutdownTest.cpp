@@ -2,6 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "character/notice/NoticeManager.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -30,6 +31,7 @@
 #include "startup/BuildTag.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/HudCharacterNotices.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -122,6 +124,13 @@ std::vector<Probe> singletonProbes()
          [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
         {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
         {"intentMaker", [] { return jqv::IntentMaker::isInitialized(); }},
+        // The level changes' container exists and the presentation task reaches it.
+        {"characterNotices",
+         [] {
+             return jqv::character::NoticeManager::getInstance().getContainer(0) != nullptr &&
+                    dynamic_cast<jqv::HudCharacterNotices*>(
+                        &jqv::FeaturePorts::get<jqv::CharacterNoticePort>()) != nullptr;
+         }},
     };
 }
 
@@ -149,11 +158,12 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
-                                      "localStorage", "localizeText", "network", "quest", "tutorial", "item",
-                                      "own", "hud", "pushNotification", "color", "textureSetting",
-                                      "loadingLayer", "publisherWrapper", "flashMask", "intentMaker"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
+                            "localizeText", "network", "quest", "tutorial", "item", "own", "hud",
+                            "pushNotification", "color", "textureSetting", "loadingLayer", "publisherWrapper",
+                            "flashMask", "intentMaker", "characterNotices"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

@@ -7,6 +7,8 @@
 #include "field/camera/Camera.h"
 #include "field/input/FieldInputDelegate.h"
 #include "field/input/FieldManipulator.h"
+#include "field/input/FieldPlayer.h"
+#include "field/input/IPlayerCharacter.h"
 #include "field/weather/SkyColor.h"
 #include "field/weather/Weather.h"
 #include "field/weather/WeatherDecorator.h"
@@ -25,6 +27,7 @@
 #include "system/sound/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
+#include "engine/input/Touch.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -73,6 +76,7 @@ void ReleaseScene_GameField::onEnter()
             pInput->setEnable(false);
         }
     }
+    FeaturePorts::get<FieldSceneCharactersPort>().setDistanceCalculator(m_pManipulator.get());
     using gui::WindowManager;
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
                                           [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
@@ -100,6 +104,8 @@ void ReleaseScene_GameField::onExit()
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowCreated, this);
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
     m_eventWindows.clear();
+    FeaturePorts::get<FieldSceneCharactersPort>().setDistanceCalculator(nullptr);
+    m_pOwnPlayer = nullptr;
     engine::Director& director = engine::Director::getInstance();
     director.setProjection(engine::Director::Projection::TwoD);
     director.setDepthTest(false);
@@ -290,9 +296,13 @@ void ReleaseScene_GameField::callbackEventWindowClose(gui::Window* pWindow, int 
     }
 }
 
-bool ReleaseScene_GameField::touchEnded(const engine::Touch&)
+bool ReleaseScene_GameField::touchEnded(const engine::Touch& touch)
 {
-    return false;
+    if (!m_pCharactersNode) {
+        return false;
+    }
+    return FeaturePorts::get<FieldSceneCharactersPort>().talkToNpcAt(
+        m_pCharactersNode->convertToNodeSpace(touch.getLocation()));
 }
 
 bool ReleaseScene_GameField::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
@@ -313,8 +323,21 @@ bool ReleaseScene_GameField::onKeypadClicked(KeypadEventDispatcher::EventInfo* p
     return true;
 }
 
+void ReleaseScene_GameField::attachOwnPlayer()
+{
+    if (m_pOwnPlayer && m_pOwnPlayer->getNode()) {
+        return;
+    }
+    m_pOwnPlayer = FeaturePorts::get<FieldSceneCharactersPort>().getOwnPlayer();
+    field::Field* pField = theField();
+    if (m_pOwnPlayer && pField && pField->inputDelegate()) {
+        pField->inputDelegate()->setOperationObject(field::FieldPlayer::create(m_pOwnPlayer));
+    }
+}
+
 void ReleaseScene_GameField::update(float dt)
 {
+    attachOwnPlayer();
     field::Field* pField = theField();
     if (m_readyState == kReady_Waiting) {
         if (pField && pField->isReadyForScene() &&
