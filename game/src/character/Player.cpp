@@ -55,7 +55,9 @@ bool Player::init(unsigned int motionObject, float speed, const PlayerFieldNameI
     m_pShadow = pShadow;
     m_speed = speed;
     m_fieldNameInfo = fieldNameInfo;
-    return widget_arrangement::arrangePlayer(*getWidgetLayer(), isSelf());
+    // A widget whose picture is missing leaves its place empty; the player still walks the field.
+    widget_arrangement::arrangePlayer(*getWidgetLayer(), isSelf());
+    return true;
 }
 
 void Player::move(const engine::Vec2& from, const engine::Vec2& to, const MoveCallback& callback)
