@@ -1,6 +1,7 @@
 #include "startup/GameInformation.h"
 
 #include "character/CharacterManager.h"
+#include "character/FaceIconManager.h"
 #include "character/NameColorSetting.h"
 #include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
@@ -196,6 +197,7 @@ void GameInformation::initializeGameComponents()
     collaboration::BRYX::initialize();
     InformationEventInfo::getInstance()->initialize();
     character::CharacterManager::getInstance().initialize();
+    FaceIconManager::initialize();
     // The emotes are built above the characters, so their execution is routed here.
     if (emotion::EmotionManager::hasInstance()) {
         emotion::EmotionManager::getInstance()->addEventListener(
@@ -217,6 +219,7 @@ void GameInformation::terminateGameComponents()
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
     character::CharacterManager::getInstance().terminate();
+    FaceIconManager::terminate();
     LayoutLayers::clearGameComponents();
     InformationEventInfo::getInstance()->terminate();
     LocalizeText::terminate();

@@ -60,6 +60,7 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudCharacterNotices.h"
 #include "startup/HudEntranceScenes.h"
@@ -366,6 +367,7 @@ void StartupAndShutdown::startup()
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
+    FeaturePorts::install<FaceIconPort>(std::make_unique<GuiFaceIcons>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -422,6 +424,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<SnsRewardPort>(nullptr);
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
+    FeaturePorts::install<FaceIconPort>(nullptr);
 }
 
 } // namespace jqv

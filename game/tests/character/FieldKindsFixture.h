@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/CharacterManager.h"
+#include "character/FaceIconManager.h"
 #include "character/Npc.h"
 #include "character/OwnManager.h"
 #include "character/notice/NoticeInfoLevelModify.h"
@@ -51,7 +52,8 @@ protected:
     {
         resourcetest::StorageContents contents;
         for (const char* pPath : {jqv::ActiveEnemyIcon::kIdlingFile, jqv::ActiveEnemyIcon::kTargetingFile,
-                                  jqv::ReceiveTargetIcon::kFile, jqv::character::Npc::kBubblePath}) {
+                                  jqv::ReceiveTargetIcon::kFile, jqv::character::Npc::kBubblePath,
+                                  jqv::FaceIconManager::kWaitMotionPath}) {
             contents.file(pPath, animation());
         }
         if (withLevelEffects) {
