@@ -54,6 +54,7 @@
 #include "startup/CommandLineOption.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EquippedItemStatus.h"
+#include "startup/FieldQuestNavigation.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -368,6 +369,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
     FeaturePorts::install<FaceIconPort>(std::make_unique<GuiFaceIcons>());
+    FeaturePorts::install<QuestNavigationPort>(std::make_unique<FieldQuestNavigation>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -425,6 +427,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
     FeaturePorts::install<FaceIconPort>(nullptr);
+    FeaturePorts::install<QuestNavigationPort>(nullptr);
 }
 
 } // namespace jqv

@@ -7,6 +7,7 @@
 #include "character/notice/NoticeInfoLevelModify.h"
 #include "character/widget/ActiveEnemyIcon.h"
 #include "character/widget/ReceiveTargetIcon.h"
+#include "field/navigation/Guide.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
 
 #include "protocol/common/ObjectUID.h"
 #include "protocol/runtime/PairValue.h"
@@ -47,7 +49,19 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    // The icons' and the NPC bubble's animations, and the level-change effects unless left out.
+    // A picture of one colour.
+    static std::string picture(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+    {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < width * height; ++i) {
+            pixels.insert(pixels.end(), {red, green, blue, 255});
+        }
+        const std::vector<std::uint8_t> bytes = engine::testing::encodePng(width, height, pixels);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // The icons' and the NPC bubble's animations, the navigation's pictures, and the level-change
+    // effects unless left out.
     static resourcetest::StorageContents animations(bool withLevelEffects)
     {
         resourcetest::StorageContents contents;
@@ -55,6 +69,13 @@ protected:
                                   jqv::ReceiveTargetIcon::kFile, jqv::character::Npc::kBubblePath,
                                   jqv::FaceIconManager::kWaitMotionPath}) {
             contents.file(pPath, animation());
+        }
+        using jqv::quest::Guide;
+        contents.file(Guide::getFileName(Guide::kMarker), picture(20, 50, 255, 0, 0));
+        contents.file(Guide::getFileName(Guide::kSignpost), picture(10, 40, 0, 255, 0));
+        contents.file(Guide::getFileName(Guide::kGoal), picture(30, 10, 0, 0, 255));
+        for (const char* pFrame : Guide::kTraceFrames) {
+            contents.file(pFrame, picture(8, 8, 255, 255, 0));
         }
         if (withLevelEffects) {
             contents.file(jqv::character::NoticeInfoLevelModify::kLevelUpPath, animation());

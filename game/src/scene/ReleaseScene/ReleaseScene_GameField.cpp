@@ -1,5 +1,7 @@
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 
+#include "character/navigation/QuestNavigation.h"
+#include "character/navigation/QuestTraceManager.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/actor/LandscapeAccessor.h"
@@ -77,6 +79,7 @@ void ReleaseScene_GameField::onEnter()
         }
     }
     FeaturePorts::get<FieldSceneCharactersPort>().setDistanceCalculator(m_pManipulator.get());
+    m_pTraceManager = quest::QuestTraceManager::create();
     using gui::WindowManager;
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
                                           [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
@@ -133,6 +136,12 @@ void ReleaseScene_GameField::buildLayerForScene()
 
 void ReleaseScene_GameField::releaseAllLayer()
 {
+    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
+        pNavigation->endNavigation();
+    }
+    if (m_pTraceManager) {
+        m_pTraceManager->terminate();
+    }
     removeAllChildren(true);
     m_pCharactersNode = nullptr;
 }
@@ -200,7 +209,7 @@ bool ReleaseScene_GameField::onWarpEnded(const warp::WarpDestinationData& destin
     return true;
 }
 
-void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
+void ReleaseScene_GameField::addTerrain(std::int32_t areaNumber, const MultiID&)
 {
     field::Field* pField = theField();
     if (!pField) {
@@ -233,6 +242,10 @@ void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
     pAccessor->setCamera(pCamera);
     pAccessor->setTerrain(pField->getTerrain());
     FeaturePorts::get<FieldSceneCharactersPort>().setLevelAccessor(pAccessor);
+    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
+        pNavigation->startNavigation(MultiID(static_cast<std::uint32_t>(areaNumber)), this,
+                                     m_pCharactersNode.get());
+    }
     pField->readyForScene();
 }
 
@@ -347,7 +360,35 @@ void ReleaseScene_GameField::update(float dt)
         }
     }
     updateInProgress(dt);
+    updateNavigation(dt);
     FieldEffectController::update(dt);
+}
+
+std::shared_ptr<quest::QuestNavigation> ReleaseScene_GameField::activeNavigation()
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    return pQuest ? std::dynamic_pointer_cast<quest::QuestNavigation>(pQuest->getNavigation()) : nullptr;
+}
+
+void ReleaseScene_GameField::updateNavigation(float dt)
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    field::Field* pField = theField();
+    if (!pQuest || !pField || !m_pManipulator || !pField->getCamera()) {
+        return;
+    }
+    engine::Node* pOwnNode = m_pOwnPlayer ? m_pOwnPlayer->getNode() : nullptr;
+    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
+        pNavigation->update(dt, pOwnNode ? pOwnNode->getPosition() : engine::Vec2(), *pField->getCamera(),
+                            *m_pManipulator);
+    }
+    if (!m_pTraceManager) {
+        return;
+    }
+    if (!m_pTraceManager->getTrace() && m_readyState == kReady_Done && pOwnNode && m_pCharactersNode) {
+        m_pTraceManager->startTrace(m_pCharactersNode.get());
+    }
+    m_pTraceManager->updateTargetTrace(pQuest->getTargetSymbols());
 }
 
 void ReleaseScene_GameField::updateInProgress(float dt)
