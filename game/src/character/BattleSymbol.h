@@ -31,6 +31,8 @@ public:
     static BattleSymbol* create(unsigned int symbolID, int entryState, int rarity, unsigned int level,
                                 int attributes);
 
+    using Character::init;
+
     Type type() const override { return Type::BattleSymbol; }
     float getEncounterRange() const override { return kEncounterRange; }
     // The name widget only.

@@ -27,6 +27,7 @@ public:
 
     Type type() const override { return Type::Player; }
     float getEncounterRange() const override { return kEncounterRange; }
+    using Character::init;
     virtual bool init(unsigned int motionObject, float speed, const PlayerFieldNameInfo& fieldNameInfo);
     // Walks at the run speed, then tells the callback, when set, the target and the result.
     virtual void move(const engine::Vec2& from, const engine::Vec2& to, const MoveCallback& callback);

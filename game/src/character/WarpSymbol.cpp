@@ -7,10 +7,10 @@ namespace jqv::character {
 WarpSymbol* WarpSymbol::create()
 {
     auto* pSymbol = new WarpSymbol;
-    return engine::finishCreate(pSymbol, pSymbol->init());
+    return engine::finishCreate(pSymbol, pSymbol->initSymbol());
 }
 
-bool WarpSymbol::init()
+bool WarpSymbol::initSymbol()
 {
     if (!Character::init(0) || getActor() == nullptr) {
         return false;

@@ -21,7 +21,7 @@ protected:
     ~WarpSymbol() override = default;
 
 private:
-    bool init();
+    bool initSymbol();
 };
 
 } // namespace jqv::character

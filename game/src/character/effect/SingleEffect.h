@@ -21,6 +21,8 @@ class SingleEffect : public LevelModifyAction {
 public:
     static SingleEffect* create(const std::string& path, const MultiID& sound);
 
+    using LevelModifyAction::init;
+
     bool isInitEnd() const override { return m_initEnd; }
     bool isPlayEnd() const override { return m_playEnd; }
     void play() override;

@@ -6,7 +6,7 @@
 
 namespace engine {
 class Node;
-class Vec2;
+struct Vec2;
 } // namespace engine
 
 namespace jqv {
