@@ -12,8 +12,11 @@
 #include "field/input/FieldInputDelegate.h"
 #include "field/input/FieldManipulator.h"
 #include "field/input/FieldPlayer.h"
+#include "field/resource/MapInfoResourceManager.h"
+#include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/field/GridTerrain.h"
 #include "network/NetworkManager.h"
+#include "network/field/PlayerAppear.h"
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
@@ -29,10 +32,13 @@
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
+#include "engine/testing/PictureFiles.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -226,6 +232,69 @@ TEST_F(WalkingEndToEndTest, ATapWalksTheOwnCharacterAndAnotherPlayerWalksTheServ
     manager().setDisplayLimitOfCharacters(30);
     m_harness.step(2);
     EXPECT_TRUE(character(kOtherCUID)->getMesurementData().displayed);
+}
+
+// The fixture map with two players on it, drawn on the software device; VARDEL_SHOT_DIR names a
+// directory that receives the picture.
+class FixtureMapPlayersTest : public WalkingEndToEndTest {
+protected:
+    FixtureMapPlayersTest()
+    {
+        resourcetest::StorageContents patch;
+        for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
+            patch.file(name, resourcetest::textOf(bytes));
+        }
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 40 * 20; ++i) {
+            pixels.insert(pixels.end(), {0, 0, 0, 255});
+        }
+        const std::vector<std::uint8_t> shadow = engine::testing::encodePng(40, 20, pixels);
+        patch.file("map/common/shadow.png", std::string(shadow.begin(), shadow.end()));
+        installPatch(patch);
+        jqv::MapInfoResourceManager::shared().initialize();
+    }
+    ~FixtureMapPlayersTest() override { jqv::MapInfoResourceManager::shared().terminate(); }
+
+    void appearAt(std::uint64_t cuid, const char* pName, const Coord& coord)
+    {
+        engine::RefPtr<jqv::PlayerAppear> pMessage(jqv::PlayerAppear::create());
+        pMessage->objectuid = GmClProto::pairFromUInt64<GmClProto::ObjectUID>(cuid);
+        pMessage->areaUID = GmClProto::t_AreaUID(kAreaHigh, kAreaLow);
+        pMessage->mapPos = mapPos(coord);
+        pMessage->strName = pName;
+        pMessage->fRunVelocity = kRunSpeed;
+        manager().playerAppear(pMessage.get());
+        // As the server's position notice does, the character is put on its tile's centre.
+        character(cuid)->modifyPosition(FieldConstant::coordToPosition(coord), false);
+    }
+};
+
+TEST_F(FixtureMapPlayersTest, BothPlayersStandOnTheFixtureMap)
+{
+    m_harness.usePixels();
+    int ready = 0;
+    field().addTerrain(8, testkit::FieldMapFixture::mapFileID(), [&ready] { ++ready; });
+    ASSERT_TRUE(m_harness.runUntil([&ready] { return ready > 0; }, 2000));
+    manager().setToAddNode(manager().createCharactersNode().get());
+    field().addNodeToTerrainLayer(manager().getCharactersNode(), jqv::field::kTerrainLayerCharacters);
+    auto pLandscape = std::make_shared<jqv::LandscapeAccessor>();
+    pLandscape->setCamera(field().getCamera());
+    pLandscape->setTerrain(field().getTerrain());
+    manager().setLevelAccessor(pLandscape);
+    field().readyForScene();
+    field().getCamera()->zoom(3.0f);
+
+    appearAt(kOwnCUID, "Me", Coord(0, 0));
+    appearAt(kOtherCUID, "You", Coord(1, 1));
+    m_harness.runFor(1.0);
+    for (const std::uint64_t cuid : {kOwnCUID, kOtherCUID}) {
+        ASSERT_NE(character(cuid), nullptr);
+        EXPECT_TRUE(character(cuid)->getMesurementData().displayed) << cuid;
+        EXPECT_TRUE(character(cuid)->isVisible()) << cuid;
+    }
+    if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
+        EXPECT_TRUE(m_harness.screenshot(std::string(pDirectory) + "/field_players.png"));
+    }
 }
 
 } // namespace
