@@ -8,6 +8,8 @@
 #include "character/Player.h"
 #include "character/SelfPlayer.h"
 #include "character/SelfPlayerControl.h"
+#include "character/notice/NoticeInfoLevelModify.h"
+#include "character/notice/NoticeManager.h"
 #include "field/actor/LandscapeAccessor.h"
 #include "field/input/FieldInputDelegate.h"
 #include "field/input/FieldManipulator.h"
@@ -295,6 +297,38 @@ TEST_F(FixtureMapPlayersTest, BothPlayersStandOnTheFixtureMap)
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(m_harness.screenshot(std::string(pDirectory) + "/field_players.png"));
     }
+}
+
+// The answer to a level change goes out for the own character only, when its notice plays.
+TEST_F(WalkingEndToEndTest, OnlyTheOwnLevelChangeIsAnsweredWhenItsNoticePlays)
+{
+    jqv::character::NoticeManager& notices = jqv::character::NoticeManager::getInstance();
+    notices.initialize();
+    // The notices warm the cache with the effects' files, so they must be there to ask for.
+    installPatch(resourcetest::StorageContents()
+                     .file(jqv::character::NoticeInfoLevelModify::kLevelUpPath, "level up")
+                     .file(jqv::character::NoticeInfoLevelModify::kAbilityGetPath, "ability"));
+    showField(testkit::makeFlatTerrain(6, 3));
+    logIn();
+    m_peer.sendGameProcedure(playerAppear(kOwnCUID, 0, "Me", Coord(1, 1)));
+    m_peer.sendGameProcedure(playerAppear(kOtherCUID, 5, "You", Coord(3, 1)));
+    ASSERT_TRUE(m_harness.runUntil([this] { return character(kOwnCUID) && character(kOtherCUID); }));
+    GmClProto::t_arrLevelModifyExtendEffectID effects;
+    effects.add(GmClProto::e_LevelModifyExtendEffectID(2));
+    for (const std::uint64_t cuid : {kOtherCUID, kOwnCUID}) {
+        notices.recv(GmClProto::pairFromUInt64<GmClProto::ObjectUID>(cuid), "Me", 9, 10, effects);
+    }
+    const std::size_t before = m_peer.receivedGameProcedures().size();
+    notices.execute();
+    const std::string answer = procedure(Ids::FUNCTION_ID_S_GMCL_CHAR_LEVEL_MODIFY_Response,
+                                         GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kOwnCUID),
+                                         tavol::string("Me"), 9, 10, effects);
+    ASSERT_TRUE(m_harness.runUntil([&] { return m_peer.receivedGameProcedures().size() > before; }));
+    m_harness.step(10);
+    std::vector<std::string> sent = m_peer.receivedGameProcedures();
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(sent, ::testing::ElementsAre(answer));
+    notices.terminate();
 }
 
 } // namespace
