@@ -22,6 +22,11 @@ constexpr std::uint32_t kWarp = 0xbb281483;
 constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
 constexpr int kWarpReasonNormal = 1;
+constexpr std::uint32_t kPlayerAppear = 0x9e753eb4;
+constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
+constexpr float kPlayerRunSpeed = 300.0f;
+// Half a tile's side in map units, where tile (0, 0)'s centre lies.
+constexpr float kFirstTileCentre = 31.1127f;
 
 std::string encipher(const std::string& plain, const std::string& key)
 {
@@ -142,6 +147,9 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
         const int high = reader.i32();
         const int low = reader.i32();
         answerCharacterLogin(peer, high, low);
+    } else if (reader.procedureId() == kWarpFinishResponse) {
+        // The client has entered the area; what stands in it appears now.
+        appearOnField(peer, m_characterHigh, m_characterLow);
     }
 }
 
@@ -178,7 +186,40 @@ void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low
     peer.sendGameProcedure(
         GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
+    m_characterHigh = high;
+    m_characterLow = low;
     warpToField(peer);
+}
+
+void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_fieldMapFileID.empty()) {
+            return;
+        }
+    }
+    // Index, CUID, name, name colour, name prefix (category, text), prefix icon, run speed, model
+    // volume, area UID, map position (the first tile's centre), angle, reason.
+    peer.sendGameProcedure(GameProcedureWriter(kPlayerAppear)
+                               .u32(0)
+                               .i32(high)
+                               .i32(low)
+                               .text("Hunter")
+                               .i32(0)
+                               .i32(0)
+                               .text("")
+                               .i32(0)
+                               .f32(kPlayerRunSpeed)
+                               .u32(1)
+                               .u32(1)
+                               .i32(0)
+                               .i32(m_warps)
+                               .f32(kFirstTileCentre)
+                               .f32(-kFirstTileCentre)
+                               .i32(0)
+                               .i32(kWarpReasonNormal)
+                               .bytes());
 }
 
 void LocalLoginWorld::setFieldWarp(int areaID, const std::string& mapFileID)

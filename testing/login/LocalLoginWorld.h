@@ -49,6 +49,9 @@ private:
     void answerAccountLogin(ScriptedPeer& peer);
     void answerCharacterLogin(ScriptedPeer& peer, int high, int low);
     void warpToField(ScriptedPeer& peer);
+    // Puts the character that logged in on the field's first tile, as the server does once the client
+    // has finished its warp.
+    void appearOnField(ScriptedPeer& peer, int high, int low);
 
     HttpServer m_web;
     ScriptedPeer m_game;
@@ -58,6 +61,9 @@ private:
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
     std::atomic<int> m_accountLogins{0};
     std::atomic<int> m_gameServerPort{0};
+    // The character of the last character login.
+    std::atomic<int> m_characterHigh{0};
+    std::atomic<int> m_characterLow{0};
     std::atomic<int> m_accountLoginResult{1};
     std::atomic<int> m_fieldAreaID{0};
     std::string m_fieldMapFileID;

@@ -16,8 +16,34 @@ namespace engine {
 class Node;
 } // namespace engine
 
+namespace engine {
+class Ref;
+} // namespace engine
+
 namespace jqv {
+class ActiveEnemyTarget_Response;
+class Appear;
+class BattleEffectAppear;
+class BattleEffectUpdate;
+class BattleEntry_Response;
+class CharShape;
+class CharacterDisapper;
+class EnemyAppear;
 class ILevelAccessor;
+class MoveReq;
+class NetworkObject;
+class NotifyActiveEnemyState;
+class NotifyPvPBattleRecord;
+class NpcAppear;
+class ObjectPvPInfo;
+class PartyMemberEncount;
+class PlayerAppear;
+class PlayerFieldNameUpdate;
+class PosModify;
+class PvPBattleEntryConfirm;
+class PvPBattleEntryResult;
+class PvPBattleEntry_Response;
+class WarpEffectAppear;
 } // namespace jqv
 
 namespace jqv::character {
@@ -34,6 +60,10 @@ public:
     // Within this distance of the own character another character counts as near it.
     static constexpr float kSelfRange = 600.0f;
     static constexpr int kUpdatePriority = 10;
+    // Every appeared character is drawn at this local z-order under the characters node.
+    static constexpr int kAppearZOrder = 10;
+    // The network session's event kinds the manager handles, in the order of its handlers.
+    static const std::vector<int>& handledEventKinds();
 
     static CharacterManager& getInstance();
     // Drops every character, makes the kinds' containers and runs the display pass every frame.
@@ -92,6 +122,32 @@ public:
     void removeAllCharacters();
     void makeCharacterContainers();
 
+    // Hands one received object to the handler of its kind; other kinds are ignored.
+    void onEventHandler(int kind, NetworkObject* pObject);
+    void playerAppear(PlayerAppear* pMessage);
+    void npcAppear(NpcAppear* pMessage);
+    void enemyAppear(EnemyAppear* pMessage);
+    void warpSymbolAppear(WarpEffectAppear* pMessage);
+    void battleSymbolAppear(BattleEffectAppear* pMessage);
+    void battleSymbolUpdate(BattleEffectUpdate* pMessage);
+    void playerFieldNameUpdate(PlayerFieldNameUpdate* pMessage);
+    void disappear(CharacterDisapper* pMessage);
+    void loadShape(CharShape* pMessage);
+    void moveReq(MoveReq* pMessage);
+    void modifyPosition(PosModify* pMessage);
+    void objectPvPInfo(ObjectPvPInfo* pMessage);
+    void battleEntryResponse(BattleEntry_Response* pMessage);
+    void pvpBattleEntryResponse(PvPBattleEntry_Response* pMessage);
+    void pvpBattleEntryConfirm(PvPBattleEntryConfirm* pMessage);
+    void pvpBattleEntryResult(PvPBattleEntryResult* pMessage);
+    void partyMemberEncount(PartyMemberEncount* pMessage);
+    void activeEnemyTargetResponse(ActiveEnemyTarget_Response* pMessage);
+    void notifyActiveEnemyState(NotifyActiveEnemyState* pMessage);
+    void notifyPvPBattleRecord(NotifyPvPBattleRecord* pMessage);
+    // The emote manager's execution event: a capsule of the emote a character plays.
+    void onExecEmotion(engine::Ref* pData);
+    bool isListening() const { return m_listening; }
+
     bool onWarpBegan(const warp::WarpData& data) override;
     // Drops every character, makes a new characters node and lets the landscape go; the field
     // scene adds the node to the new terrain.
@@ -102,6 +158,11 @@ private:
     CharacterManager();
 
     void markDirty(Type type);
+    void addNetworkListeners();
+    void removeNetworkListeners();
+    // Takes the message's place, facing and name prefix, and marks the kind's view.
+    void commonAppear(Character* pCharacter, const Appear* pMessage);
+    void addAppeared(Character* pCharacter, const Appear* pMessage, int tag);
     void detach(const std::shared_ptr<Character>& pCharacter);
 
     std::shared_ptr<CharacterMap> m_pTable;
@@ -112,6 +173,7 @@ private:
     std::weak_ptr<Character> m_pQuestBoard;
     std::shared_ptr<DisplayLimiter> m_pDisplayLimiter;
     bool m_scheduled = false;
+    bool m_listening = false;
     bool m_warping = false;
 };
 

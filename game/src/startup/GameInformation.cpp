@@ -1,6 +1,7 @@
 #include "startup/GameInformation.h"
 
 #include "character/CharacterManager.h"
+#include "character/FaceIconManager.h"
 #include "character/NameColorSetting.h"
 #include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
@@ -204,6 +205,13 @@ void GameInformation::initializeGameComponents()
     InformationEventInfo::getInstance()->initialize();
     character::CharacterManager::getInstance().initialize();
     item::initialize();
+    FaceIconManager::initialize();
+    // The emotes are built above the characters, so their execution is routed here.
+    if (emotion::EmotionManager::hasInstance()) {
+        emotion::EmotionManager::getInstance()->addEventListener(
+            emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance(),
+            [](engine::Ref* pData) { character::CharacterManager::getInstance().onExecEmotion(pData); });
+    }
 }
 
 void GameInformation::terminateGameComponents()
@@ -212,9 +220,14 @@ void GameInformation::terminateGameComponents()
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(OwnManager::getInstance());
     warps.removeObserver(&character::CharacterManager::getInstance());
+    if (emotion::EmotionManager::hasInstance()) {
+        emotion::EmotionManager::getInstance()->removeEventListener(
+            emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance());
+    }
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
     character::CharacterManager::getInstance().terminate();
+    FaceIconManager::terminate();
     LayoutLayers::clearGameComponents();
     InformationEventInfo::getInstance()->terminate();
     LocalizeText::terminate();

@@ -11,6 +11,9 @@ class GameServerCommands final : public HudServerCommands {
 public:
     void openApplicationFromLuaFile(const std::string& scriptName, const std::string& parameter) override;
     void showReviewDialog(int reason) override;
+    // Parks the level change with the characters' notices until its presentation plays it.
+    void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before, int after,
+                            const GmClProto::t_arrLevelModifyExtendEffectID& effects, int priority) override;
 };
 
 } // namespace jqv

@@ -1,5 +1,7 @@
 #include "startup/HudOwnCharacter.h"
 
+#include "character/Character.h"
+#include "character/CharacterManager.h"
 #include "character/OwnManager.h"
 #include "system/object/CCCapsule.h"
 
@@ -129,6 +131,17 @@ void HudOwnCharacter::removeEventListener(int eventType, const void* pOwner)
 std::string HudOwnCharacter::getName() const
 {
     return own().getName();
+}
+
+bool HudOwnCharacter::hasSelfCharacter() const
+{
+    return character::CharacterManager::getInstance().getSelfCharacter() != nullptr;
+}
+
+bool HudOwnCharacter::isSelfMoving() const
+{
+    const character::Character* pSelf = character::CharacterManager::getInstance().getSelfCharacter();
+    return pSelf != nullptr && pSelf->isMoving();
 }
 
 } // namespace jqv

@@ -18,6 +18,8 @@ public:
     int getPvPJobID() const override;
     int getPvPBattlePoint() const override;
     int getPvPWinningStreakCount() const override;
+    bool hasSelfCharacter() const override;
+    bool isSelfMoving() const override;
     int getFieldID() const override;
     int getAreaID() const override;
     std::string getFieldName() const override;

@@ -3,6 +3,7 @@
 #include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "character/notice/NoticeManager.h"
 #include "character/port/WinningStreakCountViewPort.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/CommunityReceiver.h"
@@ -74,14 +75,17 @@
 #include "startup/CommunityPlayerCode.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EquippedItemStatus.h"
+#include "startup/FieldQuestNavigation.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudBackHudFeatures.h"
+#include "startup/HudCharacterNotices.h"
 #include "startup/HudEntranceScenes.h"
 #include "startup/HudFieldCharacters.h"
 #include "startup/HudFieldWeather.h"
@@ -350,6 +354,19 @@ void initializeWarps()
     warp::WarpMediator::getInstance().initialize();
 }
 
+// The characters' notices, which the presentation queue's level-change task plays.
+void initializeCharacterNotices()
+{
+    character::NoticeManager::getInstance().initialize();
+    FeaturePorts::install<CharacterNoticePort>(std::make_unique<HudCharacterNotices>());
+}
+
+void terminateCharacterNotices()
+{
+    FeaturePorts::install<CharacterNoticePort>(nullptr);
+    character::NoticeManager::getInstance().terminate();
+}
+
 void terminateQuest()
 {
     QuestSrcEnchantTable::getInstance().terminate();
@@ -401,6 +418,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"publisherWrapper", &queldaWrapper::Init},
         {"flashMask", &FlashMaskInfoTable::initialize},
         {"intentMaker", &IntentMaker::initialize},
+        {"characterNotices", &initializeCharacterNotices},
     };
     return s_steps;
 }
@@ -423,6 +441,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
     BattleLinks::install();
     FeaturePorts::install<FieldArrivalPort>(std::make_unique<ShopFieldArrival>());
+    FeaturePorts::install<FaceIconPort>(std::make_unique<GuiFaceIcons>());
+    FeaturePorts::install<QuestNavigationPort>(std::make_unique<FieldQuestNavigation>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -431,6 +451,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    terminateCharacterNotices();
     IntentMaker::terminate();
     FlashMaskInfoTable::terminate();
     queldaWrapper::Terminate();
@@ -482,6 +503,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<EntranceScenesPort>(nullptr);
     BattleLinks::uninstall();
     FeaturePorts::install<FieldArrivalPort>(nullptr);
+    FeaturePorts::install<FaceIconPort>(nullptr);
+    FeaturePorts::install<QuestNavigationPort>(nullptr);
 }
 
 } // namespace jqv

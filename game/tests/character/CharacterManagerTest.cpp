@@ -1,9 +1,38 @@
 #include "FieldCharacterFixture.h"
+#include "FieldKindsFixture.h"
 
+#include "character/ActiveEnemy.h"
+#include "character/BattleSymbol.h"
 #include "character/CharacterManager.h"
+#include "character/CharacterPvPInfo.h"
+#include "character/Enemy.h"
 #include "character/OwnManager.h"
+#include "character/PvPBattleRecord.h"
+#include "character/SelfPlayer.h"
 #include "character/actor/CharacterActor.h"
 #include "field/actor/ILevelAccessor.h"
+#include "field/avatar/ShapeInfo.h"
+#include "network/NetworkManager.h"
+#include "network/battle/ActiveEnemyTarget_Response.h"
+#include "network/battle/BattleEffectAppear.h"
+#include "network/battle/BattleEffectUpdate.h"
+#include "network/battle/BattleEntry_Response.h"
+#include "network/battle/EnemyAppear.h"
+#include "network/battle/NotifyActiveEnemyState.h"
+#include "network/battle/NotifyPvPBattleRecord.h"
+#include "network/battle/ObjectPvPInfo.h"
+#include "network/battle/PartyMemberEncount.h"
+#include "network/battle/PvPBattleEntryConfirm.h"
+#include "network/battle/PvPBattleEntryResult.h"
+#include "network/battle/PvPBattleEntry_Response.h"
+#include "network/field/CharShape.h"
+#include "network/field/CharacterDisapper.h"
+#include "network/field/MoveReq.h"
+#include "network/field/NpcAppear.h"
+#include "network/field/PlayerAppear.h"
+#include "network/field/PlayerFieldNameUpdate.h"
+#include "network/field/PosModify.h"
+#include "network/field/WarpEffectAppear.h"
 
 #include "engine/testing/Harness.h"
 
@@ -183,6 +212,366 @@ TEST_F(CharacterManagerTest, AWarpsDestinationStartsTheAreaEmptyWithANewNodeAndN
     add(Type::Player, 9);
     EXPECT_TRUE(m_pLevel->m_actors.empty());
     EXPECT_EQ(manager().getCharacter(9)->getLevelAccessor(), nullptr);
+}
+
+// The handlers of the server's field object messages.
+class CharacterManagerMessageTest : public charactertest::FieldKindsFixture {
+protected:
+    void playerAppears(std::uint64_t cuid, unsigned index, const std::string& name = "P")
+    {
+        auto pMessage = appear<jqv::PlayerAppear>(cuid, 40.0f, 60.0f, 90);
+        pMessage->uIndex = index;
+        pMessage->strName = name;
+        pMessage->fRunVelocity = 100.0f;
+        manager().playerAppear(pMessage.get());
+    }
+    void enemyAppears(std::uint64_t cuid, int attributes)
+    {
+        auto pMessage = appear<jqv::EnemyAppear>(cuid);
+        pMessage->symbolId = 11;
+        pMessage->level = 5;
+        pMessage->attributes = attributes;
+        pMessage->killCount = 4;
+        pMessage->activeEnemyParam.activeState = GmClProto::e_ActiveEnemyState(1);
+        pMessage->activeEnemyParam.targetArea = 3;
+        manager().enemyAppear(pMessage.get());
+    }
+    void symbolAppears(std::uint64_t cuid, const std::string& name)
+    {
+        auto pMessage = appear<jqv::BattleEffectAppear>(cuid);
+        pMessage->strName = name;
+        manager().battleSymbolAppear(pMessage.get());
+    }
+};
+
+TEST_F(CharacterManagerMessageTest, EachAppearMessageMakesItsKindAtItsPlaceTagAndZOrder)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::uint64_t cuid;
+        Type type;
+        int tag;
+    };
+    const Case cases[] = {
+        {"another player", [&] { playerAppears(21, 4); }, 21, Type::Player, 4},
+        {"the own player", [&] { playerAppears(charactertest::kOwnCUID, 4, "Me"); }, charactertest::kOwnCUID,
+         Type::SelfPlayer, 0},
+        {"an NPC", [&] { manager().npcAppear(appear<jqv::NpcAppear>(22).get()); }, 22, Type::Npc, -1},
+        {"an enemy", [&] { enemyAppears(23, 0); }, 23, Type::Enemy, -1},
+        {"an active enemy", [&] { enemyAppears(24, 1); }, 24, Type::ActiveEnemy, -1},
+        {"a counting enemy", [&] { enemyAppears(25, 2); }, 25, Type::Enemy, -1},
+        {"a counting active enemy", [&] { enemyAppears(26, 3); }, 26, Type::ActiveEnemy, -1},
+        {"a warp", [&] { manager().warpSymbolAppear(appear<jqv::WarpEffectAppear>(27).get()); }, 27,
+         Type::WarpSymbol, -1},
+        {"a battle symbol", [&] { symbolAppears(28, "S"); }, 28, Type::BattleSymbol, -1},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        jqv::character::Character* pCharacter = manager().getCharacter(c.cuid);
+        ASSERT_NE(pCharacter, nullptr) << c.what;
+        EXPECT_EQ(pCharacter->type(), c.type) << c.what;
+        EXPECT_EQ(pCharacter->getTag(), c.tag) << c.what;
+        EXPECT_EQ(pCharacter->getLocalZOrder(), CharacterManager::kAppearZOrder) << c.what;
+        EXPECT_EQ(pCharacter->getAreaUID(), charactertest::kAreaUID) << c.what;
+        EXPECT_EQ(manager().getCharactersByType(c.type).count(c.cuid), 1u) << c.what;
+        EXPECT_TRUE(pCharacter->isRunning()) << c.what;
+    }
+    EXPECT_EQ(jqv::OwnManager::getInstance()->getName(), "Me");
+    EXPECT_EQ(manager().getSelfCharacter(), manager().getCharacter(charactertest::kOwnCUID));
+    const jqv::Vector3 position = manager().getCharacter(21)->getPosition3();
+    EXPECT_FLOAT_EQ(position.x, 40.0f);
+    EXPECT_FLOAT_EQ(position.z, 60.0f);
+    const std::pair<std::uint64_t, int> attributes[] = {{23, 0}, {24, 1}, {25, 2}, {26, 3}};
+    for (const auto& [cuid, bits] : attributes) {
+        EXPECT_EQ(dynamic_cast<jqv::character::Enemy*>(manager().getCharacter(cuid))->getAttributes(), bits)
+            << cuid;
+    }
+    EXPECT_EQ(dynamic_cast<jqv::character::Enemy*>(manager().getCharacter(25))->getKillCount(), 4u);
+}
+
+TEST_F(CharacterManagerMessageTest, ARepeatedPlayerReplacesTheEntryButARepeatedSymbolChangesNothing)
+{
+    playerAppears(21, 4, "old");
+    playerAppears(21, 4, "new");
+    EXPECT_TRUE(logged("The character having " + std::to_string(21) + " is already added."));
+    EXPECT_EQ(manager().getCharacter(21)->getName(), "new");
+    EXPECT_EQ(m_pNode->getChildrenCount(), 1u);
+
+    symbolAppears(28, "first");
+    jqv::character::Character* pSymbol = manager().getCharacter(28);
+    const int before = logCount("is already added.");
+    symbolAppears(28, "second");
+    EXPECT_EQ(manager().getCharacter(28), pSymbol);
+    EXPECT_EQ(logCount("is already added."), before);
+}
+
+TEST_F(CharacterManagerMessageTest, MessagesAboutAbsentCharactersLogTheirLineAndChangeNothing)
+{
+    using namespace jqv;
+    auto pUpdate = engine::RefPtr<BattleEffectUpdate>(BattleEffectUpdate::create());
+    pUpdate->objectUid = 99;
+    auto pShape = engine::RefPtr<CharShape>(CharShape::create());
+    pShape->cuid = GmClProto::t_CUID(0, 99);
+    auto pMove = engine::RefPtr<MoveReq>(MoveReq::create());
+    pMove->objectuid = GmClProto::ObjectUID(0, 99);
+    auto pPvP = engine::RefPtr<ObjectPvPInfo>(ObjectPvPInfo::create());
+    pPvP->objectUid = 99;
+    auto pEntry = engine::RefPtr<BattleEntry_Response>(BattleEntry_Response::create());
+    pEntry->symbolUid = 99;
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { manager().battleSymbolUpdate(pUpdate.get()); },
+         "CharacterManager battleSymbolUpdate error!  character does not exist"},
+        {[&] { manager().loadShape(pShape.get()); },
+         "CharacterManager loadShape error!  character does not exist"},
+        {[&] { manager().moveReq(pMove.get()); },
+         "CharacterManager moveReq error!  character does not exist"},
+        {[&] { manager().objectPvPInfo(pPvP.get()); },
+         "CharacterManager objectPvPInfo error!  character does not exist"},
+        {[&] { manager().battleEntryResponse(pEntry.get()); },
+         "CharacterManager battleEntry error!  character does not exist"},
+        {[&] { manager().pvpBattleEntryResponse(PvPBattleEntry_Response::create()); },
+         "CharacterManager pvpBattleEntry error! self character does not exist."},
+        {[&] { manager().pvpBattleEntryConfirm(PvPBattleEntryConfirm::create()); },
+         "CharacterManager pvpBattleEntryConfirm error! self character does not exist."},
+        {[&] { manager().pvpBattleEntryResult(PvPBattleEntryResult::create()); },
+         "CharacterManager pvpBattleEntryResult error! self character does not exist."},
+    };
+    for (const auto& [send, line] : cases) {
+        send();
+        EXPECT_TRUE(logged(line)) << line;
+    }
+    // A symbol update for a character that is no symbol logs the same line.
+    playerAppears(99, 1);
+    const int before = logCount("battleSymbolUpdate error!");
+    manager().battleSymbolUpdate(pUpdate.get());
+    EXPECT_EQ(logCount("battleSymbolUpdate error!"), before + 1);
+    EXPECT_EQ(manager().getCharacters().size(), 1u);
+}
+
+TEST_F(CharacterManagerMessageTest, RoutedMessagesReachTheirCharacter)
+{
+    using namespace jqv;
+    playerAppears(21, 4);
+    enemyAppears(24, 1);
+    auto* pEnemy = dynamic_cast<character::ActiveEnemy*>(manager().getCharacter(24));
+    ASSERT_NE(pEnemy, nullptr);
+
+    auto pMove = engine::RefPtr<MoveReq>(MoveReq::create());
+    pMove->objectuid = GmClProto::ObjectUID(0, 21);
+    pMove->start = engine::Vec2(40, 60);
+    pMove->end = engine::Vec2(140, 60);
+    pMove->velocity = 100.0f;
+    manager().moveReq(pMove.get());
+    EXPECT_TRUE(manager().getCharacter(21)->isMoving());
+
+    auto pState = engine::RefPtr<NotifyActiveEnemyState>(NotifyActiveEnemyState::create());
+    pState->objectUid = 24;
+    pState->state = GmClProto::e_ActiveEnemyState::TARGETING;
+    manager().notifyActiveEnemyState(pState.get());
+    EXPECT_EQ(pEnemy->getState(), GmClProto::e_ActiveEnemyState::TARGETING);
+
+    // Only a successful answer marks the own character as targeted.
+    auto pAnswer = engine::RefPtr<ActiveEnemyTarget_Response>(ActiveEnemyTarget_Response::create());
+    pAnswer->objectUid = 24;
+    for (const auto& [result, targeting] : {std::pair{0, false}, {2, false}, {1, true}}) {
+        pAnswer->result = result;
+        manager().activeEnemyTargetResponse(pAnswer.get());
+        EXPECT_EQ(pEnemy->isTargeting(), targeting) << result;
+    }
+
+    auto pPvP = engine::RefPtr<ObjectPvPInfo>(ObjectPvPInfo::create());
+    pPvP->objectUid = 21;
+    pPvP->teamInfo.iTeamID = 2;
+    pPvP->continuousWinCount = 3;
+    manager().objectPvPInfo(pPvP.get());
+    ASSERT_NE(manager().getCharacter(21)->getPvPInfo(), nullptr);
+    EXPECT_EQ(manager().getCharacter(21)->getPvPInfo()->getTeamID(), 2);
+
+    auto pGone = engine::RefPtr<CharacterDisapper>(CharacterDisapper::create());
+    pGone->objectuid = GmClProto::ObjectUID(0, 21);
+    manager().disappear(pGone.get());
+    EXPECT_EQ(manager().getCharacter(21), nullptr);
+    EXPECT_EQ(manager().getCharactersByType(Type::Player).count(21), 0u);
+}
+
+TEST_F(CharacterManagerMessageTest, TheOwnShapeAndBattleRecordAreKeptWhileTheOwnCharacterIsAway)
+{
+    using namespace jqv;
+    auto pShape = engine::RefPtr<CharShape>(CharShape::create());
+    pShape->cuid = GmClProto::pairFromUInt64<GmClProto::t_CUID>(charactertest::kOwnCUID);
+    pShape->shape.iSkinColor = 3;
+    manager().loadShape(pShape.get());
+    EXPECT_TRUE(logged("CharacterManager loadShape error!  character does not exist"));
+    EXPECT_TRUE(OwnManager::getInstance()->getShapeInfo().equals(ShapeInfo(pShape->shape)));
+
+    auto pRecord = engine::RefPtr<NotifyPvPBattleRecord>(NotifyPvPBattleRecord::create());
+    pRecord->characterUid = charactertest::kOwnCUID;
+    pRecord->battlePointNow = 120;
+    pRecord->battlePointGain = 20;
+    manager().notifyPvPBattleRecord(pRecord.get());
+    ASSERT_NE(OwnManager::getInstance()->getPvPBattleRecord(), nullptr);
+    EXPECT_EQ(OwnManager::getInstance()->getPvPBattleRecord()->now, 120);
+}
+
+TEST_F(CharacterManagerMessageTest, APartyMembersEncounterLogsItsRange)
+{
+    auto pMessage = engine::RefPtr<jqv::PartyMemberEncount>(jqv::PartyMemberEncount::create());
+    pMessage->battleInRange = 40;
+    manager().partyMemberEncount(pMessage.get());
+    EXPECT_TRUE(logged("CharacterManager::partyMemberEncount range : 40"));
+}
+
+// One object of each of the twenty kinds through the network's event: each reaches its handler.
+TEST_F(CharacterManagerMessageTest, EveryHandledKindReachesItsHandlerThroughTheNetworksEvent)
+{
+    using namespace jqv;
+    const auto dispatch = [](int kind, NetworkObject* pObject) {
+        NetworkManager::event[static_cast<std::size_t>(kind)].dispatch(pObject);
+    };
+    struct Case {
+        int kind;
+        std::function<engine::RefPtr<NetworkObject>()> make;
+        std::function<bool()> reached;
+    };
+    const auto missing = [this](const char* line) { return [this, line] { return logged(line); }; };
+    const auto present = [](std::uint64_t cuid) {
+        return [cuid] { return CharacterManager::getInstance().getCharacter(cuid) != nullptr; };
+    };
+    const auto withUid = [](auto* pObject, std::uint64_t uid) {
+        pObject->objectUid = uid;
+        return engine::RefPtr<NetworkObject>(pObject);
+    };
+    const Case cases[] = {
+        {S_GMCL_PLAYER_APPEAR, [] { return engine::RefPtr<NetworkObject>(appear<PlayerAppear>(31).get()); },
+         present(31)},
+        {S_GMCL_NPC_APPEAR, [] { return engine::RefPtr<NetworkObject>(appear<NpcAppear>(32).get()); },
+         present(32)},
+        {S_GMCL_ENEMY_APPEAR, [] { return engine::RefPtr<NetworkObject>(appear<EnemyAppear>(33).get()); },
+         present(33)},
+        {S_GMCL_WARP_EFFECT_APPEAR,
+         [] { return engine::RefPtr<NetworkObject>(appear<WarpEffectAppear>(34).get()); }, present(34)},
+        {S_GMCL_FIELD_BATTLE_EFFECT_APPEAR,
+         [] { return engine::RefPtr<NetworkObject>(appear<BattleEffectAppear>(35).get()); }, present(35)},
+        {S_GMCL_FIELD_BATTLE_EFFECT_UPDATE, [&] { return withUid(BattleEffectUpdate::create(), 99); },
+         missing("battleSymbolUpdate error!")},
+        {S_GMCL_PLAYER_FIELD_NAME_UPDATE,
+         [] {
+             auto* pMessage = PlayerFieldNameUpdate::create();
+             pMessage->cuid = GmClProto::t_CUID(0, 31);
+             pMessage->tFieldNameInfo.iNameColor = 2;
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         [] {
+             auto* pPlayer =
+                 dynamic_cast<character::Player*>(CharacterManager::getInstance().getCharacter(31));
+             return pPlayer && pPlayer->getFieldNameInfo().getNameColorIndex() == 2;
+         }},
+        {S_GMCL_OBJECT_DISAPPEAR,
+         [] {
+             auto* pMessage = CharacterDisapper::create();
+             pMessage->objectuid = GmClProto::ObjectUID(0, 34);
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         [] { return CharacterManager::getInstance().getCharacter(34) == nullptr; }},
+        {S_GMCL_CHAR_SHAPE,
+         [] {
+             auto* pMessage = CharShape::create();
+             pMessage->cuid = GmClProto::t_CUID(0, 98);
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         missing("loadShape error!")},
+        {S_GMCL_CHAR_MOVE_REQ,
+         [] {
+             auto* pMessage = MoveReq::create();
+             pMessage->objectuid = GmClProto::ObjectUID(0, 98);
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         missing("moveReq error!")},
+        {S_GMCL_CHAR_POS_MODIFY,
+         [] {
+             auto* pMessage = PosModify::create();
+             pMessage->objectuid = GmClProto::ObjectUID(0, 31);
+             pMessage->tPos = engine::Vec2(3, 4);
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         [] {
+             const Vector3 position = CharacterManager::getInstance().getCharacter(31)->getPosition3();
+             return position.x != 0.0f || position.z != 0.0f;
+         }},
+        {S_GMCL_OBJECT_PVP_INFO, [&] { return withUid(ObjectPvPInfo::create(), 98); },
+         missing("objectPvPInfo error!")},
+        {C_GMCL_BATTLE_ENTRY_REQ_Response,
+         [] {
+             auto* pMessage = BattleEntry_Response::create();
+             pMessage->symbolUid = 98;
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         missing("battleEntry error!")},
+        {C_GMCL_PVP_BATTLE_ENTRY_REQ_Response,
+         [] { return engine::RefPtr<NetworkObject>(PvPBattleEntry_Response::create()); },
+         missing("pvpBattleEntry error!")},
+        {S_GMCL_PVP_BATTLE_ENTRY_CONFIRM_REQ,
+         [] { return engine::RefPtr<NetworkObject>(PvPBattleEntryConfirm::create()); },
+         missing("pvpBattleEntryConfirm error!")},
+        {S_GMCL_PVP_BATTLE_ENTRY_REQ_RESULT,
+         [] { return engine::RefPtr<NetworkObject>(PvPBattleEntryResult::create()); },
+         missing("pvpBattleEntryResult error!")},
+        {S_GMCL_BATTLE_PARTY_MEMBER_ENCOUNT,
+         [] {
+             auto* pMessage = PartyMemberEncount::create();
+             pMessage->battleInRange = 17;
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         missing("partyMemberEncount range : 17")},
+        {C_GMCL_ACTIVE_ENEMY_TARGET_Response,
+         [] {
+             auto* pMessage = ActiveEnemyTarget_Response::create();
+             pMessage->objectUid = 36;
+             pMessage->result = 1;
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         [] {
+             auto* pEnemy =
+                 dynamic_cast<character::ActiveEnemy*>(CharacterManager::getInstance().getCharacter(36));
+             return pEnemy && pEnemy->isTargeting();
+         }},
+        {S_GMCL_NOTIFY_ACTIVE_ENEMY_STATE,
+         [] {
+             auto* pMessage = NotifyActiveEnemyState::create();
+             pMessage->objectUid = 36;
+             pMessage->state = GmClProto::e_ActiveEnemyState::RETURNING;
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         [] {
+             auto* pEnemy =
+                 dynamic_cast<character::ActiveEnemy*>(CharacterManager::getInstance().getCharacter(36));
+             return pEnemy && pEnemy->getState() == GmClProto::e_ActiveEnemyState::RETURNING &&
+                    !pEnemy->isTargeting();
+         }},
+        {S_GMCL_PVP_BATTLEPOINT,
+         [] {
+             auto* pMessage = NotifyPvPBattleRecord::create();
+             pMessage->characterUid = 31;
+             pMessage->battlePointNow = 7;
+             return engine::RefPtr<NetworkObject>(pMessage);
+         },
+         [] {
+             const auto& pRecord = CharacterManager::getInstance().getCharacter(31)->getPvPBattleRecord();
+             return pRecord && pRecord->now == 7;
+         }},
+    };
+    ASSERT_EQ(std::size(cases), CharacterManager::handledEventKinds().size());
+    enemyAppears(36, 1);
+    for (const Case& c : cases) {
+        dispatch(c.kind, c.make().get());
+        EXPECT_TRUE(c.reached()) << "kind " << c.kind;
+    }
+    // Once terminated the manager hears none of them.
+    manager().terminate();
+    dispatch(S_GMCL_PLAYER_APPEAR, appear<PlayerAppear>(41).get());
+    EXPECT_EQ(manager().getCharacter(41), nullptr);
+    manager().initialize();
 }
 
 } // namespace

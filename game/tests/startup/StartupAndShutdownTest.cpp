@@ -3,6 +3,7 @@
 #include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "character/notice/NoticeManager.h"
 #include "community/model/CommunityReceiver.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
@@ -37,6 +38,7 @@
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
 #include "startup/HudBackHudFeatures.h"
+#include "startup/HudCharacterNotices.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -141,6 +143,13 @@ std::vector<Probe> singletonProbes()
          [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
         {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
         {"intentMaker", [] { return jqv::IntentMaker::isInitialized(); }},
+        // The level changes' container exists and the presentation task reaches it.
+        {"characterNotices",
+         [] {
+             return jqv::character::NoticeManager::getInstance().getContainer(0) != nullptr &&
+                    dynamic_cast<jqv::HudCharacterNotices*>(
+                        &jqv::FeaturePorts::get<jqv::CharacterNoticePort>()) != nullptr;
+         }},
     };
 }
 
@@ -168,12 +177,12 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals,
-                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
-                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
-                            "localizeText", "network", "inAppPurchase", "quest", "tutorial", "item", "community",
-                            "own", "hud", "pushNotification", "color", "textureSetting", "loadingLayer",
-                            "publisherWrapper", "flashMask", "intentMaker"));
+    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
+                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
+                                      "localStorage", "localizeText", "network", "inAppPurchase", "quest",
+                                      "tutorial", "item", "community", "own", "hud", "pushNotification",
+                                      "color", "textureSetting", "loadingLayer", "publisherWrapper",
+                                      "flashMask", "intentMaker", "characterNotices"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

@@ -1,5 +1,7 @@
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 
+#include "character/navigation/QuestNavigation.h"
+#include "character/navigation/QuestTraceManager.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/actor/LandscapeAccessor.h"
@@ -7,6 +9,8 @@
 #include "field/camera/Camera.h"
 #include "field/input/FieldInputDelegate.h"
 #include "field/input/FieldManipulator.h"
+#include "field/input/FieldPlayer.h"
+#include "field/input/IPlayerCharacter.h"
 #include "field/weather/SkyColor.h"
 #include "field/weather/Weather.h"
 #include "field/weather/WeatherDecorator.h"
@@ -27,6 +31,7 @@
 #include "system/sound/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
+#include "engine/input/Touch.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -75,6 +80,8 @@ void ReleaseScene_GameField::onEnter()
             pInput->setEnable(false);
         }
     }
+    FeaturePorts::get<FieldSceneCharactersPort>().setDistanceCalculator(m_pManipulator.get());
+    m_pTraceManager = quest::QuestTraceManager::create();
     using gui::WindowManager;
     WindowManager::Event.addEventListener(WindowManager::kEventType_WindowCreated, this,
                                           [this](const std::shared_ptr<WindowManager::EventArgs>& pArgs) {
@@ -102,6 +109,8 @@ void ReleaseScene_GameField::onExit()
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowCreated, this);
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
     m_eventWindows.clear();
+    FeaturePorts::get<FieldSceneCharactersPort>().setDistanceCalculator(nullptr);
+    m_pOwnPlayer = nullptr;
     engine::Director& director = engine::Director::getInstance();
     director.setProjection(engine::Director::Projection::TwoD);
     director.setDepthTest(false);
@@ -129,6 +138,12 @@ void ReleaseScene_GameField::buildLayerForScene()
 
 void ReleaseScene_GameField::releaseAllLayer()
 {
+    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
+        pNavigation->endNavigation();
+    }
+    if (m_pTraceManager) {
+        m_pTraceManager->terminate();
+    }
     removeAllChildren(true);
     m_pCharactersNode = nullptr;
 }
@@ -214,7 +229,7 @@ bool ReleaseScene_GameField::onWarpEnded(const warp::WarpDestinationData& destin
     return true;
 }
 
-void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
+void ReleaseScene_GameField::addTerrain(std::int32_t areaNumber, const MultiID&)
 {
     field::Field* pField = theField();
     if (!pField) {
@@ -247,6 +262,10 @@ void ReleaseScene_GameField::addTerrain(std::int32_t, const MultiID&)
     pAccessor->setCamera(pCamera);
     pAccessor->setTerrain(pField->getTerrain());
     FeaturePorts::get<FieldSceneCharactersPort>().setLevelAccessor(pAccessor);
+    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
+        pNavigation->startNavigation(MultiID(static_cast<std::uint32_t>(areaNumber)), this,
+                                     m_pCharactersNode.get());
+    }
     pField->readyForScene();
 }
 
@@ -310,9 +329,13 @@ void ReleaseScene_GameField::callbackEventWindowClose(gui::Window* pWindow, int 
     }
 }
 
-bool ReleaseScene_GameField::touchEnded(const engine::Touch&)
+bool ReleaseScene_GameField::touchEnded(const engine::Touch& touch)
 {
-    return false;
+    if (!m_pCharactersNode) {
+        return false;
+    }
+    return FeaturePorts::get<FieldSceneCharactersPort>().talkToNpcAt(
+        m_pCharactersNode->convertToNodeSpace(touch.getLocation()));
 }
 
 bool ReleaseScene_GameField::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
@@ -333,8 +356,21 @@ bool ReleaseScene_GameField::onKeypadClicked(KeypadEventDispatcher::EventInfo* p
     return true;
 }
 
+void ReleaseScene_GameField::attachOwnPlayer()
+{
+    if (m_pOwnPlayer && m_pOwnPlayer->getNode()) {
+        return;
+    }
+    m_pOwnPlayer = FeaturePorts::get<FieldSceneCharactersPort>().getOwnPlayer();
+    field::Field* pField = theField();
+    if (m_pOwnPlayer && pField && pField->inputDelegate()) {
+        pField->inputDelegate()->setOperationObject(field::FieldPlayer::create(m_pOwnPlayer));
+    }
+}
+
 void ReleaseScene_GameField::update(float dt)
 {
+    attachOwnPlayer();
     field::Field* pField = theField();
     if (m_readyState == kReady_Waiting) {
         if (pField && pField->isReadyForScene() &&
@@ -345,6 +381,7 @@ void ReleaseScene_GameField::update(float dt)
     }
     updateHudTutorialFlags();
     updateInProgress(dt);
+    updateNavigation(dt);
     FieldEffectController::update(dt);
 }
 
@@ -357,6 +394,33 @@ void ReleaseScene_GameField::updateHudTutorialFlags()
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->m_isOwnCharacterOnField = onField;
     }
+}
+
+std::shared_ptr<quest::QuestNavigation> ReleaseScene_GameField::activeNavigation()
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    return pQuest ? std::dynamic_pointer_cast<quest::QuestNavigation>(pQuest->getNavigation()) : nullptr;
+}
+
+void ReleaseScene_GameField::updateNavigation(float dt)
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    field::Field* pField = theField();
+    if (!pQuest || !pField || !m_pManipulator || !pField->getCamera()) {
+        return;
+    }
+    engine::Node* pOwnNode = m_pOwnPlayer ? m_pOwnPlayer->getNode() : nullptr;
+    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
+        pNavigation->update(dt, pOwnNode ? pOwnNode->getPosition() : engine::Vec2(), *pField->getCamera(),
+                            *m_pManipulator);
+    }
+    if (!m_pTraceManager) {
+        return;
+    }
+    if (!m_pTraceManager->getTrace() && m_readyState == kReady_Done && pOwnNode && m_pCharactersNode) {
+        m_pTraceManager->startTrace(m_pCharactersNode.get());
+    }
+    m_pTraceManager->updateTargetTrace(pQuest->getTargetSymbols());
 }
 
 void ReleaseScene_GameField::updateInProgress(float dt)

@@ -25,7 +25,13 @@ class Window;
 
 namespace field {
 class FieldManipulator;
-}
+class IPlayerCharacter;
+} // namespace field
+
+namespace quest {
+class QuestNavigation;
+class QuestTraceManager;
+} // namespace quest
 
 // The shared field with its terrain and camera. A warp that begins here leaves the end of the
 // warp, and the field's terrain, to the next scene.
@@ -90,12 +96,20 @@ private:
     void updateHudTutorialFlags();
     void updateInProgress(float dt);
     void updateField(float dt);
+    // Hands the own character to the field's input once it is on the field, and again after a warp
+    // made it anew.
+    void attachOwnPlayer();
+    // The active quest's destinations and the trace of its target enemies.
+    void updateNavigation(float dt);
+    static std::shared_ptr<quest::QuestNavigation> activeNavigation();
 
     static float s_viewScale;
 
     MultiID m_mapID;
     engine::RefPtr<field::FieldManipulator> m_pManipulator;
     engine::RefPtr<engine::Node> m_pCharactersNode;
+    std::shared_ptr<field::IPlayerCharacter> m_pOwnPlayer;
+    engine::RefPtr<quest::QuestTraceManager> m_pTraceManager;
     bool m_inputControl = false;
     ReadyState m_readyState = kReady_Waiting;
     bool m_networkEvent = false;

@@ -6,11 +6,17 @@
 
 namespace engine {
 class Node;
-}
+struct Vec2;
+} // namespace engine
 
 namespace jqv {
 
 class ILevelAccessor;
+
+namespace field {
+class FieldManipulator;
+class IPlayerCharacter;
+} // namespace field
 
 // The characters on the field as the field scene places them. Without the character manager the
 // scene gets an empty characters node, has no own character to wait for, and keeps no accessor.
@@ -28,6 +34,13 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
+    // The own character as the field's input controls it; empty while there is none.
+    virtual std::shared_ptr<field::IPlayerCharacter> getOwnPlayer() { return nullptr; }
+    // Ranks the characters the display pass draws by their distance from the view's middle; null
+    // stops ranking them.
+    virtual void setDistanceCalculator(field::FieldManipulator*) {}
+    // True when an NPC at the point of the characters node answered the tap by talking.
+    virtual bool talkToNpcAt(const engine::Vec2&) { return false; }
 };
 
 } // namespace jqv

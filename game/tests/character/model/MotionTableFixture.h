@@ -17,7 +17,8 @@ constexpr int kNpcObject = 1;
 // single-layered ("pc_..."), the NPC's layered ("npc_..."), with the NPC's pivot (6, -9).
 class MotionTableFixture : public resourcetest::ResourceManagerFixture {
 protected:
-    MotionTableFixture()
+    // The package holds the table and the given files.
+    explicit MotionTableFixture(resourcetest::StorageContents contents = resourcetest::StorageContents())
     {
         motionTbl::data::Root root;
         root.set_version(1);
@@ -36,8 +37,7 @@ protected:
         }
         testkit::setMotionRect(player.mutable_fieldtouchrange(), -20, -80, 40, 80);
         testkit::setMotionRect(player.mutable_drawingrange(), -30, -90, 60, 90);
-        startWith(resourcetest::StorageContents().file(
-            "system/motion.tbl", resourcetest::textOf(testkit::serializeMessage(root))));
+        startWith(contents.file("system/motion.tbl", resourcetest::textOf(testkit::serializeMessage(root))));
         jqv::MotionTbl::initialize("./");
     }
 
