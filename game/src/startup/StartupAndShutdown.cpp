@@ -4,6 +4,7 @@
 #include "character/OwnManagerPort.h"
 #include "character/port/WinningStreakCountViewPort.h"
 #include "entrance/ReleaseScene_HostSelector.h"
+#include "entrance/tips/TipsPool.h"
 #include "field/avatar/Avatar.h"
 #include "field/warp/WarpMediator.h"
 #include "field/weather/FieldReceiver.h"
@@ -52,6 +53,7 @@
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
 #include "startup/EntranceHandOverBoards.h"
+#include "startup/EntranceTipsReceiver.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
@@ -67,6 +69,7 @@
 #include "startup/HudOwnCharacter.h"
 #include "startup/HudPlatformServices.h"
 #include "startup/HudWinningStreakCountView.h"
+#include "startup/LoadingTipsSource.h"
 #include "startup/QuestFeatureWindows.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
@@ -330,6 +333,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"publisherWrapper", &queldaWrapper::Init},
         {"flashMask", &FlashMaskInfoTable::initialize},
         {"intentMaker", &IntentMaker::initialize},
+        // The loading tips come after the notice pool; the server's first list fills them.
+        {"tipsPool", &TipsPool::initialize},
     };
     return s_steps;
 }
@@ -350,6 +355,8 @@ void StartupAndShutdown::startup()
     GameInformation::setHostSelectorCreator([] { return ReleaseScene_HostSelector::create(); });
     FeaturePorts::install<HandOverBoardPort>(std::make_unique<EntranceHandOverBoards>());
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
+    FeaturePorts::install<EntrancePort>(std::make_unique<EntranceTipsReceiver>());
+    FeaturePorts::install<LoadingTipsPort>(std::make_unique<LoadingTipsSource>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -358,6 +365,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    TipsPool::terminate();
     IntentMaker::terminate();
     FlashMaskInfoTable::terminate();
     queldaWrapper::Terminate();
@@ -405,6 +413,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<SnsRewardPort>(nullptr);
     FeaturePorts::install<HandOverBoardPort>(nullptr);
     FeaturePorts::install<EntranceScenesPort>(nullptr);
+    FeaturePorts::install<EntrancePort>(nullptr);
+    FeaturePorts::install<LoadingTipsPort>(nullptr);
 }
 
 } // namespace jqv

@@ -2,6 +2,7 @@
 
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "entrance/tips/TipsPool.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -122,6 +123,7 @@ std::vector<Probe> singletonProbes()
          [] { return TornavQPP::TornavQueldaPlatformPlugIn::getInstance().isInitialized(); }},
         {"flashMask", [] { return jqv::FlashMaskInfoTable::isInitialized(); }},
         {"intentMaker", [] { return jqv::IntentMaker::isInitialized(); }},
+        {"tipsPool", [] { return jqv::TipsPool::getInstance() != nullptr; }},
     };
 }
 
@@ -149,11 +151,12 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
-                                      "localStorage", "localizeText", "network", "quest", "tutorial", "item",
-                                      "own", "hud", "pushNotification", "color", "textureSetting",
-                                      "loadingLayer", "publisherWrapper", "flashMask", "intentMaker"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "flashEngine", "flashRenderer", "avatarSystem", "gui", "localStorage",
+                            "localizeText", "network", "quest", "tutorial", "item", "own", "hud",
+                            "pushNotification", "color", "textureSetting", "loadingLayer", "publisherWrapper",
+                            "flashMask", "intentMaker", "tipsPool"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
