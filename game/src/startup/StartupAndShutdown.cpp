@@ -52,6 +52,8 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/CommandLineOption.h"
+#include "startup/EntranceAccountLoginScene.h"
+#include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
 #include "startup/EquippedItemStatus.h"
@@ -357,6 +359,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<EntranceScenesPort>(std::make_unique<HudEntranceScenes>());
     FeaturePorts::install<EntrancePort>(std::make_unique<EntranceTipsReceiver>());
     FeaturePorts::install<LoadingTipsPort>(std::make_unique<LoadingTipsSource>());
+    FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
+    FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -415,6 +419,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<EntranceScenesPort>(nullptr);
     FeaturePorts::install<EntrancePort>(nullptr);
     FeaturePorts::install<LoadingTipsPort>(nullptr);
+    FeaturePorts::install<AccountLoginScenePort>(nullptr);
+    FeaturePorts::install<EntranceGamePort>(nullptr);
 }
 
 } // namespace jqv
