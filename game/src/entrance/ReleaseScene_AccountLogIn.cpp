@@ -188,6 +188,7 @@ std::string ReleaseScene_AccountLogIn::formatOutOfStorage(std::int64_t freeBytes
 void ReleaseScene_AccountLogIn::onInitializeStart(const std::shared_ptr<Scene>& pPrevious)
 {
     ReleaseScene_Entrance::onInitializeStart(pPrevious);
+    m_pPatchCompletion->pScene = this;
     std::string cache = application::GetCacheDirectory();
     if (!cache.empty() && cache.back() != '/') {
         cache += '/';
@@ -471,6 +472,7 @@ void ReleaseScene_AccountLogIn::buildStartButton(float delay)
     const engine::Size& design = gui::GetDefaultDesignSize();
     m_pStartButton->setPosition(0.5f * design.width, kButtonHeight * design.height + kButtonRaise);
     m_pStartButton->setCascadeOpacityEnabled(true);
+    m_pStartButton->setEnabled(false);
     m_pStartButton->setVisible(false);
     m_pStartButton->setOpacity(0);
     m_pRoot->addChildComponent(m_pStartButton.get());
