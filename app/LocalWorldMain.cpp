@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -169,12 +170,13 @@ void writePackage(const std::string& directory)
 }
 
 // Serves the files below "/patch/" with their list and the list's hash, as a patch server does.
-void servePatch(testkit::LocalLoginWorld& world)
+void servePatch(testkit::LocalLoginWorld& world, std::chrono::milliseconds delay)
 {
     std::string list;
     for (const auto& [path, content] : patchFiles()) {
         testkit::HttpAnswer file;
         file.body = content;
+        file.delay = delay;
         world.web().answer("/patch/" + path, file);
         list +=
             sha1Hex(content) + " " + std::to_string(content.size()) + " ./" + path + " " + kListedTime + "\n";
@@ -194,18 +196,28 @@ void servePatch(testkit::LocalLoginWorld& world)
 
 // Serves a login on 127.0.0.1 for the desktop client and prints the host entry URL to use: the
 // patch the account login downloads, and the servers that log the character in and warp it to the
-// field. Given "--assets DIR", it first writes there what the program packages.
+// field. Given "--assets DIR", it first writes there what the program packages; "--patch-delay MS"
+// holds every patched file that long, and "--new-account yes" lists no character.
 int main(int argc, char** argv)
 {
+    std::chrono::milliseconds patchDelay{0};
+    bool newAccount = false;
     for (int index = 1; index + 1 < argc; index += 2) {
-        if (std::string(argv[index]) == "--assets") {
-            writePackage(argv[index + 1]);
+        const std::string name = argv[index];
+        const std::string value = argv[index + 1];
+        if (name == "--assets") {
+            writePackage(value);
+        } else if (name == "--patch-delay") {
+            patchDelay = std::chrono::milliseconds(std::strtol(value.c_str(), nullptr, 10));
+        } else if (name == "--new-account") {
+            newAccount = value == "yes";
         }
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     testkit::LocalLoginWorld world;
-    servePatch(world);
+    servePatch(world, patchDelay);
+    world.setWithoutCharacters(newAccount);
     world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
     std::cout << world.hostEntryUrl() << std::endl;
     while (!g_stopRequested) {

@@ -267,7 +267,7 @@ void ReleaseScene_AccountLogIn::onInitializeEnd(const std::shared_ptr<Scene>& pP
 {
     ReleaseScene_Entrance::onInitializeEnd(pPrevious);
     HUDLayoutManager::setVisible(true);
-    m_pRoot = gui::Component::create();
+    m_pRoot = engine::Node::create();
     m_pRoot->setContentSize(gui::GetDefaultDesignSize());
     gui::AdjustNodeSize(m_pRoot.get(), gui::kAdjustNodeSizeAspectFit);
     addChild(m_pRoot.get(), kRootOrder);
@@ -323,7 +323,7 @@ float ReleaseScene_AccountLogIn::buildAuthenticatedScreen()
         for (engine::Node* pChild : m_pFrame->getChildren()) {
             pChild->setOpacity(255);
         }
-        m_pRoot->addChildComponent(m_pFrame.get());
+        m_pRoot->addChild(m_pFrame.get());
         framePosition = m_pFrame->getPosition();
     }
     if (m_pWebView) {
@@ -331,7 +331,7 @@ float ReleaseScene_AccountLogIn::buildAuthenticatedScreen()
         m_pWebView->setPosition(framePosition.x, framePosition.y - kWebViewDrop);
         m_pWebView->needsLayout();
         m_pWebView->setVisible(true);
-        m_pRoot->addChildComponent(m_pWebView.get());
+        m_pRoot->addChild(m_pWebView.get());
     }
     return kStartDelay;
 }
@@ -417,7 +417,7 @@ void ReleaseScene_AccountLogIn::slideIn(gui::Component* pPiece, float y, float d
     const float width = gui::GetDefaultDesignSize().width;
     pPiece->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     pPiece->setPosition(width + kSlideOffset, y);
-    m_pRoot->addChildComponent(pPiece);
+    m_pRoot->addChild(pPiece);
     const float pieceWidth = pPiece->getContentSize().width;
     const float x = centred ? (width - pieceWidth) / 2 : width - pieceWidth;
     pPiece->runAction(engine::Sequence::create({engine::Delay::create(delay), slideTo(x, y)}));
@@ -475,7 +475,7 @@ void ReleaseScene_AccountLogIn::buildStartButton(float delay)
     m_pStartButton->setEnabled(false);
     m_pStartButton->setVisible(false);
     m_pStartButton->setOpacity(0);
-    m_pRoot->addChildComponent(m_pStartButton.get());
+    m_pRoot->addChild(m_pStartButton.get());
     m_pStartButton->runAction(engine::Sequence::create(
         {engine::Delay::create(delay), engine::Show::create(), engine::FadeIn::create(kStartFade)}));
 }
@@ -491,7 +491,7 @@ void ReleaseScene_AccountLogIn::buildHandOverButton()
     m_pHandOverButton->setTapCallback([](gui::Component*, gui::EventArgs*) {
         FeaturePorts::get<HandOverBoardPort>().openCodeInputBoard();
     });
-    m_pRoot->addChildComponent(m_pHandOverButton.get());
+    m_pRoot->addChild(m_pHandOverButton.get());
 }
 
 void ReleaseScene_AccountLogIn::onTapHandOverButton(gui::Component*, gui::EventArgs*)

@@ -142,7 +142,7 @@ private:
     static void applyCompletedPatch(const std::shared_ptr<PatchCompletion>& pCompletion);
     void onPatchApplied();
 
-    engine::RefPtr<gui::Component> m_pRoot;
+    engine::RefPtr<engine::Node> m_pRoot;
     engine::RefPtr<EntranceLabel> m_pHostLabel;
     engine::RefPtr<EntranceLabel> m_pAddressLabel;
     engine::RefPtr<EntranceLabel> m_pPortLabel;
