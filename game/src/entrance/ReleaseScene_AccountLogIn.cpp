@@ -511,8 +511,8 @@ void ReleaseScene_AccountLogIn::onEnter()
         authentication::AddEventListener(EventType::Error, this, [this](engine::Ref*) { onAuthError(); }));
     m_authListeners.push_back(authentication::AddEventListener(
         EventType::RequireAgreement, this, [this](engine::Ref*) { onAuthRequireAgreement(); }));
-    m_characterListConnection =
-        login::onReceiveCharacterList().connect([pSelf](std::shared_ptr<login::CharacterInfoList> pList) {
+    m_characterListConnection = login::onReceiveCharacterList().connect(
+        [pSelf](const std::shared_ptr<login::CharacterInfoList>& pList) {
             pSelf->onReceiveLoginCharacterList(pList);
         });
     m_recoveryConnection = login::onReceiveRecovery().connect(

@@ -32,6 +32,7 @@ public:
     // The picture of the gender unit, "gui/characreate/charaselect_0<n>_0<image>.png".
     static std::string getImagePath(int gender, int image);
 
+    using gui::Window::init;
     bool init(int gender);
     void onEnter() override;
 

@@ -21,6 +21,7 @@ public:
     // Autoreleased; null when the layout or its label cannot be found.
     static TipsWindow* create(const std::string& text);
     // Builds the layout on the first call; every call shows the text.
+    using engine::Node::init;
     bool init(const std::string& text);
 
     gui::LabelTTF* getLabel() const { return m_pLabel.get(); }

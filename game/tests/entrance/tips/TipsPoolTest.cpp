@@ -63,10 +63,7 @@ TEST_F(TipsPoolTest, ThreeOrdinaryTipsComeOnceEachInShuffledOrderThenStartOver)
 {
     srand48(4242);
     TipsPool::getInstance()->receiveTipsList(tipsOf({{0, "one"}, {0, "two"}, {0, "three"}, {1, "quest"}}));
-    std::vector<std::string> read;
-    for (int i = 0; i < 3; ++i) {
-        read.push_back(pop(0));
-    }
+    const std::vector<std::string> read = {pop(0), pop(0), pop(0)};
     EXPECT_EQ(std::set<std::string>(read.begin(), read.end()),
               (std::set<std::string>{"one", "two", "three"}));
     EXPECT_EQ(pop(0), read.front());
