@@ -1,6 +1,7 @@
 #include "LoginStarter.h"
 
 #include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "gui/Button.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -37,7 +38,7 @@ std::string jsonString(const std::string& text)
 }
 
 // Presses the account login's start button for the player once it is enabled.
-void pressStartWhenReady(float)
+void pressStartWhenReady()
 {
     auto* pScene = dynamic_cast<jqv::ReleaseScene_AccountLogIn*>(jqv::SceneManager::getCurrentScene().get());
     if (!pScene || !pScene->isActive()) {
@@ -64,12 +65,12 @@ void openAccountLogin(int status, const std::string& body)
     jqv::SceneManager::changeScene(jqv::ReleaseScene_AccountLogIn::create(), nullptr);
 }
 
-} // namespace
-
-bool LoginStarter::start(const std::string& hostEntryUrl)
+// True once the entrance has been entered: the host entry is asked for and the account login follows.
+bool enterOnceTheHostSelectorIsUp(const std::string& hostEntryUrl)
 {
-    if (!jqv::isOpenableUrl(hostEntryUrl)) {
-        jqv::log::push(jqv::log::Network, jqv::log::Error, "The host entry must be an http or https URL.");
+    auto* pSelector =
+        dynamic_cast<jqv::ReleaseScene_HostSelector*>(jqv::SceneManager::getCurrentScene().get());
+    if (!pSelector || !pSelector->isRunning()) {
         return false;
     }
     const std::string document = std::string(R"({"service":[{"name":")") + kHostName + R"(","url":)" +
@@ -78,17 +79,40 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
     tavol::string error;
     if (!tavol::JSON::parse(parsed, tavol::string(document.c_str()), error) ||
         !jqv::ServiceHost::initialize(parsed) || !jqv::ServiceHost::switchHost(kHostName)) {
-        return false;
+        jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the service host could not be made");
+        return true;
     }
     if (!jqv::authentication::IsValidWorldID()) {
         jqv::authentication::SaveWorldID(jqv::authentication::GetDefaultWorldID());
     }
     jqv::log::push(jqv::log::Network, jqv::log::Information, "Entering with the host entry %s",
                    hostEntryUrl.c_str());
-    static const std::shared_ptr<jqv::schedule::Injector> s_pPresser =
-        jqv::schedule::Injector::create(&pressStartWhenReady);
-    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pPresser.get(), 0, false);
-    return jqv::ServiceHost::callHostentryWebApi(kHostName, &openAccountLogin);
+    if (!jqv::ServiceHost::callHostentryWebApi(kHostName, &openAccountLogin)) {
+        jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the host entry could not be asked for");
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoginStarter::start(const std::string& hostEntryUrl)
+{
+    if (!jqv::isOpenableUrl(hostEntryUrl)) {
+        jqv::log::push(jqv::log::Network, jqv::log::Error, "The host entry must be an http or https URL.");
+        return false;
+    }
+    // The host selector reads the packaged service hosts when it enters; the command line's host is
+    // made the one service host only after that, so the selector never goes on to the title by itself.
+    static const std::shared_ptr<jqv::schedule::Injector> s_pDriver =
+        jqv::schedule::Injector::create([hostEntryUrl, entered = false](float) mutable {
+            if (!entered) {
+                entered = enterOnceTheHostSelectorIsUp(hostEntryUrl);
+                return;
+            }
+            pressStartWhenReady();
+        });
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pDriver.get(), 0, false);
+    return true;
 }
 
 } // namespace vardel
