@@ -1,27 +1,29 @@
 #include "LoginStarter.h"
 
-#include "EntranceStandInScene.h"
-
+#include "entrance/ReleaseScene_AccountLogIn.h"
+#include "entrance/ReleaseScene_HostSelector.h"
+#include "gui/Button.h"
 #include "network/authentication/Authentication.h"
+#include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
-#include "network/login/Login.h"
-#include "network/login/RpcCharLoginReq_Response.h"
 #include "network/port/ServerCommandPort.h"
-#include "resource/ResourceManager.h"
-#include "startup/GameInformation.h"
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
+#include "system/schedule/Injector.h"
 
 #include "corelib/json/JSON.h"
-#include "protocol/login_social_field/e_GmClCharLoginReplyCode.h"
 
-#include <boost/signals2/connection.hpp>
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
+
+#include <memory>
 
 namespace vardel {
 
 namespace {
 
 const char* const kHostName = "command line";
+constexpr int kStatusOk = 200;
 
 std::string jsonString(const std::string& text)
 {
@@ -35,15 +37,60 @@ std::string jsonString(const std::string& text)
     return quoted + "\"";
 }
 
-// A character is in: the game is prepared for the server's first warp, which leads to the field.
-void prepareGame(jqv::RpcCharLoginReq_Response* pAnswer)
+// Presses the account login's start button for the player once it is enabled.
+void pressStartWhenReady()
 {
-    using Reply = GmClProto::e_GmClCharLoginReplyCode;
-    if (!pAnswer || pAnswer->result.value < Reply::E_GMCL_CHAR_LOGIN_SUCCESS ||
-        pAnswer->result.value > Reply::E_GMCL_CHAR_LOGIN_SPAWN) {
+    auto* pScene = dynamic_cast<jqv::ReleaseScene_AccountLogIn*>(jqv::SceneManager::getCurrentScene().get());
+    if (!pScene || !pScene->isActive()) {
         return;
     }
-    jqv::GameInformation::initializeForPreBeginGame();
+    jqv::gui::Button* pStart = pScene->getStartButton();
+    const bool waiting = pScene->getState() == jqv::ReleaseScene_AccountLogIn::kStateWaitPatch ||
+                         pScene->getState() == jqv::ReleaseScene_AccountLogIn::kStateAccountName;
+    if (waiting && pStart && pStart->isEnabled()) {
+        jqv::log::push(jqv::log::Scene, jqv::log::Information, "vardel: pressing start");
+        pScene->onTapNextButton(pStart, nullptr);
+    }
+}
+
+void openAccountLogin(int status, const std::string& body)
+{
+    if (status != kStatusOk || !jqv::HostEntry::loadHostEntryFromText(body, kHostName)) {
+        jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the host entry could not be read (%d)",
+                       status);
+        return;
+    }
+    jqv::HostEntry::switchHost(
+        jqv::HostEntry::getHostNameFromWorldNumber(jqv::authentication::GetSavedWorldID()));
+    jqv::SceneManager::changeScene(jqv::ReleaseScene_AccountLogIn::create(), nullptr);
+}
+
+// True once the entrance has been entered: the host entry is asked for and the account login follows.
+bool enterOnceTheHostSelectorIsUp(const std::string& hostEntryUrl)
+{
+    auto* pSelector =
+        dynamic_cast<jqv::ReleaseScene_HostSelector*>(jqv::SceneManager::getCurrentScene().get());
+    if (!pSelector || !pSelector->isRunning()) {
+        return false;
+    }
+    const std::string document = std::string(R"({"service":[{"name":")") + kHostName + R"(","url":)" +
+                                 jsonString(hostEntryUrl) + "}]}";
+    tavol::JSON::Value parsed;
+    tavol::string error;
+    if (!tavol::JSON::parse(parsed, tavol::string(document.c_str()), error) ||
+        !jqv::ServiceHost::initialize(parsed) || !jqv::ServiceHost::switchHost(kHostName)) {
+        jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the service host could not be made");
+        return true;
+    }
+    if (!jqv::authentication::IsValidWorldID()) {
+        jqv::authentication::SaveWorldID(jqv::authentication::GetDefaultWorldID());
+    }
+    jqv::log::push(jqv::log::Network, jqv::log::Information, "Entering with the host entry %s",
+                   hostEntryUrl.c_str());
+    if (!jqv::ServiceHost::callHostentryWebApi(kHostName, &openAccountLogin)) {
+        jqv::log::push(jqv::log::Network, jqv::log::Error, "vardel: the host entry could not be asked for");
+    }
+    return true;
 }
 
 } // namespace
@@ -54,25 +101,18 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
         jqv::log::push(jqv::log::Network, jqv::log::Error, "The host entry must be an http or https URL.");
         return false;
     }
-    const std::string document = std::string(R"({"service":[{"name":")") + kHostName + R"(","url":)" +
-                                 jsonString(hostEntryUrl) + "}]}";
-    tavol::JSON::Value parsed;
-    tavol::string error;
-    if (!tavol::JSON::parse(parsed, tavol::string(document.c_str()), error) ||
-        !jqv::ServiceHost::initialize(parsed) || !jqv::ServiceHost::switchHost(kHostName)) {
-        return false;
-    }
-    if (!jqv::authentication::IsValidWorldID()) {
-        jqv::authentication::SaveWorldID(jqv::authentication::GetDefaultWorldID());
-    }
-    jqv::log::push(jqv::log::Network, jqv::log::Information, "Logging in with the host entry %s",
-                   hostEntryUrl.c_str());
-    static boost::signals2::scoped_connection s_characterLogin =
-        jqv::login::onReceiveCharacterLoginReqResponse().connect(&prepareGame);
-    // The patch directory as a finished patch leaves it, which the account login scene checks.
-    jqv::ResourceManager::updatePatchFileList();
-    jqv::SceneManager::changeScene(EntranceStandInScene::create(), nullptr);
-    return jqv::login::startLogin();
+    // The host selector reads the packaged service hosts when it enters; the command line's host is
+    // made the one service host only after that, so the selector never goes on to the title by itself.
+    static const std::shared_ptr<jqv::schedule::Injector> s_pDriver =
+        jqv::schedule::Injector::create([hostEntryUrl, entered = false](float) mutable {
+            if (!entered) {
+                entered = enterOnceTheHostSelectorIsUp(hostEntryUrl);
+                return;
+            }
+            pressStartWhenReady();
+        });
+    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pDriver.get(), 0, false);
+    return true;
 }
 
 } // namespace vardel

@@ -4,9 +4,9 @@
 
 namespace vardel {
 
-// Stands in for the entrance scenes until they exist: makes the host entry URL the one service
-// host, shows a scene in their place and starts a fresh login run with the saved (or default) world;
-// once a character has logged in it prepares the game for the server's first warp.
+// Opens the entrance on a host entry given on the command line: makes its URL the one service host,
+// fetches the host entry and opens the account login on the saved (or default) world, which patches
+// and logs in; the start button is pressed for the player once the patch allows it.
 class LoginStarter {
 public:
     // False, starting nothing, for a URL that is not http or https.

@@ -173,6 +173,11 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
     const int first = login == 1 ? kFirstCharacter : kSecondCharacter;
     const int second = login == 1 ? kSecondCharacter : kFirstCharacter;
     GameProcedureWriter list(kCharacterList);
+    if (m_withoutCharacters) {
+        list.i32(0).i32(77).u32(0);
+        peer.sendGameProcedure(list.bytes());
+        return;
+    }
     list.i32(0).i32(77).u32(2);
     for (int cuid : {first, second}) {
         list.i32(cuid == kFirstCharacter ? 0 : 1).i32(0).i32(cuid).i32(0).i32(0).i32(0);

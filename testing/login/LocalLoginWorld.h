@@ -43,6 +43,8 @@ public:
     // After every later character login the game server warps the character into the area, on the
     // map of that text form, as a server puts a character that logs in on the field.
     void setFieldWarp(int areaID, const std::string& mapFileID);
+    // Later account logins list no character, as for an account that has not made one yet.
+    void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -68,6 +70,7 @@ private:
     std::atomic<int> m_fieldAreaID{0};
     std::string m_fieldMapFileID;
     std::atomic<int> m_warps{0};
+    std::atomic<bool> m_withoutCharacters{false};
 };
 
 } // namespace testkit

@@ -61,6 +61,7 @@ public:
     gui::Image* getBanner() const { return m_pBanner.get(); }
     gui::Image9Slice* getFrame() const { return m_pFrame.get(); }
     gui::WebView* getWebView() const { return m_pWebView.get(); }
+    engine::GradientLayer* getBackdrop() const { return m_pBackdrop.get(); }
 
 protected:
     ReleaseScene_Maintenance() = default;

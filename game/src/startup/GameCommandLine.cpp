@@ -9,4 +9,9 @@ bool GameCommandLine::exist(const std::string& name)
     return GameInformation::getCmdlineOption().isExist(name);
 }
 
+std::string GameCommandLine::getText(const std::string& name)
+{
+    return GameInformation::getCmdlineOption().getText(name);
+}
+
 } // namespace jqv

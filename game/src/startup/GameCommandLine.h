@@ -8,6 +8,7 @@ namespace jqv {
 class GameCommandLine : public CommandLinePort {
 public:
     bool exist(const std::string& name) override;
+    std::string getText(const std::string& name) override;
 };
 
 } // namespace jqv

@@ -10,6 +10,7 @@
 #include "community/model/FriendManager.h"
 #include "community/model/PartyManager.h"
 #include "entrance/ReleaseScene_HostSelector.h"
+#include "entrance/tips/TipsPool.h"
 #include "field/avatar/Avatar.h"
 #include "field/warp/WarpMediator.h"
 #include "field/weather/FieldReceiver.h"
@@ -73,7 +74,10 @@
 #include "startup/CommunityHunterId.h"
 #include "startup/CommunityLocationBonus.h"
 #include "startup/CommunityPlayerCode.h"
+#include "startup/EntranceAccountLoginScene.h"
+#include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
+#include "startup/EntranceTipsReceiver.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
 #include "startup/GameCommandLine.h"
@@ -95,6 +99,7 @@
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
+#include "startup/LoadingTipsSource.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
@@ -419,6 +424,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"flashMask", &FlashMaskInfoTable::initialize},
         {"intentMaker", &IntentMaker::initialize},
         {"characterNotices", &initializeCharacterNotices},
+        // The loading tips come after the notice pool; the server's first list fills them.
+        {"tipsPool", &TipsPool::initialize},
     };
     return s_steps;
 }
@@ -443,6 +450,10 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<FieldArrivalPort>(std::make_unique<ShopFieldArrival>());
     FeaturePorts::install<FaceIconPort>(std::make_unique<GuiFaceIcons>());
     FeaturePorts::install<QuestNavigationPort>(std::make_unique<FieldQuestNavigation>());
+    FeaturePorts::install<EntrancePort>(std::make_unique<EntranceTipsReceiver>());
+    FeaturePorts::install<LoadingTipsPort>(std::make_unique<LoadingTipsSource>());
+    FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
+    FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -451,6 +462,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    TipsPool::terminate();
     terminateCharacterNotices();
     IntentMaker::terminate();
     FlashMaskInfoTable::terminate();
@@ -505,6 +517,10 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<FieldArrivalPort>(nullptr);
     FeaturePorts::install<FaceIconPort>(nullptr);
     FeaturePorts::install<QuestNavigationPort>(nullptr);
+    FeaturePorts::install<EntrancePort>(nullptr);
+    FeaturePorts::install<LoadingTipsPort>(nullptr);
+    FeaturePorts::install<AccountLoginScenePort>(nullptr);
+    FeaturePorts::install<EntranceGamePort>(nullptr);
 }
 
 } // namespace jqv

@@ -5,6 +5,7 @@
 #include "character/OwnManagerPort.h"
 #include "character/notice/NoticeManager.h"
 #include "community/model/CommunityReceiver.h"
+#include "entrance/tips/TipsPool.h"
 #include "flash/color/JQVColor.h"
 #include "flash/engine/FlashEngine.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -150,6 +151,7 @@ std::vector<Probe> singletonProbes()
                     dynamic_cast<jqv::HudCharacterNotices*>(
                         &jqv::FeaturePorts::get<jqv::CharacterNoticePort>()) != nullptr;
          }},
+        {"tipsPool", [] { return jqv::TipsPool::getInstance() != nullptr; }},
     };
 }
 
@@ -182,7 +184,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
                                       "localStorage", "localizeText", "network", "inAppPurchase", "quest",
                                       "tutorial", "item", "community", "own", "hud", "pushNotification",
                                       "color", "textureSetting", "loadingLayer", "publisherWrapper",
-                                      "flashMask", "intentMaker", "characterNotices"));
+                                      "flashMask", "intentMaker", "characterNotices", "tipsPool"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();

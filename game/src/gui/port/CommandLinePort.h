@@ -20,6 +20,13 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return false;
     }
+    // The value of the option; empty when it was not given.
+    virtual std::string getText(const std::string& name)
+    {
+        static_cast<void>(name);
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
+    }
 };
 
 } // namespace jqv
