@@ -518,12 +518,7 @@ void ReleaseScene_AccountLogIn::onEnter()
     m_recoveryConnection = login::onReceiveRecovery().connect(
         [pSelf](RpcCharLoginReq_Response* pAnswer) { pSelf->onReceiveRecoveryLogin(pAnswer); });
     m_state = HostEntry::isAuthenticationEnabled() ? kStateWaitPatch : kStateAccountName;
-    using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
-        this, [this](const Args& pArgs) { onCreateWindowNotify(pArgs); });
-    windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
-        this, [this](const Args& pArgs) { onCloseWindowNotify(pArgs); });
+    watchWindows();
 }
 
 void ReleaseScene_AccountLogIn::onExit()
@@ -534,9 +529,7 @@ void ReleaseScene_AccountLogIn::onExit()
         authentication::RemoveEventListener(listener);
     }
     m_authListeners.clear();
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].removeEventListener(this);
-    windows[gui::WindowManager::kEventType_WindowClosed].removeEventListener(this);
+    stopWatchingWindows();
     removeWebView();
     unscheduleUpdate();
     ReleaseScene_Entrance::onExit();
@@ -845,8 +838,7 @@ void ReleaseScene_AccountLogIn::setControlsTouchEnabled(bool enabled)
     }
 }
 
-void ReleaseScene_AccountLogIn::onCreateWindowNotify(
-    const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs)
+void ReleaseScene_AccountLogIn::onCreateWindowNotify(const WindowEventArgs& pArgs)
 {
     if (m_pWebView && pArgs && pArgs->count != 0) {
         m_pWebView->setVisible(false);
@@ -854,8 +846,7 @@ void ReleaseScene_AccountLogIn::onCreateWindowNotify(
     setControlsTouchEnabled(false);
 }
 
-void ReleaseScene_AccountLogIn::onCloseWindowNotify(
-    const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs)
+void ReleaseScene_AccountLogIn::onCloseWindowNotify(const WindowEventArgs& pArgs)
 {
     if (m_pWebView && pArgs && pArgs->count == 0) {
         m_pWebView->setVisible(true);

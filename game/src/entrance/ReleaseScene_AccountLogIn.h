@@ -93,8 +93,8 @@ public:
     void onAgreementAnswered(AgreementWebView* pView, int response);
     void onReceiveLoginCharacterList(const std::shared_ptr<login::CharacterInfoList>& pList);
     void onReceiveRecoveryLogin(RpcCharLoginReq_Response* pAnswer);
-    void onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
-    void onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
+    void onCreateWindowNotify(const WindowEventArgs& pArgs) override;
+    void onCloseWindowNotify(const WindowEventArgs& pArgs) override;
 
     int getState() const { return m_state; }
     int getNextScene() const { return m_nextScene; }

@@ -133,4 +133,20 @@ void ReleaseScene_Entrance::setFlashPlayer(int slot, FlashPlayer* pPlayer)
     }
 }
 
+void ReleaseScene_Entrance::watchWindows()
+{
+    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
+    windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
+        this, [this](const WindowEventArgs& pArgs) { onCreateWindowNotify(pArgs); });
+    windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
+        this, [this](const WindowEventArgs& pArgs) { onCloseWindowNotify(pArgs); });
+}
+
+void ReleaseScene_Entrance::stopWatchingWindows()
+{
+    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
+    windows[gui::WindowManager::kEventType_WindowCreated].removeEventListener(this);
+    windows[gui::WindowManager::kEventType_WindowClosed].removeEventListener(this);
+}
+
 } // namespace jqv

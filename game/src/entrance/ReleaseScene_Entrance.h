@@ -3,6 +3,7 @@
 #include "entrance/TitleBuildTag.h"
 #include "entrance/TitlePlayer.h"
 #include "flash/player/FlashPlayer.h"
+#include "gui/WindowManager.h"
 #include "system/scene/Scene.h"
 
 #include "engine/base/RefPtr.h"
@@ -46,6 +47,14 @@ protected:
     // The back key of an entrance scene: it asks whether to quit the game while the scene is active
     // and `allowed`, and is taken either way; other keys are left to others.
     bool offerExitOnBack(KeypadEventDispatcher::EventInfo* pInfo, bool allowed = true);
+
+    using WindowEventArgs = std::shared_ptr<gui::WindowManager::EventArgs>;
+    // The scene hears every window the window manager creates or closes until it stops watching;
+    // scenes that show pages under windows hide and show them there.
+    void watchWindows();
+    void stopWatchingWindows();
+    virtual void onCreateWindowNotify(const WindowEventArgs& /*pArgs*/) {}
+    virtual void onCloseWindowNotify(const WindowEventArgs& /*pArgs*/) {}
 
 private:
     void takeOver(const ReleaseScene_Entrance& previous);

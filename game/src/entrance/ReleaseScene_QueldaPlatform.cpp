@@ -103,31 +103,24 @@ void ReleaseScene_QueldaPlatform::onEnter()
 {
     Scene::onEnter();
     scheduleUpdate();
-    using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
-        this, [this](const Args& pArgs) { onCreateWindowNotify(pArgs); });
-    windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
-        this, [this](const Args& pArgs) { onCloseWindowNotify(pArgs); });
+    watchWindows();
 }
 
 void ReleaseScene_QueldaPlatform::onExit()
 {
     removeAuthenticationListeners();
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].removeEventListener(this);
-    windows[gui::WindowManager::kEventType_WindowClosed].removeEventListener(this);
+    stopWatchingWindows();
     Scene::onExit();
 }
 
-void ReleaseScene_QueldaPlatform::onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>&)
+void ReleaseScene_QueldaPlatform::onCreateWindowNotify(const WindowEventArgs&)
 {
     if (m_pWindow) {
         m_pWindow->setTouchEnabled(false);
     }
 }
 
-void ReleaseScene_QueldaPlatform::onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>&)
+void ReleaseScene_QueldaPlatform::onCloseWindowNotify(const WindowEventArgs&)
 {
     if (m_pWindow) {
         m_pWindow->setTouchEnabled(true);

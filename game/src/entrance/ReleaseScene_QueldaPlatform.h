@@ -70,8 +70,8 @@ public:
     void onFinishStartFadeIn();
     void onStartFadeIn() {}
 
-    void onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
-    void onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
+    void onCreateWindowNotify(const WindowEventArgs& pArgs) override;
+    void onCloseWindowNotify(const WindowEventArgs& pArgs) override;
 
     int getState() const { return m_pState->load(); }
     login::AuthComponent* getAuthComponent() const { return m_pAuth.get(); }

@@ -83,19 +83,12 @@ void ReleaseScene_Title::onEnter()
 {
     Scene::onEnter();
     scheduleUpdate();
-    using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
-        this, [this](const Args& pArgs) { onCreateWindowNotify(pArgs); });
-    windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
-        this, [this](const Args& pArgs) { onCloseWindowNotify(pArgs); });
+    watchWindows();
 }
 
 void ReleaseScene_Title::onExit()
 {
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].removeEventListener(this);
-    windows[gui::WindowManager::kEventType_WindowClosed].removeEventListener(this);
+    stopWatchingWindows();
     Scene::onExit();
 }
 
@@ -118,12 +111,12 @@ void ReleaseScene_Title::setControlsTouchEnabled(bool enabled)
     }
 }
 
-void ReleaseScene_Title::onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>&)
+void ReleaseScene_Title::onCreateWindowNotify(const WindowEventArgs&)
 {
     setControlsTouchEnabled(false);
 }
 
-void ReleaseScene_Title::onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>&)
+void ReleaseScene_Title::onCloseWindowNotify(const WindowEventArgs&)
 {
     setControlsTouchEnabled(true);
 }

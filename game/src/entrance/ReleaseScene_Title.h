@@ -49,8 +49,8 @@ public:
     void onFinishLogoEndAnimation(engine::Ref* pSender);
     void onFinishFadeOut();
 
-    void onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
-    void onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
+    void onCreateWindowNotify(const WindowEventArgs& pArgs) override;
+    void onCloseWindowNotify(const WindowEventArgs& pArgs) override;
 
     gui::Button* getTapStartButton() const { return m_pTapStartButton.get(); }
     download_option::DownloadOptionButton* getDownloadOptionButton() const

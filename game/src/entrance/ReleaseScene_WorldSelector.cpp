@@ -145,19 +145,12 @@ void ReleaseScene_WorldSelector::buildCards()
 void ReleaseScene_WorldSelector::onEnter()
 {
     ReleaseScene_Entrance::onEnter();
-    using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
-        this, [this](const Args& pArgs) { onCreateWindowNotify(pArgs); });
-    windows[gui::WindowManager::kEventType_WindowClosed].addEventListener(
-        this, [this](const Args& pArgs) { onCloseWindowNotify(pArgs); });
+    watchWindows();
 }
 
 void ReleaseScene_WorldSelector::onExit()
 {
-    gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
-    windows[gui::WindowManager::kEventType_WindowCreated].removeEventListener(this);
-    windows[gui::WindowManager::kEventType_WindowClosed].removeEventListener(this);
+    stopWatchingWindows();
     ReleaseScene_Entrance::onExit();
 }
 
@@ -172,12 +165,12 @@ void ReleaseScene_WorldSelector::setControlsTouchEnabled(bool enabled)
     }
 }
 
-void ReleaseScene_WorldSelector::onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>&)
+void ReleaseScene_WorldSelector::onCreateWindowNotify(const WindowEventArgs&)
 {
     setControlsTouchEnabled(false);
 }
 
-void ReleaseScene_WorldSelector::onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>&)
+void ReleaseScene_WorldSelector::onCloseWindowNotify(const WindowEventArgs&)
 {
     setControlsTouchEnabled(true);
 }

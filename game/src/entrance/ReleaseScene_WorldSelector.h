@@ -53,8 +53,8 @@ public:
     void createPopMessageConfirm(const std::shared_ptr<const WorldInfo>& pInfo);
     void callbackBtnPopMessageConfirm(NotifyWindow::NotifyWindowButtonAction action, int worldNumber);
 
-    void onCreateWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
-    void onCloseWindowNotify(const std::shared_ptr<gui::WindowManager::EventArgs>& pArgs);
+    void onCreateWindowNotify(const WindowEventArgs& pArgs) override;
+    void onCloseWindowNotify(const WindowEventArgs& pArgs) override;
 
     const std::vector<engine::RefPtr<WorldView>>& getWorldViews() const { return m_views; }
     gui::Image* getHeader() const { return m_pHeader.get(); }
