@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using jqv::MonthlyCardPage;
@@ -130,6 +132,34 @@ TEST_F(MonthlyCardPageTest, APageWithoutItsBackButtonDoesNotOpen)
     EXPECT_EQ(MonthlyCardPage::create(kRect), nullptr);
     EXPECT_TRUE(log().contains(
         "Component Error [MonthlyCardPage] file. gui/shop/monthly_card/monthly_card_page_base.lua"));
+}
+
+TEST_F(MonthlyCardPageTest, ACardObjectWithoutItsPriceLabelIsSkippedAndThePageStaysOpen)
+{
+    startShop("monthly_card_obj_product.lua", "monthly_card_obj_product_withoutPrice.lua");
+    m_sdk.setRebateIds(0, {101, 102});
+    const std::string error = "Component Error [MonthlyCard product object window] file. "
+                              "gui/shop/monthly_card/monthly_card_obj_product.lua";
+    const auto errors = [&] {
+        const std::vector<std::string> lines = log().lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(error) != std::string::npos; });
+    };
+    jqv::gui::WindowManager::createWindow<MonthlyCardPage>(nullptr, kRect);
+    const std::shared_ptr<MonthlyCardPage> pPage = openedWindow<MonthlyCardPage>();
+    ASSERT_NE(pPage, nullptr);
+    deliver();
+    ASSERT_TRUE(settle([&] { return errors() == 3; }));
+    harness().step(3);
+    EXPECT_TRUE(pPage->getProductObjects().empty());
+    EXPECT_FALSE(pPage->getLayout()
+                     ->findChildComponentByName<jqv::gui::ScrollArea>("ScrollArea")
+                     ->getGroup()
+                     ->hasChildComponents());
+    // The list itself was made, so the page neither reports a failed list nor closes.
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<MonthlyCardPage>(), pPage);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    EXPECT_EQ(errors(), 3);
 }
 
 TEST_F(MonthlyCardPageTest, EveryPaymentOutcomeShowsItsNoticeTheFrameAfterOrTheCardsAgain)
