@@ -25,9 +25,8 @@ namespace {
 constexpr const char* kUpdateViewKey = "HomeMenuTopPage::updateView";
 constexpr int kFlagEquipTutorialStarted = 62;
 constexpr int kFlagEquipTutorialDone = 63;
-constexpr int kOwnEventStatus = 3;
-constexpr int kOwnEventShape = 4;
-constexpr int kOwnEventGift = 5;
+constexpr int kOwnEvents[] = {OwnCharacterPort::kEventPlayerParam, OwnCharacterPort::kEventShapeInfo,
+                              OwnCharacterPort::kEventStatus, OwnCharacterPort::kEventGift};
 
 OwnCharacterPort& own()
 {
@@ -90,7 +89,12 @@ void HomeMenuTopPage::snapshotOwnCharacter()
     m_characterUpdateInfo.level = param.level;
     m_characterUpdateInfo.name = own().getName();
     m_characterUpdateInfo.jobID = param.jobID;
+    m_characterUpdateInfo.shape = own().getShapeInfo();
+    m_characterUpdateInfo.status = own().getCharacterStatus();
+    m_characterUpdateInfo.hunterRank = param.hunterRank;
     m_characterUpdateInfo.flag = true;
+    m_characterUpdateInfo.profile = own().getProfile();
+    m_giftInfo = own().getGiftUpdateInfo();
 }
 
 void HomeMenuTopPage::onEnter()
@@ -103,13 +107,12 @@ void HomeMenuTopPage::onEnter()
     const engine::RefPtr<HomeMenuTopPage> pSelf(this);
     own().addEventListener(OwnCharacterPort::kEventPlayerParam, this,
                            [pSelf](engine::Ref* pObject) { pSelf->onUpdatePlayerParam(pObject); });
-    for (int type : {kOwnEventShape, kOwnEventStatus, kOwnEventGift}) {
-        own().addEventListener(type, this, [pSelf](engine::Ref* pObject) {
-            if (pObject) {
-                pSelf->m_isDirty = true;
-            }
-        });
-    }
+    own().addEventListener(OwnCharacterPort::kEventShapeInfo, this,
+                           [pSelf](engine::Ref* pObject) { pSelf->onUpdateShapeInfo(pObject); });
+    own().addEventListener(OwnCharacterPort::kEventStatus, this,
+                           [pSelf](engine::Ref* pObject) { pSelf->onUpdateCharacterStatus(pObject); });
+    own().addEventListener(OwnCharacterPort::kEventGift, this,
+                           [pSelf](engine::Ref* pObject) { pSelf->onUpdateGiftInfo(pObject); });
     m_isDirty = true;
     updateView(0.0f);
     schedule([this](float dt) { updateView(dt); }, kUpdateInterval, kUpdateViewKey);
@@ -140,7 +143,7 @@ void HomeMenuTopPage::onExit()
 {
     setVisible(false);
     MenuContentWindow::onExit();
-    for (int type : {OwnCharacterPort::kEventPlayerParam, kOwnEventShape, kOwnEventStatus, kOwnEventGift}) {
+    for (int type : kOwnEvents) {
         own().removeEventListener(type, this);
     }
     unschedule(kUpdateViewKey);
@@ -196,6 +199,30 @@ void HomeMenuTopPage::onUpdatePlayerParam(engine::Ref* pObject)
     }
 }
 
+void HomeMenuTopPage::onUpdateCharacterStatus(engine::Ref* pObject)
+{
+    if (auto* pCapsule = dynamic_cast<CCCapsule<GmClProto::t_GmBasicStatus>*>(pObject)) {
+        m_characterUpdateInfo.status = pCapsule->getValue();
+        m_isDirty = true;
+    }
+}
+
+void HomeMenuTopPage::onUpdateShapeInfo(engine::Ref* pObject)
+{
+    if (auto* pCapsule = dynamic_cast<CCCapsule<ShapeInfo>*>(pObject)) {
+        m_characterUpdateInfo.shape = pCapsule->getValue();
+        m_isDirty = true;
+    }
+}
+
+void HomeMenuTopPage::onUpdateGiftInfo(engine::Ref* pObject)
+{
+    if (auto* pCapsule = dynamic_cast<CCCapsule<GiftUpdateInfo>*>(pObject)) {
+        m_giftInfo = pCapsule->getValue();
+        m_isDirty = true;
+    }
+}
+
 void HomeMenuTopPage::updateView(float /*dt*/)
 {
     if (!m_pCharacterDetail) {
@@ -203,6 +230,7 @@ void HomeMenuTopPage::updateView(float /*dt*/)
     }
     if (m_isDirty) {
         log::push(log::Hud, log::Debug, "HomeMenuTopPage updateView");
+        m_pCharacterDetail->visitDetail(m_giftInfo);
         m_pCharacterDetail->visitDetail(m_characterUpdateInfo);
         if (isVisible()) {
             m_pCharacterDetail->refresh(false);

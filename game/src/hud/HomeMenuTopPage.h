@@ -36,11 +36,15 @@ public:
     void requestSixthSense();
     void updateView(float dt);
     void onUpdatePlayerParam(engine::Ref* pObject);
+    void onUpdateCharacterStatus(engine::Ref* pObject);
+    void onUpdateShapeInfo(engine::Ref* pObject);
+    void onUpdateGiftInfo(engine::Ref* pObject);
     void refresh();
     // Null without a detail view.
     gui::Component* getRankingBtn() const;
 
     const HomeCharacterUpdateInfo& getCharacterUpdateInfo() const { return m_characterUpdateInfo; }
+    const GiftUpdateInfo& getGiftUpdateInfo() const { return m_giftInfo; }
     CharacterDetailPart* getCharacterDetail() const { return m_pCharacterDetail.get(); }
     bool isDirty() const { return m_isDirty; }
     bool isCommunityRequestPending() const { return m_isCommunityRequestPending; }
@@ -55,6 +59,7 @@ private:
 
     engine::RefPtr<CharacterDetailPart> m_pCharacterDetail;
     HomeCharacterUpdateInfo m_characterUpdateInfo;
+    GiftUpdateInfo m_giftInfo{0, 0};
     bool m_isCommunityRequestPending = false;
     bool m_isDirty = false;
 };

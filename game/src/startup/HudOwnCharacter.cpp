@@ -27,6 +27,7 @@ HudPlayerParam viewOf(const PlayerParam& param)
     view.level = static_cast<int>(param.getLevel());
     view.ep = param.getEP();
     view.maxEP = param.getMaxEP();
+    view.hunterRank = param.getHunterRank();
     return view;
 }
 
@@ -131,6 +132,26 @@ void HudOwnCharacter::removeEventListener(int eventType, const void* pOwner)
 std::string HudOwnCharacter::getName() const
 {
     return own().getName();
+}
+
+GmClProto::t_GmBasicStatus HudOwnCharacter::getCharacterStatus() const
+{
+    return own().getCharacterStatus();
+}
+
+ShapeInfo HudOwnCharacter::getShapeInfo() const
+{
+    return own().getShapeInfo();
+}
+
+std::string HudOwnCharacter::getProfile() const
+{
+    return own().getProfile();
+}
+
+GiftUpdateInfo HudOwnCharacter::getGiftUpdateInfo() const
+{
+    return own().getGiftUpdateInfo();
 }
 
 bool HudOwnCharacter::hasSelfCharacter() const

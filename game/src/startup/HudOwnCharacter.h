@@ -27,6 +27,10 @@ public:
     void addEventListener(int eventType, const void* pOwner, const Listener& listener) override;
     void removeEventListener(int eventType, const void* pOwner) override;
     std::string getName() const override;
+    GmClProto::t_GmBasicStatus getCharacterStatus() const override;
+    ShapeInfo getShapeInfo() const override;
+    std::string getProfile() const override;
+    GiftUpdateInfo getGiftUpdateInfo() const override;
 };
 
 } // namespace jqv

@@ -17,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-// The own character as a test sets it: flags, walking, the field, the PvP record, and the
+// The own character as a test sets it: flags, walking, the field, the PvP record, the home page's
+// status, look, profile and gifts, and the
 // listeners the HUD registers, which the test raises.
 class BackHudOwnCharacter : public jqv::OwnCharacterPort {
 public:
@@ -31,6 +32,10 @@ public:
     int getPvPWinningStreakCount() const override { return streak; }
     jqv::HudPlayerParam getPlayerParam() const override { return param; }
     std::string getName() const override { return "Aria"; }
+    GmClProto::t_GmBasicStatus getCharacterStatus() const override { return status; }
+    jqv::ShapeInfo getShapeInfo() const override { return shape; }
+    std::string getProfile() const override { return profile; }
+    jqv::GiftUpdateInfo getGiftUpdateInfo() const override { return gifts; }
     void addEventListener(int eventType, const void* pOwner, const Listener& listener) override
     {
         listeners[{eventType, pOwner}] = listener;
@@ -59,6 +64,10 @@ public:
     int battlePoint = 0;
     int streak = 0;
     jqv::HudPlayerParam param;
+    GmClProto::t_GmBasicStatus status;
+    jqv::ShapeInfo shape;
+    std::string profile;
+    jqv::GiftUpdateInfo gifts{0, 0};
     std::map<std::pair<int, const void*>, Listener> listeners;
 };
 

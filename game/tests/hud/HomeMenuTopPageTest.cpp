@@ -30,6 +30,13 @@ public:
         return engine::finishCreate(pDetail, pDetail->init());
     }
 
+    void visitDetail(const jqv::GiftUpdateInfo& info) override
+    {
+        // The gifts come first, so the character visit that follows counts both.
+        EXPECT_EQ(giftVisits, visits);
+        ++giftVisits;
+        gifts = info;
+    }
     void visitDetail(const jqv::HomeCharacterUpdateInfo& info) override
     {
         ++visits;
@@ -39,9 +46,18 @@ public:
     jqv::gui::Component* getRankingBtn() const override { return nullptr; }
 
     int visits = 0;
+    int giftVisits = 0;
     int refreshes = 0;
     jqv::HomeCharacterUpdateInfo shown;
+    jqv::GiftUpdateInfo gifts{0, 0};
 };
+
+jqv::ShapeInfo shapeOfSex(int sex)
+{
+    jqv::ShapeInfo shape;
+    shape.setShapeInfo(sex, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1.0f);
+    return shape;
+}
 
 // The community's detail view and record as the page hands them on: a test chooses whether there
 // is a view and whether an answer is a record.
@@ -216,6 +232,60 @@ TEST_F(HomeMenuTopPageTest, OwnCharacterEventsWithinHalfASecondCauseOneRefreshOf
     EXPECT_EQ(kLoginCUID, detail.shown.cuid);
     EXPECT_EQ("Aria", detail.shown.name);
     EXPECT_TRUE(detail.shown.flag);
+}
+
+TEST_F(HomeMenuTopPageTest, TheDetailViewShowsTheOwnCharactersRankStatusLookProfileAndGifts)
+{
+    m_pHomePage->withDetail = true;
+    m_pOwn->param.hunterRank = 12;
+    m_pOwn->status.attack = 300;
+    m_pOwn->status.darkResistance = 21;
+    m_pOwn->shape = shapeOfSex(1);
+    m_pOwn->profile = "Out hunting";
+    m_pOwn->gifts = jqv::GiftUpdateInfo(3, 1);
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    const RecordedDetail& detail = *m_pHomePage->pDetail;
+
+    ASSERT_EQ(1, detail.giftVisits);
+    EXPECT_EQ(3, detail.gifts.iGiftNum);
+    EXPECT_EQ(1, detail.gifts.iCharacterGiftNum);
+    EXPECT_EQ(12, detail.shown.hunterRank);
+    EXPECT_EQ(300, detail.shown.status.attack);
+    EXPECT_EQ(21, detail.shown.status.darkResistance);
+    EXPECT_TRUE(detail.shown.shape.equals(shapeOfSex(1)));
+    EXPECT_EQ("Out hunting", detail.shown.profile);
+}
+
+TEST_F(HomeMenuTopPageTest, StatusLookAndGiftEventsReplaceWhatTheViewShowsAndForeignObjectsAreIgnored)
+{
+    m_pHomePage->withDetail = true;
+    const std::shared_ptr<HomeMenuTopPage> pPage = openPage();
+    ASSERT_NE(nullptr, pPage);
+    const RecordedDetail& detail = *m_pHomePage->pDetail;
+    for (int type : {jqv::OwnCharacterPort::kEventStatus, jqv::OwnCharacterPort::kEventShapeInfo,
+                     jqv::OwnCharacterPort::kEventGift}) {
+        m_pOwn->raise(type, jqv::CCCapsule<int>::create(1));
+        m_pOwn->raise(type);
+    }
+    harness().runFor(0.6);
+    ASSERT_EQ(1, detail.visits);
+
+    GmClProto::t_GmBasicStatus status;
+    status.hitPoint = 950;
+    m_pOwn->raise(jqv::OwnCharacterPort::kEventStatus,
+                  jqv::CCCapsule<GmClProto::t_GmBasicStatus>::create(status));
+    m_pOwn->raise(jqv::OwnCharacterPort::kEventShapeInfo,
+                  jqv::CCCapsule<jqv::ShapeInfo>::create(shapeOfSex(1)));
+    m_pOwn->raise(jqv::OwnCharacterPort::kEventGift,
+                  jqv::CCCapsule<jqv::GiftUpdateInfo>::create(jqv::GiftUpdateInfo(8, 2)));
+    harness().runFor(0.6);
+
+    EXPECT_EQ(2, detail.visits);
+    EXPECT_EQ(950, detail.shown.status.hitPoint);
+    EXPECT_TRUE(detail.shown.shape.equals(shapeOfSex(1)));
+    EXPECT_EQ(8, detail.gifts.iGiftNum);
+    EXPECT_EQ(2, detail.gifts.iCharacterGiftNum);
 }
 
 TEST_F(HomeMenuTopPageTest, HidingThePageHidesOnlyItsDetailView)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "field/avatar/ShapeInfo.h"
 #include "network/port/FeaturePorts.h"
+#include "network/shop/GiftUpdateInfo.h"
+
+#include "protocol/common/t_GmBasicStatus.h"
 
 #include <functional>
 #include <string>
@@ -18,10 +22,12 @@ struct HudPlayerParam {
     int level = 0;
     int ep = 0;
     int maxEP = 0;
+    int hunterRank = 0;
 };
 
 // What the HUD reads of the own character, which is built above it: the event flags, the payment
-// points, the parameters and PvP record, and the notices of their change. Without it no flag
+// points, the parameters, status, appearance, profile, gifts and PvP record, and the notices of their
+// change. Without it no flag
 // stands, every value is 0, there is no PvP record and no change is ever heard.
 class OwnCharacterPort {
 public:
@@ -29,6 +35,10 @@ public:
 
     // The own-character events the HUD listens to besides the payment points.
     static constexpr int kEventPlayerParam = 2;
+    // A capsule of the calculated status, of the appearance and of the gift counts.
+    static constexpr int kEventStatus = 3;
+    static constexpr int kEventShapeInfo = 4;
+    static constexpr int kEventGift = 5;
     static constexpr int kEventEventFlags = 6;
     static constexpr int kEventUpdateFieldInfo = 9;
     static constexpr int kEventPvPInfo = 10;
@@ -128,6 +138,28 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return std::string();
+    }
+    // The calculated status, the appearance, the profile text and the gift counts; zero, the default
+    // look, empty and no gifts without one.
+    virtual GmClProto::t_GmBasicStatus getCharacterStatus() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return GmClProto::t_GmBasicStatus();
+    }
+    virtual ShapeInfo getShapeInfo() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return ShapeInfo();
+    }
+    virtual std::string getProfile() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual GiftUpdateInfo getGiftUpdateInfo() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return GiftUpdateInfo(0, 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "field/weather/WeatherDecorator.h"
 #include "gui/Window.h"
 #include "hud/DefaultBackHUD.h"
+#include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerContinousMilestone.h"
 #include "platform/android/jni/SystemInformation.h"
@@ -116,6 +117,10 @@ void ReleaseScene_Battle::onInitializeEnd(const std::shared_ptr<Scene>&)
 {
     if (HUDLayoutManager::isInitialized()) {
         HUDLayoutManager::setVisible(true);
+    }
+    // The front HUD first: the back HUD reads the window-open state its view sets.
+    if (DefaultFrontHUD::isInitialize()) {
+        DefaultFrontHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Battle);
     }
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Battle);

@@ -17,6 +17,7 @@
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultBackHUD.h"
+#include "hud/DefaultFrontHUD.h"
 #include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/NotifyPool.h"
@@ -157,6 +158,10 @@ void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
 {
     if (HUDLayoutManager::isInitialized()) {
         HUDLayoutManager::setVisible(true);
+    }
+    // The front HUD first: the back HUD reads the window-open state its view sets.
+    if (DefaultFrontHUD::isInitialize()) {
+        DefaultFrontHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Field);
     }
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Field);
