@@ -100,6 +100,7 @@ void HomeMenuTopPage::snapshotOwnCharacter()
 void HomeMenuTopPage::onEnter()
 {
     MenuContentWindow::onEnter();
+    FeaturePorts::get<HomePagePort>().writeBackPendingFusionResult();
     m_pCharacterDetail = FeaturePorts::get<HomePagePort>().createCharacterDetail();
     if (m_pCharacterDetail) {
         addChildComponent(m_pCharacterDetail.get());

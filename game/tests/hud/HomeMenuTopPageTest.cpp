@@ -78,11 +78,13 @@ public:
         return true;
     }
     void refreshSixthSense() override { ++sixthSenseRefreshes; }
+    void writeBackPendingFusionResult() override { ++fusionWriteBacks; }
 
     bool withDetail = false;
     RecordedDetail* pDetail = nullptr;
     int records = 0;
     int sixthSenseRefreshes = 0;
+    int fusionWriteBacks = 0;
 };
 
 // The home page as the back HUD's menu button opens it, with the game connection to a scripted
@@ -128,6 +130,7 @@ TEST_F(HomeMenuTopPageTest, OpeningAndClosingThePageTellsTheServerAndRefreshesTh
     ASSERT_NE(nullptr, pPage);
     EXPECT_TRUE(pPage->hasAttribute(0x10011));
     EXPECT_EQ(1, m_pHomePage->sixthSenseRefreshes);
+    EXPECT_EQ(1, m_pHomePage->fusionWriteBacks) << "each entry writes a pending fusion result back";
 
     ASSERT_TRUE(m_server.waitFor(kPaymentPointUpdate, 1));
     testkit::GameProcedureReader payment = m_server.received(kPaymentPointUpdate).at(0);

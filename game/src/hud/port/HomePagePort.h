@@ -10,8 +10,9 @@
 namespace jqv {
 
 // What the home menu's top page reaches of the features above the HUD: the community's character
-// detail view and record and the sixth sense's share of the own status. Without them the page
-// shows no detail view, reads no record and the own status keeps no sixth-sense share.
+// detail view and record, the sixth sense's share of the own status and the fusion's pending result.
+// Without them the page shows no detail view, reads no record, the own status keeps no sixth-sense
+// share and no pending fusion result is written back.
 class HomePagePort {
 public:
     static constexpr const char* kName = "HomePagePort";
@@ -34,6 +35,8 @@ public:
     }
     // Recomputes the own status's sixth-sense share from the equipped sixth sense and weapon.
     virtual void refreshSixthSense() { FeaturePorts::logNotWired(kName, __func__); }
+    // Writes back a fusion result still pending on the server, showing its result window.
+    virtual void writeBackPendingFusionResult() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv
