@@ -34,7 +34,8 @@ protected:
 
     static std::size_t indexOf(const Coord& coord)
     {
-        return static_cast<std::size_t>(coord.x * kHeight + coord.y);
+        return static_cast<std::size_t>(coord.x) * static_cast<std::size_t>(kHeight) +
+               static_cast<std::size_t>(coord.y);
     }
 
     std::unique_ptr<QuestDestination> shownAt(const Coord& coord)
