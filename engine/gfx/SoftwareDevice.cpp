@@ -125,7 +125,11 @@ std::vector<std::uint8_t> SoftwareDevice::screenRowsFromTop() const
 
 bool SoftwareDevice::writeScreenPng(const std::string& path) const
 {
-    return PngWriter::write(path, m_screen.width, m_screen.height, screenRowsFromTop());
+    std::vector<std::uint8_t> rows = screenRowsFromTop();
+    for (std::size_t i = 3; i < rows.size(); i += 4) {
+        rows[i] = 255;
+    }
+    return PngWriter::write(path, m_screen.width, m_screen.height, rows);
 }
 
 } // namespace engine::gfx

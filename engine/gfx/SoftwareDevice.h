@@ -34,7 +34,8 @@ public:
     Color4B texturePixel(TextureId texture, int x, int y) const;
     // The screen as RGBA rows from the top.
     std::vector<std::uint8_t> screenRowsFromTop() const;
-    // False when the file cannot be written.
+    // The screen as the display shows it: the display ignores the frame's alpha, so every pixel is
+    // written opaque. False when the file cannot be written.
     bool writeScreenPng(const std::string& path) const;
 
 protected:

@@ -281,6 +281,29 @@ TEST_F(SoftwareDeviceTest, DrawsIntoARenderTargetLandInItsRowsFromTheBottom)
     EXPECT_EQ(device.texturePixel(4, 0, 0), Color4B(0, 0, 0, 0));
 }
 
+// A darkening draw, as a shadow's, halves the frame's alpha where it lies; the display ignores that
+// alpha, so the picture must not turn the darkened black into a see-through grey.
+TEST_F(SoftwareDeviceTest, TheWrittenScreenIsOpaqueAsTheDisplayShowsIt)
+{
+    device.setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    fillRect(device, Rect(0, 0, 16, 8), Color4B(0, 0, 0, 128));
+    ASSERT_NEAR(device.screenPixel(0, 0).a, 127, 1);
+    const std::string path = ::testing::TempDir() + "software-device-opaque.png";
+    ASSERT_TRUE(device.writeScreenPng(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageData(bytes.data(), bytes.size()));
+    ASSERT_TRUE(image.hasAlpha());
+    const std::vector<std::uint8_t>& pixels = image.getData();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        ASSERT_EQ(pixels[i], 0) << i / 4;
+        ASSERT_EQ(pixels[i + 3], 255) << i / 4;
+    }
+}
+
 TEST_F(SoftwareDeviceTest, TheScreenIsWrittenAsAPngWithItsTopRowFirst)
 {
     fillRect(device, Rect(0, 15, 1, 1), Color4B(255, 0, 0, 255));

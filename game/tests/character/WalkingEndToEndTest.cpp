@@ -8,6 +8,7 @@
 #include "character/Player.h"
 #include "character/SelfPlayer.h"
 #include "character/SelfPlayerControl.h"
+#include "character/model/CharacterShadow.h"
 #include "character/notice/NoticeInfoLevelModify.h"
 #include "character/notice/NoticeManager.h"
 #include "field/actor/LandscapeAccessor.h"
@@ -15,6 +16,7 @@
 #include "field/input/FieldManipulator.h"
 #include "field/input/FieldPlayer.h"
 #include "field/resource/MapInfoResourceManager.h"
+#include "flash/sprite/Sprite.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/field/GridTerrain.h"
 #include "network/NetworkManager.h"
@@ -34,6 +36,7 @@
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
+#include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/PictureFiles.h"
 
 #include <gmock/gmock.h>
@@ -269,6 +272,20 @@ protected:
         // As the server's position notice does, the character is put on its tile's centre.
         character(cuid)->modifyPosition(FieldConstant::coordToPosition(coord), false);
     }
+
+    // The frame's pixel at the middle of the player's shadow; transparent black without one.
+    engine::Color4B shadowCentrePixel(std::uint64_t cuid)
+    {
+        auto* pPlayer = dynamic_cast<jqv::character::Player*>(character(cuid));
+        jqv::Sprite* pSprite = pPlayer != nullptr ? pPlayer->getShadow()->getShadowSprite() : nullptr;
+        if (pSprite == nullptr) {
+            return engine::Color4B(0, 0, 0, 0);
+        }
+        const engine::Size size = pSprite->getContentSize();
+        const engine::Vec2 centre =
+            pSprite->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return m_harness.pixels()->screenPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    }
 };
 
 TEST_F(FixtureMapPlayersTest, BothPlayersStandOnTheFixtureMap)
@@ -294,6 +311,12 @@ TEST_F(FixtureMapPlayersTest, BothPlayersStandOnTheFixtureMap)
         EXPECT_TRUE(character(cuid)->getMesurementData().displayed) << cuid;
         EXPECT_TRUE(character(cuid)->isVisible()) << cuid;
     }
+    // Both shadows draw: the other player's, over the empty backdrop, halves only the frame's alpha;
+    // the own one lies on the far cell, under the structure that stands on the near one.
+    const engine::Color4B otherShadow = shadowCentrePixel(kOtherCUID);
+    EXPECT_NEAR(otherShadow.a, 127, 2);
+    EXPECT_EQ(otherShadow.r, 0);
+    EXPECT_EQ(shadowCentrePixel(kOwnCUID), engine::Color4B(40, 200, 40, 255));
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(m_harness.screenshot(std::string(pDirectory) + "/field_players.png"));
     }

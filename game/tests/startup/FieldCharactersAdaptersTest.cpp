@@ -1,17 +1,25 @@
 #include "StartupFixture.h"
 
+#include "../resource/ResourceManagerFixture.h"
+#include "game/testing/flash/TableFixtures.h"
+
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
 #include "field/input/IPlayerCharacter.h"
+#include "flash/table/MotionTbl.h"
 #include "network/field/NpcAppear.h"
 #include "network/field/PlayerAppear.h"
 #include "network/port/FeaturePorts.h"
+#include "network/port/OwnPort.h"
 #include "startup/HudFieldCharacters.h"
 #include "startup/HudOwnCharacter.h"
 #include "startup/SceneFieldCharacters.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "testing/port/ScopedPort.h"
 
 #include "protocol/common/ObjectUID.h"
 #include "protocol/runtime/PairValue.h"
@@ -99,6 +107,87 @@ TEST(FieldCharactersAdapters, TheSceneAndTheHudReachTheOwnCharacterWhileItIsOnTh
     EXPECT_FALSE(hud.hasSelfCharacter());
     EXPECT_EQ(pPlayer->getNode(), nullptr) << "the control lets a character that left go";
     manager.terminate();
+}
+
+// The own character and NPCs on the field over a motion table whose one object is touched in a
+// box 40 wide and 80 high above its feet.
+class NpcTapTest : public resourcetest::ResourceManagerFixture {
+protected:
+    static constexpr std::uint64_t kOwn = 0x0000000100000002ull;
+
+    NpcTapTest()
+    {
+        motionTbl::data::Root root;
+        root.set_version(1);
+        testkit::addMotionType(root, "F_STAND_FRONT", 1);
+        root.add_paths("stand_front");
+        motionTbl::data::MotionObject& object = testkit::addMotionObject(root, "figure", 0, 0, 1);
+        testkit::addMotionElement(object, 0, 0);
+        testkit::setMotionRect(object.mutable_fieldtouchrange(), -20, -80, 40, 80);
+        startWith(resourcetest::StorageContents().file(
+            "system/motion.tbl", resourcetest::textOf(testkit::serializeMessage(root))));
+        jqv::MotionTbl::initialize("./");
+        jqv::OwnManager::initialize();
+        jqv::OwnManager::getInstance()->setLoginCUID(kOwn);
+        manager().initialize();
+        m_pNode = manager().createCharactersNode();
+        manager().setToAddNode(m_pNode.get());
+        m_harness.scene().addChild(m_pNode.get());
+        engine::RefPtr<jqv::PlayerAppear> pOwn(jqv::PlayerAppear::create());
+        pOwn->objectuid = GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kOwn);
+        manager().playerAppear(pOwn.get());
+    }
+
+    ~NpcTapTest() override
+    {
+        manager().terminate();
+        manager().setToAddNode(nullptr);
+        m_pNode->removeFromParent();
+        jqv::OwnManager::terminate();
+        jqv::MotionTbl::terminate();
+    }
+
+    static CharacterManager& manager() { return CharacterManager::getInstance(); }
+
+    // The NPC the server put on the field, standing at the screen position.
+    jqv::character::Character& npcAt(std::uint64_t cuid, float x, float y)
+    {
+        engine::RefPtr<jqv::NpcAppear> pNpc(jqv::NpcAppear::create());
+        pNpc->objectuid = GmClProto::pairFromUInt64<GmClProto::ObjectUID>(cuid);
+        manager().npcAppear(pNpc.get());
+        jqv::character::Character& npc = *manager().getCharacter(cuid);
+        // Without a landscape the field's display pass leaves the place on the screen as it is set.
+        npc.setPosition(engine::Vec2(x, y));
+        m_harness.step();
+        return npc;
+    }
+
+    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
+    engine::RefPtr<engine::Node> m_pNode;
+    jqv::SceneFieldCharacters m_scene;
+};
+
+TEST_F(NpcTapTest, ATapOnAnNpcTalksOnlyWithinItsTalkRangeOfTheOwnCharacter)
+{
+    const engine::Vec2 self = manager().getSelfCharacter()->getPosition();
+    jqv::character::Character& near = npcAt(0x0000000100000009ull, 100.0f, 0.0f);
+    jqv::character::Character& far = npcAt(0x000000010000000Aull, 3000.0f, 0.0f);
+    ASSERT_LT(near.getPosition().distance(self), 250.0f);
+    ASSERT_GT(far.getPosition().distance(self), 250.0f);
+
+    const engine::Vec2 intoTheBox(0.0f, 40.0f);
+    struct Case {
+        engine::Vec2 point;
+        bool talks;
+    };
+    const Case cases[] = {
+        {near.getPosition() + intoTheBox, true},
+        {near.getPosition() + engine::Vec2(21.0f, 40.0f), false},
+        {far.getPosition() + intoTheBox, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(m_scene.talkToNpcAt(c.point), c.talks) << c.point.x << "," << c.point.y;
+    }
 }
 
 } // namespace

@@ -1,13 +1,25 @@
 #include "startup/HudOwnCharacter.h"
 
+#include "StartupFixture.h"
+
+#include "character/Character.h"
+#include "character/CharacterManager.h"
 #include "character/OwnManager.h"
+#include "gui/Group.h"
 #include "hud/HomeMenuTopPage.h"
+#include "hud/deposit/DepositBonus.h"
+#include "hud/deposit/DepositBonusTable.h"
+#include "network/field/PlayerAppear.h"
 #include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
 #include "testing/port/ScopedPort.h"
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "protocol/common/ObjectUID.h"
 #include "protocol/login_social_field.h"
+#include "protocol/runtime/PairValue.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +152,94 @@ TEST_F(HudOwnCharacterTest, TheStatusLookAndGiftEventsReachTheHomePageAsItReadsT
     pPage->onExit();
     own.receiveGiftUpdateInfo(jqv::GiftUpdateInfo(1, 1));
     EXPECT_EQ(pPage->getGiftUpdateInfo().iGiftNum, 9);
+}
+
+// The HUD's deposit bonus row in the started game, over the real own character, which the server put
+// on the field and which walks in a straight line.
+class HudWalkingFadeTest : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t kOwnCUID = 0x0000000100000002ull;
+    static constexpr float kRunSpeed = 100.0f;
+
+    HudWalkingFadeTest()
+    {
+        manager().initialize();
+        manager().setToAddNode(manager().createCharactersNode().get());
+        scene().addChild(manager().getCharactersNode());
+        jqv::DepositBonusTable::getInstance()->initialize();
+        m_pRow = jqv::cc_make_shared(jqv::DepositBonus::create(jqv::DepositBonus::kLayoutMode_Field));
+        scene().addChild(m_pRow.get());
+        // The row fades in once when it is laid out.
+        m_startup.harness().runFor(jqv::DepositBonus::kFadeInSeconds);
+    }
+
+    ~HudWalkingFadeTest() override
+    {
+        m_pRow->removeFromParent();
+        jqv::DepositBonusTable::getInstance()->terminate();
+        manager().terminate();
+        manager().getCharactersNode()->removeFromParent();
+        manager().setToAddNode(nullptr);
+    }
+
+    static jqv::character::CharacterManager& manager()
+    {
+        return jqv::character::CharacterManager::getInstance();
+    }
+    engine::Scene& scene() { return m_startup.harness().scene(); }
+
+    void ownCharacterAppears()
+    {
+        OwnManager::getInstance()->setLoginCUID(kOwnCUID);
+        engine::RefPtr<jqv::PlayerAppear> pMessage(jqv::PlayerAppear::create());
+        pMessage->objectuid = GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kOwnCUID);
+        pMessage->fRunVelocity = kRunSpeed;
+        manager().playerAppear(pMessage.get());
+    }
+
+    // Two hundred points along the map's x axis from where it stands.
+    static void walkTwoSeconds(jqv::character::Character& self)
+    {
+        const engine::Vec2 at(self.getPosition3().x, self.getPosition3().z);
+        self.move(at, at + engine::Vec2(2.0f * kRunSpeed, 0.0f), kRunSpeed);
+    }
+
+    // The opacity the row's icons show once the fade has had its time.
+    int settledOpacity()
+    {
+        m_startup.harness().runFor(jqv::DepositBonus::kMoveFadeSeconds);
+        m_startup.harness().step();
+        return m_pRow->getIconGroup()->getOpacity();
+    }
+
+    StartupFixture m_startup{engine::testing::Harness::RootScene::Run};
+    std::shared_ptr<jqv::DepositBonus> m_pRow;
+};
+
+TEST_F(HudWalkingFadeTest, TheRowFadesOutWhileTheOwnCharacterWalksAndBackWhenItStops)
+{
+    ASSERT_NE(dynamic_cast<HudOwnCharacter*>(&jqv::FeaturePorts::get<OwnCharacterPort>()), nullptr);
+    // Without the own character on the field the row stays as it is.
+    EXPECT_EQ(settledOpacity(), 255);
+    ownCharacterAppears();
+    jqv::character::Character* pSelf = manager().getSelfCharacter();
+    ASSERT_NE(pSelf, nullptr);
+    EXPECT_EQ(settledOpacity(), 255);
+
+    // On its way, the row has faded.
+    walkTwoSeconds(*pSelf);
+    EXPECT_EQ(settledOpacity(), 0);
+    ASSERT_TRUE(pSelf->isMoving());
+    ASSERT_TRUE(m_startup.harness().runUntil([pSelf] { return !pSelf->isMoving(); }));
+    EXPECT_EQ(settledOpacity(), 255);
+
+    // Gone mid-walk, the row waits; back on the field standing, it comes back.
+    walkTwoSeconds(*pSelf);
+    EXPECT_EQ(settledOpacity(), 0);
+    manager().removeCharacter(kOwnCUID);
+    EXPECT_EQ(settledOpacity(), 0);
+    ownCharacterAppears();
+    EXPECT_EQ(settledOpacity(), 255);
 }
 
 } // namespace
