@@ -17,6 +17,7 @@
 #include "entrance/character_make/CharacterGenderWindow.h"
 #include "entrance/login/AuthComponent.h"
 #include "entrance/login/UserPolicyComponent.h"
+#include "entrance/login/UserPolicyConsent.h"
 #include "entrance/port/AccountLoginScenePort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
@@ -203,6 +204,7 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
         [pLogin] { return pLogin->getAuthComponent() && pLogin->getAuthComponent()->isVisible(); }, 5.0));
     tapOn(pLogin->getPolicyComponent()->getCheckBoxOff());
     harness().step(2);
+    EXPECT_EQ(jqv::login::LoadUserPolicyConsent(), jqv::login::kConsentStateConsented);
     tapOn(pLogin->getAuthComponent()->getQueldaButton());
     ASSERT_TRUE(runWhile([this] { return current<jqv::ReleaseScene_WorldSelector>() != nullptr; }, 10.0));
 
@@ -305,6 +307,28 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
         EXPECT_TRUE(std::ifstream(m_cacheRoot.path() + "/" + file).good()) << file;
     }
     EXPECT_FALSE(std::ifstream(m_cacheRoot.path() + "/patch/sound/se/later.mp3").good());
+
+    // The scenes in the order the player met them.
+    std::vector<std::string> scenes;
+    for (const std::string& line : log().lines()) {
+        const std::size_t to = line.find("CHANGE SCENE From:");
+        if (to != std::string::npos) {
+            const std::size_t name = line.find("-> To:", to) + 6;
+            scenes.push_back(line.substr(name, line.find(' ', name) - name));
+        }
+    }
+    // The lines name the scene's type as the compiler encodes it, which holds the class name.
+    const std::vector<std::string> expected = {"ReleaseScene_HostSelector",   "ReleaseScene_Splash",
+                                               "ReleaseScene_Title",          "ReleaseScene_GetHostEntry",
+                                               "ReleaseScene_QueldaPlatform", "ReleaseScene_Maintenance",
+                                               "ReleaseScene_WorldSelector",  "ReleaseScene_AccountLogIn",
+                                               "ReleaseScene_CharcterMake",   "ReleaseScene_CharacterLogin"};
+    ASSERT_EQ(scenes.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_NE(scenes[index].find(std::to_string(expected[index].size()) + expected[index] + "E"),
+                  std::string::npos)
+            << scenes[index];
+    }
 
     // Nothing critical on the way, and neither the tokens nor the device token reach the log.
     for (const std::string& line : log().lines()) {
