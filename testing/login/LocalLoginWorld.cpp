@@ -16,6 +16,8 @@ constexpr std::uint32_t kAccountLoginResponse = 0x83d6a3b7;
 constexpr std::uint32_t kCharacterList = 0xc2b72018;
 constexpr std::uint32_t kCharacterLoginRequest = 0x24f8b2ea;
 constexpr std::uint32_t kCharacterLoginResponse = 0x19aac5fc;
+constexpr std::uint32_t kCharacterCreateRequest = 0x1e6bde29;
+constexpr std::uint32_t kCharacterCreateResponse = 0x646507ef;
 constexpr std::uint32_t kSyncTimer = 0xd5a4d306;
 constexpr std::uint32_t kPingRequest = 0x0a78d721;
 constexpr std::uint32_t kWarp = 0xbb281483;
@@ -147,6 +149,18 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
         const int high = reader.i32();
         const int low = reader.i32();
         answerCharacterLogin(peer, high, low);
+    } else if (reader.procedureId() == kCharacterCreateRequest) {
+        const int slot = reader.i32();
+        // Success, then the new character's list entry: slot, CUID, deletion time and friend counts.
+        peer.sendGameProcedure(GameProcedureWriter(kCharacterCreateResponse)
+                                   .i32(0)
+                                   .i32(slot)
+                                   .i32(0)
+                                   .i32(kFirstCharacter)
+                                   .i32(0)
+                                   .i32(0)
+                                   .i32(0)
+                                   .bytes());
     } else if (reader.procedureId() == kWarpFinishResponse) {
         // The client has entered the area; what stands in it appears now.
         appearOnField(peer, m_characterHigh, m_characterLow);

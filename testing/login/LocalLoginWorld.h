@@ -13,8 +13,8 @@ namespace testkit {
 // The servers a login needs, on 127.0.0.1: the web server with the service host's host entry, the
 // patch list hash, the service state and the authentication and community routes, and a game
 // server that answers the account login with a secure session token enciphered with the device
-// token the client registered, sends the character list, answers the character login and then
-// synchronises the clock and pings.
+// token the client registered, sends the character list, answers a character creation with the first
+// character, answers the character login and then synchronises the clock and pings.
 class LocalLoginWorld {
 public:
     static constexpr const char* kPatchHash = "HASH-1\nfiles";

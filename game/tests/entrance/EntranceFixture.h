@@ -129,6 +129,7 @@ protected:
         m_overrides.emplace_back(path, content);
     }
     const std::vector<std::string>& openedPages() const { return m_opened; }
+    const std::string& dataPath() const { return m_data.path(); }
     std::string commonFile(int category) const
     {
         std::ifstream in(m_data.path() + "/user/common/category" + std::to_string(category) + ".json");

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -281,6 +282,28 @@ TEST_F(AccountLogInTest, ATypedAccountNameIsSavedForTheNextStart)
     EXPECT_EQ(
         engine::UserDefaults::getInstance()->getStringForKey(ReleaseScene_AccountLogIn::kAccountKey, ""),
         "hunter");
+}
+
+TEST_F(AccountLogInTest, ATypedAccountNameThatLeavesTheUserFolderGetsNoStorageFolder)
+{
+    startAccountLogIn(false);
+    ReleaseScene_AccountLogIn* pScene = openAccountLogIn();
+    ASSERT_TRUE(finishPatch());
+    pScene->getAccountInput()->setText("../x");
+    harness().runFor(1.5);
+    ASSERT_TRUE(pScene->getStartButton()->isEnabled());
+    tap(pScene->getStartButton());
+    harness().runFor(2.0);
+    jqv::login::forceStop();
+    const std::string typed =
+        engine::UserDefaults::getInstance()->getStringForKey(ReleaseScene_AccountLogIn::kAccountKey, "");
+    ASSERT_EQ(typed, "../x");
+
+    // The developer host's account folder is the typed name, as the game loads it once logged in.
+    jqv::LocalStorageUserAccessor::loadAccount(typed);
+    jqv::LocalStorageUserAccessor::save();
+    EXPECT_TRUE(log().contains("LocalStorageUserAccessor::setAccount refused account folder name"));
+    EXPECT_FALSE(std::filesystem::exists(dataPath() + "/x"));
 }
 
 } // namespace
