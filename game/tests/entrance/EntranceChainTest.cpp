@@ -16,44 +16,13 @@
 
 namespace {
 
-// The button under the node whose label reads `text`.
-jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
-{
-    auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
-    if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
-        return pButton;
-    }
-    for (engine::Node* pChild : pNode->getChildren()) {
-        if (jqv::gui::Button* pFound = findButton(pChild, text)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 class EntranceChainTest : public EntranceSceneFixture {};
 
 TEST_F(EntranceChainTest, TouchesLeadFromTheHostSelectorToThePublisherLoginOnTheWorldHost)
 {
     startScenes();
     m_pWeb->answer("7/", 200, hostEntry("running", {{"w1", 1, true}, {"w2", 2, true}}));
-    jqv::SceneManager::changeScene(jqv::ReleaseScene_HostSelector::create(), nullptr);
-    harness().step(3);
-    auto* pSelector = current<jqv::ReleaseScene_HostSelector>();
-    ASSERT_NE(pSelector, nullptr);
-    jqv::gui::Button* pHost = findButton(pSelector, "local");
-    ASSERT_NE(pHost, nullptr);
-
-    tapOn(pHost);
-    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Splash>());
-    harness().runFor(1.5);
-    harness().tap(engine::Vec2(360, 640));
-    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Title>());
-    auto* pTitle = current<jqv::ReleaseScene_Title>();
-    ASSERT_TRUE(runUntil(
-        [pTitle] { return pTitle->getTapStartButton() && pTitle->getTapStartButton()->isTouchEnabled(); },
-        6.0));
-    tapOn(pTitle->getTapStartButton());
+    ASSERT_TRUE(touchFromTheHostSelectorToTheTitleStart());
 
     ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_GetHostEntry>(3.0));
     ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_QueldaPlatform>(3.0));
@@ -70,20 +39,7 @@ TEST_F(EntranceLocalChainTest, TouchesLeadFromTheHostSelectorThroughThePublisher
     m_server.answer("/7/", answerOf(hostEntry("running", {{"w1", 1, true}, {"w2", 2, true}})));
     m_server.answer("/8/", answerOf(R"({"service":"running"})"));
     m_server.answer("/16/exists", answerOf(R"({"exists":0})"));
-    jqv::SceneManager::changeScene(jqv::ReleaseScene_HostSelector::create(), nullptr);
-    harness().step(3);
-    auto* pSelector = current<jqv::ReleaseScene_HostSelector>();
-    ASSERT_NE(pSelector, nullptr);
-    tapOn(findButton(pSelector, "local"));
-    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Splash>());
-    harness().runFor(1.5);
-    harness().tap(engine::Vec2(360, 640));
-    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Title>());
-    auto* pTitle = current<jqv::ReleaseScene_Title>();
-    ASSERT_TRUE(runUntil(
-        [pTitle] { return pTitle->getTapStartButton() && pTitle->getTapStartButton()->isTouchEnabled(); },
-        6.0));
-    tapOn(pTitle->getTapStartButton());
+    ASSERT_TRUE(touchFromTheHostSelectorToTheTitleStart());
     ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_QueldaPlatform>(5.0));
 
     auto* pLogin = current<jqv::ReleaseScene_QueldaPlatform>();

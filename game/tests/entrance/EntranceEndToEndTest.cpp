@@ -70,20 +70,6 @@ std::string sha1Hex(const std::string& data)
                           static_cast<unsigned int>(data.size()));
 }
 
-jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
-{
-    auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
-    if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
-        return pButton;
-    }
-    for (engine::Node* pChild : pNode->getChildren()) {
-        if (jqv::gui::Button* pFound = findButton(pChild, text)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 // The publisher scenes over the local login world: its web server is the service host, the host
 // entry names its API, patch and game servers, and the account login is the real scene.
 class EntranceEndToEndTest : public PublisherSceneFixture {
@@ -181,22 +167,7 @@ protected:
 TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndTheCharacterCreationToTheLogin)
 {
     startWorldScenes();
-    jqv::SceneManager::changeScene(jqv::ReleaseScene_HostSelector::create(), nullptr);
-    harness().step(3);
-    auto* pSelector = current<jqv::ReleaseScene_HostSelector>();
-    ASSERT_NE(pSelector, nullptr);
-    jqv::gui::Button* pHost = findButton(pSelector, "local");
-    ASSERT_NE(pHost, nullptr);
-    tapOn(pHost);
-    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Splash>());
-    harness().runFor(1.5);
-    harness().tap(engine::Vec2(360, 640));
-    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Title>());
-    auto* pTitle = current<jqv::ReleaseScene_Title>();
-    ASSERT_TRUE(runUntil(
-        [pTitle] { return pTitle->getTapStartButton() && pTitle->getTapStartButton()->isTouchEnabled(); },
-        6.0));
-    tapOn(pTitle->getTapStartButton());
+    ASSERT_TRUE(touchFromTheHostSelectorToTheTitleStart());
     ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_QueldaPlatform>(5.0));
 
     auto* pLogin = current<jqv::ReleaseScene_QueldaPlatform>();

@@ -2,7 +2,11 @@
 
 #include "EntranceFixture.h"
 
+#include "entrance/ReleaseScene_HostSelector.h"
+#include "entrance/ReleaseScene_Splash.h"
+#include "entrance/ReleaseScene_Title.h"
 #include "entrance/port/AccountLoginScenePort.h"
+#include "gui/Button.h"
 #include "gui/LabelTTF.h"
 #include "gui/port/CommandLinePort.h"
 #include "hud/NotifyWindow.h"
@@ -235,6 +239,54 @@ protected:
     template <class T> bool runUntilScene(double seconds = 10.0)
     {
         return runUntil([this] { return current<T>() != nullptr; }, seconds);
+    }
+
+    // The button under the node whose label reads `text`.
+    static jqv::gui::Button* findButton(engine::Node* pNode, const std::string& text)
+    {
+        auto* pButton = dynamic_cast<jqv::gui::Button*>(pNode);
+        if (pButton && pButton->getNormalLabel() && pButton->getNormalLabel()->getText() == text) {
+            return pButton;
+        }
+        for (engine::Node* pChild : pNode->getChildren()) {
+            if (jqv::gui::Button* pFound = findButton(pChild, text)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+
+    // Opens the host selector and touches the way a player does: the "local" host, the splash once
+    // it may be skipped, and the title's start button once it takes touches. False where a scene
+    // or button does not come.
+    bool touchFromTheHostSelectorToTheTitleStart()
+    {
+        jqv::SceneManager::changeScene(jqv::ReleaseScene_HostSelector::create(), nullptr);
+        harness().step(3);
+        auto* pSelector = current<jqv::ReleaseScene_HostSelector>();
+        jqv::gui::Button* pHost = pSelector ? findButton(pSelector, "local") : nullptr;
+        if (!pHost) {
+            return false;
+        }
+        tapOn(pHost);
+        if (!runUntilScene<jqv::ReleaseScene_Splash>()) {
+            return false;
+        }
+        harness().runFor(1.5);
+        harness().tap(engine::Vec2(360, 640));
+        if (!runUntilScene<jqv::ReleaseScene_Title>()) {
+            return false;
+        }
+        auto* pTitle = current<jqv::ReleaseScene_Title>();
+        if (!runUntil(
+                [pTitle] {
+                    return pTitle->getTapStartButton() && pTitle->getTapStartButton()->isTouchEnabled();
+                },
+                6.0)) {
+            return false;
+        }
+        tapOn(pTitle->getTapStartButton());
+        return true;
     }
 
     // The open pop-up of the window type, or null.
