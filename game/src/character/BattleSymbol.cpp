@@ -111,10 +111,7 @@ void BattleSymbol::onEnter()
 void BattleSymbol::update(float dt)
 {
     Character::update(dt);
-    if (getActor() != nullptr) {
-        const engine::Rect box = getActor()->getModel().getAABB();
-        getWidgetLayer()->update(&box);
-    }
+    placeWidgetsOnModel();
     updateEncounter(dt);
 }
 

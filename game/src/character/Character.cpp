@@ -388,4 +388,14 @@ void Character::showChatBalloon(const std::string& text)
     pBalloon->show();
 }
 
+std::optional<engine::Rect> Character::placeWidgetsOnModel()
+{
+    if (!m_pActor) {
+        return std::nullopt;
+    }
+    const engine::Rect box = m_pActor->getModel().getAABB();
+    getWidgetLayer()->update(&box);
+    return box;
+}
+
 } // namespace jqv::character

@@ -11,10 +11,12 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace jqv {
@@ -146,6 +148,8 @@ protected:
         m_pEncounterShape = std::move(pShape);
     }
     void setActor(std::shared_ptr<CharacterActor> pActor) { m_pActor = std::move(pActor); }
+    // Places the overhead widgets on the model's box and gives the box; nothing without an actor.
+    std::optional<engine::Rect> placeWidgetsOnModel();
 
 private:
     void stopAppearanceActions();

@@ -87,10 +87,7 @@ void Enemy::hideModel()
 void Enemy::update(float dt)
 {
     Character::update(dt);
-    if (getActor() != nullptr) {
-        const engine::Rect box = getActor()->getModel().getAABB();
-        getWidgetLayer()->update(&box);
-    }
+    placeWidgetsOnModel();
     updateEncounter(dt);
 }
 

@@ -147,12 +147,9 @@ void Player::update(float dt)
 
 void Player::updateActor(float /*dt*/)
 {
-    if (getActor() == nullptr) {
-        return;
+    if (const std::optional<engine::Rect> box = placeWidgetsOnModel()) {
+        updateChatStampEffect(engine::Vec2(box->getMidX() + kStampOffsetX, box->getMaxY() + kStampOffsetY));
     }
-    const engine::Rect box = getActor()->getModel().getAABB();
-    getWidgetLayer()->update(&box);
-    updateChatStampEffect(engine::Vec2(box.getMidX() + kStampOffsetX, box.getMaxY() + kStampOffsetY));
 }
 
 void Player::onChangedMotion()
