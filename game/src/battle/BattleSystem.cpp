@@ -1,5 +1,6 @@
 #include "battle/BattleSystem.h"
 
+#include "battle/BattleGraphicsSetting.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "battle/BattleResultInfo.h"
 #include "battle/BattleSceneHub.h"
@@ -60,6 +61,7 @@ void BattleSystem::initialize(std::uint64_t battleUid)
     s_pInst.reset(new BattleSystem(battleUid));
     s_pInst->m_pProcessor = BattleProtocolProcessor::create();
     s_pInst->m_debutList.clear();
+    BattleGraphicsSetting::loadSetting();
 }
 
 void BattleSystem::initialize(BoutSystem& bout)

@@ -2,10 +2,14 @@
 
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSystem.h"
+#include "battle/BoutBG.h"
+#include "battle/BoutEffectQueue.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
+#include "battle/BoutStartCurtain.h"
 #include "battle/BoutWeatherLayer.h"
 #include "battle/port/BattleScreensPort.h"
+#include "battle/production/BattleProductionBox.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Window.h"
 #include "network/GmClContractOperations.h"
@@ -27,6 +31,7 @@ namespace jqv {
 
 namespace {
 
+constexpr int kBackgroundPriority = 0;
 constexpr int kWeatherPriority = 7;
 constexpr int kContinuousCounterPriority = 24;
 constexpr float kContinuousCounterScale = 0.5f;
@@ -93,6 +98,7 @@ void BoutSystem::activate()
     if (m_pField) {
         m_pField->setUILayers(m_pLowWindow.get(), m_pHighWindow.get());
     }
+    m_pEffectQueue = BoutEffectQueue::create();
     setupTouchDelegate();
     scheduler().scheduleUpdate(this, kUpdatePriority, false);
     changeState(&BoutSystem::stateSystemLoadStart);
@@ -149,6 +155,9 @@ void BoutSystem::terminate()
     }
     if (m_pSequencer) {
         m_pSequencer->terminate();
+    }
+    if (m_pEffectQueue) {
+        m_pEffectQueue->cleanBoutEffects();
     }
     if (m_pBaseLayer) {
         m_pBaseLayer->removeFromParent(true);
@@ -329,6 +338,12 @@ float BoutSystem::stateSystemLoadStart(float)
     if (!MotionTbl::isInitialied()) {
         MotionTbl::initialize("./");
     }
+    if (!battleProduction::BattleProductionBox::isInitialized()) {
+        battleProduction::BattleProductionBox::initialize("./");
+    }
+    if (m_pField) {
+        m_pField->addObject(kBackgroundPriority, BoutBG::create(m_backgroundId));
+    }
     if (BattleSystem::isSceneHubStitched()) {
         changeCurrentBoutBgm();
     }
@@ -361,12 +376,16 @@ float BoutSystem::stateBoutObjectLoadWait(float time)
     if (m_pSequencer) {
         m_pSequencer->activate();
     }
+    BoutStartCurtain::create(m_startProductionId);
     m_initialized = true;
     return 0.0f;
 }
 
 float BoutSystem::stateStandby(float time)
 {
+    if (m_pEffectQueue) {
+        m_pEffectQueue->popBoutEffect();
+    }
     return time;
 }
 

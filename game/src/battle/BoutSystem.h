@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BoutEffectQueue.h"
 #include "battle/BoutState.h"
 #include "battle/IBoutSystem.h"
 
@@ -57,6 +58,7 @@ public:
     engine::Rect getVisibleRect() const override { return m_visibleRect; }
     void requestToPlayEventEnd() override;
     std::uint32_t getCurrentBoutBgmID() const override { return m_bgmId; }
+    BoutEffectQueue* getBoutEffectQueue() override { return m_pEffectQueue.get(); }
     // The field's background and the start curtain's production of this bout.
     std::uint32_t getBackgroundID() const { return m_backgroundId; }
     std::uint32_t getStartProductionID() const { return m_startProductionId; }
@@ -116,6 +118,7 @@ private:
     engine::RefPtr<gui::Window> m_pHighWindow;
     engine::RefPtr<BoutField> m_pField;
     engine::RefPtr<BoutSequencer> m_pSequencer;
+    engine::RefPtr<BoutEffectQueue> m_pEffectQueue;
     engine::RefPtr<gui::Component> m_pContinuousCounter;
     int m_continuePrice = 0;
     engine::Rect m_visibleRect;

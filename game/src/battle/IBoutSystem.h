@@ -15,6 +15,7 @@ namespace gui {
 class Window;
 }
 
+class BoutEffectQueue;
 class BoutField;
 class BoutSequencer;
 
@@ -46,6 +47,8 @@ public:
     virtual engine::Rect getVisibleRect() const = 0;
     virtual void requestToPlayEventEnd() = 0;
     virtual std::uint32_t getCurrentBoutBgmID() const = 0;
+    // Made at activation; null before.
+    virtual BoutEffectQueue* getBoutEffectQueue() = 0;
 
 protected:
     ~IBoutSystem() = default;
