@@ -59,7 +59,8 @@ void BattleGraphicsSetting::setBattleGraphicsLevel(int level)
     if (!s_pInstance) {
         return;
     }
-    s_pInstance->m_level = static_cast<GraphicsLevel>(std::clamp(level, static_cast<int>(Low), static_cast<int>(Best)));
+    s_pInstance->m_level =
+        static_cast<GraphicsLevel>(std::clamp(level, static_cast<int>(Low), static_cast<int>(Best)));
     s_pInstance->loadGraphicsSetting();
 }
 

@@ -50,7 +50,8 @@ public:
 private:
     void loadGraphicsSetting();
     // A file of an older reload is ignored: a newer level emptied the lists after it was requested.
-    static void onLoadSettingFile(std::uint64_t generation, bool ownLevel, const std::shared_ptr<Resource>& pResource);
+    static void onLoadSettingFile(std::uint64_t generation, bool ownLevel,
+                                  const std::shared_ptr<Resource>& pResource);
     void applySettingFile(bool ownLevel, const json11::Json& json);
 
     static std::unique_ptr<BattleGraphicsSetting> s_pInstance;

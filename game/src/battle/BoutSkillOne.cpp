@@ -83,8 +83,8 @@ float BoutSkillOne::calcCastProgress(std::int64_t now) const
     if (now <= m_castStartTime) {
         return 0.0f;
     }
-    const float progress = static_cast<float>(now - m_castStartTime) /
-                           static_cast<float>(m_castableTime - m_castStartTime);
+    const float progress =
+        static_cast<float>(now - m_castStartTime) / static_cast<float>(m_castableTime - m_castStartTime);
     return std::clamp(progress, 0.0f, 1.0f);
 }
 

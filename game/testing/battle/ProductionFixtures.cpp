@@ -65,7 +65,8 @@ data::Sound& addProductionSound(data::BattleProductionSrc& src, std::uint32_t id
 
 data::MotionTransform& addMotionTransform(data::BattleProductionSrc& src, int frame)
 {
-    data::MotionTransform& transform = *src.mutable_movesection()->mutable_attackmotionphase()->add_motiontransform();
+    data::MotionTransform& transform =
+        *src.mutable_movesection()->mutable_attackmotionphase()->add_motiontransform();
     transform.set_frame(frame);
     return transform;
 }

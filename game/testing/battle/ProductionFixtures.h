@@ -11,9 +11,10 @@ namespace testkit {
 
 // Battle production files "system/battleproduction.bin", written through the generated classes.
 battleProduction::data::Root productionRoot(int floatScale, int timeScale);
-battleProduction::data::BattleProductionSrc& addProduction(battleProduction::data::Root& root, std::uint32_t id,
-                                                           int finishFrame);
-void addProductionTrigger(battleProduction::data::BattleProductionSrc& src, const std::string& name, int frame);
+battleProduction::data::BattleProductionSrc& addProduction(battleProduction::data::Root& root,
+                                                           std::uint32_t id, int finishFrame);
+void addProductionTrigger(battleProduction::data::BattleProductionSrc& src, const std::string& name,
+                          int frame);
 void addProductionLoop(battleProduction::data::BattleProductionSrc& src, int start, int end, int count);
 battleProduction::data::Effect& addProductionEffect(battleProduction::data::BattleProductionSrc& src,
                                                     const std::string& image, const std::string& trigger,

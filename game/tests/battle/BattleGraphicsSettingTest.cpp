@@ -15,8 +15,8 @@ using jqv::BattleGraphicsSetting;
 
 std::string settingFile(const std::string& blackList, const std::string& whiteList = "", int cacheTime = 30)
 {
-    std::string text = "{\"resource_cache_time\" : " + std::to_string(cacheTime) + ", \"black_list\" : [" +
-                       blackList + "]";
+    std::string text =
+        "{\"resource_cache_time\" : " + std::to_string(cacheTime) + ", \"black_list\" : [" + blackList + "]";
     if (!whiteList.empty()) {
         text += ", \"white_list\" : [" + whiteList + "]";
     }
@@ -35,12 +35,13 @@ class BattleGraphicsSettingTest : public resourcetest::ResourceManagerFixture {
 protected:
     BattleGraphicsSettingTest()
     {
-        startWith(resourcetest::StorageContents()
-                      .file(BattleGraphicsSetting::getFilePath(0), settingFile("\"efc_low\"", "", 10))
-                      .file(BattleGraphicsSetting::getFilePath(1),
-                            settingFile("\"efc_medium\"", "\"efc_only\", 7", 20))
-                      .file(BattleGraphicsSetting::getFilePath(2), settingFile("\"efc_high\", \"efc_shared\", 3"))
-                      .file(BattleGraphicsSetting::getFilePath(3), settingFile("\"efc_best\"", "", 40)));
+        startWith(
+            resourcetest::StorageContents()
+                .file(BattleGraphicsSetting::getFilePath(0), settingFile("\"efc_low\"", "", 10))
+                .file(BattleGraphicsSetting::getFilePath(1),
+                      settingFile("\"efc_medium\"", "\"efc_only\", 7", 20))
+                .file(BattleGraphicsSetting::getFilePath(2), settingFile("\"efc_high\", \"efc_shared\", 3"))
+                .file(BattleGraphicsSetting::getFilePath(3), settingFile("\"efc_best\"", "", 40)));
         BattleGraphicsSetting::initialize();
     }
 
@@ -52,7 +53,8 @@ protected:
     {
         m_answers.clear();
         for (int level = 0; level <= 3; ++level) {
-            jqv::ResourceManager::load<jqv::Json11Resource>(BattleGraphicsSetting::getFilePath(level), recorder());
+            jqv::ResourceManager::load<jqv::Json11Resource>(BattleGraphicsSetting::getFilePath(level),
+                                                            recorder());
         }
         ASSERT_TRUE(waitForAnswers(present));
         m_harness.step();
@@ -72,7 +74,8 @@ struct LevelCase {
     int cacheTime;
 };
 
-class BattleGraphicsLevelTest : public BattleGraphicsSettingTest, public testing::WithParamInterface<LevelCase> {};
+class BattleGraphicsLevelTest : public BattleGraphicsSettingTest,
+                                public testing::WithParamInterface<LevelCase> {};
 
 TEST_P(BattleGraphicsLevelTest, OwnFileGivesTheWhiteListAndEveryHigherOneAddsItsBlackList)
 {
@@ -90,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{2, {"efc_high", "efc_shared", "efc_best"}, {}, 30},
                     LevelCase{3, {"efc_best"}, {}, 40},
                     // A stored level outside the four is brought to the nearest.
-                    LevelCase{9, {"efc_best"}, {}, 40}, LevelCase{-2, {"efc_low", "efc_medium", "efc_high",
-                                                                       "efc_shared", "efc_best"}, {}, 10}));
+                    LevelCase{9, {"efc_best"}, {}, 40},
+                    LevelCase{-2, {"efc_low", "efc_medium", "efc_high", "efc_shared", "efc_best"}, {}, 10}));
 
 TEST_F(BattleGraphicsSettingTest, BlackListedEffectIsHiddenBelowItsLevelOnly)
 {
@@ -118,7 +121,8 @@ TEST_F(BattleGraphicsSettingTest, EveryEffectShowsUntilTheFilesAnswer)
     BattleGraphicsSetting::setBattleGraphicsLevel(0);
     EXPECT_TRUE(BattleGraphicsSetting::getBlackList().empty());
     EXPECT_TRUE(BattleGraphicsSetting::shouldBattleEffectShow("efc_low"));
-    EXPECT_EQ(BattleGraphicsSetting::getResourceCacheLength(), BattleGraphicsSetting::kDefaultResourceCacheTime);
+    EXPECT_EQ(BattleGraphicsSetting::getResourceCacheLength(),
+              BattleGraphicsSetting::kDefaultResourceCacheTime);
 }
 
 // Levels set one after another before any file answered: only the last level's files count, however
@@ -128,7 +132,8 @@ struct ReloadCase {
     LevelCase expected;
 };
 
-class BattleGraphicsReloadTest : public BattleGraphicsSettingTest, public testing::WithParamInterface<ReloadCase> {};
+class BattleGraphicsReloadTest : public BattleGraphicsSettingTest,
+                                 public testing::WithParamInterface<ReloadCase> {};
 
 TEST_P(BattleGraphicsReloadTest, OnlyTheNewestReloadFillsTheLists)
 {
@@ -144,11 +149,12 @@ TEST_P(BattleGraphicsReloadTest, OnlyTheNewestReloadFillsTheLists)
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, BattleGraphicsReloadTest,
-    testing::Values(ReloadCase{{0, 3}, {3, {"efc_best"}, {}, 40}},
-                    ReloadCase{{3, 0}, {0, {"efc_low", "efc_medium", "efc_high", "efc_shared", "efc_best"}, {}, 10}},
-                    ReloadCase{{1, 2}, {2, {"efc_high", "efc_shared", "efc_best"}, {}, 30}},
-                    ReloadCase{{2, 1}, {1, {"efc_medium", "efc_high", "efc_shared", "efc_best"}, {"efc_only"}, 20}},
-                    ReloadCase{{1, 0, 1}, {1, {"efc_medium", "efc_high", "efc_shared", "efc_best"}, {"efc_only"}, 20}}));
+    testing::Values(
+        ReloadCase{{0, 3}, {3, {"efc_best"}, {}, 40}},
+        ReloadCase{{3, 0}, {0, {"efc_low", "efc_medium", "efc_high", "efc_shared", "efc_best"}, {}, 10}},
+        ReloadCase{{1, 2}, {2, {"efc_high", "efc_shared", "efc_best"}, {}, 30}},
+        ReloadCase{{2, 1}, {1, {"efc_medium", "efc_high", "efc_shared", "efc_best"}, {"efc_only"}, 20}},
+        ReloadCase{{1, 0, 1}, {1, {"efc_medium", "efc_high", "efc_shared", "efc_best"}, {"efc_only"}, 20}}));
 
 TEST_F(BattleGraphicsSettingTest, MissingFileContributesNothing)
 {
@@ -161,7 +167,8 @@ TEST_F(BattleGraphicsSettingTest, MissingFileContributesNothing)
     BattleGraphicsSetting::setBattleGraphicsLevel(1);
     settle(2);
     EXPECT_EQ(BattleGraphicsSetting::getBlackList(), std::vector<std::string>{"efc_best"});
-    EXPECT_EQ(BattleGraphicsSetting::getResourceCacheLength(), BattleGraphicsSetting::kDefaultResourceCacheTime);
+    EXPECT_EQ(BattleGraphicsSetting::getResourceCacheLength(),
+              BattleGraphicsSetting::kDefaultResourceCacheTime);
 }
 
 TEST_F(BattleGraphicsSettingTest, WithoutTheSingletonEveryEffectShows)

@@ -35,7 +35,8 @@ TEST_P(BoutSkillOneTimeTest, KeepsTheCastableAndCastStartTimes)
 
 INSTANTIATE_TEST_SUITE_P(
     Times, BoutSkillOneTimeTest,
-    testing::Values(TimeCase{"CastableFromZero", [](BoutSkillOne& one) { one.setCastableTime(100, 50); }, 100, 100},
+    testing::Values(TimeCase{"CastableFromZero", [](BoutSkillOne& one) { one.setCastableTime(100, 50); }, 100,
+                             100},
                     TimeCase{"CastableNeverMovesEarlier",
                              [](BoutSkillOne& one) {
                                  one.setCastableTime(0, 200);

@@ -43,12 +43,14 @@ int BattleProductionBox::loadBattleProduction(const char* root)
     s_pInst->m_initialized = false;
     const std::string path = std::string(root ? root : "") + kFileName;
     unsigned long size = 0;
-    const std::unique_ptr<unsigned char[]> pBytes(jqv::SvClCommonUtil::getFileData(path.c_str(), "rb", &size));
+    const std::unique_ptr<unsigned char[]> pBytes(
+        jqv::SvClCommonUtil::getFileData(path.c_str(), "rb", &size));
     if (size == 0 || !pBytes) {
         return kLoadFailed;
     }
     if (size > static_cast<unsigned long>(std::numeric_limits<int>::max())) {
-        jqv::log::push(jqv::log::Battle, jqv::log::Error, "BattleProductionBox: %s is too large", path.c_str());
+        jqv::log::push(jqv::log::Battle, jqv::log::Error, "BattleProductionBox: %s is too large",
+                       path.c_str());
         return kLoadFailed;
     }
     return s_pInst->onLoad(pBytes.get(), static_cast<int>(size)) ? 0 : kLoadFailed;
@@ -64,8 +66,9 @@ const BattleProductionOne* BattleProductionBox::getBattleProductionOne(int id)
     }
     const auto wanted = static_cast<std::uint32_t>(id);
     const auto& productions = s_pInst->m_productions;
-    const auto found = std::find_if(productions.begin(), productions.end(),
-                                    [wanted](const auto& pProduction) { return pProduction->getId() == wanted; });
+    const auto found =
+        std::find_if(productions.begin(), productions.end(),
+                     [wanted](const auto& pProduction) { return pProduction->getId() == wanted; });
     return found != productions.end() ? found->get() : nullptr;
 }
 

@@ -181,7 +181,8 @@ BattleProductionOne::BattleProductionOne(const data::BattleProductionSrc& src, f
         // A stretch without length would repeat one instant for ever.
         if (loop.end() <= loop.start()) {
             jqv::log::push(jqv::log::Battle, jqv::log::Warning,
-                           "BattleProduction %u: loop from frame %d to %d dropped", m_id, loop.start(), loop.end());
+                           "BattleProduction %u: loop from frame %d to %d dropped", m_id, loop.start(),
+                           loop.end());
             continue;
         }
         m_loops.push_back(std::make_unique<BPLoopSrc>(BPLoopSrc{loop.start(), loop.end(), loop.count()}));

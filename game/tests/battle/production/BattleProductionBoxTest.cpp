@@ -84,94 +84,95 @@ TEST_P(BattleProductionPlayTimeTest, GivesTheLengthWithoutAndWithLoops)
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, BattleProductionPlayTimeTest,
-    testing::Values(
-        PlayTimeCase{"FinishFrameDecidesWhateverTheContents", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(90);
-                         testkit::addProductionSound(src, 1, "", 600);
-                     },
-                     1500, 1500},
-        PlayTimeCase{"SoundAfterItsTrigger", 60,
-                     [](data::BattleProductionSrc& src) {
-                         testkit::addProductionTrigger(src, "hitFrame", 12);
-                         testkit::addProductionSound(src, 1, "hitFrame", 30);
-                     },
-                     700, 700},
-        PlayTimeCase{"EffectAfterAnUnknownTriggerCountsFromZero", 60,
-                     [](data::BattleProductionSrc& src) {
-                         testkit::addProductionTrigger(src, "hitFrame", 12);
-                         testkit::addProductionEffect(src, "efc", "missing", 30);
-                     },
-                     500, 500},
-        PlayTimeCase{"FirstTriggerOfTheNameCounts", 60,
-                     [](data::BattleProductionSrc& src) {
-                         testkit::addProductionTrigger(src, "hitFrame", 30);
-                         testkit::addProductionTrigger(src, "hitFrame", 90);
-                         testkit::addProductionEffect(src, "efc", "hitFrame", 0);
-                     },
-                     500, 500},
-        PlayTimeCase{"LoopOfThreeAddsTwoLengths", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(90);
-                         testkit::addProductionLoop(src, 10, 40, 3);
-                     },
-                     1500, 2500},
-        PlayTimeCase{"LoopOfZeroTakesOneLength", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(90);
-                         testkit::addProductionLoop(src, 10, 40, 0);
-                     },
-                     1500, 1000},
-        PlayTimeCase{"EndlessLoopTakesTwoLengths", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(90);
-                         testkit::addProductionLoop(src, 10, 40, -1);
-                     },
-                     1500, 500},
-        PlayTimeCase{"LoopsWithoutLengthAreLeftOut", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(90);
-                         testkit::addProductionLoop(src, 40, 40, 5);
-                         testkit::addProductionLoop(src, 40, 10, 5);
-                     },
-                     1500, 1500},
-        PlayTimeCase{"MoveSectionWithoutReturnStillReturnsForTwentyFrames", 60,
-                     [](data::BattleProductionSrc& src) { src.mutable_movesection(); }, 333, 333},
-        PlayTimeCase{"TransformMotionReplacesTheTime", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.mutable_movesection()->mutable_approachphase()->set_frame(300);
-                         // 1.5 s of motion from frame 60, started 6 frames in: 2.4 s, then 20 back.
-                         testkit::setMotion(testkit::addMotionTransform(src, 60).mutable_motion(), "B_ATTACK",
-                                            6, false);
-                     },
-                     2733, 2733},
-        PlayTimeCase{"TransformWithoutMotionTakesTheLater", 60,
-                     [](data::BattleProductionSrc& src) {
-                         src.mutable_movesection()->mutable_approachphase()->set_frame(30);
-                         testkit::addMotionTransform(src, 120);
-                         src.mutable_movesection()->mutable_returnphase()->set_frame(10);
-                     },
-                     2166, 2166},
-        PlayTimeCase{"HugeFinishFrameIsClamped", 1,
-                     [](data::BattleProductionSrc& src) { src.set_finishframe(kIntMax); }, kIntMax, kIntMax},
-        PlayTimeCase{"HugeLoopCountIsClamped", 1,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(1);
-                         testkit::addProductionLoop(src, 0, kIntMax, kIntMax);
-                     },
-                     1000, kIntMax},
-        PlayTimeCase{"HugeNegativeLoopCountIsClamped", 1,
-                     [](data::BattleProductionSrc& src) {
-                         src.set_finishframe(1);
-                         testkit::addProductionLoop(src, kIntMin, kIntMax, kIntMin);
-                     },
-                     1000, kIntMin},
-        PlayTimeCase{"HugeEffectFrameAfterTriggerIsClamped", 1,
-                     [](data::BattleProductionSrc& src) {
-                         testkit::addProductionTrigger(src, "hitFrame", kIntMax);
-                         testkit::addProductionEffect(src, "efc", "hitFrame", kIntMax);
-                     },
-                     kIntMax, kIntMax}),
+    testing::Values(PlayTimeCase{"FinishFrameDecidesWhateverTheContents", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(90);
+                                     testkit::addProductionSound(src, 1, "", 600);
+                                 },
+                                 1500, 1500},
+                    PlayTimeCase{"SoundAfterItsTrigger", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     testkit::addProductionTrigger(src, "hitFrame", 12);
+                                     testkit::addProductionSound(src, 1, "hitFrame", 30);
+                                 },
+                                 700, 700},
+                    PlayTimeCase{"EffectAfterAnUnknownTriggerCountsFromZero", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     testkit::addProductionTrigger(src, "hitFrame", 12);
+                                     testkit::addProductionEffect(src, "efc", "missing", 30);
+                                 },
+                                 500, 500},
+                    PlayTimeCase{"FirstTriggerOfTheNameCounts", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     testkit::addProductionTrigger(src, "hitFrame", 30);
+                                     testkit::addProductionTrigger(src, "hitFrame", 90);
+                                     testkit::addProductionEffect(src, "efc", "hitFrame", 0);
+                                 },
+                                 500, 500},
+                    PlayTimeCase{"LoopOfThreeAddsTwoLengths", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(90);
+                                     testkit::addProductionLoop(src, 10, 40, 3);
+                                 },
+                                 1500, 2500},
+                    PlayTimeCase{"LoopOfZeroTakesOneLength", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(90);
+                                     testkit::addProductionLoop(src, 10, 40, 0);
+                                 },
+                                 1500, 1000},
+                    PlayTimeCase{"EndlessLoopTakesTwoLengths", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(90);
+                                     testkit::addProductionLoop(src, 10, 40, -1);
+                                 },
+                                 1500, 500},
+                    PlayTimeCase{"LoopsWithoutLengthAreLeftOut", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(90);
+                                     testkit::addProductionLoop(src, 40, 40, 5);
+                                     testkit::addProductionLoop(src, 40, 10, 5);
+                                 },
+                                 1500, 1500},
+                    PlayTimeCase{"MoveSectionWithoutReturnStillReturnsForTwentyFrames", 60,
+                                 [](data::BattleProductionSrc& src) { src.mutable_movesection(); }, 333, 333},
+                    PlayTimeCase{"TransformMotionReplacesTheTime", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.mutable_movesection()->mutable_approachphase()->set_frame(300);
+                                     // 1.5 s of motion from frame 60, started 6 frames in: 2.4 s, then 20
+                                     // back.
+                                     testkit::setMotion(testkit::addMotionTransform(src, 60).mutable_motion(),
+                                                        "B_ATTACK", 6, false);
+                                 },
+                                 2733, 2733},
+                    PlayTimeCase{"TransformWithoutMotionTakesTheLater", 60,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.mutable_movesection()->mutable_approachphase()->set_frame(30);
+                                     testkit::addMotionTransform(src, 120);
+                                     src.mutable_movesection()->mutable_returnphase()->set_frame(10);
+                                 },
+                                 2166, 2166},
+                    PlayTimeCase{"HugeFinishFrameIsClamped", 1,
+                                 [](data::BattleProductionSrc& src) { src.set_finishframe(kIntMax); },
+                                 kIntMax, kIntMax},
+                    PlayTimeCase{"HugeLoopCountIsClamped", 1,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(1);
+                                     testkit::addProductionLoop(src, 0, kIntMax, kIntMax);
+                                 },
+                                 1000, kIntMax},
+                    PlayTimeCase{"HugeNegativeLoopCountIsClamped", 1,
+                                 [](data::BattleProductionSrc& src) {
+                                     src.set_finishframe(1);
+                                     testkit::addProductionLoop(src, kIntMin, kIntMax, kIntMin);
+                                 },
+                                 1000, kIntMin},
+                    PlayTimeCase{"HugeEffectFrameAfterTriggerIsClamped", 1,
+                                 [](data::BattleProductionSrc& src) {
+                                     testkit::addProductionTrigger(src, "hitFrame", kIntMax);
+                                     testkit::addProductionEffect(src, "efc", "hitFrame", kIntMax);
+                                 },
+                                 kIntMax, kIntMax}),
     [](const testing::TestParamInfo<PlayTimeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BattleProductionBoxTest, RecordsHoldTheConvertedValuesAndTheDefaults)
@@ -198,7 +199,8 @@ TEST_F(BattleProductionBoxTest, RecordsHoldTheConvertedValuesAndTheDefaults)
     EXPECT_FLOAT_EQ(converted.position.y, -3.0f);
     EXPECT_FLOAT_EQ(converted.rotation, 30.5f);
     EXPECT_TRUE(converted.allowReverse);
-    const battleProduction::BPMotionTransformSrc& moving = *one.getMoveSection()->pAttackMotionPhase->transforms.at(0);
+    const battleProduction::BPMotionTransformSrc& moving =
+        *one.getMoveSection()->pAttackMotionPhase->transforms.at(0);
     EXPECT_EQ(moving.pMotion->motionTypeIndex, -1);
     // The minimum is cut to the starting speed where it would exceed it.
     EXPECT_FLOAT_EQ(moving.minimumVelocity.x, 5.0f);
