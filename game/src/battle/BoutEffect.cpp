@@ -33,9 +33,14 @@ BoutEffect* BoutEffect::create(const std::string& name)
         return nullptr;
     }
     const engine::RefPtr<BoutEffect> pKeep(pEffect);
-    ResourceManager::load<FlashResource>(
+    const bool started = ResourceManager::load<FlashResource>(
         animationPath(name),
         [pKeep](const std::shared_ptr<Resource>& pResource) { pKeep->onLoadCompleteResource(pResource); });
+    // A file that cannot be loaded is never answered: the effect ends instead of waiting for it.
+    if (!started) {
+        pEffect->m_active = true;
+        pEffect->changeDestroyState();
+    }
     return pEffect;
 }
 

@@ -19,6 +19,8 @@ public:
         m_state.updateState(time);
     }
 
+    bool isStateOf(State state) const { return m_state.isCurrent(state); }
+
     // Asked before every change with the current and the requested state; true allows it.
     virtual bool onChangeState(State /*from*/, State /*to*/) { return true; }
 

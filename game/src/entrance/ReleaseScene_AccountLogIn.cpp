@@ -12,6 +12,7 @@
 #include "entrance/ReleaseScene_Title.h"
 #include "entrance/ReleaseScene_WorldSelector.h"
 #include "entrance/download_option/BackgroundPatchMode.h"
+#include "entrance/port/AccountLoginScenePort.h"
 #include "entrance/port/EntranceGamePort.h"
 #include "entrance/port/HandOverBoardPort.h"
 #include "flash/color/JQVColor.h"
@@ -237,6 +238,8 @@ void ReleaseScene_AccountLogIn::applyCompletedPatch(const std::shared_ptr<PatchC
     ResourceManager::updatePatchFileList();
     DataTableLoader::reloadAfterPatch();
     schedule::Synchronizer::call([pCompletion] {
+        // Behind the motion table's reload: the productions look its motion types up.
+        FeaturePorts::get<AccountLoginScenePort>().reloadBattleProductions();
         ResourceManager::unloadAllResources();
         if (loading::LoadingLayer* pLoading = loading::LoadingLayer::getInstance()) {
             pLoading->preload();

@@ -5,6 +5,7 @@
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
 #include "startup/BattleItemDisplay.h"
+#include "startup/BattleWidgets.h"
 #include "system/scene/SceneManager.h"
 
 #include <memory>
@@ -17,12 +18,14 @@ void BattleLinks::install()
     FeaturePorts::install<BattleProtocolPort>(std::make_unique<BattleProtocolReceiver>());
     FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
     FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
+    FeaturePorts::install<BattleWidgetsPort>(std::make_unique<BattleWidgets>());
     SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
 }
 
 void BattleLinks::uninstall()
 {
     SceneManager::hooks().createBattleSceneHub = nullptr;
+    FeaturePorts::install<BattleWidgetsPort>(nullptr);
     FeaturePorts::install<ItemDisplayPort>(nullptr);
     FeaturePorts::install<BattleScenePort>(nullptr);
     FeaturePorts::install<BattleProtocolPort>(nullptr);

@@ -8,6 +8,7 @@ namespace jqv {
 class EntranceAccountLoginScene final : public AccountLoginScenePort {
 public:
     Scene* createAccountLoginScene() override;
+    void reloadBattleProductions() override;
 };
 
 } // namespace jqv

@@ -1,5 +1,7 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "battle/BattleGraphicsSetting.h"
+#include "battle/production/BattleProductionBox.h"
 #include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
@@ -372,6 +374,17 @@ void terminateCharacterNotices()
     character::NoticeManager::getInstance().terminate();
 }
 
+void loadBattleProduction()
+{
+    battleProduction::BattleProductionBox::initialize(DataTableLoader::kBaseDirectory);
+}
+
+void initializeBattleGraphicsSetting()
+{
+    BattleGraphicsSetting::initialize();
+    BattleGraphicsSetting::loadSetting();
+}
+
 void terminateQuest()
 {
     QuestSrcEnchantTable::getInstance().terminate();
@@ -403,6 +416,8 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         // clips' names up in it.
         {"avatarSystem", &Avatar::initSystem},
         {"motionTable", &DataTableLoader::loadMotionTable},
+        // The productions name motion types of the motion table, so they load right after it.
+        {"battleProduction", &loadBattleProduction},
         {"prefixMatchTable", &DataTableLoader::loadPrefixMatchTable},
         {"gui", &initializeGui},
         {"localStorage", &initializeLocalStorage},
@@ -426,6 +441,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"characterNotices", &initializeCharacterNotices},
         // The loading tips come after the notice pool; the server's first list fills them.
         {"tipsPool", &TipsPool::initialize},
+        {"battleGraphicsSetting", &initializeBattleGraphicsSetting},
     };
     return s_steps;
 }
@@ -487,6 +503,8 @@ void StartupAndShutdown::shutdown()
     gui::WindowManager::unregisterKeypadEventListener();
     gui::terminate();
     GuiSceneHooks::uninstall();
+    BattleGraphicsSetting::terminate();
+    battleProduction::BattleProductionBox::terminate();
     DataTableLoader::terminate();
     FlashRenderer::terminate();
     ResourceManager::terminate();

@@ -1,5 +1,7 @@
 #include "StartupFixture.h"
 
+#include "battle/BattleGraphicsSetting.h"
+#include "battle/production/BattleProductionBox.h"
 #include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
@@ -93,6 +95,7 @@ std::vector<Probe> singletonProbes()
         {"flashEngine", [] { return jqv::flash::Engine::isInitialized(); }},
         {"flashRenderer", [] { return jqv::FlashRenderer::isInitialized(); }},
         {"avatarSystem", [] { return jqv::LinkageTbl::getItemFromUID(1) != nullptr; }},
+        {"battleProduction", [] { return battleProduction::BattleProductionBox::getInstance() != nullptr; }},
         {"gui", [] { return jqv::gui::WindowManager::isInitialized(); }},
         {"localStorage",
          [] { return isDirectory(engine::FileUtils::getInstance().getWritablePath() + "/user/common"); }},
@@ -152,6 +155,7 @@ std::vector<Probe> singletonProbes()
                         &jqv::FeaturePorts::get<jqv::CharacterNoticePort>()) != nullptr;
          }},
         {"tipsPool", [] { return jqv::TipsPool::getInstance() != nullptr; }},
+        {"battleGraphicsSetting", [] { return jqv::BattleGraphicsSetting::getInstance() != nullptr; }},
     };
 }
 
@@ -179,12 +183,13 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         EXPECT_LE(arrived.size(), 1u) << "step " << step.name << " brought up more than one singleton";
         arrivals.insert(arrivals.end(), arrived.begin(), arrived.end());
     }
-    EXPECT_THAT(arrivals, ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound",
-                                      "resources", "flashEngine", "flashRenderer", "avatarSystem", "gui",
-                                      "localStorage", "localizeText", "network", "inAppPurchase", "quest",
-                                      "tutorial", "item", "community", "own", "hud", "pushNotification",
-                                      "color", "textureSetting", "loadingLayer", "publisherWrapper",
-                                      "flashMask", "intentMaker", "characterNotices", "tipsPool"));
+    EXPECT_THAT(arrivals,
+                ElementsAre("log", "synchronizer", "lua", "keypad", "gameTimer", "sound", "resources",
+                            "flashEngine", "flashRenderer", "avatarSystem", "battleProduction", "gui",
+                            "localStorage", "localizeText", "network", "inAppPurchase", "quest", "tutorial",
+                            "item", "community", "own", "hud", "pushNotification", "color", "textureSetting",
+                            "loadingLayer", "publisherWrapper", "flashMask", "intentMaker",
+                            "characterNotices", "tipsPool", "battleGraphicsSetting"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -195,6 +200,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_FALSE(jqv::FlashMaskInfoTable::isInitialized());
     EXPECT_FALSE(jqv::OwnManager::isInitialized());
     EXPECT_FALSE(jqv::IntentMaker::isInitialized());
+    EXPECT_EQ(battleProduction::BattleProductionBox::getInstance(), nullptr);
+    EXPECT_EQ(jqv::BattleGraphicsSetting::getInstance(), nullptr);
     EXPECT_EQ(dynamic_cast<jqv::CommunityReceiver*>(&jqv::FeaturePorts::get<jqv::CommunityPort>()), nullptr);
 }
 

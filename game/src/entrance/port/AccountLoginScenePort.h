@@ -20,6 +20,9 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return nullptr;
     }
+    // Main thread, after a patch run and the motion table's reload: reads the battle productions
+    // again; without the battle nothing is read.
+    virtual void reloadBattleProductions() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv
