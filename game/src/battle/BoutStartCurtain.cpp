@@ -46,7 +46,8 @@ constexpr int kEmblemZOrder = 20;
 
 BoutStartCurtain* BoutStartCurtain::create(std::uint32_t startProductionId)
 {
-    return engine::finishCreate(new BoutStartCurtain(startProductionId), true);
+    auto* pCurtain = new BoutStartCurtain(startProductionId);
+    return engine::finishCreate(pCurtain, pCurtain->init());
 }
 
 std::string BoutStartCurtain::getFilePathFromID(std::uint32_t startProductionId)
