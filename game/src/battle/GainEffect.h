@@ -46,6 +46,7 @@ protected:
     ~GainEffect() override = default;
 
 private:
+    using BoutObject<GainEffect>::init;
     bool init(Type type, std::int32_t value, float x, float y, float delay);
     void initPosition(Type type);
     void initAnimation();
