@@ -122,6 +122,9 @@ public:
 class AccountLoginCreator : public jqv::AccountLoginScenePort {
 public:
     jqv::Scene* createAccountLoginScene() override { return AccountLoginStandIn::create(); }
+    void reloadBattleProductions() override { ++battleProductionReloads; }
+
+    int battleProductionReloads = 0;
 };
 
 // The entrance scenes under the scene manager, over the fake web API with its texts, title

@@ -103,6 +103,9 @@ TEST_F(AccountLogInTest, ACompletedPatchRunsItsReloadsOnTheMainThreadBeforeTheSt
 
     EXPECT_TRUE(pScene->isPatchApplied());
     EXPECT_EQ(m_patch.localFile("system/motion.tbl"), "patched motion");
+    EXPECT_EQ(dynamic_cast<AccountLoginCreator&>(jqv::FeaturePorts::get<jqv::AccountLoginScenePort>())
+                  .battleProductionReloads,
+              1);
     // The tables read the patched files first, then the reloads and the analytics line follow.
     const std::vector<std::string> lines = log().lines();
     const auto find = [&lines](const std::string& text) {

@@ -2,6 +2,7 @@
 // factory to the battle, and takes them back at shut-down.
 #include "StartupFixture.h"
 
+#include "battle/BattleGraphicsSetting.h"
 #include "battle/BattleProtocolReceiver.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
@@ -9,13 +10,17 @@
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/ItemDisplayPort.h"
+#include "battle/production/BattleProductionBox.h"
+#include "entrance/port/AccountLoginScenePort.h"
 #include "gui/Window.h"
+#include "hud/port/BattleWidgetsPort.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/FeaturePorts.h"
 #include "protocol/battle_quest.h"
 #include "scene/port/BattleScenePort.h"
 #include "startup/BattleItemDisplay.h"
+#include "startup/BattleWidgets.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/base/RefPtr.h"
@@ -39,6 +44,13 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
                   nullptr);
         EXPECT_EQ(jqv::FeaturePorts::get<jqv::ItemDisplayPort>().createLotItemResourcePathDrop(0, 100002003u),
                   "lotitem/100_002/lotitem_100_002_003_drop.qxan");
+        // The options window's effect quality reaches the battle graphics setting.
+        jqv::FeaturePorts::get<jqv::BattleWidgetsPort>().setBattleGraphicsLevel(1);
+        ASSERT_NE(jqv::BattleGraphicsSetting::getInstance(), nullptr);
+        EXPECT_EQ(jqv::BattleGraphicsSetting::getInstance()->getLevel(), jqv::BattleGraphicsSetting::Medium);
+        // The account login's post-patch reload reads the productions again.
+        jqv::FeaturePorts::get<jqv::AccountLoginScenePort>().reloadBattleProductions();
+        EXPECT_NE(battleProduction::BattleProductionBox::getInstance(), nullptr);
 
         // A bout initialisation obtains the scene manager's hub and lays the bout into it.
         jqv::FeaturePorts::get<jqv::BattlePort>().initialize(GmClProto::t_BattleSystemUID(0, 3));
@@ -66,6 +78,7 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
     EXPECT_FALSE(jqv::SceneManager::hooks().createBattleSceneHub);
     EXPECT_EQ(dynamic_cast<jqv::BattleItemDisplay*>(&jqv::FeaturePorts::get<jqv::ItemDisplayPort>()),
               nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::BattleWidgets*>(&jqv::FeaturePorts::get<jqv::BattleWidgetsPort>()), nullptr);
 }
 
 } // namespace
