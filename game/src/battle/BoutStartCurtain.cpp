@@ -46,8 +46,14 @@ constexpr int kEmblemZOrder = 20;
 
 BoutStartCurtain* BoutStartCurtain::create(std::uint32_t startProductionId)
 {
+    BoutSystem* pBout = BattleSystem::getActiveBout();
+    return create(startProductionId, pBout ? pBout->getField() : nullptr);
+}
+
+BoutStartCurtain* BoutStartCurtain::create(std::uint32_t startProductionId, BoutField* pField)
+{
     auto* pCurtain = new BoutStartCurtain(startProductionId);
-    return engine::finishCreate(pCurtain, pCurtain->init());
+    return engine::finishCreate(pCurtain, pCurtain->init(pField));
 }
 
 std::string BoutStartCurtain::getFilePathFromID(std::uint32_t startProductionId)
@@ -69,7 +75,7 @@ BoutStartCurtain::~BoutStartCurtain()
     }
 }
 
-bool BoutStartCurtain::init()
+bool BoutStartCurtain::init(BoutField* pField)
 {
     if (!BoutObject<BoutStartCurtain>::init()) {
         return false;
@@ -100,8 +106,6 @@ bool BoutStartCurtain::init()
             m_pEmblem->addChild(pImage, zOrder, tag);
         }
     }
-    BoutSystem* pBout = BattleSystem::getActiveBout();
-    BoutField* pField = pBout ? pBout->getField() : nullptr;
     const engine::RefPtr<BoutStartCurtain> pKeep(this);
     const bool started = ResourceManager::load<FlashResource>(
         base + ".qxan",

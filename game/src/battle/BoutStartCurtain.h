@@ -10,6 +10,7 @@
 
 namespace jqv {
 
+class BoutField;
 class FlashPlayer;
 class Resource;
 
@@ -30,6 +31,8 @@ public:
 
     // Autoreleased; put on the battle's bout field unless the id is 0.
     static BoutStartCurtain* create(std::uint32_t startProductionId);
+    // The same on the field of the bout that starts.
+    static BoutStartCurtain* create(std::uint32_t startProductionId, BoutField* pField);
     // "motion/battle/battlestart_NN/battlestart_NN", without an extension.
     static std::string getFilePathFromID(std::uint32_t startProductionId);
 
@@ -54,7 +57,8 @@ protected:
     ~BoutStartCurtain() override;
 
 private:
-    bool init() override;
+    using BoutObject<BoutStartCurtain>::init;
+    bool init(BoutField* pField);
     void onLoadOpening(const std::shared_ptr<Resource>& pResource);
     void playAnimation();
     void runCurtainFade();

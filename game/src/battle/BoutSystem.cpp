@@ -376,7 +376,7 @@ float BoutSystem::stateBoutObjectLoadWait(float time)
     if (m_pSequencer) {
         m_pSequencer->activate();
     }
-    BoutStartCurtain::create(m_startProductionId);
+    BoutStartCurtain::create(m_startProductionId, m_pField.get());
     m_initialized = true;
     return 0.0f;
 }

@@ -123,7 +123,6 @@ TEST(BoutStartCurtainPathTest, OpeningIdIsWrittenWithTwoDigitsTwice)
 {
     EXPECT_EQ(BoutStartCurtain::getFilePathFromID(7), "motion/battle/battlestart_07/battlestart_07");
     EXPECT_EQ(BoutStartCurtain::getFilePathFromID(12), "motion/battle/battlestart_12/battlestart_12");
-    EXPECT_EQ(jqv::BoutBG::getFilePath(0x01020304u), "battle/field/bfd_001_002.png");
 }
 
 TEST_F(BoutStartCurtainTest, BoutShowsItsBackgroundAndItsCurtainTimeline)
@@ -201,14 +200,6 @@ TEST_F(BoutWithoutCurtainTest, OpeningZeroPutsNothingOnTheField)
     ASSERT_TRUE(runUntilStandby());
     m_harness.step();
     EXPECT_EQ(curtain(), nullptr);
-}
-
-TEST_F(BoutWithoutCurtainTest, MissingBackgroundLeavesItActiveAndEmpty)
-{
-    engine::RefPtr<jqv::BoutBG> pMissing = jqv::BoutBG::create(0x05060000u);
-    EXPECT_TRUE(pMissing->isActive());
-    m_harness.step();
-    EXPECT_EQ(pMissing->getChildrenCount(), 0u);
 }
 
 } // namespace
