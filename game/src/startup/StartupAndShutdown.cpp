@@ -19,6 +19,8 @@
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/DataTableLoader.h"
+#include "gacha/BoxGachaItemGroupListTable.h"
+#include "gacha/GachaRpcOperation.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
@@ -426,6 +428,10 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"characterNotices", &initializeCharacterNotices},
         // The loading tips come after the notice pool; the server's first list fills them.
         {"tipsPool", &TipsPool::initialize},
+        // The gacha requests stand behind the network's gacha port; the box list table follows them,
+        // since it listens to their draw results.
+        {"gachaRpcOperation", &GachaRpcOperation::initialize},
+        {"boxGachaItemGroupListTable", &BoxGachaItemGroupListTable::initialize},
     };
     return s_steps;
 }
@@ -462,6 +468,8 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    BoxGachaItemGroupListTable::terminate();
+    GachaRpcOperation::terminate();
     TipsPool::terminate();
     terminateCharacterNotices();
     IntentMaker::terminate();

@@ -12,6 +12,9 @@
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
+#include "gacha/BoxGachaItemGroupListTable.h"
+#include "gacha/GachaPortAdapter.h"
+#include "gacha/GachaRpcOperation.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
@@ -152,6 +155,15 @@ std::vector<Probe> singletonProbes()
                         &jqv::FeaturePorts::get<jqv::CharacterNoticePort>()) != nullptr;
          }},
         {"tipsPool", [] { return jqv::TipsPool::getInstance() != nullptr; }},
+        // The gacha requests stand behind the network's gacha port.
+        {"gachaRpcOperation",
+         [] {
+             return jqv::GachaRpcOperation::getInstance() != nullptr &&
+                    dynamic_cast<jqv::GachaPortAdapter*>(&jqv::FeaturePorts::get<jqv::GachaPort>()) !=
+                        nullptr;
+         }},
+        {"boxGachaItemGroupListTable",
+         [] { return jqv::BoxGachaItemGroupListTable::getInstance() != nullptr; }},
     };
 }
 
@@ -184,7 +196,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
                                       "localStorage", "localizeText", "network", "inAppPurchase", "quest",
                                       "tutorial", "item", "community", "own", "hud", "pushNotification",
                                       "color", "textureSetting", "loadingLayer", "publisherWrapper",
-                                      "flashMask", "intentMaker", "characterNotices", "tipsPool"));
+                                      "flashMask", "intentMaker", "characterNotices", "tipsPool",
+                                      "gachaRpcOperation", "boxGachaItemGroupListTable"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -196,6 +209,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_FALSE(jqv::OwnManager::isInitialized());
     EXPECT_FALSE(jqv::IntentMaker::isInitialized());
     EXPECT_EQ(dynamic_cast<jqv::CommunityReceiver*>(&jqv::FeaturePorts::get<jqv::CommunityPort>()), nullptr);
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance(), nullptr);
+    EXPECT_EQ(jqv::BoxGachaItemGroupListTable::getInstance(), nullptr);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
