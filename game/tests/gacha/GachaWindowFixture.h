@@ -7,6 +7,7 @@
 #include "gacha/GachaInfoOne.h"
 #include "gacha/GachaTexts.h"
 #include "gui/Button.h"
+#include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
 #include "network/port/FeaturePorts.h"
 #include "quest/gui/port/EquipmentViewPort.h"
@@ -49,8 +50,8 @@ inline std::string productionFlash()
                               qxan::data::FRAME_TYPE_STATIC, 0, kFlashTicks, kFlashTimeScale);
         testkit::addInstance(frame, qxan::data::INSTANCE_TYPE_IMAGE, "capsule");
         qxan::data::Instance& placed = testkit::addInstance(main, qxan::data::INSTANCE_TYPE_SYMBOL, name);
-        testkit::setMatrix(placed, 1.0f, 0.0f, 0.0f, 1.0f, 40.0f * static_cast<float>(at) - 180.0f,
-                           static_cast<float>(at % 2) * 80.0f - 40.0f);
+        testkit::setMatrix(placed, 1.0f, 0.0f, 0.0f, 1.0f, 40.0f * static_cast<float>(at) + 10.0f,
+                           static_cast<float>(at % 2) * 80.0f + 160.0f);
     }
     testkit::addInstance(main, qxan::data::INSTANCE_TYPE_IMAGE, "backdrop");
     const std::vector<unsigned char> bytes = testkit::serialize(document);
@@ -72,6 +73,11 @@ public:
     {
         jqv::gui::Component* pIcon = jqv::gui::Component::create();
         pIcon->setContentSize(engine::Size(90.0f, 90.0f));
+        auto* pFace =
+            jqv::gui::SolidColorRectangle::create(static_cast<std::uint8_t>(60 + 30 * (icons.size() % 6)),
+                                                  140, 200, 255, engine::Size(90.0f, 90.0f));
+        pFace->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        pIcon->addChildComponent(pFace);
         jqv::gui::Button* pButton = jqv::gui::Button::create();
         pButton->setName("TouchButton");
         pButton->setContentSize(engine::Size(90.0f, 90.0f));
