@@ -28,6 +28,7 @@ bool BoxGachaItemGroupList::init(int gachaID, const GmClProto::box_gacha_item_gr
     for (const GmClProto::box_gacha_item_group_t& record : groups.get()) {
         m_groups.push_back(std::make_shared<BoxGachaItemGroupOne>(record));
     }
+    m_groupsByIndex.reserve(m_groups.size());
     std::int64_t total = 0;
     for (const std::shared_ptr<BoxGachaItemGroupOne>& pGroup : m_groups) {
         m_groupsByIndex.emplace(pGroup->getIndex(), pGroup);
@@ -112,8 +113,9 @@ void BoxGachaItemGroupList::updateRemainCount()
 
 void BoxGachaItemGroupList::acquiredItemGroup(std::uint32_t index)
 {
-    const std::shared_ptr<BoxGachaItemGroupOne> pGroup = getItemGroupByIndex(index);
-    if (pGroup && pGroup->acquired()) {
+    // Looked up in place: a draw of 32 results should cost little more than 32 look-ups.
+    const auto found = m_groupsByIndex.find(index);
+    if (found != m_groupsByIndex.end() && found->second->acquired()) {
         --m_remainSum;
     }
 }
