@@ -163,9 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Without a connection a list request answers at once and leaves nothing pending.
             int answers = 0;
             jqv::BoxGachaItemGroupListTable::getInstance()->requestList(
-                static_cast<int>(selector), [&answers](const std::shared_ptr<jqv::BoxGachaItemGroupList>&) {
-                    ++answers;
-                });
+                static_cast<int>(selector),
+                [&answers](const std::shared_ptr<jqv::BoxGachaItemGroupList>&) { ++answers; });
             require(answers == 1);
             require(jqv::BoxGachaItemGroupListTable::getInstance()->getPendingCount() == 0);
             break;

@@ -21,7 +21,7 @@ class Gacha2LotResult_Response;
 class BoxGachaItemGroupListTable {
 public:
     // An empty pointer when the list could not be had (an answer that was not OK, or no connection).
-    using Callback = std::function<void(std::shared_ptr<BoxGachaItemGroupList>)>;
+    using Callback = std::function<void(const std::shared_ptr<BoxGachaItemGroupList>&)>;
 
     // One sent request and every caller waiting for it, the first caller first.
     struct RequestCallbacks {

@@ -102,11 +102,11 @@ TEST_F(BoxGachaItemGroupListTableTest, LogsItsStartAndSendsOneRequestForCallersO
     logIn();
     std::vector<std::string> calls;
     std::shared_ptr<jqv::BoxGachaItemGroupList> pFirst;
-    table().requestList(5, [&](std::shared_ptr<jqv::BoxGachaItemGroupList> pList) {
+    table().requestList(5, [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) {
         calls.push_back("a");
         pFirst = pList;
     });
-    table().requestList(5, [&](std::shared_ptr<jqv::BoxGachaItemGroupList> pList) {
+    table().requestList(5, [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) {
         calls.push_back(pList == pFirst ? "b same" : "b other");
     });
     EXPECT_EQ(table().getPendingCount(), 1u);
@@ -117,7 +117,7 @@ TEST_F(BoxGachaItemGroupListTableTest, LogsItsStartAndSendsOneRequestForCallersO
     // A cached gacha answers inside the call.
     bool answered = false;
     table().requestList(
-        5, [&](std::shared_ptr<jqv::BoxGachaItemGroupList> pList) { answered = pList == pFirst; });
+        5, [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) { answered = pList == pFirst; });
     EXPECT_TRUE(answered);
     EXPECT_EQ(operation().getWaitingBoxItemListCount(), 0u);
 }
@@ -127,7 +127,9 @@ TEST_F(BoxGachaItemGroupListTableTest, TakesAnswersByOrderKeepsTheCacheOnAFailur
     startGacha();
     logIn();
     std::vector<std::shared_ptr<jqv::BoxGachaItemGroupList>> answers;
-    const auto keep = [&](std::shared_ptr<jqv::BoxGachaItemGroupList> pList) { answers.push_back(pList); };
+    const auto keep = [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) {
+        answers.push_back(pList);
+    };
     table().requestList(5, keep);
     table().requestList(7, keep);
     operation().receiveBoxGachaItemList(boxAnswer(groups({group(1, 3, 3, 0)})));
@@ -156,15 +158,15 @@ TEST_F(BoxGachaItemGroupListTableTest, AnswersAtOnceWithAnEmptyListWhenTheReques
     startGacha();
     const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial();
     int emptyAnswers = 0;
-    table().requestList(9,
-                        [&](std::shared_ptr<jqv::BoxGachaItemGroupList> pList) { emptyAnswers += !pList; });
+    table().requestList(
+        9, [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) { emptyAnswers += !pList; });
     EXPECT_EQ(emptyAnswers, 1);
     EXPECT_EQ(table().getPendingCount(), 0u);
     EXPECT_EQ(jqv::GachaRpcOperation::getRequestSerial(), serial);
 
     // After the connection the next answer is cached under the gacha asked for then.
     logIn();
-    table().requestList(4, [](std::shared_ptr<jqv::BoxGachaItemGroupList>) {});
+    table().requestList(4, [](const std::shared_ptr<jqv::BoxGachaItemGroupList>&) {});
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
     testkit::GameProcedureReader sent(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ)[0]);
     EXPECT_EQ(sent.u32(), serial);
@@ -178,7 +180,7 @@ TEST_F(BoxGachaItemGroupListTableTest, LowersTheCachedCountsOfSuccessfulDrawsOnl
 {
     startGacha();
     logIn();
-    table().requestList(5, [](std::shared_ptr<jqv::BoxGachaItemGroupList>) {});
+    table().requestList(5, [](const std::shared_ptr<jqv::BoxGachaItemGroupList>&) {});
     operation().receiveBoxGachaItemList(
         boxAnswer(groups({group(3, 5, 4, 1), group(8, 2, 1, 2), group(9, 1, 1, 2)})));
     const auto pList = table().getCachedList(5);

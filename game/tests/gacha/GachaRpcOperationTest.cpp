@@ -147,7 +147,7 @@ TEST_F(GachaRpcOperationTest, EmptiesBothQueuesWhenTheConnectionIsLostAndAtTheRe
     ASSERT_TRUE(operation().requestBoxGachaItemList(9, [&](BoxGachaItemList_Response*) { ++calls; }));
     m_peer.closeClient();
     ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }));
-    ASSERT_TRUE(harness().runUntil([this] { return operation().getWaitingDrawCount() == 0; }));
+    ASSERT_TRUE(harness().runUntil([] { return operation().getWaitingDrawCount() == 0; }));
     EXPECT_EQ(operation().getWaitingBoxItemListCount(), 0u);
 
     // After the relogin a new draw's answer reaches the new callback only.
@@ -167,7 +167,9 @@ TEST_F(GachaRpcOperationTest, CachesTheDispatchedBoxListUnderTheRequestedGachaAn
     startGacha();
     logIn();
     std::vector<std::shared_ptr<jqv::BoxGachaItemGroupList>> lists;
-    const auto keep = [&](std::shared_ptr<jqv::BoxGachaItemGroupList> pList) { lists.push_back(pList); };
+    const auto keep = [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) {
+        lists.push_back(pList);
+    };
     table().requestList(9, keep);
     table().requestList(9, keep);
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));

@@ -95,7 +95,7 @@ bool GachaProductionWindow::init(std::shared_ptr<GachaInfoOne> pGacha,
         }
         if (BoxGachaItemGroupListTable* pTable = BoxGachaItemGroupListTable::getInstance()) {
             pTable->requestList(m_pGacha->getGachaID(),
-                                [pKept](std::shared_ptr<BoxGachaItemGroupList> pList) {
+                                [pKept](const std::shared_ptr<BoxGachaItemGroupList>& pList) {
                                     pKept->onReceiveBoxGachaItemGroupList(pList);
                                 });
         } else {
