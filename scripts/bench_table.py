@@ -10,6 +10,9 @@ import sys
 
 # (program, ours, reference, kind, target)
 PAIRS = [
+    *[("bench_gacha_box_list", f"BM_CreateList/{g}/{c}", f"BM_CopyRecordsFloor/{g}/{c}", "time", 5)
+      for g in (10, 100, 1000) for c in (3, 30)],
+    ("bench_gacha_box_list", "BM_DrawResultOnList", "BM_HashLookupsFloor", "time", 3),
     *[("bench_core_transport", f"BM_SendStages/{n}", f"BM_SendRawSnappy/{n}", "time", t)
       for n, t in ((16, 4), (100, 2), (1024, 1.25), (65536, 1.25))],
     *[("bench_core_transport", f"BM_ReceiveStages/{n}", f"BM_ReceiveRawSnappy/{n}", "time", t)

@@ -1,6 +1,9 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
-// port (with a listening working inventory) and every other feature at its default.
+// port (with a listening working inventory), the gacha requests behind the gacha port and every other
+// feature at its default.
+#include "gacha/BoxGachaItemGroupListTable.h"
+#include "gacha/GachaRpcOperation.h"
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemReturnStatusCalculator.h"
@@ -46,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static jqv::NetworkSession session(nullptr);
     static const bool s_questWired = jqv::QuestManager::getInstance().initialize();
     (void)s_questWired;
+    static const bool s_gachaWired = [] {
+        jqv::GachaRpcOperation::initialize();
+        jqv::BoxGachaItemGroupListTable::initialize();
+        return true;
+    }();
+    (void)s_gachaWired;
     static const std::shared_ptr<jqv::WorkingItemInventory> s_pInventory = [] {
         jqv::ItemBoxManager::initialize();
         jqv::ImaginaryItemCache::initialize();

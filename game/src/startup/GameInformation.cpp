@@ -14,6 +14,8 @@
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
 #include "field/weather/Weather.h"
+#include "gacha/BoxGachaItemGroupListTable.h"
+#include "gacha/GachaRpcOperation.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
@@ -143,6 +145,11 @@ void GameInformation::ReLogin::terminate()
         pCache->reset();
     }
     GpsInfoController::clear();
+    // The server answers nothing of the lost connection: no waiting gacha callback may take a new answer.
+    BoxGachaItemGroupListTable::reset();
+    if (GachaRpcOperation* pGacha = GachaRpcOperation::getInstance()) {
+        pGacha->reset();
+    }
     ++m_currentID;
 }
 

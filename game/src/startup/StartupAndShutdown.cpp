@@ -21,6 +21,8 @@
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/DataTableLoader.h"
+#include "gacha/BoxGachaItemGroupListTable.h"
+#include "gacha/GachaRpcOperation.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
@@ -442,6 +444,10 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         // The loading tips come after the notice pool; the server's first list fills them.
         {"tipsPool", &TipsPool::initialize},
         {"battleGraphicsSetting", &initializeBattleGraphicsSetting},
+        // The gacha requests stand behind the network's gacha port; the box list table follows them,
+        // since it listens to their draw results.
+        {"gachaRpcOperation", &GachaRpcOperation::initialize},
+        {"boxGachaItemGroupListTable", &BoxGachaItemGroupListTable::initialize},
     };
     return s_steps;
 }
@@ -478,6 +484,8 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    BoxGachaItemGroupListTable::terminate();
+    GachaRpcOperation::terminate();
     TipsPool::terminate();
     terminateCharacterNotices();
     IntentMaker::terminate();

@@ -14,6 +14,9 @@
 #include "flash/player/FlashMaskInfoTable.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
+#include "gacha/BoxGachaItemGroupListTable.h"
+#include "gacha/GachaPortAdapter.h"
+#include "gacha/GachaRpcOperation.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
@@ -156,6 +159,15 @@ std::vector<Probe> singletonProbes()
          }},
         {"tipsPool", [] { return jqv::TipsPool::getInstance() != nullptr; }},
         {"battleGraphicsSetting", [] { return jqv::BattleGraphicsSetting::getInstance() != nullptr; }},
+        // The gacha requests stand behind the network's gacha port.
+        {"gachaRpcOperation",
+         [] {
+             return jqv::GachaRpcOperation::getInstance() != nullptr &&
+                    dynamic_cast<jqv::GachaPortAdapter*>(&jqv::FeaturePorts::get<jqv::GachaPort>()) !=
+                        nullptr;
+         }},
+        {"boxGachaItemGroupListTable",
+         [] { return jqv::BoxGachaItemGroupListTable::getInstance() != nullptr; }},
     };
 }
 
@@ -189,7 +201,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
                             "localStorage", "localizeText", "network", "inAppPurchase", "quest", "tutorial",
                             "item", "community", "own", "hud", "pushNotification", "color", "textureSetting",
                             "loadingLayer", "publisherWrapper", "flashMask", "intentMaker",
-                            "characterNotices", "tipsPool", "battleGraphicsSetting"));
+                            "characterNotices", "tipsPool", "battleGraphicsSetting", "gachaRpcOperation",
+                            "boxGachaItemGroupListTable"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -203,6 +216,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_EQ(battleProduction::BattleProductionBox::getInstance(), nullptr);
     EXPECT_EQ(jqv::BattleGraphicsSetting::getInstance(), nullptr);
     EXPECT_EQ(dynamic_cast<jqv::CommunityReceiver*>(&jqv::FeaturePorts::get<jqv::CommunityPort>()), nullptr);
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance(), nullptr);
+    EXPECT_EQ(jqv::BoxGachaItemGroupListTable::getInstance(), nullptr);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)

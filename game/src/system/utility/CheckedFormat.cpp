@@ -210,4 +210,33 @@ Result formatTexts(const std::string& format, const std::vector<std::string>& va
     return Result{text, true};
 }
 
+Result formatIntegers(const std::string& format, const std::vector<int>& values)
+{
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const int value : values) {
+        texts.push_back(std::to_string(value));
+    }
+    const std::vector<Piece> pieces = split(format);
+    std::size_t count = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.conversion) {
+            continue;
+        }
+        const bool integer = piece.type != 0 && std::string("diu").find(piece.type) != std::string::npos;
+        if (!integer || !isSmallConversion(piece) || ++count > values.size()) {
+            return Result{fallback(format, texts), false};
+        }
+    }
+    if (count != values.size()) {
+        return Result{fallback(format, texts), false};
+    }
+    std::string text;
+    std::size_t next = 0;
+    for (const Piece& piece : pieces) {
+        text += piece.conversion ? formatNumber(piece, values[next++]) : piece.text;
+    }
+    return Result{text, true};
+}
+
 } // namespace jqv::checked_format

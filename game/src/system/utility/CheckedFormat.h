@@ -29,4 +29,8 @@ Result formatText(const std::string& format, const std::string& value);
 // format has the values in place of its first conversions, in order, and every other '%' as written.
 Result formatTexts(const std::string& format, const std::vector<std::string>& values);
 
+// The same for exactly as many integer conversions (%d, %i or %u, with flags, width and precision) as
+// values, filled in order, and any number of "%%".
+Result formatIntegers(const std::string& format, const std::vector<int>& values);
+
 } // namespace jqv::checked_format

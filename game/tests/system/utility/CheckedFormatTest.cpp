@@ -108,4 +108,31 @@ TEST(CheckedFormatTest, FillsOneFloatingConversionAndRefusesEveryOtherShape)
     }
 }
 
+struct IntegersCase {
+    const char* format;
+    std::vector<int> values;
+    const char* text;
+    bool accepted;
+};
+
+TEST(CheckedFormatTest, FillsAsManyIntegerConversionsAsValuesInOrderAndRefusesEveryOtherShape)
+{
+    const IntegersCase cases[] = {
+        {"%04d/%02d/%02d %02d:%02d", {2023, 11, 14, 22, 13}, "2023/11/14 22:13", true},
+        {"%d%% of %u", {5, 7}, "5% of 7", true},
+        {"none", {}, "none", true},
+        {"%d/%d", {1}, "1/%d", false},
+        {"%d", {1, 2}, "1", false},
+        {"%s/%d", {1, 2}, "1/2", false},
+        {"%d%n", {1, 2}, "12", false},
+        {"%999d", {1}, "1", false},
+    };
+    for (const IntegersCase& test : cases) {
+        const jqv::checked_format::Result result =
+            jqv::checked_format::formatIntegers(test.format, test.values);
+        EXPECT_EQ(result.text, test.text) << test.format;
+        EXPECT_EQ(result.accepted, test.accepted) << test.format;
+    }
+}
+
 } // namespace

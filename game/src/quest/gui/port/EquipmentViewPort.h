@@ -1,7 +1,9 @@
 #pragma once
 
+#include "gui/Button.h"
 #include "gui/Component.h"
 #include "network/port/FeaturePorts.h"
+#include "quest/gui/port/EquipmentDetailRequest.h"
 #include "quest/gui/port/EquipmentIconInfo.h"
 
 namespace jqv {
@@ -39,6 +41,20 @@ public:
     }
     // Queues the close of the detail window.
     virtual void closeDetailWindow() { FeaturePorts::logNotWired(kName, __func__); }
+    // The icon's touch part: its "TouchButton" child, or null when it has none.
+    virtual gui::Button* getTouchButton(gui::Component& icon)
+    {
+        return icon.findChildComponentByName<gui::Button>("TouchButton");
+    }
+    // The gift mark of a prize sent to the gift box.
+    virtual void setGift(gui::Component& icon, bool gift) {}
+    virtual void setEnabledSpecialRarityIcon(gui::Component& icon, bool enabled) {}
+    // Opens the detail window, or brings the open one to the front with the new item. The default
+    // opens nothing.
+    virtual void openDetailWindow(const EquipmentDetailRequest& request)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
 };
 
 } // namespace jqv
