@@ -258,7 +258,9 @@ void EquipmentIcon::loadPicture(gui::Image* pPicture)
                 file.clear();
             }
         }
-        if (!file.empty() && pImage->getResourcePath() != file) {
+        if (file.empty()) {
+            pImage->setSprite(nullptr);
+        } else if (pImage->getResourcePath() != file) {
             pImage->setSprite(Sprite::create(
                 file, pSelf.get(), static_cast<Sprite::LoadCallback>(&EquipmentIcon::onPictureLoaded)));
         }
