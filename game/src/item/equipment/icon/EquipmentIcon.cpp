@@ -84,6 +84,25 @@ bool isWeapon(item::category::ID category)
     return item::category::filter::Weapon(item::category::CategoryTable::findCategory(category));
 }
 
+// The target of the item pictures' loads: holding nothing, it keeps no icon alive through its sprite.
+class PictureArrival : public engine::Ref {
+public:
+    static PictureArrival* getInstance()
+    {
+        static const engine::RefPtr<PictureArrival> s_pInstance(
+            engine::finishCreate(new PictureArrival(), true));
+        return s_pInstance.get();
+    }
+
+    // The image takes its own opacity again, so that the new sprite takes it too.
+    void onLoaded(Sprite* pSprite, std::shared_ptr<Resource> /*pResource*/)
+    {
+        if (auto* pImage = pSprite ? dynamic_cast<gui::Image*>(pSprite->getParent()) : nullptr) {
+            pImage->setOpacity(pImage->getOpacity());
+        }
+    }
+};
+
 void setVisible(engine::Node* pNode, bool visible)
 {
     if (pNode) {
@@ -238,6 +257,7 @@ void EquipmentIcon::setupElementBackground(const std::string& picture)
 
 void EquipmentIcon::loadPicture(gui::Image* pPicture)
 {
+    // The wait holds the icon and its image: a discarded icon may still receive its picture.
     engine::RefPtr<EquipmentIcon> pSelf(this);
     engine::RefPtr<gui::Image> pImage(pPicture);
     const EquipmentIconInfo info = m_info;
@@ -261,21 +281,14 @@ void EquipmentIcon::loadPicture(gui::Image* pPicture)
         if (file.empty()) {
             pImage->setSprite(nullptr);
         } else if (pImage->getResourcePath() != file) {
-            pImage->setSprite(Sprite::create(
-                file, pSelf.get(), static_cast<Sprite::LoadCallback>(&EquipmentIcon::onPictureLoaded)));
+            pImage->setSprite(Sprite::create(file, PictureArrival::getInstance(),
+                                             static_cast<Sprite::LoadCallback>(&PictureArrival::onLoaded)));
         }
         if (gui::Component* pParent = pImage->getParentComponent()) {
             pParent->reorderChildComponent(pImage.get(), isWeapon(info.getCategoryID()) ? kWeaponPictureZOrder
                                                                                         : kPictureZOrder);
         }
     });
-}
-
-void EquipmentIcon::onPictureLoaded(Sprite* pSprite, std::shared_ptr<Resource> /*pResource*/)
-{
-    if (auto* pImage = pSprite ? dynamic_cast<gui::Image*>(pSprite->getParent()) : nullptr) {
-        pImage->setOpacity(pImage->getOpacity());
-    }
 }
 
 void EquipmentIcon::updateSpecialRareSprite()

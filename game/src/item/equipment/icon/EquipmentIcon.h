@@ -100,7 +100,6 @@ private:
     void setupElementBackground(const std::string& picture);
     void setupRarityFrame(gui::Image* pFrame, const std::string& picture);
     void loadPicture(gui::Image* pPicture);
-    void onPictureLoaded(Sprite* pSprite, std::shared_ptr<Resource> pResource);
 
     uidItemUID m_shownItem;
     engine::RefPtr<gui::Component> m_pParent;
