@@ -43,6 +43,7 @@ public:
     void stop();
 
     int getActionIndex() const { return m_actionIndex; }
+    gui::Image* getImage() const { return m_pImage.get(); }
 
 protected:
     EquipmentIconAuxiliaryEffect() = default;
