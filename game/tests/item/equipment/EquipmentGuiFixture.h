@@ -160,6 +160,7 @@ inline std::shared_ptr<jqv::ItemOne> item(jqv::uidItemUID uid, jqv::item::catego
     pSrc->name = "Item" + std::to_string(iconId);
     auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
     pItem->itemUID = uid;
+    pItem->stackCount = 1;
     pItem->level = 12;
     pItem->levelCap = 50;
     return pItem;
