@@ -78,6 +78,7 @@
 #include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
+#include "startup/EquipmentIconViews.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
 #include "startup/GameCommandLine.h"
@@ -103,6 +104,7 @@
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
+#include "startup/RewardEquipmentIcons.h"
 #include "startup/SceneFieldCharacters.h"
 #include "startup/ShopFieldArrival.h"
 #include "startup/SkitStory.h"
@@ -242,10 +244,14 @@ void initializeItem()
     ItemDeriveRatioTable::initialize();
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
+    FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
+    FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<sns::RewardIconPort>(nullptr);
+    FeaturePorts::install<EquipmentViewPort>(nullptr);
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemDeriveRatioTable::terminate();

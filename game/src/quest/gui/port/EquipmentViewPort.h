@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/Component.h"
+#include "item/equipment/icon/EquipmentIconInfo.h"
 #include "network/port/FeaturePorts.h"
-#include "quest/gui/port/EquipmentIconInfo.h"
 
 namespace jqv {
 
