@@ -70,6 +70,7 @@ public:
 
     class SkillFusionDeriveView : public SkillView {
     public:
+        using SkillView::refresh;
         void fetchGroup(gui::Component& root);
         void refresh(const ItemOne& item, ViewMode mode);
         void stopAction();

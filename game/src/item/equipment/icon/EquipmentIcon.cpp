@@ -95,6 +95,7 @@ public:
     }
 
     // The image takes its own opacity again, so that the new sprite takes it too.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the sprite's load callback takes it by value
     void onLoaded(Sprite* pSprite, std::shared_ptr<Resource> /*pResource*/)
     {
         if (auto* pImage = pSprite ? dynamic_cast<gui::Image*>(pSprite->getParent()) : nullptr) {

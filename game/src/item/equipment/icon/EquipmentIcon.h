@@ -15,7 +15,6 @@
 namespace jqv {
 class ItemOne;
 class RenderSprite;
-class Resource;
 class Sprite;
 class EquipmentIconAuxiliaryEffect;
 namespace gui {

@@ -39,6 +39,8 @@ public:
     static std::shared_ptr<EquipmentIconElementEffect>
     create(const EquipmentIconInfo& info, item::element::effect::Level level, EndFunction onEnd);
 
+    using gui::Component::init;
+
     // Starts every picture's animation after the delay.
     void beginAction(float delay);
 

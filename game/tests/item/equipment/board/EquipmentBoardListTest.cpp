@@ -20,6 +20,7 @@
 
 #include "engine/gfx/BlendFunc.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,7 +123,7 @@ protected:
     {
         view(row).onTap(nullptr, jqv::gui::EventArgs::create(event));
     }
-    void seconds(float time) { harness().step(static_cast<int>(time * kFramesPerSecond + 0.5f)); }
+    void seconds(float time) { harness().step(static_cast<int>(std::lround(time * kFramesPerSecond))); }
 
     std::shared_ptr<Screen> m_pScreen = jqv::cc_make_shared(engine::finishCreate(new Screen(), true));
     std::shared_ptr<jqv::gui::Scroller> m_pScroller;

@@ -8,6 +8,7 @@
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/EquipmentIconElementEffect.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,7 +59,7 @@ protected:
         return pIcon;
     }
 
-    void seconds(float time) { harness().step(static_cast<int>(time * kFramesPerSecond + 0.5f)); }
+    void seconds(float time) { harness().step(static_cast<int>(std::lround(time * kFramesPerSecond))); }
 
     static jqv::gui::Image* sparkle(const std::shared_ptr<EquipmentIcon>& pIcon)
     {
