@@ -127,6 +127,10 @@ void EquipmentBoardList::unbindScroller()
     if (!m_scroller) {
         return;
     }
+    // Rows outlive the list in the scroller's reuse pool: none may call back into it afterwards.
+    for (EquipmentBoardOneView* pView : getVisibleViews()) {
+        pView->setEventListener(nullptr);
+    }
     gui::Scroller* pTarget = m_scroller.get();
     JQV_GUI_REMOVE_EVENT_HANDLERS(EquipmentBoardList::onStartScrollOperation, pTarget,
                                   gui::kEvent_StartScrollOperation);

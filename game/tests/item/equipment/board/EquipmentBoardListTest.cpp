@@ -360,3 +360,17 @@ TEST_F(EquipmentBoardListTest, GarageStockAndSixthSenseLevelComeThroughTheirSeam
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EquipmentBoardListTest, RowsKeptByTheScrollerNoLongerCallBackOnceTheListIsUnbound)
+{
+    m_pList->setCallbackTrigger(32, 256);
+    fill(2);
+    const std::shared_ptr<EquipmentBoardOneView> pRow = jqv::cc_make_shared(&view(0));
+    m_pList->unbindScroller();
+    pRow->onTap(nullptr, jqv::gui::EventArgs::create(jqv::gui::kEvent_TouchUpInside));
+    EXPECT_TRUE(m_pScreen->calls.empty());
+}
+
+} // namespace
