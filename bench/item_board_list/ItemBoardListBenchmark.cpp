@@ -1,5 +1,5 @@
 // The board list's rebuild of N boards with its refresh, against building N boards with their flags
-// and no lookups; and frames of scrolling through 1 000 rows whose views are reused.
+// and no lookups.
 #include "gui/Gui.h"
 #include "gui/Scroller.h"
 #include "gui/WindowFactory.h"
@@ -142,25 +142,8 @@ void BM_RebuildFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// 600 frames gliding through 1 000 rows, the views reused as rows leave and enter.
-void BM_Scroll600Frames(benchmark::State& state)
-{
-    BoardListStage stage(1000);
-    stage.pList->setDisplayItems(stage.infos);
-    stage.pList->refresh(true);
-    const float range = kRowHeight * 990;
-    for (auto _ : state) {
-        for (int frame = 0; frame < 600; ++frame) {
-            stage.pScroller->setScrollPosition(
-                engine::Vec2(0.0f, range * static_cast<float>(frame) / 600.0f));
-            stage.harness().step();
-        }
-    }
-}
-
 BENCHMARK(BM_Rebuild)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildFloor)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scroll600Frames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
