@@ -2,6 +2,8 @@
 
 #include "item/ItemRarityInfoTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/equipment/icon/AuxiliaryEffectSettings.h"
+#include "item/equipment/icon/ElementEffectSettings.h"
 #include "item/port/PvPSetsPort.h"
 
 namespace jqv::item {
@@ -11,6 +13,8 @@ void initialize()
     category::CategoryTable::initialize();
     ItemRarityInfoTable::initialize();
     FeaturePorts::get<PvPSetsPort>().initializeTable();
+    auxiliary::effect::loadSettings();
+    element::effect::loadSettings();
 }
 
 void terminate()
@@ -18,6 +22,8 @@ void terminate()
     category::CategoryTable::terminate();
     ItemRarityInfoTable::terminate();
     FeaturePorts::get<PvPSetsPort>().terminateTable();
+    auxiliary::effect::unloadSettings();
+    element::effect::unloadSettings();
 }
 
 void reload()

@@ -82,6 +82,7 @@
 #include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
+#include "startup/EquipmentIconViews.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
 #include "startup/GameCommandLine.h"
@@ -107,6 +108,7 @@
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
+#include "startup/RewardEquipmentIcons.h"
 #include "startup/SceneFieldCharacters.h"
 #include "startup/ShopFieldArrival.h"
 #include "startup/SkitStory.h"
@@ -246,10 +248,14 @@ void initializeItem()
     ItemDeriveRatioTable::initialize();
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
+    FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
+    FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<sns::RewardIconPort>(nullptr);
+    FeaturePorts::install<EquipmentViewPort>(nullptr);
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemDeriveRatioTable::terminate();

@@ -36,16 +36,16 @@ TEST(QuestItemModelTest, RewardIconsOfOwnedItemsReadTheInventoryBox)
     record.item.uidItemUID = 0x100000002ULL;
     record.item.iconID = 12;
     const auto info = jqv::QuestRewardIconResult::createParam(record).iconInfo;
-    EXPECT_EQ(info.iconID, 55);
-    EXPECT_EQ(info.category, 9);
-    EXPECT_EQ(info.element, jqv::ItemElementType::kWind);
-    EXPECT_EQ(info.rarity, 4);
-    EXPECT_EQ(info.level, 6);
-    EXPECT_EQ(info.equipCost, 8);
+    EXPECT_EQ(info.getIconID(), 55);
+    EXPECT_EQ(info.getCategoryID(), 9U);
+    EXPECT_EQ(info.getElement(), jqv::ItemElementType::kWind);
+    EXPECT_EQ(info.getRarity(), 4);
+    EXPECT_EQ(info.getLevel(), 6);
+    EXPECT_EQ(info.getEquipCost(), 8U);
 
     // An item the box does not hold keeps the reward's own values.
     record.item.uidItemUID = 5;
-    EXPECT_EQ(jqv::QuestRewardIconResult::createParam(record).iconInfo.iconID, 12);
+    EXPECT_EQ(jqv::QuestRewardIconResult::createParam(record).iconInfo.getIconID(), 12);
     jqv::ItemBoxManager::terminate();
 }
 

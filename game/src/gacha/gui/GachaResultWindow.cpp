@@ -60,24 +60,6 @@ ItemSummary summaryOf(const ItemOne& item)
     return summary;
 }
 
-EquipmentIconInfo iconInfoOf(const ItemOne& item)
-{
-    const ItemSummary summary = summaryOf(item);
-    EquipmentIconInfo info;
-    info.sex = EquipmentIconInfo::kSexMyself;
-    info.iconID = summary.iconID;
-    info.category = summary.category;
-    info.element = summary.element;
-    info.rarity = summary.rarity;
-    info.level = summary.level;
-    info.levelCap = summary.levelCap;
-    info.levelCapStep = summary.levelCapStep;
-    info.equipCost = summary.equipCost;
-    info.hasCores = !item.getCoreDetails().empty();
-    info.hasSkills = !item.getSkills().empty() || !item.getNativeSkills().empty();
-    return info;
-}
-
 } // namespace
 
 GachaResultWindow* GachaResultWindow::create(Gacha2LotResult_Response* pResult, CloseCallback onClose)
@@ -177,7 +159,7 @@ void GachaResultWindow::initItemIconList(Gacha2LotResult_Response* pResult)
         const std::shared_ptr<ItemOne> pOwned = findOwnedItem(i);
         const std::shared_ptr<ItemOne> pShown =
             pOwned ? pOwned : GachaItemInfoOne::createItemOne(result.info);
-        view.setupIcon(*pIcon, iconInfoOf(*pShown));
+        view.setupIcon(*pIcon, EquipmentIconInfo(EquipmentIconInfo::kSexMyself, *pShown));
         view.setLocked(*pIcon, false);
         view.setGift(*pIcon, result.was_sent_to_gift);
         view.setEnabledSpecialRarityIcon(*pIcon, true);

@@ -191,7 +191,7 @@ void QuestItemIcon::setupIcon(const EquipmentIconInfo& info, std::uint64_t uid, 
     m_pImageRaritySROver->setVisible(false);
     m_uidItemUID = uid;
     m_itemID = itemID;
-    m_rarity = info.rarity;
+    m_rarity = info.getRarity();
     if (m_pEquipmentIcon) {
         m_pEquipmentIcon->setVisible(false);
     }
@@ -216,10 +216,10 @@ void QuestItemIcon::setupIcon(const EquipmentIconInfo& info, std::uint64_t uid, 
         SixthSenseViewPort& sixthSense = FeaturePorts::get<SixthSenseViewPort>();
         if (m_pSixthSenseIcon) {
             m_pSixthSenseIcon->setVisible(true);
-            sixthSense.updateRewardIcon(*m_pSixthSenseIcon, info.iconID, sixthSenseInfo());
+            sixthSense.updateRewardIcon(*m_pSixthSenseIcon, info.getIconID(), sixthSenseInfo());
             return;
         }
-        m_pSixthSenseIcon = sixthSense.createRewardIcon(info.iconID, sixthSenseInfo());
+        m_pSixthSenseIcon = sixthSense.createRewardIcon(info.getIconID(), sixthSenseInfo());
         if (m_pSixthSenseIcon) {
             m_pGroupEquipIcon->addChildComponent(m_pSixthSenseIcon.get());
         }
@@ -228,15 +228,10 @@ void QuestItemIcon::setupIcon(const EquipmentIconInfo& info, std::uint64_t uid, 
 
 void QuestItemIcon::setupIcon(const ItemSummary& item)
 {
-    EquipmentIconInfo info;
-    info.iconID = item.iconID;
-    info.category = item.category;
-    info.element = item.element;
-    info.rarity = item.rarity;
-    info.level = item.level;
-    info.levelCap = item.levelCap;
-    info.levelCapStep = item.levelCapStep;
-    info.equipCost = item.equipCost;
+    const EquipmentIconInfo info(EquipmentIconInfo::kSexMyself, item.iconID,
+                                 static_cast<item::category::ID>(item.category), item.element, item.rarity,
+                                 item.level, item.levelCap, item.levelCapStep,
+                                 static_cast<unsigned int>(item.equipCost), {}, {});
     setupIcon(info, item.uid, item.itemID);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
-#include "quest/gui/port/EquipmentIconInfo.h"
+#include "item/equipment/icon/EquipmentIconInfo.h"
 #include "quest/gui/port/SixthSenseViewPort.h"
 #include "system/utility/MultiID.h"
 

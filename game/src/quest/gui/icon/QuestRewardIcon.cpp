@@ -127,7 +127,7 @@ bool QuestRewardIcon::setupItemIcon()
     if (m_displayType == QuestItemIcon::kDisplayTrophyOpen) {
         m_pItemIcon->setupTrophyIcon(m_trophyRarity, m_trophyIconID);
     } else {
-        m_pItemIcon->setupTrophyIcon(m_iconInfo.rarity, m_iconInfo.iconID);
+        m_pItemIcon->setupTrophyIcon(m_iconInfo.getRarity(), m_iconInfo.getIconID());
     }
     return true;
 }

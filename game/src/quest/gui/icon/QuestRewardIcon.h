@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/Component.h"
+#include "item/equipment/icon/EquipmentIconInfo.h"
 #include "quest/gui/icon/QuestItemIcon.h"
-#include "quest/gui/port/EquipmentIconInfo.h"
 #include "system/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"

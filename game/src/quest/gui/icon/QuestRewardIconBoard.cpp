@@ -24,11 +24,9 @@ QuestRewardIcon::CreateParam QuestRewardIconBoard::createParam(const QuestReward
     param.kind = source.kind;
     param.count = source.param;
     param.tapCallback = tapCallback;
-    param.iconInfo.sex = FeaturePorts::get<QuestOwnerPort>().getSex();
-    param.iconInfo.iconID = source.item.iconID;
-    param.iconInfo.category = source.item.category;
-    param.iconInfo.element = source.item.element;
-    param.iconInfo.rarity = source.item.rarity;
+    param.iconInfo = EquipmentIconInfo(FeaturePorts::get<QuestOwnerPort>().getSex(), source.item.iconID,
+                                       static_cast<item::category::ID>(source.item.category),
+                                       source.item.element, source.item.rarity, 0, 0, 0, 0, {}, {});
     param.itemID = MultiID(static_cast<std::uint32_t>(source.item.itemID));
     return param;
 }

@@ -26,29 +26,20 @@ QuestItemIcon::ItemIconDisplayType displayTypeOf(const QuestRewardRecord& record
 
 EquipmentIconInfo iconInfoOf(const QuestRewardRecord& record)
 {
-    EquipmentIconInfo info;
-    info.sex = FeaturePorts::get<QuestOwnerPort>().getSex();
+    const int sex = FeaturePorts::get<QuestOwnerPort>().getSex();
     const bool owned = record.item.sendGift == 0 && (record.kind == QuestRewardIcon::kKindEquipment ||
                                                      record.kind == QuestRewardIcon::kKindTrophy);
     if (owned) {
         if (const std::shared_ptr<ItemSummary> pItem =
                 FeaturePorts::get<ItemModelPort>().findInventoryItem(record.item.uidItemUID)) {
-            info.iconID = pItem->iconID;
-            info.category = pItem->category;
-            info.element = pItem->element;
-            info.rarity = pItem->rarity;
-            info.level = pItem->level;
-            info.levelCap = pItem->levelCap;
-            info.levelCapStep = pItem->levelCapStep;
-            info.equipCost = pItem->equipCost;
-            return info;
+            return EquipmentIconInfo(sex, pItem->iconID, static_cast<item::category::ID>(pItem->category),
+                                     pItem->element, pItem->rarity, pItem->level, pItem->levelCap,
+                                     pItem->levelCapStep, static_cast<unsigned int>(pItem->equipCost), {},
+                                     {});
         }
     }
-    info.iconID = record.item.iconID;
-    info.category = record.item.category;
-    info.element = record.item.element;
-    info.rarity = record.item.rarity;
-    return info;
+    return EquipmentIconInfo(sex, record.item.iconID, static_cast<item::category::ID>(record.item.category),
+                             record.item.element, record.item.rarity, 0, 0, 0, 0, {}, {});
 }
 
 } // namespace

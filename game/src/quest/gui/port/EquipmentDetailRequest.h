@@ -2,7 +2,7 @@
 
 #include "quest/port/ItemSummary.h"
 
-#include "quest/gui/port/EquipmentIconInfo.h"
+#include "item/equipment/icon/EquipmentIconInfo.h"
 
 namespace jqv {
 

@@ -2,9 +2,9 @@
 
 #include "gui/Button.h"
 #include "gui/Component.h"
+#include "item/equipment/icon/EquipmentIconInfo.h"
 #include "network/port/FeaturePorts.h"
 #include "quest/gui/port/EquipmentDetailRequest.h"
-#include "quest/gui/port/EquipmentIconInfo.h"
 
 namespace jqv {
 

@@ -66,8 +66,8 @@ protected:
         auto pIcon = onStage(QuestItemIcon::create(QuestItemIcon::CreateParam(
             QuestItemIcon::kDisplayTrophyOpen, [this] { ++m_nextNotices; }, [this] { ++m_starts; },
             [this] { ++m_ends; }, std::move(tap))));
-        jqv::EquipmentIconInfo info;
-        info.rarity = rarity;
+        const jqv::EquipmentIconInfo info(0, 0, 0, jqv::ItemElementType::kNeutral, rarity, 0, 0, 0, 0, {},
+                                          {});
         pIcon->setupIcon(info, 0, jqv::MultiID(4242U));
         pIcon->setupTrophyIcon(rarity, 3);
         return pIcon;
@@ -274,8 +274,8 @@ protected:
     {
         auto pIcon = onStage(QuestItemIcon::create(QuestItemIcon::CreateParam(
             QuestItemIcon::kDisplayTrophyOpen, nullptr, nullptr, nullptr, nullptr)));
-        jqv::EquipmentIconInfo info;
-        info.rarity = rarity;
+        const jqv::EquipmentIconInfo info(0, 0, 0, jqv::ItemElementType::kNeutral, rarity, 0, 0, 0, 0, {},
+                                          {});
         pIcon->setupIcon(info, 0, jqv::MultiID(4242U));
         return pIcon;
     }

@@ -177,7 +177,7 @@ TEST_F(QuestRewardIconTest, AGrantedTrophyShowsTheLotItemItCameInAndOpensOnStart
 
     const auto pIcon = onStage(QuestRewardIconResult::create(granted(5, false)));
     ASSERT_NE(nullptr, pIcon);
-    EXPECT_EQ(35, QuestRewardIconResult::createParam(granted(5, false)).iconInfo.level);
+    EXPECT_EQ(35, QuestRewardIconResult::createParam(granted(5, false)).iconInfo.getLevel());
     QuestItemIcon* pItem = pIcon->getItemIcon();
     EXPECT_TRUE(pItem->getImageTrophyIcon()->isVisible());
     EXPECT_EQ("lotitem/6_44.png", pItem->getImageTrophyIcon()->getResourcePath());
@@ -195,8 +195,8 @@ TEST_F(QuestRewardIconTest, AGrantedRewardInTheGiftBoxNeverLooksAtTheInventoryAn
     auto pOwned = std::make_shared<jqv::ItemSummary>();
     pOwned->level = 35;
     m_pInventory->items[0x100000002ULL] = pOwned;
-    EXPECT_EQ(0, QuestRewardIconResult::createParam(granted(5, true)).iconInfo.level);
-    EXPECT_EQ(35, QuestRewardIconResult::createParam(granted(4, false)).iconInfo.level);
+    EXPECT_EQ(0, QuestRewardIconResult::createParam(granted(5, true)).iconInfo.getLevel());
+    EXPECT_EQ(35, QuestRewardIconResult::createParam(granted(4, false)).iconInfo.getLevel());
 
     for (const int kind : {4, 5, 17}) {
         const auto pIcon = jqv::cc_make_shared(QuestRewardIconResult::create(granted(kind, kind != 4)));

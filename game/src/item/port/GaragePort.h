@@ -1,0 +1,30 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+#include "system/utility/MultiID.h"
+
+namespace jqv {
+
+// What the item lists read of the garage. Until the garage is wired it is never ready and holds
+// nothing.
+class GaragePort {
+public:
+    static constexpr const char* kName = "GaragePort";
+
+    virtual ~GaragePort() = default;
+
+    virtual bool isAvailable() const { return false; }
+    // Whether the garage copy is synchronised with the server.
+    virtual bool isReady() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    // The stock of the garage entry of that master id and level-cap step; 0 without one.
+    virtual unsigned int getStockCount(const MultiID& /*masterId*/, unsigned int /*levelCapStep*/) const
+    {
+        return 0;
+    }
+};
+
+} // namespace jqv

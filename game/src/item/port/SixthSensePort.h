@@ -1,0 +1,30 @@
+#pragma once
+
+#include "network/port/FeaturePorts.h"
+
+#include <cstdint>
+
+namespace jqv {
+
+// What the item lists read of the sixth sense. Until it is wired the maximum level is 0.
+class SixthSensePort {
+public:
+    static constexpr const char* kName = "SixthSensePort";
+
+    // One of the player's sixth-sense item sets, as far as the item lists read it.
+    struct ItemSet {
+        std::uint32_t id = 0;
+        std::uint32_t level = 0;
+    };
+
+    virtual ~SixthSensePort() = default;
+
+    virtual bool isAvailable() const { return false; }
+    virtual std::uint32_t getMaxLevel() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+};
+
+} // namespace jqv

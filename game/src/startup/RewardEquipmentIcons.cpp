@@ -1,0 +1,27 @@
+#include "startup/RewardEquipmentIcons.h"
+
+#include "gui/Button.h"
+#include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/icon/EquipmentIconComponent.h"
+
+namespace jqv {
+
+gui::Component* RewardEquipmentIcons::createEquipmentRewardIcon(const sns::EquipmentRewardIconInfo& info)
+{
+    EquipmentIconComponent* pComponent = EquipmentIconComponent::create();
+    if (!pComponent) {
+        return nullptr;
+    }
+    EquipmentIcon& icon = *pComponent->getEquipmentIcon();
+    icon.setupIcon(EquipmentIconInfo(info.sex, info.iconID, static_cast<item::category::ID>(info.categoryID),
+                                     info.elementType, info.rarity, 0, 0, 0, 0, {}, {}));
+    icon.setLocked(false);
+    if (icon.getTouchButton()) {
+        icon.getTouchButton()->setTouchEnabled(false);
+    }
+    pComponent->setTouchEnabled(false);
+    pComponent->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    return pComponent;
+}
+
+} // namespace jqv

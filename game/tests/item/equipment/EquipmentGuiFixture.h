@@ -1,0 +1,227 @@
+#pragma once
+
+#include "../../gui/PictureFixture.h"
+
+#include "flash/color/JQVColor.h"
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
+#include "item/ItemOne.h"
+#include "item/ItemRarityInfoTable.h"
+#include "item/ItemSrcOne.h"
+#include "item/category/CategoryTable.h"
+#include "system/object/CCMakeShared.h"
+#include "system/time/GameTimer.h"
+
+#include "common/json11/Json.h"
+#include "engine/lua/LuaEngine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace equipmenttest {
+
+constexpr int kNow = 1700000000;
+
+constexpr const char* kCategories = R"([
+    {"id": 101, "attributes": ["weapon", "equipable"], "caption": "Sword"},
+    {"id": 201, "attributes": ["protector", "upper", "equipable"], "caption": "Armour"},
+    {"id": 202, "attributes": ["protector", "lower", "equipable"], "caption": "Greaves"},
+    {"id": 301, "attributes": ["accessory", "head", "equipable"], "caption": "Ring"},
+    {"id": 901, "attributes": ["fusion_material_grow"], "caption": "Grow"},
+    {"id": 950, "attributes": ["equipable"], "caption": "Other"}
+])";
+
+inline std::string layout(const std::string& root)
+{
+    return "local gui = jqv.gui\nfunction createRootWindow()\n    return createGUIComponent(" + root +
+           ")\nend\n";
+}
+
+inline std::string children(const std::vector<std::string>& parts)
+{
+    std::string text = ", children = {";
+    for (const std::string& part : parts) {
+        text += part + ", ";
+    }
+    return text + "}";
+}
+
+inline std::string group(const std::string& name, const std::vector<std::string>& parts = {},
+                         const std::string& more = "")
+{
+    return "{ guiType = gui.kGUI_Group, name = \"" + name + "\"" + more + children(parts) + " }";
+}
+
+inline std::string image(const std::string& name, const std::string& resource = "")
+{
+    return "{ guiType = gui.kGUI_Image, name = \"" + name + "\"" +
+           (resource.empty() ? "" : ", resource = \"" + resource + "\"") + " }";
+}
+
+inline std::string button(const std::string& name, const std::vector<std::string>& parts = {})
+{
+    return "{ guiType = gui.kGUI_Button, name = \"" + name + "\"" + children(parts) + " }";
+}
+
+inline std::string label(const std::string& name)
+{
+    return "{ guiType = gui.kGUI_LabelTTF, name = \"" + name +
+           "\", text = \"\", fontName = \"Arial\", fontSize = 20 }";
+}
+
+inline std::string number(const std::string& name)
+{
+    return "{ guiType = gui.kGUI_BMFontLabelNumber, name = \"" + name + "\" }";
+}
+
+inline std::string root(const std::vector<std::string>& parts, int width, int height)
+{
+    return "{ guiType = gui.kGUI_Group, name = \"root\", isEnabledContentSize = true, contentSize = {" +
+           std::to_string(width) + ", " + std::to_string(height) + "}" + children(parts) + " }";
+}
+
+constexpr const char* kLevelBackground = "gui/Equipment/test/level_bg.png";
+
+inline std::string iconLayout()
+{
+    return layout(root({button("TouchButton", {image("Drawing")}), group("IconFrame"), image("EmptyIcon"),
+                        image("LockedIcon"), image("SpecialRareIcon"),
+                        group("LevelFrame", {image("LevelBG", kLevelBackground), label("Level")}),
+                        group("EquipCostFrame", {image("EquipCostImage")}), image("GiftIcon"),
+                        image("MasterIcon"), group("EffectBase")},
+                       90, 90));
+}
+
+inline std::vector<std::string> skillParts()
+{
+    return {
+        group("SkillNativeDisplay"),      group("SkillDistributableDisplay"), group("SkillRewritableDisplay"),
+        label("SkillNativeName"),         label("SkillNativeLevel"),          label("SkillDistributableName"),
+        label("SkillDistributableLevel"), label("SkillRewritableName"),       label("SkillRewritableLevel")};
+}
+
+inline std::string boardLayout()
+{
+    std::vector<std::string> fusion = skillParts();
+    fusion.push_back(group("SkillRateFrame", {label("SkillRate")}));
+    fusion.push_back(image("SkillRatioFrame"));
+    return layout(
+        root({group("IconFrame", {}, ", isEnabledContentSize = true, contentSize = {90, 90}"),
+              button("TouchButton"), image("BoardBackground"), image("BoardBackgroundBelt"),
+              image("BoardSelected"), image("EquipedIcon"), image("FavoriteIcon"), image("ProtectedIcon"),
+              image("NewIcon"), image("CategoryIcon"),
+              group("GarageStockCountGroup", {number("GarageStockCountBmfontLabel")}), image("CostWarning"),
+              group("SixthSenseCoinSoldCountGroup",
+                    {number("SixthSenseCoinSoldCountBmfontLabel"), image("SixthSenseCoinSoldCountLimit"),
+                     image("SixthSenseCoinSoldCountUnit")}),
+              group("StatusOne", {label("AttackValue"), label("DefenseValue"), label("MagicAttackValue"),
+                                  label("MagicDefenseValue"),
+                                  group("SkillDisplay", {label("SkillName"), label("SkillLevel")})}),
+              group("StatusTwo", {label("HitRateValue"), label("AvoidRateValue"), label("HitPointValue"),
+                                  label("CriticalValue"), label("PrefixName")}),
+              group("StatusElement", {label("FireValue"), label("WaterValue"), label("WindValue"),
+                                      label("EarthValue"), label("LightValue"), label("DarkValue")}),
+              group("SkillWeapon", skillParts()), group("SkillFusionDerive", fusion)},
+             592, 118));
+}
+
+// Rarities 1 to 7, each with its frame picture.
+inline std::string rarityFile()
+{
+    std::string text = R"({"version_1": [)";
+    for (int id = 1; id <= 7; ++id) {
+        text += std::string(id == 1 ? "" : ",") + R"({"id": )" + std::to_string(id) + R"(, "name": "R)" +
+                std::to_string(id) + R"(", "sort_priority": )" + std::to_string(id) +
+                R"(, "level_cap_release": false, "option_release": false, "sixth_sense_rarity": 0)" +
+                R"(, "icon": {"frame_image": "frame/)" + std::to_string(id) +
+                R"(.png"}, "record": {"background_image": "board/bg.png", "parts_image": "board/belt.png"}})";
+    }
+    return text + "]}";
+}
+
+constexpr const char* kColors = R"([
+    {"name": "orangered", "rgb": [255, 69, 0]}, {"name": "yellow", "rgb": [255, 255, 0]},
+    {"name": "gray", "rgb": [128, 128, 128]}, {"name": "red", "rgb": [255, 0, 0]},
+    {"name": "black", "rgb": [0, 0, 0]}
+])";
+
+// An owned item of the master record's values.
+inline std::shared_ptr<jqv::ItemOne> item(jqv::uidItemUID uid, jqv::item::category::ID category, int iconId,
+                                          int rarity = 1, int element = 0)
+{
+    auto pSrc = std::make_shared<jqv::ItemSrcOne>();
+    pSrc->id = jqv::MultiID(static_cast<std::uint32_t>(iconId));
+    pSrc->iconID = iconId;
+    pSrc->category = category;
+    pSrc->rarity = rarity;
+    pSrc->element = element;
+    pSrc->cost = 7;
+    pSrc->name = "Item" + std::to_string(iconId);
+    auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
+    pItem->itemUID = uid;
+    pItem->stackCount = 1;
+    pItem->level = 12;
+    pItem->levelCap = 50;
+    return pItem;
+}
+
+// The GUI toolkit over a package with the icon and board layouts, pictures, colours, the rarity table
+// and the categories.
+class EquipmentGuiFixture : public PictureFixture {
+protected:
+    EquipmentGuiFixture()
+    {
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        jqv::GameTimer::initialize();
+        jqv::GameTimer::sync(kNow, 0);
+        m_pRoot = jqv::cc_make_shared(addRoot());
+    }
+
+    ~EquipmentGuiFixture() override
+    {
+        m_pRoot->removeFromParent();
+        jqv::JQVColor::terminate();
+        jqv::ItemRarityInfoTable::terminate();
+        jqv::item::category::CategoryTable::terminate();
+        jqv::GameTimer::terminate();
+        jqv::gui::WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+    }
+
+    void start(resourcetest::StorageContents package = resourcetest::StorageContents())
+    {
+        package.file("gui/Equipment/equipment_icon.lua", iconLayout());
+        package.file("gui/Equipment/equipment_board.lua", boardLayout());
+        package.file("system/color/jqvcolor.json", kColors);
+        package.file(kLevelBackground, png(20, 10, engine::Color4B(0, 0, 0, 255)));
+        for (int id = 1; id <= 7; ++id) {
+            package.file("frame/" + std::to_string(id) + ".png",
+                         png(4, 4, engine::Color4B(200, 200, 0, 255)));
+        }
+        const char* const kElements[] = {"dark", "light", "earth", "fire", "water", "wind", "all"};
+        for (const char* element : kElements) {
+            const std::string stem = std::string("gui/common_base/icon/icon_soubi/icon_back_") + element;
+            package.file(stem + ".png", png(4, 4, engine::Color4B(0, 0, 200, 255)));
+            package.file(stem + "_02.png", png(4, 4, engine::Color4B(0, 200, 0, 255)));
+        }
+        for (const char* mark : {"result03_parts06.png", "result03_parts07.png"}) {
+            package.file(std::string("gui/common_base/icon/icon_soubi/") + mark,
+                         png(4, 4, engine::Color4B(255, 0, 0, 255)));
+        }
+        startWith(package);
+        jqv::item::category::CategoryTable::readJson(kCategories);
+        jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
+        std::string error;
+        jqv::ItemRarityInfoTable::parse(json11::Json::parse(rarityFile(), error));
+        jqv::JQVColor::initialize();
+        harness().runUntil([] { return jqv::ResourceManager::isCached("system/color/jqvcolor.json"); }, 500);
+        harness().step(2);
+        log().clear();
+    }
+
+    std::shared_ptr<jqv::gui::Component> m_pRoot;
+};
+
+} // namespace equipmenttest

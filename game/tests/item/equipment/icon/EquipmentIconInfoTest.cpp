@@ -1,0 +1,83 @@
+#include "item/equipment/icon/EquipmentIconInfo.h"
+#include "item/ItemOne.h"
+#include "item/ItemReturnStatusCalculator.h"
+#include "item/ItemSrcOne.h"
+#include "item/WorkingItemInventory.h"
+#include "item/equipment/icon/InventoryCountInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+using jqv::EquipmentIconInfo;
+
+std::shared_ptr<jqv::ItemOne> itemWithCores(const std::vector<jqv::CoreDetail>& cores)
+{
+    auto pSrc = std::make_shared<jqv::ItemSrcOne>();
+    pSrc->iconID = 1002003;
+    pSrc->category = 101;
+    pSrc->rarity = 3;
+    pSrc->element = 4;
+    pSrc->cost = 9;
+    auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
+    pItem->itemUID = 5;
+    pItem->level = 10;
+    pItem->levelCap = 40;
+    pItem->levelCapStep = 1;
+    pItem->coreDetails = cores;
+    return pItem;
+}
+
+jqv::CoreDetail core(std::uint32_t id, const char* name, float aux)
+{
+    jqv::CoreDetail detail;
+    detail.id = jqv::MultiID(id);
+    detail.name = name;
+    detail.auxBonus = aux;
+    return detail;
+}
+
+TEST(EquipmentIconInfoTest, TheOwnSexIsStoredInsteadOfItsStandIn)
+{
+    EXPECT_NE(EquipmentIconInfo().getSex(), INT_MAX);
+    EXPECT_NE(EquipmentIconInfo(EquipmentIconInfo::kSexMyself, *itemWithCores({})).getSex(), INT_MAX);
+    EXPECT_EQ(EquipmentIconInfo(1, *itemWithCores({})).getSex(), 1);
+}
+
+TEST(EquipmentIconInfoTest, AnItemMatchesWhileWhatTheIconShowsIsUnchanged)
+{
+    const auto pItem = itemWithCores({core(7, "Fire", 0.0f), core(8, "Wind", 1.0f)});
+    const EquipmentIconInfo info(0, *pItem);
+    EXPECT_EQ(info.getIconID(), 1002003);
+    EXPECT_EQ(info.getElement(), jqv::ItemElementType::kFire);
+    EXPECT_EQ(info.getEquipCost(), 9U);
+    EXPECT_TRUE(info == *pItem);
+
+    // Cores compare by their item id only.
+    EXPECT_TRUE(info == *itemWithCores({core(7, "Other", 5.0f), core(8, "Names", 0.0f)}));
+    EXPECT_FALSE(info == *itemWithCores({core(7, "Fire", 0.0f)}));
+    EXPECT_FALSE(info == *itemWithCores({core(8, "Wind", 1.0f), core(7, "Fire", 0.0f)}));
+    const auto pLevelled = itemWithCores({core(7, "Fire", 0.0f), core(8, "Wind", 1.0f)});
+    pLevelled->levelCapStep = 2;
+    EXPECT_FALSE(info == *pLevelled);
+}
+
+TEST(InventoryCountInfoTest, CountsTheListedBoxesAgainstTheInventoryCapacity)
+{
+    jqv::WorkingItemInventory inventory(std::make_shared<jqv::ItemReturnStatusCalculator>(), false);
+    inventory.createWorkingBox(jqv::ITEM_BOX_TYPE_UNNAMED, 10, 10);
+    const jqv::item::InventoryCountInfo withoutInventory(inventory);
+    EXPECT_EQ(withoutInventory.getCapacity(), 0U);
+    EXPECT_EQ(withoutInventory.getCount(), 0U);
+
+    inventory.createWorkingBox(jqv::ITEM_BOX_TYPE_INVENTORY, 30, 50);
+    const jqv::item::InventoryCountInfo counted(inventory,
+                                                {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON});
+    EXPECT_EQ(counted.getCapacity(), 30U);
+    EXPECT_EQ(counted.getCount(), 0U);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "../item/equipment/EquipmentGuiFixture.h"
+#include "../quest/gui/QuestGuiFixture.h"
+
+#include "gui/Button.h"
+#include "gui/Image.h"
+#include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/icon/EquipmentIconComponent.h"
+#include "quest/gui/icon/QuestItemIcon.h"
+#include "quest/port/ItemSummary.h"
+#include "startup/EquipmentIconViews.h"
+#include "startup/RewardEquipmentIcons.h"
+#include "testing/port/ScopedPort.h"
+
+namespace {
+
+using jqv::EquipmentIcon;
+using jqv::EquipmentIconComponent;
+
+class EquipmentIconViewsTest : public equipmenttest::EquipmentGuiFixture {
+protected:
+    void SetUp() override
+    {
+        resourcetest::StorageContents package;
+        package.file(jqv::QuestItemIcon::kLayoutFile,
+                     questgui::layouts().at(jqv::QuestItemIcon::kLayoutFile));
+        start(package);
+    }
+
+    static EquipmentIcon* iconIn(jqv::gui::Component* pGroup)
+    {
+        const auto* pChildren = pGroup->getChildComponents();
+        for (const auto& pChild : *pChildren) {
+            if (auto* pComponent = dynamic_cast<EquipmentIconComponent*>(pChild.get())) {
+                return pComponent->getEquipmentIcon().get();
+            }
+        }
+        return nullptr;
+    }
+
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_views{std::make_unique<jqv::EquipmentIconViews>()};
+    testkit::ScopedPort<jqv::sns::RewardIconPort> m_rewards{std::make_unique<jqv::RewardEquipmentIcons>()};
+};
+
+TEST_F(EquipmentIconViewsTest, AQuestRewardOfAnItemShowsARealUnlockedIconWithoutItsOwnTouch)
+{
+    const auto pQuestIcon = jqv::cc_make_shared(jqv::QuestItemIcon::create(jqv::QuestItemIcon::CreateParam(
+        jqv::QuestItemIcon::kDisplayEquipment, nullptr, nullptr, nullptr, nullptr)));
+    ASSERT_TRUE(pQuestIcon);
+    jqv::ItemSummary item;
+    item.iconID = 1002003;
+    item.category = 101;
+    item.element = jqv::ItemElementType::kFire;
+    item.rarity = 3;
+    item.level = 20;
+    pQuestIcon->setupIcon(item);
+
+    EquipmentIcon* pIcon = iconIn(pQuestIcon->getEquipmentIcon()->getParentComponent());
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_FALSE(pIcon->isLocked());
+    EXPECT_FALSE(pIcon->isEmpty());
+    EXPECT_EQ(pIcon->getInfo().getRarity(), 3);
+    EXPECT_EQ(pIcon->getInfo().getLevel(), 20);
+    EXPECT_FALSE(pIcon->getTouchButton()->isTouchEnabled());
+    const auto* pFrame =
+        pIcon->getIconFrame()->findChildComponentByTag<jqv::gui::Image>(EquipmentIcon::kRarityFrameTag);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->getResourcePath(), "frame/3.png");
+}
+
+TEST_F(EquipmentIconViewsTest, AnInvitationRewardOfAnItemGetsACentredUntouchableIcon)
+{
+    jqv::sns::EquipmentRewardIconInfo info;
+    info.iconID = 1002003;
+    info.categoryID = 201;
+    info.elementType = jqv::ItemElementType::kWater;
+    info.rarity = 6;
+    const auto pComponent = jqv::cc_make_shared(
+        jqv::FeaturePorts::get<jqv::sns::RewardIconPort>().createEquipmentRewardIcon(info));
+    auto* pIconComponent = dynamic_cast<EquipmentIconComponent*>(pComponent.get());
+    ASSERT_NE(pIconComponent, nullptr);
+    EXPECT_EQ(pComponent->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(pComponent->isTouchEnabled());
+    EquipmentIcon& icon = *pIconComponent->getEquipmentIcon();
+    EXPECT_FALSE(icon.isLocked());
+    EXPECT_EQ(icon.getInfo().getRarity(), 6);
+    EXPECT_EQ(icon.getInfo().getElement(), jqv::ItemElementType::kWater);
+    EXPECT_EQ(pComponent->getContentSize(), EquipmentIcon::s_iconSize);
+}
+
+} // namespace
