@@ -13,6 +13,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 
 namespace jqv {
 
@@ -20,7 +21,10 @@ engine::FiniteTimeAction* QuestResultRewardGrid::iconPopUp(float duration, const
 {
     const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner("IconPopUp");
     engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createAction(duration, &scales) : nullptr;
-    return pAction ? pAction : engine::Delay::create(duration);
+    if (pAction) {
+        return pAction;
+    }
+    return engine::Sequence::create({engine::Show::create(), engine::FadeIn::create(0.0f), engine::Delay::create(duration)});
 }
 
 QuestResultRewardGrid::QuestResultRewardGrid(engine::Ref& owner, std::function<void()> afterLast)
