@@ -100,6 +100,7 @@
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
 #include "startup/LoadingTipsSource.h"
+#include "startup/QuestEndScreens.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
@@ -314,10 +315,12 @@ void initializeHud()
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
     FeaturePorts::install<QuestTaskPort>(std::make_unique<QuestPresentationTasks>());
+    FeaturePorts::install<QuestWindowsPort>(std::make_unique<QuestEndScreens>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<QuestWindowsPort>(nullptr);
     FeaturePorts::install<QuestTaskPort>(nullptr);
     FeaturePorts::install<BackHudFeaturesPort>(nullptr);
     FeaturePorts::install<FeatureWindowsPort>(nullptr);

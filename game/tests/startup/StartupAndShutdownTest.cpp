@@ -40,6 +40,7 @@
 #include "startup/GameServerWindows.h"
 #include "startup/HudBackHudFeatures.h"
 #include "startup/HudCharacterNotices.h"
+#include "startup/QuestEndScreens.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -354,4 +355,13 @@ TEST(Startup, TheQuestStatesArePresentedByTheHudsTasksAndTheBackHudReachesTheEmo
               dynamic_cast<jqv::QuestPresentationTasks*>(&jqv::FeaturePorts::get<jqv::QuestTaskPort>()));
     EXPECT_EQ(nullptr,
               dynamic_cast<jqv::HudBackHudFeatures*>(&jqv::FeaturePorts::get<jqv::BackHudFeaturesPort>()));
+}
+
+TEST(Startup, TheHudsQuestTasksOpenTheQuestEndScreens)
+{
+    {
+        StartupFixture startup;
+        EXPECT_NE(nullptr, dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
+    }
+    EXPECT_EQ(nullptr, dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
 }

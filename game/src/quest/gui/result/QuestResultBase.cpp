@@ -104,7 +104,8 @@ bool QuestResultBase::init(const engine::Rect& rect)
     initAct();
     m_pRoot->applyToTransformFromAnchorRecursive();
     addChildComponent(m_pRoot.get());
-    setVisible(false);
+    // Hidden behind the curtain until it plays: the window itself stays up for the window stack.
+    m_pRoot->setVisible(false);
     return true;
 }
 
@@ -231,7 +232,7 @@ void QuestResultBase::onEnter()
     scheduleUpdate();
     const std::shared_ptr<QuestResultBase> pKept = cc_make_shared(this);
     QuestManager::event[kQuestEventEndWipePlay].addEventListener(this, [pKept](engine::Ref*) {
-        if (!pKept->isVisible()) {
+        if (!pKept->isShown()) {
             pKept->initSetupUI();
         }
     });
@@ -262,7 +263,12 @@ void QuestResultBase::update(float dt)
 
 void QuestResultBase::initSetupUI()
 {
-    setVisible(true);
+    m_pRoot->setVisible(true);
+}
+
+bool QuestResultBase::isShown() const
+{
+    return m_pRoot && m_pRoot->isVisible();
 }
 
 void QuestResultBase::actActionStart()
@@ -373,7 +379,8 @@ void QuestResultBase::actStartRewardExchange()
     const bool queued = gui::WindowManager::createWindow<QuestResultExchange>(
         [pKept](const std::shared_ptr<QuestResultExchange>& pWindow) {
             if (!pWindow) {
-                pKept->actStartRewardExchange();
+                // Outside the window manager's own request, on the next frame.
+                pKept->runAction(engine::Call::create([pKept] { pKept->actStartRewardExchange(); }));
             }
         },
         param);

@@ -49,6 +49,8 @@ public:
 
     void onEventCallbackBtnTouchNext(gui::Component* pSender, gui::EventArgs* pArgs);
 
+    // Shown once the curtain plays over it.
+    bool isShown() const;
     bool isSequenceStarted() const { return m_sequenceStarted; }
     bool isPendingCongratulation() const { return m_pendingCongratulation; }
     FlashPlayer* getTitlePlayer() const { return m_pTitlePlayer.get(); }

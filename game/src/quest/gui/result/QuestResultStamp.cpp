@@ -385,7 +385,8 @@ void QuestResultStamp::actStartRewardExchange()
     const bool queued = gui::WindowManager::createWindow<QuestResultExchange>(
         [pKept](const std::shared_ptr<QuestResultExchange>& pWindow) {
             if (!pWindow) {
-                pKept->actStartRewardExchange();
+                // Outside the window manager's own request, on the next frame.
+                pKept->runAction(engine::Call::create([pKept] { pKept->actStartRewardExchange(); }));
             }
         },
         param);

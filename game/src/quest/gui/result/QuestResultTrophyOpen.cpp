@@ -107,9 +107,9 @@ void QuestResultTrophyOpen::setupTrophyList()
                 kind != QuestResultTrophyOpenListItem::kKindSixthSense) {
                 continue;
             }
+            // Not a strong reference: the window owns its items.
             auto pItem = cc_make_shared(
                 QuestResultTrophyOpenListItem::create(trophy, [this] { callbackAllActionEnd(); }));
-            // Not a strong reference: the window owns its items.
             if (pItem) {
                 (kind == QuestResultTrophyOpenListItem::kKindLotItem ? lotItems : sixthSense).push_back(pItem);
             }
