@@ -1,6 +1,5 @@
 #include "startup/SkitStory.h"
 
-#include "hud/LayoutLayerFrontEffect.h"
 #include "quest/gui/result/QuestEndWipeEffect.h"
 #include "startup/StorySkitPlayer.h"
 
@@ -13,12 +12,7 @@ void SkitStory::terminateQuestEndWipeEffect()
 
 void SkitStory::addQuestEndWipeEffect()
 {
-    if (QuestEndWipeEffect::isInitialize() || !QuestEndWipeEffect::isEndWipePlay()) {
-        return;
-    }
-    if (QuestEndWipeEffect* pWipe = QuestEndWipeEffect::getInstance()) {
-        LayoutLayerFrontEffect::getInstance().addChildComponent(pWipe);
-    }
+    QuestEndWipeEffect::addToFrontEffectLayer();
 }
 
 engine::RefPtr<SkitScenePlayer> SkitStory::createSkitEventPlayer()

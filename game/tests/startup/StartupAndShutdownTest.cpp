@@ -32,6 +32,7 @@
 #include "platform/android/push_notification/PushNotification.h"
 #include "protocol/login_social_field/t_TelopElements.h"
 #include "quest/QuestManagerPort.h"
+#include "quest/gui/result/QuestEndScreens.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "scene/port/FieldArrivalPort.h"
@@ -40,7 +41,6 @@
 #include "startup/GameServerWindows.h"
 #include "startup/HudBackHudFeatures.h"
 #include "startup/HudCharacterNotices.h"
-#include "startup/QuestEndScreens.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -361,7 +361,8 @@ TEST(Startup, TheHudsQuestTasksOpenTheQuestEndScreens)
 {
     {
         StartupFixture startup;
-        EXPECT_NE(nullptr, dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
+        EXPECT_NE(nullptr,
+                  dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
     }
     EXPECT_EQ(nullptr, dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
 }

@@ -28,7 +28,8 @@ namespace jqv {
 
 namespace {
 
-constexpr int kTopCentre = static_cast<int>(gui::Anchor::kTop) | static_cast<int>(gui::Anchor::kHorizontalCenter);
+constexpr int kTopCentre =
+    static_cast<int>(gui::Anchor::kTop) | static_cast<int>(gui::Anchor::kHorizontalCenter);
 constexpr int kVerticalCentre = static_cast<int>(gui::Anchor::kVerticalCenter);
 constexpr float kHopHeight = 60.0f;
 constexpr float kHopSeconds = 0.05f;
@@ -97,9 +98,8 @@ void QuestIntermissionHUD::onEnter()
     const std::shared_ptr<QuestIntermissionHUD> pKept = cc_make_shared(this);
     for (int digit = 0; digit < kDigitCount; ++digit) {
         ResourceManager::load<TextureResource>(
-            digitPath(digit), [pKept](const std::shared_ptr<Resource>& pResource) {
-                pKept->onLoadCompleteNumber(pResource);
-            });
+            digitPath(digit),
+            [pKept](const std::shared_ptr<Resource>& pResource) { pKept->onLoadCompleteNumber(pResource); });
     }
     if (const engine::Node* pParent = getParent()) {
         m_pRoot->setContentSize(pParent->getContentSize());
@@ -198,11 +198,12 @@ void QuestIntermissionHUD::setupCount(unsigned count)
 
     const engine::RefPtr<QuestIntermissionHUD> pKept(this);
     m_pGroupCount->runAction(engine::Sequence::create(
-        {engine::Spawn::create(
-             {engine::Sequence::create({engine::MoveBy::create(kHopSeconds, engine::Vec2(0.0f, kHopHeight)),
-                                        engine::MoveBy::create(kHopSeconds, engine::Vec2(0.0f, -kHopHeight))}),
-              engine::Ease::create(engine::EaseKind::In, engine::ScaleTo::create(kGrowSeconds, 1.0f), kGrowRate),
-              engine::FadeIn::create(kAppearSeconds)}),
+        {engine::Spawn::create({engine::Sequence::create(
+                                    {engine::MoveBy::create(kHopSeconds, engine::Vec2(0.0f, kHopHeight)),
+                                     engine::MoveBy::create(kHopSeconds, engine::Vec2(0.0f, -kHopHeight))}),
+                                engine::Ease::create(engine::EaseKind::In,
+                                                     engine::ScaleTo::create(kGrowSeconds, 1.0f), kGrowRate),
+                                engine::FadeIn::create(kAppearSeconds)}),
          engine::Delay::create(kShowSeconds), engine::Call::create([pKept] { pKept->onCountFadeOut(); }),
          engine::Delay::create(kBeforeFadeSeconds), engine::FadeOut::create(kFadeSeconds),
          engine::Call::create([pKept] { pKept->onCountEndActionClear(); })}));
@@ -212,7 +213,8 @@ void QuestIntermissionHUD::onCountFadeOut()
 {
     QuestStateIntermission* pState = activeIntermission();
     NoticeEffect* pNotice = backHudNotice();
-    if (m_shownCount != 0 || !pState || !pState->isTimeOut() || m_telopShown || pState->getTelopID().getValue() == 0) {
+    if (m_shownCount != 0 || !pState || !pState->isTimeOut() || m_telopShown ||
+        pState->getTelopID().getValue() == 0) {
         return;
     }
     m_telopShown = true;

@@ -7,6 +7,7 @@
 #include "flash/resource/FlashResourceLayer.h"
 #include "flash/resource/FlashResourceMovieClip.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayerFrontEffect.h"
 #include "quest/QuestHistoryManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
@@ -79,6 +80,16 @@ void QuestEndWipeEffect::terminate()
     }
 }
 
+void QuestEndWipeEffect::addToFrontEffectLayer()
+{
+    if (isInitialize() || !isEndWipePlay()) {
+        return;
+    }
+    if (QuestEndWipeEffect* pWipe = getInstance()) {
+        LayoutLayerFrontEffect::getInstance().addChildComponent(pWipe);
+    }
+}
+
 bool QuestEndWipeEffect::isEndWipePlay()
 {
     if (s_instance && s_instance->isFailed()) {
@@ -117,8 +128,9 @@ bool QuestEndWipeEffect::init()
     addChildComponent(m_pTouchBlocker.get());
 
     const engine::RefPtr<QuestEndWipeEffect> pKept(this);
-    if (!ResourceManager::load<FlashResource>(
-            kWipePath, [pKept](const std::shared_ptr<Resource>& pResource) { pKept->callbackResouce(pResource); })) {
+    if (!ResourceManager::load<FlashResource>(kWipePath, [pKept](const std::shared_ptr<Resource>& pResource) {
+            pKept->callbackResouce(pResource);
+        })) {
         markFailed();
     }
     return true;
@@ -131,7 +143,8 @@ void QuestEndWipeEffect::onEnter()
     QuestManager::event[kQuestEventIntermissionTimeOut].addEventListener(
         this, [pKept](engine::Ref*) { pKept->setupCurtainCloseResume(); });
     for (QuestEventType type : {kQuestEventResultEnd, kQuestEventNoActiveQuest}) {
-        QuestManager::event[type].addEventListener(this, [](engine::Ref*) { QuestEndWipeEffect::terminate(); });
+        QuestManager::event[type].addEventListener(this,
+                                                   [](engine::Ref*) { QuestEndWipeEffect::terminate(); });
     }
     if (m_pPlayer || m_failed) {
         scheduleUpdate();
@@ -145,7 +158,8 @@ void QuestEndWipeEffect::onExit()
     }
     removePlayer();
     unscheduleUpdate();
-    for (QuestEventType type : {kQuestEventNoActiveQuest, kQuestEventResultEnd, kQuestEventIntermissionTimeOut}) {
+    for (QuestEventType type :
+         {kQuestEventNoActiveQuest, kQuestEventResultEnd, kQuestEventIntermissionTimeOut}) {
         QuestManager::event[type].removeEventListener(this);
     }
     gui::Window::onExit();
@@ -168,8 +182,8 @@ void QuestEndWipeEffect::callbackResouce(const std::shared_ptr<Resource>& pResou
         markFailed();
         return;
     }
-    m_pPlayer->setRepeatCallback(this,
-                                 static_cast<FlashPlayer::RepeatFunction>(&QuestEndWipeEffect::callbackRepeate));
+    m_pPlayer->setRepeatCallback(
+        this, static_cast<FlashPlayer::RepeatFunction>(&QuestEndWipeEffect::callbackRepeate));
     m_pPlayer->setVisible(true);
     m_pPlayer->prepare();
     m_pPlayer->play();
@@ -197,7 +211,9 @@ void QuestEndWipeEffect::extractFlashLabel()
     for (const FlashResource::Layer& layer : clip.getLayers()) {
         for (const FlashResource::Frame& frame : layer.getFrames()) {
             const std::string& label = frame.getLabel();
-            const std::size_t index = label == kOpenLabel ? 0 : label == kClosedLabel ? 1 : m_loopTimes.size();
+            const std::size_t index = label == kOpenLabel     ? 0
+                                      : label == kClosedLabel ? 1
+                                                              : m_loopTimes.size();
             if (index == m_loopTimes.size() || frame.getTimeScale() <= 0) {
                 continue;
             }

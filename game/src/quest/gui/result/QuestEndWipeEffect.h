@@ -36,6 +36,9 @@ public:
     static QuestEndWipeEffect* getInstance();
     static bool isInitialize() { return s_instance != nullptr; }
     static void terminate();
+    // Puts the wipe in the HUD's front effect layer when the active quest's end is to be wiped and
+    // no wipe exists yet.
+    static void addToFrontEffectLayer();
     // Whether the active quest's end is to be wiped; false while a wipe whose curtain could not be
     // made exists, so that the intermission moves the quest on by itself.
     static bool isEndWipePlay();

@@ -62,9 +62,9 @@ std::string scaleText(float scale)
 engine::FiniteTimeAction* titleEntrance()
 {
     return engine::Sequence::create(
-        {engine::Spawn::create({engine::Ease::create(engine::EaseKind::In, engine::ScaleTo::create(0.15f, 1.3f, 1.1f),
-                                                     0.25f),
-                                engine::FadeTo::create(0.075f, kOpaque)}),
+        {engine::Spawn::create(
+             {engine::Ease::create(engine::EaseKind::In, engine::ScaleTo::create(0.15f, 1.3f, 1.1f), 0.25f),
+              engine::FadeTo::create(0.075f, kOpaque)}),
          engine::ScaleTo::create(0.05f, 1.0f)});
 }
 
@@ -201,8 +201,9 @@ bool QuestResultBase::setupClearMark()
     }
     const QuestHistoryManager& histories = QuestHistoryManager::getInstance();
     const auto pHistory = histories.getHistoryOne(pQuest->getQuestID());
-    const bool special = pHistory && pSrc->isStampReward() &&
-                         histories.getHistoryClearCnt(pQuest->getQuestID()) + 1 >= pSrc->getStampRewardEndCount();
+    const bool special =
+        pHistory && pSrc->isStampReward() &&
+        histories.getHistoryClearCnt(pQuest->getQuestID()) + 1 >= pSrc->getStampRewardEndCount();
     quest::setPictureIfChanged(*m_pImageClear, quest::getStampPath(pSrc->getStampIconID(), special, ""));
     return true;
 }
@@ -215,9 +216,11 @@ void QuestResultBase::initAct()
     m_pLabelTime->setOpacity(0);
     m_pGroupQuestInfo->setVisible(false);
     for (gui::Component* pPart :
-         {static_cast<gui::Component*>(m_pImageClear.get()), static_cast<gui::Component*>(m_pGroupPoint.get()),
+         {static_cast<gui::Component*>(m_pImageClear.get()),
+          static_cast<gui::Component*>(m_pGroupPoint.get()),
           static_cast<gui::Component*>(m_pImage9TipsBG.get()), static_cast<gui::Component*>(m_pBtnNext.get()),
-          static_cast<gui::Component*>(m_pImageMonster.get()), static_cast<gui::Component*>(m_pLabelTips.get())}) {
+          static_cast<gui::Component*>(m_pImageMonster.get()),
+          static_cast<gui::Component*>(m_pLabelTips.get())}) {
         pPart->setOpacity(0);
     }
     hideRewardIcons();
@@ -236,8 +239,8 @@ void QuestResultBase::onEnter()
             pKept->initSetupUI();
         }
     });
-    QuestManager::event[kQuestEventEndWipeLoop].addEventListener(this,
-                                                                 [pKept](engine::Ref*) { pKept->actActionStart(); });
+    QuestManager::event[kQuestEventEndWipeLoop].addEventListener(
+        this, [pKept](engine::Ref*) { pKept->actActionStart(); });
     // A curtain that could not be made never reports: the result then shows at once.
     if (QuestEndWipeEffect::isInitialize() && QuestEndWipeEffect::getInstance()->isFailed()) {
         initSetupUI();
@@ -285,8 +288,9 @@ void QuestResultBase::actStartTitle()
 {
     const engine::RefPtr<QuestResultBase> pKept(this);
     m_pImageResultTitle->runAction(engine::Sequence::create(
-        {titleEntrance(), engine::Delay::create(0.05f), engine::Call::create([pKept] { pKept->actStartCongratulation(); }),
-         engine::Delay::create(0.1f), engine::Call::create([pKept] { pKept->actStartQuestInfo(); })}));
+        {titleEntrance(), engine::Delay::create(0.05f),
+         engine::Call::create([pKept] { pKept->actStartCongratulation(); }), engine::Delay::create(0.1f),
+         engine::Call::create([pKept] { pKept->actStartQuestInfo(); })}));
 }
 
 void QuestResultBase::actStartCongratulation()
@@ -322,11 +326,12 @@ void QuestResultBase::actStartClearMark()
 void QuestResultBase::actStartRewardFrame()
 {
     const engine::RefPtr<QuestResultBase> pKept(this);
-    m_pGroupPoint->runAction(engine::Sequence::create({engine::FadeIn::create(0.2f), engine::Call::create([pKept] {
-                                                           if (!pKept->startRewardIcons()) {
-                                                               pKept->actStartTipsBG();
-                                                           }
-                                                       })}));
+    m_pGroupPoint->runAction(
+        engine::Sequence::create({engine::FadeIn::create(0.2f), engine::Call::create([pKept] {
+                                      if (!pKept->startRewardIcons()) {
+                                          pKept->actStartTipsBG();
+                                      }
+                                  })}));
 }
 
 void QuestResultBase::actStartTipsBG()
@@ -342,7 +347,8 @@ void QuestResultBase::actStartMonster()
     const float scale = m_pImageMonster->getScale();
     const engine::RefPtr<QuestResultBase> pKept(this);
     m_pImageMonster->runAction(engine::Sequence::create(
-        {QuestResultRewardGrid::iconPopUp(0.2f, {scaleText(scale * 0.4f), scaleText(scale * 1.5f), scaleText(scale)}),
+        {QuestResultRewardGrid::iconPopUp(
+             0.2f, {scaleText(scale * 0.4f), scaleText(scale * 1.5f), scaleText(scale)}),
          engine::Call::create([pKept] { pKept->actStartTipsText(); }), engine::Delay::create(0.1f)}));
 }
 
@@ -371,8 +377,8 @@ void QuestResultBase::actStartRewardExchange()
         return;
     }
     const engine::RefPtr<QuestResultBase> pKept(this);
-    QuestResultExchange::CreateParam param{[pKept] { pKept->actStartRewardExchange(); }, m_exchangeSources.front(),
-                                           m_exchangeResults.front()};
+    QuestResultExchange::CreateParam param{[pKept] { pKept->actStartRewardExchange(); },
+                                           m_exchangeSources.front(), m_exchangeResults.front()};
     m_exchangeSources.erase(m_exchangeSources.begin());
     m_exchangeResults.erase(m_exchangeResults.begin());
     // An exchange window that cannot be made never calls back: go on with the next one.

@@ -56,8 +56,8 @@ template <class Choose> const std::vector<QuestRewardSrcBase>& promisedForNextCl
 
 bool sameReward(const QuestRewardSrcBase& source, const QuestRewardRecord& result)
 {
-    return source.kind == result.kind && source.param == result.param && source.item.itemID == result.item.itemID &&
-           source.item.count == result.item.count;
+    return source.kind == result.kind && source.param == result.param &&
+           source.item.itemID == result.item.itemID && source.item.count == result.item.count;
 }
 
 const char* titleKey(int kind)
@@ -140,17 +140,21 @@ const std::vector<QuestRewardSrcBase>& QuestResultExchange::getRewardStampSrc()
         [](const QuestSrcOne& src, int count) -> const QuestRewardSrc& { return src.getStampReward(count); });
 }
 
-void QuestResultExchange::exchange(std::vector<QuestRewardSrcBase>& sources, std::vector<QuestRewardRecord>& results)
+void QuestResultExchange::exchange(std::vector<QuestRewardSrcBase>& sources,
+                                   std::vector<QuestRewardRecord>& results)
 {
-    sources.erase(std::remove_if(sources.begin(), sources.end(),
-                                 [](const QuestRewardSrcBase& source) { return !isExchangeKind(source.kind); }),
-                  sources.end());
-    results.erase(std::remove_if(results.begin(), results.end(),
-                                 [](const QuestRewardRecord& result) { return !isExchangeKind(result.kind); }),
-                  results.end());
+    sources.erase(
+        std::remove_if(sources.begin(), sources.end(),
+                       [](const QuestRewardSrcBase& source) { return !isExchangeKind(source.kind); }),
+        sources.end());
+    results.erase(
+        std::remove_if(results.begin(), results.end(),
+                       [](const QuestRewardRecord& result) { return !isExchangeKind(result.kind); }),
+        results.end());
     for (auto result = results.begin(); result != results.end();) {
-        const auto match = std::find_if(sources.begin(), sources.end(),
-                                        [&result](const QuestRewardSrcBase& source) { return sameReward(source, *result); });
+        const auto match =
+            std::find_if(sources.begin(), sources.end(),
+                         [&result](const QuestRewardSrcBase& source) { return sameReward(source, *result); });
         if (match == sources.end()) {
             ++result;
             continue;
@@ -271,7 +275,8 @@ void QuestResultExchange::growForRows()
     if (rows <= kRowsWithoutGrowth) {
         return;
     }
-    const float growth = (m_pGroupAfter->getGap() + kRowHeight) * static_cast<float>(rows - kRowsWithoutGrowth);
+    const float growth =
+        (m_pGroupAfter->getGap() + kRowHeight) * static_cast<float>(rows - kRowsWithoutGrowth);
     for (gui::Component* pPart : {static_cast<gui::Component*>(m_pGroupBG.get()),
                                   static_cast<gui::Component*>(m_pImage9Frame.get())}) {
         const engine::Size size = pPart->getContentSize();

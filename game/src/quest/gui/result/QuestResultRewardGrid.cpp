@@ -17,14 +17,16 @@
 
 namespace jqv {
 
-engine::FiniteTimeAction* QuestResultRewardGrid::iconPopUp(float duration, const std::vector<std::string>& scales)
+engine::FiniteTimeAction* QuestResultRewardGrid::iconPopUp(float duration,
+                                                           const std::vector<std::string>& scales)
 {
     const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner("IconPopUp");
     engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createAction(duration, &scales) : nullptr;
     if (pAction) {
         return pAction;
     }
-    return engine::Sequence::create({engine::Show::create(), engine::FadeIn::create(0.0f), engine::Delay::create(duration)});
+    return engine::Sequence::create(
+        {engine::Show::create(), engine::FadeIn::create(0.0f), engine::Delay::create(duration)});
 }
 
 QuestResultRewardGrid::QuestResultRewardGrid(engine::Ref& owner, std::function<void()> afterLast)
@@ -44,7 +46,8 @@ void QuestResultRewardGrid::setupRewards(const std::vector<QuestRewardRecord>& r
         return;
     }
     const bool scrolls = size() > kRewardCol;
-    m_pGrid->setScrollBarViewMode(scrolls ? gui::ScrollBar::kViewMode_Visible : gui::ScrollBar::kViewMode_Invisible);
+    m_pGrid->setScrollBarViewMode(scrolls ? gui::ScrollBar::kViewMode_Visible
+                                          : gui::ScrollBar::kViewMode_Invisible);
     m_pGrid->invalidateContainer();
     m_pGrid->setFocusIndex(0, 0.0f);
     m_pGrid->update(0.0f);
@@ -68,9 +71,8 @@ void QuestResultRewardGrid::install()
         [this](gui::Scroller::ComponentPtr& pRecycled, gui::Scroller::DataContainerPtr& /*pData*/,
                std::uint32_t index) { return createView(pRecycled, index); });
     m_pGrid->setCalculateContentSizeFunc(
-        [](const engine::Vec2& position, gui::Scroller::DataContainerPtr& /*pData*/, std::uint32_t /*index*/) {
-            return engine::Rect(position.x, position.y, kCellSize, kCellSize);
-        });
+        [](const engine::Vec2& position, gui::Scroller::DataContainerPtr& /*pData*/,
+           std::uint32_t /*index*/) { return engine::Rect(position.x, position.y, kCellSize, kCellSize); });
 }
 
 void QuestResultRewardGrid::uninstall()

@@ -46,7 +46,8 @@ public:
     // toolkit has none, so that a sequence never stalls.
     static engine::FiniteTimeAction* iconPopUp(float duration, const std::vector<std::string>& scales);
 
-    // The owner holds the grid and is kept alive by every pending step; `afterLast` runs once the last icon has popped.
+    // The owner holds the grid and is kept alive by every pending step; `afterLast` runs once the last icon
+    // has popped.
     QuestResultRewardGrid(engine::Ref& owner, std::function<void()> afterLast);
 
     void setGrid(gui::GridView* pGrid) { m_pGrid = pGrid; }

@@ -114,9 +114,10 @@ bool QuestResultStamp::init()
         return false;
     }
     const engine::RefPtr<QuestResultStamp> pKept(this);
-    if (!ResourceManager::load<FlashResource>(kCompleteFlash, [pKept](const std::shared_ptr<Resource>& pResource) {
-            pKept->onLoadCompleteResource(pResource);
-        })) {
+    if (!ResourceManager::load<FlashResource>(kCompleteFlash,
+                                              [pKept](const std::shared_ptr<Resource>& pResource) {
+                                                  pKept->onLoadCompleteResource(pResource);
+                                              })) {
         m_completeFailed = true;
     }
     if (!setupTime() || !setupRewards() || !setupStampList()) {
@@ -140,9 +141,9 @@ bool QuestResultStamp::initComponent()
     m_pImageActionOnlyStampFront = m_pRoot->findChildComponentByName<gui::Image>("imageActionOnlyStampFront");
     m_pBtnCoverArea = m_pRoot->findChildComponentByName<gui::Button>("btnCoverArea");
     m_rewardGrid.setGrid(m_pGridView.get());
-    return m_pLabelTime && m_pGroupStampListBase && m_pGroupTitle && m_pGroupReward && m_pGridView && m_pBtnNext &&
-           m_pImageTitle && m_pImage9StampListBG && m_pImageActionOnlyStamp && m_pImageActionOnlyStampFront &&
-           m_pBtnCoverArea;
+    return m_pLabelTime && m_pGroupStampListBase && m_pGroupTitle && m_pGroupReward && m_pGridView &&
+           m_pBtnNext && m_pImageTitle && m_pImage9StampListBG && m_pImageActionOnlyStamp &&
+           m_pImageActionOnlyStampFront && m_pBtnCoverArea;
 }
 
 bool QuestResultStamp::setupTime()
@@ -172,7 +173,8 @@ bool QuestResultStamp::setupStampList()
         return false;
     }
     const int stamp = pState->getClearNum();
-    const QuestStampListView::CreateParam param{QuestManager::getInstance().getActiveQuestOne()->getQuestID(), stamp};
+    const QuestStampListView::CreateParam param{QuestManager::getInstance().getActiveQuestOne()->getQuestID(),
+                                                stamp};
     if (m_pStampListView) {
         m_pStampListView->refresh(param);
     } else {
@@ -184,7 +186,8 @@ bool QuestResultStamp::setupStampList()
         }
     }
     if (const std::shared_ptr<QuestSrcOne> pSrc = activeSrc()) {
-        const std::string path = quest::getStampPath(pSrc->getStampIconID(), pSrc->getStampReward(stamp).isSpecial, "");
+        const std::string path =
+            quest::getStampPath(pSrc->getStampIconID(), pSrc->getStampReward(stamp).isSpecial, "");
         for (gui::Image* pImage : {m_pImageActionOnlyStamp.get(), m_pImageActionOnlyStampFront.get()}) {
             if (Sprite* pSprite = Sprite::create(path)) {
                 pImage->setSprite(pSprite);
@@ -228,7 +231,8 @@ void QuestResultStamp::onEnter()
 {
     MenuContentWindow::onEnter();
     scheduleUpdate();
-    JQV_GUI_ADD_EVENT_HANDLERS(QuestResultStamp::onNextBtnClicked, m_pBtnNext.get(), gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(QuestResultStamp::onNextBtnClicked, m_pBtnNext.get(),
+                               gui::kEvent_TouchUpInside);
     m_rewardGrid.install();
     actActionStart();
 }
@@ -236,7 +240,8 @@ void QuestResultStamp::onEnter()
 void QuestResultStamp::onExit()
 {
     m_rewardGrid.uninstall();
-    JQV_GUI_REMOVE_EVENT_HANDLERS(QuestResultStamp::onNextBtnClicked, m_pBtnNext.get(), gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(QuestResultStamp::onNextBtnClicked, m_pBtnNext.get(),
+                                  gui::kEvent_TouchUpInside);
     unscheduleUpdate();
     MenuContentWindow::onExit();
 }
@@ -253,19 +258,21 @@ void QuestResultStamp::actActionStart()
     m_pImageTitle->runAction(engine::Sequence::create(
         {engine::Spawn::create({ease(engine::EaseKind::In, engine::ScaleTo::create(0.15f, 1.3f, 1.1f), 0.25f),
                                 engine::FadeTo::create(0.075f, kOpaque)}),
-         engine::ScaleTo::create(0.05f, 1.0f), engine::Call::create([pKept] { pKept->actStartRewardFrame(); })}));
+         engine::ScaleTo::create(0.05f, 1.0f),
+         engine::Call::create([pKept] { pKept->actStartRewardFrame(); })}));
     m_pLabelTime->runAction(engine::FadeIn::create(0.5f));
 }
 
 void QuestResultStamp::actStartRewardFrame()
 {
     const engine::RefPtr<QuestResultStamp> pKept(this);
-    m_pGroupReward->runAction(engine::Sequence::create({engine::FadeIn::create(0.1f), engine::Call::create([pKept] {
-                                                            // Without reward icons the stamp is still pressed.
-                                                            if (!pKept->m_rewardGrid.startIconActions()) {
-                                                                pKept->actStartStampList();
-                                                            }
-                                                        })}));
+    m_pGroupReward->runAction(
+        engine::Sequence::create({engine::FadeIn::create(0.1f), engine::Call::create([pKept] {
+                                      // Without reward icons the stamp is still pressed.
+                                      if (!pKept->m_rewardGrid.startIconActions()) {
+                                          pKept->actStartStampList();
+                                      }
+                                  })}));
 }
 
 void QuestResultStamp::actStartStampList()
@@ -282,7 +289,8 @@ void QuestResultStamp::actStartStampPush()
         return;
     }
     const int stamp = pState->getClearNum();
-    const int endCount = QuestStampListView::getStampEndCount(QuestManager::getInstance().getActiveQuestOne()->getQuestID());
+    const int endCount =
+        QuestStampListView::getStampEndCount(QuestManager::getInstance().getActiveQuestOne()->getQuestID());
     const engine::Vec2 target = stampTarget(stamp, endCount, m_pGroupStampListBase->getContentSize().height);
     m_pImageActionOnlyStamp->setOpacity(0);
     const engine::RefPtr<QuestResultStamp> pKept(this);
@@ -290,9 +298,11 @@ void QuestResultStamp::actStartStampPush()
         {engine::Spawn::create(
              {engine::Ease::create(engine::EaseKind::SineIn, engine::FadeIn::create(0.65f)),
               engine::Ease::create(engine::EaseKind::BackInOut, engine::MoveTo::create(0.65f, target)),
-              engine::Sequence::create({engine::Ease::create(engine::EaseKind::SineIn, engine::ScaleTo::create(0.325f, 4.0f)),
-                                        engine::Ease::create(engine::EaseKind::SineIn, engine::ScaleTo::create(0.325f, 1.8f))})}),
-         engine::ScaleTo::create(0.2f, 1.78f), ease(engine::EaseKind::Out, engine::ScaleTo::create(0.25f, 1.92f), 1.5f),
+              engine::Sequence::create(
+                  {engine::Ease::create(engine::EaseKind::SineIn, engine::ScaleTo::create(0.325f, 4.0f)),
+                   engine::Ease::create(engine::EaseKind::SineIn, engine::ScaleTo::create(0.325f, 1.8f))})}),
+         engine::ScaleTo::create(0.2f, 1.78f),
+         ease(engine::EaseKind::Out, engine::ScaleTo::create(0.25f, 1.92f), 1.5f),
          ease(engine::EaseKind::In, engine::ScaleTo::create(0.1f, 1.0f), 10.5f),
          engine::Call::create([pKept] { pKept->stampEffectPhase1End(); })}));
 }
@@ -304,18 +314,20 @@ void QuestResultStamp::stampEffectPhase1End()
     front.setScale(0.8f);
     front.setOpacity(kPressFlashOpacity);
     if (Sprite* pSprite = front.getSprite()) {
-        pSprite->setBlendFunc(engine::gfx::BlendFunc{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One});
+        pSprite->setBlendFunc(
+            engine::gfx::BlendFunc{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One});
     }
     const engine::RefPtr<QuestResultStamp> pKept(this);
     front.runAction(engine::Sequence::create(
-        {engine::Spawn::create({ease(engine::EaseKind::Out, engine::ScaleTo::create(0.85f, 2.2f), 7.0f),
-                                ease(engine::EaseKind::Out, engine::FadeOut::create(0.85f), 7.0f),
-                                engine::Sequence::create({engine::Delay::create(0.15f), engine::Call::create([pKept] {
-                                                              if (pKept->m_pStampListView) {
-                                                                  pKept->m_pStampListView->onStamp();
-                                                              }
-                                                          })}),
-                                engine::Call::create([pKept] { pKept->stampEffectPhase2End(); })}),
+        {engine::Spawn::create(
+             {ease(engine::EaseKind::Out, engine::ScaleTo::create(0.85f, 2.2f), 7.0f),
+              ease(engine::EaseKind::Out, engine::FadeOut::create(0.85f), 7.0f),
+              engine::Sequence::create({engine::Delay::create(0.15f), engine::Call::create([pKept] {
+                                            if (pKept->m_pStampListView) {
+                                                pKept->m_pStampListView->onStamp();
+                                            }
+                                        })}),
+              engine::Call::create([pKept] { pKept->stampEffectPhase2End(); })}),
          engine::Call::create([pKept] { pKept->enableTap(); })}));
 }
 
@@ -325,7 +337,8 @@ void QuestResultStamp::stampEffectPhase2End()
     if (!pState || !activeSrc()) {
         return;
     }
-    const int endCount = QuestStampListView::getStampEndCount(QuestManager::getInstance().getActiveQuestOne()->getQuestID());
+    const int endCount =
+        QuestStampListView::getStampEndCount(QuestManager::getInstance().getActiveQuestOne()->getQuestID());
     if (pState->getClearNum() < endCount) {
         actStartBtn();
         return;
@@ -377,8 +390,8 @@ void QuestResultStamp::actStartRewardExchange()
         return;
     }
     const engine::RefPtr<QuestResultStamp> pKept(this);
-    QuestResultExchange::CreateParam param{[pKept] { pKept->actStartRewardExchange(); }, m_exchangeSources.front(),
-                                           m_exchangeResults.front()};
+    QuestResultExchange::CreateParam param{[pKept] { pKept->actStartRewardExchange(); },
+                                           m_exchangeSources.front(), m_exchangeResults.front()};
     m_exchangeSources.erase(m_exchangeSources.begin());
     m_exchangeResults.erase(m_exchangeResults.begin());
     // An exchange window that cannot be made never calls back: go on with the next one.

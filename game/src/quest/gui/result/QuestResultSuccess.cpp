@@ -53,15 +53,16 @@ void QuestResultSuccess::setupRewardItem()
 std::string QuestResultSuccess::loadTitleResource()
 {
     const QuestStateResult* pState = activeResult();
-    const bool rankUp = pState && std::any_of(pState->getReward().begin(), pState->getReward().end(),
-                                              [](const QuestRewardRecord& reward) { return reward.kind == kRankUpKind; });
+    const bool rankUp =
+        pState && std::any_of(pState->getReward().begin(), pState->getReward().end(),
+                              [](const QuestRewardRecord& reward) { return reward.kind == kRankUpKind; });
     if (!rankUp) {
         return QuestResultBase::loadTitleResource();
     }
     const engine::RefPtr<QuestResultSuccess> pKept(this);
-    ResourceManager::load<FlashResource>(s_flashResourceNameRankup, [pKept](const std::shared_ptr<Resource>& pResource) {
-        pKept->onLoadTitleResource(pResource);
-    });
+    ResourceManager::load<FlashResource>(
+        s_flashResourceNameRankup,
+        [pKept](const std::shared_ptr<Resource>& pResource) { pKept->onLoadTitleResource(pResource); });
     return s_flashResourceNameRankup;
 }
 
@@ -73,7 +74,8 @@ bool QuestResultSuccess::startRewardIcons()
 void QuestResultSuccess::hideRewardIcons()
 {
     for (const gui::Scroller::Row& row : m_pGridView->getRows()) {
-        if (const auto pIcon = std::dynamic_pointer_cast<QuestRewardIcon>(row.second); pIcon && pIcon->getFrame()) {
+        if (const auto pIcon = std::dynamic_pointer_cast<QuestRewardIcon>(row.second);
+            pIcon && pIcon->getFrame()) {
             pIcon->getFrame()->setOpacity(0);
         }
     }

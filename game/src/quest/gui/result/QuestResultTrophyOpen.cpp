@@ -111,7 +111,8 @@ void QuestResultTrophyOpen::setupTrophyList()
             auto pItem = cc_make_shared(
                 QuestResultTrophyOpenListItem::create(trophy, [this] { callbackAllActionEnd(); }));
             if (pItem) {
-                (kind == QuestResultTrophyOpenListItem::kKindLotItem ? lotItems : sixthSense).push_back(pItem);
+                (kind == QuestResultTrophyOpenListItem::kKindLotItem ? lotItems : sixthSense)
+                    .push_back(pItem);
             }
         }
         std::stable_sort(lotItems.begin(), lotItems.end(), compareRarity);
@@ -179,13 +180,16 @@ void QuestResultTrophyOpen::initAct()
 
 void QuestResultTrophyOpen::actStartBtn()
 {
-    gui::Button* pButton = m_pBtnOpen->isVisible() ? m_pBtnOpen.get() : m_pBtnEnd->isVisible() ? m_pBtnEnd.get() : nullptr;
+    gui::Button* pButton = m_pBtnOpen->isVisible()  ? m_pBtnOpen.get()
+                           : m_pBtnEnd->isVisible() ? m_pBtnEnd.get()
+                                                    : nullptr;
     if (!pButton) {
         return;
     }
     const engine::RefPtr<QuestResultTrophyOpen> pKept(this);
-    pButton->runAction(engine::Sequence::create({QuestResultRewardGrid::iconPopUp(0.15f, {"0.3f", "1.2f", "1.0f"}),
-                                                 engine::Call::create([pKept] { pKept->actEnd(); })}));
+    pButton->runAction(
+        engine::Sequence::create({QuestResultRewardGrid::iconPopUp(0.15f, {"0.3f", "1.2f", "1.0f"}),
+                                  engine::Call::create([pKept] { pKept->actEnd(); })}));
 }
 
 void QuestResultTrophyOpen::actEnd()
@@ -217,7 +221,8 @@ void QuestResultTrophyOpen::callbackAllActionEnd()
     showEndOnly();
 }
 
-void QuestResultTrophyOpen::onEventCallBackBtnTouchOpen(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+void QuestResultTrophyOpen::onEventCallBackBtnTouchOpen(gui::Component* /*pSender*/,
+                                                        gui::EventArgs* /*pArgs*/)
 {
     m_pBtnOpen->setColor(kPressedGrey, kPressedGrey, kPressedGrey);
     m_pBtnOpen->setTouchEnabled(false);
@@ -225,7 +230,8 @@ void QuestResultTrophyOpen::onEventCallBackBtnTouchOpen(gui::Component* /*pSende
     callbackAllActionEnd();
 }
 
-void QuestResultTrophyOpen::onEventCallBackBtnTouchOpenSkip(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+void QuestResultTrophyOpen::onEventCallBackBtnTouchOpenSkip(gui::Component* /*pSender*/,
+                                                            gui::EventArgs* /*pArgs*/)
 {
     m_skip = true;
     callbackAllActionEnd();
@@ -276,8 +282,8 @@ void QuestResultTrophyOpen::onExit()
                                   gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(QuestResultTrophyOpen::onEventCallBackBtnTouchOpen, m_pBtnOpen.get(),
                                   gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(QuestResultTrophyOpen::onEventCallBackBtnTouchOpenSkip, m_pBtnOpenSkip.get(),
-                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(QuestResultTrophyOpen::onEventCallBackBtnTouchOpenSkip,
+                                  m_pBtnOpenSkip.get(), gui::kEvent_TouchUpInside);
     unscheduleUpdate();
     MenuContentWindow::onExit();
 }

@@ -44,7 +44,10 @@ public:
     void onEventCallBackBtnTouchOpen(gui::Component* pSender, gui::EventArgs* pArgs);
     void onEventCallBackBtnTouchOpenSkip(gui::Component* pSender, gui::EventArgs* pArgs);
 
-    const std::vector<std::shared_ptr<QuestResultTrophyOpenListItem>>& getListItems() const { return m_listItems; }
+    const std::vector<std::shared_ptr<QuestResultTrophyOpenListItem>>& getListItems() const
+    {
+        return m_listItems;
+    }
     gui::Button* getBtnEnd() const { return m_pBtnEnd.get(); }
     gui::Button* getBtnOpen() const { return m_pBtnOpen.get(); }
     gui::Button* getBtnOpenSkip() const { return m_pBtnOpenSkip.get(); }

@@ -47,7 +47,8 @@ std::size_t childCount(const gui::Component& component)
 
 std::uint64_t itemUID(const GmClProto::t_ItemUID& uid)
 {
-    return static_cast<std::uint32_t>(uid.low) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(uid.high)) << 32U);
+    return static_cast<std::uint32_t>(uid.low) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(uid.high)) << 32U);
 }
 
 } // namespace
@@ -114,11 +115,13 @@ bool QuestResultTrophyOpenListItem::setupItemList()
     for (const auto& item : m_trophy.openItems) {
         opened += item.item_cnt;
     }
-    const std::int64_t unopened = std::max<std::int64_t>(static_cast<std::int64_t>(base.itemCount) - opened, 0);
+    const std::int64_t unopened =
+        std::max<std::int64_t>(static_cast<std::int64_t>(base.itemCount) - opened, 0);
     const std::int64_t total = unopened + static_cast<std::int64_t>(m_trophy.openItems.size());
     if (total > kIconMax) {
-        log::push(log::Quest, log::Warning, "QuestResultTrophyOpenListItem: trophy %d has %lld pieces; %d shown",
-                  base.itemID, static_cast<long long>(total), kIconMax);
+        log::push(log::Quest, log::Warning,
+                  "QuestResultTrophyOpenListItem: trophy %d has %lld pieces; %d shown", base.itemID,
+                  static_cast<long long>(total), kIconMax);
     }
     gui::Group* pRow = nullptr;
     const bool sixthSense = base.kind == kKindSixthSense;
@@ -135,8 +138,10 @@ bool QuestResultTrophyOpenListItem::setupItemList()
         int type = QuestItemIcon::kDisplayTrophyImpossible;
         if (pOpen) {
             const bool full = pOpen->add_space_is_full != 0;
-            type = sixthSense ? (full ? QuestItemIcon::kDisplaySixthSenseGift : QuestItemIcon::kDisplaySixthSenseOpen)
-                              : (full ? QuestItemIcon::kDisplayTrophyGift : QuestItemIcon::kDisplayTrophyOpen);
+            type =
+                sixthSense
+                    ? (full ? QuestItemIcon::kDisplaySixthSenseGift : QuestItemIcon::kDisplaySixthSenseOpen)
+                    : (full ? QuestItemIcon::kDisplayTrophyGift : QuestItemIcon::kDisplayTrophyOpen);
         }
         const std::shared_ptr<QuestItemIcon> pIcon = createIcon(type, isOpened);
         if (!pIcon) {
@@ -152,7 +157,8 @@ bool QuestResultTrophyOpenListItem::setupItemList()
             pIcon->setupIcon(info, 0, MultiID(static_cast<std::uint32_t>(base.itemID)));
         } else {
             if (pOpen->add_space_is_full == 0) {
-                if (const auto pItem = FeaturePorts::get<ItemModelPort>().findInventoryItem(itemUID(pOpen->item_uid))) {
+                if (const auto pItem =
+                        FeaturePorts::get<ItemModelPort>().findInventoryItem(itemUID(pOpen->item_uid))) {
                     pIcon->setupIcon(*pItem);
                 }
             }

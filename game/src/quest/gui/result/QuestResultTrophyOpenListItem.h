@@ -37,7 +37,8 @@ public:
     static constexpr int kKindLotItem = 5;
     static constexpr int kKindSixthSense = 17;
 
-    static QuestResultTrophyOpenListItem* create(const QuestTrophyOpenData& trophy, std::function<void()> callback);
+    static QuestResultTrophyOpenListItem* create(const QuestTrophyOpenData& trophy,
+                                                 std::function<void()> callback);
 
     bool init();
     gui::Component* getComponent() const { return m_pRoot.get(); }

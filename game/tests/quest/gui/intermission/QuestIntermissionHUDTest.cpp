@@ -1,5 +1,5 @@
-#include "../result/QuestResultFixture.h"
 #include "../../QuestEventRecording.h"
+#include "../result/QuestResultFixture.h"
 
 #include "hud/GestureEventLayer.h"
 #include "quest/QuestStateIntermission.h"

@@ -65,13 +65,22 @@ TEST(QuestResultExchangeFilter, KeepsWhatWasNotGrantedAsPromisedOfTheExchangeabl
         {"another item", {promised(8, 1, 100)}, {given(8, 1, 200)}, {100}, {200}},
         {"another count", {promised(15, 1, 100, 1)}, {given(15, 1, 100, 2)}, {100}, {100}},
         {"another param", {promised(16, 1, 100)}, {given(16, 2, 100)}, {100}, {100}},
-        {"other kinds never take part", {promised(2, 1, 100), promised(5, 1, 101), promised(17, 1, 102)},
-         {given(2, 1, 200), given(4, 1, 201), given(10, 1, 202)}, {}, {}},
+        {"other kinds never take part",
+         {promised(2, 1, 100), promised(5, 1, 101), promised(17, 1, 102)},
+         {given(2, 1, 200), given(4, 1, 201), given(10, 1, 202)},
+         {},
+         {}},
         {"kind 3 takes part", {promised(3, 1, 100)}, {given(3, 1, 300)}, {100}, {300}},
-        {"only the first of two equal sources goes", {promised(8, 1, 100), promised(8, 1, 100)},
-         {given(8, 1, 100), given(8, 1, 400)}, {100}, {400}},
-        {"order is kept", {promised(8, 1, 100), promised(2, 1, 5), promised(15, 1, 101)},
-         {given(15, 1, 301), given(8, 1, 300)}, {100, 101}, {301, 300}},
+        {"only the first of two equal sources goes",
+         {promised(8, 1, 100), promised(8, 1, 100)},
+         {given(8, 1, 100), given(8, 1, 400)},
+         {100},
+         {400}},
+        {"order is kept",
+         {promised(8, 1, 100), promised(2, 1, 5), promised(15, 1, 101)},
+         {given(15, 1, 301), given(8, 1, 300)},
+         {100, 101},
+         {301, 300}},
     };
     for (const auto& c : cases) {
         auto sources = c.sources;
@@ -84,7 +93,8 @@ TEST(QuestResultExchangeFilter, KeepsWhatWasNotGrantedAsPromisedOfTheExchangeabl
 
 class QuestResultExchangeTest : public questgui::QuestResultFixture {
 protected:
-    std::shared_ptr<QuestResultExchange> open(const QuestRewardSrcBase& source, const QuestRewardRecord& result)
+    std::shared_ptr<QuestResultExchange> open(const QuestRewardSrcBase& source,
+                                              const QuestRewardRecord& result)
     {
         QuestResultExchange::CreateParam param{[this] { ++m_closed; }, source, result};
         jqv::gui::WindowManager::createWindow<QuestResultExchange>(nullptr, param);
@@ -108,12 +118,8 @@ TEST_F(QuestResultExchangeTest, TheGrantedIconsGoTwoToARowAndFourRowsGrowTheFram
         std::size_t lastRow;
         float growth;
     } cases[] = {
-        {1, 1, 1, 0.0f},
-        {2, 1, 2, 0.0f},
-        {5, 3, 1, 0.0f},
-        {7, 4, 1, 100.0f},
-        {8, 4, 2, 100.0f},
-        {9, 5, 1, 200.0f},
+        {1, 1, 1, 0.0f},   {2, 1, 2, 0.0f},   {5, 3, 1, 0.0f},
+        {7, 4, 1, 100.0f}, {8, 4, 2, 100.0f}, {9, 5, 1, 200.0f},
     };
     for (const auto& c : cases) {
         const auto pWindow = open(promised(8, 1, 100), given(2, c.param, 0));

@@ -40,7 +40,8 @@ inline std::string flashFile(int frames, const std::vector<std::pair<int, std::s
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int end = i + 1 < labels.size() ? labels[i + 1].first : frames;
-        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, labels[i].first, end - labels[i].first, kFlashRate)
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, labels[i].first, end - labels[i].first,
+                          kFlashRate)
             .set_label(labels[i].second);
     }
     const std::vector<unsigned char> bytes = testkit::serialize(document);
@@ -65,26 +66,29 @@ inline std::map<std::string, std::string> endLayouts()
         {jqv::QuestIntermissionHUD::kLayoutFile, layout(root({group("groupCount")}, 720, 400))},
         {jqv::QuestResultBase::kLayoutFile,
          layout(root({number("bmlabelTime"), group("groupQuestInfo"), label("labelTips"), button("btnNext"),
-                      group("groupItemDetail"), image("imageResultTitle"), image("imageClear"), group("groupPoint"),
-                      nineSlice("image9TipsBG", 600, 100), image("imageMonster"), group("groupTitle"),
-                      grid("gridViewRewardItem", 585)},
+                      group("groupItemDetail"), image("imageResultTitle"), image("imageClear"),
+                      group("groupPoint"), nineSlice("image9TipsBG", 600, 100), image("imageMonster"),
+                      group("groupTitle"), grid("gridViewRewardItem", 585)},
                      720, 1104))},
         {"gui/quest/result/guiQuestResultExchange.lua",
-         layout(root({button("btnBG"), group("groupBG", ", isEnabledContentSize = true, contentSize = {500, 400}"),
+         layout(root({button("btnBG"),
+                      group("groupBG", ", isEnabledContentSize = true, contentSize = {500, 400}"),
                       group("groupFrame"), nineSlice("image9Frame", 500, 400), group("groupBefore"),
                       group("groupAfter", ", gap = 10"), label("labelTitle")},
                      720, 1104))},
         {jqv::QuestResultStamp::kLayoutFile,
-         layout(root({number("bmlabelTime"),
-                      group("groupStampListBase", ", isEnabledContentSize = true, contentSize = {628, 693}"),
-                      group("groupTitle"), group("groupReward"), grid("gridViewRewardItem", 585), button("btnNext"),
-                      image("imageTitle"), nineSlice("image9StampListBG", 628, 693), image("imageActionOnlyStamp"),
-                      image("imageActionOnlyStampFront"), button("btnCoverArea")},
-                     720, 1104))},
+         layout(
+             root({number("bmlabelTime"),
+                   group("groupStampListBase", ", isEnabledContentSize = true, contentSize = {628, 693}"),
+                   group("groupTitle"), group("groupReward"), grid("gridViewRewardItem", 585),
+                   button("btnNext"), image("imageTitle"), nineSlice("image9StampListBG", 628, 693),
+                   image("imageActionOnlyStamp"), image("imageActionOnlyStampFront"), button("btnCoverArea")},
+                  720, 1104))},
         {"gui/quest/result/guiQuestResultTrophyOpen.lua",
-         layout(root({number("bmlabelTime"), hiddenButton("btnEnd"), button("btnOpen"), hiddenButton("btnOpenSkip"),
-                      scrollArea("scrollAreaGetTrophyList"), image("imageTitle")},
-                     720, 1104))},
+         layout(
+             root({number("bmlabelTime"), hiddenButton("btnEnd"), button("btnOpen"),
+                   hiddenButton("btnOpenSkip"), scrollArea("scrollAreaGetTrophyList"), image("imageTitle")},
+                  720, 1104))},
         {"gui/quest/result/guiQuestResultTrophyOpenListItem.lua",
          layout(root({group("groupItem", ", gap = 5, anchorStyles = { top = 40 }"), label("labelName"),
                       image("imageMark"), nineSlice("image9BG", 600, 100)},
@@ -109,7 +113,8 @@ protected:
         }
         if (!m_withoutDigits) {
             for (int digit = 0; digit < jqv::QuestIntermissionHUD::kDigitCount; ++digit) {
-                package.file(jqv::QuestIntermissionHUD::digitPath(digit), png(8, 12, engine::Color4B(250, 250, 0, 255)));
+                package.file(jqv::QuestIntermissionHUD::digitPath(digit),
+                             png(8, 12, engine::Color4B(250, 250, 0, 255)));
             }
         }
         if (!m_withoutCurtain) {
@@ -159,7 +164,8 @@ protected:
 
     static void enterIntermission(int reason, unsigned count = 12, unsigned limit = 60)
     {
-        auto* pInfo = static_cast<jqv::QuestInfoStateIntermission*>(questtest::stateMessage(5, kActive, now() + limit));
+        auto* pInfo =
+            static_cast<jqv::QuestInfoStateIntermission*>(questtest::stateMessage(5, kActive, now() + limit));
         pInfo->reason = reason;
         pInfo->count = count;
         jqv::QuestManager::getInstance().recvState(pInfo, 5);
@@ -167,7 +173,8 @@ protected:
 
     static void enterResult(const std::vector<GmClProto::t_QuestRewardRecord>& rewards)
     {
-        auto* pInfo = static_cast<jqv::QuestInfoStateResult*>(questtest::stateMessage(6, kActive, now() + 60));
+        auto* pInfo =
+            static_cast<jqv::QuestInfoStateResult*>(questtest::stateMessage(6, kActive, now() + 60));
         for (const auto& record : rewards) {
             pInfo->reward.records.add(record);
         }
@@ -177,7 +184,8 @@ protected:
 
     static void enterStampReward(int stamp, const std::vector<GmClProto::t_QuestRewardRecord>& rewards)
     {
-        auto* pInfo = static_cast<jqv::QuestInfoStateStampReward*>(questtest::stateMessage(10, kActive, now() + 60));
+        auto* pInfo =
+            static_cast<jqv::QuestInfoStateStampReward*>(questtest::stateMessage(10, kActive, now() + 60));
         pInfo->clear_num = stamp;
         for (const auto& record : rewards) {
             pInfo->reward.records.add(record);

@@ -1,4 +1,4 @@
-#include "startup/QuestEndScreens.h"
+#include "quest/gui/result/QuestEndScreens.h"
 
 #include "gui/WindowManager.h"
 #include "quest/gui/intermission/QuestIntermissionHUD.h"
