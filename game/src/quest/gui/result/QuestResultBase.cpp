@@ -167,7 +167,7 @@ void QuestResultBase::setupQuestInfo()
 std::string QuestResultBase::loadTitleResource()
 {
     const engine::RefPtr<QuestResultBase> pKept(this);
-    const std::string path = s_flashResourceNameNormal;
+    std::string path = s_flashResourceNameNormal;
     ResourceManager::load<FlashResource>(
         path, [pKept](const std::shared_ptr<Resource>& pResource) { pKept->onLoadTitleResource(pResource); });
     return path;

@@ -81,7 +81,9 @@ engine::Vec2 QuestResultStamp::stampTarget(int stamp, int endCount, float height
     engine::Vec2 target(width * 0.5f + width * static_cast<float>(column), height - cell * 0.5f);
     const int placed = endCount <= kVisibleStampMax ? stamp : kVisibleStampMax - (endCount - stamp);
     if (placed > 0) {
-        target.y -= cell * static_cast<float>((placed - 1) / QuestStampListView::s_columnMax);
+        // Whole rows above the stamp's row.
+        const int rowsAbove = (placed - 1) / QuestStampListView::s_columnMax;
+        target.y -= cell * static_cast<float>(rowsAbove);
         if (endCount > kVisibleStampMax) {
             target.y -= cell * 0.5f;
         }

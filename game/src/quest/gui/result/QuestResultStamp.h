@@ -43,7 +43,7 @@ public:
     static engine::Vec2 stampTarget(int stamp, int endCount, float height);
 
     using MenuContentWindow::init;
-    bool init();
+    bool init() override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;

@@ -37,6 +37,7 @@ QuestRewardRecord given(int kind, int param, int itemID, int count = 1)
 std::vector<int> items(const std::vector<QuestRewardSrcBase>& sources)
 {
     std::vector<int> ids;
+    ids.reserve(sources.size());
     for (const auto& source : sources) {
         ids.push_back(source.item.itemID);
     }
@@ -46,6 +47,7 @@ std::vector<int> items(const std::vector<QuestRewardSrcBase>& sources)
 std::vector<int> items(const std::vector<QuestRewardRecord>& results)
 {
     std::vector<int> ids;
+    ids.reserve(results.size());
     for (const auto& result : results) {
         ids.push_back(result.item.itemID);
     }
