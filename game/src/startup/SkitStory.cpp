@@ -1,8 +1,19 @@
 #include "startup/SkitStory.h"
 
+#include "quest/gui/result/QuestEndWipeEffect.h"
 #include "startup/StorySkitPlayer.h"
 
 namespace jqv {
+
+void SkitStory::terminateQuestEndWipeEffect()
+{
+    QuestEndWipeEffect::terminate();
+}
+
+void SkitStory::addQuestEndWipeEffect()
+{
+    QuestEndWipeEffect::addToFrontEffectLayer();
+}
 
 engine::RefPtr<SkitScenePlayer> SkitStory::createSkitEventPlayer()
 {

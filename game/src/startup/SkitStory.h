@@ -4,9 +4,12 @@
 
 namespace jqv {
 
-// The story productions the HUD drives: its event scenes play with the skit player.
+// The story productions the HUD drives: its event scenes play with the skit player, and a quest's
+// successful end is wiped with the curtain.
 class SkitStory : public StoryPort {
 public:
+    void terminateQuestEndWipeEffect() override;
+    void addQuestEndWipeEffect() override;
     engine::RefPtr<SkitScenePlayer> createSkitEventPlayer() override;
 };
 

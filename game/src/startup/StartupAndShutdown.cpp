@@ -70,6 +70,7 @@
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/gui/port/LocationBonusPort.h"
+#include "quest/gui/result/QuestEndScreens.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BattleLinks.h"
@@ -324,10 +325,12 @@ void initializeHud()
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
     FeaturePorts::install<QuestTaskPort>(std::make_unique<QuestPresentationTasks>());
+    FeaturePorts::install<QuestWindowsPort>(std::make_unique<QuestEndScreens>());
 }
 
 void terminateHud()
 {
+    FeaturePorts::install<QuestWindowsPort>(nullptr);
     FeaturePorts::install<QuestTaskPort>(nullptr);
     FeaturePorts::install<BackHudFeaturesPort>(nullptr);
     FeaturePorts::install<FeatureWindowsPort>(nullptr);

@@ -37,6 +37,7 @@
 #include "platform/android/push_notification/PushNotification.h"
 #include "protocol/login_social_field/t_TelopElements.h"
 #include "quest/QuestManagerPort.h"
+#include "quest/gui/result/QuestEndScreens.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "scene/port/FieldArrivalPort.h"
@@ -376,4 +377,14 @@ TEST(Startup, TheQuestStatesArePresentedByTheHudsTasksAndTheBackHudReachesTheEmo
               dynamic_cast<jqv::QuestPresentationTasks*>(&jqv::FeaturePorts::get<jqv::QuestTaskPort>()));
     EXPECT_EQ(nullptr,
               dynamic_cast<jqv::HudBackHudFeatures*>(&jqv::FeaturePorts::get<jqv::BackHudFeaturesPort>()));
+}
+
+TEST(Startup, TheHudsQuestTasksOpenTheQuestEndScreens)
+{
+    {
+        StartupFixture startup;
+        EXPECT_NE(nullptr,
+                  dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
+    }
+    EXPECT_EQ(nullptr, dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
 }

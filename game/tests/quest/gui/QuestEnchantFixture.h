@@ -141,6 +141,8 @@ constexpr const char* kQuestTexts = R"({
     "quest_roomselect_state": {"low": "low", "middle": "middle", "middlehigh": "crowded", "high": "full"},
     "quest_roomselect_limit_message": {"middlehigh": "Too crowded", "high": "Full"},
     "quest_retire_error": {"failure": "Retire failed"},
+    "quest_result_exchange_title": {"equip_auxiliary": "Auxiliary weapon", "equip_auxiliary_protector":
+        "Auxiliary protector", "equip_auxiliary_accessory": "Auxiliary accessory"},
     "quest_start_voyage_confirm": "Travel there?",
     "quest_start_voyage_money_confirm": "Travel for %d gold?",
     "quest_start_voyage_not_money": "Not enough gold",
