@@ -117,6 +117,7 @@
 #include "system/time/GameTimer.h"
 #include "system/utility/ReleaseObjectPool.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/player/TutorialPlayerSet.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/platform/WebView.h"
@@ -284,6 +285,7 @@ void terminateCommunity()
 
 void initializeTutorial()
 {
+    TutorialManager::setPartsFactory(&TutorialPlayerSet::makeParts);
     TutorialManager::initialize();
 }
 
