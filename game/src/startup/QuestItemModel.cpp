@@ -71,4 +71,9 @@ std::string QuestItemModel::createLotItemResourcePathIcon(int rarity, int iconID
     return item::createLotItemResourcePathIcon(rarity, iconID);
 }
 
+std::string QuestItemModel::createLotItemResourcePathSubject(int rarity, int iconID) const
+{
+    return item::createLotItemResourcePathSubject(rarity, iconID);
+}
+
 } // namespace jqv

@@ -15,6 +15,7 @@ public:
     bool requestImaginaryItem(const MultiID& itemID, const ItemCallback& callback) override;
     void clearImaginaryRequest() override;
     std::string createLotItemResourcePathIcon(int rarity, int iconID) const override;
+    std::string createLotItemResourcePathSubject(int rarity, int iconID) const override;
 
     static std::shared_ptr<ItemSummary> toSummary(const ItemOne& item);
 };
