@@ -50,6 +50,7 @@ public:
 
 private:
     TutorialArrow() = default;
+    using Node::init;
     bool init(float delay, int direction, int label, engine::Node* pTarget, const engine::Vec2& offset);
     bool initCaption(int label);
     void resetAnimation();
