@@ -2,8 +2,14 @@
 
 #include "field/emotion/EmotionListWindow.h"
 #include "gui/WindowManager.h"
+#include "quest/gui/telop/QuestProgressTelop.h"
 
 namespace jqv {
+
+QuestProgressTelopPart* HudBackHudFeatures::createQuestProgressTelop()
+{
+    return QuestProgressTelop::create();
+}
 
 bool HudBackHudFeatures::openEmotionList(const engine::Rect& rect)
 {

@@ -7,6 +7,7 @@
 #include "quest/gui/board/QuestDetail.h"
 #include "quest/gui/board/QuestDetailAccepted.h"
 #include "quest/gui/board/QuestEnchantAddSelectBonus.h"
+#include "quest/gui/trophy/QuestTrophyBox.h"
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
@@ -41,6 +42,8 @@ bool QuestFeatureWindows::createWindow(FeatureWindow window, const engine::Rect&
         break;
     case FeatureWindow::QuestEnchantAddSelectBonus:
         return gui::WindowManager::createWindow<QuestEnchantAddSelectBonus>(nullptr);
+    case FeatureWindow::QuestTrophyBox:
+        return gui::WindowManager::createWindow<QuestTrophyBox>(nullptr, rect);
     default:
         break;
     }
@@ -60,6 +63,8 @@ bool QuestFeatureWindows::closeWindow(FeatureWindow window)
         return gui::WindowManager::executeCloseWindow<QuestDetailAccepted>();
     case FeatureWindow::QuestEnchantAddSelectBonus:
         return gui::WindowManager::executeCloseWindow<QuestEnchantAddSelectBonus>();
+    case FeatureWindow::QuestTrophyBox:
+        return gui::WindowManager::executeCloseWindow<QuestTrophyBox>();
     default:
         return FeatureWindowsPort::closeWindow(window);
     }
@@ -78,6 +83,8 @@ bool QuestFeatureWindows::isStacked(FeatureWindow window) const
         return gui::WindowManager::searchWindow<QuestDetailAccepted>() != nullptr;
     case FeatureWindow::QuestEnchantAddSelectBonus:
         return gui::WindowManager::searchWindow<QuestEnchantAddSelectBonus>() != nullptr;
+    case FeatureWindow::QuestTrophyBox:
+        return gui::WindowManager::searchWindow<QuestTrophyBox>() != nullptr;
     default:
         return FeatureWindowsPort::isStacked(window);
     }

@@ -4,6 +4,7 @@
 #include "character/CharacterManager.h"
 #include "character/DistanceFromFieldCamera.h"
 #include "character/SelfPlayerControl.h"
+#include "character/actor/CharacterActor.h"
 
 #include "engine/scene/Node.h"
 
@@ -52,6 +53,39 @@ bool SceneFieldCharacters::talkToNpcAt(const engine::Vec2& point)
         }
     }
     return false;
+}
+
+engine::Node* SceneFieldCharacters::getQuestBoardNode() const
+{
+    const character::Character* pBoard = character::CharacterManager::getInstance().getQuestBoardCharacter();
+    return pBoard && pBoard->getActor() ? pBoard->getActor()->getNode() : nullptr;
+}
+
+engine::Node* SceneFieldCharacters::getNearestEnemyNode() const
+{
+    character::CharacterManager& characters = character::CharacterManager::getInstance();
+    const character::Character* pSelf = characters.getSelfCharacter();
+    if (!pSelf || !pSelf->getActor()) {
+        return nullptr;
+    }
+    const engine::Vec2 own = pSelf->getActor()->getPosition();
+    engine::Node* pNearest = nullptr;
+    float nearest = 0.0F;
+    for (const character::Type type : {character::Type::Enemy, character::Type::ActiveEnemy}) {
+        for (const auto& entry : characters.getCharactersByType(type)) {
+            const auto& pActor = entry.second->getActor();
+            if (!pActor || !pActor->getNode()) {
+                continue;
+            }
+            const engine::Vec2 delta = pActor->getPosition() - own;
+            const float distance = delta.x * delta.x + delta.y * delta.y;
+            if (!pNearest || distance < nearest) {
+                pNearest = pActor->getNode();
+                nearest = distance;
+            }
+        }
+    }
+    return pNearest;
 }
 
 } // namespace jqv

@@ -14,6 +14,8 @@ public:
     std::shared_ptr<field::IPlayerCharacter> getOwnPlayer() override;
     void setDistanceCalculator(field::FieldManipulator* pManipulator) override;
     bool talkToNpcAt(const engine::Vec2& point) override;
+    engine::Node* getQuestBoardNode() const override;
+    engine::Node* getNearestEnemyNode() const override;
 };
 
 } // namespace jqv

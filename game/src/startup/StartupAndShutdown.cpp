@@ -124,6 +124,7 @@
 #include "system/time/GameTimer.h"
 #include "system/utility/ReleaseObjectPool.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/player/TutorialPlayerSet.h"
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/platform/WebView.h"
@@ -295,6 +296,7 @@ void terminateCommunity()
 
 void initializeTutorial()
 {
+    TutorialManager::setPartsFactory(&TutorialPlayerSet::makeParts);
     TutorialManager::initialize();
 }
 

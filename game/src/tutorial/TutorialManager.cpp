@@ -13,12 +13,16 @@ void TutorialManager::setPartsFactory(PartsFactory factory)
 bool TutorialManager::initialize()
 {
     s_pTutorialManager.reset(new TutorialManager(s_partsFactory ? s_partsFactory() : Parts{}));
+    if (s_pTutorialManager->m_parts.incomplete) {
+        terminate();
+        return false;
+    }
     return true;
 }
 
 void TutorialManager::terminate()
 {
-    if (TutorialSealer* pSealer = sealer()) {
+    if (TutorialSeals* pSealer = sealer()) {
         pSealer->wipeSealMap();
     }
     s_pTutorialManager.reset();
@@ -29,7 +33,7 @@ TutorialPlayer* TutorialManager::player(Topic topic)
     return s_pTutorialManager ? s_pTutorialManager->m_parts.players[topic].get() : nullptr;
 }
 
-TutorialSealer* TutorialManager::sealer()
+TutorialSeals* TutorialManager::sealer()
 {
     return s_pTutorialManager ? s_pTutorialManager->m_parts.pSealer.get() : nullptr;
 }
@@ -414,28 +418,28 @@ void TutorialManager::codeInputFailed()
 
 void TutorialManager::checkIconSealByFlag(int flag, gui::Component* pIcon, const std::string& coverPicture)
 {
-    if (TutorialSealer* pSealer = sealer()) {
+    if (TutorialSeals* pSealer = sealer()) {
         pSealer->checkIconSealByFlag(flag, pIcon, coverPicture);
     }
 }
 
 void TutorialManager::checkIconSealByFlag(int flag, gui::Component* pIcon)
 {
-    if (TutorialSealer* pSealer = sealer()) {
+    if (TutorialSeals* pSealer = sealer()) {
         pSealer->checkIconSealByFlag(flag, pIcon);
     }
 }
 
 void TutorialManager::startPopUpUnsealWindow()
 {
-    if (TutorialSealer* pSealer = sealer()) {
+    if (TutorialSeals* pSealer = sealer()) {
         pSealer->startPopUpUnsealWindow();
     }
 }
 
 void TutorialManager::wipeSealMap()
 {
-    if (TutorialSealer* pSealer = sealer()) {
+    if (TutorialSeals* pSealer = sealer()) {
         pSealer->wipeSealMap();
     }
 }

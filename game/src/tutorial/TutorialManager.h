@@ -2,7 +2,7 @@
 
 #include "tutorial/TutorialLayers.h"
 #include "tutorial/TutorialPlayer.h"
-#include "tutorial/TutorialSealer.h"
+#include "tutorial/TutorialSeals.h"
 
 #include <array>
 #include <cstdint>
@@ -60,13 +60,16 @@ public:
     // What the tutorial's players, sealer and layers are made by; absent pieces stay null.
     struct Parts {
         std::array<std::unique_ptr<TutorialPlayer>, kTopicCount> players;
-        std::unique_ptr<TutorialSealer> pSealer;
+        std::unique_ptr<TutorialSeals> pSealer;
         std::unique_ptr<TutorialLayers> pLayers;
+        // Set by a factory that could not make one of its pieces; `initialize` then fails.
+        bool incomplete = false;
     };
     using PartsFactory = std::function<Parts()>;
 
     // Installed by the tutorial's players once they exist; without it the manager has no parts.
     static void setPartsFactory(PartsFactory factory);
+    // False, leaving no manager, when the factory reports a piece it could not make.
     static bool initialize();
     static void terminate();
     static bool isInitialized() { return s_pTutorialManager != nullptr; }
@@ -137,7 +140,7 @@ private:
 
     // The topic's player, or null without the manager or the player.
     static TutorialPlayer* player(Topic topic);
-    static TutorialSealer* sealer();
+    static TutorialSeals* sealer();
     static TutorialLayers* layers();
 
     static std::unique_ptr<TutorialManager> s_pTutorialManager;

@@ -1,26 +1,35 @@
 // Warps across the real scenes: the field, the loading scene that streams the destination's terrain
 // from the fixture map, the battle scene and the game-entry scene, switched by the scene manager.
 #include "../field/FieldFixture.h"
+#include "../quest/QuestTestMessages.h"
 
+#include "character/OwnManager.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "gui/Component.h"
+#include "gui/Window.h"
+#include "hud/LayoutLayerUITutorial.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "network/NetworkManager.h"
 #include "network/field/AreaEnter.h"
 #include "network/field/WarpFinish.h"
 #include "network/field/WarpRequest.h"
 #include "network/port/GameSessionPort.h"
+#include "quest/QuestManager.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/BattleScenePort.h"
 #include "scene/port/FieldArrivalPort.h"
+#include "scene/port/FieldSceneCharactersPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
+#include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
+#include "tutorial/TutorialManager.h"
 
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
@@ -443,6 +452,217 @@ TEST_F(WarpOnTheWireTest, AnElapsedTimeBeyondTheWireRangeIsClamped)
     mediator().sendWarpFinishResponse(3000000000ULL);
     ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
     EXPECT_EQ(finishResponses().front(), 2147483647);
+}
+
+// A tutorial topic that keeps whether its arrow is up, at what and at which scale.
+class ArrowPlayer : public jqv::TutorialPlayer {
+public:
+    void start(engine::Node* pTarget) override
+    {
+        shown = true;
+        pTraced = pTarget;
+    }
+    void update(engine::Node* pTarget, float dt) override
+    {
+        pTraced = pTarget;
+        updated += dt;
+    }
+    void setFieldScale(float fieldScale) override { scale = fieldScale; }
+    void close() override
+    {
+        shown = false;
+        pTraced = nullptr;
+    }
+
+    bool shown = false;
+    engine::Node* pTraced = nullptr;
+    float scale = 0.0f;
+    float updated = 0.0f;
+};
+
+// The tutorial's layers: a UI layer the caller puts into the UI tutorial layout layer and that its
+// removal takes out again.
+class UILayers : public jqv::TutorialLayers {
+public:
+    engine::Node* createTutorialLayer(bool) override { return nullptr; }
+    void removeTutorialLayer() override {}
+    engine::Node* createUITutorialLayer() override
+    {
+        pLayer = jqv::cc_make_shared(jqv::gui::Component::create());
+        return pLayer.get();
+    }
+    void removeUITutorialLayer() override
+    {
+        jqv::LayoutLayerUITutorial::getInstance().removeChildComponent(pLayer.get());
+    }
+    void setTutorialMaskInfo(bool, const engine::Rect&, std::uint8_t) override {}
+    void setUITutorialMaskInfo(bool, const engine::Rect&, std::uint8_t) override {}
+
+    std::shared_ptr<jqv::gui::Component> pLayer;
+};
+
+// The field's quest board character and nearest enemy as the test puts them there.
+class FieldTargets : public jqv::FieldSceneCharactersPort {
+public:
+    engine::Node* getQuestBoardNode() const override { return pBoard; }
+    engine::Node* getNearestEnemyNode() const override { return pEnemy; }
+
+    engine::Node* pBoard = nullptr;
+    engine::Node* pEnemy = nullptr;
+};
+
+// The warps with the tutorial's approach-enemy and receive-quest topics and its UI layer recorded,
+// the own flags and the quests at hand.
+class FieldTutorialFlowTest : public WarpSceneFlowTest {
+protected:
+    static constexpr int kQuestLow = 41;
+
+    FieldTutorialFlowTest()
+    {
+        jqv::TutorialManager::setPartsFactory([this] {
+            jqv::TutorialManager::Parts parts;
+            auto pApproach = std::make_unique<ArrowPlayer>();
+            auto pReceive = std::make_unique<ArrowPlayer>();
+            auto pLayers = std::make_unique<UILayers>();
+            m_pApproach = pApproach.get();
+            m_pReceive = pReceive.get();
+            m_pLayers = pLayers.get();
+            parts.players[jqv::TutorialManager::kApproachEnemy] = std::move(pApproach);
+            parts.players[jqv::TutorialManager::kReceiveQuest] = std::move(pReceive);
+            parts.pLayers = std::move(pLayers);
+            return parts;
+        });
+        jqv::TutorialManager::initialize();
+        jqv::LayoutLayerUITutorial::getInstance().render(
+            jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create()));
+        jqv::OwnManager::initialize();
+        jqv::QuestManager::getInstance().initialize();
+    }
+
+    ~FieldTutorialFlowTest() override
+    {
+        jqv::QuestManager::getInstance().terminate();
+        jqv::OwnManager::terminate();
+        jqv::LayoutLayerUITutorial::getInstance().terminate();
+        jqv::TutorialManager::terminate();
+        jqv::TutorialManager::setPartsFactory(nullptr);
+    }
+
+    // No quest for state 0, else the active quest in that state.
+    static void setQuestState(int state)
+    {
+        jqv::QuestManager& quests = jqv::QuestManager::getInstance();
+        quests.clear();
+        if (state != 0) {
+            quests.recvQuestInfoBase(questtest::base(kQuestLow, 1001));
+            quests.recvState(questtest::stateMessage(state, kQuestLow, 1700000300), state);
+        }
+    }
+
+    bool uiLayerIsIn() const
+    {
+        return m_pLayers->pLayer && m_pLayers->pLayer->getParentComponent() ==
+                                        jqv::LayoutLayerUITutorial::getInstance().getTarget();
+    }
+
+    FieldTargets* m_pTargets = new FieldTargets;
+    testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_targets{std::unique_ptr<FieldTargets>(m_pTargets)};
+    ArrowPlayer* m_pApproach = nullptr;
+    ArrowPlayer* m_pReceive = nullptr;
+    UILayers* m_pLayers = nullptr;
+};
+
+TEST_F(FieldTutorialFlowTest, EachFramePointsAtTheBoardOrTheNearestEnemyUntilFlag61Stands)
+{
+    startOnGameEntry();
+    warpThroughLoading(1);
+    const engine::RefPtr<engine::Node> pBoard(engine::Node::create());
+    const engine::RefPtr<engine::Node> pEnemy(engine::Node::create());
+    enum Shown { kNone, kApproach, kReceive };
+    struct Case {
+        const char* name;
+        bool flag61;
+        bool board;
+        bool enemy;
+        int questState;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"a quest in progress and an enemy", false, false, true, 3, kApproach},
+        {"the board as well", false, true, true, 3, kReceive},
+        {"the board without a quest", false, true, false, 0, kReceive},
+        {"an enemy without a quest", false, false, true, 0, kNone},
+        {"an enemy with the quest not in progress", false, false, true, 2, kNone},
+        {"a quest in progress without an enemy", false, false, false, 3, kNone},
+        {"the enemy back", false, false, true, 3, kApproach},
+        {"flag 61 with an enemy", true, false, true, 3, kNone},
+        {"flag 61 with the board", true, true, true, 3, kNone},
+    };
+    for (const Case& c : cases) {
+        if (c.flag61) {
+            jqv::OwnManager::getInstance()->locallyOnFlag(ReleaseScene_GameField::kFlagFieldTutorial);
+        } else {
+            jqv::OwnManager::getInstance()->locallyFallFlag(ReleaseScene_GameField::kFlagFieldTutorial);
+        }
+        m_pTargets->pBoard = c.board ? pBoard.get() : nullptr;
+        m_pTargets->pEnemy = c.enemy ? pEnemy.get() : nullptr;
+        setQuestState(c.questState);
+        m_harness.step();
+        EXPECT_EQ(m_pApproach->shown, c.shown == kApproach) << c.name;
+        EXPECT_EQ(m_pApproach->pTraced, c.shown == kApproach ? pEnemy.get() : nullptr) << c.name;
+        EXPECT_EQ(m_pReceive->shown, c.shown == kReceive) << c.name;
+        EXPECT_EQ(m_pReceive->pTraced, c.shown == kReceive ? pBoard.get() : nullptr) << c.name;
+    }
+}
+
+TEST_F(FieldTutorialFlowTest, TheArrowsScaleIsThreeQuartersOverTheCameraZoom)
+{
+    startOnGameEntry();
+    warpThroughLoading(1);
+    const engine::RefPtr<engine::Node> pEnemy(engine::Node::create());
+    m_pTargets->pEnemy = pEnemy.get();
+    setQuestState(3);
+    m_harness.step();
+    const float zoom = field().getCamera()->getZoom();
+    ASSERT_GT(zoom, 0.0f);
+    EXPECT_FLOAT_EQ(m_pApproach->scale, 0.75f / zoom);
+    EXPECT_GT(m_pApproach->updated, 0.0f) << "the frame time reaches the retargeting";
+
+    m_pTargets->pEnemy = nullptr;
+    m_pTargets->pBoard = pEnemy.get();
+    m_harness.step();
+    EXPECT_FLOAT_EQ(m_pReceive->scale, 0.75f / zoom);
+}
+
+TEST_F(FieldTutorialFlowTest, TheFieldAndTheBattleEachPutTheirUILayerInAndTakeItOutWhenLeft)
+{
+    startOnGameEntry();
+    warpThroughLoading(1);
+    EXPECT_TRUE(uiLayerIsIn()) << "the field entered";
+    const std::shared_ptr<jqv::gui::Component> pFieldLayer = m_pLayers->pLayer;
+    testkit::ScopedPort<jqv::BattleScenePort> battle{std::make_unique<ReadyBattle>()};
+
+    sendWarp(2, Reason::BATTLE_IN, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Battle>());
+    EXPECT_EQ(pFieldLayer->getParentComponent(), nullptr) << "the field left";
+    EXPECT_TRUE(uiLayerIsIn()) << "the battle entered";
+    sendAreaEnter(2, 7);
+    sendFinish();
+    ASSERT_TRUE(m_harness.runUntil([] { return !mediator().isDuringWarp(); }, 600));
+    const std::shared_ptr<jqv::gui::Component> pBattleLayer = m_pLayers->pLayer;
+
+    sendWarp(3, Reason::BATTLE_OUT, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_GameField>());
+    EXPECT_EQ(pBattleLayer->getParentComponent(), nullptr) << "the battle left";
+    sendAreaEnter(3, 7);
+    sendFinish();
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            return current<ReleaseScene_GameField>()->getReadyState() == ReleaseScene_GameField::kReady_Done;
+        },
+        600));
+    EXPECT_NE(m_pLayers->pLayer, pBattleLayer);
+    EXPECT_TRUE(uiLayerIsIn()) << "the field entered again";
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "StartupFixture.h"
 
+#include "../character/FieldKindsFixture.h"
+
 #include "../resource/ResourceManagerFixture.h"
 #include "game/testing/flash/TableFixtures.h"
 
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "character/Enemy.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "character/actor/CharacterActor.h"
 #include "field/input/IPlayerCharacter.h"
 #include "flash/table/MotionTbl.h"
+#include "network/battle/EnemyAppear.h"
 #include "network/field/NpcAppear.h"
 #include "network/field/PlayerAppear.h"
 #include "network/port/FeaturePorts.h"
@@ -27,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -188,6 +194,97 @@ TEST_F(NpcTapTest, ATapOnAnNpcTalksOnlyWithinItsTalkRangeOfTheOwnCharacter)
     for (const Case& c : cases) {
         EXPECT_EQ(m_scene.talkToNpcAt(c.point), c.talks) << c.point.x << "," << c.point.y;
     }
+}
+
+// The own character at the map's origin with enemies and NPCs appearing around it, as the server
+// puts them on the field.
+class FieldTargetsTest : public charactertest::FieldKindsFixture {
+protected:
+    FieldTargetsTest()
+    {
+        manager().playerAppear(appear<jqv::PlayerAppear>(charactertest::kOwnCUID).get());
+        m_harness.step();
+    }
+
+    // The enemy at the screen offset from the own character: without a landscape the display pass
+    // leaves the place on the screen as it is set.
+    void enemyAt(std::uint64_t cuid, float dx, float dy, bool active)
+    {
+        engine::RefPtr<jqv::EnemyAppear> pEnemy = appear<jqv::EnemyAppear>(cuid);
+        pEnemy->attributes = active ? jqv::character::Enemy::kAttributeActive : 0;
+        manager().enemyAppear(pEnemy.get());
+        manager().getCharacter(cuid)->setPosition(manager().getSelfCharacter()->getPosition() +
+                                                  engine::Vec2(dx, dy));
+        m_harness.step();
+    }
+
+    static engine::Node* actorNode(std::uint64_t cuid)
+    {
+        return cuid != 0 ? manager().getCharacter(cuid)->getActor()->getNode() : nullptr;
+    }
+
+    jqv::SceneFieldCharacters m_scene;
+};
+
+// The field's tutorial points at the enemy nearest to the own character, of either kind.
+TEST_F(FieldTargetsTest, TheNearestEnemyOfEitherKindIsTheOneTheTutorialPointsAt)
+{
+    struct Enemy {
+        std::uint64_t cuid;
+        float dx;
+        float dy;
+        bool active;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Enemy> enemies;
+        std::uint64_t nearest;
+    };
+    const Case cases[] = {
+        {"no enemy", {}, 0},
+        {"one far enemy", {{0x20, 3000.0f, 0.0f, false}}, 0x20},
+        {"the nearer of two", {{0x20, 400.0f, 0.0f, false}, {0x21, 0.0f, -150.0f, false}}, 0x21},
+        {"an active enemy nearer than a plain one",
+         {{0x20, 300.0f, 300.0f, false}, {0x22, -100.0f, 100.0f, true}, {0x21, 500.0f, 0.0f, false}},
+         0x22},
+        {"a plain enemy nearer than an active one",
+         {{0x22, 0.0f, 600.0f, true}, {0x20, 50.0f, 0.0f, false}},
+         0x20},
+        {"the enemy standing on the own character",
+         {{0x20, 200.0f, 0.0f, false}, {0x21, 0.0f, 0.0f, false}},
+         0x21},
+    };
+    for (const Case& c : cases) {
+        for (const Enemy& e : c.enemies) {
+            enemyAt(e.cuid, e.dx, e.dy, e.active);
+        }
+        EXPECT_EQ(m_scene.getNearestEnemyNode(), actorNode(c.nearest)) << c.name;
+        for (const Enemy& e : c.enemies) {
+            manager().removeCharacter(e.cuid);
+        }
+    }
+}
+
+TEST_F(FieldTargetsTest, WithoutTheOwnCharacterNoEnemyIsNearest)
+{
+    enemyAt(0x20, 100.0f, 0.0f, false);
+    manager().removeCharacter(charactertest::kOwnCUID);
+    EXPECT_EQ(m_scene.getNearestEnemyNode(), nullptr);
+}
+
+TEST_F(FieldTargetsTest, TheQuestBoardNodeIsTheBoardCharactersActorWhileItIsOnTheField)
+{
+    EXPECT_EQ(m_scene.getQuestBoardNode(), nullptr) << "no board";
+    constexpr std::uint64_t kNpc = 0x0000000100000009ull;
+    manager().npcAppear(appear<jqv::NpcAppear>(kNpc, 100.0f, 0.0f).get());
+    jqv::character::Character& npc = *manager().getCharacter(kNpc);
+    EXPECT_EQ(m_scene.getQuestBoardNode(), nullptr) << "an NPC that is not the board";
+
+    manager().setQuestBoardCharacter(&npc);
+    EXPECT_EQ(m_scene.getQuestBoardNode(), npc.getActor()->getNode());
+
+    manager().removeCharacter(kNpc);
+    EXPECT_EQ(m_scene.getQuestBoardNode(), nullptr) << "the board left the field";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ private:
     std::vector<std::string>& m_calls;
 };
 
-class RecordingSealer : public jqv::TutorialSealer {
+class RecordingSealer : public jqv::TutorialSeals {
 public:
     explicit RecordingSealer(std::vector<std::string>& calls) : m_calls(calls) {}
     void checkIconSealByFlag(int flag, jqv::gui::Component* /*icon*/, const std::string& cover) override

@@ -55,7 +55,7 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return {};
     }
-    // The mark of the lot item of that rarity and icon; empty when there is none.
+    // The large picture of the lot item of that rarity and icon; empty when there is none.
     virtual std::string createLotItemResourcePathSubject(int rarity, int iconID) const
     {
         FeaturePorts::logNotWired(kName, __func__);

@@ -8,6 +8,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayerContinousMilestone.h"
+#include "hud/LayoutLayerUITutorial.h"
 #include "platform/android/jni/SystemInformation.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/BattleScenePort.h"
@@ -51,6 +52,9 @@ void ReleaseScene_Battle::onEnter()
     if (TutorialManager::isInitialized() && m_pUIWindow) {
         if (engine::Node* pTutorial = TutorialManager::createTutorialLayer(true)) {
             m_pUIWindow->addChild(pTutorial, kTutorialZ);
+        }
+        if (auto* pUITutorial = dynamic_cast<gui::Component*>(TutorialManager::createUITutorialLayer())) {
+            LayoutLayerUITutorial::getInstance().addChildComponent(pUITutorial);
         }
     }
     m_progress = kProgress_WaitBout;
@@ -104,6 +108,7 @@ void ReleaseScene_Battle::onExit()
     systeminformation::SetDeviceSleepable(true);
     if (TutorialManager::isInitialized()) {
         TutorialManager::removeTutorialLayer();
+        TutorialManager::removeUITutorialLayer();
     }
     if (HUDLayoutManager::isInitialized()) {
         HUDLayoutManager::remove(HUDLayoutManager::kLayerType_Battle);

@@ -1,5 +1,6 @@
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 
+#include "character/OwnManager.h"
 #include "character/navigation/QuestNavigation.h"
 #include "character/navigation/QuestTraceManager.h"
 #include "field/Field.h"
@@ -20,6 +21,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/ExitMessageDialog.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayerUITutorial.h"
 #include "hud/NotifyPool.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "hud/task/FieldEffectController.h"
@@ -208,6 +210,7 @@ bool ReleaseScene_GameField::onWarpBegan(const warp::WarpData& data)
 {
     if (TutorialManager::isInitialized()) {
         TutorialManager::removeTutorialLayer();
+        TutorialManager::removeUITutorialLayer();
     }
     if (m_pManipulator) {
         m_pManipulator->setTapInterceptor(nullptr);
@@ -242,6 +245,7 @@ void ReleaseScene_GameField::addTerrain(std::int32_t areaNumber, const MultiID&)
     }
     if (TutorialManager::isInitialized()) {
         TutorialManager::removeTutorialLayer();
+        TutorialManager::removeUITutorialLayer();
     }
     m_pCharactersNode = FeaturePorts::get<FieldSceneCharactersPort>().getCharactersNode();
     if (m_pCharactersNode) {
@@ -262,6 +266,7 @@ void ReleaseScene_GameField::addTerrain(std::int32_t areaNumber, const MultiID&)
         if (engine::Node* pTutorial = TutorialManager::createTutorialLayer(false)) {
             pNavigationLayer->addChild(pTutorial, kTutorialZ);
         }
+        addUITutorialLayer();
     }
     auto pAccessor = std::make_shared<LandscapeAccessor>();
     pAccessor->setCamera(pCamera);
@@ -385,6 +390,7 @@ void ReleaseScene_GameField::update(float dt)
         }
     }
     updateHudTutorialFlags();
+    updateFieldTutorial(dt);
     updateInProgress(dt);
     updateNavigation(dt);
     FieldEffectController::update(dt);
@@ -398,6 +404,45 @@ void ReleaseScene_GameField::updateHudTutorialFlags()
     }
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->m_isOwnCharacterOnField = onField;
+    }
+}
+
+void ReleaseScene_GameField::addUITutorialLayer()
+{
+    if (auto* pLayer = dynamic_cast<gui::Component*>(TutorialManager::createUITutorialLayer())) {
+        LayoutLayerUITutorial::getInstance().addChildComponent(pLayer);
+    }
+}
+
+// Until flag 61 stands, the field points at the quest board character when it is there, and at the
+// nearest enemy while the quest is in progress without one.
+void ReleaseScene_GameField::updateFieldTutorial(float dt)
+{
+    field::Field* pField = theField();
+    if (!TutorialManager::isInitialized() || !pField || !pField->getCamera()) {
+        return;
+    }
+    const float zoom = pField->getCamera()->getZoom();
+    const float fieldScale = zoom > 0.0F ? kTutorialFieldScale / zoom : kTutorialFieldScale;
+    const bool over =
+        OwnManager::isInitialized() && OwnManager::getInstance()->isEventFlagStand(kFlagFieldTutorial);
+    const FieldSceneCharactersPort& characters = FeaturePorts::get<FieldSceneCharactersPort>();
+    engine::Node* pBoard = over ? nullptr : characters.getQuestBoardNode();
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    engine::Node* pEnemy =
+        !over && !pBoard && pQuest && pQuest->isStateProgress() ? characters.getNearestEnemyNode() : nullptr;
+    if (pEnemy) {
+        TutorialManager::startApproachEnemyTurtorial(pEnemy);
+        TutorialManager::setApproachEnemyFieldScale(fieldScale);
+        TutorialManager::updateApproachEnemyTarget(pEnemy, dt);
+    } else {
+        TutorialManager::closeApproachEnemyTurtorial();
+    }
+    if (pBoard) {
+        TutorialManager::startReceiveQuestTurtorial(pBoard);
+        TutorialManager::setReceiveQuestFieldScale(fieldScale);
+    } else {
+        TutorialManager::closeReceiveQuestTurtorial();
     }
 }
 

@@ -45,6 +45,8 @@ public:
     static constexpr int kMapLayerTag = 4;
     static constexpr int kTouchEffectZ = 20;
     static constexpr int kTutorialZ = 10001;
+    static constexpr int kFlagFieldTutorial = 61;
+    static constexpr float kTutorialFieldScale = 0.75F;
 
     enum ReadyState : int { kReady_Waiting = 0, kReady_Done = 1 };
 
@@ -94,6 +96,8 @@ private:
     void releaseAllLayer();
     // The HUDs' tutorials read whether the own character is on the field.
     void updateHudTutorialFlags();
+    void addUITutorialLayer();
+    void updateFieldTutorial(float dt);
     void updateInProgress(float dt);
     void updateField(float dt);
     // Hands the own character to the field's input once it is on the field, and again after a warp

@@ -41,6 +41,10 @@ public:
     virtual void setDistanceCalculator(field::FieldManipulator*) {}
     // True when an NPC at the point of the characters node answered the tap by talking.
     virtual bool talkToNpcAt(const engine::Vec2&) { return false; }
+    // The actor node of the quest board character, or null while none is on the field.
+    virtual engine::Node* getQuestBoardNode() const { return nullptr; }
+    // The actor node of the enemy nearest to the own character, or null without either.
+    virtual engine::Node* getNearestEnemyNode() const { return nullptr; }
 };
 
 } // namespace jqv

@@ -9,9 +9,9 @@ class Component;
 }
 
 // The icon sealer as the tutorial manager forwards to it.
-class TutorialSealer {
+class TutorialSeals {
 public:
-    virtual ~TutorialSealer() = default;
+    virtual ~TutorialSeals() = default;
 
     virtual void checkIconSealByFlag(int flag, gui::Component* pIcon, const std::string& coverPicture) = 0;
     virtual void checkIconSealByFlag(int flag, gui::Component* pIcon) = 0;
