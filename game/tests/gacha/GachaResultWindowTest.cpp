@@ -122,14 +122,15 @@ TEST_F(GachaResultWindowTest, ShowsAnOwnedPrizeAsTheOwnedItemAndAGiftFromItsDesc
     const auto pWindow = open(lotResult(7, {prize(501, 0x01000001, false), prize(501, 0x01000002, true, 5)}));
     ASSERT_NE(pWindow, nullptr);
     ASSERT_EQ(m_pView->icons.size(), 2u);
-    EXPECT_EQ(m_pView->icons[0].info.rarity, 4);
+    EXPECT_EQ(m_pView->icons[0].info.getRarity(), 4);
     EXPECT_FALSE(m_pView->icons[0].gift);
-    EXPECT_EQ(m_pView->icons[1].info.rarity, 5);
+    EXPECT_EQ(m_pView->icons[1].info.getRarity(), 5);
     EXPECT_TRUE(m_pView->icons[1].gift);
     for (const auto& icon : m_pView->icons) {
         EXPECT_FALSE(icon.locked);
         EXPECT_TRUE(icon.specialRarity);
-        EXPECT_EQ(icon.info.sex, jqv::EquipmentIconInfo::kSexMyself);
+        // Drawn for the own character, whose sex a default description holds.
+        EXPECT_EQ(icon.info.getSex(), jqv::EquipmentIconInfo().getSex());
     }
 
     tapIcon(*pWindow, 0);

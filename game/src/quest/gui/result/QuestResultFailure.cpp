@@ -1,7 +1,15 @@
 #include "quest/gui/result/QuestResultFailure.h"
 
+#include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
+#include "quest/QuestStateResult.h"
+#include "quest/gui/result/QuestResultRecovery.h"
+
 #include "gui/Group.h"
 #include "gui/Image.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace jqv {
 
@@ -30,6 +38,27 @@ bool QuestResultFailure::initComponent()
     }
     m_pImageFailure = m_pRoot->findChildComponentByName<gui::Image>("iamgeFailure");
     return m_pImageFailure != nullptr;
+}
+
+void QuestResultFailure::onEventCallbackBtnTouchUpRecovery(gui::Component* /*pSender*/,
+                                                           gui::EventArgs* /*pArgs*/)
+{
+    QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    const auto* pResult = pQuest ? dynamic_cast<const QuestStateResult*>(pQuest->getQuestState()) : nullptr;
+    if (!pResult) {
+        return;
+    }
+    std::vector<QuestTrophyBaseItem> uncollected;
+    std::copy_if(pResult->getAryTrophyItem().begin(), pResult->getAryTrophyItem().end(),
+                 std::back_inserter(uncollected),
+                 [](const QuestTrophyBaseItem& item) { return item.collect == 0; });
+    if (uncollected.empty()) {
+        return;
+    }
+    if (auto* pRecovery = QuestResultRecovery::create(pQuest->getQuestUID(),
+                                                      QuestResultRecovery::kViewState_All, uncollected)) {
+        addChild(pRecovery, 0, kRecoveryTag);
+    }
 }
 
 } // namespace jqv

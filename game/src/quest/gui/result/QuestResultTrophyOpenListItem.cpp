@@ -6,8 +6,8 @@
 #include "gui/Image9Slice.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
+#include "item/equipment/icon/EquipmentIconInfo.h"
 #include "quest/gui/icon/QuestItemIcon.h"
-#include "quest/gui/port/EquipmentIconInfo.h"
 #include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
 #include "quest/port/QuestOwnerPort.h"
@@ -150,10 +150,9 @@ bool QuestResultTrophyOpenListItem::setupItemList()
         if (!pOpen) {
             pIcon->setupTrophyIcon(static_cast<int>(base.rarity), base.iconID);
         } else if (sixthSense) {
-            EquipmentIconInfo info;
-            info.sex = FeaturePorts::get<QuestOwnerPort>().getSex();
-            info.iconID = pOpen->icon_id;
-            info.element = static_cast<ItemElementType>(kSixthSenseElement);
+            const EquipmentIconInfo info(FeaturePorts::get<QuestOwnerPort>().getSex(), pOpen->icon_id, 0,
+                                         static_cast<ItemElementType>(kSixthSenseElement), 0, 0, 0, 0, 0, {},
+                                         {});
             pIcon->setupIcon(info, 0, MultiID(static_cast<std::uint32_t>(base.itemID)));
         } else {
             if (pOpen->add_space_is_full == 0) {

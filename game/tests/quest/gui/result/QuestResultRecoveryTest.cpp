@@ -22,29 +22,11 @@ using jqv::QuestResultRecovery;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Request = std::tuple<int, int, int, int, int>;
 
-std::string recoveryLayout(const std::string& drop = "")
-{
-    std::vector<std::string> parts = {
-        questgui::button("btnClose"),
-        questgui::group("groupRecoveryOnce", ", children = { " + questgui::button("btnRecoveryOne") + " }"),
-        questgui::label("labelNum"),
-        questgui::label("labelJem"),
-        questgui::button("btnRecoveryAll"),
-        questgui::button("btnJemBuy"),
-        questgui::scrollArea("scrollAreaGetTrophyList")};
-    std::string text = questgui::layout(questgui::root(parts, 720, 1104));
-    if (!drop.empty()) {
-        const std::string quoted = "\"" + drop + "\"";
-        text.replace(text.find(quoted), quoted.size(), "\"other\"");
-    }
-    return text;
-}
-
 class QuestResultRecoveryTest : public questgui::TrophyFixture {
 protected:
     QuestResultRecoveryTest()
     {
-        startTrophies({{QuestResultRecovery::kLayoutPath, recoveryLayout()}});
+        startTrophies({{QuestResultRecovery::kLayoutPath, questgui::recoveryLayout()}});
         m_server.logIn();
     }
 
@@ -149,7 +131,7 @@ class QuestResultRecoveryLayoutTest : public questgui::TrophyFixture,
 
 TEST_P(QuestResultRecoveryLayoutTest, AMissingRequiredPartMakesNoOverlay)
 {
-    startTrophies({{QuestResultRecovery::kLayoutPath, recoveryLayout(GetParam())}});
+    startTrophies({{QuestResultRecovery::kLayoutPath, questgui::recoveryLayout(GetParam())}});
     EXPECT_EQ(nullptr,
               QuestResultRecovery::create(GmClProto::t_QuestUID(7, 900), QuestResultRecovery::kViewState_All,
                                           {questgui::trophy(5, 501, 1, 3)}));

@@ -21,6 +21,25 @@ inline std::string trophyItemLayout()
                        600, 100));
 }
 
+// The recovery overlay's layout; `drop` renames one of its parts so that it is missing.
+inline std::string recoveryLayout(const std::string& drop = "")
+{
+    std::vector<std::string> parts = {
+        button("btnClose"),
+        group("groupRecoveryOnce", ", children = { " + button("btnRecoveryOne") + " }"),
+        label("labelNum"),
+        label("labelJem"),
+        button("btnRecoveryAll"),
+        button("btnJemBuy"),
+        scrollArea("scrollAreaGetTrophyList")};
+    std::string text = layout(root(parts, 720, 1104));
+    if (!drop.empty()) {
+        const std::string quoted = "\"" + drop + "\"";
+        text.replace(text.find(quoted), quoted.size(), "\"other\"");
+    }
+    return text;
+}
+
 inline jqv::QuestTrophyBaseItem trophy(int kind, int itemID, unsigned rarity, int count,
                                        const std::string& name = "Fang")
 {
