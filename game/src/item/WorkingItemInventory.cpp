@@ -183,14 +183,7 @@ void WorkingItemInventory::onItemRemoved(ItemBox& box, const std::vector<uidItem
 {
     // A whole box cleared at once is removed in one pass over each working list.
     for (const auto& pBox : m_boxes) {
-        std::vector<uidItemUID> removed;
-        for (const uidItemUID uid : uids) {
-            const InfoPtr pInfo = uid != 0 ? pBox->findInfo(uid) : nullptr;
-            if (pInfo && pInfo->parentBoxType == box.getItemBoxType()) {
-                removed.push_back(uid);
-            }
-        }
-        pBox->deleteItemInfos(removed);
+        pBox->deleteItemInfosOf(box.getItemBoxType(), uids);
     }
 }
 
