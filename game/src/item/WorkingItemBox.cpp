@@ -125,8 +125,9 @@ void WorkingItemBox::deleteItemInfosOf(int parentBoxType, const std::vector<uidI
     std::vector<uidItemUID> listed;
     listed.reserve(uids.size());
     for (const uidItemUID uid : uids) {
-        const InfoPtr pInfo = uid != 0 ? findInfo(uid) : nullptr;
-        if (pInfo && pInfo->parentBoxType == parentBoxType) {
+        const auto found = uid != 0 ? m_index.find(uid) : m_index.end();
+        ShallowItemInfo* pInfo = found != m_index.end() ? found->second.pFirst.get() : nullptr;
+        if (pInfo != nullptr && pInfo->parentBoxType == parentBoxType) {
             pInfo->workingBoxType = 0;
             listed.push_back(uid);
         }
@@ -209,7 +210,7 @@ bool WorkingItemBox::updateItemInfo(const ItemOne& item)
         return false;
     }
     const auto groupID = static_cast<std::int32_t>(item.getGroupID());
-    InfoPtr pInfo = found->second.pFirst;
+    ShallowItemInfo* pInfo = found->second.pFirst.get();
     if (pInfo->groupID != groupID) {
         const auto& later = found->second.later;
         const auto match = std::find_if(later.begin(), later.end(), [groupID](const InfoPtr& pLater) {
@@ -218,7 +219,7 @@ bool WorkingItemBox::updateItemInfo(const ItemOne& item)
         if (match == later.end()) {
             return false;
         }
-        pInfo = *match;
+        pInfo = match->get();
     }
     pInfo->updateInfo(item, *m_pCalculator);
     return true;

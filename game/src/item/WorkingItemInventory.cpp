@@ -232,8 +232,8 @@ void WorkingItemInventory::updateAll(ItemBox& box, const std::vector<uidItemUID>
     }
     bool warned = false;
     for (const uidItemUID uid : uids) {
-        const std::shared_ptr<ItemOne> pItem = box.getItemByUID(uid);
-        if (!pItem) {
+        const ItemOne* pItem = box.findItem(uid);
+        if (pItem == nullptr) {
             // The message that announced the item also took it away again.
             if (!warned) {
                 log::push(log::Item, log::Warning, "[WORKING INVENTORY] item %llu is no longer in box %d",
