@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace jqv {
@@ -122,6 +126,45 @@ TEST(ItemSortTest, EachSortTypeOrdersByItsKeyThenTheTieBreak)
     };
     for (const SortCase& test : cases) {
         EXPECT_EQ(sorted(test.infos, test.type), test.order) << test.what;
+    }
+}
+
+// Many ties on every key, kinds, steps and UIDs past 32 bits, signed and unsigned extremes, and items
+// without a native skill: the packed sort must give an order the comparison accepts, of the same infos.
+TEST(ItemSortTest, TheKeyedSortOfEveryTypeGivesAnOrderTheComparisonAccepts)
+{
+    std::mt19937 random(19);
+    const std::int32_t extremes[] = {INT32_MIN, -1, 0, 1, INT32_MAX};
+    std::vector<InfoPtr> infos;
+    for (uidItemUID uid = 1; uid <= 200; ++uid) {
+        infos.push_back(info(uid % 3 == 0 ? uid << 33U : uid, [&random, &extremes](ShallowItemInfo& i) {
+            const auto pick = [&random, &extremes] { return extremes[random() % 5]; };
+            i.id = MultiID(static_cast<std::uint32_t>(random() % 3));
+            i.levelCapStep = pick();
+            i.lastUpdate = pick();
+            i.raritySortPriority = pick();
+            i.level = pick();
+            i.rarity = pick();
+            i.cost = pick();
+            i.overallPower = pick();
+            std::array<std::int32_t, common::gmcl::BasicStatus::kFieldCount> fields{};
+            for (std::int32_t& field : fields) {
+                field = pick();
+            }
+            i.calculatedStatus.setFields(fields);
+            if (random() % 4 != 0) {
+                SkillOne skill;
+                skill.skillID = MultiID(static_cast<std::uint32_t>(random() % 3));
+                skill.level = pick();
+                i.nativeSkills = {skill};
+            }
+        }));
+    }
+    for (ItemSortInfoTable::SortType type = -1; type <= 45; ++type) {
+        std::vector<InfoPtr> keyed = infos;
+        ItemSortInfoTable::sort(keyed, type);
+        EXPECT_TRUE(std::is_sorted(keyed.begin(), keyed.end(), ItemSortInfoTable::getFunc(type))) << type;
+        EXPECT_TRUE(std::is_permutation(keyed.begin(), keyed.end(), infos.begin(), infos.end())) << type;
     }
 }
 
