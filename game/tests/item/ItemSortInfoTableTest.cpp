@@ -1,6 +1,7 @@
 #include "item/ItemSortInfoTable.h"
 
 #include "../system/LogCapture.h"
+#include "ItemTablesFixture.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
 
@@ -187,6 +188,43 @@ TEST(ItemSortInfoTableTest, NamesFromTheNameTableAndAnUnknownTextGivesLastUpdate
     EXPECT_EQ(ItemSortInfoTable::getTypeFromName("zzz"), 1);
     EXPECT_EQ(ItemSortInfoTable::getIconPath(2), "");
     ItemSortInfoTable::terminate();
+}
+
+class ItemSortLabelTest : public itemtest::ItemTablesFixture {
+protected:
+    ~ItemSortLabelTest() override { ItemSortInfoTable::terminate(); }
+};
+
+TEST_F(ItemSortLabelTest, TheLabelTableGivesLinesSelectedLinesAndCheckedIconPaths)
+{
+    installPatch(resourcetest::StorageContents().file("json_resource/equipment_sort_type_infos.json", R"json({
+        "equipment_sort_type_labels": {
+            "cost_less": {"line": "Cost up", "selected": "Cost up (on)", "path": "gui/sort/cost.png"},
+            "level_greater": {"line": "Level down", "path": "/abs/level.png"},
+            "attack_less":
+{
+    "selected" : "Attack up (on)"
+}
+}
+})json"));
+    jqv::LocalizeText::terminate();
+    jqv::LocalizeText::initialize({"./json_resource/equipment_sort_type_infos.json"});
+    ItemSortInfoTable::initialize();
+    EXPECT_FALSE(m_log.contains("Not exist sort setting. value : cost_less"));
+    EXPECT_FALSE(m_log.contains("Not exist sort setting. value : attack_less"));
+    EXPECT_TRUE(m_log.contains("Not exist sort setting. value : cost_greater"));
+    EXPECT_EQ(ItemSortInfoTable::getNameFromType(42), "Cost up");
+    EXPECT_EQ(ItemSortInfoTable::getNameSelectedFromType(42), "Cost up (on)");
+    EXPECT_EQ(ItemSortInfoTable::getIconPath(42), "gui/sort/cost.png");
+    // A missing selected line is the line; a missing line is the name.
+    EXPECT_EQ(ItemSortInfoTable::getNameSelectedFromType(5), "Level down");
+    EXPECT_EQ(ItemSortInfoTable::getNameFromType(6), "attack_less");
+    EXPECT_EQ(ItemSortInfoTable::getNameSelectedFromType(6), "Attack up (on)");
+    EXPECT_EQ(ItemSortInfoTable::getIconPath(5), "");
+    // The label line first, then the sort name; anything else is last update descending.
+    EXPECT_EQ(ItemSortInfoTable::getTypeFromName("Level down"), 5);
+    EXPECT_EQ(ItemSortInfoTable::getTypeFromName("cost_greater"), 43);
+    EXPECT_EQ(ItemSortInfoTable::getTypeFromName("Cost up (on)"), 1);
 }
 
 } // namespace
