@@ -153,7 +153,7 @@ TEST_F(ResourceManagerTest, CallsBeforeTheManagerStartsFailWithAnErrorLine)
     ASSERT_FALSE(ResourceManager::isInitialized());
     bool answered = false;
     EXPECT_FALSE(ResourceManager::load<BinaryResource>(
-        "a.bin", [&answered](std::shared_ptr<Resource>) { answered = true; }));
+        "a.bin", [&answered](const std::shared_ptr<Resource>&) { answered = true; }));
     EXPECT_EQ(ResourceManager::loadBlockWait<Json11Resource>("b.json"), nullptr);
     EXPECT_FALSE(ResourceManager::isExist<BinaryResource>("c.bin"));
     EXPECT_FALSE(ResourceManager::preload("ui/d/"));
