@@ -247,10 +247,10 @@ protected:
         return scenes;
     }
 
-    const std::map<std::string, std::string> m_patchFiles = {{"system/delay_download.txt", "^sound/se/.*\n"},
-                                                             {"system/pre_download.txt", ""},
-                                                             {"system/motion.tbl", "patched motion"},
-                                                             {"sound/se/later.mp3", "deferred"}};
+    std::map<std::string, std::string> m_patchFiles = {{"system/delay_download.txt", "^sound/se/.*\n"},
+                                                       {"system/pre_download.txt", ""},
+                                                       {"system/motion.tbl", "patched motion"},
+                                                       {"sound/se/later.mp3", "deferred"}};
     testkit::LocalLoginWorld m_world;
     testkit::TemporaryDirectory m_cacheRoot{"game-entrance-cache"};
     testkit::ScopedApplication m_cache{
