@@ -105,13 +105,12 @@ void BM_SellFilter(benchmark::State& state)
 void BM_Sort(benchmark::State& state)
 {
     ListFixture& list = fixture();
-    const auto compare =
-        jqv::ItemSortInfoTable::getFunc(static_cast<jqv::ItemSortInfoTable::SortType>(state.range(0)));
+    const auto type = static_cast<jqv::ItemSortInfoTable::SortType>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::shared_ptr<jqv::ShallowItemInfo>> infos = list.m_infos;
         state.ResumeTiming();
-        std::sort(infos.begin(), infos.end(), compare);
+        jqv::ItemSortInfoTable::sort(infos, type);
         benchmark::DoNotOptimize(infos.data());
     }
 }

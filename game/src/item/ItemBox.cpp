@@ -33,6 +33,12 @@ std::shared_ptr<ItemOne> ItemBox::getItemByUID(const uidItemUID& uid) const
     return found != m_items.end() ? found->second : nullptr;
 }
 
+const ItemOne* ItemBox::findItem(const uidItemUID& uid) const
+{
+    const auto found = m_items.find(uid);
+    return found != m_items.end() ? found->second.get() : nullptr;
+}
+
 void ItemBox::receiveInfo(std::vector<std::shared_ptr<ItemOne>>&& items)
 {
     std::vector<uidItemUID> added;

@@ -43,6 +43,8 @@ public:
     std::vector<std::shared_ptr<ItemOne>> enumItems() const;
     bool containsItem(const uidItemUID& uid) const { return m_items.count(uid) != 0; }
     std::shared_ptr<ItemOne> getItemByUID(const uidItemUID& uid) const;
+    // The item without sharing it, for a caller that reads it at once; null when the box holds none.
+    const ItemOne* findItem(const uidItemUID& uid) const;
 
     // Applies one item message: removals are announced at once, then the additions, then the changes.
     void receiveInfo(std::vector<std::shared_ptr<ItemOne>>&& items);

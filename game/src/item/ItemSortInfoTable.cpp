@@ -1,10 +1,14 @@
 #include "item/ItemSortInfoTable.h"
 
 #include "item/ItemText.h"
+#include "item/ShallowItemInfo.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <type_traits>
 
 namespace jqv {
 namespace {
@@ -53,6 +57,93 @@ const std::array<std::pair<Compare, Compare>, 22> kCompares = {{
     pairOf<ElementAttackSort>(), pairOf<HitPointSort>(),        pairOf<RaritySort>(),
     pairOf<CostSort>(),
 }};
+
+// The keys of one info as the comparisons read them, packed side by side so that a sort walks no
+// info: the key over the sub-key, then kind id over level cap step, then the UID, each as unsigned
+// words in the comparison's order (inverted for a descending type).
+struct SortRecord {
+    std::uint64_t primary = 0;
+    std::uint64_t secondary = 0;
+    std::uint64_t uid = 0;
+    std::uint32_t at = 0;
+    // The skill sort's items without a native skill: after all others both ways, equal among themselves.
+    bool last = false;
+};
+
+// A 32-bit value as an unsigned word of the same order.
+template <class T> std::uint32_t ordered(T value)
+{
+    static_assert(sizeof(T) == sizeof(std::uint32_t), "32-bit keys only");
+    const auto bits = static_cast<std::uint32_t>(value);
+    return std::is_signed<T>::value ? bits ^ 0x80000000U : bits;
+}
+
+std::uint64_t pack(std::uint32_t high, std::uint32_t low)
+{
+    return static_cast<std::uint64_t>(high) << 32U | low;
+}
+
+using KeyOf = std::uint32_t (*)(const ShallowItemInfo&);
+
+template <class Sort> std::uint32_t keyOf(const ShallowItemInfo& info)
+{
+    return ordered(Sort::key(info));
+}
+
+// The key of each type pair in type order; the skill sort (34 and 35) has its own.
+const std::array<KeyOf, 22> kKeys = {{
+    keyOf<LastupdateSort>,    keyOf<RarityViewOrderSort>, keyOf<LevelSort>,
+    keyOf<AttackSort>,        keyOf<DefenseSort>,         keyOf<MagicAttackSort>,
+    keyOf<MagicDefenseSort>,  keyOf<HitRateSort>,         keyOf<AvoidRateSort>,
+    keyOf<CriticalRateSort>,  keyOf<FireAttackSort>,      keyOf<WaterAttackSort>,
+    keyOf<WindAttackSort>,    keyOf<EarthAttackSort>,     keyOf<LightAttackSort>,
+    keyOf<DarkAttackSort>,    keyOf<OverallPowerSort>,    nullptr,
+    keyOf<ElementAttackSort>, keyOf<HitPointSort>,        keyOf<RaritySort>,
+    keyOf<CostSort>,
+}};
+
+constexpr std::size_t kSkillPair = 17;
+
+SortRecord recordOf(const ShallowItemInfo& info, std::uint32_t at, SortType type)
+{
+    SortRecord record;
+    record.secondary = pack(info.id.getValue(), ordered(info.levelCapStep));
+    record.uid = info.uid;
+    record.at = at;
+    // A type without a comparison sorts by the ascending tie-break alone.
+    if (type < 0 || type > 43) {
+        return record;
+    }
+    const auto pair = static_cast<std::size_t>(type / 2);
+    if (pair != kSkillPair) {
+        record.primary = pack(kKeys[pair](info), 0);
+    } else if (info.nativeSkills.empty()) {
+        record.last = true;
+    } else {
+        const SkillOne& skill = info.nativeSkills.front();
+        record.primary = pack(skill.skillID.getValue(), static_cast<std::uint32_t>(skill.level));
+    }
+    if (type % 2 != 0) {
+        record.primary = ~record.primary;
+        record.secondary = ~record.secondary;
+        record.uid = ~record.uid;
+    }
+    return record;
+}
+
+bool before(const SortRecord& a, const SortRecord& b)
+{
+    if (a.last || b.last) {
+        return !a.last && b.last;
+    }
+    if (a.primary != b.primary) {
+        return a.primary < b.primary;
+    }
+    if (a.secondary != b.secondary) {
+        return a.secondary < b.secondary;
+    }
+    return a.uid < b.uid;
+}
 
 const char* nameOf(SortType type)
 {
@@ -121,6 +212,23 @@ ItemSortInfoTable::Compare ItemSortInfoTable::getFunc(SortType type)
     }
     const auto& pair = kCompares[static_cast<std::size_t>(type / 2)];
     return type % 2 == 0 ? pair.first : pair.second;
+}
+
+void ItemSortInfoTable::sort(std::vector<InfoRef>& infos, SortType type)
+{
+    std::vector<SortRecord> records;
+    records.reserve(infos.size());
+    for (std::size_t at = 0; at < infos.size(); ++at) {
+        records.push_back(recordOf(*infos[at], static_cast<std::uint32_t>(at), type));
+    }
+    std::sort(records.begin(), records.end(),
+              [](const SortRecord& a, const SortRecord& b) { return before(a, b); });
+    std::vector<InfoRef> sorted;
+    sorted.reserve(infos.size());
+    for (const SortRecord& record : records) {
+        sorted.push_back(std::move(infos[record.at]));
+    }
+    infos.swap(sorted);
 }
 
 bool ItemSortInfoTable::isLess(const SortType& type)

@@ -30,6 +30,8 @@ public:
 
     // The comparison of the type; LessDefault for a type without one.
     static Compare getFunc(SortType type);
+    // Puts the infos in the order of the type's comparison, reading each info's keys once.
+    static void sort(std::vector<InfoRef>& infos, SortType type);
     // true for the even types 0 to 42, false otherwise.
     static bool isLess(const SortType& type);
     static std::string getNameFromType(SortType type);

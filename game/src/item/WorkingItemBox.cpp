@@ -48,7 +48,10 @@ void WorkingItemBox::calculateAllItemStatus()
 
 WorkingItemBox::InfoPtr WorkingItemBox::addItemInfoWithCreating(const ItemOne& item)
 {
-    return pushItemInfo(std::make_shared<ShallowItemInfo>(item, *m_pCalculator));
+    // The new info is calculated with this box's calculator once, as it is made.
+    auto pInfo = std::make_shared<ShallowItemInfo>(item, m_type, *m_pCalculator);
+    listInGroup(pInfo);
+    return pInfo;
 }
 
 WorkingItemBox::InfoPtr WorkingItemBox::pushItemInfo(const InfoPtr& pInfo)
@@ -63,13 +66,23 @@ WorkingItemBox::InfoPtr WorkingItemBox::pushItemInfo(const InfoPtr& pInfo)
     }
     pInfo->workingBoxType = m_type;
     pInfo->calculateStatus(*m_pCalculator);
+    listInGroup(pInfo);
+    return pInfo;
+}
+
+void WorkingItemBox::listInGroup(const InfoPtr& pInfo)
+{
     eachCommand(
-        [pInfo](WorkingItemBox& box) {
+        [&pInfo](WorkingItemBox& box) {
             box.m_infos.push_back(pInfo);
-            box.m_index[pInfo->uid].push_back(pInfo);
+            IndexEntry& entry = box.m_index[pInfo->uid];
+            if (entry.pFirst) {
+                entry.later.push_back(pInfo);
+            } else {
+                entry.pFirst = pInfo;
+            }
         },
         false);
-    return pInfo;
 }
 
 WorkingItemBox::InfoPtr WorkingItemBox::popItemInfo(const InfoPtr& pInfo)
@@ -107,11 +120,14 @@ void WorkingItemBox::deleteItemInfo(const ShallowItemInfo& info)
     popItemInfo(info.uid);
 }
 
-void WorkingItemBox::deleteItemInfos(const std::vector<uidItemUID>& uids)
+void WorkingItemBox::deleteItemInfosOf(int parentBoxType, const std::vector<uidItemUID>& uids)
 {
     std::vector<uidItemUID> listed;
+    listed.reserve(uids.size());
     for (const uidItemUID uid : uids) {
-        if (const InfoPtr pInfo = uid != 0 ? findInfo(uid) : nullptr) {
+        const auto found = uid != 0 ? m_index.find(uid) : m_index.end();
+        ShallowItemInfo* pInfo = found != m_index.end() ? found->second.pFirst.get() : nullptr;
+        if (pInfo != nullptr && pInfo->parentBoxType == parentBoxType) {
             pInfo->workingBoxType = 0;
             listed.push_back(uid);
         }
@@ -178,7 +194,7 @@ void WorkingItemBox::clearInvalidItemOrder()
 WorkingItemBox::InfoPtr WorkingItemBox::findInfo(const uidItemUID& uid) const
 {
     const auto found = m_index.find(uid);
-    return found != m_index.end() && !found->second.empty() ? found->second.front() : nullptr;
+    return found != m_index.end() ? found->second.pFirst : nullptr;
 }
 
 std::shared_ptr<ItemOne> WorkingItemBox::getItemOneByUID(const uidItemUID& uid) const
@@ -193,13 +209,20 @@ bool WorkingItemBox::updateItemInfo(const ItemOne& item)
     if (found == m_index.end()) {
         return false;
     }
-    for (const InfoPtr& pInfo : found->second) {
-        if (pInfo->groupID == static_cast<std::int32_t>(item.getGroupID())) {
-            pInfo->updateInfo(item, *m_pCalculator);
-            return true;
+    const auto groupID = static_cast<std::int32_t>(item.getGroupID());
+    ShallowItemInfo* pInfo = found->second.pFirst.get();
+    if (pInfo->groupID != groupID) {
+        const auto& later = found->second.later;
+        const auto match = std::find_if(later.begin(), later.end(), [groupID](const InfoPtr& pLater) {
+            return pLater->groupID == groupID;
+        });
+        if (match == later.end()) {
+            return false;
         }
+        pInfo = match->get();
     }
-    return false;
+    pInfo->updateInfo(item, *m_pCalculator);
+    return true;
 }
 
 WorkingItemBox::InfoPtr WorkingItemBox::findFirstItem(const Predicate& predicate) const
@@ -299,16 +322,24 @@ void WorkingItemBox::eachCommand(const Command& command, bool fromRoot)
 
 void WorkingItemBox::removeFromGroup(const std::vector<uidItemUID>& uids)
 {
-    const std::unordered_set<uidItemUID> removed(uids.begin(), uids.end());
+    std::unordered_set<uidItemUID> removed;
     eachCommand(
-        [&removed](WorkingItemBox& box) {
+        [&uids, &removed](WorkingItemBox& box) {
+            for (const uidItemUID uid : uids) {
+                box.m_index.erase(uid);
+            }
+            // Every listed info is indexed, so an empty index means the whole list goes.
+            if (box.m_index.empty()) {
+                box.m_infos.clear();
+                return;
+            }
+            if (removed.empty()) {
+                removed.insert(uids.begin(), uids.end());
+            }
             box.m_infos.erase(
                 std::remove_if(box.m_infos.begin(), box.m_infos.end(),
                                [&removed](const InfoPtr& pInfo) { return removed.count(pInfo->uid) != 0; }),
                 box.m_infos.end());
-            for (const uidItemUID uid : removed) {
-                box.m_index.erase(uid);
-            }
         },
         false);
 }

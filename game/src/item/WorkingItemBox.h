@@ -38,8 +38,9 @@ public:
     InfoPtr popItemInfo(const InfoPtr& pInfo);
     InfoPtr popItemInfo(const uidItemUID& uid);
     void deleteItemInfo(const ShallowItemInfo& info);
-    // Removes the infos of all these UIDs (group-wide) in one pass over the list.
-    void deleteItemInfos(const std::vector<uidItemUID>& uids);
+    // Removes (group-wide, in one pass over the list) the infos of these UIDs whose first listed
+    // info names the owned box of that type as its parent.
+    void deleteItemInfosOf(int parentBoxType, const std::vector<uidItemUID>& uids);
     InfoPtr moveItemInfoFrom(WorkingItemBox& source, const uidItemUID& uid);
     void resetItemOrder();
     void clearInvalidItemOrder();
@@ -72,14 +73,22 @@ public:
     const std::shared_ptr<ItemStatusCalculator>& getCalculator() const { return m_pCalculator; }
 
 private:
+    // The listed infos of one UID in list order; a second info of a UID is rare, so only it allocates.
+    struct IndexEntry {
+        InfoPtr pFirst;
+        std::vector<InfoPtr> later;
+    };
+
+    // Lists the info, already calculated for this box, in the whole group.
+    void listInGroup(const InfoPtr& pInfo);
     void removeFromGroup(const std::vector<uidItemUID>& uids);
 
     e_ItemBoxType m_type;
     unsigned m_maxCapacity;
     unsigned m_capacity;
     std::vector<InfoPtr> m_infos;
-    // The listed infos of each UID in list order, so that events find an info without a walk.
-    std::unordered_map<uidItemUID, std::vector<InfoPtr>> m_index;
+    // The listed infos of each UID, so that events find an info without a walk.
+    std::unordered_map<uidItemUID, IndexEntry> m_index;
     std::vector<uidItemUID> m_order;
     bool m_locked = false;
     std::shared_ptr<ItemStatusCalculator> m_pCalculator;

@@ -183,14 +183,7 @@ void WorkingItemInventory::onItemRemoved(ItemBox& box, const std::vector<uidItem
 {
     // A whole box cleared at once is removed in one pass over each working list.
     for (const auto& pBox : m_boxes) {
-        std::vector<uidItemUID> removed;
-        for (const uidItemUID uid : uids) {
-            const InfoPtr pInfo = uid != 0 ? pBox->findInfo(uid) : nullptr;
-            if (pInfo && pInfo->parentBoxType == box.getItemBoxType()) {
-                removed.push_back(uid);
-            }
-        }
-        pBox->deleteItemInfos(removed);
+        pBox->deleteItemInfosOf(box.getItemBoxType(), uids);
     }
 }
 
@@ -239,8 +232,8 @@ void WorkingItemInventory::updateAll(ItemBox& box, const std::vector<uidItemUID>
     }
     bool warned = false;
     for (const uidItemUID uid : uids) {
-        const std::shared_ptr<ItemOne> pItem = box.getItemByUID(uid);
-        if (!pItem) {
+        const ItemOne* pItem = box.findItem(uid);
+        if (pItem == nullptr) {
             // The message that announced the item also took it away again.
             if (!warned) {
                 log::push(log::Item, log::Warning, "[WORKING INVENTORY] item %llu is no longer in box %d",

@@ -4,8 +4,20 @@
 #include "engine/loop/Director.h"
 #include "resource/FileSystem.h"
 #include "resource/ResourceManagerImpl.h"
+#include "system/logging/Log.h"
 
 namespace jqv {
+
+namespace {
+
+// A caller that runs before the manager exists (or after it ended) gets a failed answer, not a crash.
+void logNotInitialized(const char* pCall, const std::string& path)
+{
+    log::push(log::Resource, log::Error, "%s : ResourceManager is not initialized. : %s", pCall,
+              path.c_str());
+}
+
+} // namespace
 
 engine::RefPtr<ResourceManager::Impl> ResourceManager::s_pImpl;
 
@@ -43,6 +55,10 @@ bool ResourceManager::request(const std::string& path, FilePathRule rule, const 
                               Callback callback)
 {
     engine::MainThread::check("ResourceManager::request");
+    if (!s_pImpl) {
+        logNotInitialized("request", path);
+        return false;
+    }
     return s_pImpl->request(path, rule, factory, std::move(callback));
 }
 
@@ -50,24 +66,40 @@ std::shared_ptr<Resource> ResourceManager::loadBlocking(const std::string& path,
                                                         const ResourceFactory& factory)
 {
     engine::MainThread::check("ResourceManager::loadBlocking");
+    if (!s_pImpl) {
+        logNotInitialized("loadBlocking", path);
+        return nullptr;
+    }
     return s_pImpl->loadBlocking(path, rule, factory);
 }
 
 bool ResourceManager::exists(const std::string& path, FilePathRule rule)
 {
     engine::MainThread::check("ResourceManager::exists");
+    if (!s_pImpl) {
+        logNotInitialized("exists", path);
+        return false;
+    }
     return s_pImpl->exists(path, rule);
 }
 
 bool ResourceManager::preload(const std::string& path)
 {
     engine::MainThread::check("ResourceManager::preload");
+    if (!s_pImpl) {
+        logNotInitialized("preload", path);
+        return false;
+    }
     return s_pImpl->preloadMicroBin(path);
 }
 
 bool ResourceManager::isCached(const std::string& path)
 {
     engine::MainThread::check("ResourceManager::isCached");
+    if (!s_pImpl) {
+        logNotInitialized("isCached", path);
+        return false;
+    }
     return s_pImpl->isCached(FileSystem::NormalizePath(path));
 }
 
@@ -80,31 +112,45 @@ bool ResourceManager::loadDataDirect(std::vector<unsigned char>& bytes, const st
 bool ResourceManager::loadBlockWaitMicroBin(const std::string& path)
 {
     engine::MainThread::check("ResourceManager::loadBlockWaitMicroBin");
+    if (!s_pImpl) {
+        logNotInitialized("loadBlockWaitMicroBin", path);
+        return false;
+    }
     return s_pImpl->loadBlockWaitMicroBin(path);
 }
 
 bool ResourceManager::loadBlockWaitMicroBin(StorageType type, const std::string& path)
 {
     engine::MainThread::check("ResourceManager::loadBlockWaitMicroBin");
+    if (!s_pImpl) {
+        logNotInitialized("loadBlockWaitMicroBin", path);
+        return false;
+    }
     return s_pImpl->loadBlockWaitMicroBin(type, path);
 }
 
 void ResourceManager::unload(const std::string& path)
 {
     engine::MainThread::check("ResourceManager::unload");
-    s_pImpl->unload(path);
+    if (s_pImpl) {
+        s_pImpl->unload(path);
+    }
 }
 
 void ResourceManager::unload(ResourceCacheType type)
 {
     engine::MainThread::check("ResourceManager::unload");
-    s_pImpl->unload(type);
+    if (s_pImpl) {
+        s_pImpl->unload(type);
+    }
 }
 
 void ResourceManager::unloadMicroBin(const std::string& path)
 {
     engine::MainThread::check("ResourceManager::unloadMicroBin");
-    s_pImpl->unloadMicroBin(path);
+    if (s_pImpl) {
+        s_pImpl->unloadMicroBin(path);
+    }
 }
 
 void ResourceManager::unloadUnusedResources()
@@ -133,18 +179,27 @@ void ResourceManager::reloadResourcesWhenGLDeviceLost()
 
 void ResourceManager::updatePatchFileList()
 {
+    if (!s_pImpl) {
+        logNotInitialized("updatePatchFileList", std::string());
+        return;
+    }
     s_pImpl->updatePatchFileList();
 }
 
 const std::string& ResourceManager::getPatchRootPath()
 {
-    return s_pImpl->getPatchRootPath();
+    static const std::string kNoRoot;
+    return s_pImpl ? s_pImpl->getPatchRootPath() : kNoRoot;
 }
 
 std::vector<std::string> ResourceManager::findFiles(const std::string& dir, bool recursive,
                                                     const std::vector<StorageType>& types)
 {
     engine::MainThread::check("ResourceManager::findFiles");
+    if (!s_pImpl) {
+        logNotInitialized("findFiles", dir);
+        return {};
+    }
     return s_pImpl->findFiles(dir, recursive, types);
 }
 

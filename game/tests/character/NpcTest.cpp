@@ -1,11 +1,24 @@
 #include "FieldKindsFixture.h"
 
 #include "character/Npc.h"
+#include "character/OwnManagerPort.h"
 #include "character/SelfPlayer.h"
+#include "network/NetworkManager.h"
 #include "network/field/NpcAppear.h"
 #include "network/field/PlayerAppear.h"
+#include "network/port/LoginPort.h"
+#include "network/port/OwnPort.h"
+#include "network/port/PlatformPort.h"
+
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +71,69 @@ TEST_F(NpcTest, TheBubblePlaysWithin250StopsWithin300AndIsLeftAloneFarther)
     }
     EXPECT_FLOAT_EQ(m_pNpc->getDistanceWithSelfPlayer(), 310.0f);
     EXPECT_TRUE(m_pNpc->isPresentSelfPlayerWithinRange(311.0f));
+}
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The same field, logged in to a scripted game server on 127.0.0.1 that records the talk requests.
+class NpcTalkTest : public NpcTest {
+protected:
+    using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+    NpcTalkTest()
+    {
+        EXPECT_TRUE(m_pNetwork->initialize());
+        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        EXPECT_TRUE(harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        EXPECT_TRUE(harness.runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    ~NpcTalkTest() override { m_pNetwork->terminate(); }
+
+    // The CUID halves of every talk request the server received, in order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> talks() const
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+            testkit::GameProcedureReader reader(bytes);
+            if (reader.procedureId() == Ids::FUNCTION_ID_C_GMCL_CHAR_TALK_REQ) {
+                const std::uint32_t upper = reader.u32();
+                found.emplace_back(upper, reader.u32());
+                EXPECT_TRUE(reader.atEnd());
+            }
+        }
+        return found;
+    }
+
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
+    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+};
+
+TEST_F(NpcTalkTest, ATapWithinTheTalkRangeAsksTheServerToTalkWithThatNpc)
+{
+    ASSERT_NE(m_pNpc, nullptr);
+    m_pNpc->setPosition(engine::Vec2(0.0f, 0.0f));
+    const std::pair<float, bool> cases[] = {{300.0f, false}, {249.0f, true}, {250.0f, false}, {0.0f, true}};
+    for (const auto& [x, talks] : cases) {
+        m_pSelf->setPosition(engine::Vec2(x, 0.0f));
+        EXPECT_EQ(m_pNpc->talkedBy(), talks) << x;
+    }
+    ASSERT_TRUE(harness.runUntil([this] { return talks().size() >= 2; }));
+    harness.step(10);
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> npc(2, {0U, 41U});
+    EXPECT_EQ(talks(), npc);
 }
 
 TEST_F(NpcTest, ATapTalksOnlyWithinTheTalkRangeAndAHiddenShadow)

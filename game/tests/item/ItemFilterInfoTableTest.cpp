@@ -273,5 +273,38 @@ TEST_F(ItemFilterInfoTableTest, NamesComeFromTheLabelsThenTheNameTable)
     EXPECT_EQ(ItemFilterInfoTable::getTypeFromName("nothing"), ItemFilterInfoTable::kAll);
 }
 
+TEST_F(ItemFilterInfoTableTest, TheLabelTableGivesLinesSelectedLinesAndCheckedIconPaths)
+{
+    installPatch(
+        resourcetest::StorageContents().file("json_resource/equipment_filter_type_labels.json", R"json({
+        "equipment_filter_type_labels": {
+            "sell": {"line": "Sellable", "selected": "Sellable (on)", "path": "gui/filter/sell.png"},
+            "skill": {"line": "With skill", "path": "../outside.png"},
+            "ungrowth":
+{
+    "selected" : "Not grown (on)"
+}
+}
+})json"));
+    jqv::LocalizeText::terminate();
+    jqv::LocalizeText::initialize({"./json_resource/equipment_filter_type_labels.json"});
+    ItemFilterInfoTable::initialize();
+    EXPECT_FALSE(m_log.contains("Not exist filter setting. value : sell"));
+    EXPECT_FALSE(m_log.contains("Not exist filter setting. value : ungrowth"));
+    EXPECT_TRUE(m_log.contains("Not exist filter setting. value : unprotected"));
+    EXPECT_EQ(ItemFilterInfoTable::getNameFromType(ItemFilterInfoTable::kSell, 0), "Sellable");
+    EXPECT_EQ(ItemFilterInfoTable::getNameSelectedFromType(ItemFilterInfoTable::kSell, 0), "Sellable (on)");
+    EXPECT_EQ(ItemFilterInfoTable::getIconPath(ItemFilterInfoTable::kSell, 0), "gui/filter/sell.png");
+    // A missing selected line is the line; a missing line is the name.
+    EXPECT_EQ(ItemFilterInfoTable::getNameSelectedFromType(ItemFilterInfoTable::kSkill, 0), "With skill");
+    EXPECT_EQ(ItemFilterInfoTable::getNameFromType(ItemFilterInfoTable::kUnGrowth, 0), "ungrowth");
+    EXPECT_EQ(ItemFilterInfoTable::getNameSelectedFromType(ItemFilterInfoTable::kUnGrowth, 0),
+              "Not grown (on)");
+    // A path leaving the resource root is refused.
+    EXPECT_EQ(ItemFilterInfoTable::getIconPath(ItemFilterInfoTable::kSkill, 0), "");
+    EXPECT_EQ(ItemFilterInfoTable::getTypeFromName("With skill"), ItemFilterInfoTable::kSkill);
+    EXPECT_EQ(ItemFilterInfoTable::getTypeFromName("Sellable (on)"), ItemFilterInfoTable::kAll);
+}
+
 } // namespace
 } // namespace jqv

@@ -1,13 +1,18 @@
 #include "item/ItemSortInfoTable.h"
 
 #include "../system/LogCapture.h"
+#include "ItemTablesFixture.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace jqv {
@@ -125,6 +130,45 @@ TEST(ItemSortTest, EachSortTypeOrdersByItsKeyThenTheTieBreak)
     }
 }
 
+// Many ties on every key, kinds, steps and UIDs past 32 bits, signed and unsigned extremes, and items
+// without a native skill: the packed sort must give an order the comparison accepts, of the same infos.
+TEST(ItemSortTest, TheKeyedSortOfEveryTypeGivesAnOrderTheComparisonAccepts)
+{
+    std::mt19937 random(19);
+    const std::int32_t extremes[] = {INT32_MIN, -1, 0, 1, INT32_MAX};
+    std::vector<InfoPtr> infos;
+    for (uidItemUID uid = 1; uid <= 200; ++uid) {
+        infos.push_back(info(uid % 3 == 0 ? uid << 33U : uid, [&random, &extremes](ShallowItemInfo& i) {
+            const auto pick = [&random, &extremes] { return extremes[random() % 5]; };
+            i.id = MultiID(static_cast<std::uint32_t>(random() % 3));
+            i.levelCapStep = pick();
+            i.lastUpdate = pick();
+            i.raritySortPriority = pick();
+            i.level = pick();
+            i.rarity = pick();
+            i.cost = pick();
+            i.overallPower = pick();
+            std::array<std::int32_t, common::gmcl::BasicStatus::kFieldCount> fields{};
+            for (std::int32_t& field : fields) {
+                field = pick();
+            }
+            i.calculatedStatus.setFields(fields);
+            if (random() % 4 != 0) {
+                SkillOne skill;
+                skill.skillID = MultiID(static_cast<std::uint32_t>(random() % 3));
+                skill.level = pick();
+                i.nativeSkills = {skill};
+            }
+        }));
+    }
+    for (ItemSortInfoTable::SortType type = -1; type <= 45; ++type) {
+        std::vector<InfoPtr> keyed = infos;
+        ItemSortInfoTable::sort(keyed, type);
+        EXPECT_TRUE(std::is_sorted(keyed.begin(), keyed.end(), ItemSortInfoTable::getFunc(type))) << type;
+        EXPECT_TRUE(std::is_permutation(keyed.begin(), keyed.end(), infos.begin(), infos.end())) << type;
+    }
+}
+
 TEST(ItemSortTest, EvenTypesUpTo42AreAscending)
 {
     for (int type = -2; type <= 45; ++type) {
@@ -144,6 +188,43 @@ TEST(ItemSortInfoTableTest, NamesFromTheNameTableAndAnUnknownTextGivesLastUpdate
     EXPECT_EQ(ItemSortInfoTable::getTypeFromName("zzz"), 1);
     EXPECT_EQ(ItemSortInfoTable::getIconPath(2), "");
     ItemSortInfoTable::terminate();
+}
+
+class ItemSortLabelTest : public itemtest::ItemTablesFixture {
+protected:
+    ~ItemSortLabelTest() override { ItemSortInfoTable::terminate(); }
+};
+
+TEST_F(ItemSortLabelTest, TheLabelTableGivesLinesSelectedLinesAndCheckedIconPaths)
+{
+    installPatch(resourcetest::StorageContents().file("json_resource/equipment_sort_type_infos.json", R"json({
+        "equipment_sort_type_labels": {
+            "cost_less": {"line": "Cost up", "selected": "Cost up (on)", "path": "gui/sort/cost.png"},
+            "level_greater": {"line": "Level down", "path": "/abs/level.png"},
+            "attack_less":
+{
+    "selected" : "Attack up (on)"
+}
+}
+})json"));
+    jqv::LocalizeText::terminate();
+    jqv::LocalizeText::initialize({"./json_resource/equipment_sort_type_infos.json"});
+    ItemSortInfoTable::initialize();
+    EXPECT_FALSE(m_log.contains("Not exist sort setting. value : cost_less"));
+    EXPECT_FALSE(m_log.contains("Not exist sort setting. value : attack_less"));
+    EXPECT_TRUE(m_log.contains("Not exist sort setting. value : cost_greater"));
+    EXPECT_EQ(ItemSortInfoTable::getNameFromType(42), "Cost up");
+    EXPECT_EQ(ItemSortInfoTable::getNameSelectedFromType(42), "Cost up (on)");
+    EXPECT_EQ(ItemSortInfoTable::getIconPath(42), "gui/sort/cost.png");
+    // A missing selected line is the line; a missing line is the name.
+    EXPECT_EQ(ItemSortInfoTable::getNameSelectedFromType(5), "Level down");
+    EXPECT_EQ(ItemSortInfoTable::getNameFromType(6), "attack_less");
+    EXPECT_EQ(ItemSortInfoTable::getNameSelectedFromType(6), "Attack up (on)");
+    EXPECT_EQ(ItemSortInfoTable::getIconPath(5), "");
+    // The label line first, then the sort name; anything else is last update descending.
+    EXPECT_EQ(ItemSortInfoTable::getTypeFromName("Level down"), 5);
+    EXPECT_EQ(ItemSortInfoTable::getTypeFromName("cost_greater"), 43);
+    EXPECT_EQ(ItemSortInfoTable::getTypeFromName("Cost up (on)"), 1);
 }
 
 } // namespace

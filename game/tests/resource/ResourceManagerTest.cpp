@@ -146,6 +146,38 @@ TEST(ResourceManagerPaths, MicroBinPackOfAPath)
     }
 }
 
+// Before the manager starts (a player made in a test without it, a late caller at shutdown) every
+// call answers as a failed load with an Error line, and nothing is ever called back.
+TEST_F(ResourceManagerTest, CallsBeforeTheManagerStartsFailWithAnErrorLine)
+{
+    ASSERT_FALSE(ResourceManager::isInitialized());
+    bool answered = false;
+    EXPECT_FALSE(ResourceManager::load<BinaryResource>(
+        "a.bin", [&answered](const std::shared_ptr<Resource>&) { answered = true; }));
+    EXPECT_EQ(ResourceManager::loadBlockWait<Json11Resource>("b.json"), nullptr);
+    EXPECT_FALSE(ResourceManager::isExist<BinaryResource>("c.bin"));
+    EXPECT_FALSE(ResourceManager::preload("ui/d/"));
+    EXPECT_FALSE(ResourceManager::isCached("e.bin"));
+    EXPECT_FALSE(ResourceManager::loadBlockWaitMicroBin("ui/f/"));
+    EXPECT_TRUE(ResourceManager::findFiles("g", true, {}).empty());
+    ResourceManager::updatePatchFileList();
+    EXPECT_EQ(ResourceManager::getPatchRootPath(), "");
+    ResourceManager::unload("a.bin");
+    ResourceManager::unloadMicroBin("ui/d/");
+    m_harness.step(3);
+    EXPECT_FALSE(answered);
+    for (const char* pLine : {"request : ResourceManager is not initialized. : a.bin",
+                              "loadBlocking : ResourceManager is not initialized. : b.json",
+                              "exists : ResourceManager is not initialized. : c.bin",
+                              "preload : ResourceManager is not initialized. : ui/d/",
+                              "isCached : ResourceManager is not initialized. : e.bin",
+                              "loadBlockWaitMicroBin : ResourceManager is not initialized. : ui/f/",
+                              "findFiles : ResourceManager is not initialized. : g",
+                              "updatePatchFileList : ResourceManager is not initialized."}) {
+        EXPECT_TRUE(m_log.contains(pLine)) << pLine;
+    }
+}
+
 TEST_F(ResourceManagerTest, RequestIsReadOnTheLoaderAndAnsweredOnTheMainThreadLater)
 {
     startWith(StorageContents().file("a/b.bin", "bytes"));

@@ -10,7 +10,10 @@
 #include "game/testing/field/FieldMapFixture.h"
 #include "hud/sns/AdvertisedApplicationReward.h"
 #include "hud/task/FieldEffectController.h"
+#include "item/ImaginaryItemCache.h"
+#include "item/ItemRarityInfoTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/port/PvPSetsPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
@@ -191,6 +194,47 @@ TEST_F(GameSessionTest, EachGameLoadsTheNameColoursAndItsEndDropsThem)
         [] { return jqv::character::name_color::setting::getNameColor(2).r == 1; }, 600));
     GameInformation::endGame();
     EXPECT_EQ(jqv::character::name_color::setting::getNameColor(2).r, 255);
+}
+
+// Counts the PvP equipment set table's starts and ends.
+class RecordedPvPSets : public jqv::PvPSetsPort {
+public:
+    explicit RecordedPvPSets(std::vector<std::string>& calls) : m_calls(calls) {}
+    void initializeTable() override { m_calls.push_back("initialize"); }
+    void terminateTable() override { m_calls.push_back("terminate"); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+TEST_F(GameSessionTest, EachGameStartsTheItemTablesAndItsEndDropsThem)
+{
+    const std::string rarities = R"({"version_1": [{"id": 3, "name": "R3", "sort_priority": 7,
+        "level_cap_release": false, "option_release": true, "sixth_sense_rarity": 3,
+        "icon": {"frame_image": "frame/3.png"},
+        "record": {"background_image": "board/bg3.png", "parts_image": "board/parts3.png"}}]})";
+    const std::string path = jqv::ItemRarityInfoTable::kPath;
+    m_startup.harness().addPackageFile(path, rarities);
+    m_startup.harness().addPackageFile("filelist.txt", "0123abcd 0 ./binfilelist.txt 1400000000\n0123abcd " +
+                                                           std::to_string(rarities.size()) + " ./" + path +
+                                                           " 1400000000\n");
+    m_startup.harness().addPackageFile("binfilelist.txt", "");
+    jqv::ResourceManager::initialize();
+    std::vector<std::string> calls;
+    testkit::ScopedPort<jqv::PvPSetsPort> sets{std::make_unique<RecordedPvPSets>(calls)};
+
+    GameInformation::beginGame();
+    EXPECT_EQ(calls, std::vector<std::string>{"initialize"});
+    ASSERT_TRUE(
+        m_startup.harness().runUntil([] { return jqv::item::category::CategoryTable::isInitialized(); }));
+    ASSERT_TRUE(
+        m_startup.harness().runUntil([] { return !jqv::ItemRarityInfoTable::getInfos().empty(); }, 600));
+    EXPECT_EQ(jqv::ItemRarityInfoTable::getInfos().front().name, "R3");
+
+    GameInformation::endGame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"initialize", "terminate"}));
+    EXPECT_FALSE(jqv::item::category::CategoryTable::isInitialized());
+    EXPECT_TRUE(jqv::ItemRarityInfoTable::getInfos().empty());
 }
 
 TEST_F(GameSessionTest, OnlyTheFirstBeginRegistersTheDeviceForPush)
@@ -471,6 +515,23 @@ protected:
 private:
     int& m_ends;
 };
+
+TEST(ReLogin, DropsTheImaginaryItemRequestsOfTheOldLogin)
+{
+    engine::testing::Harness harness;
+    jqv::ImaginaryItemCache::initialize();
+    int completed = 0;
+    jqv::ImaginaryItemCache::getInstance()->requestItem({jqv::MultiID(5)},
+                                                        [&completed](const auto&) { ++completed; });
+
+    GameInformation::ReLogin relogin;
+    relogin.terminate();
+
+    // Without the reset the request's answer bound would complete it after 15 seconds.
+    harness.runFor(16.0);
+    EXPECT_EQ(completed, 0);
+    jqv::ImaginaryItemCache::terminate();
+}
 
 TEST(ReLogin, EmptiesTheFieldPresentationQueue)
 {

@@ -1,7 +1,6 @@
 #include "item/status/BasicStatus.h"
 
 #include "item/status/BasicStatusRatio.h"
-#include "system/utility/NumberConversion.h"
 
 #include <cstdint>
 #include <sstream>
@@ -58,36 +57,7 @@ template <class Op> BasicStatus& combine(BasicStatus& status, const BasicStatus&
     return status;
 }
 
-std::int32_t fromUnsigned(std::uint32_t value)
-{
-    // The two's-complement reading of the unsigned result, without an implementation-defined cast.
-    if (value <= static_cast<std::uint32_t>(INT32_MAX)) {
-        return static_cast<std::int32_t>(value);
-    }
-    return static_cast<std::int32_t>(value - 0x80000000U) + INT32_MIN;
-}
-
 } // namespace
-
-std::int32_t toStatusValue(float value)
-{
-    return jqv::saturatingCast<std::int32_t>(static_cast<double>(value), 0);
-}
-
-std::int32_t wrappingAdd(std::int32_t lhs, std::int32_t rhs)
-{
-    return fromUnsigned(static_cast<std::uint32_t>(lhs) + static_cast<std::uint32_t>(rhs));
-}
-
-std::int32_t wrappingSub(std::int32_t lhs, std::int32_t rhs)
-{
-    return fromUnsigned(static_cast<std::uint32_t>(lhs) - static_cast<std::uint32_t>(rhs));
-}
-
-std::int32_t wrappingMul(std::int32_t lhs, std::int32_t rhs)
-{
-    return fromUnsigned(static_cast<std::uint32_t>(lhs) * static_cast<std::uint32_t>(rhs));
-}
 
 const std::array<const char*, BasicStatus::kFieldCount>& basicStatusLabels()
 {
@@ -124,12 +94,12 @@ void BasicStatus::setFields(const std::array<std::int32_t, kFieldCount>& values)
 
 BasicStatus& BasicStatus::operator+=(const BasicStatus& other)
 {
-    return combine(*this, other, wrappingAdd);
+    return combine(*this, other, [](std::int32_t a, std::int32_t b) { return wrappingAdd(a, b); });
 }
 
 BasicStatus& BasicStatus::operator-=(const BasicStatus& other)
 {
-    return combine(*this, other, wrappingSub);
+    return combine(*this, other, [](std::int32_t a, std::int32_t b) { return wrappingSub(a, b); });
 }
 
 BasicStatus& BasicStatus::operator*=(int factor)

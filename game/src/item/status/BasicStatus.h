@@ -3,6 +3,8 @@
 #include "protocol/common/t_GmBasicStatus.h"
 
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -65,13 +67,47 @@ BasicStatus operator-(BasicStatus lhs, const BasicStatus& rhs);
 // S x R: every field float(S.i) * R.i in single precision, truncated toward zero and saturated.
 BasicStatus operator*(const BasicStatus& status, const BasicStatusRatio& ratio);
 
+// The field steps are inline: every formula runs them per field, per item, per recalculation.
+
 // The one float-to-int step of the formulas: truncation toward zero, the nearest limit beyond the
 // 32-bit range, 0 for NaN.
-std::int32_t toStatusValue(float value);
+inline std::int32_t toStatusValue(float value)
+{
+    // Both limits are exact in single precision, so the float comparisons equal the double ones.
+    constexpr float kLimit = 2147483648.0F;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= kLimit) {
+        return INT32_MAX;
+    }
+    return value <= -kLimit ? INT32_MIN : static_cast<std::int32_t>(value);
+}
+
+// The two's-complement reading of an unsigned result, without an implementation-defined cast.
+inline std::int32_t fromUnsigned(std::uint32_t value)
+{
+    if (value <= static_cast<std::uint32_t>(INT32_MAX)) {
+        return static_cast<std::int32_t>(value);
+    }
+    return static_cast<std::int32_t>(value - 0x80000000U) + INT32_MIN;
+}
+
 // Two's-complement sum and difference, done in unsigned arithmetic so that wrapping is defined.
-std::int32_t wrappingAdd(std::int32_t lhs, std::int32_t rhs);
-std::int32_t wrappingSub(std::int32_t lhs, std::int32_t rhs);
-std::int32_t wrappingMul(std::int32_t lhs, std::int32_t rhs);
+inline std::int32_t wrappingAdd(std::int32_t lhs, std::int32_t rhs)
+{
+    return fromUnsigned(static_cast<std::uint32_t>(lhs) + static_cast<std::uint32_t>(rhs));
+}
+
+inline std::int32_t wrappingSub(std::int32_t lhs, std::int32_t rhs)
+{
+    return fromUnsigned(static_cast<std::uint32_t>(lhs) - static_cast<std::uint32_t>(rhs));
+}
+
+inline std::int32_t wrappingMul(std::int32_t lhs, std::int32_t rhs)
+{
+    return fromUnsigned(static_cast<std::uint32_t>(lhs) * static_cast<std::uint32_t>(rhs));
+}
 
 // The labels of the 21 fields as `toString` writes them.
 const std::array<const char*, BasicStatus::kFieldCount>& basicStatusLabels();

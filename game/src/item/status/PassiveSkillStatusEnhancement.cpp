@@ -5,13 +5,20 @@ namespace gmcl {
 
 namespace {
 
-BasicStatus noTransform()
+BasicStatus makeNoTransform()
 {
     BasicStatus status;
     std::array<std::int32_t, BasicStatus::kFieldCount> fields{};
     fields.fill(PassiveSkillStatusEnhancement::kNoTransform);
     status.setFields(fields);
     return status;
+}
+
+// Built once: every item snapshot starts from it.
+const BasicStatus& noTransform()
+{
+    static const BasicStatus kNoTransformStatus = makeNoTransform();
+    return kNoTransformStatus;
 }
 
 } // namespace
