@@ -69,6 +69,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BattleLinks.h"
+#include "startup/ChatNetworkReceiver.h"
 #include "startup/CommandLineOption.h"
 #include "startup/CommunityFeatureWindows.h"
 #include "startup/CommunityHunterId.h"
@@ -454,6 +455,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<LoadingTipsPort>(std::make_unique<LoadingTipsSource>());
     FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
     FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
+    FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -521,6 +523,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<LoadingTipsPort>(nullptr);
     FeaturePorts::install<AccountLoginScenePort>(nullptr);
     FeaturePorts::install<EntranceGamePort>(nullptr);
+    FeaturePorts::install<ChatPort>(nullptr);
 }
 
 } // namespace jqv
