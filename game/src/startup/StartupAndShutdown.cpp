@@ -69,6 +69,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BattleLinks.h"
+#include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/CommandLineOption.h"
 #include "startup/CommunityFeatureWindows.h"
@@ -456,6 +457,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
     FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
     FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
+    FeaturePorts::install<chat::ChatCommunityPort>(std::make_unique<ChatCommunity>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -524,6 +526,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<AccountLoginScenePort>(nullptr);
     FeaturePorts::install<EntranceGamePort>(nullptr);
     FeaturePorts::install<ChatPort>(nullptr);
+    FeaturePorts::install<chat::ChatCommunityPort>(nullptr);
 }
 
 } // namespace jqv
