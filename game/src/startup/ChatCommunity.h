@@ -5,7 +5,7 @@
 namespace jqv {
 
 // The community's black list and own party behind chat's community port.
-class ChatCommunity : public chat::ChatCommunityPort {
+class ChatCommunity : public ChatCommunityPort {
 public:
     bool isBlackListed(std::uint64_t cuid) const override;
     bool hasOwnParty() const override;

@@ -457,7 +457,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
     FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
     FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
-    FeaturePorts::install<chat::ChatCommunityPort>(std::make_unique<ChatCommunity>());
+    FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -526,7 +526,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<AccountLoginScenePort>(nullptr);
     FeaturePorts::install<EntranceGamePort>(nullptr);
     FeaturePorts::install<ChatPort>(nullptr);
-    FeaturePorts::install<chat::ChatCommunityPort>(nullptr);
+    FeaturePorts::install<ChatCommunityPort>(nullptr);
 }
 
 } // namespace jqv

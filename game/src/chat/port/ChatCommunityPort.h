@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace jqv::chat {
+namespace jqv {
 
 // What chat asks of the community: the black list and the own party. Without the community nobody
 // is black-listed and there is no party.
@@ -36,4 +36,4 @@ public:
     }
 };
 
-} // namespace jqv::chat
+} // namespace jqv
