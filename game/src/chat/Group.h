@@ -49,6 +49,9 @@ private:
     std::uint64_t m_parts[kPartCount] = {};
 };
 
+// The world channel's number, part 1 of the world address.
+constexpr std::uint64_t kWorldChannelID = 946652400;
+
 struct GroupHash {
     std::size_t operator()(const Group& group) const;
 };
