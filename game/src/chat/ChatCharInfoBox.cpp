@@ -11,7 +11,7 @@ ChatCharInfoBox::create(const std::shared_ptr<ChatWebApiRequester>& pRequester)
     return cc_make_shared(engine::finishCreate(new ChatCharInfoBox(pRequester), true));
 }
 
-void ChatCharInfoBox::request(std::uint64_t cuid, Callback callback)
+void ChatCharInfoBox::request(std::uint64_t cuid, const Callback& callback)
 {
     const auto found = m_infos.find(cuid);
     if (found != m_infos.end()) {

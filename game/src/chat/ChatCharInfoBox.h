@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<ChatCharInfoBox> create(const std::shared_ptr<ChatWebApiRequester>& pRequester);
 
     // A cached id calls back before returning; others are asked with the next batch.
-    void request(std::uint64_t cuid, Callback callback);
+    void request(std::uint64_t cuid, const Callback& callback);
     bool hasCharInfo(std::uint64_t cuid) const { return m_infos.count(cuid) != 0; }
     // A cached entry keeps its name and takes the looks.
     void updateCharInfo(std::uint64_t cuid, const std::string& name, const ShapeInfo& shape);

@@ -197,7 +197,7 @@ bool parseArray(const std::string& body, json11::Json& out, std::string& error)
 
 } // namespace
 
-ChatWebApiRequester::ChatRequest::ChatRequest(std::uint64_t cuid) : m_cuid(cuid)
+ChatWebApiRequester::ChatRequest::ChatRequest(std::uint64_t cuid)
 {
     m_path = std::to_string(cuid);
 }

@@ -79,7 +79,6 @@ public:
     private:
         void invokeAsError();
 
-        std::uint64_t m_cuid;
         std::vector<std::unique_ptr<IElement>> m_elements;
     };
 

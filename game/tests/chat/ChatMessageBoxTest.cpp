@@ -43,6 +43,7 @@ std::shared_ptr<DialogMessageOne> dialog(const std::string& json)
 std::vector<MessageID> idsOf(const std::vector<std::shared_ptr<MessageOne>>& messages)
 {
     std::vector<MessageID> ids;
+    ids.reserve(messages.size());
     for (const auto& pMessage : messages) {
         ids.push_back(pMessage->id);
     }

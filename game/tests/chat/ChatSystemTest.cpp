@@ -40,6 +40,7 @@ protected:
     static std::vector<Group> groupsOf(const std::vector<std::shared_ptr<ChatLog>>& logs)
     {
         std::vector<Group> groups;
+        groups.reserve(logs.size());
         for (const auto& pLog : logs) {
             groups.push_back(pLog->getGroup());
         }
