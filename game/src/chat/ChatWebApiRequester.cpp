@@ -374,6 +374,9 @@ void ChatWebApiRequester::initialize()
 void ChatWebApiRequester::terminate()
 {
     engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    // Unsent questions hold their askers, which hold the requester: the ended chat drops them.
+    m_chatRequests.clear();
+    m_characterRequests.clear();
 }
 
 bool ChatWebApiRequester::needRequest() const

@@ -3,6 +3,8 @@
 #include "../hud/GameServerFixture.h"
 #include "../system/LogCapture.h"
 #include "chat/ChatLog.h"
+#include "chat/ChatMessageBox.h"
+#include "chat/ChatWebApiRequester.h"
 #include "chat/DirectChatLog.h"
 #include "chat/GroupChatLog.h"
 #include "chat/chatlog/DirectChatSummaryLog.h"
@@ -148,6 +150,23 @@ TEST_F(ChatSystemTest, GroupRequestsShareOneCounterAndEachAnswerReachesItsCaller
     EXPECT_EQ(std::make_pair('l', ChatSystem::kChatResultServiceUnavailable), heard[3]);
     ChatSystem::C_GMCL_LEAVE_CHATGROUP_Response(3, 0);
     EXPECT_EQ(4U, heard.size());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChatSystemLifeTest, EndingTheChatReleasesTheStoreEvenWithUnsentQuestions)
+{
+    engine::testing::Harness harness;
+    ChatSystem::initialize(kOwn);
+    std::weak_ptr<jqv::chat::ChatMessageBox> pBox = ChatSystem::getMessageBox();
+    std::weak_ptr<jqv::chat::ChatWebApiRequester> pRequester = ChatSystem::getWebApiRequester();
+    ChatSystem::getMessageBox()->requestMessage(Group({32, 1}), jqv::chat::Range());
+    ChatSystem::terminate();
+    harness.step();
+    EXPECT_TRUE(pBox.expired());
+    EXPECT_TRUE(pRequester.expired());
 }
 
 } // namespace
