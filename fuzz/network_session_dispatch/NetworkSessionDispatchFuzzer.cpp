@@ -1,12 +1,14 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
 // port (with a listening working inventory) and every other feature at its default.
+#include "chat/ChatSystem.h"
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/WorkingItemInventory.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
+#include "startup/ChatNetworkReceiver.h"
 #include "startup/ItemPortReceiver.h"
 
 #include "corelib/buffer/Buffer.h"
@@ -17,6 +19,7 @@
 #include "protocol/runtime/ProtocolExceptions.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -53,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return std::make_shared<jqv::WorkingItemInventory>(
             std::make_shared<jqv::ItemReturnStatusCalculator>(), true);
     }();
+    // The chat system behind the chat port, as after a character login.
+    static const bool s_chatWired = [] {
+        jqv::FeaturePorts::install<jqv::ChatPort>(std::make_unique<jqv::ChatNetworkReceiver>());
+        jqv::chat::ChatSystem::initialize(5);
+        // Its logs and store hold each other until the chat ends, before the harness goes.
+        std::atexit([] { jqv::chat::ChatSystem::terminate(); });
+        return true;
+    }();
+    (void)s_chatWired;
     tavol::Buffer buffer(static_cast<unsigned int>(size));
     if (size > 0) {
         std::memcpy(buffer.getStorage().data(), data, size);
