@@ -61,6 +61,7 @@ std::uint64_t ChatLog::ownCuid() const
 
 void ChatLog::appendElement(const std::shared_ptr<MessageOne>& pMessage)
 {
+    m_sorted = m_sorted && (m_elements.empty() || !(pMessage->id < m_elements.back().message->id));
     m_elements.push_back(ChatLogElement{pMessage});
 }
 
@@ -110,13 +111,31 @@ void ChatLog::sortByUpdateTime()
     std::stable_sort(
         m_elements.begin(), m_elements.end(),
         [](const ChatLogElement& a, const ChatLogElement& b) { return a.message->time < b.message->time; });
+    m_sorted = false;
 }
 
 void ChatLog::sortByCreateTime()
 {
-    std::stable_sort(
-        m_elements.begin(), m_elements.end(),
-        [](const ChatLogElement& a, const ChatLogElement& b) { return a.message->id < b.message->id; });
+    std::stable_sort(m_elements.begin(), m_elements.end(), isEarlier);
+    m_sorted = true;
+}
+
+bool ChatLog::isEarlier(const ChatLogElement& a, const ChatLogElement& b)
+{
+    return a.message->id < b.message->id;
+}
+
+void ChatLog::mergeAppended(std::size_t sortedEnd)
+{
+    // The same order as a stable sort of the whole: the prefix is sorted, and a stable merge keeps
+    // the prefix's element first among equal ids.
+    if (!m_sorted) {
+        sortByCreateTime();
+        return;
+    }
+    const auto middle = m_elements.begin() + static_cast<std::ptrdiff_t>(sortedEnd);
+    std::stable_sort(middle, m_elements.end(), isEarlier);
+    std::inplace_merge(m_elements.begin(), middle, m_elements.end(), isEarlier);
 }
 
 void ChatLog::registerCheckLastUpdate(bool now)
@@ -194,6 +213,7 @@ void ChatLog::onUpdateMessage(const ChatMessageBox::EventParam& param)
 {
     bool added = false;
     bool replaced = false;
+    const std::size_t sortedEnd = m_elements.size();
     for (const auto& element : param.messages) {
         if (!element.message || !isBelong(*element.message)) {
             continue;
@@ -205,7 +225,7 @@ void ChatLog::onUpdateMessage(const ChatMessageBox::EventParam& param)
     if (!added && !replaced) {
         return;
     }
-    sortByCreateTime();
+    mergeAppended(sortedEnd);
     if (!m_firstMerge || m_countFirstMerge) {
         m_allRead = false;
     }

@@ -80,7 +80,11 @@ protected:
     }
 
     std::uint64_t ownCuid() const;
-    void clearElements() { m_elements.clear(); }
+    void clearElements()
+    {
+        m_elements.clear();
+        m_sorted = true;
+    }
     void appendElement(const std::shared_ptr<MessageOne>& pMessage);
     const ChatLogElement* lastElement() const { return m_elements.empty() ? nullptr : &m_elements.back(); }
     void listenToMessageBox();
@@ -95,7 +99,12 @@ protected:
     bool m_firstMerge = true;
 
 private:
+    static bool isEarlier(const ChatLogElement& a, const ChatLogElement& b);
+    void mergeAppended(std::size_t sortedEnd);
+
     std::vector<ChatLogElement> m_elements;
+    // Whether the elements are in id order, which a fill from the store need not give.
+    bool m_sorted = true;
     EventDispatcher<Event, Listener> m_event;
     bool m_countFirstMerge;
     bool m_allRead = true;

@@ -377,6 +377,7 @@ void ChatWebApiRequester::terminate()
     // Unsent questions hold their askers, which hold the requester: the ended chat drops them.
     m_chatRequests.clear();
     m_characterRequests.clear();
+    m_pendingCharacters.clear();
 }
 
 bool ChatWebApiRequester::needRequest() const
@@ -396,6 +397,7 @@ void ChatWebApiRequester::onUpdate(float)
     }
     auto characterRequests = std::move(m_characterRequests);
     m_characterRequests.clear();
+    m_pendingCharacters.clear();
     for (const auto& pRequest : characterRequests) {
         pRequest->call();
     }
@@ -449,13 +451,10 @@ void ChatWebApiRequester::requestGroupList(std::uint64_t cuid, const Group& grou
 
 void ChatWebApiRequester::requestCharInfo(std::uint64_t cuid, CharInfoCallback callback)
 {
-    std::shared_ptr<CharacterRequest> pChosen;
-    for (const auto& pRequest : m_characterRequests) {
-        if (pRequest->exist(cuid)) {
-            pChosen = pRequest;
-            break;
-        }
-    }
+    // The index gives the first pending request holding the id, as a scan of the requests would.
+    const auto indexed = m_pendingCharacters.find(cuid);
+    std::shared_ptr<CharacterRequest> pChosen =
+        indexed != m_pendingCharacters.end() ? indexed->second : nullptr;
     if (!pChosen && !m_characterRequests.empty() &&
         static_cast<int>(m_characterRequests.back()->getEntryCount()) < m_maxCharInfoCountAtOnce) {
         pChosen = m_characterRequests.back();
@@ -465,6 +464,7 @@ void ChatWebApiRequester::requestCharInfo(std::uint64_t cuid, CharInfoCallback c
         m_characterRequests.push_back(pChosen);
     }
     pChosen->add(cuid, std::move(callback));
+    m_pendingCharacters.emplace(cuid, pChosen);
 }
 
 } // namespace jqv::chat

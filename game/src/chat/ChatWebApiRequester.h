@@ -126,6 +126,8 @@ private:
     std::unordered_map<std::uint64_t, std::shared_ptr<ChatRequest>> m_chatRequests;
     int m_maxCharInfoCountAtOnce;
     std::list<std::shared_ptr<CharacterRequest>> m_characterRequests;
+    // Which pending request holds each asked id.
+    std::unordered_map<std::uint64_t, std::shared_ptr<CharacterRequest>> m_pendingCharacters;
 };
 
 } // namespace jqv::chat
