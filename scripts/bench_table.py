@@ -40,6 +40,10 @@ PAIRS = [
     ("bench_field_terrain", "BM_DrawerBuild256", "BM_DrawerBuildFloor256", "time", None),
     ("bench_gui_scroll", "BM_ScrollFrame/rows:10000", "BM_FrameBudget/manual_time", "time", 0.1),
     ("bench_field_actors", "BM_HundredMovingActors", "BM_FrameBudget/manual_time", "time", None),
+    ("bench_chat_model", "BM_LogMerge", "BM_LogMergeFloor", "time", 3),
+    ("bench_chat_model", "BM_StoreFilingAndCollecting", "BM_StoreFilingAndCollectingFloor", "time", 3),
+    ("bench_chat_model", "BM_ShowAnswer", "BM_ShowAnswerParseFloor", "time", 2),
+    ("bench_chat_model", "BM_CharInfoQueuing", "BM_CharInfoQueuingFloor", "time", 5),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -1,7 +1,8 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
-// port (with a listening working inventory), the gacha requests behind the gacha port and every other
-// feature at its default.
+// port (with a listening working inventory), the chat behind the chat port, the gacha requests
+// behind the gacha port and every other feature at its default.
+#include "chat/ChatSystem.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
 #include "item/ImaginaryItemCache.h"
@@ -10,6 +11,7 @@
 #include "item/WorkingItemInventory.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
+#include "startup/ChatNetworkReceiver.h"
 #include "startup/ItemPortReceiver.h"
 
 #include "corelib/buffer/Buffer.h"
@@ -20,6 +22,7 @@
 #include "protocol/runtime/ProtocolExceptions.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -62,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return std::make_shared<jqv::WorkingItemInventory>(
             std::make_shared<jqv::ItemReturnStatusCalculator>(), true);
     }();
+    // The chat system behind the chat port, as after a character login.
+    static const bool s_chatWired = [] {
+        jqv::FeaturePorts::install<jqv::ChatPort>(std::make_unique<jqv::ChatNetworkReceiver>());
+        jqv::chat::ChatSystem::initialize(5);
+        // Its logs and store hold each other until the chat ends, before the harness goes.
+        std::atexit([] { jqv::chat::ChatSystem::terminate(); });
+        return true;
+    }();
+    (void)s_chatWired;
     tavol::Buffer buffer(static_cast<unsigned int>(size));
     if (size > 0) {
         std::memcpy(buffer.getStorage().data(), data, size);

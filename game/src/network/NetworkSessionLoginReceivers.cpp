@@ -13,6 +13,7 @@
 #include "network/login/RpcCharCreateReq_Response.h"
 #include "network/login/RpcCharList.h"
 #include "network/login/RpcCharLoginReq_Response.h"
+#include "network/port/ChatPort.h"
 #include "network/port/HudPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PushNotificationPort.h"
@@ -102,12 +103,12 @@ void NetworkSession::S_GMCL_CAN_EXEC_COMMAND(::GmClProto::t_arrChatCommand arrCo
 
 void NetworkSession::S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION(::GmClProto::active_restriction_ticket active)
 {
-    FeaturePorts::get<ServerCommandPort>().activateRestriction(active);
+    FeaturePorts::get<ChatPort>().S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION(active);
 }
 
 void NetworkSession::S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(::GmClProto::active_restriction_ticket expired)
 {
-    FeaturePorts::get<ServerCommandPort>().expireRestriction(expired);
+    FeaturePorts::get<ChatPort>().S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(expired);
 }
 
 void NetworkSession::S_GMCL_TELOP_SYNC(::GmClProto::t_TelopElements telops)

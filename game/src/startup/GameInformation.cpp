@@ -6,6 +6,7 @@
 #include "character/OwnManager.h"
 #include "character/PlayerStateIconSetting.h"
 #include "character/encounter/Setting.h"
+#include "chat/ChatSystem.h"
 #include "community/model/GpsInfoController.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -219,10 +220,12 @@ void GameInformation::initializeGameComponents()
             emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance(),
             [](engine::Ref* pData) { character::CharacterManager::getInstance().onExecEmotion(pData); });
     }
+    chat::ChatSystem::initialize(OwnManager::getInstance()->getLoginCUID());
 }
 
 void GameInformation::terminateGameComponents()
 {
+    chat::ChatSystem::terminate();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(OwnManager::getInstance());

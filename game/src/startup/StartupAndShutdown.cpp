@@ -74,6 +74,8 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "startup/BattleLinks.h"
+#include "startup/ChatCommunity.h"
+#include "startup/ChatNetworkReceiver.h"
 #include "startup/CommandLineOption.h"
 #include "startup/CommunityFeatureWindows.h"
 #include "startup/CommunityHunterId.h"
@@ -487,6 +489,8 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<LoadingTipsPort>(std::make_unique<LoadingTipsSource>());
     FeaturePorts::install<AccountLoginScenePort>(std::make_unique<EntranceAccountLoginScene>());
     FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
+    FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
+    FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -558,6 +562,8 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<LoadingTipsPort>(nullptr);
     FeaturePorts::install<AccountLoginScenePort>(nullptr);
     FeaturePorts::install<EntranceGamePort>(nullptr);
+    FeaturePorts::install<ChatPort>(nullptr);
+    FeaturePorts::install<ChatCommunityPort>(nullptr);
 }
 
 } // namespace jqv

@@ -7,6 +7,7 @@
 
 namespace GmClProto {
 class ObjectUID;
+class active_restriction_ticket;
 class chat_result;
 class destination_t;
 class dialog_result;
@@ -80,6 +81,15 @@ public:
     }
     virtual void C_GMCL_POST_DIALOG_ANSWER_Response(unsigned requestId,
                                                     const GmClProto::dialog_result& status)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // The chat restrictions: they lock and unlock chat input whether or not the chat runs.
+    virtual void S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION(const GmClProto::active_restriction_ticket& ticket)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual void S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(const GmClProto::active_restriction_ticket& ticket)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

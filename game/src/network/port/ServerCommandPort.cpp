@@ -58,14 +58,6 @@ void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&)
 {
 }
 
-void ServerCommandPort::activateRestriction(const GmClProto::active_restriction_ticket&)
-{
-}
-
-void ServerCommandPort::expireRestriction(const GmClProto::active_restriction_ticket&)
-{
-}
-
 void ServerCommandPort::receiveLevelModify(const GmClProto::ObjectUID&, const std::string& name, int before,
                                            int after, const GmClProto::t_arrLevelModifyExtendEffectID&,
                                            int priority)

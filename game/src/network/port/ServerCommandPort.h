@@ -6,7 +6,6 @@
 
 namespace GmClProto {
 class ObjectUID;
-class active_restriction_ticket;
 class t_EventFlags;
 class t_TelopElements;
 class t_arrLevelModifyExtendEffectID;
@@ -18,7 +17,7 @@ struct WarningReceiveInfo;
 
 // What the session's receivers hand to the platform integration, the notice screens and the own
 // character: opening a URL or another application, the review dialog, warning windows, telops,
-// event flags, chat restrictions and level changes.
+// event flags and level changes.
 // The receivers check what the server names before it gets here. The default only logs.
 class ServerCommandPort {
 public:
@@ -31,8 +30,6 @@ public:
     virtual void closeWarningWindow(unsigned requestId);
     virtual void enableWarningWindow(unsigned requestId);
     virtual void syncTelops(const GmClProto::t_TelopElements& telops);
-    virtual void activateRestriction(const GmClProto::active_restriction_ticket& ticket);
-    virtual void expireRestriction(const GmClProto::active_restriction_ticket& ticket);
     // The state of the active quest; 0 without one.
     virtual int getActiveQuestState() const { return 0; }
     // The notice and the presentation task of a level change, shown at the priority given.

@@ -1,0 +1,61 @@
+// Arbitrary bytes as the chat web API's answer to one "s", one "u" and one "l" question, and as the
+// character detail answer to two look-ups: every question is answered exactly once and no answer
+// passes its cap.
+#include "chat/ChatWebApiRequester.h"
+#include "chat/MessageOne.h"
+#include "system/object/CCMakeShared.h"
+
+#include "engine/base/AutoreleasePool.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using jqv::chat::ChatWebApiRequester;
+using jqv::chat::Group;
+using jqv::chat::Range;
+
+void require(bool holds)
+{
+    if (!holds) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
+{
+    const std::string body(reinterpret_cast<const char*>(pData), size);
+    const std::shared_ptr<ChatWebApiRequester> pRequester = ChatWebApiRequester::create(1, 20);
+    int shows = 0;
+    int updates = 0;
+    int lists = 0;
+    pRequester->requestShow(Group({9}), Range(), [&](const Group&, const Range&, auto& messages) {
+        require(messages.size() <= ChatWebApiRequester::kMaxMessagesPerAnswer);
+        ++shows;
+    });
+    pRequester->requestLastUpdate(Group({9}), Range(), [&](const Group&, unsigned long long) { ++updates; });
+    pRequester->requestGroupList(Group({1}), Range(), [&](const Group&, const auto& list) {
+        require(list.size() <= ChatWebApiRequester::kMaxGroupListItems);
+        ++lists;
+    });
+    pRequester->getChatRequest(1)->onResponse(200, body);
+    require(shows == 1 && updates == 1 && lists == 1);
+
+    int looks = 0;
+    auto pLooks = jqv::cc_adopt_shared(new ChatWebApiRequester::CharacterRequest());
+    for (std::uint64_t cuid : {103ULL, 104ULL}) {
+        pLooks->add(cuid, [&looks](jqv::chat::ChatCharInfo&, bool) { ++looks; });
+    }
+    pLooks->onResponse(200, body);
+    require(looks == 2);
+    pRequester->terminate();
+    // No frame drains the pool here.
+    engine::AutoreleasePool::getInstance().clear();
+    return 0;
+}

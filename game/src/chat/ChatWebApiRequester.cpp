@@ -1,0 +1,470 @@
+#include "chat/ChatWebApiRequester.h"
+
+#include "chat/ChatWebApiLog.h"
+#include "chat/DialogMessageOne.h"
+#include "chat/NormalMessageOne.h"
+#include "chat/StampMessageOne.h"
+#include "chat/port/ChatCommunityPort.h"
+#include "common/json11/Json.h"
+#include "network/webapi/WebApi.h"
+#include "system/debug/AssertLog.h"
+#include "system/logging/Log.h"
+#include "system/object/CCMakeShared.h"
+#include "system/utility/JsonUtility.h"
+
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
+
+#include <algorithm>
+
+namespace jqv::chat {
+
+namespace {
+
+const char* const kUpdateKey = "ChatWebApiRequester::onUpdate";
+
+bool isBlackListed(std::uint64_t cuid)
+{
+    return FeaturePorts::get<ChatCommunityPort>().isBlackListed(cuid);
+}
+
+std::string quietString(const json11::Json& value)
+{
+    return value.is_string() ? value.string_value() : std::string();
+}
+
+std::string questionText(const char* code, const Group& group, const Range& range)
+{
+    std::string text = std::string("{\"x\":\"") + code + "\",\"group\":\"" + group.toString() + "\"";
+    if (range.isValid()) {
+        text += ",\"r\":\"" + range.toString() + "\"";
+    }
+    return text + "}";
+}
+
+std::shared_ptr<MessageOne> makeMessage(const json11::Json& item)
+{
+    if (!item.is_object() || !item["body"]["type"].is_string()) {
+        return {};
+    }
+    const std::string& type = item["body"]["type"].string_value();
+    if (type == "message") {
+        return std::make_shared<NormalMessageOne>(item);
+    }
+    if (type == "select") {
+        return std::make_shared<DialogMessageOne>(item);
+    }
+    if (type == "stamp") {
+        return std::make_shared<StampMessageOne>(item);
+    }
+    return {};
+}
+
+void logCapped(const char* what, std::size_t cap)
+{
+    log::push(log::Chat, log::Warning, "[chat][webapi] %s beyond %zu dropped.", what, cap);
+}
+
+class Show : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    Show(const Group& group, const Range& range, ChatWebApiRequester::ShowCallback callback)
+        : m_group(group), m_range(range), m_callback(std::move(callback))
+    {
+    }
+
+    void process(const json11::Json& body) override
+    {
+        std::vector<std::shared_ptr<MessageOne>> messages;
+        for (const json11::Json& item : body.array_items()) {
+            if (messages.size() == ChatWebApiRequester::kMaxMessagesPerAnswer) {
+                logCapped("messages", ChatWebApiRequester::kMaxMessagesPerAnswer);
+                break;
+            }
+            std::shared_ptr<MessageOne> pMessage = makeMessage(item);
+            if (pMessage && !isBlackListed(pMessage->from[1])) {
+                messages.push_back(std::move(pMessage));
+            }
+        }
+        answer(messages);
+    }
+
+    std::string toJSON() const override { return questionText("s", m_group, m_range); }
+
+    void invokeAsError() override
+    {
+        std::vector<std::shared_ptr<MessageOne>> none;
+        answer(none);
+    }
+
+private:
+    void answer(std::vector<std::shared_ptr<MessageOne>>& messages)
+    {
+        if (m_callback) {
+            m_callback(m_group, m_range, messages);
+        }
+    }
+
+    Group m_group;
+    Range m_range;
+    ChatWebApiRequester::ShowCallback m_callback;
+};
+
+class LastUpdate : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    LastUpdate(const Group& group, const Range& range, ChatWebApiRequester::LastUpdateCallback callback)
+        : m_group(group), m_range(range), m_callback(std::move(callback))
+    {
+    }
+
+    void process(const json11::Json& body) override
+    {
+        const bool hasFirst = body.is_array() && !body.array_items().empty();
+        answer(hasFirst ? Group::parseUnsigned(quietString(body[0])) : 0);
+    }
+
+    std::string toJSON() const override { return questionText("u", m_group, m_range); }
+    void invokeAsError() override { answer(0); }
+
+private:
+    void answer(std::uint64_t lastUpdate)
+    {
+        if (m_callback) {
+            m_callback(m_group, lastUpdate);
+        }
+    }
+
+    Group m_group;
+    Range m_range;
+    ChatWebApiRequester::LastUpdateCallback m_callback;
+};
+
+class GroupList : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    GroupList(const Group& group, const Range& range, ChatWebApiRequester::GroupListCallback callback)
+        : m_group(group), m_range(range), m_callback(std::move(callback))
+    {
+    }
+
+    void process(const json11::Json& body) override
+    {
+        std::vector<ChatWebApiRequester::GroupListElement> list;
+        for (const json11::Json& item : body.array_items()) {
+            if (!item.is_object()) {
+                break;
+            }
+            if (list.size() == ChatWebApiRequester::kMaxGroupListItems) {
+                logCapped("conversations", ChatWebApiRequester::kMaxGroupListItems);
+                break;
+            }
+            const std::string id = json::getJsonStringValueOrDefault(item["id"], "");
+            if (id.empty()) {
+                continue;
+            }
+            Group group = m_group;
+            group[m_group.length()] = Group::parseUnsigned(id);
+            const std::string lastUpdate = json::getJsonStringValueOrDefault(item["last_update"], "");
+            if (isBlackListed(group[1]) || lastUpdate.empty()) {
+                continue;
+            }
+            list.push_back({group, Group::parseUnsigned(lastUpdate)});
+        }
+        std::sort(list.begin(), list.end(),
+                  [](const auto& a, const auto& b) { return a.lastUpdate > b.lastUpdate; });
+        answer(list);
+    }
+
+    std::string toJSON() const override { return questionText("l", m_group, m_range); }
+    void invokeAsError() override { answer({}); }
+
+private:
+    void answer(const std::vector<ChatWebApiRequester::GroupListElement>& list)
+    {
+        if (m_callback) {
+            m_callback(m_group, list);
+        }
+    }
+
+    Group m_group;
+    Range m_range;
+    ChatWebApiRequester::GroupListCallback m_callback;
+};
+
+bool parseArray(const std::string& body, json11::Json& out, std::string& error)
+{
+    out = json11::Json::parse(body, error);
+    return error.empty() && out.is_array();
+}
+
+} // namespace
+
+ChatWebApiRequester::ChatRequest::ChatRequest(std::uint64_t cuid)
+{
+    m_path = std::to_string(cuid);
+}
+
+std::string ChatWebApiRequester::ChatRequest::makeRequestText() const
+{
+    std::string text = "[";
+    for (const auto& pElement : m_elements) {
+        text += pElement->toJSON() + ",";
+    }
+    text.back() = ']';
+    return text;
+}
+
+void ChatWebApiRequester::ChatRequest::call()
+{
+    if (m_elements.empty()) {
+        return;
+    }
+    m_text = makeRequestText();
+    webapi::Call(webapi::ApiType::Chat, webapi::RequestType::POST, m_path, {{"x", m_text}}, this,
+                 &ChatRequest::onResponse);
+}
+
+void ChatWebApiRequester::ChatRequest::invokeAsError()
+{
+    for (const auto& pElement : m_elements) {
+        pElement->invokeAsError();
+    }
+}
+
+void ChatWebApiRequester::ChatRequest::onResponse(int status, const std::string& body)
+{
+    if (status < 200 || status > 299) {
+        invokeAsError();
+        webApiError(status, m_text);
+        return;
+    }
+    json11::Json answer;
+    std::string error;
+    if (!parseArray(body, answer, error)) {
+        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
+                  "request: " + m_text + "\nresponse: " + body + "\nerror: " + error);
+        invokeAsError();
+        return;
+    }
+    const auto& items = answer.array_items();
+    if (items.size() != m_elements.size()) {
+        webApiLog(LogType::Error, 500, "Differed in Request and Response.",
+                  "request count: " + std::to_string(m_elements.size()) + ", response count: " +
+                      std::to_string(items.size()) + "\nrequest: " + m_text + "\nresponse: " + body);
+        invokeAsError();
+        return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].is_object()) {
+            // Every question is answered once: a malformed item answers empty.
+            m_elements[i]->invokeAsError();
+            continue;
+        }
+        webApiError(json::getJsonS32ValueOrDefault(items[i]["status"], 500), "");
+        m_elements[i]->process(items[i]["body"]);
+    }
+    webApiLog(LogType::Success, status, "Request Success.", "request: " + m_text + "\nresponse: " + body);
+}
+
+bool ChatWebApiRequester::CharacterRequest::exist(std::uint64_t cuid) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [cuid](const auto& entry) { return entry.first == cuid; });
+}
+
+void ChatWebApiRequester::CharacterRequest::add(std::uint64_t cuid, CharInfoCallback callback)
+{
+    for (auto& entry : m_entries) {
+        if (entry.first == cuid) {
+            entry.second.push_back(std::move(callback));
+            return;
+        }
+    }
+    m_entries.emplace_back(cuid, std::vector<CharInfoCallback>{std::move(callback)});
+}
+
+std::string ChatWebApiRequester::CharacterRequest::makePath() const
+{
+    std::string path = "detail/";
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        path += (i == 0 ? "" : ",") + std::to_string(m_entries[i].first);
+    }
+    return path;
+}
+
+void ChatWebApiRequester::CharacterRequest::call()
+{
+    if (m_entries.empty()) {
+        return;
+    }
+    m_path = makePath();
+    webapi::Call(webapi::ApiType::Character, webapi::RequestType::GET, m_path, {}, this,
+                 &CharacterRequest::onResponse);
+}
+
+void ChatWebApiRequester::CharacterRequest::invokeAsError()
+{
+    for (auto& entry : m_entries) {
+        for (const CharInfoCallback& callback : entry.second) {
+            ChatCharInfo placeholder(entry.first, "", ShapeInfo());
+            if (callback) {
+                callback(placeholder, false);
+            }
+        }
+        entry.second.clear();
+    }
+}
+
+void ChatWebApiRequester::CharacterRequest::onResponse(int status, const std::string& body)
+{
+    if (status < 200 || status > 299) {
+        webApiError(status, m_path);
+        invokeAsError();
+        return;
+    }
+    json11::Json answer;
+    std::string error;
+    if (!parseArray(body, answer, error)) {
+        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
+                  "request: " + m_path + "\nresponse: " + body + "\nerror: " + error);
+        invokeAsError();
+        return;
+    }
+    for (const json11::Json& item : answer.array_items()) {
+        ChatCharInfo info(item);
+        for (auto& entry : m_entries) {
+            if (entry.first != info.cuid) {
+                continue;
+            }
+            for (const CharInfoCallback& callback : entry.second) {
+                if (callback) {
+                    callback(info, true);
+                }
+            }
+            entry.second.clear();
+        }
+    }
+    // Characters the answer did not hold get their placeholder.
+    invokeAsError();
+    webApiLog(LogType::Success, status, "Request Success.", "request: " + m_path + "\nresponse: " + body);
+}
+
+std::shared_ptr<ChatWebApiRequester> ChatWebApiRequester::create(std::uint64_t ownCuid,
+                                                                 int maxCharInfoCountAtOnce)
+{
+    auto* pRequester = new ChatWebApiRequester(ownCuid, maxCharInfoCountAtOnce);
+    pRequester->initialize();
+    return cc_make_shared(engine::finishCreate(pRequester, true));
+}
+
+ChatWebApiRequester::ChatWebApiRequester(std::uint64_t ownCuid, int maxCharInfoCountAtOnce)
+    : m_ownCuid(ownCuid), m_maxCharInfoCountAtOnce(maxCharInfoCountAtOnce)
+{
+}
+
+ChatWebApiRequester::~ChatWebApiRequester()
+{
+    terminate();
+}
+
+void ChatWebApiRequester::initialize()
+{
+    engine::Director::getInstance().getScheduler().schedule([this](float elapsed) { onUpdate(elapsed); },
+                                                            this, kSendInterval, false, kUpdateKey);
+}
+
+void ChatWebApiRequester::terminate()
+{
+    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    // Unsent questions hold their askers, which hold the requester: the ended chat drops them.
+    m_chatRequests.clear();
+    m_characterRequests.clear();
+    m_pendingCharacters.clear();
+}
+
+bool ChatWebApiRequester::needRequest() const
+{
+    return !m_chatRequests.empty() || !m_characterRequests.empty();
+}
+
+void ChatWebApiRequester::onUpdate(float)
+{
+    if (!needRequest()) {
+        return;
+    }
+    auto chatRequests = std::move(m_chatRequests);
+    m_chatRequests.clear();
+    for (const auto& request : chatRequests) {
+        request.second->call();
+    }
+    auto characterRequests = std::move(m_characterRequests);
+    m_characterRequests.clear();
+    m_pendingCharacters.clear();
+    for (const auto& pRequest : characterRequests) {
+        pRequest->call();
+    }
+}
+
+std::shared_ptr<ChatWebApiRequester::ChatRequest> ChatWebApiRequester::getChatRequest(std::uint64_t cuid)
+{
+    std::shared_ptr<ChatRequest>& pRequest = m_chatRequests[cuid];
+    if (!pRequest) {
+        pRequest = cc_adopt_shared(new ChatRequest(cuid));
+    }
+    return pRequest;
+}
+
+void ChatWebApiRequester::requestShow(const Group& group, const Range& range, ShowCallback callback)
+{
+    requestShow(m_ownCuid, group, range, std::move(callback));
+}
+
+void ChatWebApiRequester::requestShow(std::uint64_t cuid, const Group& group, const Range& range,
+                                      ShowCallback callback)
+{
+    getChatRequest(cuid)->add(std::make_unique<Show>(group, range, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestLastUpdate(const Group& group, const Range& range,
+                                            LastUpdateCallback callback)
+{
+    requestLastUpdate(m_ownCuid, group, range, std::move(callback));
+}
+
+void ChatWebApiRequester::requestLastUpdate(std::uint64_t cuid, const Group& group, const Range& range,
+                                            LastUpdateCallback callback)
+{
+    getChatRequest(cuid)->add(std::make_unique<LastUpdate>(group, range, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestGroupList(const Group& group, const Range& range, GroupListCallback callback)
+{
+    requestGroupList(m_ownCuid, group, range, std::move(callback));
+}
+
+void ChatWebApiRequester::requestGroupList(std::uint64_t cuid, const Group& group, const Range& range,
+                                           GroupListCallback callback)
+{
+    if (group.length() > 3) {
+        debug::logAssertFailure("Invalid group !! specify 3 or less.");
+    }
+    getChatRequest(cuid)->add(std::make_unique<GroupList>(group, range, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestCharInfo(std::uint64_t cuid, CharInfoCallback callback)
+{
+    // The index gives the first pending request holding the id, as a scan of the requests would.
+    const auto indexed = m_pendingCharacters.find(cuid);
+    std::shared_ptr<CharacterRequest> pChosen =
+        indexed != m_pendingCharacters.end() ? indexed->second : nullptr;
+    if (!pChosen && !m_characterRequests.empty() &&
+        static_cast<int>(m_characterRequests.back()->getEntryCount()) < m_maxCharInfoCountAtOnce) {
+        pChosen = m_characterRequests.back();
+    }
+    if (!pChosen) {
+        pChosen = cc_adopt_shared(new CharacterRequest());
+        m_characterRequests.push_back(pChosen);
+    }
+    pChosen->add(cuid, std::move(callback));
+    m_pendingCharacters.emplace(cuid, pChosen);
+}
+
+} // namespace jqv::chat

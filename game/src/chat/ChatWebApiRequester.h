@@ -1,0 +1,133 @@
+#pragma once
+
+#include "chat/ChatCharInfo.h"
+#include "chat/Group.h"
+#include "chat/Range.h"
+
+#include "engine/base/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace json11 {
+class Json;
+}
+
+namespace jqv::chat {
+
+class MessageOne;
+
+// The chat web API client: questions are queued and sent every half second, all chat questions of
+// one target character in one POST and character look-ups in GETs of a bounded size. Every question
+// is answered exactly once; a failure answers with the question's empty result.
+class ChatWebApiRequester : public engine::Ref {
+public:
+    static constexpr float kSendInterval = 0.5F;
+    // Caps on what one answer may make.
+    static constexpr std::size_t kMaxMessagesPerAnswer = 1000;
+    static constexpr std::size_t kMaxGroupListItems = 500;
+
+    struct GroupListElement {
+        Group group;
+        std::uint64_t lastUpdate = 0;
+    };
+
+    using ShowCallback =
+        std::function<void(const Group&, const Range&, std::vector<std::shared_ptr<MessageOne>>&)>;
+    using LastUpdateCallback = std::function<void(const Group&, unsigned long long)>;
+    using GroupListCallback = std::function<void(const Group&, const std::vector<GroupListElement>&)>;
+    // `found` is false for the placeholder of a failed look-up (the asked id, no name, default looks).
+    using CharInfoCallback = std::function<void(ChatCharInfo&, bool found)>;
+
+    class IRequest : public engine::Ref {
+    public:
+        virtual void call() = 0;
+
+        const std::string& getPath() const { return m_path; }
+        const std::string& getText() const { return m_text; }
+
+    protected:
+        std::string m_path;
+        std::string m_text;
+    };
+
+    class ChatRequest : public IRequest {
+    public:
+        class IElement {
+        public:
+            virtual ~IElement() = default;
+            virtual void process(const json11::Json& body) = 0;
+            virtual std::string toJSON() const = 0;
+            virtual void invokeAsError() = 0;
+        };
+
+        explicit ChatRequest(std::uint64_t cuid);
+
+        void add(std::unique_ptr<IElement> pElement) { m_elements.push_back(std::move(pElement)); }
+        std::size_t getElementCount() const { return m_elements.size(); }
+        // The "x" text: every element's question, in order.
+        std::string makeRequestText() const;
+        void call() override;
+        void onResponse(int status, const std::string& body);
+
+    private:
+        void invokeAsError();
+
+        std::vector<std::unique_ptr<IElement>> m_elements;
+    };
+
+    class CharacterRequest : public IRequest {
+    public:
+        bool exist(std::uint64_t cuid) const;
+        void add(std::uint64_t cuid, CharInfoCallback callback);
+        std::size_t getEntryCount() const { return m_entries.size(); }
+        std::string makePath() const;
+        void call() override;
+        void onResponse(int status, const std::string& body);
+
+    private:
+        void invokeAsError();
+
+        std::vector<std::pair<std::uint64_t, std::vector<CharInfoCallback>>> m_entries;
+    };
+
+    static std::shared_ptr<ChatWebApiRequester> create(std::uint64_t ownCuid, int maxCharInfoCountAtOnce);
+    ~ChatWebApiRequester() override;
+
+    void initialize();
+    void terminate();
+    bool needRequest() const;
+    void onUpdate(float elapsed);
+
+    void requestShow(const Group& group, const Range& range, ShowCallback callback);
+    void requestShow(std::uint64_t cuid, const Group& group, const Range& range, ShowCallback callback);
+    void requestLastUpdate(const Group& group, const Range& range, LastUpdateCallback callback);
+    void requestLastUpdate(std::uint64_t cuid, const Group& group, const Range& range,
+                           LastUpdateCallback callback);
+    void requestGroupList(const Group& group, const Range& range, GroupListCallback callback);
+    void requestGroupList(std::uint64_t cuid, const Group& group, const Range& range,
+                          GroupListCallback callback);
+    void requestCharInfo(std::uint64_t cuid, CharInfoCallback callback);
+
+    std::shared_ptr<ChatRequest> getChatRequest(std::uint64_t cuid);
+    std::uint64_t getOwnCuid() const { return m_ownCuid; }
+    int getMaxCharInfoCountAtOnce() const { return m_maxCharInfoCountAtOnce; }
+
+private:
+    ChatWebApiRequester(std::uint64_t ownCuid, int maxCharInfoCountAtOnce);
+
+    std::uint64_t m_ownCuid;
+    std::unordered_map<std::uint64_t, std::shared_ptr<ChatRequest>> m_chatRequests;
+    int m_maxCharInfoCountAtOnce;
+    std::list<std::shared_ptr<CharacterRequest>> m_characterRequests;
+    // Which pending request holds each asked id.
+    std::unordered_map<std::uint64_t, std::shared_ptr<CharacterRequest>> m_pendingCharacters;
+};
+
+} // namespace jqv::chat
