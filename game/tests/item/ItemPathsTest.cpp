@@ -75,6 +75,7 @@ TEST_F(ItemPathsTablesTest, CostLabelsPickTheFirstRangeHoldingTheCost)
     EXPECT_EQ(item::generateEquipCostNumberLabelPath(30), "");
     // A path leaving the resource roots is refused, also after the formatting.
     EXPECT_EQ(item::generateEquipCostNumberLabelPath(25), "");
+    EXPECT_TRUE(m_log.contains("[Item][Warning] [item] refused resource path: ../cost25.png"));
     EXPECT_EQ(item::generateEquipTotalCostNormalNumberLabelPath(), "cost/normal.png");
     EXPECT_EQ(item::generateEquipTotalCostOverNumberLabelPath(), "");
 }

@@ -78,6 +78,8 @@ class ItemTablesFixture : public resourcetest::ResourceManagerFixture {
 protected:
     explicit ItemTablesFixture(const std::string& rarities = rarityFile())
     {
+        // The item texts refuse paths with a Warning.
+        m_log.captureEverySeverity();
         startWith(resourcetest::StorageContents()
                       .file("json_resource/equipment_texts.json", kEquipmentTexts)
                       .file("json_resource/equipment_ui_settings.json", kUiSettings)

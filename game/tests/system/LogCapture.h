@@ -26,6 +26,16 @@ public:
         engine::setLogSink(nullptr);
     }
 
+    // Restarts the log with no severity filtered out: the default threshold, Information, drops
+    // Warning and Debug lines, which sit below it.
+    void captureEverySeverity()
+    {
+        jqv::log::terminate();
+        jqv::log::LogOptions options;
+        options.filterLogLevel = "console";
+        jqv::log::initialize(options);
+    }
+
     std::vector<std::string> lines() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);

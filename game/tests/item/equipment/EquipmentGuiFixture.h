@@ -53,10 +53,11 @@ inline std::string group(const std::string& name, const std::vector<std::string>
     return "{ guiType = gui.kGUI_Group, name = \"" + name + "\"" + more + children(parts) + " }";
 }
 
-inline std::string image(const std::string& name, const std::string& resource = "")
+inline std::string image(const std::string& name, const std::string& resource = "",
+                         const std::string& more = "")
 {
     return "{ guiType = gui.kGUI_Image, name = \"" + name + "\"" +
-           (resource.empty() ? "" : ", resource = \"" + resource + "\"") + " }";
+           (resource.empty() ? "" : ", resource = \"" + resource + "\"") + more + " }";
 }
 
 inline std::string button(const std::string& name, const std::vector<std::string>& parts = {})
@@ -64,10 +65,10 @@ inline std::string button(const std::string& name, const std::vector<std::string
     return "{ guiType = gui.kGUI_Button, name = \"" + name + "\"" + children(parts) + " }";
 }
 
-inline std::string label(const std::string& name)
+inline std::string label(const std::string& name, const std::string& more = "")
 {
     return "{ guiType = gui.kGUI_LabelTTF, name = \"" + name +
-           "\", text = \"\", fontName = \"Arial\", fontSize = 20 }";
+           "\", text = \"\", fontName = \"Arial\", fontSize = 20" + more + " }";
 }
 
 inline std::string number(const std::string& name)
@@ -190,10 +191,11 @@ protected:
         engine::lua::LuaEngine::destroyInstance();
     }
 
-    void start(resourcetest::StorageContents package = resourcetest::StorageContents())
+    void start(resourcetest::StorageContents package = resourcetest::StorageContents(),
+               const std::string& iconFile = iconLayout(), const std::string& boardFile = boardLayout())
     {
-        package.file("gui/Equipment/equipment_icon.lua", iconLayout());
-        package.file("gui/Equipment/equipment_board.lua", boardLayout());
+        package.file("gui/Equipment/equipment_icon.lua", iconFile);
+        package.file("gui/Equipment/equipment_board.lua", boardFile);
         package.file("system/color/jqvcolor.json", kColors);
         package.file(kLevelBackground, png(20, 10, engine::Color4B(0, 0, 0, 255)));
         for (int id = 1; id <= 7; ++id) {

@@ -19,6 +19,7 @@
 #include "testing/port/ScopedPort.h"
 
 #include "engine/gfx/BlendFunc.h"
+#include "engine/testing/GoldenImage.h"
 
 #include <cmath>
 #include <memory>
@@ -69,7 +70,7 @@ class EquipmentBoardListTest : public equipmenttest::EquipmentGuiFixture {
 protected:
     void SetUp() override
     {
-        start();
+        start(m_package, equipmenttest::iconLayout(), m_boardFile);
         jqv::ItemBoxManager::initialize();
         jqv::ItemBoxManager::receiveItemBoxInfo(7, {jqv::ITEM_BOX_TYPE_INVENTORY});
         jqv::ItemBoxManager::receiveItemBoxCapacity(jqv::ITEM_BOX_TYPE_INVENTORY, 100, 100);
@@ -125,6 +126,8 @@ protected:
     }
     void seconds(float time) { harness().step(static_cast<int>(std::lround(time * kFramesPerSecond))); }
 
+    resourcetest::StorageContents m_package;
+    std::string m_boardFile = equipmenttest::boardLayout();
     std::shared_ptr<Screen> m_pScreen = jqv::cc_make_shared(engine::finishCreate(new Screen(), true));
     std::shared_ptr<jqv::gui::Scroller> m_pScroller;
     std::shared_ptr<EquipmentBoardList> m_pList;
@@ -371,6 +374,112 @@ TEST_F(EquipmentBoardListTest, RowsKeptByTheScrollerNoLongerCallBackOnceTheListI
     m_pList->unbindScroller();
     pRow->onTap(nullptr, jqv::gui::EventArgs::create(jqv::gui::kEvent_TouchUpInside));
     EXPECT_TRUE(m_pScreen->calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+std::string at(int x, int y)
+{
+    return ", position = {" + std::to_string(x) + ", " + std::to_string(y) + "}";
+}
+
+// The row layout with its parts laid out apart and a picture of its own colour on every mark.
+std::string spreadBoardLayout()
+{
+    using equipmenttest::group;
+    using equipmenttest::image;
+    using equipmenttest::label;
+    const auto value = [](const char* name, int x, int y) { return label(name, at(x, y)); };
+    std::string text = equipmenttest::layout(equipmenttest::root(
+        {group("IconFrame", {}, ", isEnabledContentSize = true, contentSize = {90, 90}" + at(59, 59)),
+         equipmenttest::button("TouchButton"), image("BoardBackground", "", at(296, 59)),
+         image("BoardBackgroundBelt", "", at(296, 5)),
+         image("BoardSelected", "mark/selected.png", at(296, 112)),
+         image("EquipedIcon", "mark/equipped.png", at(130, 100)),
+         image("FavoriteIcon", "mark/favorite.png", at(150, 100)),
+         image("ProtectedIcon", "mark/protected.png", at(170, 100)),
+         image("NewIcon", "mark/new.png", at(190, 100)), image("CategoryIcon"), image("CostWarning"),
+         group("StatusOne",
+               {value("AttackValue", 160, 70), value("DefenseValue", 260, 70),
+                value("MagicAttackValue", 160, 40), value("MagicDefenseValue", 260, 40),
+                group("SkillDisplay", {value("SkillName", 360, 70), value("SkillLevel", 460, 70)})}),
+         group("StatusTwo", {value("HitRateValue", 160, 70), value("AvoidRateValue", 260, 70),
+                             value("HitPointValue", 160, 40), value("CriticalValue", 260, 40),
+                             value("PrefixName", 360, 70)}),
+         group("StatusElement",
+               {value("FireValue", 160, 70), value("WaterValue", 260, 70), value("WindValue", 360, 70),
+                value("EarthValue", 160, 40), value("LightValue", 260, 40), value("DarkValue", 360, 40)}),
+         group("SkillWeapon",
+               {value("SkillNativeName", 160, 70), value("SkillNativeLevel", 360, 70),
+                value("SkillDistributableName", 160, 40), value("SkillDistributableLevel", 360, 40),
+                value("SkillRewritableName", 160, 10), value("SkillRewritableLevel", 360, 10)}),
+         group("SkillFusionDerive")},
+        592, 118));
+    // The scroller places a row by its lower-left corner.
+    const std::string rootName = "name = \"root\"";
+    return text.replace(text.find(rootName), rootName.size(), rootName + ", anchor = {0, 0}");
+}
+
+// Three rows of the board list on the software device, one picture per view mode.
+class EquipmentBoardListGoldenTest : public EquipmentBoardListTest {
+protected:
+    EquipmentBoardListGoldenTest()
+    {
+        harness().usePixels();
+        m_boardFile = spreadBoardLayout();
+        m_package.file("board/bg.png", png(592, 118, engine::Color4B(40, 50, 70, 255)))
+            .file("board/belt.png", png(592, 10, engine::Color4B(120, 120, 160, 255)))
+            .file("mark/selected.png", png(592, 6, engine::Color4B(255, 255, 255, 255)))
+            .file("mark/equipped.png", png(16, 16, engine::Color4B(0, 200, 0, 255)))
+            .file("mark/favorite.png", png(16, 16, engine::Color4B(255, 100, 180, 255)))
+            .file("mark/protected.png", png(16, 16, engine::Color4B(0, 160, 255, 255)))
+            .file("mark/new.png", png(16, 16, engine::Color4B(255, 60, 0, 255)));
+    }
+
+    // Three items with their own values and marks: the first selected, the second protected and
+    // new, the third plain.
+    void fillThree()
+    {
+        m_pScroller->setContentSize(engine::Size(592.0f, 118.0f * 3));
+        m_pScroller->setPosition(360.0f, 300.0f);
+        fill(3, [](jqv::ItemOne& item) {
+            const int n = static_cast<int>(item.itemUID);
+            item.status.attack = 100 * n;
+            item.status.defense = 10 * n;
+            item.status.hitRate = n;
+            item.status.fireAttack = 7 * n;
+            item.isProtected = n == 2;
+            if (n == 2) {
+                item.lastUpdate = equipmenttest::kNow;
+            }
+        });
+        m_pList->setSelected({1}, true);
+        m_pList->refresh(false);
+        seconds(2.0f);
+    }
+};
+
+TEST_F(EquipmentBoardListGoldenTest, ThreeRowsInEachOfTheFirstFourViewModes)
+{
+    const struct {
+        EquipmentBoardOneView::ViewMode mode;
+        const char* golden;
+    } cases[] = {
+        {EquipmentBoardOneView::kStatusOne, "/board_list_mode0.png"},
+        {EquipmentBoardOneView::kStatusTwo, "/board_list_mode1.png"},
+        {EquipmentBoardOneView::kStatusElement, "/board_list_mode2.png"},
+        {EquipmentBoardOneView::kSkillWeapon, "/board_list_mode3.png"},
+    };
+    fillThree();
+    for (const auto& c : cases) {
+        m_pList->setupViewMode(c.mode);
+        harness().step(2);
+        EXPECT_TRUE(
+            engine::testing::matchesGolden(*harness().pixels(), std::string(VARDEL_GOLDEN_DIR) + c.golden))
+            << c.mode;
+    }
 }
 
 } // namespace

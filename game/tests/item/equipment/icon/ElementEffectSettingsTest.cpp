@@ -43,6 +43,9 @@ std::string elementFile(const std::string& name, const std::string& components)
 
 class EffectSettingsTest : public ::testing::Test {
 protected:
+    // The caps log a Warning, which the default threshold drops.
+    EffectSettingsTest() { m_log.captureEverySeverity(); }
+
     ~EffectSettingsTest() override
     {
         auxiliary::unloadSettings();
@@ -85,6 +88,8 @@ TEST_F(EffectSettingsTest, DownloadedListsAreCut)
     }
     auxiliary::readSettings(parse(R"({"settings": [)" + steps + "]}"));
     EXPECT_EQ(auxiliary::getSettings().size(), auxiliary::kMaxSteps);
+    EXPECT_TRUE(m_log.contains("[Item][Warning] 300 steps in the auxiliary effect settings, the first " +
+                               std::to_string(auxiliary::kMaxSteps) + " are read."));
 
     std::string entries;
     for (int i = 0; i < 20; ++i) {
@@ -92,6 +97,8 @@ TEST_F(EffectSettingsTest, DownloadedListsAreCut)
     }
     element::readSettings(parse(R"({"header": {"interval": 1}, "body": [)" + entries + "]}"));
     EXPECT_EQ(element::getSettings().size(), element::kMaxBodyEntries);
+    EXPECT_TRUE(m_log.contains("[Item][Warning] 20 body entries in the element effect settings, the first " +
+                               std::to_string(element::kMaxBodyEntries) + " are read."));
 }
 
 TEST_F(EffectSettingsTest, ElementLevelsMapThreeToFiveOntoOneToThree)
