@@ -35,6 +35,7 @@
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "sixth_sense/SixthSense.h"
 #include "startup/CommandLineOption.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
@@ -143,6 +144,8 @@ void GameInformation::ReLogin::terminate()
         pCache->reset();
     }
     GpsInfoController::clear();
+    // A relogin starts the sixth senses from nothing; the server sends them again.
+    sixth_sense::initialize();
     ++m_currentID;
 }
 
@@ -193,6 +196,8 @@ void GameInformation::initializeForPreBeginGame()
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
     character::encounter::Setting::load();
+    // After the text tables, which hold the sixth-sense UI settings.
+    sixth_sense::initialize();
 }
 
 void GameInformation::initializeGameComponents()
@@ -226,6 +231,7 @@ void GameInformation::terminateGameComponents()
     }
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
+    sixth_sense::terminate();
     character::CharacterManager::getInstance().terminate();
     FaceIconManager::terminate();
     LayoutLayers::clearGameComponents();

@@ -68,6 +68,7 @@
 #include "quest/gui/port/LocationBonusPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "sixth_sense/SixthSenseNotices.h"
 #include "startup/BattleLinks.h"
 #include "startup/CommandLineOption.h"
 #include "startup/CommunityFeatureWindows.h"
@@ -242,10 +243,12 @@ void initializeItem()
     ItemDeriveRatioTable::initialize();
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
+    FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<SixthSensePort>(nullptr);
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemDeriveRatioTable::terminate();
