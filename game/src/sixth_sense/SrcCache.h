@@ -37,6 +37,7 @@ public:
     bool request(std::vector<ID>&& ids, Callback&& callback);
     bool hasCache(const ID& id) const;
     void update(float delta);
+    std::weak_ptr<SrcCache> getWeakSelf() const { return m_pWeakSelf; }
 
 protected:
     SrcCache();
