@@ -68,6 +68,7 @@
 #include "quest/gui/port/LocationBonusPort.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "sixth_sense/HomeSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "startup/BattleLinks.h"
 #include "startup/CommandLineOption.h"
@@ -244,10 +245,12 @@ void initializeItem()
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
+    FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<HomePagePort>(nullptr);
     FeaturePorts::install<SixthSensePort>(nullptr);
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
