@@ -91,6 +91,7 @@ void ItemContainer::request(Callback&& callback)
     auto pInfo = std::make_shared<RequestInfo>();
     pInfo->callback = std::move(callback);
     m_requests.push_back(std::move(pInfo));
+    m_pSelfWhileBusy = m_pWeakSelf.lock();
 }
 
 void ItemContainer::update(float)
@@ -98,6 +99,10 @@ void ItemContainer::update(float)
     expireRequests(false);
     deliver();
     start();
+    if (m_requests.empty() && m_deliveries.empty()) {
+        // The scheduled step holds the pipeline while it runs.
+        m_pSelfWhileBusy.reset();
+    }
 }
 
 void ItemContainer::deliver()
@@ -126,6 +131,7 @@ void ItemContainer::start()
     auto pRequest = ItemRequest::requestAsync(std::move(stale),
                                               [pSelf, pInfo](const std::shared_ptr<ItemRequest>& pFinished) {
                                                   pSelf->m_deliveries.emplace_back(pFinished, pInfo);
+                                                  pSelf->m_pSelfWhileBusy = pSelf;
                                               });
     if (!pRequest->isFinished()) {
         m_started.push_back(pRequest);

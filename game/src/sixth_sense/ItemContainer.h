@@ -70,6 +70,8 @@ private:
     std::deque<std::pair<std::shared_ptr<ItemRequest>, std::shared_ptr<RequestInfo>>> m_deliveries;
     std::vector<std::weak_ptr<ItemRequest>> m_started;
     ChangeDelegate m_changed;
+    // Held while work is queued, so a pipeline the model dropped still finishes it.
+    std::shared_ptr<ItemContainer> m_pSelfWhileBusy;
     std::unique_ptr<ScheduledUpdate> m_pUpdate;
     boost::signals2::scoped_connection m_disconnection;
 };

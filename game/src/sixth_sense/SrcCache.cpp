@@ -39,6 +39,7 @@ bool SrcCache::request(std::vector<ID>&& ids, Callback&& callback)
     pInfo->ids = std::move(ids);
     pInfo->callback = std::move(callback);
     m_requests.push_back(std::move(pInfo));
+    m_pSelfWhileBusy = m_pWeakSelf.lock();
     return true;
 }
 
@@ -52,6 +53,10 @@ void SrcCache::update(float)
     expireRequests(false);
     deliver();
     start();
+    if (m_requests.empty() && m_deliveries.empty()) {
+        // The scheduled step holds the pipeline while it runs.
+        m_pSelfWhileBusy.reset();
+    }
 }
 
 void SrcCache::deliver()
@@ -95,6 +100,7 @@ void SrcCache::start()
     auto pRequest = SrcRequest::requestAsync(std::move(missing),
                                              [pSelf, pInfo](const std::shared_ptr<SrcRequest>& pFinished) {
                                                  pSelf->m_deliveries.emplace_back(pFinished, pInfo);
+                                                 pSelf->m_pSelfWhileBusy = pSelf;
                                              });
     if (!pRequest->isFinished()) {
         m_started.push_back(pRequest);
