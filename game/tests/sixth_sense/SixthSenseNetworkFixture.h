@@ -47,6 +47,22 @@ inline std::string hex(const std::string& bytes)
     return text;
 }
 
+// The bytes of hex digits, spaces between fields ignored.
+inline std::string unhex(const std::string& text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c != ' ') {
+            digits += c;
+        }
+    }
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < digits.size(); at += 2) {
+        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
 // The sixth-sense tables and model with the network logged in to a scripted game server.
 class SixthSenseNetworkFixture : public SixthSenseFixture {
 protected:
