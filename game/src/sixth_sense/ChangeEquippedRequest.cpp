@@ -13,9 +13,8 @@
 
 namespace jqv::sixth_sense {
 
-ChangeEquippedRequest::Query::Query(std::uint32_t requestId, ChangeEquippedRequest& request)
-    : QueryState(requestId, ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response),
-      m_request(request)
+ChangeEquippedRequest::Query::Query(std::uint32_t requestId)
+    : QueryState(requestId, ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response)
 {
 }
 
@@ -54,7 +53,7 @@ std::shared_ptr<ChangeEquippedRequest> ChangeEquippedRequest::requestAsync(ID&& 
 void ChangeEquippedRequest::send()
 {
     m_requestId = request_counter::nextChangeEquippedId();
-    m_pQuery = std::make_unique<Query>(m_requestId, *this);
+    m_pQuery = std::make_unique<Query>(m_requestId);
     GmClContract* pContract = NetworkManager::getGmCl();
     if (pContract == nullptr) {
         m_pQuery->markUnsendable();

@@ -33,12 +33,10 @@ public:
 private:
     class Query : public QueryState {
     public:
-        Query(std::uint32_t requestId, ChangeEquippedRequest& request);
+        explicit Query(std::uint32_t requestId);
 
     private:
         void receiveAnswer(NetworkObject* pObject) override;
-
-        ChangeEquippedRequest& m_request;
     };
 
     void send();

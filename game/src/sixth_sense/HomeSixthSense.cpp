@@ -72,7 +72,7 @@ void HomeSixthSense::refreshSixthSense()
     }
     const ID equipped = getEquippedSixthSense(EquippedRegion::Default);
     List::create({}, getItemContainer(), getSrcCache(), equipped,
-                 [equipped](std::shared_ptr<List> pList) { applyToOwnStatus(pList, equipped); });
+                 [equipped](const std::shared_ptr<List>& pList) { applyToOwnStatus(pList, equipped); });
 }
 
 } // namespace jqv::sixth_sense

@@ -10,6 +10,17 @@
 namespace jqv::sixth_sense {
 namespace {
 
+// Pipelines with queued work or answers to deliver, so that one the model dropped still finishes;
+// a process-wide list rather than a self reference, so that nothing is left over at exit.
+std::vector<std::shared_ptr<ItemContainer>>& busyPipelines()
+{
+    static std::vector<std::shared_ptr<ItemContainer>> s_busy;
+    return s_busy;
+}
+
+} // namespace
+namespace {
+
 bool idLess(const std::shared_ptr<ItemSet>& pSet, ID id)
 {
     return pSet->getId() < id;
@@ -91,7 +102,7 @@ void ItemContainer::request(Callback&& callback)
     auto pInfo = std::make_shared<RequestInfo>();
     pInfo->callback = std::move(callback);
     m_requests.push_back(std::move(pInfo));
-    m_pSelfWhileBusy = m_pWeakSelf.lock();
+    holdWhileBusy();
 }
 
 void ItemContainer::update(float)
@@ -100,8 +111,7 @@ void ItemContainer::update(float)
     deliver();
     start();
     if (m_requests.empty() && m_deliveries.empty()) {
-        // The scheduled step holds the pipeline while it runs.
-        m_pSelfWhileBusy.reset();
+        releaseWhenIdle();
     }
 }
 
@@ -131,7 +141,7 @@ void ItemContainer::start()
     auto pRequest = ItemRequest::requestAsync(std::move(stale),
                                               [pSelf, pInfo](const std::shared_ptr<ItemRequest>& pFinished) {
                                                   pSelf->m_deliveries.emplace_back(pFinished, pInfo);
-                                                  pSelf->m_pSelfWhileBusy = pSelf;
+                                                  pSelf->holdWhileBusy();
                                               });
     if (!pRequest->isFinished()) {
         m_started.push_back(pRequest);
@@ -153,6 +163,21 @@ void ItemContainer::expireRequests(bool disconnected)
             pRequest->expire(now, disconnected);
         }
     }
+}
+
+void ItemContainer::holdWhileBusy()
+{
+    auto& busy = busyPipelines();
+    if (std::find(busy.begin(), busy.end(), m_pWeakSelf.lock()) == busy.end()) {
+        busy.push_back(m_pWeakSelf.lock());
+    }
+}
+
+void ItemContainer::releaseWhenIdle()
+{
+    // The scheduled step holds the pipeline while it runs.
+    auto& busy = busyPipelines();
+    busy.erase(std::remove(busy.begin(), busy.end(), m_pWeakSelf.lock()), busy.end());
 }
 
 } // namespace jqv::sixth_sense

@@ -63,6 +63,8 @@ private:
     void deliver();
     void start();
     void expireRequests(bool disconnected);
+    void holdWhileBusy();
+    void releaseWhenIdle();
 
     std::weak_ptr<ItemContainer> m_pWeakSelf;
     ItemSets m_sets;
@@ -70,8 +72,6 @@ private:
     std::deque<std::pair<std::shared_ptr<ItemRequest>, std::shared_ptr<RequestInfo>>> m_deliveries;
     std::vector<std::weak_ptr<ItemRequest>> m_started;
     ChangeDelegate m_changed;
-    // Held while work is queued, so a pipeline the model dropped still finishes it.
-    std::shared_ptr<ItemContainer> m_pSelfWhileBusy;
     std::unique_ptr<ScheduledUpdate> m_pUpdate;
     boost::signals2::scoped_connection m_disconnection;
 };

@@ -7,6 +7,17 @@
 #include <algorithm>
 
 namespace jqv::sixth_sense {
+namespace {
+
+// Pipelines with queued work or answers to deliver, so that one the model dropped still finishes;
+// a process-wide list rather than a self reference, so that nothing is left over at exit.
+std::vector<std::shared_ptr<SrcCache>>& busyPipelines()
+{
+    static std::vector<std::shared_ptr<SrcCache>> s_busy;
+    return s_busy;
+}
+
+} // namespace
 
 std::shared_ptr<SrcCache> SrcCache::create()
 {
@@ -39,7 +50,7 @@ bool SrcCache::request(std::vector<ID>&& ids, Callback&& callback)
     pInfo->ids = std::move(ids);
     pInfo->callback = std::move(callback);
     m_requests.push_back(std::move(pInfo));
-    m_pSelfWhileBusy = m_pWeakSelf.lock();
+    holdWhileBusy();
     return true;
 }
 
@@ -54,8 +65,7 @@ void SrcCache::update(float)
     deliver();
     start();
     if (m_requests.empty() && m_deliveries.empty()) {
-        // The scheduled step holds the pipeline while it runs.
-        m_pSelfWhileBusy.reset();
+        releaseWhenIdle();
     }
 }
 
@@ -100,7 +110,7 @@ void SrcCache::start()
     auto pRequest = SrcRequest::requestAsync(std::move(missing),
                                              [pSelf, pInfo](const std::shared_ptr<SrcRequest>& pFinished) {
                                                  pSelf->m_deliveries.emplace_back(pFinished, pInfo);
-                                                 pSelf->m_pSelfWhileBusy = pSelf;
+                                                 pSelf->holdWhileBusy();
                                              });
     if (!pRequest->isFinished()) {
         m_started.push_back(pRequest);
@@ -122,6 +132,21 @@ void SrcCache::expireRequests(bool disconnected)
             pRequest->expire(now, disconnected);
         }
     }
+}
+
+void SrcCache::holdWhileBusy()
+{
+    auto& busy = busyPipelines();
+    if (std::find(busy.begin(), busy.end(), m_pWeakSelf.lock()) == busy.end()) {
+        busy.push_back(m_pWeakSelf.lock());
+    }
+}
+
+void SrcCache::releaseWhenIdle()
+{
+    // The scheduled step holds the pipeline while it runs.
+    auto& busy = busyPipelines();
+    busy.erase(std::remove(busy.begin(), busy.end(), m_pWeakSelf.lock()), busy.end());
 }
 
 } // namespace jqv::sixth_sense

@@ -46,6 +46,8 @@ private:
     void deliver();
     void start();
     void expireRequests(bool disconnected);
+    void holdWhileBusy();
+    void releaseWhenIdle();
 
     static constexpr std::size_t kInitialBuckets = 10;
 
@@ -54,8 +56,6 @@ private:
     std::deque<std::shared_ptr<RequestInfo>> m_requests;
     std::deque<std::pair<std::shared_ptr<SrcRequest>, std::shared_ptr<RequestInfo>>> m_deliveries;
     std::vector<std::weak_ptr<SrcRequest>> m_started;
-    // Held while work is queued, so a pipeline the model dropped still finishes it.
-    std::shared_ptr<SrcCache> m_pSelfWhileBusy;
     std::unique_ptr<ScheduledUpdate> m_pUpdate;
     boost::signals2::scoped_connection m_disconnection;
 };
