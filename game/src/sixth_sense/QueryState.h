@@ -15,8 +15,8 @@ namespace jqv::sixth_sense {
 
 // What a status query, a source batch and a change request share: the request id, the state from
 // unsent through in flight to done, the reply callback, and the answer listener, which lives as long
-// as the query. A query in flight for kAnswerTimeoutSeconds, or at a disconnection, is failed as a
-// refused answer would fail it.
+// as the query. Answers reach their query by request id through one listener per procedure. A query in flight
+// for kAnswerTimeoutSeconds, or at a disconnection, is failed as a refused answer would fail it.
 class QueryState {
 public:
     using Reply = std::function<void()>;
@@ -37,6 +37,10 @@ public:
     void markUnsendable();
     // Fails the query when it is in flight and its time is up (or whenever `force`).
     void expire(std::int64_t nowNanoseconds, bool force);
+    // An answer of the query's procedure with its request id.
+    void onAnswer(NetworkObject* pObject) { receiveAnswer(pObject); }
+    // The queries listening for answers of a procedure.
+    static std::size_t countListening(ReceiveEventType answerType);
 
 protected:
     // Done with the status; the listener goes and the reply runs once.

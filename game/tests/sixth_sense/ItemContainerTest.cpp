@@ -31,8 +31,7 @@ protected:
 
     static std::size_t allStatusListeners()
     {
-        return NetworkManager::event[ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response]
-            .getListenerCount();
+        return QueryState::countListening(ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response);
     }
 
     // The queries' listeners, without those that were there before the test.
