@@ -116,13 +116,14 @@ std::vector<ListItem> listEntries()
 void listSort(benchmark::State& state)
 {
     const std::vector<ListItem> entries = listEntries();
-    const jqv::sixth_sense::LevelSort sort;
+    jqv::sixth_sense::LevelSort sort;
     bool ascending = true;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<ListItem> working = entries;
         ascending = !ascending;
         state.ResumeTiming();
+        sort.reset();
         std::stable_sort(working.begin(), working.end(), [&](const ListItem& lhs, const ListItem& rhs) {
             return ascending ? sort.less(lhs, rhs) : sort.greater(lhs, rhs);
         });

@@ -10,27 +10,35 @@ template <class T> bool ordered(const T& lhs, const T& rhs, bool ascending)
 
 } // namespace
 
+const KeyedSort::Looked& KeyedSort::look(const ListItem& item) const
+{
+    const auto found = m_looked.find(item.getItemSet().get());
+    if (found != m_looked.end()) {
+        return found->second;
+    }
+    const auto itemOne = item.item();
+    Looked looked{item.equipable() == ListItem::kEquipable,
+                  itemOne ? std::optional<std::uint32_t>(itemOne->get().id.getValue()) : std::nullopt};
+    return m_looked.emplace(item.getItemSet().get(), looked).first->second;
+}
+
 bool KeyedSort::before(const ListItem& lhs, const ListItem& rhs, bool ascending) const
 {
-    if (m_equipableFirst) {
-        const bool lhsEquipable = lhs.equipable() == ListItem::kEquipable;
-        const bool rhsEquipable = rhs.equipable() == ListItem::kEquipable;
-        if (lhsEquipable != rhsEquipable) {
-            return lhsEquipable;
-        }
+    const Looked& lhsLooked = look(lhs);
+    const Looked& rhsLooked = look(rhs);
+    if (m_equipableFirst && lhsLooked.equipable != rhsLooked.equipable) {
+        return lhsLooked.equipable;
     }
     const std::uint64_t lhsKey = m_key(*lhs.getItemSet());
     const std::uint64_t rhsKey = m_key(*rhs.getItemSet());
     if (lhsKey != rhsKey) {
         return ordered(lhsKey, rhsKey, ascending);
     }
-    const auto lhsItem = lhs.item();
-    const auto rhsItem = rhs.item();
-    if (lhsItem && rhsItem) {
-        return ordered(lhsItem->get().id.getValue(), rhsItem->get().id.getValue(), ascending);
+    if (lhsLooked.itemId && rhsLooked.itemId) {
+        return ordered(*lhsLooked.itemId, *rhsLooked.itemId, ascending);
     }
-    if (lhsItem || rhsItem) {
-        return static_cast<bool>(lhsItem);
+    if (lhsLooked.itemId || rhsLooked.itemId) {
+        return lhsLooked.itemId.has_value();
     }
     return ordered(lhs.getItemSet()->getId(), rhs.getItemSet()->getId(), ascending);
 }
