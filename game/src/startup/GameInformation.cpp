@@ -38,6 +38,7 @@
 #include "quest/QuestSrcManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "sixth_sense/SixthSense.h"
 #include "startup/CommandLineOption.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
@@ -151,6 +152,8 @@ void GameInformation::ReLogin::terminate()
     if (GachaRpcOperation* pGacha = GachaRpcOperation::getInstance()) {
         pGacha->reset();
     }
+    // A relogin starts the sixth senses from nothing; the server sends them again.
+    sixth_sense::initialize();
     ++m_currentID;
 }
 
@@ -201,6 +204,8 @@ void GameInformation::initializeForPreBeginGame()
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
     character::encounter::Setting::load();
+    // After the text tables, which hold the sixth-sense UI settings.
+    sixth_sense::initialize();
 }
 
 void GameInformation::initializeGameComponents()
@@ -236,6 +241,7 @@ void GameInformation::terminateGameComponents()
     }
     emotion::EmotionManager::terminate();
     LocalStorageUserAccessor::save();
+    sixth_sense::terminate();
     character::CharacterManager::getInstance().terminate();
     FaceIconManager::terminate();
     LayoutLayers::clearGameComponents();

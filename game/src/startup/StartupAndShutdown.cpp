@@ -73,6 +73,8 @@
 #include "quest/gui/result/QuestEndScreens.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "sixth_sense/HomeSixthSense.h"
+#include "sixth_sense/SixthSenseNotices.h"
 #include "startup/BattleLinks.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
@@ -254,12 +256,16 @@ void initializeItem()
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
+    FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
+    FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
 }
 
 void terminateItem()
 {
     FeaturePorts::install<sns::RewardIconPort>(nullptr);
     FeaturePorts::install<EquipmentViewPort>(nullptr);
+    FeaturePorts::install<HomePagePort>(nullptr);
+    FeaturePorts::install<SixthSensePort>(nullptr);
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemDeriveRatioTable::terminate();

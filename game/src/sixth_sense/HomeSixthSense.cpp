@@ -1,0 +1,78 @@
+#include "sixth_sense/HomeSixthSense.h"
+
+#include "sixth_sense/List.h"
+#include "sixth_sense/SixthSense.h"
+
+#include "character/OwnManager.h"
+#include "item/ItemBox.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemOne.h"
+#include "item/ItemRarityInfoTable.h"
+#include "item/status/SixthSenseJobAbilityStatusCalculator.h"
+#include "system/logging/Log.h"
+
+namespace jqv::sixth_sense {
+namespace {
+
+// The leading weapon's sixth-sense rarity and element; both 0 without a weapon.
+void leadingWeapon(Rarity& rarity, Element& element)
+{
+    rarity = 0;
+    element = 0;
+    const ItemBox* pBox = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON);
+    if (pBox == nullptr) {
+        return;
+    }
+    for (const auto& pItem : pBox->enumItems()) {
+        if (!pItem) {
+            continue;
+        }
+        const auto info = ItemRarityInfoTable::findRarityInfo(pItem->getRarity());
+        if (info) {
+            rarity = (*info)->sixthSenseRarity;
+        } else {
+            log::push(log::SixthSense, log::Error, "Not found sixth sense rarity.");
+        }
+        element = pItem->getElement();
+        return;
+    }
+}
+
+void applyToOwnStatus(const std::shared_ptr<List>& pList, ID equipped)
+{
+    common::gmcl::BasicStatus status;
+    common::gmcl::SixthSenseJobAbilityStatusEnhancement enhancement;
+    if (pList) {
+        Rarity rarity = 0;
+        Element element = 0;
+        leadingWeapon(rarity, element);
+        pList->setAssociatedItemRarity(rarity);
+        pList->setAssociatedItemElement(element);
+        for (const ListItem& entry : pList->getEntries()) {
+            enhancement = common::gmcl::SixthSenseJobAbilityStatusCalculator::calcEnhancement(
+                enhancement, entry.getAbilityStatusEnhancement());
+            const auto item = entry.item();
+            if (entry.getItemSet()->getId() == equipped && item) {
+                status = item->get().status;
+            }
+        }
+    }
+    if (OwnManager* pOwn = OwnManager::getInstance()) {
+        pOwn->setSixthSenseInfo(status.toProtocol(), {enhancement.additionalStatus.toProtocol(),
+                                                      enhancement.statusRatio.toProtocol()});
+    }
+}
+
+} // namespace
+
+void HomeSixthSense::refreshSixthSense()
+{
+    if (!isInitialized()) {
+        return;
+    }
+    const ID equipped = getEquippedSixthSense(EquippedRegion::Default);
+    List::create({}, getItemContainer(), getSrcCache(), equipped,
+                 [equipped](const std::shared_ptr<List>& pList) { applyToOwnStatus(pList, equipped); });
+}
+
+} // namespace jqv::sixth_sense

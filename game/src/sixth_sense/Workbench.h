@@ -1,0 +1,106 @@
+#pragma once
+
+#include "sixth_sense/List.h"
+#include "sixth_sense/ScheduledUpdate.h"
+#include "sixth_sense/WorkbenchFlags.h"
+
+#include "system/event/Delegate.h"
+#include "system/event/Event.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace jqv {
+class ItemOne;
+class WorkingItemInventory;
+} // namespace jqv
+
+namespace jqv::sixth_sense {
+
+class GroupList;
+class HandBonusTable;
+class ItemContainer;
+class SrcCache;
+
+// The editing state that the sixth-sense views of one equip region share. Its per-frame step
+// raises the change event once with every flag gathered since the last frame.
+class Workbench : public std::enable_shared_from_this<Workbench> {
+public:
+    using Flags = std::unordered_set<WorkbenchFlags, WorkbenchFlagsHasher>;
+    using ChangeDelegate = event::Delegate<void(Workbench&, const Flags&)>;
+
+    static std::shared_ptr<Workbench> create(std::shared_ptr<WorkingItemInventory> pInventory,
+                                             const ID& equipped, EquippedRegion region,
+                                             ItemContainer& container, SrcCache& cache, GroupList& groups,
+                                             HandBonusTable& handBonuses, const std::string& listName);
+    virtual ~Workbench();
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // Refused for a non-zero id the container does not know.
+    void setEquippedSixthSense(const ID& id);
+    void setSelectedGroupID(const GroupID& group);
+    // These three do nothing, with a Warning line, before the list arrives.
+    void setFilter(const std::shared_ptr<FilterFunction>& pFilter);
+    void setSort(const std::shared_ptr<SortFunction>& pSort);
+    void setSortMode(ListSetting::Sort::Mode mode);
+    void setItemInventory(const std::shared_ptr<WorkingItemInventory>& pInventory);
+    void visitItemInventory();
+    void verifyEquippedSixthSense();
+    void setupAdditionalFilterFunction();
+    void updateFlags(WorkbenchFlags flag);
+    void updateFlags(std::initializer_list<WorkbenchFlags> flags);
+    void update(float delta);
+
+    const std::shared_ptr<List>& getList() const { return m_pList; }
+    const std::vector<std::shared_ptr<ItemOne>>& getHeldItems() const { return m_heldItems; }
+    ID getEquippedSixthSense() const { return m_equipped; }
+    EquippedRegion getRegion() const { return m_region; }
+    const GroupID& getSelectedGroupID() const { return m_selectedGroup; }
+    Rarity getRarity() const { return m_rarity; }
+    Element getElement() const { return m_element; }
+    Hand getHand() const { return m_hand; }
+    bool isReleased() const { return m_released; }
+    void setReleased(bool released) { m_released = released; }
+    const MultiID& getMusicId() const { return m_musicId; }
+    ItemContainer& getItemContainer() const { return m_container; }
+    SrcCache& getSrcCache() const { return m_cache; }
+    GroupList& getGroupList() const { return m_groups; }
+    HandBonusTable& getHandBonusTable() const { return m_handBonuses; }
+
+    // Slots take the workbench and the flags that changed.
+    event::Event<ChangeDelegate> onChanged{m_changed};
+
+private:
+    Workbench(std::shared_ptr<WorkingItemInventory> pInventory, EquippedRegion region,
+              ItemContainer& container, SrcCache& cache, GroupList& groups, HandBonusTable& handBonuses);
+
+    void onList(std::shared_ptr<List> pList);
+    bool hasList(const char* pSetter) const;
+
+    static constexpr std::size_t kInitialBuckets = 10;
+
+    std::shared_ptr<WorkingItemInventory> m_pInventory;
+    ItemContainer& m_container;
+    SrcCache& m_cache;
+    GroupList& m_groups;
+    HandBonusTable& m_handBonuses;
+    std::shared_ptr<List> m_pList;
+    ChangeDelegate m_changed;
+    Flags m_pending;
+    std::vector<std::shared_ptr<ItemOne>> m_heldItems;
+    ID m_equipped = 0;
+    EquippedRegion m_region;
+    GroupID m_selectedGroup;
+    Rarity m_rarity = 0;
+    Element m_element = 0;
+    Hand m_hand = 0;
+    bool m_released = true;
+    MultiID m_musicId;
+    std::unique_ptr<ScheduledUpdate> m_pUpdate;
+};
+
+} // namespace jqv::sixth_sense

@@ -1,0 +1,121 @@
+#include "sixth_sense/Workbench.h"
+
+#include "ModelRecords.h"
+#include "SixthSenseNetworkFixture.h"
+#include "sixth_sense/EquipableFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace jqv::sixth_sense {
+namespace {
+
+using sixthsensetest::Ids;
+
+constexpr std::uint32_t kBatchAnswer = Ids::FUNCTION_ID_C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response;
+constexpr std::uint32_t kBatch = Ids::FUNCTION_ID_C_GMCL_GET_AVAILABLE_SIXTH_SENSES;
+
+class WorkbenchTest : public sixthsensetest::SixthSenseNetworkFixture {
+protected:
+    // Sets 3 (level 2, group 103), 7 (level 1, group 107) and 9 (not owned, unveiled far ahead)
+    // and 10 (not owned, no window).
+    std::shared_ptr<Workbench> createWorkbench(ID equipped)
+    {
+        for (const auto& [id, level] : std::vector<std::pair<ID, Level>>{{3, 2}, {7, 1}, {9, 0}, {10, 0}}) {
+            getItemContainer().touch(id, level, 0, 0)->visit({});
+        }
+        auto pWorkbench = Workbench::create(nullptr, equipped, EquippedRegion::Default, getItemContainer(),
+                                            getSrcCache(), getGroupList(), getHandBonusTable(), "");
+        m_connection = pWorkbench->onChanged.connect(
+            [this](Workbench&, const Workbench::Flags& flags) { m_events.push_back(flags); });
+        return pWorkbench;
+    }
+
+    void answerSources()
+    {
+        ASSERT_TRUE(waitSent(kBatch, 1));
+        GmClProto::sixth_senses_t list;
+        for (const ID id : {3U, 7U, 9U, 10U}) {
+            auto record = sixthsensetest::source(id, {{id * 10, 0, 0, true}});
+            if (id == 10) {
+                record.unveiled_since = GmClProto::time_t(0, 0);
+            }
+            list.add(record);
+        }
+        answer(kBatchAnswer, 1U, GmClProto::item_result(0), list);
+        m_harness.step(2);
+    }
+
+    static std::vector<ID> shown(const Workbench& workbench)
+    {
+        std::vector<ID> ids;
+        for (const ListItem& item : workbench.getList()->selectItems()) {
+            ids.push_back(item.getItemSet()->getId());
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    std::vector<Workbench::Flags> m_events;
+    boost::signals2::scoped_connection m_connection;
+};
+
+TEST_F(WorkbenchTest, SettersBeforeTheListDoNothing)
+{
+    login();
+    const auto pWorkbench = createWorkbench(0);
+    pWorkbench->setFilter(std::make_shared<EquipableFilter>());
+    pWorkbench->setSortMode(ListSetting::Sort::Mode::Greater);
+    m_harness.step();
+    EXPECT_TRUE(m_events.empty());
+    EXPECT_FALSE(pWorkbench->getList());
+}
+
+TEST_F(WorkbenchTest, ChangesOfOneFrameReachTheViewsAsOneEvent)
+{
+    login();
+    const auto pWorkbench = createWorkbench(0);
+    answerSources();
+    ASSERT_TRUE(pWorkbench->getList());
+    ASSERT_EQ(m_events.size(), 1U);
+    EXPECT_EQ(m_events[0], (Workbench::Flags{WorkbenchFlags::ListReady}));
+
+    pWorkbench->setSelectedGroupID(MultiID(103));
+    pWorkbench->setFilter(std::make_shared<EquipableFilter>());
+    pWorkbench->setFilter(std::make_shared<EquipableFilter>());
+    m_harness.step();
+    ASSERT_EQ(m_events.size(), 2U);
+    EXPECT_EQ(m_events[1], (Workbench::Flags{WorkbenchFlags::GroupChanged, WorkbenchFlags::SettingChanged}));
+    m_harness.step();
+    EXPECT_EQ(m_events.size(), 2U);
+}
+
+TEST_F(WorkbenchTest, TheUnveilingAndGroupPredicate)
+{
+    login();
+    const auto pWorkbench = createWorkbench(0);
+    answerSources();
+    // The not-owned set unveiled far ahead is hidden; one without a window shows.
+    EXPECT_EQ(shown(*pWorkbench), (std::vector<ID>{3, 7, 10}));
+    pWorkbench->setSelectedGroupID(MultiID(107));
+    EXPECT_EQ(shown(*pWorkbench), (std::vector<ID>{7}));
+}
+
+TEST_F(WorkbenchTest, AnEquippedIdMustBeKnownAndEquipable)
+{
+    login();
+    const auto pWorkbench = createWorkbench(55);
+    EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 0U);
+    pWorkbench->setEquippedSixthSense(3);
+    EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 3U);
+    answerSources();
+    // Without held items rarity 0 and element 0 make set 3's default item equipable.
+    EXPECT_EQ(pWorkbench->getHand(), 0U);
+    EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 3U);
+    EXPECT_TRUE(m_log.contains("Not found hand bonus. Number:0"));
+    pWorkbench->getList()->setAssociatedItemRarity(5);
+    pWorkbench->verifyEquippedSixthSense();
+    EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 0U);
+}
+
+} // namespace
+} // namespace jqv::sixth_sense
