@@ -15,7 +15,7 @@
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
-#include "item/port/GaragePort.h"
+#include "item/port/ItemListGaragePort.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
 
@@ -178,7 +178,7 @@ void EquipmentBoardList::setDisplayItems(std::vector<std::shared_ptr<ShallowItem
 }
 
 void EquipmentBoardList::setSixthSenseItemSet(
-    const std::vector<std::shared_ptr<SixthSensePort::ItemSet>>& sets)
+    const std::vector<std::shared_ptr<ItemListSixthSensePort::ItemSet>>& sets)
 {
     m_sixthSenseItemSets = sets;
     setupModels();
@@ -490,7 +490,7 @@ gui::Scroller::ComponentPtr EquipmentBoardList::createView(gui::Scroller::Compon
         pView->setCostOver(false);
     }
     pBoard->m_garageStockCount = 0;
-    const GaragePort& garage = FeaturePorts::get<GaragePort>();
+    const ItemListGaragePort& garage = FeaturePorts::get<ItemListGaragePort>();
     if (m_isGarageStockMode && garage.isReady()) {
         pBoard->m_garageStockCount =
             garage.getStockCount(pBoard->m_info->id, static_cast<unsigned int>(pBoard->m_info->levelCapStep));

@@ -5,7 +5,7 @@
 #include "gui/StlScrollDataContainer.h"
 #include "item/ItemUID.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
-#include "item/port/SixthSensePort.h"
+#include "item/port/ItemListSixthSensePort.h"
 
 #include "engine/base/Ref.h"
 
@@ -41,7 +41,7 @@ public:
     void setCallbackTrigger(int select, int request);
     void setDisplayItems(const std::vector<std::shared_ptr<ShallowItemInfo>>& items);
     void setDisplayItems(std::vector<std::shared_ptr<ShallowItemInfo>>&& items);
-    void setSixthSenseItemSet(const std::vector<std::shared_ptr<SixthSensePort::ItemSet>>& sets);
+    void setSixthSenseItemSet(const std::vector<std::shared_ptr<ItemListSixthSensePort::ItemSet>>& sets);
     void setGrayScaleFilter(std::shared_ptr<FilterBase> pFilter) { m_grayScaleFilter = std::move(pFilter); }
     void setBeginItemUID(uidItemUID uid);
     void refresh(bool rebuild);
@@ -103,7 +103,7 @@ private:
     EquipmentBoardOneView::ViewMode m_viewMode = EquipmentBoardOneView::kStatusOne;
     std::shared_ptr<FilterBase> m_grayScaleFilter;
     std::uint32_t m_beginIndex = 0;
-    std::vector<std::shared_ptr<SixthSensePort::ItemSet>> m_sixthSenseItemSets;
+    std::vector<std::shared_ptr<ItemListSixthSensePort::ItemSet>> m_sixthSenseItemSets;
 };
 
 } // namespace jqv

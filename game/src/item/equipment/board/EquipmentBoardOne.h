@@ -1,7 +1,7 @@
 #pragma once
 
 #include "item/ItemUID.h"
-#include "item/port/SixthSensePort.h"
+#include "item/port/ItemListSixthSensePort.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +29,7 @@ public:
     // 0 hides the count.
     std::uint32_t m_garageStockCount = 0;
     bool m_isSixthSenseMode = false;
-    std::shared_ptr<SixthSensePort::ItemSet> m_sixthSenseItemSet;
+    std::shared_ptr<ItemListSixthSensePort::ItemSet> m_sixthSenseItemSet;
 };
 
 } // namespace jqv

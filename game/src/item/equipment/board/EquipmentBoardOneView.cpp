@@ -20,7 +20,7 @@
 #include "item/ShallowItemInfo.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
-#include "item/port/SixthSensePort.h"
+#include "item/port/ItemListSixthSensePort.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 #include "system/time/GameTimer.h"
@@ -291,7 +291,7 @@ void EquipmentBoardOneView::refresh(const ItemOne& item, const ItemStatusCalcula
                                     bool selected, bool equipped, bool favorite, bool isProtected,
                                     bool grayScaled, bool costMode, unsigned int garageStockCount,
                                     bool sixthSenseMode,
-                                    const std::shared_ptr<SixthSensePort::ItemSet>& pItemSet)
+                                    const std::shared_ptr<ItemListSixthSensePort::ItemSet>& pItemSet)
 {
     const item::EquipmentBoardSpriteInfo sprites =
         item::generateEquipmentBoardBaseSpriteInfo(item.getRarity());
@@ -321,7 +321,7 @@ void EquipmentBoardOneView::refresh(const ItemOne& item, const ItemStatusCalcula
 void EquipmentBoardOneView::setupMarks(const ItemOne& item, bool selected, bool equipped, bool favorite,
                                        bool isProtected, bool costMode, unsigned int garageStockCount,
                                        bool sixthSenseMode,
-                                       const std::shared_ptr<SixthSensePort::ItemSet>& pItemSet)
+                                       const std::shared_ptr<ItemListSixthSensePort::ItemSet>& pItemSet)
 {
     show(m_pCostWarning, costMode && m_isCostOver);
     show(m_pBoardSelected, selected);
@@ -393,7 +393,7 @@ void EquipmentBoardOneView::setViewMode(ViewMode mode)
 
 void EquipmentBoardOneView::setSixthSenseCoinSoldCount(unsigned int count)
 {
-    const std::uint32_t maximum = FeaturePorts::get<SixthSensePort>().getMaxLevel();
+    const std::uint32_t maximum = FeaturePorts::get<ItemListSixthSensePort>().getMaxLevel();
     if (m_pSixthSenseCount) {
         m_pSixthSenseCount->setNumber(static_cast<int>(count), true);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
-#include "item/port/SixthSensePort.h"
+#include "item/port/ItemListSixthSensePort.h"
 #include "item/status/BasicStatus.h"
 
 #include "engine/base/RefPtr.h"
@@ -94,7 +94,7 @@ public:
     void refresh(const ItemOne& item, const ItemStatusCalculator& calculator, bool selected, bool equipped,
                  bool favorite, bool isProtected, bool grayScaled, bool costMode,
                  unsigned int garageStockCount, bool sixthSenseMode,
-                 const std::shared_ptr<SixthSensePort::ItemSet>& pItemSet);
+                 const std::shared_ptr<ItemListSixthSensePort::ItemSet>& pItemSet);
     void setViewMode(ViewMode mode);
     ViewMode getViewMode() const { return m_viewMode; }
     void setupStatus(const ItemOne& item, const common::gmcl::BasicStatus& status);
@@ -121,7 +121,7 @@ private:
     void fetchParts();
     void setupMarks(const ItemOne& item, bool selected, bool equipped, bool favorite, bool isProtected,
                     bool costMode, unsigned int garageStockCount, bool sixthSenseMode,
-                    const std::shared_ptr<SixthSensePort::ItemSet>& pItemSet);
+                    const std::shared_ptr<ItemListSixthSensePort::ItemSet>& pItemSet);
 
     std::shared_ptr<EquipmentIcon> m_pIcon;
     engine::RefPtr<gui::Component> m_pRoot;

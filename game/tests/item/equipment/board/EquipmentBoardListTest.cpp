@@ -13,8 +13,8 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
-#include "item/port/GaragePort.h"
-#include "item/port/SixthSensePort.h"
+#include "item/port/ItemListGaragePort.h"
+#include "item/port/ItemListSixthSensePort.h"
 #include "system/object/CCCapsule.h"
 #include "testing/port/ScopedPort.h"
 
@@ -52,7 +52,7 @@ private:
     }
 };
 
-class StockedGarage : public jqv::GaragePort {
+class StockedGarage : public jqv::ItemListGaragePort {
 public:
     bool isReady() const override { return true; }
     unsigned int getStockCount(const jqv::MultiID& masterId, unsigned int levelCapStep) const override
@@ -61,7 +61,7 @@ public:
     }
 };
 
-class SixthSenseOfFive : public jqv::SixthSensePort {
+class SixthSenseOfFive : public jqv::ItemListSixthSensePort {
 public:
     std::uint32_t getMaxLevel() const override { return 5; }
 };
@@ -337,8 +337,8 @@ TEST_F(EquipmentBoardListTest, GarageStockAndSixthSenseLevelComeThroughTheirSeam
     EXPECT_FALSE(shows(view(0), "GarageStockCountGroup"));
     EXPECT_FALSE(shows(view(0), "SixthSenseCoinSoldCountGroup"));
 
-    testkit::ScopedPort<jqv::GaragePort> garage{std::make_unique<StockedGarage>()};
-    testkit::ScopedPort<jqv::SixthSensePort> sixthSense{std::make_unique<SixthSenseOfFive>()};
+    testkit::ScopedPort<jqv::ItemListGaragePort> garage{std::make_unique<StockedGarage>()};
+    testkit::ScopedPort<jqv::ItemListSixthSensePort> sixthSense{std::make_unique<SixthSenseOfFive>()};
     m_pList->m_isGarageStockMode = true;
     m_pList->m_isSixthSenseMode = true;
     const struct {
@@ -346,8 +346,8 @@ TEST_F(EquipmentBoardListTest, GarageStockAndSixthSenseLevelComeThroughTheirSeam
         bool limit;
     } cases[] = {{4, false}, {5, true}};
     for (const auto& c : cases) {
-        m_pList->setSixthSenseItemSet(
-            {std::make_shared<jqv::SixthSensePort::ItemSet>(jqv::SixthSensePort::ItemSet{33, c.level})});
+        m_pList->setSixthSenseItemSet({std::make_shared<jqv::ItemListSixthSensePort::ItemSet>(
+            jqv::ItemListSixthSensePort::ItemSet{33, c.level})});
         fill(1, [](jqv::ItemOne& item) {
             item.levelCapStep = 2;
             item.src->sixthSenseCoinsWhenSold = {{33, 1}};

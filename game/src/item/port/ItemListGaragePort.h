@@ -7,11 +7,11 @@ namespace jqv {
 
 // What the item lists read of the garage. Until the garage is wired it is never ready and holds
 // nothing.
-class GaragePort {
+class ItemListGaragePort {
 public:
-    static constexpr const char* kName = "GaragePort";
+    static constexpr const char* kName = "ItemListGaragePort";
 
-    virtual ~GaragePort() = default;
+    virtual ~ItemListGaragePort() = default;
 
     virtual bool isAvailable() const { return false; }
     // Whether the garage copy is synchronised with the server.

@@ -7,9 +7,9 @@
 namespace jqv {
 
 // What the item lists read of the sixth sense. Until it is wired the maximum level is 0.
-class SixthSensePort {
+class ItemListSixthSensePort {
 public:
-    static constexpr const char* kName = "SixthSensePort";
+    static constexpr const char* kName = "ItemListSixthSensePort";
 
     // One of the player's sixth-sense item sets, as far as the item lists read it.
     struct ItemSet {
@@ -17,7 +17,7 @@ public:
         std::uint32_t level = 0;
     };
 
-    virtual ~SixthSensePort() = default;
+    virtual ~ItemListSixthSensePort() = default;
 
     virtual bool isAvailable() const { return false; }
     virtual std::uint32_t getMaxLevel() const
