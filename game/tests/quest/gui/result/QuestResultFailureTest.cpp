@@ -1,12 +1,9 @@
 #include "QuestResultFixture.h"
 
-#include "../trophy/TrophyFixture.h"
-
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
 #include "quest/QuestStateResult.h"
 #include "quest/gui/result/QuestResultFailure.h"
-#include "quest/gui/result/QuestResultRecovery.h"
 
 #include "gui/Group.h"
 #include "gui/Image.h"
@@ -47,8 +44,6 @@ TEST_F(QuestResultFailureTest, RecoveryOffersOnlyTheTrophiesNotCollected)
     addQuest({questgui::reward(2, 100)});
     enterResult({granted(2, 100)});
     defineFailureLayout();
-    defineLayout(jqv::QuestResultRecovery::kLayoutPath, questgui::recoveryLayout());
-    defineLayout(jqv::QuestTrophyItem::kLayoutPath, questgui::trophyItemLayout());
     const auto pWindow = jqv::cc_make_shared(QuestResultFailure::create(screen()));
     ASSERT_NE(nullptr, pWindow);
 

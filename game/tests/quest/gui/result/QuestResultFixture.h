@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../QuestDetailFixture.h"
+#include "../trophy/TrophyFixture.h"
 
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
@@ -15,6 +16,7 @@
 #include "quest/gui/intermission/QuestIntermissionHUD.h"
 #include "quest/gui/result/QuestEndWipeEffect.h"
 #include "quest/gui/result/QuestResultBase.h"
+#include "quest/gui/result/QuestResultRecovery.h"
 #include "quest/gui/result/QuestResultStamp.h"
 #include "system/time/GameTimer.h"
 
@@ -93,6 +95,8 @@ inline std::map<std::string, std::string> endLayouts()
          layout(root({group("groupItem", ", gap = 5, anchorStyles = { top = 40 }"), label("labelName"),
                       image("imageMark"), nineSlice("image9BG", 600, 100)},
                      600, 100))},
+        {jqv::QuestResultRecovery::kLayoutPath, recoveryLayout()},
+        {jqv::QuestTrophyItem::kLayoutPath, trophyItemLayout()},
     };
 }
 
