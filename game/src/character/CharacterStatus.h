@@ -50,6 +50,11 @@ public:
 
     void requestCalculation();
     const GmClProto::t_GmBasicStatus& getStatus() const { return m_total; }
+    const GmClProto::t_GmBasicStatus& getSixthSenseStatus() const { return m_sixthSenseStatus; }
+    const SixthSenseJobAbilityStatusEnhancement& getSixthSenseEnhancement() const
+    {
+        return m_sixthSenseEnhancement;
+    }
     int getJobID() const { return m_jobID; }
 
     void calcStatus();

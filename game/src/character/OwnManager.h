@@ -105,6 +105,15 @@ public:
     void setSixthSenseInfo(const GmClProto::t_GmBasicStatus& status,
                            const SixthSenseJobAbilityStatusEnhancement& enhancement);
     const GmClProto::t_GmBasicStatus& getCharacterStatus() const { return m_pCharacterStatus->getStatus(); }
+    // What the last sixth-sense refresh handed in.
+    const GmClProto::t_GmBasicStatus& getSixthSenseStatus() const
+    {
+        return m_pCharacterStatus->getSixthSenseStatus();
+    }
+    const SixthSenseJobAbilityStatusEnhancement& getSixthSenseEnhancement() const
+    {
+        return m_pCharacterStatus->getSixthSenseEnhancement();
+    }
     void onStatusChanged(const GmClProto::t_GmBasicStatus& status) override;
 
     void receiveEventFlags(const GmClProto::t_EventFlags& flags);

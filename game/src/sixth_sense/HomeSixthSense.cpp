@@ -14,19 +14,31 @@
 namespace jqv::sixth_sense {
 namespace {
 
+// The first held weapon in the box's slot order; the box's item map has no order of its own, so
+// only a box whose order names no held weapon (it has not arrived yet) falls back to any of them.
+std::shared_ptr<ItemOne> findLeadingWeapon(const ItemBox& box)
+{
+    for (const uidItemUID uid : box.getOrder()) {
+        if (auto pItem = box.getItemByUID(uid)) {
+            return pItem;
+        }
+    }
+    for (auto& pItem : box.enumItems()) {
+        if (pItem) {
+            return pItem;
+        }
+    }
+    return nullptr;
+}
+
 // The leading weapon's sixth-sense rarity and element; both 0 without a weapon.
 void leadingWeapon(Rarity& rarity, Element& element)
 {
     rarity = 0;
     element = 0;
     const ItemBox* pBox = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON);
-    if (pBox == nullptr) {
-        return;
-    }
-    for (const auto& pItem : pBox->enumItems()) {
-        if (!pItem) {
-            continue;
-        }
+    const std::shared_ptr<ItemOne> pItem = pBox ? findLeadingWeapon(*pBox) : nullptr;
+    if (pItem) {
         const auto info = ItemRarityInfoTable::findRarityInfo(pItem->getRarity());
         if (info) {
             rarity = (*info)->sixthSenseRarity;
@@ -34,7 +46,6 @@ void leadingWeapon(Rarity& rarity, Element& element)
             log::push(log::SixthSense, log::Error, "Not found sixth sense rarity.");
         }
         element = pItem->getElement();
-        return;
     }
 }
 
