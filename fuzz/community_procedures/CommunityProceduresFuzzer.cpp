@@ -9,29 +9,13 @@
 #include "network/NetworkSession.h"
 #include "network/port/FeaturePorts.h"
 
-#include "corelib/buffer/Buffer.h"
-#include "corelib/exception/Exceptions.h"
 #include "engine/testing/Harness.h"
-#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
-#include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
-#include "protocol/runtime/ProtocolExceptions.h"
+#include "fuzz/support/ReceivedProcedure.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-// A warp to another address opens a real connection, which a fuzz run must not do.
-bool isWarp(const uint8_t* data, size_t size)
-{
-    if (size < 4) {
-        return false;
-    }
-    const uint32_t id = static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
-                        static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
-    return id == GmClProto::ClientGmClProtoProcedureBinaryGenerator::FUNCTION_ID_S_GMCL_WARP;
-}
 
 bool wireCommunity()
 {
@@ -51,7 +35,7 @@ void keepASearchWaiting()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (isWarp(data, size)) {
+    if (fuzzsupport::isWarp(data, size)) {
         return 0;
     }
     static engine::testing::Harness harness;
@@ -59,18 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool s_wired = wireCommunity();
     (void)s_wired;
     keepASearchWaiting();
-    tavol::Buffer buffer(static_cast<unsigned int>(size));
-    if (size > 0) {
-        std::memcpy(buffer.getStorage().data(), data, size);
-    }
-    buffer.setUsedSize(static_cast<unsigned int>(size));
-    try {
-        GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
-    } catch (const tavol::BufferUsedSizeTooShortException&) {
-    } catch (const tavol::UnknownProcedureCallException&) {
-    } catch (const tavol::IProtocolParseFailedException&) {
-    } catch (const tavol::ValidationErrorException&) {
-    }
+    fuzzsupport::dispatch(session, data, size);
     harness.step();
     return 0;
 }

@@ -15,11 +15,9 @@
 #include "network/shop/GachaList_Response.h"
 
 #include "corelib/buffer/Buffer.h"
-#include "corelib/exception/Exceptions.h"
 #include "engine/testing/Harness.h"
-#include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
+#include "fuzz/support/ReceivedProcedure.h"
 #include "protocol/runtime/BinaryReader.h"
-#include "protocol/runtime/ProtocolExceptions.h"
 #include "protocol/shop_gift_avatar.h"
 
 #include <climits>
@@ -39,16 +37,6 @@ void require(bool holds)
     }
 }
 
-tavol::Buffer bufferOf(const std::uint8_t* pData, std::size_t size)
-{
-    tavol::Buffer buffer(static_cast<unsigned int>(size));
-    if (size > 0) {
-        std::memcpy(buffer.getStorage().data(), pData, size);
-    }
-    buffer.setUsedSize(static_cast<unsigned int>(size));
-    return buffer;
-}
-
 // One of the three gacha answers with the bytes as its arguments.
 void dispatch(jqv::NetworkSession& session, unsigned which, const std::uint8_t* pData, std::size_t size)
 {
@@ -58,19 +46,12 @@ void dispatch(jqv::NetworkSession& session, unsigned which, const std::uint8_t* 
     if (size > 0) {
         std::memcpy(bytes.data() + 4, pData, size);
     }
-    tavol::Buffer buffer = bufferOf(bytes.data(), bytes.size());
-    try {
-        GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
-    } catch (const tavol::BufferUsedSizeTooShortException&) {
-    } catch (const tavol::UnknownProcedureCallException&) {
-    } catch (const tavol::IProtocolParseFailedException&) {
-    } catch (const tavol::ValidationErrorException&) {
-    }
+    fuzzsupport::dispatch(session, bytes.data(), bytes.size());
 }
 
 template <class T> bool decode(const std::uint8_t* pData, std::size_t size, T& value)
 {
-    tavol::Buffer buffer = bufferOf(pData, size);
+    tavol::Buffer buffer = fuzzsupport::bufferOf(pData, size);
     try {
         GmClProto::runtime::BinaryReader reader(buffer);
         GmClProto::runtime::decodeValue(reader, value);

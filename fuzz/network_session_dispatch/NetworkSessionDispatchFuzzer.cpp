@@ -14,37 +14,16 @@
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ItemPortReceiver.h"
 
-#include "corelib/buffer/Buffer.h"
-#include "corelib/exception/Exceptions.h"
 #include "engine/testing/Harness.h"
-#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
-#include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
-#include "protocol/runtime/ProtocolExceptions.h"
+#include "fuzz/support/ReceivedProcedure.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-
-namespace {
-
-// A warp to another address opens a real connection, which a fuzz run must not do; the field
-// receiver tests cover it.
-bool isWarp(const uint8_t* data, size_t size)
-{
-    if (size < 4) {
-        return false;
-    }
-    const uint32_t id = static_cast<uint32_t>(data[0]) | static_cast<uint32_t>(data[1]) << 8 |
-                        static_cast<uint32_t>(data[2]) << 16 | static_cast<uint32_t>(data[3]) << 24;
-    return id == GmClProto::ClientGmClProtoProcedureBinaryGenerator::FUNCTION_ID_S_GMCL_WARP;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (isWarp(data, size)) {
+    if (fuzzsupport::isWarp(data, size)) {
         return 0;
     }
     // The engine gives the received messages their autorelease pool; a frame drains it.
@@ -74,20 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_chatWired;
-    tavol::Buffer buffer(static_cast<unsigned int>(size));
-    if (size > 0) {
-        std::memcpy(buffer.getStorage().data(), data, size);
-    }
-    buffer.setUsedSize(static_cast<unsigned int>(size));
-    // Only the dispatcher's three refusals and a value over its maximum refused where the receiver
-    // stores it may leave it; the connection logs and drops those. Anything else stops the run.
-    try {
-        GmClProto::ClientGmClProtoProcedureBinaryParser::callbackProcedures(&session, buffer);
-    } catch (const tavol::BufferUsedSizeTooShortException&) {
-    } catch (const tavol::UnknownProcedureCallException&) {
-    } catch (const tavol::IProtocolParseFailedException&) {
-    } catch (const tavol::ValidationErrorException&) {
-    }
+    fuzzsupport::dispatch(session, data, size);
     harness.step();
     return 0;
 }
