@@ -48,21 +48,38 @@ Group addressOf(int i)
     return Group({categories[i % 4], static_cast<std::uint64_t>(i % kAddresses)});
 }
 
+// `count` messages to `to` with the ids from `first` on.
+std::vector<std::shared_ptr<MessageOne>> messagesTo(const Group& to, std::uint64_t first, int count)
+{
+    std::vector<std::shared_ptr<MessageOne>> messages;
+    messages.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        messages.push_back(message(first + static_cast<std::uint64_t>(i), to));
+    }
+    return messages;
+}
+
+// The store's messages, spread over the four categories and their addresses.
+std::vector<std::shared_ptr<MessageOne>> storedMessages()
+{
+    std::vector<std::shared_ptr<MessageOne>> messages;
+    messages.reserve(kStored);
+    for (int i = 0; i < kStored; ++i) {
+        messages.push_back(message(i, addressOf(i)));
+    }
+    return messages;
+}
+
 void BM_LogMerge(benchmark::State& state)
 {
     const auto pBox = ChatMessageBox::create(5, nullptr);
-    std::vector<std::shared_ptr<MessageOne>> seed;
-    for (int i = 0; i < kLogSize; ++i) {
-        seed.push_back(message(i, Group({32, 4})));
-    }
+    std::vector<std::shared_ptr<MessageOne>> seed = messagesTo(Group({32, 4}), 0, kLogSize);
     pBox->onRequestShow(Group(), Range(), seed);
     const auto pLog = jqv::chat::GroupChatLog::create(Group({32, 4}), pBox, nullptr, false);
     std::uint64_t next = kLogSize;
     for (auto _ : state) {
-        std::vector<std::shared_ptr<MessageOne>> batch;
-        for (int i = 0; i < kMerge; ++i) {
-            batch.push_back(message(next++, Group({32, 4})));
-        }
+        std::vector<std::shared_ptr<MessageOne>> batch = messagesTo(Group({32, 4}), next, kMerge);
+        next += kMerge;
         pBox->onRequestShow(Group({32, 4}), Range(), batch);
         benchmark::DoNotOptimize(pLog->getDataCount());
     }
@@ -72,13 +89,11 @@ void BM_LogMerge(benchmark::State& state)
 
 void BM_LogMergeFloor(benchmark::State& state)
 {
-    std::vector<std::shared_ptr<MessageOne>> held;
-    for (int i = 0; i < kLogSize; ++i) {
-        held.push_back(message(i, Group({32, 4})));
-    }
+    std::vector<std::shared_ptr<MessageOne>> held = messagesTo(Group({32, 4}), 0, kLogSize);
     std::uint64_t next = kLogSize;
     for (auto _ : state) {
         const auto middle = static_cast<std::ptrdiff_t>(held.size());
+        held.reserve(held.size() + kMerge);
         for (int i = 0; i < kMerge; ++i) {
             held.push_back(message(next++, Group({32, 4})));
         }
@@ -90,10 +105,7 @@ void BM_LogMergeFloor(benchmark::State& state)
 
 void BM_StoreFilingAndCollecting(benchmark::State& state)
 {
-    std::vector<std::shared_ptr<MessageOne>> messages;
-    for (int i = 0; i < kStored; ++i) {
-        messages.push_back(message(i, addressOf(i)));
-    }
+    const std::vector<std::shared_ptr<MessageOne>> messages = storedMessages();
     for (auto _ : state) {
         const auto pBox = ChatMessageBox::create(5, nullptr);
         std::vector<std::shared_ptr<MessageOne>> answer = messages;
@@ -107,10 +119,7 @@ void BM_StoreFilingAndCollecting(benchmark::State& state)
 
 void BM_StoreFilingAndCollectingFloor(benchmark::State& state)
 {
-    std::vector<std::shared_ptr<MessageOne>> messages;
-    for (int i = 0; i < kStored; ++i) {
-        messages.push_back(message(i, addressOf(i)));
-    }
+    const std::vector<std::shared_ptr<MessageOne>> messages = storedMessages();
     for (auto _ : state) {
         std::map<std::pair<std::uint64_t, std::uint64_t>, std::map<MessageID, std::shared_ptr<MessageOne>>>
             store;
