@@ -74,6 +74,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "sixth_sense/HomeSixthSense.h"
+#include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "startup/BattleLinks.h"
 #include "startup/ChatCommunity.h"
@@ -258,10 +259,12 @@ void initializeItem()
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
     FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
+    FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<ItemListSixthSensePort>(nullptr);
     FeaturePorts::install<sns::RewardIconPort>(nullptr);
     FeaturePorts::install<EquipmentViewPort>(nullptr);
     FeaturePorts::install<HomePagePort>(nullptr);
