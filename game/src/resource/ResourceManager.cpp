@@ -20,6 +20,7 @@ void logNotInitialized(const char* pCall, const std::string& path)
 } // namespace
 
 engine::RefPtr<ResourceManager::Impl> ResourceManager::s_pImpl;
+unsigned ResourceManager::s_fileListVersion = 0;
 
 void ResourceManager::initialize()
 {
@@ -27,6 +28,7 @@ void ResourceManager::initialize()
     terminate();
     s_pImpl = engine::RefPtr<Impl>::adopt(new Impl());
     s_pImpl->initialize();
+    ++s_fileListVersion;
     // When the renderer starts again on a new graphics context, the textures are read again.
     engine::Director::getInstance().setContextRestoredHandler(
         &ResourceManager::reloadResourcesWhenGLDeviceLost);

@@ -67,6 +67,9 @@ public:
     // Any thread. Posts to the main thread the emptying of the cache and the re-reading of the
     // patch storage's lists, which take effect in the next frame.
     static void updatePatchFileList();
+    // Changes whenever the files the storages hold may have changed (initialisation, a patch list
+    // update taking effect), so that a result kept outside the manager knows when to look again.
+    static unsigned getFileListVersion() { return s_fileListVersion; }
     static const std::string& getPatchRootPath();
     static std::vector<std::string> findFiles(const std::string& dir, bool recursive,
                                               const std::vector<StorageType>& types);
@@ -96,6 +99,7 @@ private:
 
     // Shared: a posted patch-list update keeps the state it belongs to alive.
     static engine::RefPtr<Impl> s_pImpl;
+    static unsigned s_fileListVersion;
 };
 
 // The callback is moved on; the check does not see a move in a template's dependent call.

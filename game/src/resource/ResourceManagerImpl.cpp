@@ -359,6 +359,7 @@ void ResourceManager::Impl::replaceCacheAfterPatch()
     if (PatchStorage* pPatch = findPatchStorage()) {
         pPatch->initialize(m_patchRoot);
     }
+    ++s_fileListVersion;
 }
 
 std::vector<std::string> ResourceManager::Impl::findFiles(const std::string& dir, bool recursive,

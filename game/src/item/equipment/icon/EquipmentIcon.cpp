@@ -16,8 +16,7 @@
 #include "item/category/Filter.h"
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/IconPath.h"
-#include "resource/ResourceManager.h"
-#include "resource/resources/TextureResource.h"
+#include "item/equipment/icon/IconPictureCache.h"
 #include "system/debug/AssertLog.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
@@ -270,16 +269,10 @@ void EquipmentIcon::loadPicture(gui::Image* pPicture)
             return;
         }
         const IconPath path = getIconPath(info.getSex(), info.getIconID(), info.getCategoryID());
-        const std::string first = path.generate();
-        std::string file = first;
-        if (!ResourceManager::isExist<TextureResource>(file)) {
-            file = regenerateOldIconPath(path);
-            if (!ResourceManager::isExist<TextureResource>(file)) {
-                log::push(log::Item, log::Error, "[ERROR][ITEM] Not found icon file. File:%s", first.c_str());
-                file.clear();
-            }
-        }
+        const std::string file = IconPictureCache::resolve(path);
         if (file.empty()) {
+            log::push(log::Item, log::Error, "[ERROR][ITEM] Not found icon file. File:%s",
+                      path.generate().c_str());
             pImage->setSprite(nullptr);
         } else if (pImage->getResourcePath() != file) {
             pImage->setSprite(Sprite::create(file, PictureArrival::getInstance(),

@@ -5,8 +5,19 @@
 #include "gui/LabelTTF.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/IconPath.h"
+#include "item/equipment/icon/IconPictureCache.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
+#include "system/schedule/Synchronizer.h"
 
+#include "game/testing/platform/ScopedApplication.h"
+#include "testing/files/TemporaryDirectory.h"
+
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -267,6 +278,102 @@ TEST_F(EquipmentIconTest, EmptySlotPicturesByTypeAndAuxiliaryBox)
               EquipmentIcon::kEmptyAccessoryAuxiliary);
     EXPECT_EQ(EquipmentIcon::getAuxiliaryEmptyIconFileName(jqv::ITEM_BOX_TYPE_AUXILIARY),
               EquipmentIcon::kEmptyAuxiliary);
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kArmourPicture = "icon/item/eqp_001_002_003/eqp_001_002_003_f_upper_icon.png";
+constexpr const char* kRingPicture = "icon/item/eqp_001_002_003/eqp_001_002_003_m_head_icon.png";
+constexpr const char* kRingOldPicture = "icon/item/eqp_001_002_003_m_head_icon.png";
+
+// Records every storage look-up of an item picture, over a cache directory that can take a patch.
+class EquipmentIconPictureLookupTest : public EquipmentIconTest {
+protected:
+    EquipmentIconPictureLookupTest()
+    {
+        jqv::schedule::Synchronizer::initialize();
+        m_previousLookup = jqv::IconPictureCache::replaceLookup([this](const std::string& file) {
+            m_asked.push_back(file);
+            return jqv::ResourceManager::isExist<jqv::TextureResource>(file);
+        });
+    }
+
+    ~EquipmentIconPictureLookupTest() override
+    {
+        jqv::IconPictureCache::replaceLookup(std::move(m_previousLookup));
+        jqv::schedule::Synchronizer::terminate();
+    }
+
+    // The files looked up since the last call.
+    std::vector<std::string> takeAsked() { return std::exchange(m_asked, {}); }
+
+    void installPatch(const resourcetest::StorageContents& patch)
+    {
+        patch.writeTo(m_cache, "patch/", "");
+        jqv::ResourceManager::updatePatchFileList();
+        harness().step();
+    }
+
+    // Shows the info on a new icon, as a row coming into view does.
+    bool showsOnNewIcon(const EquipmentIconInfo& shown, const std::string& file)
+    {
+        m_pIcon = jqv::cc_make_shared(EquipmentIcon::create(m_pRoot.get()));
+        return m_pIcon->setupIcon(shown) && showsPicture(file);
+    }
+
+    testkit::TemporaryDirectory m_cache{"game-icon-cache"};
+    testkit::ScopedApplication m_application{
+        testkit::ScopedApplication::withCacheDirectory(m_cache.path() + "/")};
+    jqv::IconPictureCache::Lookup m_previousLookup;
+    std::vector<std::string> m_asked;
+};
+
+TEST_F(EquipmentIconPictureLookupTest, APictureIsLookedUpOnceInTheProcessAtMostTwice)
+{
+    const struct {
+        EquipmentIconInfo shown;
+        const char* file;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {info(101), kWeaponPicture, {kWeaponPicture}},
+        {info(201, 1, ItemElementType::kNeutral, 0, 1),
+         kArmourOldPicture,
+         {kArmourPicture, kArmourOldPicture}},
+        {info(301), "", {kRingPicture, kRingOldPicture}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(showsOnNewIcon(c.shown, c.file)) << c.file;
+        EXPECT_EQ(takeAsked(), c.asked) << c.file;
+    }
+    for (const auto& c : cases) {
+        EXPECT_TRUE(showsOnNewIcon(c.shown, c.file)) << c.file;
+        EXPECT_TRUE(takeAsked().empty()) << c.file;
+    }
+    // A missing picture is still reported on every appearance.
+    const std::vector<std::string> lines = log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("Not found icon file") != std::string::npos;
+                            }),
+              2);
+}
+
+TEST_F(EquipmentIconPictureLookupTest, APatchListUpdateHasThePicturesLookedUpAgain)
+{
+    EXPECT_TRUE(showsOnNewIcon(info(201, 1, ItemElementType::kNeutral, 0, 1), kArmourOldPicture));
+    EXPECT_TRUE(showsOnNewIcon(info(101), kWeaponPicture));
+    takeAsked();
+
+    installPatch(
+        resourcetest::StorageContents().file(kArmourPicture, png(6, 6, engine::Color4B(1, 2, 3, 255))));
+    EXPECT_TRUE(showsOnNewIcon(info(201, 1, ItemElementType::kNeutral, 0, 1), kArmourPicture));
+    EXPECT_TRUE(showsOnNewIcon(info(101), kWeaponPicture));
+    EXPECT_EQ(takeAsked(), (std::vector<std::string>{kArmourPicture, kWeaponPicture}));
+
+    EXPECT_TRUE(showsOnNewIcon(info(201, 1, ItemElementType::kNeutral, 0, 1), kArmourPicture));
+    EXPECT_TRUE(takeAsked().empty());
 }
 
 } // namespace
