@@ -1,5 +1,6 @@
 #include "FieldCharacterFixture.h"
 #include "FieldKindsFixture.h"
+#include "widget/KillCountLayout.h"
 
 #include "character/ActiveEnemy.h"
 #include "character/BattleSymbol.h"
@@ -10,8 +11,14 @@
 #include "character/PvPBattleRecord.h"
 #include "character/SelfPlayer.h"
 #include "character/actor/CharacterActor.h"
+#include "character/widget/EnemyKillCount.h"
+#include "character/widget/WidgetLayer.h"
+#include "field/actor/CameraMesurementData.h"
 #include "field/actor/ILevelAccessor.h"
 #include "field/avatar/ShapeInfo.h"
+#include "gui/BMFontLabelNumber.h"
+#include "gui/WindowFactory.h"
+#include "gui/lua/GuiLuaSupport.h"
 #include "network/NetworkManager.h"
 #include "network/battle/ActiveEnemyTarget_Response.h"
 #include "network/battle/BattleEffectAppear.h"
@@ -34,6 +41,7 @@
 #include "network/field/PosModify.h"
 #include "network/field/WarpEffectAppear.h"
 
+#include "engine/lua/LuaEngine.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -225,13 +233,13 @@ protected:
         pMessage->fRunVelocity = 100.0f;
         manager().playerAppear(pMessage.get());
     }
-    void enemyAppears(std::uint64_t cuid, int attributes)
+    void enemyAppears(std::uint64_t cuid, int attributes, unsigned int killCount = 4)
     {
         auto pMessage = appear<jqv::EnemyAppear>(cuid);
         pMessage->symbolId = 11;
         pMessage->level = 5;
         pMessage->attributes = attributes;
-        pMessage->killCount = 4;
+        pMessage->killCount = killCount;
         pMessage->activeEnemyParam.activeState = GmClProto::e_ActiveEnemyState(1);
         pMessage->activeEnemyParam.targetArea = 3;
         manager().enemyAppear(pMessage.get());
@@ -288,6 +296,106 @@ TEST_F(CharacterManagerMessageTest, EachAppearMessageMakesItsKindAtItsPlaceTagAn
             << cuid;
     }
     EXPECT_EQ(dynamic_cast<jqv::character::Enemy*>(manager().getCharacter(25))->getKillCount(), 4u);
+}
+
+// The messages with the kill counter's layout patched in and the layout scripts' bindings open.
+class CharacterManagerKillCountTest : public CharacterManagerMessageTest {
+protected:
+    CharacterManagerKillCountTest()
+    {
+        // A factory left by an earlier test holds its layout helpers in the Lua state it was made in.
+        jqv::gui::WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        resourcetest::StorageContents patch;
+        installPatch(killcountlayout::addLayout(patch));
+    }
+    ~CharacterManagerKillCountTest() override
+    {
+        jqv::gui::WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+    }
+
+    void countingSymbolAppears(std::uint64_t cuid, unsigned int killCount)
+    {
+        auto pMessage = appear<jqv::BattleEffectAppear>(cuid);
+        pMessage->strName = "S";
+        pMessage->attributes = jqv::character::Enemy::kAttributeShowKillCount;
+        pMessage->killCount = killCount;
+        manager().battleSymbolAppear(pMessage.get());
+    }
+
+    static void setKillCount(jqv::character::Character& character, unsigned int count)
+    {
+        if (auto* pEnemy = dynamic_cast<jqv::character::Enemy*>(&character)) {
+            pEnemy->setKillCount(count);
+        } else if (auto* pSymbol = dynamic_cast<jqv::character::BattleSymbol*>(&character)) {
+            pSymbol->setKillCount(count);
+        }
+    }
+
+    static jqv::EnemyKillCount* counter(std::uint64_t cuid)
+    {
+        return manager().getCharacter(cuid)->getWidgetLayer()->get<jqv::EnemyKillCount>(
+            jqv::kWidgetType_EnemyKillCount);
+    }
+};
+
+TEST_F(CharacterManagerKillCountTest, TheServersCountShowsOverTheLevelOrNameOnlyWhileTheModelIsShown)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::uint64_t cuid;
+        jqv::WidgetType under;
+    };
+    const Case cases[] = {
+        {"an enemy", [&] { enemyAppears(25, 2, 4); }, 25, jqv::kWidgetType_CharacterLevel},
+        {"an active enemy", [&] { enemyAppears(26, 3, 4); }, 26, jqv::kWidgetType_CharacterLevel},
+        {"a battle symbol", [&] { countingSymbolAppears(28, 4); }, 28, jqv::kWidgetType_CharacterName},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        jqv::character::Character* pCharacter = manager().getCharacter(c.cuid);
+        ASSERT_NE(pCharacter, nullptr) << c.what;
+        jqv::EnemyKillCount* pCounter = counter(c.cuid);
+        ASSERT_NE(pCounter, nullptr) << c.what;
+        EXPECT_EQ(pCounter->getParent(), pCharacter->getWidgetLayer()->get(c.under)) << c.what;
+        EXPECT_EQ(pCounter->getLabel()->getNumber(), 4) << c.what;
+
+        pCharacter->hideModel();
+        EXPECT_FALSE(pCounter->getWindow()->isVisible()) << c.what;
+        EXPECT_EQ(pCounter->getContentSize(), engine::Size()) << c.what;
+        pCharacter->showModel(jqv::CameraMesurementData());
+        EXPECT_TRUE(pCounter->getWindow()->isVisible()) << c.what;
+        EXPECT_GT(pCounter->getContentSize().width, 0.0f) << c.what;
+        EXPECT_TRUE(pCounter->isPulsing()) << c.what;
+
+        // A new count while shown is hidden until the model is shown again.
+        setKillCount(*pCharacter, 6);
+        EXPECT_EQ(pCounter->getLabel()->getNumber(), 6) << c.what;
+        EXPECT_FALSE(pCounter->getWindow()->isVisible()) << c.what;
+        pCharacter->showModel(jqv::CameraMesurementData());
+        EXPECT_TRUE(pCounter->getWindow()->isVisible()) << c.what;
+        pCharacter->hideModel();
+        EXPECT_FALSE(pCounter->getWindow()->isVisible()) << c.what;
+    }
+}
+
+TEST_F(CharacterManagerKillCountTest, NoCountWithoutTheAttributeAndNoneShownAtZero)
+{
+    enemyAppears(23, 0, 4);
+    EXPECT_EQ(counter(23), nullptr);
+
+    enemyAppears(25, 2, 0);
+    countingSymbolAppears(28, 0);
+    for (const std::uint64_t cuid : {25u, 28u}) {
+        jqv::EnemyKillCount* pCounter = counter(cuid);
+        ASSERT_NE(pCounter, nullptr) << cuid;
+        manager().getCharacter(cuid)->showModel(jqv::CameraMesurementData());
+        EXPECT_FALSE(pCounter->getWindow()->isVisible()) << cuid;
+        EXPECT_EQ(pCounter->getContentSize(), engine::Size()) << cuid;
+    }
 }
 
 TEST_F(CharacterManagerMessageTest, ARepeatedPlayerReplacesTheEntryButARepeatedSymbolChangesNothing)

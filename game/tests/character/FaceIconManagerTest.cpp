@@ -1,10 +1,15 @@
+#include "../resource/DdsFileWriter.h"
 #include "FieldKindsFixture.h"
 
 #include "character/FaceIconManager.h"
 #include "field/avatar/ShapeInfo.h"
 
+#include "engine/pictures/Texture.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,6 +23,22 @@ ShapeInfo face(int skin)
     ShapeInfo shape;
     shape.setShapeInfo(0, 0, skin, 0, 0, 0, 0, 0, 0, 0, 1.0f);
     return shape;
+}
+
+ShapeInfo enemy(int motionObject)
+{
+    ShapeInfo shape;
+    shape.setShapeInfo(0, motionObject, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+    return shape;
+}
+
+// A picture of 32 x 40 pixels.
+std::string listImage()
+{
+    DdsFileWriter file = DdsFileWriter::rgba8(32, 40);
+    file.pixels.assign(32 * 40 * 4, 200);
+    const std::vector<std::uint8_t> bytes = file.bytes();
+    return std::string(bytes.begin(), bytes.end());
 }
 
 class FaceIconManagerTest : public FieldKindsFixture {
@@ -50,7 +71,54 @@ protected:
         return skins;
     }
 
+    // The drawn face's picture and where it lies in the face, empty when no draw fills the face.
+    struct Drawn {
+        int width = 0;
+        int height = 0;
+        engine::Rect area;
+    };
+
+    // Asks for the enemy's face and records whether it came with its appearance, and its texture
+    // (0 without a face); the face is drawn when the frame renders.
+    void askEnemy(int motionObject)
+    {
+        FaceIconManager::requestFaceIcon(
+            enemy(motionObject), [this](const std::shared_ptr<ShapeInfo>& pShape, jqv::Sprite* pFace) {
+                m_enemyAnswers.push_back(pShape != nullptr);
+                m_enemyFaces.push_back(pFace != nullptr ? pFace->getTexture()->getName() : 0);
+            });
+    }
+
+    // The last frame's draw of a picture into the face.
+    Drawn drawnInto(engine::gfx::TextureId face) const
+    {
+        Drawn drawn;
+        for (const auto& draw : harness.device().draws()) {
+            const auto* pPicture = harness.device().findTexture(draw.state.texture);
+            if (face == 0 || draw.state.renderTarget != face || pPicture == nullptr) {
+                continue;
+            }
+            drawn.width = pPicture->width;
+            drawn.height = pPicture->height;
+            float left = 1e9f;
+            float bottom = 1e9f;
+            float right = -1e9f;
+            float top = -1e9f;
+            for (const auto& vertex : draw.vertices) {
+                const engine::Vec2 point = draw.transform.transformPoint(engine::Vec2(vertex.x, vertex.y));
+                left = std::min(left, point.x);
+                right = std::max(right, point.x);
+                bottom = std::min(bottom, point.y);
+                top = std::max(top, point.y);
+            }
+            drawn.area = engine::Rect(left, bottom, right - left, top - bottom);
+        }
+        return drawn;
+    }
+
     std::vector<int> m_answers;
+    std::vector<bool> m_enemyAnswers;
+    std::vector<engine::gfx::TextureId> m_enemyFaces;
 };
 
 TEST_F(FaceIconManagerTest, RequestsBeforeTheWaitingMotionAreAnsweredAfterItInOrder)
@@ -103,6 +171,68 @@ TEST_F(FaceIconManagerTest, TerminatingEmptiesTheCacheAndTheNextStartMakesANewAv
     ASSERT_TRUE(served());
     EXPECT_NE(faces().getAvatar(), nullptr);
     EXPECT_EQ(m_answers, (std::vector<int>{1, 3}));
+}
+
+TEST_F(FaceIconManagerTest, AnEnemyShowsItsListImageFromTheFacesLowerLeftCorner)
+{
+    installPatch(resourcetest::StorageContents().file(charactertest::kEnemyListImagePath, listImage()));
+    askEnemy(charactertest::kListedEnemyObject);
+    ASSERT_TRUE(served());
+    ASSERT_EQ(m_enemyAnswers, (std::vector<bool>{true}));
+    const Drawn drawn = drawnInto(m_enemyFaces.front());
+    EXPECT_EQ(drawn.width, 32);
+    EXPECT_EQ(drawn.height, 40);
+    EXPECT_EQ(drawn.area, engine::Rect(0.0f, 0.0f, 32.0f, 40.0f));
+    EXPECT_TRUE(faces().isCached(enemy(charactertest::kListedEnemyObject)));
+
+    // Asked again, the face comes from the cache without loading the picture.
+    askEnemy(charactertest::kListedEnemyObject);
+    harness.step();
+    EXPECT_EQ(faces().getRequestCount(), 0u);
+    EXPECT_EQ(m_enemyAnswers, (std::vector<bool>{true, true}));
+}
+
+TEST_F(FaceIconManagerTest, WhileTheListImageLoadsLaterRequestsWaitAndAnEnemyWithoutOneIsAnsweredEmpty)
+{
+    installPatch(resourcetest::StorageContents().file(charactertest::kEnemyListImagePath, listImage()));
+    ASSERT_TRUE(harness.runUntil([] { return faces().getState() == FaceIconManager::kStateStandby; }, 2000));
+    askEnemy(charactertest::kListedEnemyObject);
+    ask(1);
+    harness.step();
+    EXPECT_EQ(faces().getState(), FaceIconManager::kStateLoadingAvatar);
+    EXPECT_EQ(faces().getRequestCount(), 2u);
+    EXPECT_TRUE(m_answers.empty());
+
+    // The picture's arrival ends the wait; the player's face follows.
+    ASSERT_TRUE(served());
+    EXPECT_EQ(m_enemyAnswers, (std::vector<bool>{true}));
+    EXPECT_EQ(m_answers, (std::vector<int>{1}));
+
+    // Without a list image the enemy is answered at once, without appearance or face, and not cached.
+    askEnemy(charactertest::kUnlistedEnemyObject);
+    harness.step();
+    EXPECT_EQ(faces().getRequestCount(), 0u);
+    EXPECT_EQ(m_enemyAnswers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_enemyFaces.back(), 0u);
+    EXPECT_FALSE(faces().isCached(enemy(charactertest::kUnlistedEnemyObject)));
+}
+
+TEST_F(FaceIconManagerTest, AListImageArrivingAfterTerminateIsIgnoredAndTheRequestWaitsForTheNextStart)
+{
+    installPatch(resourcetest::StorageContents().file(charactertest::kEnemyListImagePath, listImage()));
+    askEnemy(charactertest::kListedEnemyObject);
+    ASSERT_TRUE(
+        harness.runUntil([] { return faces().getState() == FaceIconManager::kStateLoadingAvatar; }, 2000));
+    FaceIconManager::terminate();
+    harness.step(10);
+    EXPECT_TRUE(m_enemyAnswers.empty());
+    EXPECT_EQ(faces().getRequestCount(), 1u);
+    EXPECT_EQ(faces().getCacheCount(), 0u);
+
+    FaceIconManager::initialize();
+    ASSERT_TRUE(served());
+    EXPECT_EQ(m_enemyAnswers, (std::vector<bool>{true}));
+    EXPECT_EQ(drawnInto(m_enemyFaces.front()).width, 32);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "../../gui/NumberSheets.h"
+#include "KillCountLayout.h"
 #include "WidgetFixture.h"
 
 #include "character/widget/EnemyKillCount.h"
@@ -18,23 +18,6 @@
 namespace {
 
 using jqv::EnemyKillCount;
-
-// The count in a group that aligns its content, as the game's layout gives it.
-constexpr const char* kLayout = R"(
-local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "enemykillcount", anchor = {0.5, 0.5},
-        children = {
-            { guiType = gui.kGUI_Group, name = "groupContent", groupAlign = gui.Group.kAlignHorizontal,
-              groupAutoSize = true,
-              children = {
-                  { guiType = gui.kGUI_BMFontLabelNumber, name = "bmfontLabelCount", number = 0,
-                    resource = "gui/number/digits.bss", dimensions = {60, 30} },
-              } },
-        } })
-end
-)";
 
 constexpr const char* kLayoutWithoutCount = R"(
 local gui = jqv.gui
@@ -65,12 +48,13 @@ protected:
         engine::lua::LuaEngine::destroyInstance();
     }
 
-    void start(const char* pLayout = kLayout)
+    void start(const char* pLayout = killcountlayout::kLayout)
     {
         resourcetest::StorageContents package;
-        numbersheets::addSheets(package);
         if (pLayout) {
-            package.file(EnemyKillCount::kLayoutFile, pLayout);
+            killcountlayout::addLayout(package, pLayout);
+        } else {
+            numbersheets::addSheets(package);
         }
         startLayer(package);
     }
