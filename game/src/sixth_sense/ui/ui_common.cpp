@@ -1,9 +1,8 @@
 #include "sixth_sense/ui/ui_common.h"
 
-#include "sixth_sense/ui/CheckedFormat.h"
-
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
+#include "system/utility/CheckedFormat.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -282,7 +281,14 @@ std::string getCoinIconPath(unsigned id)
     if (format.empty()) {
         return {};
     }
-    return CheckedFormat::fill(format, {(id / 1000000U) % 1000U, (id / 1000U) % 1000U, id % 1000U}).text;
+    const checked_format::Result filled = checked_format::formatIntegers(
+        format, {static_cast<int>((id / 1000000U) % 1000U), static_cast<int>((id / 1000U) % 1000U),
+                 static_cast<int>(id % 1000U)});
+    if (!filled.accepted) {
+        log::push(log::SixthSense, log::Error, "Format does not fit its arguments. %s", format.c_str());
+        return {};
+    }
+    return filled.text;
 }
 
 } // namespace jqv::sixth_sense::ui_common
