@@ -44,6 +44,10 @@ PAIRS = [
     ("bench_chat_model", "BM_StoreFilingAndCollecting", "BM_StoreFilingAndCollectingFloor", "time", 3),
     ("bench_chat_model", "BM_ShowAnswer", "BM_ShowAnswerParseFloor", "time", 2),
     ("bench_chat_model", "BM_CharInfoQueuing", "BM_CharInfoQueuingFloor", "time", 5),
+    *[("bench_item_board_list", f"BM_Rebuild/{n}", f"BM_RebuildFloor/{n}", "time", 5 if n == 1000 else None)
+      for n in (100, 1000, 5000)],
+    ("bench_item_board_list", "BM_Scroll600Frames/iterations:5", "BM_Scroll600FramesFloor/iterations:5", "time",
+     None),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
