@@ -10,6 +10,7 @@
 #include "resource/resources/TextureResource.h"
 #include "system/schedule/Synchronizer.h"
 
+#include "engine/text/TextLabel.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -223,6 +224,40 @@ TEST_F(EquipmentIconTest, LevelAndEquipCostAreNeverShownTogether)
     EXPECT_FALSE(shows("EquipCostFrame"));
     EXPECT_EQ(pLevel->getText(), "12");
     EXPECT_EQ(pLevel->getColor(), engine::Color3B(255, 255, 255));
+}
+
+TEST_F(EquipmentIconTest, TheLevelIsFilledYellowBeforeALevelCapReleaseAndOrangeRedAfter)
+{
+    const struct {
+        int levelCapStep;
+        engine::Color4B fill;
+    } cases[] = {
+        {0, engine::Color4B(255, 255, 0, 255)},
+        {1, engine::Color4B(255, 69, 0, 255)},
+        {3, engine::Color4B(255, 69, 0, 255)},
+        {0, engine::Color4B(255, 255, 0, 255)},
+    };
+    m_pIcon->setLocked(false);
+    m_pIcon->setEnabledLevel(true);
+    auto* pLevel = static_cast<jqv::gui::LabelTTF*>(part("Level"));
+    for (const auto& c : cases) {
+        m_pIcon->setupIcon(info(101, 1, ItemElementType::kNeutral, c.levelCapStep));
+        EXPECT_EQ(pLevel->getTextLabel()->getTextColor(), c.fill) << c.levelCapStep;
+        EXPECT_EQ(pLevel->getColor(), engine::Color3B(255, 255, 255)) << c.levelCapStep;
+    }
+    EXPECT_FALSE(log().contains("color not Found"));
+}
+
+TEST_F(EquipmentIconTest, ALevelDrawnBeforeTheColourTableArrivesIsFilledWithTheDefaultColour)
+{
+    // A fresh colour table asks for its file again and knows no colour until it arrives.
+    jqv::JQVColor::initialize();
+    m_pIcon->setLocked(false);
+    m_pIcon->setEnabledLevel(true);
+    m_pIcon->setupIcon(info(101));
+    auto* pLevel = static_cast<jqv::gui::LabelTTF*>(part("Level"));
+    EXPECT_EQ(pLevel->getTextLabel()->getTextColor(), engine::Color4B(jqv::JQVColor::kDefaultColor, 255));
+    EXPECT_TRUE(log().contains("[Utility][Error] [yellow] color not Found. Return the DefaultColor."));
 }
 
 TEST_F(EquipmentIconTest, AnEmptyOrLockedIconHidesItsLevelAndAccomplishedMark)
