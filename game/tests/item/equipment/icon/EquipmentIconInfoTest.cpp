@@ -2,12 +2,14 @@
 #include "item/ItemOne.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ItemSrcOne.h"
+#include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/icon/InventoryCountInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -78,6 +80,52 @@ TEST(InventoryCountInfoTest, CountsTheListedBoxesAgainstTheInventoryCapacity)
                                                 {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON});
     EXPECT_EQ(counted.getCapacity(), 30U);
     EXPECT_EQ(counted.getCount(), 0U);
+}
+
+// Adds items count of one kind to the working box, their UIDs from `firstUID` on.
+void addItems(jqv::WorkingItemBox& box, jqv::uidItemUID firstUID, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const auto pItem = itemWithCores({});
+        pItem->itemUID = firstUID + static_cast<jqv::uidItemUID>(i);
+        box.addItemInfoWithCreating(*pItem);
+    }
+}
+
+TEST(InventoryCountInfoTest, CountsOnlyTheListedBoxesAndTakesTheCapacityOfTheInventoryBoxAlone)
+{
+    jqv::WorkingItemInventory inventory(std::make_shared<jqv::ItemReturnStatusCalculator>(), false);
+    addItems(*inventory.createWorkingBox(jqv::ITEM_BOX_TYPE_INVENTORY, 30, 50), 100, 3);
+    addItems(*inventory.createWorkingBox(jqv::ITEM_BOX_TYPE_UNNAMED, 10, 10), 200, 2);
+    addItems(*inventory.createWorkingBox(jqv::ITEM_BOX_TYPE_WEAPON, 10, 10), 300, 4);
+    const jqv::item::InventoryCountInfo byDefault(inventory);
+    EXPECT_EQ(byDefault.getCount(), 5U);
+    EXPECT_EQ(byDefault.getCapacity(), 30U);
+
+    const struct {
+        std::initializer_list<jqv::e_ItemBoxType> types;
+        unsigned int count;
+    } cases[] = {
+        {{jqv::ITEM_BOX_TYPE_INVENTORY}, 3},
+        {{jqv::ITEM_BOX_TYPE_WEAPON}, 4},
+        {{jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_UNNAMED, jqv::ITEM_BOX_TYPE_WEAPON}, 9},
+        {{jqv::ITEM_BOX_TYPE_UNNAMED, jqv::ITEM_BOX_TYPE_AUXILIARY}, 2},
+        {{}, 0},
+    };
+    for (const auto& c : cases) {
+        const jqv::item::InventoryCountInfo counted(inventory, c.types);
+        EXPECT_EQ(counted.getCount(), c.count) << c.types.size();
+        EXPECT_EQ(counted.getCapacity(), 30U) << c.types.size();
+    }
+}
+
+TEST(InventoryCountInfoTest, WithoutAnInventoryBoxTheOtherListedBoxesStillCount)
+{
+    jqv::WorkingItemInventory inventory(std::make_shared<jqv::ItemReturnStatusCalculator>(), false);
+    addItems(*inventory.createWorkingBox(jqv::ITEM_BOX_TYPE_UNNAMED, 10, 10), 200, 2);
+    const jqv::item::InventoryCountInfo byDefault(inventory);
+    EXPECT_EQ(byDefault.getCount(), 2U);
+    EXPECT_EQ(byDefault.getCapacity(), 0U);
 }
 
 } // namespace
