@@ -43,6 +43,7 @@ protected:
         m_pJava->define("com/tornav/jqv/FontUtility", "MeasureText",
                         "(Ljava/lang/String;Ljava/lang/String;III)I", [this](const auto& arguments) {
                             ++m_measureCalls;
+                            m_limitedMeasureCalls += arguments[3].asInt() > 0 ? 1 : 0;
                             return standin::JValue::integer(
                                 measure(arguments[0].asString(), arguments[3].asInt()));
                         });
@@ -110,5 +111,7 @@ protected:
 
     std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
     int m_measureCalls = 0;
+    // The measures within a width limit: the row sizes, not the rows' one-line texts.
+    int m_limitedMeasureCalls = 0;
     std::shared_ptr<jqv::gui::Component> m_pRoot;
 };
