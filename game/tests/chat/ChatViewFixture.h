@@ -12,6 +12,7 @@
 
 #include "common/json11/Json.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,9 @@ protected:
     static constexpr std::uint64_t kBob = 202;
     static constexpr std::uint64_t kCarol = 303;
 
-    ChatViewFixture()
+    using PackageAdditions = std::function<void(resourcetest::StorageContents&)>;
+
+    explicit ChatViewFixture(const PackageAdditions& additions = nullptr)
     {
         resourcetest::StorageContents package;
         for (int i = 0; i < jqv::chat::ChatLogView::kBalloonCount; ++i) {
@@ -39,14 +42,14 @@ protected:
                   white(31, 31))
             .file(jqv::chat::ChatLogView::kDirectMarkPath, white(20, 24))
             .file("icon/stamp/stamp_04.png", white(128, 128));
-        addPictures(package);
+        if (additions) {
+            additions(package);
+        }
         start(package);
         m_pInfoBox->updateCharInfo(kBob, "Bob", jqv::ShapeInfo());
         m_pInfoBox->updateCharInfo(kCarol, "Carol", jqv::ShapeInfo());
         m_pInfoBox->updateCharInfo(kOwn, "Me", jqv::ShapeInfo());
     }
-
-    virtual void addPictures(resourcetest::StorageContents&) {}
 
     static std::shared_ptr<jqv::chat::MessageOne> normal(std::uint64_t from, jqv::chat::Group to,
                                                          const std::string& text, std::uint64_t time = kNow)

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ChatViewFixture.h"
+
+#include "chat/ChatLog.h"
+#include "chat/ChatMessageBox.h"
+#include "chat/ChatSystem.h"
+#include "chat/Range.h"
+#include "chat/chatlog/DirectChatListRecord.h"
+#include "chat/chatlog/DirectChatLogSelectWindow.h"
+#include "chat/chatlog/DirectChatTargetSelectWindow.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Direct chat over a running chat system of the own character 101, with the layouts of the two
+// selection windows and their rows; Bob and Carol are in the system's character cache.
+class DirectChatFixture : public ChatViewFixture {
+protected:
+    explicit DirectChatFixture(const char* logSelectorLayout = "direct_chat_log_selector.lua")
+        : ChatViewFixture([logSelectorLayout](resourcetest::StorageContents& package) {
+              addLayouts(package, logSelectorLayout);
+          })
+    {
+        jqv::chat::ChatSystem::initialize(kOwn);
+        const auto pBox = jqv::chat::ChatSystem::getCharInfoBox();
+        pBox->updateCharInfo(kBob, "Bob", jqv::ShapeInfo());
+        pBox->updateCharInfo(kCarol, "Carol", jqv::ShapeInfo());
+        pBox->updateCharInfo(kOwn, "Me", jqv::ShapeInfo());
+    }
+
+    ~DirectChatFixture() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::chat::ChatSystem::terminate();
+    }
+
+    static void addLayouts(resourcetest::StorageContents& package, const char* logSelectorLayout)
+    {
+        package.file(jqv::DirectChatLogSelectWindow::kLayoutPath, layout(logSelectorLayout))
+            .file(jqv::DirectChatTargetSelectWindow::kLayoutPath, layout("direct_chat_target_selector.lua"))
+            .file(jqv::DirectChatListRecord::kLayoutPath, layout("DirectChatListRecord.lua"))
+            .file("gui/Chat/frame.png", white(40, 40))
+            .file("gui/Chat/chat_direct_base02.png", white(612, 80))
+            .file("gui/Chat/chat_direct_button04.png", white(60, 60))
+            .file("gui/common_base/chat_direct_parts03.png", white(40, 40))
+            .file("gui/Chat/chat_direct_parts04.png", white(20, 20));
+    }
+
+    // A message of the conversation with the partner reaches every log; a notice first makes its
+    // log unread from its first merge, as the server's chat notice does.
+    void receiveFrom(std::uint64_t partner, const std::string& text)
+    {
+        jqv::chat::ChatSystem::S_GMCL_CHAT(jqv::chat::Group({1, kOwn}), partner, "", text);
+        ++m_lastId;
+        std::vector<std::shared_ptr<jqv::chat::MessageOne>> messages{
+            normal(partner, jqv::chat::Group({1, kOwn}), text, m_lastId)};
+        jqv::chat::ChatSystem::getMessageBox()->onRequestShow(jqv::chat::Group(), jqv::chat::Range(),
+                                                              messages);
+    }
+
+    static std::shared_ptr<jqv::chat::ChatLog> conversation(std::uint64_t partner)
+    {
+        return jqv::chat::ChatSystem::getGroupChatLog(jqv::chat::Group({1, partner}));
+    }
+
+    std::uint64_t m_lastId = kNow;
+};
