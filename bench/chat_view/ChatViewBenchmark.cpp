@@ -144,7 +144,7 @@ std::vector<std::shared_ptr<jqv::chat::MessageOne>> messages(int first, int coun
 {
     std::vector<std::shared_ptr<jqv::chat::MessageOne>> list;
     for (int i = first; i < first + count; ++i) {
-        const auto id = static_cast<std::uint64_t>(1700000000 + i);
+        const std::uint64_t id = 1700000000ULL + static_cast<std::uint64_t>(i);
         list.push_back(std::make_shared<jqv::chat::NormalMessageOne>(
             jqv::chat::MessageID(id, 0), Group({1, 202}), Group({9}), id, textOf(i)));
     }
@@ -211,6 +211,7 @@ void BM_LongLogFirstLayoutFloor(benchmark::State& state)
 {
     ChatStage stage;
     std::vector<std::string> texts;
+    texts.reserve(kLogSize);
     for (int i = 0; i < kLogSize; ++i) {
         texts.push_back(textOf(i));
     }

@@ -30,10 +30,10 @@ int ChatCommunity::getOwnPartyMemberCount() const
     return PartyManager::getInstance()->getOwnPartyMemberCount();
 }
 
-void ChatCommunity::requestOwnFriendRows(FriendRowsCallback callback)
+void ChatCommunity::requestOwnFriendRows(const FriendRowsCallback& callback)
 {
     FriendManager::getInstance()->requestOwnFriendInfo(
-        [callback = std::move(callback)](int status, const std::shared_ptr<FriendInfo>& pInfo) {
+        [callback](int status, const std::shared_ptr<FriendInfo>& pInfo) {
             std::vector<FriendRow> rows;
             if (pInfo) {
                 for (const auto& pRow : pInfo->getFriendList()) {

@@ -12,7 +12,7 @@ public:
     bool hasOwnParty() const override;
     std::uint64_t getOwnPartyUID() const override;
     int getOwnPartyMemberCount() const override;
-    void requestOwnFriendRows(FriendRowsCallback callback) override;
+    void requestOwnFriendRows(const FriendRowsCallback& callback) override;
 };
 
 } // namespace jqv

@@ -9,6 +9,7 @@
 #include "chat/StampMessageOne.h"
 #include "chat/chatlog/CandidateButton.h"
 #include "chat/chatlog/ChatLogView.h"
+#include "gui/FaceIcon.h"
 
 #include "common/json11/Json.h"
 
@@ -16,7 +17,8 @@
 #include <memory>
 #include <string>
 
-// The message rows over pictures whose widths tell them apart: balloon i is (40 + i) points wide,
+// The message rows over pictures whose widths tell them apart: balloon i is (40 + i) points wide
+// and of a colour of its own,
 // the two answer pictures 30 and 31; characters 202 "Bob", 303 "Carol" and the own "Me" are known to
 // the cache.
 class ChatViewFixture : public ChatGuiFixture {
@@ -32,16 +34,22 @@ protected:
         for (int i = 0; i < jqv::chat::ChatLogView::kBalloonCount; ++i) {
             const auto type = static_cast<jqv::chat::ChatLogView::BalloonType>(i);
             if (type != jqv::chat::ChatLogView::kBalloon_OwnDirect) {
-                package.file(jqv::chat::ChatLogView::balloonImagePath(type), white(40 + i, 40 + i));
+                package.file(jqv::chat::ChatLogView::balloonImagePath(type),
+                             png(40 + i, 40 + i, balloonColor(i)));
             }
         }
         package
             .file(jqv::chat::CandidateButton::imagePath(jqv::chat::CandidateButton::kType_Normal),
-                  white(30, 30))
+                  png(30, 30, engine::Color4B(60, 120, 220, 255)))
             .file(jqv::chat::CandidateButton::imagePath(jqv::chat::CandidateButton::kType_Last),
-                  white(31, 31))
+                  png(31, 31, engine::Color4B(220, 90, 60, 255)))
             .file(jqv::chat::ChatLogView::kDirectMarkPath, white(20, 24))
-            .file("icon/stamp/stamp_04.png", white(128, 128));
+            .file(jqv::gui::FaceIcon::kBackgroundPath, png(48, 48, engine::Color4B(120, 90, 160, 255)))
+            .file(jqv::gui::FaceIcon::kFramePath, png(48, 48, engine::Color4B(255, 255, 255, 80)))
+            .file("icon/stamp/stamp_04.png", png(128, 128, [](int x, int y) {
+                      return (x / 16 + y / 16) % 2 ? engine::Color4B(255, 200, 0, 255)
+                                                   : engine::Color4B(255, 255, 255, 255);
+                  }));
         if (additions) {
             additions(package);
         }
@@ -49,6 +57,15 @@ protected:
         m_pInfoBox->updateCharInfo(kBob, "Bob", jqv::ShapeInfo());
         m_pInfoBox->updateCharInfo(kCarol, "Carol", jqv::ShapeInfo());
         m_pInfoBox->updateCharInfo(kOwn, "Me", jqv::ShapeInfo());
+    }
+
+    static engine::Color4B balloonColor(int type)
+    {
+        static const engine::Color4B kColors[] = {
+            {250, 250, 210, 255}, {210, 250, 210, 255}, {210, 230, 250, 255},
+            {250, 220, 180, 255}, {200, 200, 200, 255}, {180, 240, 120, 255},
+            {250, 200, 230, 255}, {150, 150, 160, 255}, {180, 240, 120, 255}};
+        return kColors[type];
     }
 
     static std::shared_ptr<jqv::chat::MessageOne> normal(std::uint64_t from, jqv::chat::Group to,

@@ -9,13 +9,16 @@
 #include "chat/chatlog/DirectChatListRecord.h"
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatlog/DirectChatTargetSelectWindow.h"
+#include "chat/stamp/gui/StampIcon.h"
+#include "chat/stamp/gui/StampListWindow.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 // Direct chat over a running chat system of the own character 101, with the layouts of the two
-// selection windows and their rows; Bob and Carol are in the system's character cache.
+// selection windows and their rows and of the stamp list; Bob and Carol are in the system's character
+// cache.
 class DirectChatFixture : public ChatViewFixture {
 protected:
     explicit DirectChatFixture(const char* logSelectorLayout = "direct_chat_log_selector.lua")
@@ -42,10 +45,15 @@ protected:
             .file(jqv::DirectChatTargetSelectWindow::kLayoutPath, layout("direct_chat_target_selector.lua"))
             .file(jqv::DirectChatListRecord::kLayoutPath, layout("DirectChatListRecord.lua"))
             .file("gui/Chat/frame.png", white(40, 40))
-            .file("gui/Chat/chat_direct_base02.png", white(612, 80))
-            .file("gui/Chat/chat_direct_button04.png", white(60, 60))
-            .file("gui/common_base/chat_direct_parts03.png", white(40, 40))
-            .file("gui/Chat/chat_direct_parts04.png", white(20, 20));
+            .file("gui/Chat/chat_direct_base02.png", png(612, 80, engine::Color4B(90, 110, 150, 255)))
+            .file("gui/Chat/chat_direct_button04.png", png(60, 60, engine::Color4B(240, 200, 80, 255)))
+            .file("gui/common_base/chat_direct_parts03.png", png(40, 40, engine::Color4B(230, 230, 240, 255)))
+            .file("gui/Chat/chat_direct_parts04.png", png(20, 20, engine::Color4B(200, 80, 80, 255)))
+            .file(jqv::stamp::StampListWindow::kLayoutPath, layout("stamp_list.lua"))
+            .file(jqv::stamp::StampIcon::kLayoutPath, layout("stamp_icon.lua"))
+            .file("gui/Chat/stamp/bg.png", png(8, 8, engine::Color4B(0, 0, 0, 96)))
+            .file("gui/Chat/stamp/page.png", white(16, 32))
+            .file("icon/stamp/stamp_05.png", png(100, 100, engine::Color4B(120, 200, 255, 255)));
     }
 
     // A message of the conversation with the partner reaches every log; a notice first makes its

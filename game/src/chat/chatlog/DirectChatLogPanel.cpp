@@ -184,7 +184,7 @@ float DirectChatLogPanel::barHeight() const
 
 void DirectChatLogPanel::setContentSize(const engine::Size& size)
 {
-    gui::Component::setContentSize(size);
+    ChatLogPanel::setContentSize(size);
     setScrollerSize(engine::Size(size.width, std::max(size.height - barHeight(), 0.0f)));
     if (m_base) {
         m_base->applyToTransformFromAnchorRecursive();

@@ -54,7 +54,7 @@ public:
         return 0;
     }
     // Calls back once with the friend record.
-    virtual void requestOwnFriendRows(FriendRowsCallback callback)
+    virtual void requestOwnFriendRows(const FriendRowsCallback& callback)
     {
         FeaturePorts::logNotWired(kName, __func__);
         callback(kStatusNotSent, false, {});

@@ -29,7 +29,10 @@ const engine::Rect kTargetRect(0.0f, 0.0f, 720.0f, 1104.0f);
 // The friend record the test sets, answered at once.
 class FriendRecord : public jqv::ChatCommunityPort {
 public:
-    void requestOwnFriendRows(FriendRowsCallback callback) override { callback(status, hasRecord, rows); }
+    void requestOwnFriendRows(const FriendRowsCallback& callback) override
+    {
+        callback(status, hasRecord, rows);
+    }
 
     int status = 200;
     bool hasRecord = true;
@@ -71,6 +74,7 @@ protected:
     conversations(const std::vector<std::uint64_t>& ids)
     {
         std::vector<ChatWebApiRequester::GroupListElement> list;
+        list.reserve(ids.size());
         for (std::uint64_t id : ids) {
             list.push_back({Group({1, id}), kNow});
         }
