@@ -44,6 +44,9 @@ PAIRS = [
     ("bench_chat_model", "BM_StoreFilingAndCollecting", "BM_StoreFilingAndCollectingFloor", "time", 3),
     ("bench_chat_model", "BM_ShowAnswer", "BM_ShowAnswerParseFloor", "time", 2),
     ("bench_chat_model", "BM_CharInfoQueuing", "BM_CharInfoQueuingFloor", "time", 5),
+    ("bench_chat_view", "BM_LongLogFirstLayout", "BM_LongLogFirstLayoutFloor", "time", 1.5),
+    ("bench_chat_view", "BM_StampBurstOfNewStamps", "BM_BuildStampIconsFloor", "time", 2),
+    ("bench_chat_view", "BM_StampBurstOfKnownStamps", "BM_BuildStampIconsFloor", "time", 1.5),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
