@@ -41,8 +41,8 @@ public:
 
 class DirectChatSelectWindowTest : public DirectChatFixture {
 protected:
-    explicit DirectChatSelectWindowTest(const char* logSelectorLayout = "direct_chat_log_selector.lua")
-        : DirectChatFixture(logSelectorLayout)
+    explicit DirectChatSelectWindowTest(const DirectChatLayouts& layouts = DirectChatLayouts())
+        : DirectChatFixture(layouts)
     {
     }
 
@@ -208,18 +208,33 @@ TEST_F(DirectChatSelectWindowTest, TheTargetWindowListsTheFriendsAndKeepsThemWhe
     EXPECT_EQ(pWindow->getTipsLabel()->getText(), "No one yet");
 }
 
-class DirectChatSelectWindowWithoutTipsTest : public DirectChatSelectWindowTest {
+DirectChatLayouts variant(const char* logSelector, const char* targetSelector, const char* record)
+{
+    DirectChatLayouts layouts;
+    layouts.logSelector = logSelector ? logSelector : layouts.logSelector;
+    layouts.targetSelector = targetSelector ? targetSelector : layouts.targetSelector;
+    layouts.record = record ? record : layouts.record;
+    return layouts;
+}
+
+class DirectChatSelectWindowWithoutPartsTest : public DirectChatSelectWindowTest {
 protected:
-    DirectChatSelectWindowWithoutTipsTest()
-        : DirectChatSelectWindowTest("direct_chat_log_selector_without_tips.lua")
+    DirectChatSelectWindowWithoutPartsTest()
+        : DirectChatSelectWindowTest(variant("direct_chat_log_selector_without_tips.lua",
+                                             "direct_chat_target_selector_without_close.lua",
+                                             "DirectChatListRecord_without_icon.lua"))
     {
     }
 };
 
-TEST_F(DirectChatSelectWindowWithoutTipsTest, ALayoutWithoutAPartMakesNoWindow)
+TEST_F(DirectChatSelectWindowWithoutPartsTest, LayoutsWithoutAPartMakeNoWindowAndNoRow)
 {
     EXPECT_EQ(DirectChatLogSelectWindow::create(kTargetRect, nullptr, nullptr, recorder()), nullptr);
+    EXPECT_EQ(DirectChatTargetSelectWindow::create(kTargetRect, nullptr, recorder()), nullptr);
     EXPECT_TRUE(openLogWindow(nullptr) == nullptr);
+    engine::RefPtr<jqv::gui::Component> pList = jqv::gui::Component::create();
+    EXPECT_EQ(jqv::DirectChatListRecord::create(pList.get(), {kBob, "Bob", jqv::ShapeInfo()}), nullptr);
+    EXPECT_EQ(jqv::DirectChatListRecord::create(nullptr, {kBob, "Bob", jqv::ShapeInfo()}), nullptr);
 }
 
 } // namespace

@@ -42,11 +42,12 @@ private:
 
 class StampListWindowTest : public ChatGuiFixture {
 protected:
-    explicit StampListWindowTest(const char* listLayout = "stamp_list.lua")
+    explicit StampListWindowTest(const char* listLayout = "stamp_list.lua",
+                                 const char* iconLayout = "stamp_icon.lua")
     {
         resourcetest::StorageContents package;
         package.file(StampListWindow::kLayoutPath, layout(listLayout))
-            .file(StampIcon::kLayoutPath, layout("stamp_icon.lua"))
+            .file(StampIcon::kLayoutPath, layout(iconLayout))
             .file("gui/Chat/stamp/bg.png", white(8, 8))
             .file("gui/Chat/stamp/page.png", white(8, 8))
             .file("icon/stamp/stamp_01.png", white(64, 64))
@@ -226,6 +227,24 @@ TEST_F(StampListWindowWithoutGroupTest, ALayoutWithoutAPartFailsToOpen)
 {
     EXPECT_EQ(StampListWindow::create(kTargetRect), nullptr);
     EXPECT_TRUE(log().contains("Failed to get component [emotion list window]."));
+}
+
+class StampListWindowWithoutIconButtonTest : public StampListWindowTest {
+protected:
+    StampListWindowWithoutIconButtonTest()
+        : StampListWindowTest("stamp_list.lua", "stamp_icon_without_button.lua")
+    {
+    }
+};
+
+TEST_F(StampListWindowWithoutIconButtonTest, AnIconWithoutItsButtonIsLeftOutOfTheList)
+{
+    receive({{1, 0, true}});
+    EXPECT_EQ(StampIcon::create(StampInfo(1, 0, true)), nullptr);
+    EXPECT_TRUE(log().contains("Failed to get component [stamp icon]."));
+    const std::shared_ptr<StampListWindow> pWindow = open();
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_TRUE(icons(*pWindow).empty());
 }
 
 } // namespace
