@@ -159,7 +159,9 @@ protected:
         for (const json11::Json& question : questions.array_items()) {
             const std::string kind = question["x"].string_value();
             const std::string group = question["group"].string_value();
-            m_questions.push_back(kind + " " + group);
+            std::string asked = kind;
+            asked.append(" ").append(group);
+            m_questions.push_back(asked);
             std::string body = "[]";
             if (kind == "u") {
                 const auto found = m_posted.find(group);
