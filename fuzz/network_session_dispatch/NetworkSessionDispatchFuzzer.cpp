@@ -1,8 +1,9 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
-// port (with a listening working inventory), the chat behind the chat port, the gacha requests
-// behind the gacha port and every other feature at its default.
+// port (with a listening working inventory), the chat behind the chat port, the stamp table behind
+// the stamp port, the gacha requests behind the gacha port and every other feature at its default.
 #include "chat/ChatSystem.h"
+#include "chat/stamp/StampManager.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
 #include "item/ImaginaryItemCache.h"
@@ -12,6 +13,7 @@
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
 #include "startup/ChatNetworkReceiver.h"
+#include "startup/ChatStampReceiver.h"
 #include "startup/ItemPortReceiver.h"
 
 #include "engine/testing/Harness.h"
@@ -53,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_chatWired;
+    // The stamp table behind the stamp port, as after a game session's preparation.
+    static const bool s_stampWired = [] {
+        jqv::FeaturePorts::install<jqv::StampPort>(std::make_unique<jqv::ChatStampReceiver>());
+        jqv::stamp::StampManager::initialize();
+        std::atexit([] { jqv::stamp::StampManager::terminate(); });
+        return true;
+    }();
+    (void)s_stampWired;
     fuzzsupport::dispatch(session, data, size);
     harness.step();
     return 0;

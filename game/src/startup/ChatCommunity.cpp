@@ -1,6 +1,9 @@
 #include "startup/ChatCommunity.h"
 
 #include "community/model/BlackListMgr.h"
+#include "community/model/FriendInfo.h"
+#include "community/model/FriendInfoListOne.h"
+#include "community/model/FriendManager.h"
 #include "community/model/PartyInfo.h"
 #include "community/model/PartyManager.h"
 
@@ -25,6 +28,24 @@ std::uint64_t ChatCommunity::getOwnPartyUID() const
 int ChatCommunity::getOwnPartyMemberCount() const
 {
     return PartyManager::getInstance()->getOwnPartyMemberCount();
+}
+
+void ChatCommunity::requestOwnFriendRows(const FriendRowsCallback& callback)
+{
+    FriendManager::getInstance()->requestOwnFriendInfo(
+        [callback](int status, const std::shared_ptr<FriendInfo>& pInfo) {
+            std::vector<FriendRow> rows;
+            if (pInfo) {
+                for (const auto& pRow : pInfo->getFriendList()) {
+                    if (!pRow) {
+                        continue;
+                    }
+                    const CommunityListInfoOne& info = pRow->getCommunityInfo();
+                    rows.push_back(FriendRow{info.getCUID(), info.getName(), info.getShapeInfo()});
+                }
+            }
+            callback(status, pInfo != nullptr, rows);
+        });
 }
 
 } // namespace jqv

@@ -7,6 +7,7 @@
 #include "character/PlayerStateIconSetting.h"
 #include "character/encounter/Setting.h"
 #include "chat/ChatSystem.h"
+#include "chat/stamp/StampManager.h"
 #include "community/model/GpsInfoController.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -203,6 +204,7 @@ void GameInformation::initializeForPreBeginGame()
     warps.addObserver(OwnManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
+    stamp::StampManager::initialize();
     character::encounter::Setting::load();
     // After the text tables, which hold the sixth-sense UI settings.
     sixth_sense::initialize();
@@ -231,6 +233,7 @@ void GameInformation::initializeGameComponents()
 void GameInformation::terminateGameComponents()
 {
     chat::ChatSystem::terminate();
+    stamp::StampManager::terminate();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.removeObserver(FieldEffectController::getInstance().get());
     warps.removeObserver(OwnManager::getInstance());

@@ -1,5 +1,6 @@
 #include "startup/HudBackHudFeatures.h"
 
+#include "chat/stamp/gui/StampListWindow.h"
 #include "field/emotion/EmotionListWindow.h"
 #include "gui/WindowManager.h"
 #include "quest/gui/telop/QuestProgressTelop.h"
@@ -14,6 +15,11 @@ QuestProgressTelopPart* HudBackHudFeatures::createQuestProgressTelop()
 bool HudBackHudFeatures::openEmotionList(const engine::Rect& rect)
 {
     return gui::WindowManager::createWindow<emotion::EmotionListWindow>(nullptr, rect);
+}
+
+bool HudBackHudFeatures::openStampList(const engine::Rect& rect)
+{
+    return gui::WindowManager::createWindow<stamp::StampListWindow>(nullptr, rect);
 }
 
 } // namespace jqv

@@ -4,12 +4,13 @@
 
 namespace jqv {
 
-// The back HUD's features as the game has them: the field's emote list and the quest progress
-// caption. The chat's box and stamp list keep the port's defaults until their features exist.
+// The back HUD's features as the game has them: the field's emote list, the chat's stamp list and
+// the quest progress caption. The chat's box keeps the port's default until its feature exists.
 class HudBackHudFeatures final : public BackHudFeaturesPort {
 public:
     QuestProgressTelopPart* createQuestProgressTelop() override;
     bool openEmotionList(const engine::Rect& rect) override;
+    bool openStampList(const engine::Rect& rect) override;
 };
 
 } // namespace jqv

@@ -79,6 +79,7 @@
 #include "startup/BattleLinks.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
+#include "startup/ChatStampReceiver.h"
 #include "startup/CommandLineOption.h"
 #include "startup/CommunityFeatureWindows.h"
 #include "startup/CommunityHunterId.h"
@@ -500,6 +501,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
     FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
     FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
+    FeaturePorts::install<StampPort>(std::make_unique<ChatStampReceiver>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -573,6 +575,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<EntranceGamePort>(nullptr);
     FeaturePorts::install<ChatPort>(nullptr);
     FeaturePorts::install<ChatCommunityPort>(nullptr);
+    FeaturePorts::install<StampPort>(nullptr);
 }
 
 } // namespace jqv

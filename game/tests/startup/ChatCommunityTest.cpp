@@ -5,6 +5,7 @@
 #include "chat/ChatSystem.h"
 #include "chat/PartyChatLog.h"
 #include "community/model/BlackListMgr.h"
+#include "community/model/FriendManager.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "startup/ChatCommunity.h"
@@ -12,6 +13,8 @@
 #include "protocol/login_social_field.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,23 @@ TEST(ChatCommunity, TheChatSeesTheOwnPartyAndTheBlackList)
     EXPECT_TRUE(ChatSystem::hasGroupChatLog(Group({1, 67})));
     ChatSystem::terminate();
     EXPECT_FALSE(startup.contains("ChatCommunityPort::"));
+}
+
+TEST(ChatCommunity, TheFriendRecordAnswersOnceAlsoWhenItsRequestCannotStart)
+{
+    StartupFixture startup(engine::testing::Harness::RootScene::Run);
+    jqv::FriendManager::getInstance()->initialize();
+    std::vector<int> statuses;
+    FeaturePorts::get<jqv::ChatCommunityPort>().requestOwnFriendRows(
+        [&statuses](int status, bool, const std::vector<jqv::ChatCommunityPort::FriendRow>& rows) {
+            statuses.push_back(status);
+            EXPECT_TRUE(rows.empty());
+        });
+    EXPECT_TRUE(statuses.empty());
+    startup.harness().step(3);
+    EXPECT_EQ(statuses, (std::vector<int>{jqv::FriendManager::kStatusNotSent}));
+    EXPECT_FALSE(startup.contains("ChatCommunityPort::requestOwnFriendRows"));
+    jqv::FriendManager::getInstance()->terminate();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "character/CharacterManager.h"
 #include "character/NameColorSetting.h"
+#include "chat/stamp/StampManager.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -194,6 +195,18 @@ TEST_F(GameSessionTest, EachGameLoadsTheNameColoursAndItsEndDropsThem)
         [] { return jqv::character::name_color::setting::getNameColor(2).r == 1; }, 600));
     GameInformation::endGame();
     EXPECT_EQ(jqv::character::name_color::setting::getNameColor(2).r, 255);
+}
+
+TEST_F(GameSessionTest, TheStampTableStartsWithTheSessionAndEndsWithTheGame)
+{
+    jqv::ResourceManager::initialize();
+    jqv::stamp::StampManager::terminate();
+    GameInformation::initializeForPreBeginGame();
+    EXPECT_TRUE(jqv::stamp::StampManager::hasInstance());
+    GameInformation::beginGame();
+    EXPECT_TRUE(jqv::stamp::StampManager::hasInstance());
+    GameInformation::endGame();
+    EXPECT_FALSE(jqv::stamp::StampManager::hasInstance());
 }
 
 // Counts the PvP equipment set table's starts and ends.

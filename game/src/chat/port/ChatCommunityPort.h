@@ -1,16 +1,35 @@
 #pragma once
 
+#include "field/avatar/ShapeInfo.h"
 #include "system/port/FeaturePorts.h"
 
+#include "engine/math/Rect.h"
+
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace jqv {
 
-// What chat asks of the community: the black list and the own party. Without the community nobody
-// is black-listed and there is no party.
+// What chat asks of the community: the black list, the own party, the own friend record and the
+// character popup. Without the community nobody is black-listed, there is no party, the friend
+// record cannot be had and no popup opens.
 class ChatCommunityPort {
 public:
     static constexpr const char* kName = "ChatCommunityPort";
+    // The status of a friend record that could not be asked for.
+    static constexpr int kStatusNotSent = 0;
+
+    // One row of the own friend record.
+    struct FriendRow {
+        std::uint64_t cuid = 0;
+        std::string name;
+        ShapeInfo shape;
+    };
+    // The status of the answer and, when there is a record, its friend rows in list order.
+    using FriendRowsCallback =
+        std::function<void(int status, bool hasRecord, const std::vector<FriendRow>& rows)>;
 
     virtual ~ChatCommunityPort() = default;
 
@@ -33,6 +52,18 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
+    }
+    // Calls back once with the friend record.
+    virtual void requestOwnFriendRows(const FriendRowsCallback& callback)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        callback(kStatusNotSent, false, {});
+    }
+    // Opens the popup of actions for the character over the rectangle.
+    virtual void openCharacterPopup(const engine::Rect& rect, std::uint64_t cuid, int communityType,
+                                    unsigned disableMask)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
     }
 };
 

@@ -1,0 +1,390 @@
+#include "chat/chatlog/DirectChatLogPanel.h"
+
+#include "chat/ChatCharInfo.h"
+#include "chat/ChatCharInfoBox.h"
+#include "chat/ChatLog.h"
+#include "chat/ChatMessageBox.h"
+#include "chat/ChatSystem.h"
+#include "chat/chatlog/DirectChatLogSelectWindow.h"
+#include "chat/chatlog/DirectChatTargetSelectWindow.h"
+#include "gui/Anchor.h"
+#include "gui/Button.h"
+#include "gui/EventHandlerMacros.h"
+#include "gui/FaceIcon.h"
+#include "gui/GUIEvent.h"
+#include "gui/Gui.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
+#include "gui/LabelEdge.h"
+#include "gui/NotifyUpdateIcon.h"
+#include "gui/Rect.h"
+#include "gui/Scroller.h"
+#include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
+
+#include "engine/loop/Director.h"
+
+#include <algorithm>
+
+namespace jqv::chat {
+
+namespace {
+
+constexpr std::uint64_t kDirectCategory = 1;
+constexpr float kLogButtonRight = 64.0f;
+constexpr float kLogButtonBottom = 2.0f;
+constexpr float kTargetLeft = 64.0f;
+constexpr float kTargetGap = 80.0f;
+constexpr float kPartGap = 6.0f;
+constexpr float kMarkLeft = 8.0f;
+constexpr float kHighlightedScale = 0.9f;
+constexpr float kBadgeScale = 0.6f;
+
+int anchorOf(std::initializer_list<gui::Anchor> anchors)
+{
+    int value = 0;
+    for (gui::Anchor anchor : anchors) {
+        value |= static_cast<int>(anchor);
+    }
+    return value;
+}
+
+const Group& summaryGroup()
+{
+    static const Group kSummary({kDirectCategory});
+    return kSummary;
+}
+
+engine::Rect selectionRect()
+{
+    if (DefaultFrontHUD::isInitialize()) {
+        return DefaultFrontHUD::getInstance()->getTargetRect();
+    }
+    const engine::Size window = engine::Director::getInstance().getWinSize();
+    return engine::Rect(0.0f, 0.0f, window.width, window.height);
+}
+
+} // namespace
+
+DirectChatLogPanel* DirectChatLogPanel::create(Channel channel,
+                                               const std::shared_ptr<ChatCharInfoBox>& pInfoBox,
+                                               const std::shared_ptr<ChatWebApiRequester>& pRequester,
+                                               std::function<void()> onLogGroupChanged,
+                                               std::function<void()> onTargetGroupChanged)
+{
+    auto* pPanel = new DirectChatLogPanel();
+    return engine::finishCreate(pPanel,
+                                pPanel->init(channel, pInfoBox, pRequester, std::move(onLogGroupChanged),
+                                             std::move(onTargetGroupChanged)));
+}
+
+bool DirectChatLogPanel::init(Channel channel, const std::shared_ptr<ChatCharInfoBox>& pInfoBox,
+                              const std::shared_ptr<ChatWebApiRequester>& pRequester,
+                              std::function<void()> onLogGroupChanged,
+                              std::function<void()> onTargetGroupChanged)
+{
+    if (!ChatLogPanel::init(channel, nullptr, pInfoBox)) {
+        return false;
+    }
+    m_requester = pRequester;
+    m_onLogGroupChanged = std::move(onLogGroupChanged);
+    m_onTargetGroupChanged = std::move(onTargetGroupChanged);
+    if (!makeBar() || !makeTargetButton()) {
+        return false;
+    }
+    m_notifyIcon = gui::NotifyUpdateIcon::create();
+    if (m_notifyIcon) {
+        m_notifyIcon->setScale(kBadgeScale);
+        m_notifyIcon->setPosition(engine::Vec2(50.0f, 0.0f));
+        m_logSelectButton->addChildComponent(m_notifyIcon.get());
+    }
+    m_scroller->setPosition(engine::Vec2(0.0f, barHeight()));
+    setTargetGroup(Group());
+    setLogGroup(summaryGroup());
+    return true;
+}
+
+bool DirectChatLogPanel::makeBar()
+{
+    m_base = gui::Image::create(kBasePath);
+    m_logSelectButton = gui::Button::create(kLogSelectPath, kLogSelectPath);
+    if (!m_base || !m_logSelectButton) {
+        return false;
+    }
+    m_base->setAnchor(anchorOf({gui::Anchor::kBottom, gui::Anchor::kHorizontalCenter}));
+    m_base->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    addChildComponent(m_base.get());
+    m_base->applyToTransformFromAnchor();
+
+    const gui::Component* pNormal = m_logSelectButton->getNormalComponent();
+    const engine::Size image = pNormal ? pNormal->getContentSize() : engine::Size();
+    m_logSelectButton->setAnchor(anchorOf({gui::Anchor::kRight, gui::Anchor::kBottom}));
+    gui::Rect margins;
+    margins.bottom = kLogButtonBottom + image.height / 2;
+    margins.right = kLogButtonRight + image.width / 2;
+    m_logSelectButton->setAnchorRect(margins);
+    if (gui::Component* pHighlighted = m_logSelectButton->getHighlightedComponent()) {
+        pHighlighted->setScale(kHighlightedScale);
+    }
+    m_base->addChildComponent(m_logSelectButton.get());
+    m_logSelectButton->applyToTransformFromAnchor();
+    return true;
+}
+
+bool DirectChatLogPanel::makeTargetButton()
+{
+    gui::Image9Slice* pFrame = gui::Image9Slice::create(kTargetBasePath);
+    m_targetBase = gui::Button::create();
+    if (!pFrame || !m_targetBase) {
+        return false;
+    }
+    pFrame->setAnchor(
+        anchorOf({gui::Anchor::kLeft, gui::Anchor::kRight, gui::Anchor::kTop, gui::Anchor::kBottom}));
+    m_targetBase->setNormalComponent(pFrame);
+    const gui::Component* pNormal = m_logSelectButton->getNormalComponent();
+    const float logImageWidth = pNormal ? pNormal->getContentSize().width : 0.0f;
+    const float height = barHeight();
+    m_targetBase->setContentSize(
+        engine::Size(std::max(m_logSelectButton->getPositionX() - logImageWidth / 2 - kTargetGap, 0.0f),
+                     std::max(height - 4.0f, 0.0f)));
+    m_targetBase->setPosition(engine::Vec2(kTargetLeft, height / 2));
+    m_targetBase->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+    m_base->addChildComponent(m_targetBase.get());
+    pFrame->applyToTransformFromAnchor();
+
+    const int leftMiddle = anchorOf({gui::Anchor::kLeft, gui::Anchor::kVerticalCenter});
+    gui::Image* pMark = gui::Image::create(kTargetMarkPath);
+    m_targetFaceIcon = gui::FaceIcon::createButton();
+    m_targetNameLabel = gui::LabelEdge::create("", gui::GetDefaultFontType(), kTargetNameFontSize);
+    if (!pMark || !m_targetFaceIcon || !m_targetNameLabel) {
+        return false;
+    }
+    float left = kMarkLeft;
+    for (gui::Component* pPart :
+         {static_cast<gui::Component*>(pMark), static_cast<gui::Component*>(m_targetFaceIcon.get()),
+          static_cast<gui::Component*>(m_targetNameLabel.get())}) {
+        pPart->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        pPart->setAnchor(leftMiddle);
+        gui::Rect margins;
+        margins.left = left;
+        pPart->setAnchorRect(margins);
+        m_targetBase->addChildComponent(pPart);
+        pPart->applyToTransformFromAnchor();
+        left = pPart->getPositionX() + pPart->getContentSize().width + kPartGap;
+    }
+    return true;
+}
+
+float DirectChatLogPanel::barHeight() const
+{
+    return m_base ? m_base->getContentSize().height : 0.0f;
+}
+
+void DirectChatLogPanel::setContentSize(const engine::Size& size)
+{
+    ChatLogPanel::setContentSize(size);
+    setScrollerSize(engine::Size(size.width, std::max(size.height - barHeight(), 0.0f)));
+    if (m_base) {
+        m_base->applyToTransformFromAnchorRecursive();
+    }
+}
+
+void DirectChatLogPanel::setLogGroup(const Group& group)
+{
+    const Group old = m_logGroup;
+    removeChatlogEventListener();
+    m_logGroup = group;
+    if (!(group == old) && !(group == summaryGroup())) {
+        setTargetGroup(group);
+    }
+    showLog(ChatSystem::isActive() ? ChatSystem::getGroupChatLog(group) : nullptr);
+    notified();
+    // The target's switch of the shown log may already have registered on it.
+    removeChatlogEventListener();
+    if (isRunning()) {
+        addChatlogEventListener();
+    }
+    if (m_onLogGroupChanged) {
+        m_onLogGroupChanged();
+    }
+}
+
+void DirectChatLogPanel::setTargetGroup(const Group& group)
+{
+    const Group old = m_targetGroup;
+    m_targetGroup = group;
+    if (!(group == old) && !(m_logGroup == summaryGroup())) {
+        setLogGroup(group);
+    }
+    const bool valid = group.isValid();
+    if (valid && m_infoBox) {
+        const std::shared_ptr<DirectChatLogPanel> pSelf = cc_make_shared(this);
+        m_infoBox->request(group[Group::Param::Channel],
+                           [pSelf](const ChatCharInfo& info) { pSelf->onTargetCharInfo(info); });
+    }
+    if (m_targetFaceIcon) {
+        m_targetFaceIcon->setVisible(valid);
+    }
+    if (m_targetNameLabel) {
+        m_targetNameLabel->setVisible(valid);
+    }
+    if (m_onTargetGroupChanged) {
+        m_onTargetGroupChanged();
+    }
+}
+
+bool DirectChatLogPanel::needToUpdateNotify() const
+{
+    if (!ChatSystem::isActive()) {
+        return false;
+    }
+    for (const auto& pLog : ChatSystem::getGroupChatLogs(summaryGroup())) {
+        if (pLog && !(pLog->getGroup() == summaryGroup()) && pLog->hasUnreadMessage()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DirectChatLogPanel::notified()
+{
+    if (m_logGroup == summaryGroup() && ChatSystem::isActive()) {
+        for (const auto& pLog : ChatSystem::getGroupChatLogs(summaryGroup())) {
+            if (pLog) {
+                pLog->readAllMessage();
+            }
+        }
+    } else {
+        ChatLogPanel::notified();
+    }
+    showBadge(needToUpdateNotify());
+}
+
+void DirectChatLogPanel::showBadge(bool shown)
+{
+    m_badgeShown = shown;
+    if (!m_notifyIcon) {
+        return;
+    }
+    if (shown) {
+        m_notifyIcon->show();
+    } else {
+        m_notifyIcon->hide(0.0f);
+    }
+}
+
+void DirectChatLogPanel::onUpdateMessage()
+{
+    if (needToUpdateNotify()) {
+        showBadge(true);
+    }
+}
+
+void DirectChatLogPanel::onTargetCharInfo(const ChatCharInfo& info)
+{
+    if (info.cuid != m_targetGroup[Group::Param::Channel]) {
+        return;
+    }
+    if (auto* pFace = m_targetFaceIcon ? dynamic_cast<gui::FaceIcon*>(m_targetFaceIcon->getNormalComponent())
+                                       : nullptr) {
+        pFace->setShapeInfo(info.shape);
+    }
+    if (m_targetNameLabel) {
+        m_targetNameLabel->setText(info.name);
+    }
+}
+
+void DirectChatLogPanel::onEnter()
+{
+    ChatLogPanel::onEnter();
+    JQV_GUI_ADD_EVENT_HANDLERS(DirectChatLogPanel::onTapLogSelectButton, m_logSelectButton.get(),
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(DirectChatLogPanel::onTapSelectTargetButton, m_targetBase.get(),
+                               gui::kEvent_TouchUpInside);
+    // Registered on every entry, so the badge follows the box again after the panel came back on stage.
+    if (ChatSystem::isActive()) {
+        if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
+            DirectChatLogPanel* pSelf = this;
+            pBox->addEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this,
+                                  [pSelf](const ChatMessageBox::EventParam&) { pSelf->onUpdateMessage(); });
+        }
+    }
+}
+
+void DirectChatLogPanel::onExit()
+{
+    JQV_GUI_REMOVE_EVENT_HANDLERS(DirectChatLogPanel::onTapLogSelectButton, m_logSelectButton.get(),
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(DirectChatLogPanel::onTapSelectTargetButton, m_targetBase.get(),
+                                  gui::kEvent_TouchUpInside);
+    if (ChatSystem::isActive()) {
+        if (const std::shared_ptr<ChatMessageBox> pBox = ChatSystem::getMessageBox()) {
+            pBox->removeEventHandler(ChatMessageBox::kEvent_AfterUpdateMessage, this);
+        }
+    }
+    ChatLogPanel::onExit();
+}
+
+void DirectChatLogPanel::terminate()
+{
+    m_requester = nullptr;
+    m_onLogGroupChanged = nullptr;
+    m_onTargetGroupChanged = nullptr;
+    m_notifyIcon = nullptr;
+    m_targetFaceIcon = nullptr;
+    m_targetNameLabel = nullptr;
+    m_targetBase = nullptr;
+    m_logSelectButton = nullptr;
+    m_base = nullptr;
+    ChatLogPanel::terminate();
+}
+
+void DirectChatLogPanel::onTapLogSelectButton(gui::Component*, gui::EventArgs*)
+{
+    DirectChatLogPanel* pSelf = this;
+    gui::WindowManager::createWindow<DirectChatLogSelectWindow>(
+        nullptr, selectionRect(), m_requester, static_cast<engine::Ref*>(this),
+        DirectChatSelectWindow::Callback(
+            [pSelf](engine::Ref* pCapsule) { pSelf->onTapLogSelectRecord(pCapsule); }));
+}
+
+void DirectChatLogPanel::onTapSelectTargetButton(gui::Component*, gui::EventArgs*)
+{
+    DirectChatLogPanel* pSelf = this;
+    gui::WindowManager::createWindow<DirectChatTargetSelectWindow>(
+        nullptr, selectionRect(), static_cast<engine::Ref*>(this),
+        DirectChatSelectWindow::Callback(
+            [pSelf](engine::Ref* pCapsule) { pSelf->onTapTargetSelectRecord(pCapsule); }));
+}
+
+Group DirectChatLogPanel::directGroupOf(engine::Ref* pCapsule, bool& valid)
+{
+    auto* pId = dynamic_cast<CCCapsule<std::uint64_t>*>(pCapsule);
+    valid = pId != nullptr;
+    if (!pId) {
+        return Group();
+    }
+    return pId->getValue() == 0 ? summaryGroup() : Group({kDirectCategory, pId->getValue()});
+}
+
+void DirectChatLogPanel::onTapLogSelectRecord(engine::Ref* pCapsule)
+{
+    bool valid = false;
+    const Group group = directGroupOf(pCapsule, valid);
+    if (valid) {
+        setLogGroup(group);
+    }
+}
+
+void DirectChatLogPanel::onTapTargetSelectRecord(engine::Ref* pCapsule)
+{
+    bool valid = false;
+    const Group group = directGroupOf(pCapsule, valid);
+    if (valid) {
+        setTargetGroup(group);
+    }
+}
+
+} // namespace jqv::chat
