@@ -5,6 +5,8 @@
 #include "hud/MenuContentWindow.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
+#include "network/port/FeaturePorts.h"
+#include "quest/gui/port/EquipmentViewPort.h"
 
 #include <algorithm>
 
@@ -63,6 +65,17 @@ ItemSummary summaryOf(const ItemOne& item)
         summary.equipCost = static_cast<int>(item.src->cost);
     }
     return summary;
+}
+
+void openItemDetail(const ItemOne& item)
+{
+    EquipmentDetailRequest request;
+    request.item = summaryOf(item);
+    request.calculator = EquipmentDetailCalculator::kGrow;
+    request.viewMode = 1;
+    request.sex = EquipmentIconInfo::kSexMyself;
+    request.buttonViewFlags = 0;
+    FeaturePorts::get<EquipmentViewPort>().openDetailWindow(request);
 }
 
 } // namespace jqv::gacha

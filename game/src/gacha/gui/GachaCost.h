@@ -25,5 +25,7 @@ std::int64_t affordableDraws(std::int64_t owned, std::int64_t price, std::int64_
 // The front HUD's target rectangle, or the visible screen without a front HUD.
 engine::Rect targetRect();
 ItemSummary summaryOf(const ItemOne& item);
+// The equipment detail window of a prize the player does not own, without command buttons.
+void openItemDetail(const ItemOne& item);
 
 } // namespace jqv::gacha

@@ -643,16 +643,9 @@ void GachaDetailWindow::onRecvGetItemsResponse(GetItems_Response* pAnswer)
 
 void GachaDetailWindow::openEquipmentDetailWindow(const std::shared_ptr<ItemOne>& pItem)
 {
-    if (!pItem) {
-        return;
+    if (pItem) {
+        gacha::openItemDetail(*pItem);
     }
-    EquipmentDetailRequest request;
-    request.item = gacha::summaryOf(*pItem);
-    request.calculator = EquipmentDetailCalculator::kGrow;
-    request.viewMode = 1;
-    request.sex = EquipmentIconInfo::kSexMyself;
-    request.buttonViewFlags = 0;
-    FeaturePorts::get<EquipmentViewPort>().openDetailWindow(request);
 }
 
 void GachaDetailWindow::updateView(std::shared_ptr<GachaInfoOne> pGacha)
