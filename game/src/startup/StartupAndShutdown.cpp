@@ -80,7 +80,7 @@
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/CommandLineOption.h"
-#include "startup/CommunityFeatureWindows.h"
+#include "startup/GachaFeatureWindows.h"
 #include "startup/CommunityHunterId.h"
 #include "startup/CommunityLocationBonus.h"
 #include "startup/CommunityPlayerCode.h"
@@ -333,7 +333,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<CommunityFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<GachaFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
