@@ -74,7 +74,7 @@ protected:
         }
         package()
             .file("gui/gacha/boxgacha/all_acquired.png", png(40, 20, engine::Color4B(250, 250, 60, 255)))
-            .file("gui/gacha/boxgacha/grp_c.png", png(20, 20, engine::Color4B(90, 250, 90, 255)))
+            .file("gui/gacha/boxgacha/group/grp_c.png", png(20, 20, engine::Color4B(90, 250, 90, 255)))
             .file("gui/gacha/banner/ban/ban.png", png(560, 140, engine::Color4B(200, 60, 160, 255)));
         startWindows();
     }
