@@ -158,7 +158,7 @@ protected:
         startBox();
         logIn();
         own(0, 2500);
-        const auto pWindow = openBox(boxGacha(BoxSpec()));
+        auto pWindow = openBox(boxGacha(BoxSpec()));
         if (pWindow != nullptr) {
             // The screen and its content view wait for the one request of the gacha.
             EXPECT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
