@@ -550,6 +550,19 @@ TEST_F(GachaDetailDrawTest, SendsOneDrawPlaysItsProductionShowsTheResultAndRefre
               engine::Color3B(255, 255, 255));
 }
 
+TEST_F(GachaDetailDrawTest, SendsTheDrawWithoutPublisherLoginThroughItsOwnForm)
+{
+    const auto pWindow = openMoneyGacha();
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(pWindow->requestDrawGacha(7, 2));
+    EXPECT_FALSE(pWindow->requestDrawGacha(7, 2));
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_GACHA_BUY_REQ, 1));
+    harness().runFor(0.2);
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_GACHA_BUY_REQ).size(), 1u);
+    EXPECT_TRUE(pWindow->isRequestPending());
+    EXPECT_FALSE(pWindow->requestDrawGacha(GachaDetailWindow::kNoGachaID, 1));
+}
+
 TEST_F(GachaDetailDrawTest, ShowsTheServersRefusalAndIsUsableAgainWithoutAProduction)
 {
     const auto pWindow = openMoneyGacha();

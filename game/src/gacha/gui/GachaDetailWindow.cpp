@@ -488,26 +488,36 @@ bool GachaDetailWindow::requestDrawGacha(int gachaID, unsigned count, const std:
                                          const GmClProto::e_VarnisaClientType& clientType,
                                          const std::string& accessToken)
 {
-    if (!m_pGacha || gachaID == kNoGachaID || NetworkManager::getGmCl() == nullptr) {
+    return sendDraw(gachaID, [&](std::function<void(Gacha2LotResult_Response*)> callback) {
+        log::push(log::Gacha, log::Debug, "cnt request gacha");
+        return GachaRpcOperation::getInstance()->requestDraw(gachaID, static_cast<int>(count), openID,
+                                                             clientType, accessToken, std::move(callback));
+    });
+}
+
+bool GachaDetailWindow::requestDrawGacha(int gachaID, unsigned count)
+{
+    return sendDraw(gachaID, [&](std::function<void(Gacha2LotResult_Response*)> callback) {
+        return GachaRpcOperation::getInstance()->requestDraw(gachaID, static_cast<int>(count),
+                                                             std::move(callback));
+    });
+}
+
+bool GachaDetailWindow::sendDraw(int gachaID, const DrawSender& send)
+{
+    if (!m_pGacha || gachaID == kNoGachaID || NetworkManager::getGmCl() == nullptr ||
+        GachaRpcOperation::getInstance() == nullptr) {
         return false;
     }
     if (isRequestPending()) {
         log::push(log::Gacha, log::Debug, "[GachaDetailWindow] a draw is in flight: tap ignored");
         return false;
     }
-    GachaRpcOperation* pOperation = GachaRpcOperation::getInstance();
-    if (pOperation == nullptr) {
-        return false;
-    }
-    log::push(log::Gacha, log::Debug, "cnt request gacha");
     const std::uint32_t ticket = ++m_lastTicket;
     engine::RefPtr<GachaDetailWindow> pKept(this);
-    const bool sent =
-        pOperation->requestDraw(gachaID, static_cast<int>(count), openID, clientType, accessToken,
-                                [pKept, ticket](Gacha2LotResult_Response* pResult) {
-                                    pKept->receiveGachaLotResult(pResult, ticket);
-                                });
-    if (!sent) {
+    if (!send([pKept, ticket](Gacha2LotResult_Response* pResult) {
+            pKept->receiveGachaLotResult(pResult, ticket);
+        })) {
         return false;
     }
     m_pendingTicket = ticket;

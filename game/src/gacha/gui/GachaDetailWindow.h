@@ -69,6 +69,8 @@ public:
     // true when the draw went out; nothing happens while another draw is in flight.
     bool requestDrawGacha(int gachaID, unsigned count, const std::string& openID,
                           const GmClProto::e_VarnisaClientType& clientType, const std::string& accessToken);
+    // The same through the request form without publisher login, which no button uses.
+    bool requestDrawGacha(int gachaID, unsigned count);
     // The answer of the draw with the ticket; an answer of another ticket is ignored.
     void receiveGachaLotResult(Gacha2LotResult_Response* pResult, std::uint32_t ticket);
     void startProduction();
@@ -107,6 +109,8 @@ protected:
     ~GachaDetailWindow() override;
 
 private:
+    using DrawSender = std::function<bool(std::function<void(Gacha2LotResult_Response*)>)>;
+    bool sendDraw(int gachaID, const DrawSender& send);
     bool findParts(const char* pLayoutFile);
     void createPickupIcons();
     void layoutWindow();

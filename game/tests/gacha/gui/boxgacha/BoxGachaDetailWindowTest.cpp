@@ -163,6 +163,10 @@ protected:
             // The screen and its content view wait for the one request of the gacha.
             EXPECT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
             EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ).size(), 1u);
+            const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
+            EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ)[0],
+                      bytesOf({0x44, 0xb8, 0x6d, 0x87}) +
+                          std::string(reinterpret_cast<const char*>(&serial), 4) + bytesOf({0x09, 0, 0, 0}));
             answerList({group(0, 3, 3, 1, 0, 0x01000001)});
         }
         return pWindow;
@@ -233,6 +237,24 @@ TEST_F(BoxGachaDrawTest, ShowsARefusalFreesItselfAfterFifteenSecondsAndIgnoresAL
     EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
     // The draw-result event has still lowered the box.
     EXPECT_EQ(pWindow->getItemGroupList()->getRemainCount(), 2);
+}
+
+TEST_F(BoxGachaDrawTest, RecoversByTheBoundWhenARelogDropsTheWaitingDraw)
+{
+    const auto pWindow = openAnswered();
+    ASSERT_NE(pWindow, nullptr);
+    tapDraw(*pWindow);
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
+    // The relogin empties the request queues and the box cache.
+    operation().reset();
+    jqv::BoxGachaItemGroupListTable::reset();
+    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    harness().runFor(1.0);
+    EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
+    EXPECT_TRUE(operationOff(*pWindow));
+    harness().runFor(BoxGachaDetailWindow::kDrawAnswerBoundSeconds);
+    EXPECT_TRUE(usable(button(*pWindow, "buttonDraw")));
+    EXPECT_TRUE(pWindow->getContentView()->isEnabled());
 }
 
 TEST_F(BoxGachaDrawTest, StaysUsableWhenTheDrawCannotBeSent)
