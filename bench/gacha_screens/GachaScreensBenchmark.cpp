@@ -11,6 +11,7 @@
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "item/ImaginaryItemCache.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "network/port/FeaturePorts.h"
@@ -23,6 +24,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +54,13 @@ std::string layout(const char* name)
     return text.str();
 }
 
+std::string picture()
+{
+    const std::vector<std::uint8_t> bytes =
+        engine::testing::encodePng(4, 4, std::vector<std::uint8_t>(64, 200));
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The harness, the package with the gacha layouts and texts, the resources and the toolkit.
 class Stage {
 public:
@@ -65,6 +74,10 @@ public:
             .file("gui/gacha/box_gacha_pickup_item_count.lua", layout("box_gacha_pickup_item_count.lua"))
             .file(jqv::GachaListWindow::kLayoutFile, layout("gacha_list.lua"))
             .file(jqv::GachaInfoView::kPaymentLayoutFile, layout("gacha_list_one_vardel.lua"))
+            .file("gui/gacha/frame.png", picture())
+            .file("gui/gacha/button.png", picture())
+            .file("gui/gacha/title.png", picture())
+            .file("gui/gacha/boxgacha/all_acquired.png", picture())
             .writeTo(m_package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
@@ -72,14 +85,22 @@ public:
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
         jqv::LocalizeText::initialize({"./json_resource/gacha_texts.json"});
         jqv::FeaturePorts::install<jqv::EquipmentViewPort>(std::make_unique<jqv::EquipmentViewPort>());
+        // Without a connection the cache keeps the view's request waiting; the benchmark answers it.
+        jqv::ImaginaryItemCache::initialize();
     }
     ~Stage()
     {
+        jqv::ImaginaryItemCache::terminate();
         jqv::FeaturePorts::install<jqv::EquipmentViewPort>(nullptr);
         jqv::LocalizeText::terminate();
     }
 
-    engine::testing::Harness& harness() { return m_harness; }
+    // The toolkit and the resources are brought up once per program.
+    static Stage& get()
+    {
+        static Stage s_stage;
+        return s_stage;
+    }
 
 private:
     engine::testing::Harness m_harness;
@@ -124,16 +145,28 @@ Pickups pickupsOf(int count)
 
 std::shared_ptr<jqv::BoxGachaContentView> buildView(const Pickups& pickups)
 {
-    auto pView = jqv::cc_make_shared(jqv::BoxGachaContentView::create(boxGacha()));
+    jqv::BoxGachaContentView* pMade = jqv::BoxGachaContentView::create(boxGacha());
+    if (pMade == nullptr) {
+        return nullptr;
+    }
+    auto pView = jqv::cc_make_shared(pMade);
     pView->receiveBoxGachaItemGroupList(pickups.pList);
     pView->receivePickupItemInfo(pickups.items);
+    jqv::ImaginaryItemCache::getInstance()->reset();
     return pView;
 }
 
 void BM_ContentViewBuild(benchmark::State& state)
 {
-    Stage stage;
+    Stage::get();
     const Pickups pickups = pickupsOf(static_cast<int>(state.range(0)));
+    if (!buildView(pickups)) {
+        state.SkipWithError(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(
+                                jqv::BoxGachaContentView::kLayoutFile) != nullptr
+                                ? "the content view could not be built"
+                                : "the content layout could not be built");
+        return;
+    }
     for (auto _ : state) {
         auto pView = buildView(pickups);
         benchmark::DoNotOptimize(pView->getPickupIcons().size());
@@ -142,7 +175,7 @@ void BM_ContentViewBuild(benchmark::State& state)
 
 void BM_PickupLayoutsFloor(benchmark::State& state)
 {
-    Stage stage;
+    Stage::get();
     const int count = static_cast<int>(state.range(0));
     jqv::gui::WindowFactory& factory = *jqv::gui::WindowFactory::getInstance();
     jqv::EquipmentViewPort& icons = jqv::FeaturePorts::get<jqv::EquipmentViewPort>();
@@ -163,9 +196,14 @@ void BM_PickupLayoutsFloor(benchmark::State& state)
 
 void BM_ContentViewUpdate(benchmark::State& state)
 {
-    Stage stage;
+    Stage::get();
     const Pickups pickups = pickupsOf(static_cast<int>(state.range(0)));
     const auto pView = buildView(pickups);
+    if (!pView) {
+        state.SkipWithError("the content view could not be built");
+        return;
+    }
+    pickups.pList->acquiredItemGroup(0);
     for (auto _ : state) {
         pView->updateView();
         benchmark::ClobberMemory();
@@ -188,8 +226,13 @@ jqv::GachaList_Response* listOf(int count)
 
 void BM_ListAnswer(benchmark::State& state)
 {
-    Stage stage;
-    auto pWindow = jqv::cc_make_shared(jqv::GachaListWindow::create(engine::Rect(0, 0, 720, 1104)));
+    Stage::get();
+    jqv::GachaListWindow* pMade = jqv::GachaListWindow::create(engine::Rect(0, 0, 720, 1104));
+    if (pMade == nullptr) {
+        state.SkipWithError("the list window could not be built");
+        return;
+    }
+    auto pWindow = jqv::cc_make_shared(pMade);
     engine::RefPtr<jqv::GachaList_Response> pAnswer(listOf(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         pWindow->receiveGachaList(pAnswer.get());
@@ -199,7 +242,7 @@ void BM_ListAnswer(benchmark::State& state)
 
 void BM_CellLayoutsFloor(benchmark::State& state)
 {
-    Stage stage;
+    Stage::get();
     const int count = static_cast<int>(state.range(0));
     jqv::gui::WindowFactory& factory = *jqv::gui::WindowFactory::getInstance();
     for (auto _ : state) {
