@@ -333,6 +333,8 @@ void BoxGachaDetailWindow::onEnter()
 
 void BoxGachaDetailWindow::onExit()
 {
+    // A draw answered after the screen has gone shows nothing.
+    m_pendingTicket = 0;
     unschedule(kDrawBoundKey);
     JQV_GUI_REMOVE_EVENT_HANDLERS(BoxGachaDetailWindow::onSelectButtonBack, m_pButtonBack,
                                   gui::kEvent_TouchUpInside);

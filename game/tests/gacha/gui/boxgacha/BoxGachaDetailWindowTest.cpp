@@ -257,6 +257,20 @@ TEST_F(BoxGachaDrawTest, RecoversByTheBoundWhenARelogDropsTheWaitingDraw)
     EXPECT_TRUE(pWindow->getContentView()->isEnabled());
 }
 
+TEST_F(BoxGachaDrawTest, ShowsNothingOfADrawAnsweredAfterTheScreenClosed)
+{
+    const auto pWindow = openAnswered();
+    ASSERT_NE(pWindow, nullptr);
+    tapDraw(*pWindow);
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
+    jqv::gui::WindowManager::closeWindow(pWindow);
+    ASSERT_TRUE(harness().runUntil([&] { return *m_pCloses == 1; }));
+    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    ASSERT_TRUE(harness().runUntil([] { return operation().getWaitingDrawCount() == 0; }));
+    harness().runFor(0.5);
+    EXPECT_FALSE(isOpen<jqv::GachaProductionWindow>());
+}
+
 TEST_F(BoxGachaDrawTest, StaysUsableWhenTheDrawCannotBeSent)
 {
     const auto pWindow = openAnswered();
