@@ -130,10 +130,13 @@ TEST_F(GachaListWindowTest, WritesTheTimeLeftOfEachSaleInDaysHoursOrMinutes)
     answer({Sale{1, 4, jqv::GachaInfoOne::kPointTypePayment, at + 90000},
             Sale{2, 3, jqv::GachaInfoOne::kPointTypePayment, at + 7200},
             Sale{3, 2, jqv::GachaInfoOne::kPointTypePayment, at + 3599},
-            Sale{4, 1, jqv::GachaInfoOne::kPointTypePayment, at - 100}});
-    ASSERT_TRUE(harness().runUntil([&] { return pWindow->getInfoViews().size() == 4; }));
-    const std::vector<std::string> texts = {"1 days", "2 hours", "59 minutes", "0 minutes"};
-    for (std::size_t one = 0; one < 4; ++one) {
+            Sale{4, 1, jqv::GachaInfoOne::kPointTypePayment, at - 100},
+            Sale{5, 0, jqv::GachaInfoOne::kPointTypePayment, 4000000000U}});
+    ASSERT_TRUE(harness().runUntil([&] { return pWindow->getInfoViews().size() == 5; }));
+    // An end beyond 2^31 s is still ahead.
+    const std::string farDays = std::to_string((std::int64_t{4000000000} - at) / 86400) + " days";
+    const std::vector<std::string> texts = {"1 days", "2 hours", "59 minutes", "0 minutes", farDays};
+    for (std::size_t one = 0; one < 5; ++one) {
         const jqv::gui::Component& cell = *pWindow->getInfoViews()[one]->getLayout();
         const auto* pRest = part<jqv::gui::LabelEdge>(cell, "labelSalesRestTime");
         EXPECT_TRUE(pRest->isVisible());

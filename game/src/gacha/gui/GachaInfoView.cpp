@@ -63,9 +63,9 @@ bool GachaInfoView::init(gui::Component* pParent, const GachaInfoOne* pInfo)
     pExplain->setText(pInfo->getGachaListExplainText());
     pRest->setVisible(false);
     if (withEnd) {
-        const std::int64_t now = GameTimer::getTime() / 1000;
-        const auto remaining =
-            static_cast<std::int32_t>(static_cast<std::int64_t>(pInfo->getSaleEndTime()) - now);
+        // In 64 bits, so that an end beyond 2^31 s does not wrap into the past.
+        const std::int64_t remaining =
+            static_cast<std::int64_t>(pInfo->getSaleEndTime()) - GameTimer::getTime() / 1000;
         pRest->setText(gacha::getSalesRestTimeString(remaining));
         pRest->setVisible(true);
     }
