@@ -133,6 +133,39 @@ TEST_F(BoxGachaContentViewTest, LaysThePickupPrizesOutInTheNumberedLayoutWhenItE
     }
 }
 
+TEST_F(BoxGachaContentViewTest, OpensThePrizesDetailWithoutCommandButtonsOnATouch)
+{
+    startBox();
+    for (const std::uint32_t pickups : {3u, 2u}) {
+        SCOPED_TRACE(pickups);
+        std::vector<GmClProto::box_gacha_item_group_t> records;
+        std::vector<std::shared_ptr<jqv::ItemOne>> items;
+        for (std::uint32_t at = 0; at < pickups; ++at) {
+            records.push_back(group(at, 5, 5, 0, at, 0x01000100 + at));
+            items.push_back(itemOf(0x01000100 + at));
+        }
+        const auto pView = view(BoxSpec(), records);
+        ASSERT_NE(pView, nullptr);
+        pView->receivePickupItemInfo(items);
+        m_pView->details.clear();
+        jqv::gui::Component* pIcon = pView->getPickupIcons()[0].second.get();
+        jqv::gui::Button* pTouch = m_pView->getTouchButton(*pIcon);
+        if (pickups == 2) {
+            // The scrolling layout's prize takes the touch on its own button.
+            auto* pPrize = dynamic_cast<jqv::gui::Component*>(pIcon->getParent()->getParent());
+            pTouch = part<jqv::gui::Button>(*pPrize, "buttonIcon");
+        }
+        ASSERT_NE(pTouch, nullptr);
+        pTouch->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+        ASSERT_EQ(m_pView->details.size(), 1u);
+        EXPECT_EQ(m_pView->details[0].item.itemID,
+                  jqv::MultiID(0x01000100 + pView->getPickupIcons()[0].first));
+        EXPECT_EQ(m_pView->details[0].buttonViewFlags, 0u);
+        EXPECT_EQ(m_pView->details[0].viewMode, 1);
+        pView->removeFromParent();
+    }
+}
+
 TEST_F(BoxGachaContentViewTest, LeavesOutAPickupPrizeTheItemCacheDidNotReturn)
 {
     startBox();

@@ -257,6 +257,29 @@ TEST_F(BoxGachaDrawTest, RecoversByTheBoundWhenARelogDropsTheWaitingDraw)
     EXPECT_TRUE(pWindow->getContentView()->isEnabled());
 }
 
+TEST_F(BoxGachaDrawTest, ShowsTheAllAcquiredPictureWhenTheResultOfTheLastPrizeCloses)
+{
+    startBox();
+    logIn();
+    own(0, 2500);
+    const auto pWindow = openBox(boxGacha(BoxSpec()));
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
+    answerList({group(0, 3, 1, 1, 0, 0x01000001)});
+    ASSERT_TRUE(shown(*pWindow, "groupDrawButton"));
+    tapDraw(*pWindow);
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
+    m_peer.sendGameProcedure(lotResultProcedure(9, {drawn(0, 3)}));
+    ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaResultWindow>(); }, 100000,
+                                   std::chrono::milliseconds(10000)));
+    // Until the result closes the screen shows what it showed before the draw.
+    EXPECT_TRUE(shown(*pWindow, "groupDrawButton"));
+    jqv::gui::WindowManager::searchWindow<jqv::GachaResultWindow>()->close();
+    ASSERT_TRUE(harness().runUntil([&] { return !isOpen<jqv::GachaResultWindow>(); }));
+    EXPECT_TRUE(shown(*pWindow, "imageAllItemAcquired"));
+    EXPECT_FALSE(shown(*pWindow, "groupDrawButton"));
+}
+
 TEST_F(BoxGachaDrawTest, ShowsNothingOfADrawAnsweredAfterTheScreenClosed)
 {
     const auto pWindow = openAnswered();

@@ -90,6 +90,13 @@ TEST_F(BoxGachaGroupItemListWindowTest, GreysAnEmptyCategoryWithItsMarkAndEveryC
         EXPECT_EQ(pCell->getLayout()->getColor().r, kGrey);
         EXPECT_NE(pCell->getItem(), nullptr);
     }
+    // A cell's touch opens its item's detail without command buttons.
+    m_pView->details.clear();
+    part<jqv::gui::Button>(*cells[0]->getLayout(), "buttonIcon")
+        ->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    ASSERT_EQ(m_pView->details.size(), 1u);
+    EXPECT_EQ(m_pView->details[0].item.itemID, jqv::MultiID(0x01000202));
+    EXPECT_EQ(m_pView->details[0].buttonViewFlags, 0u);
 }
 
 TEST_F(BoxGachaGroupItemListWindowTest,
