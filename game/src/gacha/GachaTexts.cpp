@@ -5,7 +5,9 @@
 #include "system/utility/CheckedFormat.h"
 #include "system/utility/MultiID.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 namespace jqv::gacha {
@@ -73,6 +75,29 @@ std::string getSalesPeriodString(std::uint32_t time)
         format, {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min});
     if (!filled.accepted) {
         logRefusedFormat(key, format);
+    }
+    return filled.text;
+}
+
+std::string getSalesRestTimeString(std::int64_t remainingSeconds)
+{
+    constexpr std::int64_t kDay = 86400;
+    constexpr std::int64_t kHour = 3600;
+    constexpr std::int64_t kMinute = 60;
+    const char* pKey = "gacha_texts.sales_period_end_rest_minute_format";
+    std::int64_t value = std::max<std::int64_t>(remainingSeconds / kMinute, 0);
+    if (remainingSeconds / kDay >= 1) {
+        pKey = "gacha_texts.sales_period_end_rest_day_format";
+        value = remainingSeconds / kDay;
+    } else if (remainingSeconds / kHour >= 1) {
+        pKey = "gacha_texts.sales_period_end_rest_hour_format";
+        value = remainingSeconds / kHour;
+    }
+    const std::string format = getLocalizeText(pKey);
+    const checked_format::Result filled = checked_format::formatInteger(
+        format, static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max())));
+    if (!filled.accepted) {
+        logRefusedFormat(pKey, format);
     }
     return filled.text;
 }

@@ -15,6 +15,9 @@ std::string getLocalizeText(const std::string& key);
 std::string getBannerImagePath(const std::string& name);
 // The local calendar time of the second, in the table's five-integer sales period format.
 std::string getSalesPeriodString(std::uint32_t time);
+// The time left until a sale ends, by whole days, else whole hours, else whole minutes (0 once the
+// end has passed), in the table's rest formats.
+std::string getSalesRestTimeString(std::int64_t remainingSeconds);
 std::string getTitleNameImagePath(int pointType);
 std::string getProductionEffectPath(int effectKind, const std::string& name);
 std::string generateReplaceImagePath(int rarity);

@@ -81,7 +81,6 @@
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
 #include "startup/CommandLineOption.h"
-#include "startup/CommunityFeatureWindows.h"
 #include "startup/CommunityHunterId.h"
 #include "startup/CommunityLocationBonus.h"
 #include "startup/CommunityPlayerCode.h"
@@ -92,6 +91,7 @@
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
+#include "startup/GachaFeatureWindows.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -334,7 +334,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<CommunityFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<GachaFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());

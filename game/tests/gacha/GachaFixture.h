@@ -46,7 +46,9 @@ constexpr const char* kTexts = R"({
   },
   "gacha_texts": {
     "sales_period_format": "%04d/%02d/%02d %02d:%02d",
-    "sales_period_end_rest_day_format": "%d days"
+    "sales_period_end_rest_day_format": "%d days",
+    "sales_period_end_rest_hour_format": "%d hours",
+    "sales_period_end_rest_minute_format": "%d minutes"
   }
 })";
 

@@ -86,5 +86,47 @@ TEST_F(GachaTextsTest, WritesTheSalesPeriodInLocalTimeWithTheYearInFullAndTheMon
     tzset();
 }
 
+constexpr const char* kRestTexts = R"({
+  "gacha_texts": {
+    "sales_period_end_rest_day_format": "%d days left",
+    "sales_period_end_rest_hour_format": "%d hours left",
+    "sales_period_end_rest_minute_format": "%d minutes left"
+  }
+})";
+
+TEST_F(GachaTextsTest, WritesTheRestTimeInWholeDaysHoursOrMinutes)
+{
+    startGacha(kRestTexts);
+    struct Case {
+        std::int64_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {90000, "1 days left"},
+        {86400, "1 days left"},
+        {86399, "23 hours left"},
+        {7200, "2 hours left"},
+        {3600, "1 hours left"},
+        {3599, "59 minutes left"},
+        {59, "0 minutes left"},
+        {0, "0 minutes left"},
+        {-1, "0 minutes left"},
+        {-90000, "0 minutes left"},
+        {4000000000LL, "46296 days left"},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(gacha::getSalesRestTimeString(one.seconds), one.text) << one.seconds;
+    }
+}
+
+TEST_F(GachaTextsTest, FallsBackOnARestFormatOfTheWrongShapeAndLogsIt)
+{
+    startGacha(R"({"gacha_texts": {"sales_period_end_rest_hour_format": "%s hours %n"}})");
+    log().clear();
+    // The checked formatter puts the number in place of the first conversion and writes nothing more.
+    EXPECT_EQ(gacha::getSalesRestTimeString(7200), "2 hours %n");
+    EXPECT_TRUE(log().contains("sales_period_end_rest_hour_format refused"));
+}
+
 } // namespace
 } // namespace gachatest

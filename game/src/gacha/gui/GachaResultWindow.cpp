@@ -1,6 +1,7 @@
 #include "gacha/gui/GachaResultWindow.h"
 
 #include "gacha/GachaItemInfoOne.h"
+#include "gacha/gui/GachaCost.h"
 #include "gui/Anchor.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
@@ -29,38 +30,6 @@
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
-namespace {
-
-engine::Rect targetRect()
-{
-    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
-        return pHud->getTargetRect();
-    }
-    const engine::Size size = MenuContentWindow::getVisibleSize();
-    return engine::Rect(0.0f, 0.0f, size.width, size.height);
-}
-
-ItemSummary summaryOf(const ItemOne& item)
-{
-    ItemSummary summary;
-    summary.uid = item.getItemUID();
-    summary.level = item.getLevel();
-    summary.levelCap = static_cast<int>(item.getLevelCap());
-    summary.levelCapStep = static_cast<int>(item.getLevelCapStep());
-    if (item.src) {
-        summary.itemID = item.src->id;
-        summary.name = item.src->name;
-        summary.description = item.src->caption;
-        summary.iconID = item.src->iconID;
-        summary.category = static_cast<int>(item.src->category);
-        summary.element = static_cast<ItemElementType>(item.src->element);
-        summary.rarity = item.src->rarity;
-        summary.equipCost = static_cast<int>(item.src->cost);
-    }
-    return summary;
-}
-
-} // namespace
 
 GachaResultWindow* GachaResultWindow::create(Gacha2LotResult_Response* pResult, CloseCallback onClose)
 {
@@ -108,7 +77,7 @@ bool GachaResultWindow::init(Gacha2LotResult_Response* pResult, CloseCallback on
     m_pLayout->setAnchor(static_cast<int>(gui::Anchor::kCenter));
     m_pLayout->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     addChildComponent(m_pLayout);
-    const engine::Rect rect = targetRect();
+    const engine::Rect rect = gacha::targetRect();
     setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     setAnchor(static_cast<int>(gui::Anchor::kBottom) | static_cast<int>(gui::Anchor::kHorizontalCenter));
     setAnchorRect(gui::Rect(0.0f, rect.getMaxY(), 0.0f, 0.0f));
@@ -232,7 +201,7 @@ void GachaResultWindow::openEquipmentDetailWindow(const std::shared_ptr<ItemOne>
         return;
     }
     EquipmentDetailRequest request;
-    request.item = summaryOf(*pItem);
+    request.item = gacha::summaryOf(*pItem);
     request.calculator = calculator;
     request.viewMode = 1;
     request.sex = EquipmentIconInfo::kSexMyself;
