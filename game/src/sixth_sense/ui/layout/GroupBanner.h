@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/Component.h"
+
+#include "engine/base/RefPtr.h"
+
+#include <memory>
+
+namespace jqv {
+class Resource;
+class Sprite;
+namespace gui {
+class Image;
+}
+} // namespace jqv
+
+namespace jqv::sixth_sense {
+
+class Group;
+
+// The banner picture of one sixth-sense group, loaded asynchronously; only the picture of the
+// latest refresh is ever shown.
+class GroupBanner : public gui::Component {
+public:
+    static GroupBanner* create();
+
+    bool init() override;
+    void refresh(const Group& group);
+    void onLoadSprite(Sprite* pSprite, std::shared_ptr<Resource> pResource);
+
+    gui::Image* getImage() const { return m_pImage.get(); }
+
+protected:
+    GroupBanner() = default;
+    ~GroupBanner() override;
+
+private:
+    engine::RefPtr<gui::Image> m_pImage;
+    // The load of the latest refresh; an earlier one that finishes later is dropped.
+    engine::RefPtr<Sprite> m_pPending;
+};
+
+} // namespace jqv::sixth_sense
