@@ -107,12 +107,16 @@ void ItemIcon::refresh(const Level& level, const EquipmentIconInfo& iconInfo, un
 
 void ItemIcon::setSelected(bool selected)
 {
-    m_pSelected->setVisible(selected);
+    // The component's own initialisation calls this before the mark exists.
+    if (m_pSelected) {
+        m_pSelected->setVisible(selected);
+    }
 }
 
 void ItemIcon::setEnabled(bool enabled)
 {
-    if (enabled == isEnabled()) {
+    if (enabled == isEnabled() || !m_pLevelIcon) {
+        gui::Component::setEnabled(enabled);
         return;
     }
     gui::Component::setEnabled(enabled);
