@@ -3,6 +3,7 @@
 #include "../../../gui/NumberSheets.h"
 #include "../../../item/equipment/EquipmentGuiFixture.h"
 
+#include "gui/ActionFactory.h"
 #include "gui/WindowManager.h"
 #include "sixth_sense/ui/ui_common.h"
 #include "system/localize/LocalizeText.h"
@@ -83,6 +84,7 @@ protected:
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::gui::WindowManager::unlinkToRender();
+        jqv::gui::ActionFactory::terminate();
         jqv::LocalizeText::terminate();
     }
 
@@ -108,6 +110,7 @@ protected:
         jqv::LocalizeText::initialize(paths);
         jqv::sixth_sense::ui_common::loadSettings();
         jqv::gui::WindowManager::linkToRender(m_pRoot);
+        jqv::gui::ActionFactory::initialize();
         log().clear();
     }
 };
