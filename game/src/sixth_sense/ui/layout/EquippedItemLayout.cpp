@@ -197,7 +197,7 @@ void EquippedItemLayout::onLoadElementIcon(Sprite* pSprite, std::shared_ptr<Reso
         return;
     }
     for (std::size_t index = 0; index < m_pendingElementSprites.size(); ++index) {
-        if (m_pendingElementSprites[index].get() == pSprite && index < m_hand) {
+        if (m_pendingElementSprites[index] == pSprite && index < m_hand) {
             m_pendingElementSprites[index] = nullptr;
             m_elementIcons[index]->setSprite(pSprite);
             m_elementIcons[index]->setVisible(true);

@@ -89,8 +89,9 @@ private:
     ListItem m_listItem;
     std::shared_ptr<Workbench> m_pWorkbench;
     boost::signals2::scoped_connection m_connection;
-    // The element icon loads of the latest redraw, by icon; a load of an earlier redraw is dropped.
-    std::vector<engine::RefPtr<Sprite>> m_pendingElementSprites;
+    // The element icon loads of the latest redraw, by icon and by identity only (a loading sprite holds
+    // this panel until it arrives); a load of an earlier redraw is dropped.
+    std::vector<const Sprite*> m_pendingElementSprites;
 };
 
 } // namespace jqv::sixth_sense

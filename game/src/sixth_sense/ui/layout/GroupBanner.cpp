@@ -43,7 +43,7 @@ void GroupBanner::refresh(const Group& group)
 
 void GroupBanner::onLoadSprite(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
-    if (!pSprite || pSprite != m_pPending.get() || !pResource) {
+    if (!pSprite || pSprite != m_pPending || !pResource) {
         return;
     }
     m_pPending = nullptr;

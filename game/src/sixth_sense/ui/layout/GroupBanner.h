@@ -36,8 +36,9 @@ protected:
 
 private:
     engine::RefPtr<gui::Image> m_pImage;
-    // The load of the latest refresh; an earlier one that finishes later is dropped.
-    engine::RefPtr<Sprite> m_pPending;
+    // The load of the latest refresh, by identity only: a loading sprite holds this banner until it
+    // arrives, so holding it back would keep both alive. An earlier load that finishes later is dropped.
+    const Sprite* m_pPending = nullptr;
 };
 
 } // namespace jqv::sixth_sense

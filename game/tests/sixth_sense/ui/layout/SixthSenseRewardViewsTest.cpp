@@ -112,6 +112,7 @@ protected:
 TEST_F(SixthSenseRewardViewsTest, TheGetAnimationAskedForBeforeItLoadedPlaysOnLoadNoticesAfter18FramesAndLoops)
 {
     startWithEffect(true);
+    log().captureEverySeverity();
     QuestItemIcon& questIcon = makeQuestIcon(QuestItemIcon::kDisplaySixthSenseOpen);
     SixthSenseRewardIconResult* pIcon = resultIcon();
     ASSERT_NE(pIcon, nullptr);
@@ -148,6 +149,7 @@ TEST_F(SixthSenseRewardViewsTest, TheGetAnimationAskedForBeforeItLoadedPlaysOnLo
     // Within a frame: the player adds up frame times in floats.
     EXPECT_NEAR(firstEnd, kLength, 1);
     EXPECT_NEAR(secondEnd - firstEnd, kLength / 2, 1) << ::testing::PrintToString(m_events);
+    EXPECT_FALSE(log().contains("not wired"));
 }
 
 TEST_F(SixthSenseRewardViewsTest, WithoutALoopFrameTheAnimationPlaysOnceAndHides)
@@ -192,6 +194,7 @@ TEST_F(SixthSenseRewardViewsTest, AGiftShowsTheResultBadgeAndAnUpdateWithTheSame
 TEST_F(SixthSenseRewardViewsTest, TheRewardDetailOpensOnceShowsTheLatestRewardAndGoesToTheBottomWhenClosed)
 {
     startWithEffect(false);
+    log().captureEverySeverity();
     jqv::SixthSenseViewPort& views = jqv::FeaturePorts::get<jqv::SixthSenseViewPort>();
     views.openRewardDetail(kIconID, "Sense of Dawn");
     harness().step(2);
@@ -232,6 +235,7 @@ TEST_F(SixthSenseRewardViewsTest, TheRewardDetailOpensOnceShowsTheLatestRewardAn
     views.closeRewardDetail();
     harness().step(3);
     EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    EXPECT_FALSE(log().contains("not wired"));
 }
 
 TEST_F(SixthSenseRewardViewsTest, ARewardDetailLayoutWithoutOneOfItsPartsMakesNoWindow)
