@@ -19,8 +19,8 @@ constexpr const char* kBackground = "gui/sixth_sense/background.png";
 constexpr const char* kIconBackground = "gui/sixth_sense/icon_bg.png";
 constexpr const char* kIconBase = "gui/sixth_sense/icon_base.png";
 constexpr const char* kSelected = "gui/sixth_sense/selected.png";
-constexpr const char* kRarityImpossible = "gui/sixth_sense/rarity_3.png";
-constexpr const char* kElementImpossible = "gui/sixth_sense/element_4.png";
+constexpr const char* kRarityImpossible = "gui/sixth_sense/rarity_5.png";
+constexpr const char* kElementImpossible = "gui/sixth_sense/element_6.png";
 constexpr const char* kElementZero = "gui/sixth_sense/element_0.png";
 constexpr const char* kElementFire = "gui/sixth_sense/element_4_icon.png";
 
@@ -51,8 +51,8 @@ inline std::string settingsJson(const std::string& levelIcons = R"([
             "coin_icon": {"format": "gui/sixth_sense/coin/%03u_%03u_%03u.png", "anchor": {"top": 2, "left": 3}},
             "selected_icon": {"path": "gui/sixth_sense/selected.png", "anchor": {"top": 4, "right": 5}},
             "level_icon": {"anchor": {"bottom": 6, "right": 7}},
-            "rarity_impossible_icon": [{"id": 3, "path": "gui/sixth_sense/rarity_3.png"}],
-            "element_impossible_icon": [{"id": 4, "path": "gui/sixth_sense/element_4.png"}]},
+            "rarity_impossible_icon": [{"id": 5, "path": "gui/sixth_sense/rarity_5.png"}],
+            "element_impossible_icon": [{"id": 6, "path": "gui/sixth_sense/element_6.png"}]},
         "level_icon_settings": )json") +
            levelIcons + "}}";
 }
