@@ -143,8 +143,8 @@ void checkPaths()
     requireSafe(ui::getBackgroundMaterialPath(jqv::MultiID(1, 2, 3)));
     requireSafe(ui::getGroupBannerPath(jqv::MultiID(255, 255, 65535)));
     const ui::ItemIconSetting& icon = ui::getItemIconSetting();
-    for (const std::string& path : {icon.backgroundPath, icon.baseIconPath, icon.selectedIcon.path,
-                                    ui::getBackgroundSetting().path}) {
+    for (const std::string& path :
+         {icon.backgroundPath, icon.baseIconPath, icon.selectedIcon.path, ui::getBackgroundSetting().path}) {
         requireSafe(ui::checkedPath(path, "fuzz"));
     }
     for (const ui::ImpossibleIcon& impossible : icon.rarityImpossibleIcons) {

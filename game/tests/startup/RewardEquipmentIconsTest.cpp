@@ -20,7 +20,8 @@ class RewardEquipmentIconsTest : public snstest::SnsFixture {
 protected:
     RewardEquipmentIconsTest()
     {
-        package().file(jqv::item::createLotItemResourcePathIcon(0, 77), png(80, 80, engine::Color4B(0, 0, 255, 255)));
+        package().file(jqv::item::createLotItemResourcePathIcon(0, 77),
+                       png(80, 80, engine::Color4B(0, 0, 255, 255)));
         start();
     }
 
@@ -30,8 +31,9 @@ protected:
 TEST_F(RewardEquipmentIconsTest, AnInvitationRewardOfASixthSenseShowsItsRealRewardIconWithoutTouches)
 {
     log().captureEverySeverity();
-    AdvertisedApplicationRewardIcon* pReward = AdvertisedApplicationRewardIcon::create(
-        AdvertisedApplicationRewardIconInfo(snstest::reward(1, 0, 0, AdvertisedApplicationRewardIcon::kSixthSenseCategoryID, 77)));
+    AdvertisedApplicationRewardIcon* pReward =
+        AdvertisedApplicationRewardIcon::create(AdvertisedApplicationRewardIconInfo(
+            snstest::reward(1, 0, 0, AdvertisedApplicationRewardIcon::kSixthSenseCategoryID, 77)));
     ASSERT_NE(pReward, nullptr);
     root().addChildComponent(pReward);
     auto* pContent = pReward->findChildComponentByName("groupContent");

@@ -290,7 +290,8 @@ const std::string& getSkillUnreleasedText()
 std::string getCoinIconPath(unsigned id)
 {
     return formatPath(s_settings.itemIcon.coinIcon.format,
-                      {(id / 1000000U) % 1000U, (id / 1000U) % 1000U, id % 1000U}, "item_icon_setting.coin_icon");
+                      {(id / 1000000U) % 1000U, (id / 1000U) % 1000U, id % 1000U},
+                      "item_icon_setting.coin_icon");
 }
 
 std::string checkedPath(const std::string& path, const char* key)

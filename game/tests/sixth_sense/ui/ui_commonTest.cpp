@@ -110,8 +110,14 @@ TEST_F(UiCommonTest, OnlyRelativeResourcePathsArePassedOnAndEachRefusalIsLoggedO
     startTables();
     loadSettings();
     const std::pair<const char*, bool> cases[] = {
-        {"gui/sixth_sense/a.png", true}, {"", true},          {"/abs.png", false},   {"../up.png", false},
-        {"gui/./a.png", false},          {"gui\\a.png", false}, {"gui//a.png", false}, {"gui/a\x01.png", false},
+        {"gui/sixth_sense/a.png", true},
+        {"", true},
+        {"/abs.png", false},
+        {"../up.png", false},
+        {"gui/./a.png", false},
+        {"gui\\a.png", false},
+        {"gui//a.png", false},
+        {"gui/a\x01.png", false},
     };
     for (const auto& [path, kept] : cases) {
         EXPECT_EQ(checkedPath(path, "key"), kept ? path : "") << path;

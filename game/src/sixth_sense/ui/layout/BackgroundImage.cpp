@@ -34,7 +34,8 @@ bool BackgroundImage::init()
     }
     const engine::Size size = pTexture->getTexture()->getContentSize();
     setContentSize(engine::Size(size.width * 2.0f, size.height * 2.0f));
-    constexpr std::array<std::pair<float, float>, 4> kScales{{{-1.0f, 1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}}};
+    constexpr std::array<std::pair<float, float>, 4> kScales{
+        {{-1.0f, 1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}}};
     for (const auto& [scaleX, scaleY] : kScales) {
         gui::Image* pQuarter = gui::Image::create(Sprite::create(pTexture));
         if (!pQuarter) {

@@ -24,9 +24,9 @@ BasicGroupListViewItemFactory::createView(const std::shared_ptr<GroupListViewIte
     return pView;
 }
 
-engine::Rect BasicGroupListViewItemFactory::calculateViewSize(const engine::Vec2& position,
-                                                              const std::shared_ptr<GroupListViewContainer>& /*pContainer*/,
-                                                              std::uint32_t /*index*/)
+engine::Rect BasicGroupListViewItemFactory::calculateViewSize(
+    const engine::Vec2& position, const std::shared_ptr<GroupListViewContainer>& /*pContainer*/,
+    std::uint32_t /*index*/)
 {
     const engine::Size& size = ui_common::getGroupBannerSetting().size;
     return engine::Rect(position.x, position.y, size.width, size.height);

@@ -5,11 +5,11 @@
 namespace jqv::sixth_sense {
 
 // The group list's views: one banner view per group, of the group banner's size.
-class BasicGroupListViewItemFactory : public GroupListViewItemFactory {
+class BasicGroupListViewItemFactory final : public GroupListViewItemFactory {
 public:
-    std::shared_ptr<GroupListViewItemLayout> createView(const std::shared_ptr<GroupListViewItemLayout>& pReusable,
-                                                        const std::shared_ptr<GroupListViewContainer>& pContainer,
-                                                        std::uint32_t index) override;
+    std::shared_ptr<GroupListViewItemLayout>
+    createView(const std::shared_ptr<GroupListViewItemLayout>& pReusable,
+               const std::shared_ptr<GroupListViewContainer>& pContainer, std::uint32_t index) override;
     engine::Rect calculateViewSize(const engine::Vec2& position,
                                    const std::shared_ptr<GroupListViewContainer>& pContainer,
                                    std::uint32_t index) override;

@@ -13,7 +13,16 @@ namespace jqv::sixth_sense {
 
 std::shared_ptr<ListViewItemLayout>
 BasicListViewItemFactory::createView(const std::shared_ptr<ListViewItemLayout>& pReusable,
-                                     const std::shared_ptr<ListViewContainer>& pContainer, std::uint32_t index)
+                                     const std::shared_ptr<ListViewContainer>& pContainer,
+                                     std::uint32_t index)
+{
+    return makeView(pReusable, pContainer, index, ui_common::getDisabledColor());
+}
+
+std::shared_ptr<ListViewItemLayout>
+BasicListViewItemFactory::makeView(const std::shared_ptr<ListViewItemLayout>& pReusable,
+                                   const std::shared_ptr<ListViewContainer>& pContainer, std::uint32_t index,
+                                   const engine::Color3B& disabledColor)
 {
     const std::shared_ptr<List> pList = pContainer ? pContainer->getList().lock() : nullptr;
     if (!pList || index >= pContainer->getDataCount()) {
@@ -26,7 +35,7 @@ BasicListViewItemFactory::createView(const std::shared_ptr<ListViewItemLayout>& 
             return nullptr;
         }
         pView->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        pView->setDisabledColor(disabledColor());
+        pView->setDisabledColor(disabledColor);
     }
     const List::Selection selection = pList->selectItems();
     auto at = selection.begin();
@@ -35,17 +44,18 @@ BasicListViewItemFactory::createView(const std::shared_ptr<ListViewItemLayout>& 
     return pView;
 }
 
-engine::Rect BasicListViewItemFactory::calculateViewSize(const engine::Vec2& position,
-                                                         const std::shared_ptr<ListViewContainer>& /*pContainer*/,
-                                                         std::uint32_t /*index*/)
+engine::Rect
+BasicListViewItemFactory::calculateViewSize(const engine::Vec2& position,
+                                            const std::shared_ptr<ListViewContainer>& /*pContainer*/,
+                                            std::uint32_t /*index*/)
+{
+    return viewRect(position);
+}
+
+engine::Rect BasicListViewItemFactory::viewRect(const engine::Vec2& position)
 {
     const engine::Size& size = ui_common::getItemIconSetting().size;
     return engine::Rect(position.x, position.y, size.width, size.height);
-}
-
-engine::Color3B BasicListViewItemFactory::disabledColor() const
-{
-    return ui_common::getDisabledColor();
 }
 
 } // namespace jqv::sixth_sense

@@ -115,7 +115,8 @@ void EquippedItemLayout::refresh()
         item = m_listItem.item();
         if (!item) {
             const std::shared_ptr<ListSharedData>& pShared = m_listItem.getSharedData();
-            log::push(log::SixthSense, log::Error, "Not found item. SixthSense ID:%u, ItemRarity:%d, ItemElement:%d",
+            log::push(log::SixthSense, log::Error,
+                      "Not found item. SixthSense ID:%u, ItemRarity:%d, ItemElement:%d",
                       m_listItem.getItemSet()->getId(), pShared ? pShared->rarity : 0,
                       pShared ? pShared->element : 0);
         }
@@ -140,12 +141,13 @@ void EquippedItemLayout::drawItem(const Item& item)
         if (m_pLabel) {
             const AbilityTable& abilities = pSource->getAbilityTable();
             if (abilities.isAvailableSkill(set.getLevel())) {
-                const std::uint32_t available = bonus->getDistributableCount() != 0 ? m_listItem.getAvailableSkillCount() : 0;
+                const std::uint32_t available =
+                    bonus->getDistributableCount() != 0 ? m_listItem.getAvailableSkillCount() : 0;
                 const std::uint32_t highest =
                     table.getEntries().empty() ? 0 : table.getEntries().back().second.getDistributableCount();
                 const std::uint32_t maximum = abilities.calculateAvailableSkillCount(highest, set.getLevel());
-                m_pLabel->setText(ui_common::formatLabel(ui_common::getSkillNameFormat(),
-                                                         {item.skills.front().skill.name, available, maximum}));
+                m_pLabel->setText(ui_common::formatLabel(
+                    ui_common::getSkillNameFormat(), {item.skills.front().skill.name, available, maximum}));
             } else {
                 m_pLabel->setText(ui_common::getSkillUnreleasedText());
             }
@@ -158,9 +160,9 @@ void EquippedItemLayout::drawItem(const Item& item)
     show(m_pAvailableSkillBackground.get(), distributable);
     if (m_pItemIcon) {
         m_pItemIcon->setEnabled(true);
-        const EquipmentIconInfo iconInfo(EquipmentIconInfo::kSexMyself, item.iconId,
-                                         static_cast<item::category::ID>(item.category),
-                                         static_cast<ItemElementType>(item.element), item.rarity, 0, 0, 0, 0, {}, {});
+        const EquipmentIconInfo iconInfo(
+            EquipmentIconInfo::kSexMyself, item.iconId, static_cast<item::category::ID>(item.category),
+            static_cast<ItemElementType>(item.element), item.rarity, 0, 0, 0, 0, {}, {});
         m_pItemIcon->refresh(set.getLevel(), iconInfo, pSource ? pSource->getIconId() : 0, "", std::nullopt);
     }
     setupMeter(set.getLevel());
@@ -185,12 +187,13 @@ void EquippedItemLayout::drawElementIcons(Element element)
         m_elementIcons[index]->setVisible(false);
         m_pendingElementSprites[index] = nullptr;
         if (index < m_hand && !path.empty()) {
-            m_pendingElementSprites[index] =
-                Sprite::create(path, this, static_cast<Sprite::LoadCallback>(&EquippedItemLayout::onLoadElementIcon));
+            m_pendingElementSprites[index] = Sprite::create(
+                path, this, static_cast<Sprite::LoadCallback>(&EquippedItemLayout::onLoadElementIcon));
         }
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the sprite's completion signature passes it by value.
 void EquippedItemLayout::onLoadElementIcon(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
     if (!pSprite || !pResource) {
@@ -228,8 +231,8 @@ void EquippedItemLayout::setWorkbench(const std::shared_ptr<Workbench>& pWorkben
     m_connection.disconnect();
     m_pWorkbench = pWorkbench;
     if (m_pWorkbench) {
-        onUpdateWorkbench(*m_pWorkbench,
-                          {WorkbenchFlags::ListReady, WorkbenchFlags::InventoryChanged, WorkbenchFlags::EquippedChanged});
+        onUpdateWorkbench(*m_pWorkbench, {WorkbenchFlags::ListReady, WorkbenchFlags::InventoryChanged,
+                                          WorkbenchFlags::EquippedChanged});
         connect();
     }
     m_updateChecker.touch();

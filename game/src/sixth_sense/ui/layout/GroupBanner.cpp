@@ -41,6 +41,7 @@ void GroupBanner::refresh(const Group& group)
     m_pPending = Sprite::create(path, this, static_cast<Sprite::LoadCallback>(&GroupBanner::onLoadSprite));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the sprite's completion signature passes it by value.
 void GroupBanner::onLoadSprite(Sprite* pSprite, std::shared_ptr<Resource> pResource)
 {
     if (!pSprite || pSprite != m_pPending || !pResource) {

@@ -13,7 +13,7 @@ class GroupList;
 
 // The groups of a group list in display order: by descending order, groups of equal order as the
 // list gives them.
-class GroupListViewContainer : public ScrollDataContainer {
+class GroupListViewContainer final : public ScrollDataContainer {
 public:
     explicit GroupListViewContainer(const GroupList& groups);
 

@@ -63,7 +63,8 @@ void GroupListViewItemLayout::onEnter()
 
 void GroupListViewItemLayout::onExit()
 {
-    JQV_GUI_REMOVE_EVENT_HANDLERS(GroupListViewItemLayout::onClicked, m_touchButton, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(GroupListViewItemLayout::onClicked, m_touchButton,
+                                  gui::kEvent_TouchUpInside);
     gui::Component::onExit();
 }
 

@@ -8,7 +8,8 @@
 
 namespace jqv::sixth_sense {
 
-GroupListViewLayout::GroupListViewLayout(engine::RefPtr<gui::Scroller> pScroller) : m_pScroller(std::move(pScroller))
+GroupListViewLayout::GroupListViewLayout(engine::RefPtr<gui::Scroller> pScroller)
+    : m_pScroller(std::move(pScroller))
 {
     if (!m_pScroller) {
         log::push(log::System, log::Critical, "Assert failed: %s", "scroller is null.");
@@ -37,12 +38,13 @@ void GroupListViewLayout::setFactory(const std::shared_ptr<GroupListViewItemFact
             }
             return pView;
         });
-    m_pScroller->setCalculateContentSizeFunc(
-        [pFactory](const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
-            return pFactory ? pFactory->calculateViewSize(
-                                  position, std::dynamic_pointer_cast<GroupListViewContainer>(pData), index)
-                            : engine::Rect();
-        });
+    m_pScroller->setCalculateContentSizeFunc([pFactory](const engine::Vec2& position,
+                                                        gui::Scroller::DataContainerPtr& pData,
+                                                        std::uint32_t index) {
+        return pFactory ? pFactory->calculateViewSize(
+                              position, std::dynamic_pointer_cast<GroupListViewContainer>(pData), index)
+                        : engine::Rect();
+    });
 }
 
 void GroupListViewLayout::setContainer(const std::shared_ptr<GroupListViewContainer>& pContainer)

@@ -43,9 +43,10 @@ bool ItemIcon::init()
     }
     const ui_common::ItemIconSetting& setting = ui_common::getItemIconSetting();
     setContentSize(setting.size);
-    m_pBackground = addImage(ui_common::checkedPath(setting.backgroundPath, "item_icon_setting.background_path"),
-                             kCenter);
-    m_pBase = addImage(ui_common::checkedPath(setting.baseIconPath, "item_icon_setting.base_icon_path"), kCenter);
+    m_pBackground = addImage(
+        ui_common::checkedPath(setting.backgroundPath, "item_icon_setting.background_path"), kCenter);
+    m_pBase =
+        addImage(ui_common::checkedPath(setting.baseIconPath, "item_icon_setting.base_icon_path"), kCenter);
 
     gui::Component* pFrame = gui::Component::create();
     pFrame->setContentSize(setting.size);
@@ -60,8 +61,8 @@ bool ItemIcon::init()
 
     m_pCoin = addImage("", kLeftTop);
     m_pCoin->setAnchorRect(setting.coinIcon.anchor);
-    m_pSelected = addImage(ui_common::checkedPath(setting.selectedIcon.path, "item_icon_setting.selected_icon.path"),
-                           kRightTop);
+    m_pSelected = addImage(
+        ui_common::checkedPath(setting.selectedIcon.path, "item_icon_setting.selected_icon.path"), kRightTop);
     m_pSelected->setAnchorRect(setting.selectedIcon.anchor);
     m_pSelected->setVisible(false);
     m_pImpossible = addImage("", kRightTop);
@@ -88,11 +89,13 @@ void ItemIcon::showPicture(gui::Image& image, const std::string& path)
 }
 
 void ItemIcon::refresh(const Level& level, const EquipmentIconInfo& iconInfo, unsigned coinId,
-                       const std::string& impossibleIconPath, const std::optional<MultiID>& backgroundMaterial)
+                       const std::string& impossibleIconPath,
+                       const std::optional<MultiID>& backgroundMaterial)
 {
     m_pLevelIcon->setLevel(level);
     m_pLevelIcon->refresh();
-    showPicture(*m_pImpossible, ui_common::checkedPath(impossibleIconPath, "item_icon_setting.impossible_icon"));
+    showPicture(*m_pImpossible,
+                ui_common::checkedPath(impossibleIconPath, "item_icon_setting.impossible_icon"));
     if (m_pEquipmentIcon) {
         m_pEquipmentIcon->setupIcon(iconInfo);
         m_pEquipmentIcon->setEmpty(false);

@@ -10,7 +10,7 @@ namespace jqv::sixth_sense {
 class List;
 
 // The selected entries of a list, which the container only watches: a list that is gone has no data.
-class ListViewContainer : public ScrollDataContainer {
+class ListViewContainer final : public ScrollDataContainer {
 public:
     explicit ListViewContainer(const std::shared_ptr<List>& pList) : m_pList(pList) {}
 

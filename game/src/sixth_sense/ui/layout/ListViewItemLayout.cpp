@@ -85,9 +85,9 @@ void ListViewItemLayout::refresh(const ListItem& entry)
         material = associated->backgroundId;
     }
     const Item& shown = item->get();
-    const EquipmentIconInfo iconInfo(EquipmentIconInfo::kSexMyself, shown.iconId,
-                                     static_cast<item::category::ID>(shown.category),
-                                     static_cast<ItemElementType>(shown.element), shown.rarity, 0, 0, 0, 0, {}, {});
+    const EquipmentIconInfo iconInfo(
+        EquipmentIconInfo::kSexMyself, shown.iconId, static_cast<item::category::ID>(shown.category),
+        static_cast<ItemElementType>(shown.element), shown.rarity, 0, 0, 0, 0, {}, {});
     m_pItemIcon->refresh(m_listItem.getItemSet()->getLevel(), iconInfo, source.getIconId(),
                          impossibleIconPath(state), material);
     m_pItemIcon->setEnabled(true);
@@ -119,13 +119,15 @@ void ListViewItemLayout::select(bool detail, const SelectCallback& callback)
         log::push(log::SixthSense, log::Debug, "Select sixth sense detail. id: %s, name: %s", idText.c_str(),
                   name.c_str());
     } else {
-        log::push(log::SixthSense, log::Debug, "Select sixth sense. id: %s, name: %s", idText.c_str(), name.c_str());
+        log::push(log::SixthSense, log::Debug, "Select sixth sense. id: %s, name: %s", idText.c_str(),
+                  name.c_str());
     }
     if (!m_listItem.item()) {
         return;
     }
     const int state = m_listItem.equipable();
-    if ((state == ListItem::kEquipable || state == ListItem::kOtherRarity || state == ListItem::kOtherElement) &&
+    if ((state == ListItem::kEquipable || state == ListItem::kOtherRarity ||
+         state == ListItem::kOtherElement) &&
         callback) {
         callback(engine::RefPtr<ListViewItemLayout>(this));
     }

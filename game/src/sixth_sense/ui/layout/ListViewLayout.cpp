@@ -38,12 +38,13 @@ void ListViewLayout::setFactory(const std::shared_ptr<ListViewItemFactory>& pFac
             }
             return pView;
         });
-    m_pGridView->setCalculateContentSizeFunc(
-        [pFactory](const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
-            return pFactory ? pFactory->calculateViewSize(position, std::dynamic_pointer_cast<ListViewContainer>(pData),
-                                                          index)
-                            : engine::Rect();
-        });
+    m_pGridView->setCalculateContentSizeFunc([pFactory](const engine::Vec2& position,
+                                                        gui::Scroller::DataContainerPtr& pData,
+                                                        std::uint32_t index) {
+        return pFactory ? pFactory->calculateViewSize(
+                              position, std::dynamic_pointer_cast<ListViewContainer>(pData), index)
+                        : engine::Rect();
+    });
 }
 
 void ListViewLayout::setContainer(const std::shared_ptr<ListViewContainer>& pContainer)

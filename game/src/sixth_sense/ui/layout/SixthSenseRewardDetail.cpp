@@ -40,7 +40,8 @@ SixthSenseRewardDetail::~SixthSenseRewardDetail() = default;
 
 void SixthSenseRewardDetail::createOrOpen(const SixthSenseRewardDetailInfo& info)
 {
-    if (const std::shared_ptr<SixthSenseRewardDetail> pOpen = gui::WindowManager::searchWindow<SixthSenseRewardDetail>()) {
+    if (const std::shared_ptr<SixthSenseRewardDetail> pOpen =
+            gui::WindowManager::searchWindow<SixthSenseRewardDetail>()) {
         pOpen->updateInfo(info);
         pOpen->openUI();
         gui::WindowManager::bringToFront(pOpen);

@@ -20,8 +20,9 @@ constexpr const char* kNoticeKey = "SixthSenseRewardIconResult.notice";
 
 SixthSenseRewardIconResult::~SixthSenseRewardIconResult() = default;
 
-SixthSenseRewardIconResult* SixthSenseRewardIconResult::create(const SixthSenseRewardIconInfo& info,
-                                                               const SixthSenseRewardIconResultInfo& resultInfo)
+SixthSenseRewardIconResult*
+SixthSenseRewardIconResult::create(const SixthSenseRewardIconInfo& info,
+                                   const SixthSenseRewardIconResultInfo& resultInfo)
 {
     auto* pIcon = new SixthSenseRewardIconResult();
     return engine::finishCreate(pIcon, pIcon->init(info, resultInfo));
@@ -65,8 +66,10 @@ void SixthSenseRewardIconResult::updateInfo(const SixthSenseRewardIconInfo& info
     }
     if (m_playGetAnimation && !m_pGetEffect) {
         const engine::RefPtr<SixthSenseRewardIconResult> pSelf(this);
-        ResourceManager::load<FlashResource>(
-            kGetEffectPath, [pSelf](std::shared_ptr<Resource> pResource) { pSelf->onLoadCompleteResource(pResource); });
+        ResourceManager::load<FlashResource>(kGetEffectPath,
+                                             [pSelf](const std::shared_ptr<Resource>& pResource) {
+                                                 pSelf->onLoadCompleteResource(pResource);
+                                             });
     }
 }
 
@@ -83,8 +86,8 @@ void SixthSenseRewardIconResult::onLoadCompleteResource(const std::shared_ptr<Re
     m_pGetEffect = cc_make_shared(pPlayer);
     m_pGetEffect->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pGetEffect->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
-    m_pGetEffect->setRepeatCallback(this, static_cast<FlashPlayer::RepeatFunction>(
-                                              &SixthSenseRewardIconResult::onFlashGetEffectEnd));
+    m_pGetEffect->setRepeatCallback(
+        this, static_cast<FlashPlayer::RepeatFunction>(&SixthSenseRewardIconResult::onFlashGetEffectEnd));
     m_pGetEffect->prepare();
     m_pGetEffect->setVisible(false);
     addChild(m_pGetEffect.get());
@@ -135,7 +138,8 @@ float SixthSenseRewardIconResult::getGetEffectRepeatStartTime() const
     if (!m_pGetEffect || !m_pGetEffect->getResource()) {
         return 0.0f;
     }
-    for (const FlashResource::Layer& layer : m_pGetEffect->getResource()->getDocument().getMovieClip().getLayers()) {
+    for (const FlashResource::Layer& layer :
+         m_pGetEffect->getResource()->getDocument().getMovieClip().getLayers()) {
         for (const FlashResource::Frame& frame : layer.getFrames()) {
             if (frame.getLabel() == kLoopFrameLabel) {
                 return frame.getTimeScale() > 0

@@ -28,7 +28,8 @@ gui::Component* SixthSenseRewardViews::createRewardIcon(int iconID, const SixthS
     return SixthSenseRewardIconResult::create(toIconInfo(iconID), toResultInfo(info));
 }
 
-void SixthSenseRewardViews::updateRewardIcon(gui::Component& icon, int iconID, const SixthSenseResultInfo& info)
+void SixthSenseRewardViews::updateRewardIcon(gui::Component& icon, int iconID,
+                                             const SixthSenseResultInfo& info)
 {
     if (auto* pIcon = dynamic_cast<SixthSenseRewardIconResult*>(&icon)) {
         pIcon->updateInfo(toIconInfo(iconID), toResultInfo(info));

@@ -35,8 +35,9 @@ StatusParameterLayout::StatusParameterLayout(const engine::RefPtr<gui::Group>& p
     }
     for (const auto& [name, field] : kRows) {
         if (auto* pRow = pGroup->findChildComponentByName<gui::Group>(name)) {
-            m_rows.emplace_back(engine::RefPtr<gui::Group>(pRow),
-                                [field = field](const common::gmcl::BasicStatus& status) { return status.*field; });
+            m_rows.emplace_back(
+                engine::RefPtr<gui::Group>(pRow),
+                [field = field](const common::gmcl::BasicStatus& status) { return status.*field; });
         }
     }
 }

@@ -36,8 +36,8 @@ TEST_F(BackgroundImageTest, ATextureThatCannotBeLoadedOrAPathOutsideTheResources
 {
     for (const char* pPath : {"gui/sixth_sense/missing.png", "/etc/passwd", "gui/../../x.png"}) {
         std::string settings = sixthsenseview::settingsJson();
-        settings.replace(settings.find(sixthsenseview::kBackground), std::string(sixthsenseview::kBackground).size(),
-                         pPath);
+        settings.replace(settings.find(sixthsenseview::kBackground),
+                         std::string(sixthsenseview::kBackground).size(), pPath);
         startViews(resourcetest::StorageContents(), settings);
         EXPECT_EQ(BackgroundImage::create(), nullptr) << pPath;
     }

@@ -46,8 +46,9 @@ std::string panelLayout(const std::string& missing = "")
                 image("available_skill_background", sixthsenseview::kSelected), label("label"),
                 group("icon_frame", {}, ", isEnabledContentSize = true, contentSize = {100, 100}"),
                 "{ guiType = gui.kGUI_TiledImage, name = \"meter\", resource = \"" +
-                    std::string(sixthsenseview::kElementZero) + "\", isEnabledContentSize = true, contentSize = {" +
-                    std::to_string(kMeterWidth) + ", " + std::to_string(kMeterHeight) + "} }",
+                    std::string(sixthsenseview::kElementZero) +
+                    "\", isEnabledContentSize = true, contentSize = {" + std::to_string(kMeterWidth) + ", " +
+                    std::to_string(kMeterHeight) + "} }",
                 image("element_icon_0"), image("element_icon_1"), image("element_icon_2")})},
     };
     for (const auto& [name, part] : named) {
@@ -75,9 +76,10 @@ protected:
         for (const auto& [hand, count] : std::vector<std::pair<unsigned, unsigned>>{{1, 0}, {2, 2}, {4, 3}}) {
             jqv::sixth_sense::getHandBonusTable().add(HandBonus(hand, count));
         }
-        m_pWorkbench = Workbench::create(nullptr, 0, jqv::sixth_sense::EquippedRegion::Default,
-                                         jqv::sixth_sense::getItemContainer(), jqv::sixth_sense::getSrcCache(),
-                                         jqv::sixth_sense::getGroupList(), jqv::sixth_sense::getHandBonusTable(), "");
+        m_pWorkbench =
+            Workbench::create(nullptr, 0, jqv::sixth_sense::EquippedRegion::Default,
+                              jqv::sixth_sense::getItemContainer(), jqv::sixth_sense::getSrcCache(),
+                              jqv::sixth_sense::getGroupList(), jqv::sixth_sense::getHandBonusTable(), "");
         // Without a connection the list comes, empty, a few frames later.
         ASSERT_TRUE(harness().runUntil([this] { return m_pWorkbench->getList() != nullptr; }, 100));
         m_pPanel = jqv::cc_make_shared(EquippedItemLayout::create());
@@ -163,7 +165,8 @@ TEST_F(EquippedItemLayoutTest, AnEquippedSetWhoseItemIsMissingIsLoggedAtEveryRed
     m_pPanel->refresh();
     int lines = 0;
     for (const std::string& line : log().lines()) {
-        lines += line.find("Not found item. SixthSense ID:5, ItemRarity:7, ItemElement:8") != std::string::npos;
+        lines +=
+            line.find("Not found item. SixthSense ID:5, ItemRarity:7, ItemElement:8") != std::string::npos;
     }
     EXPECT_EQ(lines, 2);
     EXPECT_FALSE(m_pPanel->getItemIcon()->isEnabled());
@@ -218,7 +221,8 @@ TEST_F(EquippedItemLayoutTest, BeforeTheSkillsAreReleasedTheLineSaysSo)
 
 TEST_F(EquippedItemLayoutTest, TheMeterGrowsWithTheLevelUpToTheLayoutsSize)
 {
-    const std::pair<jqv::sixth_sense::Level, float> cases[] = {{0, 0.0f}, {5, kMeterHeight / 2.0f}, {10, kMeterHeight}};
+    const std::pair<jqv::sixth_sense::Level, float> cases[] = {
+        {0, 0.0f}, {5, kMeterHeight / 2.0f}, {10, kMeterHeight}};
     for (const auto& [level, height] : cases) {
         show(entry(5, level, shared(3, 4)), 1);
         EXPECT_EQ(m_pPanel->getMeter()->getContentSize(), engine::Size(kMeterWidth, height)) << level;

@@ -4,8 +4,8 @@
 #include "sixth_sense/ui/layout/GroupBanner.h"
 
 #include "flash/sprite/Sprite.h"
-#include "resource/resources/TextureResource.h"
 #include "gui/Image.h"
+#include "resource/resources/TextureResource.h"
 #include "system/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>

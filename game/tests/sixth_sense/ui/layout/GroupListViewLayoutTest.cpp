@@ -40,7 +40,8 @@ protected:
         m_pScroller = jqv::cc_make_shared(jqv::gui::Scroller::create());
         m_pScroller->setContentSize(engine::Size(600.0f, 300.0f));
         m_pRoot->addChildComponent(m_pScroller.get());
-        m_pLayout = std::make_unique<GroupListViewLayout>(engine::RefPtr<jqv::gui::Scroller>(m_pScroller.get()));
+        m_pLayout =
+            std::make_unique<GroupListViewLayout>(engine::RefPtr<jqv::gui::Scroller>(m_pScroller.get()));
         m_pLayout->setFactory(std::make_shared<BasicGroupListViewItemFactory>());
         return *m_pLayout;
     }
@@ -83,7 +84,7 @@ TEST_F(GroupListViewLayoutTest, ACallbackSetLaterReachesTheShownViewsAndTheViews
     ASSERT_GE(first.size(), 3U);
     EXPECT_LE(first.size(), 4U);
     std::vector<std::uint32_t> chosen;
-    layout.setSelectCallback([&chosen](engine::RefPtr<GroupListViewItemLayout> pView) {
+    layout.setSelectCallback([&chosen](const engine::RefPtr<GroupListViewItemLayout>& pView) {
         chosen.push_back(pView->getGroupID().getValue());
     });
     const std::uint32_t firstGroup = first.front()->getGroupID().getValue();

@@ -19,8 +19,8 @@ using jqv::sixth_sense::LevelIcon;
 
 jqv::EquipmentIconInfo swordInfo()
 {
-    return jqv::EquipmentIconInfo(jqv::EquipmentIconInfo::kSexMyself, 1002003, 101, jqv::ItemElementType::kFire, 3,
-                                  0, 0, 0, 0, {}, {});
+    return jqv::EquipmentIconInfo(jqv::EquipmentIconInfo::kSexMyself, 1002003, 101,
+                                  jqv::ItemElementType::kFire, 3, 0, 0, 0, 0, {}, {});
 }
 
 class ItemIconTest : public sixthsenseview::SixthSenseViewFixture {

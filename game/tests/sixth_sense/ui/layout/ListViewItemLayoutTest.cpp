@@ -44,8 +44,10 @@ protected:
     std::shared_ptr<ListViewItemLayout> makeView()
     {
         auto pView = jqv::cc_make_shared(ListViewItemLayout::create());
-        pView->setSelectCallback([this](engine::RefPtr<ListViewItemLayout>) { m_calls.push_back("select"); });
-        pView->setSelectDetailCallback([this](engine::RefPtr<ListViewItemLayout>) { m_calls.push_back("detail"); });
+        pView->setSelectCallback(
+            [this](const engine::RefPtr<ListViewItemLayout>&) { m_calls.push_back("select"); });
+        pView->setSelectDetailCallback(
+            [this](const engine::RefPtr<ListViewItemLayout>&) { m_calls.push_back("detail"); });
         m_pRoot->addChildComponent(pView.get());
         return pView;
     }
@@ -58,8 +60,10 @@ TEST_F(ListViewItemLayoutTest, EachEquipStateHasItsLookAndOnlyOwnedEntriesTakeTa
     const LookCase cases[] = {
         {"equipable", 3, 3, 4, ListItem::kEquipable, "", false, false, true},
         {"not owned", 0, 3, 4, ListItem::kNotOwned, "", true, true, false},
-        {"other rarity", 3, 5, 4, ListItem::kOtherRarity, sixthsenseview::kRarityImpossible, true, true, true},
-        {"other element", 3, 3, 6, ListItem::kOtherElement, sixthsenseview::kElementImpossible, true, true, true},
+        {"other rarity", 3, 5, 4, ListItem::kOtherRarity, sixthsenseview::kRarityImpossible, true, true,
+         true},
+        {"other element", 3, 3, 6, ListItem::kOtherElement, sixthsenseview::kElementImpossible, true, true,
+         true},
         {"other rarity without its mark", 3, 4, 4, ListItem::kOtherRarity, "", true, true, true},
     };
     for (const LookCase& test : cases) {
@@ -82,7 +86,8 @@ TEST_F(ListViewItemLayoutTest, EachEquipStateHasItsLookAndOnlyOwnedEntriesTakeTa
         m_calls.clear();
         pView->onClicked(nullptr, nullptr);
         pView->onHold(nullptr, nullptr);
-        EXPECT_EQ(m_calls, test.chooses ? std::vector<std::string>({"select", "detail"}) : std::vector<std::string>())
+        EXPECT_EQ(m_calls,
+                  test.chooses ? std::vector<std::string>({"select", "detail"}) : std::vector<std::string>())
             << test.what;
         pView->removeFromParent();
     }

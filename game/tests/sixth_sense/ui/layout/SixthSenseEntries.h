@@ -34,8 +34,8 @@ inline jqv::sixth_sense::ListItem entry(jqv::sixth_sense::ID id, jqv::sixth_sens
     GmClProto::sixth_sense_status_list list;
     list.add(record);
     pSet->visit(list);
-    auto pSource = jqv::sixth_sense::makeSrcItem(
-        sixthsensetest::source(id, {{id * 10, 3, 4, true}}, {}, abilities));
+    auto pSource =
+        jqv::sixth_sense::makeSrcItem(sixthsensetest::source(id, {{id * 10, 3, 4, true}}, {}, abilities));
     jqv::sixth_sense::ListItem item(pSet);
     item.join(pSource, pShared);
     return item;

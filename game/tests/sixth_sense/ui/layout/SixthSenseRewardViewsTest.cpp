@@ -8,12 +8,12 @@
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
+#include "game/testing/flash/FlashDocumentFixtures.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
 #include "quest/gui/icon/QuestItemIcon.h"
 #include "quest/port/ItemSummary.h"
-#include "game/testing/flash/FlashDocumentFixtures.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ std::string getEffectFile(bool loop)
     qxan::data::Document document = testkit::flashDocument(90, 90, kFlashRate);
     qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "coin", kLength);
     testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, kLength / 2, kFlashRate);
-    qxan::data::Frame& second = testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, kLength / 2, kLength / 2, kFlashRate);
+    qxan::data::Frame& second =
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, kLength / 2, kLength / 2, kFlashRate);
     if (loop) {
         second.set_label(SixthSenseRewardIconResult::kLoopFrameLabel);
     }
@@ -62,8 +63,10 @@ protected:
         resourcetest::StorageContents package;
         package.file(QuestItemIcon::kLayoutFile, questgui::layouts().at(QuestItemIcon::kLayoutFile));
         package.file(SixthSenseRewardIconResult::kGetEffectPath, getEffectFile(loop));
-        package.file(SixthSenseRewardIconResult::kResultBadgePath, png(40, 20, engine::Color4B(255, 0, 0, 255)));
-        package.file(jqv::item::createLotItemResourcePathIcon(0, kIconID), png(80, 80, engine::Color4B(0, 0, 255, 255)));
+        package.file(SixthSenseRewardIconResult::kResultBadgePath,
+                     png(40, 20, engine::Color4B(255, 0, 0, 255)));
+        package.file(jqv::item::createLotItemResourcePathIcon(0, kIconID),
+                     png(80, 80, engine::Color4B(0, 0, 255, 255)));
         package.file(SixthSenseRewardDetail::kLayoutFile, detailLayout());
         startViews(package);
     }
@@ -71,10 +74,13 @@ protected:
     static std::string detailLayout(const std::string& missing = "")
     {
         using namespace equipmenttest;
-        auto named = [&missing](const std::string& name) { return name == missing ? std::string("other") : name; };
-        return layout(root({button(named("Background")),
-                            group(named("groupBase"), {group(named("groupIconBase")), label(named("labelName"))})},
-                           720, 1104));
+        auto named = [&missing](const std::string& name) {
+            return name == missing ? std::string("other") : name;
+        };
+        return layout(
+            root({button(named("Background")),
+                  group(named("groupBase"), {group(named("groupIconBase")), label(named("labelName"))})},
+                 720, 1104));
     }
 
     QuestItemIcon& makeQuestIcon(QuestItemIcon::ItemIconDisplayType type)
@@ -103,13 +109,15 @@ protected:
         }
     }
 
-    testkit::ScopedPort<jqv::SixthSenseViewPort> m_views{std::make_unique<jqv::sixth_sense::SixthSenseRewardViews>()};
+    testkit::ScopedPort<jqv::SixthSenseViewPort> m_views{
+        std::make_unique<jqv::sixth_sense::SixthSenseRewardViews>()};
     std::shared_ptr<QuestItemIcon> m_pQuestIcon;
     std::vector<std::string> m_events;
     int m_frame = 0;
 };
 
-TEST_F(SixthSenseRewardViewsTest, TheGetAnimationAskedForBeforeItLoadedPlaysOnLoadNoticesAfter18FramesAndLoops)
+TEST_F(SixthSenseRewardViewsTest,
+       TheGetAnimationAskedForBeforeItLoadedPlaysOnLoadNoticesAfter18FramesAndLoops)
 {
     startWithEffect(true);
     log().captureEverySeverity();
@@ -148,7 +156,7 @@ TEST_F(SixthSenseRewardViewsTest, TheGetAnimationAskedForBeforeItLoadedPlaysOnLo
     const int secondEnd = std::stoi(m_events[2].substr(4));
     // Within a frame: the player adds up frame times in floats.
     EXPECT_NEAR(firstEnd, kLength, 1);
-    EXPECT_NEAR(secondEnd - firstEnd, kLength / 2, 1) << ::testing::PrintToString(m_events);
+    EXPECT_NEAR(secondEnd - firstEnd, kLength / 2.0, 1) << ::testing::PrintToString(m_events);
     EXPECT_FALSE(log().contains("not wired"));
 }
 

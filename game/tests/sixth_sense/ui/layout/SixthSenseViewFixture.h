@@ -98,7 +98,8 @@ protected:
         }
         const std::map<std::string, std::string> tables{
             {"sixth_sense_ui_settings", settings},
-            {"sixth_sense_filter_labels", R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})"},
+            {"sixth_sense_filter_labels",
+             R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})"},
             {"sixth_sense_sort_labels",
              R"({"sixth_sense_sort_labels": [], "default": {"name": "level", "mode": "less"}})"}};
         std::vector<std::string> paths;

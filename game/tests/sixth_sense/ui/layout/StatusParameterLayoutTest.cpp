@@ -2,9 +2,9 @@
 
 #include "sixth_sense/ui/layout/StatusParameterLayout.h"
 
+#include "engine/text/TextLabel.h"
 #include "gui/Group.h"
 #include "gui/LabelTTF.h"
-#include "engine/text/TextLabel.h"
 #include "gui/WindowFactory.h"
 #include "system/object/CCMakeShared.h"
 
@@ -17,10 +17,12 @@ using common::gmcl::BasicStatus;
 using jqv::sixth_sense::StatusParameterDiffLayout;
 using jqv::sixth_sense::StatusParameterLayout;
 
-const char* const kRows[] = {"group_physical_attack",       "group_magical_attack",       "group_hit_probability",
-                             "group_hit_point",             "group_physical_defense",     "group_magical_defense",
-                             "group_avoidance_probability", "group_critical_probability", "group_element_fire",
-                             "group_element_earth",         "group_element_water",        "group_element_light",
+const char* const kRows[] = {"group_physical_attack",       "group_magical_attack",
+                             "group_hit_probability",       "group_hit_point",
+                             "group_physical_defense",      "group_magical_defense",
+                             "group_avoidance_probability", "group_critical_probability",
+                             "group_element_fire",          "group_element_earth",
+                             "group_element_water",         "group_element_light",
                              "group_element_wind",          "group_element_dark"};
 
 // The detail window's status group, every row but `missing`.
@@ -30,9 +32,9 @@ std::string statusLayout(const std::string& missing = "")
     std::vector<std::string> rows;
     for (const char* pRow : kRows) {
         if (pRow != missing) {
-            rows.push_back(group(pRow, {label("label_value"),
-                                        group("group_diff", {label("label_diff_value")},
-                                              ", groupAlign = gui.Group.kAlignHorizontal")}));
+            rows.push_back(
+                group(pRow, {label("label_value"), group("group_diff", {label("label_diff_value")},
+                                                         ", groupAlign = gui.Group.kAlignHorizontal")}));
         }
     }
     return layout(root({group("group_status", rows)}, 400, 600));
@@ -51,7 +53,8 @@ protected:
     engine::RefPtr<jqv::gui::Group> build(const std::string& file)
     {
         m_pLayout = jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(file));
-        return engine::RefPtr<jqv::gui::Group>(m_pLayout->findChildComponentByName<jqv::gui::Group>("group_status"));
+        return engine::RefPtr<jqv::gui::Group>(
+            m_pLayout->findChildComponentByName<jqv::gui::Group>("group_status"));
     }
 
     jqv::gui::LabelTTF* labelOf(const std::string& row, const std::string& name) const
@@ -90,9 +93,10 @@ TEST_F(StatusParameterLayoutTest, ARowWritesTheValueAndItsDifferenceInTheirColou
         {1, INT32_MIN, "+1", normal, true, "-2147483648"},
     };
     const engine::RefPtr<jqv::gui::Group> pStatus = build("gui/sixth_sense/test_status.lua");
-    StatusParameterDiffLayout row(engine::RefPtr<jqv::gui::Group>(pStatus->findChildComponentByName<jqv::gui::Group>(
-                                      "group_physical_attack")),
-                                  [](const BasicStatus& status) { return status.attack; });
+    StatusParameterDiffLayout row(
+        engine::RefPtr<jqv::gui::Group>(
+            pStatus->findChildComponentByName<jqv::gui::Group>("group_physical_attack")),
+        [](const BasicStatus& status) { return status.attack; });
     for (const RowCase& test : cases) {
         BasicStatus base;
         base.attack = test.base;
@@ -131,7 +135,8 @@ TEST_F(StatusParameterLayoutTest, FourteenRowsPickTheirOwnStatusAndAMissingRowIs
     full.setOriginalStatus(base);
     full.refresh();
     for (std::size_t index = 0; index < 14; ++index) {
-        EXPECT_EQ(labelOf(kRows[index], "label_value")->getText(), "+" + std::to_string(index + 1)) << kRows[index];
+        EXPECT_EQ(labelOf(kRows[index], "label_value")->getText(), "+" + std::to_string(index + 1))
+            << kRows[index];
     }
 
     StatusParameterLayout partial(build("gui/sixth_sense/test_status_without_hit_point.lua"));
@@ -162,8 +167,9 @@ TEST_F(StatusParameterLayoutTest, ItRedrawsOnlyAfterAChangeAndTheSameLevelIsNoCh
 TEST_F(StatusParameterLayoutTest, ARowWithoutAGetterIsReportedAndNeverDraws)
 {
     const engine::RefPtr<jqv::gui::Group> pStatus = build("gui/sixth_sense/test_status.lua");
-    StatusParameterDiffLayout row(
-        engine::RefPtr<jqv::gui::Group>(pStatus->findChildComponentByName<jqv::gui::Group>("group_hit_point")), nullptr);
+    StatusParameterDiffLayout row(engine::RefPtr<jqv::gui::Group>(
+                                      pStatus->findChildComponentByName<jqv::gui::Group>("group_hit_point")),
+                                  nullptr);
     EXPECT_TRUE(log().contains("Assert failed: getter is null"));
     row.getValueLabel()->setText("kept");
     row.refresh(BasicStatus(), BasicStatus());
