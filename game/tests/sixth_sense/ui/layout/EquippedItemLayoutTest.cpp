@@ -254,6 +254,32 @@ TEST_F(EquippedItemLayoutTest, RefreshWithoutAChangeRedrawsNothing)
     EXPECT_FALSE(log().contains("Not found item."));
 }
 
+TEST_F(EquippedItemLayoutTest, OnlyTheListAndInventoryFlagsTakeTheHandAndTheListPicksTheEquippedEntry)
+{
+    show(entry(5, 3, shared(3, 4)), 3);
+    ASSERT_TRUE(m_pPanel->getItemIcon()->isEnabled());
+    m_pPanel->onUpdateWorkbench(*m_pWorkbench, {jqv::sixth_sense::WorkbenchFlags::EquippedChanged});
+    EXPECT_EQ(m_pPanel->getHand(), 3U);
+    // The workbench's list has no entry of the equipped id: the panel shows no item.
+    EXPECT_FALSE(m_pPanel->getItemIcon()->isEnabled());
+    m_pPanel->onUpdateWorkbench(*m_pWorkbench, {jqv::sixth_sense::WorkbenchFlags::InventoryChanged});
+    EXPECT_EQ(m_pPanel->getHand(), m_pWorkbench->getHand());
+}
+
+TEST_F(EquippedItemLayoutTest, OffTheSceneThePanelHearsNoChangesAndBackOnItDoesAgain)
+{
+    m_pPanel->setWorkbench(m_pWorkbench);
+    m_pPanel->updateHand(3);
+    m_pPanel->removeFromParent();
+    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
+    harness().step(2);
+    EXPECT_EQ(m_pPanel->getHand(), 3U);
+    m_pRoot->addChildComponent(m_pPanel.get());
+    m_pWorkbench->updateFlags(jqv::sixth_sense::WorkbenchFlags::InventoryChanged);
+    harness().step(2);
+    EXPECT_EQ(m_pPanel->getHand(), m_pWorkbench->getHand());
+}
+
 TEST_F(EquippedItemLayoutTest, AMaximumLevelOfZeroLeavesTheMeterEmpty)
 {
     std::string settings = sixthsenseview::settingsJson();

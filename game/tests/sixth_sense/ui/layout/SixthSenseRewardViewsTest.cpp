@@ -246,6 +246,20 @@ TEST_F(SixthSenseRewardViewsTest, TheRewardDetailOpensOnceShowsTheLatestRewardAn
     EXPECT_FALSE(log().contains("not wired"));
 }
 
+TEST_F(SixthSenseRewardViewsTest, TheGiftScreensPlainIconIsTheRewardIconOfTheId)
+{
+    startWithEffect(false);
+    log().captureEverySeverity();
+    const auto pIcon =
+        jqv::cc_make_shared(jqv::FeaturePorts::get<jqv::SixthSenseViewPort>().createPlainRewardIcon(kIconID));
+    auto* pReward = dynamic_cast<jqv::sixth_sense::SixthSenseRewardIcon*>(pIcon.get());
+    ASSERT_NE(pReward, nullptr);
+    EXPECT_EQ(pReward->getId(), static_cast<std::uint32_t>(kIconID));
+    EXPECT_EQ(pReward->getContentSize(), engine::Size(90, 90));
+    EXPECT_EQ(pReward->getPicture()->getResourcePath(), jqv::item::createLotItemResourcePathIcon(0, kIconID));
+    EXPECT_FALSE(log().contains("not wired"));
+}
+
 TEST_F(SixthSenseRewardViewsTest, ARewardDetailLayoutWithoutOneOfItsPartsMakesNoWindow)
 {
     startWithEffect(false);
