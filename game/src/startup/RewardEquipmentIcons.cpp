@@ -3,6 +3,9 @@
 #include "gui/Button.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
+#include "sixth_sense/ui/layout/SixthSenseRewardIcon.h"
+
+#include <cstdint>
 
 namespace jqv {
 
@@ -22,6 +25,16 @@ gui::Component* RewardEquipmentIcons::createEquipmentRewardIcon(const sns::Equip
     pComponent->setTouchEnabled(false);
     pComponent->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     return pComponent;
+}
+
+gui::Component* RewardEquipmentIcons::createSixthSenseRewardIcon(int iconID)
+{
+    sixth_sense::SixthSenseRewardIcon* pIcon =
+        sixth_sense::SixthSenseRewardIcon::create({static_cast<std::uint32_t>(iconID)});
+    if (pIcon) {
+        pIcon->setTouchEnabled(false);
+    }
+    return pIcon;
 }
 
 } // namespace jqv

@@ -4,11 +4,11 @@
 
 namespace jqv {
 
-// The invitation rewards' equipment icons, drawn by the equipment icon; the sixth-sense row keeps its
-// default until the sixth sense is wired.
+// The invitation rewards' item icons: the equipment icon, and the sixth sense's reward icon.
 class RewardEquipmentIcons final : public sns::RewardIconPort {
 public:
     gui::Component* createEquipmentRewardIcon(const sns::EquipmentRewardIconInfo& info) override;
+    gui::Component* createSixthSenseRewardIcon(int iconID) override;
 };
 
 } // namespace jqv

@@ -76,6 +76,7 @@
 #include "sixth_sense/HomeSixthSense.h"
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
+#include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
 #include "startup/BattleLinks.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
@@ -261,10 +262,12 @@ void initializeItem()
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
     FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
     FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
+    FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<SixthSenseViewPort>(nullptr);
     FeaturePorts::install<ItemListSixthSensePort>(nullptr);
     FeaturePorts::install<sns::RewardIconPort>(nullptr);
     FeaturePorts::install<EquipmentViewPort>(nullptr);

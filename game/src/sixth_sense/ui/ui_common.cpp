@@ -1,11 +1,13 @@
 #include "sixth_sense/ui/ui_common.h"
 
+#include "resource/ListPath.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/utility/CheckedFormat.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <set>
 
 namespace jqv::sixth_sense::ui_common {
 namespace {
@@ -37,6 +39,14 @@ struct Settings {
 };
 
 Settings s_settings;
+// The formats and paths already reported since the tables were read, so each is logged once.
+std::set<std::string> s_reported;
+bool s_levelIconsReported = false;
+
+bool firstReport(const std::string& text)
+{
+    return s_reported.insert(text).second;
+}
 
 std::int32_t readInt(const json11::Json& json)
 {
@@ -148,6 +158,8 @@ void readSettingsObject(const json11::Json& json)
 
 void loadSettings()
 {
+    s_reported.clear();
+    s_levelIconsReported = false;
     readSettingsObject(LocalizeText::get(kSettingsTable, std::vector<std::string>{kSettingsTable}));
     const json11::Json& filters = LocalizeText::get(kFilterLabelsTable);
     const json11::Json& sorts = LocalizeText::get(kSortLabelsTable);
@@ -277,18 +289,74 @@ const std::string& getSkillUnreleasedText()
 
 std::string getCoinIconPath(unsigned id)
 {
-    const std::string& format = s_settings.itemIcon.coinIcon.format;
+    return formatPath(s_settings.itemIcon.coinIcon.format,
+                      {(id / 1000000U) % 1000U, (id / 1000U) % 1000U, id % 1000U},
+                      "item_icon_setting.coin_icon");
+}
+
+std::string checkedPath(const std::string& path, const char* key)
+{
+    if (path.empty() || resource::IsSafeListPath(path)) {
+        return path;
+    }
+    if (firstReport(std::string(key) + '\n' + path)) {
+        log::push(log::SixthSense, log::Error, "Refused resource path. %s: %s", key, path.c_str());
+    }
+    return {};
+}
+
+std::string formatPath(const std::string& format, const std::vector<checked_format::Argument>& arguments,
+                       const char* key)
+{
     if (format.empty()) {
         return {};
     }
-    const checked_format::Result filled = checked_format::formatIntegers(
-        format, {static_cast<int>((id / 1000000U) % 1000U), static_cast<int>((id / 1000U) % 1000U),
-                 static_cast<int>(id % 1000U)});
+    const checked_format::Result filled = checked_format::formatSignature(format, arguments);
     if (!filled.accepted) {
-        log::push(log::SixthSense, log::Error, "Format does not fit its arguments. %s", format.c_str());
+        if (firstReport(format)) {
+            log::push(log::SixthSense, log::Error, "Format does not fit its arguments. %s", format.c_str());
+        }
         return {};
     }
+    return checkedPath(filled.text, key);
+}
+
+std::string formatLabel(const std::string& format, const std::vector<checked_format::Argument>& arguments)
+{
+    const checked_format::Result filled = checked_format::formatSignature(format, arguments);
+    if (!filled.accepted && firstReport(format)) {
+        log::push(log::SixthSense, log::Error, "Format does not fit its arguments. %s", format.c_str());
+    }
     return filled.text;
+}
+
+std::string getBackgroundMaterialPath(const MultiID& id)
+{
+    return formatPath(s_settings.itemIcon.backgroundMaterialFormat, {id.toString()},
+                      "item_icon_setting.background_material_format");
+}
+
+std::string getGroupBannerPath(const MultiID& icon)
+{
+    return formatPath(s_settings.groupBanner.format, {icon.toString()}, "group_banner_setting.format");
+}
+
+const LevelIconSetting* findLevelIconSetting(const Level& level)
+{
+    if (s_settings.levelIcons.empty()) {
+        if (!s_levelIconsReported) {
+            s_levelIconsReported = true;
+            log::push(log::SixthSense, log::Warning, "Not found level icon setting.");
+        }
+        return nullptr;
+    }
+    const LevelIconSetting* pFound = &s_settings.levelIcons.front();
+    for (const LevelIconSetting& setting : s_settings.levelIcons) {
+        if (setting.level <= level) {
+            pFound = &setting;
+        }
+    }
+    return pFound;
 }
 
 } // namespace jqv::sixth_sense::ui_common

@@ -3,6 +3,8 @@
 #include "sixth_sense/SixthSenseTypes.h"
 
 #include "gui/Rect.h"
+#include "system/utility/CheckedFormat.h"
+#include "system/utility/MultiID.h"
 
 #include "engine/math/Color3B.h"
 #include "engine/math/Size.h"
@@ -115,5 +117,22 @@ const std::string& getSkillNameFormat();
 const std::string& getSkillUnreleasedText();
 // The coin picture of a sixth sense's icon id; empty when the format is empty or does not fit.
 std::string getCoinIconPath(unsigned id);
+
+// The path when it is a relative resource path; otherwise empty (no picture), with one Error line
+// naming the table key the path came from.
+std::string checkedPath(const std::string& path, const char* key);
+// The picture of a downloaded path format filled with the signature's arguments and checked as a
+// path; empty when the format is empty, does not fit (logged once per format) or gives no safe path.
+std::string formatPath(const std::string& format, const std::vector<checked_format::Argument>& arguments,
+                       const char* key);
+// A label text from a downloaded format; the raw format when it does not fit (logged once per format).
+std::string formatLabel(const std::string& format, const std::vector<checked_format::Argument>& arguments);
+// The background material picture of an item icon for the id's text.
+std::string getBackgroundMaterialPath(const MultiID& id);
+// The banner picture of a group icon id.
+std::string getGroupBannerPath(const MultiID& icon);
+// The badge entry of a level: the last entry in file order whose level is at or below it, else the
+// first; null without entries ("Not found level icon setting." once per reading of the tables).
+const LevelIconSetting* findLevelIconSetting(const Level& level);
 
 } // namespace jqv::sixth_sense::ui_common

@@ -158,7 +158,68 @@ std::string formatReal(const Piece& conversion, double value)
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
+// Only the flags the signature form allows, width and precision of at most two digits each.
+bool isPlainNumberConversion(const Piece& conversion)
+{
+    if (conversion.type == 0 || std::string("diu").find(conversion.type) == std::string::npos) {
+        return false;
+    }
+    return conversion.text.find('#') == std::string::npos && isSmallConversion(conversion);
+}
+
+// The argument in the conversion, or nothing when the two do not fit together.
+bool fillArgument(const Piece& conversion, const Argument& argument, std::string& text)
+{
+    if (const auto* pText = std::get_if<std::string>(&argument)) {
+        if (conversion.text != "%s") {
+            return false;
+        }
+        text += *pText;
+        return true;
+    }
+    if (!isPlainNumberConversion(conversion)) {
+        return false;
+    }
+    char buffer[256];
+    const char* pFormat = conversion.text.c_str();
+    // The conversion is checked: the allowed flags, width and precision below 100, one of d, i or u.
+    const int length =
+        std::holds_alternative<std::int32_t>(argument)
+            ? (conversion.type == 'u'
+                   ? std::snprintf(buffer, sizeof buffer, pFormat,
+                                   static_cast<unsigned>(std::get<std::int32_t>(argument)))
+                   : std::snprintf(buffer, sizeof buffer, pFormat, std::get<std::int32_t>(argument)))
+            : (conversion.type == 'u'
+                   ? std::snprintf(buffer, sizeof buffer, pFormat, std::get<std::uint32_t>(argument))
+                   : std::snprintf(buffer, sizeof buffer, pFormat,
+                                   static_cast<int>(std::get<std::uint32_t>(argument))));
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(length));
+    return true;
+}
+
 } // namespace
+
+Result formatSignature(const std::string& format, const std::vector<Argument>& arguments)
+{
+    std::string text;
+    std::size_t next = 0;
+    for (const Piece& piece : split(format)) {
+        if (!piece.conversion) {
+            text += piece.text;
+            continue;
+        }
+        if (next == arguments.size() || !fillArgument(piece, arguments[next++], text)) {
+            return Result{format, false};
+        }
+    }
+    if (next != arguments.size()) {
+        return Result{format, false};
+    }
+    return Result{text, true};
+}
 
 Result formatInteger(const std::string& format, int value)
 {

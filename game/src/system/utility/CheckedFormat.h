@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace jqv::checked_format {
@@ -32,5 +34,15 @@ Result formatTexts(const std::string& format, const std::vector<std::string>& va
 // The same for exactly as many integer conversions (%d, %i or %u, with flags, width and precision) as
 // values, filled in order, and any number of "%%".
 Result formatIntegers(const std::string& format, const std::vector<int>& values);
+
+// One argument of a signature: a text, a signed or an unsigned number.
+using Argument = std::variant<std::string, std::int32_t, std::uint32_t>;
+
+// The signature form: the caller names the arguments in order, and the format must hold exactly one
+// conversion per argument, of its kind: "%s" (no flags, width or precision) for a text, and for a
+// number %d, %i or %u with the flags "-", "0", "+" and " ", and a width and a precision of at most
+// two digits; "%%" gives "%". Any other conversion, a missing or extra one, or a kind mismatch
+// refuses the format, and the text is then the format unchanged.
+Result formatSignature(const std::string& format, const std::vector<Argument>& arguments);
 
 } // namespace jqv::checked_format

@@ -96,5 +96,79 @@ TEST_F(UiCommonTest, ASecondReadingKeepsNothingOfTheFirst)
     EXPECT_EQ(getDisabledColor(), engine::Color3B(0, 0, 0));
 }
 
+int countLines(const std::vector<std::string>& lines, const std::string& text)
+{
+    int count = 0;
+    for (const std::string& line : lines) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(UiCommonTest, OnlyRelativeResourcePathsArePassedOnAndEachRefusalIsLoggedOnce)
+{
+    startTables();
+    loadSettings();
+    const std::pair<const char*, bool> cases[] = {
+        {"gui/sixth_sense/a.png", true},
+        {"", true},
+        {"/abs.png", false},
+        {"../up.png", false},
+        {"gui/./a.png", false},
+        {"gui\\a.png", false},
+        {"gui//a.png", false},
+        {"gui/a\x01.png", false},
+    };
+    for (const auto& [path, kept] : cases) {
+        EXPECT_EQ(checkedPath(path, "key"), kept ? path : "") << path;
+    }
+    static_cast<void>(checkedPath("../up.png", "key"));
+    EXPECT_EQ(countLines(m_log.lines(), "Refused resource path. key: ../up.png"), 1);
+    loadSettings();
+    static_cast<void>(checkedPath("../up.png", "key"));
+    EXPECT_EQ(countLines(m_log.lines(), "Refused resource path. key: ../up.png"), 2);
+}
+
+TEST_F(UiCommonTest, PictureFormatsAreFilledWithTheIdsTextAndABadFormatGivesNoPictureLoggedOnce)
+{
+    startTables(R"({"sixth_sense_ui_settings": {
+        "group_banner_setting": {"format": "banner/%s.png"},
+        "item_icon_setting": {"background_material_format": "material/%d.png",
+                              "coin_icon": {"format": "../coin/%u_%u_%u.png"}}}})");
+    loadSettings();
+    EXPECT_EQ(getGroupBannerPath(MultiID(1, 2, 3)), "banner/001_002_00003.png");
+    EXPECT_EQ(getBackgroundMaterialPath(MultiID(9U)), "");
+    EXPECT_EQ(getBackgroundMaterialPath(MultiID(9U)), "");
+    EXPECT_EQ(countLines(m_log.lines(), "Format does not fit its arguments. material/%d.png"), 1);
+    // A filled path outside the resources is refused like any other.
+    EXPECT_EQ(getCoinIconPath(7), "");
+    EXPECT_TRUE(m_log.contains("Refused resource path. item_icon_setting.coin_icon: ../coin/0_0_7.png"));
+}
+
+TEST_F(UiCommonTest, ALabelFormatThatDoesNotFitShowsItsRawText)
+{
+    startTables(R"({"sixth_sense_ui_settings": {"skill_name_format": "%s %d %n"}})");
+    loadSettings();
+    EXPECT_EQ(formatLabel(getSkillNameFormat(), {std::string("Flame"), 1U, 2U}), "%s %d %n");
+    EXPECT_EQ(formatLabel("%s (%u/%u)", {std::string("Flame"), 1U, 2U}), "Flame (1/2)");
+}
+
+TEST_F(UiCommonTest, TheBadgeEntryIsTheLastAtOrBelowTheLevelElseTheFirstAndNoneWithoutEntries)
+{
+    startTables(R"({"sixth_sense_ui_settings": {"level_icon_settings": [
+        {"level": 1, "path": "a"}, {"level": 5, "path": "b"}, {"level": 10, "path": "c"}]}})");
+    loadSettings();
+    const char* const expected[] = {"a", "a", "a", "a", "a", "b", "b", "b", "b", "b", "c", "c", "c"};
+    for (Level level = 0; level <= 12; ++level) {
+        ASSERT_NE(findLevelIconSetting(level), nullptr);
+        EXPECT_EQ(findLevelIconSetting(level)->path, expected[level]) << level;
+    }
+    startTables(R"({"sixth_sense_ui_settings": {"level_icon_settings": [
+        {"level": 10, "path": "c"}, {"level": 1, "path": "a"}]}})");
+    loadSettings();
+    EXPECT_EQ(findLevelIconSetting(12)->path, "a");
+    EXPECT_EQ(findLevelIconSetting(0)->path, "c");
+}
+
 } // namespace
 } // namespace jqv::sixth_sense::ui_common

@@ -136,3 +136,47 @@ TEST(CheckedFormatTest, FillsAsManyIntegerConversionsAsValuesInOrderAndRefusesEv
 }
 
 } // namespace
+
+namespace {
+
+using jqv::checked_format::Argument;
+using jqv::checked_format::formatSignature;
+
+struct SignatureCase {
+    const char* format;
+    std::vector<Argument> arguments;
+    const char* text;
+    bool accepted;
+};
+
+TEST(CheckedFormatTest, TheSignatureFormFillsOnlyConversionsOfTheNamedKindsInOrder)
+{
+    const SignatureCase cases[] = {
+        {"coin/%03u_%03u_%03u.png", {12U, 345U, 678U}, "coin/012_345_678.png", true},
+        {"%s (%u/%u)", {std::string("Flame"), 3U, 4U}, "Flame (3/4)", true},
+        {"banner/%s.png", {std::string("001_002_00003")}, "banner/001_002_00003.png", true},
+        {"[%+d] [% i] [%-4d] [%05.3d]", {7, -7, 7, 7}, "[+7] [-7] [7   ] [  007]", true},
+        {"100%% %d", {5}, "100% 5", true},
+        {"plain", {}, "plain", true},
+        // A text where a number is named, and the other way round.
+        {"%s_%d_%d", {12U, 345U, 678U}, "%s_%d_%d", false},
+        {"%u", {std::string("a")}, "%u", false},
+        // Missing, extra and foreign conversions.
+        {"%u_%u", {1U, 2U, 3U}, "%u_%u", false},
+        {"%u_%u_%u", {1U, 2U}, "%u_%u_%u", false},
+        {"%n%u", {1U}, "%n%u", false},
+        {"%x", {1U}, "%x", false},
+        {"%ld", {1}, "%ld", false},
+        {"%#u", {1U}, "%#u", false},
+        {"%100d", {1}, "%100d", false},
+        {"%5s", {std::string("a")}, "%5s", false},
+        {"ends in %", {1}, "ends in %", false},
+    };
+    for (const SignatureCase& test : cases) {
+        const auto result = formatSignature(test.format, test.arguments);
+        EXPECT_EQ(result.text, test.text) << test.format;
+        EXPECT_EQ(result.accepted, test.accepted) << test.format;
+    }
+}
+
+} // namespace

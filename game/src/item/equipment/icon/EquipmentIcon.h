@@ -79,6 +79,8 @@ public:
     gui::Component* getIconFrame() const { return m_pIconFrame; }
     gui::Image* getEmptyIcon() const { return m_pEmptyIcon; }
     gui::Component* getEffectBase() const { return m_pEffectBase; }
+    // The element background layer behind the picture; null before the first `setupIcon`.
+    gui::Image* getElementBackground() const { return m_pElementBackground.get(); }
 
     std::shared_ptr<RenderSprite> createRenderedIcon() const;
 

@@ -30,6 +30,15 @@ public:
         return gui::Component::create();
     }
     virtual void updateRewardIcon(gui::Component& icon, int iconID, const SixthSenseResultInfo& info) {}
+    // A plain sixth-sense reward icon of 90 x 90, autoreleased, for the gift screens; the default is an
+    // empty component of that size.
+    virtual gui::Component* createPlainRewardIcon(int iconID)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        gui::Component* pIcon = gui::Component::create();
+        pIcon->setContentSize(engine::Size(90.0f, 90.0f));
+        return pIcon;
+    }
     // The icon calls the info's next-notice and end callbacks when its animation is done; the default
     // calls them at once, so a trophy walk goes on.
     virtual void startFlashGetEffect(gui::Component& icon, const SixthSenseResultInfo& info)
