@@ -56,12 +56,6 @@ bool contains(const BattleProductionPlayer::CharacterList& list, const BoutChara
     return std::find(list.begin(), list.end(), pCharacter) != list.end();
 }
 
-float secondsPerFrame()
-{
-    const battleProduction::BattleProductionBox* pBox = battleProduction::BattleProductionBox::getInstance();
-    return pBox ? pBox->getSecondsPerFrame() : 0.0f;
-}
-
 } // namespace
 
 int BattleProductionPlayer::s_nextTag = 0;
@@ -130,7 +124,7 @@ bool BattleProductionPlayer::init(const battleProduction::BattleProductionOne* p
     if (!pCaster->isShown()) {
         setVisible(false);
     }
-    const float s = secondsPerFrame();
+    const float s = pProduction->getSecondsPerFrame();
     BoutCharacter* pFirst = targets.empty() ? nullptr : targets.front();
     const int motionObject = pCaster->getMotionObjectID();
     const MotionTbl* pTable = MotionTbl::getInstance();
