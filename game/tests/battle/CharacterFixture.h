@@ -9,6 +9,7 @@
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
 #include "battle/production/BattleProductionBox.h"
+#include "battle/ui/CharacterInfoView.h"
 #include "gui/Window.h"
 
 #include "protocol/battle_quest.h"
@@ -70,6 +71,19 @@ protected:
 
     ~CharacterFixture() override
     {
+        // Loads still on their way hold the plates and characters they are for.
+        m_harness.runUntil(
+            [this] {
+                for (const auto& pCharacter : characters().getCharacters()) {
+                    const jqv::CharacterInfoView* pView = pCharacter->getCharacterInfoView();
+                    if (pCharacter->getPendingMotionLoads() > 0 ||
+                        (pView && pView->getHpGauge()->getPendingLoads() > 0)) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            600);
         jqv::BattleSystem::deleteBout();
         jqv::BattleSystem::terminate();
         m_pBout->terminate();
