@@ -748,7 +748,7 @@ engine::Rect BoutCharacter::getShadowRect()
 
 float BoutCharacter::getOpacityF32() const
 {
-    return isAvatarOwner() ? static_cast<float>(m_pAvatar->getOpacity()) / 255.0f : 0.0f;
+    return isAvatarOwner() ? m_pAvatar->getOpacityFloat() : 0.0f;
 }
 
 BoutField* BoutCharacter::getParentField() const

@@ -64,8 +64,11 @@ TEST_F(BoutCharacterTest, AppearsFromTheBoutWithShadowAndPlateAndStandsInItsStan
     }
     const auto& shadows = m_pBout->getField()->getLayer(1)->getChildren();
     ASSERT_EQ(shadows.size(), 2u);
-    EXPECT_EQ(dynamic_cast<jqv::BoutCharacterShadow*>(shadows[0])->getTargetCharacter(), pHero);
-    EXPECT_TRUE(shadows[0]->isVisible());
+    auto* pShadow = dynamic_cast<jqv::BoutCharacterShadow*>(shadows[0]);
+    EXPECT_EQ(pShadow->getTargetCharacter(), pHero);
+    ASSERT_TRUE(m_harness.runUntil([pShadow] { return pShadow->isActive(); }, 600));
+    m_harness.step();
+    EXPECT_TRUE(pShadow->isVisible());
 
     EXPECT_EQ(appear(2, 20, true, 100, 100, 1), pEnemy) << "a second appearance changes nothing";
     EXPECT_EQ(characters().getCharacterCount(), 2u);
