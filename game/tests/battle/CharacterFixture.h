@@ -23,6 +23,15 @@
 
 namespace battletest {
 
+// An effect animation of 2 s.
+inline std::string sparkEffect()
+{
+    qxan::data::Document document = testkit::flashDocument(16, 16, 30);
+    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "spark", 60);
+    testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, 60, 30);
+    return resourcetest::textOf(testkit::serialize(document));
+}
+
 // The pictures of the shadow and the name plate's gauge, 100 by 10 pixels so the bar's width reads as a
 // percentage.
 inline resourcetest::StorageContents
@@ -32,7 +41,8 @@ characterFiles(const battleProduction::data::Root* pProductions = nullptr)
     files.file("battle/shadow.png", avatartest::png(20, 10, {0, 0, 0, 255}))
         .file("gui/Battle/bat_hp_base.png", avatartest::png(100, 10, {20, 20, 20, 255}))
         .file("gui/Battle/bat_hp_gauge.png", avatartest::png(100, 10, {40, 200, 40, 255}))
-        .file("gui/Battle/bat_hp_waku.png", avatartest::png(100, 10, {250, 250, 250, 64}));
+        .file("gui/Battle/bat_hp_waku.png", avatartest::png(100, 10, {250, 250, 250, 64}))
+        .file(jqv::MotionTbl::makeFilePath("efc_spark"), sparkEffect());
     if (pProductions) {
         files.file("system/battleproduction.bin",
                    resourcetest::textOf(testkit::serializeMessage(*pProductions)));
