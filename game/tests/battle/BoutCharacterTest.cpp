@@ -12,6 +12,8 @@
 #include "flash/sprite/RenderSprite.h"
 
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +283,31 @@ TEST_F(BoutCharacterTest, TappingALivingEnemyOfAnOperativeBoutFlaresItOnceAndCho
     EXPECT_EQ(laterCopies, 0u) << "and only once";
     m_harness.runFor(0.35);
     EXPECT_EQ(pEnemy->getChildByTag(BoutCharacter::kFlareTag), nullptr) << "gone after its 0.3 s fade";
+}
+
+} // namespace
+
+namespace {
+
+// A bout with a character on each side under their name plates, drawn by the software device once
+// every picture has arrived and the plates have shown their gauges.
+TEST_F(BoutCharacterTest, TwoCharactersWithTheirPlatesOnTheSoftwareDevice)
+{
+    engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
+    jqv::BoutCharacter* pHero =
+        appear(1, 10, false, 400, 250, GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_RIGHT, 80);
+    jqv::BoutCharacter* pEnemy =
+        appear(2, 20, true, 560, 250, GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_LEFT, 30);
+    ASSERT_TRUE(m_harness.runUntil(
+        [pHero, pEnemy] {
+            return pHero->getPendingMotionLoads() == 0 && pEnemy->getPendingMotionLoads() == 0 &&
+                   !pHero->getAvatar()->isLoadingAvatar() && !pEnemy->getAvatar()->isLoadingAvatar();
+        },
+        2000));
+    ASSERT_TRUE(m_harness.runUntil([this] { return m_pBout->isInitialized(); }, 600))
+        << "the background is in";
+    m_harness.runFor(5.0);
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/bout_two_characters.png"));
 }
 
 } // namespace

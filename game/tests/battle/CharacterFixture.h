@@ -39,6 +39,7 @@ characterFiles(const battleProduction::data::Root* pProductions = nullptr)
 {
     resourcetest::StorageContents files = avatartest::partFiles();
     files.file("battle/shadow.png", avatartest::png(20, 10, {0, 0, 0, 255}))
+        .file("battle/field/bfd_000_000.png", avatartest::png(960, 640, {90, 110, 140, 255}))
         .file("gui/Battle/bat_hp_base.png", avatartest::png(100, 10, {20, 20, 20, 255}))
         .file("gui/Battle/bat_hp_gauge.png", avatartest::png(100, 10, {40, 200, 40, 255}))
         .file("gui/Battle/bat_hp_waku.png", avatartest::png(100, 10, {250, 250, 250, 64}))

@@ -33,6 +33,13 @@ float textureWidth(const Sprite* pSprite)
     return pTexture ? static_cast<float>(pTexture->getPixelsWide()) : 0.0f;
 }
 
+// A picture the resources lack leaves its place empty; the bar still counts.
+gui::Image* imageOrEmpty(const std::string& path)
+{
+    gui::Image* pImage = gui::Image::create(path);
+    return pImage ? pImage : gui::Image::create();
+}
+
 } // namespace
 
 EPStatusBar* EPStatusBar::create()
@@ -49,9 +56,9 @@ bool EPStatusBar::init()
     m_pCounter =
         gui::UsageCounterLabel::create("gui/Battle/bat_ep_font01.png", "gui/Battle/bat_ep_font02.png",
                                        "gui/Battle/ep_02/ep_02.bss", "gui/Battle/ep_01/ep_01.bss");
-    m_pGauge = gui::Image::create("gui/Battle/bat_ep_gauge.png");
-    gui::Image* pBase = gui::Image::create("gui/Battle/bat_ep_base.png");
-    gui::Image* pFrame = gui::Image::create("gui/Battle/bat_ep_waku.png");
+    m_pGauge = imageOrEmpty("gui/Battle/bat_ep_gauge.png");
+    gui::Image* pBase = imageOrEmpty("gui/Battle/bat_ep_base.png");
+    gui::Image* pFrame = imageOrEmpty("gui/Battle/bat_ep_waku.png");
     if (!m_pCounter || !m_pGauge || !pBase || !pFrame) {
         return false;
     }
