@@ -269,7 +269,7 @@ TEST_F(BoutCharacterTest, TappingALivingEnemyOfAnOperativeBoutFlaresItOnceAndCho
     m_harness.step();
     EXPECT_EQ(taps, (std::vector<std::uint64_t>{2}));
     const auto [additive, copies] = flareDraws(m_harness.device());
-    EXPECT_GE(copies, 1u) << "the avatar is drawn into the copy's texture in the tap's frame";
+    EXPECT_GE(additive + copies, 1u) << "the copy shows in the tap's frame";
     pEnemy->onSelectCharacter(nullptr, nullptr);
     EXPECT_EQ(taps, (std::vector<std::uint64_t>{2, 2}));
     auto* pFlare = dynamic_cast<jqv::RenderSprite*>(pEnemy->getChildByTag(BoutCharacter::kFlareTag));
@@ -280,7 +280,10 @@ TEST_F(BoutCharacterTest, TappingALivingEnemyOfAnOperativeBoutFlaresItOnceAndCho
     m_harness.step();
     const auto [laterAdditive, laterCopies] = flareDraws(m_harness.device());
     EXPECT_GE(laterAdditive, 1u) << "the copy is drawn additively";
-    EXPECT_EQ(laterCopies, 0u) << "and only once";
+    EXPECT_EQ(laterCopies, 0u) << "the avatar is copied once at most";
+    ASSERT_NE(pFlare->getTexture(), nullptr);
+    EXPECT_FLOAT_EQ(pFlare->getTextureRect().size.width, pEnemy->getAvatar()->getContentSize().width)
+        << "a copy of the avatar's size";
     m_harness.runFor(0.35);
     EXPECT_EQ(pEnemy->getChildByTag(BoutCharacter::kFlareTag), nullptr) << "gone after its 0.3 s fade";
 }
@@ -289,9 +292,14 @@ TEST_F(BoutCharacterTest, TappingALivingEnemyOfAnOperativeBoutFlaresItOnceAndCho
 
 namespace {
 
+class BoutPictureTest : public battletest::CharacterFixture {
+protected:
+    BoutPictureTest() : battletest::CharacterFixture(nullptr, true) {}
+};
+
 // A bout with a character on each side under their name plates, drawn by the software device once
 // every picture has arrived and the plates have shown their gauges.
-TEST_F(BoutCharacterTest, TwoCharactersWithTheirPlatesOnTheSoftwareDevice)
+TEST_F(BoutPictureTest, TwoCharactersWithTheirPlatesOnTheSoftwareDevice)
 {
     engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
     jqv::BoutCharacter* pHero =

@@ -34,16 +34,18 @@ inline std::string sparkEffect()
 
 // The pictures of the shadow and the name plate's gauge, 100 by 10 pixels so the bar's width reads as a
 // percentage.
-inline resourcetest::StorageContents
-characterFiles(const battleProduction::data::Root* pProductions = nullptr)
+inline resourcetest::StorageContents characterFiles(const battleProduction::data::Root* pProductions,
+                                                    bool background)
 {
     resourcetest::StorageContents files = avatartest::partFiles();
     files.file("battle/shadow.png", avatartest::png(20, 10, {0, 0, 0, 255}))
-        .file("battle/field/bfd_000_000.png", avatartest::png(960, 640, {90, 110, 140, 255}))
         .file("gui/Battle/bat_hp_base.png", avatartest::png(100, 10, {20, 20, 20, 255}))
         .file("gui/Battle/bat_hp_gauge.png", avatartest::png(100, 10, {40, 200, 40, 255}))
         .file("gui/Battle/bat_hp_waku.png", avatartest::png(100, 10, {250, 250, 250, 64}))
         .file(jqv::MotionTbl::makeFilePath("efc_spark"), sparkEffect());
+    if (background) {
+        files.file("battle/field/bfd_000_000.png", avatartest::png(960, 640, {90, 110, 140, 255}));
+    }
     if (pProductions) {
         files.file("system/battleproduction.bin",
                    resourcetest::textOf(testkit::serializeMessage(*pProductions)));
@@ -57,12 +59,13 @@ class CharacterFixture : public resourcetest::ResourceManagerFixture {
 protected:
     static constexpr std::uint64_t kBoutUid = 42;
 
-    explicit CharacterFixture(const battleProduction::data::Root* pProductions = nullptr)
+    explicit CharacterFixture(const battleProduction::data::Root* pProductions = nullptr,
+                              bool background = false)
         : resourcetest::ResourceManagerFixture(engine::Size(480, 320))
     {
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
-        startWith(characterFiles(pProductions));
+        startWith(characterFiles(pProductions, background));
         jqv::MotionTbl::initialize("./");
         if (pProductions) {
             battleProduction::BattleProductionBox::initialize("./");
