@@ -44,6 +44,7 @@ public:
                                           bool isMain);
     static BattleProductionPlayer* create(int id, BoutCharacter* pCaster, bool isMain);
 
+    using engine::Node::init;
     bool init(const battleProduction::BattleProductionOne* pProduction, BoutCharacter* pCaster,
               std::uint64_t enchantUid, const CharacterList& targets, const CharacterList& missed,
               bool isMain);

@@ -140,6 +140,7 @@ protected:
     ~BoutCharacter() override;
 
 private:
+    using BoutObject<BoutCharacter>::init;
     bool init(Avatar* pAvatar, int motionObjectId, const GmClProto::t_CharShape& shape);
     bool initTouchButton();
     bool startMotionLoad(int motionIndex);

@@ -6,9 +6,9 @@
 namespace jqv {
 
 BPActionMoveInitialize* BPActionMoveInitialize::create(const battleProduction::BPInitializePhaseSrc& phase,
-                                                       BoutCharacter* pCaster, BoutCharacter* pTarget)
+                                                       BoutCharacter*, BoutCharacter* pTarget)
 {
-    return engine::finishCreate(new BPActionMoveInitialize(phase, pCaster, pTarget), true);
+    return engine::finishCreate(new BPActionMoveInitialize(phase, pTarget), true);
 }
 
 void BPActionMoveInitialize::update(float)

@@ -42,6 +42,7 @@ protected:
     ~BoutTextLabel() override = default;
 
 private:
+    using gui::Window::init;
     bool init(const std::string& text, const engine::Color3B& outer, const engine::Color3B& inner);
     void fitToInnerLabel();
 

@@ -87,6 +87,7 @@ bool CharacterInfoView::HpGauge::init()
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Sprite::LoadCallback fixes the signature
 void CharacterInfoView::HpGauge::onLoadSprite(Sprite*, std::shared_ptr<Resource>)
 {
     --m_pendingLoads;
@@ -259,6 +260,7 @@ void CharacterInfoView::setElement(int element)
     m_pBase->addChild(pIcon, 0, kElementTag);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Sprite::LoadCallback fixes the signature
 void CharacterInfoView::onLoadElement(Sprite* pSprite, std::shared_ptr<Resource>)
 {
     if (pSprite && !m_nameShown) {

@@ -76,6 +76,8 @@ public:
     void setElement(int element);
     void fadeOutName(bool isEnemy);
     void fadeOutHPGauge();
+    using BoutObject<CharacterInfoView>::setOpacity;
+    // The plate's parts, 0 to 1.
     void setOpacity(float opacity);
     int getJobID() const { return m_jobId; }
     bool isNameShown() const { return m_nameShown; }
@@ -95,6 +97,7 @@ protected:
     ~CharacterInfoView() override;
 
 private:
+    using BoutObject<CharacterInfoView>::init;
     bool init(bool isEnemy, int level, int rank, int overallPower, int battleOverallPower,
               const character::PlayerFieldNameInfo& nameInfo, bool debuted);
     void onLoadElement(Sprite* pSprite, std::shared_ptr<Resource> pResource);

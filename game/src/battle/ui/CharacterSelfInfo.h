@@ -42,6 +42,7 @@ protected:
     ~CharacterSelfInfo() override = default;
 
 private:
+    using gui::Window::init;
     bool init(int jobId, unsigned level, int rank, int overallPower, int battleOverallPower,
               bool facingRight);
     void setupLabelFadeIn(BoutTextLabel* pLabel, float delay, bool facingRight);

@@ -41,6 +41,7 @@ protected:
     ~CommandSkillNameTab() override;
 
 private:
+    using gui::Window::init;
     bool init(unsigned kind);
 
     engine::RefPtr<gui::Window> m_pInner;
