@@ -2,11 +2,16 @@
 
 #include "battle/BattleProductionPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace jqv {
 
 namespace {
+
+// No production lasts this many frames (18 minutes at 60 a second); a data file that claims a longer
+// stretch cannot stall the frame.
+constexpr double kMaxSteps = 65536.0;
 
 float slowDown(float velocity, float deceleration, float minimum)
 {
@@ -34,7 +39,7 @@ BPActionMotionTransform::BPActionMotionTransform(const battleProduction::BPMotio
                                                  float duration, float secondsPerFrame)
     : engine::IntervalAction(duration > 0.0f ? duration : 0.0f), m_transform(transform),
       m_frameStep(duration > 0.0f && secondsPerFrame > 0.0f ? secondsPerFrame / duration : 0.0f),
-      m_maxSteps(m_frameStep > 0.0f ? static_cast<int>(std::ceil(1.0f / m_frameStep)) : 0)
+      m_maxSteps(m_frameStep > 0.0f ? static_cast<int>(std::min(std::ceil(1.0 / m_frameStep), kMaxSteps)) : 0)
 {
 }
 

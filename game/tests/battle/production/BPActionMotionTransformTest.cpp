@@ -61,3 +61,20 @@ TEST(BPActionMotionTransformOrderTest, AStretchEndingBeforeItStartsIsInstant)
 }
 
 } // namespace
+
+namespace {
+
+// A stretch a data file claims to last millions of frames is played in a bounded number of whole
+// frames, so one display frame never stalls.
+TEST(BPActionMotionTransformLengthTest, AVeryLongStretchTakesBoundedWholeFrames)
+{
+    engine::testing::Harness harness;
+    battleProduction::BPMotionTransformSrc src;
+    src.velocity = {1.0f, 0.0f};
+    src.deceleration = {1.0f, 1.0f};
+    engine::RefPtr<jqv::BPActionMotionTransform> pAction =
+        jqv::BPActionMotionTransform::create(src, 1.0e6f, 1.0f / 60.0f);
+    EXPECT_NEAR(pAction->travelAt(1.0f).x, 65536.0f, 1.0f);
+}
+
+} // namespace
