@@ -4,6 +4,7 @@
 #include "CharacterFixture.h"
 
 #include "battle/BoutCharacterShadow.h"
+#include "battle/EnchantEffectManager.h"
 #include "battle/port/BoutCommandPort.h"
 #include "battle/ui/BoutTextLabel.h"
 #include "battle/ui/CharacterInfoView.h"
@@ -316,6 +317,47 @@ TEST_F(BoutPictureTest, TwoCharactersWithTheirPlatesOnTheSoftwareDevice)
         << "the background is in";
     m_harness.runFor(5.0);
     EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/bout_two_characters.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoutCharacterTest, ChargingAgainChangesNothingAndDeathAndRevivalSwitchTheEnchantEffects)
+{
+    BoutCharacter* pHero = appear(1, 10, false, 300, 200, 1);
+    ASSERT_TRUE(settle(*pHero));
+    EXPECT_TRUE(pHero->changeChargeState());
+    m_harness.step();
+    ASSERT_TRUE(pHero->isChargeState());
+    EXPECT_TRUE(pHero->changeChargeState()) << "already charging";
+    m_harness.step();
+    EXPECT_TRUE(pHero->isChargeState());
+
+    pHero->changeDeadState();
+    m_harness.step();
+    EXPECT_TRUE(pHero->isDead());
+    EXPECT_FALSE(pHero->getEnchantEffectManager()->isVisible());
+    pHero->revive();
+    m_harness.step();
+    EXPECT_FALSE(pHero->isDead());
+    EXPECT_TRUE(pHero->isStandbyState());
+    EXPECT_TRUE(pHero->getEnchantEffectManager()->isVisible());
+}
+
+TEST_F(BoutCharacterTest, AnEndingCharacterLeavesTheManagerOnceNoMainProductionPlays)
+{
+    BoutCharacter* pHero = appear(1, 10, false, 300, 200, 1);
+    BoutCharacter* pEnemy = appear(2, 20, true, 700, 200, 2);
+    ASSERT_TRUE(settle(*pHero));
+    const engine::RefPtr<BoutCharacter> pKeep(pHero);
+    pHero->changeTerminateState();
+    m_harness.step();
+    EXPECT_EQ(characters().getCharacterByCUID(1), nullptr);
+    EXPECT_EQ(characters().getCharacterByCUID(2), pEnemy);
+    EXPECT_EQ(pHero->getOpacityF32(), 0.0f);
+    EXPECT_TRUE(characters().isSameGroup(1, 1)) << "the same uid, even of no character";
+    EXPECT_FALSE(characters().isSameGroup(1, 2));
 }
 
 } // namespace
