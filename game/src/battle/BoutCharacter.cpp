@@ -10,6 +10,9 @@
 #include "battle/ui/CharacterInfoView.h"
 #include "character/OwnManager.h"
 #include "field/avatar/Avatar.h"
+#include "flash/linkage/LinkageTbl.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/node/FlashMovieClip.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/sprite/RenderSprite.h"
@@ -27,6 +30,7 @@
 #include "engine/actions/Sequence.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace jqv {
@@ -733,8 +737,55 @@ void BoutCharacter::onFinishBattleProductionPlayer(BattleProductionPlayer* pPlay
     pPlayer->removeFromParent(true);
 }
 
+namespace {
+
+constexpr int kShadowPartBase = 60;
+
+engine::Mat4 toMat4(const Transform& transform)
+{
+    const auto& t = transform.matrix();
+    return engine::Mat4(std::array<float, 16>{t(0, 0), t(1, 0), 0.0f, 0.0f, t(0, 1), t(1, 1), 0.0f, 0.0f,
+                                              0.0f, 0.0f, 1.0f, 0.0f, t(0, 2), t(1, 2), 0.0f, 1.0f});
+}
+
+bool isShownWithAncestors(const FlashNode& node)
+{
+    for (const FlashNode* pNode = &node; pNode; pNode = pNode->getParent()) {
+        if (!pNode->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void BoutCharacter::updateShadowTransform()
+{
+    FlashPlayer* pPlayer = m_pAvatar ? m_pAvatar->getCurrentPlayer() : nullptr;
+    if (!pPlayer) {
+        return;
+    }
+    for (const FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
+        const FlashMovieClip* pPart = pInstance->getClip();
+        const LinkageTbl::ItemObject* pItem = pPart ? m_pAvatar->getLinkageItem(*pPart) : nullptr;
+        if (!pItem || static_cast<int>(pItem->base) != kShadowPartBase || !isShownWithAncestors(*pInstance)) {
+            continue;
+        }
+        engine::Mat4 transform;
+        for (const FlashMovieClip* pClip = pPart; pClip; pClip = pClip->getOwningClip()) {
+            transform = toMat4(pClip->getTransform()) * transform;
+        }
+        for (const engine::Node* pNode = pPlayer; pNode && pNode != this; pNode = pNode->getParent()) {
+            transform = pNode->getNodeToParentTransform() * transform;
+        }
+        m_shadowTransform = transform;
+    }
+}
+
 engine::Rect BoutCharacter::getShadowRect()
 {
+    updateShadowTransform();
     const engine::Mat4 transform = getNodeToParentTransform() * m_shadowTransform;
     const engine::Vec2 low = transform.transformPoint(engine::Vec2(-5.0f, -5.0f));
     const engine::Vec2 high = transform.transformPoint(engine::Vec2(5.0f, 5.0f));

@@ -151,6 +151,8 @@ private:
     void followMainPlayer(engine::Vec2& offset, float& facing);
     void updateColor(float time);
     void updateTutorial();
+    // The last shown shadow part of the avatar's motion decides; without one it stays as it was.
+    void updateShadowTransform();
 
     std::uint64_t m_uid;
     std::uint64_t m_groupUid;

@@ -73,3 +73,30 @@ TEST_F(BoutCharacterShadowMissingTest, AShadowWithoutItsPictureStillCountsAsLoad
 }
 
 } // namespace
+
+namespace {
+
+// The human's motion carries a shown shadow part away from its origin, the enemy's none: the
+// human's shadow follows the part, the enemy's stays on the character's own place.
+TEST_F(BoutCharacterShadowTest, TheShadowRectangleFollowsTheShadowPartOfTheMotion)
+{
+    jqv::BoutCharacter* pHero = appear(1, 10, false, 300, 200, 1);
+    jqv::BoutCharacter* pEnemy = appear(2, 20, true, 700, 200, 2);
+    ASSERT_TRUE(m_harness.runUntil(
+        [pHero, pEnemy] {
+            return pHero->getPendingMotionLoads() == 0 && pEnemy->getPendingMotionLoads() == 0 &&
+                   pHero->getAvatar()->getCurrentPlayer() && pEnemy->getAvatar()->getCurrentPlayer();
+        },
+        600));
+    m_harness.step();
+
+    const engine::Rect enemy = pEnemy->getShadowRect();
+    EXPECT_FLOAT_EQ(enemy.getMidX(), pEnemy->getPositionX());
+    EXPECT_FLOAT_EQ(enemy.getMidY(), pEnemy->getPositionY());
+    EXPECT_FLOAT_EQ(enemy.size.width, 10.0f);
+    const engine::Rect hero = pHero->getShadowRect();
+    EXPECT_NE(hero.getMidY(), pHero->getPositionY()) << "moved with the part";
+    EXPECT_FLOAT_EQ(hero.size.width, 10.0f) << "the part is not scaled";
+}
+
+} // namespace
