@@ -165,6 +165,17 @@ void BoutCharacter::setAvatarInfo(int motionObjectId, const GmClProto::t_CharSha
     m_pAvatar->setEnabledPivot(true);
 }
 
+void BoutCharacter::setAvatarInfo(int motionObjectId, const GmClProto::arrCharShape& parts)
+{
+    GmClProto::t_CharShape shape;
+    if (m_pAvatar) {
+        m_pAvatar->getShapeInfo().toCharShape(shape);
+    }
+    shape.arrData = parts;
+    shape.fScale = m_scale;
+    setAvatarInfo(motionObjectId, shape);
+}
+
 void BoutCharacter::setupMotionData()
 {
     const MotionTbl* pTable = MotionTbl::getInstance();

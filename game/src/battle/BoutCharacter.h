@@ -94,6 +94,8 @@ public:
     void onTakeRigidity(int effectType);
     void flareCharacter();
     void setAvatarInfo(int motionObjectId, const GmClProto::t_CharShape& shape);
+    // The equipment look of a charge skill: the present appearance with these parts.
+    void setAvatarInfo(int motionObjectId, const GmClProto::arrCharShape& parts);
     void addEnchantEffect(std::uint64_t enchantUid, BoutEffect* pEffect);
     void stopEnchant(std::uint64_t enchantUid);
     void registerEnchantEffect(std::uint64_t enchantUid);

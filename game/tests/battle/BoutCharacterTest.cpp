@@ -361,3 +361,23 @@ TEST_F(BoutCharacterTest, AnEndingCharacterLeavesTheManagerOnceNoMainProductionP
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoutCharacterTest, AChargeSkillsLookKeepsTheAppearanceAndScaleAndTakesTheNewParts)
+{
+    BoutCharacter* pHero = appear(1, 10, false, 300, 200, 1);
+    GmClProto::t_CharShape before;
+    pHero->getAvatar()->getShapeInfo().toCharShape(before);
+    GmClProto::arrCharShape parts = before.arrData;
+    ASSERT_FALSE(parts.get().empty());
+    parts.get()[0] = 7;
+    pHero->setAvatarInfo(avatartest::kHuman, parts);
+    GmClProto::t_CharShape after;
+    pHero->getAvatar()->getShapeInfo().toCharShape(after);
+    EXPECT_EQ(after.iSex, before.iSex);
+    EXPECT_FLOAT_EQ(after.fScale, 1.0f);
+    EXPECT_EQ(after.arrData.get()[0], 7);
+}
+
+} // namespace
