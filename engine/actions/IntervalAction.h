@@ -21,6 +21,8 @@ public:
 
 protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+    // Moves the elapsed time back, for actions that repeat a stretch of themselves.
+    void rewind(float seconds) { m_elapsed -= seconds; }
 
 private:
     // Double, so that n frames of a float dt never add up to less than n times dt.

@@ -118,6 +118,24 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(
     }
 }
 
+// The name prefix is not shown in battle.
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+    const GmClProto::t_BoutSystemUID& bout, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_CharShape& shape, unsigned int motionObjectID, const tavol::string& name,
+    const GmClProto::name_prefix_t& /*namePrefix*/, const GmClProto::e_BattleCharElemental& elemental,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BoutCharAdditionalInfo& info,
+    const GmClProto::t_BattlePosition& position, const GmClProto::e_BattleDirection& direction,
+    const GmClProto::t_BattleGroupUID& group, const GmClProto::t_BoutCharSkillParameter& skill,
+    const GmClProto::t_BattleAppearStatus& appear) const
+{
+    if (BoutSystem* pBout = getBoutSystemByUID(received::toUid(bout))) {
+        pBout->appearCharacter(received::toUid(character), shape, motionObjectID,
+                               std::string(name.begin(), name.end()), elemental.value, status, info, position,
+                               direction.value, received::toUid(group),
+                               received::toUid(skill.tWaitSkillRecastLimitTime), appear);
+    }
+}
+
 void BattleProtocolProcessor::S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& /*character*/,
                                                       const GmClProto::t_SequenceTime& start,
                                                       const GmClProto::t_SequenceTime& end) const

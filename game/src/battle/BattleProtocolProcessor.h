@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "protocol/battle_quest.h"
+#include "protocol/common.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,6 +49,14 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const GmClProto::t_BoutEventSequenceUID& sequence) const;
     void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
                                               const GmClProto::t_BattleResultInfo& result) const;
+    void S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+        const GmClProto::t_BoutSystemUID& bout, const GmClProto::t_BoutCharUID& character,
+        const GmClProto::t_CharShape& shape, unsigned int motionObjectID, const tavol::string& name,
+        const GmClProto::name_prefix_t& namePrefix, const GmClProto::e_BattleCharElemental& elemental,
+        const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BoutCharAdditionalInfo& info,
+        const GmClProto::t_BattlePosition& position, const GmClProto::e_BattleDirection& direction,
+        const GmClProto::t_BattleGroupUID& group, const GmClProto::t_BoutCharSkillParameter& skill,
+        const GmClProto::t_BattleAppearStatus& appear) const;
     void S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
                                  const GmClProto::t_SequenceTime& start,
                                  const GmClProto::t_SequenceTime& end) const;

@@ -17,6 +17,22 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_SEQUENCER_INITIALIZE(const GmClProto:
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+    const GmClProto::t_BoutSystemUID& bout, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_CharShape& shape, unsigned int motionObjectID, const tavol::string& name,
+    const GmClProto::name_prefix_t& namePrefix, const GmClProto::e_BattleCharElemental& elemental,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BoutCharAdditionalInfo& info,
+    const GmClProto::t_BattlePosition& position, const GmClProto::e_BattleDirection& direction,
+    const GmClProto::t_BattleGroupUID& group, const GmClProto::t_BoutCharSkillParameter& skill,
+    const GmClProto::t_BattleAppearStatus& appear)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUTCHAR_APPEAR(bout, character, shape, motionObjectID, name, namePrefix,
+                                                  elemental, status, info, position, direction, group, skill,
+                                                  appear);
+    }
+}
+
 void BattleProtocolReceiver::S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
                                                      const GmClProto::t_SequenceTime& start,
                                                      const GmClProto::t_SequenceTime& end)

@@ -12,6 +12,14 @@ public:
                                             const GmClProto::t_SequenceTime& realTime,
                                             const GmClProto::t_SequenceTime& playTime, std::uint64_t delay,
                                             std::uint64_t receiveLocalTime, int timeScale) override;
+    void S_GMCL_BATTLE_BOUTCHAR_APPEAR(
+        const GmClProto::t_BoutSystemUID& bout, const GmClProto::t_BoutCharUID& character,
+        const GmClProto::t_CharShape& shape, unsigned int motionObjectID, const tavol::string& name,
+        const GmClProto::name_prefix_t& namePrefix, const GmClProto::e_BattleCharElemental& elemental,
+        const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BoutCharAdditionalInfo& info,
+        const GmClProto::t_BattlePosition& position, const GmClProto::e_BattleDirection& direction,
+        const GmClProto::t_BattleGroupUID& group, const GmClProto::t_BoutCharSkillParameter& skill,
+        const GmClProto::t_BattleAppearStatus& appear) override;
     void S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
                                  const GmClProto::t_SequenceTime& start,
                                  const GmClProto::t_SequenceTime& end) override;

@@ -1,5 +1,7 @@
 #include "battle/BattleSystem.h"
 
+#include "battle/BattleCharacterCacher.h"
+
 #include "battle/BattleGraphicsSetting.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "battle/BattleResultInfo.h"
@@ -60,6 +62,7 @@ void BattleSystem::initialize(std::uint64_t battleUid)
     }
     s_pInst.reset(new BattleSystem(battleUid));
     s_pInst->m_pProcessor = BattleProtocolProcessor::create();
+    s_pInst->m_pCacher = BattleCharacterCacher::create();
     s_pInst->m_debutList.clear();
     BattleGraphicsSetting::loadSetting();
 }
@@ -419,6 +422,26 @@ void BattleSystem::closeSceneHub()
     s_pInst->m_pSceneHub = nullptr;
 }
 
+BoutCharacter* BattleSystem::createBoutCharacter(std::uint64_t uid, std::uint64_t groupUid,
+                                                 const std::string& name, std::uint32_t motionObjectId,
+                                                 const GmClProto::t_CharShape& shape)
+{
+    BattleCharacterCacher* pCacher = getCharacterCacher();
+    return pCacher ? pCacher->createBoutCharacter(uid, groupUid, name, motionObjectId, shape) : nullptr;
+}
+
+void BattleSystem::uncacheCharacter(std::uint64_t uid)
+{
+    if (BattleCharacterCacher* pCacher = getCharacterCacher()) {
+        pCacher->removeCharacterCache(uid);
+    }
+}
+
+BattleCharacterCacher* BattleSystem::getCharacterCacher()
+{
+    return s_pInst ? s_pInst->m_pCacher.get() : nullptr;
+}
+
 void BattleSystem::terminate()
 {
     if (!s_pInst) {
@@ -432,6 +455,10 @@ void BattleSystem::terminate()
     s_pInst->m_pUpcomingBout = nullptr;
     s_pInst->m_pProcessor->terminate();
     s_pInst->m_pProcessor = nullptr;
+    if (s_pInst->m_pCacher) {
+        s_pInst->m_pCacher->terminate();
+        s_pInst->m_pCacher = nullptr;
+    }
     closeSceneHub();
     s_pInst.reset();
 }

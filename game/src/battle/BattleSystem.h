@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -14,7 +15,8 @@ class Node;
 
 namespace GmClProto {
 class t_BoutGroupSymbolInfo;
-}
+class t_CharShape;
+} // namespace GmClProto
 
 namespace jqv {
 
@@ -23,7 +25,9 @@ class Component;
 class Window;
 } // namespace gui
 
+class BattleCharacterCacher;
 class BattleProtocolProcessor;
+class BoutCharacter;
 class BattleSceneHub;
 struct BattleResultInfo;
 class BoutSystem;
@@ -79,6 +83,13 @@ public:
     // True while the HUD shows a death-limit counter or a continuous-battle milestone exists.
     static bool isBattleResultNeedWait();
 
+    // A character of the battle, reusing its avatar from an earlier bout; null without a battle.
+    static BoutCharacter* createBoutCharacter(std::uint64_t uid, std::uint64_t groupUid,
+                                              const std::string& name, std::uint32_t motionObjectId,
+                                              const GmClProto::t_CharShape& shape);
+    static void uncacheCharacter(std::uint64_t uid);
+    static BattleCharacterCacher* getCharacterCacher();
+
     static void setSkillUseMode(int mode) { s_useSkillMode = mode; }
 
     // 0 without a battle.
@@ -116,6 +127,7 @@ private:
     BoutSystem* m_pUpcomingBout = nullptr;
     std::vector<std::uint64_t> m_debutList;
     engine::RefPtr<BattleProtocolProcessor> m_pProcessor;
+    engine::RefPtr<BattleCharacterCacher> m_pCacher;
     engine::RefPtr<BattleSceneHub> m_pSceneHub;
     std::function<void()> m_onApply;
 };

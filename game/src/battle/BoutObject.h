@@ -16,7 +16,7 @@ public:
     {
         // A state may take its own object off the field; the object lives until the step ends.
         const engine::RefPtr<BoutObject> pKeep(this);
-        m_state.updateState(time);
+        m_state.updateState(static_cast<Owner&>(*this), time);
     }
 
     bool isStateOf(State state) const { return m_state.isCurrent(state); }
@@ -25,7 +25,8 @@ public:
     virtual bool onChangeState(State /*from*/, State /*to*/) { return true; }
 
 protected:
-    BoutObject() : m_state(static_cast<Owner&>(*this)) {}
+    // The owner is named at each update: while this base is built it is not an Owner yet.
+    BoutObject() = default;
     ~BoutObject() override = default;
 
     // True when the change was allowed and is now pending.

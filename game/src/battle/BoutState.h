@@ -15,7 +15,9 @@ public:
     // without using time would otherwise never end the frame.
     static constexpr int kMaxChangesPerFrame = 64;
 
-    explicit BoutState(Owner& owner) : m_owner(owner) {}
+    explicit BoutState(Owner& owner) : m_pOwner(&owner) {}
+    // For an owner that is still being built: `updateState(owner, time)` names it.
+    BoutState() = default;
 
     State getCurrent() const { return m_pCurrent; }
     bool isCurrent(State state) const { return m_pCurrent == state; }
@@ -38,12 +40,21 @@ public:
         m_step = 0;
     }
 
+    void updateState(Owner& owner, float time)
+    {
+        m_pOwner = &owner;
+        updateState(time);
+    }
+
     void updateState(float time)
     {
+        if (m_pOwner == nullptr) {
+            return;
+        }
         applyPendingChange();
         int changes = 0;
         while (m_pCurrent != nullptr && time > 0.0f) {
-            const float used = (m_owner.*m_pCurrent)(time);
+            const float used = (m_pOwner->*m_pCurrent)(time);
             if (m_changePending && ++changes > kMaxChangesPerFrame) {
                 logNoProgress();
                 return;
@@ -76,7 +87,7 @@ private:
                   "(error)状態変更が無いまま関数が終了してるよ");
     }
 
-    Owner& m_owner;
+    Owner* m_pOwner = nullptr;
     State m_pCurrent = nullptr;
     State m_pNext = nullptr;
     bool m_changePending = false;

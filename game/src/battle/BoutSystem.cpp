@@ -3,6 +3,9 @@
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutBG.h"
+#include "battle/BoutCharacter.h"
+#include "battle/BoutCharacterManager.h"
+#include "battle/BoutCharacterShadow.h"
 #include "battle/BoutEffectQueue.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
@@ -10,6 +13,7 @@
 #include "battle/BoutWeatherLayer.h"
 #include "battle/port/BattleScreensPort.h"
 #include "battle/production/BattleProductionBox.h"
+#include "battle/ui/CharacterInfoView.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Window.h"
 #include "network/GmClContractOperations.h"
@@ -39,6 +43,7 @@ constexpr float kContinuousCounterLeft = 10.0f;
 constexpr float kContinuousCounterBelowTop = 135.0f;
 constexpr float kLayoutScale = 1.5f;
 constexpr float kCounterFadeDuration = 0.1f;
+constexpr float kWideAspect = 1.7777778f;
 
 GmClProto::t_BattleSystemUID battleSystemUid(std::uint64_t uid)
 {
@@ -99,6 +104,7 @@ void BoutSystem::activate()
         m_pField->setUILayers(m_pLowWindow.get(), m_pHighWindow.get());
     }
     m_pEffectQueue = BoutEffectQueue::create();
+    m_pCharacterManager = BoutCharacterManager::create();
     setupTouchDelegate();
     scheduler().scheduleUpdate(this, kUpdatePriority, false);
     changeState(&BoutSystem::stateSystemLoadStart);
@@ -155,6 +161,9 @@ void BoutSystem::terminate()
     }
     if (m_pSequencer) {
         m_pSequencer->terminate();
+    }
+    if (m_pCharacterManager) {
+        m_pCharacterManager->terminate();
     }
     if (m_pEffectQueue) {
         m_pEffectQueue->cleanBoutEffects();
@@ -254,6 +263,82 @@ void BoutSystem::setWeatherLayer(engine::Node& node)
     if (m_pField) {
         m_pField->addObject(kWeatherPriority, pLayer);
     }
+}
+
+BoutCharacter* BoutSystem::appearCharacter(std::uint64_t uid, const GmClProto::t_CharShape& shape,
+                                           unsigned int motionObjectID, const std::string& name,
+                                           int elemental, const GmClProto::t_BoutCharStatus& status,
+                                           const GmClProto::t_BoutCharAdditionalInfo& info,
+                                           const GmClProto::t_BattlePosition& position, int direction,
+                                           std::uint64_t groupUid, std::uint64_t waitSkillRecastLimitTime,
+                                           const GmClProto::t_BattleAppearStatus& appear)
+{
+    const bool debuted = BattleSystem::isCharacterDebuted(uid);
+    if (BoutCharacter* pKnown =
+            m_pCharacterManager ? m_pCharacterManager->getCharacterByCUID(uid) : nullptr) {
+        return pKnown;
+    }
+    BoutCharacter* pCharacter =
+        m_pCharacterManager && m_pField
+            ? BattleSystem::createBoutCharacter(uid, groupUid, name, motionObjectID, shape)
+            : nullptr;
+    if (pCharacter) {
+        placeCharacter(*pCharacter, position, direction, waitSkillRecastLimitTime);
+        pCharacter->setupMotionData();
+        pCharacter->setElemental(elemental);
+        pCharacter->setVisible(appear.eBattleAppearKind.value ==
+                               GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY);
+        BoutCharacterShadow* pShadow = BoutCharacterShadow::create();
+        if (pShadow) {
+            m_pField->addObject(kShadowPriority, pShadow);
+            pShadow->setTargetCharacter(pCharacter);
+        }
+        attachInfoView(*pCharacter, elemental, status, info, debuted);
+        if (appear.eBattleAppearKind.value == GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY) {
+            pCharacter->onArrivedbattlePosition();
+        }
+    }
+    BattleSystem::addDebutCharacter(uid);
+    return pCharacter;
+}
+
+void BoutSystem::placeCharacter(BoutCharacter& character, const GmClProto::t_BattlePosition& position,
+                                int direction, std::uint64_t waitSkillRecastLimitTime)
+{
+    m_pCharacterManager->addCharacter(&character);
+    m_pField->addObject(BoutField::kCharacterPriority, &character);
+    const float width = m_visibleRect.size.width;
+    const float height = m_visibleRect.size.height;
+    // The distance from the middle is scaled by the ratio of a 16:9 screen to the visible one.
+    const float ratio = width > 0.0f && height > 0.0f ? 1.0f / ((width / height) * kWideAspect) : 1.0f;
+    const float middle = height / 2.0f;
+    character.setHomePosition(static_cast<float>(position.iX),
+                              middle + (static_cast<float>(position.iY) - middle) * ratio);
+    if (direction == GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_RIGHT) {
+        character.setHomeDir(BoutCharacter::HomeDirRight);
+    } else if (direction == GmClProto::e_BattleDirection::E_BATTLE_DIRECTION_LEFT) {
+        character.setHomeDir(BoutCharacter::HomeDirLeft);
+    }
+    character.setWaitSkillRecastLimitTime(waitSkillRecastLimitTime);
+}
+
+void BoutSystem::attachInfoView(BoutCharacter& character, int elemental,
+                                const GmClProto::t_BoutCharStatus& status,
+                                const GmClProto::t_BoutCharAdditionalInfo& info, bool debuted)
+{
+    CharacterInfoView* pView = CharacterInfoView::create(
+        character.isEnemyObject(), info.jobId, info.uLevel, info.iRank, info.iOverallPower,
+        info.iBattleOverallPower, character::PlayerFieldNameInfo(info.tFieldNameInfo), debuted,
+        character.getHomeDir() == BoutCharacter::HomeDirRight);
+    if (!pView) {
+        return;
+    }
+    pView->setPosition(character.getHomePosition());
+    pView->setName(character.getCharacterName());
+    pView->setElement(elemental);
+    m_pField->addObject(kInfoViewPriority, pView);
+    character.setCharacterInfoView(pView);
+    pView->setHp(status.iNowHitPoint, status.iMaxHitPoint);
 }
 
 void BoutSystem::goToFinishFlow(bool continuousBattle)

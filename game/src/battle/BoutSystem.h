@@ -9,6 +9,7 @@
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class Event;
@@ -16,17 +17,30 @@ class Touch;
 class TouchListener;
 } // namespace engine
 
+namespace GmClProto {
+class t_BattleAppearStatus;
+class t_BattlePosition;
+class t_BoutCharAdditionalInfo;
+class t_BoutCharStatus;
+class t_CharShape;
+} // namespace GmClProto
+
 namespace jqv {
 
 namespace gui {
 class Component;
 }
 
+class BoutCharacter;
+class BoutCharacterManager;
+
 // One bout: its layers, field and sequencer, and the state machine that loads it, tells the
 // server it is ready, plays it and ends it. Laid out in a 960 x 640 design space scaled to the
 // device's visible area.
 class BoutSystem : public engine::Ref, public IBoutSystem {
 public:
+    static constexpr int kShadowPriority = 1;
+    static constexpr int kInfoViewPriority = 10;
     static constexpr float BOUT_RESOLUTION_X = 960.0f;
     static constexpr float BOUT_RESOLUTION_Y = 640.0f;
     static constexpr int kUpdatePriority = -10;
@@ -59,6 +73,17 @@ public:
     void requestToPlayEventEnd() override;
     std::uint32_t getCurrentBoutBgmID() const override { return m_bgmId; }
     BoutEffectQueue* getBoutEffectQueue() override { return m_pEffectQueue.get(); }
+    // Made at activation; null before.
+    BoutCharacterManager* getCharacterManager() const { return m_pCharacterManager.get(); }
+    // The character, placed with its shadow and name plate; one already in the bout is returned as
+    // it is. Null when it cannot be made.
+    BoutCharacter* appearCharacter(std::uint64_t uid, const GmClProto::t_CharShape& shape,
+                                   unsigned int motionObjectID, const std::string& name, int elemental,
+                                   const GmClProto::t_BoutCharStatus& status,
+                                   const GmClProto::t_BoutCharAdditionalInfo& info,
+                                   const GmClProto::t_BattlePosition& position, int direction,
+                                   std::uint64_t groupUid, std::uint64_t waitSkillRecastLimitTime,
+                                   const GmClProto::t_BattleAppearStatus& appear);
     // The field's background and the start curtain's production of this bout.
     std::uint32_t getBackgroundID() const { return m_backgroundId; }
     std::uint32_t getStartProductionID() const { return m_startProductionId; }
@@ -107,6 +132,10 @@ private:
     void changeState(BoutState<BoutSystem>::State next) { m_state.requestChange(next); }
     float finishResultWait(float time);
     void sendInitializeComplete() const;
+    void placeCharacter(BoutCharacter& character, const GmClProto::t_BattlePosition& position, int direction,
+                        std::uint64_t waitSkillRecastLimitTime);
+    void attachInfoView(BoutCharacter& character, int elemental, const GmClProto::t_BoutCharStatus& status,
+                        const GmClProto::t_BoutCharAdditionalInfo& info, bool debuted);
 
     std::uint64_t m_uid;
     BoutState<BoutSystem> m_state;
@@ -119,6 +148,7 @@ private:
     engine::RefPtr<BoutField> m_pField;
     engine::RefPtr<BoutSequencer> m_pSequencer;
     engine::RefPtr<BoutEffectQueue> m_pEffectQueue;
+    engine::RefPtr<BoutCharacterManager> m_pCharacterManager;
     engine::RefPtr<gui::Component> m_pContinuousCounter;
     int m_continuePrice = 0;
     engine::Rect m_visibleRect;

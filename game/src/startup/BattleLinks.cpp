@@ -4,6 +4,7 @@
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
+#include "battle/BoutCharactersLink.h"
 #include "startup/BattleItemDisplay.h"
 #include "startup/BattleWidgets.h"
 #include "system/scene/SceneManager.h"
@@ -19,12 +20,14 @@ void BattleLinks::install()
     FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
     FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
     FeaturePorts::install<BattleWidgetsPort>(std::make_unique<BattleWidgets>());
+    FeaturePorts::install<BoutCharactersPort>(std::make_unique<BoutCharactersLink>());
     SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
 }
 
 void BattleLinks::uninstall()
 {
     SceneManager::hooks().createBattleSceneHub = nullptr;
+    FeaturePorts::install<BoutCharactersPort>(nullptr);
     FeaturePorts::install<BattleWidgetsPort>(nullptr);
     FeaturePorts::install<ItemDisplayPort>(nullptr);
     FeaturePorts::install<BattleScenePort>(nullptr);

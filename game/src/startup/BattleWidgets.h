@@ -4,10 +4,12 @@
 
 namespace jqv {
 
-// The battle's side of the HUD's battle widgets: the options window's effect quality reaches the
-// battle graphics setting. The widgets themselves keep the port's defaults until they are built.
+// The battle's side of the HUD's battle widgets: the front HUD's EP bar, and the options window's
+// effect quality reaching the battle graphics setting. The other widgets keep the port's defaults
+// until they are built.
 class BattleWidgets : public BattleWidgetsPort {
 public:
+    EPStatusBarPart* createEPStatusBar() override;
     void setBattleGraphicsLevel(int level) override;
 };
 

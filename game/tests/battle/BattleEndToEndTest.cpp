@@ -2,6 +2,7 @@
 // port adapters and the battle scene: the server starts the battle, the bout and its sequencer and
 // sends one sequence with the result; the client reports the bout loaded once and the events
 // played 90 frames after the result ran; the bout's music plays once the bout loads.
+#include "../field/avatar/AvatarFixture.h"
 #include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 
@@ -9,11 +10,14 @@
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
+#include "battle/BoutCharacter.h"
+#include "battle/BoutCharacterManager.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "protocol/battle_quest.h"
+#include "protocol/common.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
@@ -78,9 +82,15 @@ GmClProto::t_SequenceTime sequenceTime(std::uint64_t milliseconds)
 class BattleEndToEndTest : public battletest::BattleFixture {
 protected:
     BattleEndToEndTest()
-        : battletest::BattleFixture(engine::Size(720, 1280),
-                                    resourcetest::StorageContents().file(boutMusicPath(), "bout music"))
+        : battletest::BattleFixture(
+              engine::Size(720, 1280),
+              resourcetest::StorageContents()
+                  .file(boutMusicPath(), "bout music")
+                  .file(jqv::MotionTbl::makeFilePath("pc_standby"), avatartest::humanMotion())
+                  .file("motion/png/plain.png", avatartest::png(4, 4, {200, 200, 200, 255})))
     {
+        jqv::flash::Engine::initialize();
+        jqv::LinkageTbl::init();
         jqv::SoundManager::initialize();
         engine::audio::AudioEngine::getInstance()->clearCalls();
         jqv::SceneManager::initialize(&m_harness.scene());
@@ -98,6 +108,13 @@ protected:
         jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
         jqv::SceneManager::terminate();
         jqv::SoundManager::terminate();
+        jqv::BattleSystem::deleteBout();
+        jqv::BattleSystem::terminate();
+        m_harness.step();
+        jqv::utility::ReleaseObjectPool::clear();
+        jqv::flash::Engine::terminate();
+        jqv::FlashRenderer::terminate();
+        jqv::LinkageTbl::term();
     }
 
     void enterBattleScene()
@@ -197,6 +214,65 @@ TEST_F(BattleEndToEndTest, TheBoutsMusicPlaysOnceWhenTheSceneTakesTheBattleOver)
 
     EXPECT_EQ(musicPlaysOf(boutMusicPath()), 1);
     EXPECT_TRUE(jqv::SoundManager::isPlayingMusic());
+}
+
+} // namespace
+
+namespace {
+
+// Two characters the server announces into the running bout, one on each side: each enters the
+// field, loads its battle motions and stands in its standby motion.
+TEST_F(BattleEndToEndTest, TwoAnnouncedCharactersLoadTheirMotionsAndStand)
+{
+    enterBattleScene();
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
+                   0));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
+                   sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
+    ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
+    for (int uid : {1, 2}) {
+        GmClProto::t_CharShape shape;
+        shape.fScale = 1.0f;
+        GmClProto::t_BoutCharStatus status;
+        status.iNowHitPoint = 50;
+        status.iMaxHitPoint = 100;
+        GmClProto::t_BattleAppearStatus appear;
+        appear.eBattleAppearKind =
+            GmClProto::e_BattleAppearKind(GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY);
+        send(procedure(
+            Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, kBout, GmClProto::t_BoutCharUID(0, uid), shape,
+            0u, tavol::string(uid == 1 ? "hero" : "foe"), GmClProto::name_prefix_t(),
+            GmClProto::e_BattleCharElemental(0), status, GmClProto::t_BoutCharAdditionalInfo(),
+            GmClProto::t_BattlePosition(uid == 1 ? 300 : 700, 300), GmClProto::e_BattleDirection(uid),
+            GmClProto::t_BattleGroupUID(0, uid * 10), GmClProto::t_BoutCharSkillParameter(), appear));
+    }
+    BoutSystem* pBout = BattleSystem::getCurrentBout();
+    ASSERT_NE(pBout, nullptr);
+    const jqv::BoutCharacterManager& characters = *pBout->getCharacterManager();
+    const int standby = jqv::MotionTbl::getInstance()->typeStringToIndex("B_STANDBY");
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] {
+            if (characters.getCharacterCount() != 2) {
+                return false;
+            }
+            for (const auto& pCharacter : characters.getCharacters()) {
+                if (pCharacter->getPendingMotionLoads() > 0 || !pCharacter->isStandbyState() ||
+                    pCharacter->getCurrentMotion() != standby) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        2000));
+    const jqv::BoutCharacter* pHero = characters.getCharacterByCUID(1);
+    ASSERT_NE(pHero, nullptr);
+    EXPECT_EQ(pHero->getCharacterName(), "hero");
+    EXPECT_EQ(pHero->getBattleGroupUID(), 10u);
+    EXPECT_FLOAT_EQ(pHero->getHomeDir(), jqv::BoutCharacter::HomeDirRight);
+    EXPECT_FLOAT_EQ(characters.getCharacterByCUID(2)->getHomeDir(), jqv::BoutCharacter::HomeDirLeft);
+    EXPECT_EQ(pHero->getAvatar()->getCurrentMotionName(), "pc_standby");
+    EXPECT_TRUE(pBout->isOperative()) << "an arrived character opens the bout to commands";
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
 #include "battle/BattleSystem.h"
+#include "battle/BoutCharactersLink.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/ItemDisplayPort.h"
 #include "battle/production/BattleProductionBox.h"
+#include "battle/ui/EPStatusBar.h"
 #include "entrance/port/AccountLoginScenePort.h"
 #include "gui/Window.h"
 #include "hud/port/BattleWidgetsPort.h"
@@ -48,6 +50,12 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
         jqv::FeaturePorts::get<jqv::BattleWidgetsPort>().setBattleGraphicsLevel(1);
         ASSERT_NE(jqv::BattleGraphicsSetting::getInstance(), nullptr);
         EXPECT_EQ(jqv::BattleGraphicsSetting::getInstance()->getLevel(), jqv::BattleGraphicsSetting::Medium);
+        // The front HUD's EP bar is the battle's, and the effects find the bout's characters.
+        const engine::RefPtr<jqv::EPStatusBarPart> pBar =
+            jqv::FeaturePorts::get<jqv::BattleWidgetsPort>().createEPStatusBar();
+        EXPECT_NE(dynamic_cast<jqv::EPStatusBar*>(pBar.get()), nullptr);
+        EXPECT_NE(dynamic_cast<jqv::BoutCharactersLink*>(&jqv::FeaturePorts::get<jqv::BoutCharactersPort>()),
+                  nullptr);
         // The account login's post-patch reload reads the productions again.
         jqv::FeaturePorts::get<jqv::AccountLoginScenePort>().reloadBattleProductions();
         EXPECT_NE(battleProduction::BattleProductionBox::getInstance(), nullptr);
@@ -77,6 +85,8 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
     EXPECT_EQ(dynamic_cast<jqv::BattleSceneLink*>(&jqv::FeaturePorts::get<jqv::BattleScenePort>()), nullptr);
     EXPECT_FALSE(jqv::SceneManager::hooks().createBattleSceneHub);
     EXPECT_EQ(dynamic_cast<jqv::BattleItemDisplay*>(&jqv::FeaturePorts::get<jqv::ItemDisplayPort>()),
+              nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::BoutCharactersLink*>(&jqv::FeaturePorts::get<jqv::BoutCharactersPort>()),
               nullptr);
     EXPECT_EQ(dynamic_cast<jqv::BattleWidgets*>(&jqv::FeaturePorts::get<jqv::BattleWidgetsPort>()), nullptr);
 }

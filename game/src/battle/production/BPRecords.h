@@ -24,6 +24,18 @@ enum BPEffectType : std::int32_t {
     kBPEffectType4 = 4,
 };
 
+// Where a production places the caster, its effects and its sounds: at the caster (0), at each
+// target (1), at a point of the field (2), at the targets that are the caster (3) or that are not
+// (4), or nowhere (5).
+enum BPPosType : std::int32_t {
+    kPosTypeCaster = 0,
+    kPosTypeTarget = 1,
+    kPosTypeLayer = 2,
+    kPosTypeTargetSelf = 3,
+    kPosTypeTargetOther = 4,
+    kPosTypeNone = 5,
+};
+
 struct BPMotionSrc {
     // -1 for a motion type the motion table does not know.
     std::int32_t motionTypeIndex = -1;

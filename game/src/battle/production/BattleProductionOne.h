@@ -22,6 +22,8 @@ public:
 
     std::uint32_t getId() const { return m_id; }
     std::int32_t getFinishFrame() const { return m_finishFrame; }
+    // The seconds of one production frame of the file it came from.
+    float getSecondsPerFrame() const { return static_cast<float>(m_secondsPerFrame); }
     const BPMoveSctionSrc* getMoveSection() const { return m_pMoveSection.get(); }
     const std::vector<std::unique_ptr<BPEffectSrc>>& getEffects() const { return m_effects; }
     const std::vector<std::unique_ptr<BPSoundSrc>>& getSounds() const { return m_sounds; }

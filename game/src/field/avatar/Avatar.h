@@ -84,6 +84,8 @@ public:
     void setOpacity(float opacity);
     void setOpacity(std::uint8_t opacity) override;
     std::uint8_t getOpacity() const override;
+    // 0 to 1, as set.
+    float getOpacityFloat() const { return m_opacity; }
     void setColor(const engine::Color3B& color) override;
     const engine::Color3B& getColor() const override;
     void setEnabledPivot(bool enabled);

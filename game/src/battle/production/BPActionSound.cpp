@@ -1,0 +1,18 @@
+#include "battle/production/BPActionSound.h"
+
+#include "system/sound/SoundManager.h"
+#include "system/utility/MultiID.h"
+
+namespace jqv {
+
+BPActionSound* BPActionSound::create(const battleProduction::BPSoundSrc& sound, float triggerTime)
+{
+    return engine::finishCreate(new BPActionSound(sound, triggerTime), true);
+}
+
+void BPActionSound::update(float)
+{
+    SoundManager::playSound(MultiID(m_sound.soundId), m_sound.loop);
+}
+
+} // namespace jqv
