@@ -9,15 +9,19 @@ class AccomplishedItem;
 namespace jqv::garage {
 
 class WorkingGarageItemOne;
+struct GarageListValues;
 
 // A garage list filter: one answer for a garage working item, one for an accomplished item; true
-// keeps the item. The base keeps everything.
+// keeps the item. The base keeps everything; filters over the item's values override `keeps`.
 class FilterBase {
 public:
     virtual ~FilterBase() = default;
 
     virtual bool operator()(const WorkingGarageItemOne* pItem) const;
     virtual bool operator()(const std::shared_ptr<accomplished_item_garage::AccomplishedItem>& pItem) const;
+
+protected:
+    virtual bool keeps(const GarageListValues& /*values*/) const { return true; }
 };
 
 } // namespace jqv::garage
