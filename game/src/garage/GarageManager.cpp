@@ -99,6 +99,7 @@ void GarageManager::receiveFetchSnapshot(unsigned requestId, const GmClProto::it
             continue;
         }
         std::shared_ptr<GarageItemOne> pKind = toGarageItemOne(entry.item, entry.item.ulStack);
+        // The kind stored first stays.
         if (m_items.count(pKind->id) == 0 && hasRoomForKind(pKind->id)) {
             const GarageItemID key = pKind->id;
             m_items.emplace(key, std::move(pKind));

@@ -87,9 +87,9 @@ protected:
     }
     // true while another kind fits; false after logging the refused kind.
     bool hasRoomForKind(const Key& key) const;
-    // Calls `event` on every registered handler, over a snapshot of the list: a handler removed
-    // meanwhile is skipped, one added meanwhile hears the next event.
-    void dispatch(const std::function<void(Handler&)>& event);
+    // Calls `event` on every registered handler in registration order: a handler removed meanwhile
+    // is skipped, one added meanwhile hears the next event.
+    template <class Event> void dispatch(const Event& event);
 
     ItemMap m_items;
 
@@ -109,7 +109,10 @@ private:
     unsigned m_uniqueItemCapacity = 0;
     unsigned m_sameItemCapacity = 0;
     std::vector<std::function<void()>> m_modificationsDuringSync;
+    // A handler removed during a dispatch leaves a null until the outermost dispatch ends.
     std::vector<Handler*> m_handlers;
+    unsigned m_dispatchDepth = 0;
+    bool m_hasRemovedHandlers = false;
     bool m_waitingAnswer = false;
     double m_requestSentAt = 0.0;
     bool m_timedOut = false;

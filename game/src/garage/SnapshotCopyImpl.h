@@ -44,16 +44,31 @@ template <class Traits> void SnapshotCopy<Traits>::removeEventHandler(Handler* p
     if (pHandler == nullptr) {
         return;
     }
-    m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), pHandler), m_handlers.end());
+    const auto found = std::find(m_handlers.begin(), m_handlers.end(), pHandler);
+    if (found == m_handlers.end()) {
+        return;
+    }
+    if (m_dispatchDepth > 0) {
+        *found = nullptr;
+        m_hasRemovedHandlers = true;
+        return;
+    }
+    m_handlers.erase(found);
 }
 
-template <class Traits> void SnapshotCopy<Traits>::dispatch(const std::function<void(Handler&)>& event)
+template <class Traits> template <class Event> void SnapshotCopy<Traits>::dispatch(const Event& event)
 {
-    const std::vector<Handler*> handlers = m_handlers;
-    for (Handler* pHandler : handlers) {
-        if (std::find(m_handlers.begin(), m_handlers.end(), pHandler) != m_handlers.end()) {
-            event(*pHandler);
+    ++m_dispatchDepth;
+    const std::size_t count = m_handlers.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        if (m_handlers[at] != nullptr) {
+            event(*m_handlers[at]);
         }
+    }
+    --m_dispatchDepth;
+    if (m_dispatchDepth == 0 && m_hasRemovedHandlers) {
+        m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), nullptr), m_handlers.end());
+        m_hasRemovedHandlers = false;
     }
 }
 

@@ -17,7 +17,7 @@ WorkingGarageItemBox::WorkingGarageItemBox()
     pGarage->enumItems(stored);
     m_items.reserve(stored.size());
     for (const GarageItemOne* pItem : stored) {
-        m_items.push_back(std::make_shared<WorkingGarageItemOne>(*pItem));
+        append(*pItem);
     }
 }
 
@@ -26,19 +26,17 @@ WorkingGarageItemBox::~WorkingGarageItemBox()
     GarageManager::getInstance()->removeEventHandler(this);
 }
 
-std::vector<std::shared_ptr<WorkingGarageItemOne>>::iterator
-WorkingGarageItemBox::findRow(const GarageItemID& id)
+void WorkingGarageItemBox::append(const GarageItemOne& item)
 {
-    return std::find_if(m_items.begin(), m_items.end(),
-                        [&id](const std::shared_ptr<WorkingGarageItemOne>& pRow) { return pRow->id == id; });
+    auto pRow = std::make_shared<WorkingGarageItemOne>(item);
+    m_rowsByKey.emplace(item.id, pRow);
+    m_items.push_back(std::move(pRow));
 }
 
 WorkingGarageItemOne* WorkingGarageItemBox::getItemByID(const GarageItemID& id) const
 {
-    const auto found =
-        std::find_if(m_items.begin(), m_items.end(),
-                     [&id](const std::shared_ptr<WorkingGarageItemOne>& pRow) { return pRow->id == id; });
-    return found == m_items.end() ? nullptr : found->get();
+    const auto found = m_rowsByKey.find(id);
+    return found == m_rowsByKey.end() ? nullptr : found->second.get();
 }
 
 std::vector<std::shared_ptr<WorkingGarageItemOne>>
@@ -59,36 +57,38 @@ WorkingGarageItemBox::selectItems(FilterBase* pFilter) const
 void WorkingGarageItemBox::onGarageInitialized(unsigned /*uniqueItemCapacity*/, unsigned /*sameItemCapacity*/)
 {
     m_items.clear();
+    m_rowsByKey.clear();
 }
 
 void WorkingGarageItemBox::onGarageItemAdded(const GarageItemOne& item)
 {
-    const auto found = findRow(item.id);
-    if (found != m_items.end()) {
-        (*found)->updateInfo(item);
+    WorkingGarageItemOne* pRow = getItemByID(item.id);
+    if (pRow != nullptr) {
+        pRow->updateInfo(item);
         return;
     }
-    m_items.push_back(std::make_shared<WorkingGarageItemOne>(item));
+    append(item);
 }
 
 void WorkingGarageItemBox::onGarageItemModified(const GarageItemOne& item)
 {
-    const auto found = findRow(item.id);
-    if (found == m_items.end()) {
+    WorkingGarageItemOne* pRow = getItemByID(item.id);
+    if (pRow == nullptr) {
         log::push(log::Garage, log::Error, "[ garage ][ error ] update working item, but not exist item.");
         return;
     }
-    (*found)->updateInfo(item);
+    pRow->updateInfo(item);
 }
 
 void WorkingGarageItemBox::onGarageItemRemoved(const GarageItemOne& item)
 {
-    const auto found = findRow(item.id);
-    if (found == m_items.end()) {
+    const auto found = m_rowsByKey.find(item.id);
+    if (found == m_rowsByKey.end()) {
         log::push(log::Garage, log::Error, "[ garage ][ error ] update working item, but not exist item.");
         return;
     }
-    m_items.erase(found);
+    m_items.erase(std::find(m_items.begin(), m_items.end(), found->second));
+    m_rowsByKey.erase(found);
 }
 
 } // namespace jqv::garage

@@ -4,6 +4,7 @@
 #include "garage/GarageItemID.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace jqv::garage {
@@ -32,9 +33,11 @@ public:
     void onGarageItemRemoved(const GarageItemOne& item) override;
 
 private:
-    std::vector<std::shared_ptr<WorkingGarageItemOne>>::iterator findRow(const GarageItemID& id);
+    void append(const GarageItemOne& item);
 
     std::vector<std::shared_ptr<WorkingGarageItemOne>> m_items;
+    // The same rows by key, so that a notice finds its row without walking the box.
+    std::unordered_map<GarageItemID, std::shared_ptr<WorkingGarageItemOne>, GarageItemID::Hash> m_rowsByKey;
 };
 
 } // namespace jqv::garage
