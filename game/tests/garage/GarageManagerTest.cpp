@@ -3,6 +3,7 @@
 #include "garage/GarageEventHandlerImpl.h"
 #include "garage/GarageItemID.h"
 #include "garage/GaragePortAdapter.h"
+#include "item/port/ItemListGaragePort.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/GaragePort.h"
 
@@ -304,6 +305,18 @@ TEST_F(GarageManagerTest, AHandlerRemovedDuringAnEventIsNotCalledAgain)
     garage().syncItemListWithServer();
     EXPECT_EQ(lateCalls, 1);
     garage().removeEventHandler(&late);
+}
+
+TEST_F(GarageManagerTest, TheItemListsReadTheStockOfAReadyCopy)
+{
+    const jqv::ItemListGaragePort& lists = jqv::FeaturePorts::get<jqv::ItemListGaragePort>();
+    EXPECT_TRUE(lists.isAvailable());
+    EXPECT_FALSE(lists.isReady());
+    login();
+    fillGarage({withResult(imaginaryItem(kSwordId, 2, 6))});
+    EXPECT_TRUE(lists.isReady());
+    EXPECT_EQ(lists.getStockCount(jqv::MultiID(kSwordId), 2), 6u);
+    EXPECT_EQ(lists.getStockCount(jqv::MultiID(kSwordId), 0), 0u);
 }
 
 TEST_F(GarageManagerTest, StandsBehindTheNetworksGaragePortWithoutANotWiredLine)

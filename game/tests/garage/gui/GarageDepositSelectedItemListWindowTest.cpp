@@ -10,8 +10,13 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowManager.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
 #include "system/localize/LocalizeText.h"
 #include "system/schedule/Synchronizer.h"
+
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -289,6 +294,18 @@ TEST_F(GarageDepositSelectedItemListWindowTest, AFailedOrRefusedDepositShowsTheE
     EXPECT_TRUE(pWindow->isCloseable());
     press(m_pNotifyHost->findChildComponentByName<jqv::gui::Button>("BtnClose"));
     EXPECT_THAT(m_answers, testing::ElementsAre(1));
+}
+
+TEST_F(GarageDepositSelectedItemListWindowTest, ShowsTheGridOverItsCurtainOnceOpened)
+{
+    engine::gfx::SoftwareDevice& pixels = harness().usePixels();
+    startWindows();
+    // The pictures come from the cache, so that no frame depends on how long the loader takes.
+    const auto pCached = jqv::ResourceManager::loadBlockWait<jqv::TextureResource>("gui/garage/button.png");
+    ASSERT_NE(pCached, nullptr);
+    ASSERT_NE(open({owned(0, 1), owned(0, 2), owned(0, 3)}), nullptr);
+    harness().runFor(GarageDepositSelectedItemListWindow::kAnimationSeconds + 0.1);
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_selected_item_list.png"));
 }
 
 TEST_F(GarageDepositSelectedItemListWindowTest, ALayoutMissingItsBackgroundGivesNoWindow)
