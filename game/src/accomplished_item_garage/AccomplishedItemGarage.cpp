@@ -160,8 +160,11 @@ void AccomplishedItemGarage::receiveNotifyModifiedWithDetail(
     case NoticeTiming::Queue:
         log::push(log::Garage, log::Information,
                   "[ accomplished_item ] receive modified with detail during sync item.");
-        queueModification(
-            [this, key, itemUid, value, item] { applyModifiedWithDetail(key, itemUid, value, item); });
+        // The queued call shares one copy of the notice's item, so copying the call copies no item.
+        queueModification([this, key, itemUid, value,
+                           pItem = std::make_shared<const GmClProto::imaginary_item_with_result>(item)] {
+            applyModifiedWithDetail(key, itemUid, value, *pItem);
+        });
         break;
     case NoticeTiming::Drop:
         break;

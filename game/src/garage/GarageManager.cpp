@@ -154,7 +154,11 @@ void GarageManager::receiveNotifyGarageModifiedWithDetail(unsigned itemId, unsig
         break;
     case NoticeTiming::Queue:
         log::push(log::Garage, log::Information, "[ garage ] receive modified with detail during sync item.");
-        queueModification([this, key, count, item] { applyModifiedWithDetail(key, count, item); });
+        // The queued call shares one copy of the notice's item, so copying the call copies no item.
+        queueModification(
+            [this, key, count, pItem = std::make_shared<const GmClProto::imaginary_item_with_result>(item)] {
+                applyModifiedWithDetail(key, count, *pItem);
+            });
         break;
     case NoticeTiming::Drop:
         break;

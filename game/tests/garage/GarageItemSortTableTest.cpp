@@ -17,6 +17,7 @@ protected:
     static std::vector<unsigned> sorted(Table::SortType type, const std::vector<ListedItem>& items)
     {
         std::vector<std::shared_ptr<jqv::garage::WorkingGarageItemOne>> rows;
+        rows.reserve(items.size());
         for (const ListedItem& item : items) {
             rows.push_back(working(item));
         }
@@ -24,6 +25,7 @@ protected:
         std::sort(rows.begin(), rows.end(),
                   [&](const auto& pA, const auto& pB) { return sort.working(pA.get(), pB.get()); });
         std::vector<unsigned> ids;
+        ids.reserve(rows.size());
         for (const auto& pRow : rows) {
             ids.push_back(pRow->id.getItemID().getValue() * 10 + pRow->id.getLevelCapStep());
         }

@@ -26,6 +26,7 @@ public:
 std::vector<std::string> keysOf(const std::vector<std::shared_ptr<WorkingGarageItemOne>>& rows)
 {
     std::vector<std::string> keys;
+    keys.reserve(rows.size());
     for (const auto& pRow : rows) {
         keys.push_back(pRow->id.getItemID().toString());
     }

@@ -44,6 +44,7 @@ public:
 private:
     GarageStockCountView() = default;
     ~GarageStockCountView() override;
+    using gui::Component::init;
     bool init(unsigned stockCount, bool loading);
 
     engine::RefPtr<gui::Component> m_pRoot;

@@ -6,10 +6,8 @@
 #include <memory>
 
 namespace jqv {
-class ItemOne;
-}
 
-namespace jqv::garage {
+class ItemOne;
 
 // The equipment detail window as the garage lists open it: the item with its garage stock count
 // and no command buttons. Until the detail window is wired no window opens.
@@ -20,10 +18,11 @@ public:
     virtual ~GarageEquipmentDetailPort() = default;
 
     // `onClose` runs when the detail window closes.
-    virtual void openDetail(const std::shared_ptr<ItemOne>& /*pItem*/, std::function<void()> /*onClose*/)
+    virtual void openDetail(const std::shared_ptr<ItemOne>& /*pItem*/,
+                            const std::function<void()>& /*onClose*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
 };
 
-} // namespace jqv::garage
+} // namespace jqv

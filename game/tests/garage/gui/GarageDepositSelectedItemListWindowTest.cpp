@@ -5,6 +5,7 @@
 
 #include "garage/gui/GarageDepositConfirmWindow.h"
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
+#include "garage/port/GarageEquipmentDetailPort.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelTTF.h"
@@ -294,6 +295,34 @@ TEST_F(GarageDepositSelectedItemListWindowTest, AFailedOrRefusedDepositShowsTheE
     EXPECT_TRUE(pWindow->isCloseable());
     press(m_pNotifyHost->findChildComponentByName<jqv::gui::Button>("BtnClose"));
     EXPECT_THAT(m_answers, testing::ElementsAre(1));
+}
+
+class RecordingDetail : public jqv::GarageEquipmentDetailPort {
+public:
+    explicit RecordingDetail(std::vector<jqv::uidItemUID>& shown) : m_shown(shown) {}
+    void openDetail(const std::shared_ptr<jqv::ItemOne>& pItem,
+                    const std::function<void()>& /*onClose*/) override
+    {
+        m_shown.push_back(pItem->getItemUID());
+    }
+
+private:
+    std::vector<jqv::uidItemUID>& m_shown;
+};
+
+TEST_F(GarageDepositSelectedItemListWindowTest, ATouchableIconOpensTheDetailOfItsItem)
+{
+    startWindows();
+    std::vector<jqv::uidItemUID> shown;
+    testkit::ScopedPort<jqv::GarageEquipmentDetailPort> detail{std::make_unique<RecordingDetail>(shown)};
+    auto pInfo = std::make_shared<GarageDepositSelectedItemListWindow::OpenInfoDeposit>();
+    pInfo->items = {owned(0, 1), owned(0, 2)};
+    pInfo->iconsTouchable = true;
+    const auto pWindow = jqv::cc_make_shared(
+        GarageDepositSelectedItemListWindow::create(engine::Rect(0, 0, 720, 1104), pInfo));
+    ASSERT_NE(pWindow, nullptr);
+    press(pWindow->getIcons()[1]->getTouchButton());
+    EXPECT_THAT(shown, testing::ElementsAre(jqv::toItemUID(GmClProto::t_ItemUID(0, 2))));
 }
 
 TEST_F(GarageDepositSelectedItemListWindowTest, ShowsTheGridOverItsCurtainOnceOpened)
