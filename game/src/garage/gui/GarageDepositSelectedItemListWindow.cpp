@@ -5,7 +5,6 @@
 #include "gui/EventArgs.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
-#include "hud/NotifyWindow.h"
 #include "item/ItemOne.h"
 #include "network/port/FeaturePorts.h"
 #include "system/localize/LocalizeText.h"
@@ -118,17 +117,8 @@ void GarageDepositSelectedItemListWindow::receiveDepositResponse(engine::Ref* pR
     const bool succeeded =
         std::all_of(results.begin(), results.end(),
                     [](const GmClProto::item_result& result) { return result.value == 0; });
-    NotifyWindow::Parameter parameter;
-    parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
-    parameter.buttonType = NotifyWindow::kButtonType_OK;
-    engine::RefPtr<GarageDepositSelectedItemListWindow> pKept(this);
-    NotifyWindow::PopUpMessage(
-        textOf(succeeded ? "garage_texts.deposit.deposit_success" : "garage_texts.deposit.deposit_error"),
-        parameter, [pKept](NotifyWindow::NotifyWindowButtonAction) {
-            pKept->dispatchEvent(kDone);
-            pKept->queueClose();
-        });
-    setCloseable(true);
+    showMoveOutcome(succeeded, textOf("garage_texts.deposit.deposit_success"),
+                    textOf("garage_texts.deposit.deposit_error"));
 }
 
 void GarageDepositSelectedItemListWindow::onSelectItemIcon(gui::Component*, gui::EventArgs* pArgs)

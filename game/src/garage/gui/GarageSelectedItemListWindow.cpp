@@ -14,6 +14,7 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "hud/NotifyWindow.h"
 #include "item/ItemOne.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
@@ -36,6 +37,10 @@ constexpr float kRowMargin = 16.0f;
 constexpr float kGapShare = 0.25f;
 
 } // namespace
+
+const GarageSelectedItemListWindow::Texts GarageSelectedItemListWindow::kGarageTexts{
+    kLayoutFile, "Failed to load [garage selected item list window] file. %s",
+    "Failed to get component [garage selected item list window]."};
 
 GarageSelectedItemListWindow* GarageSelectedItemListWindow::create(const engine::Rect& rect,
                                                                    const std::shared_ptr<OpenInfo>& pOpenInfo)
@@ -70,7 +75,7 @@ bool GarageSelectedItemListWindow::init(const engine::Rect& rect, const std::sha
     m_pImageBackground = m_pRoot->findChildComponentByName<gui::Image9Slice>("imageBackground");
     if (!m_pButtonCancel || !m_pButtonDecision || !m_pScrollArea || !m_pLabelConfirm || !m_pLabelCaution ||
         !m_pButtonBlackCurtain || !m_pImageBackground) {
-        log::push(log::Garage, log::Error, "Failed to get component [garage selected item list window].");
+        log::push(log::Garage, log::Error, "%s", m_texts.componentFailure);
         return false;
     }
     m_pOpenInfo = pOpenInfo;
@@ -145,6 +150,21 @@ void GarageSelectedItemListWindow::dispatchEvent(ResultState state)
         pEvent->resultState = state;
         pEvent->callback(pEvent);
     }
+}
+
+void GarageSelectedItemListWindow::showMoveOutcome(bool succeeded, const std::string& successText,
+                                                   const std::string& errorText)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
+    parameter.buttonType = NotifyWindow::kButtonType_OK;
+    engine::RefPtr<GarageSelectedItemListWindow> pKept(this);
+    NotifyWindow::PopUpMessage(succeeded ? successText : errorText, parameter,
+                               [pKept](NotifyWindow::NotifyWindowButtonAction) {
+                                   pKept->dispatchEvent(kDone);
+                                   pKept->queueClose();
+                               });
+    setCloseable(true);
 }
 
 void GarageSelectedItemListWindow::onSelectButtonCancel(gui::Component*, gui::EventArgs*)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace jqv {
@@ -76,8 +77,20 @@ public:
     bool isCloseable() const { return m_closeable; }
 
 protected:
-    GarageSelectedItemListWindow() = default;
+    // The layout file and the failure texts of one garage's list.
+    struct Texts {
+        const char* layoutFile;
+        const char* loadFailure;
+        const char* componentFailure;
+    };
+    static const Texts kGarageTexts;
+
+    explicit GarageSelectedItemListWindow(const Texts& texts = kGarageTexts) : m_texts(texts) {}
     ~GarageSelectedItemListWindow() override;
+
+    // Shows the move's outcome in a notice whose OK reports done and closes the list; the list is
+    // closeable again.
+    void showMoveOutcome(bool succeeded, const std::string& successText, const std::string& errorText);
 
     const std::shared_ptr<OpenInfo>& getOpenInfo() const { return m_pOpenInfo; }
     gui::Label* getConfirmLabel() const { return m_pLabelConfirm; }
@@ -89,6 +102,7 @@ protected:
 private:
     void startCloseAnimation();
 
+    Texts m_texts;
     engine::RefPtr<gui::Component> m_pRoot;
     gui::Button* m_pButtonCancel = nullptr;
     gui::Button* m_pButtonDecision = nullptr;

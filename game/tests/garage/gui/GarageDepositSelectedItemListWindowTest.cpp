@@ -3,6 +3,8 @@
 #include "../../hud/NotifyFixture.h"
 #include "../../item/equipment/EquipmentGuiFixture.h"
 
+#include "accomplished_item_garage/AccomplishedItemGarage.h"
+#include "accomplished_item_garage/gui/DepositSelectedItemListWindow.h"
 #include "garage/gui/GarageDepositConfirmWindow.h"
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
 #include "garage/port/GarageEquipmentDetailPort.h"
@@ -31,7 +33,10 @@ using jqv::gui::WindowManager;
 
 constexpr const char* kTexts = R"({"garage_texts": {"deposit": {
   "deposit_confirm": "Deposit these items?", "deposit_caution": "Grown items keep their growth.",
-  "deposit_success": "Deposited.", "deposit_error": "The deposit failed."}}})";
+  "deposit_success": "Deposited.", "deposit_error": "The deposit failed."}},
+  "accomplished_item_garage_texts": {"deposit": {
+  "deposit_confirm": "Store these items?", "deposit_caution": "Stored items keep their uids.",
+  "deposit_success": "Stored.", "deposit_error": "Storing failed."}}})";
 
 std::string popUpLayout(const std::string& body, bool withBackground = true)
 {
@@ -93,6 +98,7 @@ protected:
         jqv::schedule::Synchronizer::initialize();
         jqv::garage::GarageManager::initialize();
         jqv::garage::GarageRpcOperation::initialize();
+        jqv::accomplished_item_garage::initialize();
     }
 
     ~GarageDepositSelectedItemListWindowTest() override
@@ -103,6 +109,7 @@ protected:
         if (m_pWindowRoot) {
             m_pWindowRoot->removeFromParent();
         }
+        jqv::accomplished_item_garage::terminate();
         jqv::garage::GarageRpcOperation::terminate();
         jqv::garage::GarageManager::terminate();
         jqv::schedule::Synchronizer::terminate();
@@ -115,6 +122,8 @@ protected:
         package()
             .file(GarageDepositSelectedItemListWindow::kLayoutFile, listLayout(withBackground))
             .file(GarageDepositConfirmWindow::kLayoutFile, popUpLayout("", withBackground))
+            .file(jqv::accomplished_item_garage::SelectedItemListWindow::kLayoutFile,
+                  listLayout(withBackground))
             .file("gui/Equipment/equipment_icon.lua", equipmenttest::iconLayout())
             .file("gui/garage/button.png", png(8, 8, engine::Color4B(90, 90, 90, 255)))
             .file("json_resource/garage_texts.json", kTexts);
@@ -323,6 +332,38 @@ TEST_F(GarageDepositSelectedItemListWindowTest, ATouchableIconOpensTheDetailOfIt
     ASSERT_NE(pWindow, nullptr);
     press(pWindow->getIcons()[1]->getTouchButton());
     EXPECT_THAT(shown, testing::ElementsAre(jqv::toItemUID(GmClProto::t_ItemUID(0, 2))));
+}
+
+TEST_F(GarageDepositSelectedItemListWindowTest, TheAccomplishedItemListDepositsGrownItemsWithoutAsking)
+{
+    using jqv::accomplished_item_garage::DepositSelectedItemListWindow;
+    startWindows();
+    login();
+    auto pInfo = std::make_shared<DepositSelectedItemListWindow::OpenInfoDeposit>();
+    pInfo->items = {owned(0, 2, 5, 30)};
+    pInfo->pEvent = std::make_shared<DepositSelectedItemListWindow::Event>();
+    pInfo->pEvent->callback = [this](const std::shared_ptr<DepositSelectedItemListWindow::Event>& pEvent) {
+        m_answers.push_back(pEvent->resultState);
+    };
+    WindowManager::createWindow<DepositSelectedItemListWindow>(nullptr, engine::Rect(0, 0, 720, 1104), pInfo);
+    harness().step();
+    const auto pWindow = WindowManager::searchWindow<DepositSelectedItemListWindow>();
+    ASSERT_NE(pWindow, nullptr);
+    press(pWindow->getButtonDecision());
+    press(pWindow->getButtonDecision());
+    harness().step();
+    EXPECT_EQ(WindowManager::searchWindow<GarageDepositConfirmWindow>(), nullptr);
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return !sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE).empty(); }, 2000));
+    EXPECT_THAT(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE),
+                testing::ElementsAre("58a4e956 00000000 01000000 00000000 02000000"));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
+                            GmClProto::item_result(kOk), GmClProto::item_uids()));
+    ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 2000));
+    EXPECT_EQ(noticeText(), "Stored.");
+    press(m_pNotifyHost->findChildComponentByName<jqv::gui::Button>("BtnClose"));
+    EXPECT_THAT(m_answers, testing::ElementsAre(1));
 }
 
 TEST_F(GarageDepositSelectedItemListWindowTest, ShowsTheGridOverItsCurtainOnceOpened)
