@@ -1,5 +1,6 @@
 #include "startup/StartupAndShutdown.h"
 
+#include "accomplished_item_garage/AccomplishedItemGarage.h"
 #include "battle/BattleGraphicsSetting.h"
 #include "battle/production/BattleProductionBox.h"
 #include "billing/InAppPurchase.h"
@@ -23,6 +24,7 @@
 #include "flash/table/DataTableLoader.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
+#include "garage/GarageManager.h"
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
@@ -474,6 +476,9 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         // since it listens to their draw results.
         {"gachaRpcOperation", &GachaRpcOperation::initialize},
         {"boxGachaItemGroupListTable", &BoxGachaItemGroupListTable::initialize},
+        // The two garage copies stand behind the network's garage ports.
+        {"garageManager", &garage::GarageManager::initialize},
+        {"accomplishedItemGarage", &accomplished_item_garage::initialize},
     };
     return s_steps;
 }
@@ -513,6 +518,8 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    accomplished_item_garage::terminate();
+    garage::GarageManager::terminate();
     BoxGachaItemGroupListTable::terminate();
     GachaRpcOperation::terminate();
     TipsPool::terminate();

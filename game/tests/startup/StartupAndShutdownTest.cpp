@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "accomplished_item_garage/AccomplishedItemGaragePortAdapter.h"
 #include "battle/BattleGraphicsSetting.h"
 #include "battle/production/BattleProductionBox.h"
 #include "billing/InAppPurchase.h"
@@ -17,6 +18,7 @@
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaPortAdapter.h"
 #include "gacha/GachaRpcOperation.h"
+#include "garage/GaragePortAdapter.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
@@ -27,6 +29,7 @@
 #include "item/ItemBoxManager.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
+#include "network/port/AccomplishedItemGaragePort.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/QuestPort.h"
@@ -169,6 +172,17 @@ std::vector<Probe> singletonProbes()
          }},
         {"boxGachaItemGroupListTable",
          [] { return jqv::BoxGachaItemGroupListTable::getInstance() != nullptr; }},
+        // The two garage copies stand behind the network's garage ports.
+        {"garageManager",
+         [] {
+             return dynamic_cast<jqv::garage::GaragePortAdapter*>(
+                        &jqv::FeaturePorts::get<jqv::GaragePort>()) != nullptr;
+         }},
+        {"accomplishedItemGarage",
+         [] {
+             return dynamic_cast<jqv::accomplished_item_garage::AccomplishedItemGaragePortAdapter*>(
+                        &jqv::FeaturePorts::get<jqv::AccomplishedItemGaragePort>()) != nullptr;
+         }},
     };
 }
 
@@ -203,7 +217,7 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
                             "item", "community", "own", "hud", "pushNotification", "color", "textureSetting",
                             "loadingLayer", "publisherWrapper", "flashMask", "intentMaker",
                             "characterNotices", "tipsPool", "battleGraphicsSetting", "gachaRpcOperation",
-                            "boxGachaItemGroupListTable"));
+                            "boxGachaItemGroupListTable", "garageManager", "accomplishedItemGarage"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -219,6 +233,11 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_EQ(dynamic_cast<jqv::CommunityReceiver*>(&jqv::FeaturePorts::get<jqv::CommunityPort>()), nullptr);
     EXPECT_EQ(jqv::GachaRpcOperation::getInstance(), nullptr);
     EXPECT_EQ(jqv::BoxGachaItemGroupListTable::getInstance(), nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::garage::GaragePortAdapter*>(&jqv::FeaturePorts::get<jqv::GaragePort>()),
+              nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::accomplished_item_garage::AccomplishedItemGaragePortAdapter*>(
+                  &jqv::FeaturePorts::get<jqv::AccomplishedItemGaragePort>()),
+              nullptr);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)

@@ -1,0 +1,19 @@
+#include "garage/FilterBase.h"
+
+#include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/GarageListValues.h"
+#include "garage/WorkingGarageItemOne.h"
+
+namespace jqv::garage {
+
+bool FilterBase::operator()(const WorkingGarageItemOne* pItem) const
+{
+    return pItem != nullptr && keeps(GarageListValues::of(*pItem));
+}
+
+bool FilterBase::operator()(const std::shared_ptr<accomplished_item_garage::AccomplishedItem>& pItem) const
+{
+    return pItem != nullptr && keeps(GarageListValues::of(*pItem));
+}
+
+} // namespace jqv::garage

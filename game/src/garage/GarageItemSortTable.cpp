@@ -1,0 +1,210 @@
+#include "garage/GarageItemSortTable.h"
+
+#include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/GarageListValues.h"
+#include "garage/WorkingGarageItemOne.h"
+#include "system/localize/LocalizeText.h"
+#include "system/logging/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace jqv::garage {
+
+namespace {
+
+using AccomplishedPtr = std::shared_ptr<accomplished_item_garage::AccomplishedItem>;
+
+constexpr const char* kLabelTable = "garage_sort_type_labels";
+
+const std::vector<std::pair<GarageItemSortTable::SortType, const char*>> kLabelKeys{
+    {GarageItemSortTable::kRarityLess, "rarity_less"},
+    {GarageItemSortTable::kRarityGreater, "rarity_greater"},
+    {GarageItemSortTable::kSkillIDLess, "skillid_less"},
+    {GarageItemSortTable::kSkillIDGreater, "skillid_greater"},
+};
+
+// The default orders: by key for working items; by object address for accomplished items, which
+// only makes the order strict.
+bool LessDefault(const WorkingGarageItemOne* pA, const WorkingGarageItemOne* pB)
+{
+    if (pA->id.getItemID() != pB->id.getItemID()) {
+        return pA->id.getItemID().getValue() < pB->id.getItemID().getValue();
+    }
+    return pA->id.getLevelCapStep() < pB->id.getLevelCapStep();
+}
+
+bool GreaterDafault(const WorkingGarageItemOne* pA, const WorkingGarageItemOne* pB)
+{
+    return LessDefault(pB, pA);
+}
+
+bool LessDefaultAccomplishedItem(const AccomplishedPtr& pA, const AccomplishedPtr& pB)
+{
+    return std::less<const void*>()(pA.get(), pB.get());
+}
+
+bool GreaterDafaultAccomplishedItem(const AccomplishedPtr& pA, const AccomplishedPtr& pB)
+{
+    return LessDefaultAccomplishedItem(pB, pA);
+}
+
+// -1 when a goes first in ascending order, 1 when b does, 0 on a tie.
+int compareRarity(const GarageListValues& a, const GarageListValues& b)
+{
+    return a.rarity == b.rarity ? 0 : (a.rarity < b.rarity ? -1 : 1);
+}
+
+// Items without native skills go last in both directions: -2 when only a has them, 2 when only b
+// has them, otherwise -1, 0 or 1 in ascending order of the first skill's id and level.
+int compareFirstSkill(const GarageListValues& a, const GarageListValues& b)
+{
+    const bool aHas = !a.pNativeSkills->empty();
+    const bool bHas = !b.pNativeSkills->empty();
+    if (!aHas || !bHas) {
+        return aHas == bHas ? 0 : (aHas ? -2 : 2);
+    }
+    const SkillOne& skillA = a.pNativeSkills->front();
+    const SkillOne& skillB = b.pNativeSkills->front();
+    if (skillA.skillID != skillB.skillID) {
+        return skillA.skillID.getValue() < skillB.skillID.getValue() ? -1 : 1;
+    }
+    const auto levelA = static_cast<unsigned>(skillA.level);
+    const auto levelB = static_cast<unsigned>(skillB.level);
+    return levelA == levelB ? 0 : (levelA < levelB ? -1 : 1);
+}
+
+template <class Item, class Fallback>
+bool ordered(int (*compare)(const GarageListValues&, const GarageListValues&), bool ascending, const Item& a,
+             const Item& b, Fallback fallback)
+{
+    const int order = compare(GarageListValues::of(*a), GarageListValues::of(*b));
+    if (order == -2 || order == 2) {
+        return order == -2;
+    }
+    if (order != 0) {
+        return ascending ? order < 0 : order > 0;
+    }
+    return fallback(a, b);
+}
+
+GarageItemSortTable::SortFunc orderBy(int (*compare)(const GarageListValues&, const GarageListValues&),
+                                      bool ascending)
+{
+    return GarageItemSortTable::SortFunc{
+        [compare, ascending](const WorkingGarageItemOne* pA, const WorkingGarageItemOne* pB) {
+            return ordered(compare, ascending, pA, pB, ascending ? &LessDefault : &GreaterDafault);
+        },
+        [compare, ascending](const AccomplishedPtr& pA, const AccomplishedPtr& pB) {
+            return ordered(compare, ascending, pA, pB,
+                           ascending ? &LessDefaultAccomplishedItem : &GreaterDafaultAccomplishedItem);
+        }};
+}
+
+} // namespace
+
+const std::vector<GarageItemSortTable::SortType> GarageItemSortTable::kSortTypeAll{
+    kRarityLess, kRarityGreater, kSkillIDLess, kSkillIDGreater};
+
+std::unique_ptr<GarageItemSortTable> GarageItemSortTable::s_pInstance;
+
+GarageItemSortTable& GarageItemSortTable::instance()
+{
+    if (!s_pInstance) {
+        initialize();
+    }
+    return *s_pInstance;
+}
+
+void GarageItemSortTable::initialize()
+{
+    s_pInstance.reset(new GarageItemSortTable());
+    s_pInstance->setupFilterInfoTable();
+    log::push(log::Garage, log::Information, "[ garage ] item sort table initialize.");
+}
+
+void GarageItemSortTable::terminate()
+{
+    log::push(log::Garage, log::Information, "[ garage ] item sort table terminate.");
+    s_pInstance.reset();
+}
+
+void GarageItemSortTable::setupFilterInfoTable()
+{
+    m_labels.clear();
+    const json11::Json& labels = LocalizeText::get(kLabelTable)[kLabelTable];
+    if (!labels.is_object()) {
+        return;
+    }
+    for (const auto& [type, key] : kLabelKeys) {
+        const json11::Json& entry = labels[key];
+        SortLabelInfo label{type, entry["selected"].string_value(), entry["line"].string_value(),
+                            entry["path"].string_value()};
+        if (label.line.empty() && label.selected.empty()) {
+            log::push(log::Garage, log::Error, "[ garage ][ error ] not exist sort setting. value : %s", key);
+        }
+        m_labels.emplace(type, std::move(label));
+    }
+}
+
+GarageItemSortTable::SortFunc GarageItemSortTable::getSortFunc(SortType type)
+{
+    switch (type) {
+    case kRarityLess:
+        return orderBy(&compareRarity, true);
+    case kRarityGreater:
+        return orderBy(&compareRarity, false);
+    case kSkillIDLess:
+        return orderBy(&compareFirstSkill, true);
+    case kSkillIDGreater:
+        return orderBy(&compareFirstSkill, false);
+    default:
+        return SortFunc{&LessDefault, &LessDefaultAccomplishedItem};
+    }
+}
+
+bool GarageItemSortTable::isValid(SortType type)
+{
+    return std::find(kSortTypeAll.begin(), kSortTypeAll.end(), type) != kSortTypeAll.end();
+}
+
+bool GarageItemSortTable::isLess(SortType type)
+{
+    return type == kRarityLess || type == kSkillIDLess;
+}
+
+GarageItemSortTable::SortType GarageItemSortTable::getReverseSort(SortType type)
+{
+    switch (type) {
+    case kRarityLess:
+        return kRarityGreater;
+    case kRarityGreater:
+        return kRarityLess;
+    case kSkillIDLess:
+        return kSkillIDGreater;
+    case kSkillIDGreater:
+        return kSkillIDLess;
+    default:
+        return kRarityGreater;
+    }
+}
+
+GarageItemSortTable::SortLabelInfo GarageItemSortTable::getSortLabelInfo(SortType type)
+{
+    const GarageItemSortTable& table = instance();
+    const auto found = table.m_labels.find(type);
+    return found == table.m_labels.end() ? table.m_defaultLabel : found->second;
+}
+
+GarageItemSortTable::SortLabelInfo GarageItemSortTable::getSortLabelInfo(const std::string& line)
+{
+    const GarageItemSortTable& table = instance();
+    for (const auto& entry : table.m_labels) {
+        if (entry.second.line == line) {
+            return entry.second;
+        }
+    }
+    return table.m_defaultLabel;
+}
+
+} // namespace jqv::garage

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace jqv::accomplished_item_garage {
+class AccomplishedItem;
+}
+
+namespace jqv::garage {
+
+class WorkingGarageItemOne;
+
+// The garage lists' orders with their labels from "garage_sort_type_labels".
+class GarageItemSortTable {
+public:
+    // Stored on the device; do not renumber.
+    enum SortType : unsigned {
+        kRarityLess = 0,
+        kRarityGreater = 1,
+        kSkillIDLess = 2,
+        kSkillIDGreater = 3,
+    };
+    static const std::vector<SortType> kSortTypeAll;
+
+    // Each answers whether its first item goes before its second.
+    struct SortFunc {
+        std::function<bool(const WorkingGarageItemOne*, const WorkingGarageItemOne*)> working;
+        std::function<bool(const std::shared_ptr<accomplished_item_garage::AccomplishedItem>&,
+                           const std::shared_ptr<accomplished_item_garage::AccomplishedItem>&)>
+            accomplished;
+    };
+
+    struct SortLabelInfo {
+        SortType type = kRarityGreater;
+        std::string selected;
+        std::string line;
+        std::string path;
+    };
+
+    virtual ~GarageItemSortTable() = default;
+
+    static GarageItemSortTable& instance();
+    static void initialize();
+    static void terminate();
+
+    // A type outside the table gives the default order.
+    static SortFunc getSortFunc(SortType type);
+    static bool isValid(SortType type);
+    static bool isLess(SortType type);
+    // 0 and 1, 2 and 3 reverse each other; any other value gives 1.
+    static SortType getReverseSort(SortType type);
+    static SortLabelInfo getSortLabelInfo(SortType type);
+    static SortLabelInfo getSortLabelInfo(const std::string& line);
+
+private:
+    GarageItemSortTable() = default;
+    void setupFilterInfoTable();
+
+    std::map<SortType, SortLabelInfo> m_labels;
+    SortLabelInfo m_defaultLabel;
+
+    static std::unique_ptr<GarageItemSortTable> s_pInstance;
+};
+
+} // namespace jqv::garage

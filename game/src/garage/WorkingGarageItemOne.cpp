@@ -1,0 +1,34 @@
+#include "garage/WorkingGarageItemOne.h"
+
+#include "garage/GarageItemOne.h"
+#include "garage/GarageManager.h"
+#include "item/ItemOne.h"
+
+namespace jqv::garage {
+
+WorkingGarageItemOne::WorkingGarageItemOne(const GarageItemOne& item)
+{
+    updateInfo(item);
+}
+
+void WorkingGarageItemOne::updateInfo(const GarageItemOne& item)
+{
+    id = item.id;
+    if (!item.pItem) {
+        return;
+    }
+    if (item.pItem->src) {
+        category = item.pItem->src->category;
+        element = item.pItem->src->element;
+        jobMask = item.pItem->src->job;
+        rarity = item.pItem->src->rarity;
+    }
+    nativeSkills = item.pItem->getNativeSkills();
+}
+
+GarageItemOne* WorkingGarageItemOne::getGarageItemOne() const
+{
+    return GarageManager::getInstance()->getItemByID(id);
+}
+
+} // namespace jqv::garage
