@@ -7,6 +7,8 @@
 #include "AccountLogInFixture.h"
 #include "PublisherSceneFixture.h"
 
+#include "entrance/PatchProgress.h"
+#include "entrance/PatchStatus.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/ReleaseScene_CharacterLogin.h"
 #include "entrance/ReleaseScene_CharcterMake.h"
@@ -25,6 +27,9 @@
 #include "resource/patch/sha2.h"
 #include "system/time/GameTimer.h"
 
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
+
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -32,6 +37,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +58,11 @@ protected:
     static constexpr std::uint32_t kCharacterLogin = 0x24f8b2ea;
     static constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
     static constexpr std::chrono::seconds kDeadline{60};
+    // On loopback a patch ends within a frame; a slow rule file and a slow listed file keep both
+    // downloads on screen for frames to sample. What the checks of those frames find holds at any speed.
+    static constexpr const char* kHeldRuleFile = "system/delay_download.txt";
+    static constexpr const char* kHeldListedFile = "system/motion.tbl";
+    static constexpr std::chrono::milliseconds kHeldDownload{250};
     static constexpr const char* kPatchStrings = R"({"patch": {"error_messages": {
         "failedJitDownload": "JIT FAILED", "failedNetwork": "NETWORK FAILED",
         "failedOutOfStorageSpace": "NO SPACE", "freeSpace": "Free: "}}})";
@@ -90,7 +101,16 @@ protected:
     {
         std::string list;
         for (const auto& [path, content] : m_patchFiles) {
-            m_world.web().answer("/patch/" + path, answerOf(content));
+            testkit::HttpAnswer held = answerOf(content);
+            held.delay = kHeldDownload;
+            if (path == kHeldListedFile) {
+                m_world.web().answer("/patch/" + path, held);
+            } else if (path == kHeldRuleFile) {
+                // The rule file comes first on its own, then again with the listed files.
+                m_world.web().answerInTurn("/patch/" + path, {held, answerOf(content)});
+            } else {
+                m_world.web().answer("/patch/" + path, answerOf(content));
+            }
             list += sha1Hex(content) + " " + std::to_string(content.size()) + " ./" + path + " 1400000000\n";
         }
         m_world.web().answer("/patch/filelist.txt", answerOf(list));
@@ -184,11 +204,44 @@ protected:
                runWhile([this] { return current<jqv::ReleaseScene_AccountLogIn>() != nullptr; }, 3.0);
     }
 
-    // The patch, up to the enabled start button.
+    // What the patch panel and the start button show at the end of a frame of the patch.
+    struct PatchFrame {
+        int state = jqv::PatchStatus::kStateNone;
+        // The status picture's file, "" without one.
+        std::string picture;
+        std::string counter;
+        // The patcher's count when the frame ends; the panel read it earlier in the frame.
+        int downloaded = 0;
+        int coverOpacity = 0;
+    };
+
+    // The patch, up to the enabled start button, with a probe after every frame's updates.
     bool runThePatch()
     {
         auto* pAccount = current<jqv::ReleaseScene_AccountLogIn>();
-        return runWhile([pAccount] { return pAccount->getStartButton()->isEnabled(); }, 30.0);
+        engine::Scheduler& scheduler = harness().director().getScheduler();
+        scheduler.scheduleUpdate(this, std::numeric_limits<int>::max(), false, [this, pAccount](float) {
+            m_patchFrames.push_back(patchFrameOf(*pAccount));
+        });
+        const bool enabled = runWhile([pAccount] { return pAccount->getStartButton()->isEnabled(); }, 30.0);
+        scheduler.unscheduleUpdate(this);
+        return enabled;
+    }
+
+    static PatchFrame patchFrameOf(const jqv::ReleaseScene_AccountLogIn& account)
+    {
+        PatchFrame frame;
+        frame.downloaded = jqv::patcher::Patcher::getDownloadedFileCount();
+        if (const jqv::PatchProgress* pProgress = account.getPatchProgress()) {
+            const jqv::PatchStatus* pStatus = pProgress->getStatus();
+            frame.state = pStatus->getCurrentState();
+            frame.picture = pStatus->getStatusPicture() ? pStatus->getStatusPicture()->getResourcePath() : "";
+            frame.counter = pStatus->getCounterLabel()->getText();
+        }
+        if (const jqv::gui::Component* pCover = account.getStartButton()->getDisabledComponent()) {
+            frame.coverOpacity = pCover->getOpacity();
+        }
+        return frame;
     }
 
     // The start button; an empty character list leads to the character creation.
@@ -262,4 +315,5 @@ protected:
     testkit::ScopedPort<jqv::EntranceGamePort> m_session;
     long m_firstDraw = 0;
     long m_secondDraw = 0;
+    std::vector<PatchFrame> m_patchFrames;
 };

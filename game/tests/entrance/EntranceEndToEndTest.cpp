@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,55 @@ namespace {
 using jqv::NotifyWindow;
 using testkit::GameProcedureWriter;
 
-class EntranceEndToEndTest : public EntranceEndToEndFixture {};
+class EntranceEndToEndTest : public EntranceEndToEndFixture {
+protected:
+    // Every frame's picture is its state's, the states come in the patcher's order (fast ones may be
+    // skipped) and end completed, the counter trails the patcher's count and ends on it, and the
+    // start button's cover only ever brightens.
+    static void expectPatchFramesAgree(const std::vector<PatchFrame>& frames, int listedDownloads)
+    {
+        using namespace jqv::patcher;
+        const std::map<int, std::string> pictures = {{kRunningStateDownloading, "gui/title/title_font01.png"},
+                                                     {kRunningStatePreparing, "gui/title/title_font04.png"},
+                                                     {kRunningStateErasing, "gui/title/title_font05.png"},
+                                                     {kRunningStateComparing, "gui/title/title_font10.png"},
+                                                     {kRunningStateReporting, "gui/title/title_font04.png"},
+                                                     {kRunningStateCompleted, "gui/title/title_font06.png"}};
+        const std::vector<int> order = {
+            kRunningStateDownloading, kRunningStatePreparing, kRunningStateErasing,  kRunningStateComparing,
+            kRunningStateDownloading, kRunningStateReporting, kRunningStateCompleted};
+        ASSERT_FALSE(frames.empty());
+        std::size_t next = 0;
+        int counter = 0;
+        int cover = 0;
+        bool downloadSeen = false;
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            const PatchFrame& frame = frames[index];
+            const auto picture = pictures.find(frame.state);
+            ASSERT_NE(picture, pictures.end()) << "frame " << index << " state " << frame.state;
+            EXPECT_EQ(frame.picture, picture->second) << "frame " << index;
+            if (index == 0 || frame.state != frames[index - 1].state) {
+                while (next < order.size() && order[next] != frame.state) {
+                    ++next;
+                }
+                ASSERT_LT(next, order.size()) << "frame " << index << " state " << frame.state;
+                ++next;
+            }
+            downloadSeen = downloadSeen || frame.state == kRunningStateDownloading;
+            const int shown = std::stoi(frame.counter);
+            EXPECT_GE(shown, counter) << "frame " << index;
+            EXPECT_LE(shown, frame.downloaded) << "frame " << index;
+            counter = shown;
+            EXPECT_GE(frame.coverOpacity, cover) << "frame " << index;
+            cover = frame.coverOpacity;
+        }
+        EXPECT_TRUE(downloadSeen);
+        EXPECT_EQ(frames.back().state, kRunningStateCompleted);
+        EXPECT_EQ(frames.back().counter, std::to_string(listedDownloads));
+        EXPECT_EQ(frames.back().downloaded, listedDownloads);
+        EXPECT_EQ(frames.back().coverOpacity, 255);
+    }
+};
 
 TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndTheCharacterCreationToTheLogin)
 {
@@ -29,6 +78,7 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
     EXPECT_EQ(jqv::authentication::GetSavedWorldID(), 1);
 
     ASSERT_TRUE(runThePatch());
+    expectPatchFramesAgree(m_patchFrames, static_cast<int>(m_patchFiles.size()) - 1);
     EXPECT_TRUE(current<jqv::ReleaseScene_AccountLogIn>()->isPatchApplied());
     std::ifstream motion(m_cacheRoot.path() + "/patch/system/motion.tbl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(motion), {}), "patched motion");
