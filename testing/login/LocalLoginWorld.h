@@ -45,6 +45,9 @@ public:
     void setFieldWarp(int areaID, const std::string& mapFileID);
     // Later account logins list no character, as for an account that has not made one yet.
     void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
+    // Until the terms are agreed to, the session token is withheld and the terms are asked for, as
+    // the server does after it has changed them.
+    void askForTermsUntilAgreed() { m_termsToAgree = true; }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -71,6 +74,7 @@ private:
     std::string m_fieldMapFileID;
     std::atomic<int> m_warps{0};
     std::atomic<bool> m_withoutCharacters{false};
+    std::atomic<bool> m_termsToAgree{false};
 };
 
 } // namespace testkit

@@ -7,6 +7,7 @@
 #include "AccountLogInFixture.h"
 #include "PublisherSceneFixture.h"
 
+#include "entrance/AgreementWebView.h"
 #include "entrance/PatchProgress.h"
 #include "entrance/PatchStatus.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
@@ -20,6 +21,8 @@
 #include "entrance/login/UserPolicyComponent.h"
 #include "entrance/port/AccountLoginScenePort.h"
 #include "entrance/port/EntranceGamePort.h"
+#include "gui/Image.h"
+#include "gui/WebView.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/login/Login.h"
@@ -66,6 +69,8 @@ protected:
     static constexpr const char* kPatchStrings = R"({"patch": {"error_messages": {
         "failedJitDownload": "JIT FAILED", "failedNetwork": "NETWORK FAILED",
         "failedOutOfStorageSpace": "NO SPACE", "freeSpace": "Free: "}}})";
+    static constexpr const char* kAgreePicture = "gui/title/title01_button02.png";
+    static constexpr const char* kDisagreePicture = "gui/title/title01_button01.png";
     static constexpr const char* kCharacterMakeTexts =
         R"({"character_sex_confirm": "Is this you?", "default_character_name": "Hunter"})";
 
@@ -247,9 +252,58 @@ protected:
     // The start button; an empty character list leads to the character creation.
     bool startToTheCharacterCreation()
     {
+        tapTheStartButton();
+        return reachTheCharacterCreation();
+    }
+
+    bool reachTheCharacterCreation()
+    {
+        return runWhile([this] { return current<jqv::ReleaseScene_CharcterMake>() != nullptr; }, 20.0);
+    }
+
+    // The start button, up to the terms the server asks to be agreed to, faded in.
+    bool startToTheTerms()
+    {
+        auto* pAccount = current<jqv::ReleaseScene_AccountLogIn>();
+        tapTheStartButton();
+        if (!runWhile([pAccount] { return pAccount->getAgreementView() != nullptr; }, 20.0)) {
+            return false;
+        }
+        harness().runFor(0.5);
+        return true;
+    }
+
+    // A tap on the centre of the terms' button picture, where the button takes its touches.
+    bool answerTheTerms(const std::string& picture)
+    {
+        jqv::AgreementWebView* pView = current<jqv::ReleaseScene_AccountLogIn>()->getAgreementView();
+        jqv::gui::Image* pImage = pView ? findPicture(pView, picture) : nullptr;
+        if (!pImage) {
+            return false;
+        }
+        const engine::Size& size = pImage->getContentSize();
+        harness().tap(pImage->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        return true;
+    }
+
+    static jqv::gui::Image* findPicture(engine::Node* pNode, const std::string& picture)
+    {
+        auto* pImage = dynamic_cast<jqv::gui::Image*>(pNode);
+        if (pImage && pImage->getResourcePath() == picture) {
+            return pImage;
+        }
+        for (engine::Node* pChild : pNode->getChildren()) {
+            if (jqv::gui::Image* pFound = findPicture(pChild, picture)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+
+    void tapTheStartButton()
+    {
         harness().runFor(0.5);
         tapOn(current<jqv::ReleaseScene_AccountLogIn>()->getStartButton());
-        return runWhile([this] { return current<jqv::ReleaseScene_CharcterMake>() != nullptr; }, 20.0);
     }
 
     // The gender window's choice, then the decide button up to its confirmation; the creation draws

@@ -1,6 +1,7 @@
 // The whole entrance by touches on loopback, every procedure read back byte for byte.
 #include "EntranceEndToEndFixture.h"
 
+#include "entrance/ReleaseScene_Title.h"
 #include "entrance/login/UserPolicyConsent.h"
 #include "testing/peer/GameProcedureWriter.h"
 
@@ -83,7 +84,18 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
     std::ifstream motion(m_cacheRoot.path() + "/patch/system/motion.tbl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(motion), {}), "patched motion");
 
-    ASSERT_TRUE(startToTheCharacterCreation());
+    jqv::ReleaseScene_AccountLogIn* pAccount = current<jqv::ReleaseScene_AccountLogIn>();
+    ASSERT_NE(pAccount->getWebView(), nullptr);
+    EXPECT_EQ(pAccount->getWebView()->getUrl(), m_world.web().url("/web/news"));
+
+    // The server asks for its terms once: the news give way to them, and the agreement goes on.
+    m_world.askForTermsUntilAgreed();
+    ASSERT_TRUE(startToTheTerms());
+    EXPECT_EQ(pAccount->getWebView(), nullptr);
+    ASSERT_NE(pAccount->getAgreementView()->getWebView(), nullptr);
+    EXPECT_EQ(pAccount->getAgreementView()->getWebView()->getUrl(), m_world.web().url("/web/terms"));
+    ASSERT_TRUE(answerTheTerms(kAgreePicture));
+    ASSERT_TRUE(reachTheCharacterCreation());
     EXPECT_EQ(m_prepared, 1);
     ASSERT_TRUE(decideTheCharacter());
     ASSERT_EQ(popUpText(NotifyWindow::kNotifyWindowType_Normal), "Is this you?");
@@ -122,7 +134,7 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
 
     // The web requests in order; the patch's files come in any order, the deferred sound never.
     std::vector<std::string> lines = m_world.web().requestLines();
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 18u);
     std::sort(lines.begin() + 5, lines.begin() + 10);
     EXPECT_EQ(lines,
               (std::vector<std::string>{
@@ -132,16 +144,20 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
                   "GET /patch/system/motion.tbl", "GET /patch/system/pre_download.txt",
                   "GET /patch/system/pre_download.txt", "GET /hostentry?v=1", "GET /patch/filelist.hash",
                   "GET /api/service_state", "POST /auth/register_account", "POST /auth/get_session_token",
+                  "POST /auth/agree_to_terms", "POST /auth/get_session_token",
                   "GET /community/char_detail?owner=101&target=101"}));
     const std::vector<testkit::HttpRecordedRequest> requests = m_world.web().requests();
-    ASSERT_EQ(requests.size(), 16u);
+    ASSERT_EQ(requests.size(), 18u);
     const std::string device = m_world.deviceToken();
     EXPECT_EQ(requests[13].body,
               "device_token=" + device + "&platform_type=android&quelda_token=" + platform.getAccessToken());
-    EXPECT_EQ(requests[14].body.rfind("quelda_token=" + platform.getAccessToken() +
-                                          "&device_token=" + device + "&device_name=",
-                                      0),
-              0u);
+    for (const std::size_t session : {14u, 16u}) {
+        EXPECT_EQ(requests[session].body.rfind("quelda_token=" + platform.getAccessToken() +
+                                                   "&device_token=" + device + "&device_name=",
+                                               0),
+                  0u);
+    }
+    EXPECT_EQ(requests[15].body, "account_token=A1");
     for (const char* file : {"locallist.txt", "filelist.hash"}) {
         EXPECT_TRUE(std::ifstream(m_cacheRoot.path() + "/" + file).good()) << file;
     }
@@ -170,6 +186,27 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(EntranceEndToEndTest, DecliningTheTermsLeadsBackToTheTitleWithThePatcherEndedAndNoGameConnection)
+{
+    startWorldScenes();
+    ASSERT_TRUE(openPublisherLogIn());
+    ASSERT_TRUE(logInToThePublisher());
+    ASSERT_TRUE(chooseTheWorld());
+    ASSERT_TRUE(runThePatch());
+    m_world.askForTermsUntilAgreed();
+    ASSERT_TRUE(startToTheTerms());
+
+    ASSERT_TRUE(answerTheTerms(kDisagreePicture));
+    ASSERT_TRUE(runWhile([this] { return current<jqv::ReleaseScene_Title>() != nullptr; }, 10.0));
+    EXPECT_EQ(jqv::patcher::Patcher::getState(), jqv::patcher::kRunningStateInvalid);
+    harness().runFor(2.0);
+    EXPECT_EQ(m_world.game().acceptedCount(), 0);
+    const std::vector<std::string> lines = m_world.web().requestLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "POST /auth/get_session_token");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "POST /auth/get_session_token"), 1);
 }
 
 } // namespace
