@@ -90,6 +90,9 @@ LocalLoginWorld::LocalLoginWorld()
         m_termsToAgree = false;
         return json(R"({"success":1})");
     });
+    HttpAnswer revCode;
+    revCode.body = kRevCode;
+    m_web.answer("/revcode/g", revCode);
     m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
                       [this](ScriptedPeer& peer, const PeerUnit& unit) { answerGame(peer, unit); });
@@ -131,7 +134,8 @@ std::string LocalLoginWorld::hostEntryDocument() const
            R"("}],
          "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
                       {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
-                      {"api":"community","url":"http://127.0.0.1:${hport}/community/"}],
+                      {"api":"community","url":"http://127.0.0.1:${hport}/community/"},
+                      {"api":"revcode2","url":"http://127.0.0.1:${hport}/revcode/"}],
          "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"},
          "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/web/terms"},
                     {"name":"news","url":"http://127.0.0.1:${hport}/web/news"}]},

@@ -134,7 +134,7 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
 
     // The web requests in order; the patch's files come in any order, the deferred sound never.
     std::vector<std::string> lines = m_world.web().requestLines();
-    ASSERT_EQ(lines.size(), 18u);
+    ASSERT_EQ(lines.size(), 19u);
     std::sort(lines.begin() + 5, lines.begin() + 10);
     EXPECT_EQ(lines,
               (std::vector<std::string>{
@@ -144,10 +144,10 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
                   "GET /patch/system/motion.tbl", "GET /patch/system/pre_download.txt",
                   "GET /patch/system/pre_download.txt", "GET /hostentry?v=1", "GET /patch/filelist.hash",
                   "GET /api/service_state", "POST /auth/register_account", "POST /auth/get_session_token",
-                  "POST /auth/agree_to_terms", "POST /auth/get_session_token",
+                  "POST /auth/agree_to_terms", "POST /auth/get_session_token", "POST /revcode/g",
                   "GET /community/char_detail?owner=101&target=101"}));
     const std::vector<testkit::HttpRecordedRequest> requests = m_world.web().requests();
-    ASSERT_EQ(requests.size(), 18u);
+    ASSERT_EQ(requests.size(), 19u);
     const std::string device = m_world.deviceToken();
     EXPECT_EQ(requests[13].body,
               "device_token=" + device + "&platform_type=android&quelda_token=" + platform.getAccessToken());
@@ -158,6 +158,9 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
                   0u);
     }
     EXPECT_EQ(requests[15].body, "account_token=A1");
+    // The account login's completion asks for a hand-over code, which is kept.
+    EXPECT_EQ(requests[17].body, "a=A1&d=" + device + "&f=kana64");
+    EXPECT_EQ(jqv::authentication::revcode::LoadRevCode(), testkit::LocalLoginWorld::kRevCode);
     for (const char* file : {"locallist.txt", "filelist.hash"}) {
         EXPECT_TRUE(std::ifstream(m_cacheRoot.path() + "/" + file).good()) << file;
     }
@@ -182,7 +185,8 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
     for (const std::string& line : log().lines()) {
         EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
         for (const std::string& secret :
-             {platform.getAccessToken(), device, std::string("SESSION-TOKEN-02")}) {
+             {platform.getAccessToken(), device, std::string(testkit::LocalLoginWorld::kSessionToken),
+              std::string(testkit::LocalLoginWorld::kRevCode)}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
