@@ -15,6 +15,7 @@
 #include "entrance/ReleaseScene_CharcterMake.h"
 #include "entrance/ReleaseScene_QueldaPlatform.h"
 #include "entrance/ReleaseScene_WorldSelector.h"
+#include "entrance/TitlePlayer.h"
 #include "entrance/WorldView.h"
 #include "entrance/character_make/CharacterGenderWindow.h"
 #include "entrance/login/AuthComponent.h"
@@ -44,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class RealAccountLogIn : public jqv::AccountLoginScenePort {
@@ -88,6 +90,7 @@ protected:
 
     ~EntranceEndToEndFixture() override
     {
+        harness().director().getScheduler().unscheduleUpdate(&m_backgrounds);
         jqv::login::terminate();
         jqv::NetworkManager::getInstance()->terminate();
         jqv::patcher::Patcher::terminate();
@@ -126,6 +129,8 @@ protected:
 
     void startWorldScenes()
     {
+        harness().director().getScheduler().scheduleUpdate(&m_backgrounds, std::numeric_limits<int>::max(),
+                                                           false, [this](float) { noteBackground(); });
         overrideFile("json_resource/patch_strings.json", kPatchStrings);
         overrideFile("json_resource/charactermake_texts.json", kCharacterMakeTexts);
         const engine::Color4B colour(200, 180, 60, 255);
@@ -207,6 +212,30 @@ protected:
         return answerPopUp(jqv::NotifyWindow::kNotifyWindowType_Normal,
                            jqv::NotifyWindow::kButtonAction_Yes) &&
                runWhile([this] { return current<jqv::ReleaseScene_AccountLogIn>() != nullptr; }, 3.0);
+    }
+
+    // A title background an entrance scene showed, kept so that no later one can take its address,
+    // with the scenes that showed it in turn, by their type's encoded name.
+    struct BackgroundSeen {
+        engine::RefPtr<jqv::TitlePlayer> pPlayer;
+        std::vector<std::string> scenes;
+    };
+
+    void noteBackground()
+    {
+        auto* pScene = current<jqv::ReleaseScene_Entrance>();
+        jqv::TitlePlayer* pPlayer = pScene ? pScene->getBackGround() : nullptr;
+        if (!pPlayer) {
+            return;
+        }
+        if (m_backgrounds.empty() || m_backgrounds.back().pPlayer.get() != pPlayer) {
+            m_backgrounds.push_back({engine::RefPtr<jqv::TitlePlayer>(pPlayer), {}});
+        }
+        std::vector<std::string>& scenes = m_backgrounds.back().scenes;
+        const std::string name = typeid(*pScene).name();
+        if (scenes.empty() || scenes.back() != name) {
+            scenes.push_back(name);
+        }
     }
 
     // What the patch panel and the start button show at the end of a frame of the patch.
@@ -370,4 +399,6 @@ protected:
     long m_firstDraw = 0;
     long m_secondDraw = 0;
     std::vector<PatchFrame> m_patchFrames;
+    // Every frame of the walk notes the title background of the current scene.
+    std::vector<BackgroundSeen> m_backgrounds;
 };

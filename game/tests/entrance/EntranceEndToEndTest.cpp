@@ -181,6 +181,18 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
             << scenes[index];
     }
 
+    // One title background, made by the title and handed on from scene to scene up to the character
+    // creation; the character login's stage is empty.
+    ASSERT_EQ(m_backgrounds.size(), 1u);
+    const std::vector<std::string>& shown = m_backgrounds.front().scenes;
+    const std::vector<std::string> showing(expected.begin() + 2, expected.end() - 1);
+    ASSERT_EQ(shown.size(), showing.size());
+    for (std::size_t index = 0; index < showing.size(); ++index) {
+        EXPECT_NE(shown[index].find(std::to_string(showing[index].size()) + showing[index] + "E"),
+                  std::string::npos)
+            << shown[index];
+    }
+
     // Nothing critical on the way, and neither the tokens nor the device token reach the log.
     for (const std::string& line : log().lines()) {
         EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
