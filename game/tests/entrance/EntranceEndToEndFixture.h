@@ -144,6 +144,15 @@ protected:
               "gui/characreate/charaselect_02_03.png"}) {
             overrideFile(path, png(120, 60, colour));
         }
+        for (const char* path : {"gui/common_base/scrollbar_parts01.png",
+                                 "gui/common_base/scrollbar_parts02.png", "gui/splash/logo.png"}) {
+            overrideFile(path, png(16, 16, colour));
+        }
+        // The title's music, kept as Ogg, and its start effect; the headless sound device only needs
+        // them to exist.
+        for (const char* path : {"sound/bgm/000_000_00001.ogg", "sound/se/100_000_00001.wav"}) {
+            overrideFile(path, "sound");
+        }
         const std::string url = m_world.hostEntryUrl();
         startScenes(R"({"service":[{"name":"local","url":")" + url + R"("},{"name":"spare","url":")" + url +
                     R"("}]})");
@@ -152,6 +161,7 @@ protected:
             {"./json_resource/login_auth_text.json", "./json_resource/system_strings.json",
              "./json_resource/world_select_strings.json", "./json_resource/patch_strings.json",
              "./json_resource/charactermake_texts.json"});
+        m_walkLogStart = log().lines().size();
     }
 
     // Runs frames until `done` holds, bounded by the manual clock's `seconds` and the real deadline.
@@ -399,6 +409,8 @@ protected:
     long m_firstDraw = 0;
     long m_secondDraw = 0;
     std::vector<PatchFrame> m_patchFrames;
+    // The log lines before it are the set-up's, not the walk's.
+    std::size_t m_walkLogStart = 0;
     // Every frame of the walk notes the title background of the current scene.
     std::vector<BackgroundSeen> m_backgrounds;
 };

@@ -193,6 +193,40 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
             << shown[index];
     }
 
+    // The errors the walk expects: the system's own on a first run, and those of what the package
+    // fixture leaves out. Nothing else is an error, and nothing is critical.
+    const std::vector<std::string> expectedErrors = {
+        // No system options saved yet on a first run.
+        "[System][Error] [OptionSetting][loadSystem] ",
+        // The host entry is made current under the service host's name, which names no world; the
+        // world's host is switched to right after.
+        "[Network][Error] Target host local is not exist.",
+        // No local list yet on a first patch.
+        "[Resource][Error] file is not exist " + m_cacheRoot.path() + "/locallist.txt",
+        // The package keeps no colour, loading, flash mask or skit tables and no prefix table, the
+        // patched motion table is no table, and the Java side has no font method.
+        "[Utility][Error] [JQVColor] not initialized.",
+        "[Platform][Error] jni/../../../platform/android/jni/FontUtility 20: error to get methodInfo",
+        "[Flash][Error] [MotionTbl] initialize failed. result:-100",
+        "[Flash][Error] [MatchTbl] initialize failed. result:-100",
+        "[Resource][Error] [error] not found key. Key:loading_settings",
+        "[Resource][Error] load : Not found storage. : motion/settings/flash_mask.json",
+        "[Resource][Error] load : Not found storage. : skitevent/skitEventCommandPackage.lua"};
+    const std::vector<std::string> logLines = log().lines();
+    ASSERT_LE(m_walkLogStart, logLines.size());
+    const std::vector<std::string> walkLines(logLines.begin() + static_cast<std::ptrdiff_t>(m_walkLogStart),
+                                             logLines.end());
+    for (const std::string& line : walkLines) {
+        if (line.find("][Error]") == std::string::npos) {
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(expectedErrors.begin(), expectedErrors.end(),
+                                [&line](const std::string& error) {
+                                    const std::size_t at = line.find(error);
+                                    return at != std::string::npos && line.compare(at - 1, 1, "]") == 0;
+                                }))
+            << line;
+    }
     // Nothing critical on the way, and neither the tokens nor the device token reach the log.
     for (const std::string& line : log().lines()) {
         EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
