@@ -84,8 +84,15 @@ LocalLoginWorld::LocalLoginWorld()
     m_web.answerWith("/auth/get_session_token", [this](const HttpRecordedRequest& request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deviceToken = formValue(request.body, "device_token");
-        return json(R"({"result":1,"session_token":"S1"})");
+        return json(m_termsToAgree ? R"({"result":2})" : R"({"result":1,"session_token":"S1"})");
     });
+    m_web.answerWith("/auth/agree_to_terms", [this](const HttpRecordedRequest&) {
+        m_termsToAgree = false;
+        return json(R"({"success":1})");
+    });
+    HttpAnswer revCode;
+    revCode.body = kRevCode;
+    m_web.answer("/revcode/g", revCode);
     m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
                       [this](ScriptedPeer& peer, const PeerUnit& unit) { answerGame(peer, unit); });
@@ -127,9 +134,11 @@ std::string LocalLoginWorld::hostEntryDocument() const
            R"("}],
          "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
                       {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
-                      {"api":"community","url":"http://127.0.0.1:${hport}/community/"}],
+                      {"api":"community","url":"http://127.0.0.1:${hport}/community/"},
+                      {"api":"revcode2","url":"http://127.0.0.1:${hport}/revcode/"}],
          "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"},
-         "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/terms"}]},
+         "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/web/terms"},
+                    {"name":"news","url":"http://127.0.0.1:${hport}/web/news"}]},
         {"name":"w1","title":"World 1","worldnumber":[1],"gameserver":)" +
            gameServer + "}]}";
 }

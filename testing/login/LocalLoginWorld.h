@@ -11,7 +11,7 @@
 namespace testkit {
 
 // The servers a login needs, on 127.0.0.1: the web server with the service host's host entry, the
-// patch list hash, the service state and the authentication and community routes, and a game
+// patch list hash, the service state and the authentication, revcode and community routes, and a game
 // server that answers the account login with a secure session token enciphered with the device
 // token the client registered, sends the character list, answers a character creation with the first
 // character, answers the character login and then synchronises the clock and pings.
@@ -19,6 +19,8 @@ class LocalLoginWorld {
 public:
     static constexpr const char* kPatchHash = "HASH-1\nfiles";
     static constexpr const char* kSessionToken = "SESSION-TOKEN-02";
+    // The hand-over code the revcode service generates for an account.
+    static constexpr const char* kRevCode = "CODE123";
     static constexpr int kFirstCharacter = 101;
     static constexpr int kSecondCharacter = 202;
 
@@ -45,6 +47,9 @@ public:
     void setFieldWarp(int areaID, const std::string& mapFileID);
     // Later account logins list no character, as for an account that has not made one yet.
     void setWithoutCharacters(bool without) { m_withoutCharacters = without; }
+    // Until the terms are agreed to, the session token is withheld and the terms are asked for, as
+    // the server does after it has changed them.
+    void askForTermsUntilAgreed() { m_termsToAgree = true; }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -71,6 +76,7 @@ private:
     std::string m_fieldMapFileID;
     std::atomic<int> m_warps{0};
     std::atomic<bool> m_withoutCharacters{false};
+    std::atomic<bool> m_termsToAgree{false};
 };
 
 } // namespace testkit

@@ -7,23 +7,32 @@
 #include "AccountLogInFixture.h"
 #include "PublisherSceneFixture.h"
 
+#include "entrance/AgreementWebView.h"
+#include "entrance/PatchProgress.h"
+#include "entrance/PatchStatus.h"
 #include "entrance/ReleaseScene_AccountLogIn.h"
 #include "entrance/ReleaseScene_CharacterLogin.h"
 #include "entrance/ReleaseScene_CharcterMake.h"
 #include "entrance/ReleaseScene_QueldaPlatform.h"
 #include "entrance/ReleaseScene_WorldSelector.h"
+#include "entrance/TitlePlayer.h"
 #include "entrance/WorldView.h"
 #include "entrance/character_make/CharacterGenderWindow.h"
 #include "entrance/login/AuthComponent.h"
 #include "entrance/login/UserPolicyComponent.h"
 #include "entrance/port/AccountLoginScenePort.h"
 #include "entrance/port/EntranceGamePort.h"
+#include "gui/Image.h"
+#include "gui/WebView.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/login/Login.h"
 #include "resource/patch/Patcher.h"
 #include "resource/patch/sha2.h"
 #include "system/time/GameTimer.h"
+
+#include "engine/loop/Director.h"
+#include "engine/scheduling/Scheduler.h"
 
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -32,9 +41,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class RealAccountLogIn : public jqv::AccountLoginScenePort {
@@ -52,9 +63,16 @@ protected:
     static constexpr std::uint32_t kCharacterLogin = 0x24f8b2ea;
     static constexpr std::uint32_t kPaymentPointUpdate = 0x86007d2b;
     static constexpr std::chrono::seconds kDeadline{60};
+    // On loopback a patch ends within a frame; a slow rule file and a slow listed file keep both
+    // downloads on screen for frames to sample. What the checks of those frames find holds at any speed.
+    static constexpr const char* kHeldRuleFile = "system/delay_download.txt";
+    static constexpr const char* kHeldListedFile = "system/motion.tbl";
+    static constexpr std::chrono::milliseconds kHeldDownload{250};
     static constexpr const char* kPatchStrings = R"({"patch": {"error_messages": {
         "failedJitDownload": "JIT FAILED", "failedNetwork": "NETWORK FAILED",
         "failedOutOfStorageSpace": "NO SPACE", "freeSpace": "Free: "}}})";
+    static constexpr const char* kAgreePicture = "gui/title/title01_button02.png";
+    static constexpr const char* kDisagreePicture = "gui/title/title01_button01.png";
     static constexpr const char* kCharacterMakeTexts =
         R"({"character_sex_confirm": "Is this you?", "default_character_name": "Hunter"})";
 
@@ -72,6 +90,7 @@ protected:
 
     ~EntranceEndToEndFixture() override
     {
+        harness().director().getScheduler().unscheduleUpdate(&m_backgrounds);
         jqv::login::terminate();
         jqv::NetworkManager::getInstance()->terminate();
         jqv::patcher::Patcher::terminate();
@@ -90,7 +109,16 @@ protected:
     {
         std::string list;
         for (const auto& [path, content] : m_patchFiles) {
-            m_world.web().answer("/patch/" + path, answerOf(content));
+            testkit::HttpAnswer held = answerOf(content);
+            held.delay = kHeldDownload;
+            if (path == kHeldListedFile) {
+                m_world.web().answer("/patch/" + path, held);
+            } else if (path == kHeldRuleFile) {
+                // The rule file comes first on its own, then again with the listed files.
+                m_world.web().answerInTurn("/patch/" + path, {held, answerOf(content)});
+            } else {
+                m_world.web().answer("/patch/" + path, answerOf(content));
+            }
             list += sha1Hex(content) + " " + std::to_string(content.size()) + " ./" + path + " 1400000000\n";
         }
         m_world.web().answer("/patch/filelist.txt", answerOf(list));
@@ -101,6 +129,8 @@ protected:
 
     void startWorldScenes()
     {
+        harness().director().getScheduler().scheduleUpdate(&m_backgrounds, std::numeric_limits<int>::max(),
+                                                           false, [this](float) { noteBackground(); });
         overrideFile("json_resource/patch_strings.json", kPatchStrings);
         overrideFile("json_resource/charactermake_texts.json", kCharacterMakeTexts);
         const engine::Color4B colour(200, 180, 60, 255);
@@ -114,6 +144,15 @@ protected:
               "gui/characreate/charaselect_02_03.png"}) {
             overrideFile(path, png(120, 60, colour));
         }
+        for (const char* path : {"gui/common_base/scrollbar_parts01.png",
+                                 "gui/common_base/scrollbar_parts02.png", "gui/splash/logo.png"}) {
+            overrideFile(path, png(16, 16, colour));
+        }
+        // The title's music, kept as Ogg, and its start effect; the headless sound device only needs
+        // them to exist.
+        for (const char* path : {"sound/bgm/000_000_00001.ogg", "sound/se/100_000_00001.wav"}) {
+            overrideFile(path, "sound");
+        }
         const std::string url = m_world.hostEntryUrl();
         startScenes(R"({"service":[{"name":"local","url":")" + url + R"("},{"name":"spare","url":")" + url +
                     R"("}]})");
@@ -122,6 +161,7 @@ protected:
             {"./json_resource/login_auth_text.json", "./json_resource/system_strings.json",
              "./json_resource/world_select_strings.json", "./json_resource/patch_strings.json",
              "./json_resource/charactermake_texts.json"});
+        m_walkLogStart = log().lines().size();
     }
 
     // Runs frames until `done` holds, bounded by the manual clock's `seconds` and the real deadline.
@@ -184,19 +224,125 @@ protected:
                runWhile([this] { return current<jqv::ReleaseScene_AccountLogIn>() != nullptr; }, 3.0);
     }
 
-    // The patch, up to the enabled start button.
+    // A title background an entrance scene showed, kept so that no later one can take its address,
+    // with the scenes that showed it in turn, by their type's encoded name.
+    struct BackgroundSeen {
+        engine::RefPtr<jqv::TitlePlayer> pPlayer;
+        std::vector<std::string> scenes;
+    };
+
+    void noteBackground()
+    {
+        auto* pScene = current<jqv::ReleaseScene_Entrance>();
+        jqv::TitlePlayer* pPlayer = pScene ? pScene->getBackGround() : nullptr;
+        if (!pPlayer) {
+            return;
+        }
+        if (m_backgrounds.empty() || m_backgrounds.back().pPlayer.get() != pPlayer) {
+            m_backgrounds.push_back({engine::RefPtr<jqv::TitlePlayer>(pPlayer), {}});
+        }
+        std::vector<std::string>& scenes = m_backgrounds.back().scenes;
+        const std::string name = typeid(*pScene).name();
+        if (scenes.empty() || scenes.back() != name) {
+            scenes.push_back(name);
+        }
+    }
+
+    // What the patch panel and the start button show at the end of a frame of the patch.
+    struct PatchFrame {
+        int state = jqv::PatchStatus::kStateNone;
+        // The status picture's file, "" without one.
+        std::string picture;
+        std::string counter;
+        // The patcher's count when the frame ends; the panel read it earlier in the frame.
+        int downloaded = 0;
+        int coverOpacity = 0;
+    };
+
+    // The patch, up to the enabled start button, with a probe after every frame's updates.
     bool runThePatch()
     {
         auto* pAccount = current<jqv::ReleaseScene_AccountLogIn>();
-        return runWhile([pAccount] { return pAccount->getStartButton()->isEnabled(); }, 30.0);
+        engine::Scheduler& scheduler = harness().director().getScheduler();
+        scheduler.scheduleUpdate(this, std::numeric_limits<int>::max(), false, [this, pAccount](float) {
+            m_patchFrames.push_back(patchFrameOf(*pAccount));
+        });
+        const bool enabled = runWhile([pAccount] { return pAccount->getStartButton()->isEnabled(); }, 30.0);
+        scheduler.unscheduleUpdate(this);
+        return enabled;
+    }
+
+    static PatchFrame patchFrameOf(const jqv::ReleaseScene_AccountLogIn& account)
+    {
+        PatchFrame frame;
+        frame.downloaded = jqv::patcher::Patcher::getDownloadedFileCount();
+        if (const jqv::PatchProgress* pProgress = account.getPatchProgress()) {
+            const jqv::PatchStatus* pStatus = pProgress->getStatus();
+            frame.state = pStatus->getCurrentState();
+            frame.picture = pStatus->getStatusPicture() ? pStatus->getStatusPicture()->getResourcePath() : "";
+            frame.counter = pStatus->getCounterLabel()->getText();
+        }
+        if (const jqv::gui::Component* pCover = account.getStartButton()->getDisabledComponent()) {
+            frame.coverOpacity = pCover->getOpacity();
+        }
+        return frame;
     }
 
     // The start button; an empty character list leads to the character creation.
     bool startToTheCharacterCreation()
     {
+        tapTheStartButton();
+        return reachTheCharacterCreation();
+    }
+
+    bool reachTheCharacterCreation()
+    {
+        return runWhile([this] { return current<jqv::ReleaseScene_CharcterMake>() != nullptr; }, 20.0);
+    }
+
+    // The start button, up to the terms the server asks to be agreed to, faded in.
+    bool startToTheTerms()
+    {
+        auto* pAccount = current<jqv::ReleaseScene_AccountLogIn>();
+        tapTheStartButton();
+        if (!runWhile([pAccount] { return pAccount->getAgreementView() != nullptr; }, 20.0)) {
+            return false;
+        }
+        harness().runFor(0.5);
+        return true;
+    }
+
+    // A tap on the centre of the terms' button picture, where the button takes its touches.
+    bool answerTheTerms(const std::string& picture)
+    {
+        jqv::AgreementWebView* pView = current<jqv::ReleaseScene_AccountLogIn>()->getAgreementView();
+        jqv::gui::Image* pImage = pView ? findPicture(pView, picture) : nullptr;
+        if (!pImage) {
+            return false;
+        }
+        const engine::Size& size = pImage->getContentSize();
+        harness().tap(pImage->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        return true;
+    }
+
+    static jqv::gui::Image* findPicture(engine::Node* pNode, const std::string& picture)
+    {
+        auto* pImage = dynamic_cast<jqv::gui::Image*>(pNode);
+        if (pImage && pImage->getResourcePath() == picture) {
+            return pImage;
+        }
+        for (engine::Node* pChild : pNode->getChildren()) {
+            if (jqv::gui::Image* pFound = findPicture(pChild, picture)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+
+    void tapTheStartButton()
+    {
         harness().runFor(0.5);
         tapOn(current<jqv::ReleaseScene_AccountLogIn>()->getStartButton());
-        return runWhile([this] { return current<jqv::ReleaseScene_CharcterMake>() != nullptr; }, 20.0);
     }
 
     // The gender window's choice, then the decide button up to its confirmation; the creation draws
@@ -262,4 +408,9 @@ protected:
     testkit::ScopedPort<jqv::EntranceGamePort> m_session;
     long m_firstDraw = 0;
     long m_secondDraw = 0;
+    std::vector<PatchFrame> m_patchFrames;
+    // The log lines before it are the set-up's, not the walk's.
+    std::size_t m_walkLogStart = 0;
+    // Every frame of the walk notes the title background of the current scene.
+    std::vector<BackgroundSeen> m_backgrounds;
 };
