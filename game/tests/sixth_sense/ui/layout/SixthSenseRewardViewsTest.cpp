@@ -9,10 +9,13 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "gui/Button.h"
+#include "gui/GUIEvent.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
 #include "quest/gui/icon/QuestItemIcon.h"
+#include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
 #include "testing/port/ScopedPort.h"
 
@@ -42,6 +45,33 @@ std::string getEffectFile(bool loop)
     const std::vector<unsigned char> bytes = testkit::serialize(document);
     return std::string(bytes.begin(), bytes.end());
 }
+
+constexpr std::uint32_t kItemID = 9001;
+
+// The item model with no inventory, answering the look-up of an imaginary item when the test says.
+class StagedItems : public jqv::ItemModelPort {
+public:
+    std::shared_ptr<jqv::ItemSummary> findInventoryItem(std::uint64_t /*uid*/) const override { return {}; }
+    bool requestImaginaryItem(const jqv::MultiID& itemID, const ItemCallback& callback) override
+    {
+        requested.push_back(itemID.getValue());
+        pending = callback;
+        return true;
+    }
+    void answer(const std::string& name)
+    {
+        auto pItem = std::make_shared<jqv::ItemSummary>();
+        pItem->itemID = jqv::MultiID(kItemID);
+        pItem->iconID = kIconID;
+        pItem->name = name;
+        const ItemCallback callback = std::move(pending);
+        pending = nullptr;
+        callback(pItem);
+    }
+
+    std::vector<std::uint32_t> requested;
+    ItemCallback pending;
+};
 
 // The quest result's item icon drawing a granted sixth sense through the real views.
 class SixthSenseRewardViewsTest : public sixthsenseview::SixthSenseViewFixture {
@@ -90,6 +120,7 @@ protected:
             [this] { m_events.push_back("end:" + std::to_string(m_frame)); }, nullptr)));
         m_pRoot->addChildComponent(m_pQuestIcon.get());
         jqv::ItemSummary item;
+        item.itemID = jqv::MultiID(kItemID);
         item.iconID = kIconID;
         item.name = "Sense of Dawn";
         m_pQuestIcon->setupIcon(item);
@@ -243,6 +274,40 @@ TEST_F(SixthSenseRewardViewsTest, TheRewardDetailOpensOnceShowsTheLatestRewardAn
     views.closeRewardDetail();
     harness().step(3);
     EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    EXPECT_FALSE(log().contains("not wired"));
+}
+
+TEST_F(SixthSenseRewardViewsTest, ATapOnTheQuestItemIconOpensTheRewardDetailOfTheLookedUpItem)
+{
+    startWithEffect(false);
+    log().captureEverySeverity();
+    auto* pItems = new StagedItems();
+    const testkit::ScopedPort<jqv::ItemModelPort> items{std::unique_ptr<jqv::ItemModelPort>(pItems)};
+    QuestItemIcon& questIcon = makeQuestIcon(QuestItemIcon::kDisplaySixthSense);
+    auto* pButton = questIcon.findChildComponentByName<jqv::gui::Button>("btnItemIcon");
+    ASSERT_NE(pButton, nullptr);
+
+    pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step(2);
+    EXPECT_EQ(pItems->requested, (std::vector<std::uint32_t>{kItemID}));
+    EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    pItems->answer("Sense of Noon");
+    harness().step(2);
+    const auto pWindow = jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->getId(), static_cast<std::uint32_t>(kIconID));
+    EXPECT_EQ(pWindow->getNameLabel()->getText(), "Sense of Noon");
+
+    // The item once looked up opens again without asking.
+    jqv::FeaturePorts::get<jqv::SixthSenseViewPort>().closeRewardDetail();
+    harness().step(3);
+    ASSERT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step(2);
+    EXPECT_EQ(pItems->requested.size(), 1U);
+    ASSERT_TRUE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>()->getNameLabel()->getText(),
+              "Sense of Noon");
     EXPECT_FALSE(log().contains("not wired"));
 }
 
