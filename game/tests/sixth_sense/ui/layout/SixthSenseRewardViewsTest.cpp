@@ -1,3 +1,4 @@
+#include "../../../quest/gui/QuestEnchantFixture.h"
 #include "../../../quest/gui/QuestGuiFixture.h"
 #include "SixthSenseViewFixture.h"
 
@@ -9,11 +10,13 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
+#include "quest/gui/board/QuestAccept.h"
 #include "quest/gui/icon/QuestItemIcon.h"
 #include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
@@ -47,6 +50,18 @@ std::string getEffectFile(bool loop)
 }
 
 constexpr std::uint32_t kItemID = 9001;
+
+// The reward detail's layout, with one of its parts renamed when asked.
+std::string detailLayout(const std::string& missing = "")
+{
+    using namespace equipmenttest;
+    auto named = [&missing](const std::string& name) {
+        return name == missing ? std::string("other") : name;
+    };
+    return layout(root({button(named("Background")), group(named("groupBase"), {group(named("groupIconBase")),
+                                                                                label(named("labelName"))})},
+                       720, 1104));
+}
 
 // The item model with no inventory, answering the look-up of an imaginary item when the test says.
 class StagedItems : public jqv::ItemModelPort {
@@ -99,18 +114,6 @@ protected:
                      png(80, 80, engine::Color4B(0, 0, 255, 255)));
         package.file(SixthSenseRewardDetail::kLayoutFile, detailLayout());
         startViews(package);
-    }
-
-    static std::string detailLayout(const std::string& missing = "")
-    {
-        using namespace equipmenttest;
-        auto named = [&missing](const std::string& name) {
-            return name == missing ? std::string("other") : name;
-        };
-        return layout(
-            root({button(named("Background")),
-                  group(named("groupBase"), {group(named("groupIconBase")), label(named("labelName"))})},
-                 720, 1104));
     }
 
     QuestItemIcon& makeQuestIcon(QuestItemIcon::ItemIconDisplayType type)
@@ -333,6 +336,54 @@ TEST_F(SixthSenseRewardViewsTest, ARewardDetailLayoutWithoutOneOfItsPartsMakesNo
                                                                      detailLayout(pPart));
         EXPECT_EQ(SixthSenseRewardDetail::create({kIconID, "x"}), nullptr) << pPart;
     }
+}
+
+// The quest accept window over the quest's own fixtures, with the real sixth-sense views behind the
+// quest's seam.
+class SixthSenseRewardDetailInQuestAcceptTest : public questgui::QuestEnchantFixture {
+protected:
+    void SetUp() override
+    {
+        resourcetest::StorageContents package;
+        package.file(SixthSenseRewardDetail::kLayoutFile, detailLayout());
+        package.file(jqv::item::createLotItemResourcePathIcon(0, kIconID),
+                     png(80, 80, engine::Color4B(0, 0, 255, 255)));
+        startEnchants(package);
+        jqv::gui::ActionFactory::initialize();
+        questgui::setEnchants({30, 50});
+        addQuests({questgui::enchantQuest(kQuest, 0x3)});
+        addIssue(kQuest, true);
+    }
+
+    ~SixthSenseRewardDetailInQuestAcceptTest() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::gui::ActionFactory::terminate();
+    }
+
+    static constexpr int kQuest = 41;
+    testkit::ScopedPort<jqv::SixthSenseViewPort> m_views{
+        std::make_unique<jqv::sixth_sense::SixthSenseRewardViews>()};
+};
+
+TEST_F(SixthSenseRewardDetailInQuestAcceptTest, TheAcceptWindowsExitClosesTheRewardDetail)
+{
+    log().captureEverySeverity();
+    jqv::QuestAccept::createOrOpen(std::make_shared<jqv::QuestAccept::CreateParam>(
+        engine::Rect(0, 0, 720, 1104), kQuest, jqv::QuestAccept::kViewMode_Own, GmClProto::t_CUID(),
+        GmClProto::e_CommunityRelationKind(), [] {},
+        [](unsigned, unsigned, const jqv::QuestAccept::Characters&) {}, jqv::MercenaryListBody()));
+    harness().step();
+    ASSERT_TRUE(jqv::gui::WindowManager::searchWindow<jqv::QuestAccept>());
+    jqv::FeaturePorts::get<jqv::SixthSenseViewPort>().openRewardDetail(kIconID, "Sense of Dawn");
+    harness().step(2);
+    ASSERT_TRUE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+
+    jqv::gui::WindowManager::executeCloseWindow<jqv::QuestAccept>();
+    harness().step(3);
+    EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<jqv::QuestAccept>());
+    EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    EXPECT_FALSE(log().contains("SixthSenseViewPort"));
 }
 
 } // namespace
