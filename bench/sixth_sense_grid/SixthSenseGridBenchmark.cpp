@@ -1,7 +1,7 @@
 // Filling a sixth-sense item grid of n entries (100, 500, 2000) through the list factory, one view
 // per index as a full build and a scroll through the grid ask for them, against the floor of
-// refreshing the same view from a vector of the entries. The factory counts the selection and walks
-// it to the index on every call.
+// refreshing the same view from a vector of the entries. The factory counts and reaches the entries
+// through the list's index of its selection.
 #include "resource/ResourceManager.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/List.h"

@@ -89,7 +89,7 @@ void List::onLoadItemSets(ResultStatus status, const std::vector<std::shared_ptr
         m_entries.emplace_back(pSet);
         ids.push_back(pSet->getId());
     }
-    m_sorted = false;
+    invalidate();
     const auto pSharedCache = pCache.lock();
     if (!pSharedCache) {
         callback(shared_from_this());
@@ -118,6 +118,7 @@ void List::onLoadSrcItems(ResultStatus status, const std::vector<std::shared_ptr
         }
         entry->join(pItem, m_pShared);
     }
+    m_indexed = false;
     callback(shared_from_this());
 }
 
@@ -131,7 +132,7 @@ void List::loadSetting()
     m_pFilter = makeFilter(setting.getFilter().name);
     m_pSort = makeSort(setting.getSort().name);
     m_mode = setting.getSort().mode;
-    m_sorted = false;
+    invalidate();
 }
 
 void List::saveSetting() const
@@ -163,11 +164,41 @@ List::Selection List::selectItems() const
     return Selection(m_entries, FilterAdaptor(m_pFilter, m_additional));
 }
 
+std::size_t List::getSelectedCount() const
+{
+    return selectedIndex().size();
+}
+
+const ListItem* List::getSelectedAt(std::size_t index) const
+{
+    const std::vector<std::size_t>& selected = selectedIndex();
+    return index < selected.size() ? &m_entries[selected[index]] : nullptr;
+}
+
+void List::invalidate()
+{
+    m_sorted = false;
+    m_indexed = false;
+}
+
+const std::vector<std::size_t>& List::selectedIndex() const
+{
+    if (!m_indexed) {
+        const Selection selection = selectItems();
+        m_selected.clear();
+        for (auto at = selection.begin(); at != selection.end(); ++at) {
+            m_selected.push_back(static_cast<std::size_t>(&*at - m_entries.data()));
+        }
+        m_indexed = true;
+    }
+    return m_selected;
+}
+
 void List::setAssociatedItemRarity(Rarity rarity)
 {
     if (m_pShared->rarity != rarity) {
         m_pShared->rarity = rarity;
-        m_sorted = false;
+        invalidate();
     }
 }
 
@@ -175,7 +206,7 @@ void List::setAssociatedItemElement(Element element)
 {
     if (m_pShared->element != element) {
         m_pShared->element = element;
-        m_sorted = false;
+        invalidate();
     }
 }
 
@@ -183,7 +214,7 @@ void List::setAvailableSkillCount(unsigned count)
 {
     if (m_pShared->availableSkillCount != count) {
         m_pShared->availableSkillCount = count;
-        m_sorted = false;
+        invalidate();
     }
 }
 
@@ -191,7 +222,7 @@ void List::setSelectedId(ID id)
 {
     if (m_pShared->selectedId != id) {
         m_pShared->selectedId = id;
-        m_sorted = false;
+        invalidate();
     }
 }
 
@@ -199,26 +230,26 @@ void List::setSortMode(Mode mode)
 {
     if (m_mode != mode) {
         m_mode = mode;
-        m_sorted = false;
+        invalidate();
     }
 }
 
 void List::setFilter(const std::shared_ptr<FilterFunction>& pFilter)
 {
     m_pFilter = pFilter;
-    m_sorted = false;
+    invalidate();
 }
 
 void List::setSort(const std::shared_ptr<SortFunction>& pSort)
 {
     m_pSort = pSort;
-    m_sorted = false;
+    invalidate();
 }
 
 void List::setAdditionalFilter(AdditionalFilter filter)
 {
     m_additional = std::move(filter);
-    m_sorted = false;
+    invalidate();
 }
 
 } // namespace jqv::sixth_sense

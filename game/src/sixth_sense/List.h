@@ -88,6 +88,10 @@ public:
     void loadSetting();
     void saveSetting() const;
     Selection selectItems() const;
+    // The selection's size and its entry at an index, from an index of the selection that is kept
+    // until the order, a filter or the shared data change; past the end there is no entry.
+    std::size_t getSelectedCount() const;
+    const ListItem* getSelectedAt(std::size_t index) const;
 
     void setAssociatedItemRarity(Rarity rarity);
     void setAssociatedItemElement(Element element);
@@ -107,6 +111,8 @@ public:
     const std::string& getName() const { return m_name; }
 
 private:
+    void invalidate();
+    const std::vector<std::size_t>& selectedIndex() const;
     void onLoadItemSets(ResultStatus status, const std::vector<std::shared_ptr<ItemSet>>& sets,
                         const std::weak_ptr<SrcCache>& pCache, const Callback& callback);
     void onLoadSrcItems(ResultStatus status, const std::vector<std::shared_ptr<SrcItem>>& items,
@@ -119,6 +125,8 @@ private:
     AdditionalFilter m_additional;
     Mode m_mode = Mode::Less;
     mutable bool m_sorted = false;
+    mutable std::vector<std::size_t> m_selected;
+    mutable bool m_indexed = false;
     std::string m_name;
 };
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace jqv::sixth_sense {
 namespace {
 
@@ -37,6 +39,44 @@ protected:
     }
 
     std::vector<std::shared_ptr<List>> m_lists;
+};
+
+std::vector<ID> walkedIds(const List& list)
+{
+    std::vector<ID> ids;
+    for (const ListItem& item : list.selectItems()) {
+        ids.push_back(item.getItemSet()->getId());
+    }
+    return ids;
+}
+
+std::vector<ID> indexedIds(const List& list)
+{
+    std::vector<ID> ids;
+    for (std::size_t index = 0; index < list.getSelectedCount(); ++index) {
+        ids.push_back(list.getSelectedAt(index)->getItemSet()->getId());
+    }
+    EXPECT_EQ(list.getSelectedAt(list.getSelectedCount()), nullptr);
+    return ids;
+}
+
+class RejectingFilter : public FilterFunction {
+public:
+    explicit RejectingFilter(ID rejected) : FilterFunction("rejecting"), m_rejected(rejected) {}
+    bool operator()(const ListItem& item) const override { return item.getItemSet()->getId() != m_rejected; }
+
+private:
+    ID m_rejected;
+};
+
+class IdDescendingSort : public SortFunction {
+public:
+    IdDescendingSort() : SortFunction("id") {}
+    bool less(const ListItem& lhs, const ListItem& rhs) const override
+    {
+        return lhs.getItemSet()->getId() > rhs.getItemSet()->getId();
+    }
+    bool greater(const ListItem& lhs, const ListItem& rhs) const override { return less(rhs, lhs); }
 };
 
 TEST_F(ListTest, TheSelectedEntryIsKnownOnceItsSourceArrived)
@@ -94,6 +134,54 @@ TEST_F(ListTest, SelectionSortsOnceAfterAChangeAndFiltersWhileWalking)
         order.push_back(item.getItemSet()->getId());
     }
     EXPECT_EQ(order, (std::vector<ID>{3}));
+}
+
+struct IndexTrigger {
+    const char* name;
+    std::function<void(List&)> change;
+    std::vector<ID> expected;
+};
+
+TEST_F(ListTest, TheSelectionIndexFollowsEveryChangeOfOrderFilterAndSharedData)
+{
+    // Sets 3 (level 2) and 7 (level 1), both equipable for rarity 3 and element 4, without one that is
+    // selected or when the shared skill count reaches 5.
+    const std::vector<IndexTrigger> triggers = {
+        {"sort mode", [](List& list) { list.setSortMode(List::Mode::Greater); }, {3, 7}},
+        {"sort", [](List& list) { list.setSort(std::make_shared<IdDescendingSort>()); }, {7, 3}},
+        {"filter", [](List& list) { list.setFilter(std::make_shared<RejectingFilter>(7)); }, {3}},
+        {"additional filter",
+         [](List& list) {
+             list.setAdditionalFilter([](const ListItem& item) { return item.getItemSet()->getId() != 3; });
+         },
+         {7}},
+        {"rarity", [](List& list) { list.setAssociatedItemRarity(2); }, {}},
+        {"element", [](List& list) { list.setAssociatedItemElement(5); }, {}},
+        {"skill count", [](List& list) { list.setAvailableSkillCount(5); }, {}},
+        {"selected id", [](List& list) { list.setSelectedId(7); }, {3}},
+    };
+    login();
+    createList("", 0);
+    answerSources();
+    const auto& pList = m_lists.at(0);
+    for (const IndexTrigger& trigger : triggers) {
+        SCOPED_TRACE(trigger.name);
+        pList->setSortMode(List::Mode::Less);
+        pList->setSort(std::make_shared<LevelSort>());
+        pList->setFilter(std::make_shared<EquipableFilter>());
+        pList->setAdditionalFilter([](const ListItem& item) {
+            return !item.isSelected() && item.getSharedData()->availableSkillCount < 5;
+        });
+        pList->setAssociatedItemRarity(3);
+        pList->setAssociatedItemElement(4);
+        pList->setAvailableSkillCount(0);
+        pList->setSelectedId(0);
+        ASSERT_EQ(indexedIds(*pList), (std::vector<ID>{7, 3}));
+
+        trigger.change(*pList);
+        EXPECT_EQ(indexedIds(*pList), trigger.expected);
+        EXPECT_EQ(walkedIds(*pList), trigger.expected);
+    }
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 
 #include "system/object/CCMakeShared.h"
 
-#include <iterator>
-
 namespace jqv::sixth_sense {
 
 std::shared_ptr<ListViewItemLayout>
@@ -25,7 +23,8 @@ BasicListViewItemFactory::makeView(const std::shared_ptr<ListViewItemLayout>& pR
                                    const engine::Color3B& disabledColor)
 {
     const std::shared_ptr<List> pList = pContainer ? pContainer->getList().lock() : nullptr;
-    if (!pList || index >= pContainer->getDataCount()) {
+    const ListItem* pEntry = pList ? pList->getSelectedAt(index) : nullptr;
+    if (!pEntry) {
         return nullptr;
     }
     std::shared_ptr<ListViewItemLayout> pView = pReusable;
@@ -37,10 +36,7 @@ BasicListViewItemFactory::makeView(const std::shared_ptr<ListViewItemLayout>& pR
         pView->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
         pView->setDisabledColor(disabledColor);
     }
-    const List::Selection selection = pList->selectItems();
-    auto at = selection.begin();
-    std::advance(at, index);
-    pView->refresh(*at);
+    pView->refresh(*pEntry);
     return pView;
 }
 

@@ -7,25 +7,13 @@ namespace jqv::sixth_sense {
 bool ListViewContainer::isEmpty() const
 {
     const std::shared_ptr<List> pList = m_pList.lock();
-    if (!pList || pList->getEntries().empty()) {
-        return true;
-    }
-    const List::Selection selection = pList->selectItems();
-    return selection.begin() == selection.end();
+    return !pList || pList->getEntries().empty() || pList->getSelectedCount() == 0;
 }
 
 std::uint32_t ListViewContainer::getDataCount() const
 {
     const std::shared_ptr<List> pList = m_pList.lock();
-    if (!pList) {
-        return 0;
-    }
-    std::uint32_t count = 0;
-    for (const ListItem& entry : pList->selectItems()) {
-        static_cast<void>(entry);
-        ++count;
-    }
-    return count;
+    return pList ? static_cast<std::uint32_t>(pList->getSelectedCount()) : 0;
 }
 
 } // namespace jqv::sixth_sense

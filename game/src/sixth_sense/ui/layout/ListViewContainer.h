@@ -15,7 +15,6 @@ public:
     explicit ListViewContainer(const std::shared_ptr<List>& pList) : m_pList(pList) {}
 
     bool isEmpty() const override;
-    // Walks the selection on every call.
     std::uint32_t getDataCount() const override;
     const std::weak_ptr<List>& getList() const { return m_pList; }
 

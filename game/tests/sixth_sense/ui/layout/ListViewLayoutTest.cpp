@@ -2,6 +2,7 @@
 
 #include "protocol/item_fusion_garage.h"
 
+#include "sixth_sense/CreatedTimeSort.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/List.h"
 #include "sixth_sense/SixthSense.h"
@@ -124,6 +125,56 @@ TEST_F(ListViewLayoutTest, TheFactoryAnswersNullAtTheEndOfTheSelectionAndTheConf
     ConfirmListViewItemFactory confirm;
     EXPECT_EQ(confirm.createView(nullptr, pContainer, 0)->getDisabledColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(confirm.calculateViewSize(engine::Vec2(5, 6), pContainer, 0), engine::Rect(5, 6, 100, 100));
+}
+
+// What a view shows of its entry: the set, its level and whether it is greyed.
+struct ViewLook {
+    jqv::sixth_sense::ID id;
+    jqv::sixth_sense::Level level;
+    bool enabled;
+    bool operator==(const ViewLook& other) const
+    {
+        return id == other.id && level == other.level && enabled == other.enabled;
+    }
+};
+
+std::vector<ViewLook> buildViews(const std::shared_ptr<ListViewContainer>& pContainer)
+{
+    BasicListViewItemFactory factory;
+    std::vector<ViewLook> looks;
+    for (std::uint32_t index = 0; index < pContainer->getDataCount(); ++index) {
+        const auto pView = factory.createView(nullptr, pContainer, index);
+        const auto& pSet = pView->getListItem().getItemSet();
+        looks.push_back({pSet->getId(), pSet->getLevel(), pView->getTouchButton()->isEnabled()});
+    }
+    return looks;
+}
+
+TEST_F(ListViewLayoutTest, ViewsBuiltFromAWarmSelectionIndexMatchThoseOfAFreshList)
+{
+    const auto keepOdd = [](const jqv::sixth_sense::ListItem& item) {
+        return item.getItemSet()->getId() % 2 == 1;
+    };
+    const std::shared_ptr<List> pCold = makeList(40);
+    const std::shared_ptr<List> pWarm = makeList(40);
+    for (const auto& pList : {pCold, pWarm}) {
+        pList->setSort(std::make_shared<jqv::sixth_sense::CreatedTimeSort>());
+        pList->setSortMode(List::Mode::Greater);
+        pList->setAdditionalFilter(keepOdd);
+    }
+    const auto pWarmContainer = std::make_shared<ListViewContainer>(pWarm);
+    const std::vector<ViewLook> first = buildViews(pWarmContainer);
+    ASSERT_EQ(first.size(), 20U);
+    EXPECT_EQ(first.front().id, 39U);
+    EXPECT_EQ(buildViews(pWarmContainer), first);
+    EXPECT_EQ(buildViews(std::make_shared<ListViewContainer>(pCold)), first);
+
+    pWarm->setSortMode(List::Mode::Less);
+    pCold->setSortMode(List::Mode::Less);
+    const std::vector<ViewLook> reordered = buildViews(pWarmContainer);
+    ASSERT_EQ(reordered.size(), 20U);
+    EXPECT_EQ(reordered.front().id, 1U);
+    EXPECT_EQ(buildViews(std::make_shared<ListViewContainer>(pCold)), reordered);
 }
 
 TEST_F(ListViewLayoutTest, ANullGridOrFactoryIsReportedAndShowsNothing)

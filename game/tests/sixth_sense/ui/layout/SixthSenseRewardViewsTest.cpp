@@ -1,3 +1,4 @@
+#include "../../../quest/gui/QuestEnchantFixture.h"
 #include "../../../quest/gui/QuestGuiFixture.h"
 #include "SixthSenseViewFixture.h"
 
@@ -9,10 +10,15 @@
 #include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "gui/ActionFactory.h"
+#include "gui/Button.h"
+#include "gui/GUIEvent.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "item/ItemPaths.h"
+#include "quest/gui/board/QuestAccept.h"
 #include "quest/gui/icon/QuestItemIcon.h"
+#include "quest/port/ItemModelPort.h"
 #include "quest/port/ItemSummary.h"
 #include "testing/port/ScopedPort.h"
 
@@ -43,6 +49,45 @@ std::string getEffectFile(bool loop)
     return std::string(bytes.begin(), bytes.end());
 }
 
+constexpr std::uint32_t kItemID = 9001;
+
+// The reward detail's layout, with one of its parts renamed when asked.
+std::string detailLayout(const std::string& missing = "")
+{
+    using namespace equipmenttest;
+    auto named = [&missing](const std::string& name) {
+        return name == missing ? std::string("other") : name;
+    };
+    return layout(root({button(named("Background")), group(named("groupBase"), {group(named("groupIconBase")),
+                                                                                label(named("labelName"))})},
+                       720, 1104));
+}
+
+// The item model with no inventory, answering the look-up of an imaginary item when the test says.
+class StagedItems : public jqv::ItemModelPort {
+public:
+    std::shared_ptr<jqv::ItemSummary> findInventoryItem(std::uint64_t /*uid*/) const override { return {}; }
+    bool requestImaginaryItem(const jqv::MultiID& itemID, const ItemCallback& callback) override
+    {
+        requested.push_back(itemID.getValue());
+        pending = callback;
+        return true;
+    }
+    void answer(const std::string& name)
+    {
+        auto pItem = std::make_shared<jqv::ItemSummary>();
+        pItem->itemID = jqv::MultiID(kItemID);
+        pItem->iconID = kIconID;
+        pItem->name = name;
+        const ItemCallback callback = std::move(pending);
+        pending = nullptr;
+        callback(pItem);
+    }
+
+    std::vector<std::uint32_t> requested;
+    ItemCallback pending;
+};
+
 // The quest result's item icon drawing a granted sixth sense through the real views.
 class SixthSenseRewardViewsTest : public sixthsenseview::SixthSenseViewFixture {
 protected:
@@ -71,18 +116,6 @@ protected:
         startViews(package);
     }
 
-    static std::string detailLayout(const std::string& missing = "")
-    {
-        using namespace equipmenttest;
-        auto named = [&missing](const std::string& name) {
-            return name == missing ? std::string("other") : name;
-        };
-        return layout(
-            root({button(named("Background")),
-                  group(named("groupBase"), {group(named("groupIconBase")), label(named("labelName"))})},
-                 720, 1104));
-    }
-
     QuestItemIcon& makeQuestIcon(QuestItemIcon::ItemIconDisplayType type)
     {
         m_pQuestIcon = jqv::cc_make_shared(QuestItemIcon::create(QuestItemIcon::CreateParam(
@@ -90,6 +123,7 @@ protected:
             [this] { m_events.push_back("end:" + std::to_string(m_frame)); }, nullptr)));
         m_pRoot->addChildComponent(m_pQuestIcon.get());
         jqv::ItemSummary item;
+        item.itemID = jqv::MultiID(kItemID);
         item.iconID = kIconID;
         item.name = "Sense of Dawn";
         m_pQuestIcon->setupIcon(item);
@@ -246,6 +280,40 @@ TEST_F(SixthSenseRewardViewsTest, TheRewardDetailOpensOnceShowsTheLatestRewardAn
     EXPECT_FALSE(log().contains("not wired"));
 }
 
+TEST_F(SixthSenseRewardViewsTest, ATapOnTheQuestItemIconOpensTheRewardDetailOfTheLookedUpItem)
+{
+    startWithEffect(false);
+    log().captureEverySeverity();
+    auto* pItems = new StagedItems();
+    const testkit::ScopedPort<jqv::ItemModelPort> items{std::unique_ptr<jqv::ItemModelPort>(pItems)};
+    QuestItemIcon& questIcon = makeQuestIcon(QuestItemIcon::kDisplaySixthSense);
+    auto* pButton = questIcon.findChildComponentByName<jqv::gui::Button>("btnItemIcon");
+    ASSERT_NE(pButton, nullptr);
+
+    pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step(2);
+    EXPECT_EQ(pItems->requested, (std::vector<std::uint32_t>{kItemID}));
+    EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    pItems->answer("Sense of Noon");
+    harness().step(2);
+    const auto pWindow = jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->getId(), static_cast<std::uint32_t>(kIconID));
+    EXPECT_EQ(pWindow->getNameLabel()->getText(), "Sense of Noon");
+
+    // The item once looked up opens again without asking.
+    jqv::FeaturePorts::get<jqv::SixthSenseViewPort>().closeRewardDetail();
+    harness().step(3);
+    ASSERT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step(2);
+    EXPECT_EQ(pItems->requested.size(), 1U);
+    ASSERT_TRUE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>()->getNameLabel()->getText(),
+              "Sense of Noon");
+    EXPECT_FALSE(log().contains("not wired"));
+}
+
 TEST_F(SixthSenseRewardViewsTest, TheGiftScreensPlainIconIsTheRewardIconOfTheId)
 {
     startWithEffect(false);
@@ -268,6 +336,54 @@ TEST_F(SixthSenseRewardViewsTest, ARewardDetailLayoutWithoutOneOfItsPartsMakesNo
                                                                      detailLayout(pPart));
         EXPECT_EQ(SixthSenseRewardDetail::create({kIconID, "x"}), nullptr) << pPart;
     }
+}
+
+// The quest accept window over the quest's own fixtures, with the real sixth-sense views behind the
+// quest's seam.
+class SixthSenseRewardDetailInQuestAcceptTest : public questgui::QuestEnchantFixture {
+protected:
+    void SetUp() override
+    {
+        resourcetest::StorageContents package;
+        package.file(SixthSenseRewardDetail::kLayoutFile, detailLayout());
+        package.file(jqv::item::createLotItemResourcePathIcon(0, kIconID),
+                     png(80, 80, engine::Color4B(0, 0, 255, 255)));
+        startEnchants(package);
+        jqv::gui::ActionFactory::initialize();
+        questgui::setEnchants({30, 50});
+        addQuests({questgui::enchantQuest(kQuest, 0x3)});
+        addIssue(kQuest, true);
+    }
+
+    ~SixthSenseRewardDetailInQuestAcceptTest() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::gui::ActionFactory::terminate();
+    }
+
+    static constexpr int kQuest = 41;
+    testkit::ScopedPort<jqv::SixthSenseViewPort> m_views{
+        std::make_unique<jqv::sixth_sense::SixthSenseRewardViews>()};
+};
+
+TEST_F(SixthSenseRewardDetailInQuestAcceptTest, TheAcceptWindowsExitClosesTheRewardDetail)
+{
+    log().captureEverySeverity();
+    jqv::QuestAccept::createOrOpen(std::make_shared<jqv::QuestAccept::CreateParam>(
+        engine::Rect(0, 0, 720, 1104), kQuest, jqv::QuestAccept::kViewMode_Own, GmClProto::t_CUID(),
+        GmClProto::e_CommunityRelationKind(), [] {},
+        [](unsigned, unsigned, const jqv::QuestAccept::Characters&) {}, jqv::MercenaryListBody()));
+    harness().step();
+    ASSERT_TRUE(jqv::gui::WindowManager::searchWindow<jqv::QuestAccept>());
+    jqv::FeaturePorts::get<jqv::SixthSenseViewPort>().openRewardDetail(kIconID, "Sense of Dawn");
+    harness().step(2);
+    ASSERT_TRUE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+
+    jqv::gui::WindowManager::executeCloseWindow<jqv::QuestAccept>();
+    harness().step(3);
+    EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<jqv::QuestAccept>());
+    EXPECT_FALSE(jqv::gui::WindowManager::searchWindow<SixthSenseRewardDetail>());
+    EXPECT_FALSE(log().contains("SixthSenseViewPort"));
 }
 
 } // namespace
