@@ -30,7 +30,9 @@ std::unique_ptr<ItemSkillDetailTable> ItemSkillDetailTable::s_pInstance;
 
 ItemSkillDetailTable::~ItemSkillDetailTable()
 {
-    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    }
 }
 
 void ItemSkillDetailTable::initialize()

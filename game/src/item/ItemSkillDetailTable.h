@@ -64,6 +64,7 @@ public:
     static void initialize();
     static void terminate();
     static ItemSkillDetailTable& instance();
+    static bool isInitialized() { return s_pInstance != nullptr; }
 
     // Nothing for skill 0 or a null owner. An answered skill calls back before this returns.
     void request(MultiID skill, void* pOwner, const Callback& callback);

@@ -230,7 +230,20 @@ EquipmentSkillDetailWindow* EquipmentSkillDetailWindow::create(const std::vector
 
 EquipmentSkillDetailWindow::~EquipmentSkillDetailWindow()
 {
-    ItemSkillDetailTable::instance().cancel(this);
+    releaseRecords();
+}
+
+void EquipmentSkillDetailWindow::releaseRecords()
+{
+    for (RecordList* pRecords : {&m_firstRecords, &m_secondRecords}) {
+        for (const std::shared_ptr<Record>& pRecord : *pRecords) {
+            if (ItemSkillDetailTable::isInitialized()) {
+                ItemSkillDetailTable::instance().cancel(pRecord.get());
+            }
+            pRecord->setSizeChanged(nullptr);
+        }
+        pRecords->clear();
+    }
 }
 
 bool EquipmentSkillDetailWindow::init(const std::vector<SkillOne>& skills, bool showFrontHud,
@@ -355,10 +368,10 @@ void EquipmentSkillDetailWindow::fillRecords(RecordList& records, gui::Group* pG
         }
         records.push_back(pRecord);
     }
-    const std::shared_ptr<EquipmentSkillDetailWindow> pSelf = cc_make_shared(this);
     for (std::size_t at = 0; at < records.size() && at < skills.size(); ++at) {
         records[at]->setSkill(skills[at]);
-        records[at]->setSizeChanged([pSelf](engine::Ref* pCapsule) { pSelf->onChangeRecordSize(pCapsule); });
+        // The window owns the records and cancels their waits before it goes.
+        records[at]->setSizeChanged([this](engine::Ref* pCapsule) { onChangeRecordSize(pCapsule); });
         records[at]->setVisible(true);
     }
 }
@@ -442,12 +455,7 @@ void EquipmentSkillDetailWindow::closeUI()
     if (!item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
         onClosed();
     }
-    for (RecordList* pRecords : {&m_firstRecords, &m_secondRecords}) {
-        for (const std::shared_ptr<Record>& pRecord : *pRecords) {
-            ItemSkillDetailTable::instance().cancel(pRecord.get());
-        }
-        pRecords->clear();
-    }
+    releaseRecords();
     item::popup::fadeOut(*m_pBlocker, item::popup::kCloseSeconds);
 }
 

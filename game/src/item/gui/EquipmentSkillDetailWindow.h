@@ -126,6 +126,7 @@ private:
     bool createBlocker();
     bool createSkillGroups();
     void fillRecords(RecordList& records, gui::Group* pGroup, const std::vector<SkillOne>& skills);
+    void releaseRecords();
     void addCloseHandlers();
     void removeCloseHandlers();
     void onSelectCloseButton(gui::Component* pSender, gui::EventArgs* pArgs);

@@ -29,8 +29,8 @@ const gui::IEventActionSpawner* popUpDown()
 
 engine::Rect getTargetRect()
 {
-    if (const DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
-        return pHud->getTargetRect();
+    if (DefaultFrontHUD::isInitialize()) {
+        return DefaultFrontHUD::getInstance()->getTargetRect();
     }
     return engine::Rect(0.0F, 0.0F, MenuContentWindow::kDesignWidth, MenuContentWindow::kDesignHeight);
 }

@@ -29,7 +29,9 @@ public:
 
     virtual ~EquipmentDetailGaragePort()
     {
-        engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+        if (engine::Director::hasInstance()) {
+            engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+        }
     }
 
     virtual bool isAvailable() const { return false; }

@@ -130,7 +130,9 @@ EquipmentDetailWindow::EquipmentDetailWindow() = default;
 EquipmentDetailWindow::~EquipmentDetailWindow()
 {
     NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].removeEventListener(this);
-    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    }
     removeGarageHandler();
 }
 
@@ -329,9 +331,9 @@ void EquipmentDetailWindow::openUI(Event* pEvent, const Parameter& parameter)
     item::popup::fadeIn(*getBackground(), item::popup::kOpenSeconds);
     m_buttonDisabledFlg = 0;
     NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].removeEventListener(this);
-    const std::shared_ptr<EquipmentDetailWindow> pSelf = cc_make_shared(this);
+    // The listener goes with `closeUI` and the destructor, so it never outlives the window.
     NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
-        this, [pSelf](NetworkObject* pObject) { pSelf->receiveItemProtectResponse(pObject); });
+        this, [this](NetworkObject* pObject) { receiveItemProtectResponse(pObject); });
     m_pLayout->setVisible(true);
     refresh();
 }
