@@ -166,6 +166,18 @@ inline std::string skillDetailRowLayout(const Layout& l = Layout())
                             l.image("effect_show_kind"), l.nineSlice("imageframe", 500, 10)})}));
 }
 
+// The equipment icon's parts, which the main panel's icon needs.
+inline std::string iconLayout(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 90, 90, "",
+                {l.part("kGUI_Button", "TouchButton", "", {l.image("Drawing")}), l.group("IconFrame"),
+                 l.image("EmptyIcon"), l.image("LockedIcon"), l.image("SpecialRareIcon"),
+                 l.group("LevelFrame", {l.image("LevelBG"), l.label("Level")}),
+                 l.group("EquipCostFrame", {l.image("EquipCostImage")}), l.image("GiftIcon"),
+                 l.image("MasterIcon"), l.group("EffectBase")}));
+}
+
 inline std::string costLayout(const Layout& l = Layout())
 {
     return Layout::script(l.sized(

@@ -19,7 +19,20 @@
 #include "network/fusion/LotCore_Response.h"
 #include "system/object/CCMakeShared.h"
 
+#include "../../ItemProcedures.h"
+#include "network/NetworkManager.h"
+#include "network/item/ItemMultipleProtect_Response.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
 
 namespace jqv {
 namespace {
@@ -508,6 +521,166 @@ TEST_F(EquipmentDetailWindowTest, TheParameterConstructorTakesTheInventoryAndSec
     const Window::Parameter fresh;
     EXPECT_EQ(fresh.iconSex, EquipmentIconInfo::kSexMyself);
     EXPECT_EQ(fresh.viewMode, Window::kViewMode_Compare);
+}
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+class FixedPlatform : public PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The protect requests of the window at the scripted game server.
+class EquipmentDetailProtectTest : public EquipmentDetailWindowTest {
+protected:
+    EquipmentDetailProtectTest()
+    {
+        EXPECT_TRUE(m_pNetwork->initialize());
+        auto pGarage = std::make_unique<ReadyGarage>();
+        m_pGarage = pGarage.get();
+        m_garagePort.emplace(std::move(pGarage));
+    }
+    ~EquipmentDetailProtectTest() override { m_pNetwork->terminate(); }
+
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    // The (request id, box, uid, flag) of each protect request the peer has read.
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, uidItemUID, bool>> protects() const
+    {
+        std::vector<std::tuple<std::uint32_t, std::uint32_t, uidItemUID, bool>> found;
+        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+            testkit::GameProcedureReader reader(bytes);
+            if (reader.procedureId() != Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ) {
+                continue;
+            }
+            const std::uint32_t id = reader.u32();
+            const std::uint32_t box = reader.u32();
+            EXPECT_EQ(reader.u32(), 1U);
+            const auto high = static_cast<std::uint32_t>(reader.i32());
+            const auto low = static_cast<std::uint32_t>(reader.i32());
+            const bool flag = reader.boolean();
+            EXPECT_TRUE(reader.atEnd());
+            found.emplace_back(id, box, (static_cast<uidItemUID>(high) << 32) | low, flag);
+        }
+        return found;
+    }
+
+    bool protectSent(std::size_t count)
+    {
+        return harness().runUntil([&] { return protects().size() >= count; }, 600);
+    }
+
+    void answer(std::uint32_t requestId, int result)
+    {
+        GmClProto::protect_result code;
+        code.value = result;
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, requestId, code));
+        harness().runFor(0.2);
+    }
+
+    // A protected item in the bag, the window open with the protect toggle and the deposit, and the
+    // toggle switched off.
+    std::shared_ptr<Window> openUnprotected()
+    {
+        m_pSword->isProtected = true;
+        ownBoxes({m_pSword});
+        standFlags({46});
+        Window::Parameter wanted = parameter(m_pSword, nullptr);
+        wanted.showGarageDeposit = true;
+        std::shared_ptr<Window> pWindow = open(wanted, 20, newEvent(true));
+        pWindow->getProtectButton()->setSelected(false);
+        tap(pWindow->getProtectButton());
+        return pWindow;
+    }
+
+    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    ReadyGarage* m_pGarage = nullptr;
+    std::optional<testkit::ScopedPort<EquipmentDetailGaragePort>> m_garagePort;
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+};
+
+TEST_F(EquipmentDetailProtectTest, DepositingAChangedItemFirstSendsItsProtectRequestThenOpensTheList)
+{
+    login();
+    const std::shared_ptr<Window> pWindow = openUnprotected();
+    tap(pWindow->getDepositGarageButton());
+    ASSERT_TRUE(protectSent(1));
+    const auto [id, box, uid, flag] = protects()[0];
+    EXPECT_EQ(id, pWindow->getProtectRequestID().getValue());
+    EXPECT_EQ(box, 100U);
+    EXPECT_EQ(uid, 11U);
+    EXPECT_FALSE(flag);
+    EXPECT_TRUE(m_pGarage->deposited.empty());
+
+    answer(id + 1, 0);
+    EXPECT_TRUE(m_pGarage->deposited.empty());
+    answer(id, 0);
+    ASSERT_EQ(m_pGarage->deposited.size(), 1U);
+    EXPECT_EQ(m_pGarage->deposited[0], m_pSword);
+}
+
+TEST_F(EquipmentDetailProtectTest, AFailedProtectAnswerShowsTheErrorAndClosesWhenDismissed)
+{
+    login();
+    const std::shared_ptr<Window> pWindow = openUnprotected();
+    tap(pWindow->getDepositGarageButton());
+    ASSERT_TRUE(protectSent(1));
+    answer(std::get<0>(protects()[0]), 4);
+    EXPECT_EQ(m_shown, std::vector<std::string>{"Protect failed"});
+    EXPECT_TRUE(m_pGarage->deposited.empty());
+    EXPECT_EQ(pWindow->getLayout()->getColor(), engine::Color3B(128, 128, 128));
+    ASSERT_EQ(m_dismissals.size(), 1U);
+    m_dismissals[0]();
+    closeOut();
+    EXPECT_FALSE(pWindow->getLayout()->isVisible());
+    EXPECT_EQ(m_pOpener->closes.size(), 1U);
+}
+
+TEST_F(EquipmentDetailProtectTest, AProtectAnswerSilentFor15SecondsIsAFailure)
+{
+    login();
+    const std::shared_ptr<Window> pWindow = openUnprotected();
+    tap(pWindow->getDepositGarageButton());
+    ASSERT_TRUE(protectSent(1));
+    harness().runFor(14.5);
+    EXPECT_TRUE(m_shown.empty());
+    harness().runFor(1.0);
+    EXPECT_EQ(m_shown, std::vector<std::string>{"Protect failed"});
+    EXPECT_EQ(pWindow->getProtectRequestID().getValue(), 0U);
+    // The answer that comes late opens nothing.
+    answer(std::get<0>(protects()[0]), 0);
+    EXPECT_TRUE(m_pGarage->deposited.empty());
+}
+
+TEST_F(EquipmentDetailProtectTest, AClosedWindowForgetsItsProtectRequest)
+{
+    login();
+    const std::shared_ptr<Window> pWindow = openUnprotected();
+    tap(pWindow->getDepositGarageButton());
+    ASSERT_TRUE(protectSent(1));
+    const std::uint32_t id = std::get<0>(protects()[0]);
+    pWindow->closeUI();
+    closeOut();
+    // Reopened for another item, the first item's answer opens no deposit list for it.
+    open(parameter(m_pAxe, nullptr), 20);
+    answer(id, 0);
+    EXPECT_TRUE(m_pGarage->deposited.empty());
+    harness().runFor(16.0);
+    EXPECT_TRUE(m_shown.empty());
 }
 
 class EquipmentDetailWindowLayoutTest : public DetailWindowFixture,
