@@ -332,6 +332,7 @@ bool EquipmentSkillDetailWindow::createSkillGroups()
     for (gui::Group* pGroup : {m_pFirstGroup.get(), m_pSecondGroup.get()}) {
         pGroup->setAlign(gui::Group::kAlignVertical);
         pGroup->setGap(kGroupGap);
+        pGroup->setAutoSize(true);
     }
     return true;
 }

@@ -216,6 +216,7 @@ protected:
     ~EquipmentDetailWindow() override;
 
 private:
+    using gui::Window::init;
     bool init(bool showFrontHud);
     bool createPanels();
     bool createProtectButton();

@@ -49,7 +49,7 @@ public:
     std::string group(const std::string& name, const std::vector<std::string>& children = {},
                       const std::string& more = "") const
     {
-        return part("kGUI_Group", name, ", groupAlign = 2" + more, children);
+        return part("kGUI_Group", name, ", groupAlign = 2, groupAutoSize = true" + more, children);
     }
     std::string sized(const std::string& type, const std::string& name, int width, int height,
                       const std::string& more = "", const std::vector<std::string>& children = {}) const
