@@ -24,20 +24,20 @@ bool GarageStockCountView::init(unsigned int count, bool loading)
     addChildComponent(m_pLabel.get());
     m_count = count;
     m_loading = loading;
-    update();
+    showCount();
     return true;
 }
 
 void GarageStockCountView::setStockCount(unsigned int count)
 {
     m_count = count;
-    update();
+    showCount();
 }
 
 void GarageStockCountView::setLoading(bool loading)
 {
     m_loading = loading;
-    update();
+    showCount();
 }
 
 const std::string& GarageStockCountView::getShownText() const
@@ -45,7 +45,7 @@ const std::string& GarageStockCountView::getShownText() const
     return m_pLabel->getText();
 }
 
-void GarageStockCountView::update()
+void GarageStockCountView::showCount()
 {
     m_pLabel->setText(m_loading ? std::string("...") : std::to_string(m_count));
     setContentSize(m_pLabel->getContentSize());

@@ -29,8 +29,9 @@ protected:
     ~GarageStockCountView() override = default;
 
 private:
+    using gui::Component::init;
     bool init(unsigned int count, bool loading);
-    void update();
+    void showCount();
 
     unsigned int m_count = 0;
     bool m_loading = false;
