@@ -29,6 +29,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "fuzz/support/ReceivedProcedure.h"
@@ -85,6 +86,18 @@ void openDetailWindows(engine::testing::Harness& harness)
     jqv::EquipmentSkillDetailWindow::createOrOpen(items[0]->nativeSkills, false, nullptr,
                                                   items[1]->nativeSkills);
     harness.step(3);
+    // A run without the windows would not test what it says.
+    const std::shared_ptr<jqv::EquipmentDetailWindow> pDetail =
+        jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>();
+    const std::shared_ptr<jqv::EquipmentSkillDetailWindow> pSkills =
+        jqv::gui::WindowManager::searchWindow<jqv::EquipmentSkillDetailWindow>();
+    if (!pDetail || !pSkills) {
+        std::abort();
+    }
+    // They listen to the network's dispatchers, which go at exit before the scene would take the
+    // windows with it: the windows stay for the whole process.
+    static const auto* s_pKept = new std::vector<std::shared_ptr<jqv::gui::Window>>{pDetail, pSkills};
+    (void)s_pKept;
 }
 
 } // namespace
