@@ -2,8 +2,8 @@
 
 #include "DetailWindowFixture.h"
 
-#include "gui/LabelTTF.h"
 #include "engine/text/TextLabel.h"
+#include "gui/LabelTTF.h"
 #include "item/ItemStatusCalculator.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "system/object/CCMakeShared.h"
@@ -17,11 +17,11 @@ namespace detailtest {
 class PlainCalculator : public jqv::ItemStatusCalculator {
 public:
     common::gmcl::BasicStatus calculate(const common::gmcl::BasicStatus& /*base*/,
-                                             const common::gmcl::BasicStatus& status,
-                                             const jqv::CoreInfo& /*coreInfo*/,
-                                             const common::gmcl::BasicStatusRatio& /*ratio*/,
-                                             const common::gmcl::PassiveSkillStatusEnhancement& /*enhancement*/,
-                                             jqv::item::category::ID /*category*/) const override
+                                        const common::gmcl::BasicStatus& status,
+                                        const jqv::CoreInfo& /*coreInfo*/,
+                                        const common::gmcl::BasicStatusRatio& /*ratio*/,
+                                        const common::gmcl::PassiveSkillStatusEnhancement& /*enhancement*/,
+                                        jqv::item::category::ID /*category*/) const override
     {
         return status;
     }

@@ -68,14 +68,15 @@ protected:
 
     void startDetail(const std::string& detail = detailLayout(),
                      const std::string& skillDetail = skillDetailLayout(),
-                     const std::string& row = skillDetailRowLayout(), const std::string& cost = costLayout())
+                     const std::string& row = skillDetailRowLayout(), const std::string& cost = costLayout(),
+                     const std::string& texts = kTexts)
     {
         resourcetest::StorageContents package;
         package.file("gui/Equipment/equipment_detail.lua", detail);
         package.file("gui/Equipment/equipment_skill_detail.lua", skillDetail);
         package.file("gui/Equipment/equipment_skill_detail_row.lua", row);
         package.file("gui/Equipment/equipment_cost.lua", cost);
-        package.file("json_resource/equipment_texts.json", kTexts);
+        package.file("json_resource/equipment_texts.json", texts);
         for (const std::string& path : codePictures()) {
             package.file(path, png(8, 8, engine::Color4B(90, 90, 90, 255)));
         }
