@@ -1,6 +1,7 @@
 // Reopening the one equipment detail window with alternating items, against its first creation; the
 // skill and anti-buff labels are counted, since a reopening makes none.
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/resource/ResourceFixtures.h"
 #include "gui/Gui.h"
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
@@ -16,6 +17,7 @@
 #include "system/object/CCMakeShared.h"
 #include "system/utility/ReleaseObjectPool.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -88,11 +90,14 @@ public:
     {
         const std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
         const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
+        resourcetest::StorageContents package;
         for (const std::string& path : detailtest::codePictures()) {
-            m_harness.addPackageFile(path, std::string(png.begin(), png.end()));
+            package.file(path, std::string(png.begin(), png.end()));
         }
-        m_harness.addPackageFile("gui/Equipment/equipment_detail.lua", detailtest::detailLayout());
-        m_harness.addPackageFile("gui/Equipment/equipment_icon.lua", detailtest::iconLayout());
+        package.file("gui/Equipment/equipment_detail.lua", detailtest::detailLayout());
+        package.file("gui/Equipment/equipment_icon.lua", detailtest::iconLayout());
+        package.writeTo(m_package, "", "");
+        engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
         jqv::KeypadEventDispatcher::initialize();
         jqv::gui::initialize();
@@ -129,6 +134,7 @@ public:
 
 private:
     engine::testing::Harness m_harness;
+    testkit::TemporaryDirectory m_package{"bench-detail-package"};
     std::shared_ptr<jqv::gui::Component> m_pRoot;
 };
 
