@@ -71,7 +71,7 @@ protected:
                      const std::string& row = skillDetailRowLayout(), const std::string& cost = costLayout(),
                      const std::string& texts = kTexts)
     {
-        resourcetest::StorageContents package;
+        resourcetest::StorageContents package = m_extra;
         package.file("gui/Equipment/equipment_detail.lua", detail);
         package.file("gui/Equipment/equipment_skill_detail.lua", skillDetail);
         package.file("gui/Equipment/equipment_skill_detail_row.lua", row);
@@ -96,6 +96,8 @@ protected:
         return jqv::gui::WindowManager::searchWindow<T>();
     }
 
+    // Further files of the package, set before `startDetail`.
+    resourcetest::StorageContents m_extra;
     std::shared_ptr<jqv::gui::Component> m_pWindows;
     std::vector<std::string> m_shown;
     std::vector<std::function<void()>> m_dismissals;
