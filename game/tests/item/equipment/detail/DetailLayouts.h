@@ -141,10 +141,14 @@ inline std::string detailLayout(const Layout& l = Layout(), bool sealEnabled = f
          l.group("Buttons02",
                  {l.button("CancelCommandButton"), l.button("DepositGarageButton"),
                   l.button("DepositGarageDisableButton")},
-                 ", groupAlign = 3")});
-    return Layout::script(l.sized("kGUI_Group", "root", 640, 1100, "",
-                                  {l.sized("kGUI_Button", "Background", 720, 1280), l.button("WindowButton"),
-                                   l.nineSlice("Window", 600, 900), windowLayout}));
+                 ", groupAlign = 3")},
+        ", position = {320, 550}");
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 640, 1100, "",
+                {l.sized("kGUI_Button", "Background", 720, 1280), l.button("WindowButton"),
+                 l.sized("kGUI_Image9Slice", "Window", 600, 900,
+                         std::string(", position = {320, 550}, resource = \"") + kPicture + "\""),
+                 windowLayout}));
 }
 
 inline std::string skillDetailLayout(const Layout& l = Layout(), int listHeight = 600)

@@ -83,6 +83,9 @@ protected:
         start(package);
         jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json"});
         m_pWindows = jqv::cc_make_shared(jqv::gui::Component::create());
+        // The render root covers the screen, as the game's does.
+        m_pWindows->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+        m_pWindows->setContentSize(engine::Size(720.0F, 1280.0F));
         scene().addChild(m_pWindows.get(), 1);
         jqv::gui::WindowManager::linkToRender(m_pWindows);
         log().clear();

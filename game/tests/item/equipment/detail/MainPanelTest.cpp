@@ -5,7 +5,11 @@
 #include "gui/Group.h"
 #include "item/equipment/detail/EquipmentDetailDisplay.h"
 
+#include "gui/Image9Slice.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace jqv {
 namespace {
@@ -122,6 +126,42 @@ TEST_F(MainPanelTest, WithoutAnItemThePanelShowsNone)
     EXPECT_EQ(label(*pWindow, "ItemName").getText(), "none item");
     EXPECT_EQ(label(*pWindow, "LevelValue").getText(), "0");
     EXPECT_EQ(label(*pWindow, "AttackValue").getText(), "0");
+}
+
+class MainPanelPictureTest : public detailtest::DetailPanelFixture {
+protected:
+    MainPanelPictureTest()
+    {
+        harness().usePixels();
+        startDetail();
+        m_pBefore->status.attack = 100;
+        m_pAfter->status.attack = 120;
+        m_pAfter->levelCap = 60;
+    }
+
+    std::shared_ptr<ItemOne> m_pBefore = equipmenttest::item(1, 101, 1002003, 3);
+    std::shared_ptr<ItemOne> m_pAfter = equipmenttest::item(2, 101, 1002004, 3);
+};
+
+TEST_F(MainPanelPictureTest, AComparisonIsDrawn)
+{
+    SkillOne slash;
+    slash.name = "Slash";
+    slash.skillID = MultiID(3U);
+    slash.level = 2;
+    m_pAfter->nativeSkills = {slash};
+    m_pAfter->specificAntiBuffs = {{MultiID(7U), "Poison"}};
+    const std::shared_ptr<Window> pWindow = show(m_pBefore, m_pAfter, Window::kViewMode_CompareLevelCap);
+    harness().runFor(0.5);
+    // The frame, sized to the sections, is drawn in the fixture picture's grey.
+    const gui::Image9Slice& frame = *pWindow->getWindowImage();
+    const engine::Vec2 centre = frame.convertToWorldSpace(
+        engine::Vec2(frame.getContentSize().width / 2, frame.getContentSize().height / 2));
+    EXPECT_EQ(harness().pixels()->screenPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)),
+              engine::Color4B(90, 90, 90, 255));
+    if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
+        EXPECT_TRUE(harness().screenshot(std::string(pDirectory) + "/equipment_detail_comparison.png"));
+    }
 }
 
 } // namespace
