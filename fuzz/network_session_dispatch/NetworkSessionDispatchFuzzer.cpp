@@ -94,10 +94,14 @@ void openDetailWindows(engine::testing::Harness& harness)
     if (!pDetail || !pSkills) {
         std::abort();
     }
-    // They listen to the network's dispatchers, which go at exit before the scene would take the
-    // windows with it: the windows stay for the whole process.
-    static const auto* s_pKept = new std::vector<std::shared_ptr<jqv::gui::Window>>{pDetail, pSkills};
-    (void)s_pKept;
+    // The detail window listens to the network's dispatchers, which may go at exit before the scene
+    // takes the windows with it: it stops listening first, and the skill table goes.
+    std::atexit([] {
+        if (const auto pWindow = jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>()) {
+            pWindow->closeUI();
+        }
+        jqv::ItemSkillDetailTable::terminate();
+    });
 }
 
 } // namespace

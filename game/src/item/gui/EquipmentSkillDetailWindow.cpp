@@ -72,11 +72,12 @@ EquipmentSkillDetailWindow::Record* EquipmentSkillDetailWindow::Record::create(g
     return engine::finishCreate(pRecord, pRecord->init(pParent));
 }
 
-EquipmentSkillDetailWindow::Record::~Record()
+void EquipmentSkillDetailWindow::Record::detach()
 {
     if (m_pView && m_pParent) {
         m_pParent->removeChildComponent(m_pView.get());
     }
+    m_pParent = nullptr;
 }
 
 bool EquipmentSkillDetailWindow::Record::init(gui::Group* pParent)
@@ -228,12 +229,13 @@ EquipmentSkillDetailWindow* EquipmentSkillDetailWindow::create(const std::vector
     return engine::finishCreate(pWindow, pWindow->init(skills, showFrontHud, others));
 }
 
+// The rows go with the window's own tree.
 EquipmentSkillDetailWindow::~EquipmentSkillDetailWindow()
 {
-    releaseRecords();
+    releaseRecords(false);
 }
 
-void EquipmentSkillDetailWindow::releaseRecords()
+void EquipmentSkillDetailWindow::releaseRecords(bool detach)
 {
     for (RecordList* pRecords : {&m_firstRecords, &m_secondRecords}) {
         for (const std::shared_ptr<Record>& pRecord : *pRecords) {
@@ -241,6 +243,9 @@ void EquipmentSkillDetailWindow::releaseRecords()
                 ItemSkillDetailTable::instance().cancel(pRecord.get());
             }
             pRecord->setSizeChanged(nullptr);
+            if (detach) {
+                pRecord->detach();
+            }
         }
         pRecords->clear();
     }
@@ -456,7 +461,7 @@ void EquipmentSkillDetailWindow::closeUI()
     if (!item::popup::runClose(*m_pWindow, [pSelf] { pSelf->onClosed(); })) {
         onClosed();
     }
-    releaseRecords();
+    releaseRecords(true);
     item::popup::fadeOut(*m_pBlocker, item::popup::kCloseSeconds);
 }
 

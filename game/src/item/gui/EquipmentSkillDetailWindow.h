@@ -53,6 +53,8 @@ public:
         void setSizeChanged(SizeChanged sizeChanged) { m_sizeChanged = std::move(sizeChanged); }
         void setVisible(bool visible);
         bool isVisible() const;
+        // Takes the row out of its group; a released record's row goes with it.
+        void detach();
         void setAnchor(int anchor);
         void refresh();
         void onReceiveSkillDetail(const ItemSkillDetailTable::Result& result);
@@ -62,7 +64,7 @@ public:
 
     protected:
         Record() = default;
-        ~Record() override;
+        ~Record() override = default;
 
     private:
         bool init(gui::Group* pParent);
@@ -126,7 +128,8 @@ private:
     bool createBlocker();
     bool createSkillGroups();
     void fillRecords(RecordList& records, gui::Group* pGroup, const std::vector<SkillOne>& skills);
-    void releaseRecords();
+    // `detach` takes the rows out of their groups too.
+    void releaseRecords(bool detach);
     void addCloseHandlers();
     void removeCloseHandlers();
     void onSelectCloseButton(gui::Component* pSender, gui::EventArgs* pArgs);

@@ -129,7 +129,7 @@ EquipmentDetailWindow::EquipmentDetailWindow() = default;
 
 EquipmentDetailWindow::~EquipmentDetailWindow()
 {
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].removeEventListener(this);
+    stopListening();
     if (engine::Director::hasInstance()) {
         engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
     }
@@ -330,10 +330,11 @@ void EquipmentDetailWindow::openUI(Event* pEvent, const Parameter& parameter)
     }
     item::popup::fadeIn(*getBackground(), item::popup::kOpenSeconds);
     m_buttonDisabledFlg = 0;
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].removeEventListener(this);
+    stopListening();
     // The listener goes with `closeUI` and the destructor, so it never outlives the window.
     NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
         this, [this](NetworkObject* pObject) { receiveItemProtectResponse(pObject); });
+    m_isListening = true;
     m_pLayout->setVisible(true);
     refresh();
 }
@@ -603,9 +604,17 @@ void EquipmentDetailWindow::onSelectGrowFusionOpen(gui::Component* /*pSender*/, 
     leave(kCommand_GrowFusion, shownItemUID());
 }
 
+void EquipmentDetailWindow::stopListening()
+{
+    if (m_isListening) {
+        NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].removeEventListener(this);
+        m_isListening = false;
+    }
+}
+
 void EquipmentDetailWindow::closeUI()
 {
-    NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].removeEventListener(this);
+    stopListening();
     if (!getOKCommandButton() || !getCancelCommandButton() || !getBackground()) {
         log::push(log::Item, log::Error, "Failed to initialize EquipmentDetailWindow.");
     }

@@ -233,6 +233,7 @@ private:
     void onProtectAnswerBound();
     void showProtectError();
     void removeGarageHandler();
+    void stopListening();
 
     void onSelectOKCommandButton(gui::Component* pSender, gui::EventArgs* pArgs);
     void onSelectCancelCommandButton(gui::Component* pSender, gui::EventArgs* pArgs);
@@ -262,6 +263,8 @@ private:
     std::function<void()> m_afterProtect;
     std::unique_ptr<garage::GarageEventHandlerImpl> m_pGarageEventHandler;
     std::string m_depositDisabledReason;
+    // The protect answers' listener is registered.
+    bool m_isListening = false;
 };
 
 } // namespace jqv
