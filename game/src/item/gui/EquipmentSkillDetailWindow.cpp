@@ -465,7 +465,7 @@ void EquipmentSkillDetailWindow::closeUI()
     item::popup::fadeOut(*m_pBlocker, item::popup::kCloseSeconds);
 }
 
-void EquipmentSkillDetailWindow::onClosed()
+void EquipmentSkillDetailWindow::onClosed() // NOLINT(bugprone-virtual-near-miss): the pop-up's own end
 {
     setVisible(false);
     gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(this));

@@ -107,7 +107,8 @@ public:
     void openUI(const std::vector<SkillOne>& skills, const std::vector<SkillOne>& others);
     void refresh();
     void closeUI();
-    void onClosed();
+    // The end of the closing animation; not the window manager's close.
+    void onClosed(); // NOLINT(bugprone-virtual-near-miss): the pop-up's own end, named as its callers call it
     void onChangeRecordSize(engine::Ref* pCapsule);
     void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
 

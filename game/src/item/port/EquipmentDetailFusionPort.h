@@ -22,8 +22,8 @@ public:
     // Sends the option attach for the item; the answer reaches `onResponse`, `onEnd` runs when its
     // result window closes. false when nothing was sent.
     virtual bool requestOptionAttach(const std::shared_ptr<ItemOne>& /*pItem*/,
-                                     std::function<void(LotCore_Response*)> /*onResponse*/,
-                                     std::function<void()> /*onEnd*/, bool /*needsFooterMenu*/)
+                                     const std::function<void(LotCore_Response*)>& /*onResponse*/,
+                                     const std::function<void()>& /*onEnd*/, bool /*needsFooterMenu*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
         return false;

@@ -635,7 +635,7 @@ void EquipmentDetailWindow::closeUI()
     FeaturePorts::get<EquipmentDetailFusionPort>().closeExtendAttach();
 }
 
-void EquipmentDetailWindow::onClosed()
+void EquipmentDetailWindow::onClosed() // NOLINT(bugprone-virtual-near-miss): the pop-up's own end
 {
     m_pLayout->setVisible(false);
     const engine::RefPtr<Event> pEvent = std::move(m_pEvent);

@@ -178,7 +178,8 @@ public:
     void onCloseGarageDepositSelectedItemListWindow(int result);
     void onRecvLotCoreResponse(LotCore_Response* pResponse);
     void onCoreResultClose();
-    void onClosed();
+    // The end of the closing animation; not the window manager's close.
+    void onClosed(); // NOLINT(bugprone-virtual-near-miss): the pop-up's own end, named as its callers call it
 
     gui::Button* getOKCommandButton() const;
     gui::Button* getCancelCommandButton() const;

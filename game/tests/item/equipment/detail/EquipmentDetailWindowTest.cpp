@@ -53,12 +53,12 @@ class AvailableFusion : public EquipmentDetailFusionPort {
 public:
     bool isAvailable() const override { return true; }
     bool requestOptionAttach(const std::shared_ptr<ItemOne>& pItem,
-                             std::function<void(LotCore_Response*)> onResponse, std::function<void()> onEnd,
-                             bool /*needsFooterMenu*/) override
+                             const std::function<void(LotCore_Response*)>& onResponse,
+                             const std::function<void()>& onEnd, bool /*needsFooterMenu*/) override
     {
         requested.push_back(pItem);
-        response = std::move(onResponse);
-        end = std::move(onEnd);
+        response = onResponse;
+        end = onEnd;
         return true;
     }
 
