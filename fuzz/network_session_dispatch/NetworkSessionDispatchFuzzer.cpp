@@ -1,27 +1,115 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
-// port (with a listening working inventory), the chat behind the chat port, the stamp table behind
-// the stamp port, the gacha requests behind the gacha port and every other feature at its default.
+// port (with a listening working inventory, the skill detail table, and the equipment detail and skill
+// detail windows open over fixture layouts), the chat behind the chat port, the stamp table behind the
+// stamp port, the gacha requests behind the gacha port and every other feature at its default.
 #include "chat/ChatSystem.h"
 #include "chat/stamp/StampManager.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
+#include "game/tests/garage/gui/StockCountLayout.h"
+#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "garage/gui/GarageStockCountView.h"
+#include "game/tests/resource/ResourceFixtures.h"
+#include "gui/Gui.h"
+#include "gui/WindowManager.h"
+#include "gui/lua/GuiLuaSupport.h"
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemBoxManager.h"
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemReturnStatusCalculator.h"
+#include "item/ItemSkillDetailTable.h"
 #include "item/WorkingItemInventory.h"
+#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/gui/EquipmentSkillDetailWindow.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
+#include "resource/ResourceManager.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
 #include "startup/ItemPortReceiver.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/object/CCMakeShared.h"
 
+#include "engine/files/FileUtils.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
 #include "fuzz/support/ReceivedProcedure.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+// The detail window comparing two owned items with skills, and the skill detail window over both.
+void openDetailWindows(engine::testing::Harness& harness)
+{
+    resourcetest::StorageContents package;
+    package.file("gui/Equipment/equipment_detail.lua", detailtest::detailLayout());
+    package.file("gui/Equipment/equipment_skill_detail.lua", detailtest::skillDetailLayout());
+    package.file("gui/Equipment/equipment_skill_detail_row.lua", detailtest::skillDetailRowLayout());
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
+    const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
+    for (const std::string& path : detailtest::codePictures()) {
+        package.file(path, std::string(png.begin(), png.end()));
+    }
+    package.file("gui/Equipment/equipment_icon.lua", detailtest::iconLayout());
+    package.file(jqv::garage::GarageStockCountView::kLayoutFile, garagetest::stockCountLayout(true));
+    static const testkit::TemporaryDirectory s_directory("fuzz-detail-package");
+    package.writeTo(s_directory, "", "");
+    engine::FileUtils::getInstance().setPackageRoot(s_directory.path());
+    jqv::ResourceManager::initialize();
+    jqv::KeypadEventDispatcher::initialize();
+    jqv::gui::initialize();
+    tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+    jqv::gui::Component* pRoot = jqv::gui::Component::create();
+    harness.scene().addChild(pRoot);
+    jqv::gui::WindowManager::linkToRender(jqv::cc_make_shared(pRoot));
+    jqv::ItemSkillDetailTable::initialize();
+
+    std::vector<std::shared_ptr<jqv::ItemOne>> items;
+    for (const std::uint32_t uid : {11U, 22U}) {
+        auto pItem = std::make_shared<jqv::ItemOne>(std::make_shared<jqv::ItemSrcOne>());
+        pItem->itemUID = uid;
+        pItem->src->id = jqv::MultiID(1002000U + uid);
+        jqv::SkillOne skill;
+        skill.skillID = jqv::MultiID(500U + uid);
+        skill.name = "skill";
+        pItem->nativeSkills = {skill};
+        items.push_back(pItem);
+    }
+    jqv::EquipmentDetailWindow::Parameter parameter;
+    parameter.before = jqv::EquipmentDetailWindow::ItemData(items[0]);
+    parameter.after = jqv::EquipmentDetailWindow::ItemData(items[1]);
+    parameter.calculator = std::make_shared<jqv::ItemPassiveSkillEnhancementStatusCalculator>();
+    jqv::EquipmentDetailWindow::createOrOpen(
+        false, jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create()), parameter, nullptr);
+    jqv::EquipmentSkillDetailWindow::createOrOpen(items[0]->nativeSkills, false, nullptr,
+                                                  items[1]->nativeSkills);
+    harness.step(3);
+    // A run without the windows would not test what it says.
+    const std::shared_ptr<jqv::EquipmentDetailWindow> pDetail =
+        jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>();
+    const std::shared_ptr<jqv::EquipmentSkillDetailWindow> pSkills =
+        jqv::gui::WindowManager::searchWindow<jqv::EquipmentSkillDetailWindow>();
+    if (!pDetail || !pSkills) {
+        std::abort();
+    }
+    // The detail window listens to the network's dispatchers, which may go at exit before the scene
+    // takes the windows with it: it stops listening first, and the skill table goes.
+    std::atexit([] {
+        if (const auto pWindow = jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>()) {
+            pWindow->closeUI();
+        }
+        jqv::ItemSkillDetailTable::terminate();
+    });
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -63,6 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_stampWired;
+    static const bool s_windowsOpen = [] {
+        openDetailWindows(harness);
+        return true;
+    }();
+    (void)s_windowsOpen;
     fuzzsupport::dispatch(session, data, size);
     harness.step();
     return 0;

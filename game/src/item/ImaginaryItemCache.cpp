@@ -180,7 +180,10 @@ void ImaginaryItemCache::startBound()
 
 void ImaginaryItemCache::cancelBound()
 {
-    engine::Director::getInstance().getScheduler().unschedule(kBoundKey, this);
+    // The cache may outlive the director at the process's end; there is then nothing to cancel.
+    if (engine::Director::hasInstance()) {
+        engine::Director::getInstance().getScheduler().unschedule(kBoundKey, this);
+    }
 }
 
 void ImaginaryItemCache::onAnswerBound()

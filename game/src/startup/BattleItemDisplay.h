@@ -4,10 +4,14 @@
 
 namespace jqv {
 
-// The item model's side of how the battle shows items: the drop animation's path. Skill details
-// and their window come with the item detail screens and keep the port's defaults until then.
+// The item model's side of how the battle shows items: the skill details from the skill detail table,
+// the skill detail window and the drop animation's path.
 class BattleItemDisplay : public ItemDisplayPort {
 public:
+    void requestSkillElement(std::uint32_t skillId, const void* pOwner,
+                             const SkillElementCallback& callback) override;
+    void cancelSkillElementRequests(const void* pOwner) override;
+    void openSkillDetailWindow(std::uint64_t itemUid, std::uint32_t skillId) override;
     std::string createLotItemResourcePathDrop(int number, std::uint32_t id) const override;
 };
 

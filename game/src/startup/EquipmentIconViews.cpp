@@ -1,8 +1,16 @@
 #include "startup/EquipmentIconViews.h"
 
 #include "gui/Button.h"
+#include "gui/WindowManager.h"
+#include "item/ItemBox.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemGrowStatusCalculator.h"
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
+#include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
+#include "quest/port/ItemSummary.h"
+#include "system/object/CCMakeShared.h"
 
 namespace jqv {
 
@@ -12,6 +20,60 @@ EquipmentIcon* iconOf(gui::Component& component)
 {
     auto* pComponent = dynamic_cast<EquipmentIconComponent*>(&component);
     return pComponent ? pComponent->getEquipmentIcon().get() : nullptr;
+}
+
+// The owned item of the summary's id; otherwise an item made of the summary's own values.
+std::shared_ptr<ItemOne> itemOf(const ItemSummary& summary, bool imaginary)
+{
+    if (!imaginary && summary.uid != 0) {
+        for (const e_ItemBoxType type : ItemBoxManager::getAllItemBoxType()) {
+            const ItemBox* pBox = ItemBoxManager::getItemBox(type);
+            if (std::shared_ptr<ItemOne> pItem = pBox ? pBox->getItemByUID(summary.uid) : nullptr) {
+                return pItem;
+            }
+        }
+    }
+    auto pSrc = std::make_shared<ItemSrcOne>();
+    pSrc->id = summary.itemID;
+    pSrc->name = summary.name;
+    pSrc->caption = summary.description;
+    pSrc->iconID = summary.iconID;
+    pSrc->category = static_cast<item::category::ID>(summary.category);
+    pSrc->element = static_cast<std::int32_t>(summary.element);
+    pSrc->rarity = summary.rarity;
+    pSrc->cost = static_cast<std::uint32_t>(summary.equipCost);
+    auto pItem = std::make_shared<ItemOne>(pSrc);
+    pItem->itemUID = summary.uid;
+    pItem->level = summary.level;
+    pItem->levelCap = static_cast<std::uint32_t>(summary.levelCap);
+    pItem->levelCapStep = static_cast<std::uint32_t>(summary.levelCapStep);
+    return pItem;
+}
+
+std::shared_ptr<ItemStatusCalculator> calculatorOf(EquipmentDetailCalculator calculator)
+{
+    if (calculator == EquipmentDetailCalculator::kPassiveSkillEnhancement) {
+        return std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>();
+    }
+    return std::make_shared<ItemGrowStatusCalculator>();
+}
+
+void openDetail(const ItemSummary& summary, bool imaginary, EquipmentDetailCalculator calculator,
+                int viewMode, int sex, int buttonViewFlags)
+{
+    EquipmentDetailWindow::Parameter parameter;
+    parameter.before = EquipmentDetailWindow::ItemData(itemOf(summary, imaginary));
+    parameter.calculator = calculatorOf(calculator);
+    parameter.viewMode = static_cast<EquipmentDetailWindow::ViewMode>(viewMode);
+    parameter.iconSex = sex;
+    EquipmentDetailWindow::createOrOpen(
+        true, cc_make_shared(EquipmentDetailWindow::Event::create()), parameter,
+        [buttonViewFlags](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
+            if (pWindow) {
+                pWindow->setButtonViewFlg(buttonViewFlags);
+                pWindow->setButtonDisabledFlg(EquipmentDetailWindow::kButtonDisabledPrefixRelease);
+            }
+        });
 }
 
 } // namespace
@@ -40,6 +102,29 @@ void EquipmentIconViews::setLocked(gui::Component& icon, bool locked)
 {
     if (EquipmentIcon* pIcon = iconOf(icon)) {
         pIcon->setLocked(locked);
+    }
+}
+
+void EquipmentIconViews::openDetailWindow(const ItemSummary& item, bool imaginary)
+{
+    openDetail(item, imaginary,
+               imaginary ? EquipmentDetailCalculator::kGrow
+                         : EquipmentDetailCalculator::kPassiveSkillEnhancement,
+               EquipmentDetailWindow::kViewMode_Single, EquipmentIconInfo::kSexMyself, 0);
+}
+
+void EquipmentIconViews::openDetailWindow(const EquipmentDetailRequest& request)
+{
+    openDetail(request.item, request.calculator == EquipmentDetailCalculator::kGrow, request.calculator,
+               request.viewMode, request.sex, static_cast<int>(request.buttonViewFlags));
+}
+
+void EquipmentIconViews::closeDetailWindow()
+{
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        gui::WindowManager::searchWindow<EquipmentDetailWindow>();
+    if (pWindow && pWindow->getLayout()->isVisible()) {
+        pWindow->closeUI();
     }
 }
 

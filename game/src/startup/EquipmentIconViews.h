@@ -4,14 +4,17 @@
 
 namespace jqv {
 
-// The quest screens' equipment icons, drawn by the equipment icon; the detail window rows keep their
-// defaults until the detail window is wired.
+// The quest screens' equipment icons, drawn by the equipment icon, and their item details, shown in
+// the equipment detail window.
 class EquipmentIconViews final : public EquipmentViewPort {
 public:
     gui::Component* createIcon() override;
     void setupIcon(gui::Component& icon, const EquipmentIconInfo& info) override;
     void setTouchOff(gui::Component& icon) override;
     void setLocked(gui::Component& icon, bool locked) override;
+    void openDetailWindow(const ItemSummary& item, bool imaginary) override;
+    void closeDetailWindow() override;
+    void openDetailWindow(const EquipmentDetailRequest& request) override;
 };
 
 } // namespace jqv

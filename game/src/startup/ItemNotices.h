@@ -8,6 +8,7 @@ namespace jqv {
 class ItemNotices final : public ItemNoticePort {
 public:
     void popUpMessage(const std::string& text) override;
+    void popUpDismissable(const std::string& text, const std::function<void()>& dismissed) override;
 };
 
 } // namespace jqv

@@ -4,6 +4,7 @@
 #include "item/ItemDeriveRatioTable.h"
 #include "item/ItemExpTable.h"
 #include "item/ItemImaginaryRequester.h"
+#include "item/ItemSkillDetailTable.h"
 #include "item/NetworkClient.h"
 #include "network/item/GetItems_Response.h"
 
@@ -35,6 +36,12 @@ void ItemPortReceiver::receiveItemBoxCapacity(unsigned boxType, unsigned capacit
 void ItemPortReceiver::receiveLoadWeaponOrder(const GmClProto::weapon_order& order)
 {
     item::NetworkClient::receiveLoadWeaponOrder(order);
+}
+
+void ItemPortReceiver::receiveSkillDetailResponse(int requestId, int skillId, bool success,
+                                                  const GmClProto::t_SkillDetail& detail)
+{
+    ItemSkillDetailTable::Session::receiveSkillDetailResponse(requestId, skillId, success, detail);
 }
 
 void ItemPortReceiver::recv(GetItems_Response* pResponse)

@@ -5,8 +5,8 @@
 namespace jqv {
 
 // The network's item answers into the item model: the box relays to the network client, the two
-// server tables to their singletons, the imaginary answers to the requester and then the cache. The
-// skill details keep the port's default until their table exists.
+// server tables to their singletons, the imaginary answers to the requester and then the cache, the
+// skill details to the skill detail table.
 class ItemPortReceiver final : public ItemPort {
 public:
     void receiveItemBoxInfo(const GmClProto::t_CUID& cuid,
@@ -17,6 +17,8 @@ public:
                                const GmClProto::e_ItemInfoDevideSendParam& param) override;
     void receiveItemBoxCapacity(unsigned boxType, unsigned capacity, unsigned maxCapacity) override;
     void receiveLoadWeaponOrder(const GmClProto::weapon_order& order) override;
+    void receiveSkillDetailResponse(int requestId, int skillId, bool success,
+                                    const GmClProto::t_SkillDetail& detail) override;
     void recv(GetItems_Response* pResponse) override;
     void receiveItem(GetItems_Response* pResponse) override;
     void setExpTable(const GmClProto::item_exp2level_table& table) override;

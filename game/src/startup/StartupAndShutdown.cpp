@@ -50,6 +50,7 @@
 #include "item/ItemBoxManager.h"
 #include "item/ItemDeriveRatioTable.h"
 #include "item/ItemExpTable.h"
+#include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
@@ -257,6 +258,7 @@ void initializeItem()
     ImaginaryItemCache::initialize();
     ItemExpTable::initialize();
     ItemDeriveRatioTable::initialize();
+    ItemSkillDetailTable::initialize();
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
@@ -277,6 +279,7 @@ void terminateItem()
     FeaturePorts::install<SixthSensePort>(nullptr);
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
+    ItemSkillDetailTable::terminate();
     ItemDeriveRatioTable::terminate();
     ItemExpTable::terminate();
     ImaginaryItemCache::terminate();

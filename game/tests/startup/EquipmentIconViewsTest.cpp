@@ -1,8 +1,12 @@
 #include "../item/equipment/EquipmentGuiFixture.h"
+#include "../item/equipment/detail/DetailWindowFixture.h"
 #include "../quest/gui/QuestGuiFixture.h"
 
 #include "gui/Button.h"
 #include "gui/Image.h"
+#include "item/ItemBox.h"
+#include "item/ItemBoxManager.h"
+#include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
 #include "quest/gui/icon/QuestItemIcon.h"
@@ -85,6 +89,70 @@ TEST_F(EquipmentIconViewsTest, AnInvitationRewardOfAnItemGetsACentredUntouchable
     EXPECT_EQ(icon.getInfo().getRarity(), 6);
     EXPECT_EQ(icon.getInfo().getElement(), jqv::ItemElementType::kWater);
     EXPECT_EQ(pComponent->getContentSize(), EquipmentIcon::s_iconSize);
+}
+
+// The quest screens' detail rows, through the port as the quest icons and the gacha results call it.
+class EquipmentIconViewsDetailTest : public detailtest::DetailWindowFixture {
+protected:
+    EquipmentIconViewsDetailTest()
+    {
+        startDetail();
+        jqv::ItemBoxManager::initialize();
+        jqv::ItemBoxManager::receiveItemBoxInfo(1, {jqv::ITEM_BOX_TYPE_INVENTORY});
+        std::vector<std::shared_ptr<jqv::ItemOne>> items{m_pOwned};
+        jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY)->receiveInfo(std::move(items));
+    }
+    ~EquipmentIconViewsDetailTest() override { jqv::ItemBoxManager::terminate(); }
+
+    static jqv::ItemSummary summaryOf(std::uint64_t uid)
+    {
+        jqv::ItemSummary summary;
+        summary.uid = uid;
+        summary.itemID = jqv::MultiID(1002004U);
+        summary.name = "Prize";
+        summary.level = 7;
+        summary.levelCap = 30;
+        summary.rarity = 3;
+        return summary;
+    }
+
+    std::shared_ptr<jqv::ItemOne> m_pOwned = equipmenttest::item(41, 101, 1002003, 3);
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_views{std::make_unique<jqv::EquipmentIconViews>()};
+};
+
+TEST_F(EquipmentIconViewsDetailTest, AnOwnedItemOpensTheDetailWindowOnTheOwnedObjectAndCloses)
+{
+    jqv::FeaturePorts::get<jqv::EquipmentViewPort>().openDetailWindow(summaryOf(41), false);
+    settle();
+    const auto pWindow = stacked<jqv::EquipmentDetailWindow>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->getParameter().before.item, m_pOwned);
+    EXPECT_EQ(pWindow->getParameter().viewMode, jqv::EquipmentDetailWindow::kViewMode_Single);
+    EXPECT_EQ(pWindow->getButtonViewFlg(), 0);
+    EXPECT_TRUE(pWindow->getLayout()->isVisible());
+    jqv::FeaturePorts::get<jqv::EquipmentViewPort>().closeDetailWindow();
+    harness().runFor(0.3);
+    EXPECT_FALSE(pWindow->getLayout()->isVisible());
+}
+
+TEST_F(EquipmentIconViewsDetailTest, AnImaginaryItemOrAGachaPrizeIsShownFromItsSummary)
+{
+    jqv::FeaturePorts::get<jqv::EquipmentViewPort>().openDetailWindow(summaryOf(41), true);
+    settle();
+    auto pWindow = stacked<jqv::EquipmentDetailWindow>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_NE(pWindow->getParameter().before.item, m_pOwned);
+    EXPECT_EQ(pWindow->getParameter().before.item->src->name, "Prize");
+
+    jqv::EquipmentDetailRequest request;
+    request.item = summaryOf(0);
+    request.buttonViewFlags = 2;
+    jqv::FeaturePorts::get<jqv::EquipmentViewPort>().openDetailWindow(request);
+    settle();
+    EXPECT_EQ(stacked<jqv::EquipmentDetailWindow>(), pWindow);
+    EXPECT_EQ(pWindow->getButtonViewFlg(), 2);
+    EXPECT_EQ(pWindow->getParameter().before.item->getLevel(), 7);
+    EXPECT_EQ(pWindow->getParameter().before.item->getLevelCap(), 30U);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "item/ItemBoxManager.h"
 #include "item/ItemDeriveRatioTable.h"
 #include "item/ItemExpTable.h"
+#include "item/ItemSkillDetailTable.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
@@ -139,6 +140,39 @@ TEST_F(ItemPortReceiverTest, BoxTransferCapacitiesWeaponOrderAndTablesReachTheIt
     EXPECT_EQ(pWeapons->getOrder(), (std::vector<uidItemUID>{1002, 1001}));
     EXPECT_EQ(ItemExpTable::getInstance().getExpTable(), (std::vector<std::uint32_t>{0, 100, 250}));
     EXPECT_FALSE(log.contains("ItemPort::"));
+}
+
+TEST_F(ItemPortReceiverTest, ASkillDetailAnswerReachesTheTableAndEveryWaitingParty)
+{
+    ItemSkillDetailTable::initialize();
+    login();
+    std::vector<std::string> heard;
+    int first = 0;
+    int second = 0;
+    for (int* pOwner : {&first, &second}) {
+        ItemSkillDetailTable::instance().request(
+            MultiID(321U), pOwner, [&heard](const ItemSkillDetailTable::Result& result) {
+                heard.push_back(result.success && result.detail ? result.detail->name : "failed");
+            });
+    }
+    const auto asked = [&] {
+        int count = 0;
+        for (const std::string& bytes : peer.receivedGameProcedures()) {
+            count +=
+                testkit::GameProcedureReader(bytes).procedureId() == Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ;
+        }
+        return count;
+    };
+    ASSERT_TRUE(harness.runUntil([&] { return asked() == 1; }));
+    GmClProto::t_SkillDetail detail;
+    detail.iSkillID = 321;
+    detail.strName = "Gale";
+    peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ_Response, 0, 321, true, detail));
+    ASSERT_TRUE(harness.runUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Gale", "Gale"}));
+    EXPECT_EQ(asked(), 1);
+    ItemSkillDetailTable::terminate();
 }
 
 } // namespace

@@ -16,4 +16,9 @@ bool isOptionReleaseRarity(int rarity)
     return found && (*found)->optionRelease;
 }
 
+bool isOptionReleaseFuture(int rarity, int levelCap)
+{
+    return isOptionReleaseRarity(rarity) && levelCap > 1;
+}
+
 } // namespace jqv::fusion

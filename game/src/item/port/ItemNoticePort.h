@@ -2,6 +2,7 @@
 
 #include "system/port/FeaturePorts.h"
 
+#include <functional>
 #include <string>
 
 namespace jqv {
@@ -15,6 +16,15 @@ public:
 
     // A pop-up notice with default parameters and no callback.
     virtual void popUpMessage(const std::string& text) { FeaturePorts::logNotWired(kName, __func__); }
+    // A pop-up notice with default parameters; `dismissed` runs when it closes, whatever the button.
+    // Without the HUD it runs at once.
+    virtual void popUpDismissable(const std::string& text, const std::function<void()>& dismissed)
+    {
+        popUpMessage(text);
+        if (dismissed) {
+            dismissed();
+        }
+    }
 };
 
 } // namespace jqv

@@ -1,4 +1,5 @@
 #include "../../gui/PictureFixture.h"
+#include "StockCountLayout.h"
 
 #include "flash/player/FlashPlayer.h"
 #include "garage/gui/GarageStockCountView.h"
@@ -16,26 +17,6 @@ namespace garagetest {
 namespace {
 
 using jqv::garage::GarageStockCountView;
-
-std::string stockCountLayout(bool withLoading)
-{
-    return std::string(R"(local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "garageStockCount", isEnabledContentSize = true, contentSize = {200, 60},
-        children = {
-)") +
-           (withLoading
-                ? R"(            { guiType = gui.kGUI_Group, name = "groupLoading", isEnabledContentSize = true, contentSize = {60, 60} },
-)"
-                : "") +
-           R"(            { guiType = gui.kGUI_Group, name = "groupGarageStockCount", isEnabledContentSize = true,
-              contentSize = {200, 60},
-              children = { { guiType = gui.kGUI_BMFontLabelNumber, name = "bmFontLabelGarageStockCount", number = 9 } } },
-        } })
-end
-)";
-}
 
 class GarageStockCountViewTest : public PictureFixture {
 protected:
