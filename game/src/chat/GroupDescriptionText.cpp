@@ -31,7 +31,12 @@ std::string cutGroupDescription(const std::string& text, int limit)
                  [](char c) { return c != '\n' && c != '\r' && c != '\t'; });
     std::size_t position = 0;
     long long characters = 0;
+    // Where the text ends after `limit` whole characters.
+    std::size_t cutAt = 0;
     while (position < result.size()) {
+        if (characters == limit) {
+            cutAt = position;
+        }
         const auto lead = static_cast<unsigned char>(result[position]);
         const std::size_t length = unicode::characterLength(lead);
         if (length == 0) {
@@ -45,11 +50,10 @@ std::string cutGroupDescription(const std::string& text, int limit)
         }
         position += length;
     }
-    if (characters <= limit) {
-        return result;
+    if (characters > limit) {
+        result.erase(cutAt);
     }
-    // Stepping `limit` whole characters from the start stays before the sequence cut short.
-    return unicode::StintString(result, limit, false);
+    return result;
 }
 
 } // namespace jqv::chat
