@@ -1,8 +1,7 @@
 #include "chat/ChatWebApiRequester.h"
 
-#include "chat/GroupAttribute.h"
-
 #include "../system/LogCapture.h"
+#include "chat/GroupAttribute.h"
 #include "chat/MessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/port/ChatCommunityPort.h"
