@@ -478,7 +478,7 @@ bool ChatWebApiRequester::GroupCharInfoElement::parseJson(const json11::Json& js
 
 ChatWebApiRequester::GroupCharacterRequest::GroupCharacterRequest(std::uint64_t cuid, const Group& group,
                                                                   bool simple)
-    : m_cuid(cuid), m_group(group), m_simple(simple)
+    : m_group(group), m_simple(simple)
 {
     m_path = "group_member_list/" + std::to_string(cuid);
 }

@@ -171,7 +171,6 @@ public:
     private:
         void invokeAsError();
 
-        std::uint64_t m_cuid;
         Group m_group;
         bool m_simple;
         std::vector<std::pair<std::vector<std::uint64_t>, GroupCharInfoCallback>> m_entries;
