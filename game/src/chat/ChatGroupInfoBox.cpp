@@ -52,11 +52,20 @@ ChatGroupInfoBox::~ChatGroupInfoBox()
     }
 }
 
+void ChatGroupInfoBox::syncAddresses()
+{
+    m_addresses.clear();
+    m_addresses.reserve(m_infos.size());
+    for (const ChatGroupInfo& info : m_infos) {
+        m_addresses.push_back(info.group);
+    }
+}
+
 ChatGroupInfo* ChatGroupInfoBox::find(const Group& group)
 {
-    const auto found = std::find_if(m_infos.begin(), m_infos.end(),
-                                    [&group](const ChatGroupInfo& info) { return info.group == group; });
-    return found != m_infos.end() ? &*found : nullptr;
+    const auto found = std::find(m_addresses.begin(), m_addresses.end(), group);
+    return found != m_addresses.end() ? &m_infos[static_cast<std::size_t>(found - m_addresses.begin())]
+                                      : nullptr;
 }
 
 const ChatGroupInfo* ChatGroupInfoBox::find(const Group& group) const
@@ -112,6 +121,7 @@ void ChatGroupInfoBox::onResponseGroupMembershipList(
             }
         }
         m_infos = std::move(infos);
+        syncAddresses();
     }
     m_requesting = false;
     const std::vector<ListCallback> waiting = std::move(m_waitingCallbacks);
@@ -151,6 +161,7 @@ void ChatGroupInfoBox::onResponseGroupInfo(const Group& group,
         ChatGroupInfo* pInfo = find(element.group);
         if (!pInfo) {
             m_infos.emplace_back(element.group, m_maxMembers);
+            m_addresses.push_back(element.group);
             pInfo = &m_infos.back();
         }
         pInfo->setDetail(element);
@@ -244,6 +255,7 @@ void ChatGroupInfoBox::mark(const std::vector<Group>& groups, ChatGroupInfo::Sta
             pInfo->state = state;
         } else {
             m_infos.emplace_back(group, m_maxMembers);
+            m_addresses.push_back(group);
         }
     }
 }
@@ -267,6 +279,7 @@ void ChatGroupInfoBox::leave(const std::vector<Group>& groups)
         (named ? removed : kept).push_back(std::move(info));
     }
     m_infos = std::move(kept);
+    syncAddresses();
     for (const ChatGroupInfo& info : removed) {
         m_event[EventType::Leave].dispatch(info);
     }

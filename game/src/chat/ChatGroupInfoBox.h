@@ -62,6 +62,7 @@ private:
 
     ChatGroupInfo* find(const Group& group);
     const ChatGroupInfo* find(const Group& group) const;
+    void syncAddresses();
     void sendMembershipListRequest();
     void mark(const std::vector<Group>& groups, ChatGroupInfo::State state);
     void onResponseGroupInfo(const Group& group,
@@ -76,6 +77,9 @@ private:
     std::shared_ptr<ChatCharInfoBox> m_pCharInfoBox;
     std::weak_ptr<ChatMessageBox> m_pMessageBox;
     std::vector<ChatGroupInfo> m_infos;
+    // The records' addresses in cache order: look-ups search these short values, first match as in
+    // the records themselves. Rebuilt whenever records come or go.
+    std::vector<Group> m_addresses;
     std::uint32_t m_maxGroups = 0;
     std::uint32_t m_maxMembers = 0;
     std::vector<ListCallback> m_waitingCallbacks;

@@ -2,12 +2,16 @@
 
 #include "system/port/FeaturePorts.h"
 
+#include "engine/math/Rect.h"
+
 #include <cstdint>
+#include <string>
 
 namespace jqv {
 
-// What chat asks of the community: the black list and the own party. Without the community nobody
-// is black-listed and there is no party.
+// What chat asks of the community: the black list, the own party, the character popup and the text
+// of a login state. Without the community nobody is black-listed, there is no party, no popup
+// opens and the login state reads empty.
 class ChatCommunityPort {
 public:
     static constexpr const char* kName = "ChatCommunityPort";
@@ -33,6 +37,19 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
+    }
+    // The character popup of `targetCuid` in `rect`, of the community type and with the buttons of
+    // the mask disabled.
+    virtual void openCharacterPopup(const engine::Rect& rect, std::uint64_t targetCuid, int communityType,
+                                    std::uint32_t disableButtons)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual std::string createLoginStateString(std::uint64_t lastLoginTime,
+                                               std::uint64_t lastLogoutTime) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
     }
 };
 

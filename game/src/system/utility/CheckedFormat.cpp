@@ -239,4 +239,43 @@ Result formatIntegers(const std::string& format, const std::vector<int>& values)
     return Result{text, true};
 }
 
+Result formatArguments(const std::string& format, const std::vector<Argument>& values)
+{
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const Argument& value : values) {
+        texts.push_back(value.isText ? value.text : std::to_string(value.number));
+    }
+    const std::vector<Piece> pieces = split(format);
+    std::size_t count = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.conversion) {
+            continue;
+        }
+        if (count == values.size()) {
+            return Result{fallback(format, texts), false};
+        }
+        const Argument& value = values[count++];
+        const bool integer = piece.type != 0 && std::string("diu").find(piece.type) != std::string::npos;
+        const bool fits = value.isText ? piece.text == "%s" : integer && isSmallConversion(piece);
+        if (!fits) {
+            return Result{fallback(format, texts), false};
+        }
+    }
+    if (count != values.size()) {
+        return Result{fallback(format, texts), false};
+    }
+    std::string text;
+    std::size_t next = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.conversion) {
+            text += piece.text;
+            continue;
+        }
+        const Argument& value = values[next++];
+        text += value.isText ? value.text : formatNumber(piece, value.number);
+    }
+    return Result{text, true};
+}
+
 } // namespace jqv::checked_format

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jqv::checked_format {
@@ -32,5 +33,19 @@ Result formatTexts(const std::string& format, const std::vector<std::string>& va
 // The same for exactly as many integer conversions (%d, %i or %u, with flags, width and precision) as
 // values, filled in order, and any number of "%%".
 Result formatIntegers(const std::string& format, const std::vector<int>& values);
+
+// One value of a mixed format: a text for a "%s", or an integer for an integer conversion.
+struct Argument {
+    bool isText = false;
+    std::string text;
+    int number = 0;
+
+    static Argument ofText(std::string value) { return Argument{true, std::move(value), 0}; }
+    static Argument ofInteger(int value) { return Argument{false, std::string(), value}; }
+};
+
+// The same for exactly as many conversions as values, each of the kind of its value in order ("%s"
+// for a text, %d, %i or %u with flags, width and precision for an integer), and any number of "%%".
+Result formatArguments(const std::string& format, const std::vector<Argument>& values);
 
 } // namespace jqv::checked_format
