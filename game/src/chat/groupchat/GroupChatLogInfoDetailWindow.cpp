@@ -233,10 +233,11 @@ void GroupChatLogInfoDetailWindow::setupMemberList()
         return;
     }
     pScroller->setCalculateContentSizeFunc(&GroupChatMemberView::calculateSize);
-    const engine::RefPtr<GroupChatLogInfoDetailWindow> pKept(this);
+    // The scroller, its rows and the drop-down list live in this window's layout: they call it
+    // without holding it, or the window would keep itself alive.
     pScroller->setCreateRenderComponentFunc(
-        [pKept](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
-                std::uint32_t index) { return pKept->createRenderComponent(pReuse, pData, index); });
+        [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
+               std::uint32_t index) { return createRenderComponent(pReuse, pData, index); });
     pScroller->setDataContainer(m_pRecords);
     pScroller->invalidateContainer();
     pScroller->update(0.0F);
@@ -259,9 +260,8 @@ std::shared_ptr<gui::Component> GroupChatLogInfoDetailWindow::createRenderCompon
     if (pView) {
         pView->clearInfo();
     } else {
-        const engine::RefPtr<GroupChatLogInfoDetailWindow> pKept(this);
-        pView = cc_make_shared(
-            GroupChatMemberView::create([pKept](std::uint64_t cuid) { pKept->onTapRecord(cuid); }));
+        pView =
+            cc_make_shared(GroupChatMemberView::create([this](std::uint64_t cuid) { onTapRecord(cuid); }));
     }
     if (!pView) {
         return pReuse;
@@ -323,10 +323,9 @@ void GroupChatLogInfoDetailWindow::onTapAtmosphereButton(gui::Component*, gui::E
     if (m_isClosing || !pTable || !initDropDownList()) {
         return;
     }
-    const engine::RefPtr<GroupChatLogInfoDetailWindow> pKept(this);
     for (const auto& entry : pTable->atmosphereInfos()) {
-        m_pDropDownList->addTextBack(entry.label, std::string(), [pKept, entry](const std::string& text) {
-            pKept->onTapDropDownListAtmosphere(text, entry);
+        m_pDropDownList->addTextBack(entry.label, std::string(), [this, entry](const std::string& text) {
+            onTapDropDownListAtmosphere(text, entry);
         });
     }
     m_pDropDownList->setFocusText(pTable->getInfo(m_editedAttribute.atmosphere()).label, std::string());
@@ -338,10 +337,9 @@ void GroupChatLogInfoDetailWindow::onTapRecruitingStateButton(gui::Component*, g
     if (m_isClosing || !pTable || !initDropDownList()) {
         return;
     }
-    const engine::RefPtr<GroupChatLogInfoDetailWindow> pKept(this);
     for (const auto& entry : pTable->stateInfos()) {
-        m_pDropDownList->addTextBack(entry.label, std::string(), [pKept, entry](const std::string& text) {
-            pKept->onTapDropDownListRecruitingState(text, entry);
+        m_pDropDownList->addTextBack(entry.label, std::string(), [this, entry](const std::string& text) {
+            onTapDropDownListRecruitingState(text, entry);
         });
     }
     m_pDropDownList->setFocusText(pTable->getInfo(m_editedAttribute.recruitingState()).label, std::string());

@@ -179,10 +179,11 @@ void GroupChatLogSelectWindow::setupGroupList()
     auto* pScroller = m_pLayout->findChildComponentByName<gui::Scroller>("chat_log_selector_scroller");
     if (pScroller) {
         pScroller->setCalculateContentSizeFunc(&GroupChatLogInfoView::calculateSize);
-        const engine::RefPtr<GroupChatLogSelectWindow> pKept(this);
+        // The scroller and its rows live in this window's layout: they call it without holding it, or
+        // the window would keep itself alive.
         pScroller->setCreateRenderComponentFunc(
-            [pKept](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
-                    std::uint32_t index) { return pKept->createRenderComponentFunc(pReuse, pData, index); });
+            [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
+                   std::uint32_t index) { return createRenderComponentFunc(pReuse, pData, index); });
         pScroller->setDataContainer(m_pRecords);
         pScroller->invalidateContainer();
         pScroller->update(0.0F);
@@ -211,16 +212,15 @@ std::shared_ptr<gui::Component> GroupChatLogSelectWindow::createRenderComponentF
     if (!pView) {
         return pReuse;
     }
-    const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
     if (index == 0) {
-        pView->setNew(m_pGroupInfoBox->getMaxMembers(), [pSelf] { pSelf->onTapNewRecord(); });
+        pView->setNew(m_pGroupInfoBox->getMaxMembers(), [this] { onTapNewRecord(); });
         return pView;
     }
     const chat::ChatGroupInfo& record = pRecords->data[index];
     pView->setInfo(
         record.group, record.ownerShape, record.name, record.lastUpdateTime, record.memberCount,
-        record.memberLimit, [pSelf, record] { pSelf->onTapGroupRecord(record.group, record); },
-        [pSelf, group = record.group] { pSelf->onHoldGroupRecord(group); });
+        record.memberLimit, [this, record] { onTapGroupRecord(record.group, record); },
+        [this, group = record.group] { onHoldGroupRecord(group); });
     return pView;
 }
 

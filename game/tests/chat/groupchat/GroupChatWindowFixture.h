@@ -77,7 +77,7 @@ protected:
             .file("gui/Chat/group_chat_info_window.lua", layout(detail))
             .file("gui/Chat/group_chat_member_view.lua", layout("group_chat_member_view"))
             .file("json_resource/chat_text.json", chatTextTable())
-            .file("json_resource/chat_option.json", "{}");
+            .file("json_resource/chat_option.json", m_chatOption);
         start();
         jqv::LocalizeText::initialize({"./json_resource/chat_text.json", "./json_resource/chat_option.json"});
         // Below the HUD root, whose notify layer shows the pop-ups over the windows.
@@ -89,6 +89,15 @@ protected:
             [this](const chattest::ChatWebFake::Request& request) -> chattest::ChatWebFake::Answer {
                 if (request.path.rfind("/chat/group_member_list/", 0) == 0) {
                     return {200, m_members};
+                }
+                if (request.path == "/chat/attr/color") {
+                    return {200, R"([{"id":2,"label":"Calm"},{"id":3,"label":"Lively"}])"};
+                }
+                if (request.path == "/chat/attr/want_level") {
+                    return {200, R"([{"id":1,"label":"Open"}])"};
+                }
+                if (!request.post || request.body.size() < 2) {
+                    return {404, ""};
                 }
                 std::string error;
                 const json11::Json questions = json11::Json::parse(request.body.substr(2), error);
@@ -144,6 +153,9 @@ protected:
     chattest::ChatWebFake m_web{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
     std::uint32_t m_maxGroups = 3;
+    std::string m_chatOption =
+        R"({"chatOption":{"group_attribute_setting":{"url_action":{"atmosphere":"attr/color",)"
+        R"("recruiting_state":"attr/want_level"}}}})";
     std::string m_list = R"({"32.5":{"name":"Five","last_update":5,"member_count":2,"owner":{"name":"A"}},)"
                          R"("32.7":{"name":"Nine","last_update":9,"member_count":3,"owner":{"name":"B"}},)"
                          R"("32.9":{"name":"Seven","last_update":7,"member_count":4,"owner":{"name":"C"}}})";
