@@ -135,4 +135,29 @@ TEST(CheckedFormatTest, FillsAsManyIntegerConversionsAsValuesInOrderAndRefusesEv
     }
 }
 
+TEST(CheckedFormatTest, FillsTextsAndIntegersEachIntoAConversionOfItsKind)
+{
+    using jqv::checked_format::Argument;
+    struct Case {
+        const char* format;
+        const char* text;
+        bool accepted;
+    };
+    const std::vector<Argument> values{Argument::ofText("Fans"), Argument::ofInteger(7)};
+    const Case cases[] = {
+        {"Failed %s (%d)", "Failed Fans (7)", true},
+        {"%s: %03u%%", "Fans: 007%", true},
+        {"%d (%s)", "Fans (7)", false},
+        {"%s", "Fans", false},
+        {"%s %d %d", "Fans 7 %d", false},
+        {"%s %n", "Fans 7", false},
+        {"%5s %d", "Fans 7", false},
+    };
+    for (const Case& test : cases) {
+        const jqv::checked_format::Result result = jqv::checked_format::formatArguments(test.format, values);
+        EXPECT_EQ(test.text, result.text) << test.format;
+        EXPECT_EQ(test.accepted, result.accepted) << test.format;
+    }
+}
+
 } // namespace
