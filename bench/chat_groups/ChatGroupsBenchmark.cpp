@@ -74,6 +74,7 @@ struct FilledBox {
 std::vector<Group> askedGroups()
 {
     std::vector<Group> groups;
+    groups.reserve(kAsked);
     for (int i = 0; i < kAsked; ++i) {
         groups.push_back(groupAt((i * 37) % kGroups));
     }

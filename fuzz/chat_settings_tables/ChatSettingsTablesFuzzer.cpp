@@ -47,7 +47,7 @@ template <class Table, class Infos> void loadTable(const json11::Json& value, In
 json11::Json parsedMembers(const std::string& members)
 {
     std::string error;
-    const json11::Json value = json11::Json::parse("{" + members + "}", error);
+    json11::Json value = json11::Json::parse("{" + members + "}", error);
     require(error.empty() && value.is_object());
     return value;
 }

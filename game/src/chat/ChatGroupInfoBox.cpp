@@ -133,7 +133,7 @@ void ChatGroupInfoBox::onResponseGroupMembershipList(
     }
 }
 
-void ChatGroupInfoBox::requestGroupInfo(const Group& group, InfoCallback callback)
+void ChatGroupInfoBox::requestGroupInfo(const Group& group, const InfoCallback& callback)
 {
     if (const ChatGroupInfo* pCached = find(group); pCached && !pCached->isUncompleted()) {
         if (callback) {
@@ -212,7 +212,7 @@ void ChatGroupInfoBox::answerInfo(const Group& group, const InfoCallback& callba
     callback(pInfo ? *pInfo : ChatGroupInfo(Group(), 0));
 }
 
-void ChatGroupInfoBox::requestGroupName(const Group& group, NameCallback callback)
+void ChatGroupInfoBox::requestGroupName(const Group& group, const NameCallback& callback)
 {
     if (const ChatGroupInfo* pCached = find(group)) {
         if (callback) {

@@ -35,8 +35,8 @@ public:
     ~ChatGroupInfoBox() override;
 
     void requestGroupInfoMembershipList(ListCallback callback);
-    void requestGroupInfo(const Group& group, InfoCallback callback);
-    void requestGroupName(const Group& group, NameCallback callback);
+    void requestGroupInfo(const Group& group, const InfoCallback& callback);
+    void requestGroupName(const Group& group, const NameCallback& callback);
     // False for an address without a non-zero part.
     bool hasGroupInfo(const Group& group) const;
     void dirty(const std::vector<Group>& groups);

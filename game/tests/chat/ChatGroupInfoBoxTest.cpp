@@ -39,6 +39,7 @@ std::string summary(const std::string& name, int lastUpdate)
 std::vector<std::string> namesOf(const std::vector<ChatGroupInfo>& infos)
 {
     std::vector<std::string> names;
+    names.reserve(infos.size());
     for (const ChatGroupInfo& info : infos) {
         names.push_back(info.group.toString() + " " + info.name);
     }
@@ -310,7 +311,7 @@ TEST_F(ChatGroupInfoBoxTest, AReceivedMessageOnlyRaisesTheLastUpdateOfItsGroup)
 {
     auto pBox = makeBox();
     settle();
-    const auto send = [this](const Group& to, std::uint64_t time) {
+    const auto send = [](const Group& to, std::uint64_t time) {
         ChatMessageBox::EventParam param;
         param.group = to;
         param.messages.push_back({std::make_shared<jqv::chat::NormalMessageOne>(

@@ -264,13 +264,12 @@ protected:
             R"({"chatOption":{"group_attribute_setting":{"url_action":{"atmosphere":"attr/color",)"
             R"("recruiting_state":"attr/want_level"}}}})"));
         jqv::LocalizeText::initialize({"./json_resource/chat_option.json"});
-        m_web.setHandler(
-            [this](const chattest::ChatWebFake::Request& request) -> chattest::ChatWebFake::Answer {
-                if (request.path.rfind("/chat/attr/", 0) == 0) {
-                    return {200, "[{\"id\":1,\"label\":\"x\"}]"};
-                }
-                return {404, ""};
-            });
+        m_web.setHandler([](const chattest::ChatWebFake::Request& request) -> chattest::ChatWebFake::Answer {
+            if (request.path.rfind("/chat/attr/", 0) == 0) {
+                return {200, "[{\"id\":1,\"label\":\"x\"}]"};
+            }
+            return {404, ""};
+        });
         ChatSystem::initialize(kOwn);
     }
     ~ChatSystemSettingTest() override

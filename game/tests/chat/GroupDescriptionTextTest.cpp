@@ -19,9 +19,10 @@ TEST(GroupDescriptionTextTest, ControlCharactersGoBeforeTheCharactersAreCounted)
     };
     const std::string sixty(60, 'x');
     const std::string kana = "\xe3\x81\x82"; // three bytes, one character
+    const std::string kanaTwice = kana + kana;
     for (const Case& c : {Case{sixty, 50, std::string(50, 'x')}, Case{"a\tb\nc\r", 50, "abc"},
-                          Case{std::string(48, 'y') + "\n\t\n", 48, std::string(48, 'y')},
-                          Case{kana + kana + kana, 2, kana + kana},
+                          Case{std::string(48, 'y').append("\n\t\n"), 48, std::string(48, 'y')},
+                          Case{kanaTwice + kana, 2, kanaTwice},
                           Case{"ab\xf0\x9f\x98\x80"
                                "c",
                                3, "ab\xf0\x9f\x98\x80"},

@@ -73,6 +73,7 @@ protected:
     ~GroupChatLogInfoDetailWindow() override;
 
 private:
+    using MenuContentWindow::init;
     bool init(const chat::Group& group, const engine::Rect& rect,
               std::shared_ptr<chat::ChatGroupInfoBox> pGroupInfoBox,
               std::shared_ptr<chat::ChatCharInfoBox> pCharInfoBox, CloseCallback onClose);

@@ -56,6 +56,7 @@ protected:
     ~GroupChatLogSelectWindow() override;
 
 private:
+    using MenuContentWindow::init;
     bool init(const engine::Rect& rect, std::shared_ptr<chat::ChatGroupInfoBox> pBox,
               SelectCallback onSelect);
     void open();

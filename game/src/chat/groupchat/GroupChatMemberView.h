@@ -32,6 +32,7 @@ public:
     static engine::Rect calculateSize(const engine::Vec2& position,
                                       std::shared_ptr<ScrollDataContainer>& container, std::uint32_t index);
 
+    using gui::Component::init;
     bool init(TapCallback onTap);
     void onEnter() override;
     void onExit() override;

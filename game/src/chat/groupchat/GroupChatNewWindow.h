@@ -42,6 +42,7 @@ protected:
     ~GroupChatNewWindow() override;
 
 private:
+    using MenuContentWindow::init;
     bool init(const engine::Rect& rect, CloseCallback onClose);
     void onTapCloseButton(gui::Component* pSender, gui::EventArgs* pArgs);
     void onActionClose();

@@ -20,7 +20,8 @@ using jqv::chat::Group;
 
 class GroupChatLogSelectWindowTest : public GroupChatWindowFixture {
 protected:
-    std::shared_ptr<GroupChatLogSelectWindow> openSelector(GroupChatLogSelectWindow::SelectCallback onSelect)
+    std::shared_ptr<GroupChatLogSelectWindow>
+    openSelector(const GroupChatLogSelectWindow::SelectCallback& onSelect)
     {
         auto pWindow = open<GroupChatLogSelectWindow>([onSelect] {
             return GroupChatLogSelectWindow::create(engine::Rect(0, 0, 720, 1280),
@@ -33,7 +34,7 @@ protected:
     GroupChatLogSelectWindow::SelectCallback recorder(bool close = true)
     {
         return [this, close](const Group& group, const ChatGroupInfo& info,
-                             std::shared_ptr<GroupChatLogSelectWindow>) {
+                             const std::shared_ptr<GroupChatLogSelectWindow>&) {
             m_selections.push_back(group.toString() + " " + info.name);
             return close;
         };
@@ -60,6 +61,7 @@ TEST_F(GroupChatLogSelectWindowTest, TheNewGroupRowLeadsTheGroupsNewestFirstAndC
     const std::vector<GroupChatLogInfoView*> rows = rowsOf(*pWindow);
     ASSERT_EQ(4U, rows.size());
     std::vector<std::string> names;
+    names.reserve(rows.size());
     for (GroupChatLogInfoView* pRow : rows) {
         names.push_back(labelOf(pRow, "group_name") + " " + labelOf(pRow, "member_count"));
     }
