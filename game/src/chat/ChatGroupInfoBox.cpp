@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::uint64_t kGroupCategory = 32;
 
+// 32 and one id: `contains` between two such addresses is equality.
+bool isPlainGroupAddress(const Group& group)
+{
+    return group[0] == kGroupCategory && group[1] != 0 && group[2] == 0 && group[3] == 0;
+}
+
 const Group& allGroups()
 {
     static const Group s_allGroups({kGroupCategory});
@@ -55,23 +61,34 @@ ChatGroupInfoBox::~ChatGroupInfoBox()
 void ChatGroupInfoBox::syncAddresses()
 {
     m_addresses.clear();
+    m_indexOf.clear();
+    m_otherAddressCount = 0;
     m_addresses.reserve(m_infos.size());
     for (const ChatGroupInfo& info : m_infos) {
+        m_indexOf.emplace(info.group, m_addresses.size());
         m_addresses.push_back(info.group);
+        m_otherAddressCount += isPlainGroupAddress(info.group) ? 0 : 1;
     }
+}
+
+void ChatGroupInfoBox::appendRecord(const Group& group)
+{
+    m_indexOf.emplace(group, m_infos.size());
+    m_infos.emplace_back(group, m_maxMembers);
+    m_addresses.push_back(group);
+    m_otherAddressCount += isPlainGroupAddress(group) ? 0 : 1;
 }
 
 ChatGroupInfo* ChatGroupInfoBox::find(const Group& group)
 {
-    const auto found = std::find(m_addresses.begin(), m_addresses.end(), group);
-    return found != m_addresses.end() ? &m_infos[static_cast<std::size_t>(found - m_addresses.begin())]
-                                      : nullptr;
+    const auto found = m_indexOf.find(group);
+    return found != m_indexOf.end() ? &m_infos[found->second] : nullptr;
 }
 
 const ChatGroupInfo* ChatGroupInfoBox::find(const Group& group) const
 {
-    return const_cast<ChatGroupInfoBox*>(this)->find(
-        group); // NOLINT(cppcoreguidelines-pro-type-const-cast): one search for both
+    const auto found = m_indexOf.find(group);
+    return found != m_indexOf.end() ? &m_infos[found->second] : nullptr;
 }
 
 void ChatGroupInfoBox::sendMembershipListRequest()
@@ -160,8 +177,7 @@ void ChatGroupInfoBox::onResponseGroupInfo(const Group& group,
     for (const auto& element : elements) {
         ChatGroupInfo* pInfo = find(element.group);
         if (!pInfo) {
-            m_infos.emplace_back(element.group, m_maxMembers);
-            m_addresses.push_back(element.group);
+            appendRecord(element.group);
             pInfo = &m_infos.back();
         }
         pInfo->setDetail(element);
@@ -254,8 +270,7 @@ void ChatGroupInfoBox::mark(const std::vector<Group>& groups, ChatGroupInfo::Sta
         if (ChatGroupInfo* pInfo = find(group)) {
             pInfo->state = state;
         } else {
-            m_infos.emplace_back(group, m_maxMembers);
-            m_addresses.push_back(group);
+            appendRecord(group);
         }
     }
 }
@@ -294,12 +309,18 @@ void ChatGroupInfoBox::onUpdateMessage(const ChatMessageBox::EventParam& param)
         if (!element.message) {
             continue;
         }
-        const auto found =
-            std::find_if(m_infos.begin(), m_infos.end(), [&element](const ChatGroupInfo& info) {
-                return info.group.contains(element.message->to);
-            });
-        if (found != m_infos.end()) {
-            found->updateLastUpdateTime(element.message->time);
+        const Group& to = element.message->to;
+        if (m_otherAddressCount == 0 && isPlainGroupAddress(to)) {
+            if (ChatGroupInfo* pInfo = find(to)) {
+                pInfo->updateLastUpdateTime(element.message->time);
+            }
+            continue;
+        }
+        const auto found = std::find_if(m_addresses.begin(), m_addresses.end(),
+                                        [&to](const Group& address) { return address.contains(to); });
+        if (found != m_addresses.end()) {
+            m_infos[static_cast<std::size_t>(found - m_addresses.begin())].updateLastUpdateTime(
+                element.message->time);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace jqv::chat {
@@ -63,6 +64,7 @@ private:
     ChatGroupInfo* find(const Group& group);
     const ChatGroupInfo* find(const Group& group) const;
     void syncAddresses();
+    void appendRecord(const Group& group);
     void sendMembershipListRequest();
     void mark(const std::vector<Group>& groups, ChatGroupInfo::State state);
     void onResponseGroupInfo(const Group& group,
@@ -80,6 +82,12 @@ private:
     // The records' addresses in cache order: look-ups search these short values, first match as in
     // the records themselves. Rebuilt whenever records come or go.
     std::vector<Group> m_addresses;
+    // Where each address stands in the cache; addresses are unique there, so the first match is the
+    // only one.
+    std::unordered_map<Group, std::size_t, GroupHash> m_indexOf;
+    // How many records have an address other than a plain group address (32 and one id): while
+    // there are none, a message to a plain address belongs to the record of that very address.
+    std::size_t m_otherAddressCount = 0;
     std::uint32_t m_maxGroups = 0;
     std::uint32_t m_maxMembers = 0;
     std::vector<ListCallback> m_waitingCallbacks;

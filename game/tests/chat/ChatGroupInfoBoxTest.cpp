@@ -324,6 +324,13 @@ TEST_F(ChatGroupInfoBoxTest, AReceivedMessageOnlyRaisesTheLastUpdateOfItsGroup)
     pBox->onUpdateMessage(send(Group({32, 7}), 50));
     EXPECT_EQ(50U, pBox->getInfos()[0].lastUpdateTime);
     EXPECT_EQ(1700000000U, pBox->getInfos()[1].lastUpdateTime);
+
+    // A record of a wider address: a message belongs to the first record whose address contains it.
+    pBox->dirty({Group({32, 10, 4})});
+    pBox->onUpdateMessage(send(Group({32, 10, 4}), 60));
+    pBox->onUpdateMessage(send(Group({32, 10}), 70));
+    EXPECT_EQ(70U, pBox->getInfos()[0].lastUpdateTime);
+    EXPECT_EQ(0U, pBox->getInfos()[2].lastUpdateTime);
 }
 
 TEST_F(ChatGroupInfoBoxTest, AGroupNameIsGivenFromTheCacheOrAfterAFreshList)
