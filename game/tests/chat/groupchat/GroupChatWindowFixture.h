@@ -102,12 +102,14 @@ protected:
                 std::string error;
                 const json11::Json questions = json11::Json::parse(request.body.substr(2), error);
                 std::string items;
+                int status = 200;
                 for (const json11::Json& question : questions.array_items()) {
+                    status = question["x"].string_value() == "h" ? m_listStatus : status;
                     const std::string& kind = question["x"].string_value();
                     const std::string body = kind == "h" ? m_list : kind == "g" ? m_info : "[\"0\"]";
                     items += (items.empty() ? "" : ",") + chattest::ChatWebFake::item(body);
                 }
-                return {200, "[" + items + "]"};
+                return {status, "[" + items + "]"};
             });
         jqv::chat::ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(m_maxGroups);
         jqv::chat::ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(20);
@@ -153,6 +155,7 @@ protected:
     chattest::ChatWebFake m_web{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
     std::uint32_t m_maxGroups = 3;
+    int m_listStatus = 200;
     std::string m_chatOption =
         R"({"chatOption":{"group_attribute_setting":{"url_action":{"atmosphere":"attr/color",)"
         R"("recruiting_state":"attr/want_level"}}}})";
