@@ -33,9 +33,13 @@ public:
     static constexpr const char* kChatBase = "http://chat.test/chat/";
     static constexpr const char* kCharacterBase = "http://chat.test/character/";
 
-    explicit ChatWebFake(engine::testing::Harness& harness)
+    explicit ChatWebFake(engine::testing::Harness& harness) { attach(harness.http()); }
+
+    // Records and answers the exchanges of another fake transport too, for a test whose HTTP client
+    // was made anew.
+    void attach(engine::testing::FakeTransport& transport)
     {
-        harness.http().setHandler([this](const engine::net::HttpExchange& exchange) {
+        transport.setHandler([this](const engine::net::HttpExchange& exchange) {
             Request request;
             request.post = exchange.method == engine::net::HttpRequest::Method::Post;
             request.path = exchange.url.substr(std::string("http://chat.test").size());

@@ -5,10 +5,14 @@
 #include "chat/groupchat/GroupChatNewWindow.h"
 #include "gui/TextInput.h"
 
+#include "engine/net/HttpClient.h"
+#include "engine/testing/FakeTransport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,8 +40,14 @@ protected:
             R"([{"status":200,"cuid":"101","body":{"lastlogintime":1,"lastlogouttime":2,"name":"Me"}},)"
             R"({"status":200,"cuid":"202","body":{"lastlogintime":9,"lastlogouttime":2,"name":"Bob"}},)"
             R"({"status":200,"cuid":"404","body":{"lastlogintime":0,"lastlogouttime":0,"name":"Dan"}}])";
+        m_server.emplace(harness());
+        // Starting the network again in one process makes a new HTTP client: the chat web goes on
+        // answering through a fake of its own.
+        auto pTransport = std::make_unique<engine::testing::FakeTransport>();
+        m_web.attach(*pTransport);
+        engine::net::HttpClient::getInstance()->setTransport(std::move(pTransport));
         startChat();
-        m_server.logIn();
+        m_server->logIn();
     }
 
     std::shared_ptr<jqv::GroupChatLogSelectWindow> openSelector()
@@ -79,7 +89,7 @@ protected:
         return pNew;
     }
 
-    GameServerFixture m_server{harness()};
+    std::optional<GameServerFixture> m_server;
 };
 
 TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExactlyTheirRequests)
@@ -92,8 +102,8 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     const std::size_t beforeCreate = m_web.count();
     auto pNew = createThroughTheNewWindow(*pSelector);
     ASSERT_TRUE(pNew) << "one group of three";
-    ASSERT_TRUE(m_server.waitFor(kCreateChatGroup, 1));
-    testkit::GameProcedureReader create = m_server.received(kCreateChatGroup)[0];
+    ASSERT_TRUE(m_server->waitFor(kCreateChatGroup, 1));
+    testkit::GameProcedureReader create = m_server->received(kCreateChatGroup)[0];
     EXPECT_EQ(1U, create.u32());
     EXPECT_EQ("Fans", create.text());
     EXPECT_TRUE(create.atEnd());
@@ -121,8 +131,8 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
 
     pDetail->onTapDropDownListAtmosphere("Lively", {3, "Lively"});
     pDetail->close();
-    ASSERT_TRUE(m_server.waitFor(kUpdateGroupAttributes, 1));
-    testkit::GameProcedureReader update = m_server.received(kUpdateGroupAttributes)[0];
+    ASSERT_TRUE(m_server->waitFor(kUpdateGroupAttributes, 1));
+    testkit::GameProcedureReader update = m_server->received(kUpdateGroupAttributes)[0];
     for (std::uint32_t expected : {2U, 32U, 0U, 7U, 0U, 0U, 0U, 0U, 1U, 3U}) {
         EXPECT_EQ(expected, update.u32());
     }
@@ -130,7 +140,7 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     EXPECT_TRUE(update.atEnd());
     ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(2, 0);
     settle();
-    EXPECT_EQ(1U, m_server.received(kUpdateGroupAttributes).size());
+    EXPECT_EQ(1U, m_server->received(kUpdateGroupAttributes).size());
 }
 
 // The failed-list variant needs no game server.
