@@ -1,6 +1,6 @@
-// Arbitrary bytes as the chat web API's answer to one "s", one "u" and one "l" question, and as the
-// character detail answer to two look-ups: every question is answered exactly once and no answer
-// passes its cap.
+// Arbitrary bytes as the chat web API's answer to one "s", one "u" and one "l" question, to one "g"
+// and one "h" question, as the character detail answer to two look-ups and as the group member
+// answer to two look-ups: every question is answered exactly once and no answer passes its cap.
 #include "chat/ChatWebApiRequester.h"
 #include "chat/MessageOne.h"
 #include "system/object/CCMakeShared.h"
@@ -54,6 +54,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     }
     pLooks->onResponse(200, body);
     require(looks == 2);
+
+    int infos = 0;
+    int memberships = 0;
+    pRequester->requestGroupInfo(Group({32, 7}), [&](const auto& list) {
+        require(list.size() <= ChatWebApiRequester::kMaxGroupObjects);
+        for (const auto& element : list) {
+            require(element.group.isValid() &&
+                    element.members.size() <= ChatWebApiRequester::kMaxGroupMembers);
+        }
+        ++infos;
+    });
+    pRequester->requestGroupMembershipList(Group({32}), [&](const auto& list, bool failed) {
+        require(list.size() <= ChatWebApiRequester::kMaxGroupObjects && (!failed || list.empty()));
+        ++memberships;
+    });
+    pRequester->getChatRequest(1)->onResponse(200, body);
+    require(infos == 1 && memberships == 1);
+
+    std::vector<std::size_t> memberAnswers;
+    auto pMembers =
+        jqv::cc_adopt_shared(new ChatWebApiRequester::GroupCharacterRequest(1, Group({32, 7}), false));
+    for (const std::vector<std::uint64_t>& cuids :
+         {std::vector<std::uint64_t>{3, 4}, std::vector<std::uint64_t>{4}}) {
+        pMembers->add(cuids, [&memberAnswers](const auto& list) { memberAnswers.push_back(list.size()); });
+    }
+    pMembers->onResponse(200, body);
+    require(memberAnswers.size() == 2);
+    require((memberAnswers[0] == 0 && memberAnswers[1] == 0) ||
+            (memberAnswers[0] == 2 && memberAnswers[1] == 1));
     pRequester->terminate();
     // No frame drains the pool here.
     engine::AutoreleasePool::getInstance().clear();

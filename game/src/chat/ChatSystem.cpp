@@ -4,10 +4,13 @@
 #include "character/CharacterManager.h"
 #include "chat/AreaChatLog.h"
 #include "chat/ChatCharInfoBox.h"
+#include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatInputLockManager.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/DirectChatLog.h"
+#include "chat/GroupAttribute.h"
+#include "chat/GroupAttributeSetting.h"
 #include "chat/GroupChatLog.h"
 #include "chat/PartyChatLog.h"
 #include "chat/TeamChatLog.h"
@@ -27,6 +30,7 @@
 #include "protocol/login_social_field/active_restriction_ticket.h"
 #include "protocol/login_social_field/cuid_t.h"
 #include "protocol/login_social_field/destination_t.h"
+#include "protocol/login_social_field/group_attribute_t.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,13 +78,23 @@ public:
         Group group;
     };
 
-    enum class Table { Create, Leave, Invite };
+    enum class Table { Create, Leave, Invite, Update };
 
     ~Impl() { scheduler().unscheduleAllForTarget(this); }
 
     std::unordered_map<std::uint32_t, Waiting>& table(Table kind)
     {
-        return kind == Table::Create ? createRequests : kind == Table::Leave ? leaveRequests : inviteRequests;
+        switch (kind) {
+        case Table::Create:
+            return createRequests;
+        case Table::Leave:
+            return leaveRequests;
+        case Table::Invite:
+            return inviteRequests;
+        case Table::Update:
+        default:
+            return updateRequests;
+        }
     }
 
     // Enters the caller under a new id and gives it, or 0 when there is no connection: then the
@@ -121,6 +135,9 @@ public:
         const Waiting entry = std::move(found->second);
         waiting.erase(found);
         scheduler().unschedule(requestKey(requestId), this);
+        if (kind == Table::Leave && result == kChatResultOk && groupInfoBox) {
+            groupInfoBox->leave({entry.group});
+        }
         if (entry.callback) {
             entry.callback(result);
         }
@@ -137,6 +154,12 @@ public:
     std::unordered_map<std::uint32_t, Waiting> createRequests;
     std::unordered_map<std::uint32_t, Waiting> leaveRequests;
     std::unordered_map<std::uint32_t, Waiting> inviteRequests;
+    std::unordered_map<std::uint32_t, Waiting> updateRequests;
+    std::shared_ptr<ChatGroupInfoBox> groupInfoBox;
+    std::shared_ptr<GroupAttributeSetting> attributeSetting;
+    std::vector<AttributeSettingCallback> attributeSettingWaiters;
+    // Lets a late completion find out whether this system and its setting are still the current ones.
+    std::shared_ptr<int> pAlive = std::make_shared<int>(0);
 };
 
 std::unique_ptr<ChatSystem::Impl> ChatSystem::s_pImpl;
@@ -157,6 +180,9 @@ void ChatSystem::initialize(std::uint64_t cuid)
     impl.requester = ChatWebApiRequester::create(cuid, clamped);
     impl.messageBox = ChatMessageBox::create(cuid, impl.requester);
     impl.charInfoBox = ChatCharInfoBox::create(impl.requester);
+    impl.groupInfoBox = ChatGroupInfoBox::create(impl.requester, impl.charInfoBox, impl.messageBox);
+    impl.groupInfoBox->setMaxGroups(s_chatSystemStatic.maxGroups);
+    impl.groupInfoBox->setMaxMembers(s_chatSystemStatic.maxMembers);
     impl.channelLogs.emplace_back(
         Channel::World, WorldChatLog::create(impl.messageBox, impl.requester,
                                              readOption("chatOption.world_chat.update_interval", 0),
@@ -190,6 +216,15 @@ bool ChatSystem::isActive()
     return s_pImpl != nullptr;
 }
 
+void ChatSystem::onReload()
+{
+    if (!s_pImpl) {
+        return;
+    }
+    s_pImpl->attributeSetting.reset();
+    s_pImpl->attributeSettingWaiters.clear();
+}
+
 bool ChatSystem::checkActive()
 {
     if (!s_pImpl) {
@@ -211,6 +246,11 @@ std::shared_ptr<ChatMessageBox> ChatSystem::getMessageBox()
 std::shared_ptr<ChatCharInfoBox> ChatSystem::getCharInfoBox()
 {
     return s_pImpl ? s_pImpl->charInfoBox : nullptr;
+}
+
+std::shared_ptr<ChatGroupInfoBox> ChatSystem::getGroupInfoBox()
+{
+    return s_pImpl ? s_pImpl->groupInfoBox : nullptr;
 }
 
 std::shared_ptr<ChatInputLockManager> ChatSystem::getChatInputLockManager()
@@ -341,6 +381,64 @@ void ChatSystem::requestLeaveGroup(const Group& group, ChatResultCallback callba
     }
 }
 
+void ChatSystem::requestUpdateGroupAttributes(const Group& group, const GroupAttribute& attribute,
+                                              ChatResultCallback callback)
+{
+    if (!checkActive()) {
+        return;
+    }
+    const std::uint32_t requestId =
+        s_pImpl->enter(Impl::Table::Update, {std::move(callback), group}, kChatResultServiceUnavailable);
+    if (requestId != 0) {
+        NetworkManager::getGmCl()->C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES(requestId, group.destination_t(),
+                                                                       attribute.toProtocol());
+    }
+}
+
+void ChatSystem::requestGroupAttributeSetting(AttributeSettingCallback callback)
+{
+    if (!checkActive()) {
+        return;
+    }
+    Impl& impl = *s_pImpl;
+    if (impl.attributeSetting) {
+        if (impl.attributeSettingWaiters.empty()) {
+            if (callback) {
+                callback(impl.attributeSetting);
+            }
+        } else {
+            impl.attributeSettingWaiters.push_back(std::move(callback));
+        }
+        return;
+    }
+    impl.attributeSettingWaiters.push_back(std::move(callback));
+    auto runWaiters = [](Impl& owner) {
+        const std::vector<AttributeSettingCallback> waiters = std::move(owner.attributeSettingWaiters);
+        owner.attributeSettingWaiters.clear();
+        for (const AttributeSettingCallback& waiter : waiters) {
+            if (waiter) {
+                waiter(owner.attributeSetting);
+            }
+        }
+    };
+    // The completion may come after terminate or after a relogin replaced the setting: it then
+    // finds its system gone or another setting and does nothing.
+    auto pCreation = std::make_shared<std::weak_ptr<GroupAttributeSetting>>();
+    const std::weak_ptr<int> pAlive = impl.pAlive;
+    std::shared_ptr<GroupAttributeSetting> pSetting =
+        GroupAttributeSetting::create([pAlive, pCreation, runWaiters] {
+            if (pAlive.expired() || !s_pImpl || s_pImpl->attributeSetting != pCreation->lock()) {
+                return;
+            }
+            runWaiters(*s_pImpl);
+        });
+    *pCreation = pSetting;
+    impl.attributeSetting = pSetting;
+    if (!pSetting) {
+        runWaiters(impl);
+    }
+}
+
 void ChatSystem::requestInviteToGroup(const Group& group, std::uint64_t cuid, DialogResultCallback callback)
 {
     if (!checkActive()) {
@@ -406,36 +504,48 @@ void ChatSystem::S_GMCL_STAMP(const Group& group, std::uint64_t sender, const st
     }
 }
 
-void ChatSystem::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<Group>&)
+void ChatSystem::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<Group>& groups)
 {
-    checkActive();
+    if (checkActive()) {
+        s_pImpl->groupInfoBox->dirty(groups);
+    }
 }
 
-void ChatSystem::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<Group>&)
+void ChatSystem::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<Group>& groups)
 {
-    checkActive();
+    if (checkActive()) {
+        s_pImpl->groupInfoBox->dirty(groups);
+    }
 }
 
-void ChatSystem::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<Group>&)
+void ChatSystem::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP(const std::vector<Group>& groups)
 {
-    checkActive();
+    if (checkActive()) {
+        s_pImpl->groupInfoBox->dirty(groups);
+    }
 }
 
-void ChatSystem::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<Group>&)
+void ChatSystem::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP(const std::vector<Group>& groups)
 {
-    checkActive();
+    if (checkActive()) {
+        s_pImpl->groupInfoBox->leave(groups);
+    }
 }
 
 void ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(std::uint32_t count)
 {
     s_chatSystemStatic.maxGroups = count;
-    checkActive();
+    if (checkActive()) {
+        s_pImpl->groupInfoBox->setMaxGroups(count);
+    }
 }
 
 void ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(std::uint32_t count)
 {
     s_chatSystemStatic.maxMembers = count;
-    checkActive();
+    if (checkActive()) {
+        s_pImpl->groupInfoBox->setMaxMembers(count);
+    }
 }
 
 void ChatSystem::S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION(const GmClProto::active_restriction_ticket& ticket)
@@ -466,6 +576,13 @@ void ChatSystem::C_GMCL_CREATE_CHATGROUP_Response(std::uint32_t requestId, int r
 void ChatSystem::C_GMCL_LEAVE_CHATGROUP_Response(std::uint32_t requestId, int result)
 {
     if (checkActive() && !s_pImpl->finish(Impl::Table::Leave, requestId, result)) {
+        log::push(log::Chat, log::Error, "[error][chat]unknown requestID. %s %d", __FILE__, __LINE__);
+    }
+}
+
+void ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(std::uint32_t requestId, int result)
+{
+    if (checkActive() && !s_pImpl->finish(Impl::Table::Update, requestId, result)) {
         log::push(log::Chat, log::Error, "[error][chat]unknown requestID. %s %d", __FILE__, __LINE__);
     }
 }

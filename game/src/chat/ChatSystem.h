@@ -16,6 +16,9 @@ class active_restriction_ticket;
 namespace jqv::chat {
 
 class ChatCharInfoBox;
+class ChatGroupInfoBox;
+class GroupAttribute;
+class GroupAttributeSetting;
 class ChatInputLockManager;
 class ChatLog;
 class ChatMessageBox;
@@ -34,9 +37,11 @@ class ChatSystem {
 public:
     using ChatResultCallback = std::function<void(int)>;
     using DialogResultCallback = std::function<void(int)>;
+    using AttributeSettingCallback = std::function<void(const std::shared_ptr<GroupAttributeSetting>&)>;
 
     // A group request without the server's answer ends as failed after this many seconds.
     static constexpr float kRequestTimeoutSeconds = 15.0F;
+    static constexpr int kChatResultOk = 0;
     static constexpr int kChatResultServiceUnavailable = 7;
     static constexpr int kDialogResultInternalServerError = 4;
 
@@ -45,10 +50,13 @@ public:
     static void initialize(std::uint64_t cuid);
     static void terminate();
     static bool isActive();
+    // The relogin drops the fetched settings and their waiters uncalled, so the next asker fetches anew.
+    static void onReload();
 
     static std::shared_ptr<ChatWebApiRequester> getWebApiRequester();
     static std::shared_ptr<ChatMessageBox> getMessageBox();
     static std::shared_ptr<ChatCharInfoBox> getCharInfoBox();
+    static std::shared_ptr<ChatGroupInfoBox> getGroupInfoBox();
     static std::shared_ptr<ChatInputLockManager> getChatInputLockManager();
     static std::shared_ptr<ChatLog> getChatLog(Channel channel);
     static bool hasGroupChatLog(const Group& group);
@@ -63,6 +71,10 @@ public:
 
     static void requestCreateGroup(const std::string& name, ChatResultCallback callback);
     static void requestLeaveGroup(const Group& group, ChatResultCallback callback);
+    static void requestUpdateGroupAttributes(const Group& group, const GroupAttribute& attribute,
+                                             ChatResultCallback callback);
+    // Gives the label tables of this login, fetched on first use; empty when they could not be asked.
+    static void requestGroupAttributeSetting(AttributeSettingCallback callback);
     static void requestInviteToGroup(const Group& group, std::uint64_t cuid, DialogResultCallback callback);
 
     static void S_GMCL_CHAT(const Group& group, std::uint64_t sender, const std::string& text1,
@@ -79,6 +91,7 @@ public:
     static void S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(const GmClProto::active_restriction_ticket& ticket);
     static void C_GMCL_CREATE_CHATGROUP_Response(std::uint32_t requestId, int result);
     static void C_GMCL_LEAVE_CHATGROUP_Response(std::uint32_t requestId, int result);
+    static void C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(std::uint32_t requestId, int result);
     static void C_GMCL_INVITE_TO_CHAT_GROUP_Response(std::uint32_t requestId, int result);
     static void C_GMCL_POST_DIALOG_ANSWER_Response(std::uint32_t requestId, int result);
 

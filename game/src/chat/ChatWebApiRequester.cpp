@@ -16,6 +16,7 @@
 #include "engine/scheduling/Scheduler.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace jqv::chat {
 
@@ -189,6 +190,115 @@ private:
     ChatWebApiRequester::GroupListCallback m_callback;
 };
 
+std::string groupQuestionText(const char* code, const Group& group)
+{
+    return std::string("{\"x\":\"") + code + "\",\"group\":\"" + group.toString() + "\"}";
+}
+
+// The (address, object) members of a "g" or "h" body in key order whose key is a group address.
+template <class Visit> void forEachGroupObject(const json11::Json& body, Visit visit)
+{
+    std::size_t count = 0;
+    for (const auto& member : body.object_items()) {
+        const Group group(member.first);
+        if (!group.isValid() || !member.second.is_object()) {
+            continue;
+        }
+        if (count == ChatWebApiRequester::kMaxGroupObjects) {
+            logCapped("groups", ChatWebApiRequester::kMaxGroupObjects);
+            return;
+        }
+        ++count;
+        visit(group, member.second);
+    }
+}
+
+class GroupInfo : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    GroupInfo(const Group& group, ChatWebApiRequester::GroupInfoCallback callback)
+        : m_group(group), m_callback(std::move(callback))
+    {
+    }
+
+    void process(const json11::Json& body) override
+    {
+        std::vector<ChatWebApiRequester::GroupInfoElement> list;
+        forEachGroupObject(body, [&list](const Group& group, const json11::Json& value) {
+            ChatWebApiRequester::GroupInfoElement element{
+                group, json::getJsonStringValueOrDefault(value["name"], ""), {}, GroupAttribute(value)};
+            for (const json11::Json& member : value["members"].array_items()) {
+                if (element.members.size() == ChatWebApiRequester::kMaxGroupMembers) {
+                    logCapped("members", ChatWebApiRequester::kMaxGroupMembers);
+                    break;
+                }
+                element.members.emplace_back(quietString(member));
+            }
+            list.push_back(std::move(element));
+        });
+        answer(list);
+    }
+
+    std::string toJSON() const override { return groupQuestionText("g", m_group); }
+    void invokeAsError() override { answer({}); }
+
+private:
+    void answer(const std::vector<ChatWebApiRequester::GroupInfoElement>& list)
+    {
+        if (m_callback) {
+            m_callback(list);
+        }
+    }
+
+    Group m_group;
+    ChatWebApiRequester::GroupInfoCallback m_callback;
+};
+
+class GroupMembershipList : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    GroupMembershipList(const Group& group, ChatWebApiRequester::GroupMembershipCallback callback)
+        : m_group(group), m_callback(std::move(callback))
+    {
+    }
+
+    void onItemStatus(int status) override { m_isItemFailed = status / 100 != 2; }
+
+    void process(const json11::Json& body) override
+    {
+        std::vector<ChatWebApiRequester::GroupMembershipElement> list;
+        forEachGroupObject(body, [&list](const Group& group, const json11::Json& value) {
+            ChatWebApiRequester::GroupMembershipElement element;
+            element.group = group;
+            element.name = json::getJsonStringValueOrDefault(value["name"], "");
+            element.memberCount = json::getJsonU32ValueOrDefault(value["member_count"], 0);
+            element.lastUpdate = json::getJsonU64ValueOrDefault(value["last_update"], 0);
+            element.postedTime = json::getJsonU64ValueOrDefault(value["posted_time"], 0);
+            element.createdTime = json::getJsonU64ValueOrDefault(value["created_time"], 0);
+            const json11::Json& owner = value["owner"];
+            if (owner.is_object()) {
+                element.ownerShape.setShapeInfo(owner);
+                element.ownerName = json::getJsonStringValueOrDefault(owner["name"], "");
+            }
+            list.push_back(std::move(element));
+        });
+        answer(list, m_isItemFailed || !body.is_object());
+    }
+
+    std::string toJSON() const override { return groupQuestionText("h", m_group); }
+    void invokeAsError() override { answer({}, true); }
+
+private:
+    void answer(const std::vector<ChatWebApiRequester::GroupMembershipElement>& list, bool failed)
+    {
+        if (m_callback) {
+            m_callback(list, failed);
+        }
+    }
+
+    Group m_group;
+    ChatWebApiRequester::GroupMembershipCallback m_callback;
+    bool m_isItemFailed = false;
+};
+
 bool parseArray(const std::string& body, json11::Json& out, std::string& error)
 {
     out = json11::Json::parse(body, error);
@@ -258,7 +368,9 @@ void ChatWebApiRequester::ChatRequest::onResponse(int status, const std::string&
             m_elements[i]->invokeAsError();
             continue;
         }
-        webApiError(json::getJsonS32ValueOrDefault(items[i]["status"], 500), "");
+        const int itemStatus = json::getJsonS32ValueOrDefault(items[i]["status"], 500);
+        webApiError(itemStatus, "");
+        m_elements[i]->onItemStatus(itemStatus);
         m_elements[i]->process(items[i]["body"]);
     }
     webApiLog(LogType::Success, status, "Request Success.", "request: " + m_text + "\nresponse: " + body);
@@ -347,6 +459,119 @@ void ChatWebApiRequester::CharacterRequest::onResponse(int status, const std::st
     webApiLog(LogType::Success, status, "Request Success.", "request: " + m_path + "\nresponse: " + body);
 }
 
+bool ChatWebApiRequester::GroupCharInfoElement::parseJson(const json11::Json& json, bool isSimple)
+{
+    simple = isSimple;
+    cuid = Group::parseUnsigned(json::getJsonStringValueOrDefault(json["cuid"], ""));
+    const json11::Json& body = json["body"];
+    if (body.is_null()) {
+        return false;
+    }
+    lastLoginTime = json::getJsonU64ValueOrDefault(body["lastlogintime"], 0);
+    lastLogoutTime = json::getJsonU64ValueOrDefault(body["lastlogouttime"], 0);
+    if (!simple) {
+        name = json::getJsonStringValueOrDefault(body["name"], "");
+        shape.setShapeInfo(body["model"]);
+    }
+    return true;
+}
+
+ChatWebApiRequester::GroupCharacterRequest::GroupCharacterRequest(std::uint64_t cuid, const Group& group,
+                                                                  bool simple)
+    : m_group(group), m_simple(simple)
+{
+    m_path = "group_member_list/" + std::to_string(cuid);
+}
+
+void ChatWebApiRequester::GroupCharacterRequest::add(const std::vector<std::uint64_t>& cuids,
+                                                     GroupCharInfoCallback callback)
+{
+    m_entries.emplace_back(cuids, std::move(callback));
+}
+
+std::string ChatWebApiRequester::GroupCharacterRequest::makeCuidsText() const
+{
+    std::string text;
+    std::unordered_set<std::uint64_t> seen;
+    for (const auto& entry : m_entries) {
+        for (std::uint64_t cuid : entry.first) {
+            if (seen.insert(cuid).second) {
+                text += (text.empty() ? "" : ",") + std::to_string(cuid);
+            }
+        }
+    }
+    return text;
+}
+
+void ChatWebApiRequester::GroupCharacterRequest::call()
+{
+    if (m_entries.empty()) {
+        return;
+    }
+    m_text = makeCuidsText();
+    std::vector<webapi::Parameter> parameters{{"group", m_group.toString()}};
+    if (m_simple) {
+        parameters.push_back({"simple", "1"});
+    }
+    parameters.push_back({"cuids", m_text});
+    webapi::Call(webapi::ApiType::Chat, webapi::RequestType::POST, m_path, parameters, this,
+                 &GroupCharacterRequest::onResponse);
+}
+
+void ChatWebApiRequester::GroupCharacterRequest::invokeAsError()
+{
+    for (const auto& entry : m_entries) {
+        if (entry.second) {
+            entry.second({});
+        }
+    }
+}
+
+void ChatWebApiRequester::GroupCharacterRequest::onResponse(int status, const std::string& body)
+{
+    if (status < 200 || status > 299) {
+        invokeAsError();
+        webApiError(status, m_text);
+        return;
+    }
+    json11::Json answer;
+    std::string error;
+    if (!parseArray(body, answer, error)) {
+        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
+                  "request: " + m_text + "\nresponse: " + body + "\nerror: " + error);
+        invokeAsError();
+        return;
+    }
+    std::unordered_map<std::uint64_t, GroupCharInfoElement> kept;
+    for (const json11::Json& item : answer.array_items()) {
+        if (!item.is_object()) {
+            continue;
+        }
+        if (kept.size() == kMaxGroupMembers) {
+            logCapped("members", kMaxGroupMembers);
+            break;
+        }
+        webApiError(json::getJsonS32ValueOrDefault(item["status"], 500), "");
+        GroupCharInfoElement element;
+        if (element.parseJson(item, m_simple)) {
+            kept.emplace(element.cuid, std::move(element));
+        }
+    }
+    for (const auto& entry : m_entries) {
+        if (!entry.second) {
+            continue;
+        }
+        std::vector<GroupCharInfoElement> list;
+        list.reserve(entry.first.size());
+        for (std::uint64_t cuid : entry.first) {
+            const auto found = kept.find(cuid);
+            list.push_back(found != kept.end() ? found->second : GroupCharInfoElement());
+        }
+        entry.second(list);
+    }
+    webApiLog(LogType::Success, status, "Request Success.", "request: " + m_text + "\nresponse: " + body);
+}
+
 std::shared_ptr<ChatWebApiRequester> ChatWebApiRequester::create(std::uint64_t ownCuid,
                                                                  int maxCharInfoCountAtOnce)
 {
@@ -378,11 +603,12 @@ void ChatWebApiRequester::terminate()
     m_chatRequests.clear();
     m_characterRequests.clear();
     m_pendingCharacters.clear();
+    m_groupCharRequests.clear();
 }
 
 bool ChatWebApiRequester::needRequest() const
 {
-    return !m_chatRequests.empty() || !m_characterRequests.empty();
+    return !m_chatRequests.empty() || !m_characterRequests.empty() || !m_groupCharRequests.empty();
 }
 
 void ChatWebApiRequester::onUpdate(float)
@@ -400,6 +626,13 @@ void ChatWebApiRequester::onUpdate(float)
     m_pendingCharacters.clear();
     for (const auto& pRequest : characterRequests) {
         pRequest->call();
+    }
+    auto groupCharRequests = std::move(m_groupCharRequests);
+    m_groupCharRequests.clear();
+    for (const auto& entry : groupCharRequests) {
+        for (const auto& pRequest : entry.second) {
+            pRequest->call();
+        }
     }
 }
 
@@ -447,6 +680,53 @@ void ChatWebApiRequester::requestGroupList(std::uint64_t cuid, const Group& grou
         debug::logAssertFailure("Invalid group !! specify 3 or less.");
     }
     getChatRequest(cuid)->add(std::make_unique<GroupList>(group, range, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestGroupInfo(const Group& group, GroupInfoCallback callback)
+{
+    requestGroupInfo(m_ownCuid, group, std::move(callback));
+}
+
+void ChatWebApiRequester::requestGroupInfo(std::uint64_t cuid, const Group& group, GroupInfoCallback callback)
+{
+    getChatRequest(cuid)->add(std::make_unique<GroupInfo>(group, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestGroupMembershipList(const Group& group, GroupMembershipCallback callback)
+{
+    requestGroupMembershipList(m_ownCuid, group, std::move(callback));
+}
+
+void ChatWebApiRequester::requestGroupMembershipList(std::uint64_t cuid, const Group& group,
+                                                     GroupMembershipCallback callback)
+{
+    getChatRequest(cuid)->add(std::make_unique<GroupMembershipList>(group, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestGroupCharInfo(const Group& group, const std::vector<std::uint64_t>& cuids,
+                                               bool simple, GroupCharInfoCallback callback)
+{
+    requestGroupCharInfo(m_ownCuid, group, cuids, simple, std::move(callback));
+}
+
+void ChatWebApiRequester::requestGroupCharInfo(std::uint64_t cuid, const Group& group,
+                                               const std::vector<std::uint64_t>& cuids, bool simple,
+                                               GroupCharInfoCallback callback)
+{
+    getGroupCharRequest(cuid, group, simple)->add(cuids, std::move(callback));
+}
+
+std::shared_ptr<ChatWebApiRequester::GroupCharacterRequest>
+ChatWebApiRequester::getGroupCharRequest(std::uint64_t cuid, const Group& group, bool simple)
+{
+    auto& requests = m_groupCharRequests[cuid];
+    for (const auto& pRequest : requests) {
+        if (pRequest->getGroup() == group && pRequest->isSimple() == simple) {
+            return pRequest;
+        }
+    }
+    requests.push_back(cc_adopt_shared(new GroupCharacterRequest(cuid, group, simple)));
+    return requests.back();
 }
 
 void ChatWebApiRequester::requestCharInfo(std::uint64_t cuid, CharInfoCallback callback)

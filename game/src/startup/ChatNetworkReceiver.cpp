@@ -88,6 +88,12 @@ void ChatNetworkReceiver::C_GMCL_LEAVE_CHATGROUP_Response(unsigned requestId,
     ChatSystem::C_GMCL_LEAVE_CHATGROUP_Response(requestId, result.value);
 }
 
+void ChatNetworkReceiver::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned requestId,
+                                                                       const GmClProto::chat_result& result)
+{
+    ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(requestId, result.value);
+}
+
 void ChatNetworkReceiver::C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned requestId,
                                                                const GmClProto::dialog_result& status)
 {

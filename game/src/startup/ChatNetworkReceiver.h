@@ -24,6 +24,8 @@ public:
     void S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(unsigned count) override;
     void C_GMCL_CREATE_CHATGROUP_Response(unsigned requestId, const GmClProto::chat_result& result) override;
     void C_GMCL_LEAVE_CHATGROUP_Response(unsigned requestId, const GmClProto::chat_result& result) override;
+    void C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(unsigned requestId,
+                                                      const GmClProto::chat_result& result) override;
     void C_GMCL_INVITE_TO_CHAT_GROUP_Response(unsigned requestId,
                                               const GmClProto::dialog_result& status) override;
     void C_GMCL_POST_DIALOG_ANSWER_Response(unsigned requestId,

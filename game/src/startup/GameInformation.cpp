@@ -147,6 +147,7 @@ void GameInformation::ReLogin::terminate()
     if (ImaginaryItemCache* pCache = ImaginaryItemCache::getInstance()) {
         pCache->reset();
     }
+    chat::ChatSystem::onReload();
     GpsInfoController::clear();
     // The server answers nothing of the lost connection: no waiting gacha callback may take a new answer.
     BoxGachaItemGroupListTable::reset();

@@ -1,14 +1,20 @@
 #include "chat/ChatSystem.h"
 
 #include "../hud/GameServerFixture.h"
+#include "../resource/ResourceManagerFixture.h"
 #include "../system/LogCapture.h"
+#include "ChatWebFake.h"
+#include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/DirectChatLog.h"
+#include "chat/GroupAttribute.h"
+#include "chat/GroupAttributeSetting.h"
 #include "chat/GroupChatLog.h"
 #include "chat/chatlog/DirectChatSummaryLog.h"
 #include "chat/port/ChatCommunityPort.h"
+#include "system/localize/LocalizeText.h"
 
 #include "engine/testing/Harness.h"
 #include "testing/port/ScopedPort.h"
@@ -17,6 +23,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,6 +35,8 @@ using jqv::chat::Group;
 
 constexpr std::uint64_t kOwn = 5;
 constexpr std::uint32_t kCreateChatGroup = 0x0c429307;
+constexpr std::uint32_t kLeaveChatGroup = 0x0efb7103;
+constexpr std::uint32_t kUpdateGroupAttributes = 0x656fc6ac;
 
 class BlackList : public jqv::ChatCommunityPort {
 public:
@@ -152,9 +161,177 @@ TEST_F(ChatSystemTest, GroupRequestsShareOneCounterAndEachAnswerReachesItsCaller
     EXPECT_EQ(4U, heard.size());
 }
 
+TEST_F(ChatSystemTest, GroupNoticesMarkOrRemoveTheirGroupsInTheGroupCache)
+{
+    const auto pBox = ChatSystem::getGroupInfoBox();
+    ASSERT_TRUE(pBox);
+    std::vector<std::string> left;
+    pBox->event()[jqv::chat::ChatGroupInfoBox::EventType::Leave].addEventListener(
+        this, [&left](const jqv::chat::ChatGroupInfo& info) { left.push_back(info.group.toString()); });
+    ChatSystem::S_GMCL_NOTIFY_THEY_ARE_INVITED_TO_THE_CHATGROUP({Group({32, 1})});
+    ChatSystem::S_GMCL_NOTIFY_THEY_ARE_KICKED_FROM_THE_CHATGROUP({Group({32, 2}), Group({8, 2})});
+    ChatSystem::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP({Group({32, 3})});
+    ASSERT_EQ(3U, pBox->getInfos().size());
+    for (const auto& info : pBox->getInfos()) {
+        EXPECT_EQ(jqv::chat::ChatGroupInfo::Dirty, info.state);
+    }
+    ChatSystem::S_GMCL_NOTIFY_YOU_ARE_KICKED_FROM_THE_CHATGROUP({Group({32, 2})});
+    EXPECT_EQ((std::vector<std::string>{"32.2"}), left);
+    EXPECT_FALSE(pBox->hasGroupInfo(Group({32, 2})));
+    pBox->event()[jqv::chat::ChatGroupInfoBox::EventType::Leave].removeEventListener(this);
+}
+
+TEST_F(ChatSystemTest, TheGroupCacheStartsWithTheLimitsReceivedSoFarAndFollowsNewOnes)
+{
+    ChatSystem::terminate();
+    ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(3);
+    ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(20);
+    ChatSystem::initialize(kOwn);
+    EXPECT_EQ(3U, ChatSystem::getGroupInfoBox()->getMaxGroups());
+    EXPECT_EQ(20U, ChatSystem::getGroupInfoBox()->getMaxMembers());
+    ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(5);
+    EXPECT_EQ(5U, ChatSystem::getGroupInfoBox()->getMaxGroups());
+}
+
+TEST_F(ChatSystemTest, AnAcceptedLeaveRemovesTheGroupBeforeItsCallerHearsAndAnUpdateSendsTheAttribute)
+{
+    GameServerFixture server(m_harness);
+    server.logIn();
+    const auto pBox = ChatSystem::getGroupInfoBox();
+    ChatSystem::S_GMCL_NOTIFY_YOU_ARE_INVITED_TO_THE_CHATGROUP({Group({32, 7}), Group({32, 8})});
+    std::vector<std::string> heard;
+    const auto record = [&heard, &pBox](int result) {
+        heard.push_back(std::to_string(result) + (pBox->hasGroupInfo(Group({32, 7})) ? " kept" : " gone"));
+    };
+    ChatSystem::requestLeaveGroup(Group({32, 7}), record);
+    ChatSystem::requestLeaveGroup(Group({32, 8}), record);
+    ChatSystem::requestUpdateGroupAttributes(Group({32, 7}), jqv::chat::GroupAttribute(1, 3, "hi"), record);
+    ASSERT_TRUE(server.waitFor(kUpdateGroupAttributes, 1));
+    ASSERT_TRUE(server.waitFor(kLeaveChatGroup, 2));
+
+    testkit::GameProcedureReader update = server.received(kUpdateGroupAttributes)[0];
+    EXPECT_EQ(3U, update.u32());
+    EXPECT_EQ(32U, update.u32());
+    EXPECT_EQ(0U, update.u32());
+    EXPECT_EQ(7U, update.u32());
+    for (int part = 0; part < 4; ++part) {
+        EXPECT_EQ(0U, update.u32());
+    }
+    EXPECT_EQ(1U, update.u32()) << "want_level";
+    EXPECT_EQ(3U, update.u32()) << "color";
+    EXPECT_EQ("hi", update.text());
+    EXPECT_TRUE(update.atEnd());
+
+    ChatSystem::C_GMCL_LEAVE_CHATGROUP_Response(2, 4);
+    ChatSystem::C_GMCL_LEAVE_CHATGROUP_Response(1, 0);
+    ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(3, 0);
+    ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(3, 0);
+    EXPECT_EQ((std::vector<std::string>{"4 kept", "0 gone", "0 gone"}), heard);
+    EXPECT_TRUE(pBox->hasGroupInfo(Group({32, 8}))) << "a refused leave keeps the group";
+    EXPECT_TRUE(m_log.contains("[error][chat]unknown requestID."));
+}
+
+TEST_F(ChatSystemTest, AttributeSettingAskersWaitForOneFetchAndAReloadDropsThemUncalled)
+{
+    // Without "chat_option" paths no table can be asked: the setting is empty and given at once.
+    std::vector<bool> heard;
+    ChatSystem::requestGroupAttributeSetting(
+        [&heard](const std::shared_ptr<jqv::chat::GroupAttributeSetting>& pSetting) {
+            heard.push_back(static_cast<bool>(pSetting));
+        });
+    EXPECT_EQ((std::vector<bool>{false}), heard);
+    ChatSystem::onReload();
+    ChatSystem::terminate();
+    ChatSystem::requestGroupAttributeSetting(
+        [&heard](const std::shared_ptr<jqv::chat::GroupAttributeSetting>&) { heard.push_back(true); });
+    EXPECT_EQ(1U, heard.size()) << "an inactive chat drops the asker";
+    EXPECT_TRUE(m_log.contains("[error]ChatSystem is not initalized."));
+    ChatSystem::initialize(kOwn);
+}
+
 } // namespace
 
 namespace {
+
+// The chat system with "chat_option" naming the two label table paths, whose answers the test
+// releases when it chooses.
+class ChatSystemSettingTest : public resourcetest::ResourceManagerFixture {
+protected:
+    ChatSystemSettingTest()
+    {
+        startWith(resourcetest::StorageContents().file(
+            "json_resource/chat_option.json",
+            R"({"chatOption":{"group_attribute_setting":{"url_action":{"atmosphere":"attr/color",)"
+            R"("recruiting_state":"attr/want_level"}}}})"));
+        jqv::LocalizeText::initialize({"./json_resource/chat_option.json"});
+        m_web.setHandler([](const chattest::ChatWebFake::Request& request) -> chattest::ChatWebFake::Answer {
+            if (request.path.rfind("/chat/attr/", 0) == 0) {
+                return {200, "[{\"id\":1,\"label\":\"x\"}]"};
+            }
+            return {404, ""};
+        });
+        ChatSystem::initialize(kOwn);
+    }
+    ~ChatSystemSettingTest() override
+    {
+        ChatSystem::terminate();
+        jqv::LocalizeText::terminate();
+    }
+
+    ChatSystem::AttributeSettingCallback recorder(char name)
+    {
+        return [this, name](const std::shared_ptr<jqv::chat::GroupAttributeSetting>& pSetting) {
+            m_heard.push_back(std::string(1, name) + (pSetting ? "+" : "-"));
+            m_pLast = pSetting;
+        };
+    }
+
+    std::size_t tableRequests() const
+    {
+        std::size_t count = 0;
+        for (const auto& request : m_web.requests()) {
+            count += request.path.rfind("/chat/attr/", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+    chattest::ChatWebFake m_web{m_harness};
+    std::vector<std::string> m_heard;
+    std::shared_ptr<jqv::chat::GroupAttributeSetting> m_pLast;
+};
+
+TEST_F(ChatSystemSettingTest, AskersBeforeTheLoadAreCalledInOrderAndLaterOnesAtOnce)
+{
+    ChatSystem::requestGroupAttributeSetting(recorder('a'));
+    ChatSystem::requestGroupAttributeSetting(recorder('b'));
+    EXPECT_TRUE(m_heard.empty());
+    m_harness.step(10);
+    EXPECT_EQ((std::vector<std::string>{"a+", "b+"}), m_heard);
+    ChatSystem::requestGroupAttributeSetting(recorder('c'));
+    EXPECT_EQ((std::vector<std::string>{"a+", "b+", "c+"}), m_heard);
+    EXPECT_EQ(2U, tableRequests()) << "fetched once per login";
+    ASSERT_TRUE(m_pLast->atmosphereTable());
+
+    ChatSystem::onReload();
+    ChatSystem::requestGroupAttributeSetting(recorder('d'));
+    m_harness.step(10);
+    EXPECT_EQ(4U, tableRequests()) << "a relogin fetches anew";
+    EXPECT_EQ("d+", m_heard.back());
+}
+
+TEST_F(ChatSystemSettingTest, ACompletionAfterAReloadOrTheEndOfTheChatCallsNobody)
+{
+    ChatSystem::requestGroupAttributeSetting(recorder('a'));
+    ChatSystem::onReload();
+    m_harness.step(10);
+    EXPECT_TRUE(m_heard.empty()) << "the reload dropped the waiter and the old setting's completion";
+
+    ChatSystem::requestGroupAttributeSetting(recorder('b'));
+    ChatSystem::terminate();
+    m_harness.step(10);
+    EXPECT_TRUE(m_heard.empty());
+    ChatSystem::initialize(kOwn);
+}
 
 TEST(ChatSystemLifeTest, EndingTheChatReleasesTheStoreEvenWithUnsentQuestions)
 {

@@ -1,6 +1,7 @@
 #include "chat/ChatWebApiRequester.h"
 
 #include "../system/LogCapture.h"
+#include "chat/GroupAttribute.h"
 #include "chat/MessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/port/ChatCommunityPort.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -307,6 +309,128 @@ TEST_F(ChatWebApiRequesterTest, LooksOfTwentyFiveCharactersGoAsTwoRequestsAndSha
     EXPECT_EQ("again Third", heard[1]);
     EXPECT_EQ("100?", heard[2]) << "characters the answer lacks get their placeholder";
     EXPECT_EQ("124?", heard.back());
+}
+
+TEST_F(ChatWebApiRequesterTest, GroupInfoAndMembershipAnswersAreReadInAddressTextOrder)
+{
+    m_web.answer(
+        "/chat/4242",
+        reply(
+            200,
+            "[" +
+                answerItem(R"({"32.7":{"name":"Guild","members":["1.101","1.202"],"want_level":1,"color":2,)"
+                           R"("description":"hi"},"32.10":{"name":"Ten"},"0":{"name":"zero"},"32.9":5})") +
+                "," +
+                answerItem(
+                    R"({"32.7":{"name":"Guild","member_count":3,"last_update":1700000000,)"
+                    R"("posted_time":1700000001,"created_time":1690000000,"owner":{"name":"Dan","sex":1}},)"
+                    R"("32.10":{"name":"Ten","owner":"nobody"}})") +
+                "]"));
+    std::vector<ChatWebApiRequester::GroupInfoElement> infos;
+    std::vector<ChatWebApiRequester::GroupMembershipElement> memberships;
+    bool failed = true;
+    int answers = 0;
+    m_pRequester->requestGroupInfo(Group({32, 7}), [&](const auto& list) {
+        infos = list;
+        ++answers;
+    });
+    m_pRequester->requestGroupMembershipList(Group({32}), [&](const auto& list, bool isFailed) {
+        memberships = list;
+        failed = isFailed;
+        ++answers;
+    });
+    ASSERT_TRUE(runUntil([&] { return answers == 2; }));
+
+    EXPECT_EQ((std::vector<std::string>{R"([{"x":"g","group":"32.7"},{"x":"h","group":"32"}])"}),
+              sentQuestions());
+    ASSERT_EQ(2U, infos.size()) << "keys that are no address or hold no object are left out";
+    EXPECT_EQ("32.10", infos[0].group.toString());
+    EXPECT_TRUE(infos[0].members.empty());
+    EXPECT_EQ("Guild", infos[1].name);
+    EXPECT_EQ((std::vector<std::string>{"1.101", "1.202"}),
+              (std::vector<std::string>{infos[1].members[0].toString(), infos[1].members[1].toString()}));
+    EXPECT_EQ(jqv::chat::GroupAttribute(1, 2, "hi"), infos[1].attribute);
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(2U, memberships.size());
+    EXPECT_EQ("32.10", memberships[0].group.toString());
+    EXPECT_EQ("", memberships[0].ownerName);
+    const auto& guild = memberships[1];
+    EXPECT_EQ(3U, guild.memberCount);
+    EXPECT_EQ(1700000000U, guild.lastUpdate);
+    EXPECT_EQ(1700000001U, guild.postedTime);
+    EXPECT_EQ(1690000000U, guild.createdTime);
+    EXPECT_EQ("Dan", guild.ownerName);
+}
+
+TEST_F(ChatWebApiRequesterTest, AMembershipListTellsItsAskerWhenItFailed)
+{
+    struct Case {
+        const char* name;
+        std::uint64_t target;
+        testkit::HttpAnswer answer;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"http failure", 1, reply(503, "[" + answerItem("{}") + "]"), true},
+        {"item failure", 2, reply(200, "[" + answerItem("{}", 500) + "]"), true},
+        {"item not an object", 3, reply(200, "[7]"), true},
+        {"body not an object", 4, reply(200, "[" + answerItem("[]") + "]"), true},
+        {"no groups", 5, reply(200, "[" + answerItem("{}") + "]"), false},
+    };
+    for (const Case& c : cases) {
+        m_web.answer("/chat/" + std::to_string(c.target), c.answer);
+        int answers = 0;
+        bool failed = false;
+        m_pRequester->requestGroupMembershipList(c.target, Group({32}), [&](const auto& list, bool isFailed) {
+            EXPECT_TRUE(list.empty()) << c.name;
+            failed = isFailed;
+            ++answers;
+        });
+        ASSERT_TRUE(runUntil([&] { return answers == 1; })) << c.name;
+        m_harness.step(60);
+        EXPECT_EQ(1, answers) << c.name;
+        EXPECT_EQ(c.failed, failed) << c.name;
+    }
+}
+
+TEST_F(ChatWebApiRequesterTest, MemberLookUpsOfOneGroupShareOnePostWithDistinctIdsAndAnswerInEntryOrder)
+{
+    m_web.answer("/chat/group_member_list/4242",
+                 reply(200, R"([{"status":200,"cuid":"4","body":{"lastlogintime":10,"lastlogouttime":5,)"
+                            R"("name":"Four","model":{"sex":1}}},)"
+                            R"({"status":200,"cuid":"3","body":{"lastlogintime":1,"lastlogouttime":2}},)"
+                            R"({"status":200,"cuid":"4","body":{"lastlogintime":99}},)"
+                            R"({"status":200,"cuid":"6"},"x"])"));
+    m_web.answer("/chat/group_member_list/7", reply(500, ""));
+    std::vector<std::vector<ChatWebApiRequester::GroupCharInfoElement>> heard;
+    const auto record = [&heard](const auto& list) { heard.push_back(list); };
+    m_pRequester->requestGroupCharInfo(Group({32, 7}), {3, 4}, false, record);
+    m_pRequester->requestGroupCharInfo(Group({32, 7}), {4, 5}, false, record);
+    m_pRequester->requestGroupCharInfo(7, Group({32, 7}), {3}, true, record);
+    ASSERT_TRUE(runUntil([&] { return heard.size() == 3; }));
+
+    std::vector<std::string> bodies;
+    for (const auto& request : m_web.requests()) {
+        EXPECT_EQ("POST", request.method);
+        bodies.push_back(request.path() + " " + jqv::webapi::UrlDecode(request.body));
+    }
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ((std::vector<std::string>{"/chat/group_member_list/4242 group=32.7&cuids=3,4,5",
+                                        "/chat/group_member_list/7 group=32.7&simple=1&cuids=3"}),
+              bodies);
+    std::vector<std::string> texts;
+    for (const auto& list : heard) {
+        std::string text;
+        for (const auto& element : list) {
+            text += std::to_string(element.cuid) + ":" + element.name + ":" +
+                    std::to_string(element.lastLoginTime) + "/" + std::to_string(element.lastLogoutTime) +
+                    " ";
+        }
+        texts.push_back(text);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ((std::vector<std::string>{"", "3::1/2 4:Four:10/5 ", "4:Four:10/5 0::0/0 "}), texts)
+        << "the first element of an id wins; an id the answer lacks gives id 0; a failure gives none";
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 
 namespace jqv {
 
-// What chat asks of the community: the black list, the own party, the own friend record and the
-// character popup. Without the community nobody is black-listed, there is no party, the friend
-// record cannot be had and no popup opens.
+// What chat asks of the community: the black list, the own party, the own friend record, the
+// character popup and the text of a login state. Without the community nobody is black-listed,
+// there is no party, the friend record cannot be had, no popup opens and the login state reads empty.
 class ChatCommunityPort {
 public:
     static constexpr const char* kName = "ChatCommunityPort";
@@ -59,11 +59,18 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         callback(kStatusNotSent, false, {});
     }
-    // Opens the popup of actions for the character over the rectangle.
-    virtual void openCharacterPopup(const engine::Rect& rect, std::uint64_t cuid, int communityType,
-                                    unsigned disableMask)
+    // The character popup of `targetCuid` in `rect`, of the community type and with the buttons of
+    // the mask disabled.
+    virtual void openCharacterPopup(const engine::Rect& rect, std::uint64_t targetCuid, int communityType,
+                                    std::uint32_t disableButtons)
     {
         FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual std::string createLoginStateString(std::uint64_t lastLoginTime,
+                                               std::uint64_t lastLogoutTime) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
     }
 };
 

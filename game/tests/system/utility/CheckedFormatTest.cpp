@@ -135,6 +135,31 @@ TEST(CheckedFormatTest, FillsAsManyIntegerConversionsAsValuesInOrderAndRefusesEv
     }
 }
 
+TEST(CheckedFormatTest, FillsTextsAndIntegersEachIntoAConversionOfItsKind)
+{
+    using jqv::checked_format::Argument;
+    struct Case {
+        const char* format;
+        const char* text;
+        bool accepted;
+    };
+    const std::vector<Argument> values{std::string("Fans"), std::int32_t{7}};
+    const Case cases[] = {
+        {"Failed %s (%d)", "Failed Fans (7)", true},
+        {"%s: %03u%%", "Fans: 007%", true},
+        {"%d (%s)", "%d (%s)", false},
+        {"%s", "%s", false},
+        {"%s %d %d", "%s %d %d", false},
+        {"%s %n", "%s %n", false},
+        {"%5s %d", "%5s %d", false},
+    };
+    for (const Case& test : cases) {
+        const jqv::checked_format::Result result = jqv::checked_format::formatSignature(test.format, values);
+        EXPECT_EQ(test.text, result.text) << test.format;
+        EXPECT_EQ(test.accepted, result.accepted) << test.format;
+    }
+}
+
 } // namespace
 
 namespace {

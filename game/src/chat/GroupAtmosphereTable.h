@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace json11 {
+class Json;
+}
+
+namespace jqv::chat {
+
+// The server's labels of the group atmosphere numbers, in the order of its answer; duplicate ids stay.
+class GroupAtmosphereTable {
+public:
+    struct AtmosphereInfo {
+        unsigned id = 0;
+        std::string label;
+    };
+
+    // Empty when the value is not an array.
+    static std::shared_ptr<GroupAtmosphereTable> create(const json11::Json& json);
+
+    virtual ~GroupAtmosphereTable() = default;
+
+    // False, keeping the entries, when the value is not an array.
+    bool init(const json11::Json& json);
+    const std::vector<AtmosphereInfo>& atmosphereInfos() const { return m_infos; }
+    // The first entry with the id, or id 0 with an empty label.
+    AtmosphereInfo getInfo(unsigned id) const;
+
+private:
+    std::vector<AtmosphereInfo> m_infos;
+};
+
+} // namespace jqv::chat
