@@ -15,6 +15,9 @@
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemOne.h"
+#include "item/ItemSrcOne.h"
 #include "network/port/OwnPort.h"
 #include "startup/GachaFeatureWindows.h"
 #include "system/time/GameTimer.h"
@@ -28,6 +31,8 @@ using jqv::gui::Button;
 using jqv::gui::WindowManager;
 
 constexpr std::uint32_t kListAnswerId = 0x436029ae;
+// The width of the result window's prize row in the fixture layout.
+constexpr float kResultRowWidth = 540.0f;
 
 std::string littleEndian(std::uint32_t value)
 {
@@ -63,6 +68,25 @@ GmClProto::gacha_result prize(std::uint32_t boxIndex, std::uint32_t uidLow, int 
 // scripted game server, with the windows opened by the player's taps.
 class GachaEndToEndTest : public BoxGachaFixture {
 protected:
+    GachaEndToEndTest() { jqv::ItemBoxManager::initialize(); }
+    ~GachaEndToEndTest() override
+    {
+        WindowManager::terminateAllWindowSync();
+        jqv::ItemBoxManager::terminate();
+    }
+
+    // The first draw's prize, already in the inventory of character 101.
+    static void ownPrize()
+    {
+        jqv::ItemBoxManager::receiveItemBoxInfo(101, {jqv::ITEM_BOX_TYPE_INVENTORY});
+        auto pSrc = std::make_shared<jqv::ItemSrcOne>();
+        pSrc->id = jqv::MultiID(0x01000001u);
+        auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
+        pItem->itemUID = 501;
+        pItem->stackCount = 1;
+        jqv::ItemBoxManager::receiveItemInfo(101, jqv::ITEM_BOX_TYPE_INVENTORY, {pItem});
+    }
+
     void startScenario()
     {
         package()
@@ -175,16 +199,24 @@ protected:
         return harness().runUntil([] { return WindowManager::searchWindow<T>() == nullptr; });
     }
 
-    // Waits for the draw's production and result, closes the result and waits for its refresh.
-    void closeResultOfDraw(std::size_t icons)
+    // Waits for the draw's production, whose capsule 09 shows the picture, and for its result of one
+    // prize at the row's centre; touches the prize, closes the result and waits for its refresh.
+    void closeResultOfDraw(const std::string& picture)
     {
         ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
+        const auto pProduction = WindowManager::searchWindow<jqv::GachaProductionWindow>();
+        ASSERT_TRUE(harness().runUntil([&] { return pProduction->getFlashPlayer() != nullptr; }));
+        EXPECT_EQ(capsulePictures(*pProduction), (std::map<int, std::string>{{9, picture}}));
         ASSERT_TRUE(harness().runUntil(
             [] { return WindowManager::searchWindow<jqv::GachaResultWindow>() != nullptr; }, 100000,
             std::chrono::milliseconds(10000)));
         EXPECT_FALSE(WindowManager::searchWindow<jqv::GachaProductionWindow>());
         const auto pResult = WindowManager::searchWindow<jqv::GachaResultWindow>();
-        EXPECT_EQ(pResult->getIcons().size(), icons);
+        ASSERT_EQ(pResult->getIcons().size(), 1u);
+        EXPECT_FLOAT_EQ(pResult->getIcons()[0]->getPosition().x, kResultRowWidth * 0.5f - 45.0f);
+        m_pView->details.clear();
+        m_pView->getTouchButton(*pResult->getIcons()[0])
+            ->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
         pResult->close();
         ASSERT_TRUE(closed<jqv::GachaResultWindow>());
         harness().runFor(0.1);
@@ -240,8 +272,13 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     // The points the server sends while the draw is on its way change no label.
     sendPaymentPoint(0, 0);
     EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
+    ownPrize();
     m_peer.sendGameProcedure(lotResultProcedure(7, {prize(0, 501, 3, 0x01000001)}));
-    closeResultOfDraw(1);
+    closeResultOfDraw(jqv::gacha::generateReplaceImagePath(3));
+    ASSERT_EQ(m_pView->details.size(), 1u);
+    EXPECT_EQ(m_pView->details[0].calculator, jqv::EquipmentDetailCalculator::kPassiveSkillEnhancement);
+    EXPECT_EQ(m_pView->details[0].item.uid, 501u);
+    EXPECT_EQ(m_pView->details[0].viewMode, 1);
     EXPECT_TRUE(usable(*button(*pDetail->getLayout(), "buttonBack")));
     EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "0");
     EXPECT_TRUE(usable(*button(*pDetail->getLayout(), "buttonBuyMagicStone")));
@@ -313,7 +350,7 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     m_peer.sendGameProcedure(lotResultProcedure(9, {prize(2, 502, 3, 0x01000020)}));
     ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
     EXPECT_EQ(pBox->getItemGroupList()->getRemainCount(1), 1);
-    closeResultOfDraw(1);
+    closeResultOfDraw("gui/gacha/boxgacha/group/grp_a.png");
     EXPECT_EQ(counts(*pBox->getContentView()->getLayout()), std::make_pair(2, 9));
     const jqv::BoxGachaGroupIcon* pFirst = nullptr;
     for (const jqv::BoxGachaGroupIcon* pIcon : pBox->getContentView()->getGroupIcons()) {

@@ -73,26 +73,6 @@ protected:
         return pWindow;
     }
 
-    // The picture each capsule shows, by capsule number; capsules left empty are missing.
-    static std::map<int, std::string> capsulePictures(GachaProductionWindow& window)
-    {
-        std::map<int, std::string> pictures;
-        jqv::FlashPlayer* pPlayer = window.getFlashPlayer();
-        if (pPlayer == nullptr) {
-            return pictures;
-        }
-        for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
-            const auto* pClip = pInstance->getClip() ? pInstance->getClip()->getResourceClip() : nullptr;
-            const std::string linkage = pClip ? pClip->getLinkageName() : "";
-            if (linkage.empty() || pInstance->getSprites().empty()) {
-                continue;
-            }
-            const auto& pTexture = pInstance->getSprites().front()->getTexture();
-            pictures[linkage.back() - '0'] = pTexture ? pTexture->getPath() : "";
-        }
-        return pictures;
-    }
-
     static std::string ball(int rarity) { return jqv::gacha::generateReplaceImagePath(rarity); }
 
     // Outlives the test: the fixture closes the windows left open after it.
