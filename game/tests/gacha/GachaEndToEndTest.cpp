@@ -19,6 +19,12 @@
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
 #include "network/port/OwnPort.h"
+#include "platform/android/publisher_sdk/QZPlatformSupport.h"
+#include "platform/android/publisher_sdk/QueldaWrapper.h"
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaCallers.h"
+#include "standin/java/NativeEntries.h"
+#include "standin/publisher/DesktopPublisherSdk.h"
 #include "startup/GachaFeatureWindows.h"
 #include "system/time/GameTimer.h"
 
@@ -39,11 +45,19 @@ std::string littleEndian(std::uint32_t value)
     return std::string(reinterpret_cast<const char*>(&value), 4);
 }
 
-// The draw request as the detail windows send it without a publisher login: empty open id and token.
+constexpr const char* kOpenId = "OID1234";
+constexpr const char* kAccessToken = "AT5678";
+
+std::string text(const std::string& value)
+{
+    return littleEndian(static_cast<std::uint32_t>(value.size())) + value;
+}
+
+// The draw request with the publisher's open id, the Android client type and the access token.
 std::string drawRequest(std::uint32_t gachaID, std::uint32_t count)
 {
-    return std::string("\x25\x22\xba\x2f", 4) + littleEndian(gachaID) + littleEndian(count) +
-           littleEndian(0) + littleEndian(2) + littleEndian(0);
+    return std::string("\x25\x22\xba\x2f", 4) + littleEndian(gachaID) + littleEndian(count) + text(kOpenId) +
+           littleEndian(2) + text(kAccessToken);
 }
 
 std::string lotResultProcedure(int gachaID, const std::vector<GmClProto::gacha_result>& results, int code = 0,
@@ -68,11 +82,41 @@ GmClProto::gacha_result prize(std::uint32_t boxIndex, std::uint32_t uidLow, int 
 // scripted game server, with the windows opened by the player's taps.
 class GachaEndToEndTest : public BoxGachaFixture {
 protected:
-    GachaEndToEndTest() { jqv::ItemBoxManager::initialize(); }
+    GachaEndToEndTest()
+    {
+        jqv::ItemBoxManager::initialize();
+        standin::JavaCallers::install(m_pJava);
+        auto pEntries = std::make_unique<standin::NativeEntries>();
+        pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
+            QZ::QZPlatformSupport::dispatch(callback, result);
+        };
+        standin::NativeEntries::install(std::move(pEntries));
+        queldaWrapper::Init();
+    }
     ~GachaEndToEndTest() override
     {
         WindowManager::terminateAllWindowSync();
+        queldaWrapper::Terminate();
+        standin::NativeEntries::install(nullptr);
+        standin::JavaCallers::install(nullptr);
         jqv::ItemBoxManager::terminate();
+    }
+
+    // The publisher login, its answer handed over in the frames after.
+    void logInToPublisher()
+    {
+        queldaWrapper::Login(QZ::kPlatformQuelda);
+        m_sdk.deliverPending();
+        harness().step(2);
+    }
+
+    static standin::DesktopPublisherSdk::Settings sdkSettings()
+    {
+        standin::DesktopPublisherSdk::Settings settings;
+        settings.openId = kOpenId;
+        settings.accessToken = kAccessToken;
+        settings.holdAnswers = true;
+        return settings;
     }
 
     // The first draw's prize, already in the inventory of character 101.
@@ -225,11 +269,15 @@ protected:
     // The server's points reach the own character as at start-up.
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
     testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::GachaFeatureWindows>()};
+    std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
+    standin::DesktopPublisherSdk m_sdk{*m_pJava, sdkSettings()};
 };
 
 TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen)
 {
     startScenario();
+    logInToPublisher();
+    ASSERT_EQ(queldaWrapper::GetOpenID(), kOpenId);
     logIn();
     own(0, 9500);
     sendPaymentPoint(250, 50);
