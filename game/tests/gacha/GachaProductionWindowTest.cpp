@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace gachatest {
@@ -70,26 +71,6 @@ protected:
             static_cast<const jqv::Gacha2LotResult_Response*>(pResult), [pEnds = m_pEnds] { ++*pEnds; }));
         harness().runUntil([&] { return pWindow != nullptr; });
         return pWindow;
-    }
-
-    // The picture each capsule shows, by capsule number; capsules left empty are missing.
-    static std::map<int, std::string> capsulePictures(GachaProductionWindow& window)
-    {
-        std::map<int, std::string> pictures;
-        jqv::FlashPlayer* pPlayer = window.getFlashPlayer();
-        if (pPlayer == nullptr) {
-            return pictures;
-        }
-        for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
-            const auto* pClip = pInstance->getClip() ? pInstance->getClip()->getResourceClip() : nullptr;
-            const std::string linkage = pClip ? pClip->getLinkageName() : "";
-            if (linkage.empty() || pInstance->getSprites().empty()) {
-                continue;
-            }
-            const auto& pTexture = pInstance->getSprites().front()->getTexture();
-            pictures[linkage.back() - '0'] = pTexture ? pTexture->getPath() : "";
-        }
-        return pictures;
     }
 
     static std::string ball(int rarity) { return jqv::gacha::generateReplaceImagePath(rarity); }
@@ -177,6 +158,42 @@ TEST_F(GachaProductionWindowTest, FadesInPlaysOnceFadesOutAndClosesBeforeItsOnEn
     EXPECT_TRUE(ImagePlacementLinkageTable::getPlacedLinkages().empty());
     harness().runFor(1.0);
     EXPECT_EQ(m_ends, 1);
+}
+
+TEST_F(GachaProductionWindowTest, MakesEachImagesSpriteOnceNotOnEveryFrame)
+{
+    startWindows();
+    const auto pWindow = open(gachaOf(7), lotResult(7, {drawn(0, 1), drawn(0, 2), drawn(0, 3)}));
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(harness().runUntil([&] { return pWindow->getFlashPlayer() != nullptr; }));
+    jqv::FlashPlayer* pPlayer = pWindow->getFlashPlayer();
+    // The first play made every sprite: the backdrops and the three placed capsules.
+    std::map<const jqv::FlashImageInstance*, const jqv::FlashSprite*> made;
+    for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
+        made[pInstance] = pInstance->getSprites().empty() ? nullptr : pInstance->getSprites().front().get();
+    }
+    const std::size_t withSprite = static_cast<std::size_t>(
+        std::count_if(made.begin(), made.end(), [](const auto& entry) { return entry.second != nullptr; }));
+    EXPECT_EQ(withSprite, 2u + 3u);
+    const auto pictures = capsulePictures(*pWindow);
+    // From here on every call of the creator is counted, and still made by the window.
+    int laterCalls = 0;
+    // The window owns the player and so outlives the creator.
+    GachaProductionWindow* pProduction = pWindow.get();
+    pPlayer->setSpriteCreator([&laterCalls, pProduction](jqv::FlashImageInstance& instance) {
+        ++laterCalls;
+        pProduction->createSpriteOfFlash(instance);
+    });
+    ASSERT_TRUE(harness().runUntil([&] { return pWindow->isEnding(); }));
+    std::map<const jqv::FlashImageInstance*, const jqv::FlashSprite*> atEnd;
+    for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
+        atEnd[pInstance] = pInstance->getSprites().empty() ? nullptr : pInstance->getSprites().front().get();
+    }
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_EQ(atEnd, made);
+    EXPECT_EQ(capsulePictures(*pWindow), pictures);
+    ASSERT_TRUE(harness().runUntil([&] { return m_ends == 1; }));
+    EXPECT_EQ(laterCalls, 0);
 }
 
 TEST_F(GachaProductionWindowTest, FillsTheBoxCapsulesWithTheGroupIconsInEitherArrivalOrder)

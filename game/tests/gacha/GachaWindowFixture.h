@@ -3,19 +3,27 @@
 #include "GachaFixture.h"
 
 #include "flash/engine/FlashEngine.h"
+#include "flash/node/FlashImageInstance.h"
+#include "flash/node/FlashMovieClip.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/player/FlashSprite.h"
 #include "flash/renderer/FlashRenderer.h"
+#include "flash/resource/FlashResourceMovieClip.h"
 #include "gacha/GachaInfoOne.h"
 #include "gacha/GachaTexts.h"
+#include "gacha/gui/GachaProductionWindow.h"
 #include "gui/Button.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
 #include "network/port/FeaturePorts.h"
 #include "quest/gui/port/EquipmentViewPort.h"
+#include "resource/resources/TextureResource.h"
 #include "system/object/CCMakeShared.h"
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -194,6 +202,26 @@ protected:
         record.icons.add(first);
         record.icons.add(second);
         return std::make_shared<jqv::GachaInfoOne>(record);
+    }
+
+    // The picture each capsule shows, by capsule number; capsules left empty are missing.
+    static std::map<int, std::string> capsulePictures(jqv::GachaProductionWindow& window)
+    {
+        std::map<int, std::string> pictures;
+        jqv::FlashPlayer* pPlayer = window.getFlashPlayer();
+        if (pPlayer == nullptr) {
+            return pictures;
+        }
+        for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
+            const auto* pClip = pInstance->getClip() ? pInstance->getClip()->getResourceClip() : nullptr;
+            const std::string linkage = pClip ? pClip->getLinkageName() : "";
+            if (linkage.empty() || pInstance->getSprites().empty()) {
+                continue;
+            }
+            const auto& pTexture = pInstance->getSprites().front()->getTexture();
+            pictures[linkage.back() - '0'] = pTexture ? pTexture->getPath() : "";
+        }
+        return pictures;
     }
 
     RecordingEquipmentView* m_pView = nullptr;

@@ -1,0 +1,413 @@
+#include "BoxGachaFixture.h"
+
+#include "character/OwnManagerPort.h"
+
+#include "gacha/gui/GachaDetailWindow.h"
+#include "gacha/gui/GachaInfoView.h"
+#include "gacha/gui/GachaListWindow.h"
+#include "gacha/gui/GachaProductionWindow.h"
+#include "gacha/gui/GachaResultWindow.h"
+#include "gacha/gui/boxgacha/BoxGachaContentView.h"
+#include "gacha/gui/boxgacha/BoxGachaDetailWindow.h"
+#include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
+#include "gui/BMFontLabelNumber.h"
+#include "gui/Group.h"
+#include "gui/LabelEdge.h"
+#include "gui/LabelTTF.h"
+#include "hud/port/FeatureWindowsPort.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemOne.h"
+#include "item/ItemSrcOne.h"
+#include "network/port/OwnPort.h"
+#include "platform/android/publisher_sdk/QZPlatformSupport.h"
+#include "platform/android/publisher_sdk/QueldaWrapper.h"
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaCallers.h"
+#include "standin/java/NativeEntries.h"
+#include "standin/publisher/DesktopPublisherSdk.h"
+#include "startup/GachaFeatureWindows.h"
+#include "system/time/GameTimer.h"
+
+#include <gtest/gtest.h>
+
+namespace gachatest {
+namespace {
+
+using jqv::gui::Button;
+using jqv::gui::WindowManager;
+
+constexpr std::uint32_t kListAnswerId = 0x436029ae;
+// The width of the result window's prize row in the fixture layout.
+constexpr float kResultRowWidth = 540.0f;
+
+std::string littleEndian(std::uint32_t value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), 4);
+}
+
+constexpr const char* kOpenId = "OID1234";
+constexpr const char* kAccessToken = "AT5678";
+
+std::string text(const std::string& value)
+{
+    return littleEndian(static_cast<std::uint32_t>(value.size())) + value;
+}
+
+// The draw request with the publisher's open id, the Android client type and the access token.
+std::string drawRequest(std::uint32_t gachaID, std::uint32_t count)
+{
+    return std::string("\x25\x22\xba\x2f", 4) + littleEndian(gachaID) + littleEndian(count) + text(kOpenId) +
+           littleEndian(2) + text(kAccessToken);
+}
+
+std::string lotResultProcedure(int gachaID, const std::vector<GmClProto::gacha_result>& results, int code = 0,
+                               const char* message = "")
+{
+    GmClProto::gacha_result_list list;
+    for (const auto& result : results) {
+        list.add(result);
+    }
+    return procedure(kLotResultId, GmClProto::e_GmClGachaLotResult(code), tavol::string(message),
+                     GmClProto::gacha_requested_for(0), gachaID, 1, list, GmClProto::gacha_result_list());
+}
+
+GmClProto::gacha_result prize(std::uint32_t boxIndex, std::uint32_t uidLow, int rarity, int itemID)
+{
+    GmClProto::gacha_result result = drawn(boxIndex, rarity, uidLow);
+    result.info.iItemId = itemID;
+    return result;
+}
+
+// From the list to an ordinary draw, a refused draw, the box screen and a box draw, against the
+// scripted game server, with the windows opened by the player's taps.
+class GachaEndToEndTest : public BoxGachaFixture {
+protected:
+    GachaEndToEndTest()
+    {
+        jqv::ItemBoxManager::initialize();
+        standin::JavaCallers::install(m_pJava);
+        auto pEntries = std::make_unique<standin::NativeEntries>();
+        pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
+            QZ::QZPlatformSupport::dispatch(callback, result);
+        };
+        standin::NativeEntries::install(std::move(pEntries));
+        queldaWrapper::Init();
+    }
+    ~GachaEndToEndTest() override
+    {
+        WindowManager::terminateAllWindowSync();
+        queldaWrapper::Terminate();
+        standin::NativeEntries::install(nullptr);
+        standin::JavaCallers::install(nullptr);
+        jqv::ItemBoxManager::terminate();
+    }
+
+    // The publisher login, its answer handed over in the frames after.
+    void logInToPublisher()
+    {
+        queldaWrapper::Login(QZ::kPlatformQuelda);
+        m_sdk.deliverPending();
+        harness().step(2);
+    }
+
+    static standin::DesktopPublisherSdk::Settings sdkSettings()
+    {
+        standin::DesktopPublisherSdk::Settings settings;
+        settings.openId = kOpenId;
+        settings.accessToken = kAccessToken;
+        settings.holdAnswers = true;
+        return settings;
+    }
+
+    // The first draw's prize, already in the inventory of character 101.
+    static void ownPrize()
+    {
+        jqv::ItemBoxManager::receiveItemBoxInfo(101, {jqv::ITEM_BOX_TYPE_INVENTORY});
+        auto pSrc = std::make_shared<jqv::ItemSrcOne>();
+        pSrc->id = jqv::MultiID(0x01000001u);
+        auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
+        pItem->itemUID = 501;
+        pItem->stackCount = 1;
+        jqv::ItemBoxManager::receiveItemInfo(101, jqv::ITEM_BOX_TYPE_INVENTORY, {pItem});
+    }
+
+    void startScenario()
+    {
+        package()
+            .file(jqv::GachaListWindow::kLayoutFile, layout("gacha_list.lua"))
+            .file(jqv::GachaInfoView::kPaymentLayoutFile, layout("gacha_list_one_vardel.lua"))
+            .file(jqv::GachaInfoView::kMoneyLayoutFile, layout("gacha_list_one_poro.lua"))
+            .file(jqv::GachaDetailWindow::kPaymentLayoutFile, layout("gacha_detail_vardel.lua"))
+            .file(jqv::GachaDetailWindow::kMoneyLayoutFile, layout("gacha_detail_poro.lua"))
+            .file("gui/gacha/gacha_info_btn_a01_x.png", png(120, 50, engine::Color4B(240, 200, 40, 255)))
+            .file("gui/gacha/desc.png", png(300, 60, engine::Color4B(60, 200, 240, 255)));
+        for (int digit = 0; digit <= 9; ++digit) {
+            package().file("gui/gacha/gacha_button02_number/gacha_button02_number" + std::to_string(digit) +
+                               ".png",
+                           png(20, 30, engine::Color4B(25 * digit, 250, 250, 255)));
+        }
+        startBox();
+    }
+
+    void serveList()
+    {
+        const std::uint32_t now = static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000);
+        GmClProto::t_GachaList payment = record(7, 20, jqv::GachaInfoOne::kPointTypePayment, 300);
+        payment.uEndTime = now + 90000;
+        for (int at = 0; at < 5; ++at) {
+            GmClProto::t_GachaItemInfo item;
+            item.iItemId = 0x01000010 + at;
+            item.iItemIconId = 100 + at;
+            item.iRarelity = 1 + at;
+            payment.arrPickupItemList.add(item);
+        }
+        payment.strInformationButtonImage = "gacha_info_btn_a01_x";
+        payment.strInformationDescriptionImage = "desc";
+        payment.strInformationURL = "https://127.0.0.1/info";
+        GmClProto::t_GachaList money = record(8, 10, jqv::GachaInfoOne::kPointTypeMoney, 1000);
+        money.iMaxLotCount = 10;
+        GmClProto::t_GachaList box = record(9, 5, jqv::GachaInfoOne::kPointTypePayment, 100);
+        box.is_box_gacha = true;
+        for (const auto& [category, name] :
+             {std::pair<std::uint32_t, const char*>{1, "grp_a"}, {2, "grp_b"}}) {
+            GmClProto::box_gacha_icon_t icon;
+            icon.category = category;
+            icon.image_name = name;
+            box.icons.add(icon);
+        }
+        GmClProto::t_arrGachaList list;
+        for (const auto& one : {box, money, payment}) {
+            list.add(one);
+        }
+        m_peer.sendGameProcedure(procedure(kListAnswerId, list));
+    }
+
+    static GmClProto::t_GachaList record(int gachaID, int priority, int pointType, int usePoint)
+    {
+        GmClProto::t_GachaList one;
+        one.iGachaId = gachaID;
+        one.iPriority = priority;
+        one.eGachaPointType = pointType;
+        one.iUsePoint = usePoint;
+        one.iMaxLotCount = 1;
+        one.isEnable = true;
+        one.strGachaImageName = "ban";
+        one.strGachaListExplainText = "explain " + std::to_string(gachaID);
+        return one;
+    }
+
+    void sendPaymentPoint(std::uint32_t points, std::uint32_t freePoints)
+    {
+        m_peer.sendGameProcedure(procedure(Ids::FUNCTION_ID_S_GMCL_PAYMENT_POINT, points, freePoints, 0u));
+        ASSERT_TRUE(harness().runUntil([&] {
+            const jqv::OwnManager& own = *jqv::OwnManager::getInstance();
+            return own.getPaymentPoint().point == points && own.getPaymentPoint().freePoint == freePoints;
+        }));
+    }
+
+    static void tap(Button* pButton)
+    {
+        pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    }
+
+    static Button* button(const jqv::gui::Component& layout, const char* name)
+    {
+        return part<Button>(layout, name);
+    }
+
+    static std::string label(const jqv::gui::Component& layout, const char* name)
+    {
+        return part<jqv::gui::LabelTTF>(layout, name)->getText();
+    }
+
+    // The remain and max counts shown in the holder's count group.
+    static std::pair<int, int> counts(const jqv::gui::Component& holder)
+    {
+        const auto& info = *part<jqv::gui::Group>(holder, "groupCountInfo");
+        return {part<jqv::gui::BMFontLabelNumber>(info, "bmfontLabelRemainCount")->getNumber(),
+                part<jqv::gui::BMFontLabelNumber>(info, "bmfontLabelMaxCount")->getNumber()};
+    }
+
+    std::string popUpText() const
+    {
+        auto* pLabel = m_pNotifyHost->findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg");
+        return pLabel ? pLabel->getText() : std::string();
+    }
+
+    template <class T> bool opened()
+    {
+        return harness().runUntil([] { return WindowManager::searchWindow<T>() != nullptr; });
+    }
+    template <class T> bool closed()
+    {
+        return harness().runUntil([] { return WindowManager::searchWindow<T>() == nullptr; });
+    }
+
+    // Waits for the draw's production, whose capsule 09 shows the picture, and for its result of one
+    // prize at the row's centre; touches the prize, closes the result and waits for its refresh.
+    void closeResultOfDraw(const std::string& picture)
+    {
+        ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
+        const auto pProduction = WindowManager::searchWindow<jqv::GachaProductionWindow>();
+        ASSERT_TRUE(harness().runUntil([&] { return pProduction->getFlashPlayer() != nullptr; }));
+        EXPECT_EQ(capsulePictures(*pProduction), (std::map<int, std::string>{{9, picture}}));
+        ASSERT_TRUE(harness().runUntil(
+            [] { return WindowManager::searchWindow<jqv::GachaResultWindow>() != nullptr; }, 100000,
+            std::chrono::milliseconds(10000)));
+        EXPECT_FALSE(WindowManager::searchWindow<jqv::GachaProductionWindow>());
+        const auto pResult = WindowManager::searchWindow<jqv::GachaResultWindow>();
+        ASSERT_EQ(pResult->getIcons().size(), 1u);
+        EXPECT_FLOAT_EQ(pResult->getIcons()[0]->getPosition().x, kResultRowWidth * 0.5f - 45.0f);
+        m_pView->details.clear();
+        m_pView->getTouchButton(*pResult->getIcons()[0])
+            ->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+        pResult->close();
+        ASSERT_TRUE(closed<jqv::GachaResultWindow>());
+        harness().runFor(0.1);
+    }
+
+    // The server's points reach the own character as at start-up.
+    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::GachaFeatureWindows>()};
+    std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
+    standin::DesktopPublisherSdk m_sdk{*m_pJava, sdkSettings()};
+};
+
+TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen)
+{
+    startScenario();
+    logInToPublisher();
+    ASSERT_EQ(queldaWrapper::GetOpenID(), kOpenId);
+    logIn();
+    own(0, 9500);
+    sendPaymentPoint(250, 50);
+
+    // The list, opened through the front HUD's feature pages.
+    ASSERT_TRUE(
+        (*m_windows)
+            .createWindow(jqv::FeatureWindow::GachaListWindow, engine::Rect(0, 0, 720, 1104), nullptr));
+    ASSERT_TRUE(opened<jqv::GachaListWindow>());
+    const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ, 1));
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ),
+              std::vector<std::string>{std::string("\x46\x28\x24\xe0", 4)});
+    serveList();
+    ASSERT_TRUE(harness().runUntil([&] { return pList->getInfoViews().size() == 3; }));
+    const auto cell = [&](std::size_t at) { return pList->getInfoViews()[at]->getLayout(); };
+    EXPECT_EQ(label(*cell(0), "labelPromotionTextWhenSalesPeriod"), "explain 7");
+    EXPECT_EQ(part<jqv::gui::LabelEdge>(*cell(0), "labelSalesRestTime")->getText(), "1 days");
+    EXPECT_EQ(label(*cell(1), "labelPromotionText"), "explain 8");
+    EXPECT_FALSE(part<jqv::gui::LabelEdge>(*cell(1), "labelSalesRestTime")->isVisible());
+    EXPECT_EQ(label(*cell(2), "labelPromotionText"), "explain 9");
+
+    // The payment draw: 300 points pay for one.
+    tap(pList->getInfoViews()[0]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::GachaDetailWindow>());
+    auto pDetail = WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    harness().runFor(0.1);
+    EXPECT_EQ(pDetail->getGachaID(), 7);
+    EXPECT_EQ(pDetail->getPickupIcons().size(), 5u);
+    EXPECT_FALSE(pList->getNodeBase()->isVisible());
+    EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
+    EXPECT_TRUE(usable(*button(*pDetail->getLayout(), "buttonDraw")));
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    harness().step();
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
+    harness().runFor(0.2);
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ),
+              std::vector<std::string>{drawRequest(7, 1)});
+    // The points the server sends while the draw is on its way change no label.
+    sendPaymentPoint(0, 0);
+    EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
+    ownPrize();
+    m_peer.sendGameProcedure(lotResultProcedure(7, {prize(0, 501, 3, 0x01000001)}));
+    closeResultOfDraw(jqv::gacha::generateReplaceImagePath(3));
+    ASSERT_EQ(m_pView->details.size(), 1u);
+    EXPECT_EQ(m_pView->details[0].calculator, jqv::EquipmentDetailCalculator::kPassiveSkillEnhancement);
+    EXPECT_EQ(m_pView->details[0].item.uid, 501u);
+    EXPECT_EQ(m_pView->details[0].viewMode, 1);
+    EXPECT_TRUE(usable(*button(*pDetail->getLayout(), "buttonBack")));
+    EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "0");
+    EXPECT_TRUE(usable(*button(*pDetail->getLayout(), "buttonBuyMagicStone")));
+
+    // The refused money draw: 9,500 money pays for nine of the ten.
+    tap(button(*pDetail->getLayout(), "buttonBack"));
+    ASSERT_TRUE(closed<jqv::GachaDetailWindow>());
+    ASSERT_TRUE(harness().runUntil([&] { return pList->getNodeBase()->isVisible(); }));
+    tap(pList->getInfoViews()[1]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::GachaDetailWindow>());
+    pDetail = WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    harness().runFor(0.1);
+    EXPECT_EQ(pDetail->getGachaID(), 8);
+    EXPECT_EQ(pDetail->getMultiDrawCount(), 9u);
+    tap(button(*pDetail->getLayout(), "buttonDrawMulti"));
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 2));
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ)[1], drawRequest(8, 9));
+    m_peer.sendGameProcedure(lotResultProcedure(8, {}, 1, "Sold out"));
+    ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }));
+    harness().runFor(0.5);
+    EXPECT_EQ(popUpText(), "Sold out");
+    EXPECT_FALSE(WindowManager::searchWindow<jqv::GachaProductionWindow>());
+    EXPECT_TRUE(usable(*button(*pDetail->getLayout(), "buttonDrawMulti")));
+
+    // The box screen: one list request for the screen and its content view.
+    tap(button(*pDetail->getLayout(), "buttonBack"));
+    ASSERT_TRUE(closed<jqv::GachaDetailWindow>());
+    ASSERT_TRUE(harness().runUntil([&] { return pList->getNodeBase()->isVisible(); }));
+    tap(pList->getInfoViews()[2]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::BoxGachaDetailWindow>());
+    auto pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
+    harness().runFor(0.2);
+    const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ),
+              std::vector<std::string>{std::string("\x44\xb8\x6d\x87", 4) + littleEndian(serial) +
+                                       littleEndian(9)});
+    m_peer.sendGameProcedure(
+        procedure(kBoxItemListAnswerId, serial, GmClProto::item_result(0),
+                  groups({group(1, 1, 1, 0, 0, 0x01000010), group(2, 5, 2, 1), group(3, 3, 0, 2)})));
+    ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }));
+    harness().runFor(0.5);
+    const jqv::BoxGachaContentView& content = *pBox->getContentView();
+    EXPECT_EQ(counts(*content.getLayout()), std::make_pair(3, 9));
+    ASSERT_EQ(content.getGroupIcons().size(), 2u);
+    EXPECT_TRUE(usable(*button(*pBox->getLayout(), "buttonBuyPaymentPoint")));
+    // The shop page is asked for over the screen; the purchase in it is the shop's own walk, and the
+    // server's points after it stand in for it here.
+    log().clear();
+    tap(button(*pBox->getLayout(), "buttonBuyPaymentPoint"));
+    ASSERT_TRUE(harness().runUntil([&] { return log().contains("Shop init"); }));
+    EXPECT_EQ(WindowManager::searchWindow<jqv::BoxGachaDetailWindow>(), pBox);
+    sendPaymentPoint(400, 50);
+
+    // The box draw: the cached list answers at once.
+    tap(button(*pBox->getLayout(), "buttonBack"));
+    ASSERT_TRUE(closed<jqv::BoxGachaDetailWindow>());
+    ASSERT_TRUE(harness().runUntil([&] { return pList->getNodeBase()->isVisible(); }));
+    tap(pList->getInfoViews()[2]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::BoxGachaDetailWindow>());
+    pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
+    harness().runFor(0.5);
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ).size(), 1u);
+    ASSERT_NE(pBox->getItemGroupList(), nullptr);
+    EXPECT_TRUE(usable(*button(*pBox->getLayout(), "buttonDraw")));
+    tap(button(*pBox->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 3));
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ)[2], drawRequest(9, 1));
+    m_peer.sendGameProcedure(lotResultProcedure(9, {prize(2, 502, 3, 0x01000020)}));
+    ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
+    EXPECT_EQ(pBox->getItemGroupList()->getRemainCount(1), 1);
+    closeResultOfDraw("gui/gacha/boxgacha/group/grp_a.png");
+    EXPECT_EQ(counts(*pBox->getContentView()->getLayout()), std::make_pair(2, 9));
+    const jqv::BoxGachaGroupIcon* pFirst = nullptr;
+    for (const jqv::BoxGachaGroupIcon* pIcon : pBox->getContentView()->getGroupIcons()) {
+        pFirst = pIcon->getCategory() == 1 ? pIcon : pFirst;
+    }
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(counts(*pFirst), std::make_pair(1, 5));
+    EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ).size(), 3u);
+}
+
+} // namespace
+} // namespace gachatest
