@@ -21,7 +21,7 @@
 
 namespace gachatest {
 
-struct BoxSpec {
+struct BoxSetup {
     int pointType = jqv::GachaInfoOne::kPointTypeMoney;
     int usePoint = 1000;
     int maxLotCount = 1;
@@ -88,16 +88,16 @@ protected:
         return text;
     }
 
-    static std::shared_ptr<jqv::GachaInfoOne> boxGacha(const BoxSpec& spec, int gachaID = 9)
+    static std::shared_ptr<jqv::GachaInfoOne> boxGacha(const BoxSetup& setup, int gachaID = 9)
     {
         GmClProto::t_GachaList record;
         record.iGachaId = gachaID;
         record.is_box_gacha = true;
-        record.eGachaPointType = spec.pointType;
-        record.iUsePoint = spec.usePoint;
-        record.iMaxLotCount = spec.maxLotCount;
+        record.eGachaPointType = setup.pointType;
+        record.iUsePoint = setup.usePoint;
+        record.iMaxLotCount = setup.maxLotCount;
         record.strGachaImageName = "ban";
-        for (const auto& [category, name] : spec.icons) {
+        for (const auto& [category, name] : setup.icons) {
             GmClProto::box_gacha_icon_t icon;
             icon.category = category;
             icon.image_name = name;

@@ -43,7 +43,7 @@ std::string littleEndian(std::uint32_t value)
     return std::string(reinterpret_cast<const char*>(&value), 4);
 }
 
-struct GachaSpec {
+struct GachaSetup {
     int pointType = jqv::GachaInfoOne::kPointTypePayment;
     int usePoint = 300;
     int maxLotCount = 10;
@@ -84,26 +84,26 @@ protected:
         startWindows();
     }
 
-    static std::shared_ptr<jqv::GachaInfoOne> gacha(const GachaSpec& spec, int gachaID = 7)
+    static std::shared_ptr<jqv::GachaInfoOne> gacha(const GachaSetup& setup, int gachaID = 7)
     {
         GmClProto::t_GachaList record;
         record.iGachaId = gachaID;
-        record.eGachaPointType = spec.pointType;
-        record.iUsePoint = spec.usePoint;
-        record.iMaxLotCount = spec.maxLotCount;
+        record.eGachaPointType = setup.pointType;
+        record.iUsePoint = setup.usePoint;
+        record.iMaxLotCount = setup.maxLotCount;
         record.strGachaImageName = "ban";
-        record.uEndTime = spec.saleEnd;
-        for (int at = 0; at < spec.pickups; ++at) {
+        record.uEndTime = setup.saleEnd;
+        for (int at = 0; at < setup.pickups; ++at) {
             GmClProto::t_GachaItemInfo item;
             item.iItemId = 0x01000010 + at;
             item.iItemIconId = 100 + at;
             item.iRarelity = 1 + at % 5;
             record.arrPickupItemList.add(item);
         }
-        record.strInformationButtonImage = spec.infoButton;
-        record.strInformationURL = spec.infoUrl;
-        record.strInformationDescriptionImage = spec.infoButton.empty() ? "" : "desc";
-        record.openInformationByBrowser = spec.byBrowser;
+        record.strInformationButtonImage = setup.infoButton;
+        record.strInformationURL = setup.infoUrl;
+        record.strInformationDescriptionImage = setup.infoButton.empty() ? "" : "desc";
+        record.openInformationByBrowser = setup.byBrowser;
         return std::make_shared<jqv::GachaInfoOne>(record);
     }
 
@@ -199,9 +199,9 @@ TEST_F(GachaDetailWindowTest, OffersTheDrawOrTheShopByThePaymentPointsAgainstThe
     for (const Case& one : cases) {
         SCOPED_TRACE(one.have + std::string(" against ") + std::to_string(one.price));
         own(one.points, one.freePoints, 0);
-        GachaSpec spec;
-        spec.usePoint = one.price;
-        const auto pWindow = open(gacha(spec));
+        GachaSetup setup;
+        setup.usePoint = one.price;
+        const auto pWindow = open(gacha(setup));
         ASSERT_NE(pWindow, nullptr);
         EXPECT_EQ(text(*pWindow, "labelHaveCost"), one.have);
         EXPECT_EQ(text(*pWindow, "labelCost"), std::to_string(one.price));
@@ -249,11 +249,11 @@ TEST_F(GachaDetailWindowTest, OffersAsManyDrawsAsTheMoneyPaysForUpToTheMaximumWi
         SCOPED_TRACE(std::to_string(one.money) + " for " + std::to_string(one.price) + " up to " +
                      std::to_string(one.maxDraws));
         own(0, 0, one.money);
-        GachaSpec spec;
-        spec.pointType = jqv::GachaInfoOne::kPointTypeMoney;
-        spec.usePoint = one.price;
-        spec.maxLotCount = one.maxDraws;
-        const auto pWindow = open(gacha(spec));
+        GachaSetup setup;
+        setup.pointType = jqv::GachaInfoOne::kPointTypeMoney;
+        setup.usePoint = one.price;
+        setup.maxLotCount = one.maxDraws;
+        const auto pWindow = open(gacha(setup));
         ASSERT_NE(pWindow, nullptr);
         EXPECT_EQ(text(*pWindow, "labelHaveCost"), std::to_string(one.money));
         EXPECT_EQ(pWindow->getMultiDrawCount(), one.count);
@@ -290,9 +290,9 @@ TEST_F(GachaDetailWindowTest, PlacesFiveIconsThreeOnTopAndTwoAtThirdsAndAnyOther
     const Case cases[] = {{5, five}, {7, six}, {4, {six.begin(), six.begin() + 4}}};
     for (const Case& one : cases) {
         SCOPED_TRACE(one.pickups);
-        GachaSpec spec;
-        spec.pickups = one.pickups;
-        const auto pWindow = open(gacha(spec));
+        GachaSetup setup;
+        setup.pickups = one.pickups;
+        const auto pWindow = open(gacha(setup));
         ASSERT_NE(pWindow, nullptr);
         ASSERT_EQ(pWindow->getPickupIcons().size(), one.slots.size());
         for (std::size_t at = 0; at < one.slots.size(); ++at) {
@@ -314,11 +314,11 @@ TEST_F(GachaDetailWindowTest, PlacesFiveIconsThreeOnTopAndTwoAtThirdsAndAnyOther
 TEST_F(GachaDetailWindowTest, PopsThePickupIconsInOneAfterAnotherAfterTheTitleAndTheDetail)
 {
     startDetail();
-    GachaSpec spec;
-    spec.pickups = 3;
+    GachaSetup setup;
+    setup.pickups = 3;
     std::shared_ptr<GachaDetailWindow> pWindow;
     ASSERT_TRUE(jqv::gui::WindowManager::createWindow<GachaDetailWindow>(
-        [&](const std::shared_ptr<GachaDetailWindow>& pMade) { pWindow = pMade; }, gacha(spec), nullptr));
+        [&](const std::shared_ptr<GachaDetailWindow>& pMade) { pWindow = pMade; }, gacha(setup), nullptr));
     ASSERT_TRUE(harness().runUntil([&] { return pWindow != nullptr; }));
     const auto shown = [&] {
         std::vector<bool> visible;
@@ -355,10 +355,10 @@ TEST_F(GachaDetailWindowTest, ShowsTheInformationEffectAndDescriptionOnlyForAFiv
     for (const Case& one : cases) {
         SCOPED_TRACE(one.button);
         log().clear();
-        GachaSpec spec;
-        spec.infoButton = one.button;
-        spec.infoUrl = "https://example.com/gacha";
-        const auto pWindow = open(gacha(spec));
+        GachaSetup setup;
+        setup.infoButton = one.button;
+        setup.infoUrl = "https://example.com/gacha";
+        const auto pWindow = open(gacha(setup));
         ASSERT_NE(pWindow, nullptr);
         harness().runFor(0.2);
         const Button* pInfo = part<Button>(*pWindow, "buttonGachaInfo");
@@ -404,10 +404,10 @@ TEST_F(GachaDetailWindowTest, OpensOnlyAnHttpOrHttpsInformationUrlInTheWebPageOr
                           {"https://", false}};
     for (const Case& one : cases) {
         SCOPED_TRACE(one.url);
-        GachaSpec spec;
-        spec.infoButton = "btn_info_a_gold_x";
-        spec.infoUrl = one.url;
-        const auto pWindow = open(gacha(spec));
+        GachaSetup setup;
+        setup.infoButton = "btn_info_a_gold_x";
+        setup.infoUrl = one.url;
+        const auto pWindow = open(gacha(setup));
         ASSERT_NE(pWindow, nullptr);
         tap(*pWindow, "buttonGachaInfo");
         harness().runFor(0.4);
@@ -439,9 +439,9 @@ TEST_P(GachaDetailWindowMissingPartTest, FailsWithoutAPartItsGachaKindNeeds)
         startDetail(layout("gacha_detail_vardel.lua"), broken);
     }
     log().clear();
-    GachaSpec spec;
-    spec.pointType = missing.pointType;
-    EXPECT_EQ(open(gacha(spec)), nullptr);
+    GachaSetup setup;
+    setup.pointType = missing.pointType;
+    EXPECT_EQ(open(gacha(setup)), nullptr);
     if (missing.logged != nullptr) {
         EXPECT_TRUE(log().contains(missing.logged));
     } else {
@@ -462,7 +462,7 @@ TEST_F(GachaDetailWindowTest, LogsALayoutThatCannotBeBuilt)
 {
     startDetail("not a layout");
     log().clear();
-    EXPECT_EQ(open(gacha(GachaSpec())), nullptr);
+    EXPECT_EQ(open(gacha(GachaSetup())), nullptr);
     EXPECT_TRUE(
         log().contains("Failed to load [gacha detail window] file. gui/gacha/gacha_detail_vardel.lua"));
 }
@@ -493,10 +493,10 @@ protected:
         startDetail();
         logIn();
         own(0, 0, 3500);
-        GachaSpec spec;
-        spec.pointType = jqv::GachaInfoOne::kPointTypeMoney;
-        spec.usePoint = 1000;
-        return open(gacha(spec));
+        GachaSetup setup;
+        setup.pointType = jqv::GachaInfoOne::kPointTypeMoney;
+        setup.usePoint = 1000;
+        return open(gacha(setup));
     }
 
     template <class T> static bool isOpen() { return jqv::gui::WindowManager::searchWindow<T>() != nullptr; }
@@ -625,10 +625,10 @@ TEST_F(GachaDetailDrawTest, StaysUsableWhenNoDrawCanBeSentAndIgnoresAnAnswerAfte
 {
     startDetail();
     own(0, 0, 3500);
-    GachaSpec spec;
-    spec.pointType = jqv::GachaInfoOne::kPointTypeMoney;
-    spec.usePoint = 1000;
-    auto pWindow = open(gacha(spec));
+    GachaSetup setup;
+    setup.pointType = jqv::GachaInfoOne::kPointTypeMoney;
+    setup.usePoint = 1000;
+    auto pWindow = open(gacha(setup));
     ASSERT_NE(pWindow, nullptr);
     tap(*pWindow, "buttonDraw");
     EXPECT_FALSE(pWindow->isRequestPending());
@@ -650,9 +650,9 @@ TEST_F(GachaDetailDrawTest, FollowsAPaymentPointUpdateOnlyWhileNoDrawIsOnItsWay)
     startDetail();
     logIn();
     own(100, 0, 0);
-    GachaSpec spec;
-    spec.usePoint = 300;
-    const auto pWindow = open(gacha(spec));
+    GachaSetup setup;
+    setup.usePoint = 300;
+    const auto pWindow = open(gacha(setup));
     ASSERT_NE(pWindow, nullptr);
     EXPECT_TRUE(usable(*pWindow, "buttonBuyMagicStone"));
     own(300, 50, 0);
@@ -679,9 +679,9 @@ TEST_F(GachaDetailDrawTest, FetchesAPickupItemOnceAndOpensItsCopyOnTheNextTap)
 {
     startDetail();
     logIn();
-    GachaSpec spec;
-    spec.pickups = 2;
-    const auto pWindow = open(gacha(spec));
+    GachaSetup setup;
+    setup.pickups = 2;
+    const auto pWindow = open(gacha(setup));
     ASSERT_NE(pWindow, nullptr);
     const auto tapIcon = [&](std::size_t at) {
         m_pView->getTouchButton(*pWindow->getPickupIcons()[at])

@@ -70,7 +70,7 @@ TEST_F(GachaScreensGoldenTest, TheBoxScreenGreysAnAllAcquiredCategory)
     startCached();
     logIn();
     own(0, 5000);
-    const auto pWindow = openBox(boxGacha(BoxSpec()));
+    const auto pWindow = openBox(boxGacha(BoxSetup()));
     ASSERT_NE(pWindow, nullptr);
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
     answerList({group(0, 2, 0, 1, 0, 0x01000201), group(1, 3, 0, 1, 1, 0x01000202),

@@ -36,10 +36,10 @@ std::size_t childCount(const jqv::gui::Component& component)
 class BoxGachaContentViewTest : public BoxGachaFixture {
 protected:
     // A view on the stage for the record, given the groups as the table's answer.
-    std::shared_ptr<BoxGachaContentView> view(const BoxSpec& spec,
+    std::shared_ptr<BoxGachaContentView> view(const BoxSetup& setup,
                                               const std::vector<GmClProto::box_gacha_item_group_t>& records)
     {
-        BoxGachaContentView* pMade = BoxGachaContentView::create(boxGacha(spec));
+        BoxGachaContentView* pMade = BoxGachaContentView::create(boxGacha(setup));
         if (pMade == nullptr) {
             return nullptr;
         }
@@ -71,14 +71,14 @@ TEST_F(BoxGachaContentViewTest, PutsUpToThreeGroupIconsInThePlainGroupAndFourOrM
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.categories.size());
-        BoxSpec spec;
-        spec.icons = one.icons;
+        BoxSetup setup;
+        setup.icons = one.icons;
         std::vector<GmClProto::box_gacha_item_group_t> records;
         for (const std::uint32_t category : one.categories) {
             records.push_back(
                 group(static_cast<std::uint32_t>(records.size()), 2, 1, category, 0, 0x01000000 + category));
         }
-        const auto pView = view(spec, records);
+        const auto pView = view(setup, records);
         ASSERT_NE(pView, nullptr);
         std::vector<std::uint32_t> shown;
         for (const jqv::BoxGachaGroupIcon* pIcon : pView->getGroupIcons()) {
@@ -111,7 +111,7 @@ TEST_F(BoxGachaContentViewTest, LaysThePickupPrizesOutInTheNumberedLayoutWhenItE
             records.push_back(group(at, 5, 5, 0, 0, 0x01000100 + at));
             items.push_back(itemOf(0x01000100 + at));
         }
-        const auto pView = view(BoxSpec(), records);
+        const auto pView = view(BoxSetup(), records);
         ASSERT_NE(pView, nullptr);
         pView->receivePickupItemInfo(items);
         ASSERT_NE(pView->getPickupLayout(), nullptr);
@@ -144,7 +144,7 @@ TEST_F(BoxGachaContentViewTest, OpensThePrizesDetailWithoutCommandButtonsOnATouc
             records.push_back(group(at, 5, 5, 0, at, 0x01000100 + at));
             items.push_back(itemOf(0x01000100 + at));
         }
-        const auto pView = view(BoxSpec(), records);
+        const auto pView = view(BoxSetup(), records);
         ASSERT_NE(pView, nullptr);
         pView->receivePickupItemInfo(items);
         m_pView->details.clear();
@@ -169,8 +169,8 @@ TEST_F(BoxGachaContentViewTest, OpensThePrizesDetailWithoutCommandButtonsOnATouc
 TEST_F(BoxGachaContentViewTest, LeavesOutAPickupPrizeTheItemCacheDidNotReturn)
 {
     startBox();
-    const auto pView = view(BoxSpec(), {group(0, 5, 5, 0, 0, 0x01000100), group(1, 5, 5, 0, 0, 0x01000101),
-                                        group(2, 5, 5, 0, 0, 0x01000102)});
+    const auto pView = view(BoxSetup(), {group(0, 5, 5, 0, 0, 0x01000100), group(1, 5, 5, 0, 0, 0x01000101),
+                                         group(2, 5, 5, 0, 0, 0x01000102)});
     ASSERT_NE(pView, nullptr);
     pView->receivePickupItemInfo({itemOf(0x01000100), itemOf(0x01000102)});
     ASSERT_EQ(pView->getPickupIcons().size(), 2u);
@@ -181,8 +181,8 @@ TEST_F(BoxGachaContentViewTest, LeavesOutAPickupPrizeTheItemCacheDidNotReturn)
 TEST_F(BoxGachaContentViewTest, GreysAnEmptiedPrizeAndMakesItsAcquiredMarkOnce)
 {
     startBox();
-    const auto pView = view(BoxSpec(), {group(0, 2, 1, 0, 0, 0x01000100), group(1, 2, 2, 0, 0, 0x01000101),
-                                        group(2, 2, 2, 0, 0, 0x01000102)});
+    const auto pView = view(BoxSetup(), {group(0, 2, 1, 0, 0, 0x01000100), group(1, 2, 2, 0, 0, 0x01000101),
+                                         group(2, 2, 2, 0, 0, 0x01000102)});
     ASSERT_NE(pView, nullptr);
     pView->receivePickupItemInfo({itemOf(0x01000100), itemOf(0x01000101), itemOf(0x01000102)});
     jqv::gui::Component* pHolder = pView->getAcquiredMarkHolder(0);
@@ -208,8 +208,8 @@ TEST_F(BoxGachaContentViewTest, GreysAnEmptiedPrizeAndMakesItsAcquiredMarkOnce)
 TEST_F(BoxGachaContentViewTest, PopsThePrizesAndTheirCountersInOneAfterAnother)
 {
     startBox();
-    const auto pView = view(BoxSpec(), {group(0, 2, 2, 0, 0, 0x01000100), group(1, 2, 2, 0, 0, 0x01000101),
-                                        group(2, 2, 2, 0, 0, 0x01000102)});
+    const auto pView = view(BoxSetup(), {group(0, 2, 2, 0, 0, 0x01000100), group(1, 2, 2, 0, 0, 0x01000101),
+                                         group(2, 2, 2, 0, 0, 0x01000102)});
     ASSERT_NE(pView, nullptr);
     pView->receivePickupItemInfo({itemOf(0x01000100), itemOf(0x01000101), itemOf(0x01000102)});
     std::vector<jqv::gui::Component*> nodes;
@@ -278,7 +278,7 @@ TEST_F(BoxGachaContentViewTest, FailsWithoutAPartOfItsLayout)
     startBox({{"gui/gacha/boxgacha/content_layout/box_gacha_content.lua",
                without("box_gacha_content.lua", "scrollAreaGroupIcon")}});
     log().clear();
-    EXPECT_EQ(BoxGachaContentView::create(boxGacha(BoxSpec())), nullptr);
+    EXPECT_EQ(BoxGachaContentView::create(boxGacha(BoxSetup())), nullptr);
     EXPECT_TRUE(log().contains("Failed to get component [box gacha content view]."));
 }
 

@@ -84,11 +84,11 @@ TEST_F(BoxGachaDetailWindowTest, ShowsTheDrawGroupByTheBoxsRemainsAndThePlayersM
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
         own(one.points, one.money);
-        BoxSpec spec;
-        spec.pointType = one.pointType;
-        spec.usePoint = one.price;
-        spec.maxLotCount = one.maxLots;
-        const auto pWindow = openBox(boxGacha(spec, ++gachaID));
+        BoxSetup setup;
+        setup.pointType = one.pointType;
+        setup.usePoint = one.price;
+        setup.maxLotCount = one.maxLots;
+        const auto pWindow = openBox(boxGacha(setup, ++gachaID));
         ASSERT_NE(pWindow, nullptr);
         // Until the list is there neither the draw group nor the all-acquired picture shows.
         EXPECT_FALSE(shown(*pWindow, "groupDrawButton"));
@@ -119,7 +119,7 @@ TEST_F(BoxGachaDetailWindowTest, KeepsTheDrawGroupHiddenWhenTheListCannotBeHad)
 {
     startBox();
     own(0, 5000);
-    const auto pWindow = openBox(boxGacha(BoxSpec()));
+    const auto pWindow = openBox(boxGacha(BoxSetup()));
     ASSERT_NE(pWindow, nullptr);
     EXPECT_EQ(pWindow->getItemGroupList(), nullptr);
     EXPECT_FALSE(shown(*pWindow, "groupDrawButton"));
@@ -132,7 +132,7 @@ TEST_P(BoxGachaMissingPartTest, FailsTheScreenWithItsLogLine)
 {
     startBox({{BoxGachaDetailWindow::kLayoutFile, without("box_gacha_detail.lua", GetParam())}});
     log().clear();
-    EXPECT_EQ(openBox(boxGacha(BoxSpec())), nullptr);
+    EXPECT_EQ(openBox(boxGacha(BoxSetup())), nullptr);
     EXPECT_TRUE(log().contains("Failed to get component [box gacha detail window]."));
 }
 
@@ -145,7 +145,7 @@ TEST_F(BoxGachaDetailWindowTest, FailsWithoutItsLayoutOrItsContentView)
     startBox({{BoxGachaDetailWindow::kLayoutFile, ""},
               {"gui/gacha/boxgacha/content_layout/box_gacha_content.lua", ""}});
     log().clear();
-    EXPECT_EQ(openBox(boxGacha(BoxSpec())), nullptr);
+    EXPECT_EQ(openBox(boxGacha(BoxSetup())), nullptr);
     EXPECT_TRUE(
         log().contains("Failed to load [box gacha detail window] file. gui/gacha/box_gacha_detail.lua"));
 }
@@ -158,7 +158,7 @@ protected:
         startBox();
         logIn();
         own(0, 2500);
-        auto pWindow = openBox(boxGacha(BoxSpec()));
+        auto pWindow = openBox(boxGacha(BoxSetup()));
         if (pWindow != nullptr) {
             // The screen and its content view wait for the one request of the gacha.
             EXPECT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
@@ -262,7 +262,7 @@ TEST_F(BoxGachaDrawTest, ShowsTheAllAcquiredPictureWhenTheResultOfTheLastPrizeCl
     startBox();
     logIn();
     own(0, 2500);
-    const auto pWindow = openBox(boxGacha(BoxSpec()));
+    const auto pWindow = openBox(boxGacha(BoxSetup()));
     ASSERT_NE(pWindow, nullptr);
     ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
     answerList({group(0, 3, 1, 1, 0, 0x01000001)});

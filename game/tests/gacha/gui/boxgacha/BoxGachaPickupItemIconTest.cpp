@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoxGachaPickupItemIconTest, LeavesTheScrollingLayoutWithoutThePrizesWhoseIconFails)
 {
     startBox({{BoxGachaPickupItemIcon::kLayoutFile, without(kIconLayout, "groupCount")}});
-    jqv::BoxGachaContentView* pMade = jqv::BoxGachaContentView::create(boxGacha(BoxSpec()));
+    jqv::BoxGachaContentView* pMade = jqv::BoxGachaContentView::create(boxGacha(BoxSetup()));
     ASSERT_NE(pMade, nullptr);
     const auto pView = jqv::cc_make_shared(pMade);
     m_pWindowRoot->addChildComponent(pMade);
