@@ -13,9 +13,9 @@
 #include "item/equipment/detail/EquipmentPrefixSealWindow.h"
 #include "item/equipment/detail/MainPanel.h"
 #include "item/equipment/detail/PrefixPanel.h"
+#include "item/equipment/detail/port/EquipmentDetailGaragePort.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
 #include "item/port/EquipmentDetailFusionPort.h"
-#include "item/equipment/detail/port/EquipmentDetailGaragePort.h"
 #include "network/fusion/LotCore_Response.h"
 #include "system/object/CCMakeShared.h"
 
