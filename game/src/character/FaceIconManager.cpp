@@ -199,7 +199,8 @@ bool FaceIconManager::stateLoadingAvatar()
     if (m_enemy || m_pAvatar->isLoadingAvatar()) {
         return false;
     }
-    drawIconImage(m_pAvatar.get());
+    // A face missing a part is no face; the request ends so that later ones go on.
+    drawIconImage(m_pAvatar->hasFailedParts() ? nullptr : m_pAvatar.get());
     m_state = kStateStandby;
     return false;
 }

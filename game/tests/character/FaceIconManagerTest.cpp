@@ -1,3 +1,4 @@
+#include "../field/avatar/AvatarFixture.h"
 #include "../resource/DdsFileWriter.h"
 #include "FieldKindsFixture.h"
 
@@ -233,6 +234,70 @@ TEST_F(FaceIconManagerTest, AListImageArrivingAfterTerminateIsIgnoredAndTheReque
     ASSERT_TRUE(served());
     EXPECT_EQ(m_enemyAnswers, (std::vector<bool>{true}));
     EXPECT_EQ(drawnInto(m_enemyFaces.front()).width, 32);
+}
+
+// Faces dressed from the avatar's part files, the waiting motion being the human motion of those files.
+class DressedFaceIconTest : public avatartest::AvatarFixture {
+protected:
+    ~DressedFaceIconTest() override { FaceIconManager::terminate(); }
+
+    void startFaces(resourcetest::StorageContents files)
+    {
+        files.file(FaceIconManager::kWaitMotionPath, avatartest::humanMotion());
+        start(files);
+        FaceIconManager::initialize();
+    }
+
+    // Asks for the face and records whether it came with a picture.
+    void ask(const ShapeInfo& shape)
+    {
+        FaceIconManager::requestFaceIcon(shape,
+                                         [this](const std::shared_ptr<ShapeInfo>&, jqv::Sprite* pFace) {
+                                             m_faces.push_back(pFace != nullptr);
+                                         });
+    }
+
+    bool served()
+    {
+        return m_harness.runUntil([] { return FaceIconManager::getInstance()->getRequestCount() == 0; },
+                                  2000);
+    }
+
+    static ShapeInfo unarmed()
+    {
+        ShapeInfo shape = avatartest::dressedShape();
+        std::vector<jqv::AvatarTrippleID> sites = shape.getSites();
+        sites[9].setID(0, 0, 0);
+        shape.assignSites(sites);
+        return shape;
+    }
+
+    std::vector<bool> m_faces;
+};
+
+TEST_F(DressedFaceIconTest, AFaceWithEveryPartIsDrawnAndCached)
+{
+    startFaces(avatartest::partFiles());
+    ask(avatartest::dressedShape());
+    ASSERT_TRUE(served());
+    EXPECT_EQ(m_faces, (std::vector<bool>{true}));
+    EXPECT_TRUE(FaceIconManager::getInstance()->isCached(avatartest::dressedShape()));
+}
+
+TEST_F(DressedFaceIconTest, APartWhosePictureIsMissingEndsItsRequestWithoutAFaceAndTheNextIsAnswered)
+{
+    resourcetest::StorageContents files = avatartest::partFiles();
+    // The weapon's placement record names a picture that is not there.
+    files.file("avatar/wpn_005/wpn_005_001_000_0001.json",
+               avatartest::placement("gone.png", -1.0f, 1.0f, 0.0f, 8.0f));
+    startFaces(files);
+    ask(avatartest::dressedShape());
+    ask(unarmed());
+    ASSERT_TRUE(served());
+    EXPECT_EQ(m_faces, (std::vector<bool>{false, true}));
+    const FaceIconManager& faces = *FaceIconManager::getInstance();
+    EXPECT_FALSE(faces.isCached(avatartest::dressedShape())) << "asked again, the face is tried again";
+    EXPECT_TRUE(faces.isCached(unarmed()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The own character walked by a tap on the field against the scripted game server, and another
 // player that the server puts on the field and walks, as the field scene wires them.
 #include "../field/FieldFixture.h"
+#include "model/MotionTableFixture.h"
 
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
@@ -16,6 +17,8 @@
 #include "field/input/FieldManipulator.h"
 #include "field/input/FieldPlayer.h"
 #include "field/resource/MapInfoResourceManager.h"
+#include "flash/engine/FlashEngine.h"
+#include "flash/renderer/FlashRenderer.h"
 #include "flash/sprite/Sprite.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "game/testing/field/GridTerrain.h"
@@ -245,7 +248,7 @@ class FixtureMapPlayersTest : public WalkingEndToEndTest {
 protected:
     FixtureMapPlayersTest()
     {
-        resourcetest::StorageContents patch;
+        resourcetest::StorageContents patch = charactertest::playerFigureFiles();
         for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
             patch.file(name, resourcetest::textOf(bytes));
         }
@@ -256,9 +259,17 @@ protected:
         const std::vector<std::uint8_t> shadow = engine::testing::encodePng(40, 20, pixels);
         patch.file("map/common/shadow.png", std::string(shadow.begin(), shadow.end()));
         installPatch(patch);
+        jqv::flash::Engine::initialize();
+        jqv::MotionTbl::initialize("./");
         jqv::MapInfoResourceManager::shared().initialize();
     }
-    ~FixtureMapPlayersTest() override { jqv::MapInfoResourceManager::shared().terminate(); }
+    ~FixtureMapPlayersTest() override
+    {
+        jqv::MapInfoResourceManager::shared().terminate();
+        jqv::MotionTbl::terminate();
+        jqv::flash::Engine::terminate();
+        jqv::FlashRenderer::terminate();
+    }
 
     void appearAt(std::uint64_t cuid, const char* pName, const Coord& coord)
     {
@@ -273,8 +284,22 @@ protected:
         character(cuid)->modifyPosition(FieldConstant::coordToPosition(coord), false);
     }
 
-    // The frame's pixel at the middle of the player's shadow; transparent black without one.
-    engine::Color4B shadowCentrePixel(std::uint64_t cuid)
+    // The frame's pixels of the figure's body colour within 60 points of the character's feet.
+    int figurePixels(std::uint64_t cuid)
+    {
+        const engine::Vec2 feet = character(cuid)->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+        int found = 0;
+        for (int y = static_cast<int>(feet.y) - 60; y <= static_cast<int>(feet.y) + 60; ++y) {
+            for (int x = static_cast<int>(feet.x) - 60; x <= static_cast<int>(feet.x) + 60; ++x) {
+                found += m_harness.pixels()->screenPixel(x, y) == charactertest::kFigureBody ? 1 : 0;
+            }
+        }
+        return found;
+    }
+
+    // The frame's pixel in the player's shadow halfway between its middle and its left end, clear of
+    // the figure that stands on its middle; transparent black without one.
+    engine::Color4B shadowPixel(std::uint64_t cuid)
     {
         auto* pPlayer = dynamic_cast<jqv::character::Player*>(character(cuid));
         jqv::Sprite* pSprite = pPlayer != nullptr ? pPlayer->getShadow()->getShadowSprite() : nullptr;
@@ -282,9 +307,9 @@ protected:
             return engine::Color4B(0, 0, 0, 0);
         }
         const engine::Size size = pSprite->getContentSize();
-        const engine::Vec2 centre =
-            pSprite->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        return m_harness.pixels()->screenPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        const engine::Vec2 point =
+            pSprite->convertToWorldSpace(engine::Vec2(size.width / 4, size.height / 2));
+        return m_harness.pixels()->screenPixel(static_cast<int>(point.x), static_cast<int>(point.y));
     }
 };
 
@@ -313,10 +338,13 @@ TEST_F(FixtureMapPlayersTest, BothPlayersStandOnTheFixtureMap)
     }
     // Both shadows draw: the other player's, over the empty backdrop, halves only the frame's alpha;
     // the own one lies on the far cell, under the structure that stands on the near one.
-    const engine::Color4B otherShadow = shadowCentrePixel(kOtherCUID);
+    const engine::Color4B otherShadow = shadowPixel(kOtherCUID);
     EXPECT_NEAR(otherShadow.a, 127, 2);
     EXPECT_EQ(otherShadow.r, 0);
-    EXPECT_EQ(shadowCentrePixel(kOwnCUID), engine::Color4B(40, 200, 40, 255));
+    EXPECT_EQ(shadowPixel(kOwnCUID), engine::Color4B(40, 200, 40, 255));
+    // The other player's figure stands by its feet; the own one's body is hidden by the structure.
+    EXPECT_GT(figurePixels(kOtherCUID), 0);
+    EXPECT_EQ(figurePixels(kOwnCUID), 0);
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(m_harness.screenshot(std::string(pDirectory) + "/field_players.png"));
     }

@@ -274,6 +274,7 @@ void Avatar::clearMotion()
     m_motions.clear();
     removeAllChildren();
     m_pending.clear();
+    m_failedParts = 0;
 }
 
 void Avatar::clearRepeatCallbacks()
@@ -415,6 +416,7 @@ void Avatar::applyAvatarInMotion(FlashPlayerInfo& entry)
         updatePivot();
     }
     m_pending.clear();
+    m_failedParts = 0;
     LoadingFinished held = std::move(m_loadingFinished);
     m_loadingFinished = nullptr;
     // A copy: dressing adds and removes no instances, but a part's completion may reach the player.
@@ -459,22 +461,27 @@ void Avatar::setupSpriteFromDecorator(FlashImageInstance& instance, const std::s
     std::shared_ptr<Avatar> pSelf = cc_make_shared(this);
     std::shared_ptr<AvatarSprite> pSprite = AvatarSprite::createWithTrimmingAsync(
         instance.getPlayer(), path,
-        [pSelf, loadNumber](const std::shared_ptr<FlashSprite>&, const std::shared_ptr<Resource>&) {
-            pSelf->onLoadAvatarSprite(loadNumber);
+        [pSelf, loadNumber](const std::shared_ptr<FlashSprite>&, const std::shared_ptr<Resource>& pResource) {
+            pSelf->onLoadAvatarSprite(loadNumber, pResource != nullptr);
         });
     if (pSprite) {
         instance.addSprite(order, std::move(pSprite));
     } else {
-        onLoadAvatarSprite(loadNumber);
+        // A part without files is one the item does not draw, not a failure.
+        onLoadAvatarSprite(loadNumber, true);
     }
 }
 
-void Avatar::onLoadAvatarSprite(unsigned loadNumber)
+void Avatar::onLoadAvatarSprite(unsigned loadNumber, bool loaded)
 {
-    m_pending.erase(
+    const auto pending =
         std::remove_if(m_pending.begin(), m_pending.end(),
-                       [loadNumber](const InternalImageInfo& info) { return info.loadNumber == loadNumber; }),
-        m_pending.end());
+                       [loadNumber](const InternalImageInfo& info) { return info.loadNumber == loadNumber; });
+    // A completion of an earlier dressing counts for nothing.
+    if (pending != m_pending.end() && !loaded) {
+        ++m_failedParts;
+    }
+    m_pending.erase(pending, m_pending.end());
     notifyWhenLoaded();
 }
 

@@ -96,6 +96,8 @@ public:
     void applyAvatarInfo();
     void onLoadAvatarInfo();
     bool isLoadingAvatar() const;
+    // True when a part of the latest dressing finished without its picture.
+    bool hasFailedParts() const { return m_failedParts > 0; }
     std::string generateAvatarInfoName(PSID site) const;
     static std::string getResourcePath(const std::string& directory, const std::string& file);
     static std::string bindPaths(const std::string& separator, const std::vector<std::string>& texts);
@@ -113,7 +115,7 @@ private:
 
     void applyAvatarInMotion(FlashPlayerInfo& entry);
     void applyAvatarToSprite(FlashImageInstance& instance);
-    void onLoadAvatarSprite(unsigned loadNumber);
+    void onLoadAvatarSprite(unsigned loadNumber, bool loaded);
     void notifyWhenLoaded();
     void updatePivot();
     FlashPlayerInfo* findMotion(const std::string& name);
@@ -131,6 +133,7 @@ private:
     engine::Vec2 m_pivot;
     unsigned m_nextLoadNumber = 0;
     std::vector<InternalImageInfo> m_pending;
+    int m_failedParts = 0;
     std::shared_ptr<AvatarInfoTable> m_pInfoTable;
     LoadingFinished m_loadingFinished;
 };

@@ -185,6 +185,27 @@ TEST_F(AvatarTest, ASuffixLeavingTheTreeIsRefusedByTheStoragesAndLoadingStillFin
     EXPECT_THAT(dressOf(*shown.getCurrentPlayer()).at("hum.Face"), IsEmpty());
 }
 
+TEST_F(AvatarTest, APartWhosePictureIsMissingFinishesAsFailedUntilTheNextDressing)
+{
+    // The weapon's placement record names a picture that is not there.
+    start(avatartest::partFiles().file("avatar/wpn_005/wpn_005_001_000_0001.json",
+                                       avatartest::placement("gone.png", -1.0f, 1.0f, 0.0f, 8.0f)));
+    int finished = 0;
+    Avatar& shown = dressed(finished);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(shown.isLoadingAvatar());
+    EXPECT_TRUE(shown.hasFailedParts());
+
+    // Unarmed, no part has a picture to miss; a part without any files is none the item draws.
+    std::vector<jqv::AvatarTrippleID> sites = shown.getShapeInfo().getSites();
+    sites[9].setID(0, 0, 0);
+    shown.getShapeInfo().assignSites(sites);
+    shown.updateAvatarDirtyInAllMotion();
+    ASSERT_TRUE(shown.playMotion("pc_stand"));
+    ASSERT_TRUE(settle(shown));
+    EXPECT_FALSE(shown.hasFailedParts());
+}
+
 TEST_F(AvatarTest, PlayingAgainRestartsAndOnlyAChangedShapeRedressesEachMotionOnce)
 {
     start(avatartest::partFiles());
