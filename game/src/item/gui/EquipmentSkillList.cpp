@@ -33,13 +33,18 @@ bool EquipmentSkillList::Record::init(gui::Component* pParent)
         log::push(log::Item, log::Error, "[EquipmentSkillList::Record] Failed to create Gui.");
         return false;
     }
-    m_pParent = pParent;
-    pParent->addChildComponent(m_pView.get());
     m_pName = m_pView->findChildComponentByName<gui::LabelTTF>("skill_name");
     m_pLevel = m_pView->findChildComponentByName<gui::LabelTTF>("skill_level");
     m_pDetail = m_pView->findChildComponentByName<gui::Button>("detail");
     m_pEffectShowKind = m_pView->findChildComponentByName<gui::Image>("effect_show_kind");
-    return m_pName && m_pLevel && m_pDetail && m_pEffectShowKind;
+    // A row missing a part never joins the list, so no half-built row stays on screen.
+    if (!m_pName || !m_pLevel || !m_pDetail || !m_pEffectShowKind) {
+        log::push(log::Item, log::Error, "[EquipmentSkillList::Record] Failed to create Gui.");
+        return false;
+    }
+    m_pParent = pParent;
+    pParent->addChildComponent(m_pView.get());
+    return true;
 }
 
 void EquipmentSkillList::Record::setSkill(const SkillOne& skill)
