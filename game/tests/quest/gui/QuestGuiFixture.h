@@ -126,8 +126,8 @@ inline std::string backdrop(const std::string& picture, int width, int height)
            "}, position = {0, 0}, anchor = {0, 0} }";
 }
 
-// A board row's layout, with the parts under it drawn first.
-inline std::string boardRowLayout(std::vector<std::string> under = {})
+// A board row's layout, with the parts under it drawn first and the root's further properties in `more`.
+inline std::string boardRowLayout(std::vector<std::string> under = {}, const std::string& more = "")
 {
     under.insert(under.end(),
                  {button("btnBG"), group("groupName", ", gap = 5, groupAlign = gui.Group.kAlignHorizontal"),
@@ -136,7 +136,7 @@ inline std::string boardRowLayout(std::vector<std::string> under = {})
                   image("imageParty"), group("groupSpecialRuleBattle"),
                   group("groupRewardIconBase", ", isEnabledContentSize = true, contentSize = {60, 92}"),
                   image("imageKindIcon"), group("groupNumberRightSide")});
-    return layout(root(under, 602, 108));
+    return layout(root(under, 602, 108, more));
 }
 
 // Every layout the quest screens build, each with exactly the parts they need.

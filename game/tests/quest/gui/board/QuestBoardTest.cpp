@@ -63,15 +63,23 @@ public:
 constexpr const char* kScroller = "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", "
                                   "isEnabledContentSize = true, contentSize = {602, 800} }";
 
-// The board's layout, with the parts under it drawn first and the root's further properties in `more`.
-std::string boardLayout(std::vector<std::string> under = {}, const std::string& more = "")
+// The list as the game's board places it: hung from the board's top edge under the title, centred across.
+constexpr const char* kPlacedScroller =
+    "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", isEnabledContentSize = true, "
+    "contentSize = {602, 800}, anchor = {0, 1}, anchorStyles = { anchor = {gui.kTop, gui.kLeft}, top = 200, "
+    "left = 59 } }";
+
+// The board's layout, with the parts under it drawn first, the root's further properties in `more`
+// and the list in `scroller`.
+std::string boardLayout(std::vector<std::string> under = {}, const std::string& more = "",
+                        const std::string& scroller = kScroller)
 {
     using namespace questgui;
-    under.insert(under.end(), {image("imageBG"),
-                               group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
-                               image("imageTitleNormal"), number("bmFontChapterNumber"),
-                               label("labelChapterName"), image("imageTitleBannerBG"),
-                               image("imageTitleBanner"), button("btnReturn"), std::string(kScroller)});
+    under.insert(under.end(),
+                 {image("imageBG"),
+                  group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
+                  image("imageTitleNormal"), number("bmFontChapterNumber"), label("labelChapterName"),
+                  image("imageTitleBannerBG"), image("imageTitleBanner"), button("btnReturn"), scroller});
     return layout(root(under, 720, 1104, more));
 }
 
@@ -452,16 +460,17 @@ class QuestBoardGoldenTest : public QuestBoardTest {
 protected:
     static constexpr const char* kBoardPicture = "gui/quest/test/board.png";
     static constexpr const char* kRowPicture = "gui/quest/test/row.png";
-    // The root laid out from the window's lower-left corner, as the game's layouts place it.
+    // The root laid out from its window's or row's lower-left corner, as the game's layouts place it.
     static constexpr const char* kOnScreen = ", position = {0, 0}, anchor = {0, 0}";
 
     QuestBoardGoldenTest()
     {
         m_pPixels = &harness().usePixels();
         m_replacedFiles = {
-            {QuestBoard::kLayoutFile, boardLayout({questgui::backdrop(kBoardPicture, 720, 1104)}, kOnScreen)},
+            {QuestBoard::kLayoutFile,
+             boardLayout({questgui::backdrop(kBoardPicture, 720, 1104)}, kOnScreen, kPlacedScroller)},
             {"gui/quest/board/guiQuestBoardListItem.lua",
-             questgui::boardRowLayout({questgui::backdrop(kRowPicture, 602, 108)})},
+             questgui::boardRowLayout({questgui::backdrop(kRowPicture, 602, 108)}, kOnScreen)},
             {kBoardPicture, png(8, 8, engine::Color4B(30, 50, 90, 255))},
             {kRowPicture, png(8, 8, engine::Color4B(200, 170, 110, 255))},
         };
