@@ -105,16 +105,38 @@ inline std::string grid(const std::string& name, int width)
            ", 92}, anchorStyles = { top = 5, right = 30 } }";
 }
 
-// A root of the given size over the parts.
-inline std::string root(const std::vector<std::string>& parts, int width = 92, int height = 92)
+// A root of the given size over the parts, with the further properties in `more`.
+inline std::string root(const std::vector<std::string>& parts, int width = 92, int height = 92,
+                        const std::string& more = "")
 {
     std::string text =
         "{ guiType = gui.kGUI_Group, name = \"root\", isEnabledContentSize = true, contentSize = {" +
-        std::to_string(width) + ", " + std::to_string(height) + "}, children = {";
+        std::to_string(width) + ", " + std::to_string(height) + "}" + more + ", children = {";
     for (const std::string& part : parts) {
         text += part + ", ";
     }
     return text + "} }";
+}
+
+// A solid picture stretched over a width x height area from the root's lower-left corner.
+inline std::string backdrop(const std::string& picture, int width, int height)
+{
+    return "{ guiType = gui.kGUI_Image9Slice, name = \"image9Backdrop\", resource = \"" + picture +
+           "\", sliceSize = {" + std::to_string(width) + ", " + std::to_string(height) +
+           "}, position = {0, 0}, anchor = {0, 0} }";
+}
+
+// A board row's layout, with the parts under it drawn first and the root's further properties in `more`.
+inline std::string boardRowLayout(std::vector<std::string> under = {}, const std::string& more = "")
+{
+    under.insert(under.end(),
+                 {button("btnBG"), group("groupName", ", gap = 5, groupAlign = gui.Group.kAlignHorizontal"),
+                  image("imageTarget"), image("imageClear"), image("imageNew"), label("labelQuestName"),
+                  group("groupBase"), group("groupDifficulty"), image("imageFriend"), image("imageClan"),
+                  image("imageParty"), group("groupSpecialRuleBattle"),
+                  group("groupRewardIconBase", ", isEnabledContentSize = true, contentSize = {60, 92}"),
+                  image("imageKindIcon"), group("groupNumberRightSide")});
+    return layout(root(under, 602, 108, more));
 }
 
 // Every layout the quest screens build, each with exactly the parts they need.
@@ -129,15 +151,7 @@ inline std::map<std::string, std::string> layouts()
                       image("imageTrophyIconCover"), button("btnItemIcon"), group("groupEquipIcon"),
                       group("groupTrophyIcon"), group("groupEffect"), image("imageRarityROver"),
                       image("imageRaritySROver")}))},
-        {"gui/quest/board/guiQuestBoardListItem.lua",
-         layout(
-             root({button("btnBG"), group("groupName", ", gap = 5, groupAlign = gui.Group.kAlignHorizontal"),
-                   image("imageTarget"), image("imageClear"), image("imageNew"), label("labelQuestName"),
-                   group("groupBase"), group("groupDifficulty"), image("imageFriend"), image("imageClan"),
-                   image("imageParty"), group("groupSpecialRuleBattle"),
-                   group("groupRewardIconBase", ", isEnabledContentSize = true, contentSize = {60, 92}"),
-                   image("imageKindIcon"), group("groupNumberRightSide")},
-                  602, 108))},
+        {"gui/quest/board/guiQuestBoardListItem.lua", boardRowLayout()},
         {"gui/quest/board/guiQuestItemDetail.lua",
          layout(root({group("groupIconBase"), group("groupBase"), label("labelExplain"), label("labelName"),
                       button("btnClose"), button("Background")},
@@ -239,6 +253,9 @@ protected:
             package.file(path, text);
         }
         package.file(questgui::kFramePicture, png(30, 30, engine::Color4B(90, 60, 30, 255)));
+        for (const auto& [path, content] : m_replacedFiles) {
+            package.file(path, content);
+        }
         startWith(package);
     }
 
@@ -300,6 +317,8 @@ protected:
         manager.recvState(questtest::stateMessage(10, 900, kNow + 100), 10);
     }
 
+    // Files put into the package over the layouts and pictures every quest screen test has.
+    std::map<std::string, std::string> m_replacedFiles;
     Owner m_owner;
     testkit::ScopedPort<jqv::QuestOwnerPort> m_ownerPort{std::make_unique<OwnerPort>(m_owner)};
     std::shared_ptr<jqv::gui::Component> m_pRoot;

@@ -20,6 +20,9 @@
 #include "quest/gui/roomselect/QuestRoomSelect.h"
 #include "quest/gui/roomselect/QuestRoomSelectRecord.h"
 
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
+
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
@@ -60,14 +63,24 @@ public:
 constexpr const char* kScroller = "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", "
                                   "isEnabledContentSize = true, contentSize = {602, 800} }";
 
-std::string boardLayout()
+// The list as the game's board places it: hung from the board's top edge under the title, centred across.
+constexpr const char* kPlacedScroller =
+    "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", isEnabledContentSize = true, "
+    "contentSize = {602, 800}, anchor = {0, 1}, anchorStyles = { anchor = {gui.kTop, gui.kLeft}, top = 200, "
+    "left = 59 } }";
+
+// The board's layout, with the parts under it drawn first, the root's further properties in `more`
+// and the list in `scroller`.
+std::string boardLayout(std::vector<std::string> under = {}, const std::string& more = "",
+                        const std::string& scroller = kScroller)
 {
     using namespace questgui;
-    return layout(root(
-        {image("imageBG"), group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
-         image("imageTitleNormal"), number("bmFontChapterNumber"), label("labelChapterName"),
-         image("imageTitleBannerBG"), image("imageTitleBanner"), button("btnReturn"), std::string(kScroller)},
-        720, 1104));
+    under.insert(under.end(),
+                 {image("imageBG"),
+                  group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
+                  image("imageTitleNormal"), number("bmFontChapterNumber"), label("labelChapterName"),
+                  image("imageTitleBannerBG"), image("imageTitleBanner"), button("btnReturn"), scroller});
+    return layout(root(under, 720, 1104, more));
 }
 
 // The acceptance road from a board filled by scripted issue data to the accept bytes at the server.
@@ -439,6 +452,40 @@ TEST_F(QuestBoardTest, JoiningACommunityMembersQuestSendsRequestKindTwoWithTheMe
     EXPECT_FALSE(pAccept->isBusy());
     ASSERT_TRUE(answerPopUp("BtnTouch"));
     EXPECT_TRUE(pAccept->getLayoutRoot()->findChildComponentByName<jqv::gui::Button>("btnNo")->isEnabled());
+}
+
+// The board over solid pictures on the software device, checked against its committed picture
+// (VARDEL_UPDATE_GOLDEN=1 rewrites it).
+class QuestBoardGoldenTest : public QuestBoardTest {
+protected:
+    static constexpr const char* kBoardPicture = "gui/quest/test/board.png";
+    static constexpr const char* kRowPicture = "gui/quest/test/row.png";
+    // The root laid out from its window's or row's lower-left corner, as the game's layouts place it.
+    static constexpr const char* kOnScreen = ", position = {0, 0}, anchor = {0, 0}";
+
+    QuestBoardGoldenTest()
+    {
+        m_pPixels = &harness().usePixels();
+        m_replacedFiles = {
+            {QuestBoard::kLayoutFile,
+             boardLayout({questgui::backdrop(kBoardPicture, 720, 1104)}, kOnScreen, kPlacedScroller)},
+            {"gui/quest/board/guiQuestBoardListItem.lua",
+             questgui::boardRowLayout({questgui::backdrop(kRowPicture, 602, 108)}, kOnScreen)},
+            {kBoardPicture, png(8, 8, engine::Color4B(30, 50, 90, 255))},
+            {kRowPicture, png(8, 8, engine::Color4B(200, 170, 110, 255))},
+        };
+    }
+
+    engine::gfx::SoftwareDevice* m_pPixels = nullptr;
+};
+
+TEST_F(QuestBoardGoldenTest, TheBoardWithFourIssuedQuestsMatchesItsPicture)
+{
+    const auto pBoard = openBoard();
+    ASSERT_NE(pBoard, nullptr);
+    harness().step(3);
+    ASSERT_EQ(pBoard->getRowData()->data.size(), 4U);
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/quest_board_rows.png"));
 }
 
 } // namespace

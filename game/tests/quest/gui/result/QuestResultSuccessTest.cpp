@@ -8,6 +8,10 @@
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/loop/Director.h"
+#include "engine/testing/GoldenImage.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -147,6 +151,46 @@ TEST_F(QuestResultWithoutExchangeTest, AnExchangeWindowThatCannotBeMadeDoesNotHo
     curtainOpened();
     EXPECT_EQ(0, runToNext(*pWindow));
     EXPECT_TRUE(pWindow->getBtnNext()->isTouchEnabled());
+}
+
+// The result over a solid picture on the software device, checked against its committed picture
+// (VARDEL_UPDATE_GOLDEN=1 rewrites it).
+class QuestResultGoldenTest : public QuestResultSuccessTest {
+protected:
+    static constexpr const char* kResultPicture = "gui/quest/test/result.png";
+
+    QuestResultGoldenTest()
+    {
+        using namespace questgui;
+        m_pPixels = &harness().usePixels();
+        // The game hangs its windows on a window covering the screen, which their anchors follow.
+        m_pRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        m_pRoot->setContentSize(engine::Director::getInstance().getWinSize());
+        m_replacedFiles = {
+            {jqv::QuestResultBase::kLayoutFile,
+             layout(root({backdrop(kResultPicture, 720, 1104), number("bmlabelTime"), group("groupQuestInfo"),
+                          label("labelTips"), button("btnNext"), group("groupItemDetail"),
+                          image("imageResultTitle"), image("imageClear"), group("groupPoint"),
+                          nineSlice("image9TipsBG", 600, 100), image("imageMonster"), group("groupTitle"),
+                          grid("gridViewRewardItem", 585)},
+                         720, 1104, ", position = {0, 0}, anchor = {0, 0}"))},
+            {kResultPicture, png(8, 8, engine::Color4B(40, 110, 70, 255))},
+        };
+    }
+
+    engine::gfx::SoftwareDevice* m_pPixels = nullptr;
+};
+
+TEST_F(QuestResultGoldenTest, TheResultAfterTheCurtainOpensMatchesItsPicture)
+{
+    addQuest({questgui::reward(2, 100)});
+    enterResult({granted(2, 100)});
+    const auto pWindow = open();
+    ASSERT_NE(nullptr, pWindow);
+    curtainOpened();
+    EXPECT_EQ(0, runToNext(*pWindow));
+    harness().step(3);
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/quest_result.png"));
 }
 
 } // namespace
