@@ -304,11 +304,18 @@ TEST_F(ChatWebApiRequesterTest, LooksOfTwentyFiveCharactersGoAsTwoRequestsAndSha
         EXPECT_EQ("GET", request.method);
         paths.push_back(request.path());
     }
+    // The two look-ups travel at once, so either may arrive and be answered first.
+    std::sort(paths.begin(), paths.end());
     EXPECT_EQ((std::vector<std::string>{"/char/detail/" + ids20, "/char/detail/120,121,122,123,124"}), paths);
-    EXPECT_EQ("103=Third", heard[0]);
-    EXPECT_EQ("again Third", heard[1]);
-    EXPECT_EQ("100?", heard[2]) << "characters the answer lacks get their placeholder";
-    EXPECT_EQ("124?", heard.back());
+    const auto at = [&heard](const std::string& entry) {
+        return static_cast<std::size_t>(std::find(heard.begin(), heard.end(), entry) - heard.begin());
+    };
+    const std::size_t third = at("103=Third");
+    ASSERT_LT(third + 2, heard.size());
+    EXPECT_EQ("again Third", heard[third + 1]);
+    EXPECT_EQ("100?", heard[third + 2]) << "characters the answer lacks get their placeholder";
+    EXPECT_LT(at("120?"), at("124?"));
+    EXPECT_LT(at("124?"), heard.size());
 }
 
 TEST_F(ChatWebApiRequesterTest, GroupInfoAndMembershipAnswersAreReadInAddressTextOrder)
