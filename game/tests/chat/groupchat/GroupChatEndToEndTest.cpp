@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +76,9 @@ protected:
     testkit::HttpAnswer answer(const testkit::HttpRecordedRequest& request) const
     {
         testkit::HttpAnswer answer;
+        if (m_holdDetail && request.body.find("%22g%22") != std::string::npos) {
+            answer.delay = std::chrono::seconds(2);
+        }
         chattest::ChatWebFake::Request asked;
         asked.post = request.method == "POST";
         asked.path = request.path();
@@ -151,6 +156,7 @@ protected:
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
         std::make_unique<LocalChatApi>(m_http.url("/chat/"))};
     std::optional<GameServerFixture> m_server;
+    std::atomic<bool> m_holdDetail{false};
 };
 
 TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExactlyTheirRequests)
@@ -240,6 +246,42 @@ TEST_F(GroupChatEndToEndTest, ACreationTheServerNeverAnswersFailsAfterItsTimeOut
     auto pDetail = openDetail(*pSelector);
     ASSERT_TRUE(pDetail) << "the selection still opens a group's detail";
     EXPECT_EQ("Guild", labelOf(pDetail.get(), "group_name"));
+}
+
+TEST_F(GroupChatEndToEndTest, ADetailQuestionTheWebHoldsEndsAtTheClientsTimeOutWithTheListedGroup)
+{
+    startSession();
+    auto* pClient = engine::net::HttpClient::getInstance();
+    const auto connect = pClient->connectTimeout();
+    const auto total = pClient->totalTimeout();
+    pClient->setTimeouts(connect, std::chrono::milliseconds(300));
+    m_holdDetail = true;
+    auto pSelector = openSelector();
+    const std::size_t before = m_http.requestCount();
+    pSelector->onHoldGroupRecord(Group({32, 7}));
+    std::shared_ptr<jqv::GroupChatLogInfoDetailWindow> pDetail;
+    ASSERT_TRUE(harness().runUntil([&] {
+        pDetail = jqv::gui::WindowManager::searchWindow<jqv::GroupChatLogInfoDetailWindow>();
+        return pDetail && labelOf(pDetail.get(), "group_name") == "Guild";
+    }));
+    pClient->setTimeouts(connect, total);
+    settle();
+    EXPECT_EQ("3/20", labelOf(pDetail.get(), "member_count")) << "the count the list gave";
+    EXPECT_EQ("0 online", labelOf(pDetail.get(), "login_count")) << "no members were named";
+    const std::vector<std::string> asked = requestsSince(before);
+    EXPECT_EQ(0, std::count_if(asked.begin(), asked.end(),
+                               [](const std::string& text) {
+                                   return text.rfind("POST /chat/group_member_list/", 0) == 0;
+                               }))
+        << "no member look-up without the detail";
+    EXPECT_EQ(1, std::count(asked.begin(), asked.end(),
+                            "POST /chat/101 x=%5B%7B%22x%22%3A%22g%22%2C%22group%22%3A%2232.7%22%7D%5D"))
+        << "a post is sent once";
+
+    pDetail->close();
+    settle();
+    EXPECT_FALSE(jqv::gui::WindowManager::isExists(pDetail));
+    EXPECT_EQ(engine::Color3B(255, 255, 255), pSelector->getColor()) << "the selection stays usable";
 }
 
 // The failed-list variant needs no game server.
