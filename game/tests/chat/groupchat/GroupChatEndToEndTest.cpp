@@ -1,16 +1,24 @@
 #include "../../hud/GameServerFixture.h"
+#include "../../system/LogCapture.h"
 #include "GroupChatWindowFixture.h"
 #include "chat/groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
 #include "chat/groupchat/GroupChatNewWindow.h"
 #include "gui/TextInput.h"
 
+#include "network/webapi/BaseUrlSource.h"
+#include "network/webapi/WebApi.h"
+
+#include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
-#include "engine/testing/FakeTransport.h"
+#include "testing/http/HttpServer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +34,19 @@ using jqv::chat::Group;
 constexpr std::uint32_t kCreateChatGroup = 0x0c429307;
 constexpr std::uint32_t kUpdateGroupAttributes = 0x656fc6ac;
 
-// The group steps of a session: the chat web answered in process with every request read back, the
-// game server a scripted peer on loopback whose answers the test hands to the chat system.
+// The chat API as the requester reaches it over the local HTTP server.
+class LocalChatApi : public jqv::webapi::BaseUrlSource {
+public:
+    explicit LocalChatApi(std::string url) : m_url(std::move(url)) {}
+    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
+
+private:
+    std::string m_url;
+};
+
+// The group steps of a session over real sockets: the game server a scripted peer on loopback whose
+// answers the test hands to the chat system, the chat web the local HTTP server with every request
+// read back as it arrived.
 class GroupChatEndToEndTest : public GroupChatWindowFixture {
 protected:
     void startSession()
@@ -40,14 +59,42 @@ protected:
             R"([{"status":200,"cuid":"101","body":{"lastlogintime":1,"lastlogouttime":2,"name":"Me"}},)"
             R"({"status":200,"cuid":"202","body":{"lastlogintime":9,"lastlogouttime":2,"name":"Bob"}},)"
             R"({"status":200,"cuid":"404","body":{"lastlogintime":0,"lastlogouttime":0,"name":"Dan"}}])";
+        for (const char* path : {"/chat/101", "/chat/attr/color", "/chat/attr/want_level",
+                                 "/chat/group_member_list/101", "/chat/946652400"}) {
+            m_http.answerWith(
+                path, [this](const testkit::HttpRecordedRequest& request) { return answer(request); });
+        }
         m_server.emplace(harness());
-        // Starting the network again in one process makes a new HTTP client: the chat web goes on
-        // answering through a fake of its own.
-        auto pTransport = std::make_unique<engine::testing::FakeTransport>();
-        m_web.attach(*pTransport);
-        engine::net::HttpClient::getInstance()->setTransport(std::move(pTransport));
+        // Starting the network again in one process makes a new HTTP client.
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         startChat();
+        ASSERT_TRUE(arrived(3)) << "the group list and the two polls";
         m_server->logIn();
+    }
+
+    // The fixture's chat web answers.
+    testkit::HttpAnswer answer(const testkit::HttpRecordedRequest& request) const
+    {
+        testkit::HttpAnswer answer;
+        if (m_holdDetail && request.body.find("%22g%22") != std::string::npos) {
+            answer.delay = std::chrono::seconds(2);
+        }
+        chattest::ChatWebFake::Request asked;
+        asked.post = request.method == "POST";
+        asked.path = request.path();
+        asked.body = jqv::webapi::UrlDecode(request.body);
+        const chattest::ChatWebFake::Answer given = answerChatWeb(asked);
+        answer.status = given.status;
+        answer.body = given.body;
+        return answer;
+    }
+
+    // Runs frames until the chat web has had `count` requests and the chat has taken the answers.
+    bool arrived(std::size_t count)
+    {
+        return harness().runUntil([&] {
+            return m_http.requestCount() >= count && !ChatSystem::getGroupInfoBox()->isRequesting();
+        }) && (settle(), true);
     }
 
     std::shared_ptr<jqv::GroupChatLogSelectWindow> openSelector()
@@ -60,12 +107,13 @@ protected:
         return pWindow;
     }
 
+    // Each request since the first as "<method> <target> <body>", the body as sent.
     std::vector<std::string> requestsSince(std::size_t first) const
     {
         std::vector<std::string> texts;
-        for (std::size_t at = first; at < m_web.count(); ++at) {
-            const auto& request = m_web.requests()[at];
-            texts.push_back(std::string(request.post ? "POST " : "GET ") + request.path + " " + request.body);
+        const std::vector<testkit::HttpRecordedRequest> requests = m_http.requests();
+        for (std::size_t at = first; at < requests.size(); ++at) {
+            texts.push_back(requests[at].method + " " + requests[at].target + " " + requests[at].body);
         }
         return texts;
     }
@@ -89,17 +137,51 @@ protected:
         return pNew;
     }
 
+    // Holds "Guild" and waits for its detail window with the members looked up and its four requests.
+    std::shared_ptr<jqv::GroupChatLogInfoDetailWindow> openDetail(jqv::GroupChatLogSelectWindow& selector)
+    {
+        const std::size_t before = m_http.requestCount();
+        selector.onHoldGroupRecord(Group({32, 7}));
+        std::shared_ptr<jqv::GroupChatLogInfoDetailWindow> pDetail;
+        harness().runUntil([&] {
+            pDetail = jqv::gui::WindowManager::searchWindow<jqv::GroupChatLogInfoDetailWindow>();
+            return pDetail && labelOf(pDetail.get(), "login_count") == "1 online" &&
+                   m_http.requestCount() >= before + 4;
+        });
+        settle();
+        return pDetail;
+    }
+
+    testkit::HttpServer m_http;
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
+        std::make_unique<LocalChatApi>(m_http.url("/chat/"))};
     std::optional<GameServerFixture> m_server;
+    std::atomic<bool> m_holdDetail{false};
 };
 
 TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExactlyTheirRequests)
 {
     startSession();
-    ASSERT_LE(1U, m_web.count());
-    EXPECT_EQ("POST /chat/101 x=[{\"x\":\"h\",\"group\":\"32\"}]", requestsSince(0)[0]);
+    std::vector<std::string> atStart = requestsSince(0);
+    ASSERT_FALSE(atStart.empty());
+    EXPECT_EQ("POST /chat/101 x=%5B%7B%22x%22%3A%22h%22%2C%22group%22%3A%2232%22%7D%5D", atStart[0])
+        << "the group box asks at once";
+    // Then the polls of the area, party, team and direct logs in one question and the world's own.
+    std::sort(atStart.begin() + 1, atStart.end());
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "POST /chat/101 x=%5B%7B%22x%22%3A%22h%22%2C%22group%22%3A%2232%22%7D%5D",
+            "POST /chat/101 "
+            "x=%5B%7B%22x%22%3A%22u%22%2C%22group%22%3A%228.101%22%2C%22r%22%3A%221700000000%20"
+            "to%20%22%7D%2C%7B%22x%22%3A%22u%22%2C%22group%22%3A%229%22%7D%2C%7B%22x%22%3A%22u%22%2C%22group%"
+            "22%"
+            "3A%22%22%7D%2C%7B%22x%22%3A%22u%22%2C%22group%22%3A%221%22%7D%5D",
+            "POST /chat/946652400 x=%5B%7B%22x%22%3A%22u%22%2C%22group%22%3A%22200.946652400%22%2C%22r%22%3A%"
+            "221700000000%20to%20%22%7D%5D"}),
+        atStart);
 
     auto pSelector = openSelector();
-    const std::size_t beforeCreate = m_web.count();
+    const std::size_t beforeCreate = m_http.requestCount();
     auto pNew = createThroughTheNewWindow(*pSelector);
     ASSERT_TRUE(pNew) << "one group of three";
     ASSERT_TRUE(m_server->waitFor(kCreateChatGroup, 1));
@@ -112,22 +194,19 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     EXPECT_EQ("Created Fans", popUpText());
     answerPopUp("BtnClose");
     EXPECT_FALSE(jqv::gui::WindowManager::isExists(pNew));
-    EXPECT_EQ(beforeCreate, m_web.count()) << "the list is asked again and answered from the cache";
+    EXPECT_EQ(beforeCreate, m_http.requestCount()) << "the list is asked again and answered from the cache";
 
-    const std::size_t beforeDetail = m_web.count();
-    pSelector->onHoldGroupRecord(Group({32, 7}));
-    settle();
-    settle();
-    auto pDetail = jqv::gui::WindowManager::searchWindow<jqv::GroupChatLogInfoDetailWindow>();
+    const std::size_t beforeDetail = m_http.requestCount();
+    auto pDetail = openDetail(*pSelector);
     ASSERT_TRUE(pDetail);
     std::vector<std::string> requests = requestsSince(beforeDetail);
     std::sort(requests.begin(), requests.end());
-    EXPECT_EQ((std::vector<std::string>{"GET /chat/attr/color ", "GET /chat/attr/want_level ",
-                                        "POST /chat/101 x=[{\"x\":\"g\",\"group\":\"32.7\"}]",
-                                        "POST /chat/group_member_list/101 group=32.7&cuids=101,202,404"}),
-              requests)
+    EXPECT_EQ(
+        (std::vector<std::string>{"GET /chat/attr/color ", "GET /chat/attr/want_level ",
+                                  "POST /chat/101 x=%5B%7B%22x%22%3A%22g%22%2C%22group%22%3A%2232.7%22%7D%5D",
+                                  "POST /chat/group_member_list/101 group=32.7&cuids=101%2C202%2C404"}),
+        requests)
         << "not simple: no member was known";
-    EXPECT_EQ("1 online", labelOf(pDetail.get(), "login_count"));
 
     pDetail->onTapDropDownListAtmosphere("Lively", {3, "Lively"});
     pDetail->close();
@@ -141,6 +220,68 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(2, 0);
     settle();
     EXPECT_EQ(1U, m_server->received(kUpdateGroupAttributes).size());
+}
+
+TEST_F(GroupChatEndToEndTest, ACreationTheServerNeverAnswersFailsAfterItsTimeOutAndTheSelectionStaysUsable)
+{
+    LogCapture log;
+    startSession();
+    auto pSelector = openSelector();
+    auto pNew = createThroughTheNewWindow(*pSelector);
+    ASSERT_TRUE(pNew);
+    ASSERT_TRUE(m_server->waitFor(kCreateChatGroup, 1));
+    // The yes pop-up's closing has taken 1.5 s of the time-out already.
+    harness().runFor(ChatSystem::kRequestTimeoutSeconds - 2.0);
+    EXPECT_EQ("", popUpText()) << "still waiting";
+    harness().runFor(2.5);
+    EXPECT_EQ("Failed Fans (7)", popUpText()) << "SERVICE_UNAVAILABLE";
+    answerPopUp("BtnClose");
+    EXPECT_FALSE(jqv::gui::WindowManager::isExists(pNew));
+    EXPECT_EQ(engine::Color3B(255, 255, 255), pSelector->getColor());
+
+    ChatSystem::C_GMCL_CREATE_CHATGROUP_Response(1, 0);
+    settle();
+    EXPECT_TRUE(log.contains("[error][chat]unknown requestID.")) << "the late answer finds no entry";
+    EXPECT_EQ("", popUpText());
+    auto pDetail = openDetail(*pSelector);
+    ASSERT_TRUE(pDetail) << "the selection still opens a group's detail";
+    EXPECT_EQ("Guild", labelOf(pDetail.get(), "group_name"));
+}
+
+TEST_F(GroupChatEndToEndTest, ADetailQuestionTheWebHoldsEndsAtTheClientsTimeOutWithTheListedGroup)
+{
+    startSession();
+    auto* pClient = engine::net::HttpClient::getInstance();
+    const auto connect = pClient->connectTimeout();
+    const auto total = pClient->totalTimeout();
+    pClient->setTimeouts(connect, std::chrono::milliseconds(300));
+    m_holdDetail = true;
+    auto pSelector = openSelector();
+    const std::size_t before = m_http.requestCount();
+    pSelector->onHoldGroupRecord(Group({32, 7}));
+    std::shared_ptr<jqv::GroupChatLogInfoDetailWindow> pDetail;
+    ASSERT_TRUE(harness().runUntil([&] {
+        pDetail = jqv::gui::WindowManager::searchWindow<jqv::GroupChatLogInfoDetailWindow>();
+        return pDetail && labelOf(pDetail.get(), "group_name") == "Guild";
+    }));
+    pClient->setTimeouts(connect, total);
+    settle();
+    EXPECT_EQ("3/20", labelOf(pDetail.get(), "member_count")) << "the count the list gave";
+    EXPECT_EQ("0 online", labelOf(pDetail.get(), "login_count")) << "no members were named";
+    const std::vector<std::string> asked = requestsSince(before);
+    EXPECT_EQ(0, std::count_if(asked.begin(), asked.end(),
+                               [](const std::string& text) {
+                                   return text.rfind("POST /chat/group_member_list/", 0) == 0;
+                               }))
+        << "no member look-up without the detail";
+    EXPECT_EQ(1, std::count(asked.begin(), asked.end(),
+                            "POST /chat/101 x=%5B%7B%22x%22%3A%22g%22%2C%22group%22%3A%2232.7%22%7D%5D"))
+        << "a post is sent once";
+
+    pDetail->close();
+    settle();
+    EXPECT_FALSE(jqv::gui::WindowManager::isExists(pDetail));
+    EXPECT_EQ(engine::Color3B(255, 255, 255), pSelector->getColor()) << "the selection stays usable";
 }
 
 // The failed-list variant needs no game server.

@@ -77,6 +77,30 @@ TEST_F(GroupChatLogSelectWindowTest, TheNewGroupRowLeadsTheGroupsNewestFirstAndC
     EXPECT_FALSE(jqv::gui::WindowManager::isExists(pWindow));
 }
 
+TEST_F(GroupChatLogSelectWindowTest, RowsFadeInOneAfterAnotherFromTheirDelaysInTheScrollersOrder)
+{
+    startChat();
+    auto pWindow = open<GroupChatLogSelectWindow>([] {
+        return GroupChatLogSelectWindow::create(engine::Rect(0, 0, 720, 1280),
+                                                jqv::chat::ChatSystem::getGroupInfoBox(), true, nullptr);
+    });
+    ASSERT_TRUE(pWindow);
+    ASSERT_TRUE(harness().runUntil([&] { return rowsOf(*pWindow).size() == 4U; }, 600));
+    const std::vector<GroupChatLogInfoView*> rows = rowsOf(*pWindow);
+    for (GroupChatLogInfoView* pRow : rows) {
+        EXPECT_FALSE(pRow->isVisible()) << "hidden until its stage-in starts";
+    }
+    // About 0.15 s on: every row is fading in over 0.2 s, each 0.04 s (51 of 255) behind the one before.
+    harness().step(9);
+    for (std::size_t at = 0; at + 1 < rows.size(); ++at) {
+        EXPECT_TRUE(rows[at]->isVisible());
+        EXPECT_GT(rows[at]->getOpacity(), 0);
+        EXPECT_NEAR(51, rows[at]->getOpacity() - rows[at + 1]->getOpacity(), 2) << "row " << at;
+    }
+    EXPECT_GT(rows.back()->getOpacity(), 0);
+    EXPECT_LT(rows.front()->getOpacity(), 255);
+}
+
 TEST_F(GroupChatLogSelectWindowTest, ATappedGroupReachesTheCallerWithItsDetailAndFalseKeepsTheWindowOpen)
 {
     startChat();

@@ -86,35 +86,40 @@ protected:
         m_pWindowRoot->setContentSize(engine::Size(720.0F, 1280.0F));
         jqv::gui::WindowManager::linkToRender(m_pWindowRoot);
         m_web.setHandler(
-            [this](const chattest::ChatWebFake::Request& request) -> chattest::ChatWebFake::Answer {
-                if (request.path.rfind("/chat/group_member_list/", 0) == 0) {
-                    return {200, m_members};
-                }
-                if (request.path == "/chat/attr/color") {
-                    return {200, R"([{"id":2,"label":"Calm"},{"id":3,"label":"Lively"}])"};
-                }
-                if (request.path == "/chat/attr/want_level") {
-                    return {200, R"([{"id":1,"label":"Open"}])"};
-                }
-                if (!request.post || request.body.size() < 2) {
-                    return {404, ""};
-                }
-                std::string error;
-                const json11::Json questions = json11::Json::parse(request.body.substr(2), error);
-                std::string items;
-                int status = 200;
-                for (const json11::Json& question : questions.array_items()) {
-                    status = question["x"].string_value() == "h" ? m_listStatus : status;
-                    const std::string& kind = question["x"].string_value();
-                    const std::string body = kind == "h" ? m_list : kind == "g" ? m_info : "[\"0\"]";
-                    items += (items.empty() ? "" : ",") + chattest::ChatWebFake::item(body);
-                }
-                return {status, "[" + items + "]"};
-            });
+            [this](const chattest::ChatWebFake::Request& request) { return answerChatWeb(request); });
         jqv::chat::ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(m_maxGroups);
         jqv::chat::ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(20);
         jqv::chat::ChatSystem::initialize(kOwn);
         settle();
+    }
+
+    // The chat web's answers: the member look-ups, the two label tables and, for every question of a
+    // chat post, the groups of `m_list` ("h"), the detail of `m_info` ("g") or an empty list.
+    chattest::ChatWebFake::Answer answerChatWeb(const chattest::ChatWebFake::Request& request) const
+    {
+        if (request.path.rfind("/chat/group_member_list/", 0) == 0) {
+            return {200, m_members};
+        }
+        if (request.path == "/chat/attr/color") {
+            return {200, R"([{"id":2,"label":"Calm"},{"id":3,"label":"Lively"}])"};
+        }
+        if (request.path == "/chat/attr/want_level") {
+            return {200, R"([{"id":1,"label":"Open"}])"};
+        }
+        if (!request.post || request.body.size() < 2) {
+            return {404, ""};
+        }
+        std::string error;
+        const json11::Json questions = json11::Json::parse(request.body.substr(2), error);
+        std::string items;
+        int status = 200;
+        for (const json11::Json& question : questions.array_items()) {
+            status = question["x"].string_value() == "h" ? m_listStatus : status;
+            const std::string& kind = question["x"].string_value();
+            const std::string body = kind == "h" ? m_list : kind == "g" ? m_info : "[\"0\"]";
+            items += (items.empty() ? "" : ",") + chattest::ChatWebFake::item(body);
+        }
+        return {status, "[" + items + "]"};
     }
 
     // Lets the requester send and the answers and animations come back.
