@@ -443,7 +443,7 @@ void terminateGarage()
 {
     FeaturePorts::install<GarageEquipmentDetailPort>(nullptr);
     FeaturePorts::install<EquipmentDetailGaragePort>(nullptr);
-    terminateGarage();
+    garage::GarageManager::terminate();
 }
 
 } // namespace
@@ -540,7 +540,7 @@ void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
     accomplished_item_garage::terminate();
-    garage::GarageManager::terminate();
+    terminateGarage();
     BoxGachaItemGroupListTable::terminate();
     GachaRpcOperation::terminate();
     TipsPool::terminate();
