@@ -88,6 +88,7 @@
 #include "startup/CommunityHunterId.h"
 #include "startup/CommunityLocationBonus.h"
 #include "startup/CommunityPlayerCode.h"
+#include "startup/DetailWindowGarage.h"
 #include "startup/EntranceAccountLoginScene.h"
 #include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
@@ -102,6 +103,7 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/GarageDetailWindows.h"
 #include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
 #include "startup/HudBackHudFeatures.h"
@@ -428,6 +430,22 @@ void terminateQuest()
     QuestRecommendManager::terminate();
 }
 
+// The garage copy, and the equipment detail window and the garage lists reaching each other through
+// it: the detail window's stock count and deposit, and the lists' item details.
+void initializeGarage()
+{
+    garage::GarageManager::initialize();
+    FeaturePorts::install<EquipmentDetailGaragePort>(std::make_unique<DetailWindowGarage>());
+    FeaturePorts::install<GarageEquipmentDetailPort>(std::make_unique<GarageDetailWindows>());
+}
+
+void terminateGarage()
+{
+    FeaturePorts::install<GarageEquipmentDetailPort>(nullptr);
+    FeaturePorts::install<EquipmentDetailGaragePort>(nullptr);
+    garage::GarageManager::terminate();
+}
+
 } // namespace
 
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
@@ -480,7 +498,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         {"gachaRpcOperation", &GachaRpcOperation::initialize},
         {"boxGachaItemGroupListTable", &BoxGachaItemGroupListTable::initialize},
         // The two garage copies stand behind the network's garage ports.
-        {"garageManager", &garage::GarageManager::initialize},
+        {"garageManager", &initializeGarage},
         {"accomplishedItemGarage", &accomplished_item_garage::initialize},
     };
     return s_steps;
@@ -522,7 +540,7 @@ void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
     accomplished_item_garage::terminate();
-    garage::GarageManager::terminate();
+    terminateGarage();
     BoxGachaItemGroupListTable::terminate();
     GachaRpcOperation::terminate();
     TipsPool::terminate();

@@ -45,8 +45,10 @@
 #include "resource/TextureSetting.h"
 #include "scene/port/FieldArrivalPort.h"
 #include "startup/BuildTag.h"
+#include "startup/DetailWindowGarage.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/GarageDetailWindows.h"
 #include "startup/HudBackHudFeatures.h"
 #include "startup/HudCharacterNotices.h"
 #include "startup/SkitStory.h"
@@ -176,7 +178,11 @@ std::vector<Probe> singletonProbes()
         {"garageManager",
          [] {
              return dynamic_cast<jqv::garage::GaragePortAdapter*>(
-                        &jqv::FeaturePorts::get<jqv::GaragePort>()) != nullptr;
+                        &jqv::FeaturePorts::get<jqv::GaragePort>()) != nullptr &&
+                    dynamic_cast<jqv::DetailWindowGarage*>(
+                        &jqv::FeaturePorts::get<jqv::EquipmentDetailGaragePort>()) != nullptr &&
+                    dynamic_cast<jqv::GarageDetailWindows*>(
+                        &jqv::FeaturePorts::get<jqv::GarageEquipmentDetailPort>()) != nullptr;
          }},
         {"accomplishedItemGarage",
          [] {
@@ -238,6 +244,12 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
     EXPECT_EQ(dynamic_cast<jqv::accomplished_item_garage::AccomplishedItemGaragePortAdapter*>(
                   &jqv::FeaturePorts::get<jqv::AccomplishedItemGaragePort>()),
               nullptr);
+    EXPECT_EQ(
+        dynamic_cast<jqv::DetailWindowGarage*>(&jqv::FeaturePorts::get<jqv::EquipmentDetailGaragePort>()),
+        nullptr);
+    EXPECT_EQ(
+        dynamic_cast<jqv::GarageDetailWindows*>(&jqv::FeaturePorts::get<jqv::GarageEquipmentDetailPort>()),
+        nullptr);
 }
 
 TEST(Startup, TheNamedColoursAreReadyWithoutANotInitialisedLine)
