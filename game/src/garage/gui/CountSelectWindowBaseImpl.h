@@ -2,7 +2,7 @@
 
 // The definitions of CountSelectWindowBase; only the two windows' own sources include them.
 #include "garage/gui/CountSelectWindowBase.h"
-#include "gui/ActionFactory.h"
+#include "garage/gui/GaragePopUpMotion.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
@@ -11,13 +11,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "system/logging/Log.h"
-
-#include "engine/actions/Call.h"
-#include "engine/actions/Delay.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/Sequence.h"
-#include "engine/actions/Spawn.h"
 
 namespace jqv::garage {
 
@@ -73,14 +66,7 @@ void CountSelectWindowBase<Derived, Traits>::setupButtonCount(gui::Button* pButt
 
 template <class Derived, class Traits> void CountSelectWindowBase<Derived, Traits>::startOpenAnimation()
 {
-    m_pButtonBlackCurtain->setOpacity(0);
-    m_pImageBackground->setOpacity(0);
-    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    if (engine::FiniteTimeAction* pBegin =
-            pSpawner ? pSpawner->createBeginAction(kAnimationSeconds, nullptr) : nullptr) {
-        m_pImageBackground->runAction(pBegin);
-    }
-    m_pButtonBlackCurtain->runAction(engine::FadeIn::create(kAnimationSeconds));
+    popup::runOpen(*m_pButtonBlackCurtain, *m_pImageBackground, kAnimationSeconds);
 }
 
 template <class Derived, class Traits> void CountSelectWindowBase<Derived, Traits>::onClose()
@@ -96,21 +82,13 @@ template <class Derived, class Traits> void CountSelectWindowBase<Derived, Trait
             pButton->setTouchEnabled(false);
         }
     }
-    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    const gui::IActionSpawner::Arguments arguments{"0.8f"};
-    engine::FiniteTimeAction* pEnd = (pSpawner && m_pImageBackground && m_pButtonBlackCurtain)
-                                         ? pSpawner->createEndAction(kAnimationSeconds, &arguments)
-                                         : nullptr;
-    if (pEnd == nullptr) {
-        m_closing = false;
-        return;
-    }
-    m_pButtonBlackCurtain->runAction(engine::FadeOut::create(kAnimationSeconds));
     // The call keeps the window alive until the stack may take it away.
     engine::RefPtr<CountSelectWindowBase> pKept(this);
-    m_pImageBackground->runAction(
-        engine::Sequence::create({pEnd, engine::Delay::create(kClosePauseSeconds),
-                                  engine::Call::create([pKept] { pKept->m_closing = false; })}));
+    if (!m_pImageBackground || !m_pButtonBlackCurtain ||
+        !popup::runClose(*m_pButtonBlackCurtain, *m_pImageBackground, kAnimationSeconds, kClosePauseSeconds,
+                         [pKept] { pKept->m_closing = false; })) {
+        m_closing = false;
+    }
 }
 
 template <class Derived, class Traits>

@@ -1,6 +1,6 @@
 #include "garage/gui/GarageDepositConfirmWindow.h"
 
-#include "gui/ActionFactory.h"
+#include "garage/gui/GaragePopUpMotion.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -9,12 +9,6 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "system/logging/Log.h"
-
-#include "engine/actions/Call.h"
-#include "engine/actions/Delay.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/Sequence.h"
 
 namespace jqv::garage {
 
@@ -49,14 +43,7 @@ bool GarageDepositConfirmWindow::init(const engine::Rect& rect, const std::share
         return false;
     }
     m_pEvent = pEvent;
-    m_pButtonBlackCurtain->setOpacity(0);
-    m_pImageBackground->setOpacity(0);
-    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    if (engine::FiniteTimeAction* pBegin =
-            pSpawner ? pSpawner->createBeginAction(kAnimationSeconds, nullptr) : nullptr) {
-        m_pImageBackground->runAction(pBegin);
-    }
-    m_pButtonBlackCurtain->runAction(engine::FadeIn::create(kAnimationSeconds));
+    popup::runOpen(*m_pButtonBlackCurtain, *m_pImageBackground, kAnimationSeconds);
     return true;
 }
 
@@ -106,20 +93,12 @@ void GarageDepositConfirmWindow::onClose()
     m_closing = true;
     m_pButtonCancel->setTouchEnabled(false);
     m_pButtonDecision->setTouchEnabled(false);
-    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    const gui::IActionSpawner::Arguments arguments{"0.8f"};
-    engine::FiniteTimeAction* pEnd =
-        pSpawner ? pSpawner->createEndAction(kAnimationSeconds, &arguments) : nullptr;
-    if (pEnd == nullptr) {
-        m_closing = false;
-        return;
-    }
-    m_pButtonBlackCurtain->runAction(engine::FadeOut::create(kAnimationSeconds));
     // The call keeps the window alive until the stack may take it away.
     engine::RefPtr<GarageDepositConfirmWindow> pKept(this);
-    m_pImageBackground->runAction(
-        engine::Sequence::create({pEnd, engine::Delay::create(kClosePauseSeconds),
-                                  engine::Call::create([pKept] { pKept->m_closing = false; })}));
+    if (!popup::runClose(*m_pButtonBlackCurtain, *m_pImageBackground, kAnimationSeconds, kClosePauseSeconds,
+                         [pKept] { pKept->m_closing = false; })) {
+        m_closing = false;
+    }
 }
 
 } // namespace jqv::garage

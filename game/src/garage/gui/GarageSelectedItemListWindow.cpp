@@ -1,7 +1,7 @@
 #include "garage/gui/GarageSelectedItemListWindow.h"
 
 #include "flash/sprite/Sprite.h"
-#include "gui/ActionFactory.h"
+#include "garage/gui/GaragePopUpMotion.h"
 #include "gui/Button.h"
 #include "gui/EventArgs.h"
 #include "gui/EventHandlerMacros.h"
@@ -21,12 +21,6 @@
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
-
-#include "engine/actions/Call.h"
-#include "engine/actions/Delay.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/Sequence.h"
 
 namespace jqv::garage {
 
@@ -227,14 +221,7 @@ void GarageSelectedItemListWindow::setCloseable(bool closeable)
 
 void GarageSelectedItemListWindow::startOpenAnimation()
 {
-    m_pButtonBlackCurtain->setOpacity(0);
-    m_pImageBackground->setOpacity(0);
-    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    if (engine::FiniteTimeAction* pBegin =
-            pSpawner ? pSpawner->createBeginAction(kAnimationSeconds, nullptr) : nullptr) {
-        m_pImageBackground->runAction(pBegin);
-    }
-    m_pButtonBlackCurtain->runAction(engine::FadeIn::create(kAnimationSeconds));
+    popup::runOpen(*m_pButtonBlackCurtain, *m_pImageBackground, kAnimationSeconds);
 }
 
 void GarageSelectedItemListWindow::startCloseAnimation()
@@ -242,20 +229,12 @@ void GarageSelectedItemListWindow::startCloseAnimation()
     m_closeRequested = false;
     m_pButtonCancel->setTouchEnabled(false);
     m_pButtonDecision->setTouchEnabled(false);
-    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    const gui::IActionSpawner::Arguments arguments{"0.8f"};
-    engine::FiniteTimeAction* pEnd =
-        pSpawner ? pSpawner->createEndAction(kAnimationSeconds, &arguments) : nullptr;
-    if (pEnd == nullptr) {
-        m_closing = false;
-        return;
-    }
-    m_pButtonBlackCurtain->runAction(engine::FadeOut::create(kAnimationSeconds));
     // The call keeps the window alive until the stack may take it away.
     engine::RefPtr<GarageSelectedItemListWindow> pKept(this);
-    m_pImageBackground->runAction(
-        engine::Sequence::create({pEnd, engine::Delay::create(kClosePauseSeconds),
-                                  engine::Call::create([pKept] { pKept->m_closing = false; })}));
+    if (!popup::runClose(*m_pButtonBlackCurtain, *m_pImageBackground, kAnimationSeconds, kClosePauseSeconds,
+                         [pKept] { pKept->m_closing = false; })) {
+        m_closing = false;
+    }
 }
 
 } // namespace jqv::garage
