@@ -3,10 +3,10 @@
 #include "garage/FilterElement.h"
 #include "garage/FilterItemCategory.h"
 #include "garage/FilterJobEquip.h"
+#include "garage/GarageLabelTable.h"
 #include "item/ItemPaths.h"
 #include "item/category/CategoryTable.h"
 #include "item/category/Filter.h"
-#include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 
 #include <algorithm>
@@ -80,21 +80,7 @@ void GarageItemFilterTable::terminate()
 
 void GarageItemFilterTable::setupFilterInfoTable()
 {
-    m_labels.clear();
-    const json11::Json& labels = LocalizeText::get(kLabelTable)[kLabelTable];
-    if (!labels.is_object()) {
-        return;
-    }
-    for (const auto& [type, key] : kLabelKeys) {
-        const json11::Json& entry = labels[key];
-        FilterLabelInfo label{type, entry["selected"].string_value(), entry["line"].string_value(),
-                              entry["path"].string_value()};
-        if (label.line.empty() && label.selected.empty()) {
-            log::push(log::Garage, log::Error, "[ garage ][ error ] not exist filter setting. value : %s",
-                      key);
-        }
-        m_labels.emplace(type, std::move(label));
-    }
+    m_labels = readLabelTable<FilterType, FilterLabelInfo>(kLabelTable, kLabelKeys, "filter");
 }
 
 std::shared_ptr<FilterBase> GarageItemFilterTable::getFilter(FilterType type, const FilterParam& param)

@@ -1,9 +1,9 @@
 #include "garage/GarageItemSortTable.h"
 
 #include "accomplished_item_garage/AccomplishedItem.h"
+#include "garage/GarageLabelTable.h"
 #include "garage/GarageListValues.h"
 #include "garage/WorkingGarageItemOne.h"
-#include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 
 #include <algorithm>
@@ -131,20 +131,7 @@ void GarageItemSortTable::terminate()
 
 void GarageItemSortTable::setupFilterInfoTable()
 {
-    m_labels.clear();
-    const json11::Json& labels = LocalizeText::get(kLabelTable)[kLabelTable];
-    if (!labels.is_object()) {
-        return;
-    }
-    for (const auto& [type, key] : kLabelKeys) {
-        const json11::Json& entry = labels[key];
-        SortLabelInfo label{type, entry["selected"].string_value(), entry["line"].string_value(),
-                            entry["path"].string_value()};
-        if (label.line.empty() && label.selected.empty()) {
-            log::push(log::Garage, log::Error, "[ garage ][ error ] not exist sort setting. value : %s", key);
-        }
-        m_labels.emplace(type, std::move(label));
-    }
+    m_labels = readLabelTable<SortType, SortLabelInfo>(kLabelTable, kLabelKeys, "sort");
 }
 
 GarageItemSortTable::SortFunc GarageItemSortTable::getSortFunc(SortType type)
