@@ -299,10 +299,21 @@ private:
     bool m_isItemFailed = false;
 };
 
-bool parseArray(const std::string& body, json11::Json& out, std::string& error)
+// The answer's array, or false with the failed status or the unreadable body logged.
+bool readAnswerArray(int status, const std::string& body, const std::string& request, json11::Json& answer)
 {
-    out = json11::Json::parse(body, error);
-    return error.empty() && out.is_array();
+    if (status < 200 || status > 299) {
+        webApiError(status, request);
+        return false;
+    }
+    std::string error;
+    answer = json11::Json::parse(body, error);
+    if (!error.empty() || !answer.is_array()) {
+        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
+                  "request: " + request + "\nresponse: " + body + "\nerror: " + error);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -341,16 +352,8 @@ void ChatWebApiRequester::ChatRequest::invokeAsError()
 
 void ChatWebApiRequester::ChatRequest::onResponse(int status, const std::string& body)
 {
-    if (status < 200 || status > 299) {
-        invokeAsError();
-        webApiError(status, m_text);
-        return;
-    }
     json11::Json answer;
-    std::string error;
-    if (!parseArray(body, answer, error)) {
-        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
-                  "request: " + m_text + "\nresponse: " + body + "\nerror: " + error);
+    if (!readAnswerArray(status, body, m_text, answer)) {
         invokeAsError();
         return;
     }
@@ -427,16 +430,8 @@ void ChatWebApiRequester::CharacterRequest::invokeAsError()
 
 void ChatWebApiRequester::CharacterRequest::onResponse(int status, const std::string& body)
 {
-    if (status < 200 || status > 299) {
-        webApiError(status, m_path);
-        invokeAsError();
-        return;
-    }
     json11::Json answer;
-    std::string error;
-    if (!parseArray(body, answer, error)) {
-        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
-                  "request: " + m_path + "\nresponse: " + body + "\nerror: " + error);
+    if (!readAnswerArray(status, body, m_path, answer)) {
         invokeAsError();
         return;
     }
@@ -529,16 +524,8 @@ void ChatWebApiRequester::GroupCharacterRequest::invokeAsError()
 
 void ChatWebApiRequester::GroupCharacterRequest::onResponse(int status, const std::string& body)
 {
-    if (status < 200 || status > 299) {
-        invokeAsError();
-        webApiError(status, m_text);
-        return;
-    }
     json11::Json answer;
-    std::string error;
-    if (!parseArray(body, answer, error)) {
-        webApiLog(LogType::Error, 500, "Failed to parse JSON.",
-                  "request: " + m_text + "\nresponse: " + body + "\nerror: " + error);
+    if (!readAnswerArray(status, body, m_text, answer)) {
         invokeAsError();
         return;
     }
