@@ -2,42 +2,39 @@
 
 #include "sixth_sense/ItemRequest.h"
 #include "sixth_sense/ItemSet.h"
-#include "sixth_sense/ScheduledUpdate.h"
+#include "sixth_sense/RequestPipeline.h"
 
 #include "system/event/Delegate.h"
 #include "system/event/Event.h"
 
-#include <boost/signals2/connection.hpp>
-
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace jqv::sixth_sense {
 
-// The player's item sets by ascending id, with the request queue that refreshes them. Its
-// per-frame step delivers one finished request and starts one queued request. At most
+// A queued refresh: its callback gets the status and every set.
+struct ItemContainerRequestInfo {
+    using Callback = std::function<void(ResultStatus, const std::vector<std::shared_ptr<ItemSet>>&)>;
+
+    Callback callback;
+    std::vector<std::shared_ptr<ItemSet>> sets;
+};
+
+// The player's item sets by ascending id, with the request queue that refreshes them. At most
 // kMaxItemSets sets are held; item sets are never removed.
-class ItemContainer {
+class ItemContainer : public RequestPipeline<ItemContainer, ItemRequest, ItemContainerRequestInfo> {
 public:
     using ItemSets = std::vector<std::shared_ptr<ItemSet>>;
-    using Callback = std::function<void(ResultStatus, const ItemSets&)>;
+    using RequestInfo = ItemContainerRequestInfo;
+    using Callback = RequestInfo::Callback;
     using Entry = std::tuple<ID, Level, unsigned long long, unsigned long long>;
     using ChangeDelegate = event::Delegate<void(const ItemSets&)>;
 
-    struct RequestInfo {
-        Callback callback;
-        ItemSets sets;
-    };
-
     static std::shared_ptr<ItemContainer> create();
-    virtual ~ItemContainer();
-    ItemContainer(const ItemContainer&) = delete;
-    ItemContainer& operator=(const ItemContainer&) = delete;
+    ~ItemContainer() override;
 
     // Creates or updates each set and raises the change event once with them (not for no entries).
     ItemSets touch(const std::vector<Entry>& entries);
@@ -50,7 +47,6 @@ public:
 
     // Queues a request; the callback runs on a later frame with the status and every set.
     void request(Callback&& callback);
-    void update(float delta);
 
     // Slots take the sets that a touch created or updated.
     event::Event<ChangeDelegate> onChanged{m_changed};
@@ -60,20 +56,11 @@ protected:
 
 private:
     std::shared_ptr<ItemSet> touchOne(const Entry& entry);
-    void deliver();
-    void start();
-    void expireRequests(bool disconnected);
-    void holdWhileBusy();
-    void releaseWhenIdle();
+    std::shared_ptr<ItemRequest> startRequest(const std::shared_ptr<RequestInfo>& pInfo) override;
+    void deliverAnswer(const ItemRequest& request, RequestInfo& info) override;
 
-    std::weak_ptr<ItemContainer> m_pWeakSelf;
     ItemSets m_sets;
-    std::deque<std::shared_ptr<RequestInfo>> m_requests;
-    std::deque<std::pair<std::shared_ptr<ItemRequest>, std::shared_ptr<RequestInfo>>> m_deliveries;
-    std::vector<std::weak_ptr<ItemRequest>> m_started;
     ChangeDelegate m_changed;
-    std::unique_ptr<ScheduledUpdate> m_pUpdate;
-    boost::signals2::scoped_connection m_disconnection;
 };
 
 } // namespace jqv::sixth_sense

@@ -1,32 +1,33 @@
 #pragma once
 
 #include "sixth_sense/ItemSet.h"
+#include "sixth_sense/QueryBatch.h"
 #include "sixth_sense/QueryState.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace jqv::sixth_sense {
 
-// Refreshes the items of some item sets with one status query per set, at most 30 in flight.
-class ItemRequest : public std::enable_shared_from_this<ItemRequest> {
+// The status query of one item set.
+class ItemStatusQuery : public QueryState {
 public:
-    using Callback = std::function<void(const std::shared_ptr<ItemRequest>&)>;
+    explicit ItemStatusQuery(std::shared_ptr<ItemSet> pSet);
+    const std::shared_ptr<ItemSet>& getSet() const { return m_pSet; }
+
+private:
+    void receiveAnswer(NetworkObject* pObject) override;
+
+    std::shared_ptr<ItemSet> m_pSet;
+};
+
+// Refreshes the items of some item sets with one status query per set, at most 30 in flight.
+class ItemRequest : public QueryBatch<ItemRequest, ItemStatusQuery> {
+public:
+    using Query = ItemStatusQuery;
 
     static constexpr std::size_t kMaxInFlight = 30;
-
-    class Query : public QueryState {
-    public:
-        explicit Query(std::shared_ptr<ItemSet> pSet);
-        const std::shared_ptr<ItemSet>& getSet() const { return m_pSet; }
-
-    private:
-        void receiveAnswer(NetworkObject* pObject) override;
-
-        std::shared_ptr<ItemSet> m_pSet;
-    };
 
     struct Response {
         std::vector<std::shared_ptr<ItemSet>> sets;
@@ -36,26 +37,17 @@ public:
     static std::shared_ptr<ItemRequest> requestAsync(std::vector<std::shared_ptr<ItemSet>>&& sets,
                                                      Callback&& callback);
 
-    // Fails the queries whose time is up, or every one in flight when `disconnected`.
-    void expire(std::int64_t nowNanoseconds, bool disconnected);
-
     const std::vector<std::shared_ptr<ItemSet>>& getSets() const { return m_sets; }
-    const std::vector<std::shared_ptr<Query>>& getQueries() const { return m_queries; }
-    ResultStatus getStatus() const { return m_status; }
     const std::optional<Response>& getResponse() const { return m_response; }
-    bool isFinished() const { return !m_callback; }
 
     ItemRequest(std::vector<std::shared_ptr<ItemSet>>&& sets, Callback&& callback);
 
 private:
-    std::size_t sendRequest();
-    void onReceived();
-    void complete();
+    void send(GmClContract& contract, const Query& query) override;
+    void collect(const Query& query) override;
+    void logCompletion() const override;
 
     std::vector<std::shared_ptr<ItemSet>> m_sets;
-    std::vector<std::shared_ptr<Query>> m_queries;
-    Callback m_callback;
-    ResultStatus m_status = ResultStatus::None;
     std::optional<Response> m_response;
 };
 

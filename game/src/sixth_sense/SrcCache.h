@@ -1,63 +1,49 @@
 #pragma once
 
-#include "sixth_sense/ScheduledUpdate.h"
+#include "sixth_sense/RequestPipeline.h"
 #include "sixth_sense/SrcItem.h"
 #include "sixth_sense/SrcRequest.h"
 
-#include <boost/signals2/connection.hpp>
-
-#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace jqv::sixth_sense {
 
-// The source data fetched during the model's life; it only grows. Its per-frame step delivers one
-// finished request and starts one queued request.
-class SrcCache {
+// A queued fetch: its callback gets the status and the cached records of the asked ids.
+struct SrcCacheRequestInfo {
+    using Callback = std::function<void(ResultStatus, const std::vector<std::shared_ptr<SrcItem>>&)>;
+
+    std::vector<ID> ids;
+    Callback callback;
+};
+
+// The source data fetched during the model's life; it only grows.
+class SrcCache : public RequestPipeline<SrcCache, SrcRequest, SrcCacheRequestInfo> {
 public:
     using SrcItems = std::vector<std::shared_ptr<SrcItem>>;
-    using Callback = std::function<void(ResultStatus, const SrcItems&)>;
-
-    struct RequestInfo {
-        std::vector<ID> ids;
-        Callback callback;
-    };
+    using RequestInfo = SrcCacheRequestInfo;
+    using Callback = RequestInfo::Callback;
 
     static std::shared_ptr<SrcCache> create();
-    virtual ~SrcCache();
-    SrcCache(const SrcCache&) = delete;
-    SrcCache& operator=(const SrcCache&) = delete;
+    ~SrcCache() override;
 
     // Queues a request and returns true; the callback gets the cached records of the asked ids in
     // the asked order on a later frame.
     bool request(std::vector<ID>&& ids, Callback&& callback);
     bool hasCache(const ID& id) const;
-    void update(float delta);
-    std::weak_ptr<SrcCache> getWeakSelf() const { return m_pWeakSelf; }
 
 protected:
     SrcCache();
 
 private:
-    void deliver();
-    void start();
-    void expireRequests(bool disconnected);
-    void holdWhileBusy();
-    void releaseWhenIdle();
+    std::shared_ptr<SrcRequest> startRequest(const std::shared_ptr<RequestInfo>& pInfo) override;
+    void deliverAnswer(const SrcRequest& request, RequestInfo& info) override;
 
     static constexpr std::size_t kInitialBuckets = 10;
 
-    std::weak_ptr<SrcCache> m_pWeakSelf;
     std::unordered_map<ID, std::shared_ptr<SrcItem>, IDHasher> m_cache;
-    std::deque<std::shared_ptr<RequestInfo>> m_requests;
-    std::deque<std::pair<std::shared_ptr<SrcRequest>, std::shared_ptr<RequestInfo>>> m_deliveries;
-    std::vector<std::weak_ptr<SrcRequest>> m_started;
-    std::unique_ptr<ScheduledUpdate> m_pUpdate;
-    boost::signals2::scoped_connection m_disconnection;
 };
 
 } // namespace jqv::sixth_sense
