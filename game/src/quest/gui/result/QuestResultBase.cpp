@@ -1,5 +1,7 @@
 #include "quest/gui/result/QuestResultBase.h"
 
+#include "quest/gui/result/QuestResultMotions.h"
+
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "gui/BMFontLabelNumber.h"
@@ -28,22 +30,16 @@
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
-#include "engine/actions/Spawn.h"
 
 #include <cstdio>
 
 namespace jqv {
 
 namespace {
-
-constexpr std::uint8_t kOpaque = 255;
 
 const QuestStateResult* activeResult()
 {
@@ -56,16 +52,6 @@ std::string scaleText(float scale)
     char text[32];
     std::snprintf(text, sizeof(text), "%f", static_cast<double>(scale));
     return text;
-}
-
-// The result screens' title entrance: a stretched pop to full opacity, then its natural size.
-engine::FiniteTimeAction* titleEntrance()
-{
-    return engine::Sequence::create(
-        {engine::Spawn::create(
-             {engine::Ease::create(engine::EaseKind::In, engine::ScaleTo::create(0.15f, 1.3f, 1.1f), 0.25f),
-              engine::FadeTo::create(0.075f, kOpaque)}),
-         engine::ScaleTo::create(0.05f, 1.0f)});
 }
 
 } // namespace
@@ -288,7 +274,7 @@ void QuestResultBase::actStartTitle()
 {
     const engine::RefPtr<QuestResultBase> pKept(this);
     m_pImageResultTitle->runAction(engine::Sequence::create(
-        {titleEntrance(), engine::Delay::create(0.05f),
+        {quest_result::titleEntrance(), engine::Delay::create(0.05f),
          engine::Call::create([pKept] { pKept->actStartCongratulation(); }), engine::Delay::create(0.1f),
          engine::Call::create([pKept] { pKept->actStartQuestInfo(); })}));
 }

@@ -1,5 +1,7 @@
 #include "quest/gui/result/QuestResultStamp.h"
 
+#include "quest/gui/result/QuestResultMotions.h"
+
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
 #include "flash/sprite/Sprite.h"
@@ -29,7 +31,6 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
-#include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -40,7 +41,6 @@ namespace jqv {
 namespace {
 
 constexpr int kCentre = static_cast<int>(gui::Anchor::kCenter);
-constexpr std::uint8_t kOpaque = 255;
 constexpr std::uint8_t kPressFlashOpacity = 150;
 
 const QuestStateStampReward* activeStampReward()
@@ -258,10 +258,7 @@ void QuestResultStamp::actActionStart()
 {
     const engine::RefPtr<QuestResultStamp> pKept(this);
     m_pImageTitle->runAction(engine::Sequence::create(
-        {engine::Spawn::create({ease(engine::EaseKind::In, engine::ScaleTo::create(0.15f, 1.3f, 1.1f), 0.25f),
-                                engine::FadeTo::create(0.075f, kOpaque)}),
-         engine::ScaleTo::create(0.05f, 1.0f),
-         engine::Call::create([pKept] { pKept->actStartRewardFrame(); })}));
+        {quest_result::titleEntrance(), engine::Call::create([pKept] { pKept->actStartRewardFrame(); })}));
     m_pLabelTime->runAction(engine::FadeIn::create(0.5f));
 }
 
