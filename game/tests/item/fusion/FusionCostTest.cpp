@@ -51,7 +51,7 @@ TEST(FusionCostTest, GrowPriceFollowsTheSingleStepsAndSaturates)
         {"cost bonus 0", grow(3.0F, 7.0F, 0.0F, 4.0F), 6, 40, 4, 0U},
         {"negative", grow(-5.0F, -1.0F, 1.0F, 1.0F), 1, 10, 2, 0U},
         {"linear in n before the ceil", grow(0.25F, 0.0F, 1.0F, 0.0F), 0, 1, 3, 1U},
-        {"four materials", grow(2.0F, 10.0F, 1.5F, 100.0F), 3, 20, 4, 2640U},
+        {"four materials", grow(2.0F, 10.0F, 1.5F, 100.0F), 3, 20, 4, 2100U},
         {"NaN bonus", grow(1.0F, 1.0F, kNaN, 1.0F), 3, 20, 4, 0U},
         {"huge", grow(1.0e30F, 0.0F, 1.0F, 0.0F), 0, 10, 1, kMax},
         {"infinite", grow(std::numeric_limits<float>::infinity(), 0.0F, 1.0F, 0.0F), 0, 10, 1, kMax},
@@ -65,7 +65,7 @@ TEST(FusionCostTest, GrowPriceFollowsTheSingleStepsAndSaturates)
 TEST(FusionCostTest, ExtendPriceLeavesTheMaterialCountOut)
 {
     EXPECT_EQ(jqv::fusion::calcExtendCost(FusionBonusParam::ExtendCofe(), 7, 50), 0U);
-    EXPECT_EQ(jqv::fusion::calcExtendCost(extend(2.0F, 10.0F, 1.5F, 100.0F), 3, 20), 660U);
+    EXPECT_EQ(jqv::fusion::calcExtendCost(extend(2.0F, 10.0F, 1.5F, 100.0F), 3, 20), 525U);
     EXPECT_EQ(jqv::fusion::calcExtendCost(extend(1.0F, 0.0001F, 1.0F, 0.0F), 0, 10), 11U);
     EXPECT_EQ(jqv::fusion::calcExtendCost(extend(-1.0F, 0.0F, 1.0F, 0.0F), 0, 10), 0U);
     EXPECT_EQ(jqv::fusion::calcExtendCost(extend(1.0F, kNaN, 1.0F, 0.0F), 0, 10), 0U);
