@@ -47,7 +47,8 @@ void check(bool condition)
 }
 
 // The sequence step by step, each step stored to a float so nothing is kept wider.
-float reference(float tangent, float shift, float bonus, float rality, std::int32_t rarity, std::int32_t level)
+float reference(float tangent, float shift, float bonus, float rality, std::int32_t rarity,
+                std::int32_t level)
 {
     volatile float r = static_cast<float>(static_cast<std::uint32_t>(rarity));
     volatile float l = static_cast<float>(static_cast<std::uint32_t>(level));
@@ -103,14 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (materials == 0) {
         check(growPrice == 0);
     } else {
-        volatile float v =
-            reference(grow.cost_tangent, grow.cost_shift, grow.cost_bonus, grow.rality_tangent, rarity, level);
+        volatile float v = reference(grow.cost_tangent, grow.cost_shift, grow.cost_bonus, grow.rality_tangent,
+                                     rarity, level);
         v = v * static_cast<float>(materials);
         checkPrice(growPrice, v);
     }
     checkPrice(jqv::fusion::calcExtendCost(extend, rarity, level),
-               reference(extend.cost_tangent, extend.cost_shift, extend.cost_bonus, extend.rality_tangent, rarity,
-                         level));
+               reference(extend.cost_tangent, extend.cost_shift, extend.cost_bonus, extend.rality_tangent,
+                         rarity, level));
 
     const std::uint32_t exp = jqv::fusion::calcGrowMaterialExp(baseExp, rarity, table);
     const FusionBonusParam::CampaignBonus* pRow = nullptr;

@@ -56,6 +56,11 @@ bool FusionGrowBaseItem::init(gui::Component* pParent)
     if (!m_pGauge) {
         return false;
     }
+    // A new panel shows no mark until its base item and selection say which.
+    for (gui::Image* pMark : {m_pImageOptionRelease, m_pImageNativeChance, m_pImageDistributableChance}) {
+        pMark->setVisible(false);
+    }
+    runNoticeTurns();
     FlashPlayer::preloadResource(kNativeDecidedAnimation);
     FlashPlayer::preloadResource(kDistributableDecidedAnimation);
     pParent->addChildComponent(m_pLayout.get());
@@ -108,7 +113,7 @@ void FusionGrowBaseItem::setupItemInfo(const ShallowItemInfo& info, const ItemSt
     }
     fusion::setupBaseBackground(*m_pBoardBackground, m_item.getRarity());
     m_pGauge->setupNowExp(m_item);
-    m_pGauge->setupPlusExp(0);
+    setupExpGauge(0);
     setupCost(0);
 }
 
