@@ -114,14 +114,16 @@ inline std::string sampleItem(const Layout& l = Layout())
 
 inline std::string growConfirm(const Layout& l = Layout())
 {
-    return Layout::script(
-        l.sized("kGUI_Group", "root", 720, 1104, "",
-                {l.sized("kGUI_Group", "groupBase", 640, 900, "",
-                         {l.sized("kGUI_Group", "groupBaseItem", 600, 200), l.image("imageArrow"),
-                          l.image("imageArrowFront"),
-                          l.part("kGUI_Group", "groupMaterialList", ", groupAlign = 2, groupAutoSize = true"),
-                          l.label("labelBeforeMoney"), l.label("labelAfterMoney"), l.button("btnYes"),
-                          l.button("btnNo")})}));
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
+        {l.sized("kGUI_Group", "groupBase", 640, 900, ", position = {40, 100}, anchor = {0, 0}",
+                 {l.sized("kGUI_Group", "groupBaseItem", 600, 200),
+                  l.part("kGUI_Image", "imageArrow",
+                         std::string(", resource = \"") + detailtest::kPicture + "\", position = {320, 600}"),
+                  l.image("imageArrowFront"),
+                  l.part("kGUI_Group", "groupMaterialList", ", groupAlign = 2, groupAutoSize = true"),
+                  l.label("labelBeforeMoney"), l.label("labelAfterMoney"), l.button("btnYes"),
+                  l.button("btnNo")})}));
 }
 
 inline std::string confirmRarity(const Layout& l = Layout())
@@ -179,6 +181,8 @@ protected:
         }
         m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
         m_extra.file("json_resource/fusion_texts.json", kTexts);
+        // A layout file runs again only under another path, so each start reads its own fixtures.
+        jqv::gui::WindowFactory::terminate();
         startDetail();
         jqv::LocalizeText::initialize(
             {"./json_resource/equipment_texts.json", "./json_resource/fusion_texts.json"});
