@@ -12,9 +12,10 @@ constexpr const char* kTable = "fusion_texts";
 constexpr int kHighRarity = 3;
 constexpr int kSkillMaterialWarningCount = 2;
 
+// The table's keys begin with its name.
 std::string text(const char* key)
 {
-    return LocalizeText::get(kTable, key).string_value();
+    return LocalizeText::get(kTable, std::string(kTable) + "." + key).string_value();
 }
 
 } // namespace

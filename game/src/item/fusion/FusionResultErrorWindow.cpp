@@ -33,9 +33,11 @@ constexpr std::pair<int, const char*> kDetails[] = {
     {14, "not_found"},
 };
 
+// The table's keys begin with its name.
 std::string text(const std::string& key)
 {
-    return LocalizeText::get(FusionResultErrorWindow::kTextTable, key).string_value();
+    const std::string table = FusionResultErrorWindow::kTextTable;
+    return LocalizeText::get(table, table + "." + key).string_value();
 }
 
 std::string find(const std::map<int, std::string>& texts, int value)

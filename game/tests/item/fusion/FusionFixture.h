@@ -180,7 +180,7 @@ protected:
                          png(6, 6, engine::Color4B(static_cast<std::uint8_t>(40 * ++shade), 10, 10, 255)));
         }
         m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
-        m_extra.file("json_resource/fusion_texts.json", kTexts);
+        m_extra.file("json_resource/fusion_texts.json", m_fusionTexts);
         // A layout file runs again only under another path, so each start reads its own fixtures.
         jqv::gui::WindowFactory::terminate();
         startDetail();
@@ -222,6 +222,8 @@ protected:
         return pImage ? pImage->getResourcePath() : std::string("<none>");
     }
 
+    // The "fusion_texts" table of the next start.
+    std::string m_fusionTexts = kTexts;
     std::shared_ptr<jqv::WorkingItemInventory> m_pInventory;
     jqv::ItemPassiveSkillEnhancementStatusCalculator m_calculator;
 };

@@ -16,6 +16,8 @@
 #include "system/object/CCMakeShared.h"
 #include "system/utility/CheckedFormat.h"
 
+#include <algorithm>
+
 namespace jqv {
 namespace {
 
@@ -23,7 +25,9 @@ namespace {
 // and any other format is shown as it is, with one Error line per key.
 std::string formatLevels(const char* key, const std::vector<checked_format::Argument>& values)
 {
-    const std::string format = LocalizeText::get(FusionExtendSampleItem::kTextTable, key).string_value();
+    // The table's keys begin with its name.
+    const std::string table = FusionExtendSampleItem::kTextTable;
+    const std::string format = LocalizeText::get(table, table + "." + key).string_value();
     const checked_format::Result result = checked_format::formatSignature(format, values);
     if (!result.accepted) {
         static std::vector<std::string> s_reported;
