@@ -63,9 +63,7 @@ float reference(float tangent, float shift, float bonus, float rality, std::int3
 void checkPrice(std::uint32_t price, float value)
 {
     const float rounded = std::ceil(value);
-    if (std::isnan(rounded)) {
-        check(price == 0);
-    } else if (rounded <= 0.0F) {
+    if (std::isnan(rounded) || rounded <= 0.0F) {
         check(price == 0);
     } else if (static_cast<double>(rounded) >= kTop) {
         check(price == std::numeric_limits<std::uint32_t>::max());

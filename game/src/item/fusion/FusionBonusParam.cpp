@@ -64,12 +64,12 @@ bool FusionBonusParam::terminate()
     return true;
 }
 
-void FusionBonusParam::replace(GrowCofe growCofe, ExtendCofe extendCofe, EvolveCofe evolveCofe,
+void FusionBonusParam::replace(GrowCofe growCofe, ExtendCofe extendCofe, const EvolveCofe& evolveCofe,
                                DeriveCofe deriveCofe, std::uint32_t gemsRequiredToLotcore)
 {
     grow = std::move(growCofe);
     extend = std::move(extendCofe);
-    evolve = std::move(evolveCofe);
+    evolve = evolveCofe;
     derive = std::move(deriveCofe);
     gems_required_to_lotcore = gemsRequiredToLotcore;
 }

@@ -73,7 +73,7 @@ public:
     static bool terminate();
 
     // Replaces the five members at once, as one notice carries them.
-    void replace(GrowCofe grow, ExtendCofe extend, EvolveCofe evolve, DeriveCofe derive,
+    void replace(GrowCofe grow, ExtendCofe extend, const EvolveCofe& evolve, DeriveCofe derive,
                  std::uint32_t gemsRequiredToLotcore);
 
     GrowCofe grow;

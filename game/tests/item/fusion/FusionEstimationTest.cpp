@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,8 +86,9 @@ TEST_F(FusionEstimationTest, TheEchoCarriesTheItemAndItsMasterRecordFieldByField
     record.is_cap = true;
 
     const jqv::FusionEstimation estimation(record);
-    const jqv::FusionEstimation copy = estimation;
-    EXPECT_EQ(copy.getItem(), estimation.getItem());
+    std::vector<jqv::FusionEstimation> kept{estimation};
+    kept.push_back(estimation);
+    EXPECT_EQ(kept.back().getItem(), estimation.getItem());
     ASSERT_EQ(estimation.getAffectedSkills().size(), 2U);
     EXPECT_EQ(estimation.getAffectedSkills()[0].name, "Slash");
 
