@@ -1,5 +1,7 @@
 #include "item/fusion/FusionRules.h"
 
+#include "system/logging/Log.h"
+
 namespace jqv::fusion {
 namespace {
 
@@ -17,6 +19,16 @@ item::category::Predicate extendOf(const item::category::Predicate& kind)
 }
 
 } // namespace
+
+bool acceptEstimatedPrice(std::uint32_t computed, std::uint32_t estimated)
+{
+    if (computed == estimated) {
+        return true;
+    }
+    log::push(log::Fusion, log::Warning, "[Fusion] the estimate's price %u differs from the computed %u",
+              estimated, computed);
+    return false;
+}
 
 const std::vector<e_ItemBoxType>& getSearchBoxTypes()
 {

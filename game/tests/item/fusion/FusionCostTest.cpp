@@ -1,5 +1,8 @@
 #include "item/fusion/FusionCost.h"
 
+#include "../../system/LogCapture.h"
+#include "item/fusion/FusionRules.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,6 +93,18 @@ TEST(FusionCostTest, MaterialExperienceTakesTheFirstRowOfItsRarity)
     for (const Case& c : cases) {
         EXPECT_EQ(jqv::fusion::calcGrowMaterialExp(7U, 5, c.table), c.expected) << c.what;
     }
+}
+
+// A price that differs by one opens nothing and leaves one Warning for the developer.
+TEST(FusionCostTest, AnEstimatedPriceIsTakenOnlyWhenItIsTheComputedOne)
+{
+    LogCapture log;
+    log.captureEverySeverity();
+    EXPECT_TRUE(jqv::fusion::acceptEstimatedPrice(150U, 150U));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(jqv::fusion::acceptEstimatedPrice(150U, 151U));
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_TRUE(log.contains("[Warning] [Fusion] the estimate's price 151 differs from the computed 150"));
 }
 
 } // namespace
