@@ -70,6 +70,10 @@ void FusionGrowConfirm::createOrOpen(const std::shared_ptr<CreateParam>& pParam)
     if (const std::shared_ptr<FusionGrowConfirm> pOpen =
             gui::WindowManager::searchWindow<FusionGrowConfirm>()) {
         pOpen->btnEnabled(true);
+        // The screen that opens it now hears of its answers.
+        pOpen->m_pOwner = pParam->owner;
+        pOpen->m_onConfirm = pParam->onConfirm;
+        pOpen->m_onClose = pParam->onClose;
         pOpen->applyParam(*pParam);
         pOpen->openUI();
         gui::WindowManager::bringToFront(pOpen);

@@ -208,6 +208,8 @@ TEST_F(FusionGrowConfirmTest, YesHandsOverOnceAndAReopenedWindowHasBothButtons)
     EXPECT_TRUE(pWindow->getYesButton()->isEnabled());
     EXPECT_TRUE(pWindow->getNoButton()->isEnabled());
     EXPECT_EQ(pWindow->getMaterialIcons().size(), 2U);
+    pWindow->getYesButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    EXPECT_EQ(m_pOwner->confirmed, 2);
 }
 
 TEST_F(FusionGrowConfirmTest, TheArrowsPulseAndAHoldShowsTheItemAlone)
