@@ -2,9 +2,6 @@
 
 #include "item/ItemBox.h"
 #include "item/port/FusionBonusParamPort.h"
-#include "system/utility/NumberConversion.h"
-
-#include <cmath>
 
 namespace jqv {
 
@@ -72,9 +69,7 @@ std::uint32_t ItemOne::getGrowMaterialExp() const
     for (const FusionBonusParamPort::ExpBonus& bonus :
          FeaturePorts::get<FusionBonusParamPort>().getGrowExpBonus()) {
         if (bonus.rarelity == rarity) {
-            // The rate comes from the server: a negative, huge or NaN rate saturates.
-            const float product = static_cast<float>(fusedExp) * bonus.rate;
-            return saturatingCast<std::uint32_t>(std::floor(static_cast<double>(product)), 0U);
+            return FusionBonusParamPort::applyRate(fusedExp, bonus.rate);
         }
     }
     return fusedExp;

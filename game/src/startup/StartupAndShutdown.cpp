@@ -52,11 +52,16 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/fusion/FusionBonusParam.h"
+#include "item/fusion/FusionBonusParamReader.h"
+#include "item/fusion/FusionCampaignReceiver.h"
+#include "item/port/FusionBonusParamPort.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
+#include "network/port/FusionPort.h"
 #include "network/port/ItemPort.h"
 #include "platform/android/intent/IntentMaker.h"
 #include "platform/android/jni/Application.h"
@@ -446,6 +451,21 @@ void terminateGarage()
     garage::GarageManager::terminate();
 }
 
+// The fusion coefficients stand behind the network's fusion port and the item model's campaign seam.
+void initializeFusion()
+{
+    FusionBonusParam::initialize();
+    FeaturePorts::install<FusionPort>(std::make_unique<FusionCampaignReceiver>());
+    FeaturePorts::install<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>());
+}
+
+void terminateFusion()
+{
+    FeaturePorts::install<FusionBonusParamPort>(nullptr);
+    FeaturePorts::install<FusionPort>(nullptr);
+    FusionBonusParam::terminate();
+}
+
 } // namespace
 
 const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
@@ -500,6 +520,7 @@ const std::vector<StartupAndShutdown::Step>& StartupAndShutdown::startupSteps()
         // The two garage copies stand behind the network's garage ports.
         {"garageManager", &initializeGarage},
         {"accomplishedItemGarage", &accomplished_item_garage::initialize},
+        {"fusionBonusParam", &initializeFusion},
     };
     return s_steps;
 }
@@ -539,6 +560,7 @@ void StartupAndShutdown::startup()
 void StartupAndShutdown::shutdown()
 {
     SceneManager::terminate();
+    terminateFusion();
     accomplished_item_garage::terminate();
     terminateGarage();
     BoxGachaItemGroupListTable::terminate();

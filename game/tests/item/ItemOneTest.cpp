@@ -102,7 +102,7 @@ TEST(ItemOneTest, GrowMaterialExpTakesTheCampaignRateOfTheRarity)
         {{{4, 2.0F}, {5, 1.25F}, {5, 9.0F}}, 125U},
         {{{5, -1.0F}}, 0U},
         {{{5, 1.0e30F}}, std::numeric_limits<std::uint32_t>::max()},
-        {{{5, std::numeric_limits<float>::quiet_NaN()}}, 0U},
+        {{{5, std::numeric_limits<float>::quiet_NaN()}}, 100U},
     };
     for (const Case& c : cases) {
         testkit::ScopedPort<FusionBonusParamPort> port{std::make_unique<FixedFusionBonus>(c.table)};

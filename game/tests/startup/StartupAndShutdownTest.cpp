@@ -27,6 +27,8 @@
 #include "hud/task/QuestPresentationTasks.h"
 #include "hud/telop/TelopBox.h"
 #include "item/ItemBoxManager.h"
+#include "item/fusion/FusionBonusParamReader.h"
+#include "item/fusion/FusionCampaignReceiver.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/port/AccomplishedItemGaragePort.h"
@@ -189,6 +191,14 @@ std::vector<Probe> singletonProbes()
              return dynamic_cast<jqv::accomplished_item_garage::AccomplishedItemGaragePortAdapter*>(
                         &jqv::FeaturePorts::get<jqv::AccomplishedItemGaragePort>()) != nullptr;
          }},
+        // The fusion coefficients stand behind the network's fusion port and the item model's seam.
+        {"fusionBonusParam",
+         [] {
+             return dynamic_cast<jqv::FusionCampaignReceiver*>(&jqv::FeaturePorts::get<jqv::FusionPort>()) !=
+                        nullptr &&
+                    dynamic_cast<jqv::FusionBonusParamReader*>(
+                        &jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()) != nullptr;
+         }},
     };
 }
 
@@ -223,7 +233,8 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
                             "item", "community", "own", "hud", "pushNotification", "color", "textureSetting",
                             "loadingLayer", "publisherWrapper", "flashMask", "intentMaker",
                             "characterNotices", "tipsPool", "battleGraphicsSetting", "gachaRpcOperation",
-                            "boxGachaItemGroupListTable", "garageManager", "accomplishedItemGarage"));
+                            "boxGachaItemGroupListTable", "garageManager", "accomplishedItemGarage",
+                            "fusionBonusParam"));
 
     jqv::StartupAndShutdown::shutdown();
     jqv::DeactivateInputLayer::terminate();
@@ -249,6 +260,11 @@ TEST(StartupOrder, BringsTheSingletonsUpOneByOneInTheirFixedOrder)
         nullptr);
     EXPECT_EQ(
         dynamic_cast<jqv::GarageDetailWindows*>(&jqv::FeaturePorts::get<jqv::GarageEquipmentDetailPort>()),
+        nullptr);
+    EXPECT_EQ(dynamic_cast<jqv::FusionCampaignReceiver*>(&jqv::FeaturePorts::get<jqv::FusionPort>()),
+              nullptr);
+    EXPECT_EQ(
+        dynamic_cast<jqv::FusionBonusParamReader*>(&jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()),
         nullptr);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "network/port/FeaturePorts.h"
+#include "system/utility/NumberConversion.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,21 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return {};
+    }
+    // The gems a lot-core fusion asks for; none before the first notice.
+    virtual std::uint32_t getGemsRequiredToLotcore()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+
+    // A material's experience under a campaign rate: floor(base x rate), the product in single
+    // precision and widened before the floor. The rate comes from the server: a NaN rate leaves the
+    // base, and a negative or huge product saturates.
+    static std::uint32_t applyRate(std::uint32_t base, float rate)
+    {
+        const float product = static_cast<float>(base) * rate;
+        return saturatingCast<std::uint32_t>(std::floor(static_cast<double>(product)), base);
     }
 };
 

@@ -1,0 +1,18 @@
+#include "item/fusion/FusionCampaignReceiver.h"
+
+#include "item/fusion/FusionBonusParam.h"
+
+namespace jqv {
+
+void FusionCampaignReceiver::receiveFusionCampaignBonus(const GmClProto::grow_coef& grow,
+                                                        const GmClProto::extend_coef& extend,
+                                                        const GmClProto::evolve_coef& evolve,
+                                                        const GmClProto::derive_coef& derive,
+                                                        unsigned gemsRequiredToLotcore)
+{
+    FusionBonusParam::getInstance().replace(
+        FusionBonusParam::GrowCofe(grow), FusionBonusParam::ExtendCofe(extend),
+        FusionBonusParam::EvolveCofe(evolve), FusionBonusParam::DeriveCofe(derive), gemsRequiredToLotcore);
+}
+
+} // namespace jqv

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "../equipment/detail/DetailWindowFixture.h"
+
+#include "item/ItemBoxManager.h"
+#include "item/ItemExpTable.h"
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
+#include "item/WorkingItemInventory.h"
+#include "item/category/CategoryTable.h"
+#include "item/fusion/FusionBonusParam.h"
+#include "system/localize/LocalizeText.h"
+
+#include "common/json11/Json.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The fixture layouts of the fusion panels and windows, with exactly the parts they name; `without`
+// leaves one part out.
+namespace fusiontest {
+
+using detailtest::Layout;
+
+constexpr const char* kTexts = R"({
+    "fusion_texts": {
+        "fusion_confirm_warring": {
+            "start_sentence": "[start]", "sr_rarity": "[rarity]",
+            "skill_material": "[skill]", "end_sentence": "[end]"
+        },
+        "fusion_result": {
+            "subject": {
+                "system": "S-system ", "typekind": "S-typekind ", "target": "S-target ", "material": "S-material ",
+                "item": "S-item ", "item_box": "S-item_box ", "slot": "S-slot ", "category": "S-category ",
+                "group": "S-group ", "estimation": "S-estimation ", "fusion": "S-fusion ", "rality": "S-rality ",
+                "count": "S-count ", "poro": "S-poro ", "evolve_count": "S-evolve_count ", "skill": "S-skill ",
+                "gem": "S-gem ", "core": "S-core ", "player": "S-player ", "ticket": "S-ticket "
+            },
+            "detail": {
+                "ok": "D-ok ", "invalid": "D-invalid ", "protected": "D-protected ",
+                "must_be_equipment": "D-must_be_equipment ", "mismatch": "D-mismatch ",
+                "not_fusable": "D-not_fusable ", "not_rady": "D-not_rady ", "in_use": "D-in_use ",
+                "internal_error": "D-internal_error ", "unable_to_move": "D-unable_to_move ",
+                "unable_to_remove": "D-unable_to_remove ", "not_enough": "D-not_enough ",
+                "too_much": "D-too_much ", "unknown": "D-unknown ", "not_found": "D-not_found "
+            },
+            "attach_end": "[fin]"
+        },
+        "fusion_extend": {"confirm": {"beforeLevel": "Lv %d / %d", "afterLevel": "to Lv %d"}}
+    }
+})";
+
+constexpr const char* kCategories = R"([
+    {"id": 101, "attributes": ["weapon", "equipable"], "caption": "Sword"},
+    {"id": 201, "attributes": ["protector", "upper", "equipable"], "caption": "Armour"},
+    {"id": 301, "attributes": ["accessory", "head", "equipable"], "caption": "Ring"},
+    {"id": 901, "attributes": ["fusion_material_grow"], "caption": "Grow"},
+    {"id": 902, "attributes": ["weapon", "fusion_material_grow"], "caption": "Weapon grow"},
+    {"id": 903, "attributes": ["weapon", "fusion_material_skill_grow"], "caption": "Skill grow"},
+    {"id": 904, "attributes": ["protector", "fusion_material_extend"], "caption": "Extend"},
+    {"id": 950, "attributes": ["equipable"], "caption": "Other"}
+])";
+
+inline std::vector<std::string> backgrounds()
+{
+    return {"gui/fusion/gousei02_baseN.png", "gui/fusion/gousei02_baseR.png",
+            "gui/fusion/gousei02_baseSR.png", "gui/fusion/gousei02_baseUR.png",
+            "gui/fusion/gousei02_baseEX.png"};
+}
+
+inline std::string gauge(const Layout& l = Layout())
+{
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 400, 60, "",
+        {l.image("imageExp"), l.image("imageExpPlus"),
+         l.group("groupExpValue",
+                 {l.label("labelExpRemain"), l.group("groupPlus", {l.label("labelExpPlus")})}),
+         l.group("groupLvFrame", {l.image("imageLvBG"),
+                                  l.group("groupLv", {l.label("labelLvNow"), l.label("labelLvNext")})})}));
+}
+
+inline std::string growBaseItem(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 600, 200, "",
+                {l.sized("kGUI_Group", "groupGauge", 400, 60), l.button("TouchButton"), l.label("labelPoro"),
+                 l.image("BoardBackground"), l.image("imageExp"), l.image("imageOptionRelease"),
+                 l.image("imageSkillGrowNativeChance"), l.image("imageSkillGrowDistributableChance"),
+                 l.sized("kGUI_Group", "groupEquipmentRecord", 592, 118),
+                 l.sized("kGUI_Group", "groupNoticeArea", 100, 40)}));
+}
+
+inline std::string extendBaseItem(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 600, 200, "",
+                {l.sized("kGUI_Group", "groupGauge", 400, 60),
+                 l.sized("kGUI_Group", "groupEquipmentRecord", 592, 118), l.button("TouchButton"),
+                 l.label("labelPoro"), l.image("BoardBackground"), l.image("imageRarityRankUp"),
+                 l.image("imageLevelCapUp"), l.image("imagePowerRelease"), l.image("imagePoro")}));
+}
+
+inline std::string sampleItem(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 300, 300, "",
+                {l.sized("kGUI_Group", "groupEquipmentIcon", 90, 90),
+                 l.sized("kGUI_Group", "groupGauge", 400, 60), l.image("BoardBackground"),
+                 l.image("imageRarityRankUp"), l.image("imageLvCapUp"), l.image("imagePowerRelease"),
+                 l.group("groupLevel", {l.label("labelBeforeLevel"), l.label("labelAfterLebel"),
+                                        l.label("labelAfterLebelCap")}),
+                 l.button("btnTouch"), l.image("imageCtegoryIcon")}));
+}
+
+inline std::string growConfirm(const Layout& l = Layout())
+{
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
+        {l.sized("kGUI_Group", "groupBase", 640, 900, ", position = {40, 100}, anchor = {0, 0}",
+                 {l.sized("kGUI_Group", "groupBaseItem", 600, 200),
+                  l.part("kGUI_Image", "imageArrow",
+                         std::string(", resource = \"") + detailtest::kPicture + "\", position = {320, 600}"),
+                  l.image("imageArrowFront"),
+                  l.part("kGUI_Group", "groupMaterialList", ", groupAlign = 2, groupAutoSize = true"),
+                  l.label("labelBeforeMoney"), l.label("labelAfterMoney"), l.button("btnYes"),
+                  l.button("btnNo")})}));
+}
+
+inline std::string confirmRarity(const Layout& l = Layout())
+{
+    return Layout::script(l.sized("kGUI_Group", "root", 500, 300, "",
+                                  {l.nineSlice("imageBG", 400, 200), l.button("btnYes"), l.button("btnNo")}));
+}
+
+// An owned item of the fixture categories.
+inline std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category::ID category,
+                                               int rarity, std::uint32_t fusedExp = 0)
+{
+    auto pItem = equipmenttest::item(uid, category, static_cast<int>(100 + uid), rarity);
+    pItem->fusedExp = fusedExp;
+    return pItem;
+}
+
+// The detail window's fixture with the fusion layouts, pictures and texts, the fusion categories and
+// an owned inventory seen through a working inventory.
+class FusionFixture : public detailtest::DetailWindowFixture {
+protected:
+    ~FusionFixture() override
+    {
+        m_pInventory.reset();
+        if (jqv::ItemBoxManager::isInitialized()) {
+            jqv::ItemBoxManager::terminate();
+        }
+        jqv::FusionBonusParam::getInstance().replace({}, {}, {}, {}, 0);
+        jqv::ItemExpTable::getInstance().setExpTable(GmClProto::item_exp2level_table());
+    }
+
+    // Every fusion layout, each replaced by the test's text where one is given.
+    void startFusion(const std::vector<std::pair<std::string, std::string>>& replaced = {})
+    {
+        std::vector<std::pair<std::string, std::string>> files = {
+            {"gui/fusion/grow/guiFusionGrowExpGauge.lua", gauge()},
+            {"gui/fusion/grow/guiFusionGrowBaseItem.lua", growBaseItem()},
+            {"gui/fusion/extend/guiFusionExtendBaseItem.lua", extendBaseItem()},
+            {"gui/fusion/extend/guiFusionExtendSampleItem.lua", sampleItem()},
+            {"gui/fusion/grow/guiFusionGrowConfirm.lua", growConfirm()},
+            {"gui/fusion/guiFusionConfirmationRarity.lua", confirmRarity()},
+        };
+        for (auto& [path, text] : files) {
+            for (const auto& [replacedPath, replacedText] : replaced) {
+                if (path == replacedPath) {
+                    text = replacedText;
+                }
+            }
+            m_extra.file(path, text);
+        }
+        int shade = 0;
+        for (const std::string& path : backgrounds()) {
+            m_extra.file(path,
+                         png(6, 6, engine::Color4B(static_cast<std::uint8_t>(40 * ++shade), 10, 10, 255)));
+        }
+        m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
+        m_extra.file("json_resource/fusion_texts.json", m_fusionTexts);
+        // A layout file runs again only under another path, so each start reads its own fixtures.
+        jqv::gui::WindowFactory::terminate();
+        startDetail();
+        jqv::LocalizeText::initialize(
+            {"./json_resource/equipment_texts.json", "./json_resource/fusion_texts.json"});
+        jqv::item::category::CategoryTable::readJson(kCategories);
+        jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
+        log().clear();
+    }
+
+    // The owned inventory holds the items, and the working inventory follows it.
+    void own(const std::vector<std::shared_ptr<jqv::ItemOne>>& items)
+    {
+        jqv::ItemBoxManager::initialize();
+        jqv::ItemBoxManager::receiveItemBoxInfo(1, {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON});
+        std::vector<std::shared_ptr<jqv::ItemOne>> bag = items;
+        jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY)->receiveInfo(std::move(bag));
+        m_pInventory = std::make_shared<jqv::WorkingItemInventory>(
+            std::make_shared<jqv::ItemPassiveSkillEnhancementStatusCalculator>());
+    }
+
+    std::shared_ptr<jqv::ShallowItemInfo> info(jqv::uidItemUID uid) const
+    {
+        return m_pInventory->findItemInfo({jqv::ITEM_BOX_TYPE_INVENTORY}, uid);
+    }
+
+    static void expTable(const std::vector<unsigned>& entries)
+    {
+        GmClProto::item_exp2level_table table;
+        for (const unsigned entry : entries) {
+            table.add(entry);
+        }
+        jqv::ItemExpTable::getInstance().setExpTable(table);
+    }
+
+    std::string pictureOf(const jqv::gui::Component& root, const std::string& name) const
+    {
+        auto* pImage = root.findChildComponentByName<jqv::gui::Image>(name);
+        return pImage ? pImage->getResourcePath() : std::string("<none>");
+    }
+
+    // The "fusion_texts" table of the next start.
+    std::string m_fusionTexts = kTexts;
+    std::shared_ptr<jqv::WorkingItemInventory> m_pInventory;
+    jqv::ItemPassiveSkillEnhancementStatusCalculator m_calculator;
+};
+
+} // namespace fusiontest
