@@ -33,7 +33,7 @@ constexpr std::uint8_t kBreathLow = 75;
 ItemSelectorIcon* ItemSelectorIcon::create()
 {
     auto* pIcon = new ItemSelectorIcon();
-    return engine::finishCreate(pIcon, pIcon->init());
+    return engine::finishCreate(pIcon, pIcon->initImage() && pIcon->initIcon());
 }
 
 gui::Image* ItemSelectorIcon::createPicture(const std::string& path)
@@ -42,11 +42,13 @@ gui::Image* ItemSelectorIcon::createPicture(const std::string& path)
     return pImage ? pImage : gui::Image::create();
 }
 
-bool ItemSelectorIcon::init()
+bool ItemSelectorIcon::initImage()
 {
-    if (!gui::Image::initWithFile(kBasePath) && !gui::Image::init()) {
-        return false;
-    }
+    return gui::Image::initWithFile(kBasePath) || gui::Image::init();
+}
+
+bool ItemSelectorIcon::initIcon()
+{
     const engine::Size size = getContentSize();
     m_pBlockMask = gui::SolidColorRectangle::create(0, 0, 0, 0, size);
     if (!m_pBlockMask) {

@@ -41,7 +41,8 @@ public:
     // The picture at the path, else an empty image so that a missing decoration hides nothing else.
     static gui::Image* createPicture(const std::string& path);
 
-    bool init() override;
+    // After the image's own initialisation with the base picture.
+    virtual bool initIcon();
     void onEnter() override;
     void onExit() override;
     void setSelected(bool selected) override;
@@ -84,6 +85,9 @@ public:
 protected:
     ItemSelectorIcon() = default;
     ~ItemSelectorIcon() override = default;
+
+    // The base picture, else an empty image.
+    bool initImage();
 
 private:
     void applyChargeGauge();

@@ -24,12 +24,12 @@ constexpr float kCounterRise = 0.85f;
 SixthSenseItemSelectorIcon* SixthSenseItemSelectorIcon::create()
 {
     auto* pIcon = new SixthSenseItemSelectorIcon();
-    return engine::finishCreate(pIcon, pIcon->init());
+    return engine::finishCreate(pIcon, pIcon->initImage() && pIcon->initIcon());
 }
 
-bool SixthSenseItemSelectorIcon::init()
+bool SixthSenseItemSelectorIcon::initIcon()
 {
-    if (!ItemSelectorIcon::init()) {
+    if (!ItemSelectorIcon::initIcon()) {
         return false;
     }
     initCoin();

@@ -17,7 +17,7 @@ public:
 
     static SixthSenseItemSelectorIcon* create();
 
-    bool init() override;
+    bool initIcon() override;
     void onEnter() override;
     void onExit() override;
     void startScrollIn(float delay) override;
