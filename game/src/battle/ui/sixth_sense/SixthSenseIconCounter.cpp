@@ -24,7 +24,7 @@ constexpr int kDigitCount = 10;
 constexpr float kFlipSeconds = 0.25f;
 constexpr float kShakeStep = 0.05f;
 
-// Which digit each sprite of "1234567890" draws.
+// The digits in the order of the font's "1234567890".
 constexpr std::array<int, kDigitCount> kDigitOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 } // namespace
@@ -47,20 +47,21 @@ bool SixthSenseIconCounter::init()
 
 void SixthSenseIconCounter::initNumbers()
 {
-    m_pNumber = gui::BMFontLabelNumber::create(1234567890, kFontPath);
+    m_pNumber = gui::Window::create();
     if (!m_pNumber) {
         return;
     }
     m_pNumber->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
     addChild(m_pNumber, kNumberZOrder);
-    std::size_t index = 0;
-    for (engine::Node* pDigit : m_pNumber->getChildren()) {
-        if (index >= kDigitOrder.size()) {
-            break;
+    for (const int digit : kDigitOrder) {
+        gui::BMFontLabelNumber* pDigit = gui::BMFontLabelNumber::create(digit, kFontPath);
+        if (!pDigit) {
+            continue;
         }
-        pDigit->setTag(kDigitOrder[index++]);
         pDigit->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         pDigit->setVisible(false);
+        m_pNumber->addChild(pDigit, 0, digit);
+        m_pNumber->setContentSize(pDigit->getContentSize());
     }
 }
 

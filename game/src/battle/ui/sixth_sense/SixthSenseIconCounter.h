@@ -2,10 +2,6 @@
 
 #include "gui/Window.h"
 
-namespace jqv::gui {
-class BMFontLabelNumber;
-}
-
 namespace jqv::battleSixthSense {
 
 // The one-digit count of a sixth-sense item's uses left: the digit flips over when it changes and
@@ -27,7 +23,8 @@ public:
     void onSurplusNotEnough();
     // The digit shown, or -1.
     int getShownDigit() const;
-    gui::BMFontLabelNumber* getNumber() const { return m_pNumber; }
+    // Holds one digit picture for each of 0 to 9, tagged with its value.
+    gui::Window* getNumber() const { return m_pNumber; }
 
 protected:
     SixthSenseIconCounter() = default;
@@ -43,7 +40,7 @@ private:
     void fadeOutPlate(engine::Node& plate);
     void fadeInPlate(engine::Node& plate);
 
-    gui::BMFontLabelNumber* m_pNumber = nullptr;
+    gui::Window* m_pNumber = nullptr;
 };
 
 } // namespace jqv::battleSixthSense
