@@ -289,22 +289,21 @@ TEST_F(BattleCommandEndToEndTest, ConfirmedEscapeGoesOutAtOnceAndThenAtMostOnceA
     EXPECT_TRUE(m_pBout->isOperative());
     EXPECT_TRUE(selector().isEscapeRequested()) << "the second answer did nothing";
 
+    const std::uint64_t confirmed = now();
     ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 1));
-    const std::uint64_t first = now();
     auto requests = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ);
     testkit::GameProcedureReader reader = requests.front();
     EXPECT_EQ(pairOf(reader), 0u);
     EXPECT_EQ(pairOf(reader), kBoutUid);
     EXPECT_EQ(pairOf(reader), kHero);
     EXPECT_TRUE(reader.atEnd());
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ, 2));
-    EXPECT_GE(now() - first, jqv::CommandSkillSelector::kEscapeRepeatMilliseconds);
 
+    // 2.5 s of frames while the escape stands: sent at once, after one second and after two.
+    ASSERT_TRUE(m_harness.runUntil([&] { return now() >= confirmed + 2500; }, 600));
     selector().onChargeSkill();
-    const std::size_t sent = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).size();
     m_harness.step(90);
-    EXPECT_EQ(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).size(), sent)
-        << "the charge that follows ends the escape requests";
+    EXPECT_EQ(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_ESCAPE_SKILL_REQ).size(), 3u)
+        << "not on every frame, and the charge that follows ends them";
 }
 
 } // namespace
