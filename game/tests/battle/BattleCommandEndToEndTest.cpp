@@ -238,7 +238,19 @@ TEST_F(BattleCommandEndToEndTest, ATapOnAnEnemySetsTheTargetAndTheExclusiveSkill
     send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 1, 0));
     ASSERT_TRUE(m_harness.runUntil([this] { return skillRequests().size() == 2; }, 600));
     EXPECT_EQ(skillRequests()[1].index, 2);
-    EXPECT_EQ(m_pBout->getRequestCounter(), 2);
+
+    // The continue request shares the counter.
+    m_pBout->setContinuePrice(30);
+    EXPECT_EQ(m_pBout->requestToContinue(), 3);
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ, 1));
+    testkit::GameProcedureReader reader =
+        m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ).front();
+    EXPECT_EQ(pairOf(reader), 0u);
+    EXPECT_EQ(pairOf(reader), kBoutUid);
+    EXPECT_EQ(pairOf(reader), kHero);
+    EXPECT_EQ(reader.i32(), 30);
+    EXPECT_EQ(reader.i32(), 3);
+    EXPECT_TRUE(reader.atEnd());
 }
 
 TEST_F(BattleCommandEndToEndTest, TheCommandSkillChosenOnTheConfirmPlateGoesOutOnceCastable)

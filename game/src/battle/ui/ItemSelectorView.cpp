@@ -5,6 +5,7 @@
 #include "battle/ui/BoutItemOne.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
+#include "character/OwnManager.h"
 #include "flash/sprite/RenderSprite.h"
 #include "gui/GUIEvent.h"
 #include "gui/Window.h"
@@ -40,6 +41,9 @@ constexpr float kDragEase = 0.6f;
 constexpr float kSwordFollow = 0.35f;
 constexpr float kSwordLift = 1.25f;
 constexpr float kViewFollow = 0.5f;
+// The first-battle tutorial's step reached and the change-weapon lesson's not yet taken.
+constexpr int kFlagBattleTutorial = 63;
+constexpr int kFlagWeaponChanged = 69;
 
 BoutSystem* activeBout()
 {
@@ -257,6 +261,11 @@ void ItemSelectorView::applySwordByDefault()
                                                          engine::ScaleTo::create(0.1f, m_iconScale), 0.3f),
                                     engine::FadeIn::create(0.1f)}),
              engine::Call::create([pKeep] { pKeep->flareSword(); })}));
+    }
+    const OwnManager* pOwn = OwnManager::isInitialized() ? OwnManager::getInstance() : nullptr;
+    if (pOwn && pOwn->isEventFlagStand(static_cast<e_EventFlagsType>(kFlagBattleTutorial)) &&
+        !pOwn->isEventFlagStand(static_cast<e_EventFlagsType>(kFlagWeaponChanged))) {
+        TutorialManager::startChangeWeaponWindow();
     }
 }
 

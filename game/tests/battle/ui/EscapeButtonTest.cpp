@@ -1,6 +1,7 @@
 // The escape button's readiness and the confirmation's single answer.
 #include "../CommandFixture.h"
 
+#include "battle/BattleSceneLink.h"
 #include "battle/BoutCharacter.h"
 #include "battle/ui/EscapeButton.h"
 #include "battle/ui/EscapeConfirmMenu.h"
@@ -98,6 +99,8 @@ TEST_F(EscapeButtonTest, TheMenuAnswersOnlyAfterItsFadeInAndOnlyOnce)
 {
     jqv::EscapeButton& button = escape(90, 0, 0);
     ASSERT_TRUE(m_harness.runUntil([&button] { return button.isUsable(); }, 60));
+    // The battle scene's back key presses the button.
+    EXPECT_TRUE(jqv::BattleSceneLink().onTouchBackKeyInBattle());
     const std::shared_ptr<jqv::EscapeConfirmMenu> pMenu = openMenu(button);
     ASSERT_NE(pMenu, nullptr);
     EXPECT_FALSE(button.isCastableTimeSet()) << "the readiness rests while the question is open";
