@@ -88,4 +88,22 @@ TEST_F(CommandSkillSelectorTest, WithARequestPendingACommandSkillSendsNothingBut
     EXPECT_FALSE(menu.getItemSelectorView()->getIconByItemUID(0x10)->isSkillRequestSent());
 }
 
+TEST_F(CommandSkillSelectorTest, ATouchOnTheBoutOrASealOfTheShownSkillClosesThePlate)
+{
+    jqv::CommandSkillSelector& menu = selector();
+    for (const bool bySeal : {false, true}) {
+        menu.displayConfirmUI(0x10);
+        ASSERT_TRUE(menu.isConfirmShown());
+        if (bySeal) {
+            manager().setSkillSealed(kHero, skillUid(11), now() + 5000);
+            EXPECT_TRUE(menu.isConfirmShown()) << "the exclusive skill is not on the plate";
+            manager().setSkillSealed(kHero, skillUid(12), now() + 5000);
+        } else {
+            m_pBout->onTouchEnded(nullptr, nullptr);
+        }
+        EXPECT_FALSE(menu.isConfirmShown()) << (bySeal ? "seal" : "touch");
+        EXPECT_FALSE(menu.getItemSelectorView()->isSkillSelectorShown());
+    }
+}
+
 } // namespace

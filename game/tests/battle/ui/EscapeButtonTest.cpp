@@ -7,6 +7,7 @@
 #include "battle/ui/EscapeConfirmMenu.h"
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
+#include "battle/ui/ItemSelectorView.h"
 #include "gui/Image.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
@@ -117,6 +118,18 @@ TEST_F(EscapeButtonTest, TheMenuAnswersOnlyAfterItsFadeInAndOnlyOnce)
     EXPECT_FALSE(selector().isEscapeRequested()) << "a second answer does nothing";
     ASSERT_TRUE(m_harness.runUntil(
         [] { return jqv::gui::WindowManager::searchWindow<jqv::EscapeConfirmMenu>() == nullptr; }, 60));
+}
+
+TEST_F(EscapeButtonTest, TheResultClosesAnOpenQuestionAndScrollsTheBarOut)
+{
+    jqv::EscapeButton& button = escape(90, 0, 0);
+    manager().setTapCharacter(kFront);
+    ASSERT_TRUE(m_harness.runUntil([this] { return selector().getItemSelectorView()->isActive(); }, 600));
+    ASSERT_NE(openMenu(button), nullptr);
+    m_pBout->goToFinishFlow(false);
+    ASSERT_TRUE(m_harness.runUntil(
+        [] { return jqv::gui::WindowManager::searchWindow<jqv::EscapeConfirmMenu>() == nullptr; }, 30));
+    EXPECT_FALSE(selector().getItemSelectorView()->isActive());
 }
 
 } // namespace
