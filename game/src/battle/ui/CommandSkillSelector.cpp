@@ -295,8 +295,8 @@ void CommandSkillSelector::updateCommandSkills()
         m_pItemView->applyReservationInfo(
             entry.item, pSkill->getEffectShowKind(), progress, static_cast<int>(pSkill->getEnergyCost()),
             energy >= static_cast<int>(pSkill->getEnergyCost()), pSkill->isSkillSealed(now));
-        if (castable < now && m_pSkillView->isScrolledIn() &&
-            m_pSkillView->getSkillUID() == plateKey(entry.skill) && m_confirmShown && !m_isCharging) {
+        if (castable < now && m_pSkillView->isScrolledIn() && SkillUIDLess::same(m_plateSkill, entry.skill) &&
+            m_confirmShown && !m_isCharging) {
             useCommandSkill(entry.item);
             hideUI(entry.skill);
         }
@@ -368,6 +368,7 @@ void CommandSkillSelector::displayConfirmUI(std::uint64_t item)
     if (!pSkill) {
         return;
     }
+    m_plateSkill = entry.skill;
     m_pSkillView->setPositionY(pExecutor->getHomePosition().y);
     m_pSkillView->setElementInfo(pSkill->getSkillID());
     m_pSkillView->setSkill(plateKey(entry.skill), pSkill->getSkillName(), pSkill->getEffectShowKind(),
@@ -379,6 +380,7 @@ void CommandSkillSelector::displayConfirmUI(std::uint64_t item)
 void CommandSkillSelector::hideUI(const GmClProto::t_SkillUID& skill)
 {
     m_confirmShown = false;
+    m_plateSkill = GmClProto::t_SkillUID();
     if (m_pSkillView) {
         if (SkillUIDLess::isZero(skill)) {
             m_pSkillView->scrollOutByCancel();
@@ -438,7 +440,7 @@ void CommandSkillSelector::updateEscapeCastableTime(std::uint64_t time)
 
 void CommandSkillSelector::setSkillSealed(const GmClProto::t_SkillUID& skill, std::uint64_t, std::uint64_t)
 {
-    if (m_confirmShown && m_pSkillView && m_pSkillView->getSkillUID() == plateKey(skill)) {
+    if (m_confirmShown && SkillUIDLess::same(m_plateSkill, skill)) {
         hideUI(GmClProto::t_SkillUID());
     }
 }

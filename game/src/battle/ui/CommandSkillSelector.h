@@ -126,6 +126,8 @@ private:
     int m_respondingIndex = -1;
     bool m_requestAllowed = true;
     bool m_confirmShown = false;
+    // The skill on the confirm plate, whose view keeps only a 64-bit key of it.
+    GmClProto::t_SkillUID m_plateSkill;
     // The sequence time of the last escape request while the player's escape stands.
     std::optional<std::uint64_t> m_escapeSentAt;
 };
