@@ -3,6 +3,8 @@
 #include "battle/BattleResultInfo.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/SkillSelectorManager.h"
 #include "hud/VoyageMgr.h"
 #include "network/ReceivedMessageSupport.h"
 #include "protocol/battle_quest.h"
@@ -141,6 +143,32 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCha
                                                       const GmClProto::t_SequenceTime& end) const
 {
     VoyageMgr::recvVoyageStayTime(start.high, start.low, end.high, end.low, true);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_ITEM_SKILL_LIST(
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_ItemUID& item,
+    const GmClProto::t_BattleItemInfo& info, const GmClProto::t_arrBattleSkillDetailInfo& skills) const
+{
+    if (BoutSystem* pBout = getLastBoutSystem()) {
+        pBout->addSkillItemListInfo(received::toUid(character), received::toUid(item), info, skills);
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_ESCAPE_SKILL(
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattleSkillDetailInfo& skill) const
+{
+    if (BoutSystem* pBout = getLastBoutSystem()) {
+        pBout->addEscapeSkillInfo(received::toUid(character), skill);
+    }
+}
+
+void BattleProtocolProcessor::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) const
+{
+    BoutSystem* pBout = getLastBoutSystem();
+    SkillSelectorManager* pManager = pBout ? pBout->getSkillSelectorManager() : nullptr;
+    if (CommandSkillSelector* pSelector = pManager ? pManager->getCommandSkillSelector() : nullptr) {
+        pSelector->receiveBattleBoutEventUseSkill(requestIndex, result);
+    }
 }
 
 } // namespace jqv

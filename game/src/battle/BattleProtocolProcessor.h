@@ -60,6 +60,14 @@ public:
     void S_GMCL_BATTLE_STAY_TIME(const GmClProto::t_BoutCharUID& character,
                                  const GmClProto::t_SequenceTime& start,
                                  const GmClProto::t_SequenceTime& end) const;
+    // The item lists, the escape skill and the skill answers carry no bout: they go to the last one.
+    void S_GMCL_BATTLE_ITEM_SKILL_LIST(const GmClProto::t_BoutCharUID& character,
+                                       const GmClProto::t_ItemUID& item,
+                                       const GmClProto::t_BattleItemInfo& info,
+                                       const GmClProto::t_arrBattleSkillDetailInfo& skills) const;
+    void S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
+                                    const GmClProto::t_BattleSkillDetailInfo& skill) const;
+    void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) const;
 
 protected:
     BattleProtocolProcessor() = default;

@@ -66,4 +66,28 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProt
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_ITEM_SKILL_LIST(
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_ItemUID& item,
+    const GmClProto::t_BattleItemInfo& info, const GmClProto::t_arrBattleSkillDetailInfo& skills)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_ITEM_SKILL_LIST(character, item, info, skills);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
+                                                        const GmClProto::t_BattleSkillDetailInfo& skill)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_ESCAPE_SKILL(character, skill);
+    }
+}
+
+void BattleProtocolReceiver::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->C_GMCL_BATTLE_USE_SKILL_REQ_Response(requestIndex, result);
+    }
+}
+
 } // namespace jqv

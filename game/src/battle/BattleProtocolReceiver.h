@@ -26,6 +26,13 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(const GmClProto::t_BoutEventSequenceUID& sequence,
                                                  const GmClProto::t_BoutSystemUID& bout) override;
     void S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(const GmClProto::t_BoutEventSequenceUID& sequence) override;
+    void S_GMCL_BATTLE_ITEM_SKILL_LIST(const GmClProto::t_BoutCharUID& character,
+                                       const GmClProto::t_ItemUID& item,
+                                       const GmClProto::t_BattleItemInfo& info,
+                                       const GmClProto::t_arrBattleSkillDetailInfo& skills) override;
+    void S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
+                                    const GmClProto::t_BattleSkillDetailInfo& skill) override;
+    void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) override;
     void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
                                               const GmClProto::t_BattleResultInfo& result) override;
 };

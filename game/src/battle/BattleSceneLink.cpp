@@ -3,6 +3,7 @@
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
+#include "battle/ui/SkillSelectorManager.h"
 #include "system/utility/MultiID.h"
 
 namespace jqv {
@@ -53,6 +54,13 @@ void BattleSceneLink::deleteBoutAndTerminate()
 {
     BattleSystem::deleteBout();
     BattleSystem::terminate();
+}
+
+bool BattleSceneLink::onTouchBackKeyInBattle()
+{
+    BoutSystem* pBout = BattleSystem::isInitialized() ? BattleSystem::getActiveBout() : nullptr;
+    SkillSelectorManager* pManager = pBout ? pBout->getSkillSelectorManager() : nullptr;
+    return pManager && pManager->onTouchBackKeyInBattle();
 }
 
 } // namespace jqv

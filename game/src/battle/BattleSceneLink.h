@@ -15,6 +15,7 @@ public:
     void updateBoutSwitchable() override;
     bool isBoutInitialized() const override;
     bool isBoutFinished() const override;
+    bool onTouchBackKeyInBattle() override;
     std::uint64_t getBattleUID() const override;
     void deleteBoutAndTerminate() override;
 };

@@ -48,6 +48,7 @@ std::unique_ptr<BattleSystem> BattleSystem::s_pInst;
 int BattleSystem::s_totalBattleCount = 0;
 int BattleSystem::s_currentBattleCount = 0;
 int BattleSystem::s_useSkillMode = 0;
+std::uint64_t BattleSystem::s_lastEquippedSlot = 0;
 
 BattleSystem::BattleSystem(std::uint64_t battleUid) : m_battleUid(battleUid)
 {

@@ -107,6 +107,8 @@ public:
     static int s_totalBattleCount;
     static int s_currentBattleCount;
     static int s_useSkillMode;
+    // The item equipped in the item bar, kept across the bouts of a battle; zero for none.
+    static std::uint64_t s_lastEquippedSlot;
 
 private:
     explicit BattleSystem(std::uint64_t battleUid);

@@ -91,6 +91,13 @@ public:
     // Applied only when not older than the last status and of a later activation.
     void setStatus(int hitPoints, int maxHitPoints, std::uint64_t timeStamp, std::uint64_t activation);
     bool isPinch() const { return m_pinch; }
+    void setEnergyPoint(int current, int maximum)
+    {
+        m_currentEnergyPoint = current;
+        m_maxEnergyPoint = maximum;
+    }
+    int getCurrentEnergyPoint() const { return m_currentEnergyPoint; }
+    int getMaxEnergyPoint() const { return m_maxEnergyPoint; }
     void onTakeRigidity(int effectType);
     void flareCharacter();
     void setAvatarInfo(int motionObjectId, const GmClProto::t_CharShape& shape);
@@ -160,6 +167,8 @@ private:
     std::uint64_t m_groupUid;
     bool m_active = false;
     bool m_pinch = false;
+    int m_currentEnergyPoint = 0;
+    int m_maxEnergyPoint = 0;
     engine::RefPtr<gui::Button> m_pTouchButton;
     std::string m_name;
     engine::RefPtr<Avatar> m_pAvatar;

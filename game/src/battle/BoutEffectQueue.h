@@ -33,6 +33,7 @@ public:
     static bool creatable(const BoutField* pField, bool unique, const std::string& key, int priority);
 
     std::size_t getQueuedCount() const { return m_queue.size(); }
+    const std::deque<BoutEffectData>& getQueuedEffects() const { return m_queue; }
 
 protected:
     BoutEffectQueue() = default;

@@ -9,19 +9,26 @@
 #include "battle/BoutEffectQueue.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
+#include "battle/BoutSkillOne.h"
 #include "battle/BoutStartCurtain.h"
 #include "battle/BoutWeatherLayer.h"
 #include "battle/port/BattleScreensPort.h"
 #include "battle/production/BattleProductionBox.h"
 #include "battle/ui/CharacterInfoView.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/EscapeConfirmMenu.h"
+#include "battle/ui/SkillSelectorManager.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Window.h"
+#include "gui/WindowManager.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
+#include "system/logging/Log.h"
 #include "system/sound/SoundManager.h"
 #include "system/utility/MultiID.h"
 
 #include "protocol/battle_quest.h"
+#include "protocol/runtime/PairValue.h"
 
 #include "engine/actions/FadeOut.h"
 #include "engine/input/Touch.h"
@@ -107,6 +114,8 @@ void BoutSystem::activate()
     m_pCharacterManager = BoutCharacterManager::create();
     setupTouchDelegate();
     scheduler().scheduleUpdate(this, kUpdatePriority, false);
+    // Registered after the bout at the same priority, so its update follows the bout's.
+    m_pSkillSelectorManager = SkillSelectorManager::create();
     changeState(&BoutSystem::stateSystemLoadStart);
 }
 
@@ -161,6 +170,9 @@ void BoutSystem::terminate()
     }
     if (m_pSequencer) {
         m_pSequencer->terminate();
+    }
+    if (m_pSkillSelectorManager) {
+        m_pSkillSelectorManager->terminate();
     }
     if (m_pCharacterManager) {
         m_pCharacterManager->terminate();
@@ -286,6 +298,7 @@ BoutCharacter* BoutSystem::appearCharacter(std::uint64_t uid, const GmClProto::t
         placeCharacter(*pCharacter, position, direction, waitSkillRecastLimitTime);
         pCharacter->setupMotionData();
         pCharacter->setElemental(elemental);
+        pCharacter->setEnergyPoint(status.iNowEnergyPoint, status.iMaxEnergyPoint);
         pCharacter->setVisible(appear.eBattleAppearKind.value ==
                                GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY);
         BoutCharacterShadow* pShadow = BoutCharacterShadow::create();
@@ -355,6 +368,142 @@ void BoutSystem::requestToPlayEventEnd()
     }
 }
 
+void BoutSystem::addSkillItemListInfo(std::uint64_t character, std::uint64_t item,
+                                      const GmClProto::t_BattleItemInfo& info,
+                                      const GmClProto::t_arrBattleSkillDetailInfo& skills)
+{
+    if (m_pSkillSelectorManager) {
+        m_pSkillSelectorManager->addSkillItemListInfo(*this, character, item, info, skills);
+    }
+}
+
+void BoutSystem::addEscapeSkillInfo(std::uint64_t character, const GmClProto::t_BattleSkillDetailInfo& skill)
+{
+    if (m_pSkillSelectorManager) {
+        m_pSkillSelectorManager->addEscapeSkillInfo(*this, character, skill);
+    }
+}
+
+std::vector<std::uint64_t> BoutSystem::collectTargets(int targetType, std::uint64_t executor,
+                                                      std::uint64_t tapped) const
+{
+    std::vector<std::uint64_t> targets;
+    if (!m_pCharacterManager) {
+        return targets;
+    }
+    const BoutCharacterManager& characters = *m_pCharacterManager;
+    const BoutCharacter* pTapped = tapped != 0 ? characters.getCharacterByCUID(tapped) : nullptr;
+    const BoutCharacter* pExecutor = characters.getCharacterByCUID(executor);
+    const auto addGroupOf = [&](const BoutCharacter& member, auto keep) {
+        for (const engine::RefPtr<BoutCharacter>& pCharacter : characters.getCharacters()) {
+            if (characters.isSameGroup(member.getBoutCharUID(), pCharacter->getBoutCharUID()) &&
+                keep(*pCharacter)) {
+                targets.push_back(pCharacter->getBoutCharUID());
+            }
+        }
+    };
+    switch (targetType) {
+    case 0:
+        // A tapped uid that left the bout is no target, though it shares no group.
+        if (pTapped && !characters.isSameGroup(executor, tapped)) {
+            targets.push_back(tapped);
+        }
+        break;
+    case 1:
+        if (pTapped && !characters.isSameGroup(executor, tapped)) {
+            addGroupOf(*pTapped, [](const BoutCharacter&) { return true; });
+        }
+        break;
+    case 2:
+    case 7:
+        targets.push_back(executor);
+        break;
+    case 3:
+        if (pTapped && tapped != executor && characters.isSameGroup(executor, tapped)) {
+            targets.push_back(tapped);
+        }
+        break;
+    case 4:
+        if (pExecutor) {
+            addGroupOf(*pExecutor, [](const BoutCharacter& one) { return !one.isDead(); });
+        }
+        break;
+    case 5:
+        if (pExecutor) {
+            addGroupOf(*pExecutor,
+                       [executor](const BoutCharacter& one) { return one.getBoutCharUID() != executor; });
+        }
+        break;
+    case 8:
+        if (pExecutor) {
+            addGroupOf(*pExecutor, [](const BoutCharacter&) { return true; });
+        }
+        break;
+    case 9:
+        if (pExecutor) {
+            addGroupOf(*pExecutor, [](const BoutCharacter& one) { return one.isDead(); });
+        }
+        break;
+    default:
+        break;
+    }
+    return targets;
+}
+
+int BoutSystem::requestToUseCommandSkill(std::uint64_t executor, std::uint64_t item,
+                                         const GmClProto::t_SkillUID& skill, std::uint64_t tapped)
+{
+    const BoutSkillOne* pSkill = m_pSkillSelectorManager ? m_pSkillSelectorManager->getSkill(skill) : nullptr;
+    if (!pSkill) {
+        return -1;
+    }
+    const std::vector<std::uint64_t> targets = collectTargets(pSkill->getTargetKind(), executor, tapped);
+    if (targets.empty()) {
+        log::push(log::Battle, log::Error, "Unknown target type !!");
+        return -1;
+    }
+    // The sender refuses a longer list after the counter moved, which would block every command.
+    if (targets.size() > kMaxSkillTargets) {
+        log::push(log::Battle, log::Error,
+                  "BoutSystem: a skill request for " + std::to_string(targets.size()) +
+                      " targets is not sent");
+        return -1;
+    }
+    GmClProto::t_arrBoutCharUID list;
+    for (const std::uint64_t target : targets) {
+        list.get().push_back(GmClProto::pairFromUInt64<GmClProto::t_BoutCharUID>(target));
+    }
+    if (auto* pContract = NetworkManager::getGmCl()) {
+        ++m_requestCounter;
+        pContract->C_GMCL_BATTLE_USE_SKILL_REQ(
+            GmClProto::t_BattleRequestHeader(battleSystemUid(BattleSystem::getBattleUID()),
+                                             boutSystemUid(m_uid)),
+            GmClProto::pairFromUInt64<GmClProto::t_BoutCharUID>(executor),
+            GmClProto::pairFromUInt64<GmClProto::t_ItemUID>(item),
+            GmClProto::t_BattleSkillInfo(skill, pSkill->getSkillID(), pSkill->getSkillLevel()), list,
+            m_requestCounter);
+    }
+    return m_requestCounter;
+}
+
+int BoutSystem::requestToContinue()
+{
+    const CommandSkillSelector* pSelector =
+        m_pSkillSelectorManager ? m_pSkillSelectorManager->getCommandSkillSelector() : nullptr;
+    if (!pSelector) {
+        return m_requestCounter;
+    }
+    if (auto* pContract = NetworkManager::getGmCl()) {
+        ++m_requestCounter;
+        pContract->C_GMCL_BATTLE_USE_CONTINUE_SKILL_REQ(
+            GmClProto::t_BattleRequestHeader(battleSystemUid(BattleSystem::getBattleUID()),
+                                             boutSystemUid(m_uid)),
+            GmClProto::pairFromUInt64<GmClProto::t_BoutCharUID>(pSelector->getExecutorCUID()),
+            m_continuePrice, m_requestCounter);
+    }
+    return m_requestCounter;
+}
+
 void BoutSystem::sendInitializeComplete() const
 {
     if (auto* pContract = NetworkManager::getGmCl()) {
@@ -409,9 +558,11 @@ void BoutSystem::onTouchMoved(engine::Touch*, engine::Event*)
 {
 }
 
-// The skill selector that a touch's end closes comes with the command interface.
 void BoutSystem::onTouchEnded(engine::Touch*, engine::Event*)
 {
+    if (m_pSkillSelectorManager) {
+        m_pSkillSelectorManager->closeSkillSelector();
+    }
 }
 
 void BoutSystem::onTouchCancelled(engine::Touch*, engine::Event*)
@@ -477,7 +628,14 @@ float BoutSystem::stateStandby(float time)
 float BoutSystem::stateRsult(float time)
 {
     if (m_state.getStep() == 0) {
+        if (m_pSkillSelectorManager) {
+            m_pSkillSelectorManager->closeSkillSelector();
+            m_pSkillSelectorManager->endOperative();
+        }
         m_resultWait = m_continuousBattle ? kContinuousResultWait : kResultWait;
+        if (gui::WindowManager::isInitialized()) {
+            gui::WindowManager::executeCloseWindow<EscapeConfirmMenu>();
+        }
         m_finished = true;
         m_state.setStep(1);
     }

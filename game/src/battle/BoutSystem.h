@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Event;
@@ -18,7 +19,11 @@ class TouchListener;
 } // namespace engine
 
 namespace GmClProto {
+class t_arrBattleSkillDetailInfo;
 class t_BattleAppearStatus;
+class t_BattleItemInfo;
+class t_BattleSkillDetailInfo;
+class t_SkillUID;
 class t_BattlePosition;
 class t_BoutCharAdditionalInfo;
 class t_BoutCharStatus;
@@ -33,6 +38,7 @@ class Component;
 
 class BoutCharacter;
 class BoutCharacterManager;
+class SkillSelectorManager;
 
 // One bout: its layers, field and sequencer, and the state machine that loads it, tells the
 // server it is ready, plays it and ends it. Laid out in a 960 x 640 design space scaled to the
@@ -48,6 +54,8 @@ public:
     static constexpr int kTouchPriority = 10;
     static constexpr double kResultWait = 1.5;
     static constexpr double kContinuousResultWait = 10.0;
+    // The most targets one skill request may name.
+    static constexpr std::size_t kMaxSkillTargets = 32;
 
     static BoutSystem* create(std::uint64_t uid, int backgroundID, int bgmID, int startProductionID);
 
@@ -75,6 +83,21 @@ public:
     BoutEffectQueue* getBoutEffectQueue() override { return m_pEffectQueue.get(); }
     // Made at activation; null before.
     BoutCharacterManager* getCharacterManager() const { return m_pCharacterManager.get(); }
+    // Made at activation; null before or when it could not be made.
+    SkillSelectorManager* getSkillSelectorManager() const { return m_pSkillSelectorManager.get(); }
+    void addSkillItemListInfo(std::uint64_t character, std::uint64_t item,
+                              const GmClProto::t_BattleItemInfo& info,
+                              const GmClProto::t_arrBattleSkillDetailInfo& skills);
+    void addEscapeSkillInfo(std::uint64_t character, const GmClProto::t_BattleSkillDetailInfo& skill);
+    // The request index sent; -1 when the skill is unknown or its target rule finds no one (nothing
+    // is sent and the counter stays).
+    int requestToUseCommandSkill(std::uint64_t executor, std::uint64_t item,
+                                 const GmClProto::t_SkillUID& skill, std::uint64_t tapped);
+    int requestToContinue();
+    // The targets of a skill's target type, in the character manager's order.
+    std::vector<std::uint64_t> collectTargets(int targetType, std::uint64_t executor,
+                                              std::uint64_t tapped) const;
+    int getRequestCounter() const { return m_requestCounter; }
     // The character, placed with its shadow and name plate; one already in the bout is returned as
     // it is. Null when it cannot be made.
     BoutCharacter* appearCharacter(std::uint64_t uid, const GmClProto::t_CharShape& shape,
@@ -149,6 +172,9 @@ private:
     engine::RefPtr<BoutSequencer> m_pSequencer;
     engine::RefPtr<BoutEffectQueue> m_pEffectQueue;
     engine::RefPtr<BoutCharacterManager> m_pCharacterManager;
+    engine::RefPtr<SkillSelectorManager> m_pSkillSelectorManager;
+    // Shared by the skill and the continue requests.
+    int m_requestCounter = 0;
     engine::RefPtr<gui::Component> m_pContinuousCounter;
     int m_continuePrice = 0;
     engine::Rect m_visibleRect;

@@ -5,6 +5,7 @@
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
 #include "battle/BoutCharactersLink.h"
+#include "battle/BoutCommandLink.h"
 #include "startup/BattleItemDisplay.h"
 #include "startup/BattleWidgets.h"
 #include "system/scene/SceneManager.h"
@@ -21,12 +22,14 @@ void BattleLinks::install()
     FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
     FeaturePorts::install<BattleWidgetsPort>(std::make_unique<BattleWidgets>());
     FeaturePorts::install<BoutCharactersPort>(std::make_unique<BoutCharactersLink>());
+    FeaturePorts::install<BoutCommandPort>(std::make_unique<BoutCommandLink>());
     SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
 }
 
 void BattleLinks::uninstall()
 {
     SceneManager::hooks().createBattleSceneHub = nullptr;
+    FeaturePorts::install<BoutCommandPort>(nullptr);
     FeaturePorts::install<BoutCharactersPort>(nullptr);
     FeaturePorts::install<BattleWidgetsPort>(nullptr);
     FeaturePorts::install<ItemDisplayPort>(nullptr);

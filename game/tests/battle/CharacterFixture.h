@@ -59,13 +59,19 @@ class CharacterFixture : public resourcetest::ResourceManagerFixture {
 protected:
     static constexpr std::uint64_t kBoutUid = 42;
 
+    using AddFiles = void (*)(resourcetest::StorageContents&);
+
     explicit CharacterFixture(const battleProduction::data::Root* pProductions = nullptr,
-                              bool background = false)
+                              bool background = false, AddFiles addFiles = nullptr)
         : resourcetest::ResourceManagerFixture(engine::Size(480, 320))
     {
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
-        startWith(characterFiles(pProductions, background));
+        resourcetest::StorageContents files = characterFiles(pProductions, background);
+        if (addFiles) {
+            addFiles(files);
+        }
+        startWith(files);
         jqv::MotionTbl::initialize("./");
         if (pProductions) {
             battleProduction::BattleProductionBox::initialize("./");

@@ -9,6 +9,7 @@
 #include "battle/BattleSceneLink.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharactersLink.h"
+#include "battle/BoutCommandLink.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/ItemDisplayPort.h"
 #include "battle/production/BattleProductionBox.h"
@@ -56,6 +57,10 @@ TEST(BattleLinks, TheBattleTakesItsPortsAndTheHubFactory)
         EXPECT_NE(dynamic_cast<jqv::EPStatusBar*>(pBar.get()), nullptr);
         EXPECT_NE(dynamic_cast<jqv::BoutCharactersLink*>(&jqv::FeaturePorts::get<jqv::BoutCharactersPort>()),
                   nullptr);
+        // A tapped enemy reaches the bout's command menu; without a bout the back key stays the scene's.
+        EXPECT_NE(dynamic_cast<jqv::BoutCommandLink*>(&jqv::FeaturePorts::get<jqv::BoutCommandPort>()),
+                  nullptr);
+        EXPECT_FALSE(jqv::FeaturePorts::get<jqv::BattleScenePort>().onTouchBackKeyInBattle());
         // The account login's post-patch reload reads the productions again.
         jqv::FeaturePorts::get<jqv::AccountLoginScenePort>().reloadBattleProductions();
         EXPECT_NE(battleProduction::BattleProductionBox::getInstance(), nullptr);
