@@ -239,8 +239,9 @@ void updateShapeInfo(DataSet& set)
     set.siteBuilder.clear();
     int motionObject = 0;
     if (const auto pWeapons = boxOf(set, ITEM_BOX_TYPE_WEAPON)) {
-        const auto pFirst = pWeapons->findFirstItem(
-            [](const WorkingItemInventory::InfoPtr& pInfo) { return pInfo->getItemOne() != nullptr; });
+        const auto pFirst = pWeapons->findFirstItem([](const WorkingItemInventory::InfoPtr& pInfo) {
+            return pInfo && pInfo->getItemOne() != nullptr;
+        });
         if (const auto pItem = pFirst ? pFirst->getItemOne() : nullptr) {
             set.siteBuilder.set(kSiteLayerEquipment, siteModelsOf(*pItem));
             motionObject = static_cast<int>(set.shapeInfo.isSexMale() ? pItem->maleMotionObjectID
