@@ -10,7 +10,6 @@
 #include "gui/Tab.h"
 #include "gui/TabBar.h"
 #include "gui/WindowFactory.h"
-#include "hud/NotifyWindow.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemOne.h"
 #include "item/ItemText.h"
@@ -20,6 +19,7 @@
 #include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
+#include "item/port/ItemNoticePort.h"
 #include "system/debug/AssertLog.h"
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
@@ -320,17 +320,14 @@ void SelectAuxiliaryPage::onSelectAuxiliaryIcon(gui::Component* /*pButton*/, gui
 
 void SelectAuxiliaryPage::onSelectDetachAllItems(gui::Component* /*pButton*/, gui::EventArgs* /*pArgs*/)
 {
-    NotifyWindow::Parameter parameter;
-    parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
-    parameter.buttonType = NotifyWindow::kButtonType_YesNo;
     engine::RefPtr<SelectAuxiliaryPage> pKept(this);
     const e_ItemBoxType type = m_boxType;
-    NotifyWindow::PopUpMessage(item::getLocalizedText(kTexts, "equipment_texts.detach_auxiliary_text"),
-                               parameter, [pKept, type](NotifyWindow::NotifyWindowButtonAction action) {
-                                   if (action == NotifyWindow::kButtonAction_Yes) {
-                                       pKept->m_detachAll(type);
-                                   }
-                               });
+    FeaturePorts::get<ItemNoticePort>().popUpYesNo(
+        item::getLocalizedText(kTexts, "equipment_texts.detach_auxiliary_text"), [pKept, type](bool yes) {
+            if (yes) {
+                pKept->m_detachAll(type);
+            }
+        });
 }
 
 } // namespace jqv
