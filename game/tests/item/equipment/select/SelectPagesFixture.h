@@ -59,12 +59,12 @@ inline std::string armorLayout(const std::string& skipped = "")
 
 inline std::string auxiliaryLayout()
 {
-    const std::string tab = ", normal = { guiType = gui.kGUI_Image }, selected = { guiType = gui.kGUI_Image } }";
+    const std::string tab = " }";
     return layout(root(
         {"{ guiType = gui.kGUI_GridView, name = \"iconGridView\", isEnabledContentSize = true, contentSize = {552, "
          "460}, columnMax = 6 }",
          button("DettachAllButton"),
-         "{ guiType = gui.kGUI_TabBar, name = \"auxiliary_tab_bar\", contentSize = {552, 60}, children = {"
+         "{ guiType = gui.kGUI_TabBar, name = \"auxiliary_tab_bar\", position = {0, 480}, contentSize = {552, 60}, children = {"
          "{ guiType = gui.kGUI_Tab, name = \"all_tab\"" +
              tab + ", { guiType = gui.kGUI_Tab, name = \"protector_tab\"" + tab +
              ", { guiType = gui.kGUI_Tab, name = \"accessory_tab\"" + tab + " } }"},
