@@ -15,8 +15,8 @@
 namespace jqv {
 namespace {
 
-using equipmenttest::item;
 using EquipmentBuilder::DataSetCategory;
+using equipmenttest::item;
 
 class SelectArmorPageTest : public selecttest::SelectPagesFixture {
 protected:
@@ -49,22 +49,24 @@ struct IconState {
 
 IconState stateOf(const EquipmentIcon& icon)
 {
-    return {icon.isLocked(), icon.isEmpty(), icon.isEmpty() || icon.isLocked() ? 0 : icon.getInfo().getIconID()};
+    return {icon.isLocked(), icon.isEmpty(),
+            icon.isEmpty() || icon.isLocked() ? 0 : icon.getInfo().getIconID()};
 }
 
 TEST_F(SelectArmorPageTest, SlotsFollowTheWeaponOrderAndTheProtectorCategories)
 {
     const auto pPage = page();
     ASSERT_TRUE(pPage);
-    for (const auto* pIcons : {&pPage->getWeaponIcons(), &pPage->getProtectorIcons(), &pPage->getAccessoryIcons()}) {
+    for (const auto* pIcons :
+         {&pPage->getWeaponIcons(), &pPage->getProtectorIcons(), &pPage->getAccessoryIcons()}) {
         for (const auto& pIcon : *pIcons) {
             EXPECT_TRUE(pIcon->isLocked());
         }
     }
     pPage->refresh();
     // An order of four entries: slot 4 stays locked.
-    const IconState weapons[] = {{false, true, 0}, {false, false, 1001}, {false, true, 0}, {false, false, 1002},
-                                 {true, true, 0}};
+    const IconState weapons[] = {
+        {false, true, 0}, {false, false, 1001}, {false, true, 0}, {false, false, 1002}, {true, true, 0}};
     for (std::size_t slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
         const IconState state = stateOf(*pPage->getWeaponIcons()[slot]);

@@ -59,7 +59,8 @@ protected:
         gui::Scroller::DataContainerPtr pData = page.getIconData();
         for (unsigned index = 0; index < page.getIconData()->getDataCount(); ++index) {
             gui::Scroller::ComponentPtr pReuse;
-            const auto pCell = std::dynamic_pointer_cast<EquipmentIconComponent>(page.createView(pReuse, pData, index));
+            const auto pCell =
+                std::dynamic_pointer_cast<EquipmentIconComponent>(page.createView(pReuse, pData, index));
             const EquipmentIcon& icon = *pCell->getEquipmentIcon();
             cells.locked += icon.isLocked() ? 1 : 0;
             cells.empty += !icon.isLocked() && icon.isEmpty() ? 1 : 0;

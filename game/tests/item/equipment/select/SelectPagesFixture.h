@@ -60,15 +60,16 @@ inline std::string armorLayout(const std::string& skipped = "")
 inline std::string auxiliaryLayout()
 {
     const std::string tab = " }";
-    return layout(root(
-        {"{ guiType = gui.kGUI_GridView, name = \"iconGridView\", isEnabledContentSize = true, contentSize = {552, "
-         "460}, columnMax = 6 }",
-         button("DettachAllButton"),
-         "{ guiType = gui.kGUI_TabBar, name = \"auxiliary_tab_bar\", position = {0, 480}, contentSize = {552, 60}, children = {"
-         "{ guiType = gui.kGUI_Tab, name = \"all_tab\"" +
-             tab + ", { guiType = gui.kGUI_Tab, name = \"protector_tab\"" + tab +
-             ", { guiType = gui.kGUI_Tab, name = \"accessory_tab\"" + tab + " } }"},
-        720, 600));
+    return layout(root({"{ guiType = gui.kGUI_GridView, name = \"iconGridView\", isEnabledContentSize = "
+                        "true, contentSize = {552, "
+                        "460}, columnMax = 6 }",
+                        button("DettachAllButton"),
+                        "{ guiType = gui.kGUI_TabBar, name = \"auxiliary_tab_bar\", position = {0, 480}, "
+                        "contentSize = {552, 60}, children = {"
+                        "{ guiType = gui.kGUI_Tab, name = \"all_tab\"" +
+                            tab + ", { guiType = gui.kGUI_Tab, name = \"protector_tab\"" + tab +
+                            ", { guiType = gui.kGUI_Tab, name = \"accessory_tab\"" + tab + " } }"},
+                       720, 600));
 }
 
 inline std::string jobLayout(bool withShowButton = true)
@@ -85,7 +86,10 @@ inline std::string jobLayout(bool withShowButton = true)
     return layout(root(parts, 720, 600));
 }
 
-inline std::string shapeLayout() { return layout(root({iconFrame("Shapes")}, 720, 300)); }
+inline std::string shapeLayout()
+{
+    return layout(root({iconFrame("Shapes")}, 720, 300));
+}
 
 inline std::string gaugeLayout()
 {
@@ -130,8 +134,9 @@ protected:
             .file("gui/Equipment/equipment_select_job.lua", jobLayout())
             .file("gui/Equipment/equipment_select_shape.lua", shapeLayout())
             .file("gui/Equipment/equipment_exp_gauge.lua", gaugeLayout());
-        startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(), detailtest::skillDetailRowLayout(),
-                    detailtest::costLayout(), R"({"equipment_texts": {"detach_auxiliary_text": "Detach every item?"}})");
+        startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
+                    detailtest::skillDetailRowLayout(), detailtest::costLayout(),
+                    R"({"equipment_texts": {"detach_auxiliary_text": "Detach every item?"}})");
         jqv::ItemBoxManager::receiveItemBoxInfo(kOwner, jqv::s_equipCheckBoxTypes);
         jqv::ItemBoxManager::receiveItemBoxCapacity(jqv::ITEM_BOX_TYPE_INVENTORY, 50, 100);
     }
