@@ -196,6 +196,7 @@ void BM_AuxiliaryGrid(benchmark::State& state)
                                                        filled.begin() + std::min(filled.size(), sent + 10)));
     }
     std::vector<jqv::uidItemUID> order;
+    order.reserve(filled.size());
     for (const auto& pItem : filled) {
         order.push_back(pItem->itemUID);
     }

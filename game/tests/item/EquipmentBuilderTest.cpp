@@ -451,6 +451,7 @@ TEST_F(EquipmentBuilderTest, CostsAndSkillsAreGatheredInItemOrder)
     std::vector<SkillOne> passive;
     EquipmentBuilder::selectSkillsGroupByType(items, command, passive);
     std::vector<std::string> names;
+    names.reserve(command.size());
     for (const SkillOne& skill : command) {
         names.push_back(skill.name);
     }

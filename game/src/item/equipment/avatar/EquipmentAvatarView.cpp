@@ -35,9 +35,8 @@ void setMotionObject(ShapeInfo& shape, int motionObject)
 
 } // namespace
 
-EquipmentAvatarView::EventHandlerImpl::EventHandlerImpl(EquipmentAvatarView* pView,
-                                                        std::weak_ptr<EquipmentAvatarView> pWeakView)
-    : m_pView(pView), m_pWeakView(std::move(pWeakView))
+EquipmentAvatarView::EventHandlerImpl::EventHandlerImpl(std::weak_ptr<EquipmentAvatarView> pWeakView)
+    : m_pWeakView(std::move(pWeakView))
 {
 }
 
@@ -50,10 +49,10 @@ void EquipmentAvatarView::EventHandlerImpl::onTouchUp(gui::Component* pComponent
     }
 }
 
-void EquipmentAvatarView::EventHandlerImpl::onLoadMotion(std::shared_ptr<Resource> pResource)
+void EquipmentAvatarView::EventHandlerImpl::onLoadMotion(const std::shared_ptr<Resource>& pResource)
 {
     if (const auto pView = m_pWeakView.lock()) {
-        pView->onLoadMotion(std::move(pResource));
+        pView->onLoadMotion(pResource);
     }
 }
 
@@ -164,7 +163,7 @@ void EquipmentAvatarView::refresh()
     engine::RefPtr<EventHandlerImpl> pHandler(&eventHandler());
     ResourceManager::load<FlashResource>(
         MotionTbl::makeFilePath(name),
-        [pHandler](std::shared_ptr<Resource> pResource) { pHandler->onLoadMotion(std::move(pResource)); });
+        [pHandler](const std::shared_ptr<Resource>& pResource) { pHandler->onLoadMotion(pResource); });
 }
 
 std::string EquipmentAvatarView::getMotionName() const
@@ -195,7 +194,7 @@ void EquipmentAvatarView::onTouchUpButton(gui::Component* /*pComponent*/, gui::E
     refresh();
 }
 
-void EquipmentAvatarView::onLoadMotion(std::shared_ptr<Resource> pResource)
+void EquipmentAvatarView::onLoadMotion(const std::shared_ptr<Resource>& pResource)
 {
     if (const auto pFlash = resourceCast<FlashResource>(pResource); pFlash && m_avatar) {
         m_avatar->playMotion(pFlash);
@@ -205,8 +204,7 @@ void EquipmentAvatarView::onLoadMotion(std::shared_ptr<Resource> pResource)
 EquipmentAvatarView::EventHandlerImpl& EquipmentAvatarView::eventHandler()
 {
     if (!m_eventHandler) {
-        m_eventHandler =
-            engine::RefPtr<EventHandlerImpl>::adopt(new EventHandlerImpl(this, weak_from_this()));
+        m_eventHandler = engine::RefPtr<EventHandlerImpl>::adopt(new EventHandlerImpl(weak_from_this()));
     }
     return *m_eventHandler;
 }

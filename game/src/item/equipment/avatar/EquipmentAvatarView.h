@@ -32,16 +32,15 @@ public:
     // Forwards the button's and the loader's callbacks while the view lives.
     class EventHandlerImpl : public engine::Ref {
     public:
-        EventHandlerImpl(EquipmentAvatarView* pView, std::weak_ptr<EquipmentAvatarView> pWeakView);
+        explicit EventHandlerImpl(std::weak_ptr<EquipmentAvatarView> pWeakView);
         ~EventHandlerImpl() override;
 
         void onTouchUp(gui::Component* pComponent, gui::EventArgs* pArgs);
-        void onLoadMotion(std::shared_ptr<Resource> pResource);
+        void onLoadMotion(const std::shared_ptr<Resource>& pResource);
         // Moves the handler from the button it was registered on to another (or to none).
         void registerOn(gui::Button* pButton);
 
     private:
-        EquipmentAvatarView* m_pView;
         std::weak_ptr<EquipmentAvatarView> m_pWeakView;
         engine::RefPtr<gui::Button> m_pButton;
     };
@@ -63,7 +62,7 @@ public:
     std::string getMotionName() const;
     void setupAvatar();
     void onTouchUpButton(gui::Component* pComponent, gui::EventArgs* pArgs);
-    void onLoadMotion(std::shared_ptr<Resource> pResource);
+    void onLoadMotion(const std::shared_ptr<Resource>& pResource);
     EventHandlerImpl& eventHandler();
 
     const std::shared_ptr<gui::Component>& getRoot() const { return m_pRoot; }
