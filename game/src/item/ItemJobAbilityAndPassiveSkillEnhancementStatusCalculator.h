@@ -19,6 +19,7 @@ public:
               item::category::ID category) const override;
 
     std::int32_t getJobID() const { return m_jobID; }
+    void setJobID(std::int32_t jobID) { m_jobID = jobID; }
 
 protected:
     // The job's enhancement for the own character and the category.

@@ -71,6 +71,10 @@ public:
     GroupList& getGroupList() const { return m_groups; }
     HandBonusTable& getHandBonusTable() const { return m_handBonuses; }
 
+    // Whether the sixth senses count for the status; its creator sets it.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
     // Slots take the workbench and the flags that changed.
     event::Event<ChangeDelegate> onChanged{m_changed};
 
@@ -101,6 +105,7 @@ private:
     bool m_released = true;
     MultiID m_musicId;
     std::unique_ptr<ScheduledUpdate> m_pUpdate;
+    bool m_enabled = false;
 };
 
 } // namespace jqv::sixth_sense

@@ -10,6 +10,7 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
 #include "quest/port/ItemSummary.h"
+#include "startup/EquipmentAvatarPreviewView.h"
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
@@ -126,6 +127,11 @@ void EquipmentIconViews::closeDetailWindow()
     if (pWindow && pWindow->getLayout()->isVisible()) {
         pWindow->closeUI();
     }
+}
+
+std::shared_ptr<EquipmentAvatarPreview> EquipmentIconViews::createAvatarPreview()
+{
+    return std::make_shared<EquipmentAvatarPreviewView>();
 }
 
 } // namespace jqv

@@ -5,7 +5,7 @@
 namespace jqv {
 
 // The quest screens' equipment icons, drawn by the equipment icon, and their item details, shown in
-// the equipment detail window.
+// the equipment detail window, and their avatar previews, drawn by the equipment avatar view.
 class EquipmentIconViews final : public EquipmentViewPort {
 public:
     gui::Component* createIcon() override;
@@ -15,6 +15,7 @@ public:
     void openDetailWindow(const ItemSummary& item, bool imaginary) override;
     void closeDetailWindow() override;
     void openDetailWindow(const EquipmentDetailRequest& request) override;
+    std::shared_ptr<EquipmentAvatarPreview> createAvatarPreview() override;
 };
 
 } // namespace jqv

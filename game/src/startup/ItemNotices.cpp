@@ -19,4 +19,16 @@ void ItemNotices::popUpDismissable(const std::string& text, const std::function<
                                });
 }
 
+void ItemNotices::popUpYesNo(const std::string& text, const std::function<void(bool yes)>& answered)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
+    parameter.buttonType = NotifyWindow::kButtonType_YesNo;
+    NotifyWindow::PopUpMessage(text, parameter, [answered](NotifyWindow::NotifyWindowButtonAction action) {
+        if (answered) {
+            answered(action == NotifyWindow::kButtonAction_Yes);
+        }
+    });
+}
+
 } // namespace jqv

@@ -99,6 +99,7 @@
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
 #include "startup/EquipmentIconViews.h"
+#include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
 #include "startup/GachaFeatureWindows.h"
@@ -274,10 +275,12 @@ void initializeItem()
     FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
     FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
     FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
+    FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<EquipmentSixthSensePort>(nullptr);
     FeaturePorts::install<SixthSenseViewPort>(nullptr);
     FeaturePorts::install<ItemListSixthSensePort>(nullptr);
     FeaturePorts::install<sns::RewardIconPort>(nullptr);

@@ -2,18 +2,23 @@
 #include "../item/equipment/detail/DetailWindowFixture.h"
 #include "../quest/gui/QuestGuiFixture.h"
 
+#include "field/avatar/Avatar.h"
 #include "gui/Button.h"
 #include "gui/Image.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
+#include "item/equipment/avatar/EquipmentAvatarView.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
 #include "quest/gui/icon/QuestItemIcon.h"
 #include "quest/port/ItemSummary.h"
+#include "startup/EquipmentAvatarPreviewView.h"
 #include "startup/EquipmentIconViews.h"
 #include "startup/RewardEquipmentIcons.h"
 #include "testing/port/ScopedPort.h"
+
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -153,6 +158,34 @@ TEST_F(EquipmentIconViewsDetailTest, AnImaginaryItemOrAGachaPrizeIsShownFromItsS
     EXPECT_EQ(pWindow->getButtonViewFlg(), 2);
     EXPECT_EQ(pWindow->getParameter().before.item->getLevel(), 7);
     EXPECT_EQ(pWindow->getParameter().before.item->getLevelCap(), 30U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EquipmentAvatarPreviewSeamTest, TheEquipmentViewSeamGivesAnAvatarViewOnceItIsInstalled)
+{
+    const auto pRoot = jqv::cc_make_shared(jqv::gui::Component::create());
+    jqv::gui::Component* pContent = jqv::gui::Component::create();
+    pContent->setName(jqv::EquipmentAvatarView::kAvatarContent);
+    pRoot->addChildComponent(pContent);
+
+    const auto pAbsent = jqv::FeaturePorts::get<jqv::EquipmentViewPort>().createAvatarPreview();
+    ASSERT_TRUE(pAbsent);
+    pAbsent->setRootComponent(pRoot);
+    EXPECT_EQ(pContent->getChildrenCount(), 0U);
+
+    const testkit::ScopedPort<jqv::EquipmentViewPort> views{std::make_unique<jqv::EquipmentIconViews>()};
+    const auto pPreview = jqv::FeaturePorts::get<jqv::EquipmentViewPort>().createAvatarPreview();
+    pPreview->setRootComponent(pRoot);
+    const auto* pView = dynamic_cast<jqv::EquipmentAvatarPreviewView*>(pPreview.get());
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(pView->getView()->getAvatar());
+    EXPECT_EQ(pView->getView()->getAvatar()->getParent(), pContent);
+    pPreview->applyShapeMotionObject(5);
+    EXPECT_EQ(pView->getView()->getAvatar()->getShapeInfo().getMotionObject().getID(), 5);
+    engine::AutoreleasePool::getInstance().clear();
 }
 
 } // namespace

@@ -10,9 +10,9 @@ constexpr int kNoSite = 999000000;
 
 } // namespace
 
-void AvatarSiteBuilder::set(Layer layer, const std::vector<ItemModel>& models)
+void AvatarSiteBuilder::set(Layer layer, const std::vector<AvatarSiteModel>& models)
 {
-    for (const ItemModel& model : models) {
+    for (const AvatarSiteModel& model : models) {
         auto [first, last] = m_shapes.equal_range(model.site);
         for (; first != last; ++first) {
             if (first->second.layer == layer) {
@@ -27,9 +27,9 @@ void AvatarSiteBuilder::set(Layer layer, const std::vector<ItemModel>& models)
     }
 }
 
-void AvatarSiteBuilder::remove(Layer layer, const std::vector<ItemModel>& models)
+void AvatarSiteBuilder::remove(Layer layer, const std::vector<AvatarSiteModel>& models)
 {
-    for (const ItemModel& model : models) {
+    for (const AvatarSiteModel& model : models) {
         auto [first, last] = m_shapes.equal_range(model.site);
         for (; first != last; ++first) {
             if (first->second.layer == layer) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "field/avatar/AvatarSiteModel.h"
 #include "field/avatar/AvatarTrippleID.h"
-#include "field/avatar/ItemModel.h"
 #include "flash/linkage/AvatarPartIds.h"
 
 #include <map>
@@ -20,8 +20,8 @@ public:
         int id;
     };
 
-    void set(Layer layer, const std::vector<ItemModel>& models);
-    void remove(Layer layer, const std::vector<ItemModel>& models);
+    void set(Layer layer, const std::vector<AvatarSiteModel>& models);
+    void remove(Layer layer, const std::vector<AvatarSiteModel>& models);
     void clear() { m_shapes.clear(); }
     // Twelve sites; a site without an entry above layer 0 is (999, 0, 0).
     std::vector<AvatarTrippleID> toSites() const;

@@ -25,6 +25,12 @@ public:
             dismissed();
         }
     }
+    // A yes/no question; `answered` gets true for yes. Without the HUD nothing is asked and nothing
+    // is answered.
+    virtual void popUpYesNo(const std::string& text, const std::function<void(bool yes)>& answered)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
 };
 
 } // namespace jqv

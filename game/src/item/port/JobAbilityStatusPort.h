@@ -21,6 +21,13 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return {};
     }
+    // What the character's job abilities give the character itself in that job.
+    virtual common::gmcl::JobAbilityStatusEnhancement calcCharacterStatusEnhancement(std::uint64_t cuid,
+                                                                                     int jobID)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
+    }
 };
 
 } // namespace jqv

@@ -7,7 +7,7 @@
 namespace {
 
 using jqv::AvatarSiteBuilder;
-using jqv::ItemModel;
+using jqv::AvatarSiteModel;
 using jqv::PSID;
 
 constexpr int kNoSite = 999000000;
@@ -15,11 +15,11 @@ constexpr int kNoSite = 999000000;
 TEST(AvatarSiteBuilderTest, TheHighestLayerAboveZeroWinsEachOfTwelveSites)
 {
     AvatarSiteBuilder builder;
-    builder.set(1, {ItemModel{PSID{2}, 12003001}, ItemModel{PSID{5}, 4005006}});
-    builder.set(2, {ItemModel{PSID{2}, 20001001}});
-    builder.set(0, {ItemModel{PSID{8}, 7007007}});
+    builder.set(1, {AvatarSiteModel{PSID{2}, 12003001}, AvatarSiteModel{PSID{5}, 4005006}});
+    builder.set(2, {AvatarSiteModel{PSID{2}, 20001001}});
+    builder.set(0, {AvatarSiteModel{PSID{8}, 7007007}});
     // A second model on a site and layer replaces the first.
-    builder.set(1, {ItemModel{PSID{5}, 4005007}});
+    builder.set(1, {AvatarSiteModel{PSID{5}, 4005007}});
 
     const std::vector<jqv::AvatarTrippleID> sites = builder.toSites();
     ASSERT_EQ(sites.size(), 12u);
@@ -32,12 +32,12 @@ TEST(AvatarSiteBuilderTest, TheHighestLayerAboveZeroWinsEachOfTwelveSites)
 TEST(AvatarSiteBuilderTest, RemovingALayerUncoversTheOneBelowAndClearEmptiesAll)
 {
     AvatarSiteBuilder builder;
-    builder.set(1, {ItemModel{PSID{2}, 12003001}});
-    builder.set(2, {ItemModel{PSID{2}, 20001001}});
+    builder.set(1, {AvatarSiteModel{PSID{2}, 12003001}});
+    builder.set(2, {AvatarSiteModel{PSID{2}, 20001001}});
     // The number of the model is not compared.
-    builder.remove(2, {ItemModel{PSID{2}, 1}});
+    builder.remove(2, {AvatarSiteModel{PSID{2}, 1}});
     EXPECT_EQ(builder.toSites()[2].getID(), 12003001);
-    builder.remove(1, {ItemModel{PSID{3}, 1}});
+    builder.remove(1, {AvatarSiteModel{PSID{3}, 1}});
     EXPECT_EQ(builder.toSites()[2].getID(), 12003001);
     builder.clear();
     EXPECT_EQ(builder.toSites()[2].getID(), kNoSite);

@@ -13,6 +13,8 @@ namespace jqv::item {
 // The count of items against the inventory's capacity that item list headers show.
 class InventoryCountInfo {
 public:
+    // Both 0.
+    InventoryCountInfo() = default;
     // The inventory box and the unnamed box 20104.
     explicit InventoryCountInfo(const WorkingItemInventory& inventory);
     // capacity: that of the working box 100 (0 without one); count: the infos of the listed boxes.

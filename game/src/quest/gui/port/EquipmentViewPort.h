@@ -4,7 +4,10 @@
 #include "gui/Component.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "network/port/FeaturePorts.h"
+#include "quest/gui/port/EquipmentAvatarPreview.h"
 #include "quest/gui/port/EquipmentDetailRequest.h"
+
+#include <memory>
 
 namespace jqv {
 
@@ -54,6 +57,12 @@ public:
     virtual void openDetailWindow(const EquipmentDetailRequest& request)
     {
         FeaturePorts::logNotWired(kName, __func__);
+    }
+    // An avatar preview for a layout part; the default shows nothing.
+    virtual std::shared_ptr<EquipmentAvatarPreview> createAvatarPreview()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::make_shared<EquipmentAvatarPreview>();
     }
 };
 
