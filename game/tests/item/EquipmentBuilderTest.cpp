@@ -83,7 +83,7 @@ public:
     int visits = 0;
 };
 
-struct ItemSpec {
+struct ItemSetup {
     uidItemUID uid;
     std::uint32_t jobMask;
     item::category::ID category = 0;
@@ -104,24 +104,24 @@ SkillOne skill(const std::string& name, std::int32_t type)
     return result;
 }
 
-std::shared_ptr<ItemOne> item(const ItemSpec& spec)
+std::shared_ptr<ItemOne> item(const ItemSetup& setup)
 {
     auto pSrc = std::make_shared<ItemSrcOne>();
-    pSrc->job = spec.jobMask;
-    pSrc->category = spec.category;
-    pSrc->element = spec.element;
-    pSrc->cost = static_cast<std::uint32_t>(spec.uid);
+    pSrc->job = setup.jobMask;
+    pSrc->category = setup.category;
+    pSrc->element = setup.element;
+    pSrc->cost = static_cast<std::uint32_t>(setup.uid);
     pSrc->baseStatus.attack = 1;
     auto pItem = std::make_shared<ItemOne>(pSrc);
-    pItem->itemUID = spec.uid;
+    pItem->itemUID = setup.uid;
     pItem->stackCount = 1;
-    pItem->status.attack = spec.attack;
-    pItem->status.fireAttack = spec.fireAttack;
-    pItem->status.waterAttack = spec.waterAttack;
-    pItem->models = spec.models;
+    pItem->status.attack = setup.attack;
+    pItem->status.fireAttack = setup.fireAttack;
+    pItem->status.waterAttack = setup.waterAttack;
+    pItem->models = setup.models;
     pItem->coreInfo.uniformBonus = 1.0F;
-    pItem->maleMotionObjectID = spec.maleMotion;
-    pItem->femaleMotionObjectID = spec.femaleMotion;
+    pItem->maleMotionObjectID = setup.maleMotion;
+    pItem->femaleMotionObjectID = setup.femaleMotion;
     return pItem;
 }
 
