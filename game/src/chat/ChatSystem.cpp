@@ -23,6 +23,7 @@
 #include "system/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 #include "system/utility/JsonUtility.h"
 
 #include "engine/loop/Director.h"
@@ -326,6 +327,18 @@ std::shared_ptr<DirectChatSummaryLog> ChatSystem::getDirectChatSummaryLog()
 std::int64_t ChatSystem::getWorldChatRequestInterval()
 {
     return readOption("chatOption.world_chat.request_interval", 0);
+}
+
+Group ChatSystem::getSelectedGroup()
+{
+    std::string text;
+    LocalStorageUserAccessor::get(kAccountChat, {"group", "selected"}, text);
+    return Group(text);
+}
+
+void ChatSystem::saveSelectedGroup(const Group& group)
+{
+    LocalStorageUserAccessor::set(kAccountChat, {"group", "selected"}, group.toString());
 }
 
 const ChatSystemStatic& ChatSystem::getStatic()

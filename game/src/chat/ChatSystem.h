@@ -64,6 +64,9 @@ public:
     static std::vector<std::shared_ptr<ChatLog>> getGroupChatLogs(const Group& group);
     static std::shared_ptr<DirectChatSummaryLog> getDirectChatSummaryLog();
     static std::int64_t getWorldChatRequestInterval();
+    // The group the group chat tab showed last, all zero when none is stored.
+    static Group getSelectedGroup();
+    static void saveSelectedGroup(const Group& group);
     static const ChatSystemStatic& getStatic();
 
     // Logs a category without a channel and gives false.
