@@ -373,8 +373,6 @@ bool ChatWindow::createTabBar(const engine::Size& size)
     m_tabGroup->setAnchorRect(margins);
     m_tabGroup->setAlign(gui::Group::kAlignHorizontal);
     m_tabGroup->setGap(0.0f);
-    m_tabGroup->setTabBaseAnchor(gui::kTabVerticalAnchorTop);
-    m_tabGroup->setTabAlign(gui::kTabGroupBaseAlignTop);
     const float tabWidth = width / static_cast<float>(s_channelInfo.size());
     for (std::size_t i = 0; i < s_channelInfo.size(); ++i) {
         const InitializeChannelInfo& info = s_channelInfo[i];
@@ -389,6 +387,9 @@ bool ChatWindow::createTabBar(const engine::Size& size)
         m_tabs.emplace_back(pTab);
     }
     m_tabGroup->setActivateTab(m_tabs.front().get());
+    // Set once the tabs are in, so that every tab hangs from the bar's top edge.
+    m_tabGroup->setTabBaseAnchor(gui::kTabVerticalAnchorTop);
+    m_tabGroup->setTabAlign(gui::kTabGroupBaseAlignTop);
     addChildComponent(m_tabGroup.get(), kZTabs);
     return true;
 }

@@ -385,7 +385,9 @@ void GroupChatLogPanel::onExit()
 
 void GroupChatLogPanel::terminate()
 {
+    // The group cache's waiters may still hold this panel.
     m_requester = nullptr;
+    m_groupInfoBox = nullptr;
     m_onGroupChanged = nullptr;
     m_notifyIcon = nullptr;
     m_groupNameLabel = nullptr;
