@@ -45,6 +45,7 @@ protected:
     static std::vector<std::string> labels(const std::vector<GroupFilterTable::Filter>& filters)
     {
         std::vector<std::string> texts;
+        texts.reserve(filters.size());
         for (const auto& filter : filters) {
             texts.push_back(filter.label());
         }

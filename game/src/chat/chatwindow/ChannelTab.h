@@ -41,6 +41,8 @@ public:
     // Autoreleased; null when a face cannot be made.
     static ChannelTab* create(Type type, float width, int index, bool hasNotifyIcon);
 
+    using gui::Tab::init;
+
     // "gui/Chat/chat_tab%02d_%s.png" of the type and the state's suffix.
     static std::string getTextFilePath(int type, int state);
 

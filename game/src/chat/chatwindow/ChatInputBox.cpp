@@ -23,12 +23,12 @@ bool ChatInputBox::init()
 // The box is no window of the window stack: it only joins the scene as a plain node.
 void ChatInputBox::onEnter()
 {
-    engine::Node::onEnter();
+    engine::Node::onEnter(); // NOLINT(bugprone-parent-virtual-call): no window entry
 }
 
 void ChatInputBox::onExit()
 {
-    engine::Node::onExit();
+    engine::Node::onExit(); // NOLINT(bugprone-parent-virtual-call): no window exit
 }
 
 void ChatInputBox::editingDidBegin(gui::TextInput* pInput)

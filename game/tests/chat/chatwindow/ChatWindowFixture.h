@@ -75,7 +75,7 @@ protected:
     {
         tapOn(hud().getDisabledChatButton());
         harness().runFor(0.5);
-        const std::string text = popUpText();
+        std::string text = popUpText();
         NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
         return text;
     }

@@ -55,6 +55,7 @@ protected:
     static std::vector<std::uint32_t> readAddress(testkit::GameProcedureReader& reader)
     {
         std::vector<std::uint32_t> words;
+        words.reserve(7);
         for (int i = 0; i < 7; ++i) {
             words.push_back(reader.u32());
         }

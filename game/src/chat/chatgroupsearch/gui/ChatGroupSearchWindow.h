@@ -82,7 +82,7 @@ protected:
 
 private:
     using MenuContentWindow::init;
-    bool init(const engine::Rect& rect);
+    bool init(const engine::Rect& rect) override;
     bool initToggleButton();
     bool initDropDownList();
     void open();
