@@ -6,6 +6,26 @@
 namespace engine {
 namespace platform {
 
+namespace {
+
+// The first `limit` characters of UTF-8 text, as a device's edit text keeps them; -1 keeps all.
+std::string cutToLength(const std::string& text, int limit)
+{
+    if (limit < 0) {
+        return text;
+    }
+    std::size_t end = 0;
+    for (int count = 0; end < text.size() && count < limit; ++count) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
 std::unique_ptr<TextInputDialog> TextInputDialog::s_pInstance;
 
 TextInputDialog& TextInputDialog::getInstance()
@@ -30,6 +50,7 @@ bool TextInputDialog::open(const Request& request, Completion completion)
             return false;
         }
         m_completion = std::move(completion);
+        m_openMaxLength = request.maxLength;
         m_open.store(true);
     }
     m_requests.push_back(request);
@@ -39,15 +60,18 @@ bool TextInputDialog::open(const Request& request, Completion completion)
 void TextInputDialog::complete(const std::string& text)
 {
     Completion completion;
+    int limit = -1;
     {
         std::lock_guard<std::mutex> lock(m_completionMutex);
         if (!m_open.load()) {
             return;
         }
         completion.swap(m_completion);
+        limit = m_openMaxLength;
     }
     if (completion) {
-        MainThreadQueue::instance().post([completion = std::move(completion), text] { completion(text); });
+        MainThreadQueue::instance().post(
+            [completion = std::move(completion), text = cutToLength(text, limit)] { completion(text); });
     }
 }
 

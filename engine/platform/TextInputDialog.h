@@ -40,9 +40,9 @@ public:
     // Every request shown, oldest first. Main thread.
     const std::vector<Request>& requests() const { return m_requests; }
 
-    // Any thread: the user confirmed `text` (UTF-8). The open dialog's completion runs once, on the
-    // main thread at the start of the next frame; without an open dialog, or once answered, nothing
-    // happens.
+    // Any thread: the user confirmed `text` (UTF-8), cut to the open request's length as a device's
+    // edit text keeps it. The open dialog's completion runs once, on the main thread at the start of
+    // the next frame; without an open dialog, or once answered, nothing happens.
     void complete(const std::string& text);
     // Any thread: the dialog closed. The flag clears at once; a completion not yet given an answer is
     // dropped.
@@ -55,9 +55,10 @@ private:
 
     std::atomic<bool> m_open{false};
     std::vector<Request> m_requests;
-    // Guards m_completion and changes of m_open.
+    // Guards m_completion, m_openMaxLength and changes of m_open.
     std::mutex m_completionMutex;
     Completion m_completion;
+    int m_openMaxLength = -1;
 };
 
 } // namespace platform

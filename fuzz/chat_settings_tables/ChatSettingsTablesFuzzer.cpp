@@ -1,14 +1,19 @@
 // A selector byte, a parameters block of 16 bytes and a JSON body: the body as the answer of the
-// atmosphere or the recruiting-state label table, and the block as search parameters whose two
-// texts, wrapped in braces, must parse back to the members they were made from.
+// atmosphere or the recruiting-state label table, as the search's sort table and as its filter table
+// over label tables made from the same body, and the block as search parameters whose two texts,
+// wrapped in braces, must parse back to the members they were made from.
 #include "chat/GroupAtmosphereTable.h"
+#include "chat/GroupAttributeSetting.h"
+#include "chat/GroupFilterTable.h"
 #include "chat/GroupRecruitingStateTable.h"
 #include "chat/GroupSearchParameters.h"
+#include "chat/GroupSortTable.h"
 #include "common/json11/Json.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -41,6 +46,39 @@ template <class Table, class Infos> void loadTable(const json11::Json& value, In
     require(entries.size() <= value.array_items().size());
     for (const auto& entry : entries) {
         require(pTable->getInfo(entry.id).id == entry.id);
+    }
+}
+
+void loadSortTable(const json11::Json& value)
+{
+    const auto pTable = jqv::chat::GroupSortTable::create(value);
+    require(static_cast<bool>(pTable) == value.is_array());
+    if (!pTable) {
+        return;
+    }
+    require(pTable->sortInfos().size() <= value.array_items().size());
+    for (const auto& info : pTable->sortInfos()) {
+        require(info.descendable || info.ascendable);
+    }
+}
+
+void loadFilterTable(const json11::Json& value, const std::string& body)
+{
+    auto pSetting = std::make_shared<jqv::chat::GroupAttributeSetting>();
+    pSetting->receiveAtmosphereTable(200, body);
+    pSetting->receiveRecruitingStateTable(200, body);
+    const auto pTable = GroupFilterTable::create(value, pSetting);
+    require(static_cast<bool>(pTable) == value.is_array());
+    if (!pTable) {
+        return;
+    }
+    const std::size_t atmospheres = pTable->atmosphereFilters().size();
+    const std::size_t states = pTable->recruitingStateFilters().size();
+    // Each list holds its no-filter entry and then one entry per label, and only those are filters.
+    require(pTable->filters().size() ==
+            (atmospheres == 0 ? 0 : atmospheres - 1) + (states == 0 ? 0 : states - 1));
+    for (const auto& filter : pTable->filters()) {
+        require(filter.label().empty() || filter.toJson().is_object());
     }
 }
 
@@ -90,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         loadTable<jqv::chat::GroupRecruitingStateTable>(value,
                                                         &jqv::chat::GroupRecruitingStateTable::stateInfos);
     }
+    loadSortTable(value);
+    loadFilterTable(value, body);
     checkParameters(pData + 1, value.is_string() ? value.string_value() : body.substr(0, pData[13] % 8));
     return 0;
 }

@@ -1,7 +1,9 @@
 // Arbitrary bytes as the chat web API's answer to one "s", one "u" and one "l" question, to one "g"
-// and one "h" question, as the character detail answer to two look-ups and as the group member
-// answer to two look-ups: every question is answered exactly once and no answer passes its cap.
+// and one "h" question, to one "gl" and one "glp" question, as the character detail answer to two look-ups
+// and as the group member answer to two look-ups: every question is answered exactly once and no answer
+// passes its cap.
 #include "chat/ChatWebApiRequester.h"
+#include "chat/GroupSearchParameters.h"
 #include "chat/MessageOne.h"
 #include "system/object/CCMakeShared.h"
 
@@ -71,6 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     });
     pRequester->getChatRequest(1)->onResponse(200, body);
     require(infos == 1 && memberships == 1);
+
+    int searches = 0;
+    int pageCounts = 0;
+    const jqv::chat::GroupSearchParameters parameters;
+    pRequester->requestSearchGroupList(Group({32}), parameters, [&](const auto& list) {
+        require(list.size() <= ChatWebApiRequester::kMaxSearchRows);
+        ++searches;
+    });
+    pRequester->requestSearchGroupListPageNum(Group({32}), parameters, [&](const auto& element) {
+        require(!element.error || (element.pages == 0 && element.rows == 0 && element.pageSize == 0));
+        ++pageCounts;
+    });
+    pRequester->getChatRequest(1)->onResponse(200, body);
+    require(searches == 1 && pageCounts == 1);
 
     std::vector<std::size_t> memberAnswers;
     auto pMembers =

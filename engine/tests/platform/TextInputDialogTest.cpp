@@ -114,4 +114,28 @@ TEST_F(TextInputDialogTest, TheDevicesThreadAnswersAndDismissesWhileTheMainThrea
     EXPECT_TRUE(dialog().open(nameRequest(), recordAnswer()));
 }
 
+TEST_F(TextInputDialogTest, AnAnswerIsCutToTheRequestsLengthInCharacters)
+{
+    struct Case {
+        int maxLength;
+        std::string typed;
+        std::string kept;
+    };
+    const std::vector<Case> cases{{3, "abcdef", "abc"},
+                                  {3, "旅の日記", "旅の日"},
+                                  {0, "abc", ""},
+                                  {-1, "abcdef", "abcdef"},
+                                  {8, "abc", "abc"}};
+    for (const Case& item : cases) {
+        TextInputDialog::Request request = nameRequest();
+        request.maxLength = item.maxLength;
+        ASSERT_TRUE(dialog().open(request, recordAnswer()));
+        dialog().complete(item.typed);
+        dialog().dismiss();
+        harness.step();
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(item.kept, answers.back()) << item.maxLength;
+    }
+}
+
 } // namespace

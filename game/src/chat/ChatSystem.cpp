@@ -12,6 +12,7 @@
 #include "chat/GroupAttribute.h"
 #include "chat/GroupAttributeSetting.h"
 #include "chat/GroupChatLog.h"
+#include "chat/GroupSearchSetting.h"
 #include "chat/PartyChatLog.h"
 #include "chat/TeamChatLog.h"
 #include "chat/WorldChatLog.h"
@@ -23,6 +24,7 @@
 #include "system/debug/AssertLog.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 #include "system/utility/JsonUtility.h"
 
 #include "engine/loop/Director.h"
@@ -158,6 +160,8 @@ public:
     std::shared_ptr<ChatGroupInfoBox> groupInfoBox;
     std::shared_ptr<GroupAttributeSetting> attributeSetting;
     std::vector<AttributeSettingCallback> attributeSettingWaiters;
+    std::shared_ptr<GroupSearchSetting> groupSearchSetting;
+    std::vector<SearchSettingCallback> searchSettingWaiters;
     // Lets a late completion find out whether this system and its setting are still the current ones.
     std::shared_ptr<int> pAlive = std::make_shared<int>(0);
 };
@@ -223,6 +227,8 @@ void ChatSystem::onReload()
     }
     s_pImpl->attributeSetting.reset();
     s_pImpl->attributeSettingWaiters.clear();
+    s_pImpl->groupSearchSetting.reset();
+    s_pImpl->searchSettingWaiters.clear();
 }
 
 bool ChatSystem::checkActive()
@@ -328,6 +334,18 @@ std::int64_t ChatSystem::getWorldChatRequestInterval()
     return readOption("chatOption.world_chat.request_interval", 0);
 }
 
+Group ChatSystem::getSelectedGroup()
+{
+    std::string text;
+    LocalStorageUserAccessor::get(kAccountChat, {"group", "selected"}, text);
+    return Group(text);
+}
+
+void ChatSystem::saveSelectedGroup(const Group& group)
+{
+    LocalStorageUserAccessor::set(kAccountChat, {"group", "selected"}, group.toString());
+}
+
 const ChatSystemStatic& ChatSystem::getStatic()
 {
     return s_chatSystemStatic;
@@ -395,48 +413,71 @@ void ChatSystem::requestUpdateGroupAttributes(const Group& group, const GroupAtt
     }
 }
 
-void ChatSystem::requestGroupAttributeSetting(AttributeSettingCallback callback)
+template <class Setting, class Callback>
+void ChatSystem::requestSettingOnDemand(std::shared_ptr<Setting> Impl::*pSlot,
+                                        std::vector<Callback> Impl::*pWaiters, Callback callback)
 {
     if (!checkActive()) {
         return;
     }
     Impl& impl = *s_pImpl;
-    if (impl.attributeSetting) {
-        if (impl.attributeSettingWaiters.empty()) {
+    std::vector<Callback>& waiters = impl.*pWaiters;
+    if (impl.*pSlot) {
+        if (waiters.empty()) {
             if (callback) {
-                callback(impl.attributeSetting);
+                callback(impl.*pSlot);
             }
         } else {
-            impl.attributeSettingWaiters.push_back(std::move(callback));
+            waiters.push_back(std::move(callback));
         }
         return;
     }
-    impl.attributeSettingWaiters.push_back(std::move(callback));
-    auto runWaiters = [](Impl& owner) {
-        const std::vector<AttributeSettingCallback> waiters = std::move(owner.attributeSettingWaiters);
-        owner.attributeSettingWaiters.clear();
-        for (const AttributeSettingCallback& waiter : waiters) {
+    waiters.push_back(std::move(callback));
+    auto runWaiters = [pSlot, pWaiters](Impl& owner) {
+        const std::vector<Callback> ready = std::move(owner.*pWaiters);
+        (owner.*pWaiters).clear();
+        for (const Callback& waiter : ready) {
             if (waiter) {
-                waiter(owner.attributeSetting);
+                waiter(owner.*pSlot);
             }
         }
     };
     // The completion may come after terminate or after a relogin replaced the setting: it then
-    // finds its system gone or another setting and does nothing.
-    auto pCreation = std::make_shared<std::weak_ptr<GroupAttributeSetting>>();
+    // finds its system gone or another setting and does nothing. One that comes inside the creation
+    // waits until the setting has taken its slot.
+    struct Creation {
+        std::weak_ptr<Setting> pSetting;
+        bool placed = false;
+        bool completedEarly = false;
+    };
+    auto pCreation = std::make_shared<Creation>();
     const std::weak_ptr<int> pAlive = impl.pAlive;
-    std::shared_ptr<GroupAttributeSetting> pSetting =
-        GroupAttributeSetting::create([pAlive, pCreation, runWaiters] {
-            if (pAlive.expired() || !s_pImpl || s_pImpl->attributeSetting != pCreation->lock()) {
-                return;
-            }
-            runWaiters(*s_pImpl);
-        });
-    *pCreation = pSetting;
-    impl.attributeSetting = pSetting;
-    if (!pSetting) {
+    std::shared_ptr<Setting> pSetting = Setting::create([pAlive, pCreation, pSlot, runWaiters] {
+        if (!pCreation->placed) {
+            pCreation->completedEarly = true;
+            return;
+        }
+        if (pAlive.expired() || !s_pImpl || (*s_pImpl).*pSlot != pCreation->pSetting.lock()) {
+            return;
+        }
+        runWaiters(*s_pImpl);
+    });
+    pCreation->pSetting = pSetting;
+    pCreation->placed = true;
+    impl.*pSlot = pSetting;
+    if (!pSetting || pCreation->completedEarly) {
         runWaiters(impl);
     }
+}
+
+void ChatSystem::requestGroupAttributeSetting(AttributeSettingCallback callback)
+{
+    requestSettingOnDemand(&Impl::attributeSetting, &Impl::attributeSettingWaiters, std::move(callback));
+}
+
+void ChatSystem::requestGroupSearchSetting(SearchSettingCallback callback)
+{
+    requestSettingOnDemand(&Impl::groupSearchSetting, &Impl::searchSettingWaiters, std::move(callback));
 }
 
 void ChatSystem::requestInviteToGroup(const Group& group, std::uint64_t cuid, DialogResultCallback callback)

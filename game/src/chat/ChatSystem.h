@@ -19,6 +19,7 @@ class ChatCharInfoBox;
 class ChatGroupInfoBox;
 class GroupAttribute;
 class GroupAttributeSetting;
+class GroupSearchSetting;
 class ChatInputLockManager;
 class ChatLog;
 class ChatMessageBox;
@@ -38,6 +39,7 @@ public:
     using ChatResultCallback = std::function<void(int)>;
     using DialogResultCallback = std::function<void(int)>;
     using AttributeSettingCallback = std::function<void(const std::shared_ptr<GroupAttributeSetting>&)>;
+    using SearchSettingCallback = std::function<void(const std::shared_ptr<GroupSearchSetting>&)>;
 
     // A group request without the server's answer ends as failed after this many seconds.
     static constexpr float kRequestTimeoutSeconds = 15.0F;
@@ -64,6 +66,9 @@ public:
     static std::vector<std::shared_ptr<ChatLog>> getGroupChatLogs(const Group& group);
     static std::shared_ptr<DirectChatSummaryLog> getDirectChatSummaryLog();
     static std::int64_t getWorldChatRequestInterval();
+    // The group the group chat tab showed last, all zero when none is stored.
+    static Group getSelectedGroup();
+    static void saveSelectedGroup(const Group& group);
     static const ChatSystemStatic& getStatic();
 
     // Logs a category without a channel and gives false.
@@ -75,6 +80,8 @@ public:
                                              ChatResultCallback callback);
     // Gives the label tables of this login, fetched on first use; empty when they could not be asked.
     static void requestGroupAttributeSetting(AttributeSettingCallback callback);
+    // The search setting of this login, fetched on first use; empty after a failed start.
+    static void requestGroupSearchSetting(SearchSettingCallback callback);
     static void requestInviteToGroup(const Group& group, std::uint64_t cuid, DialogResultCallback callback);
 
     static void S_GMCL_CHAT(const Group& group, std::uint64_t sender, const std::string& text1,
@@ -99,6 +106,9 @@ public:
 
 private:
     static bool checkActive();
+    template <class Setting, class Callback>
+    static void requestSettingOnDemand(std::shared_ptr<Setting> Impl::*pSlot,
+                                       std::vector<Callback> Impl::*pWaiters, Callback callback);
     static void receiveNotice(const Group& group, std::uint64_t sender, const std::string& text1,
                               const std::string& text2);
 

@@ -2,6 +2,7 @@
 
 #include "chat/ChatWebApiLog.h"
 #include "chat/DialogMessageOne.h"
+#include "chat/GroupSearchParameters.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/StampMessageOne.h"
 #include "chat/port/ChatCommunityPort.h"
@@ -297,6 +298,105 @@ private:
     Group m_group;
     ChatWebApiRequester::GroupMembershipCallback m_callback;
     bool m_isItemFailed = false;
+};
+
+std::string searchQuestionText(const char* code, const Group& group, const std::string& members)
+{
+    return std::string("{\"x\":\"") + code + "\",\"group\":\"" + group.toString() + "\"," + members + "}";
+}
+
+class SearchGroupList : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    SearchGroupList(const Group& group, const GroupSearchParameters& parameters,
+                    ChatWebApiRequester::SearchGroupListCallback callback)
+        : m_text(searchQuestionText("gl", group, parameters.toJson())), m_callback(std::move(callback))
+    {
+    }
+
+    void process(const json11::Json& body) override
+    {
+        std::vector<ChatWebApiRequester::SearchGroupInfoElement> list;
+        for (const json11::Json& item : body.array_items()) {
+            if (!item.is_object()) {
+                break;
+            }
+            if (list.size() == ChatWebApiRequester::kMaxSearchRows) {
+                logCapped("search rows", ChatWebApiRequester::kMaxSearchRows);
+                break;
+            }
+            list.push_back(readRow(item));
+        }
+        answer(list);
+    }
+
+    std::string toJSON() const override { return m_text; }
+    void invokeAsError() override { answer({}); }
+
+private:
+    static ChatWebApiRequester::SearchGroupInfoElement readRow(const json11::Json& item)
+    {
+        ChatWebApiRequester::SearchGroupInfoElement element;
+        element.address = Group(json::getJsonStringValueOrDefault(item["address"], ""));
+        element.name = json::getJsonStringValueOrDefault(item["name"], "");
+        element.memberCount = json::getJsonU32ValueOrDefault(item["member_count"], 0);
+        element.createdTime = json::getJsonU64ValueOrDefault(item["created_time"], 0);
+        element.postedTime = json::getJsonU64ValueOrDefault(item["posted_time"], 0);
+        element.lastUpdate = json::getJsonU64ValueOrDefault(item["last_update"], 0);
+        element.attribute = GroupAttribute(item);
+        const json11::Json& owner = item["owner"];
+        if (owner.is_object()) {
+            element.owner.shape.setShapeInfo(owner);
+            element.owner.cuid = Group::parseUnsigned(quietString(owner["cuid"]));
+            element.owner.name = json::getJsonStringValueOrDefault(owner["name"], "");
+        }
+        return element;
+    }
+
+    void answer(const std::vector<ChatWebApiRequester::SearchGroupInfoElement>& list)
+    {
+        if (m_callback) {
+            m_callback(list);
+        }
+    }
+
+    std::string m_text;
+    ChatWebApiRequester::SearchGroupListCallback m_callback;
+};
+
+class SearchGroupListPageNum : public ChatWebApiRequester::ChatRequest::IElement {
+public:
+    SearchGroupListPageNum(const Group& group, const GroupSearchParameters& parameters,
+                           ChatWebApiRequester::SearchGroupListPageNumCallback callback)
+        : m_text(searchQuestionText("glp", group, parameters.toJsonForPageNumRequest())),
+          m_callback(std::move(callback))
+    {
+    }
+
+    void process(const json11::Json& body) override
+    {
+        ChatWebApiRequester::SearchGroupListPageNumElement element;
+        if (body.is_object()) {
+            element.pages = json::getJsonU32ValueOrDefault(body["pages"], 0);
+            element.pageSize = json::getJsonU32ValueOrDefault(body["page_size"], 0);
+            element.rows = json::getJsonU32ValueOrDefault(body["rows"], 0);
+            element.error = false;
+        }
+        answer(element);
+    }
+
+    std::string toJSON() const override { return m_text; }
+    void invokeAsError() override { answer(ChatWebApiRequester::SearchGroupListPageNumElement()); }
+
+private:
+    void answer(const ChatWebApiRequester::SearchGroupListPageNumElement& element)
+    {
+        if (m_callback) {
+            m_callback(element);
+        }
+    }
+
+    std::string m_text;
+    ChatWebApiRequester::SearchGroupListPageNumCallback m_callback;
 };
 
 // The answer's array, or false with the failed status or the unreadable body logged.
@@ -688,6 +788,20 @@ void ChatWebApiRequester::requestGroupMembershipList(std::uint64_t cuid, const G
                                                      GroupMembershipCallback callback)
 {
     getChatRequest(cuid)->add(std::make_unique<GroupMembershipList>(group, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestSearchGroupList(const Group& group, const GroupSearchParameters& parameters,
+                                                 SearchGroupListCallback callback)
+{
+    getChatRequest(m_ownCuid)->add(std::make_unique<SearchGroupList>(group, parameters, std::move(callback)));
+}
+
+void ChatWebApiRequester::requestSearchGroupListPageNum(const Group& group,
+                                                        const GroupSearchParameters& parameters,
+                                                        SearchGroupListPageNumCallback callback)
+{
+    getChatRequest(m_ownCuid)->add(
+        std::make_unique<SearchGroupListPageNum>(group, parameters, std::move(callback)));
 }
 
 void ChatWebApiRequester::requestGroupCharInfo(const Group& group, const std::vector<std::uint64_t>& cuids,

@@ -22,6 +22,8 @@ class Json;
 
 namespace jqv::chat {
 
+class GroupSearchParameters;
+
 class MessageOne;
 
 // The chat web API client: questions are queued and sent every half second, all chat questions of
@@ -35,6 +37,7 @@ public:
     static constexpr std::size_t kMaxGroupListItems = 500;
     static constexpr std::size_t kMaxGroupObjects = 200;
     static constexpr std::size_t kMaxGroupMembers = 1000;
+    static constexpr std::size_t kMaxSearchRows = 200;
 
     struct GroupListElement {
         Group group;
@@ -75,6 +78,13 @@ public:
         GroupAttribute attribute;
     };
 
+    struct SearchGroupListPageNumElement {
+        std::uint32_t pages = 0;
+        std::uint32_t rows = 0;
+        std::uint32_t pageSize = 0;
+        bool error = true;
+    };
+
     // A member's login times and, unless simple, its name and looks; id 0 for a member the answer
     // lacked.
     struct GroupCharInfoElement {
@@ -99,6 +109,8 @@ public:
     using GroupMembershipCallback =
         std::function<void(const std::vector<GroupMembershipElement>&, bool failed)>;
     using GroupCharInfoCallback = std::function<void(const std::vector<GroupCharInfoElement>&)>;
+    using SearchGroupListCallback = std::function<void(const std::vector<SearchGroupInfoElement>&)>;
+    using SearchGroupListPageNumCallback = std::function<void(const SearchGroupListPageNumElement&)>;
     // `found` is false for the placeholder of a failed look-up (the asked id, no name, default looks).
     using CharInfoCallback = std::function<void(ChatCharInfo&, bool found)>;
 
@@ -196,6 +208,11 @@ public:
     void requestGroupInfo(std::uint64_t cuid, const Group& group, GroupInfoCallback callback);
     void requestGroupMembershipList(const Group& group, GroupMembershipCallback callback);
     void requestGroupMembershipList(std::uint64_t cuid, const Group& group, GroupMembershipCallback callback);
+    // Both carry the parameters as they are now; each answers once, on failure with nothing found.
+    void requestSearchGroupList(const Group& group, const GroupSearchParameters& parameters,
+                                SearchGroupListCallback callback);
+    void requestSearchGroupListPageNum(const Group& group, const GroupSearchParameters& parameters,
+                                       SearchGroupListPageNumCallback callback);
     void requestCharInfo(std::uint64_t cuid, CharInfoCallback callback);
     void requestGroupCharInfo(const Group& group, const std::vector<std::uint64_t>& cuids, bool simple,
                               GroupCharInfoCallback callback);

@@ -2,13 +2,32 @@
 
 #include "common/json11/Json.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace jqv::chat {
 
-// The filters a group search may carry.
+class GroupAttributeSetting;
+
+// The filters a group search may carry: the attribute conditions the server publishes, and from them
+// and the attribute label tables the entries of the two filter drop-down lists.
 class GroupFilterTable {
 public:
+    static constexpr const char* kAtmosphereName = "color";
+    static constexpr const char* kRecruitingStateName = "want_level";
+    static constexpr const char* kEqual = "equal";
+    static constexpr const char* kAtmosphereNoneKey =
+        "chatOption.group_search_setting.filter_none_text.atmosphere";
+    static constexpr const char* kRecruitingStateNoneKey =
+        "chatOption.group_search_setting.filter_none_text.recruiting_state";
+
+    struct FilterConditionInfo {
+        std::string name;
+        std::string label;
+        std::string type;
+    };
+
     // One entry of a filter drop-down list: its label and the condition object sent with a search.
     class Filter {
     public:
@@ -33,6 +52,35 @@ public:
         std::string m_label;
         json11::Json m_object;
     };
+
+    // Empty when the value is not an array.
+    static std::shared_ptr<GroupFilterTable> create(const json11::Json& json,
+                                                    const std::shared_ptr<GroupAttributeSetting>& pSetting);
+
+    GroupFilterTable() = default;
+    virtual ~GroupFilterTable() = default;
+
+    // False, keeping the table, when the value is not an array.
+    bool init(const json11::Json& json, const std::shared_ptr<GroupAttributeSetting>& pSetting);
+    bool parseConditions(const json11::Json& json);
+    void generateFilters(const std::shared_ptr<GroupAttributeSetting>& pSetting);
+    bool isEnableCondition(const std::string& name) const;
+
+    const std::vector<std::shared_ptr<FilterConditionInfo>>& conditions() const { return m_conditions; }
+    // Every attribute filter, atmospheres first, without the no-filter entries.
+    const std::vector<Filter>& filters() const { return m_filters; }
+    // The drop-down entries: the no-filter entry first, then one per label.
+    const std::vector<Filter>& atmosphereFilters() const { return m_atmosphereFilters; }
+    const std::vector<Filter>& recruitingStateFilters() const { return m_recruitingStateFilters; }
+
+private:
+    template <class Infos>
+    void addFilters(const char* name, const char* noneKey, const Infos* pInfos, std::vector<Filter>& entries);
+
+    std::vector<std::shared_ptr<FilterConditionInfo>> m_conditions;
+    std::vector<Filter> m_filters;
+    std::vector<Filter> m_atmosphereFilters;
+    std::vector<Filter> m_recruitingStateFilters;
 };
 
 } // namespace jqv::chat

@@ -7,6 +7,7 @@
 #include "character/PlayerStateIconSetting.h"
 #include "character/encounter/Setting.h"
 #include "chat/ChatSystem.h"
+#include "chat/chatwindow/ChatWindow.h"
 #include "chat/stamp/StampManager.h"
 #include "community/model/GpsInfoController.h"
 #include "field/Field.h"
@@ -229,10 +230,12 @@ void GameInformation::initializeGameComponents()
             [](engine::Ref* pData) { character::CharacterManager::getInstance().onExecEmotion(pData); });
     }
     chat::ChatSystem::initialize(OwnManager::getInstance()->getLoginCUID());
+    chat::ChatWindow::initialize();
 }
 
 void GameInformation::terminateGameComponents()
 {
+    chat::ChatWindow::terminate();
     chat::ChatSystem::terminate();
     stamp::StampManager::terminate();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();

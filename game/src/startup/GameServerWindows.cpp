@@ -1,5 +1,6 @@
 #include "startup/GameServerWindows.h"
 
+#include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 #include "field/mercenary/MercenaryListBody.h"
 #include "gui/WindowManager.h"
 #include "network/field/WindowOpen.h"
@@ -41,6 +42,11 @@ void GameServerWindows::createQuestRoomSelect(int selectType, const engine::Rect
     gui::WindowManager::createWindow<QuestRoomSelect>(
         nullptr, static_cast<QuestRoomSelect::RoomSelectType>(selectType), rect, fieldID, 0u, 0u, 0,
         std::uint64_t{0}, MercenaryListBody(), QuestRoomSelect::Characters());
+}
+
+void GameServerWindows::createChatGroupSearch(const engine::Rect& rect)
+{
+    gui::WindowManager::createWindow<chat::ChatGroupSearchWindow>(nullptr, rect);
 }
 
 } // namespace jqv

@@ -4,9 +4,9 @@
 
 namespace jqv {
 
-// The windows a server script opens, as the game has them: the NPC dialogue and the quest room
-// select. The character make window and the chat group search keep the port's defaults until
-// their features exist.
+// The windows a server script opens, as the game has them: the NPC dialogue, the quest room select
+// and the chat group search. The character make window keeps the port's default until its feature
+// exists.
 class GameServerWindows final : public ServerWindowsPort {
 public:
     bool isNpcDialogueOpen() const override;
@@ -14,6 +14,7 @@ public:
     void recvCloseDialogue() override;
     void createNpcDialogue(WindowOpen* pMessage) override;
     void createQuestRoomSelect(int selectType, const engine::Rect& rect, int fieldID) override;
+    void createChatGroupSearch(const engine::Rect& rect) override;
 };
 
 } // namespace jqv

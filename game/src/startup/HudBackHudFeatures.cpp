@@ -1,11 +1,17 @@
 #include "startup/HudBackHudFeatures.h"
 
+#include "chat/chatwindow/ChatInputBox.h"
 #include "chat/stamp/gui/StampListWindow.h"
 #include "field/emotion/EmotionListWindow.h"
 #include "gui/WindowManager.h"
 #include "quest/gui/telop/QuestProgressTelop.h"
 
 namespace jqv {
+
+ChatInputBoxPart* HudBackHudFeatures::createChatInputBox()
+{
+    return ChatInputBox::create();
+}
 
 QuestProgressTelopPart* HudBackHudFeatures::createQuestProgressTelop()
 {

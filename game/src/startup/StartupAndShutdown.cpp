@@ -85,10 +85,12 @@
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
+#include "startup/BattleChatWindow.h"
 #include "startup/BattleLinks.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
+#include "startup/ChatWindowStamps.h"
 #include "startup/CommandLineOption.h"
 #include "startup/CommunityHunterId.h"
 #include "startup/CommunityLocationBonus.h"
@@ -128,6 +130,7 @@
 #include "startup/QuestOwnCharacter.h"
 #include "startup/ResourceManagerPort.h"
 #include "startup/RewardEquipmentIcons.h"
+#include "startup/SceneChatWindow.h"
 #include "startup/SceneFieldCharacters.h"
 #include "startup/ShopFieldArrival.h"
 #include "startup/SkitStory.h"
@@ -555,6 +558,9 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
     FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
     FeaturePorts::install<StampPort>(std::make_unique<ChatStampReceiver>());
+    FeaturePorts::install<ChatWindowPort>(std::make_unique<ChatWindowStamps>());
+    FeaturePorts::install<SceneChatWindowPort>(std::make_unique<SceneChatWindow>());
+    FeaturePorts::install<BattleChatWindowPort>(std::make_unique<BattleChatWindow>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -632,6 +638,9 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<ChatPort>(nullptr);
     FeaturePorts::install<ChatCommunityPort>(nullptr);
     FeaturePorts::install<StampPort>(nullptr);
+    FeaturePorts::install<ChatWindowPort>(nullptr);
+    FeaturePorts::install<SceneChatWindowPort>(nullptr);
+    FeaturePorts::install<BattleChatWindowPort>(nullptr);
 }
 
 } // namespace jqv

@@ -2,6 +2,7 @@
 
 #include "../system/LogCapture.h"
 #include "chat/GroupAttribute.h"
+#include "chat/GroupSearchParameters.h"
 #include "chat/MessageOne.h"
 #include "chat/NormalMessageOne.h"
 #include "chat/port/ChatCommunityPort.h"
@@ -438,6 +439,82 @@ TEST_F(ChatWebApiRequesterTest, MemberLookUpsOfOneGroupShareOnePostWithDistinctI
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ((std::vector<std::string>{"", "3::1/2 4:Four:10/5 ", "4:Four:10/5 0::0/0 "}), texts)
         << "the first element of an id wins; an id the answer lacks gives id 0; a failure gives none";
+}
+
+TEST_F(ChatWebApiRequesterTest, ASearchAndItsPageCountAskWithTheParametersAndReadTheirRowsAndCounts)
+{
+    m_web.answer(
+        "/chat/4242",
+        reply(200, "[" +
+                       answerItem(R"([{"address":"32.7","name":"Guild","member_count":3,)"
+                                  R"("created_time":1700000000,"posted_time":1700000050,)"
+                                  R"("last_update":1700000060,"color":2,"want_level":1,"description":"hi",)"
+                                  R"("owner":{"cuid":"202","name":"Bob"}},{"address":"32.8"},7,)"
+                                  R"({"address":"32.9"}])") +
+                       "," + answerItem(R"({"pages":5,"page_size":12,"rows":60})") + "]"));
+    jqv::chat::GroupSearchParameters parameters;
+    parameters.setSortID(2);
+    parameters.setDescending(true);
+    parameters.setAtmosphereFilter(jqv::chat::GroupFilterTable::Filter("Calm", "color", "equal", 3));
+    std::vector<ChatWebApiRequester::SearchGroupInfoElement> rows;
+    ChatWebApiRequester::SearchGroupListPageNumElement counts;
+    int answers = 0;
+    m_pRequester->requestSearchGroupList(Group({32}), parameters, [&](const auto& list) {
+        rows = list;
+        ++answers;
+    });
+    m_pRequester->requestSearchGroupListPageNum(Group({32}), parameters, [&](const auto& element) {
+        counts = element;
+        ++answers;
+    });
+    ASSERT_TRUE(runUntil([&] { return answers == 2; }));
+
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            R"([{"x":"gl","group":"32","d": 1, "f": [{"equal": 3, "type": "color"}], "o": 2, "p": 0, "v": 0},)"
+            R"({"x":"glp","group":"32","f": [{"equal": 3, "type": "color"}], "v": 0}])"}),
+        sentQuestions());
+    ASSERT_EQ(2U, rows.size()) << "reading stops at the first item that is not an object";
+    EXPECT_EQ(Group({32, 7}), rows[0].address);
+    EXPECT_EQ("Guild", rows[0].name);
+    EXPECT_EQ(3U, rows[0].memberCount);
+    EXPECT_EQ(1700000000U, rows[0].createdTime);
+    EXPECT_EQ(1700000060U, rows[0].lastUpdate);
+    EXPECT_EQ(jqv::chat::GroupAttribute(1, 2, "hi"), rows[0].attribute);
+    EXPECT_EQ(202U, rows[0].owner.cuid);
+    EXPECT_EQ("Bob", rows[0].owner.name);
+    EXPECT_EQ(Group({32, 8}), rows[1].address);
+    EXPECT_FALSE(counts.error);
+    EXPECT_EQ(5U, counts.pages);
+    EXPECT_EQ(12U, counts.pageSize);
+    EXPECT_EQ(60U, counts.rows);
+}
+
+TEST_F(ChatWebApiRequesterTest, AFailedSearchFindsNothingAndAPageCountThatIsNoObjectIsAnError)
+{
+    for (const auto& answer :
+         {reply(500, "[]"), reply(200, "[" + answerItem("3") + "," + answerItem("[]") + "]")}) {
+        m_web.answer("/chat/4242", answer);
+        std::size_t found = 99;
+        ChatWebApiRequester::SearchGroupListPageNumElement counts;
+        counts.error = false;
+        counts.pages = 7;
+        int answers = 0;
+        m_pRequester->requestSearchGroupList(Group({32}), jqv::chat::GroupSearchParameters(),
+                                             [&](const auto& list) {
+                                                 found = list.size();
+                                                 ++answers;
+                                             });
+        m_pRequester->requestSearchGroupListPageNum(Group({32}), jqv::chat::GroupSearchParameters(),
+                                                    [&](const auto& element) {
+                                                        counts = element;
+                                                        ++answers;
+                                                    });
+        ASSERT_TRUE(runUntil([&] { return answers == 2; }));
+        EXPECT_EQ(0U, found);
+        EXPECT_TRUE(counts.error);
+        EXPECT_EQ(0U, counts.pages);
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/android/jni/SystemInformation.h"
 #include "resource/ResourceManager.h"
 #include "scene/port/BattleScenePort.h"
+#include "scene/port/SceneChatWindowPort.h"
 #include "system/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
 #include "system/utility/MultiID.h"
@@ -167,6 +168,7 @@ void ReleaseScene_Battle::setupWeatherInfo(const SkyColor& color)
 bool ReleaseScene_Battle::onWarpEnded(const warp::WarpDestinationData& destination)
 {
     setupWeatherInfo(SkyColor{destination.skyColor.r, destination.skyColor.g, destination.skyColor.b});
+    FeaturePorts::get<SceneChatWindowPort>().updateAreaChat();
     return true;
 }
 

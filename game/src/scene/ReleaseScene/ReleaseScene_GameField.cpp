@@ -28,9 +28,12 @@
 #include "network/NetworkManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
+#include "quest/QuestSrcManager.h"
+#include "quest/QuestSrcOne.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 #include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
+#include "scene/port/SceneChatWindowPort.h"
 #include "system/sound/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -44,9 +47,21 @@ namespace jqv {
 
 namespace {
 
+constexpr float kChatUpperSpace = 70.0f;
+constexpr float kChatUpperSpaceWithEnchant = 120.0f;
+
 field::Field* theField()
 {
     return field::SingletonHolder<field::Field>::get();
+}
+
+// The active quest's enchantment bar takes more room above the chat window.
+float chatUpperSpace()
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    const std::shared_ptr<QuestSrcOne> pSource =
+        pQuest ? QuestSrcManager::getInstance().getSrcOne(pQuest->getQuestID()) : nullptr;
+    return pSource && pSource->getAvailableEnchant() != 0 ? kChatUpperSpaceWithEnchant : kChatUpperSpace;
 }
 
 } // namespace
@@ -161,6 +176,7 @@ void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
     if (HUDLayoutManager::isInitialized()) {
         HUDLayoutManager::setVisible(true);
     }
+    FeaturePorts::get<SceneChatWindowPort>().setUpperSpace(chatUpperSpace());
     // The front HUD first: the back HUD reads the window-open state its view sets.
     if (DefaultFrontHUD::isInitialize()) {
         DefaultFrontHUD::getInstance()->updateView(DefaultFrontHUD::kViewMode_Field);
@@ -176,6 +192,7 @@ void ReleaseScene_GameField::onFadeInStart()
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->onFadeInStartField();
     }
+    FeaturePorts::get<SceneChatWindowPort>().updateAreaChat();
 }
 
 void ReleaseScene_GameField::onFadeInEnd()

@@ -1,0 +1,12 @@
+#include "startup/ChatWindowStamps.h"
+
+#include "chat/chatwindow/ChatWindow.h"
+
+namespace jqv {
+
+void ChatWindowStamps::sendStamp(std::uint32_t stampId)
+{
+    chat::ChatWindow::sendStamp(stampId);
+}
+
+} // namespace jqv
