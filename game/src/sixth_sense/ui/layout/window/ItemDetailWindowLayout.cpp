@@ -69,7 +69,8 @@ void ItemDetailWindowLayout::findComponents()
     m_pAllLayoutGroup = root.findChildComponentByName<gui::Group>("group_all_layout");
     m_pContentGroup = root.findChildComponentByName<gui::Group>("group_content_layout");
     m_pItemNameLabel = root.findChildComponentByName<gui::Label>("label_item_name");
-    m_pAbilityView = std::make_shared<AbilityViewLayout>(root.findChildComponentByName<gui::Group>("group_ability"));
+    m_pAbilityView =
+        std::make_shared<AbilityViewLayout>(root.findChildComponentByName<gui::Group>("group_ability"));
     m_pStatusGroup = root.findChildComponentByName<gui::Group>("group_status");
     if (m_pStatusGroup) {
         m_pStatusView = std::make_shared<StatusParameterLayout>(m_pStatusGroup);
@@ -117,8 +118,8 @@ void ItemDetailWindowLayout::refreshButtons(int state)
     bool change = false;
     if (m_parameter.workbench) {
         const ListItem& entry = m_parameter.item;
-        const bool equipped =
-            entry.getItemSet() && m_parameter.workbench->getEquippedSixthSense() == entry.getItemSet()->getId();
+        const bool equipped = entry.getItemSet() &&
+                              m_parameter.workbench->getEquippedSixthSense() == entry.getItemSet()->getId();
         detach = state == ListItem::kEquipable && equipped;
         change = state == ListItem::kEquipable && !equipped;
     }
@@ -189,7 +190,8 @@ void ItemDetailWindowLayout::resizeAllLayout(int state)
 void ItemDetailWindowLayout::open()
 {
     const ListItem& entry = m_parameter.item;
-    const std::string idText = MultiID::convertValueToString(entry.getItemSet() ? entry.getItemSet()->getId() : 0);
+    const std::string idText =
+        MultiID::convertValueToString(entry.getItemSet() ? entry.getItemSet()->getId() : 0);
     const std::string name = entry.getSrcItem() ? entry.getSrcItem()->getName() : std::string();
     log::push(log::SixthSense, log::Debug, "Open sixth sense ItemDetailWindowLayout. id: %s, name: %s",
               idText.c_str(), name.c_str());
@@ -214,10 +216,13 @@ void ItemDetailWindowLayout::close(const Result& result)
 void ItemDetailWindowLayout::onEnter()
 {
     gui::Window::onEnter();
-    JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapSkillDetail, m_skillDetailButton, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapSkillDetail, m_skillDetailButton,
+                               gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapBack, m_backButton, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapDetach, m_detachButton, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapChange, m_changeButton, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapDetach, m_detachButton,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(ItemDetailWindowLayout::onTapChange, m_changeButton,
+                               gui::kEvent_TouchUpInside);
 }
 
 void ItemDetailWindowLayout::onExit()
@@ -225,8 +230,10 @@ void ItemDetailWindowLayout::onExit()
     JQV_GUI_REMOVE_EVENT_HANDLERS(ItemDetailWindowLayout::onTapSkillDetail, m_skillDetailButton,
                                   gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(ItemDetailWindowLayout::onTapBack, m_backButton, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(ItemDetailWindowLayout::onTapDetach, m_detachButton, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(ItemDetailWindowLayout::onTapChange, m_changeButton, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(ItemDetailWindowLayout::onTapDetach, m_detachButton,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(ItemDetailWindowLayout::onTapChange, m_changeButton,
+                                  gui::kEvent_TouchUpInside);
     gui::Window::onExit();
 }
 
@@ -249,7 +256,8 @@ void ItemDetailWindowLayout::onTapSkillDetail(gui::Component* /*pSender*/, gui::
     for (const SkillInfo& skill : item->get().skills) {
         skills.push_back(skill.skill);
     }
-    EquipmentSkillDetailWindow::createOrOpen(skills, hasAttribute(gui::kWindowAttribute_ShowFrontHud), nullptr, {});
+    EquipmentSkillDetailWindow::createOrOpen(skills, hasAttribute(gui::kWindowAttribute_ShowFrontHud),
+                                             nullptr, {});
 }
 
 void ItemDetailWindowLayout::onTapBack(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

@@ -45,10 +45,11 @@ bool PopUpWindowFrame::build(gui::Window& window, const char* pLayoutFile)
 {
     const engine::Rect target = targetRect();
     window.setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-    window.setAnchor(static_cast<int>(gui::Anchor::kHorizontalCenter) | static_cast<int>(gui::Anchor::kBottom));
+    window.setAnchor(static_cast<int>(gui::Anchor::kHorizontalCenter) |
+                     static_cast<int>(gui::Anchor::kBottom));
     window.setAnchorRect(gui::Rect(0.0f, target.getMaxY(), 0.0f, 0.0f));
-    window.setAttributes((window.getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) |
-                         kAttributes);
+    window.setAttributes(
+        (window.getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque)) | kAttributes);
     m_pRoot = gui::WindowFactory::getInstance()->createWindowFromFile(pLayoutFile);
     if (!m_pRoot) {
         return false;
@@ -61,7 +62,8 @@ bool PopUpWindowFrame::build(gui::Window& window, const char* pLayoutFile)
     }
     window.addChildComponent(m_pRoot.get());
     window.setContentSize(m_pRoot->getContentSize());
-    window.setScale(gui::CalcAdjustedScale(gui::kAdjustNodeSizeAspectFit, m_pRoot->getContentSize(), target.size));
+    window.setScale(
+        gui::CalcAdjustedScale(gui::kAdjustNodeSizeAspectFit, m_pRoot->getContentSize(), target.size));
     m_pRoot->applyToTransformFromAnchor();
     return true;
 }
@@ -69,7 +71,8 @@ bool PopUpWindowFrame::build(gui::Window& window, const char* pLayoutFile)
 void PopUpWindowFrame::open()
 {
     const gui::IEventActionSpawner* pSpawner = popUpDown();
-    engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createBeginAction(kOpenDuration, nullptr) : nullptr;
+    engine::FiniteTimeAction* pAction =
+        pSpawner ? pSpawner->createBeginAction(kOpenDuration, nullptr) : nullptr;
     if (pAction && m_pRoot) {
         m_pRoot->stopAllActions();
         m_pRoot->setVisible(false);
@@ -90,7 +93,8 @@ void PopUpWindowFrame::open()
 void PopUpWindowFrame::close(const std::function<void()>& finished)
 {
     const gui::IEventActionSpawner* pSpawner = popUpDown();
-    engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createEndAction(kCloseDuration, nullptr) : nullptr;
+    engine::FiniteTimeAction* pAction =
+        pSpawner ? pSpawner->createEndAction(kCloseDuration, nullptr) : nullptr;
     if (!pAction) {
         finished();
         return;
