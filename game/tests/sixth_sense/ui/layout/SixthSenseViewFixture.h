@@ -89,7 +89,11 @@ protected:
     }
 
     void startViews(resourcetest::StorageContents package = resourcetest::StorageContents(),
-                    const std::string& settings = settingsJson())
+                    const std::string& settings = settingsJson(),
+                    const std::string& filterLabels =
+                        R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})",
+                    const std::string& sortLabels =
+                        R"({"sixth_sense_sort_labels": [], "default": {"name": "level", "mode": "less"}})")
     {
         numbersheets::addSheets(package);
         for (const auto& [path, look] : pictures()) {
@@ -98,10 +102,8 @@ protected:
         }
         const std::map<std::string, std::string> tables{
             {"sixth_sense_ui_settings", settings},
-            {"sixth_sense_filter_labels",
-             R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})"},
-            {"sixth_sense_sort_labels",
-             R"({"sixth_sense_sort_labels": [], "default": {"name": "level", "mode": "less"}})"}};
+            {"sixth_sense_filter_labels", filterLabels},
+            {"sixth_sense_sort_labels", sortLabels}};
         std::vector<std::string> paths;
         for (const auto& [name, text] : tables) {
             package.file("json_resource/" + name + ".json", text);
