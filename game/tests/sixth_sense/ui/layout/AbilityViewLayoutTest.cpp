@@ -41,15 +41,16 @@ protected:
     void start(const std::set<std::string>& missing = {})
     {
         resourcetest::StorageContents package;
-        package.file(kAbilityFile, equipmenttest::layout(equipmenttest::root({sixthsensepage::abilityGroup(missing)},
-                                                                              640, 480)));
+        package.file(kAbilityFile, equipmenttest::layout(equipmenttest::root(
+                                       {sixthsensepage::abilityGroup(missing)}, 640, 480)));
         startPages(package);
-        m_pView = jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(kAbilityFile));
+        m_pView =
+            jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(kAbilityFile));
         ASSERT_NE(m_pView, nullptr);
         m_pRoot->addChildComponent(m_pView.get());
         m_pWorkbench = makeWorkbench();
-        m_pLayout = std::make_unique<AbilityViewLayout>(
-            engine::RefPtr<jqv::gui::Group>(m_pView->findChildComponentByName<jqv::gui::Group>("group_ability")));
+        m_pLayout = std::make_unique<AbilityViewLayout>(engine::RefPtr<jqv::gui::Group>(
+            m_pView->findChildComponentByName<jqv::gui::Group>("group_ability")));
         log().captureEverySeverity();
         log().clear();
     }
@@ -144,8 +145,8 @@ TEST_F(AbilityViewLayoutTest, AbilitiesOfOneLevelShareARowAndJobAbilitiesListThe
         sixthsensetest::ability(4, 20, 0.0f, "Job")};
     ListItem item = entry(8, 4, shared(3, 4), abilities);
     // Hit points, attack and a defence kind without a format.
-    item.join(jqv::sixth_sense::makeSrcItem(
-                  sixthsensetest::source(8, {{80, 3, 4, true}}, {{3, 12.0f}, {4, 30.0f}, {5, 5.0f}}, abilities)),
+    item.join(jqv::sixth_sense::makeSrcItem(sixthsensetest::source(
+                  8, {{80, 3, 4, true}}, {{3, 12.0f}, {4, 30.0f}, {5, 5.0f}}, abilities)),
               item.getSharedData());
     m_pLayout->refresh(item, *m_pWorkbench);
     EXPECT_EQ(m_pLayout->getLabels()[0]->getText(), "Spark/Ember");
@@ -158,7 +159,8 @@ TEST_F(AbilityViewLayoutTest, AbilitiesOfOneLevelShareARowAndJobAbilitiesListThe
 TEST_F(AbilityViewLayoutTest, ARowWithoutAHigherNextLevelCountsAsPassedAndNoIconGroupsMeansNoSeek)
 {
     start({"group_ability_icon"});
-    m_pLayout->refresh(entry(8, 5, shared(3, 4), {sixthsensetest::ability(3, 1, 0.0f, "Only")}), *m_pWorkbench);
+    m_pLayout->refresh(entry(8, 5, shared(3, 4), {sixthsensetest::ability(3, 1, 0.0f, "Only")}),
+                       *m_pWorkbench);
     EXPECT_FLOAT_EQ(m_pLayout->getLineMotion().sum, 1.0f);
     EXPECT_FALSE(m_pLayout->getLineMotion().seekTo.has_value());
     EXPECT_FALSE(m_pLayout->getLineMotion().burstGroup.has_value());
@@ -169,11 +171,14 @@ TEST_F(AbilityViewLayoutTest, ACompleteAnimationShorterThanOneAndAHalfSecondsSee
     m_ownLayouts.insert(sixthsensepage::kCompleteFlash);
     resourcetest::StorageContents package;
     package.file(sixthsensepage::kCompleteFlash, sixthsensepage::flashFile(30));
-    package.file(kAbilityFile, equipmenttest::layout(equipmenttest::root({sixthsensepage::abilityGroup()}, 640, 480)));
+    package.file(kAbilityFile,
+                 equipmenttest::layout(equipmenttest::root({sixthsensepage::abilityGroup()}, 640, 480)));
     startPages(package);
-    auto pView = jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(kAbilityFile));
+    auto pView =
+        jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(kAbilityFile));
     m_pRoot->addChildComponent(pView.get());
-    AbilityViewLayout layout(engine::RefPtr<jqv::gui::Group>(pView->findChildComponentByName<jqv::gui::Group>("group_ability")));
+    AbilityViewLayout layout(
+        engine::RefPtr<jqv::gui::Group>(pView->findChildComponentByName<jqv::gui::Group>("group_ability")));
     layout.refresh(entry(8, 10, shared(3, 4), threeAbilities()), *makeWorkbench());
     EXPECT_FLOAT_EQ(layout.getLineMotion().seekDuration, 0.0f);
     frames(2);

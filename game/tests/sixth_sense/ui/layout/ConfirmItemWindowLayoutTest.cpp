@@ -62,9 +62,9 @@ protected:
     std::size_t linesWith(const std::string& text)
     {
         const auto lines = log().lines();
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     std::vector<std::int32_t> m_results;
@@ -91,7 +91,8 @@ TEST_F(ConfirmItemWindowLayoutTest, RepeatedSixthSensesAddTheirLevelsInSixtyFour
     auto pOther = std::make_shared<jqv::ItemSrcOne>();
     pOther->sixthSenseCoinsWhenSold = {{5, 4}};
     const ConfirmItemWindowLayout::Parameter fromItems(
-        engine::Rect(), {std::make_shared<jqv::ItemOne>(pSource), std::make_shared<jqv::ItemOne>(pOther)}, nullptr);
+        engine::Rect(), {std::make_shared<jqv::ItemOne>(pSource), std::make_shared<jqv::ItemOne>(pOther)},
+        nullptr);
     EXPECT_EQ(fromItems.items, (Pairs{{5, 7}, {9, 1}}));
 }
 

@@ -45,14 +45,16 @@ protected:
         resourcetest::StorageContents package;
         package.file(kSettingFile, settingLayout());
         startPages(package);
-        m_pView = jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(kSettingFile));
+        m_pView =
+            jqv::cc_make_shared(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(kSettingFile));
         ASSERT_NE(m_pView, nullptr);
         m_pRoot->addChildComponent(m_pView.get());
         for (const char* pName : {"button_filter", "button_sort"}) {
             m_pView->findChildComponentByName<jqv::gui::Button>(pName)->setNormalLabel(
                 jqv::gui::LabelTTF::create("", "", 20));
         }
-        m_pList = jqv::cc_make_shared(jqv::gui::DropDownList::create(jqv::sixth_sense::SelectItemPageLayout::kDropDownLayoutFile));
+        m_pList = jqv::cc_make_shared(
+            jqv::gui::DropDownList::create(jqv::sixth_sense::SelectItemPageLayout::kDropDownLayoutFile));
         ASSERT_NE(m_pList, nullptr);
         m_pRoot->addChildComponent(m_pList.get());
         log().captureEverySeverity();
@@ -74,8 +76,8 @@ protected:
 
     DropDownListLayout& bind(const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench)
     {
-        m_pLayout = DropDownListLayout::create(pWorkbench, m_pList.get(),
-                                               m_pView->findChildComponentByName<jqv::gui::Group>("list_setting"));
+        m_pLayout = DropDownListLayout::create(
+            pWorkbench, m_pList.get(), m_pView->findChildComponentByName<jqv::gui::Group>("list_setting"));
         return *m_pLayout;
     }
 
@@ -162,7 +164,8 @@ TEST_F(DropDownListLayoutTest, TapsBeforeTheListArrivesDoNothing)
 {
     auto pWorkbench = jqv::sixth_sense::Workbench::create(
         nullptr, 0, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getItemContainer(),
-        jqv::sixth_sense::getSrcCache(), jqv::sixth_sense::getGroupList(), jqv::sixth_sense::getHandBonusTable(), "");
+        jqv::sixth_sense::getSrcCache(), jqv::sixth_sense::getGroupList(),
+        jqv::sixth_sense::getHandBonusTable(), "");
     ASSERT_EQ(pWorkbench->getList(), nullptr);
     DropDownListLayout& layout = bind(pWorkbench);
     layout.onTapFilterButton(nullptr, nullptr);

@@ -61,12 +61,12 @@ protected:
         log().captureEverySeverity();
     }
 
-    std::shared_ptr<ItemDetailWindowLayout> open(const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench,
-                                                 const ListItem& item)
+    std::shared_ptr<ItemDetailWindowLayout>
+    open(const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench, const ListItem& item)
     {
-        ItemDetailWindowLayout::createOrOpen({pWorkbench, item, [this](const ItemDetailWindowLayout::Result& result) {
-                                                  m_results.push_back(result);
-                                              }});
+        ItemDetailWindowLayout::createOrOpen(
+            {pWorkbench, item,
+             [this](const ItemDetailWindowLayout::Result& result) { m_results.push_back(result); }});
         frames(1);
         return jqv::gui::WindowManager::searchWindow<ItemDetailWindowLayout>();
     }

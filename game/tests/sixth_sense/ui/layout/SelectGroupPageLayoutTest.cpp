@@ -31,15 +31,18 @@ protected:
         log().captureEverySeverity();
     }
 
-    std::shared_ptr<SelectGroupPageLayout> open(const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench)
+    std::shared_ptr<SelectGroupPageLayout>
+    open(const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench)
     {
         SelectGroupPageLayout::createOrOpen(
-            {kContent, pWorkbench, [this](const SelectGroupPageLayout::Result& result) { m_results.push_back(result.code); }});
+            {kContent, pWorkbench,
+             [this](const SelectGroupPageLayout::Result& result) { m_results.push_back(result.code); }});
         frames(1);
         return jqv::gui::WindowManager::searchWindow<SelectGroupPageLayout>();
     }
 
-    std::vector<jqv::sixth_sense::GroupListViewItemLayout*> shownBanners(const SelectGroupPageLayout& page) const
+    std::vector<jqv::sixth_sense::GroupListViewItemLayout*>
+    shownBanners(const SelectGroupPageLayout& page) const
     {
         std::vector<jqv::sixth_sense::GroupListViewItemLayout*> banners;
         for (const auto& row : page.getGroupListView()->getScroller()->getRows()) {
@@ -152,7 +155,8 @@ TEST_F(SelectGroupPageLayoutTest, ALayoutWithoutTheListStillOpensAndCloses)
     jqv::gui::WindowManager::terminateAllWindowSync();
     m_ownLayouts.insert(SelectGroupPageLayout::kLayoutFile);
     resourcetest::StorageContents package;
-    package.file(SelectGroupPageLayout::kLayoutFile, sixthsensepage::groupPageLayout({"list_view", "button_back"}));
+    package.file(SelectGroupPageLayout::kLayoutFile,
+                 sixthsensepage::groupPageLayout({"list_view", "button_back"}));
     startPages(package);
     const auto pPage = open(makeWorkbench());
     ASSERT_NE(pPage, nullptr);

@@ -44,7 +44,8 @@ protected:
     std::shared_ptr<SelectItemPageLayout> open(const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench)
     {
         SelectItemPageLayout::createOrOpen(
-            {kContent, pWorkbench, [this](const SelectItemPageLayout::Result& result) { m_results.push_back(result.code); }});
+            {kContent, pWorkbench,
+             [this](const SelectItemPageLayout::Result& result) { m_results.push_back(result.code); }});
         frames(1);
         return jqv::gui::WindowManager::searchWindow<SelectItemPageLayout>();
     }
@@ -59,7 +60,8 @@ protected:
     // A shown view of the entry, as the grid would hold it.
     engine::RefPtr<jqv::sixth_sense::ListViewItemLayout> view(jqv::sixth_sense::ID id)
     {
-        engine::RefPtr<jqv::sixth_sense::ListViewItemLayout> pView(jqv::sixth_sense::ListViewItemLayout::create());
+        engine::RefPtr<jqv::sixth_sense::ListViewItemLayout> pView(
+            jqv::sixth_sense::ListViewItemLayout::create());
         pView->refresh(sixthsenseview::entry(id, 3, sixthsenseview::shared(3, 4)));
         m_pRoot->addChildComponent(pView.get());
         m_views.push_back(pView);
@@ -120,7 +122,8 @@ TEST_F(SelectItemPageLayoutTest, TheFilterAndSortButtonsFollowTheWorkbenchOfEach
     EXPECT_TRUE(pPage->getEmptyText()->isVisible());
 }
 
-TEST_F(SelectItemPageLayoutTest, AChoiceEquipsRunsTheEffectAndClosesThirtySixFramesLaterAndAReopenedPageTakesTouches)
+TEST_F(SelectItemPageLayoutTest,
+       AChoiceEquipsRunsTheEffectAndClosesThirtySixFramesLaterAndAReopenedPageTakesTouches)
 {
     const auto pPage = open(m_pWorkbench);
     pPage->onSelectItem(view(8));

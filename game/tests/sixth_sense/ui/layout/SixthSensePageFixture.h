@@ -12,9 +12,9 @@
 #include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
 
 #include "flash/engine/FlashEngine.h"
-#include "gui/DropDownList.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "gui/DropDownList.h"
 #include "system/sound/SoundManager.h"
 
 #include <set>
@@ -106,45 +106,45 @@ inline std::string abilityGroup(const std::set<std::string>& missing = {})
         labels.push_back(label("ability_label_" + index));
         frames.push_back(group("ability_level_icon_frame_" + index));
     }
-    return group("group_ability",
-                 without({{"group_item_icon", group("group_item_icon")},
-                          {"ability_effect_flash", flash("ability_effect_flash", kBurstFlash)},
-                          {"ability_effect_complete_flash", flash("ability_effect_complete_flash", kCompleteFlash)},
-                          {"ability_line_flash", flash("ability_line_flash", kLineFlash)},
-                          {"group_ability_icon", group("group_ability_icon", icons)},
-                          {"group_ability_label", group("group_ability_label", labels)},
-                          {"group_ability_level_icon_frame", group("group_ability_level_icon_frame", frames)}},
-                         missing));
+    return group(
+        "group_ability",
+        without({{"group_item_icon", group("group_item_icon")},
+                 {"ability_effect_flash", flash("ability_effect_flash", kBurstFlash)},
+                 {"ability_effect_complete_flash", flash("ability_effect_complete_flash", kCompleteFlash)},
+                 {"ability_line_flash", flash("ability_line_flash", kLineFlash)},
+                 {"group_ability_icon", group("group_ability_icon", icons)},
+                 {"group_ability_label", group("group_ability_label", labels)},
+                 {"group_ability_level_icon_frame", group("group_ability_level_icon_frame", frames)}},
+                missing));
 }
 
 inline std::string sized(const std::string& name, int width, int height)
 {
     return equipmenttest::group(name, {},
-                                ", isEnabledContentSize = true, contentSize = {" + std::to_string(width) + ", " +
-                                    std::to_string(height) + "}");
+                                ", isEnabledContentSize = true, contentSize = {" + std::to_string(width) +
+                                    ", " + std::to_string(height) + "}");
 }
 
 inline std::string detailLayout(const std::set<std::string>& missing = {})
 {
     using namespace equipmenttest;
-    const std::vector<std::string> content = without(
-        {{"label_item_name", label("label_item_name")},
-         {"group_ability", abilityGroup()},
-         {"group_status", group("group_status")},
-         {"group_skill_names", group("group_skill_names")}},
-        missing);
-    const std::vector<std::string> buttons =
-        without({{"button_skill_detail", button("button_skill_detail")},
-                 {"button_close", button("button_close")},
-                 {"button_detach", button("button_detach")},
-                 {"button_change", button("button_change")}},
-                missing);
-    return layout(root(without({{"group_all_layout",
-                                 group("group_all_layout",
-                                       {sized("window_content_size_0", 600, 900), sized("window_content_size_1", 600, 500),
-                                        group("group_content_layout", content), group("group_buttons", buttons)})}},
-                               missing),
-                       640, 960));
+    const std::vector<std::string> content = without({{"label_item_name", label("label_item_name")},
+                                                      {"group_ability", abilityGroup()},
+                                                      {"group_status", group("group_status")},
+                                                      {"group_skill_names", group("group_skill_names")}},
+                                                     missing);
+    const std::vector<std::string> buttons = without({{"button_skill_detail", button("button_skill_detail")},
+                                                      {"button_close", button("button_close")},
+                                                      {"button_detach", button("button_detach")},
+                                                      {"button_change", button("button_change")}},
+                                                     missing);
+    return layout(root(
+        without({{"group_all_layout",
+                  group("group_all_layout",
+                        {sized("window_content_size_0", 600, 900), sized("window_content_size_1", 600, 500),
+                         group("group_content_layout", content), group("group_buttons", buttons)})}},
+                missing),
+        640, 960));
 }
 
 inline std::string grid()
@@ -182,17 +182,17 @@ inline std::string groupPageLayout(const std::set<std::string>& missing = {})
 inline std::string itemPageLayout(const std::set<std::string>& missing = {})
 {
     using namespace equipmenttest;
-    return layout(root(
-        without({{"image_empty_text", image("image_empty_text", sixthsenseview::kSelected)},
-                 {"group_title", group("group_title")},
-                 {"button_back", button("button_back")},
-                 {"group_banner_frame", group("group_banner_frame")},
-                 {"list_view", grid()},
-                 {"list_setting", group("list_setting", {button("button_filter", {label("filter_text")}),
-                                                         button("button_sort", {label("sort_text")}),
-                                                         sized("button_sort_change", 60, 60)})}},
-                missing),
-        720, 1104));
+    return layout(
+        root(without({{"image_empty_text", image("image_empty_text", sixthsenseview::kSelected)},
+                      {"group_title", group("group_title")},
+                      {"button_back", button("button_back")},
+                      {"group_banner_frame", group("group_banner_frame")},
+                      {"list_view", grid()},
+                      {"list_setting", group("list_setting", {button("button_filter", {label("filter_text")}),
+                                                              button("button_sort", {label("sort_text")}),
+                                                              sized("button_sort_change", 60, 60)})}},
+                     missing),
+             720, 1104));
 }
 
 inline std::string dropDownLayout()
@@ -225,7 +225,8 @@ protected:
         addFile(package, kLineFlash, flashFile(120));
         addFile(package, kBurstFlash, flashFile(30));
         addFile(package, kCompleteFlash, flashFile(120));
-        package.file("gui/sixth_sense/ability/000_000_00007.png", png(32, 32, engine::Color4B(0, 200, 255, 255)));
+        package.file("gui/sixth_sense/ability/000_000_00007.png",
+                     png(32, 32, engine::Color4B(0, 200, 255, 255)));
         package.file(jqv::gui::DropDownList::kSortOn, png(60, 60, engine::Color4B(255, 255, 255, 255)));
         package.file(jqv::gui::DropDownList::kSortOff, png(60, 60, engine::Color4B(90, 90, 90, 255)));
         addFile(package, jqv::sixth_sense::ItemDetailWindowLayout::kLayoutFile, detailLayout());
@@ -251,9 +252,9 @@ protected:
                                                                const std::string& name = "")
     {
         auto pWorkbench = jqv::sixth_sense::Workbench::create(
-            nullptr, equipped, jqv::sixth_sense::EquippedRegion::Default, jqv::sixth_sense::getItemContainer(),
-            jqv::sixth_sense::getSrcCache(), jqv::sixth_sense::getGroupList(),
-            jqv::sixth_sense::getHandBonusTable(), name);
+            nullptr, equipped, jqv::sixth_sense::EquippedRegion::Default,
+            jqv::sixth_sense::getItemContainer(), jqv::sixth_sense::getSrcCache(),
+            jqv::sixth_sense::getGroupList(), jqv::sixth_sense::getHandBonusTable(), name);
         harness().runUntil([&pWorkbench] { return pWorkbench->getList() != nullptr; }, 100);
         m_workbenches.push_back(pWorkbench);
         return pWorkbench;

@@ -100,10 +100,9 @@ protected:
             package.file(path, png(static_cast<int>(look.first.width), static_cast<int>(look.first.height),
                                    look.second));
         }
-        const std::map<std::string, std::string> tables{
-            {"sixth_sense_ui_settings", settings},
-            {"sixth_sense_filter_labels", filterLabels},
-            {"sixth_sense_sort_labels", sortLabels}};
+        const std::map<std::string, std::string> tables{{"sixth_sense_ui_settings", settings},
+                                                        {"sixth_sense_filter_labels", filterLabels},
+                                                        {"sixth_sense_sort_labels", sortLabels}};
         std::vector<std::string> paths;
         for (const auto& [name, text] : tables) {
             package.file("json_resource/" + name + ".json", text);
