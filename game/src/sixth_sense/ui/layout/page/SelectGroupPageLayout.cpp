@@ -68,7 +68,7 @@ bool SelectGroupPageLayout::init(const Parameter& parameter)
             m_pGroupListView =
                 std::make_shared<GroupListViewLayout>(engine::RefPtr<gui::Scroller>(pScroller));
             m_pGroupListView->setSelectCallback(
-                [this](engine::RefPtr<GroupListViewItemLayout> pItem) { onSelectGroup(pItem); });
+                [this](const engine::RefPtr<GroupListViewItemLayout>& pItem) { onSelectGroup(pItem); });
         }
     }
     setupParameter(parameter);

@@ -125,7 +125,9 @@ void SelectItemPageLayout::findComponents(gui::Component& root, const std::share
     }
     if (auto* pGrid = root.findChildComponentByName<gui::GridView>("list_view")) {
         m_pListView = std::make_shared<ListViewLayout>(engine::RefPtr<gui::GridView>(pGrid));
-        const auto select = [this](engine::RefPtr<ListViewItemLayout> pView) { onSelectItemDetail(pView); };
+        const auto select = [this](const engine::RefPtr<ListViewItemLayout>& pView) {
+            onSelectItemDetail(pView);
+        };
         m_pListView->setSelectCallback(select);
         m_pListView->setSelectDetailCallback(select);
     }

@@ -117,7 +117,9 @@ void ConfirmItemWindowLayout::findComponents()
     if (auto* pGrid = root.findChildComponentByName<gui::GridView>("list_view")) {
         m_pListView = std::make_shared<ListViewLayout>(engine::RefPtr<gui::GridView>(pGrid));
         // A tap and a hold both show the detail.
-        const auto select = [this](engine::RefPtr<ListViewItemLayout> pView) { onSelectItemDetail(pView); };
+        const auto select = [this](const engine::RefPtr<ListViewItemLayout>& pView) {
+            onSelectItemDetail(pView);
+        };
         m_pListView->setSelectCallback(select);
         m_pListView->setSelectDetailCallback(select);
     }
