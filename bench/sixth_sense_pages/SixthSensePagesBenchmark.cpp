@@ -1,7 +1,8 @@
 // Opening the sixth-sense item page over a list of 500 entries: from `createOrOpen` through its
 // first ten frames (the queued creation or the reuse of the kept page, the grid's first screen, the
 // entrance of the views), against the floor of a plain grid view of 500 plain components shown for
-// ten frames. The page's counter "frames_to_draw" is the number of frames until its grid shows views.
+// ten frames, and against a plain grid of the page's own item views. The page's counter
+// "frames_to_draw" is the number of frames until its grid shows views.
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "gui/Component.h"
@@ -16,6 +17,7 @@
 #include "sixth_sense/List.h"
 #include "sixth_sense/SixthSense.h"
 #include "sixth_sense/Workbench.h"
+#include "sixth_sense/ui/layout/ListViewItemLayout.h"
 #include "sixth_sense/ui/layout/ListViewLayout.h"
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 #include "sixth_sense/ui/ui_common.h"
@@ -170,6 +172,38 @@ void BM_ItemPageOpenFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ItemPageOpenFloor)->Unit(benchmark::kMillisecond);
+
+// The same grid with the page's own item views, refreshed from a vector of the list's entries: what
+// the page costs beyond drawing its views.
+void BM_ItemPageOpenViewFloor(benchmark::State& state)
+{
+    Pages pages;
+    using Items = jqv::StlScrollDataContainer<std::vector<jqv::sixth_sense::ListItem>>;
+    const auto pData = std::make_shared<Items>(pages.workbench()->getList()->getEntries());
+    for (auto _ : state) {
+        auto pGrid = jqv::cc_make_shared(jqv::gui::GridView::create());
+        pGrid->setContentSize(engine::Size(540.0f, 600.0f));
+        pGrid->setColumnMax(5);
+        pGrid->setCreateRenderComponentFunc([pData](jqv::gui::Scroller::ComponentPtr& pRecycled,
+                                                    jqv::gui::Scroller::DataContainerPtr& /*pData*/,
+                                                    std::uint32_t index) -> jqv::gui::Scroller::ComponentPtr {
+            auto pView = std::dynamic_pointer_cast<jqv::sixth_sense::ListViewItemLayout>(pRecycled);
+            if (!pView) {
+                pView = jqv::cc_make_shared(jqv::sixth_sense::ListViewItemLayout::create());
+            }
+            pView->refresh(pData->data[index]);
+            return pView;
+        });
+        pGrid->setCalculateContentSizeFunc(
+            [](const engine::Vec2& position, jqv::gui::Scroller::DataContainerPtr& /*pData*/,
+               std::uint32_t /*index*/) { return engine::Rect(position.x, position.y, 100.0f, 100.0f); });
+        pGrid->setDataContainer(pData);
+        pages.root().addChildComponent(pGrid.get());
+        pages.harness().step(kFrames);
+        pGrid->removeFromParent();
+    }
+}
+BENCHMARK(BM_ItemPageOpenViewFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();
