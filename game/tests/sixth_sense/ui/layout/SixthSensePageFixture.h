@@ -118,6 +118,13 @@ inline std::string abilityGroup(const std::set<std::string>& missing = {})
                 missing));
 }
 
+// A layout root drawn from its lower-left corner, as the screens' own layouts are.
+inline std::string cornered(std::string root)
+{
+    root.replace(root.find("name = \"root\""), 13, "name = \"root\", anchor = {0, 0}");
+    return root;
+}
+
 inline std::string sized(const std::string& name, int width, int height)
 {
     return equipmenttest::group(name, {},
@@ -162,27 +169,28 @@ inline std::string scroller()
 inline std::string confirmLayout(const std::set<std::string>& missing = {})
 {
     using namespace equipmenttest;
-    return layout(root(without({{"image_empty_text", image("image_empty_text", sixthsenseview::kSelected)},
-                                {"button_back", button("button_back")},
-                                {"list_view", grid()}},
-                               missing),
-                       600, 400));
+    return layout(
+        cornered(root(without({{"image_empty_text", image("image_empty_text", sixthsenseview::kSelected)},
+                               {"button_back", button("button_back")},
+                               {"list_view", grid()}},
+                              missing),
+                      600, 400)));
 }
 
 inline std::string groupPageLayout(const std::set<std::string>& missing = {})
 {
     using namespace equipmenttest;
-    return layout(root(without({{"group_title", group("group_title")},
-                                {"button_back", button("button_back")},
-                                {"list_view", scroller()}},
-                               missing),
-                       720, 1104));
+    return layout(cornered(root(without({{"group_title", group("group_title")},
+                                         {"button_back", button("button_back")},
+                                         {"list_view", scroller()}},
+                                        missing),
+                                720, 1104)));
 }
 
 inline std::string itemPageLayout(const std::set<std::string>& missing = {})
 {
     using namespace equipmenttest;
-    return layout(
+    return layout(cornered(
         root(without({{"image_empty_text", image("image_empty_text", sixthsenseview::kSelected)},
                       {"group_title", group("group_title")},
                       {"button_back", button("button_back")},
@@ -192,7 +200,7 @@ inline std::string itemPageLayout(const std::set<std::string>& missing = {})
                                                               button("button_sort", {label("sort_text")}),
                                                               sized("button_sort_change", 60, 60)})}},
                      missing),
-             720, 1104));
+             720, 1104)));
 }
 
 inline std::string dropDownLayout()
