@@ -89,19 +89,20 @@ protected:
     }
 
     void startViews(resourcetest::StorageContents package = resourcetest::StorageContents(),
-                    const std::string& settings = settingsJson())
+                    const std::string& settings = settingsJson(),
+                    const std::string& filterLabels =
+                        R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})",
+                    const std::string& sortLabels =
+                        R"({"sixth_sense_sort_labels": [], "default": {"name": "level", "mode": "less"}})")
     {
         numbersheets::addSheets(package);
         for (const auto& [path, look] : pictures()) {
             package.file(path, png(static_cast<int>(look.first.width), static_cast<int>(look.first.height),
                                    look.second));
         }
-        const std::map<std::string, std::string> tables{
-            {"sixth_sense_ui_settings", settings},
-            {"sixth_sense_filter_labels",
-             R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})"},
-            {"sixth_sense_sort_labels",
-             R"({"sixth_sense_sort_labels": [], "default": {"name": "level", "mode": "less"}})"}};
+        const std::map<std::string, std::string> tables{{"sixth_sense_ui_settings", settings},
+                                                        {"sixth_sense_filter_labels", filterLabels},
+                                                        {"sixth_sense_sort_labels", sortLabels}};
         std::vector<std::string> paths;
         for (const auto& [name, text] : tables) {
             package.file("json_resource/" + name + ".json", text);
