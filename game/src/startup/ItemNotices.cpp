@@ -19,4 +19,15 @@ void ItemNotices::popUpDismissable(const std::string& text, const std::function<
                                });
 }
 
+void ItemNotices::popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.buttonType = NotifyWindow::kButtonType_YesNo;
+    NotifyWindow::PopUpMessage(text, parameter, [answered](NotifyWindow::NotifyWindowButtonAction action) {
+        if (answered) {
+            answered(action == NotifyWindow::kButtonAction_Yes);
+        }
+    });
+}
+
 } // namespace jqv

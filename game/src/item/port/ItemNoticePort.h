@@ -25,6 +25,15 @@ public:
             dismissed();
         }
     }
+    // A yes/no question; `answered` gets true for yes. Without the HUD nothing is asked and the answer
+    // is no, so nothing irreversible follows.
+    virtual void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        if (answered) {
+            answered(false);
+        }
+    }
 };
 
 } // namespace jqv
