@@ -18,6 +18,7 @@
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/change/ChangeWindowMotion.h"
+#include "item/equipment/change/ListEquipment.h"
 #include "item/gui/ItemPopUp.h"
 #include "item/gui/SellEquipmentIcon.h"
 #include "item/port/ItemNoticePort.h"
@@ -65,11 +66,6 @@ bool hasCoins(const ItemOne& item)
 }
 
 } // namespace
-
-const std::vector<e_ItemBoxType> SellEquipmentConfirm::s_boxTypes = {
-    ITEM_BOX_TYPE_INVENTORY,          ITEM_BOX_TYPE_SHAPE,     ITEM_BOX_TYPE_WEAPON,
-    ITEM_BOX_TYPE_PROTECTOR,          ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
-    ITEM_BOX_TYPE_ACCESSORY_AUXILIARY};
 
 void SellEquipmentConfirm::createOrOpen(const CreateParam& param)
 {
@@ -215,7 +211,8 @@ std::vector<std::shared_ptr<ItemOne>> SellEquipmentConfirm::findItems() const
         return items;
     }
     for (const uidItemUID& uid : m_itemUIDs) {
-        const std::shared_ptr<ShallowItemInfo> pInfo = m_inventory->findItemInfo(s_boxTypes, uid);
+        const std::shared_ptr<ShallowItemInfo> pInfo =
+            m_inventory->findItemInfo(ListEquipment::s_boxTypes, uid);
         std::shared_ptr<ItemOne> pItem = pInfo ? pInfo->getItemOne() : nullptr;
         if (pItem && pItem->src) {
             items.push_back(std::move(pItem));

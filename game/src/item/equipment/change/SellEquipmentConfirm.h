@@ -50,8 +50,6 @@ public:
     static constexpr std::size_t kRowCells = 5;
     static constexpr std::size_t kMinimumCells = 20;
     static constexpr float kAnswerBoundSeconds = 15.0F;
-    // The boxes the sold items are looked up in, in search order.
-    static const std::vector<e_ItemBoxType> s_boxTypes;
 
     enum SellConfirmFlag : std::uint32_t {
         kConfirmRarity = 0,

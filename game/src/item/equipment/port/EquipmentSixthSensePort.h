@@ -59,6 +59,9 @@ public:
         });
     }
 
+    // Closes the confirmation window when it is open.
+    virtual void closeConfirmItemWindow() { FeaturePorts::logNotWired(kName, __func__); }
+
 protected:
     void nextFrame(std::function<void()> run)
     {

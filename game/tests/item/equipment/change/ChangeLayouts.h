@@ -49,4 +49,35 @@ inline std::string sellConfirmLayout(const Layout& l = Layout())
              l.button("btnOk"), l.button("btnNo"), l.button("btnSixthSenseSoldDetail")})}));
 }
 
+inline std::vector<std::string> listRequiredParts()
+{
+    return {
+        "btnReturn",      "btnStateChangeSell", "btnStateChangeList", "btnGarage",          "btnSell",
+        "btnSort",        "btnFilter",          "btnViewModeSwitch",  "btnAutoSelect",      "groupSellInfo",
+        "groupSelectNum", "groupPrice",         "labelSelectNum",     "labelPrice",         "tabAll",
+        "tabWeapon",      "tabProtector",       "tabAccessory",       "ListScroll",         "imageViewMode",
+        "imageTitle",     "groupSortChange",    "item_box_count",     "item_box_count.text"};
+}
+
+inline std::string listLayout(const Layout& l = Layout())
+{
+    std::vector<std::string> tabs;
+    for (const char* tab : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
+        tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
+    }
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1104, "",
+        {l.image("imageTitle"), l.group("groupTabs", tabs, ", groupAlign = 3"),
+         l.group("groupItemListSetting",
+                 {l.button("btnSort"), l.button("btnFilter"), l.group("groupSortChange"),
+                  l.button("btnViewModeSwitch"), l.image("imageViewMode")},
+                 ", groupAlign = 3"),
+         l.button("btnReturn"), l.button("btnStateChangeSell"), l.button("btnStateChangeList"),
+         l.button("btnGarage"), l.button("btnAutoSelect"),
+         l.group("groupSellInfo", {l.group("groupSelectNum", {l.label("labelSelectNum")}),
+                                   l.group("groupPrice", {l.label("labelPrice")}), l.button("btnSell")}),
+         l.group("item_box_count", {l.label("item_box_count.text")}), l.scroll("ListScroll", 600, 700),
+         l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 500}")}));
+}
+
 } // namespace changetest

@@ -29,8 +29,10 @@ constexpr const char* kTexts = R"({
 class ChangeWindowFixture : public detailtest::DetailWindowFixture {
 protected:
     void startChange(const std::string& autoSelect = autoSelectLayout(),
-                     const std::string& sellConfirm = sellConfirmLayout())
+                     const std::string& sellConfirm = sellConfirmLayout(),
+                     const std::string& list = listLayout())
     {
+        m_extra.file("gui/Equipment/equipment_list.lua", list);
         m_extra.file("gui/Equipment/item_autoselect_window.lua", autoSelect);
         m_extra.file("gui/Equipment/equipment_sell_confirm.lua", sellConfirm);
         for (const std::string& path : codePictures()) {
