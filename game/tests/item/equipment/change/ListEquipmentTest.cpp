@@ -21,8 +21,16 @@
 #include "item/gui/SellEquipmentIcon.h"
 #include "network/NetworkManager.h"
 #include "network/item/SellItem_Response.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
 #include "system/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
+
+#include "../../ItemProcedures.h"
+#include "protocol/item_fusion_garage.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/ScriptedPeer.h"
 
 #include "testing/files/TemporaryDirectory.h"
 
@@ -35,6 +43,7 @@ namespace jqv {
 namespace {
 
 using Screen = ListEquipment;
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
 constexpr item::category::ID kSword = 101;
 constexpr item::category::ID kGrow = 901;
@@ -387,6 +396,174 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, ListEquipmentLayoutTest,
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
+
+class FixedPlatform : public PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The protect round before a sale and before the screen closes, at the scripted game server.
+class ListEquipmentProtectTest : public ListEquipmentTest {
+protected:
+    ListEquipmentProtectTest()
+    {
+        EXPECT_TRUE(m_pNetwork->initialize());
+        own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}, {2, ITEM_BOX_TYPE_INVENTORY, 0, 20}});
+    }
+    ~ListEquipmentProtectTest() override { m_pNetwork->terminate(); }
+
+    std::shared_ptr<Screen> openLoggedIn()
+    {
+        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        EXPECT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
+        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        return open();
+    }
+
+    // The item 2 protected in the detail window, as its close reports it.
+    static void protectInDetail(Screen& screen, uidItemUID uid)
+    {
+        auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
+        pEvent->itemUID = uid;
+        pEvent->isProtected = true;
+        screen.callbackCloseDetailWindow(pEvent.get());
+    }
+
+    // The (request id, box, [(uid, flag)]) of each protect request the peer has read.
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::pair<uidItemUID, bool>>>>
+    protects() const
+    {
+        std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::pair<uidItemUID, bool>>>> found;
+        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+            testkit::GameProcedureReader reader(bytes);
+            if (reader.procedureId() != Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ) {
+                continue;
+            }
+            const std::uint32_t id = reader.u32();
+            const std::uint32_t box = reader.u32();
+            const std::uint32_t count = reader.u32();
+            std::vector<std::pair<uidItemUID, bool>> states;
+            for (std::uint32_t at = 0; at < count; ++at) {
+                const auto high = static_cast<std::uint32_t>(reader.i32());
+                const auto low = static_cast<std::uint32_t>(reader.i32());
+                states.emplace_back((static_cast<uidItemUID>(high) << 32) | low, reader.boolean());
+            }
+            found.emplace_back(id, box, states);
+        }
+        return found;
+    }
+
+    void answer(std::uint32_t requestId, int result)
+    {
+        GmClProto::protect_result code;
+        code.value = result;
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, requestId, code));
+        harness().runFor(0.3);
+    }
+
+    testkit::ScopedPort<PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<NetworkManager> m_pNetwork = NetworkManager::getInstance();
+};
+
+TEST_F(ListEquipmentProtectTest, ProtectChangesGoFirstAndTheConfirmationOpensOnTheirAnswer)
+{
+    const std::shared_ptr<Screen> pScreen = openLoggedIn();
+    ASSERT_TRUE(pScreen);
+    tap(pScreen->getPart("btnStateChangeSell"));
+    pick(*pScreen, 1);
+    pick(*pScreen, 2);
+    protectInDetail(*pScreen, 2);
+    // A picked item that became protected leaves the pick.
+    EXPECT_EQ(pScreen->getSelection(), (std::vector<uidItemUID>{1}));
+    tap(pScreen->getPart("btnSell"));
+    tap(pScreen->getPart("btnSell"));
+    ASSERT_TRUE(harness().runUntil([&] { return !protects().empty(); }, 600));
+    harness().runFor(0.3);
+    ASSERT_EQ(protects().size(), 1U);
+    const auto [id, box, states] = protects()[0];
+    EXPECT_EQ(box, 100U);
+    EXPECT_EQ(states, (std::vector<std::pair<uidItemUID, bool>>{{2, true}}));
+    EXPECT_FALSE(stacked<SellEquipmentConfirm>());
+    answer(id + 1, 0);
+    EXPECT_FALSE(stacked<SellEquipmentConfirm>());
+    answer(id, 0);
+    settle();
+    ASSERT_TRUE(stacked<SellEquipmentConfirm>());
+    EXPECT_TRUE(pScreen->getProtectRequests().empty());
+}
+
+TEST_F(ListEquipmentProtectTest, ARefusedOrMissingProtectAnswerCancelsTheSale)
+{
+    struct Case {
+        bool answered;
+        double wait;
+    };
+    for (const Case c : {Case{true, 0.3}, Case{false, 15.2}}) {
+        SCOPED_TRACE(c.answered);
+        const std::shared_ptr<Screen> pScreen = openLoggedIn();
+        ASSERT_TRUE(pScreen);
+        tap(pScreen->getPart("btnStateChangeSell"));
+        pick(*pScreen, 1);
+        protectInDetail(*pScreen, 2);
+        m_notices.clear();
+        const std::size_t before = protects().size();
+        tap(pScreen->getPart("btnSell"));
+        ASSERT_TRUE(harness().runUntil([&] { return protects().size() > before; }, 600));
+        if (c.answered) {
+            answer(std::get<0>(protects().back()), 1);
+        } else {
+            harness().runFor(14.0);
+            EXPECT_TRUE(pScreen->isSellPending());
+            harness().runFor(1.2);
+        }
+        EXPECT_FALSE(pScreen->isSellPending());
+        EXPECT_TRUE(pScreen->getProtectRequests().empty());
+        EXPECT_EQ(m_notices, (std::vector<std::string>{"Protect failed before sale"}));
+        EXPECT_FALSE(stacked<SellEquipmentConfirm>());
+        gui::WindowManager::terminateAllWindowSync();
+        settle();
+        m_pNetwork->terminate();
+        EXPECT_TRUE(m_pNetwork->initialize());
+        own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}, {2, ITEM_BOX_TYPE_INVENTORY, 0, 20}});
+    }
+}
+
+TEST_F(ListEquipmentProtectTest, ClosingWaitsForTheProtectAnswerAndSendsNothingTwice)
+{
+    const std::shared_ptr<Screen> pScreen = openLoggedIn();
+    ASSERT_TRUE(pScreen);
+    protectInDetail(*pScreen, 1);
+    pScreen->onClose();
+    EXPECT_EQ(pScreen->shutdown(), gui::Window::kShutdownBusy);
+    pScreen->onClose();
+    ASSERT_TRUE(harness().runUntil([&] { return !protects().empty(); }, 600));
+    harness().runFor(0.5);
+    EXPECT_EQ(protects().size(), 1U);
+    answer(std::get<0>(protects()[0]), 0);
+    EXPECT_EQ(pScreen->shutdown(), gui::Window::kShutdownReady);
+}
+
+TEST_F(ListEquipmentProtectTest, AClosingWaitIsGivenUpAfterFifteenSeconds)
+{
+    const std::shared_ptr<Screen> pScreen = openLoggedIn();
+    ASSERT_TRUE(pScreen);
+    protectInDetail(*pScreen, 1);
+    pScreen->onClose();
+    harness().runFor(14.5);
+    EXPECT_EQ(pScreen->shutdown(), gui::Window::kShutdownBusy);
+    harness().runFor(1.0);
+    EXPECT_EQ(pScreen->shutdown(), gui::Window::kShutdownReady);
+    EXPECT_TRUE(m_notices.empty());
+}
 
 } // namespace
 } // namespace jqv
