@@ -80,4 +80,24 @@ inline std::string listLayout(const Layout& l = Layout())
          l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 500}")}));
 }
 
+inline std::vector<std::string> changeRequiredParts()
+{
+    return {"BackButton",       "viewmode_switch",    "viewmode_label_image",
+            "TargetBoardFrame", "equipment_scroller", "sortChange"};
+}
+
+inline std::string changeLayout(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 720, 1104, "",
+                {l.button("BackButton"),
+                 l.part("kGUI_Button", "viewmode_switch", "", {l.image("viewmode_label_image")}),
+                 l.sized("kGUI_Group", "TargetBoardFrame", 592, 118, ", position = {360, 950}"),
+                 l.group("groupControls", {l.button("Sort"), l.button("Filter"), l.group("sortChange")},
+                         ", groupAlign = 3"),
+                 l.label("NumEquipment"), l.image("duplicated_soubi02_01.png"), l.group("group_equip_cost"),
+                 l.scroll("ListScroll", 600, 600),
+                 l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 450}")}));
+}
+
 } // namespace changetest

@@ -30,9 +30,12 @@ class ChangeWindowFixture : public detailtest::DetailWindowFixture {
 protected:
     void startChange(const std::string& autoSelect = autoSelectLayout(),
                      const std::string& sellConfirm = sellConfirmLayout(),
-                     const std::string& list = listLayout())
+                     const std::string& list = listLayout(), const std::string& change = changeLayout())
     {
         m_extra.file("gui/Equipment/equipment_list.lua", list);
+        m_extra.file("gui/Equipment/equipment_change.lua", change);
+        m_extra.file("gui/common_base/dropdown/DropDownList.lua",
+                     Layout::script(Layout().sized("kGUI_Group", "root", 640, 900)));
         m_extra.file("gui/Equipment/item_autoselect_window.lua", autoSelect);
         m_extra.file("gui/Equipment/equipment_sell_confirm.lua", sellConfirm);
         for (const std::string& path : codePictures()) {
