@@ -30,7 +30,7 @@ inline std::string autoSelectLayout(const Layout& l = Layout())
     const std::string content =
         l.group("groupContent", {l.group("groupContentRarities", {}, ", groupAlign = 2"),
                                  l.nineSlice("image9ContentLine", 400, 4), l.group("groupContentOthers")});
-    return Layout::script(l.sized("kGUI_Group", "root", 720, 1104, "",
+    return Layout::script(l.sized("kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
                                   {l.sized("kGUI_Button", "btnBG", 720, 1104),
                                    l.sized("kGUI_Group", "groupBase", 500, 120, ", position = {360, 552}",
                                            {l.nineSlice("image9BG", 500, 120), l.image("imageTitle"),
@@ -40,7 +40,7 @@ inline std::string autoSelectLayout(const Layout& l = Layout())
 inline std::string sellConfirmLayout(const Layout& l = Layout())
 {
     return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, "",
+        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
         {l.sized(
             "kGUI_Group", "groupBase", 600, 700, ", position = {360, 552}",
             {l.nineSlice("imageBG", 600, 700), l.label("labelPoro"), l.scroll("scrollItemList", 500, 400),
@@ -66,7 +66,7 @@ inline std::string listLayout(const Layout& l = Layout())
         tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
     }
     return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, "",
+        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
         {l.image("imageTitle"), l.group("groupTabs", tabs, ", groupAlign = 3"),
          l.group("groupItemListSetting",
                  {l.button("btnSort"), l.button("btnFilter"), l.group("groupSortChange"),
@@ -89,7 +89,7 @@ inline std::vector<std::string> changeRequiredParts()
 inline std::string changeLayout(const Layout& l = Layout())
 {
     return Layout::script(
-        l.sized("kGUI_Group", "root", 720, 1104, "",
+        l.sized("kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
                 {l.button("BackButton"),
                  l.part("kGUI_Button", "viewmode_switch", "", {l.image("viewmode_label_image")}),
                  l.sized("kGUI_Group", "TargetBoardFrame", 592, 118, ", position = {360, 950}"),
