@@ -69,6 +69,8 @@ public:
 
         static ItemAutoSelectOptionToggleButton* create(const CreateParam& param);
 
+        using gui::Component::update;
+
         void onEnter() override;
         void onExit() override;
         void update(const CreateParam& param);
@@ -114,6 +116,7 @@ public:
     void onExit() override;
     void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
 
+    using MenuContentWindow::update;
     void update(const CreateParam& param);
     void updateTitle(OptionWindowType type);
     void onTapRarities(const ItemAutoSelectOptionFlag& flag);

@@ -566,7 +566,7 @@ std::shared_ptr<ShallowItemInfo> ListEquipment::findInfo(const uidItemUID& uid) 
     return m_inventory ? m_inventory->findItemInfo(s_boxTypes, uid) : nullptr;
 }
 
-bool ListEquipment::isSelected(const uidItemUID& uid) const
+bool ListEquipment::isPicked(const uidItemUID& uid) const
 {
     return std::find(m_selection.begin(), m_selection.end(), uid) != m_selection.end();
 }
@@ -826,8 +826,8 @@ void ListEquipment::callbackBtnAutoSelect(gui::Component* /*pSender*/, gui::Even
     std::vector<std::shared_ptr<ShallowItemInfo>> candidates;
     for (const std::shared_ptr<ShallowItemInfo>& pInfo : m_pBoardList->getDisplayItems()) {
         const std::shared_ptr<ItemOne> pItem = pInfo ? pInfo->getItemOne() : nullptr;
-        if (!pItem || !pItem->src || !ungrown(pInfo) || picked.count(pInfo->uid) != 0 ||
-            !sellable(pInfo) || !m_setting->isAutoSelectOptionRarity(pItem->src->rarity)) {
+        if (!pItem || !pItem->src || !ungrown(pInfo) || picked.count(pInfo->uid) != 0 || !sellable(pInfo) ||
+            !m_setting->isAutoSelectOptionRarity(pItem->src->rarity)) {
             continue;
         }
         const bool isMaterial = material(pInfo);
@@ -892,7 +892,7 @@ void ListEquipment::callbackEquipmentBoardListRecordSelect(engine::Ref* pObject)
         return;
     }
     const uidItemUID uid = pBoard->getItemUID();
-    if (isSelected(uid)) {
+    if (isPicked(uid)) {
         removeFromSelection(uid);
         m_pBoardList->setSelected({uid}, false);
     } else if (m_selection.size() < s_itemSelectLimit) {
@@ -950,7 +950,7 @@ void ListEquipment::callbackCloseDetailWindow(EquipmentDetailWindow::Event* pEve
     }
     if (pEvent->isProtected != pInfo->isProtected) {
         pInfo->isProtected = pEvent->isProtected;
-        if (pInfo->isProtected && isSelected(uid)) {
+        if (pInfo->isProtected && isPicked(uid)) {
             removeFromSelection(uid);
             if (m_pBoardList) {
                 m_pBoardList->clearSelected();

@@ -133,7 +133,7 @@ private:
     void showNotice(const std::string& key) const;
     void onProtectAnswerBound();
     void failProtectRound();
-    bool isSelected(const uidItemUID& uid) const;
+    bool isPicked(const uidItemUID& uid) const;
     void removeFromSelection(const uidItemUID& uid);
     std::shared_ptr<ItemStatusCalculator> calculator();
 

@@ -111,7 +111,7 @@ protected:
     std::shared_ptr<Screen> open(const std::shared_ptr<Screen::Event>& pEvent,
                                  const std::shared_ptr<item::PvPEquipmentSet>& pSet = nullptr)
     {
-        if (const std::shared_ptr<Screen> pOpen = stacked<Screen>()) {
+        if (std::shared_ptr<Screen> pOpen = stacked<Screen>()) {
             pOpen->openUI(pEvent);
             return pOpen;
         }
