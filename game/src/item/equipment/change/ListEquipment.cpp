@@ -353,6 +353,12 @@ void ListEquipment::initEvent()
     }
     m_pBtnAutoSelect->addEventHandler(this, static_cast<EventAction>(&ListEquipment::callbackBtnAutoHold),
                                       gui::kEvent_TouchHold, nullptr);
+    const std::weak_ptr<ListEquipment*> pAlive = m_pAlive;
+    m_sixthSenseConnection = FeaturePorts::get<EquipmentSixthSensePort>().connectItemSetsChanged([pAlive] {
+        if (const auto pWindow = pAlive.lock()) {
+            (*pWindow)->callbackSixthSense();
+        }
+    });
     if (!m_isListening) {
         NetworkManager::event[C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response].addEventListener(
             this, [this](NetworkObject* pObject) { recvItemMultipleProtectResponse(pObject); });
@@ -364,6 +370,7 @@ void ListEquipment::initEvent()
 
 void ListEquipment::terminateEvent()
 {
+    m_sixthSenseConnection.reset();
     for (gui::Component* pPart : std::initializer_list<gui::Component*>{
              m_pBtnReturn, m_pBtnStateChangeSell, m_pBtnStateChangeList, m_pBtnSell, m_pBtnSort, m_pBtnFilter,
              m_pBtnViewModeSwitch, m_pBtnAutoSelect, m_pTabAll, m_pTabWeapon, m_pTabProtector,
@@ -762,6 +769,11 @@ void ListEquipment::recvSellItem(NetworkObject* pObject)
     if (result > 0 && result < 5) {
         showNotice(kTexts[result]);
     }
+}
+
+void ListEquipment::callbackSixthSense()
+{
+    updateDisplay(true);
 }
 
 void ListEquipment::callbackBtnSort(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

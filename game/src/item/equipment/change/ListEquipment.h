@@ -102,6 +102,7 @@ public:
     void callbackSellEquipmentConfirmClose(engine::Ref* pObject);
     void recvItemMultipleProtectResponse(NetworkObject* pObject);
     void recvSellItem(NetworkObject* pObject);
+    void callbackSixthSense();
 
     State getState() const { return m_state; }
     bool isSellPending() const { return m_isSellPending; }
@@ -149,6 +150,7 @@ private:
     std::shared_ptr<EquipmentBoardListSetting> m_setting;
     std::shared_ptr<ItemBoxCountGui> m_pBoxCount;
     std::shared_ptr<gui::Component> m_pBoxCountComponent;
+    std::shared_ptr<void> m_sixthSenseConnection;
     gui::Button* m_pBtnReturn = nullptr;
     gui::Button* m_pBtnStateChangeSell = nullptr;
     gui::Button* m_pBtnStateChangeList = nullptr;

@@ -61,6 +61,12 @@ public:
 
     // Closes the confirmation window when it is open.
     virtual void closeConfirmItemWindow() { FeaturePorts::logNotWired(kName, __func__); }
+    // Calls `changed` whenever the player's item sets change, until the returned connection goes.
+    // Without the sixth sense they never change: no connection.
+    virtual std::shared_ptr<void> connectItemSetsChanged(const std::function<void()>& /*changed*/)
+    {
+        return {};
+    }
 
 protected:
     void nextFrame(std::function<void()> run)

@@ -18,6 +18,7 @@
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/change/ItemAutoSelectOptionWindow.h"
 #include "item/equipment/change/SellEquipmentConfirm.h"
+#include "item/equipment/port/EquipmentSixthSensePort.h"
 #include "item/gui/SellEquipmentIcon.h"
 #include "network/NetworkManager.h"
 #include "network/item/SellItem_Response.h"
@@ -377,6 +378,53 @@ TEST_F(ListEquipmentTest, WithoutTheGarageItsButtonStaysDisabled)
     EXPECT_FALSE(static_cast<gui::Button*>(pScreen->getPart("btnGarage"))->isEnabled());
     EXPECT_FALSE(pScreen->getPart("btnGarage")->isTouchEnabled());
     EXPECT_TRUE(pScreen->getPart("btnStateChangeSell")->isTouchEnabled());
+}
+
+// A sixth sense of one set whose changes the test raises.
+class ChangingSixthSense : public EquipmentSixthSensePort {
+public:
+    explicit ChangingSixthSense(std::function<void()>& raise, int& requests)
+        : m_raise(raise), m_requests(requests)
+    {
+    }
+    void requestItemSets(const ItemSetsCallback& callback) override
+    {
+        ++m_requests;
+        callback(0, {std::make_shared<ItemSet>(ItemSet{7, 3})});
+    }
+    std::shared_ptr<void> connectItemSetsChanged(const std::function<void()>& changed) override
+    {
+        m_raise = changed;
+        return std::shared_ptr<void>(nullptr, [this](void*) { m_raise = nullptr; });
+    }
+
+private:
+    std::function<void()>& m_raise;
+    int& m_requests;
+};
+
+TEST_F(ListEquipmentTest, AChangeOfTheSixthSenseSetsRebuildsTheListAndEndsWithTheScreen)
+{
+    std::function<void()> raise;
+    int requests = 0;
+    testkit::ScopedPort<EquipmentSixthSensePort> sixthSense{
+        std::make_unique<ChangingSixthSense>(raise, requests)};
+    own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}});
+    ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(1)->src->sixthSenseCoinsWhenSold = {
+        {7, 2}};
+    std::shared_ptr<Screen> pScreen = open();
+    ASSERT_TRUE(pScreen);
+    ASSERT_TRUE(raise);
+    tap(pScreen->getPart("btnStateChangeSell"));
+    pick(*pScreen, 1);
+    const int before = requests;
+    raise();
+    EXPECT_EQ(requests, before + 1);
+    EXPECT_TRUE(pScreen->getSelection().empty());
+    pScreen.reset();
+    gui::WindowManager::terminateAllWindowSync();
+    settle();
+    EXPECT_FALSE(raise);
 }
 
 class ListEquipmentLayoutTest : public changetest::ChangeWindowFixture,
