@@ -1,13 +1,15 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
 // port (with a listening working inventory, the skill detail table, and the equipment detail and skill
-// detail windows open over fixture layouts), the chat behind the chat port, the stamp table behind the
+// detail windows, the equipment list in sell mode and the sell confirmation open over fixture
+// layouts), the chat behind the chat port, the stamp table behind the
 // stamp port, the gacha requests behind the gacha port and every other feature at its default.
 #include "chat/ChatSystem.h"
 #include "chat/stamp/StampManager.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
+#include "game/tests/item/equipment/change/ChangeLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 #include "garage/gui/GarageStockCountView.h"
@@ -20,6 +22,8 @@
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/WorkingItemInventory.h"
+#include "item/equipment/change/ListEquipment.h"
+#include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
 #include "network/NetworkSession.h"
@@ -59,6 +63,11 @@ void openDetailWindows(engine::testing::Harness& harness)
     }
     package.file("gui/Equipment/equipment_icon.lua", detailtest::iconLayout());
     package.file(jqv::garage::GarageStockCountView::kLayoutFile, garagetest::stockCountLayout(true));
+    package.file(jqv::ListEquipment::kLayoutFile, changetest::listLayout());
+    package.file(jqv::SellEquipmentConfirm::kLayoutFile, changetest::sellConfirmLayout());
+    for (const std::string& path : changetest::codePictures()) {
+        package.file(path, std::string(png.begin(), png.end()));
+    }
     static const testkit::TemporaryDirectory s_directory("fuzz-detail-package");
     package.writeTo(s_directory, "", "");
     engine::FileUtils::getInstance().setPackageRoot(s_directory.path());
@@ -90,21 +99,33 @@ void openDetailWindows(engine::testing::Harness& harness)
         false, jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create()), parameter, nullptr);
     jqv::EquipmentSkillDetailWindow::createOrOpen(items[0]->nativeSkills, false, nullptr,
                                                   items[1]->nativeSkills);
+    jqv::gui::WindowManager::createWindow<jqv::ListEquipment>(nullptr,
+                                                              engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F));
+    jqv::SellEquipmentConfirm::CreateParam sale;
+    sale.rect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
+    sale.itemUIDs = {11U, 22U};
+    jqv::SellEquipmentConfirm::createOrOpen(sale);
     harness.step(3);
     // A run without the windows would not test what it says.
     const std::shared_ptr<jqv::EquipmentDetailWindow> pDetail =
         jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>();
     const std::shared_ptr<jqv::EquipmentSkillDetailWindow> pSkills =
         jqv::gui::WindowManager::searchWindow<jqv::EquipmentSkillDetailWindow>();
-    if (!pDetail || !pSkills) {
+    const std::shared_ptr<jqv::ListEquipment> pList =
+        jqv::gui::WindowManager::searchWindow<jqv::ListEquipment>();
+    if (!pDetail || !pSkills || !pList ||
+        !jqv::gui::WindowManager::searchWindow<jqv::SellEquipmentConfirm>()) {
         std::abort();
     }
+    pList->changeState(jqv::ListEquipment::kStateSell, true);
     // The detail window listens to the network's dispatchers, which may go at exit before the scene
     // takes the windows with it: it stops listening first, and the skill table goes.
     std::atexit([] {
         if (const auto pWindow = jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>()) {
             pWindow->closeUI();
         }
+        // The list and the confirmation stop listening when they leave the stack.
+        jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::ItemSkillDetailTable::terminate();
     });
 }

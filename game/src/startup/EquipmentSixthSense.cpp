@@ -1,8 +1,14 @@
 #include "startup/EquipmentSixthSense.h"
 
+#include "gui/WindowManager.h"
+#include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ListItem.h"
+#include "sixth_sense/SixthSense.h"
 #include "sixth_sense/Workbench.h"
 #include "sixth_sense/ui/layout/EquippedItemLayout.h"
+#include "sixth_sense/ui/layout/window/ConfirmItemWindowLayout.h"
+
+#include <boost/signals2/connection.hpp>
 
 namespace jqv {
 
@@ -47,6 +53,56 @@ void EquipmentSixthSense::showEquipped(gui::Component& layout,
         pLayout->setWorkbench(pWorkbench);
         pLayout->refresh();
     }
+}
+
+void EquipmentSixthSense::requestItemSets(const ItemSetsCallback& callback)
+{
+    if (!sixth_sense::isInitialized()) {
+        EquipmentSixthSensePort::requestItemSets(callback);
+        return;
+    }
+    sixth_sense::getItemContainer().request(
+        [callback](sixth_sense::ResultStatus status, const sixth_sense::ItemContainer::ItemSets& sets) {
+            if (!callback) {
+                return;
+            }
+            ItemSets answer;
+            answer.reserve(sets.size());
+            for (const auto& pSet : sets) {
+                answer.push_back(std::make_shared<ItemSet>(ItemSet{pSet->getId(), pSet->getLevel()}));
+            }
+            callback(status == sixth_sense::ResultStatus::Success ? 0 : 1, answer);
+        });
+}
+
+void EquipmentSixthSense::openConfirmItemWindow(const engine::Rect& rect, const Levels& items,
+                                                const ConfirmClosed& closed)
+{
+    sixth_sense::ConfirmItemWindowLayout::createOrOpen(
+        {rect, sixth_sense::ConfirmItemWindowLayout::Pairs(items.begin(), items.end()),
+         [closed](const sixth_sense::ConfirmItemWindowLayout::Result& result) {
+             if (closed) {
+                 closed(static_cast<std::uint32_t>(result.code));
+             }
+         }});
+}
+
+void EquipmentSixthSense::closeConfirmItemWindow()
+{
+    gui::WindowManager::executeCloseWindow<sixth_sense::ConfirmItemWindowLayout>();
+}
+
+std::shared_ptr<void> EquipmentSixthSense::connectItemSetsChanged(const std::function<void()>& changed)
+{
+    if (!sixth_sense::isInitialized()) {
+        return {};
+    }
+    return std::make_shared<boost::signals2::scoped_connection>(sixth_sense::getItemContainer().onChanged.connect(
+        [changed](const sixth_sense::ItemContainer::ItemSets&) {
+            if (changed) {
+                changed();
+            }
+        }));
 }
 
 } // namespace jqv

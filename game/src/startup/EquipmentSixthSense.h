@@ -4,7 +4,8 @@
 
 namespace jqv {
 
-// The equipment edit's view of the sixth-sense workbench and its equipped panel.
+// The equipment screens' view of the sixth sense: the workbench and its equipped panel, the player's
+// item sets and the confirmation window of sixth-sense levels.
 class EquipmentSixthSense final : public EquipmentSixthSensePort {
 public:
     bool isAvailable() const override { return true; }
@@ -14,6 +15,11 @@ public:
     gui::Component* createEquippedItemLayout() override;
     void showEquipped(gui::Component& layout,
                       const std::shared_ptr<sixth_sense::Workbench>& pWorkbench) override;
+    void requestItemSets(const ItemSetsCallback& callback) override;
+    void openConfirmItemWindow(const engine::Rect& rect, const Levels& items,
+                               const ConfirmClosed& closed) override;
+    void closeConfirmItemWindow() override;
+    std::shared_ptr<void> connectItemSetsChanged(const std::function<void()>& changed) override;
 };
 
 } // namespace jqv

@@ -19,7 +19,7 @@ void ItemNotices::popUpDismissable(const std::string& text, const std::function<
                                });
 }
 
-void ItemNotices::popUpYesNo(const std::string& text, const std::function<void(bool yes)>& answered)
+void ItemNotices::popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered)
 {
     NotifyWindow::Parameter parameter;
     parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;

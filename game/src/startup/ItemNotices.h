@@ -9,7 +9,7 @@ class ItemNotices final : public ItemNoticePort {
 public:
     void popUpMessage(const std::string& text) override;
     void popUpDismissable(const std::string& text, const std::function<void()>& dismissed) override;
-    void popUpYesNo(const std::string& text, const std::function<void(bool yes)>& answered) override;
+    void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered) override;
 };
 
 } // namespace jqv

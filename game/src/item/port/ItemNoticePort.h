@@ -25,11 +25,14 @@ public:
             dismissed();
         }
     }
-    // A yes/no question; `answered` gets true for yes. Without the HUD nothing is asked and nothing
-    // is answered.
-    virtual void popUpYesNo(const std::string& text, const std::function<void(bool yes)>& answered)
+    // A yes/no question; `answered` gets true for yes. Without the HUD nothing is asked and the answer
+    // is no, so nothing irreversible follows.
+    virtual void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered)
     {
         FeaturePorts::logNotWired(kName, __func__);
+        if (answered) {
+            answered(false);
+        }
     }
 };
 

@@ -322,7 +322,7 @@ void SelectAuxiliaryPage::onSelectDetachAllItems(gui::Component* /*pButton*/, gu
 {
     engine::RefPtr<SelectAuxiliaryPage> pKept(this);
     const e_ItemBoxType type = m_boxType;
-    FeaturePorts::get<ItemNoticePort>().popUpYesNo(
+    FeaturePorts::get<ItemNoticePort>().popUpQuestion(
         item::getLocalizedText(kTexts, "equipment_texts.detach_auxiliary_text"), [pKept, type](bool yes) {
             if (yes) {
                 pKept->m_detachAll(type);

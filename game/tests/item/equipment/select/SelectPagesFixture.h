@@ -99,7 +99,7 @@ inline std::string gaugeLayout()
 // The yes/no questions asked, answered by the test.
 class Questions final : public jqv::ItemNoticePort {
 public:
-    void popUpYesNo(const std::string& text, const std::function<void(bool yes)>& answered) override
+    void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered) override
     {
         texts.push_back(text);
         answers.push_back(answered);
