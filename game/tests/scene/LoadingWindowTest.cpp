@@ -2,6 +2,9 @@
 // window, and a layout without a required part failing the window.
 #include "../gui/PictureFixture.h"
 
+#include "character/OwnManager.h"
+#include "field/avatar/Avatar.h"
+#include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowFactory.h"
@@ -79,6 +82,44 @@ TEST_F(LoadingWindowTest, EachSymbolKindNamesItsAnimation)
     EXPECT_EQ(LoadingWindow::getSymbolPath(5), "motion/npc/npc_011/npc_011_001_008_f.qxan");
     EXPECT_TRUE(LoadingWindow::getSymbolPath(1).empty());
     EXPECT_TRUE(LoadingWindow::getSymbolPath(6).empty());
+}
+
+// The avatar symbol wears the own character's shape; other kinds without an animation show nothing.
+TEST_F(LoadingWindowTest, TheAvatarSymbolWearsTheOwnCharactersShape)
+{
+    start("loading.lua");
+    jqv::OwnManager::initialize();
+    jqv::ShapeInfo own;
+    own.setShapeInfo(1, 3, 2, 4, 5, 7, 8, 9, 10, 11, 1.0f);
+    jqv::OwnManager::getInstance()->setShapeInfo(own);
+    struct Case {
+        int kind;
+        const char* path;
+        bool avatar;
+    };
+    for (const Case& c :
+         {Case{LoadingWindow::kSymbol_Avatar, "", true}, Case{0, "", false}, Case{6, "", false},
+          Case{LoadingWindow::kSymbol_Avatar, "motion/absent.qxan", false}}) {
+        engine::RefPtr<LoadingWindow> pWindow(LoadingWindow::create("", "tip", c.kind, c.path));
+        ASSERT_NE(pWindow, nullptr) << c.kind;
+        std::vector<jqv::Avatar*> avatars;
+        for (engine::Node* pChild : pWindow->getSymbolGroup()->getChildren()) {
+            if (auto* pAvatar = dynamic_cast<jqv::Avatar*>(pChild)) {
+                avatars.push_back(pAvatar);
+            }
+        }
+        ASSERT_EQ(avatars.size(), c.avatar ? 1u : 0u) << c.kind << " " << c.path;
+        EXPECT_EQ(pWindow->getSymbolPlayer(), nullptr);
+        if (c.avatar) {
+            const jqv::ShapeInfo& worn = avatars.front()->getShapeInfo();
+            EXPECT_EQ(worn.getSex().getID(), 1);
+            EXPECT_EQ(worn.getMotionObject().getID(), 3);
+            EXPECT_EQ(worn.getBody().getID(), 7);
+            EXPECT_EQ(worn.getHair().getID(), 8);
+            EXPECT_FLOAT_EQ(avatars.front()->getScale(), 1.4f);
+        }
+    }
+    jqv::OwnManager::terminate();
 }
 
 } // namespace

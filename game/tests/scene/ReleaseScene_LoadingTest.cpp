@@ -1,9 +1,13 @@
 // The loading scene's own rules: the tip drawn from the pool, the three seconds counted from
 // entering, one terrain load per warp, the abort by a warp begun during the warp, and the zoning sign.
 #include "../field/FieldFixture.h"
+#include "../quest/QuestTestMessages.h"
 
 #include "field/resource/MapInfoResourceManager.h"
 #include "game/testing/field/FieldMapFixture.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestSrcManager.h"
+#include "scene/ReleaseScene/LoadingWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/ReleaseScene/ZoningSign.h"
 #include "scene/port/LoadingTipsPort.h"
@@ -87,6 +91,153 @@ TEST_F(ReleaseScene_LoadingTest, AWarpWithoutAQuestDrawsAGeneralTipAndShowsTheRu
     EXPECT_TRUE(loading.getQuestName().empty());
     EXPECT_EQ(loading.getSymbolType(), 1);
     EXPECT_TRUE(loading.isActive());
+}
+
+// The quest a warp is for: its record's tips and warp animations, and whether it has already ended.
+struct QuestTipCase {
+    const char* name;
+    int reason;
+    bool recorded;
+    bool ended;
+    const char* startTips;
+    std::string tip;
+    std::string questName;
+    std::vector<std::pair<int, int>> asked;
+    int symbol;
+};
+
+class ReleaseScene_LoadingQuestTest : public ReleaseScene_LoadingTest {
+protected:
+    static tavol::string wire(const std::string& text) { return tavol::string(text.begin(), text.end()); }
+
+    static constexpr int kQuestID = 1001;
+    static constexpr int kQuestLow = 900;
+
+    ~ReleaseScene_LoadingQuestTest() override
+    {
+        jqv::QuestManager::getInstance().terminate();
+        jqv::QuestSrcManager::getInstance().terminate();
+    }
+
+    void holdQuest(const QuestTipCase& c)
+    {
+        jqv::QuestManager& quests = jqv::QuestManager::getInstance();
+        quests.terminate();
+        jqv::QuestSrcManager::getInstance().terminate();
+        quests.initialize();
+        if (c.recorded) {
+            GmClProto::t_QuestSrcData source = questtest::quest(kQuestID, 1, "The Old Well");
+            source.start_tips = wire(c.startTips);
+            source.achieved_tips = wire("Well done.");
+            source.failed_tips = wire("Try the east gate.");
+            source.start_warp_anim = 2;
+            source.return_warp_anim = 5;
+            GmClProto::t_QuestSrcDataArray sources;
+            sources.add(source);
+            jqv::QuestSrcManager::getInstance().recvSrc(jqv::QuestSrcManager::kPartRestart |
+                                                            jqv::QuestSrcManager::kPartAdd |
+                                                            jqv::QuestSrcManager::kPartLast,
+                                                        sources);
+        }
+        quests.recvQuestInfoBase(questtest::base(kQuestLow, kQuestID));
+        if (c.ended) {
+            quests.recvState(questtest::stateMessage(9, kQuestLow, 0), 9);
+            ASSERT_FALSE(quests.isActiveQuest()) << c.name;
+            ASSERT_NE(quests.getFinishQuest(), nullptr) << c.name;
+        }
+    }
+};
+
+TEST_F(ReleaseScene_LoadingQuestTest, AQuestWarpTakesItsTipsTitleAndSymbolFromTheQuestsRecord)
+{
+    using Pairs = std::vector<std::pair<int, int>>;
+    constexpr int kWarp = ReleaseScene_Loading::kTipsTypeWarp;
+    const QuestTipCase cases[] = {
+        {"start",
+         Reason::QUEST_START,
+         true,
+         false,
+         "Bring a torch.",
+         "Bring a torch.",
+         "The Old Well",
+         {},
+         jqv::LoadingWindow::kSymbol_Npc4},
+        {"start without tips", Reason::QUEST_START, true, false, "", "Rest at an inn.", "The Old Well",
+         Pairs{{kWarp, 1}}, jqv::LoadingWindow::kSymbol_Npc4},
+        {"success",
+         Reason::QUEST_END_SUCCESS,
+         true,
+         false,
+         "x",
+         "Well done.",
+         "",
+         {},
+         jqv::LoadingWindow::kSymbol_Avatar},
+        {"failure",
+         Reason::QUEST_END_FAILURE,
+         true,
+         false,
+         "x",
+         "Try the east gate.",
+         "",
+         {},
+         jqv::LoadingWindow::kSymbol_Avatar},
+        {"success after the end",
+         Reason::QUEST_END_SUCCESS,
+         true,
+         true,
+         "x",
+         "Well done.",
+         "",
+         {},
+         jqv::LoadingWindow::kSymbol_Avatar},
+        {"failure after the end",
+         Reason::QUEST_END_FAILURE,
+         true,
+         true,
+         "x",
+         "Try the east gate.",
+         "",
+         {},
+         jqv::LoadingWindow::kSymbol_Avatar},
+        {"start after the end", Reason::QUEST_START, true, true, "x", "Rest at an inn.", "",
+         Pairs{{kWarp, 0}}, jqv::LoadingWindow::kSymbol_Avatar},
+        {"no record", Reason::QUEST_START, false, false, "x", "Rest at an inn.", "", Pairs{{kWarp, 0}},
+         jqv::LoadingWindow::kSymbol_Avatar},
+        {"ordinary warp in a quest", Reason::NORMAL, true, false, "x", "Rest at an inn.", "",
+         Pairs{{kWarp, 0}}, jqv::LoadingWindow::kSymbol_Avatar},
+    };
+    for (const QuestTipCase& c : cases) {
+        holdQuest(c);
+        m_asked.clear();
+        engine::RefPtr<ReleaseScene_Loading> pScene(ReleaseScene_Loading::create(c.reason, ""));
+        ASSERT_NE(pScene, nullptr) << c.name;
+        EXPECT_EQ(pScene->getTipText(), c.tip) << c.name;
+        EXPECT_EQ(pScene->getQuestName(), c.questName) << c.name;
+        EXPECT_EQ(m_asked, c.asked) << c.name;
+        EXPECT_EQ(pScene->getSymbolType(), c.symbol) << c.name;
+    }
+}
+
+TEST_F(ReleaseScene_LoadingQuestTest, OnlyTheFirstFourWarpAnimationsPickACharacterSymbol)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {4, 5}, {5, 1}, {-1, 1}};
+    for (const auto& [animation, symbol] : cases) {
+        GmClProto::t_QuestSrcData source = questtest::quest(kQuestID, 1);
+        source.start_warp_anim = animation;
+        GmClProto::t_QuestSrcDataArray sources;
+        sources.add(source);
+        jqv::QuestSrcManager::getInstance().terminate();
+        jqv::QuestSrcManager::getInstance().recvSrc(jqv::QuestSrcManager::kPartRestart |
+                                                        jqv::QuestSrcManager::kPartAdd |
+                                                        jqv::QuestSrcManager::kPartLast,
+                                                    sources);
+        jqv::QuestManager::getInstance().terminate();
+        jqv::QuestManager::getInstance().initialize();
+        jqv::QuestManager::getInstance().recvQuestInfoBase(questtest::base(kQuestLow, kQuestID));
+        engine::RefPtr<ReleaseScene_Loading> pScene(ReleaseScene_Loading::create(Reason::QUEST_START, ""));
+        EXPECT_EQ(pScene->getSymbolType(), symbol) << animation;
+    }
 }
 
 TEST_F(ReleaseScene_LoadingTest, ATerrainInWithinASecondStillWaitsThreeSecondsAndLoadsOnce)

@@ -274,6 +274,43 @@ TEST_F(EmotionListWindowTest, ASlotReleasedWhileOpenTurnsIntoTheReleasedViewInPl
     EXPECT_NE(pBefore->getIconButton(), nullptr);
 }
 
+TEST_F(EmotionListWindowTest, ThePageMarksLightOnlyTowardsTheSideThereIsMoreToSee)
+{
+    const engine::Color3B lit(255, 255, 255);
+    const engine::Color3B dim(120, 120, 120);
+    struct Case {
+        int slots;
+        float travel; // share of the way the grid has scrolled
+        engine::Color3B previous;
+        engine::Color3B next;
+    };
+    // Eight slots of 100 are 300 wider than the 500 of the area; three fit inside it.
+    const Case cases[] = {
+        {3, 0.0f, dim, dim},
+        {8, 0.0f, dim, lit},
+        {8, 0.5f, lit, lit},
+        {8, 1.0f, lit, dim},
+    };
+    login();
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.slots) + " at " + std::to_string(c.travel);
+        WindowManager::terminateAllWindowSync();
+        serveMaximum(c.slots);
+        const std::shared_ptr<EmotionListWindow> pWindow = open();
+        ASSERT_NE(pWindow, nullptr) << name;
+        jqv::gui::ScrollArea* pArea = pWindow->getScrollArea();
+        const float overflow = pArea->getCurrentGroupSize().width - pArea->getContentSize().width;
+        if (overflow > 0.0f) {
+            pArea->updateGroupCurrentPosition(
+                engine::Vec2(-overflow * c.travel, pArea->getGroupInfo()->getPositionY()));
+        }
+        harness().step();
+        EXPECT_FLOAT_EQ(pArea->getScrollPosition(), c.travel) << name;
+        EXPECT_EQ(pWindow->getPrevPageImage()->getColor(), c.previous) << name;
+        EXPECT_EQ(pWindow->getNextPageImage()->getColor(), c.next) << name;
+    }
+}
+
 TEST_F(EmotionListWindowTest, AnExecutionIsHandedToItsListeners)
 {
     login();

@@ -1,7 +1,10 @@
+#include "../../../hud/BackHudStage.h"
 #include "../../QuestEventRecording.h"
 #include "../result/QuestResultFixture.h"
 
+#include "hud/DefaultFrontHUD.h"
 #include "hud/GestureEventLayer.h"
+#include "hud/effect/NoticeEffect.h"
 #include "quest/QuestStateIntermission.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +141,77 @@ TEST_F(QuestIntermissionHUDTest, WithoutACurtainTheCountdownItselfAsksOnceAndAnn
         EXPECT_GT(std::count(m_events.begin(), m_events.end(), 30), 10) << c.name;
         m_pHud->removeFromParent();
         m_pHud.reset();
+        jqv::QuestManager::getInstance().terminate();
+        forgetRequests();
+    }
+}
+
+// The countdown over a real back HUD, whose notice plays the quest's captions.
+class QuestIntermissionCaptionTest : public QuestIntermissionHUDTest {
+protected:
+    static constexpr const char* kSuccessCaption = "001_001_00002";
+    static constexpr const char* kFailureCaption = "001_001_00003";
+
+    void addFiles(resourcetest::StorageContents& package) override
+    {
+        BackHudStage::addFiles(package, [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        });
+        for (const char* pCaption : {kSuccessCaption, kFailureCaption}) {
+            for (const char* pEnd : {"_b", "_e"}) {
+                package.file(jqv::NoticeEffect::animationPath(std::string(pCaption) + pEnd),
+                             questgui::flashFile(10));
+            }
+        }
+    }
+
+    void SetUp() override
+    {
+        QuestIntermissionHUDTest::SetUp();
+        ASSERT_TRUE(m_stage.build(m_pRoot.get()));
+        // The field shows the back HUD's notice, as the field scene's view sets it.
+        BackHudStage::hud().updateView(jqv::DefaultFrontHUD::kViewMode_Field);
+    }
+
+    void TearDown() override
+    {
+        jqv::LayoutLayerBackHUD::getInstance().terminate();
+        QuestIntermissionHUDTest::TearDown();
+    }
+
+    // Frames until the back HUD's notice plays the caption named.
+    bool playsCaption(const std::string& name)
+    {
+        jqv::NoticeEffect* pNotice = BackHudStage::hud().getNoticeEffect();
+        return pNotice != nullptr &&
+               harness().runUntil(
+                   [&] { return pNotice->getInfo().name == name && pNotice->getPlayer() != nullptr; },
+                   60 * 20);
+    }
+
+    BackHudStage m_stage;
+};
+
+TEST_F(QuestIntermissionCaptionTest, TheStageCaptionBeginsTheCountdownAndItsEndClosesIt)
+{
+    const struct {
+        int reason;
+        const char* caption;
+    } cases[] = {{1, kSuccessCaption}, {2, kFailureCaption}};
+    for (const auto& c : cases) {
+        addQuest({questgui::reward(2, 100)});
+        enterIntermission(c.reason, 2);
+        present();
+        EXPECT_TRUE(playsCaption(std::string(c.caption) + "_b")) << c.reason;
+        EXPECT_TRUE(playsCaption(std::string(c.caption) + "_e")) << c.reason;
+        EXPECT_TRUE(m_pHud->isTelopShown()) << c.reason;
+        m_pHud->removeFromParent();
+        m_pHud.reset();
+        if (m_pWipe) {
+            m_pWipe->removeFromParent();
+            m_pWipe.reset();
+        }
+        jqv::QuestEndWipeEffect::terminate();
         jqv::QuestManager::getInstance().terminate();
         forgetRequests();
     }

@@ -131,9 +131,13 @@ protected:
         }
         package.file("gui/quest/result/icon/icon_002.png", png(8, 8, engine::Color4B(200, 0, 0, 255)))
             .file("gui/quest/result/icon/icon_008.png", png(8, 8, engine::Color4B(0, 200, 0, 255)));
+        addFiles(package);
         startDetails(std::move(package));
         login();
     }
+
+    // Files a test adds to the package before it starts.
+    virtual void addFiles(resourcetest::StorageContents& /*package*/) {}
 
     void TearDown() override
     {
