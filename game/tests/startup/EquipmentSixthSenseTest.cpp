@@ -1,0 +1,83 @@
+#include "startup/EquipmentSixthSense.h"
+
+#include "../sixth_sense/ui/layout/SixthSensePageFixture.h"
+
+#include "gui/WindowManager.h"
+#include "sixth_sense/ItemContainer.h"
+#include "sixth_sense/ItemSet.h"
+#include "sixth_sense/SixthSense.h"
+#include "sixth_sense/ui/layout/window/ConfirmItemWindowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using jqv::EquipmentSixthSensePort;
+using jqv::sixth_sense::ConfirmItemWindowLayout;
+
+// The equipment screens' sixth-sense adapter over the real sixth-sense model and windows.
+class EquipmentSixthSenseTest : public sixthsensepage::SixthSensePageFixture {
+protected:
+    EquipmentSixthSenseTest() { startPages({}); }
+
+    std::shared_ptr<ConfirmItemWindowLayout> openConfirm(const EquipmentSixthSensePort::Levels& levels)
+    {
+        m_adapter.openConfirmItemWindow(engine::Rect(0, 0, 720, 1104), levels,
+                                        [this](std::uint32_t result) { m_closed.push_back(result); });
+        frames(1);
+        return jqv::gui::WindowManager::searchWindow<ConfirmItemWindowLayout>();
+    }
+
+    jqv::EquipmentSixthSense m_adapter;
+    std::vector<std::uint32_t> m_closed;
+};
+
+TEST_F(EquipmentSixthSenseTest, TheSaleGainsOpenTheConfirmationWindowWhoseCloseAnswersTheCaller)
+{
+    const auto pWindow = openConfirm({{5, 3}, {9, 1}, {5, 4}});
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_FLOAT_EQ(pWindow->getParameter().rect.size.height, 1104.0f);
+    EXPECT_EQ(pWindow->getItemContainer()->find(5)->getLevel(), 7U);
+    EXPECT_EQ(pWindow->getItemContainer()->find(9)->getLevel(), 1U);
+
+    pWindow->onTapBack(nullptr, nullptr);
+    frames(30);
+    EXPECT_EQ(m_closed, (std::vector<std::uint32_t>{0}));
+}
+
+TEST_F(EquipmentSixthSenseTest, TheListsCloseRequestTakesTheConfirmationWindowDown)
+{
+    ASSERT_NE(openConfirm({{5, 3}}), nullptr);
+    m_adapter.closeConfirmItemWindow();
+    frames(30);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<ConfirmItemWindowLayout>(), nullptr);
+}
+
+TEST_F(EquipmentSixthSenseTest, ThePlayersItemSetsAndTheirChangesReachTheScreens)
+{
+    jqv::sixth_sense::getItemContainer().touch(7, 3, 0, 0);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> answered;
+    m_adapter.requestItemSets([&answered](int /*status*/, const EquipmentSixthSensePort::ItemSets& sets) {
+        for (const auto& pSet : sets) {
+            answered.emplace_back(pSet->id, pSet->level);
+        }
+    });
+    harness().runUntil([&answered] { return !answered.empty(); }, 300);
+    EXPECT_EQ(answered, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{7, 3}}));
+
+    int changes = 0;
+    std::shared_ptr<void> pConnection = m_adapter.connectItemSetsChanged([&changes] { ++changes; });
+    ASSERT_NE(pConnection, nullptr);
+    jqv::sixth_sense::getItemContainer().touch(7, 4, 0, 0);
+    EXPECT_EQ(changes, 1);
+    pConnection.reset();
+    jqv::sixth_sense::getItemContainer().touch(7, 5, 0, 0);
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
