@@ -1,6 +1,14 @@
 #include "battle/BattleProtocolProcessor.h"
 
 #include "battle/BattleResultInfo.h"
+#include "battle/BoutEventCancelChargeSkill.h"
+#include "battle/BoutEventCharTargetLock.h"
+#include "battle/BoutEventCharTargetUnlock.h"
+#include "battle/BoutEventChargeSkill.h"
+#include "battle/BoutEventRecastSkill.h"
+#include "battle/BoutEventRecastSkillReset.h"
+#include "battle/BoutEventSealSkill.h"
+#include "battle/BoutEventWaitSkill.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/CommandSkillSelector.h"
@@ -10,6 +18,8 @@
 #include "protocol/battle_quest.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace jqv {
 
@@ -169,6 +179,91 @@ void BattleProtocolProcessor::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIn
     if (CommandSkillSelector* pSelector = pManager ? pManager->getCommandSkillSelector() : nullptr) {
         pSelector->receiveBattleBoutEventUseSkill(requestIndex, result);
     }
+}
+
+template <class Event, class... Args>
+void BattleProtocolProcessor::collectEvent(const GmClProto::t_BoutEventHeader& header, Args&&... args) const
+{
+    const std::uint64_t sequenceUid = received::toUid(header.tBoutEventSequenceUID);
+    BoutSystem* pBout = getBoutSystemBySequence(sequenceUid);
+    if (BoutSequencer* pSequencer = pBout ? pBout->getBoutSequencer() : nullptr) {
+        pSequencer->receiveBattleBoutEvent(
+            sequenceUid,
+            new Event(*pBout, received::toUid(header.tBoutEventUID), received::toUid(header.tParentEventUID),
+                      received::toUid(header.tPlayTime), std::forward<Args>(args)...));
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
+    const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
+    const GmClProto::t_SequenceTime& finish) const
+{
+    BoutEventChargeSkill::Charge charge;
+    charge.productionId = productionId;
+    charge.itemId = itemId;
+    charge.motionObjectId = motionObjectId;
+    charge.character = received::toUid(character);
+    charge.maxEP = status.iMaxEnergyPoint;
+    charge.nowEP = status.iNowEnergyPoint;
+    charge.targets = received::toUids(targets);
+    charge.startTime = received::toUid(start);
+    charge.finishTime = received::toUid(finish);
+    charge.shapes = shapes;
+    collectEvent<BoutEventChargeSkill>(header, std::move(charge));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent) const
+{
+    collectEvent<BoutEventCancelChargeSkill>(header, received::toUid(chargeEvent));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SkillUID& skill, const GmClProto::t_SequenceTime& castable) const
+{
+    collectEvent<BoutEventRecastSkill>(header, received::toUid(character), skill, received::toUid(castable));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int numerator,
+    int denominator) const
+{
+    collectEvent<BoutEventRecastSkillReset>(header, received::toUid(character), numerator, denominator);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                  const GmClProto::t_BoutCharUID& character,
+                                                                  const GmClProto::t_SequenceTime& wait) const
+{
+    collectEvent<BoutEventWaitSkill>(header, received::toUid(character), received::toUid(wait));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrSealSkillInfo& seals) const
+{
+    std::vector<BoutEventSealSkill::Seal> list;
+    for (const GmClProto::t_SealSkillInfo& seal : seals.get()) {
+        list.push_back({seal.tSkillUID, received::toUid(seal.tReleasedTime)});
+    }
+    collectEvent<BoutEventSealSkill>(header, received::toUid(character), std::move(list));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& locking,
+    const GmClProto::t_BoutCharUID& target) const
+{
+    collectEvent<BoutEventCharTargetLock>(header, received::toUid(locking), received::toUid(target));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking) const
+{
+    collectEvent<BoutEventCharTargetUnlock>(header, received::toUid(unlocking));
 }
 
 } // namespace jqv

@@ -90,4 +90,79 @@ void BattleProtocolReceiver::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestInd
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
+    const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
+    const GmClProto::t_SequenceTime& finish)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(header, productionId, character, status, shapes,
+                                                          itemId, motionObjectId, targets, start, finish);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header, chargeEvent);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                   const GmClProto::t_BoutCharUID& character,
+                                                                   const GmClProto::t_SkillUID& skill,
+                                                                   const GmClProto::t_SequenceTime& castable)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(header, character, skill, castable);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int numerator,
+    int denominator)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(header, character, numerator, denominator);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                 const GmClProto::t_BoutCharUID& character,
+                                                                 const GmClProto::t_SequenceTime& wait)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(header, character, wait);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                 const GmClProto::t_BoutCharUID& character,
+                                                                 const GmClProto::t_arrSealSkillInfo& seals)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(header, character, seals);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& locking,
+    const GmClProto::t_BoutCharUID& target)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(header, locking, target);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(header, unlocking);
+    }
+}
+
 } // namespace jqv
