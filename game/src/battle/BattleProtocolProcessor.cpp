@@ -1,12 +1,16 @@
 #include "battle/BattleProtocolProcessor.h"
 
 #include "battle/BattleResultInfo.h"
+#include "battle/BoutCharacter.h"
 #include "battle/BoutEventCancelChargeSkill.h"
 #include "battle/BoutEventCharTargetLock.h"
 #include "battle/BoutEventCharTargetUnlock.h"
 #include "battle/BoutEventChargeSkill.h"
+#include "battle/BoutEventDisappear.h"
+#include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutEventRecastSkill.h"
 #include "battle/BoutEventRecastSkillReset.h"
+#include "battle/BoutEventRevive.h"
 #include "battle/BoutEventSealSkill.h"
 #include "battle/BoutEventWaitSkill.h"
 #include "battle/BoutSequencer.h"
@@ -264,6 +268,32 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking) const
 {
     collectEvent<BoutEventCharTargetUnlock>(header, received::toUid(unlocking));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattlePosition& position,
+    const GmClProto::e_BattleDirection& direction) const
+{
+    const float homeDirection =
+        direction.value == 2 ? BoutCharacter::HomeDirLeft : BoutCharacter::HomeDirRight;
+    collectEvent<BoutEventEntryEffect>(
+        header, received::toUid(character), static_cast<int>(productionId),
+        engine::Vec2(static_cast<float>(position.iX), static_cast<float>(position.iY)), homeDirection);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character) const
+{
+    collectEvent<BoutEventDisappear>(header, productionId, received::toUid(character));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                                              const GmClProto::t_BoutCharUID& character,
+                                                              unsigned productionId) const
+{
+    collectEvent<BoutEventRevive>(header, received::toUid(character), productionId);
 }
 
 } // namespace jqv

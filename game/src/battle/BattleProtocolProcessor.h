@@ -94,6 +94,16 @@ public:
                                                    const GmClProto::t_BoutCharUID& target) const;
     void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const GmClProto::t_BoutEventHeader& header,
                                                      const GmClProto::t_BoutCharUID& unlocking) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const GmClProto::t_BoutEventHeader& header,
+                                               unsigned productionId,
+                                               const GmClProto::t_BoutCharUID& character,
+                                               const GmClProto::t_BattlePosition& position,
+                                               const GmClProto::e_BattleDirection& direction) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+                                            const GmClProto::t_BoutCharUID& character) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                         const GmClProto::t_BoutCharUID& character,
+                                         unsigned productionId) const;
 
 protected:
     BattleProtocolProcessor() = default;

@@ -165,4 +165,33 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattlePosition& position,
+    const GmClProto::e_BattleDirection& direction)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(header, productionId, character, position,
+                                                          direction);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header,
+                                                                unsigned productionId,
+                                                                const GmClProto::t_BoutCharUID& character)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(header, productionId, character);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                                             const GmClProto::t_BoutCharUID& character,
+                                                             unsigned productionId)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_REVIVE(header, character, productionId);
+    }
+}
+
 } // namespace jqv

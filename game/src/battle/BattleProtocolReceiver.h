@@ -61,6 +61,16 @@ public:
                                                    const GmClProto::t_BoutCharUID& target) override;
     void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const GmClProto::t_BoutEventHeader& header,
                                                      const GmClProto::t_BoutCharUID& unlocking) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const GmClProto::t_BoutEventHeader& header,
+                                               unsigned productionId,
+                                               const GmClProto::t_BoutCharUID& character,
+                                               const GmClProto::t_BattlePosition& position,
+                                               const GmClProto::e_BattleDirection& direction) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+                                            const GmClProto::t_BoutCharUID& character) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                         const GmClProto::t_BoutCharUID& character,
+                                         unsigned productionId) override;
 };
 
 } // namespace jqv
