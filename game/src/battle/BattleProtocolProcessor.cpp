@@ -8,6 +8,7 @@
 #include "battle/BoutEventChargeSkill.h"
 #include "battle/BoutEventDisappear.h"
 #include "battle/BoutEventEntryEffect.h"
+#include "battle/BoutEventPlayBattleProduction.h"
 #include "battle/BoutEventRecastSkill.h"
 #include "battle/BoutEventRecastSkillReset.h"
 #include "battle/BoutEventRevive.h"
@@ -294,6 +295,16 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t
                                                               unsigned productionId) const
 {
     collectEvent<BoutEventRevive>(header, received::toUid(character), productionId);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays) const
+{
+    std::vector<BoutEventPlayBattleProduction::Play> list;
+    for (const GmClProto::t_BattleProductionPlayInfo& play : plays.get()) {
+        list.push_back({received::toUid(play.tBoutCharUID), play.uBattleProductionID});
+    }
+    collectEvent<BoutEventPlayBattleProduction>(header, std::move(list));
 }
 
 } // namespace jqv

@@ -104,6 +104,9 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
                                          const GmClProto::t_BoutCharUID& character,
                                          unsigned productionId) const;
+    void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+        const GmClProto::t_BoutEventHeader& header,
+        const GmClProto::t_arrBattleProductionPlayInfo& plays) const;
 
 protected:
     BattleProtocolProcessor() = default;

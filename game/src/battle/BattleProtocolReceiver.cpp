@@ -194,4 +194,12 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header, plays);
+    }
+}
+
 } // namespace jqv

@@ -1,77 +1,16 @@
 // A character's entry, revival and disappearance as the server announces them.
-#include "CharacterFixture.h"
+#include "ProductionEventFixture.h"
 
-#include "game/testing/battle/ProductionFixtures.h"
-
-#include "battle/BattleProtocolReceiver.h"
 #include "battle/BoutCharacter.h"
-#include "battle/BoutEventEntryEffect.h"
-#include "battle/BoutSequencer.h"
-#include "system/time/SteadyTime.h"
-#include "system/utility/MultiID.h"
-
-#include "protocol/battle_quest.h"
-#include "protocol/runtime/PairValue.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 namespace {
 
-namespace data = battleProduction::data;
+using battletest::kNewcomer;
+using battletest::kOwnEntry;
 
-constexpr int kOwnEntry = 7;
-constexpr std::uint64_t kNewcomer = 4;
-constexpr std::uint64_t kSequence = 5;
-
-// The character's own entry (7) and the common one, each 10 frames.
-const data::Root& productions()
-{
-    static const data::Root s_root = [] {
-        data::Root root = testkit::productionRoot(100, 30);
-        testkit::addProduction(root, kOwnEntry, 10);
-        testkit::addProduction(
-            root, jqv::MultiID(std::string(jqv::BoutEventEntryEffect::kFallbackProduction)).getValue(), 10);
-        return root;
-    }();
-    return s_root;
-}
-
-class BoutEventEntryEffectTest : public battletest::CharacterFixture {
-protected:
-    BoutEventEntryEffectTest() : battletest::CharacterFixture(&productions())
-    {
-        m_pBout->setupBoutSequencer(0, 0, 0, jqv::steadyMilliseconds(), 1);
-        appear(1, 10, false, 200, 250, 1);
-        EXPECT_TRUE(m_harness.runUntil(
-            [this] { return m_pBout->isInitialized() && m_pBout->getBoutSequencer()->isRunning(); }, 600));
-    }
-
-    template <class Pair> static Pair uid(std::uint64_t value)
-    {
-        return GmClProto::pairFromUInt64<Pair>(value);
-    }
-
-    void sequence(const std::function<void()>& send)
-    {
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN(uid<GmClProto::t_BoutEventSequenceUID>(kSequence),
-                                                           uid<GmClProto::t_BoutSystemUID>(kBoutUid));
-        send();
-        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END(uid<GmClProto::t_BoutEventSequenceUID>(kSequence));
-    }
-
-    static GmClProto::t_BoutEventHeader header(std::uint64_t eventUid)
-    {
-        GmClProto::t_BoutEventHeader result;
-        result.tBoutEventSequenceUID = uid<GmClProto::t_BoutEventSequenceUID>(kSequence);
-        result.tBoutEventUID = uid<GmClProto::t_BoutEventUID>(eventUid);
-        return result;
-    }
-
-    jqv::BattleProtocolReceiver m_receiver;
-};
+class BoutEventEntryEffectTest : public battletest::ProductionEventFixture {};
 
 TEST_F(BoutEventEntryEffectTest, AnEntryArrivesWhenItsProductionFinishesAndFallsBackToTheCommonOne)
 {
