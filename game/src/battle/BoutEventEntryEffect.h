@@ -18,6 +18,9 @@ public:
                          const engine::Vec2& position, float direction);
 
     bool execute(std::uint64_t time, float timeScale) override;
+    // Carried only: the character's home comes from its appearance.
+    const engine::Vec2& getPosition() const { return m_position; }
+    float getDirection() const { return m_direction; }
     // The entry production's finish trigger.
     void onFinishEntryEffect(BattleProductionPlayer* pPlayer, const std::string& name, float time);
     // The production a character enters with when its own cannot be made.
