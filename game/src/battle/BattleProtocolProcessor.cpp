@@ -13,6 +13,7 @@
 #include "battle/BoutEventRecastSkillReset.h"
 #include "battle/BoutEventRevive.h"
 #include "battle/BoutEventSealSkill.h"
+#include "battle/BoutEventStayTimePenalty.h"
 #include "battle/BoutEventWaitSkill.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
@@ -305,6 +306,14 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
         list.push_back({received::toUid(play.tBoutCharUID), play.uBattleProductionID});
     }
     collectEvent<BoutEventPlayBattleProduction>(header, std::move(list));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& end, const GmClProto::t_SequenceTime& penalty) const
+{
+    collectEvent<BoutEventStayTimePenalty>(header, received::toUid(character), end.high, end.low,
+                                           received::toUid(penalty));
 }
 
 } // namespace jqv

@@ -202,4 +202,13 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& end, const GmClProto::t_SequenceTime& penalty)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(header, character, end, penalty);
+    }
+}
+
 } // namespace jqv

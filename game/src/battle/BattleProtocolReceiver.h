@@ -74,6 +74,10 @@ public:
     void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
         const GmClProto::t_BoutEventHeader& header,
         const GmClProto::t_arrBattleProductionPlayInfo& plays) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(const GmClProto::t_BoutEventHeader& header,
+                                                    const GmClProto::t_BoutCharUID& character,
+                                                    const GmClProto::t_SequenceTime& end,
+                                                    const GmClProto::t_SequenceTime& penalty) override;
 };
 
 } // namespace jqv
