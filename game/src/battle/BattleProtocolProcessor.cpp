@@ -7,6 +7,7 @@
 #include "battle/BoutEventCharTargetUnlock.h"
 #include "battle/BoutEventChargeSkill.h"
 #include "battle/BoutEventDisappear.h"
+#include "battle/BoutEventEndEnchantStatus.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutEventPlayBattleProduction.h"
 #include "battle/BoutEventRecastSkill.h"
@@ -314,6 +315,16 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
 {
     collectEvent<BoutEventStayTimePenalty>(header, received::toUid(character), end.high, end.low,
                                            received::toUid(penalty));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_EnchantUID& enchant) const
+{
+    const BoutEventEndEnchantStatus::Status after{status.iNowHitPoint, status.iMaxHitPoint,
+                                                  status.iNowEnergyPoint, status.iMaxEnergyPoint};
+    collectEvent<BoutEventEndEnchantStatus>(header, received::toUid(character), received::toUid(enchant),
+                                            after);
 }
 
 } // namespace jqv

@@ -111,6 +111,10 @@ public:
                                                     const GmClProto::t_BoutCharUID& character,
                                                     const GmClProto::t_SequenceTime& end,
                                                     const GmClProto::t_SequenceTime& penalty) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const GmClProto::t_BoutEventHeader& header,
+                                                 const GmClProto::t_BoutCharUID& character,
+                                                 const GmClProto::t_BoutCharStatus& status,
+                                                 const GmClProto::t_EnchantUID& enchant) const;
 
 protected:
     BattleProtocolProcessor() = default;

@@ -211,4 +211,13 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_EnchantUID& enchant)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(header, character, status, enchant);
+    }
+}
+
 } // namespace jqv

@@ -78,6 +78,10 @@ public:
                                                     const GmClProto::t_BoutCharUID& character,
                                                     const GmClProto::t_SequenceTime& end,
                                                     const GmClProto::t_SequenceTime& penalty) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const GmClProto::t_BoutEventHeader& header,
+                                                 const GmClProto::t_BoutCharUID& character,
+                                                 const GmClProto::t_BoutCharStatus& status,
+                                                 const GmClProto::t_EnchantUID& enchant) override;
 };
 
 } // namespace jqv
