@@ -99,7 +99,9 @@ TEST_F(BoutChatBalloonTest, AChatMessageShowsABalloonOnTheSpeakersSideForAboutTw
         m_harness.step();
         const engine::Vec2 speaker = characters().getCharacterByCUID(c.speaker)->getPosition();
         EXPECT_FLOAT_EQ(pBalloon->getPositionX(), speaker.x + c.offsetX) << "it follows its speaker";
-        m_harness.runFor(1.9);
+        m_harness.runFor(1.6);
+        EXPECT_EQ(findBalloon(), pBalloon) << "still shown after 1.6 s";
+        m_harness.runFor(0.3);
         EXPECT_EQ(findBalloon(), nullptr) << "gone after 1.8 s";
     }
 }
