@@ -1,6 +1,21 @@
 #include "battle/BattleProtocolProcessor.h"
 
 #include "battle/BattleResultInfo.h"
+#include "battle/BoutCharacter.h"
+#include "battle/BoutEventCancelChargeSkill.h"
+#include "battle/BoutEventCharTargetLock.h"
+#include "battle/BoutEventCharTargetUnlock.h"
+#include "battle/BoutEventChargeSkill.h"
+#include "battle/BoutEventDisappear.h"
+#include "battle/BoutEventEndEnchantStatus.h"
+#include "battle/BoutEventEntryEffect.h"
+#include "battle/BoutEventPlayBattleProduction.h"
+#include "battle/BoutEventRecastSkill.h"
+#include "battle/BoutEventRecastSkillReset.h"
+#include "battle/BoutEventRevive.h"
+#include "battle/BoutEventSealSkill.h"
+#include "battle/BoutEventStayTimePenalty.h"
+#include "battle/BoutEventWaitSkill.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/CommandSkillSelector.h"
@@ -10,6 +25,8 @@
 #include "protocol/battle_quest.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace jqv {
 
@@ -169,6 +186,145 @@ void BattleProtocolProcessor::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIn
     if (CommandSkillSelector* pSelector = pManager ? pManager->getCommandSkillSelector() : nullptr) {
         pSelector->receiveBattleBoutEventUseSkill(requestIndex, result);
     }
+}
+
+template <class Event, class... Args>
+void BattleProtocolProcessor::collectEvent(const GmClProto::t_BoutEventHeader& header, Args&&... args) const
+{
+    const std::uint64_t sequenceUid = received::toUid(header.tBoutEventSequenceUID);
+    BoutSystem* pBout = getBoutSystemBySequence(sequenceUid);
+    if (BoutSequencer* pSequencer = pBout ? pBout->getBoutSequencer() : nullptr) {
+        pSequencer->receiveBattleBoutEvent(
+            sequenceUid,
+            new Event(*pBout, received::toUid(header.tBoutEventUID), received::toUid(header.tParentEventUID),
+                      received::toUid(header.tPlayTime), std::forward<Args>(args)...));
+    }
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
+    const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
+    const GmClProto::t_SequenceTime& finish) const
+{
+    BoutEventChargeSkill::Charge charge;
+    charge.productionId = productionId;
+    charge.itemId = itemId;
+    charge.motionObjectId = motionObjectId;
+    charge.character = received::toUid(character);
+    charge.maxEP = status.iMaxEnergyPoint;
+    charge.nowEP = status.iNowEnergyPoint;
+    charge.targets = received::toUids(targets);
+    charge.startTime = received::toUid(start);
+    charge.finishTime = received::toUid(finish);
+    charge.shapes = shapes;
+    collectEvent<BoutEventChargeSkill>(header, std::move(charge));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent) const
+{
+    collectEvent<BoutEventCancelChargeSkill>(header, received::toUid(chargeEvent));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SkillUID& skill, const GmClProto::t_SequenceTime& castable) const
+{
+    collectEvent<BoutEventRecastSkill>(header, received::toUid(character), skill, received::toUid(castable));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int numerator,
+    int denominator) const
+{
+    collectEvent<BoutEventRecastSkillReset>(header, received::toUid(character), numerator, denominator);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                  const GmClProto::t_BoutCharUID& character,
+                                                                  const GmClProto::t_SequenceTime& wait) const
+{
+    collectEvent<BoutEventWaitSkill>(header, received::toUid(character), received::toUid(wait));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrSealSkillInfo& seals) const
+{
+    std::vector<BoutEventSealSkill::Seal> list;
+    for (const GmClProto::t_SealSkillInfo& seal : seals.get()) {
+        list.push_back({seal.tSkillUID, received::toUid(seal.tReleasedTime)});
+    }
+    collectEvent<BoutEventSealSkill>(header, received::toUid(character), std::move(list));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& locking,
+    const GmClProto::t_BoutCharUID& target) const
+{
+    collectEvent<BoutEventCharTargetLock>(header, received::toUid(locking), received::toUid(target));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking) const
+{
+    collectEvent<BoutEventCharTargetUnlock>(header, received::toUid(unlocking));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattlePosition& position,
+    const GmClProto::e_BattleDirection& direction) const
+{
+    const float homeDirection =
+        direction.value == 2 ? BoutCharacter::HomeDirLeft : BoutCharacter::HomeDirRight;
+    collectEvent<BoutEventEntryEffect>(
+        header, received::toUid(character), static_cast<int>(productionId),
+        engine::Vec2(static_cast<float>(position.iX), static_cast<float>(position.iY)), homeDirection);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character) const
+{
+    collectEvent<BoutEventDisappear>(header, productionId, received::toUid(character));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                                              const GmClProto::t_BoutCharUID& character,
+                                                              unsigned productionId) const
+{
+    collectEvent<BoutEventRevive>(header, received::toUid(character), productionId);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays) const
+{
+    std::vector<BoutEventPlayBattleProduction::Play> list;
+    for (const GmClProto::t_BattleProductionPlayInfo& play : plays.get()) {
+        list.push_back({received::toUid(play.tBoutCharUID), play.uBattleProductionID});
+    }
+    collectEvent<BoutEventPlayBattleProduction>(header, std::move(list));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& end, const GmClProto::t_SequenceTime& penalty) const
+{
+    collectEvent<BoutEventStayTimePenalty>(header, received::toUid(character), end.high, end.low,
+                                           received::toUid(penalty));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_EnchantUID& enchant) const
+{
+    const BoutEventEndEnchantStatus::Status after{status.iNowHitPoint, status.iMaxHitPoint,
+                                                  status.iNowEnergyPoint, status.iMaxEnergyPoint};
+    collectEvent<BoutEventEndEnchantStatus>(header, received::toUid(character), received::toUid(enchant),
+                                            after);
 }
 
 } // namespace jqv

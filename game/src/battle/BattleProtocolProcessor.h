@@ -68,6 +68,53 @@ public:
     void S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
                                     const GmClProto::t_BattleSkillDetailInfo& skill) const;
     void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+        const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+        const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
+        const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
+        const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
+        const GmClProto::t_SequenceTime& finish) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(const GmClProto::t_BoutEventHeader& header,
+                                                const GmClProto::t_BoutEventUID& chargeEvent) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                               const GmClProto::t_BoutCharUID& character,
+                                               const GmClProto::t_SkillUID& skill,
+                                               const GmClProto::t_SequenceTime& castable) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                     const GmClProto::t_BoutCharUID& character, int numerator,
+                                                     int denominator) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                             const GmClProto::t_BoutCharUID& character,
+                                             const GmClProto::t_SequenceTime& wait) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                             const GmClProto::t_BoutCharUID& character,
+                                             const GmClProto::t_arrSealSkillInfo& seals) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(const GmClProto::t_BoutEventHeader& header,
+                                                   const GmClProto::t_BoutCharUID& locking,
+                                                   const GmClProto::t_BoutCharUID& target) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const GmClProto::t_BoutEventHeader& header,
+                                                     const GmClProto::t_BoutCharUID& unlocking) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const GmClProto::t_BoutEventHeader& header,
+                                               unsigned productionId,
+                                               const GmClProto::t_BoutCharUID& character,
+                                               const GmClProto::t_BattlePosition& position,
+                                               const GmClProto::e_BattleDirection& direction) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+                                            const GmClProto::t_BoutCharUID& character) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                         const GmClProto::t_BoutCharUID& character,
+                                         unsigned productionId) const;
+    void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+        const GmClProto::t_BoutEventHeader& header,
+        const GmClProto::t_arrBattleProductionPlayInfo& plays) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(const GmClProto::t_BoutEventHeader& header,
+                                                    const GmClProto::t_BoutCharUID& character,
+                                                    const GmClProto::t_SequenceTime& end,
+                                                    const GmClProto::t_SequenceTime& penalty) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const GmClProto::t_BoutEventHeader& header,
+                                                 const GmClProto::t_BoutCharUID& character,
+                                                 const GmClProto::t_BoutCharStatus& status,
+                                                 const GmClProto::t_EnchantUID& enchant) const;
 
 protected:
     BattleProtocolProcessor() = default;
@@ -76,6 +123,9 @@ protected:
 private:
     // The sequencer of the bout that has the header's sequence open, or null.
     BoutSequencer* sequencerFor(const GmClProto::t_BoutEventHeader& header) const;
+    // Builds the kind on the header's bout and hands it to the open sequence.
+    template <class Event, class... Args>
+    void collectEvent(const GmClProto::t_BoutEventHeader& header, Args&&... args) const;
 
     std::vector<engine::RefPtr<BoutSystem>> m_bouts;
 };

@@ -90,4 +90,134 @@ void BattleProtocolReceiver::C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestInd
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
+    const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
+    const GmClProto::t_SequenceTime& finish)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(header, productionId, character, status, shapes,
+                                                          itemId, motionObjectId, targets, start, finish);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(header, chargeEvent);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                   const GmClProto::t_BoutCharUID& character,
+                                                                   const GmClProto::t_SkillUID& skill,
+                                                                   const GmClProto::t_SequenceTime& castable)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(header, character, skill, castable);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int numerator,
+    int denominator)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(header, character, numerator, denominator);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                 const GmClProto::t_BoutCharUID& character,
+                                                                 const GmClProto::t_SequenceTime& wait)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(header, character, wait);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                                 const GmClProto::t_BoutCharUID& character,
+                                                                 const GmClProto::t_arrSealSkillInfo& seals)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(header, character, seals);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& locking,
+    const GmClProto::t_BoutCharUID& target)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(header, locking, target);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& unlocking)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(header, unlocking);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+    const GmClProto::t_BoutCharUID& character, const GmClProto::t_BattlePosition& position,
+    const GmClProto::e_BattleDirection& direction)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(header, productionId, character, position,
+                                                          direction);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header,
+                                                                unsigned productionId,
+                                                                const GmClProto::t_BoutCharUID& character)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(header, productionId, character);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                                             const GmClProto::t_BoutCharUID& character,
+                                                             unsigned productionId)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_REVIVE(header, character, productionId);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(header, plays);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& end, const GmClProto::t_SequenceTime& penalty)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(header, character, end, penalty);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_EnchantUID& enchant)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(header, character, status, enchant);
+    }
+}
+
 } // namespace jqv

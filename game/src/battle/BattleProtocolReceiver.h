@@ -35,6 +35,53 @@ public:
     void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) override;
     void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
                                               const GmClProto::t_BattleResultInfo& result) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(
+        const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+        const GmClProto::t_BoutCharUID& character, const GmClProto::t_BoutCharStatus& status,
+        const GmClProto::arrCharShape& shapes, unsigned itemId, unsigned motionObjectId,
+        const GmClProto::t_arrBoutCharUID& targets, const GmClProto::t_SequenceTime& start,
+        const GmClProto::t_SequenceTime& finish) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(const GmClProto::t_BoutEventHeader& header,
+                                                const GmClProto::t_BoutEventUID& chargeEvent) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                               const GmClProto::t_BoutCharUID& character,
+                                               const GmClProto::t_SkillUID& skill,
+                                               const GmClProto::t_SequenceTime& castable) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_RESET_RECAST_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                                     const GmClProto::t_BoutCharUID& character, int numerator,
+                                                     int denominator) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_WAIT_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                             const GmClProto::t_BoutCharUID& character,
+                                             const GmClProto::t_SequenceTime& wait) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_SEAL_SKILL(const GmClProto::t_BoutEventHeader& header,
+                                             const GmClProto::t_BoutCharUID& character,
+                                             const GmClProto::t_arrSealSkillInfo& seals) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_LOCK(const GmClProto::t_BoutEventHeader& header,
+                                                   const GmClProto::t_BoutCharUID& locking,
+                                                   const GmClProto::t_BoutCharUID& target) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_CHAR_TARGET_UNLOCK(const GmClProto::t_BoutEventHeader& header,
+                                                     const GmClProto::t_BoutCharUID& unlocking) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT(const GmClProto::t_BoutEventHeader& header,
+                                               unsigned productionId,
+                                               const GmClProto::t_BoutCharUID& character,
+                                               const GmClProto::t_BattlePosition& position,
+                                               const GmClProto::e_BattleDirection& direction) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_DISAPPEAR(const GmClProto::t_BoutEventHeader& header, unsigned productionId,
+                                            const GmClProto::t_BoutCharUID& character) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
+                                         const GmClProto::t_BoutCharUID& character,
+                                         unsigned productionId) override;
+    void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
+        const GmClProto::t_BoutEventHeader& header,
+        const GmClProto::t_arrBattleProductionPlayInfo& plays) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_STAY_TIME_PENALTY(const GmClProto::t_BoutEventHeader& header,
+                                                    const GmClProto::t_BoutCharUID& character,
+                                                    const GmClProto::t_SequenceTime& end,
+                                                    const GmClProto::t_SequenceTime& penalty) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(const GmClProto::t_BoutEventHeader& header,
+                                                 const GmClProto::t_BoutCharUID& character,
+                                                 const GmClProto::t_BoutCharStatus& status,
+                                                 const GmClProto::t_EnchantUID& enchant) override;
 };
 
 } // namespace jqv

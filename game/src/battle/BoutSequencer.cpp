@@ -130,6 +130,13 @@ void BoutSequencer::receiveBattleBoutEventResult(std::uint64_t sequenceUid, std:
     }
 }
 
+void BoutSequencer::receiveBattleBoutEvent(std::uint64_t sequenceUid, BoutEvent* pEvent)
+{
+    if (isCollecting(sequenceUid)) {
+        collect(sequenceUid, pEvent);
+    }
+}
+
 void BoutSequencer::collect(std::uint64_t sequenceUid, BoutEvent* pEvent)
 {
     if (BoutEventCluster* pCluster = getUnfinishedEvent(sequenceUid)) {

@@ -51,6 +51,8 @@ public:
     void receiveBattleBoutEventResult(std::uint64_t sequenceUid, std::uint64_t eventUid,
                                       std::uint64_t parentEventUid, std::uint64_t time,
                                       const BattleResultInfo& result);
+    // Any other kind, built by the protocol processor; kept only while its sequence is open.
+    void receiveBattleBoutEvent(std::uint64_t sequenceUid, BoutEvent* pEvent);
 
     // At the back of the queue, stamped with the next activation serial; null is ignored.
     void addEvent(BoutEvent* pEvent);

@@ -7,6 +7,7 @@
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutCharacterShadow.h"
 #include "battle/BoutEffectQueue.h"
+#include "battle/BoutEventReceiveChatMessage.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillOne.h"
@@ -662,6 +663,13 @@ float BoutSystem::finishResultWait(float time)
 float BoutSystem::stateExit(float time)
 {
     return time;
+}
+
+void BoutSystem::addChatMessageToEvent(unsigned chatType, std::uint64_t sender, const std::string& text)
+{
+    if (m_pSequencer) {
+        m_pSequencer->addEvent(new BoutEventReceiveChatMessage(*this, 0, 0, 0, sender, text, chatType));
+    }
 }
 
 } // namespace jqv

@@ -94,6 +94,9 @@ public:
     int requestToUseCommandSkill(std::uint64_t executor, std::uint64_t item,
                                  const GmClProto::t_SkillUID& skill, std::uint64_t tapped);
     int requestToContinue();
+    // Queues a balloon for the speaker at once, outside the server's sequences; nothing without a
+    // sequencer.
+    void addChatMessageToEvent(unsigned chatType, std::uint64_t sender, const std::string& text);
     // The targets of a skill's target type, in the character manager's order.
     std::vector<std::uint64_t> collectTargets(int targetType, std::uint64_t executor,
                                               std::uint64_t tapped) const;

@@ -1,5 +1,7 @@
 #include "startup/ChatNetworkReceiver.h"
 
+#include "battle/BattleSystem.h"
+#include "battle/BoutSystem.h"
 #include "chat/ChatSystem.h"
 #include "chat/Group.h"
 
@@ -33,6 +35,10 @@ void ChatNetworkReceiver::S_GMCL_CHAT(const GmClProto::destination_t& group,
                                       const std::string& message)
 {
     ChatSystem::S_GMCL_CHAT(chat::Group(group), characterId(senderUID), senderName, message);
+    // While a battle runs, the speaker's words also show over its bout character.
+    if (BoutSystem* pBout = BattleSystem::getActiveBout()) {
+        pBout->addChatMessageToEvent(0, characterId(senderUID), message);
+    }
 }
 
 void ChatNetworkReceiver::S_GMCL_STAMP(const GmClProto::destination_t& group,

@@ -33,7 +33,8 @@ protected:
         for (const char* pPath :
              {"gui/Battle/lockon004.png", "gui/Battle/bat_escape.png", "gui/Battle/bat_select_parts03.png",
               "gui/Battle/bat_actcom_parts02.png", "gui/Battle/bat_escape_button01.png",
-              "gui/npc/npcmessage_popupbase.png", "gui/Battle/bat_select_parts01.png"}) {
+              "gui/npc/npcmessage_popupbase.png", "gui/Battle/bat_select_parts01.png",
+              "gui/common_base/field_chatparts05_1.png", "gui/Chat/field_chatparts05_2.png"}) {
             files.file(pPath, avatartest::png(40, 40, {200, 200, 200, 255}));
         }
     }

@@ -2,13 +2,26 @@
 // locks through the session's receivers.
 #include "StartupFixture.h"
 
+#include "battle/BattleSystem.h"
+#include "battle/BoutSequencer.h"
+#include "battle/BoutSystem.h"
 #include "chat/ChatInputLockManager.h"
 #include "network/NetworkSession.h"
 #include "network/port/FeaturePorts.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "system/time/GameTimer.h"
 
+#include "network/port/BattlePort.h"
+#include "network/port/ChatPort.h"
+#include "protocol/battle_quest.h"
+#include "protocol/common/ObjectUID.h"
 #include "protocol/login_social_field/active_restriction_ticket.h"
+#include "protocol/login_social_field/destination_t.h"
+#include "scene/port/BattleScenePort.h"
+#include "system/scene/SceneManager.h"
+#include "system/time/SteadyTime.h"
+
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +48,23 @@ TEST(ChatNetworkReceiver, RestrictionsFromTheSessionLockAndUnlockChatInput)
     session.S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION(ticket);
     EXPECT_FALSE(pLocks->isLockChannel(Channel::Party));
     EXPECT_EQ(0, pLocks->getUnLockUnixTime(Channel::Party));
+}
+
+TEST(ChatNetworkReceiver, ChatDuringABattleAlsoReachesTheActiveBout)
+{
+    StartupFixture startup(engine::testing::Harness::RootScene::Run);
+    jqv::SceneManager::initialize(&startup.harness().scene());
+    jqv::ChatPort& chat = jqv::FeaturePorts::get<jqv::ChatPort>();
+    chat.S_GMCL_CHAT(GmClProto::destination_t(), GmClProto::ObjectUID(0, 7), "sender", "no battle");
+
+    jqv::FeaturePorts::get<jqv::BattlePort>().initialize(GmClProto::t_BattleSystemUID(0, 3));
+    jqv::BattleSystem::receiveBattleBoutInitialize(3, 9, 0, 0, 0, 0, 0, 0);
+    jqv::BoutSystem* pBout = jqv::BattleSystem::getActiveBout();
+    ASSERT_NE(pBout, nullptr);
+    pBout->setupBoutSequencer(0, 0, 0, jqv::steadyMilliseconds(), 1);
+    chat.S_GMCL_CHAT(GmClProto::destination_t(), GmClProto::ObjectUID(0, 7), "sender", "in battle");
+    EXPECT_EQ(pBout->getBoutSequencer()->getQueuedEventCount(), 1u) << "queued for the speaker's balloon";
+    jqv::FeaturePorts::get<jqv::BattleScenePort>().deleteBoutAndTerminate();
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "battle/BoutEventStayTimePenalty.h"
+
+#include "hud/DefaultFrontHUD.h"
+#include "hud/VoyageMgr.h"
+
+namespace jqv {
+
+BoutEventStayTimePenalty::BoutEventStayTimePenalty(BoutSystem& bout, std::uint64_t eventUid,
+                                                   std::uint64_t parentEventUid, std::uint64_t time,
+                                                   std::uint64_t character, int endHigh, int endLow,
+                                                   std::uint64_t penaltyTime)
+    : BoutEvent(bout, eventUid, parentEventUid, time), m_character(character), m_endHigh(endHigh),
+      m_endLow(endLow), m_penaltyTime(penaltyTime)
+{
+}
+
+bool BoutEventStayTimePenalty::execute(std::uint64_t, float)
+{
+    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
+        pHud->playStayTimePenalty();
+    }
+    VoyageMgr::recvVoyageStayTime(m_endHigh, m_endLow, true);
+    return true;
+}
+
+} // namespace jqv
