@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "battle/BoutSystem.h"
+#include "battle/port/BattleChatWindowPort.h"
 #include "battle/ui/BoutItemOne.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
@@ -101,6 +102,7 @@ void ItemSelectorView::onEnter()
 
 void ItemSelectorView::onExit()
 {
+    chatWindow().setHeightFixInBattle(0);
     unscheduleUpdate();
     stopAllActions();
     releaseTouch();
@@ -236,6 +238,10 @@ void ItemSelectorView::startScrollIn()
                                       pKeep->applySwordByDefault();
                                       pKeep->onScrolledIn();
                                   })}));
+    // A bar of six slots or more reaches over the chat window, which moves up above it.
+    chatWindow().setHeightFixInBattle(m_slotCount >= static_cast<std::uint32_t>(kWideSlots)
+                                          ? static_cast<int>(getContentSize().height + 50.0f)
+                                          : 0);
 }
 
 void ItemSelectorView::applySwordByDefault()
@@ -362,16 +368,21 @@ void ItemSelectorView::update(float)
     updateSword();
 }
 
-// The chat window's resize button is not in the bout's reach: the bar keeps to the bottom edge.
+// The bar tells the chat window the room it takes and stands on the window's resize button.
 void ItemSelectorView::updateViewPosition()
 {
     const BoutSystem* pBout = activeBout();
     if (!pBout) {
         return;
     }
+    const float spacing = getSpacing();
+    chatWindow().setUpperSpace((getContentSize().height + spacing + m_iconScale * 1.25f * 90.0f) *
+                               m_displayScale);
+    const float chatHeight =
+        m_displayScale > 0.0f ? chatWindow().getResizeButtonPosition().y / m_displayScale : 0.0f;
     const engine::Rect visible = pBout->getVisibleRect();
     const engine::Vec2 target(visible.getMinX() + m_barWidth / 2.0f,
-                              visible.getMinY() + getSpacing() * 0.25f);
+                              visible.getMinY() + chatHeight + spacing * 0.25f);
     const engine::Vec2 now = getPosition();
     setPosition(now + (target - now) * kViewFollow);
 }
@@ -412,6 +423,11 @@ void ItemSelectorView::updateSword()
     }
     const engine::Vec2 now = m_pSword->getPosition();
     m_pSword->setPosition(now + (target - now) * kSwordFollow);
+}
+
+BattleChatWindowPort& ItemSelectorView::chatWindow()
+{
+    return FeaturePorts::get<BattleChatWindowPort>();
 }
 
 bool ItemSelectorView::boutOperative()
@@ -592,6 +608,11 @@ void ItemSelectorView::startScrollOut()
                   engine::Ease::create(engine::EaseKind::Out, engine::ScaleTo::create(0.5f, 1.0f, 0.0f),
                                        0.3f),
                   engine::FadeOut::create(0.5f)})}));
+    }
+    if (m_icons.size() > static_cast<std::size_t>(kFirstSixthSenseSlot)) {
+        m_icons[kFirstSixthSenseSlot]->runAction(
+            engine::Sequence::create({engine::Delay::create(0.5f),
+                                      engine::Call::create([] { chatWindow().setHeightFixInBattle(0); })}));
     }
     TutorialManager::closeUseSkillButtonTutorial();
 }

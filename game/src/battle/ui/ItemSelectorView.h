@@ -16,6 +16,7 @@ class Touch;
 
 namespace jqv {
 
+class BattleChatWindowPort;
 class BoutItemOne;
 class ItemSelectorIcon;
 
@@ -107,6 +108,7 @@ private:
     ItemSelectorIcon* iconUnder(engine::Touch* pTouch) const;
     void releaseTouch();
     static bool boutOperative();
+    static BattleChatWindowPort& chatWindow();
 
     bool m_aligned = false;
     bool m_active = false;

@@ -4,6 +4,7 @@
 #include "../../system/LogCapture.h"
 
 #include "battle/BattleSystem.h"
+#include "battle/port/BattleChatWindowPort.h"
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
 #include "battle/ui/ItemSelectorIcon.h"
@@ -11,12 +12,36 @@
 #include "gui/SolidColorRectangle.h"
 #include "gui/Window.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
+#include "testing/port/ScopedPort.h"
 
 #include "engine/input/Touch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
+
+// The chat window as the bar moves it: the height fixes asked for, the last upper space, a resize
+// button at a fixed height.
+class RecordingChatWindow : public jqv::BattleChatWindowPort {
+public:
+    RecordingChatWindow(std::vector<int>& heights, float& upperSpace)
+        : m_heights(heights), m_upperSpace(upperSpace)
+    {
+    }
+    engine::Vec2 getResizeButtonPosition() const override { return engine::Vec2(0.0f, kButtonY); }
+    void setHeightFixInBattle(int y) override { m_heights.push_back(y); }
+    void setUpperSpace(float space) override { m_upperSpace = space; }
+
+    static constexpr float kButtonY = 90.0f;
+
+private:
+    std::vector<int>& m_heights;
+    float& m_upperSpace;
+};
 
 class ItemSelectorViewTest : public battletest::CommandFixture {
 protected:
@@ -183,6 +208,47 @@ TEST_F(ItemSelectorViewTest, AnIconFlaresOnceWhenReadyAndDropsTheGlowWhenNot)
     pEmpty->applyIconInfo(jqv::EquipmentIconInfo());
     pEmpty->startOperative();
     EXPECT_EQ(pEmpty->getOpacity(), jqv::ItemSelectorIcon::kEmptyOpacity);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemSelectorViewTest, TheBarMakesRoomInTheChatWindowAndStandsOnItsResizeButton)
+{
+    std::vector<int> heights;
+    float upperSpace = 0.0f;
+    testkit::ScopedPort<jqv::BattleChatWindowPort> chat{
+        std::make_unique<RecordingChatWindow>(heights, upperSpace)};
+    for (const std::uint32_t slots : {5u, 6u}) {
+        SCOPED_TRACE(slots);
+        heights.clear();
+        engine::RefPtr<jqv::ItemSelectorView> pView(jqv::ItemSelectorView::create());
+        ASSERT_TRUE(pView->setupAligns(slots, 800.0f));
+        m_harness.scene().addChild(pView.get());
+        pView->startScrollIn();
+        // Six slots or more reach over the chat window, which moves up above the bar.
+        const int raised = slots >= 6 ? static_cast<int>(pView->getContentSize().height + 50.0f) : 0;
+        ASSERT_EQ(heights, (std::vector<int>{raised}));
+
+        m_harness.step(60);
+        const float spacing = pView->getSpacing();
+        const engine::Size visible = m_harness.director().getVisibleSize();
+        const float scale = std::min(visible.width / 960.0f, visible.height / 640.0f) * 1.5f;
+        EXPECT_FLOAT_EQ(upperSpace,
+                        (pView->getContentSize().height + spacing + pView->getIconScale() * 1.25f * 90.0f) *
+                            scale);
+        const float standing =
+            m_pBout->getVisibleRect().getMinY() + RecordingChatWindow::kButtonY / scale + spacing * 0.25f;
+        EXPECT_NEAR(pView->getPositionY(), standing, 0.01f);
+
+        // The sixth icon gives the chat window its place back half a second into the scroll-out.
+        pView->startScrollOut();
+        m_harness.runFor(0.6);
+        EXPECT_EQ(heights, slots >= 6 ? (std::vector<int>{raised, 0}) : (std::vector<int>{raised}));
+        pView->removeFromParent();
+        EXPECT_EQ(heights.back(), 0) << "leaving the stage";
+    }
 }
 
 } // namespace
