@@ -44,7 +44,8 @@ constexpr const char* kTexts = R"({
                 "unable_to_remove": "D-unable_to_remove ", "not_enough": "D-not_enough ",
                 "too_much": "D-too_much ", "unknown": "D-unknown ", "not_found": "D-not_found "
             },
-            "attach_end": "[fin]"
+            "attach_end": "[fin]",
+            "getExp": "EXP +%u"
         },
         "fusion_extend": {"confirm": {"beforeLevel": "Lv %d / %d", "afterLevel": "to Lv %d"}}
     }
@@ -132,6 +133,44 @@ inline std::string confirmRarity(const Layout& l = Layout())
                                   {l.nineSlice("imageBG", 400, 200), l.button("btnYes"), l.button("btnNo")}));
 }
 
+// The status rows as the view names them: row group, value label, difference label.
+inline std::vector<std::vector<std::string>> statusRows()
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const char* stat : {"HP", "Attack", "MagicAttack", "Defense", "MagicDefense", "HitRate", "AvoidRate",
+                             "CriticalRate", "Fire", "Water", "Wind", "Earth", "Light", "Dark"}) {
+        const std::string name(stat);
+        const std::string group =
+            name == "MagicDefense" ? "groupMagicDefensePValue" : "group" + name + "Value";
+        rows.push_back({group, "label" + name + "Value", "labelDiff" + name + "Value"});
+    }
+    return rows;
+}
+
+inline std::string statusView(const Layout& l = Layout())
+{
+    std::vector<std::string> rows;
+    for (const auto& row : statusRows()) {
+        rows.push_back(l.sized("kGUI_Group", row[0], 300, 30, "", {l.label(row[1]), l.label(row[2])}));
+    }
+    return Layout::script(l.sized("kGUI_Group", "root", 300, 400, "", {l.group("groupStatus", rows)}));
+}
+
+inline std::string resultGauge(const Layout& l = Layout())
+{
+    return Layout::script(l.sized("kGUI_Group", "root", 400, 80, "",
+                                  {l.label("labelGetExp"), l.image("imageExp"), l.image("imageLevelUp"),
+                                   l.image("imageLevelUpBack"), l.label("labelBeforeExp"),
+                                   l.label("labelAfterExp"), l.image("imageFrame")}));
+}
+
+inline std::string resultSkillFrame(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 280, 124, "",
+                {l.label("labelSkill"), l.label("labelBeforeSkillLv"), l.label("labelAfterSkillLv")}));
+}
+
 // An owned item of the fixture categories.
 inline std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category::ID category,
                                                int rarity, std::uint32_t fusedExp = 0)
@@ -165,6 +204,9 @@ protected:
             {"gui/fusion/extend/guiFusionExtendSampleItem.lua", sampleItem()},
             {"gui/fusion/grow/guiFusionGrowConfirm.lua", growConfirm()},
             {"gui/fusion/guiFusionConfirmationRarity.lua", confirmRarity()},
+            {"gui/fusion/guiFusionStatusView.lua", statusView()},
+            {"gui/fusion/grow/guiFusionGrowResultExpGauge.lua", resultGauge()},
+            {"gui/fusion/grow/guiFusionGrowResultSkillFrame.lua", resultSkillFrame()},
         };
         for (auto& [path, text] : files) {
             for (const auto& [replacedPath, replacedText] : replaced) {
@@ -180,6 +222,7 @@ protected:
                          png(6, 6, engine::Color4B(static_cast<std::uint8_t>(40 * ++shade), 10, 10, 255)));
         }
         m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
+        m_extra.file("gui/fusion/grow/gousei04_popup_skill.png", png(8, 8, engine::Color4B(90, 90, 10, 255)));
         m_extra.file("json_resource/fusion_texts.json", m_fusionTexts);
         // A layout file runs again only under another path, so each start reads its own fixtures.
         jqv::gui::WindowFactory::terminate();
