@@ -8,6 +8,7 @@
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
 #include "item/fusion/FusionBonusParam.h"
+#include "item/fusion/FusionItemOne.h"
 #include "system/localize/LocalizeText.h"
 
 #include "common/json11/Json.h"
@@ -171,6 +172,51 @@ inline std::string resultSkillFrame(const Layout& l = Layout())
                 {l.label("labelSkill"), l.label("labelBeforeSkillLv"), l.label("labelAfterSkillLv")}));
 }
 
+inline std::string optionFrameOne(const Layout& l = Layout())
+{
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 500, 300, "",
+        {l.sized(
+             "kGUI_Group", "groupOptionName", 400, 60, "",
+             {l.image("image9BGOptionNameFront"), l.image("image9BGOptionName"), l.label("labelOptionName")}),
+         l.sized("kGUI_Group", "groupOptionSkillName", 500, 100, "",
+                 {l.nineSlice("image9BGOptionSkillNameFront", 500, 100),
+                  l.nineSlice("image9BGOptionSkillName", 500, 100), l.group("groupOptionSkillNameLabel")})}));
+}
+
+inline std::string optionFrame(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 500, 600, "",
+                {l.group("groupOption",
+                         {l.sized("kGUI_Group", "groupBeforeOptionBase", 10, 10), l.image("imageArrow"),
+                          l.sized("kGUI_Group", "groupAfterOptionBase", 10, 10)})}));
+}
+
+inline std::string optionSkillFrame(const Layout& l = Layout())
+{
+    return Layout::script(l.sized("kGUI_Group", "root", 280, 80, "",
+                                  {l.label("labelAfterName"), l.nineSlice("image9BG", 280, 80),
+                                   l.label("labelBeforeName"), l.image("imageChangeArrow")}));
+}
+
+// An item with one option core of the name and one skill core per line.
+inline jqv::FusionItemOne optioned(const std::string& name, const std::vector<std::string>& lines)
+{
+    jqv::ItemOne item(std::make_shared<jqv::ItemSrcOne>());
+    if (!name.empty()) {
+        jqv::CoreDetail core;
+        core.name = name;
+        item.coreDetails.push_back(core);
+    }
+    for (const std::string& line : lines) {
+        jqv::CoreSkill skill;
+        skill.name = line;
+        item.coreInfo.skills.push_back(skill);
+    }
+    return jqv::FusionItemOne(item);
+}
+
 // An owned item of the fixture categories.
 inline std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category::ID category,
                                                int rarity, std::uint32_t fusedExp = 0)
@@ -207,6 +253,9 @@ protected:
             {"gui/fusion/guiFusionStatusView.lua", statusView()},
             {"gui/fusion/grow/guiFusionGrowResultExpGauge.lua", resultGauge()},
             {"gui/fusion/grow/guiFusionGrowResultSkillFrame.lua", resultSkillFrame()},
+            {"gui/fusion/grow/guiFusionGrowOptionFrameOne.lua", optionFrameOne()},
+            {"gui/fusion/grow/guiFusionGrowOptionFrame.lua", optionFrame()},
+            {"gui/fusion/grow/guiFusionGrowOptionSkillFrame.lua", optionSkillFrame()},
         };
         for (auto& [path, text] : files) {
             for (const auto& [replacedPath, replacedText] : replaced) {
