@@ -200,6 +200,29 @@ inline std::string optionSkillFrame(const Layout& l = Layout())
                                    l.label("labelBeforeName"), l.image("imageChangeArrow")}));
 }
 
+inline std::string optionResult(const Layout& l = Layout(), int scrollHeight = 300)
+{
+    const std::string vertical = ", groupAlign = 2, groupAutoSize = true";
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1280, "",
+        {l.sized(
+            "kGUI_Group", "groupRoot", 600, 200, "",
+            {l.nineSlice("image9BG", 600, 232), l.image("imageTitle"), l.image("imageTitleEffect"),
+             l.sized("kGUI_Group", "groupItemIcon", 90, 90), l.button("btnSkip"),
+             l.sized("kGUI_ScrollArea", "scrollerArea", 600, scrollHeight, "",
+                     {l.group("groupOptionArea", {l.image("imageLineOption"), l.group("groupOption"),
+                                                  l.group("groupOptionSkill")}),
+                      l.group("groupStatus", {l.image("imageLineStatus"),
+                                              l.group("groupStatusSkillName",
+                                                      {l.label("labelBeforeStatusSkillName"),
+                                                       l.image("imageStatusSkillArrow"),
+                                                       l.label("labelAfterStatusSkillName"),
+                                                       l.nineSlice("image9StatusBeforeSkillNameBG", 100, 40),
+                                                       l.nineSlice("image9StatusAfterSkillNameBG", 100, 40)}),
+                                              l.group("groupStatusParameter")}),
+                      l.sized("kGUI_Group", "groupCloseBtnArea", 600, 100, "", {l.button("btnClose")})})})}));
+}
+
 // An item with one option core of the name and one skill core per line.
 inline jqv::FusionItemOne optioned(const std::string& name, const std::vector<std::string>& lines)
 {
@@ -256,6 +279,7 @@ protected:
             {"gui/fusion/grow/guiFusionGrowOptionFrameOne.lua", optionFrameOne()},
             {"gui/fusion/grow/guiFusionGrowOptionFrame.lua", optionFrame()},
             {"gui/fusion/grow/guiFusionGrowOptionSkillFrame.lua", optionSkillFrame()},
+            {"gui/fusion/grow/guiFusionGrowOptionResult.lua", optionResult()},
         };
         for (auto& [path, text] : files) {
             for (const auto& [replacedPath, replacedText] : replaced) {
