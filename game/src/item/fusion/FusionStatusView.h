@@ -45,6 +45,7 @@ protected:
     ~FusionStatusView() override = default;
 
 private:
+    using gui::Component::init;
     bool init(const CreateParam& param);
     bool setStatusComponent();
     void setInfo(const common::gmcl::BasicStatus& before, const common::gmcl::BasicStatus& after);

@@ -43,6 +43,7 @@ protected:
     ~FusionGrowOptionFrame() override;
 
 private:
+    using gui::Component::init;
     bool init(const CreateParam& param);
     bool setup(const CreateParam& param);
     engine::RefPtr<FusionGrowOptionFrameOne> makeSide(const FusionItemOne& item, gui::Group& base,

@@ -40,6 +40,7 @@ protected:
     ~FusionGrowOptionFrameOne() override = default;
 
 private:
+    using gui::Component::init;
     bool init(const FusionItemOne& item, std::function<void()> endCallback);
     bool initComponent();
     void setup(const FusionItemOne& item);

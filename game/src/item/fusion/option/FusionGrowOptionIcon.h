@@ -35,6 +35,7 @@ protected:
     FusionGrowOptionIcon() = default;
     ~FusionGrowOptionIcon() override;
 
+    using gui::Component::init;
     bool init(std::function<void()> endCallback, const EquipmentIconInfo& info);
 
 private:

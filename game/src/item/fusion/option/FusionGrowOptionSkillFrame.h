@@ -38,6 +38,7 @@ protected:
     FusionGrowOptionSkillFrame() = default;
     ~FusionGrowOptionSkillFrame() override = default;
 
+    using gui::Component::init;
     bool init(const CreateParam& param);
     virtual bool initComponent();
     virtual void setup(const CreateParam& param);
