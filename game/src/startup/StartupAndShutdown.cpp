@@ -55,6 +55,8 @@
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/FusionCampaignReceiver.h"
+#include "item/fusion/option/FusionEquipmentDetailLink.h"
+#include "item/port/EquipmentDetailFusionPort.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
@@ -457,16 +459,19 @@ void terminateGarage()
     garage::GarageManager::terminate();
 }
 
-// The fusion coefficients stand behind the network's fusion port and the item model's campaign seam.
+// The fusion coefficients and the option attach stand behind the network's fusion port, the item
+// model's campaign seam and the equipment detail window's fusion seam.
 void initializeFusion()
 {
     FusionBonusParam::initialize();
     FeaturePorts::install<FusionPort>(std::make_unique<FusionCampaignReceiver>());
     FeaturePorts::install<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>());
+    FeaturePorts::install<EquipmentDetailFusionPort>(std::make_unique<FusionEquipmentDetailLink>());
 }
 
 void terminateFusion()
 {
+    FeaturePorts::install<EquipmentDetailFusionPort>(nullptr);
     FeaturePorts::install<FusionBonusParamPort>(nullptr);
     FeaturePorts::install<FusionPort>(nullptr);
     FusionBonusParam::terminate();

@@ -29,6 +29,7 @@
 #include "item/ItemBoxManager.h"
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/FusionCampaignReceiver.h"
+#include "item/fusion/option/FusionEquipmentDetailLink.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
 #include "network/port/AccomplishedItemGaragePort.h"
@@ -197,7 +198,9 @@ std::vector<Probe> singletonProbes()
              return dynamic_cast<jqv::FusionCampaignReceiver*>(&jqv::FeaturePorts::get<jqv::FusionPort>()) !=
                         nullptr &&
                     dynamic_cast<jqv::FusionBonusParamReader*>(
-                        &jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()) != nullptr;
+                        &jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()) != nullptr &&
+                    dynamic_cast<jqv::FusionEquipmentDetailLink*>(
+                        &jqv::FeaturePorts::get<jqv::EquipmentDetailFusionPort>()) != nullptr;
          }},
     };
 }

@@ -1,8 +1,14 @@
 #include "item/fusion/FusionCampaignReceiver.h"
 
 #include "item/fusion/FusionBonusParam.h"
+#include "item/fusion/option/FusionOptionAttachWindowOperator.h"
 
 namespace jqv {
+
+void FusionCampaignReceiver::recv(LotCore_Response* response)
+{
+    FusionOptionAttachWindowOperator::recv(response);
+}
 
 void FusionCampaignReceiver::receiveFusionCampaignBonus(const GmClProto::grow_coef& grow,
                                                         const GmClProto::extend_coef& extend,

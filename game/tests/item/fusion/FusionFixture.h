@@ -8,6 +8,7 @@
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
 #include "item/fusion/FusionBonusParam.h"
+#include "item/fusion/FusionItemOne.h"
 #include "system/localize/LocalizeText.h"
 
 #include "common/json11/Json.h"
@@ -44,7 +45,8 @@ constexpr const char* kTexts = R"({
                 "unable_to_remove": "D-unable_to_remove ", "not_enough": "D-not_enough ",
                 "too_much": "D-too_much ", "unknown": "D-unknown ", "not_found": "D-not_found "
             },
-            "attach_end": "[fin]"
+            "attach_end": "[fin]",
+            "getExp": "EXP +%u"
         },
         "fusion_extend": {"confirm": {"beforeLevel": "Lv %d / %d", "afterLevel": "to Lv %d"}}
     }
@@ -132,6 +134,112 @@ inline std::string confirmRarity(const Layout& l = Layout())
                                   {l.nineSlice("imageBG", 400, 200), l.button("btnYes"), l.button("btnNo")}));
 }
 
+// The status rows as the view names them: row group, value label, difference label.
+inline std::vector<std::vector<std::string>> statusRows()
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const char* stat : {"HP", "Attack", "MagicAttack", "Defense", "MagicDefense", "HitRate", "AvoidRate",
+                             "CriticalRate", "Fire", "Water", "Wind", "Earth", "Light", "Dark"}) {
+        const std::string name(stat);
+        const std::string group =
+            name == "MagicDefense" ? "groupMagicDefensePValue" : "group" + name + "Value";
+        rows.push_back({group, "label" + name + "Value", "labelDiff" + name + "Value"});
+    }
+    return rows;
+}
+
+inline std::string statusView(const Layout& l = Layout())
+{
+    std::vector<std::string> rows;
+    for (const auto& row : statusRows()) {
+        rows.push_back(l.sized("kGUI_Group", row[0], 300, 30, "", {l.label(row[1]), l.label(row[2])}));
+    }
+    return Layout::script(l.sized("kGUI_Group", "root", 300, 400, "", {l.group("groupStatus", rows)}));
+}
+
+inline std::string resultGauge(const Layout& l = Layout())
+{
+    return Layout::script(l.sized("kGUI_Group", "root", 400, 80, "",
+                                  {l.label("labelGetExp"), l.image("imageExp"), l.image("imageLevelUp"),
+                                   l.image("imageLevelUpBack"), l.label("labelBeforeExp"),
+                                   l.label("labelAfterExp"), l.image("imageFrame")}));
+}
+
+inline std::string resultSkillFrame(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 280, 124, "",
+                {l.label("labelSkill"), l.label("labelBeforeSkillLv"), l.label("labelAfterSkillLv")}));
+}
+
+inline std::string optionFrameOne(const Layout& l = Layout())
+{
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 500, 300, "",
+        {l.sized(
+             "kGUI_Group", "groupOptionName", 400, 60, "",
+             {l.image("image9BGOptionNameFront"), l.image("image9BGOptionName"), l.label("labelOptionName")}),
+         l.sized("kGUI_Group", "groupOptionSkillName", 500, 100, "",
+                 {l.nineSlice("image9BGOptionSkillNameFront", 500, 100),
+                  l.nineSlice("image9BGOptionSkillName", 500, 100), l.group("groupOptionSkillNameLabel")})}));
+}
+
+inline std::string optionFrame(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 500, 600, "",
+                {l.group("groupOption",
+                         {l.sized("kGUI_Group", "groupBeforeOptionBase", 10, 10), l.image("imageArrow"),
+                          l.sized("kGUI_Group", "groupAfterOptionBase", 10, 10)})}));
+}
+
+inline std::string optionSkillFrame(const Layout& l = Layout())
+{
+    return Layout::script(l.sized("kGUI_Group", "root", 280, 80, "",
+                                  {l.label("labelAfterName"), l.nineSlice("image9BG", 280, 80),
+                                   l.label("labelBeforeName"), l.image("imageChangeArrow")}));
+}
+
+inline std::string optionResult(const Layout& l = Layout(), int scrollHeight = 300)
+{
+    const std::string vertical = ", groupAlign = 2, groupAutoSize = true";
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1280, "",
+        {l.sized(
+            "kGUI_Group", "groupRoot", 600, 200, "",
+            {l.nineSlice("image9BG", 600, 232), l.image("imageTitle"), l.image("imageTitleEffect"),
+             l.sized("kGUI_Group", "groupItemIcon", 90, 90), l.button("btnSkip"),
+             l.sized("kGUI_ScrollArea", "scrollerArea", 600, scrollHeight, "",
+                     {l.group("groupOptionArea", {l.image("imageLineOption"), l.group("groupOption"),
+                                                  l.group("groupOptionSkill")}),
+                      l.group("groupStatus", {l.image("imageLineStatus"),
+                                              l.group("groupStatusSkillName",
+                                                      {l.label("labelBeforeStatusSkillName"),
+                                                       l.image("imageStatusSkillArrow"),
+                                                       l.label("labelAfterStatusSkillName"),
+                                                       l.nineSlice("image9StatusBeforeSkillNameBG", 100, 40),
+                                                       l.nineSlice("image9StatusAfterSkillNameBG", 100, 40)}),
+                                              l.group("groupStatusParameter")}),
+                      l.sized("kGUI_Group", "groupCloseBtnArea", 600, 100, "", {l.button("btnClose")})})})}));
+}
+
+// An item with one option core of the name and one skill core per line.
+inline jqv::FusionItemOne optioned(const std::string& name, const std::vector<std::string>& lines)
+{
+    jqv::ItemOne item(std::make_shared<jqv::ItemSrcOne>());
+    if (!name.empty()) {
+        jqv::CoreDetail core;
+        core.name = name;
+        item.coreDetails.push_back(core);
+    }
+    for (const std::string& line : lines) {
+        jqv::CoreSkill skill;
+        skill.name = line;
+        item.coreInfo.skills.push_back(skill);
+    }
+    return jqv::FusionItemOne(item);
+}
+
 // An owned item of the fixture categories.
 inline std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category::ID category,
                                                int rarity, std::uint32_t fusedExp = 0)
@@ -165,6 +273,13 @@ protected:
             {"gui/fusion/extend/guiFusionExtendSampleItem.lua", sampleItem()},
             {"gui/fusion/grow/guiFusionGrowConfirm.lua", growConfirm()},
             {"gui/fusion/guiFusionConfirmationRarity.lua", confirmRarity()},
+            {"gui/fusion/guiFusionStatusView.lua", statusView()},
+            {"gui/fusion/grow/guiFusionGrowResultExpGauge.lua", resultGauge()},
+            {"gui/fusion/grow/guiFusionGrowResultSkillFrame.lua", resultSkillFrame()},
+            {"gui/fusion/grow/guiFusionGrowOptionFrameOne.lua", optionFrameOne()},
+            {"gui/fusion/grow/guiFusionGrowOptionFrame.lua", optionFrame()},
+            {"gui/fusion/grow/guiFusionGrowOptionSkillFrame.lua", optionSkillFrame()},
+            {"gui/fusion/grow/guiFusionGrowOptionResult.lua", optionResult()},
         };
         for (auto& [path, text] : files) {
             for (const auto& [replacedPath, replacedText] : replaced) {
@@ -180,6 +295,7 @@ protected:
                          png(6, 6, engine::Color4B(static_cast<std::uint8_t>(40 * ++shade), 10, 10, 255)));
         }
         m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
+        m_extra.file("gui/fusion/grow/gousei04_popup_skill.png", png(8, 8, engine::Color4B(90, 90, 10, 255)));
         m_extra.file("json_resource/fusion_texts.json", m_fusionTexts);
         // A layout file runs again only under another path, so each start reads its own fixtures.
         jqv::gui::WindowFactory::terminate();

@@ -1,0 +1,121 @@
+#include "item/fusion/grow/FusionGrowResultSkillFrame.h"
+
+#include "flash/sprite/Sprite.h"
+#include "gui/Anchor.h"
+#include "gui/Image.h"
+#include "gui/LabelTTF.h"
+#include "gui/WindowFactory.h"
+#include "system/logging/Log.h"
+#include "system/utility/Formatting.h"
+
+#include "engine/actions/Call.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/gfx/BlendFunc.h"
+
+#include <cstdint>
+
+namespace jqv {
+namespace {
+
+constexpr std::uint8_t kOpaque = 255;
+constexpr std::uint8_t kFlashOpacity = 100;
+constexpr float kStartScale = 0.5F;
+constexpr float kPopScale = 1.2F;
+constexpr float kPopSeconds = 0.11F;
+constexpr float kPopRate = 1.4F;
+constexpr float kSettleSeconds = 0.1F;
+constexpr float kFlashSeconds = 0.35F;
+constexpr float kFlashFadeSeconds = 0.3F;
+
+} // namespace
+
+FusionGrowResultSkillFrame* FusionGrowResultSkillFrame::create(gui::Component* pParent,
+                                                               const std::string& name, int beforeLevel,
+                                                               int afterLevel)
+{
+    auto* pFrame = new FusionGrowResultSkillFrame();
+    return engine::finishCreate(pFrame, pFrame->init(pParent, name, beforeLevel, afterLevel));
+}
+
+bool FusionGrowResultSkillFrame::init(gui::Component* pParent, const std::string& name, int beforeLevel,
+                                      int afterLevel)
+{
+    m_pRoot = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutFile);
+    auto* pName = m_pRoot ? m_pRoot->findChildComponentByName<gui::LabelTTF>("labelSkill") : nullptr;
+    auto* pBefore =
+        m_pRoot ? m_pRoot->findChildComponentByName<gui::LabelTTF>("labelBeforeSkillLv") : nullptr;
+    auto* pAfter = m_pRoot ? m_pRoot->findChildComponentByName<gui::LabelTTF>("labelAfterSkillLv") : nullptr;
+    if (!pParent || !pName || !pBefore || !pAfter) {
+        log::push(log::Fusion, log::Error, "FusionGrowResultSkillFrame: cannot build %s", kLayoutFile);
+        return false;
+    }
+    m_pParent = pParent;
+    m_name = name;
+    m_beforeLevel = beforeLevel;
+    m_afterLevel = afterLevel;
+    pName->setText(name);
+    pBefore->setText(formatting::Format("Lv.%d", beforeLevel));
+    pAfter->setText(formatting::Format("Lv.%d", afterLevel));
+    m_pParent->addChildComponent(m_pRoot.get());
+    return true;
+}
+
+engine::Size FusionGrowResultSkillFrame::getRootComponentSize() const
+{
+    return m_pRoot->getContentSize();
+}
+
+void FusionGrowResultSkillFrame::actionStart()
+{
+    m_pRoot->setOpacity(kOpaque);
+    m_pRoot->setScale(kStartScale);
+    engine::RefPtr<FusionGrowResultSkillFrame> pSelf(this);
+    m_pRoot->runAction(engine::Sequence::create(
+        {engine::Ease::create(engine::EaseKind::Out, engine::ScaleTo::create(kPopSeconds, kPopScale),
+                              kPopRate),
+         engine::ScaleTo::create(kSettleSeconds, 1.0F),
+         engine::Call::create([pSelf] { pSelf->callEnd(); })}));
+    startFlash();
+}
+
+void FusionGrowResultSkillFrame::startFlash()
+{
+    gui::Image* pFlash = gui::Image::create(kFlashPicture);
+    if (!pFlash) {
+        return;
+    }
+    pFlash->setAnchor(static_cast<int>(gui::Anchor::kCenter));
+    pFlash->setAnchorPoint(engine::Vec2(0.5F, 0.5F));
+    pFlash->setColor(engine::Color3B(255, 100, 100));
+    pFlash->setOpacity(kFlashOpacity);
+    if (Sprite* pSprite = pFlash->getSprite()) {
+        pSprite->setBlendFunc(
+            engine::gfx::BlendFunc{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One});
+    }
+    m_pRoot->addChildComponent(pFlash);
+    pFlash->runAction(engine::Spawn::create(
+        {engine::ScaleTo::create(kFlashSeconds, 1.4F, 1.3F),
+         engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kFlashFadeSeconds))}));
+}
+
+void FusionGrowResultSkillFrame::actionSkip()
+{
+    m_pRoot->stopAllActions();
+    m_pRoot->setScale(1.0F);
+    m_pRoot->setOpacity(kOpaque);
+    callEnd();
+}
+
+void FusionGrowResultSkillFrame::callEnd()
+{
+    const std::function<void()> callback = m_endCallback;
+    if (callback) {
+        callback();
+    }
+}
+
+} // namespace jqv

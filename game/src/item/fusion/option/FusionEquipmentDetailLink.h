@@ -1,0 +1,16 @@
+#pragma once
+
+#include "item/port/EquipmentDetailFusionPort.h"
+
+namespace jqv {
+
+// The equipment detail window's way into fusion: its option release starts the option attach
+// exchange. The grow screens and the extend attach window are not part of this yet.
+class FusionEquipmentDetailLink : public EquipmentDetailFusionPort {
+public:
+    bool requestOptionAttach(const std::shared_ptr<ItemOne>& pItem,
+                             const std::function<void(LotCore_Response*)>& onResponse,
+                             const std::function<void()>& onEnd, bool needsFooterMenu) override;
+};
+
+} // namespace jqv
