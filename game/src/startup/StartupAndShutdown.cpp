@@ -52,6 +52,7 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/job/JobInfoDictionary.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
@@ -80,6 +81,7 @@
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
+#include "startup/BattleJobNames.h"
 #include "startup/BattleLinks.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
@@ -94,6 +96,7 @@
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
 #include "startup/EquipmentIconViews.h"
+#include "startup/EquipmentJobs.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
@@ -118,6 +121,7 @@
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
+#include "startup/JobTableReceiver.h"
 #include "startup/LoadingTipsSource.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
@@ -271,10 +275,18 @@ void initializeItem()
     FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
     FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
     FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
+    JobInfoDictionary::initialize();
+    FeaturePorts::install<JobPort>(std::make_unique<JobTableReceiver>());
+    FeaturePorts::install<EquipmentJobsPort>(std::make_unique<EquipmentJobs>());
+    FeaturePorts::install<JobNamesPort>(std::make_unique<BattleJobNames>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<JobNamesPort>(nullptr);
+    FeaturePorts::install<EquipmentJobsPort>(nullptr);
+    FeaturePorts::install<JobPort>(nullptr);
+    JobInfoDictionary::terminate();
     FeaturePorts::install<EquipmentSixthSensePort>(nullptr);
     FeaturePorts::install<SixthSenseViewPort>(nullptr);
     FeaturePorts::install<ItemListSixthSensePort>(nullptr);
