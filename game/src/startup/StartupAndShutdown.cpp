@@ -52,6 +52,8 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
@@ -276,6 +278,8 @@ void initializeItem()
     FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
     FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
     JobInfoDictionary::initialize();
+    JobAbilitySrcTable::initialize();
+    JobAbilityDetailTable::initialize();
     FeaturePorts::install<JobPort>(std::make_unique<JobTableReceiver>());
     FeaturePorts::install<EquipmentJobsPort>(std::make_unique<EquipmentJobs>());
     FeaturePorts::install<JobNamesPort>(std::make_unique<BattleJobNames>());
@@ -286,6 +290,8 @@ void terminateItem()
     FeaturePorts::install<JobNamesPort>(nullptr);
     FeaturePorts::install<EquipmentJobsPort>(nullptr);
     FeaturePorts::install<JobPort>(nullptr);
+    JobAbilityDetailTable::terminate();
+    JobAbilitySrcTable::terminate();
     JobInfoDictionary::terminate();
     FeaturePorts::install<EquipmentSixthSensePort>(nullptr);
     FeaturePorts::install<SixthSenseViewPort>(nullptr);
