@@ -54,6 +54,7 @@
 #include "item/category/CategoryTable.h"
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobAbilitySrcTable.h"
+#include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
@@ -85,6 +86,7 @@
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
 #include "startup/BattleJobNames.h"
 #include "startup/BattleLinks.h"
+#include "startup/CharacterJobStatus.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
@@ -123,6 +125,7 @@
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
+#include "startup/JobAbilityStatus.h"
 #include "startup/JobTableReceiver.h"
 #include "startup/LoadingTipsSource.h"
 #include "startup/QuestItemModel.h"
@@ -283,10 +286,15 @@ void initializeItem()
     FeaturePorts::install<JobPort>(std::make_unique<JobTableReceiver>());
     FeaturePorts::install<EquipmentJobsPort>(std::make_unique<EquipmentJobs>());
     FeaturePorts::install<JobNamesPort>(std::make_unique<BattleJobNames>());
+    FeaturePorts::install<JobAbilityStatusPort>(std::make_unique<JobAbilityStatus>());
+    FeaturePorts::install<JobStatusPort>(std::make_unique<CharacterJobStatus>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<JobStatusPort>(nullptr);
+    FeaturePorts::install<JobAbilityStatusPort>(nullptr);
+    JobAbilityStatusChangeTable::terminate();
     FeaturePorts::install<JobNamesPort>(nullptr);
     FeaturePorts::install<EquipmentJobsPort>(nullptr);
     FeaturePorts::install<JobPort>(nullptr);
