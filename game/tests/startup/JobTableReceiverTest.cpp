@@ -6,12 +6,16 @@
 #include "battle/port/JobNamesPort.h"
 #include "battle/ui/BoutTextLabel.h"
 #include "battle/ui/CharacterSelfInfo.h"
+#include "character/CharacterStatus.h"
+#include "character/CharacterStatusChangeHandler.h"
 #include "gui/Window.h"
 #include "hud/port/ItemTablesPort.h"
+#include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/EquipmentJobsPort.h"
 #include "network/port/JobPort.h"
 #include "startup/BattleJobNames.h"
+#include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/HudItemTables.h"
 
@@ -38,10 +42,43 @@ G::t_JobChangeInfo job(int id, const char* name, int level)
     return info;
 }
 
+class Heard : public jqv::CharacterStatusChangeHandler {
+public:
+    void onStatusChanged(const GmClProto::t_GmBasicStatus& status) override { statuses.push_back(status); }
+    std::vector<GmClProto::t_GmBasicStatus> statuses;
+};
+
+G::t_JobAbilityStatusEnhancement enhancement(int attack)
+{
+    G::t_JobAbilityStatusEnhancement value;
+    value.additionalStatus.attack = attack;
+    value.statusRatio = common::gmcl::BasicStatusRatio().toProtocol();
+    return value;
+}
+
 class JobTableReceiverTest : public ReceiverTestSession {
 protected:
     JobTableReceiverTest() { jqv::JobInfoDictionary::initialize(); }
-    ~JobTableReceiverTest() override { jqv::JobInfoDictionary::terminate(); }
+    ~JobTableReceiverTest() override
+    {
+        jqv::JobAbilityStatusChangeTable::terminate();
+        jqv::JobInfoDictionary::terminate();
+    }
+
+    void divide(const G::t_CUID& cuid, int value)
+    {
+        G::e_JobAbilityStatusInfoDevideSendParam param;
+        param.value = value;
+        receive(ClientGmClProtoProcedureBinaryGenerator::
+                    FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM,
+                cuid, param);
+    }
+
+    void abilities(const G::t_CUID& cuid, int job, int attack)
+    {
+        receive(ClientGmClProtoProcedureBinaryGenerator::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO, cuid,
+                job, G::t_arrJobAbilityItemStatusEnhancement(), enhancement(attack));
+    }
 
     void receiveJobs(const std::vector<G::t_JobChangeInfo>& jobs)
     {
@@ -57,7 +94,41 @@ protected:
     testkit::ScopedPort<jqv::EquipmentJobsPort> equipmentJobs{std::make_unique<jqv::EquipmentJobs>()};
     testkit::ScopedPort<jqv::JobNamesPort> jobNames{std::make_unique<jqv::BattleJobNames>()};
     testkit::ScopedPort<jqv::ItemTablesPort> itemTables{std::make_unique<jqv::HudItemTables>()};
+    testkit::ScopedPort<jqv::JobStatusPort> jobStatus{std::make_unique<jqv::CharacterJobStatus>()};
 };
+
+TEST_F(JobTableReceiverTest, ADividedStatusTransferRecomputesTheOwnStatusOnceAtItsEnd)
+{
+    const G::t_CUID owner(0, 42);
+    receiveJobs({job(3, "Lancer", 12)});
+    engine::RefPtr<jqv::CharacterStatus> pStatus(jqv::CharacterStatus::create());
+    Heard heard;
+    pStatus->setChangeHandler(&heard);
+    pStatus->setCUID(42);
+    pStatus->setJobID(3);
+    jqv::SixthSenseJobAbilityStatusEnhancement noSixthSense;
+    noSixthSense.ratio = common::gmcl::BasicStatusRatio().toProtocol();
+    pStatus->setSixthSenseInfo(G::t_GmBasicStatus(), noSixthSense);
+
+    divide(owner, 0);
+    harness.runFor(1.0);
+    for (const auto& [jobId, attack] : std::vector<std::pair<int, int>>{{3, 5}, {2147483647, 2}, {4, 100}}) {
+        abilities(owner, jobId, attack);
+        harness.runFor(1.0);
+    }
+    abilities(G::t_CUID(0, 43), 3, 1000);
+    EXPECT_TRUE(heard.statuses.empty()) << "entries inside the transfer wait for its end";
+    divide(owner, 1);
+    harness.runFor(1.0);
+
+    ASSERT_EQ(heard.statuses.size(), 1u);
+    EXPECT_EQ(heard.statuses[0].attack, 40 + 5 + 2) << "the job's base, its entry and the character entry";
+    abilities(owner, 3, 6);
+    harness.runFor(1.0);
+    ASSERT_EQ(heard.statuses.size(), 2u) << "an entry outside a transfer recomputes at once";
+    EXPECT_EQ(heard.statuses[1].attack, 40 + 6 + 2);
+    pStatus = nullptr;
+}
 
 TEST_F(JobTableReceiverTest, TheSessionsJobTableFillsTheDictionaryAndRaisesItsEventOnce)
 {
