@@ -29,6 +29,10 @@ public:
 
     JobAbilityItemStatusEnhancement() = default;
     explicit JobAbilityItemStatusEnhancement(const GmClProto::t_arrJobAbilityItemStatusEnhancement& items);
+    JobAbilityItemStatusEnhancement(const JobAbilityItemStatusEnhancement&) = default;
+    JobAbilityItemStatusEnhancement(JobAbilityItemStatusEnhancement&&) = default;
+    JobAbilityItemStatusEnhancement& operator=(const JobAbilityItemStatusEnhancement&) = default;
+    JobAbilityItemStatusEnhancement& operator=(JobAbilityItemStatusEnhancement&&) = default;
     virtual ~JobAbilityItemStatusEnhancement() = default;
 
     // The first element of the category, or null.

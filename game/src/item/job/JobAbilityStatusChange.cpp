@@ -6,7 +6,7 @@ namespace jqv {
 
 JobAbilityStatusChange::JobAbilityStatusChange(JobAbilityItemStatusEnhancement&& items,
                                                common::gmcl::CharacterStatusParameter&& character)
-    : m_items(std::move(items)), m_character(std::move(character))
+    : m_items(std::move(items)), m_character(character)
 {
 }
 

@@ -12,6 +12,10 @@ public:
                            common::gmcl::CharacterStatusParameter&& character);
     JobAbilityStatusChange(const GmClProto::t_arrJobAbilityItemStatusEnhancement& items,
                            const GmClProto::t_JobAbilityStatusEnhancement& character);
+    JobAbilityStatusChange(const JobAbilityStatusChange&) = default;
+    JobAbilityStatusChange(JobAbilityStatusChange&&) = default;
+    JobAbilityStatusChange& operator=(const JobAbilityStatusChange&) = default;
+    JobAbilityStatusChange& operator=(JobAbilityStatusChange&&) = default;
     virtual ~JobAbilityStatusChange() = default;
 
     const JobAbilityItemStatusEnhancement& getItemEnhancement() const { return m_items; }
