@@ -41,6 +41,14 @@ testkit::HttpAnswer reply(int status, std::string body)
     return answer;
 }
 
+// A transfer the server breaks off, every time it is tried.
+testkit::HttpAnswer dropped()
+{
+    testkit::HttpAnswer answer;
+    answer.closeWithoutAnswer = true;
+    return answer;
+}
+
 std::string ability(int job, int level, unsigned id)
 {
     return R"({"abilityid":)" + std::to_string(id) + R"(,"job":)" + std::to_string(job) +
@@ -150,6 +158,7 @@ TEST_F(JobAbilityTablesTest, AFailedMasterFetchLeavesTheTableEmptyAndCallsNothin
         reply(500, array({ability(1, 1, 1)})),
         reply(200, "{not json"),
         reply(200, R"({"abilityid":1})"),
+        dropped(),
     };
     for (const testkit::HttpAnswer& failure : failures) {
         ASSERT_TRUE(fetchSrc(reply(200, array({ability(1, 1, 1)}))));
