@@ -29,6 +29,8 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemModule.h"
 #include "item/category/CategoryTable.h"
+#include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcTable.h"
 #include "network/NetworkManager.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
@@ -157,6 +159,11 @@ void GameInformation::ReLogin::terminate()
     }
     // A relogin starts the sixth senses from nothing; the server sends them again.
     sixth_sense::initialize();
+    // The job web API's tables are fetched again for the new login.
+    JobAbilitySrcTable::clear();
+    if (JobAbilityDetailTable::isInitialized()) {
+        JobAbilityDetailTable::getInstance().clear();
+    }
     ++m_currentID;
 }
 

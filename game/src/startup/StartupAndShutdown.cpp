@@ -56,6 +56,10 @@
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/FusionCampaignReceiver.h"
 #include "item/fusion/option/FusionEquipmentDetailLink.h"
+#include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcTable.h"
+#include "item/job/JobAbilityStatusChangeTable.h"
+#include "item/job/JobInfoDictionary.h"
 #include "item/port/EquipmentDetailFusionPort.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/port/ItemNoticePort.h"
@@ -88,7 +92,9 @@
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
 #include "startup/BattleChatWindow.h"
+#include "startup/BattleJobNames.h"
 #include "startup/BattleLinks.h"
+#include "startup/CharacterJobStatus.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
@@ -103,6 +109,7 @@
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
 #include "startup/EquipmentIconViews.h"
+#include "startup/EquipmentJobs.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
@@ -127,6 +134,8 @@
 #include "startup/HudWinningStreakCountView.h"
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
+#include "startup/JobAbilityStatus.h"
+#include "startup/JobTableReceiver.h"
 #include "startup/LoadingTipsSource.h"
 #include "startup/QuestItemModel.h"
 #include "startup/QuestOwnCharacter.h"
@@ -281,10 +290,27 @@ void initializeItem()
     FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
     FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
     FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
+    JobInfoDictionary::initialize();
+    JobAbilitySrcTable::initialize();
+    JobAbilityDetailTable::initialize();
+    FeaturePorts::install<JobPort>(std::make_unique<JobTableReceiver>());
+    FeaturePorts::install<EquipmentJobsPort>(std::make_unique<EquipmentJobs>());
+    FeaturePorts::install<JobNamesPort>(std::make_unique<BattleJobNames>());
+    FeaturePorts::install<JobAbilityStatusPort>(std::make_unique<JobAbilityStatus>());
+    FeaturePorts::install<JobStatusPort>(std::make_unique<CharacterJobStatus>());
 }
 
 void terminateItem()
 {
+    FeaturePorts::install<JobStatusPort>(nullptr);
+    FeaturePorts::install<JobAbilityStatusPort>(nullptr);
+    JobAbilityStatusChangeTable::terminate();
+    FeaturePorts::install<JobNamesPort>(nullptr);
+    FeaturePorts::install<EquipmentJobsPort>(nullptr);
+    FeaturePorts::install<JobPort>(nullptr);
+    JobAbilityDetailTable::terminate();
+    JobAbilitySrcTable::terminate();
+    JobInfoDictionary::terminate();
     FeaturePorts::install<EquipmentSixthSensePort>(nullptr);
     FeaturePorts::install<SixthSenseViewPort>(nullptr);
     FeaturePorts::install<ItemListSixthSensePort>(nullptr);

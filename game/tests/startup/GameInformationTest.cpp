@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "battle/port/JobNamesPort.h"
 #include "character/CharacterManager.h"
 #include "character/NameColorSetting.h"
 #include "chat/stamp/StampManager.h"
@@ -14,12 +15,16 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemRarityInfoTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcTable.h"
+#include "item/port/EquipmentJobsPort.h"
 #include "item/port/PvPSetsPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/GameSessionPort.h"
+#include "network/port/JobPort.h"
 #include "network/quest/QuestInfoBase.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "quest/QuestIssueManager.h"
@@ -47,6 +52,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "protocol/battle_quest.h"
+#include "protocol/item_fusion_garage.h"
 #include "protocol/shop_gift_avatar.h"
 #include "testing/http/HttpServer.h"
 #include "testing/port/ScopedPort.h"
@@ -313,6 +319,32 @@ TEST_F(GameSessionTest, EndGameEndsTheSessionAndZeroesTheReloginNumbers)
     EXPECT_FALSE(GameInformation::isStartedGame());
     EXPECT_EQ(GameInformation::getReLogin().getAppliedID(), 0u);
     EXPECT_EQ(GameInformation::getReLogin().getCurrentID(), 0u);
+}
+
+TEST_F(GameSessionTest, TheStartupWiresTheJobTableAndAReloginClearsTheAbilityTables)
+{
+    GmClProto::t_JobChangeInfo info;
+    info.eJobID = 3;
+    info.strName = "Lancer";
+    GmClProto::t_arrJobChangeInfo table;
+    table.add(info);
+    jqv::FeaturePorts::get<jqv::JobPort>().receiveTable(table);
+    std::string name;
+    EXPECT_TRUE(jqv::FeaturePorts::get<jqv::JobNamesPort>().findJobName(3, name));
+    EXPECT_EQ(name, "Lancer");
+    EXPECT_TRUE(jqv::FeaturePorts::get<jqv::EquipmentJobsPort>().findJob(3).has_value());
+
+    jqv::JobAbilitySrcTable::add(std::make_shared<jqv::JobAbilitySrcList>(3));
+    jqv::JobAbilityDetailTable::callbackAbilityDetailInfo(
+        200, R"([{"abilityid":1,"job":3,"typename":"t","name":"n","level":1,"explain":"e","inbattle":false,
+                  "typeiconid":2}])");
+    ASSERT_NE(jqv::JobAbilityDetailTable::getInstance().findJobList(3), nullptr);
+    GameInformation::getReLogin().terminate();
+
+    EXPECT_TRUE(jqv::JobAbilitySrcTable::empty());
+    EXPECT_EQ(jqv::JobAbilityDetailTable::getInstance().findJobList(3), nullptr);
+    EXPECT_TRUE(jqv::FeaturePorts::get<jqv::JobNamesPort>().findJobName(3, name))
+        << "the next table replaces it";
 }
 
 TEST_F(GameSessionTest, TheNetworkReachesTheSessionThroughThePortStartupInstalls)

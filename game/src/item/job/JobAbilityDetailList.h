@@ -1,0 +1,26 @@
+#pragma once
+
+#include "item/job/JobAbilityDetailOne.h"
+
+#include <vector>
+
+namespace jqv {
+
+// The detailed abilities of one job, ordered by level and ability id.
+class JobAbilityDetailList {
+public:
+    explicit JobAbilityDetailList(int job) : m_job(job) {}
+    virtual ~JobAbilityDetailList() = default;
+
+    int getJob() const { return m_job; }
+    const std::vector<JobAbilityDetailOne>& getAbilities() const { return m_abilities; }
+
+    // Before the first entry that does not come before it, so an equal entry goes after the new one.
+    void addToListAndlowerBound(const JobAbilityDetailOne& detail);
+
+private:
+    int m_job;
+    std::vector<JobAbilityDetailOne> m_abilities;
+};
+
+} // namespace jqv

@@ -1,0 +1,94 @@
+#include "item/job/JobAbilitySrcRequest.h"
+
+#include "item/job/JobAbilityAnswer.h"
+#include "item/job/JobAbilitySrcTable.h"
+#include "network/webapi/WebApi.h"
+#include "system/logging/Log.h"
+#include "system/utility/JsonUtility.h"
+
+#include <vector>
+
+namespace jqv {
+
+std::shared_ptr<JobAbilitySrcRequest> JobAbilitySrcRequest::s_pInstance;
+
+namespace {
+
+std::shared_ptr<JobAbilitySrcOne> readAbility(const json11::Json& element)
+{
+    auto pAbility = std::make_shared<JobAbilitySrcOne>();
+    pAbility->abilityID = MultiID(json::getJsonU32ValueOrDefault(element["abilityid"], 0));
+    pAbility->job = json::getJsonS32ValueOrDefault(element["job"], -1);
+    pAbility->typeName = element["typename"].is_string() ? element["typename"].string_value() : std::string();
+    pAbility->name = element["name"].is_string() ? element["name"].string_value() : std::string();
+    pAbility->level = element["level"].is_number() ? json::getJsonS32ValueOrDefault(element["level"], 0) : 0;
+    return pAbility;
+}
+
+} // namespace
+
+bool JobAbilitySrcRequest::requestAbilitySrc(const std::function<void()>& onDone)
+{
+    if (s_pInstance) {
+        return false;
+    }
+    JobAbilitySrcTable::clear();
+    auto pRequest = std::make_shared<JobAbilitySrcRequest>();
+    pRequest->m_onDone = onDone;
+    s_pInstance = pRequest;
+    const bool started = webapi::Call(
+        webapi::ApiType::Job, webapi::RequestType::GET, "ability/", {},
+        [pRequest](int status, const std::string& body) { pRequest->callbackWebAPI(status, body); });
+    if (!started) {
+        s_pInstance.reset();
+    }
+    return started;
+}
+
+void JobAbilitySrcRequest::callbackWebAPI(int status, const std::string& body)
+{
+    log::push(log::Character, log::Information, "JobAbilitySrcRequest::callbackWebAPI");
+    if (!job_ability_answer::isSuccess(status)) {
+        callbackFailure();
+        return;
+    }
+    json11::Json json;
+    if (!job_ability_answer::parseArray(
+            body, "[JobAbilitySrcRequest] failed to JobAbilitySrcRequest::callbackWebAPI", json)) {
+        callbackFailure();
+        return;
+    }
+    std::vector<std::shared_ptr<JobAbilitySrcList>> lists;
+    const std::size_t count = job_ability_answer::readableCount(json, "JobAbilitySrcRequest");
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<JobAbilitySrcOne> pAbility = readAbility(json.array_items()[i]);
+        if (pAbility->job == -1) {
+            continue;
+        }
+        auto pList = std::find_if(lists.begin(), lists.end(),
+                                  [&](const auto& pEntry) { return pEntry->getJob() == pAbility->job; });
+        if (pList == lists.end()) {
+            pList = lists.insert(lists.end(), std::make_shared<JobAbilitySrcList>(pAbility->job));
+        }
+        (*pList)->insert(pAbility);
+    }
+    for (const auto& pList : lists) {
+        JobAbilitySrcTable::add(pList);
+    }
+    if (m_onDone) {
+        m_onDone();
+    }
+    if (s_pInstance.get() == this) {
+        s_pInstance.reset();
+    }
+}
+
+void JobAbilitySrcRequest::callbackFailure()
+{
+    log::push(log::Character, log::Error, "JobAbilitySrcRequest::callbackFailure");
+    if (s_pInstance.get() == this) {
+        s_pInstance.reset();
+    }
+}
+
+} // namespace jqv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "item/port/EquipmentJobsPort.h"
+
+namespace jqv {
+
+// The equipment screens' job records, read from the job dictionary.
+class EquipmentJobs final : public EquipmentJobsPort {
+public:
+    bool isAvailable() const override { return true; }
+    std::optional<EquipmentJobRecord> findJob(int jobID) const override;
+};
+
+} // namespace jqv

@@ -1,0 +1,253 @@
+// The job web API's two answers from a local HTTP server: the ability master list and a job's details.
+#include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcRequest.h"
+#include "item/job/JobAbilitySrcTable.h"
+
+#include "network/webapi/BaseUrlSource.h"
+
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/testing/Harness.h"
+#include "testing/http/HttpServer.h"
+#include "testing/port/ScopedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using jqv::ConnectState;
+using jqv::JobAbilityDetailTable;
+using jqv::JobAbilitySrcRequest;
+using jqv::JobAbilitySrcTable;
+
+class JobWebUrls : public jqv::webapi::BaseUrlSource {
+public:
+    explicit JobWebUrls(std::string url) : m_url(std::move(url)) {}
+    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
+
+private:
+    std::string m_url;
+};
+
+testkit::HttpAnswer reply(int status, std::string body)
+{
+    testkit::HttpAnswer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    return answer;
+}
+
+// A transfer the server breaks off, every time it is tried.
+testkit::HttpAnswer dropped()
+{
+    testkit::HttpAnswer answer;
+    answer.closeWithoutAnswer = true;
+    return answer;
+}
+
+std::string ability(int job, int level, unsigned id)
+{
+    return R"({"abilityid":)" + std::to_string(id) + R"(,"job":)" + std::to_string(job) +
+           R"(,"typename":"t","name":"n)" + std::to_string(id) + R"(","level":)" + std::to_string(level) +
+           "}";
+}
+
+std::string detail(int job, const std::string& level, unsigned id)
+{
+    return R"({"abilityid":)" + std::to_string(id) + R"(,"job":)" + std::to_string(job) +
+           R"(,"typename":"t","name":"n","level":)" + level +
+           R"(,"explain":"e","inbattle":true,"typeiconid":7})";
+}
+
+std::string array(const std::vector<std::string>& elements)
+{
+    std::string text = "[";
+    for (const std::string& element : elements) {
+        text += (text.size() > 1 ? "," : "") + element;
+    }
+    return text + "]";
+}
+
+// (level, id) of each ability of the job's list.
+std::vector<std::pair<int, unsigned>> srcOrder(int job)
+{
+    std::vector<std::pair<int, unsigned>> order;
+    if (const auto pList = JobAbilitySrcTable::find(job)) {
+        for (const auto& pAbility : pList->getAbilities()) {
+            order.emplace_back(pAbility->level, pAbility->abilityID.getValue());
+        }
+    }
+    return order;
+}
+
+std::vector<std::pair<int, unsigned>> detailOrder(int job)
+{
+    std::vector<std::pair<int, unsigned>> order;
+    if (const auto* pList = JobAbilityDetailTable::getInstance().findJobList(job)) {
+        for (const auto& entry : pList->getAbilities()) {
+            order.emplace_back(entry.src.level, entry.src.abilityID.getValue());
+        }
+    }
+    return order;
+}
+
+class JobAbilityTablesTest : public ::testing::Test {
+protected:
+    JobAbilityTablesTest()
+    {
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        JobAbilitySrcTable::initialize();
+        JobAbilityDetailTable::initialize();
+    }
+    ~JobAbilityTablesTest() override
+    {
+        JobAbilityDetailTable::terminate();
+        JobAbilitySrcTable::terminate();
+    }
+
+    // Runs the master fetch to its end; true when the completion was called.
+    bool fetchSrc(const testkit::HttpAnswer& answer)
+    {
+        server.answer("/job/ability/", answer);
+        bool done = false;
+        EXPECT_TRUE(JobAbilitySrcRequest::requestAbilitySrc([&done] { done = true; }));
+        EXPECT_TRUE(harness.runUntil([] { return !JobAbilitySrcRequest::isRunning(); }));
+        return done;
+    }
+
+    void requestDetail(int job)
+    {
+        JobAbilityDetailTable::getInstance().requestAbilityDetailInfo(
+            job, [this](ConnectState state) { heard.push_back(state); });
+    }
+
+    bool runUntilHeard(std::size_t count)
+    {
+        return harness.runUntil([&] { return heard.size() >= count; });
+    }
+
+    engine::testing::Harness harness;
+    testkit::HttpServer server;
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<JobWebUrls>(server.url("/job/"))};
+    std::vector<ConnectState> heard;
+};
+
+TEST_F(JobAbilityTablesTest, TheMasterListOrdersAbilitiesByLevelAndIdAndJobsAscending)
+{
+    const std::string body =
+        array({ability(4, 5, 1), ability(2, 1, 8), ability(4, 3, 9), ability(4, 3, 4),
+               R"({"abilityid":3,"level":1})", R"({"abilityid":5,"job":2,"level":"high"})"});
+    ASSERT_TRUE(fetchSrc(reply(200, body)));
+
+    ASSERT_EQ(JobAbilitySrcTable::get().getLists().size(), 2u) << "an element without a job is dropped";
+    EXPECT_EQ(JobAbilitySrcTable::get().getLists()[0]->getJob(), 2);
+    EXPECT_EQ(JobAbilitySrcTable::get().getLists()[1]->getJob(), 4);
+    EXPECT_EQ(srcOrder(4), (std::vector<std::pair<int, unsigned>>{{3, 4}, {3, 9}, {5, 1}}));
+    EXPECT_EQ(srcOrder(2), (std::vector<std::pair<int, unsigned>>{{0, 5}, {1, 8}}))
+        << "a string level reads as 0";
+    EXPECT_EQ(server.requestLines(), (std::vector<std::string>{"GET /job/ability/"}));
+}
+
+TEST_F(JobAbilityTablesTest, AFailedMasterFetchLeavesTheTableEmptyAndCallsNothing)
+{
+    const std::vector<testkit::HttpAnswer> failures = {
+        reply(500, array({ability(1, 1, 1)})),
+        reply(200, "{not json"),
+        reply(200, R"({"abilityid":1})"),
+        dropped(),
+    };
+    for (const testkit::HttpAnswer& failure : failures) {
+        ASSERT_TRUE(fetchSrc(reply(200, array({ability(1, 1, 1)}))));
+        EXPECT_FALSE(fetchSrc(failure)) << failure.body;
+        EXPECT_TRUE(JobAbilitySrcTable::empty()) << failure.body;
+    }
+}
+
+TEST_F(JobAbilityTablesTest, ASecondMasterFetchWhileOneRunsIsRefusedAndTheTableIsEmptyMeanwhile)
+{
+    ASSERT_TRUE(fetchSrc(reply(200, array({ability(1, 1, 1)}))));
+    server.answer("/job/ability/", reply(200, array({ability(3, 1, 1)})));
+    int first = 0;
+    int second = 0;
+    ASSERT_TRUE(JobAbilitySrcRequest::requestAbilitySrc([&first] { ++first; }));
+    EXPECT_TRUE(JobAbilitySrcTable::empty());
+    EXPECT_FALSE(JobAbilitySrcRequest::requestAbilitySrc([&second] { ++second; }));
+
+    ASSERT_TRUE(harness.runUntil([] { return !JobAbilitySrcRequest::isRunning(); }));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_NE(JobAbilitySrcTable::find(3), nullptr);
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+TEST_F(JobAbilityTablesTest, AnAnswerOfManyElementsIsReadOnlyToItsLimit)
+{
+    std::vector<std::string> elements;
+    for (unsigned id = 0; id < 5000; ++id) {
+        elements.push_back(ability(1, 1, id));
+    }
+    ASSERT_TRUE(fetchSrc(reply(200, array(elements))));
+    EXPECT_EQ(JobAbilitySrcTable::find(1)->getAbilities().size(), 4096u);
+}
+
+TEST_F(JobAbilityTablesTest, DetailsAreStoredUnderTheJobTheyNameAndReportStored)
+{
+    server.answer("/job/abilitydetail/1", reply(200, array({detail(1, "5", 1), detail(1, "3", 9),
+                                                            detail(6, "2", 2), detail(1, "3", 4)})));
+    requestDetail(1);
+    ASSERT_TRUE(runUntilHeard(1));
+
+    EXPECT_EQ(heard, (std::vector<ConnectState>{ConnectState::Stored}));
+    EXPECT_EQ(detailOrder(1), (std::vector<std::pair<int, unsigned>>{{3, 4}, {3, 9}, {5, 1}}));
+    EXPECT_EQ(detailOrder(6), (std::vector<std::pair<int, unsigned>>{{2, 2}}));
+    const auto& stored = JobAbilityDetailTable::getInstance().findJobList(6)->getAbilities().front();
+    EXPECT_EQ(stored.explain, "e");
+    EXPECT_TRUE(stored.inBattle);
+    EXPECT_EQ(stored.typeIconID.getValue(), 7u);
+}
+
+TEST_F(JobAbilityTablesTest, ABadDetailAnswerReportsFailedAndKeepsWhatCameBefore)
+{
+    struct Case {
+        const char* name;
+        testkit::HttpAnswer answer;
+        std::size_t kept;
+    };
+    const std::vector<Case> cases = {
+        {"string level third",
+         reply(200, array({detail(2, "1", 1), detail(2, "2", 2), detail(2, "\"x\"", 3)})), 2},
+        {"status 500", reply(500, array({detail(2, "1", 1)})), 0},
+        {"no array", reply(200, "{}"), 0},
+    };
+    for (const Case& test : cases) {
+        JobAbilityDetailTable::getInstance().clear();
+        heard.clear();
+        server.answer("/job/abilitydetail/2", test.answer);
+        requestDetail(2);
+        ASSERT_TRUE(runUntilHeard(1)) << test.name;
+        EXPECT_EQ(heard, (std::vector<ConnectState>{ConnectState::Failed})) << test.name;
+        EXPECT_EQ(detailOrder(2).size(), test.kept) << test.name;
+    }
+}
+
+TEST_F(JobAbilityTablesTest, AReplacedDetailRequestIsToldAtOnceAndItsLateAnswerCompletesNothing)
+{
+    testkit::HttpAnswer late = reply(200, array({detail(1, "1", 1)}));
+    late.delay = std::chrono::milliseconds(200);
+    server.answer("/job/abilitydetail/1", late);
+    server.answer("/job/abilitydetail/2", reply(200, array({detail(2, "1", 2)})));
+    requestDetail(1);
+    requestDetail(2);
+    EXPECT_EQ(heard, (std::vector<ConnectState>{ConnectState::Replaced}));
+
+    const JobAbilityDetailTable& table = JobAbilityDetailTable::getInstance();
+    ASSERT_TRUE(harness.runUntil([&table] { return table.findJobList(1) && table.findJobList(2); }));
+    EXPECT_EQ(heard, (std::vector<ConnectState>{ConnectState::Replaced, ConnectState::Stored}))
+        << "the late answer is stored but completes nothing";
+}
+
+} // namespace
