@@ -15,6 +15,8 @@ public:
     void openDetailWindow(const ItemSummary& item, bool imaginary) override;
     void closeDetailWindow() override;
     void openDetailWindow(const EquipmentDetailRequest& request) override;
+    void refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,
+                             std::uint32_t capacity) override;
 };
 
 } // namespace jqv

@@ -76,6 +76,7 @@
 #include "quest/gui/result/QuestEndScreens.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "shop/port/ShopMenuPort.h"
 #include "sixth_sense/HomeSixthSense.h"
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
@@ -96,7 +97,6 @@
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
-#include "startup/GachaFeatureWindows.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -123,7 +123,9 @@
 #include "startup/ResourceManagerPort.h"
 #include "startup/RewardEquipmentIcons.h"
 #include "startup/SceneFieldCharacters.h"
+#include "startup/ShopFeatureWindows.h"
 #include "startup/ShopFieldArrival.h"
+#include "startup/ShopMenuOpener.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -344,7 +346,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<GachaFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<ShopFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
@@ -531,6 +533,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
     FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
     FeaturePorts::install<StampPort>(std::make_unique<ChatStampReceiver>());
+    FeaturePorts::install<ShopMenuPort>(std::make_unique<ShopMenuOpener>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -607,6 +610,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<ChatPort>(nullptr);
     FeaturePorts::install<ChatCommunityPort>(nullptr);
     FeaturePorts::install<StampPort>(nullptr);
+    FeaturePorts::install<ShopMenuPort>(nullptr);
 }
 
 } // namespace jqv
