@@ -1,8 +1,6 @@
+#include "GiftFixture.h"
+
 #include "gift/GiftSortTable.h"
-
-#include "system/localize/LocalizeText.h"
-
-#include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,48 +8,64 @@
 
 namespace {
 
-class GiftSortTableTest : public ::testing::Test {
+class GiftSortTableTest : public GiftFixture {
 protected:
-    void load(const std::string& sortObject)
+    // The sort object as the "gift_text" table of its own directory.
+    void add(const std::string& directory, const std::string& sortObject)
     {
-        const std::string text = R"({"giftSortType": )" + sortObject + "}";
-        m_harness.addPackageFile("json_resource/gift_text.json", text);
-        jqv::LocalizeText::initialize({"./json_resource/gift_text.json"});
+        package().file("json_resource/" + directory + "/gift_text.json",
+                       R"({"giftSortType": )" + sortObject + "}");
     }
 
-    ~GiftSortTableTest() override { jqv::LocalizeText::terminate(); }
-
-    engine::testing::Harness m_harness;
+    static void use(const std::string& directory)
+    {
+        jqv::LocalizeText::terminate();
+        jqv::LocalizeText::initialize({"./json_resource/" + directory + "/gift_text.json"});
+    }
 };
 
 TEST_F(GiftSortTableTest, ReadsRowsUntilOneIsMissingOrEnds)
 {
     struct Case {
+        const char* directory;
         const char* object;
         std::size_t rows;
     };
+    std::string many = "{";
+    for (int n = 1; n <= 40; ++n) {
+        many += (n > 1 ? "," : "") + std::string("\"record_") + std::to_string(n) + "\": {\"sortTypeID\": 1}";
+    }
+    many += "}";
     const Case cases[] = {
-        {R"({"record_1": {"sortTypeID": 1, "typeName": "t1", "lineName": "By date", "selectedName": "Date"},
+        {"ended",
+         R"({"record_1": {"sortTypeID": 1, "typeName": "t1", "lineName": "By date", "selectedName": "Date"},
              "record_2": {"sortTypeID": 2, "lineName": "By expiry", "selectedName": "Expiry"},
              "record_3": {"sortTypeID": -1}, "record_4": {"sortTypeID": 1}})",
          2},
-        {R"({"record_1": {"sortTypeID": 1}, "record_3": {"sortTypeID": 2}})", 1},
-        {R"({"record_1": {"sortTypeID": "1"}})", 0},
-        {R"({"record_1": {"sortTypeID": 1e300}})", 0},
-        {R"([1, 2])", 0},
+        {"gap", R"({"record_1": {"sortTypeID": 1}, "record_3": {"sortTypeID": 2}})", 1},
+        {"text", R"({"record_1": {"sortTypeID": "1"}})", 0},
+        {"huge", R"({"record_1": {"sortTypeID": 1e300}})", 0},
+        {"array", R"([1, 2])", 0},
+        {"many", many.c_str(), static_cast<std::size_t>(jqv::GiftSortTable::kMaxSortRows)},
     };
     for (const Case& c : cases) {
-        load(c.object);
-        const auto pTable = jqv::GiftSortTable::create();
-        EXPECT_EQ(pTable->getTable().size(), c.rows) << c.object;
-        jqv::LocalizeText::terminate();
+        add(c.directory, c.object);
     }
+    startGift();
+    for (const Case& c : cases) {
+        use(c.directory);
+        EXPECT_EQ(jqv::GiftSortTable::create()->getTable().size(), c.rows) << c.directory;
+    }
+    EXPECT_TRUE(log().contains("[GiftSortTable] rows after 32 ignored"));
 }
 
 TEST_F(GiftSortTableTest, KeepsTheTextsOfEachRowAndEmptyForAbsentOnes)
 {
-    load(R"({"record_1": {"sortTypeID": 1, "typeName": "t1", "lineName": "By date", "selectedName": "Date"},
+    add("texts",
+        R"({"record_1": {"sortTypeID": 1, "typeName": "t1", "lineName": "By date", "selectedName": "Date"},
              "record_2": {"sortTypeID": 2, "lineName": "By expiry"}})");
+    startGift();
+    use("texts");
     const auto pTable = jqv::GiftSortTable::create();
     ASSERT_EQ(pTable->getTable().size(), 2u);
     const jqv::GiftSortTable::GiftSortRecord& first = pTable->getTable()[0];
@@ -62,18 +76,6 @@ TEST_F(GiftSortTableTest, KeepsTheTextsOfEachRowAndEmptyForAbsentOnes)
     EXPECT_EQ(pTable->getTable()[1].selectedName, "");
     EXPECT_EQ(pTable->findByLineName("By expiry"), &pTable->getTable()[1]);
     EXPECT_EQ(pTable->findBySortTypeID(3), nullptr);
-}
-
-TEST_F(GiftSortTableTest, CapsTheRowsOfALongTable)
-{
-    std::string object = "{";
-    for (int n = 1; n <= 40; ++n) {
-        object +=
-            (n > 1 ? "," : "") + std::string("\"record_") + std::to_string(n) + "\": {\"sortTypeID\": 1}";
-    }
-    load(object + "}");
-    EXPECT_EQ(jqv::GiftSortTable::create()->getTable().size(),
-              static_cast<std::size_t>(jqv::GiftSortTable::kMaxSortRows));
 }
 
 } // namespace
