@@ -876,10 +876,10 @@ void GiftPageWindow::onSelectButtonSort(gui::Component*, gui::EventArgs*)
         addChildComponent(m_pDropDownList);
     }
     m_pDropDownList->resetTextAll();
-    const std::shared_ptr<GiftPageWindow> pSelf = keepSelf();
+    // The list is this window's child and goes with it, so its rows hold the window without owning it.
     for (const GiftSortTable::GiftSortRecord& row : m_pSortTable->getTable()) {
-        m_pDropDownList->addTextBack(
-            row.lineName, "", [pSelf](const std::string& text) { pSelf->onSelectDropDownListSort(text); });
+        m_pDropDownList->addTextBack(row.lineName, "",
+                                     [this](const std::string& text) { onSelectDropDownListSort(text); });
     }
     const GiftSortTable::GiftSortRecord* pCurrent = m_pSortTable->findBySortTypeID(m_sortId);
     m_pDropDownList->open(pCurrent ? pCurrent->lineName : std::string());
