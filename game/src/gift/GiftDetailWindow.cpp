@@ -154,6 +154,7 @@ void GiftDetailWindow::drawIcon()
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the loader's callback type takes it by value
 void GiftDetailWindow::onLoadGiftIcon(Sprite* pSprite, std::shared_ptr<Resource>)
 {
     if (pSprite) {

@@ -577,6 +577,7 @@ void GiftPageWindow::setupGiftIcon(const GmClProto::t_GiftInfo& giftInfo, gui::C
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the loader's callback type takes it by value
 void GiftPageWindow::onLoadGiftIcon(Sprite* pSprite, std::shared_ptr<Resource>)
 {
     if (pSprite) {

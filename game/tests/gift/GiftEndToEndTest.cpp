@@ -11,9 +11,12 @@
 #include "hud/port/FeatureWindowsPort.h"
 #include "network/port/OwnPort.h"
 #include "shop/ShopExtendInventory.h"
+#include "shop/ShopPage.h"
 #include "shop/ShopRecoverEP.h"
 #include "shop/ShopSelectMenu.h"
+#include "shop/port/ShopMenuPort.h"
 #include "startup/ShopFeatureWindows.h"
+#include "startup/ShopMenuOpener.h"
 
 #include "protocol/runtime/BinaryWriter.h"
 
@@ -216,6 +219,7 @@ TEST_F(GiftEndToEndTest, SpendingPagesThenAFullGiftPageAcceptedAndSold)
     ASSERT_TRUE(awaitSent(kPageRequestId, 1));
     EXPECT_EQ(sentOf(kPageRequestId)[0], pageRequest(1, 1));
     std::vector<GmClProto::t_GiftInfo> gifts;
+    gifts.reserve(20);
     for (int i = 0; i < 3; ++i) {
         gifts.push_back(gem(i));
     }
@@ -324,6 +328,25 @@ TEST_F(GiftEndToEndTest, SpendingPagesThenAFullGiftPageAcceptedAndSold)
     jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(3));
     harness().runFor(0.5);
     EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>(), nullptr);
+}
+
+TEST_F(GiftEndToEndTest, ThePointPagesNoOpensTheShopMenuThroughTheStartUp)
+{
+    testkit::ScopedPort<jqv::ShopMenuPort> menu{std::make_unique<jqv::ShopMenuOpener>()};
+    startWalk();
+    jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+    const std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
+    ASSERT_NE(pShop, nullptr);
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnNo"));
+    harness().runFor(0.5);
+    const auto pMenu = jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>();
+    ASSERT_NE(pMenu, nullptr);
+    // Closing the menu also closes the point page under it.
+    press(pMenu, "btnClosePopMenu");
+    harness().runFor(0.5);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>(), nullptr);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), nullptr);
 }
 
 } // namespace

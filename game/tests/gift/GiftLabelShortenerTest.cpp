@@ -27,11 +27,13 @@ TEST_F(GiftLabelShortenerTest, CutsToTheLongestStartThatFitsAsTheOneByOneSearchD
     startGift();
     jqv::gui::LabelTTF* pLabel = jqv::gui::LabelTTF::create("", "Arial", 22);
     ASSERT_NE(pLabel, nullptr);
-    const std::string texts[] = {
-        "Short", "A title far too wide for the frame of the gift object",
-        "\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a\xe3\x81\x8b\xe3\x81\x8d"
-        "\xe3\x81\x8f\xe3\x81\x91\xe3\x81\x93\xe3\x81\x95\xe3\x81\x97",
-        std::string(2000, 'w'), "W"};
+    // Twelve three-byte characters.
+    std::string kana;
+    for (int i = 0; i < 12; ++i) {
+        kana += "\xe3\x81\x82";
+    }
+    const std::string texts[] = {"Short", "A title far too wide for the frame of the gift object", kana,
+                                 std::string(2000, 'w'), "W"};
     for (const float width : {40.0f, 120.0f, 400.0f}) {
         for (const std::string& text : texts) {
             const std::string expected = shortenedOneByOne(*pLabel, text, width);

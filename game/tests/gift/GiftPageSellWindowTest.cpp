@@ -26,6 +26,7 @@ protected:
     static std::vector<GmClProto::t_GiftInfo> items(int count, unsigned price = 100, int rarity = 1)
     {
         std::vector<GmClProto::t_GiftInfo> gifts;
+        gifts.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             gifts.push_back(item(i, rarity, 1, price));
         }
