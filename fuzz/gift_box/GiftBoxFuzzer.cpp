@@ -95,6 +95,8 @@ struct World {
         auto pModel = std::make_unique<MaterialItems>();
         pItems = pModel.get();
         jqv::FeaturePorts::install<jqv::ItemModelPort>(std::move(pModel));
+        // The own character goes before the port registry it reaches while it is destroyed.
+        std::atexit([] { jqv::OwnManager::terminate(); });
     }
 };
 
@@ -266,5 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         check(*pWindow);
     }
     pWindow->removeFromParent();
+    // A frame drains the autorelease pool, so nothing of this input outlives it.
+    w.harness.step(1);
     return 0;
 }
