@@ -255,7 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
             break;
         case 8: {
             auto* pAnswer = jqv::GiftMultipleAcceptResult_Response::create();
-            pAnswer->iResult = script.byte() % 7;
+            // Only codes of the enum arrive: the session validates them.
+            pAnswer->iResult = script.byte() % GmClProto::e_GmClGiftResultCode::kCount;
             dispatch(script.byte() % 2 ? jqv::ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response
                                        : jqv::ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response,
                      pAnswer);
