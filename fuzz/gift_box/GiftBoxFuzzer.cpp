@@ -215,6 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         std::abort();
     }
     w.harness.scene().addChild(pWindow.get());
+    // Registered once the window's pictures exist, so the resources go before the texture registry.
+    static const bool s_teardown = std::atexit([] { jqv::ResourceManager::terminate(); }) == 0;
+    (void)s_teardown;
     for (int steps = 0; !script.atEnd() && steps < 64; ++steps) {
         switch (script.byte() % 10) {
         case 0: {
