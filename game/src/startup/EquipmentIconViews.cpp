@@ -9,6 +9,7 @@
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
+#include "item/gui/ItemBoxCountGui.h"
 #include "quest/port/ItemSummary.h"
 #include "startup/EquipmentAvatarPreviewView.h"
 #include "system/object/CCMakeShared.h"
@@ -132,6 +133,18 @@ void EquipmentIconViews::closeDetailWindow()
 std::shared_ptr<EquipmentAvatarPreview> EquipmentIconViews::createAvatarPreview()
 {
     return std::make_shared<EquipmentAvatarPreviewView>();
+}
+
+void EquipmentIconViews::refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,
+                                             std::uint32_t capacity)
+{
+    ItemBoxCountGui countGui;
+    countGui.resetComponent(cc_make_shared(&display), cc_make_shared(&label));
+    auto pModel = std::make_shared<ItemBoxCountGui::Model>();
+    pModel->count = count;
+    pModel->capacity = capacity;
+    countGui.resetModel(pModel);
+    countGui.refresh();
 }
 
 } // namespace jqv

@@ -16,6 +16,8 @@ public:
     void closeDetailWindow() override;
     void openDetailWindow(const EquipmentDetailRequest& request) override;
     std::shared_ptr<EquipmentAvatarPreview> createAvatarPreview() override;
+    void refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,
+                             std::uint32_t capacity) override;
 };
 
 } // namespace jqv

@@ -4,6 +4,10 @@
 #include "item/ItemImaginaryRequester.h"
 #include "item/ItemPaths.h"
 #include "item/NetworkClient.h"
+#include "item/WorkingItemInventory.h"
+#include "item/category/CategoryTable.h"
+#include "item/category/Filter.h"
+#include "item/equipment/icon/InventoryCountInfo.h"
 #include "network/item/GetItems_Response.h"
 #include "quest/port/ItemSummary.h"
 
@@ -74,6 +78,27 @@ std::string QuestItemModel::createLotItemResourcePathIcon(int rarity, int iconID
 std::string QuestItemModel::createLotItemResourcePathSubject(int rarity, int iconID) const
 {
     return item::createLotItemResourcePathSubject(rarity, iconID);
+}
+
+InventoryCount QuestItemModel::countInventory() const
+{
+    if (!ItemBoxManager::isInitialized()) {
+        return {};
+    }
+    const WorkingItemInventory inventory(nullptr);
+    const item::InventoryCountInfo info(inventory);
+    return {info.getCount(), info.getCapacity()};
+}
+
+bool QuestItemModel::isFusionMaterialGrow(int category) const
+{
+    return item::category::filter::FusionMaterialGrow(
+        item::category::CategoryTable::findCategory(static_cast<item::category::ID>(category)));
+}
+
+std::string QuestItemModel::generatePathFromItemCategory(int category) const
+{
+    return item::generatePathFromItemCategory(static_cast<item::category::ID>(category));
 }
 
 } // namespace jqv

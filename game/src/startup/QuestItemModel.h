@@ -16,6 +16,9 @@ public:
     void clearImaginaryRequest() override;
     std::string createLotItemResourcePathIcon(int rarity, int iconID) const override;
     std::string createLotItemResourcePathSubject(int rarity, int iconID) const override;
+    InventoryCount countInventory() const override;
+    bool isFusionMaterialGrow(int category) const override;
+    std::string generatePathFromItemCategory(int category) const override;
 
     static std::shared_ptr<ItemSummary> toSummary(const ItemOne& item);
 };

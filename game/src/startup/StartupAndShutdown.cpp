@@ -87,6 +87,7 @@
 #include "quest/gui/result/QuestEndScreens.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "shop/port/ShopMenuPort.h"
 #include "sixth_sense/HomeSixthSense.h"
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
@@ -113,7 +114,6 @@
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
-#include "startup/GachaFeatureWindows.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -143,7 +143,9 @@
 #include "startup/RewardEquipmentIcons.h"
 #include "startup/SceneChatWindow.h"
 #include "startup/SceneFieldCharacters.h"
+#include "startup/ShopFeatureWindows.h"
 #include "startup/ShopFieldArrival.h"
+#include "startup/ShopMenuOpener.h"
 #include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
@@ -383,7 +385,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<GachaFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<ShopFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
@@ -592,6 +594,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<ChatWindowPort>(std::make_unique<ChatWindowStamps>());
     FeaturePorts::install<SceneChatWindowPort>(std::make_unique<SceneChatWindow>());
     FeaturePorts::install<BattleChatWindowPort>(std::make_unique<BattleChatWindow>());
+    FeaturePorts::install<ShopMenuPort>(std::make_unique<ShopMenuOpener>());
     for (const Step& step : startupSteps()) {
         step.run();
     }
@@ -672,6 +675,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<ChatWindowPort>(nullptr);
     FeaturePorts::install<SceneChatWindowPort>(nullptr);
     FeaturePorts::install<BattleChatWindowPort>(nullptr);
+    FeaturePorts::install<ShopMenuPort>(nullptr);
 }
 
 } // namespace jqv

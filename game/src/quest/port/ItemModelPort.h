@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/port/FeaturePorts.h"
+#include "quest/port/InventoryCount.h"
 #include "quest/port/ItemElementType.h"
 #include "system/utility/MultiID.h"
 
@@ -57,6 +58,26 @@ public:
     }
     // The large picture of the lot item of that rarity and icon; empty when there is none.
     virtual std::string createLotItemResourcePathSubject(int rarity, int iconID) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
+    }
+    // The inventory's items against its capacity, as a fresh working copy of the owned boxes counts
+    // them; without the item model 0 of 0 (no free slot).
+    virtual InventoryCount countInventory() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
+    }
+    // Whether the category table's record of the category is a fusion-grow material; without the
+    // table no record is found, so none is.
+    virtual bool isFusionMaterialGrow(int category) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    // The picture of the item category; empty (no picture) without the item model.
+    virtual std::string generatePathFromItemCategory(int category) const
     {
         FeaturePorts::logNotWired(kName, __func__);
         return {};

@@ -2,11 +2,14 @@
 
 #include "gui/Button.h"
 #include "gui/Component.h"
+#include "gui/Label.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "network/port/FeaturePorts.h"
+#include "quest/gui/port/AutoSelectOptionRequest.h"
 #include "quest/gui/port/EquipmentAvatarPreview.h"
 #include "quest/gui/port/EquipmentDetailRequest.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace jqv {
@@ -64,6 +67,20 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return std::make_shared<EquipmentAvatarPreview>();
     }
+    // Draws the item box count display (its component and its label) for the count against the
+    // capacity; without the item screens it draws nothing of its own.
+    virtual void refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,
+                                     std::uint32_t capacity)
+    {
+    }
+    // Opens the item auto-select option window, or updates the open one. Without it nothing opens and
+    // the caller's option bits stay.
+    virtual void openAutoSelectOptionWindow(const AutoSelectOptionRequest& request)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // Queues the close of the auto-select option window.
+    virtual void closeAutoSelectOptionWindow() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "startup/GachaFeatureWindows.h"
+
+namespace jqv {
+
+// The front HUD's opener of the shop menu, beside the gacha list and the community and quest windows.
+class ShopFeatureWindows : public GachaFeatureWindows {
+public:
+    bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override;
+    bool closeWindow(FeatureWindow window) override;
+    bool isStacked(FeatureWindow window) const override;
+};
+
+} // namespace jqv

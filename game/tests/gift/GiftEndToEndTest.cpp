@@ -1,0 +1,352 @@
+// The walk through the shop menu's spending pages and the gift box against the scripted game server:
+// the menu opened through the start-up's feature pages, an EP refill while the points change, an
+// inventory extension, then a full gift page accepted, its refreshed page sold; every request is
+// checked byte for byte.
+#include "GiftFixture.h"
+
+#include "character/OwnManagerPort.h"
+#include "gift/GiftPageSellWindow.h"
+#include "gui/Image.h"
+#include "gui/ScrollArea.h"
+#include "hud/port/FeatureWindowsPort.h"
+#include "network/port/OwnPort.h"
+#include "shop/ShopExtendInventory.h"
+#include "shop/ShopPage.h"
+#include "shop/ShopRecoverEP.h"
+#include "shop/ShopSelectMenu.h"
+#include "shop/port/ShopMenuPort.h"
+#include "startup/ShopFeatureWindows.h"
+#include "startup/ShopMenuOpener.h"
+
+#include "protocol/runtime/BinaryWriter.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::uint32_t kEPInfoId = 0x181ec11e;
+constexpr std::uint32_t kEPRefillId = 0xd8d2da4f;
+constexpr std::uint32_t kInventoryInfoId = 0x7392d7f3;
+constexpr std::uint32_t kInventoryExtendId = 0xc40fac81;
+constexpr std::uint32_t kEPInfoAnswerId = 0xe3a795e2;
+constexpr std::uint32_t kEPRefillAnswerId = 0xbd0a06e1;
+constexpr std::uint32_t kInventoryInfoAnswerId = 0xbf8fb4ed;
+constexpr std::uint32_t kInventoryExtendAnswerId = 0x1930e649;
+constexpr std::uint32_t kPaymentPointId = 0x45fe2f64;
+constexpr std::uint32_t kPageAnswerId = 0x0ede6270;
+constexpr std::uint32_t kAcceptAnswerId = 0x3ff358b5;
+constexpr std::uint32_t kSellAnswerId = 0xc8407b5c;
+
+template <class... Arguments> std::string procedure(std::uint32_t procedureId, const Arguments&... arguments)
+{
+    const std::uint64_t need = 4 + (std::uint64_t{0} + ... + GmClProto::runtime::encodedSize(arguments));
+    tavol::Buffer buffer(static_cast<unsigned int>(need));
+    GmClProto::runtime::BinaryWriter writer(buffer);
+    writer.write(&procedureId, sizeof(procedureId));
+    (GmClProto::runtime::encodeValue(writer, arguments), ...);
+    const auto& storage = buffer.getStorage();
+    return std::string(storage.begin(), storage.begin() + buffer.getUsedSize());
+}
+
+// A result code as it follows a list on the wire.
+std::string code(std::uint32_t value)
+{
+    return testkit::GameProcedureWriter(0).u32(value).bytes().substr(4);
+}
+
+class GiftEndToEndTest : public GiftFixture {
+protected:
+    GiftEndToEndTest()
+    {
+        const char* const layouts[][2] = {
+            {"gui/shop/shop_pageEP.lua", "shop_pageEP.lua"},
+            {"gui/shop/shop_windowRecoverEP.lua", "shop_windowRecoverEP.lua"},
+            {"gui/shop/shop_pageExtendInventory.lua", "shop_pageExtendInventory.lua"},
+            {"gui/shop/shop_windowExtendInventory.lua", "shop_windowExtendInventory.lua"},
+            {"gui/shop/shop_popWindow.lua", "shop_popWindow.lua"},
+        };
+        for (const auto& layout : layouts) {
+            package().file(layout[0], fixture(layout[1]));
+        }
+        package()
+            .file("json_resource/ep_text.json", R"({"epText": {"ep_recover_succeed": "EP refilled.",
+                  "ep_recover_failed": "Refill failed."}})")
+            .file("json_resource/inventory_text.json",
+                  R"({"inventoryText": {"inventory_extend_succeed01": "Added ",
+                  "inventory_extend_succeed02": " slots."}})");
+    }
+
+    void startWalk()
+    {
+        startGift();
+        jqv::LocalizeText::terminate();
+        jqv::LocalizeText::initialize({"./json_resource/shop_text.json", "./json_resource/gift_text.json",
+                                       "./json_resource/ep_text.json",
+                                       "./json_resource/inventory_text.json"});
+    }
+
+    // Sends the procedure and runs the frames until the network manager hands it on as the event.
+    bool answer(const std::string& bytes, jqv::ReceiveEventType type)
+    {
+        bool handed = false;
+        auto& event = jqv::NetworkManager::event[static_cast<std::size_t>(type)];
+        event.addEventListener(&handed, [&handed](jqv::NetworkObject*) { handed = true; });
+        m_peer.sendGameProcedure(bytes);
+        const bool done = harness().runUntil([&] { return handed; }, 100000);
+        event.removeEventListener(&handed);
+        harness().step(1);
+        return done;
+    }
+
+    std::shared_ptr<jqv::ShopSelectMenu> openMenu()
+    {
+        EXPECT_TRUE(jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().createWindow(
+            jqv::FeatureWindow::ShopSelectMenu, engine::Rect(0, 0, 720, 1104), nullptr));
+        harness().runFor(0.3);
+        EXPECT_TRUE(
+            jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().isStacked(jqv::FeatureWindow::ShopSelectMenu));
+        return jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>();
+    }
+
+    static void press(const std::shared_ptr<jqv::ShopSelectMenu>& pMenu, const char* name)
+    {
+        tap(pMenu->getPopWindow()->findChildComponentByName<jqv::gui::Button>(name));
+    }
+
+    static std::string identity()
+    {
+        return testkit::GameProcedureWriter(0).text(kOpenId).u32(2).text(kAccessToken).bytes().substr(4);
+    }
+
+    std::vector<std::uint32_t> sentIds() const
+    {
+        std::vector<std::uint32_t> ids;
+        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+            const std::uint32_t id = testkit::GameProcedureReader(procedure).procedureId();
+            for (std::uint32_t watched : {kEPInfoId, kEPRefillId, kInventoryInfoId, kInventoryExtendId,
+                                          kPageRequestId, kAcceptRequestId, kSellRequestId}) {
+                if (id == watched) {
+                    ids.push_back(id);
+                }
+            }
+        }
+        return ids;
+    }
+
+    testkit::ScopedPort<jqv::OwnPort> m_ownPort{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_features{std::make_unique<jqv::ShopFeatureWindows>()};
+};
+
+TEST_F(GiftEndToEndTest, SpendingPagesThenAFullGiftPageAcceptedAndSold)
+{
+    startWalk();
+    GmClProto::t_ObjectParamOne record;
+    record.ulMask = 0x1000 | 0x0080;
+    record.maxEnergyPoint = 100;
+    record.ulMoney = 9500;
+    jqv::OwnManager::getInstance()->setPlayerParam(record);
+    jqv::OwnManager::getInstance()->setCurrentEP(40);
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(400).u32(50).u32(0).bytes());
+    ASSERT_TRUE(harness().runUntil(
+        [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 400; }, 100000));
+
+    // 7. The shop menu, EP recovery.
+    std::shared_ptr<jqv::ShopSelectMenu> pMenu = openMenu();
+    ASSERT_NE(pMenu, nullptr);
+    press(pMenu, "btnRecoverEP");
+    harness().runFor(0.5);
+    const std::shared_ptr<jqv::ShopRecoverEP> pEP =
+        jqv::gui::WindowManager::searchWindow<jqv::ShopRecoverEP>();
+    ASSERT_NE(pEP, nullptr);
+    ASSERT_TRUE(awaitSent(kEPInfoId, 1));
+    EXPECT_EQ(sentOf(kEPInfoId)[0], testkit::GameProcedureWriter(kEPInfoId).bytes());
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPInfoAnswerId).i32(0).i32(450).i32(50).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response));
+    EXPECT_TRUE(pEP->getRecoverButton()->isVisible());
+    tap(pEP->getRecoverButton());
+    ASSERT_TRUE(awaitSent(kEPRefillId, 1));
+    EXPECT_EQ(sentOf(kEPRefillId)[0],
+              testkit::GameProcedureWriter(kEPRefillId).i32(50).i32(40).i32(100).bytes() + identity());
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(350).u32(50).u32(0).bytes());
+    ASSERT_TRUE(awaitSent(kEPInfoId, 2));
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPInfoAnswerId).i32(0).i32(400).i32(50).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response));
+    tap(pEP->getRecoverButton());
+    harness().step(5);
+    EXPECT_EQ(sentOf(kEPRefillId).size(), 1u);
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPRefillAnswerId).i32(0).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response));
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("EP refilled."));
+    EXPECT_FALSE(pEP->getRecoveryWindow()->isVisible());
+    dismiss();
+    harness().step(3);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopRecoverEP>(), nullptr);
+
+    // 7. Inventory extension from the menu.
+    pMenu = openMenu();
+    ASSERT_NE(pMenu, nullptr);
+    press(pMenu, "btnExtendInventory");
+    harness().runFor(0.5);
+    const auto pInventory = jqv::gui::WindowManager::searchWindow<jqv::ShopExtendInventory>();
+    ASSERT_NE(pInventory, nullptr);
+    ASSERT_TRUE(awaitSent(kInventoryInfoId, 1));
+    ASSERT_TRUE(answer(
+        testkit::GameProcedureWriter(kInventoryInfoAnswerId).i32(0).i32(50).i32(10).i32(100).i32(20).bytes(),
+        jqv::ReceiveEventType::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response));
+    EXPECT_EQ(pInventory->getNextLabel()->getText(), "110");
+    EXPECT_EQ(pInventory->getNextLabel()->getColor(), (engine::Color3B{255, 0, 0}));
+    tap(pInventory->getExtendButton());
+    ASSERT_TRUE(awaitSent(kInventoryExtendId, 1));
+    EXPECT_EQ(sentOf(kInventoryExtendId)[0],
+              testkit::GameProcedureWriter(kInventoryExtendId).i32(100).bytes() + identity());
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kInventoryExtendAnswerId).i32(0).i32(10).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response));
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Added 10 slots."));
+    dismiss();
+    ASSERT_TRUE(awaitSent(kInventoryInfoId, 2));
+
+    // 9. The gift box, by the community's way in.
+    setMoney(9996000);
+    items().count = {100, 100};
+    jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
+    jqv::gui::WindowManager::createWindow<jqv::GiftPageWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
+    harness().runFor(0.5);
+    const auto pGifts = jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>();
+    ASSERT_NE(pGifts, nullptr);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopExtendInventory>(), nullptr);
+    ASSERT_TRUE(awaitSent(kPageRequestId, 1));
+    EXPECT_EQ(sentOf(kPageRequestId)[0], pageRequest(1, 1));
+    std::vector<GmClProto::t_GiftInfo> gifts;
+    gifts.reserve(20);
+    for (int i = 0; i < 3; ++i) {
+        gifts.push_back(gem(i));
+    }
+    for (int i = 3; i < 8; ++i) {
+        gifts.push_back(money(i, 2000));
+    }
+    gifts.push_back(sixthSense(8));
+    gifts.push_back(sixthSense(9));
+    gifts.push_back(item(10, 1, kMaterialCategory));
+    for (int i = 11; i < 18; ++i) {
+        gifts.push_back(item(i, 1));
+    }
+    gifts.push_back(item(18, 2));
+    gifts.push_back(item(19, 2));
+    ASSERT_TRUE(answer(procedure(kPageAnswerId, page(gifts, 1, 1)),
+                       jqv::ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response));
+    EXPECT_FALSE(pGifts->isInputEnabled());
+    harness().runFor(0.3);
+    EXPECT_TRUE(pGifts->isInputEnabled());
+    ASSERT_EQ(pGifts->getRecords().size(), 20u);
+    tapGift(*pGifts, 11);
+    EXPECT_FALSE(partButton(*pGifts, "BtnGetSelects")->isEnabled());
+    EXPECT_TRUE(part(*pGifts, "BtnGetSelectsError")->isVisible());
+    tapGift(*pGifts, 11);
+    EXPECT_TRUE(pGifts->isNoSelect());
+
+    tap(partButton(*pGifts, "BtnGetGifts"));
+    ASSERT_TRUE(awaitSent(kAcceptRequestId, 1));
+    std::vector<int> accepted;
+    for (int i = 0; i < 20; ++i) {
+        if (i < 5 || i > 7) {
+            accepted.push_back(uidOf(i));
+        }
+    }
+    ASSERT_EQ(accepted.size(), 17u);
+    testkit::GameProcedureWriter acceptWriter(kAcceptRequestId);
+    EXPECT_EQ(sentOf(kAcceptRequestId)[0],
+              acceptList(acceptWriter, accepted).text(kOpenId).u32(2).text(kAccessToken).bytes());
+    GmClProto::t_arrGiftAcceptInfoList sevenAccepted;
+    for (int i = 0; i < 7; ++i) {
+        sevenAccepted.add(GmClProto::t_GiftAcceptInfo(GmClProto::t_GiftUID(0, uidOf(i)), 2));
+    }
+    ASSERT_TRUE(answer(procedure(kAcceptAnswerId, sevenAccepted) + code(1),
+                       jqv::ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response));
+    ASSERT_TRUE(awaitSent(kPageRequestId, 2));
+    EXPECT_EQ(sentOf(kPageRequestId)[1], pageRequest(1, 1));
+    const std::vector<GmClProto::t_GiftInfo> left(gifts.begin() + 5, gifts.begin() + 8);
+    std::vector<GmClProto::t_GiftInfo> refreshed = left;
+    refreshed.insert(refreshed.end(), gifts.begin() + 10, gifts.end());
+    ASSERT_TRUE(answer(procedure(kPageAnswerId, page(refreshed, 1, 1)),
+                       jqv::ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response));
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Something is full."));
+    dismiss();
+    harness().runFor(0.3);
+    ASSERT_EQ(pGifts->getRecords().size(), 13u);
+
+    // The sale of every rarity-1 item that is not a material.
+    tap(partButton(*pGifts, "BtnSellGifts"));
+    std::vector<int> marks;
+    for (const jqv::GiftRecord& gift : pGifts->getRecords()) {
+        marks.push_back(gift.getSelectImage().getVisibleType());
+    }
+    EXPECT_EQ(marks, (std::vector<int>{0, 0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 0, 0}));
+    tap(partButton(*pGifts, "BtnSellSelects"));
+    harness().runFor(0.5);
+    const auto pSale = jqv::gui::WindowManager::searchWindow<jqv::GiftPageSellWindow>();
+    ASSERT_NE(pSale, nullptr);
+    EXPECT_EQ(pSale->getTotalLabel()->getText(), "700");
+    std::vector<std::pair<int, int>> rows;
+    for (const auto& pRow : *pSale->getItemList()->getChildComponents()) {
+        int icons = 0;
+        int empty = 0;
+        for (const auto& pCell : *pRow->getChildComponents()) {
+            (dynamic_cast<jqv::gui::Image*>(pCell.get()) ? empty : icons) += 1;
+        }
+        rows.emplace_back(icons, empty);
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{5, 0}, {2, 3}, {0, 5}, {0, 5}}));
+    tap(pSale->getOkButton());
+    ASSERT_TRUE(awaitSent(kSellRequestId, 1));
+    testkit::GameProcedureWriter sellWriter(kSellRequestId);
+    EXPECT_EQ(sentOf(kSellRequestId)[0], acceptList(sellWriter, {uidOf(11), uidOf(12), uidOf(13), uidOf(14),
+                                                                 uidOf(15), uidOf(16), uidOf(17)})
+                                             .bytes());
+    GmClProto::t_arrGiftAcceptInfoList sold;
+    for (int i = 11; i < 18; ++i) {
+        sold.add(GmClProto::t_GiftAcceptInfo(GmClProto::t_GiftUID(0, uidOf(i)), 2));
+    }
+    ASSERT_TRUE(answer(procedure(kSellAnswerId, sold) + code(0),
+                       jqv::ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response));
+    harness().step(3);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageSellWindow>(), nullptr);
+    ASSERT_TRUE(awaitSent(kPageRequestId, 3));
+    EXPECT_EQ(sentOf(kPageRequestId)[2], pageRequest(1, 1));
+
+    // The requests of these pages, in order, none twice where one was asked.
+    EXPECT_EQ(sentIds(),
+              (std::vector<std::uint32_t>{kEPInfoId, kEPRefillId, kEPInfoId, kInventoryInfoId,
+                                          kInventoryExtendId, kInventoryInfoId, kPageRequestId,
+                                          kAcceptRequestId, kPageRequestId, kSellRequestId, kPageRequestId}));
+    for (const std::string& line : log().lines()) {
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(kOpenId)));
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(kAccessToken)));
+    }
+    jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(3));
+    harness().runFor(0.5);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>(), nullptr);
+}
+
+TEST_F(GiftEndToEndTest, ThePointPagesNoOpensTheShopMenuThroughTheStartUp)
+{
+    testkit::ScopedPort<jqv::ShopMenuPort> menu{std::make_unique<jqv::ShopMenuOpener>()};
+    startWalk();
+    jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+    const std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
+    ASSERT_NE(pShop, nullptr);
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnNo"));
+    harness().runFor(0.5);
+    const auto pMenu = jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>();
+    ASSERT_NE(pMenu, nullptr);
+    // Closing the menu also closes the point page under it.
+    press(pMenu, "btnClosePopMenu");
+    harness().runFor(0.5);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>(), nullptr);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), nullptr);
+}
+
+} // namespace
