@@ -97,12 +97,13 @@ std::shared_ptr<void> EquipmentSixthSense::connectItemSetsChanged(const std::fun
     if (!sixth_sense::isInitialized()) {
         return {};
     }
-    return std::make_shared<boost::signals2::scoped_connection>(sixth_sense::getItemContainer().onChanged.connect(
-        [changed](const sixth_sense::ItemContainer::ItemSets&) {
-            if (changed) {
-                changed();
-            }
-        }));
+    return std::make_shared<boost::signals2::scoped_connection>(
+        sixth_sense::getItemContainer().onChanged.connect(
+            [changed](const sixth_sense::ItemContainer::ItemSets&) {
+                if (changed) {
+                    changed();
+                }
+            }));
 }
 
 } // namespace jqv
