@@ -6,6 +6,7 @@
 #include "item/ItemBoxManager.h"
 #include "item/ItemGrowStatusCalculator.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
+#include "item/equipment/change/ItemAutoSelectOptionWindow.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
@@ -78,6 +79,16 @@ void openDetail(const ItemSummary& summary, bool imaginary, EquipmentDetailCalcu
         });
 }
 
+std::vector<ItemAutoSelectOptionFlag> optionFlags(const std::vector<int>& options)
+{
+    std::vector<ItemAutoSelectOptionFlag> flags;
+    flags.reserve(options.size());
+    for (const int option : options) {
+        flags.push_back(static_cast<ItemAutoSelectOptionFlag>(option));
+    }
+    return flags;
+}
+
 } // namespace
 
 gui::Component* EquipmentIconViews::createIcon()
@@ -145,6 +156,28 @@ void EquipmentIconViews::refreshItemBoxCount(gui::Component& display, gui::Label
     pModel->capacity = capacity;
     countGui.resetModel(pModel);
     countGui.refresh();
+}
+
+void EquipmentIconViews::openAutoSelectOptionWindow(const AutoSelectOptionRequest& request)
+{
+    ItemAutoSelectOptionWindow::CreateParam param;
+    param.type = request.windowType == ItemAutoSelectOptionWindow::kOptionWindowType_Other
+                     ? ItemAutoSelectOptionWindow::kOptionWindowType_Other
+                     : ItemAutoSelectOptionWindow::kOptionWindowType_Setting;
+    param.current = ItemAutoSelectOptionFlags(request.optionBits);
+    param.rarities = optionFlags(request.rarityOptions);
+    param.others = optionFlags(request.otherOptions);
+    param.callback = [onClose = request.onClose](const ItemAutoSelectOptionWindow::CloseParam& closed) {
+        if (onClose) {
+            onClose(closed.flags.value());
+        }
+    };
+    ItemAutoSelectOptionWindow::createOrOpen(param);
+}
+
+void EquipmentIconViews::closeAutoSelectOptionWindow()
+{
+    gui::WindowManager::executeCloseWindow<ItemAutoSelectOptionWindow>();
 }
 
 } // namespace jqv

@@ -5,7 +5,8 @@
 namespace jqv {
 
 // The quest screens' equipment icons, drawn by the equipment icon, and their item details, shown in
-// the equipment detail window, and their avatar previews, drawn by the equipment avatar view.
+// the equipment detail window, their avatar previews, drawn by the equipment avatar view, the item box
+// count and the item auto-select option window.
 class EquipmentIconViews final : public EquipmentViewPort {
 public:
     gui::Component* createIcon() override;
@@ -18,6 +19,8 @@ public:
     std::shared_ptr<EquipmentAvatarPreview> createAvatarPreview() override;
     void refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,
                              std::uint32_t capacity) override;
+    void openAutoSelectOptionWindow(const AutoSelectOptionRequest& request) override;
+    void closeAutoSelectOptionWindow() override;
 };
 
 } // namespace jqv

@@ -1,4 +1,5 @@
 #include "../item/equipment/EquipmentGuiFixture.h"
+#include "../item/equipment/change/ChangeWindowFixture.h"
 #include "../item/equipment/detail/DetailWindowFixture.h"
 #include "../quest/gui/QuestGuiFixture.h"
 
@@ -8,6 +9,7 @@
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/equipment/avatar/EquipmentAvatarView.h"
+#include "item/equipment/change/ItemAutoSelectOptionWindow.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
@@ -186,6 +188,47 @@ TEST(EquipmentAvatarPreviewSeamTest, TheEquipmentViewSeamGivesAnAvatarViewOnceIt
     pPreview->applyShapeMotionObject(5);
     EXPECT_EQ(pView->getView()->getAvatar()->getShapeInfo().getMotionObject().getID(), 5);
     engine::AutoreleasePool::getInstance().clear();
+}
+
+// The gift sale's auto-select options reach the item screens' option window and come back at its close.
+class EquipmentIconViewsAutoSelectTest : public changetest::ChangeWindowFixture {
+protected:
+    EquipmentIconViewsAutoSelectTest() { startChange(); }
+
+    jqv::EquipmentIconViews m_views;
+};
+
+TEST_F(EquipmentIconViewsAutoSelectTest, TheOptionWindowOpensWithTheRequestAndAnswersItsBitsOnClose)
+{
+    using Window = jqv::ItemAutoSelectOptionWindow;
+    std::vector<int> closed;
+    jqv::AutoSelectOptionRequest request;
+    request.windowType = Window::kOptionWindowType_Other;
+    request.optionBits = jqv::kAutoSelectRarity2 | jqv::kAutoSelectMaterial;
+    request.rarityOptions = {jqv::kAutoSelectRarity0, jqv::kAutoSelectRarity2};
+    request.otherOptions = {jqv::kAutoSelectMaterial};
+    request.onClose = [&closed](int bits) { closed.push_back(bits); };
+    m_views.openAutoSelectOptionWindow(request);
+    settle();
+    harness().runFor(0.5);
+    const std::shared_ptr<Window> pWindow = stacked<Window>();
+    ASSERT_TRUE(pWindow);
+    ASSERT_EQ(pWindow->getRarityButtons().size(), 2U);
+    EXPECT_FALSE(pWindow->getRarityButtons()[0]->isCheckSelected());
+    EXPECT_TRUE(pWindow->getRarityButtons()[1]->isCheckSelected());
+    ASSERT_EQ(pWindow->getOtherButtons().size(), 1U);
+    EXPECT_TRUE(pWindow->getOtherButtons()[0]->isCheckSelected());
+
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pWindow->onKeypadClicked(&back);
+    harness().runFor(0.3);
+    EXPECT_EQ(closed, (std::vector<int>{jqv::kAutoSelectRarity2 | jqv::kAutoSelectMaterial}));
+
+    m_views.openAutoSelectOptionWindow(request);
+    settle();
+    m_views.closeAutoSelectOptionWindow();
+    harness().runFor(0.5);
+    EXPECT_FALSE(stacked<Window>());
 }
 
 } // namespace
