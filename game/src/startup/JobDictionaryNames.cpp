@@ -1,10 +1,10 @@
-#include "startup/BattleJobNames.h"
+#include "startup/JobDictionaryNames.h"
 
 #include "item/job/JobInfoDictionary.h"
 
 namespace jqv {
 
-bool BattleJobNames::findJobName(int jobId, std::string& name) const
+bool JobDictionaryNames::findJobName(int jobId, std::string& name) const
 {
     const JobInfo* pJob = JobInfoDictionary::find(jobId);
     if (!pJob) {

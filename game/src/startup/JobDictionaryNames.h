@@ -1,11 +1,12 @@
 #pragma once
 
 #include "battle/port/JobNamesPort.h"
+#include "field/mercenary/port/JobNamePort.h"
 
 namespace jqv {
 
-// The battle's job names, read from the job dictionary.
-class BattleJobNames final : public JobNamesPort {
+// The jobs' names for the battle's plates and the mercenary list, read from the job dictionary.
+class JobDictionaryNames final : public JobNamesPort, public JobNamePort {
 public:
     bool findJobName(int jobId, std::string& name) const override;
 };

@@ -93,7 +93,6 @@
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
 #include "startup/BattleChatWindow.h"
-#include "startup/BattleJobNames.h"
 #include "startup/BattleLinks.h"
 #include "startup/CharacterJobStatus.h"
 #include "startup/ChatCommunity.h"
@@ -135,6 +134,7 @@
 #include "startup/ItemNotices.h"
 #include "startup/ItemPortReceiver.h"
 #include "startup/JobAbilityStatus.h"
+#include "startup/JobDictionaryNames.h"
 #include "startup/JobTableReceiver.h"
 #include "startup/LoadingTipsSource.h"
 #include "startup/QuestItemModel.h"
@@ -297,7 +297,8 @@ void initializeItem()
     JobAbilityDetailTable::initialize();
     FeaturePorts::install<JobPort>(std::make_unique<JobTableReceiver>());
     FeaturePorts::install<EquipmentJobsPort>(std::make_unique<EquipmentJobs>());
-    FeaturePorts::install<JobNamesPort>(std::make_unique<BattleJobNames>());
+    FeaturePorts::install<JobNamesPort>(std::make_unique<JobDictionaryNames>());
+    FeaturePorts::install<JobNamePort>(std::make_unique<JobDictionaryNames>());
     FeaturePorts::install<JobAbilityStatusPort>(std::make_unique<JobAbilityStatus>());
     FeaturePorts::install<JobStatusPort>(std::make_unique<CharacterJobStatus>());
 }
@@ -308,6 +309,7 @@ void terminateItem()
     FeaturePorts::install<JobAbilityStatusPort>(nullptr);
     JobAbilityStatusChangeTable::terminate();
     FeaturePorts::install<JobNamesPort>(nullptr);
+    FeaturePorts::install<JobNamePort>(nullptr);
     FeaturePorts::install<EquipmentJobsPort>(nullptr);
     FeaturePorts::install<JobPort>(nullptr);
     JobAbilityDetailTable::terminate();

@@ -7,6 +7,7 @@
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
+#include "field/mercenary/port/JobNamePort.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
 #include "game/testing/field/FieldMapFixture.h"
@@ -332,6 +333,9 @@ TEST_F(GameSessionTest, TheStartupWiresTheJobTableAndAReloginClearsTheAbilityTab
     std::string name;
     EXPECT_TRUE(jqv::FeaturePorts::get<jqv::JobNamesPort>().findJobName(3, name));
     EXPECT_EQ(name, "Lancer");
+    std::string mercenaryJob;
+    EXPECT_TRUE(jqv::FeaturePorts::get<jqv::JobNamePort>().findJobName(3, mercenaryJob));
+    EXPECT_EQ(mercenaryJob, "Lancer");
     EXPECT_TRUE(jqv::FeaturePorts::get<jqv::EquipmentJobsPort>().findJob(3).has_value());
 
     jqv::JobAbilitySrcTable::add(std::make_shared<jqv::JobAbilitySrcList>(3));

@@ -14,7 +14,7 @@
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/EquipmentJobsPort.h"
 #include "network/port/JobPort.h"
-#include "startup/BattleJobNames.h"
+#include "startup/JobDictionaryNames.h"
 #include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/HudItemTables.h"
@@ -92,7 +92,7 @@ protected:
 
     testkit::ScopedPort<jqv::JobPort> receiver{std::make_unique<jqv::JobTableReceiver>()};
     testkit::ScopedPort<jqv::EquipmentJobsPort> equipmentJobs{std::make_unique<jqv::EquipmentJobs>()};
-    testkit::ScopedPort<jqv::JobNamesPort> jobNames{std::make_unique<jqv::BattleJobNames>()};
+    testkit::ScopedPort<jqv::JobNamesPort> jobNames{std::make_unique<jqv::JobDictionaryNames>()};
     testkit::ScopedPort<jqv::ItemTablesPort> itemTables{std::make_unique<jqv::HudItemTables>()};
     testkit::ScopedPort<jqv::JobStatusPort> jobStatus{std::make_unique<jqv::CharacterJobStatus>()};
 };
