@@ -14,10 +14,10 @@
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/EquipmentJobsPort.h"
 #include "network/port/JobPort.h"
-#include "startup/JobDictionaryNames.h"
 #include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/HudItemTables.h"
+#include "startup/JobDictionaryNames.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
