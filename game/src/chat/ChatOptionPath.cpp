@@ -1,6 +1,11 @@
 #include "chat/ChatOptionPath.h"
 
+#include "common/json11/Json.h"
+#include "system/localize/LocalizeText.h"
+#include "system/logging/Log.h"
+
 #include <cctype>
+#include <utility>
 
 namespace jqv::chat {
 
@@ -51,6 +56,27 @@ bool isRelativeChatApiPath(const std::string& path)
         }
     }
     return true;
+}
+
+bool requestChatOptionTable(const char* pathKey, webapi::Callback receive)
+{
+    const json11::Json& pathValue = LocalizeText::get("chat_option", pathKey);
+    const std::string path = pathValue.is_string() ? pathValue.string_value() : std::string();
+    if (!isRelativeChatApiPath(path)) {
+        log::push(log::Chat, log::Error, "[chat] the path of %s is not a relative path.", pathKey);
+        return false;
+    }
+    return webapi::Call(webapi::ApiType::Chat, webapi::RequestType::GET, path, {}, std::move(receive));
+}
+
+bool parseChatOptionTable(int status, const std::string& body, json11::Json& value)
+{
+    if (status < 200 || status > 299) {
+        return false;
+    }
+    std::string error;
+    value = json11::Json::parse(body, error);
+    return error.empty();
 }
 
 } // namespace jqv::chat

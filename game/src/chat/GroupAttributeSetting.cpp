@@ -4,23 +4,10 @@
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupRecruitingStateTable.h"
 #include "common/json11/Json.h"
-#include "network/webapi/WebApi.h"
-#include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
 
 namespace jqv::chat {
 
 namespace {
-
-bool parseAnswer(int status, const std::string& body, json11::Json& value)
-{
-    if (status < 200 || status > 299) {
-        return false;
-    }
-    std::string error;
-    value = json11::Json::parse(body, error);
-    return error.empty();
-}
 
 template <class Table> void storeTable(std::shared_ptr<Table>& pTable, const json11::Json& value)
 {
@@ -56,22 +43,16 @@ bool GroupAttributeSetting::init(std::function<void()> onReady)
 bool GroupAttributeSetting::requestTable(const char* pathKey,
                                          void (GroupAttributeSetting::*receive)(int, const std::string&))
 {
-    const json11::Json& pathValue = LocalizeText::get("chat_option", pathKey);
-    const std::string path = pathValue.is_string() ? pathValue.string_value() : std::string();
-    if (!isRelativeChatApiPath(path)) {
-        log::push(log::Chat, log::Error, "[chat] the path of %s is not a relative path.", pathKey);
-        return false;
-    }
     std::shared_ptr<GroupAttributeSetting> pSelf = shared_from_this();
-    return webapi::Call(
-        webapi::ApiType::Chat, webapi::RequestType::GET, path, {},
-        [pSelf, receive](int status, const std::string& body) { ((*pSelf).*receive)(status, body); });
+    return requestChatOptionTable(pathKey, [pSelf, receive](int status, const std::string& body) {
+        ((*pSelf).*receive)(status, body);
+    });
 }
 
 void GroupAttributeSetting::receiveAtmosphereTable(int status, const std::string& body)
 {
     json11::Json value;
-    if (parseAnswer(status, body, value)) {
+    if (parseChatOptionTable(status, body, value)) {
         storeTable(m_pAtmosphereTable, value);
     }
     m_isAtmosphereAnswered = true;
@@ -81,7 +62,7 @@ void GroupAttributeSetting::receiveAtmosphereTable(int status, const std::string
 void GroupAttributeSetting::receiveRecruitingStateTable(int status, const std::string& body)
 {
     json11::Json value;
-    if (parseAnswer(status, body, value)) {
+    if (parseChatOptionTable(status, body, value)) {
         storeTable(m_pRecruitingStateTable, value);
     }
     m_isRecruitingStateAnswered = true;

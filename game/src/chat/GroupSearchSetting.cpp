@@ -5,25 +5,8 @@
 #include "chat/GroupFilterTable.h"
 #include "chat/GroupSortTable.h"
 #include "common/json11/Json.h"
-#include "network/webapi/WebApi.h"
-#include "system/localize/LocalizeText.h"
-#include "system/logging/Log.h"
 
 namespace jqv::chat {
-
-namespace {
-
-bool parseAnswer(int status, const std::string& body, json11::Json& value)
-{
-    if (status < 200 || status > 299) {
-        return false;
-    }
-    std::string error;
-    value = json11::Json::parse(body, error);
-    return error.empty();
-}
-
-} // namespace
 
 std::shared_ptr<GroupSearchSetting> GroupSearchSetting::create(std::function<void()> onReady)
 {
@@ -74,22 +57,16 @@ void GroupSearchSetting::requestFilterTable()
 bool GroupSearchSetting::requestTable(const char* pathKey,
                                       void (GroupSearchSetting::*receive)(int, const std::string&))
 {
-    const json11::Json& pathValue = LocalizeText::get("chat_option", pathKey);
-    const std::string path = pathValue.is_string() ? pathValue.string_value() : std::string();
-    if (!isRelativeChatApiPath(path)) {
-        log::push(log::Chat, log::Error, "[chat] the path of %s is not a relative path.", pathKey);
-        return false;
-    }
     std::shared_ptr<GroupSearchSetting> pSelf = shared_from_this();
-    return webapi::Call(
-        webapi::ApiType::Chat, webapi::RequestType::GET, path, {},
-        [pSelf, receive](int status, const std::string& body) { ((*pSelf).*receive)(status, body); });
+    return requestChatOptionTable(pathKey, [pSelf, receive](int status, const std::string& body) {
+        ((*pSelf).*receive)(status, body);
+    });
 }
 
 void GroupSearchSetting::receiveSortTable(int status, const std::string& body)
 {
     json11::Json value;
-    if (parseAnswer(status, body, value)) {
+    if (parseChatOptionTable(status, body, value)) {
         if (m_pSortTable) {
             m_pSortTable->init(value);
         } else {
@@ -103,7 +80,7 @@ void GroupSearchSetting::receiveSortTable(int status, const std::string& body)
 void GroupSearchSetting::receiveFilterTable(int status, const std::string& body)
 {
     json11::Json value;
-    if (parseAnswer(status, body, value)) {
+    if (parseChatOptionTable(status, body, value)) {
         if (m_pFilterTable) {
             m_pFilterTable->init(value, m_pAttributeSetting);
         } else {
