@@ -223,6 +223,23 @@ inline std::string optionResult(const Layout& l = Layout(), int scrollHeight = 3
                       l.sized("kGUI_Group", "groupCloseBtnArea", 600, 100, "", {l.button("btnClose")})})})}));
 }
 
+inline std::string growResult(const Layout& l = Layout())
+{
+    const std::string top = ", anchorStyles = { anchor = {gui.kTop}, top = ";
+    const std::string line = std::string(", resource = \"") + detailtest::kPicture + "\"";
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 720, 1280, "",
+                {l.sized("kGUI_Group", "groupRoot", 600, 200, top + "40 }",
+                         {l.nineSlice("image9BG", 600, 200), l.sized("kGUI_Group", "groupItemIcon", 90, 90),
+                          l.sized("kGUI_Group", "groupExp", 400, 80),
+                          l.sized("kGUI_Image", "imageLineStatus", 600, 4, line + top + "100 }"),
+                          l.sized("kGUI_Group", "groupStatus", 300, 10, top + "120 }"),
+                          l.sized("kGUI_Image", "imageLineSkill", 600, 4, line),
+                          l.sized("kGUI_Group", "groupSkill", 600, 10), l.button("btnSkip"),
+                          l.nineSlice("imageEndBtnArea", 600, 26), l.button("btnEndClose"),
+                          l.button("btnEndOption")})}));
+}
+
 // An item with one option core of the name and one skill core per line.
 inline jqv::FusionItemOne optioned(const std::string& name, const std::vector<std::string>& lines)
 {
@@ -280,6 +297,7 @@ protected:
             {"gui/fusion/grow/guiFusionGrowOptionFrame.lua", optionFrame()},
             {"gui/fusion/grow/guiFusionGrowOptionSkillFrame.lua", optionSkillFrame()},
             {"gui/fusion/grow/guiFusionGrowOptionResult.lua", optionResult()},
+            {"gui/fusion/grow/guiFusionGrowResult.lua", growResult()},
         };
         for (auto& [path, text] : files) {
             for (const auto& [replacedPath, replacedText] : replaced) {

@@ -25,6 +25,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace jqv {
@@ -83,6 +84,7 @@ bool FusionGrowResult::init(const CreateParam& param)
     }
     addChildComponent(m_pLayout.get());
     setItemInfo(param.before, param.after);
+    hideEndButtons();
     m_closeCallback = param.closeCallback;
     gui::Rect anchorRect = m_pGroupRoot->getAnchorRect();
     anchorRect.top += kRootTopExtra;
@@ -483,6 +485,16 @@ void FusionGrowResult::enableEndBtn(bool show)
     pChosen->setVisible(show);
     pChosen->setTouchEnabled(m_stage == kStateEnd && show);
     m_pImageEndBtnArea->setVisible(show);
+}
+
+void FusionGrowResult::hideEndButtons()
+{
+    // No end button answers before the end, whatever the layout shows.
+    for (gui::Component* pPart :
+         std::initializer_list<gui::Component*>{m_pBtnEndClose, m_pBtnEndOption, m_pImageEndBtnArea}) {
+        pPart->setVisible(false);
+        pPart->setTouchEnabled(false);
+    }
 }
 
 void FusionGrowResult::onTapSkip(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

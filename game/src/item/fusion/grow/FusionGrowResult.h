@@ -122,6 +122,7 @@ private:
     void showStageLines();
     void changeView();
     void enableEndBtn(bool show);
+    void hideEndButtons();
     bool choosesOptionButton() const;
     bool statusShowsRows() const;
     float statusHeight() const;
