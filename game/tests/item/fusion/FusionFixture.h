@@ -23,6 +23,9 @@ namespace fusiontest {
 
 using detailtest::Layout;
 
+// The sound the result pop-ups play as they open.
+constexpr const char* kPopUpSound = "100_000_00010";
+
 constexpr const char* kTexts = R"({
     "fusion_texts": {
         "fusion_confirm_warring": {
@@ -315,6 +318,7 @@ protected:
         m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
         m_extra.file("gui/fusion/grow/gousei04_popup_skill.png", png(8, 8, engine::Color4B(90, 90, 10, 255)));
         m_extra.file("json_resource/fusion_texts.json", m_fusionTexts);
+        m_extra.file(effectPath(jqv::MultiID(std::string(kPopUpSound))), "sound");
         // A layout file runs again only under another path, so each start reads its own fixtures.
         jqv::gui::WindowFactory::terminate();
         startDetail();

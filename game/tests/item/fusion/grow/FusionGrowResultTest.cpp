@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 using fusiontest::FusionFixture;
+using fusiontest::kPopUpSound;
 using jqv::FusionGrowResult;
 
 struct Skill {
@@ -187,6 +189,7 @@ TEST_F(FusionGrowResultTest, ThreeChangedSkillsMakeTwoRowsAndPlayInOrder)
 TEST_F(FusionGrowResultTest, SkipAndTheBackKeyShortenThePresentationAndTheBackKeyClosesAtTheEnd)
 {
     startFusion();
+    takePlayedEffects();
     const auto pWindow = open(grown(100, {{1, 3}}), grown(126, {{1, 4}}));
     ASSERT_TRUE(pWindow);
     // During the opening a skip is ignored: the status stage still grows its panel smoothly.
@@ -205,6 +208,9 @@ TEST_F(FusionGrowResultTest, SkipAndTheBackKeyShortenThePresentationAndTheBackKe
     harness().step(60);
     EXPECT_EQ(m_closeCalls, 1);
     EXPECT_FALSE(stacked<FusionGrowResult>());
+    const std::vector<std::string> played = takePlayedEffects();
+    EXPECT_EQ(std::count(played.begin(), played.end(), effectPath(jqv::MultiID(std::string(kPopUpSound)))), 1)
+        << "the opening sound plays once";
 }
 
 TEST_F(FusionGrowResultTest, TheEndButtonOpensTheOptionResultOnlyWhenEveryCoreIsNew)
