@@ -51,6 +51,7 @@ protected:
     std::shared_ptr<FusionGrowResult> open(const jqv::FusionItemOne& before, const jqv::FusionItemOne& after)
     {
         auto pParam = std::make_shared<FusionGrowResult::CreateParamNormal>();
+        pParam->rectangle = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
         pParam->before = before;
         pParam->after = after;
         pParam->closeCallback = [this] {
