@@ -169,12 +169,15 @@ protected:
         auto* pHud = dynamic_cast<jqv::QuestIntermissionHUD*>(
             jqv::LayoutLayerBackEffect::getInstance().getQuestIntermissionHUD());
         ASSERT_NE(nullptr, pHud);
-        ASSERT_TRUE(runUntil([&] { return pHud->getShownCount() == 12; }));
+        ASSERT_TRUE(runUntil([&] {
+            return pHud->getShownCount() == 12 || (!m_isCountSeenFromItsStart && pHud->getShownCount() > 3);
+        }));
+        const auto shown = pHud->getShownCount();
         for (int tap = 0; tap < 3; ++tap) {
             jqv::GestureEventLayer::event[jqv::GestureEventLayer::kEventType_Tap].dispatch(
                 jqv::GestureEventLayer::kEventAreaType_CountSkip);
         }
-        EXPECT_EQ(9u, pHud->getShownCount());
+        EXPECT_EQ(shown - 3, pHud->getShownCount());
         ASSERT_TRUE(serverGotNext(5));
         EXPECT_TRUE(QuestEndWipeEffect::getInstance()->isNextStateRequested());
 
@@ -259,6 +262,8 @@ protected:
     testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<CurtainStory>()};
     std::vector<std::shared_ptr<jqv::gui::Component>> m_layers;
     std::vector<int> m_events;
+    // Off where windows close before the countdown shows, so its first seconds may pass unseen.
+    bool m_isCountSeenFromItsStart = true;
 };
 
 TEST_F(QuestEndToEndTest, FromTheIntermissionThroughTheResultTheStampAndTheTrophiesToTheEnd)
@@ -288,6 +293,9 @@ private:
     std::string m_url;
 };
 
+constexpr const char* kBoardList = "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", "
+                                   "isEnabledContentSize = true, contentSize = {602, 800} }";
+
 // The board's layout, with exactly the parts the board needs.
 std::string boardLayout()
 {
@@ -296,8 +304,7 @@ std::string boardLayout()
         root({image("imageBG"), group("groupTile", ", isEnabledContentSize = true, contentSize = {600, 80}"),
               image("imageTitleNormal"), number("bmFontChapterNumber"), label("labelChapterName"),
               image("imageTitleBannerBG"), image("imageTitleBanner"), button("btnReturn"),
-              "{ guiType = gui.kGUI_Scroller, name = \"scrollerList\", isEnabledContentSize = true, "
-              "contentSize = {602, 800} }"},
+              std::string(kBoardList)},
              720, 1104));
 }
 
@@ -445,6 +452,7 @@ TEST_F(QuestBoardToEndTest, FromTheBoardThroughTheAcceptanceAndTheQuestsEndEvery
     EXPECT_FALSE(isButtonEnabled(*pAccept, "btnGo"));
     ASSERT_TRUE(answerPopUp("BtnTouch"));
     EXPECT_TRUE(isButtonEnabled(*pAccept, "btnGo"));
+    ASSERT_TRUE(runUntil([] { return popUps().empty(); }));
     tap(*pAccept, "btnGo");
     ASSERT_TRUE(runUntil([&] { return m_peer.receivedGameProcedures().size() > m_requestsFrom + 1; }));
     EXPECT_EQ(m_peer.receivedGameProcedures().at(m_requestsFrom + 1), acceptRequest());
@@ -455,6 +463,7 @@ TEST_F(QuestBoardToEndTest, FromTheBoardThroughTheAcceptanceAndTheQuestsEndEvery
 
     // The server starts the quest; its intermission closes the board's windows and the end runs.
     forgetRequests();
+    m_isCountSeenFromItsStart = false;
     ASSERT_NO_FATAL_FAILURE(playFromTheStartToTheEnd());
     EXPECT_EQ(WindowManager::searchWindow<jqv::QuestAccept>(), nullptr);
     EXPECT_EQ(WindowManager::searchWindow<jqv::QuestBoard>(), nullptr);
