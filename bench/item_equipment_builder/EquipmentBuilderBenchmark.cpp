@@ -23,8 +23,10 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
+#include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduling/Scheduler.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
 
@@ -211,8 +213,10 @@ void BM_AuxiliaryGrid(benchmark::State& state)
     pPage->onEnter();
     pPage->refresh(true);
     jqv::gui::Scroller::DataContainerPtr pData = pPage->getIconData();
-    // The cells are made once; the loop refreshes them as the grid does with its reused rows.
+    // The cells are made once; the loop refreshes them as the grid does with its reused rows and
+    // runs the frame's scheduled step, where the sparkles restart.
     std::vector<jqv::gui::Scroller::ComponentPtr> views(cells);
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
     for (unsigned index = 0; index < cells; ++index) {
         views[index] = pPage->createView(views[index], pData, index);
     }
@@ -220,6 +224,7 @@ void BM_AuxiliaryGrid(benchmark::State& state)
         for (unsigned index = 0; index < cells; ++index) {
             views[index] = pPage->createView(views[index], pData, index);
         }
+        scheduler.update(0.0f);
     }
     state.SetItemsProcessed(state.iterations() * cells);
     views.clear();

@@ -1,9 +1,10 @@
 // Arbitrary bytes as one received message of the game protocol, through the dispatcher into the
 // game's real session with the quest model behind its quest ports, the item model behind the item
 // port (with a listening working inventory, the skill detail table, and the equipment detail and skill
-// detail windows, the equipment list in sell mode and the sell confirmation open over fixture
-// layouts), the chat behind the chat port, the stamp table behind the
-// stamp port, the gacha requests behind the gacha port and every other feature at its default.
+// detail windows, the equipment list in sell mode, the sell confirmation, and the equipment select
+// screen's armour and auxiliary pages over a data set open over fixture layouts), the chat behind the chat
+// port, the stamp table behind the stamp port, the gacha requests behind the gacha port and every other
+// feature at its default.
 #include "chat/ChatSystem.h"
 #include "chat/stamp/StampManager.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
@@ -16,6 +17,7 @@
 #include "gui/Gui.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "item/EquipmentBuilder.h"
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
@@ -25,7 +27,10 @@
 #include "item/equipment/change/ListEquipment.h"
 #include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/equipment/select/SelectArmorPage.h"
+#include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
+#include "item/port/PvPEquipmentSet.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
 #include "resource/ResourceManager.h"
@@ -49,8 +54,71 @@
 
 namespace {
 
+constexpr const char* kArmorLayout = R"(local gui = jqv.gui
+local function frame(name) return { guiType = gui.kGUI_Group, name = name,
+    children = { { guiType = gui.kGUI_Group, name = "IconFrame" } } } end
+local function button(name) return { guiType = gui.kGUI_Button, name = name } end
+function createRootWindow()
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
+        contentSize = {720, 600}, children = { frame("Weapons"), frame("Protectors"), frame("Accessorys"),
+            { guiType = gui.kGUI_Group, name = "item_box_count", children = {
+                { guiType = gui.kGUI_LabelTTF, name = "text", text = "", fontName = "Arial", fontSize = 20 } } },
+            button("EquipmentListButton"), button("FavoriteListButton"), button("PvPFavoriteListButton"),
+            button("sixth_sense_select_button"),
+            { guiType = gui.kGUI_Group, name = "sixth_sense_equipped_item_frame" },
+            { guiType = gui.kGUI_Group, name = "group_equip_cost" } } })
+end
+)";
+
+constexpr const char* kAuxiliaryLayout = R"(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
+        contentSize = {720, 600}, children = {
+            { guiType = gui.kGUI_GridView, name = "iconGridView", isEnabledContentSize = true,
+              contentSize = {552, 460}, columnMax = 6 },
+            { guiType = gui.kGUI_Button, name = "DettachAllButton" },
+            { guiType = gui.kGUI_TabBar, name = "auxiliary_tab_bar", position = {0, 480},
+              contentSize = {552, 60}, children = { { guiType = gui.kGUI_Tab, name = "all_tab" },
+                { guiType = gui.kGUI_Tab, name = "protector_tab" },
+                { guiType = gui.kGUI_Tab, name = "accessory_tab" } } } } })
+end
+)";
+
+// The select screen's armour and auxiliary pages over a normal data set of the working inventory;
+// both refresh after every message, as the screen does when the boxes change under it.
+class SelectPages {
+public:
+    SelectPages(jqv::gui::Component* pParent, const std::shared_ptr<jqv::WorkingItemInventory>& pInventory)
+        : m_pSet(jqv::EquipmentBuilder::createDataSet(jqv::EquipmentBuilder::DataSetCategory::kNormal,
+                                                      pInventory, nullptr, nullptr, 3)),
+          m_pArmor(jqv::SelectArmorPage::create(pParent, engine::Size(720, 1280), m_pSet,
+                                                std::make_shared<jqv::item::PvPEquipmentSet>())),
+          m_pAuxiliary(jqv::SelectAuxiliaryPage::create(pParent, engine::Size(720, 1280), m_pSet,
+                                                        [](jqv::gui::EventArgs*) {}))
+    {
+        // A run without the pages would not test what it says.
+        if (!m_pArmor || !m_pAuxiliary) {
+            std::abort();
+        }
+        m_pAuxiliary->onEnter();
+    }
+
+    void refresh()
+    {
+        m_pArmor->refresh();
+        m_pAuxiliary->refresh(false);
+    }
+
+    void close() { m_pAuxiliary->onExit(); }
+
+private:
+    std::shared_ptr<jqv::EquipmentBuilder::DataSet> m_pSet;
+    engine::RefPtr<jqv::SelectArmorPage> m_pArmor;
+    engine::RefPtr<jqv::SelectAuxiliaryPage> m_pAuxiliary;
+};
+
 // The detail window comparing two owned items with skills, and the skill detail window over both.
-void openDetailWindows(engine::testing::Harness& harness)
+jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
 {
     resourcetest::StorageContents package;
     package.file("gui/Equipment/equipment_detail.lua", detailtest::detailLayout());
@@ -65,6 +133,8 @@ void openDetailWindows(engine::testing::Harness& harness)
     package.file(jqv::garage::GarageStockCountView::kLayoutFile, garagetest::stockCountLayout(true));
     package.file(jqv::ListEquipment::kLayoutFile, changetest::listLayout());
     package.file(jqv::SellEquipmentConfirm::kLayoutFile, changetest::sellConfirmLayout());
+    package.file(jqv::SelectArmorPage::kLayoutFile, kArmorLayout);
+    package.file(jqv::SelectAuxiliaryPage::kLayoutFile, kAuxiliaryLayout);
     for (const std::string& path : changetest::codePictures()) {
         package.file(path, std::string(png.begin(), png.end()));
     }
@@ -128,6 +198,7 @@ void openDetailWindows(engine::testing::Harness& harness)
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::ItemSkillDetailTable::terminate();
     });
+    return pRoot;
 }
 
 } // namespace
@@ -172,12 +243,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_stampWired;
-    static const bool s_windowsOpen = [] {
-        openDetailWindows(harness);
-        return true;
+    static SelectPages* s_pPages = [] {
+        auto* pPages = new SelectPages(openDetailWindows(harness), s_pInventory);
+        // The pages go before the windows and the harness they live in.
+        std::atexit([] {
+            s_pPages->close();
+            delete s_pPages;
+        });
+        return pPages;
     }();
-    (void)s_windowsOpen;
     fuzzsupport::dispatch(session, data, size);
+    s_pPages->refresh();
     harness.step();
     return 0;
 }

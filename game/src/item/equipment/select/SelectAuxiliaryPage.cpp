@@ -25,7 +25,10 @@
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
 
+#include "engine/loop/Director.h"
+
 #include <algorithm>
+#include <unordered_set>
 
 namespace jqv {
 
@@ -62,6 +65,7 @@ SelectAuxiliaryPage* SelectAuxiliaryPage::create(gui::Component* pParent, const 
 
 SelectAuxiliaryPage::~SelectAuxiliaryPage()
 {
+    engine::Director::getInstance().getScheduler().unschedule(kSparkleKey, this);
     if (m_pRoot) {
         m_pRoot->removeFromParent();
     }
@@ -143,6 +147,8 @@ void SelectAuxiliaryPage::onEnter()
 
 void SelectAuxiliaryPage::onExit()
 {
+    engine::Director::getInstance().getScheduler().unschedule(kSparkleKey, this);
+    m_pendingSparkles.clear();
     if (m_pGrid) {
         m_pGrid->setDataContainer(std::shared_ptr<ScrollDataContainer>());
         m_pGrid->invalidateContainer();
@@ -271,18 +277,39 @@ gui::Scroller::ComponentPtr SelectAuxiliaryPage::createView(gui::Scroller::Compo
 }
 
 // The sparkles of the cells in view restart together, so they stay in step; cells out of view are
-// started again when they come into view.
+// started again when they come into view. A refresh makes many cells in one frame, so the restart
+// waits for the frame's step and happens once for all of them.
 void SelectAuxiliaryPage::playAuxiliaryEffects(const std::shared_ptr<EquipmentIcon>& pIcon)
 {
-    std::vector<std::shared_ptr<EquipmentIcon>> shown{pIcon};
-    for (const gui::Scroller::Row& row : m_pGrid->getRows()) {
-        if (const auto pCell = std::dynamic_pointer_cast<EquipmentIconComponent>(row.second)) {
-            if (pCell->getEquipmentIcon() != pIcon) {
-                shown.push_back(pCell->getEquipmentIcon());
+    m_pendingSparkles.push_back(pIcon);
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    if (!scheduler.isScheduled(kSparkleKey, this)) {
+        scheduler.scheduleOnce([this](float) { restartSparkles(); }, this, 0.0f, kSparkleKey);
+    }
+}
+
+void SelectAuxiliaryPage::restartSparkles()
+{
+    std::vector<std::shared_ptr<EquipmentIcon>> shown;
+    std::unordered_set<const EquipmentIcon*> seen;
+    const auto add = [&shown, &seen](const std::shared_ptr<EquipmentIcon>& pIcon) {
+        if (pIcon && seen.insert(pIcon.get()).second) {
+            shown.push_back(pIcon);
+        }
+    };
+    for (const auto& pIcon : m_pendingSparkles) {
+        add(pIcon);
+    }
+    m_pendingSparkles.clear();
+    if (m_pGrid) {
+        for (const gui::Scroller::Row& row : m_pGrid->getRows()) {
+            if (const auto pCell = std::dynamic_pointer_cast<EquipmentIconComponent>(row.second)) {
+                add(pCell->getEquipmentIcon());
             }
         }
     }
     EquipmentIconAuxiliaryEffect::play(shown);
+    ++m_sparkleRestarts;
 }
 
 engine::Rect SelectAuxiliaryPage::calcViewSize(const engine::Vec2& position,

@@ -35,6 +35,7 @@ public:
     static constexpr unsigned s_maxCol = 6;
     static constexpr float kCellSize = 92.0f;
     static constexpr float kReservedHeight = 680.0f;
+    static constexpr const char* kSparkleKey = "SelectAuxiliaryPage.sparkles";
 
     using IconData = StlScrollDataContainer<std::vector<std::shared_ptr<ItemOne>>>;
     using DetachAllDelegate = event::Delegate<void(e_ItemBoxType)>;
@@ -73,6 +74,8 @@ public:
     e_ItemBoxType getBoxType() const { return m_boxType; }
     void setBoxType(e_ItemBoxType type) { m_boxType = type; }
     void setDataSet(const std::shared_ptr<EquipmentBuilder::DataSet>& pDataSet) { m_pDataSet = pDataSet; }
+    // How many times the sparkles in view were restarted together.
+    unsigned getSparkleRestarts() const { return m_sparkleRestarts; }
 
 private:
     DetachAllDelegate m_detachAll;
@@ -90,6 +93,7 @@ private:
               const std::shared_ptr<EquipmentBuilder::DataSet>& pDataSet, IconCallback iconCallback);
     void rebuildIconData(const class WorkingItemBox& box);
     void playAuxiliaryEffects(const std::shared_ptr<EquipmentIcon>& pIcon);
+    void restartSparkles();
 
     std::shared_ptr<IconData> m_pIconData;
     std::shared_ptr<EquipmentBuilder::DataSet> m_pDataSet;
@@ -99,6 +103,8 @@ private:
     std::vector<TabInfo> m_tabs;
     std::shared_ptr<gui::GridView> m_pGrid;
     IconCallback m_iconCallback;
+    std::vector<std::shared_ptr<EquipmentIcon>> m_pendingSparkles;
+    unsigned m_sparkleRestarts = 0;
 };
 
 } // namespace jqv

@@ -7,7 +7,9 @@
 #include "gui/ScrollBar.h"
 #include "gui/Tab.h"
 #include "item/ItemOne.h"
+#include "item/equipment/icon/AuxiliaryEffectSettings.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/icon/EquipmentIconAuxiliaryEffect.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
 #include "testing/port/ScopedPort.h"
 
@@ -33,14 +35,19 @@ protected:
             m_pRoot.get(), engine::Size(720, 1280), m_pSet, [this](gui::EventArgs*) { ++m_taps; }));
     }
 
-    // Items in the first `items` slots of the auxiliary box.
-    void auxiliaryBox(unsigned items, unsigned capacity, unsigned maxCapacity)
+    // Items in the first `items` slots of the auxiliary box; `sparkles` gives them an auxiliary bonus.
+    void auxiliaryBox(unsigned items, unsigned capacity, unsigned maxCapacity, bool sparkles = false)
     {
         ItemBoxManager::receiveItemBoxCapacity(ITEM_BOX_TYPE_AUXILIARY, capacity, maxCapacity);
         std::vector<std::shared_ptr<ItemOne>> filled;
         std::vector<uidItemUID> order;
         for (unsigned i = 0; i < items; ++i) {
             filled.push_back(item(100 + i, 950, 9501));
+            if (sparkles) {
+                CoreDetail core;
+                core.auxBonus = 0.5F;
+                filled.back()->coreDetails.push_back(core);
+            }
             order.push_back(100 + i);
         }
         fill(ITEM_BOX_TYPE_AUXILIARY, filled);
@@ -107,6 +114,41 @@ TEST_F(SelectAuxiliaryPageTest, TheGridHasACellPerSlotOfTheMaxCapacity)
         pPage->onExit();
         m_pInventory.reset();
     }
+}
+
+TEST_F(SelectAuxiliaryPageTest, ARefreshOfManySparklingCellsRestartsTheSparklesOnceInTheFrameStep)
+{
+    std::string error;
+    item::auxiliary::effect::readSettings(json11::Json::parse(
+        R"({"settings": [{"effects": [{"scale": 1.5, "scaleDuration": 0.2}]}, {}]})", error));
+    auxiliaryBox(40, 40, 40, true);
+    const auto pPage = page();
+    m_pInventory->getWorkingItemBox(ITEM_BOX_TYPE_AUXILIARY)->setOrder(m_order);
+    pPage->onEnter();
+    pPage->refresh(true);
+    gui::Scroller::DataContainerPtr pData = pPage->getIconData();
+    std::vector<gui::Scroller::ComponentPtr> cells(40);
+    for (unsigned index = 0; index < cells.size(); ++index) {
+        cells[index] = pPage->createView(cells[index], pData, index);
+    }
+    EXPECT_EQ(pPage->getSparkleRestarts(), 0U);
+
+    settle(1);
+    EXPECT_EQ(pPage->getSparkleRestarts(), 1U);
+    for (const auto& pCell : cells) {
+        const auto& pIcon = std::dynamic_pointer_cast<EquipmentIconComponent>(pCell)->getEquipmentIcon();
+        ASSERT_TRUE(pIcon->getAuxiliaryEffect());
+        EXPECT_TRUE(pIcon->getAuxiliaryEffect()->getImage()->isVisible());
+        EXPECT_EQ(pIcon->getAuxiliaryEffect()->getActionIndex(), 0);
+    }
+    settle(3);
+    EXPECT_EQ(pPage->getSparkleRestarts(), 1U);
+    // Cells made later wait for the next frame's step again.
+    pPage->createView(cells[0], pData, 0);
+    settle(1);
+    EXPECT_EQ(pPage->getSparkleRestarts(), 2U);
+    pPage->onExit();
+    item::auxiliary::effect::unloadSettings();
 }
 
 TEST_F(SelectAuxiliaryPageTest, AHugeMaxCapacityFromTheServerGivesAtMostTenThousandCells)
