@@ -1,0 +1,237 @@
+#pragma once
+
+// The chat against the scripted game server and a local chat API on 127.0.0.1, with the
+// start-up's chat and stamp ports installed: the chat API answers each question from what the
+// test has posted, and records every question with its text.
+#include "../chat/ChatViewFixture.h"
+
+#include "chat/ChatSystem.h"
+#include "chat/port/ChatWindowPort.h"
+#include "chat/stamp/StampManager.h"
+#include "common/json11/Json.h"
+#include "network/NetworkManager.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+#include "network/webapi/BaseUrlSource.h"
+#include "network/webapi/WebApi.h"
+#include "startup/ChatNetworkReceiver.h"
+#include "startup/ChatStampReceiver.h"
+#include "startup/HudBackHudFeatures.h"
+
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/http/HttpServer.h"
+#include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace chate2e {
+
+using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+class ApiBaseUrls : public jqv::webapi::BaseUrlSource {
+public:
+    explicit ApiBaseUrls(const testkit::HttpServer& web)
+        : m_chat(web.url("/chat/")), m_character(web.url("/character/"))
+    {
+    }
+    std::string baseUrl(jqv::webapi::ApiType api) const override
+    {
+        return api == jqv::webapi::ApiType::Character ? m_character : m_chat;
+    }
+
+private:
+    std::string m_chat;
+    std::string m_character;
+};
+
+class RecordingChatWindow : public jqv::ChatWindowPort {
+public:
+    explicit RecordingChatWindow(std::vector<std::uint32_t>& sent) : m_sent(sent) {}
+    void sendStamp(std::uint32_t stampId) override { m_sent.push_back(stampId); }
+
+private:
+    std::vector<std::uint32_t>& m_sent;
+};
+
+// A destination as the server writes it: the category, then three 64-bit parts, upper word first.
+inline testkit::GameProcedureWriter& destination(testkit::GameProcedureWriter& writer, std::uint32_t category,
+                                                 std::uint64_t channel)
+{
+    writer.u32(category)
+        .u32(static_cast<std::uint32_t>(channel >> 32))
+        .u32(static_cast<std::uint32_t>(channel));
+    return writer.u32(0).u32(0).u32(0).u32(0);
+}
+
+inline std::string chatNotice(std::uint32_t category, std::uint64_t channel, std::int32_t sender,
+                              const std::string& name, const std::string& text)
+{
+    testkit::GameProcedureWriter writer(Procedures::FUNCTION_ID_S_GMCL_CHAT);
+    destination(writer, category, channel).i32(0).i32(sender).text(name).text(text);
+    return writer.bytes();
+}
+
+inline testkit::HttpAnswer reply(const std::string& body)
+{
+    testkit::HttpAnswer answer;
+    answer.body = body;
+    return answer;
+}
+
+class ChatEndToEndFixture : public ChatViewFixture {
+protected:
+    // One question as the chat API saw it: the path posted to and the whole decoded list it came in.
+    struct Question {
+        std::string path;
+        std::string kind;
+        std::string group;
+        std::string body;
+    };
+
+    explicit ChatEndToEndFixture(const PackageAdditions& additions = nullptr) : ChatViewFixture(additions)
+    {
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        for (const char* path : {"/chat/101", "/chat/946652400"}) {
+            m_web.answerWith(
+                path, [this](const testkit::HttpRecordedRequest& request) { return answerChat(request); });
+        }
+        m_web.answerWith("/character/detail/202", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"cuid":"202","name":"Bob","sex":1}])");
+        });
+        m_web.answerWith("/character/detail/303", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"cuid":"303","name":"Carol","sex":2}])");
+        });
+        EXPECT_TRUE(m_pNetwork->initialize());
+    }
+
+    ~ChatEndToEndFixture() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::stamp::StampManager::terminate();
+        jqv::chat::ChatSystem::terminate();
+        m_pNetwork->terminate();
+    }
+
+    void startChat()
+    {
+        jqv::chat::ChatSystem::initialize(kOwn);
+        jqv::stamp::StampManager::initialize();
+    }
+
+    // One answer item per question, in order: the group box, last update times and messages of the
+    // addresses the test has "posted" to, and the direct conversations.
+    testkit::HttpAnswer answerChat(const testkit::HttpRecordedRequest& request)
+    {
+        std::string error;
+        const std::string body = jqv::webapi::UrlDecode(request.body.substr(2));
+        const json11::Json questions = json11::Json::parse(body, error);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::string items;
+        for (const json11::Json& question : questions.array_items()) {
+            const std::string kind = question["x"].string_value();
+            const std::string group = question["group"].string_value();
+            m_questions.push_back({request.path(), kind, group, body});
+            std::string answer = "[]";
+            if (kind == "u") {
+                const auto found = m_posted.find(group);
+                answer = "[\"" + (found == m_posted.end() ? std::string("0") : found->second.first) + "\"]";
+            } else if (kind == "s") {
+                const auto found = m_posted.find(group);
+                answer = found == m_posted.end() ? "[]" : "[" + found->second.second + "]";
+            } else if (kind == "l" && group == "1") {
+                answer = R"([{"id":"303","last_update":"1700000050"}])";
+            } else if (kind == "h") {
+                answer = m_groupBox;
+            }
+            items += (items.empty() ? "" : ",") + std::string(R"({"status":200,"body":)") + answer + "}";
+        }
+        return reply("[" + items + "]");
+    }
+
+    void post(const std::vector<std::string>& groups, const std::string& time, const std::string& message)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::string& group : groups) {
+            m_posted[group] = {time, message};
+        }
+    }
+
+    void answerGroupBoxWith(const std::string& body)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_groupBox = body;
+    }
+
+    std::vector<Question> questionRecords() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_questions;
+    }
+
+    // The questions asked so far as "kind group".
+    std::vector<std::string> questions() const
+    {
+        std::vector<std::string> asked;
+        for (const Question& question : questionRecords()) {
+            asked.push_back(question.kind + " " + question.group);
+        }
+        return asked;
+    }
+
+    bool asked(const std::string& question) const
+    {
+        const std::vector<std::string> all = questions();
+        return std::find(all.begin(), all.end(), question) != all.end();
+    }
+
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScopedPort<jqv::ChatPort> m_chatPort{std::make_unique<jqv::ChatNetworkReceiver>()};
+    testkit::ScopedPort<jqv::StampPort> m_stampPort{std::make_unique<jqv::ChatStampReceiver>()};
+    testkit::ScopedPort<jqv::BackHudFeaturesPort> m_features{std::make_unique<jqv::HudBackHudFeatures>()};
+    std::vector<std::uint32_t> m_sentStamps;
+    testkit::ScopedPort<jqv::ChatWindowPort> m_chatWindow{
+        std::make_unique<RecordingChatWindow>(m_sentStamps)};
+    testkit::HttpServer m_web;
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{std::make_unique<ApiBaseUrls>(m_web)};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+
+private:
+    // Guards the posted messages, the group box answer and the questions, read and written on the
+    // server's thread.
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::pair<std::string, std::string>> m_posted;
+    std::string m_groupBox = "[]";
+    std::vector<Question> m_questions;
+};
+
+} // namespace chate2e
