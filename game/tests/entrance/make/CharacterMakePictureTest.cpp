@@ -6,6 +6,8 @@
 #include "gui/Button.h"
 #include "gui/Image.h"
 
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +52,8 @@ TEST_F(CharacterMakePictureTest, ThePaidWindowDrawsBothButtonsAndTheHairIcons)
     const engine::Color4B marked = centreOf(*pOwnHair->getImagePart());
     EXPECT_NE(marked, plain) << "the selection mark over the own hair";
     EXPECT_GT(marked.g, plain.g);
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/character_make_paid.png"));
 }
 
 } // namespace

@@ -223,6 +223,18 @@ TEST_F(CharacterMakeTest, NoOnThePaymentConfirmationGivesTheButtonsBackAndSendsN
     EXPECT_EQ(window(), pWindow);
 }
 
+TEST_F(CharacterMakeTest, ClosingTheWindowClosesItsOpenPaymentConfirmation)
+{
+    const std::shared_ptr<CharacterMake> pWindow = openLoggedIn(CharacterMake::kPaymentWindow);
+    decide(*pWindow);
+    harness().step();
+    ASSERT_NE(confirmWindow(), nullptr);
+    jqv::gui::WindowManager::closeWindow(pWindow);
+    EXPECT_TRUE(harness().runUntil([] { return window() == nullptr && confirmWindow() == nullptr; }, 120));
+    EXPECT_TRUE(received(kPaymentModify).empty());
+    EXPECT_TRUE(received(kWindowOpenResponse).empty());
+}
+
 TEST_F(CharacterMakeTest, CancelAnswers300AndClosesOnlyThePaidWindow)
 {
     startMake();
