@@ -1,8 +1,10 @@
 #include "startup/GameServerWindows.h"
 
 #include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
+#include "entrance/make/CharacterMake.h"
 #include "field/mercenary/MercenaryListBody.h"
 #include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
 #include "network/field/WindowOpen.h"
 #include "npc/NpcDialogueWindow.h"
 #include "quest/gui/roomselect/QuestRoomSelect.h"
@@ -42,6 +44,15 @@ void GameServerWindows::createQuestRoomSelect(int selectType, const engine::Rect
     gui::WindowManager::createWindow<QuestRoomSelect>(
         nullptr, static_cast<QuestRoomSelect::RoomSelectType>(selectType), rect, fieldID, 0u, 0u, 0,
         std::uint64_t{0}, MercenaryListBody(), QuestRoomSelect::Characters());
+}
+
+void GameServerWindows::createCharacterMake(const engine::Rect& rect, const WindowOpen& message, int windowID)
+{
+    // The receiver leaves the rectangle empty; the window fills the content area the front HUD keeps.
+    const DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance();
+    const bool empty = rect.size.width <= 0.0f || rect.size.height <= 0.0f;
+    gui::WindowManager::createWindowDirect<CharacterMake>(
+        empty && pFrontHud ? pFrontHud->getTargetRect() : rect, message.suid, windowID);
 }
 
 void GameServerWindows::createChatGroupSearch(const engine::Rect& rect)

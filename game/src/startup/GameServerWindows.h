@@ -4,9 +4,8 @@
 
 namespace jqv {
 
-// The windows a server script opens, as the game has them: the NPC dialogue, the quest room select
-// and the chat group search. The character make window keeps the port's default until its feature
-// exists.
+// The windows a server script opens, as the game has them: the NPC dialogue, the quest room select,
+// the character make window and the chat group search.
 class GameServerWindows final : public ServerWindowsPort {
 public:
     bool isNpcDialogueOpen() const override;
@@ -14,6 +13,7 @@ public:
     void recvCloseDialogue() override;
     void createNpcDialogue(WindowOpen* pMessage) override;
     void createQuestRoomSelect(int selectType, const engine::Rect& rect, int fieldID) override;
+    void createCharacterMake(const engine::Rect& rect, const WindowOpen& message, int windowID) override;
     void createChatGroupSearch(const engine::Rect& rect) override;
 };
 
