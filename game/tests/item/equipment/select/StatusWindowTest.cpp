@@ -4,6 +4,8 @@
 #include "StatusLayouts.h"
 
 #include "character/OwnManager.h"
+#include "field/avatar/Avatar.h"
+#include "field/avatar/ShapeInfo.h"
 #include "flash/sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
@@ -364,6 +366,46 @@ TEST_F(StatusWindowTest, OnlyTheBillboardOfTheCurrentPageIsShown)
                 << "page " << page << " " << names[at];
         }
     }
+}
+
+ShapeInfo withBody(ShapeInfo shape, int body)
+{
+    shape.setShapeInfo(shape.getSex().getID(), shape.getMotionObject().getID(), shape.getSkinColor().getID(),
+                       shape.getHairColor().getID(), shape.getEyeColor().getID(), body,
+                       shape.getHair().getID(), shape.getHair2().getID(), shape.getEye().getID(),
+                       shape.getEye2().getID(), shape.getScale());
+    return shape;
+}
+
+TEST_F(StatusWindowTest, TheAvatarWearsTheOwnShapeUntilTheDataSetsIsRead)
+{
+    startStatus();
+    OwnManager::getInstance()->setShapeInfo(withBody(OwnManager::getInstance()->getShapeInfo(), 3));
+    const auto pWindow = window();
+    ASSERT_TRUE(pWindow);
+    const auto& pAvatar = pWindow->getAvatarView()->getAvatar();
+    ASSERT_TRUE(pAvatar);
+    EXPECT_EQ(pAvatar->getShapeInfo().getBody().getID(), 3);
+    m_pSet->shapeInfo = withBody(m_pSet->shapeInfo, 7);
+    pWindow->updateParams();
+    EXPECT_EQ(pAvatar->getShapeInfo().getBody().getID(), 7);
+}
+
+TEST_F(StatusWindowTest, ThePageButtonsTurnThePagesAndTheirBillboards)
+{
+    startStatus();
+    const auto pWindow = window();
+    ASSERT_TRUE(pWindow);
+    pWindow->refresh();
+    tap(m_pParent->findChildComponentByName<gui::Button>("RightButton"));
+    harness().runFor(1.0);
+    EXPECT_EQ(pager().getCurrentPageIndex(), 1U);
+    EXPECT_FALSE(m_pParent->findChildComponentByName<gui::Component>("StatusBillboard")->isVisible());
+    EXPECT_TRUE(m_pParent->findChildComponentByName<gui::Component>("CommandSkillBillboard")->isVisible());
+    tap(m_pParent->findChildComponentByName<gui::Button>("LeftButton"));
+    harness().runFor(1.0);
+    EXPECT_EQ(pager().getCurrentPageIndex(), 0U);
+    EXPECT_TRUE(m_pParent->findChildComponentByName<gui::Component>("StatusBillboard")->isVisible());
 }
 
 class StatusWindowSkillTest : public StatusWindowTest {
