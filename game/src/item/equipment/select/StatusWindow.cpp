@@ -177,6 +177,15 @@ void StatusWindow::attachPageButtons(gui::Component& parent)
     }
 }
 
+void StatusWindow::setDataSet(const std::shared_ptr<EquipmentBuilder::DataSet>& pDataSet)
+{
+    if (!pDataSet) {
+        debug::logAssertFailure("DataSet is nullptr.");
+        return;
+    }
+    m_dataSet = pDataSet;
+}
+
 void StatusWindow::updateParams()
 {
     const std::optional<EquipmentJobRecord> job =

@@ -44,6 +44,8 @@ public:
     static StatusWindow* create(gui::Component* pParent,
                                 const std::shared_ptr<EquipmentBuilder::DataSet>& pDataSet);
 
+    // The data set shown from the next `updateParams` on; a null one is refused and the current stays.
+    void setDataSet(const std::shared_ptr<EquipmentBuilder::DataSet>& pDataSet);
     // Reads job and skills from the data set and hands its shape to the avatar view.
     void updateParams();
     void refresh();

@@ -408,6 +408,27 @@ TEST_F(StatusWindowTest, ThePageButtonsTurnThePagesAndTheirBillboards)
     EXPECT_TRUE(m_pParent->findChildComponentByName<gui::Component>("StatusBillboard")->isVisible());
 }
 
+TEST_F(StatusWindowTest, AnotherDataSetIsShownFromItsNextReading)
+{
+    startStatus();
+    const auto pWindow = window();
+    ASSERT_TRUE(pWindow);
+    const auto pNormal = m_pSet;
+    const auto pPvP = dataSet(DataSetCategory::kPvP);
+    pPvP->characterStatus.attack = 999;
+    pWindow->setDataSet(pPvP);
+    pWindow->updateParams();
+    pWindow->refresh();
+    EXPECT_EQ(pWindow->getAvatarStatusPanel()->getCurrent(), pWindow->getAvatarStatusPanel()->getPvPRoot());
+    EXPECT_EQ(textOf(pWindow->getAvatarStatusPanel()->getCurrent(), "AttackValue"), "999");
+    pWindow->setDataSet(nullptr);
+    EXPECT_TRUE(log().contains("Assert failed: DataSet is nullptr."));
+    EXPECT_EQ(pWindow->getDataSet(), pPvP);
+    pWindow->setDataSet(pNormal);
+    pWindow->refresh();
+    EXPECT_EQ(pWindow->getAvatarStatusPanel()->getCurrent(), pWindow->getAvatarStatusPanel()->getRoot());
+}
+
 class StatusWindowSkillTest : public StatusWindowTest {
 protected:
     void SetUp() override
