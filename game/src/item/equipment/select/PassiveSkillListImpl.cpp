@@ -1,0 +1,18 @@
+#include "item/equipment/select/PassiveSkillListImpl.h"
+
+#include "item/equipment/select/StatusWindow.h"
+
+namespace jqv {
+
+PassiveSkillListImpl* PassiveSkillListImpl::create()
+{
+    auto* pList = new PassiveSkillListImpl();
+    return engine::finishCreate(pList, pList->init(kLayoutFile));
+}
+
+void PassiveSkillListImpl::refresh(const StatusWindow& window)
+{
+    refresh(window.getPassiveSkills());
+}
+
+} // namespace jqv
