@@ -10,6 +10,8 @@
 #include "battle/EnchantEffectManager.h"
 #include "battle/port/BoutCommandPort.h"
 #include "battle/ui/CharacterInfoView.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/SkillSelectorManager.h"
 #include "character/OwnManager.h"
 #include "field/avatar/Avatar.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -733,6 +735,23 @@ void BoutCharacter::startEnchant()
     pQueue->startPlay();
 }
 
+void BoutCharacter::deliverPendingEP()
+{
+    BoutSystem* pBout = BattleSystem::getActiveBout();
+    const std::shared_ptr<BoutEPManager> pEP = pBout ? pBout->getBoutEPManager() : nullptr;
+    if (!pEP) {
+        return;
+    }
+    m_currentEnergyPoint =
+        std::clamp(pEP->getNewestEP(m_currentEnergyPoint), 0, std::max(m_maxEnergyPoint, 0));
+    const SkillSelectorManager* pManager = pBout->getSkillSelectorManager();
+    if (CommandSkillSelector* pSelector = pManager ? pManager->getCommandSkillSelector() : nullptr) {
+        if (pSelector->getExecutorCUID() == m_uid) {
+            pSelector->updateEPStatus();
+        }
+    }
+}
+
 void BoutCharacter::stopEnchant(std::uint64_t enchantUid)
 {
     if (m_pEnchantEffects) {
@@ -873,6 +892,7 @@ bool BoutCharacter::isAvatarOwner() const
 void BoutCharacter::onExit()
 {
     const engine::RefPtr<BoutCharacter> pKeep(this);
+    deliverPendingEP();
     if (m_pTouchButton) {
         if (gui::Component* pParent = m_pTouchButton->getParentComponent()) {
             pParent->removeChildComponent(m_pTouchButton.get());

@@ -174,6 +174,8 @@ private:
     using BoutObject<BoutCharacter>::init;
     bool init(Avatar* pAvatar, int motionObjectId, const GmClProto::t_CharShape& shape);
     bool initTouchButton();
+    // Leaving the bout, the shown EP takes the points still flying to it.
+    void deliverPendingEP();
     bool startMotionLoad(int motionIndex);
     void onLoadCompleteAvatarResource(const std::shared_ptr<Resource>& pResource);
     void resetRepeatCallbacks();

@@ -134,4 +134,12 @@ TEST_F(BoutEPManagerTest, PointsBeyondFiftyBeadsAHitReachTheBarAtOnce)
     EXPECT_TRUE(log.contains("60 EP beads of one hit capped at 50"));
 }
 
+TEST_F(BoutEPManagerTest, ACharacterLeavingTheFieldTakesThePointsStillOnTheirWay)
+{
+    gain(10, 4, 7);
+    const engine::RefPtr<jqv::BoutCharacter> pHero(&hero());
+    pHero->removeFromParent(true);
+    EXPECT_EQ(pHero->getCurrentEnergyPoint(), 7);
+}
+
 } // namespace
