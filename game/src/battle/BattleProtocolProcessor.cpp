@@ -2,6 +2,7 @@
 
 #include "battle/BattleResultInfo.h"
 #include "battle/BoutCharacter.h"
+#include "battle/BoutEventAddSkillStatusEffect.h"
 #include "battle/BoutEventCancelChargeSkill.h"
 #include "battle/BoutEventCharTargetLock.h"
 #include "battle/BoutEventCharTargetUnlock.h"
@@ -10,10 +11,13 @@
 #include "battle/BoutEventEndEnchantStatus.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutEventPlayBattleProduction.h"
+#include "battle/BoutEventPlaySkillStatusEffect.h"
 #include "battle/BoutEventRecastSkill.h"
 #include "battle/BoutEventRecastSkillReset.h"
+#include "battle/BoutEventRemoveSkillStatusEffect.h"
 #include "battle/BoutEventRevive.h"
 #include "battle/BoutEventSealSkill.h"
+#include "battle/BoutEventStartEnchantStatus.h"
 #include "battle/BoutEventStayTimePenalty.h"
 #include "battle/BoutEventWaitSkill.h"
 #include "battle/BoutSequencer.h"
@@ -325,6 +329,64 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
                                                   status.iNowEnergyPoint, status.iMaxEnergyPoint};
     collectEvent<BoutEventEndEnchantStatus>(header, received::toUid(character), received::toUid(enchant),
                                             after);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BattleEnchantInfo& enchant) const
+{
+    collectEvent<BoutEventStartEnchantStatus>(
+        header, BoutEventStartEnchantStatus::Enchant{
+                    received::toUid(character), received::toUid(enchant.tEnchantUID),
+                    std::string(enchant.strEnchantName.begin(), enchant.strEnchantName.end()), status,
+                    static_cast<int>(enchant.uBattleProductionID)});
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrSkillStatusEffectEventInfo& skills) const
+{
+    std::vector<BoutEventAddSkillStatusEffect::Skill> list;
+    for (const GmClProto::t_SkillStatusEffectEventInfo& skill : skills.get()) {
+        BoutEventAddSkillStatusEffect::Skill entry{
+            skill.tSkillUID, skill.tSkillEffectedStatus.uEnergyCost, {}};
+        for (const GmClProto::t_SkillStatusEffectInfo& status : skill.arrSkillStatusEffectInfo.get()) {
+            entry.statuses.push_back({received::toUid(status.tSkillStatusEffectUID), MultiID(status.uIconID),
+                                      received::toUid(status.tReleasedTime)});
+        }
+        list.push_back(std::move(entry));
+    }
+    collectEvent<BoutEventAddSkillStatusEffect>(header, received::toUid(character), std::move(list));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrSkillStatusEffectEventInfo& skills) const
+{
+    std::vector<std::uint64_t> statuses;
+    for (const GmClProto::t_SkillStatusEffectEventInfo& skill : skills.get()) {
+        for (const GmClProto::t_SkillStatusEffectInfo& status : skill.arrSkillStatusEffectInfo.get()) {
+            statuses.push_back(received::toUid(status.tSkillStatusEffectUID));
+        }
+    }
+    collectEvent<BoutEventRemoveSkillStatusEffect>(header, received::toUid(character), std::move(statuses));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrPlaySkillStatusEffectEventInfo& skills) const
+{
+    std::vector<BoutEventPlaySkillStatusEffect::Skill> list;
+    for (const GmClProto::t_PlaySkillStatusEffectEventInfo& skill : skills.get()) {
+        BoutEventPlaySkillStatusEffect::Skill entry{skill.tSkillUID, {}};
+        for (const GmClProto::t_PlaySkillStatusEffectInfo& effect :
+             skill.arrPlaySkillStatusEffectInfo.get()) {
+            entry.effects.push_back(
+                {effect.uHitEffectClass, effect.uHitEffectID, MultiID(effect.uEffectMultiID)});
+        }
+        list.push_back(std::move(entry));
+    }
+    collectEvent<BoutEventPlaySkillStatusEffect>(header, received::toUid(character), std::move(list));
 }
 
 } // namespace jqv

@@ -115,6 +115,19 @@ public:
                                                  const GmClProto::t_BoutCharUID& character,
                                                  const GmClProto::t_BoutCharStatus& status,
                                                  const GmClProto::t_EnchantUID& enchant) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(const GmClProto::t_BoutEventHeader& header,
+                                              const GmClProto::t_BoutCharUID& character,
+                                              const GmClProto::t_BoutCharStatus& status,
+                                              const GmClProto::t_BattleEnchantInfo& enchant) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(
+        const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+        const GmClProto::t_arrSkillStatusEffectEventInfo& skills) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(
+        const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+        const GmClProto::t_arrSkillStatusEffectEventInfo& skills) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
+        const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+        const GmClProto::t_arrPlaySkillStatusEffectEventInfo& skills) const;
 
 protected:
     BattleProtocolProcessor() = default;

@@ -220,4 +220,40 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_ENCHANT(
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_BattleEnchantInfo& enchant)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_ADD_ENCHANT(header, character, status, enchant);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrSkillStatusEffectEventInfo& skills)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header, character, skills);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrSkillStatusEffectEventInfo& skills)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_REMOVE_SKILL_STATUS_EFFECT(header, character, skills);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_arrPlaySkillStatusEffectEventInfo& skills)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header, character, skills);
+    }
+}
+
 } // namespace jqv

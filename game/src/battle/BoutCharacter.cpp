@@ -3,11 +3,15 @@
 #include "battle/BattleProductionPlayer.h"
 #include "battle/BattleSystem.h"
 #include "battle/BoutCharacterManager.h"
+#include "battle/BoutEPManager.h"
+#include "battle/BoutEnchantQueue.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSystem.h"
 #include "battle/EnchantEffectManager.h"
 #include "battle/port/BoutCommandPort.h"
 #include "battle/ui/CharacterInfoView.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/SkillSelectorManager.h"
 #include "character/OwnManager.h"
 #include "field/avatar/Avatar.h"
 #include "flash/linkage/LinkageTbl.h"
@@ -630,6 +634,7 @@ void BoutCharacter::onArrivedbattlePosition()
         m_pInfoView->fadeOutName(isEnemyObject());
     }
     m_arrived = true;
+    startEnchant();
     if (BoutSystem* pBout = BattleSystem::isInitialized() ? BattleSystem::getActiveBout() : nullptr) {
         pBout->startOperative();
     }
@@ -683,6 +688,67 @@ void BoutCharacter::registerEnchantEffect(std::uint64_t enchantUid)
 {
     if (m_pEnchantEffects) {
         m_pEnchantEffects->registerEnchantEffect(enchantUid);
+    }
+}
+
+void BoutCharacter::setEnchantQueue(BoutEnchantQueue* pQueue)
+{
+    if (pQueue) {
+        m_pEnchantQueue = pQueue;
+    }
+}
+
+void BoutCharacter::prepareEnchant(std::uint64_t enchantUid, const std::string& name,
+                                   const GmClProto::t_BoutCharStatus& status, int productionId,
+                                   std::uint64_t timeStamp, std::uint64_t activation)
+{
+    m_pendingEnchants.emplace(enchantUid, PendingEnchant{name, status, productionId, timeStamp, activation});
+    registerEnchantEffect(enchantUid);
+}
+
+void BoutCharacter::startEnchant()
+{
+    if (!m_pEnchantQueue || m_pendingEnchants.empty()) {
+        return;
+    }
+    const engine::RefPtr<BoutCharacter> pKeep(this);
+    const engine::RefPtr<BoutEnchantQueue> pQueue(m_pEnchantQueue);
+    const std::map<std::uint64_t, PendingEnchant> pending = std::move(m_pendingEnchants);
+    m_pendingEnchants.clear();
+    BoutSystem* pBout = BattleSystem::getActiveBout();
+    const std::shared_ptr<BoutEPManager> pEP = pBout ? pBout->getBoutEPManager() : nullptr;
+    for (const auto& [uid, enchant] : pending) {
+        setStatus(enchant.status.iNowHitPoint, enchant.status.iMaxHitPoint, enchant.timeStamp,
+                  enchant.activation);
+        if (pEP) {
+            pEP->setCurrentEPStatus(enchant.status.iMaxEnergyPoint, enchant.status.iNowEnergyPoint, *this);
+        }
+        pQueue->addEnchantName(enchant.name);
+        if (enchant.productionId == 0) {
+            continue;
+        }
+        if (BattleProductionPlayer* pPlayer =
+                BattleProductionPlayer::create(enchant.productionId, this, uid, false)) {
+            pPlayer->play(0.0f);
+        }
+    }
+    pQueue->startPlay();
+}
+
+void BoutCharacter::deliverPendingEP()
+{
+    BoutSystem* pBout = BattleSystem::getActiveBout();
+    const std::shared_ptr<BoutEPManager> pEP = pBout ? pBout->getBoutEPManager() : nullptr;
+    if (!pEP) {
+        return;
+    }
+    m_currentEnergyPoint =
+        std::clamp(pEP->getNewestEP(m_currentEnergyPoint), 0, std::max(m_maxEnergyPoint, 0));
+    const SkillSelectorManager* pManager = pBout->getSkillSelectorManager();
+    if (CommandSkillSelector* pSelector = pManager ? pManager->getCommandSkillSelector() : nullptr) {
+        if (pSelector->getExecutorCUID() == m_uid) {
+            pSelector->updateEPStatus();
+        }
     }
 }
 
@@ -826,6 +892,7 @@ bool BoutCharacter::isAvatarOwner() const
 void BoutCharacter::onExit()
 {
     const engine::RefPtr<BoutCharacter> pKeep(this);
+    deliverPendingEP();
     if (m_pTouchButton) {
         if (gui::Component* pParent = m_pTouchButton->getParentComponent()) {
             pParent->removeChildComponent(m_pTouchButton.get());
@@ -841,6 +908,7 @@ void BoutCharacter::onExit()
         m_pEnchantEffects->terminate();
         m_pEnchantEffects = nullptr;
     }
+    m_pEnchantQueue = nullptr;
     m_players.clear();
     if (m_pAvatar) {
         m_pAvatar->clearRepeatCallbacks();

@@ -25,6 +25,7 @@ class EventArgs;
 class Avatar;
 class BattleProductionPlayer;
 class BoutEffect;
+class BoutEnchantQueue;
 class BoutField;
 class CharacterInfoView;
 class EnchantEffectManager;
@@ -107,6 +108,19 @@ public:
     void stopEnchant(std::uint64_t enchantUid);
     void registerEnchantEffect(std::uint64_t enchantUid);
     EnchantEffectManager* getEnchantEffectManager() const { return m_pEnchantEffects.get(); }
+    // A null queue is ignored.
+    void setEnchantQueue(BoutEnchantQueue* pQueue);
+    BoutEnchantQueue* getEnchantQueue() const { return m_pEnchantQueue.get(); }
+    // The enchant waits for `startEnchant`; a uid already waiting keeps its first entry.
+    void prepareEnchant(std::uint64_t enchantUid, const std::string& name,
+                        const GmClProto::t_BoutCharStatus& status, int productionId, std::uint64_t timeStamp,
+                        std::uint64_t activation);
+    // Applies and names every waiting enchant, in the order of their uids, and plays their productions.
+    void startEnchant();
+    bool hasPendingEnchant(std::uint64_t enchantUid) const
+    {
+        return m_pendingEnchants.count(enchantUid) != 0;
+    }
     void fadeOutCharacterInfoView();
 
     void setMainBattleProductionPlayer(BattleProductionPlayer* pPlayer);
@@ -149,9 +163,19 @@ protected:
     ~BoutCharacter() override;
 
 private:
+    struct PendingEnchant {
+        std::string name;
+        GmClProto::t_BoutCharStatus status;
+        int productionId = 0;
+        std::uint64_t timeStamp = 0;
+        std::uint64_t activation = 0;
+    };
+
     using BoutObject<BoutCharacter>::init;
     bool init(Avatar* pAvatar, int motionObjectId, const GmClProto::t_CharShape& shape);
     bool initTouchButton();
+    // Leaving the bout, the shown EP takes the points still flying to it.
+    void deliverPendingEP();
     bool startMotionLoad(int motionIndex);
     void onLoadCompleteAvatarResource(const std::shared_ptr<Resource>& pResource);
     void resetRepeatCallbacks();
@@ -190,6 +214,8 @@ private:
     std::uint64_t m_lastStatusActivation = 0;
     int m_elemental = 0;
     engine::RefPtr<EnchantEffectManager> m_pEnchantEffects;
+    engine::RefPtr<BoutEnchantQueue> m_pEnchantQueue;
+    std::map<std::uint64_t, PendingEnchant> m_pendingEnchants;
     bool m_dead = false;
     bool m_shown = false;
     std::uint64_t m_waitSkillRecastLimitTime = 0;

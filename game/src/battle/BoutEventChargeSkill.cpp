@@ -2,6 +2,7 @@
 
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
+#include "battle/BoutEPManager.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/SkillSelectorManager.h"
@@ -43,6 +44,9 @@ bool BoutEventChargeSkill::startCharge()
     if (pSelector && pSelector->getExecutorCUID() == m_charge.character) {
         // The player's commands wait while the charge stands.
         pSelector->onChargeSkill();
+        if (const std::shared_ptr<BoutEPManager>& pEP = getBout().getBoutEPManager()) {
+            pEP->setEPinChargeSkill(m_charge.maxEP, m_charge.nowEP, *pCharacter);
+        }
     }
     if (!pCharacter->isStandbyState()) {
         // The charge waits until the character stands by again.

@@ -2,6 +2,7 @@
 
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
+#include "battle/BoutEPManager.h"
 #include "battle/BoutSystem.h"
 
 namespace jqv {
@@ -21,6 +22,9 @@ bool BoutEventEndEnchantStatus::execute(std::uint64_t, float)
     if (BoutCharacter* pCharacter = pCharacters ? pCharacters->getCharacterByCUID(m_character) : nullptr) {
         pCharacter->stopEnchant(m_enchantUid);
         pCharacter->setStatus(m_status.nowHP, m_status.maxHP, getTime(), getActivationSerial());
+        if (const std::shared_ptr<BoutEPManager>& pEP = getBout().getBoutEPManager()) {
+            pEP->setCurrentEPStatus(m_status.maxEP, m_status.nowEP, *pCharacter);
+        }
     }
     return true;
 }

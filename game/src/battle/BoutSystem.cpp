@@ -6,7 +6,9 @@
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutCharacterShadow.h"
+#include "battle/BoutEPManager.h"
 #include "battle/BoutEffectQueue.h"
+#include "battle/BoutEnchantQueue.h"
 #include "battle/BoutEventReceiveChatMessage.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSequencer.h"
@@ -113,6 +115,7 @@ void BoutSystem::activate()
     }
     m_pEffectQueue = BoutEffectQueue::create();
     m_pCharacterManager = BoutCharacterManager::create();
+    m_pEPManager = BoutEPManager::create();
     setupTouchDelegate();
     scheduler().scheduleUpdate(this, kUpdatePriority, false);
     // Registered after the bout at the same priority, so its update follows the bout's.
@@ -299,7 +302,7 @@ BoutCharacter* BoutSystem::appearCharacter(std::uint64_t uid, const GmClProto::t
         placeCharacter(*pCharacter, position, direction, waitSkillRecastLimitTime);
         pCharacter->setupMotionData();
         pCharacter->setElemental(elemental);
-        pCharacter->setEnergyPoint(status.iNowEnergyPoint, status.iMaxEnergyPoint);
+        m_pEPManager->setCurrentEPStatus(status.iMaxEnergyPoint, status.iNowEnergyPoint, *pCharacter);
         pCharacter->setVisible(appear.eBattleAppearKind.value ==
                                GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY);
         BoutCharacterShadow* pShadow = BoutCharacterShadow::create();
@@ -308,6 +311,8 @@ BoutCharacter* BoutSystem::appearCharacter(std::uint64_t uid, const GmClProto::t
             pShadow->setTargetCharacter(pCharacter);
         }
         attachInfoView(*pCharacter, elemental, status, info, debuted);
+        const engine::Vec2& home = pCharacter->getHomePosition();
+        pCharacter->setEnchantQueue(BoutEnchantQueue::create(uid, home.x, home.y + kEnchantQueueRaise));
         if (appear.eBattleAppearKind.value == GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY) {
             pCharacter->onArrivedbattlePosition();
         }

@@ -9,6 +9,7 @@
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class Component;
 
 class BoutCharacter;
 class BoutCharacterManager;
+class BoutEPManager;
 class SkillSelectorManager;
 
 // One bout: its layers, field and sequencer, and the state machine that loads it, tells the
@@ -47,6 +49,7 @@ class BoutSystem : public engine::Ref, public IBoutSystem {
 public:
     static constexpr int kShadowPriority = 1;
     static constexpr int kInfoViewPriority = 10;
+    static constexpr float kEnchantQueueRaise = 50.0f;
     static constexpr float BOUT_RESOLUTION_X = 960.0f;
     static constexpr float BOUT_RESOLUTION_Y = 640.0f;
     static constexpr int kUpdatePriority = -10;
@@ -85,6 +88,8 @@ public:
     BoutCharacterManager* getCharacterManager() const { return m_pCharacterManager.get(); }
     // Made at activation; null before or when it could not be made.
     SkillSelectorManager* getSkillSelectorManager() const { return m_pSkillSelectorManager.get(); }
+    // Made at activation; null before.
+    const std::shared_ptr<BoutEPManager>& getBoutEPManager() const { return m_pEPManager; }
     void addSkillItemListInfo(std::uint64_t character, std::uint64_t item,
                               const GmClProto::t_BattleItemInfo& info,
                               const GmClProto::t_arrBattleSkillDetailInfo& skills);
@@ -176,6 +181,7 @@ private:
     engine::RefPtr<BoutEffectQueue> m_pEffectQueue;
     engine::RefPtr<BoutCharacterManager> m_pCharacterManager;
     engine::RefPtr<SkillSelectorManager> m_pSkillSelectorManager;
+    std::shared_ptr<BoutEPManager> m_pEPManager;
     // Shared by the skill and the continue requests.
     int m_requestCounter = 0;
     engine::RefPtr<gui::Component> m_pContinuousCounter;

@@ -2,6 +2,7 @@
 
 #include "battle/ui/ItemChargeGauge.h"
 #include "battle/ui/ItemEPCostInfo.h"
+#include "battle/ui/skill_status/SkillStatusContainer.h"
 #include "flash/sprite/RenderSprite.h"
 #include "gui/SolidColorRectangle.h"
 #include "quest/gui/port/EquipmentViewPort.h"
@@ -58,7 +59,39 @@ bool ItemSelectorIcon::initIcon()
     m_pBlockMask->setPosition(size.width / 2.0f, size.height / 2.0f);
     m_pBlockMask->setTouchEnabled(false);
     addChild(m_pBlockMask, kBlockZOrder);
+    return initSkillStatusContainer();
+}
+
+bool ItemSelectorIcon::initSkillStatusContainer()
+{
+    m_pSkillStatus = skillStatus::SkillStatusContainer::create(getContentSize());
+    if (!m_pSkillStatus) {
+        return false;
+    }
+    m_pSkillStatus->setVisible(false);
+    addChild(m_pSkillStatus.get(), kSkillStatusZOrder);
     return true;
+}
+
+void ItemSelectorIcon::playSkillStatus(const MultiID& id)
+{
+    if (m_pSkillStatus) {
+        m_pSkillStatus->addBadge(id);
+    }
+}
+
+void ItemSelectorIcon::addSkillStatus(const MultiID& id)
+{
+    if (m_pSkillStatus) {
+        m_pSkillStatus->addIcon(id);
+    }
+}
+
+void ItemSelectorIcon::removeSkillStatus(const MultiID& id)
+{
+    if (m_pSkillStatus) {
+        m_pSkillStatus->removeIcon(id);
+    }
 }
 
 void ItemSelectorIcon::onEnter()
@@ -74,6 +107,7 @@ void ItemSelectorIcon::onExit()
     }
     stopFlaringIcon();
     stopAllActions();
+    m_pSkillStatus = nullptr;
     gui::Image::onExit();
 }
 
@@ -153,7 +187,8 @@ void ItemSelectorIcon::setOperative(bool on)
 {
     for (engine::Node* pPart :
          {static_cast<engine::Node*>(m_pCost), static_cast<engine::Node*>(m_pBlockMask),
-          static_cast<engine::Node*>(m_pGauge), static_cast<engine::Node*>(m_pEquipmentIcon.get())}) {
+          static_cast<engine::Node*>(m_pGauge), static_cast<engine::Node*>(m_pEquipmentIcon.get()),
+          static_cast<engine::Node*>(m_pSkillStatus.get())}) {
         if (pPart) {
             pPart->setVisible(on);
         }

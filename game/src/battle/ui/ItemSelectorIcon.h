@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/ui/skill_status/SkillStatusContainer.h"
 #include "gui/Image.h"
+#include "system/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
 
@@ -29,6 +31,7 @@ public:
     static constexpr int kCostZOrder = 10;
     static constexpr int kGlowZOrder = 10;
     static constexpr int kBlockZOrder = 20;
+    static constexpr int kSkillStatusZOrder = 30;
     static constexpr std::uint8_t kBlockedOpacity = 125;
     static constexpr std::uint8_t kDimmedOpacity = 175;
     static constexpr std::uint8_t kEmptyOpacity = 125;
@@ -62,6 +65,9 @@ public:
     void onFlaredIcon();
     void stopFlaringIcon();
     void removeIconInfo();
+    void playSkillStatus(const MultiID& id);
+    void addSkillStatus(const MultiID& id);
+    void removeSkillStatus(const MultiID& id);
 
     void setItemUID(std::uint64_t uid) { m_itemUid = uid; }
     std::uint64_t getItemUID() const { return m_itemUid; }
@@ -81,6 +87,7 @@ public:
     gui::SolidColorRectangle* getBlockMask() const { return m_pBlockMask; }
     gui::Image* getSelectionFrame() const { return m_pSelection; }
     gui::Component* getEquipmentIcon() const { return m_pEquipmentIcon.get(); }
+    skillStatus::SkillStatusContainer* getSkillStatusContainer() const { return m_pSkillStatus.get(); }
 
 protected:
     ItemSelectorIcon() = default;
@@ -90,6 +97,7 @@ protected:
     bool initImage();
 
 private:
+    bool initSkillStatusContainer();
     void applyChargeGauge();
     void applyEPCostInfo(int cost);
     void startMonitorSelection();
@@ -107,6 +115,7 @@ private:
     gui::Image* m_pSelection = nullptr;
     gui::SolidColorRectangle* m_pBlockMask = nullptr;
     engine::RefPtr<RenderSprite> m_pGlow;
+    engine::RefPtr<skillStatus::SkillStatusContainer> m_pSkillStatus;
     float m_baseScale = 1.0f;
     int m_surplus = 0;
     int m_maximum = 0;

@@ -671,4 +671,25 @@ ItemSelectorIcon* ItemSelectorView::getIconByItemUID(std::uint64_t itemUid) cons
     return found != m_icons.end() ? *found : nullptr;
 }
 
+void ItemSelectorView::playSkillStatus(std::uint64_t itemUid, const MultiID& id)
+{
+    if (ItemSelectorIcon* pIcon = getIconByItemUID(itemUid)) {
+        pIcon->playSkillStatus(id);
+    }
+}
+
+void ItemSelectorView::addSkillStatus(std::uint64_t itemUid, const MultiID& id)
+{
+    if (ItemSelectorIcon* pIcon = getIconByItemUID(itemUid)) {
+        pIcon->addSkillStatus(id);
+    }
+}
+
+void ItemSelectorView::removeSkillStatus(std::uint64_t itemUid, const MultiID& id)
+{
+    if (ItemSelectorIcon* pIcon = getIconByItemUID(itemUid)) {
+        pIcon->removeSkillStatus(id);
+    }
+}
+
 } // namespace jqv

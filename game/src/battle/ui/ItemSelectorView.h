@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Button.h"
+#include "system/utility/MultiID.h"
 
 #include "protocol/battle_quest/t_SkillUID.h"
 
@@ -75,6 +76,10 @@ public:
     void resetSkillRequestSent();
     void setCommandSkillSurplus(std::uint64_t itemUid, int surplus, int max);
     ItemSelectorIcon* getIconByItemUID(std::uint64_t itemUid) const;
+    // Each does nothing for an unknown item.
+    void playSkillStatus(std::uint64_t itemUid, const MultiID& id);
+    void addSkillStatus(std::uint64_t itemUid, const MultiID& id);
+    void removeSkillStatus(std::uint64_t itemUid, const MultiID& id);
     void setEquipmentSelection(ItemSelectorIcon* pIcon);
 
     void onSelfTap(gui::Component* pComponent, gui::EventArgs* pArgs);

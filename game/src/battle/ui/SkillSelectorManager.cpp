@@ -10,6 +10,7 @@
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/EscapeButton.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "battle/ui/skill_status/SkillStatusManager.h"
 #include "flash/sprite/RenderSprite.h"
 #include "system/logging/Log.h"
 
@@ -64,6 +65,10 @@ SkillSelectorManager::~SkillSelectorManager()
 
 bool SkillSelectorManager::initialize()
 {
+    m_pSkillStatus = skillStatus::SkillStatusManager::create();
+    if (!m_pSkillStatus) {
+        return false;
+    }
     m_pCounter = BoutAutoStartCounter::create();
     if (!m_pCounter) {
         return false;
@@ -84,6 +89,32 @@ void SkillSelectorManager::terminate()
         const engine::RefPtr<CommandSkillSelector> pSelector = m_pSelector;
         pSelector->terminate();
         m_pSelector = nullptr;
+    }
+    if (m_pSkillStatus) {
+        m_pSkillStatus->terminate();
+        m_pSkillStatus = nullptr;
+    }
+}
+
+void SkillSelectorManager::addSkillStatus(std::uint64_t status, std::uint64_t item, std::uint64_t endTime,
+                                          std::uint32_t value, const MultiID& picture)
+{
+    if (m_pSkillStatus) {
+        m_pSkillStatus->addSkillStatus(status, item, endTime, value, picture);
+    }
+}
+
+void SkillSelectorManager::playSkillStatus(std::uint64_t item, const MultiID& picture)
+{
+    if (m_pSkillStatus) {
+        m_pSkillStatus->playSkillStatus(picture, item);
+    }
+}
+
+void SkillSelectorManager::removeSkillStatus(std::uint64_t status)
+{
+    if (m_pSkillStatus) {
+        m_pSkillStatus->removeSkillStatus(status);
     }
 }
 
@@ -112,6 +143,9 @@ void SkillSelectorManager::update(float)
     if (m_pSelector) {
         m_pSelector->updateSelector();
     }
+    if (m_pSkillStatus) {
+        m_pSkillStatus->update(now);
+    }
 }
 
 void SkillSelectorManager::updateEstimateTarget(BoutSystem& bout, std::uint64_t now)
@@ -132,6 +166,9 @@ void SkillSelectorManager::updateEstimateTarget(BoutSystem& bout, std::uint64_t 
 void SkillSelectorManager::createCommandSkillSelector(BoutSystem& bout, std::uint64_t character)
 {
     m_pSelector = CommandSkillSelector::create(bout, character);
+    if (m_pSelector && m_pSkillStatus) {
+        m_pSkillStatus->registerUI(m_pSelector->getItemSelectorView());
+    }
 }
 
 void SkillSelectorManager::addSkillItemListInfo(BoutSystem& bout, std::uint64_t character, std::uint64_t item,

@@ -2,6 +2,7 @@
 
 #include "battle/ui/BoutItemOne.h"
 #include "battle/ui/SkillUIDLess.h"
+#include "system/utility/MultiID.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -23,6 +24,10 @@ class BoutCharacterManager;
 class BoutSkillOne;
 class BoutSystem;
 class CommandSkillSelector;
+
+namespace skillStatus {
+class SkillStatusManager;
+}
 
 // One per bout: the player's skills and items with their castable, wait and seal times, the
 // command menu, and the countdown that picks the first target; every battle-UI call of the bout
@@ -63,9 +68,14 @@ public:
     void setSkillSealed(std::uint64_t character, const GmClProto::t_SkillUID& skill, std::uint64_t released);
     void startEstimateTargetCountDown();
     void resetSkillRequestSent();
+    void addSkillStatus(std::uint64_t status, std::uint64_t item, std::uint64_t endTime, std::uint32_t value,
+                        const MultiID& picture);
+    void playSkillStatus(std::uint64_t item, const MultiID& picture);
+    void removeSkillStatus(std::uint64_t status);
 
     CommandSkillSelector* getCommandSkillSelector() const { return m_pSelector.get(); }
     BoutAutoStartCounter* getEstimateTargetCounter() const { return m_pCounter.get(); }
+    skillStatus::SkillStatusManager* getSkillStatusManager() const { return m_pSkillStatus.get(); }
     const SkillMap& getSkills() const { return m_skills; }
     const std::map<std::uint64_t, BoutItemOne>& getItems() const { return m_items; }
 
@@ -84,6 +94,7 @@ private:
     std::map<std::uint64_t, BoutItemOne> m_items;
     engine::RefPtr<BoutAutoStartCounter> m_pCounter;
     engine::RefPtr<CommandSkillSelector> m_pSelector;
+    engine::RefPtr<skillStatus::SkillStatusManager> m_pSkillStatus;
 };
 
 } // namespace jqv

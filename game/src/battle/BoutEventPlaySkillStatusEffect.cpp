@@ -1,0 +1,39 @@
+#include "battle/BoutEventPlaySkillStatusEffect.h"
+
+#include "battle/BoutSystem.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/SkillSelectorManager.h"
+
+#include <utility>
+
+namespace jqv {
+
+BoutEventPlaySkillStatusEffect::BoutEventPlaySkillStatusEffect(BoutSystem& bout, std::uint64_t eventUid,
+                                                               std::uint64_t parentEventUid,
+                                                               std::uint64_t time, std::uint64_t character,
+                                                               std::vector<Skill> skills)
+    : BoutEvent(bout, eventUid, parentEventUid, time), m_character(character), m_skills(std::move(skills))
+{
+}
+
+bool BoutEventPlaySkillStatusEffect::execute(std::uint64_t, float)
+{
+    SkillSelectorManager* pManager = getBout().getSkillSelectorManager();
+    const CommandSkillSelector* pSelector = pManager ? pManager->getCommandSkillSelector() : nullptr;
+    if (!pSelector || pSelector->getExecutorCUID() != m_character) {
+        return true;
+    }
+    for (const Skill& skill : m_skills) {
+        const std::uint64_t item = pSelector->getItemUIDBySkillUID(skill.skill).item;
+        for (const Effect& effect : skill.effects) {
+            // An effect without a picture is the item bar's anti-effect, shown by the bar itself.
+            if (effect.effect.isValid()) {
+                pManager->playSkillStatus(item, effect.effect);
+            }
+        }
+    }
+    m_skills.clear();
+    return true;
+}
+
+} // namespace jqv

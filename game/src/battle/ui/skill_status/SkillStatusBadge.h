@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/Image.h"
+#include "system/utility/MultiID.h"
+
+namespace jqv::skillStatus {
+
+// A status's picture played once over an item icon: it darkens in large, lights up as it shrinks
+// into place, then fades away and removes itself.
+class SkillStatusBadge : public gui::Image {
+public:
+    // Null when the picture cannot be made.
+    static SkillStatusBadge* create(const MultiID& id);
+
+    void onEnter() override;
+
+protected:
+    SkillStatusBadge() = default;
+    ~SkillStatusBadge() override = default;
+};
+
+} // namespace jqv::skillStatus
