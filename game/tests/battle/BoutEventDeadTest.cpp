@@ -1,4 +1,5 @@
 // A defeated character's death with the gains and drops the server attaches to it.
+#include "../system/LogCapture.h"
 #include "EventFixture.h"
 #include "testing/port/ScopedPort.h"
 
@@ -122,6 +123,8 @@ TEST_F(BoutEventDeadTest, ThePlayersDropGivesItsDeathOneUnitEachAndTheGainsInOrd
 
 TEST_F(BoutEventDeadTest, AHugeStackShowsSixtyFourDrops)
 {
+    LogCapture log;
+    log.captureEverySeverity();
     jqv::BoutEventDead* pDead =
         dieWithDrop(kHero, 20, result({item(kHerb, 4000000000u, "Herb"), item(kCoin, 3, "Coin")}, -1));
     ASSERT_NE(pDead, nullptr);
@@ -129,6 +132,8 @@ TEST_F(BoutEventDeadTest, AHugeStackShowsSixtyFourDrops)
     EXPECT_EQ(pDead->getDropEffects().back().name, "Herb");
     pDead->addDropEffects({{static_cast<std::int32_t>(kCoin), 1, "Coin"}});
     EXPECT_EQ(pDead->getDropEffects().size(), jqv::BoutEventDead::kMaxDrops);
+    EXPECT_TRUE(log.contains("more than 64 drop units"));
+    EXPECT_TRUE(log.contains("more than 64 drops for one death"));
 }
 
 TEST_F(BoutEventDeadTest, TheDeathShowsTheDeadStateGainsAndDrops)
@@ -141,6 +146,17 @@ TEST_F(BoutEventDeadTest, TheDeathShowsTheDeadStateGainsAndDrops)
     EXPECT_EQ(countIn<jqv::DropEffect>(jqv::DropEffect::kDisplayPriority), 2u);
     EXPECT_EQ(countIn<jqv::DropEffect>(jqv::DropEffect::kCoinDisplayPriority), 1u);
     EXPECT_EQ(countIn<GainEffect>(GainEffect::kDisplayPriority), 2u);
+    // Experience first, at the top; money one line lower, 0.3 s later.
+    std::vector<float> heights;
+    for (const engine::Node* pNode :
+         m_pBout->getField()->getLayer(GainEffect::kDisplayPriority)->getChildren()) {
+        if (dynamic_cast<const GainEffect*>(pNode)) {
+            heights.push_back(pNode->getPositionY());
+        }
+    }
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_FLOAT_EQ(heights[0] - heights[1], jqv::BoutEventDead::kGainLine);
+    EXPECT_GE(heights[0], pFront->getPositionY() + jqv::BoutEventDead::kGainRise);
 }
 
 TEST_F(BoutEventDeadTest, ADeathOfAMissingCharacterFinishesAtOnce)
