@@ -51,6 +51,7 @@ PAIRS = [
     ("bench_chat_view", "BM_LongLogFirstLayout", "BM_LongLogFirstLayoutFloor", "time", 1.5),
     ("bench_chat_view", "BM_StampBurstOfNewStamps", "BM_BuildStampIconsFloor", "time", 2),
     ("bench_chat_view", "BM_StampBurstOfKnownStamps", "BM_BuildStampIconsFloor", "time", 1.5),
+    ("bench_battle_frame", "BM_BattleFramePopUpsAndDrops", "BM_FrameBudget/manual_time", "time", 0.1),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -7,7 +7,9 @@
 #include "battle/BoutEventCharTargetLock.h"
 #include "battle/BoutEventCharTargetUnlock.h"
 #include "battle/BoutEventChargeSkill.h"
+#include "battle/BoutEventDead.h"
 #include "battle/BoutEventDisappear.h"
+#include "battle/BoutEventDrop.h"
 #include "battle/BoutEventEndEnchantStatus.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutEventPlayBattleProduction.h"
@@ -301,6 +303,25 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t
                                                               unsigned productionId) const
 {
     collectEvent<BoutEventRevive>(header, received::toUid(character), productionId);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
+                                                            const GmClProto::t_BoutCharUID& character,
+                                                            unsigned productionId) const
+{
+    collectEvent<BoutEventDead>(header, received::toUid(character), productionId);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DROP(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BattleDropResultInfo& result) const
+{
+    std::vector<BattleDropItemInfo> items;
+    for (const GmClProto::t_BattleDropItemInfo& item : result.arrBattleDropItemInfo.get()) {
+        items.push_back({item.uIconID, item.uStackCount, item.uRarity, std::string(item.strName.c_str())});
+    }
+    collectEvent<BoutEventDrop>(header, received::toUid(character), std::move(items), result.iExp,
+                                result.iPoro, result.iBattlePoint);
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(

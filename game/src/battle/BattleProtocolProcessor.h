@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace GmClProto {
+class t_BattleDropResultInfo;
 class t_BattleResultInfo;
 class t_BoutCharUID;
 class t_BoutEventHeader;
@@ -104,6 +105,12 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
                                          const GmClProto::t_BoutCharUID& character,
                                          unsigned productionId) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
+                                       const GmClProto::t_BoutCharUID& character,
+                                       unsigned productionId) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_DROP(const GmClProto::t_BoutEventHeader& header,
+                                       const GmClProto::t_BoutCharUID& character,
+                                       const GmClProto::t_BattleDropResultInfo& result) const;
     void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
         const GmClProto::t_BoutEventHeader& header,
         const GmClProto::t_arrBattleProductionPlayInfo& plays) const;

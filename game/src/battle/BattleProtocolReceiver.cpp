@@ -194,6 +194,24 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
+                                                           const GmClProto::t_BoutCharUID& character,
+                                                           unsigned productionId)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_DEAD(header, character, productionId);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_DROP(const GmClProto::t_BoutEventHeader& header,
+                                                           const GmClProto::t_BoutCharUID& character,
+                                                           const GmClProto::t_BattleDropResultInfo& result)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_DROP(header, character, result);
+    }
+}
+
 void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_arrBattleProductionPlayInfo& plays)
 {

@@ -71,6 +71,12 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
                                          const GmClProto::t_BoutCharUID& character,
                                          unsigned productionId) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
+                                       const GmClProto::t_BoutCharUID& character,
+                                       unsigned productionId) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_DROP(const GmClProto::t_BoutEventHeader& header,
+                                       const GmClProto::t_BoutCharUID& character,
+                                       const GmClProto::t_BattleDropResultInfo& result) override;
     void S_GMCL_BATTLE_BOUT_PLAY_BATTLEPRODUCTION_EVENT(
         const GmClProto::t_BoutEventHeader& header,
         const GmClProto::t_arrBattleProductionPlayInfo& plays) override;

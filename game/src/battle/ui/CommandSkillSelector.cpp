@@ -455,6 +455,15 @@ void CommandSkillSelector::setCommandSkillSurplus(const GmClProto::t_SkillUID& s
     }
 }
 
+void CommandSkillSelector::setAntiEffect(const GmClProto::t_SkillUID& skill, int hitEffectClass,
+                                         int hitEffectId)
+{
+    const std::uint64_t item = getItemUIDBySkillUID(skill).item;
+    if (item != 0 && m_pItemView) {
+        m_pItemView->playAntiEffect(item, hitEffectClass, hitEffectId);
+    }
+}
+
 bool CommandSkillSelector::isCommandSkill(const GmClProto::t_SkillUID& skill) const
 {
     return std::any_of(m_commandSkills.begin(), m_commandSkills.end(),

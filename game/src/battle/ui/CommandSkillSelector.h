@@ -65,6 +65,8 @@ public:
     void updateEscapeCastableTime(std::uint64_t time);
     void setSkillSealed(const GmClProto::t_SkillUID& skill, std::uint64_t item, std::uint64_t released);
     void setCommandSkillSurplus(const GmClProto::t_SkillUID& skill, int remaining, int max);
+    // The hit's miss or guard mark over the icon of the item that carries the skill.
+    void setAntiEffect(const GmClProto::t_SkillUID& skill, int hitEffectClass, int hitEffectId);
     bool isCommandSkill(const GmClProto::t_SkillUID& skill) const;
     Entry getItemUIDBySkillUID(const GmClProto::t_SkillUID& skill) const;
     // The item's command entry, or a zero entry.

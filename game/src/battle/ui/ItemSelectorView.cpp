@@ -4,6 +4,7 @@
 #include "battle/BoutSystem.h"
 #include "battle/port/BattleChatWindowPort.h"
 #include "battle/ui/BoutItemOne.h"
+#include "battle/ui/ItemSelectorAntiEffect.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/sixth_sense/SixthSenseItemSelectorIcon.h"
 #include "character/OwnManager.h"
@@ -660,6 +661,17 @@ void ItemSelectorView::setCommandSkillSurplus(std::uint64_t itemUid, int surplus
 {
     if (ItemSelectorIcon* pIcon = getIconByItemUID(itemUid)) {
         pIcon->setSurplus(surplus, max);
+    }
+}
+
+void ItemSelectorView::playAntiEffect(std::uint64_t itemUid, int kind, int value)
+{
+    ItemSelectorIcon* pIcon = getIconByItemUID(itemUid);
+    ItemSelectorAntiEffect* pEffect =
+        pIcon ? ItemSelectorAntiEffect::create(kind, value, pIcon->getContentSize()) : nullptr;
+    if (pEffect) {
+        pEffect->setPosition(pIcon->getPosition());
+        addChild(pEffect, kAntiEffectZOrder);
     }
 }
 

@@ -75,6 +75,8 @@ public:
     void setItemIconSkillRequestSent(std::uint64_t itemUid);
     void resetSkillRequestSent();
     void setCommandSkillSurplus(std::uint64_t itemUid, int surplus, int max);
+    // A miss (kind 1) or guard (kind 2) mark over the item's icon; nothing for an unknown item.
+    void playAntiEffect(std::uint64_t itemUid, int kind, int value);
     ItemSelectorIcon* getIconByItemUID(std::uint64_t itemUid) const;
     // Each does nothing for an unknown item.
     void playSkillStatus(std::uint64_t itemUid, const MultiID& id);

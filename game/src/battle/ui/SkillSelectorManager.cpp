@@ -379,6 +379,14 @@ void SkillSelectorManager::setSkillSealed(std::uint64_t character, const GmClPro
     m_pSelector->setSkillSealed(skill, item, released);
 }
 
+void SkillSelectorManager::setAntiEffect(const GmClProto::t_SkillUID& skill, int hitEffectClass,
+                                         int hitEffectId)
+{
+    if (m_pSelector) {
+        m_pSelector->setAntiEffect(skill, hitEffectClass, hitEffectId);
+    }
+}
+
 void SkillSelectorManager::startEstimateTargetCountDown()
 {
     if (m_pCounter && hasSequencer()) {

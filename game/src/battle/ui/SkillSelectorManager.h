@@ -66,6 +66,7 @@ public:
     void resetCastableTime(int numerator, int denominator);
     void setWaitTime(std::uint64_t character, std::uint64_t wait);
     void setSkillSealed(std::uint64_t character, const GmClProto::t_SkillUID& skill, std::uint64_t released);
+    void setAntiEffect(const GmClProto::t_SkillUID& skill, int hitEffectClass, int hitEffectId);
     void startEstimateTargetCountDown();
     void resetSkillRequestSent();
     void addSkillStatus(std::uint64_t status, std::uint64_t item, std::uint64_t endTime, std::uint32_t value,

@@ -3,6 +3,7 @@
 
 #include "battle/BattleSceneLink.h"
 #include "battle/BoutCharacter.h"
+#include "battle/BoutEventDead.h"
 #include "battle/ui/EscapeButton.h"
 #include "battle/ui/EscapeConfirmMenu.h"
 #include "battle/ui/ItemChargeGauge.h"
@@ -11,8 +12,10 @@
 #include "gui/Image.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
+#include "network/port/OwnPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,20 @@ TEST_F(EscapeButtonTest, TheMenuAnswersOnlyAfterItsFadeInAndOnlyOnce)
     pMenu->callbackConfirm(nullptr, nullptr);
     EXPECT_FALSE(selector().isEscapeRequested()) << "a second answer does nothing";
     ASSERT_TRUE(m_harness.runUntil(
+        [] { return jqv::gui::WindowManager::searchWindow<jqv::EscapeConfirmMenu>() == nullptr; }, 60));
+}
+
+TEST_F(EscapeButtonTest, ThePlayersDeathClosesAnOpenQuestion)
+{
+    testkit::ScopedPort<jqv::OwnPort> own{std::make_unique<jqv::OwnPort>()};
+    (*own).setLoginCUID(kHero);
+    jqv::EscapeButton& button = escape(90, 0, 0);
+    ASSERT_TRUE(m_harness.runUntil([&button] { return button.isUsable(); }, 60));
+    ASSERT_NE(openMenu(button), nullptr);
+    const engine::RefPtr<jqv::BoutEventDead> pDeath(new jqv::BoutEventDead(*m_pBout, 1, 0, 0, kHero, 0));
+    EXPECT_TRUE(pDeath->execute(0, 1.0f));
+    EXPECT_TRUE(characters().getCharacterByCUID(kHero)->isDead());
+    EXPECT_TRUE(m_harness.runUntil(
         [] { return jqv::gui::WindowManager::searchWindow<jqv::EscapeConfirmMenu>() == nullptr; }, 60));
 }
 

@@ -7,6 +7,10 @@
 #include "battle/BoutLockonEffect.h"
 #include "battle/BoutSkillOne.h"
 #include "battle/ui/BoutAutoStartCounter.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/ItemSelectorAntiEffect.h"
+#include "battle/ui/ItemSelectorIcon.h"
+#include "battle/ui/ItemSelectorView.h"
 #include "battle/ui/TargetSelector.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +82,32 @@ TEST_F(SkillSelectorManagerTest, SealingAnExclusiveSkillSealsItsItemsCommandSkil
 
     manager().setSkillSealed(kHero, skillUid(21), 8000);
     EXPECT_EQ(skillOf(21).getSealReleaseTime(), 0) << "an item without a command skill records nothing";
+}
+
+TEST_F(SkillSelectorManagerTest, AHitWithoutPictureMarksTheIconOfTheSkillsItem)
+{
+    jqv::ItemSelectorView* pView = manager().getCommandSkillSelector()->getItemSelectorView();
+    ASSERT_NE(pView, nullptr);
+    const auto marks = [pView] {
+        std::vector<jqv::ItemSelectorAntiEffect*> found;
+        for (engine::Node* pChild : pView->getChildren()) {
+            if (auto* pMark = dynamic_cast<jqv::ItemSelectorAntiEffect*>(pChild)) {
+                found.push_back(pMark);
+            }
+        }
+        return found;
+    };
+    manager().setAntiEffect(skillUid(99), 1, 0);
+    manager().setAntiEffect(skillUid(21), 3, 0);
+    EXPECT_TRUE(marks().empty()) << "an unknown skill or a kind without a mark shows nothing";
+    manager().setAntiEffect(skillUid(21), 1, 0);
+    ASSERT_EQ(marks().size(), 1u);
+    jqv::ItemSelectorAntiEffect* pMark = marks().front();
+    const jqv::ItemSelectorIcon* pStaff = pView->getIconByItemUID(kStaff);
+    EXPECT_EQ(pMark->getPosition(), pStaff->getPosition());
+    EXPECT_EQ(pMark->getContentSize(), pStaff->getContentSize());
+    EXPECT_EQ(pMark->getLocalZOrder(), jqv::ItemSelectorView::kAntiEffectZOrder);
+    EXPECT_TRUE(m_harness.runUntil([&] { return marks().empty(); }, 300)) << "the mark goes when it is done";
 }
 
 TEST_F(SkillSelectorManagerTest, AWaitMovesEveryOneOfTheCharactersSkills)
