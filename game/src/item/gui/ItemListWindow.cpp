@@ -410,7 +410,7 @@ void ItemListWindow::refresh()
     m_pBoardList->clearSelected();
     m_selectedItems.clear();
     std::vector<std::shared_ptr<ShallowItemInfo>> items = collectItems();
-    std::sort(items.begin(), items.end(), ItemSortInfoTable::getFunc(m_setting->getSortType()));
+    ItemSortInfoTable::sort(items, m_setting->getSortType());
     // Handing the items over already rebuilds the rows.
     m_pBoardList->setDisplayItems(std::move(items));
     m_pBoardList->refresh(false);
@@ -612,19 +612,21 @@ bool ItemListWindow::selectItem(const Predicate& predicate, const OnSelected& on
         return false;
     }
     m_selectedItems.clear();
-    std::vector<uidItemUID> uids;
-    uids.reserve(selected.size());
     for (const std::shared_ptr<ShallowItemInfo>& pInfo : selected) {
         m_selectedItems[pInfo->uid] = SelectedItemInfo{pInfo};
-        uids.push_back(pInfo->uid);
     }
     std::vector<std::shared_ptr<ShallowItemInfo>> shown = std::move(selected);
     shown.insert(shown.end(), rest.begin(), rest.end());
-    m_pBoardList->setGrayScaleFilter(m_settingForSelect.selectableFilter);
+    const std::shared_ptr<FilterBase>& pGrey = m_settingForSelect.selectableFilter;
+    m_pBoardList->setGrayScaleFilter(pGrey);
     m_pBoardList->setDisplayItems(std::move(shown));
-    m_pBoardList->clearSelected();
-    m_pBoardList->setSelected(uids, true);
-    m_pBoardList->setGrayScaled(uids);
+    // One pass over the rows marks the selection and greys it again, however many are selected.
+    for (const std::shared_ptr<EquipmentBoardOne>& pBoard : m_pBoardList->getBoards()) {
+        pBoard->m_isSelected = m_selectedItems.count(pBoard->getItemUID()) != 0;
+        if (pBoard->m_isSelected) {
+            pBoard->m_isGrayScaled = pGrey && !(*pGrey)(pBoard->m_info);
+        }
+    }
     m_pBoardList->refresh(false);
     notifyChanged();
     return true;
