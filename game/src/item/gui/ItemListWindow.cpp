@@ -527,7 +527,8 @@ void ItemListWindow::onSelectTabItemType(gui::Component* /*pSender*/, gui::Event
 {
     const gui::Tab* const kTabs[] = {m_pTabAll, m_pTabWeapon, m_pTabProtector, m_pTabAccessory};
     for (std::uint32_t tab = 0; tab < 4; ++tab) {
-        if (kTabs[tab]->isSelected()) {
+        // A tab of the bar shows its choice as the bar's active tab.
+        if (kTabs[tab]->isTabActivate() || kTabs[tab]->isSelected()) {
             setupCategory(tab);
             break;
         }

@@ -9,6 +9,7 @@
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"
 #include "gui/Tab.h"
+#include "gui/TabBar.h"
 #include "item/FilterItemState.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
@@ -146,9 +147,8 @@ protected:
 
     static void tabTo(Window& window, const char* tab)
     {
-        for (const char* each : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
-            window.getPart(each)->setSelected(std::string(each) == tab);
-        }
+        static_cast<gui::TabBar*>(window.getPart("tabBarItemType"))
+            ->setActivateTab(static_cast<gui::Tab*>(window.getPart(tab)));
         tap(window.getPart(tab));
     }
 
