@@ -501,6 +501,13 @@ TEST_F(ItemListWindowTest, AProtectionChangedInTheDetailWindowRegreysAndDeselect
     ASSERT_TRUE(pDetail);
     EXPECT_EQ(pDetail->getBeforeItemUID(), 1U);
     EXPECT_EQ(pDetail->getAfterItemUID(), 0U);
+    EXPECT_EQ(pDetail->getButtonViewFlg(), 14);
+    const EquipmentDetailWindow::Parameter& shown = pDetail->getParameter();
+    EXPECT_EQ(shown.viewMode, EquipmentDetailWindow::kViewMode_Single);
+    EXPECT_EQ(shown.calculator, pWindow->getCalculator());
+    EXPECT_TRUE(shown.canReleaseOption);
+    EXPECT_FALSE(shown.showEquipCost);
+    EXPECT_FALSE(shown.canReleaseOptionSecondary || shown.isEquipCostOver);
     auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
     pEvent->itemUID = 1;
     pEvent->isProtected = true;
