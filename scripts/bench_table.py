@@ -48,6 +48,7 @@ PAIRS = [
       for n in (100, 1000, 5000)],
     ("bench_item_board_list", "BM_Scroll600Frames/iterations:5", "BM_Scroll600FramesFloor/iterations:5", "time",
      None),
+    ("bench_item_list_window", "BM_RefreshAndSelect", "BM_BoardListRebuild", "time", 1.5),
     ("bench_chat_view", "BM_LongLogFirstLayout", "BM_LongLogFirstLayoutFloor", "time", 1.5),
     ("bench_chat_view", "BM_StampBurstOfNewStamps", "BM_BuildStampIconsFloor", "time", 2),
     ("bench_chat_view", "BM_StampBurstOfKnownStamps", "BM_BuildStampIconsFloor", "time", 1.5),

@@ -1,4 +1,4 @@
-#include "item/equipment/change/EquipmentListMenus.h"
+#include "item/gui/EquipmentListMenus.h"
 
 #include "gui/DropDownList.h"
 #include "item/ItemPaths.h"
