@@ -211,6 +211,7 @@ void EquipmentPrefixList::refresh()
             if (pLabel == nullptr) {
                 continue;
             }
+            pLabel->setDimensions(engine::Size(kNameWidth, kNameHeight));
             pLabel->setEnabledContentSize(true);
             pLabel->setContentSize(engine::Size(kNameWidth, kNameHeight));
             pLabel->setAnchor(static_cast<int>(gui::Anchor::kLeft));
