@@ -42,6 +42,13 @@ inline std::string panel(const Layout& l, const std::vector<std::string>& below,
     return l.group("WindowLayout", content);
 }
 
+// The panel in the middle of the screen.
+inline std::string centredPanel(const Layout& l, int width, int height)
+{
+    return l.sized("kGUI_Image9Slice", "Window", width, height,
+                   std::string(", resource = \"") + detailtest::kPicture + "\", position = {360, 552}");
+}
+
 inline std::string detailLayout(const Layout& l = Layout(), int scrollHeight = 800)
 {
     return Layout::script(
@@ -54,7 +61,7 @@ inline std::string resultLayout(const Layout& l = Layout(), int scrollHeight = 8
 {
     return Layout::script(l.sized(
         "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-        {l.sized("kGUI_Button", "Background", 720, 1104), l.nineSlice("Window", 680, 400),
+        {l.sized("kGUI_Button", "Background", 720, 1104), centredPanel(l, 680, 400),
          panel(l, {l.group("Buttons", {l.button("YesButton"), l.button("NoButton")}, ", groupAlign = 3")},
                scrollHeight)}));
 }
@@ -71,7 +78,7 @@ inline std::string retryLayout(const Layout& l = Layout())
 {
     return Layout::script(l.sized(
         "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-        {l.sized("kGUI_Button", "Background", 720, 1104), l.nineSlice("Window", 600, 500),
+        {l.sized("kGUI_Button", "Background", 720, 1104), centredPanel(l, 600, 500),
          l.sized("kGUI_Group", "IconFrame", 90, 90), l.image("ItemCategoryIcon"), l.label("ItemName"),
          l.label("PrefixName"), l.group("PaymentPointFrame", {l.label("PaymentPoint")}, ", groupAlign = 3"),
          l.group("RetryCountFrame", {l.label("labelRetryCount"), l.label("labelUsedRetryCount")},
