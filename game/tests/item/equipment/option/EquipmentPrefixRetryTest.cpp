@@ -13,6 +13,7 @@
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/option/EquipmentPreficRetryResultSelect.h"
+#include "item/equipment/option/EquipmentPrefixList.h"
 #include "item/equipment/option/port/PrefixRetryExtendResultPort.h"
 
 #include "protocol/common.h"
@@ -360,6 +361,18 @@ TEST_F(EquipmentPrefixRetryTest, AKeptResultOfAnOwnedItemOpensWithoutARequest)
     EXPECT_TRUE(stacked<EquipmentPreficRetryResultSelect>());
     harness().step(5);
     EXPECT_TRUE(requests(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT).empty());
+}
+
+TEST_F(EquipmentPrefixRetryTest, TheListButtonOpensTheOptionsOfTheItemsMasterRecord)
+{
+    const std::shared_ptr<Window> pWindow = open(rerollable());
+    ASSERT_TRUE(pWindow);
+    tap(pWindow->getPart("ListButton"));
+    settle();
+    const std::shared_ptr<EquipmentPrefixList> pList = stacked<EquipmentPrefixList>();
+    ASSERT_TRUE(pList);
+    EXPECT_EQ(pList->getItemId(), 1002003U);
+    EXPECT_EQ(gui::WindowManager::getFrontWindow(), pList);
 }
 
 class EquipmentPrefixRetryLayoutTest : public optiontest::OptionWindowFixture,
