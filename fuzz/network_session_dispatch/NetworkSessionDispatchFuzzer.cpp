@@ -2,7 +2,8 @@
 // game's real session with the quest model behind its quest ports, the item model behind the item
 // port (with a listening working inventory, the skill detail table, and the equipment detail and skill
 // detail windows, the equipment list in sell mode, the sell confirmation, and the equipment select
-// screen's armour and auxiliary pages over a data set open over fixture layouts), the chat behind the chat
+// screen's armour and auxiliary pages over a data set, the option re-roll window with its result
+// selection and the option list open over fixture layouts), the chat behind the chat
 // port, the stamp table behind the stamp port, the gacha requests behind the gacha port and every other
 // feature at its default.
 #include "chat/ChatSystem.h"
@@ -12,6 +13,7 @@
 #include "game/tests/garage/gui/StockCountLayout.h"
 #include "game/tests/item/equipment/change/ChangeLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item/equipment/option/OptionLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Gui.h"
@@ -27,6 +29,11 @@
 #include "item/equipment/change/ListEquipment.h"
 #include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/equipment/option/EquipmentPreficRetryResultSelect.h"
+#include "item/equipment/option/EquipmentPrefixList.h"
+#include "item/equipment/option/EquipmentPrefixRetry.h"
+#include "item/equipment/option/EquipmentPrefixSkillArea.h"
+#include "item/equipment/option/EquipmentPrefixSkillRecord.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
@@ -117,6 +124,26 @@ private:
     engine::RefPtr<jqv::SelectAuxiliaryPage> m_pAuxiliary;
 };
 
+// The re-roll window of the first item, its result selection awaiting the option skills' details,
+// and the option list; their answers (events 69 to 73) and the skill details come in any order.
+void openOptionWindows(const std::vector<std::shared_ptr<jqv::ItemOne>>& items)
+{
+    for (const std::shared_ptr<jqv::ItemOne>& pItem : items) {
+        jqv::CoreSkill skill;
+        skill.skillID = pItem->nativeSkills.front().skillID;
+        skill.level = 1;
+        pItem->coreInfo.skills = {skill};
+        pItem->availableLotcoreCount = 2;
+    }
+    jqv::EquipmentPrefixRetry::Parameter retry;
+    retry.item = items[0];
+    retry.callback = [](const jqv::ItemOne&) {};
+    jqv::EquipmentPrefixRetry::createOrOpen(retry);
+    jqv::EquipmentPreficRetryResultSelect::createOrOpen(
+        jqv::EquipmentPreficRetryResultSelect::Parameter(items[0], items[1], nullptr, nullptr, nullptr));
+    jqv::EquipmentPrefixList::createOrOpen(jqv::EquipmentPrefixList::Parameter{1002011U});
+}
+
 // The detail window comparing two owned items with skills, and the skill detail window over both.
 jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
 {
@@ -138,6 +165,12 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     for (const std::string& path : changetest::codePictures()) {
         package.file(path, std::string(png.begin(), png.end()));
     }
+    package.file(jqv::EquipmentPrefixStatusArea::kLayoutFile, optiontest::statusLayout());
+    package.file(jqv::EquipmentPrefixSkillRecord::kLayoutFile, optiontest::skillRecordLayout());
+    package.file(jqv::EquipmentPreficRetryResultSelect::kLayoutFile, optiontest::resultLayout());
+    package.file(jqv::EquipmentPrefixList::kLayoutFile, optiontest::listLayout());
+    package.file(jqv::EquipmentPrefixRetry::kLayoutFile, optiontest::retryLayout());
+    package.file(jqv::EquipmentPrefixSkillArea::kHeaderPicture, std::string(png.begin(), png.end()));
     static const testkit::TemporaryDirectory s_directory("fuzz-detail-package");
     package.writeTo(s_directory, "", "");
     engine::FileUtils::getInstance().setPackageRoot(s_directory.path());
@@ -175,6 +208,7 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     sale.rect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
     sale.itemUIDs = {11U, 22U};
     jqv::SellEquipmentConfirm::createOrOpen(sale);
+    openOptionWindows(items);
     harness.step(3);
     // A run without the windows would not test what it says.
     const std::shared_ptr<jqv::EquipmentDetailWindow> pDetail =
@@ -184,7 +218,10 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     const std::shared_ptr<jqv::ListEquipment> pList =
         jqv::gui::WindowManager::searchWindow<jqv::ListEquipment>();
     if (!pDetail || !pSkills || !pList ||
-        !jqv::gui::WindowManager::searchWindow<jqv::SellEquipmentConfirm>()) {
+        !jqv::gui::WindowManager::searchWindow<jqv::SellEquipmentConfirm>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::EquipmentPrefixRetry>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::EquipmentPreficRetryResultSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::EquipmentPrefixList>()) {
         std::abort();
     }
     pList->changeState(jqv::ListEquipment::kStateSell, true);
