@@ -1,5 +1,7 @@
 #include "battle/BoutEPBead.h"
 
+#include "battle/BattleRandom.h"
+
 #include "battle/BattleSystem.h"
 #include "battle/BoutEPManager.h"
 #include "battle/BoutField.h"
@@ -22,8 +24,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/gfx/BlendFunc.h"
 
-#include <random>
-
 namespace jqv {
 
 namespace {
@@ -32,17 +32,6 @@ constexpr const char* kLoopFrameLabel = "[loopFrame]";
 constexpr float kBounceRate = 0.25f;
 constexpr float kPopHeight = 100.0f;
 constexpr float kDriftWidth = 200.0f;
-
-std::mt19937& randomSource()
-{
-    static std::mt19937 s_random;
-    return s_random;
-}
-
-float drawUniform()
-{
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(randomSource());
-}
 
 engine::IntervalAction* eased(engine::EaseKind kind, engine::IntervalAction* pAction, float rate)
 {
@@ -60,11 +49,6 @@ BoutEPBead* BoutEPBead::create(float delay)
 {
     auto* pBead = new BoutEPBead();
     return engine::finishCreate(pBead, pBead->init(delay));
-}
-
-void BoutEPBead::seedRandom(unsigned seed)
-{
-    randomSource().seed(seed);
 }
 
 BoutEPBead::~BoutEPBead()
@@ -201,8 +185,8 @@ void BoutEPBead::setupDropAnimation()
 {
     m_pPlayer->setVisible(true);
     m_pTail->setVisible(false);
-    const float u = drawUniform();
-    const float v = drawUniform();
+    const float u = BattleRandom::uniform(0.0f, 1.0f);
+    const float v = BattleRandom::uniform(0.0f, 1.0f);
     const float h = (50.0f * v - 25.0f) * 0.5f;
     const engine::RefPtr<BoutEPBead> pKeep(this);
     runAction(engine::Sequence::create(
@@ -240,8 +224,8 @@ float BoutEPBead::stateconvertToHUD(float time)
     m_pTail->setVisible(true);
     m_pPlayer->play(0.0f);
     const engine::Vec2 target = pHud->convertToNodeSpace(pHud->getEPStatusBarPositionOnHUD());
-    const float p = drawUniform();
-    const float q = drawUniform();
+    const float p = BattleRandom::uniform(0.0f, 1.0f);
+    const float q = BattleRandom::uniform(0.0f, 1.0f);
     runAction(engine::Spawn::create(
         {eased(engine::EaseKind::Out,
                engine::MoveBy::create(kFlightDuration, engine::Vec2(target.x - place.x, 0.0f)),

@@ -28,8 +28,6 @@ public:
 
     // Added to the battle's bout field; null without a bout or when a load cannot be started.
     static BoutEPBead* create(float delay);
-    // The paths of every bead drawn from now on follow the seed.
-    static void seedRandom(unsigned seed);
 
     using BoutObject<BoutEPBead>::init;
     virtual bool init(float delay);

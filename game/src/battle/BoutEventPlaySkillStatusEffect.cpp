@@ -26,9 +26,12 @@ bool BoutEventPlaySkillStatusEffect::execute(std::uint64_t, float)
     for (const Skill& skill : m_skills) {
         const std::uint64_t item = pSelector->getItemUIDBySkillUID(skill.skill).item;
         for (const Effect& effect : skill.effects) {
-            // An effect without a picture is the item bar's anti-effect, shown by the bar itself.
+            // An effect without a picture is the item bar's anti-effect mark.
             if (effect.effect.isValid()) {
                 pManager->playSkillStatus(item, effect.effect);
+            } else {
+                pManager->setAntiEffect(skill.skill, static_cast<int>(effect.hitEffectClass),
+                                        static_cast<int>(effect.hitEffectId));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "accomplished_item_garage/AccomplishedItemGarage.h"
 #include "battle/BattleGraphicsSetting.h"
+#include "battle/BattleRandom.h"
 #include "battle/production/BattleProductionBox.h"
 #include "billing/InAppPurchase.h"
 #include "character/OwnManager.h"
@@ -187,6 +188,7 @@ std::string withoutTrailingSlash(std::string directory)
 void seedRandom()
 {
     srand48(static_cast<long>(std::time(nullptr)));
+    BattleRandom::seed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
 void initializeLog()

@@ -1,6 +1,7 @@
 // One EP bead popping out of a character, bouncing and drifting towards the EP bar.
 #include "EventFixture.h"
 
+#include "battle/BattleRandom.h"
 #include "battle/BoutEPBead.h"
 #include "battle/BoutEPManager.h"
 #include "flash/player/FlashPlayer.h"
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(BoutEPBeadTest, ABeadPopsAfterItsDelayBouncesToRestAndWaitsForTheHudAfterItsDrift)
 {
-    BoutEPBead::seedRandom(7);
+    jqv::BattleRandom::seed(7);
     const engine::RefPtr<BoutEPBead> pBead(loadedBead(0.2f));
     ASSERT_TRUE(pBead);
     ASSERT_TRUE(pBead->getPlayer());
@@ -63,7 +64,7 @@ TEST_F(BoutEPBeadTest, TheSeedDecidesTheBeadsPath)
 {
     std::vector<engine::Vec2> ends;
     for (int run = 0; run < 2; ++run) {
-        BoutEPBead::seedRandom(11);
+        jqv::BattleRandom::seed(11);
         const engine::RefPtr<BoutEPBead> pBead(loadedBead(0.0f));
         ASSERT_TRUE(pBead);
         m_harness.runFor(2.1);

@@ -2,12 +2,15 @@
 #include "EventFixture.h"
 
 #include "battle/BoutSequencer.h"
+#include "battle/ui/ItemSelectorAntiEffect.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
 #include "battle/ui/skill_status/SkillStatusContainer.h"
 #include "battle/ui/skill_status/SkillStatusManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,14 @@ protected:
     {
         return *selector().getItemSelectorView()->getIconByItemUID(kSword)->getSkillStatusContainer();
     }
+    std::size_t antiEffectMarks()
+    {
+        const auto& children = selector().getItemSelectorView()->getChildren();
+        return static_cast<std::size_t>(
+            std::count_if(children.begin(), children.end(), [](engine::Node* pChild) {
+                return dynamic_cast<jqv::ItemSelectorAntiEffect*>(pChild) != nullptr;
+            }));
+    }
     const std::vector<jqv::skillStatus::SkillStatusManager::Entry>& entries()
     {
         return manager().getSkillStatusManager()->getStatuses();
@@ -86,7 +97,7 @@ TEST_F(BoutEventSkillStatusEffectTest, OnlyThePlayersStatusesReachTheItemOfTheir
     EXPECT_TRUE(container().getIcons().empty());
 }
 
-TEST_F(BoutEventSkillStatusEffectTest, APlayedStatusWithAPictureShowsItsBadgeOverTheItem)
+TEST_F(BoutEventSkillStatusEffectTest, APlayedStatusShowsItsBadgeOrWithoutAPictureTheAntiEffectMark)
 {
     sequence([this] {
         m_receiver.S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(1), character(kHero),
@@ -96,6 +107,7 @@ TEST_F(BoutEventSkillStatusEffectTest, APlayedStatusWithAPictureShowsItsBadgeOve
     });
     m_harness.step();
     EXPECT_EQ(container().getChildrenCount(), 0u);
+    EXPECT_EQ(antiEffectMarks(), 1u) << "the player's picture-less effect";
     sequence([this] {
         m_receiver.S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(header(3), character(kHero),
                                                                      playOf(11, kPoison.getValue()));
