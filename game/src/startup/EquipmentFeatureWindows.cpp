@@ -6,7 +6,8 @@
 
 namespace jqv {
 
-bool EquipmentFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument)
+bool EquipmentFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect,
+                                           engine::Ref* pArgument)
 {
     switch (window) {
     case FeatureWindow::EquipmentEntryWindow:

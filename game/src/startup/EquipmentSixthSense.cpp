@@ -1,8 +1,8 @@
 #include "startup/EquipmentSixthSense.h"
 
 #include "gui/WindowManager.h"
-#include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ChangeEquippedRequest.h"
+#include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ListItem.h"
 #include "sixth_sense/SixthSense.h"
 #include "sixth_sense/SrcCache.h"
@@ -117,9 +117,10 @@ bool EquipmentSixthSense::openItemDetail(const std::shared_ptr<sixth_sense::Work
     }
     const auto& entries = pWorkbench->getList()->getEntries();
     const sixth_sense::ID selected = pWorkbench->getEquippedSixthSense();
-    const auto found = std::find_if(entries.begin(), entries.end(), [selected](const sixth_sense::ListItem& item) {
-        return item.getItemSet() && item.getItemSet()->getId() == selected;
-    });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [selected](const sixth_sense::ListItem& item) {
+            return item.getItemSet() && item.getItemSet()->getId() == selected;
+        });
     if (found == entries.end()) {
         return false;
     }
@@ -148,12 +149,11 @@ bool EquipmentSixthSense::requestMissingSources(const std::vector<std::uint32_t>
     if (std::all_of(ids.begin(), ids.end(), [&cache](std::uint32_t id) { return cache.hasCache(id); })) {
         return false;
     }
-    return cache.request(std::vector<sixth_sense::ID>(ids.begin(), ids.end()),
-                         [done](auto&&...) {
-                             if (done) {
-                                 done();
-                             }
-                         });
+    return cache.request(std::vector<sixth_sense::ID>(ids.begin(), ids.end()), [done](auto&&...) {
+        if (done) {
+            done();
+        }
+    });
 }
 
 bool EquipmentSixthSense::isEnabled(const sixth_sense::Workbench& workbench) const

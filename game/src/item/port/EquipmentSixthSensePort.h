@@ -63,7 +63,8 @@ public:
     // The workbench of the equip region (0 normal, 1 PvP) over the inventory, with the sixth sense
     // equipped there; null without the sixth sense.
     virtual std::shared_ptr<sixth_sense::Workbench>
-    createWorkbench(const std::shared_ptr<WorkingItemInventory>& /*pInventory*/, int /*region*/, bool /*enabled*/)
+    createWorkbench(const std::shared_ptr<WorkingItemInventory>& /*pInventory*/, int /*region*/,
+                    bool /*enabled*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
         return nullptr;
@@ -71,14 +72,18 @@ public:
     // The id equipped in the region; 0 for none.
     virtual std::uint32_t getEquippedSixthSense(int /*region*/) const { return 0; }
     // The id the workbench has selected; 0 for none.
-    virtual std::uint32_t getSelectedSixthSense(const sixth_sense::Workbench& /*workbench*/) const { return 0; }
+    virtual std::uint32_t getSelectedSixthSense(const sixth_sense::Workbench& /*workbench*/) const
+    {
+        return 0;
+    }
     virtual void setItemInventory(sixth_sense::Workbench& /*workbench*/,
                                   const std::shared_ptr<WorkingItemInventory>& /*pInventory*/)
     {
     }
     // Calls `changed` whenever the workbench reports a change, until the returned connection goes.
-    virtual std::shared_ptr<void> connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
-                                                          const std::function<void()>& /*changed*/)
+    virtual std::shared_ptr<void>
+    connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
+                            const std::function<void()>& /*changed*/)
     {
         return {};
     }
@@ -114,7 +119,8 @@ public:
     virtual void closeWindows() {}
     // Asks for the sources of the ids the cache lacks; `done` runs when they arrived or failed. false,
     // with nothing asked, when every source is cached.
-    virtual bool requestMissingSources(const std::vector<std::uint32_t>& /*ids*/, const std::function<void()>& /*done*/)
+    virtual bool requestMissingSources(const std::vector<std::uint32_t>& /*ids*/,
+                                       const std::function<void()>& /*done*/)
     {
         return false;
     }

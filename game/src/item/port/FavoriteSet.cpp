@@ -137,8 +137,8 @@ bool FavoriteSet::equal(const uidItemUID& uid) const
 bool FavoriteSet::operator==(const FavoriteSet& other) const
 {
     return slot == other.slot && name == other.name && job == other.job && weapons == other.weapons &&
-           sameMembers(items, other.items) &&
-           sameMembers(auxiliaries, other.auxiliaries) && sameMembers(shapes, other.shapes) &&
+           sameMembers(items, other.items) && sameMembers(auxiliaries, other.auxiliaries) &&
+           sameMembers(shapes, other.shapes) &&
            sameMembers(auxiliariesForProtectors, other.auxiliariesForProtectors) &&
            sameMembers(auxiliariesForAccessories, other.auxiliariesForAccessories);
 }

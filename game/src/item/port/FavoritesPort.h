@@ -54,8 +54,9 @@ public:
                                                 const AnswerCallback& answered);
     // The favourite list in the rectangle; without the favourites it logs and reports no choice in
     // the next frame.
-    virtual void openFavoriteList(const engine::Rect& rect, const std::shared_ptr<WorkingItemInventory>& pInventory,
-                                  int job, const ListClosed& closed);
+    virtual void openFavoriteList(const engine::Rect& rect,
+                                  const std::shared_ptr<WorkingItemInventory>& pInventory, int job,
+                                  const ListClosed& closed);
     // Closes the favourite list and its operation windows when they are open.
     virtual void closeWindows() {}
 };

@@ -72,7 +72,7 @@ void EquipmentEntryWindow::onEnter()
 {
     MenuContentWindow::onEnter();
     engine::Director::getInstance().getScheduler().scheduleOnce([this](float dt) { showLoading(dt); }, this,
-                                                               kLoadingDelaySeconds, kShowLoadingKey);
+                                                                kLoadingDelaySeconds, kShowLoadingKey);
     scheduleUpdate();
 }
 
@@ -145,7 +145,8 @@ void EquipmentEntryWindow::onPrepareBound()
               static_cast<double>(kPrepareBoundSeconds));
     hideLoading();
     gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
-    FeaturePorts::get<ItemNoticePort>().popUpMessage(item::getLocalizedText(SelectEquipment::kTexts, "error_texts.mes1"));
+    FeaturePorts::get<ItemNoticePort>().popUpMessage(
+        item::getLocalizedText(SelectEquipment::kTexts, "error_texts.mes1"));
 }
 
 } // namespace jqv

@@ -17,8 +17,8 @@ void OpenChangeEquipmentUI(const std::shared_ptr<WorkingItemInventory>& pInvento
         gui::WindowManager::bringToFront(pOpen);
         return;
     }
-    gui::WindowManager::createWindow<ChangeEquipment>(nullptr, rect, pCalculator, pDifferenceCalculator, pPvPSet,
-                                                      pEvent);
+    gui::WindowManager::createWindow<ChangeEquipment>(nullptr, rect, pCalculator, pDifferenceCalculator,
+                                                      pPvPSet, pEvent);
 }
 
 } // namespace jqv

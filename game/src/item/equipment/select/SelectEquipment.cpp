@@ -36,8 +36,8 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
 #include "item/equipment/port/EquipmentGrowPort.h"
-#include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/OpenChangeEquipmentUI.h"
+#include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/equipment/select/SelectJobPage.h"
 #include "item/equipment/select/SelectShapePage.h"
@@ -80,7 +80,8 @@ bool isFlagStanding(unsigned flag)
 
 bool isTutorialRunning()
 {
-    return isFlagStanding(SelectEquipment::kTutorialFlag) && !isFlagStanding(SelectEquipment::kTutorialDoneFlag);
+    return isFlagStanding(SelectEquipment::kTutorialFlag) &&
+           !isFlagStanding(SelectEquipment::kTutorialDoneFlag);
 }
 
 // The flags of the sixth sense and the PvP sets read as not standing while they are absent.
@@ -151,14 +152,16 @@ struct SlotRule {
 // The equip regions and the category filter of a slot, after `Equipable`.
 SlotRule slotRule(BoxCategory boxCategory, int slot, e_ItemBoxType auxiliaryBox)
 {
-    static const std::vector<SlotRule> kProtectors = {SlotRule{4, category::Upper}, SlotRule{32, category::Lower}};
-    static const std::vector<SlotRule> kAccessories = {SlotRule{1, category::Head}, SlotRule{16, category::Arm},
-                                                       SlotRule{256, category::Leg}};
-    static const std::vector<SlotRule> kShapes = {SlotRule{4, category::And({category::Protector, category::Upper})},
-                                                  SlotRule{32, category::And({category::Protector, category::Lower})},
-                                                  SlotRule{1, category::And({category::Accessory, category::Head})},
-                                                  SlotRule{16, category::And({category::Accessory, category::Arm})},
-                                                  SlotRule{256, category::And({category::Accessory, category::Leg})}};
+    static const std::vector<SlotRule> kProtectors = {SlotRule{4, category::Upper},
+                                                      SlotRule{32, category::Lower}};
+    static const std::vector<SlotRule> kAccessories = {
+        SlotRule{1, category::Head}, SlotRule{16, category::Arm}, SlotRule{256, category::Leg}};
+    static const std::vector<SlotRule> kShapes = {
+        SlotRule{4, category::And({category::Protector, category::Upper})},
+        SlotRule{32, category::And({category::Protector, category::Lower})},
+        SlotRule{1, category::And({category::Accessory, category::Head})},
+        SlotRule{16, category::And({category::Accessory, category::Arm})},
+        SlotRule{256, category::And({category::Accessory, category::Leg})}};
     const auto pick = [slot](const std::vector<SlotRule>& rules, const item::category::Predicate& group) {
         if (slot < 0 || static_cast<std::size_t>(slot) >= rules.size()) {
             return SlotRule{0, group};
@@ -223,7 +226,8 @@ BoxCategory auxiliaryCategoryOf(e_ItemBoxType type)
 
 bool isAuxiliaryBox(int type)
 {
-    return std::find(s_auxiliaryBoxTypes.begin(), s_auxiliaryBoxTypes.end(), type) != s_auxiliaryBoxTypes.end();
+    return std::find(s_auxiliaryBoxTypes.begin(), s_auxiliaryBoxTypes.end(), type) !=
+           s_auxiliaryBoxTypes.end();
 }
 
 } // namespace
@@ -239,10 +243,12 @@ SelectEquipment* SelectEquipment::create(const engine::Rect& rect)
 std::string SelectEquipment::stateLine(State state)
 {
     static const std::array<const char*, 12> kNames = {
-        "Uninitialize",          "Select",           "ChangeEquipment",       "ChangeJob",
-        "FavoriteSelect",        "PvPFavoriteSelect", "SelectSixthSense",      "RequestStoreFavorites",
-        "RequestEquipFavatites", "RequestStoreWeaponOrder", "RequestMultipleProtect",
-        "RequestChangeEquippedSixthSense"};
+        "Uninitialize",           "Select",
+        "ChangeEquipment",        "ChangeJob",
+        "FavoriteSelect",         "PvPFavoriteSelect",
+        "SelectSixthSense",       "RequestStoreFavorites",
+        "RequestEquipFavatites",  "RequestStoreWeaponOrder",
+        "RequestMultipleProtect", "RequestChangeEquippedSixthSense"};
     const auto index = static_cast<std::size_t>(state);
     return index < kNames.size() ? std::string("SelectEquipment::State : ") + kNames[index] : std::string();
 }
@@ -309,9 +315,10 @@ bool SelectEquipment::initDataSets()
     const int job = ownJob();
     auto pCalculator = std::make_shared<ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator>(job);
     auto pInventory = std::make_shared<WorkingItemInventory>(pCalculator, true);
-    auto pWorkbench = sixthSense.createWorkbench(pInventory, 0, isSixthSenseFlagStanding(kNormalSixthSenseFlag));
-    m_pNormalDataSet =
-        EquipmentBuilder::createDataSet(EquipmentBuilder::DataSetCategory::kNormal, pInventory, pCalculator, pWorkbench, job);
+    auto pWorkbench =
+        sixthSense.createWorkbench(pInventory, 0, isSixthSenseFlagStanding(kNormalSixthSenseFlag));
+    m_pNormalDataSet = EquipmentBuilder::createDataSet(EquipmentBuilder::DataSetCategory::kNormal, pInventory,
+                                                       pCalculator, pWorkbench, job);
 
     m_pPvPSet = FeaturePorts::get<PvPSetsPort>().createEditedSet();
     const int pvpJob = m_pPvPSet->getData().job;
@@ -346,15 +353,17 @@ bool SelectEquipment::initDataSets()
                                                     pPvPCalculator, pPvPWorkbench, pvpJob);
     setupOriginFavoriteSet();
     m_jobConnection = m_pNormalDataSet->jobChanged.connect([this](int) { needsRefresh(false); });
-    m_countConnection = m_pNormalDataSet->inventoryCountChanged.connect([this](const item::InventoryCountInfo& info) {
-        if (m_pArmorPage) {
-            m_pArmorPage->refreshItemBoxCount(info);
-        }
-    });
+    m_countConnection =
+        m_pNormalDataSet->inventoryCountChanged.connect([this](const item::InventoryCountInfo& info) {
+            if (m_pArmorPage) {
+                m_pArmorPage->refreshItemBoxCount(info);
+            }
+        });
     const auto pWeapons = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON);
     m_hasWeaponOrder = pWeapons && !pWeapons->getOrder().empty();
     if (pWorkbench) {
-        m_workbenchConnection = sixthSense.connectWorkbenchChanged(pWorkbench, [this] { onUpdateWorkbench(); });
+        m_workbenchConnection =
+            sixthSense.connectWorkbenchChanged(pWorkbench, [this] { onUpdateWorkbench(); });
     }
     return true;
 }
@@ -379,8 +388,8 @@ bool SelectEquipment::initParts()
         return false;
     }
     m_pArmorPage = SelectArmorPage::create(m_pPager, size, m_pNormalDataSet, m_pPvPSet);
-    m_pAuxiliaryPage = SelectAuxiliaryPage::create(m_pPager, size, m_pNormalDataSet,
-                                                   [this](gui::EventArgs* pArgs) { onSelectAuxiliaryIcon(pArgs); });
+    m_pAuxiliaryPage = SelectAuxiliaryPage::create(
+        m_pPager, size, m_pNormalDataSet, [this](gui::EventArgs* pArgs) { onSelectAuxiliaryIcon(pArgs); });
     m_pShapePage = SelectShapePage::create(m_pPager, size, m_pNormalDataSet);
     if (!m_pArmorPage || !m_pAuxiliaryPage || !m_pShapePage || !initPageSwitch(m_pRoot.get())) {
         return false;
@@ -408,14 +417,12 @@ void SelectEquipment::checkItemBoxes()
         const ItemBox* pBox = ItemBoxManager::getItemBox(type);
         return pBox == nullptr || pBox->getCapacity() == 0;
     };
-    const bool ready = ItemBoxManager::isInitialized() &&
-                       !std::any_of(std::begin({ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR, ITEM_BOX_TYPE_AUXILIARY,
-                                                ITEM_BOX_TYPE_SHAPE, ITEM_BOX_TYPE_INVENTORY}),
-                                    std::end({ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR, ITEM_BOX_TYPE_AUXILIARY,
-                                              ITEM_BOX_TYPE_SHAPE, ITEM_BOX_TYPE_INVENTORY}),
-                                    missing) &&
-                       !empty(ITEM_BOX_TYPE_WEAPON) && !empty(ITEM_BOX_TYPE_PROTECTOR) &&
-                       !empty(ITEM_BOX_TYPE_INVENTORY);
+    static const std::vector<e_ItemBoxType> kRequired = {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR,
+                                                         ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_SHAPE,
+                                                         ITEM_BOX_TYPE_INVENTORY};
+    const bool ready =
+        ItemBoxManager::isInitialized() && std::none_of(kRequired.begin(), kRequired.end(), missing) &&
+        !empty(ITEM_BOX_TYPE_WEAPON) && !empty(ITEM_BOX_TYPE_PROTECTOR) && !empty(ITEM_BOX_TYPE_INVENTORY);
     if (ready) {
         return;
     }
@@ -451,12 +458,13 @@ void SelectEquipment::changeState(State state)
     if (!line.empty()) {
         log::push(log::Item, log::Information, "%s", line.c_str());
     }
-    if (state == State::Select && gui::WindowManager::isInitialized() && gui::WindowManager::isOnStack(self())) {
+    if (state == State::Select && gui::WindowManager::isInitialized() &&
+        gui::WindowManager::isOnStack(self())) {
         gui::WindowManager::bringToFront(self());
     }
-    const bool rootShown = state == State::Select || state == State::FavoriteSelect ||
-                           state == State::PvPFavoriteSelect ||
-                           (state >= State::RequestStoreFavorites && state <= State::RequestChangeEquippedSixthSense);
+    const bool rootShown =
+        state == State::Select || state == State::FavoriteSelect || state == State::PvPFavoriteSelect ||
+        (state >= State::RequestStoreFavorites && state <= State::RequestChangeEquippedSixthSense);
     const bool touchable = state == State::Select;
     bool locked = false;
     switch (state) {
@@ -510,7 +518,8 @@ void SelectEquipment::needsRefresh(bool full)
     }
 }
 
-void SelectEquipment::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, std::uint32_t flags)
+void SelectEquipment::visit(engine::Renderer& renderer, const engine::Mat4& parentTransform,
+                            std::uint32_t flags)
 {
     if (m_isRefreshPending) {
         refresh(0.0F);
@@ -522,8 +531,8 @@ void SelectEquipment::refresh(float /*dt*/)
 {
     ++m_refreshCount;
     EquipmentBuilder::DataSet& current = *m_pCurrentDataSet;
-    for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
-                                     ITEM_BOX_TYPE_ACCESSORY_AUXILIARY}) {
+    for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_AUXILIARY,
+                                     ITEM_BOX_TYPE_PROTECTOR_AUXILIARY, ITEM_BOX_TYPE_ACCESSORY_AUXILIARY}) {
         EquipmentBuilder::clearInvalidItemOrder(current, type);
         EquipmentBuilder::setupItemOrder(current, type);
     }
@@ -553,8 +562,8 @@ void SelectEquipment::rebuildPages()
     m_pageTable.clear();
     for (gui::Component* pView : {m_pJobPage->getRoot(), m_pArmorPage->getRoot(), m_pAuxiliaryPage->getRoot(),
                                   m_pShapePage->getRoot()}) {
-        if (pView && pView->getParent() == m_pPager) {
-            m_pPager->removePage(pView);
+        if (pView && pView->getParentComponent()) {
+            m_pPager->removeChildComponent(pView);
         }
     }
     const bool pvp = m_pCurrentDataSet->category == EquipmentBuilder::DataSetCategory::kPvP;
@@ -609,7 +618,8 @@ void SelectEquipment::changeDataset(const DataSetPtr& pDataSet)
     m_pJobPage->setDataSet(pDataSet);
     pDataSet->inventory->calculateAllItemStatus();
     if (pDataSet->workbench) {
-        FeaturePorts::get<EquipmentSixthSensePort>().setItemInventory(*pDataSet->workbench, pDataSet->inventory);
+        FeaturePorts::get<EquipmentSixthSensePort>().setItemInventory(*pDataSet->workbench,
+                                                                      pDataSet->inventory);
     }
     needsRefresh(true);
 }
@@ -617,7 +627,8 @@ void SelectEquipment::changeDataset(const DataSetPtr& pDataSet)
 void SelectEquipment::setupOriginFavoriteSet()
 {
     if (OwnManager::isInitialized() && m_pNormalDataSet) {
-        m_originSet.setup(0, m_pNormalDataSet->inventory, ownJob(), FeaturePorts::get<FavoritesPort>().createSetName(0));
+        m_originSet.setup(0, m_pNormalDataSet->inventory, ownJob(),
+                          FeaturePorts::get<FavoritesPort>().createSetName(0));
     }
     m_isOriginSetScheduled = false;
 }
@@ -629,8 +640,8 @@ void SelectEquipment::needsSetupOriginFavoriteSet()
     }
     m_isOriginSetScheduled = true;
     const std::shared_ptr<SelectEquipment> pKept = self();
-    engine::Director::getInstance().getScheduler().scheduleOnce([pKept](float) { pKept->setupOriginFavoriteSet(); },
-                                                               this, 0.0F, kOriginSetKey);
+    engine::Director::getInstance().getScheduler().scheduleOnce(
+        [pKept](float) { pKept->setupOriginFavoriteSet(); }, this, 0.0F, kOriginSetKey);
 }
 
 // Item-box events.
@@ -731,15 +742,16 @@ void SelectEquipment::addHandlers()
                                         gui::kEvent_TouchUpInside, nullptr);
     for (std::size_t index = 0; index < m_tabs.size(); ++index) {
         m_tabs[index]->addEventHandler(this, static_cast<Action>(&SelectEquipment::onSelectPageSwitchTab),
-                                       gui::kEvent_TabSwitched, CCCapsule<int>::create(static_cast<int>(index)));
+                                       gui::kEvent_TabSwitched,
+                                       CCCapsule<int>::create(static_cast<int>(index)));
     }
-    m_pPager->addEventHandler(this, static_cast<Action>(&SelectEquipment::onPageSwitched), gui::kEvent_PageSwitched,
-                              nullptr);
+    m_pPager->addEventHandler(this, static_cast<Action>(&SelectEquipment::onPageSwitched),
+                              gui::kEvent_PageSwitched, nullptr);
     const auto addIcons = [this](const SelectArmorPage::Icons& icons, Action action) {
         for (std::size_t index = 0; index < icons.size(); ++index) {
             if (icons[index] && icons[index]->getTouchButton()) {
-                icons[index]->getTouchButton()->addEventHandlers(this, action, kIconEvents,
-                                                                 CCCapsule<int>::create(static_cast<int>(index)));
+                icons[index]->getTouchButton()->addEventHandlers(
+                    this, action, kIconEvents, CCCapsule<int>::create(static_cast<int>(index)));
             }
         }
     };
@@ -748,19 +760,23 @@ void SelectEquipment::addHandlers()
     addIcons(m_pArmorPage->getAccessoryIcons(), static_cast<Action>(&SelectEquipment::onSelectAccessoryIcon));
     addIcons(m_pShapePage->getShapeIcons(), static_cast<Action>(&SelectEquipment::onSelectShapeIcon));
     m_pArmorPage->getEquipmentListButton()->addEventHandler(
-        this, static_cast<Action>(&SelectEquipment::onTouchListEquipment), gui::kEvent_TouchUpInside, nullptr);
+        this, static_cast<Action>(&SelectEquipment::onTouchListEquipment), gui::kEvent_TouchUpInside,
+        nullptr);
     m_pArmorPage->getFavoriteListButton()->addEventHandler(
         this, static_cast<Action>(&SelectEquipment::onTouchFavoriteList), gui::kEvent_TouchUpInside, nullptr);
     m_pArmorPage->getPvPFavoriteListButton()->addEventHandler(
-        this, static_cast<Action>(&SelectEquipment::onTouchPvPFavoriteList), gui::kEvent_TouchUpInside, nullptr);
+        this, static_cast<Action>(&SelectEquipment::onTouchPvPFavoriteList), gui::kEvent_TouchUpInside,
+        nullptr);
     if (gui::Button* pSixthSense = m_pArmorPage->getSixthSenseButton()) {
         pSixthSense->addEventHandler(this, static_cast<Action>(&SelectEquipment::onSelectSixthSenseButton),
                                      gui::kEvent_TouchUpInside, nullptr);
-        pSixthSense->addEventHandler(this, static_cast<Action>(&SelectEquipment::onSelectSixthSenseDetailButton),
+        pSixthSense->addEventHandler(this,
+                                     static_cast<Action>(&SelectEquipment::onSelectSixthSenseDetailButton),
                                      gui::kEvent_TouchHold, nullptr);
     }
     m_pJobPage->getChangeJobButton()->addEventHandler(
-        this, static_cast<Action>(&SelectEquipment::onSelectChangeJobButton), gui::kEvent_TouchUpInside, nullptr);
+        this, static_cast<Action>(&SelectEquipment::onSelectChangeJobButton), gui::kEvent_TouchUpInside,
+        nullptr);
     m_pJobPage->getShowJobAbilityButton()->addEventHandler(
         this, static_cast<Action>(&SelectEquipment::onSelectShowJobAbilityButton), gui::kEvent_TouchUpInside,
         nullptr);
@@ -828,8 +844,8 @@ void SelectEquipment::startEquipToSlotTutorial()
     }
     m_isTutorialScheduled = true;
     engine::RefPtr<SelectArmorPage> pPage = m_pArmorPage;
-    engine::Director::getInstance().getScheduler().schedule([pPage](float dt) { pPage->update(dt); }, this, 0.0F, false,
-                                                           kTutorialKey);
+    engine::Director::getInstance().getScheduler().schedule([pPage](float dt) { pPage->update(dt); }, this,
+                                                            0.0F, false, kTutorialKey);
 }
 
 void SelectEquipment::closeEquipToSlotTutorial()
@@ -893,8 +909,9 @@ void SelectEquipment::onPageSwitched(gui::Component* /*pSender*/, gui::EventArgs
 std::shared_ptr<EquipmentIcon> SelectEquipment::getIconFromSlot(BoxCategory boxCategory, int slot) const
 {
     const auto at = [slot](const std::vector<std::shared_ptr<EquipmentIcon>>& icons) {
-        return slot >= 0 && static_cast<std::size_t>(slot) < icons.size() ? icons[static_cast<std::size_t>(slot)]
-                                                                         : nullptr;
+        return slot >= 0 && static_cast<std::size_t>(slot) < icons.size()
+                   ? icons[static_cast<std::size_t>(slot)]
+                   : nullptr;
     };
     switch (boxCategory) {
     case BoxCategory::kWeapon:
@@ -970,19 +987,20 @@ std::shared_ptr<ChangeEquipment::Event> SelectEquipment::buildChangeEvent(BoxCat
     const SlotRule rule = slotRule(boxCategory, slot, m_pAuxiliaryPage->getBoxType());
     pEvent->equipRegionMask = rule.regionMask;
     pEvent->currentUID = icon.getShownItemUID();
-    pEvent->sexMask = OwnManager::isInitialized()
-                          ? bitOf(OwnManager::getInstance()->getShapeInfo().getSex().getID())
-                          : 0;
+    pEvent->sexMask =
+        OwnManager::isInitialized() ? bitOf(OwnManager::getInstance()->getShapeInfo().getSex().getID()) : 0;
     const bool anyJob = boxCategory >= BoxCategory::kAuxiliary;
     pEvent->jobMask = anyJob ? 0xFFFFFFFFU : bitOf(m_pCurrentDataSet->jobID);
     pEvent->isPvP = boxCategory != BoxCategory::kShape &&
                     m_pCurrentDataSet->category == EquipmentBuilder::DataSetCategory::kPvP;
     pEvent->sourceBoxes = sourceBoxesOf(boxCategory);
-    pEvent->categories = item::category::CategoryTable::selectCategoryId(category::And({category::Equipable, rule.part}));
+    pEvent->categories =
+        item::category::CategoryTable::selectCategoryId(category::And({category::Equipable, rule.part}));
     return pEvent;
 }
 
-void SelectEquipment::openChangeEquipment(BoxCategory boxCategory, const std::shared_ptr<ChangeEquipment::Event>& pEvent)
+void SelectEquipment::openChangeEquipment(BoxCategory boxCategory,
+                                          const std::shared_ptr<ChangeEquipment::Event>& pEvent)
 {
     std::shared_ptr<WorkingItemInventory> pInventory = m_pCurrentDataSet->inventory;
     std::shared_ptr<ItemStatusCalculator> pCalculator = m_pCurrentDataSet->calculator;
@@ -1014,11 +1032,14 @@ void SelectEquipment::onCloseChangeEquipment(ChangeEquipment::Event* pEvent)
     const auto boxCategory = static_cast<BoxCategory>(pEvent->boxCategory);
     const std::shared_ptr<EquipmentIcon> pIcon = getIconFromSlot(boxCategory, pEvent->slot);
     if (pIcon) {
-        EquipmentBuilder::DataSet& set = boxCategory == BoxCategory::kShape ? *m_pNormalDataSet : *m_pCurrentDataSet;
+        EquipmentBuilder::DataSet& set =
+            boxCategory == BoxCategory::kShape ? *m_pNormalDataSet : *m_pCurrentDataSet;
         EquipmentBuilder::moveToItemBox(set, BoxCategory::kInventory, 0, pIcon->getShownItemUID());
-        EquipmentBuilder::moveToItemBox(set, boxCategory, static_cast<unsigned>(pEvent->slot), pEvent->chosenUID);
-        for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_AUXILIARY,
-                                         ITEM_BOX_TYPE_PROTECTOR_AUXILIARY, ITEM_BOX_TYPE_ACCESSORY_AUXILIARY}) {
+        EquipmentBuilder::moveToItemBox(set, boxCategory, static_cast<unsigned>(pEvent->slot),
+                                        pEvent->chosenUID);
+        for (const e_ItemBoxType type :
+             {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
+              ITEM_BOX_TYPE_ACCESSORY_AUXILIARY}) {
             EquipmentBuilder::clearInvalidItemOrder(set, type);
         }
     }
@@ -1053,10 +1074,10 @@ void SelectEquipment::openDetailWindow(const uidItemUID& uid)
     } else if (!pCalculator) {
         pCalculator = std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>();
     }
-    EquipmentDetailWindow::Parameter parameter(EquipmentDetailWindow::ItemData(pItem), EquipmentDetailWindow::ItemData(),
-                                               pCalculator, EquipmentDetailWindow::kViewMode_Single,
-                                               EquipmentIconInfo::kSexMyself, true, pvpFlag,
-                                               m_pCurrentDataSet->inventory, pDifference, false, true, false);
+    EquipmentDetailWindow::Parameter parameter(
+        EquipmentDetailWindow::ItemData(pItem), EquipmentDetailWindow::ItemData(), pCalculator,
+        EquipmentDetailWindow::kViewMode_Single, EquipmentIconInfo::kSexMyself, true, pvpFlag,
+        m_pCurrentDataSet->inventory, pDifference, false, true, false);
     EquipmentDetailWindow::createOrOpen(true, pEvent, parameter,
                                         [](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
                                             if (pWindow) {
@@ -1080,7 +1101,8 @@ void SelectEquipment::onCloseDetailWindow(EquipmentDetailWindow::Event* pEvent)
     if (pEvent->command == EquipmentDetailWindow::kCommand_OKOne) {
         if (pInfo) {
             const auto box = static_cast<e_ItemBoxType>(pInfo->workingBoxType);
-            EquipmentBuilder::DataSet& set = box == ITEM_BOX_TYPE_SHAPE ? *m_pNormalDataSet : *m_pCurrentDataSet;
+            EquipmentBuilder::DataSet& set =
+                box == ITEM_BOX_TYPE_SHAPE ? *m_pNormalDataSet : *m_pCurrentDataSet;
             EquipmentBuilder::moveToItemBox(set, BoxCategory::kInventory, 0, pEvent->itemUID);
             EquipmentBuilder::clearInvalidItemOrder(set, box);
         }
@@ -1090,8 +1112,8 @@ void SelectEquipment::onCloseDetailWindow(EquipmentDetailWindow::Event* pEvent)
         needsRefresh(false);
     } else if (pEvent->command == EquipmentDetailWindow::kCommand_GrowFusion) {
         gui::WindowManager::closeWindow(self());
-        FeaturePorts::get<EquipmentGrowPort>().openGrowMaterialSelect(item::popup::getTargetRect(), pEvent->itemUID,
-                                                                      m_pNormalDataSet->inventory);
+        FeaturePorts::get<EquipmentGrowPort>().openGrowMaterialSelect(
+            item::popup::getTargetRect(), pEvent->itemUID, m_pNormalDataSet->inventory);
     }
     updateTutorialHint();
     if (pEvent->isItemChanged) {
@@ -1118,7 +1140,9 @@ void SelectEquipment::onSelectChangeJobButton(gui::Component* /*pSender*/, gui::
     pEvent->currentJob = m_pCurrentDataSet->jobID;
     pEvent->inventory = m_pCurrentDataSet->inventory;
     const std::shared_ptr<SelectEquipment> pKept = self();
-    pEvent->closed = [pKept](const EquipmentJobsPort::ChangeJobEvent& event) { pKept->onCloseChangeJob(event); };
+    pEvent->closed = [pKept](const EquipmentJobsPort::ChangeJobEvent& event) {
+        pKept->onCloseChangeJob(event);
+    };
     changeState(State::ChangeJob);
     FeaturePorts::get<EquipmentJobsPort>().openChangeJob(getLayoutRect(), pEvent);
 }
@@ -1148,9 +1172,9 @@ void SelectEquipment::onTouchFavoriteList(gui::Component* /*pSender*/, gui::Even
 {
     changeState(State::FavoriteSelect);
     const std::shared_ptr<SelectEquipment> pKept = self();
-    FeaturePorts::get<FavoritesPort>().openFavoriteList(item::popup::getTargetRect(), m_pCurrentDataSet->inventory,
-                                                        m_pCurrentDataSet->jobID,
-                                                        [pKept](std::optional<int> job) { pKept->onCloseFavorite(job); });
+    FeaturePorts::get<FavoritesPort>().openFavoriteList(
+        item::popup::getTargetRect(), m_pCurrentDataSet->inventory, m_pCurrentDataSet->jobID,
+        [pKept](std::optional<int> job) { pKept->onCloseFavorite(job); });
 }
 
 void SelectEquipment::onCloseFavorite(std::optional<int> job)
@@ -1189,8 +1213,8 @@ void SelectEquipment::onSelectSixthSenseButton(gui::Component* /*pSender*/, gui:
     }
     changeState(State::SelectSixthSense);
     const std::shared_ptr<SelectEquipment> pKept = self();
-    FeaturePorts::get<EquipmentSixthSensePort>().openSelectGroupPage(getLayoutRect(), m_pCurrentDataSet->workbench,
-                                                                     [pKept] { pKept->onUpdateWorkbench(); });
+    FeaturePorts::get<EquipmentSixthSensePort>().openSelectGroupPage(
+        getLayoutRect(), m_pCurrentDataSet->workbench, [pKept] { pKept->onUpdateWorkbench(); });
 }
 
 void SelectEquipment::onSelectSixthSenseDetailButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
@@ -1199,11 +1223,12 @@ void SelectEquipment::onSelectSixthSenseDetailButton(gui::Component* /*pSender*/
         return;
     }
     const std::shared_ptr<SelectEquipment> pKept = self();
-    FeaturePorts::get<EquipmentSixthSensePort>().openItemDetail(m_pCurrentDataSet->workbench, [pKept](bool changed) {
-        if (changed) {
-            pKept->onUpdateWorkbench();
-        }
-    });
+    FeaturePorts::get<EquipmentSixthSensePort>().openItemDetail(m_pCurrentDataSet->workbench,
+                                                                [pKept](bool changed) {
+                                                                    if (changed) {
+                                                                        pKept->onUpdateWorkbench();
+                                                                    }
+                                                                });
 }
 
 void SelectEquipment::onUpdateWorkbench()
@@ -1309,7 +1334,8 @@ void SelectEquipment::startAnswerBound()
     auto& scheduler = engine::Director::getInstance().getScheduler();
     scheduler.unschedule(kAnswerBoundKey, this);
     const std::shared_ptr<SelectEquipment> pKept = self();
-    scheduler.scheduleOnce([pKept](float) { pKept->onAnswerBound(); }, this, kAnswerBoundSeconds, kAnswerBoundKey);
+    scheduler.scheduleOnce([pKept](float) { pKept->onAnswerBound(); }, this, kAnswerBoundSeconds,
+                           kAnswerBoundKey);
 }
 
 void SelectEquipment::onAnswerBound()
@@ -1331,7 +1357,8 @@ bool SelectEquipment::requestItemMultipleProtect()
     m_protectErrorText.clear();
     m_protectRequests.clear();
     if (item::NetworkClient::requestItemMultipleProtect(
-            s_equipCheckBoxTypes, {m_pNormalDataSet->inventory, m_pPvPDataSet->inventory}, m_protectRequests)) {
+            s_equipCheckBoxTypes, {m_pNormalDataSet->inventory, m_pPvPDataSet->inventory},
+            m_protectRequests)) {
         changeState(State::RequestMultipleProtect);
         startAnswerBound();
         return true;
@@ -1345,9 +1372,10 @@ void SelectEquipment::disposeItemMultipleProtect_Response(NetworkObject* pObject
     if (pResponse == nullptr || m_state != State::RequestMultipleProtect) {
         return;
     }
-    const auto found = std::find_if(m_protectRequests.begin(), m_protectRequests.end(), [pResponse](const auto& entry) {
-        return entry.first.getValue() == pResponse->requestId;
-    });
+    const auto found =
+        std::find_if(m_protectRequests.begin(), m_protectRequests.end(), [pResponse](const auto& entry) {
+            return entry.first.getValue() == pResponse->requestId;
+        });
     if (found == m_protectRequests.end()) {
         return;
     }
@@ -1382,8 +1410,8 @@ bool SelectEquipment::requestStoreSetInFavorites()
     if (!pInventory || !pNetwork || !pNetwork->hasSession()) {
         return false;
     }
-    for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR, ITEM_BOX_TYPE_AUXILIARY,
-                                     ITEM_BOX_TYPE_SHAPE}) {
+    for (const e_ItemBoxType type :
+         {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_SHAPE}) {
         if (!pInventory->getWorkingItemBox(type)) {
             return false;
         }
@@ -1418,9 +1446,9 @@ bool SelectEquipment::requestStoreSetInFavorites()
     }
     m_requestID.reset();
     const std::shared_ptr<SelectEquipment> pKept = self();
-    if (!favorites.requestGmClStoreSetInFavorites(m_requestID.getValue(), record, [pKept](NetworkObject* pObject) {
-            pKept->disposeStoreSetInFavorites_Response(pObject);
-        })) {
+    if (!favorites.requestGmClStoreSetInFavorites(
+            m_requestID.getValue(), record,
+            [pKept](NetworkObject* pObject) { pKept->disposeStoreSetInFavorites_Response(pObject); })) {
         return false;
     }
     changeState(State::RequestStoreFavorites);
@@ -1435,7 +1463,8 @@ void SelectEquipment::disposeStoreSetInFavorites_Response(NetworkObject* pObject
         pResponse->requestId != m_requestID.getValue()) {
         return;
     }
-    log::push(log::Item, log::Information, "EquipStoreInFavorites_Response: %s", fav_resultName(pResponse->status));
+    log::push(log::Item, log::Information, "EquipStoreInFavorites_Response: %s",
+              fav_resultName(pResponse->status));
     GmClProto::fav_result outcome = pResponse->status;
     if (outcome.value == GmClProto::fav_result::OK && !requestEquipSetInFavorites()) {
         outcome = favResult(GmClProto::fav_result::NOT_READY);
@@ -1469,7 +1498,8 @@ void SelectEquipment::disposeEquipSetInFavorites_Response(NetworkObject* pObject
         pResponse->requestId != m_requestID.getValue()) {
         return;
     }
-    log::push(log::Item, log::Information, "EquipSetInFavorites_Response: %s", fav_resultName(pResponse->status));
+    log::push(log::Item, log::Information, "EquipSetInFavorites_Response: %s",
+              fav_resultName(pResponse->status));
     GmClProto::fav_result outcome = pResponse->status;
     if (outcome.value == GmClProto::fav_result::OK) {
         if (!requestStoreWeaponOrder()) {

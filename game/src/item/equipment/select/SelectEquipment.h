@@ -25,8 +25,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +55,9 @@ class PvPEquipmentSet;
 // edits; when the window manager asks the screen to close, it sends the changes one request at a
 // time, each on the previous answer, and holds the close until the chain has ended. Every wait on an
 // answer gives up after 15 s as a failed answer.
-class SelectEquipment : public MenuContentWindow, public ItemBoxEventHandler, public ItemBoxManageEventHandler {
+class SelectEquipment : public MenuContentWindow,
+                        public ItemBoxEventHandler,
+                        public ItemBoxManageEventHandler {
 public:
     static constexpr const char* kLayoutFile = "gui/Equipment/equipment_select.lua";
     static constexpr const char* kTexts = "equipment_texts";
@@ -108,20 +110,22 @@ public:
     struct page_view {};
     struct page_model {};
     using PageTable = boost::multi_index_container<
-        PageInfo,
-        boost::multi_index::indexed_by<
-            boost::multi_index::ordered_unique<boost::multi_index::tag<tab_index>,
-                                               boost::multi_index::member<PageInfo, int, &PageInfo::tabIndex>>,
-            boost::multi_index::ordered_unique<
-                boost::multi_index::tag<tab_view>, boost::multi_index::member<PageInfo, gui::Tab*, &PageInfo::tabView>>,
-            boost::multi_index::ordered_unique<boost::multi_index::tag<page_index>,
-                                               boost::multi_index::member<PageInfo, int, &PageInfo::pageIndex>>,
-            boost::multi_index::ordered_unique<
-                boost::multi_index::tag<page_view>,
-                boost::multi_index::member<PageInfo, gui::Component*, &PageInfo::pageView>>,
-            boost::multi_index::ordered_unique<
-                boost::multi_index::tag<page_model>,
-                boost::multi_index::member<PageInfo, engine::Ref*, &PageInfo::pageModel>>>>;
+        PageInfo, boost::multi_index::indexed_by<
+                      boost::multi_index::ordered_unique<
+                          boost::multi_index::tag<tab_index>,
+                          boost::multi_index::member<PageInfo, int, &PageInfo::tabIndex>>,
+                      boost::multi_index::ordered_unique<
+                          boost::multi_index::tag<tab_view>,
+                          boost::multi_index::member<PageInfo, gui::Tab*, &PageInfo::tabView>>,
+                      boost::multi_index::ordered_unique<
+                          boost::multi_index::tag<page_index>,
+                          boost::multi_index::member<PageInfo, int, &PageInfo::pageIndex>>,
+                      boost::multi_index::ordered_unique<
+                          boost::multi_index::tag<page_view>,
+                          boost::multi_index::member<PageInfo, gui::Component*, &PageInfo::pageView>>,
+                      boost::multi_index::ordered_unique<
+                          boost::multi_index::tag<page_model>,
+                          boost::multi_index::member<PageInfo, engine::Ref*, &PageInfo::pageModel>>>>;
 
     using DataSetPtr = std::shared_ptr<EquipmentBuilder::DataSet>;
 
@@ -251,7 +255,8 @@ private:
     void onSlotIcon(EquipmentBuilder::BoxCategory category, gui::EventArgs* pArgs, const char* pLabel);
     std::shared_ptr<ChangeEquipment::Event> buildChangeEvent(EquipmentBuilder::BoxCategory category, int slot,
                                                              const EquipmentIcon& icon) const;
-    void openChangeEquipment(EquipmentBuilder::BoxCategory category, const std::shared_ptr<ChangeEquipment::Event>& pEvent);
+    void openChangeEquipment(EquipmentBuilder::BoxCategory category,
+                             const std::shared_ptr<ChangeEquipment::Event>& pEvent);
     void updateTutorialHint();
     bool isCommitting() const;
     bool isStoreOrEquipWaiting() const;

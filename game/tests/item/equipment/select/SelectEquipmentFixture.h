@@ -3,15 +3,21 @@
 #include "../change/ChangeLayouts.h"
 #include "SelectPagesFixture.h"
 
+#include "character/ObjectParam.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "item/ItemBox.h"
+#include "item/ItemInfoDevideSendParam.h"
 #include "item/ItemRequestID.h"
 #include "item/equipment/select/SelectEquipment.h"
 #include "item/port/FavoriteAnswers.h"
 #include "network/NetworkManager.h"
+#include "network/item/EquipSetInFavorites_Response.h"
+#include "network/item/StoreSetInFavorites_Response.h"
+#include "network/port/FavoritePort.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
+#include "protocol/login_social_field.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -23,7 +29,7 @@
 
 namespace selecttest {
 
-constexpr const char* kSelectTexts = R"({"equipment_texts": {
+constexpr const char* kSelectTexts = R"({
     "detach_auxiliary_text": "Detach every item?",
     "favorite_texts": {"name": "Set %d"},
     "error_texts": {"mes1": "Boxes not ready", "mes2": "Equip failed", "mes3": "No weapon"},
@@ -34,7 +40,7 @@ constexpr const char* kSelectTexts = R"({"equipment_texts": {
     "itembox_texts": {"weapon": "Weapons", "protector": "Protectors", "inventory": "Bag"},
     "empty_text": "none",
     "core": {"unknown_text": "Unknown core", "empty_text": "No core"}
-}})";
+})";
 
 inline std::string titleBar(const std::string& name)
 {
@@ -44,8 +50,9 @@ inline std::string titleBar(const std::string& name)
 inline std::string selectLayout()
 {
     const std::string tab = " }";
-    std::string tabs = "{ guiType = gui.kGUI_TabBar, name = \"SwitchTabBar\", position = {0, 900}, contentSize = "
-                       "{720, 60}, children = {";
+    std::string tabs =
+        "{ guiType = gui.kGUI_TabBar, name = \"SwitchTabBar\", position = {0, 900}, contentSize = "
+        "{720, 60}, children = {";
     for (const char* pName : jqv::SelectEquipment::s_tabNames) {
         tabs += std::string("{ guiType = gui.kGUI_Tab, name = \"") + pName + "\" },";
     }
@@ -56,6 +63,19 @@ inline std::string selectLayout()
                         group("StatusWindow")},
                        720, 1104));
 }
+
+// Hands the favourite answers to the callbacks kept under their numbers, as the start-up does.
+class FavoriteAnswerPort final : public jqv::FavoritePort {
+public:
+    void receiveGmClStoreSetInFavorites(jqv::StoreSetInFavorites_Response* pAnswer) override
+    {
+        jqv::FavoriteAnswers::answer(pAnswer->requestId, pAnswer);
+    }
+    void receiveGmClEquipSetInFavorites(jqv::EquipSetInFavorites_Response* pAnswer) override
+    {
+        jqv::FavoriteAnswers::answer(pAnswer->requestId, pAnswer);
+    }
+};
 
 class FixedPlatform : public jqv::PlatformPort {
 public:
@@ -102,22 +122,32 @@ protected:
         for (const std::string& path : changetest::codePictures()) {
             m_extra.file(path, png(8, 8, engine::Color4B(120, 120, 120, 255)));
         }
-        startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(), detailtest::skillDetailRowLayout(),
-                    detailtest::costLayout(), kSelectTexts);
+        startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
+                    detailtest::skillDetailRowLayout(), detailtest::costLayout(), kSelectTexts);
+        GmClProto::t_ObjectParamOne record;
+        record.ulMask = jqv::ObjectParam::kMask_Job;
+        record.eJob = 3;
+        jqv::OwnManager::getInstance()->setPlayerParam(record);
         jqv::ItemBoxManager::receiveItemBoxInfo(kOwner, jqv::s_equipCheckBoxTypes);
         for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
-            const unsigned capacity = type == jqv::ITEM_BOX_TYPE_WEAPON ? 5 : type == jqv::ITEM_BOX_TYPE_PROTECTOR ? 2 : 10;
+            const unsigned capacity = type == jqv::ITEM_BOX_TYPE_WEAPON      ? 5
+                                      : type == jqv::ITEM_BOX_TYPE_PROTECTOR ? 2
+                                                                             : 10;
             jqv::ItemBoxManager::receiveItemBoxCapacity(type, capacity, capacity);
         }
         fill(jqv::ITEM_BOX_TYPE_WEAPON, {equipmenttest::item(kWeapon, 101, 1)});
         fill(jqv::ITEM_BOX_TYPE_PROTECTOR, {equipmenttest::item(kProtector, 201, 2)});
         fill(jqv::ITEM_BOX_TYPE_INVENTORY, {equipmenttest::item(kSpareWeapon, 101, 3)});
         jqv::ItemBoxManager::receiveLoadWeaponOrder({kWeapon, 0, 0, 0, 0});
+        for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
+            jqv::ItemBoxManager::receiveDevideSendInfo(kOwner, type, jqv::ItemInfoDevideSendParam::kEnd);
+        }
     }
 
     std::shared_ptr<jqv::SelectEquipment> open()
     {
-        auto pScreen = jqv::cc_make_shared(jqv::SelectEquipment::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F)));
+        auto pScreen =
+            jqv::cc_make_shared(jqv::SelectEquipment::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F)));
         if (pScreen) {
             jqv::gui::WindowManager::addWindow(pScreen);
             settle();
@@ -139,7 +169,8 @@ protected:
     std::vector<std::string> sent() const
     {
         const auto all = m_peer.receivedGameProcedures();
-        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(m_loginProcedures), all.end());
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(m_loginProcedures),
+                                        all.end());
     }
 
     static void touch(jqv::gui::Component* pPart, int event = jqv::gui::kEvent_TouchUpInside)
@@ -153,6 +184,7 @@ protected:
         return jqv::gui::EventArgs::create(event, jqv::CCCapsule<int>::create(index));
     }
 
+    testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<FavoriteAnswerPort>()};
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
     testkit::ScriptedPeer m_peer;

@@ -28,7 +28,7 @@ namespace jqv {
 namespace {
 
 using State = SelectEquipment::State;
-using Ids = GmClProto::ClientGmClProtoProcedureIds;
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
 class SelectEquipmentTest : public selecttest::SelectEquipmentFixture {
 protected:
@@ -61,7 +61,8 @@ TEST_F(SelectEquipmentTest, EachStateShowsTouchesAndLocksAsItsRowSays)
         {State::SelectSixthSense, false, false, true, "SelectEquipment::State : SelectSixthSense"},
         {State::RequestStoreFavorites, true, false, true, "SelectEquipment::State : RequestStoreFavorites"},
         {State::RequestEquipFavatites, true, false, true, "SelectEquipment::State : RequestEquipFavatites"},
-        {State::RequestStoreWeaponOrder, true, false, true, "SelectEquipment::State : RequestStoreWeaponOrder"},
+        {State::RequestStoreWeaponOrder, true, false, true,
+         "SelectEquipment::State : RequestStoreWeaponOrder"},
         {State::RequestMultipleProtect, true, false, true, "SelectEquipment::State : RequestMultipleProtect"},
         {State::RequestChangeEquippedSixthSense, true, false, true,
          "SelectEquipment::State : RequestChangeEquippedSixthSense"},
@@ -166,15 +167,27 @@ TEST_F(SelectEquipmentTest, ASlotTapOpensTheChangeScreenWithTheSlotsRules)
     };
     const std::vector<Row> rows = {
         {0, 1, 512, {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_SHAPE}, {101}, false},
-        {1, 0, 4,
-         {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY, ITEM_BOX_TYPE_SHAPE},
-         {201}, false},
-        {1, 1, 32,
-         {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY, ITEM_BOX_TYPE_SHAPE},
-         {202}, false},
-        {2, 0, 1,
-         {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_ACCESSORY_AUXILIARY, ITEM_BOX_TYPE_SHAPE},
-         {301}, false},
+        {1,
+         0,
+         4,
+         {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
+          ITEM_BOX_TYPE_SHAPE},
+         {201},
+         false},
+        {1,
+         1,
+         32,
+         {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_PROTECTOR_AUXILIARY,
+          ITEM_BOX_TYPE_SHAPE},
+         {202},
+         false},
+        {2,
+         0,
+         1,
+         {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_AUXILIARY, ITEM_BOX_TYPE_ACCESSORY_AUXILIARY,
+          ITEM_BOX_TYPE_SHAPE},
+         {301},
+         false},
         {3, 0, 4, {ITEM_BOX_TYPE_INVENTORY}, {201}, true},
         {3, 2, 1, {ITEM_BOX_TYPE_INVENTORY}, {301}, true},
     };
@@ -226,7 +239,8 @@ TEST_F(SelectEquipmentTest, AChosenItemMovesIntoTheSlotAndTheOldOneToTheInventor
     pScreen->onCloseChangeEquipment(pEvent.get());
     settle();
     EXPECT_EQ(weapons(*pScreen).getOrder().at(0), kSpareWeapon);
-    const auto pOld = pScreen->getNormalDataSet()->inventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kWeapon);
+    const auto pOld =
+        pScreen->getNormalDataSet()->inventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kWeapon);
     EXPECT_TRUE(pOld);
     // The owned boxes stay as the server sent them.
     EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder().at(0), kWeapon);
@@ -369,7 +383,8 @@ TEST_F(SelectEquipmentCommitTest, TheChainSendsEachRequestOnThePreviousAnswerAnd
     EXPECT_TRUE(protect.boolean());
     GmClProto::protect_result protected_;
     protected_.value = GmClProto::protect_result::OK;
-    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, protectId, protected_));
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, protectId,
+                               protected_));
 
     waitSent(2);
     ASSERT_EQ(sent().size(), 2U);
@@ -427,10 +442,12 @@ TEST_F(SelectEquipmentCommitTest, AFailedEquipPutsTheItemBackAndTheNextCloseStar
     const auto pScreen = openAndClose(equipSpare);
     ASSERT_TRUE(pScreen);
     waitSent(1);
+    ASSERT_GE(sent().size(), 1U);
     testkit::GameProcedureReader store(sent()[0]);
     ASSERT_EQ(store.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
     answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, store.u32(), 0));
     waitSent(2);
+    ASSERT_GE(sent().size(), 2U);
     testkit::GameProcedureReader equip(sent()[1]);
     ASSERT_EQ(equip.procedureId(), Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES);
     GmClProto::fav_result failed;
@@ -443,7 +460,8 @@ TEST_F(SelectEquipmentCommitTest, AFailedEquipPutsTheItemBackAndTheNextCloseStar
     EXPECT_TRUE(log().contains("Failed Item : 1002"));
     EXPECT_TRUE(log().contains("Name is Item3"));
     EXPECT_EQ(m_shown, (std::vector<std::string>{"Equip failed"}));
-    const auto pInfo = pScreen->getNormalDataSet()->inventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kSpareWeapon);
+    const auto pInfo =
+        pScreen->getNormalDataSet()->inventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kSpareWeapon);
     EXPECT_TRUE(pInfo);
     EXPECT_TRUE(stacked<SelectEquipment>());
     EXPECT_EQ(pScreen->getState(), State::Select);
@@ -454,11 +472,13 @@ TEST_F(SelectEquipmentCommitTest, AFailedEquipPutsTheItemBackAndTheNextCloseStar
     EXPECT_FALSE(stacked<SelectEquipment>());
 }
 
-TEST_F(SelectEquipmentCommitTest, ASilentServerAbandonsTheCloseAfterFifteenSecondsAndALateAnswerChangesNothing)
+TEST_F(SelectEquipmentCommitTest,
+       ASilentServerAbandonsTheCloseAfterFifteenSecondsAndALateAnswerChangesNothing)
 {
     const auto pScreen = openAndClose(equipSpare);
     ASSERT_TRUE(pScreen);
     waitSent(1);
+    ASSERT_GE(sent().size(), 1U);
     testkit::GameProcedureReader store(sent()[0]);
     const std::uint32_t storeId = store.u32();
     harness().runFor(13.5);
@@ -481,11 +501,14 @@ TEST_F(SelectEquipmentCommitTest, ARefusedProtectGoesOnAndNamesTheBoxAfterTheSto
     });
     ASSERT_TRUE(pScreen);
     waitSent(1);
+    ASSERT_GE(sent().size(), 1U);
     testkit::GameProcedureReader protect(sent()[0]);
     GmClProto::protect_result refused;
     refused.value = static_cast<decltype(refused.value)>(1);
-    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, protect.u32(), refused));
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, protect.u32(),
+                               refused));
     waitSent(2);
+    ASSERT_GE(sent().size(), 2U);
     testkit::GameProcedureReader store(sent()[1]);
     EXPECT_EQ(store.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
     EXPECT_EQ(m_shown, (std::vector<std::string>{"Protect failed:\n・Weapons\n"}));
