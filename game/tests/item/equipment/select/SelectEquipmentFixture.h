@@ -49,7 +49,6 @@ inline std::string titleBar(const std::string& name)
 
 inline std::string selectLayout()
 {
-    const std::string tab = " }";
     std::string tabs =
         "{ guiType = gui.kGUI_TabBar, name = \"SwitchTabBar\", position = {0, 900}, contentSize = "
         "{720, 60}, children = {";
@@ -57,10 +56,10 @@ inline std::string selectLayout()
         tabs += std::string("{ guiType = gui.kGUI_Tab, name = \"") + pName + "\" },";
     }
     tabs += " } }";
-    return layout(root({titleBar("title_bar"), titleBar("title_bar_pvp"), tabs,
-                        "{ guiType = gui.kGUI_Pager, name = \"ContentPage\", isEnabledContentSize = true, "
-                        "contentSize = {720, 800} }",
-                        group("StatusWindow")},
+    const std::string pager =
+        "{ guiType = gui.kGUI_Pager, name = \"ContentPage\", isEnabledContentSize = true, "
+        "contentSize = {720, 800} }";
+    return layout(root({titleBar("title_bar"), titleBar("title_bar_pvp"), tabs, pager, group("StatusWindow")},
                        720, 1104));
 }
 
