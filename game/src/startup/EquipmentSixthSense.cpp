@@ -1,16 +1,160 @@
 #include "startup/EquipmentSixthSense.h"
 
 #include "gui/WindowManager.h"
+#include "sixth_sense/ChangeEquippedRequest.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ListItem.h"
 #include "sixth_sense/SixthSense.h"
+#include "sixth_sense/SrcCache.h"
 #include "sixth_sense/Workbench.h"
 #include "sixth_sense/ui/layout/EquippedItemLayout.h"
+#include "sixth_sense/ui/layout/page/SelectGroupPageLayout.h"
+#include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 #include "sixth_sense/ui/layout/window/ConfirmItemWindowLayout.h"
+#include "sixth_sense/ui/layout/window/ItemDetailWindowLayout.h"
+
+#include <algorithm>
 
 #include <boost/signals2/connection.hpp>
 
 namespace jqv {
+namespace {
+
+constexpr const char* kWorkbenchOwner = "select_equipment";
+
+sixth_sense::EquippedRegion regionOf(int region)
+{
+    return region == 1 ? sixth_sense::EquippedRegion::PvP : sixth_sense::EquippedRegion::Default;
+}
+
+} // namespace
+
+std::shared_ptr<sixth_sense::Workbench>
+EquipmentSixthSense::createWorkbench(const std::shared_ptr<WorkingItemInventory>& pInventory, int region,
+                                     bool enabled)
+{
+    if (!sixth_sense::isInitialized()) {
+        return EquipmentSixthSensePort::createWorkbench(pInventory, region, enabled);
+    }
+    auto pWorkbench = sixth_sense::Workbench::create(
+        pInventory, sixth_sense::getEquippedSixthSense(regionOf(region)), regionOf(region),
+        sixth_sense::getItemContainer(), sixth_sense::getSrcCache(), sixth_sense::getGroupList(),
+        sixth_sense::getHandBonusTable(), kWorkbenchOwner);
+    if (pWorkbench) {
+        pWorkbench->setEnabled(enabled);
+    }
+    return pWorkbench;
+}
+
+std::uint32_t EquipmentSixthSense::getEquippedSixthSense(int region) const
+{
+    return sixth_sense::isInitialized() ? sixth_sense::getEquippedSixthSense(regionOf(region)) : 0;
+}
+
+std::uint32_t EquipmentSixthSense::getSelectedSixthSense(const sixth_sense::Workbench& workbench) const
+{
+    return workbench.getEquippedSixthSense();
+}
+
+void EquipmentSixthSense::setItemInventory(sixth_sense::Workbench& workbench,
+                                           const std::shared_ptr<WorkingItemInventory>& pInventory)
+{
+    workbench.setItemInventory(pInventory);
+}
+
+std::shared_ptr<void>
+EquipmentSixthSense::connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                                             const std::function<void()>& changed)
+{
+    if (!pWorkbench) {
+        return {};
+    }
+    return std::make_shared<boost::signals2::scoped_connection>(pWorkbench->onChanged.connect(
+        [changed](sixth_sense::Workbench&, const sixth_sense::Workbench::Flags& flags) {
+            if (!flags.empty() && changed) {
+                changed();
+            }
+        }));
+}
+
+bool EquipmentSixthSense::requestChangeEquipped(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                                                const std::function<void(bool success)>& done)
+{
+    if (!pWorkbench) {
+        return false;
+    }
+    sixth_sense::ChangeEquippedRequest::requestAsync(
+        pWorkbench->getEquippedSixthSense(), pWorkbench->getRegion(),
+        [done](const std::shared_ptr<sixth_sense::ChangeEquippedRequest>& pRequest) {
+            if (done) {
+                done(pRequest && pRequest->getStatus() == sixth_sense::ResultStatus::Success);
+            }
+        });
+    return true;
+}
+
+void EquipmentSixthSense::openSelectGroupPage(const engine::Rect& rect,
+                                              const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                                              const std::function<void()>& selected)
+{
+    if (!pWorkbench) {
+        EquipmentSixthSensePort::openSelectGroupPage(rect, pWorkbench, selected);
+        return;
+    }
+    sixth_sense::SelectGroupPageLayout::createOrOpen(
+        {rect, pWorkbench, [selected](const sixth_sense::SelectGroupPageLayout::Result&) {
+             if (selected) {
+                 selected();
+             }
+         }});
+}
+
+bool EquipmentSixthSense::openItemDetail(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                                         const std::function<void(bool changed)>& closed)
+{
+    if (!pWorkbench || !pWorkbench->getList()) {
+        return false;
+    }
+    const auto& entries = pWorkbench->getList()->getEntries();
+    const sixth_sense::ID selected = pWorkbench->getEquippedSixthSense();
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [selected](const sixth_sense::ListItem& item) {
+            return item.getItemSet() && item.getItemSet()->getId() == selected;
+        });
+    if (found == entries.end()) {
+        return false;
+    }
+    sixth_sense::ItemDetailWindowLayout::createOrOpen(
+        {pWorkbench, *found, [closed](const sixth_sense::ItemDetailWindowLayout::Result& result) {
+             if (closed) {
+                 closed(result.detach || result.change);
+             }
+         }});
+    return true;
+}
+
+void EquipmentSixthSense::closeWindows()
+{
+    gui::WindowManager::executeCloseWindow<sixth_sense::SelectGroupPageLayout>();
+    gui::WindowManager::executeCloseWindow<sixth_sense::SelectItemPageLayout>();
+}
+
+bool EquipmentSixthSense::requestMissingSources(const std::vector<std::uint32_t>& ids,
+                                                const std::function<void()>& done)
+{
+    if (!sixth_sense::isInitialized()) {
+        return false;
+    }
+    sixth_sense::SrcCache& cache = sixth_sense::getSrcCache();
+    if (std::all_of(ids.begin(), ids.end(), [&cache](std::uint32_t id) { return cache.hasCache(id); })) {
+        return false;
+    }
+    return cache.request(std::vector<sixth_sense::ID>(ids.begin(), ids.end()), [done](auto&&...) {
+        if (done) {
+            done();
+        }
+    });
+}
 
 bool EquipmentSixthSense::isEnabled(const sixth_sense::Workbench& workbench) const
 {

@@ -9,6 +9,25 @@ namespace jqv {
 class EquipmentSixthSense final : public EquipmentSixthSensePort {
 public:
     bool isAvailable() const override { return true; }
+    std::shared_ptr<sixth_sense::Workbench>
+    createWorkbench(const std::shared_ptr<WorkingItemInventory>& pInventory, int region,
+                    bool enabled) override;
+    std::uint32_t getEquippedSixthSense(int region) const override;
+    std::uint32_t getSelectedSixthSense(const sixth_sense::Workbench& workbench) const override;
+    void setItemInventory(sixth_sense::Workbench& workbench,
+                          const std::shared_ptr<WorkingItemInventory>& pInventory) override;
+    std::shared_ptr<void> connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                                                  const std::function<void()>& changed) override;
+    bool requestChangeEquipped(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                               const std::function<void(bool success)>& done) override;
+    void openSelectGroupPage(const engine::Rect& rect,
+                             const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                             const std::function<void()>& selected) override;
+    bool openItemDetail(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,
+                        const std::function<void(bool changed)>& closed) override;
+    void closeWindows() override;
+    bool requestMissingSources(const std::vector<std::uint32_t>& ids,
+                               const std::function<void()>& done) override;
     bool isEnabled(const sixth_sense::Workbench& workbench) const override;
     std::vector<Entry> listEntries(const sixth_sense::Workbench& workbench) const override;
     void visitItemInventory(sixth_sense::Workbench& workbench) override;

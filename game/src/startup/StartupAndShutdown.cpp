@@ -62,11 +62,13 @@
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/EquipmentDetailFusionPort.h"
+#include "item/port/FavoriteAnswers.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/CommunityPort.h"
+#include "network/port/FavoritePort.h"
 #include "network/port/FeaturePorts.h"
 #include "network/port/FusionPort.h"
 #include "network/port/ItemPort.h"
@@ -109,6 +111,8 @@
 #include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
+#include "startup/EquipmentFavoriteAnswers.h"
+#include "startup/EquipmentFeatureWindows.h"
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/EquipmentSixthSense.h"
@@ -144,7 +148,6 @@
 #include "startup/RewardEquipmentIcons.h"
 #include "startup/SceneChatWindow.h"
 #include "startup/SceneFieldCharacters.h"
-#include "startup/ShopFeatureWindows.h"
 #include "startup/ShopFieldArrival.h"
 #include "startup/ShopMenuOpener.h"
 #include "startup/SkitStory.h"
@@ -287,6 +290,7 @@ void initializeItem()
     ItemSkillDetailTable::initialize();
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
+    FeaturePorts::install<FavoritePort>(std::make_unique<EquipmentFavoriteAnswers>());
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
@@ -324,6 +328,8 @@ void terminateItem()
     FeaturePorts::install<EquipmentViewPort>(nullptr);
     FeaturePorts::install<HomePagePort>(nullptr);
     FeaturePorts::install<SixthSensePort>(nullptr);
+    FeaturePorts::install<FavoritePort>(nullptr);
+    FavoriteAnswers::clear();
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemSkillDetailTable::terminate();
@@ -389,7 +395,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<ShopFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<EquipmentFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());

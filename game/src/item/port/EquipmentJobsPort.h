@@ -4,6 +4,10 @@
 #include "item/port/EquipmentJobRecord.h"
 #include "system/port/FeaturePorts.h"
 
+#include "engine/base/MainThreadQueue.h"
+#include "engine/math/Rect.h"
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,11 +17,24 @@ class ScrollArea;
 
 namespace jqv {
 
+class WorkingItemInventory;
+
 // The job dictionary and the job ability lists of the equipment screens, which the jobs give once
-// they are built. Until then no job has a record and an ability list shows nothing.
+// they are built. Until then no job has a record, an ability list shows nothing, the ability detail
+// opens nothing and the job change closes in the next frame with nothing changed.
 class EquipmentJobsPort {
 public:
     static constexpr const char* kName = "EquipmentJobsPort";
+
+    // What the job change reads and reports: the job shown, the working inventory, and on its close
+    // whether the player changed the job and to which.
+    struct ChangeJobEvent {
+        int currentJob = -1;
+        std::shared_ptr<WorkingItemInventory> inventory;
+        bool changed = false;
+        int chosenJob = -1;
+        std::function<void(const ChangeJobEvent&)> closed;
+    };
 
     virtual ~EquipmentJobsPort() = default;
 
@@ -35,6 +52,25 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return pArea ? std::make_shared<EquipmentJobAbilityList>() : nullptr;
     }
+    // Opens the job change in the rectangle, or gives the open one the new event.
+    virtual void openChangeJob(const engine::Rect& /*rect*/, const std::shared_ptr<ChangeJobEvent>& pEvent)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        engine::MainThreadQueue::instance().post([pEvent] {
+            if (pEvent && pEvent->closed) {
+                pEvent->closed(*pEvent);
+            }
+        });
+    }
+    // Redraws the open job change.
+    virtual void refreshChangeJob() {}
+    virtual void openJobAbilityDetail(const engine::Rect& /*rect*/, int /*job*/,
+                                      const std::shared_ptr<WorkingItemInventory>& /*pInventory*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    // Closes the job change and the job detail window when they are open.
+    virtual void closeJobWindows() {}
 };
 
 } // namespace jqv

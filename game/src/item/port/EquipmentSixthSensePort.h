@@ -23,11 +23,14 @@ class Workbench;
 
 namespace jqv {
 
+class WorkingItemInventory;
+
 // What the equipment screens read of the sixth sense, which builds on the item model: the workbench's
 // list and equipped panel, the player's item sets and the confirmation window of sixth-sense levels.
 // Until it is wired a workbench is disabled and holds no list, the equipped panel is an empty
 // component, the sets answer in the next frame with status 1 and none, and the window logs and calls
-// back in the next frame.
+// back in the next frame. Without it the equipment select screen has no workbench, so its sixth-sense
+// steps pass, and the group page reports a selection in the next frame.
 class EquipmentSixthSensePort {
 public:
     static constexpr const char* kName = "EquipmentSixthSensePort";
@@ -57,6 +60,70 @@ public:
     }
 
     virtual bool isAvailable() const { return false; }
+    // The workbench of the equip region (0 normal, 1 PvP) over the inventory, with the sixth sense
+    // equipped there; null without the sixth sense.
+    virtual std::shared_ptr<sixth_sense::Workbench>
+    createWorkbench(const std::shared_ptr<WorkingItemInventory>& /*pInventory*/, int /*region*/,
+                    bool /*enabled*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
+    // The id equipped in the region; 0 for none.
+    virtual std::uint32_t getEquippedSixthSense(int /*region*/) const { return 0; }
+    // The id the workbench has selected; 0 for none.
+    virtual std::uint32_t getSelectedSixthSense(const sixth_sense::Workbench& /*workbench*/) const
+    {
+        return 0;
+    }
+    virtual void setItemInventory(sixth_sense::Workbench& /*workbench*/,
+                                  const std::shared_ptr<WorkingItemInventory>& /*pInventory*/)
+    {
+    }
+    // Calls `changed` whenever the workbench reports a change, until the returned connection goes.
+    virtual std::shared_ptr<void>
+    connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
+                            const std::function<void()>& /*changed*/)
+    {
+        return {};
+    }
+    // Equips the workbench's selected sixth sense in its region; `done` gets true on success.
+    // false when nothing was sent.
+    virtual bool requestChangeEquipped(const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
+                                       const std::function<void(bool success)>& /*done*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    // The group selection over the workbench; `selected` runs when a selection is made.
+    virtual void openSelectGroupPage(const engine::Rect& /*rect*/,
+                                     const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
+                                     const std::function<void()>& selected)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        nextFrame([selected] {
+            if (selected) {
+                selected();
+            }
+        });
+    }
+    // The detail of the workbench's selected entry; `closed` gets whether it changed anything. false
+    // when there is no such entry.
+    virtual bool openItemDetail(const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
+                                const std::function<void(bool changed)>& /*closed*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    // Closes the group and item pages when they are open.
+    virtual void closeWindows() {}
+    // Asks for the sources of the ids the cache lacks; `done` runs when they arrived or failed. false,
+    // with nothing asked, when every source is cached.
+    virtual bool requestMissingSources(const std::vector<std::uint32_t>& /*ids*/,
+                                       const std::function<void()>& /*done*/)
+    {
+        return false;
+    }
     // true when the workbench's sixth senses count for the status, false otherwise.
     virtual bool isEnabled(const sixth_sense::Workbench& /*workbench*/) const { return false; }
     // The workbench's list in list order; empty while it holds none.

@@ -1,5 +1,9 @@
 #include "item/port/FavoriteSet.h"
 
+#include "item/ShallowItemInfo.h"
+#include "item/WorkingItemBox.h"
+#include "item/WorkingItemInventory.h"
+
 #include <algorithm>
 
 namespace jqv {
@@ -33,6 +37,17 @@ bool sameMembers(std::vector<uidItemUID> a, std::vector<uidItemUID> b)
     return a == b;
 }
 
+std::vector<uidItemUID> idsOf(const WorkingItemBox& box)
+{
+    std::vector<uidItemUID> ids;
+    for (const auto& pInfo : box.getInfos()) {
+        if (pInfo && pInfo->uid != 0 && ids.size() < FavoriteSet::kMaxItems) {
+            ids.push_back(pInfo->uid);
+        }
+    }
+    return ids;
+}
+
 bool holds(const std::vector<uidItemUID>& ids, const uidItemUID& uid)
 {
     return std::find(ids.begin(), ids.end(), uid) != ids.end();
@@ -60,6 +75,44 @@ void FavoriteSet::setup(const GmClProto::fav_set& set)
     auxiliariesForAccessories = readList(set.auxiliaries_for_accessories);
 }
 
+bool FavoriteSet::setup(std::uint32_t slotNumber, const std::shared_ptr<WorkingItemInventory>& pInventory,
+                        int jobID, const std::string& setName)
+{
+    if (!pInventory || jobID == -1) {
+        return false;
+    }
+    const auto pWeapons = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON);
+    const auto pProtectors = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_PROTECTOR);
+    const auto pAuxiliaries = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_AUXILIARY);
+    const auto pProtectorAuxiliaries = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_PROTECTOR_AUXILIARY);
+    const auto pAccessoryAuxiliaries = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_ACCESSORY_AUXILIARY);
+    const auto pShapes = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_SHAPE);
+    if (!pWeapons || !pProtectors || !pAuxiliaries || !pProtectorAuxiliaries || !pAccessoryAuxiliaries ||
+        !pShapes) {
+        return false;
+    }
+    slot = slotNumber;
+    job = jobID;
+    name = setName;
+    weapons = pWeapons->getOrder();
+    weapons.resize(std::min<std::size_t>(pWeapons->getCapacity(), kMaxItems), 0);
+    items = idsOf(*pProtectors);
+    auxiliaries = idsOf(*pAuxiliaries);
+    auxiliariesForProtectors = idsOf(*pProtectorAuxiliaries);
+    auxiliariesForAccessories = idsOf(*pAccessoryAuxiliaries);
+    shapes = idsOf(*pShapes);
+    return true;
+}
+
+bool FavoriteSet::toProtocol(GmClProto::fav_set& record) const
+{
+    if (job == -1) {
+        return false;
+    }
+    record = toProtocol();
+    return true;
+}
+
 GmClProto::fav_set FavoriteSet::toProtocol() const
 {
     GmClProto::fav_set set;
@@ -83,8 +136,9 @@ bool FavoriteSet::equal(const uidItemUID& uid) const
 
 bool FavoriteSet::operator==(const FavoriteSet& other) const
 {
-    return weapons == other.weapons && sameMembers(items, other.items) &&
-           sameMembers(auxiliaries, other.auxiliaries) && sameMembers(shapes, other.shapes) &&
+    return slot == other.slot && name == other.name && job == other.job && weapons == other.weapons &&
+           sameMembers(items, other.items) && sameMembers(auxiliaries, other.auxiliaries) &&
+           sameMembers(shapes, other.shapes) &&
            sameMembers(auxiliariesForProtectors, other.auxiliariesForProtectors) &&
            sameMembers(auxiliariesForAccessories, other.auxiliariesForAccessories);
 }

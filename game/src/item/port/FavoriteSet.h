@@ -5,10 +5,13 @@
 #include "protocol/item_fusion_garage/fav_set.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace jqv {
+
+class WorkingItemInventory;
 
 // One favourite equipment set: its slot, name, job and the items of its six lists.
 class FavoriteSet {
@@ -23,10 +26,17 @@ public:
 
     // Takes the lists of a received set, each cut at the protocol's maximum.
     void setup(const GmClProto::fav_set& set);
+    // Fills the set from the equipped working boxes: the weapons in weapon order brought to the weapon
+    // box's capacity (at most the protocol's maximum), the other lists without empty ids. false, with
+    // the set unchanged, without the inventory, for job -1 or when an equipped box is missing.
+    bool setup(std::uint32_t slotNumber, const std::shared_ptr<WorkingItemInventory>& pInventory, int jobID,
+               const std::string& setName);
     GmClProto::fav_set toProtocol() const;
+    // false, with the record untouched, for a set without a job.
+    bool toProtocol(GmClProto::fav_set& record) const;
     // true when any of the six lists holds the id, false otherwise.
     bool equal(const uidItemUID& uid) const;
-    // The weapons compare in order, the other lists regardless of order.
+    // Slot, name and job, then the weapons in order and the other lists regardless of order.
     bool operator==(const FavoriteSet& other) const;
     bool operator!=(const FavoriteSet& other) const { return !(*this == other); }
 

@@ -4,7 +4,7 @@
 
 namespace jqv::item {
 
-bool PvPEquipmentSet::commit()
+bool PvPEquipmentSet::commit(const Committed& /*committed*/)
 {
     log::push(log::Item, log::Error, "[PvPEquipmentSet] Can't commit favorite set.");
     return false;

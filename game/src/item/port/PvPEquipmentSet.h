@@ -3,6 +3,7 @@
 #include "item/port/PvPEquipmentSetData.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace jqv::item {
 
@@ -14,11 +15,15 @@ public:
     explicit PvPEquipmentSet(PvPEquipmentSetData data) : m_data(std::move(data)) {}
     virtual ~PvPEquipmentSet() = default;
 
+    using Committed = std::function<void(bool success)>;
+
     const PvPEquipmentSetData& getData() const { return m_data; }
+    PvPEquipmentSetData& getData() { return m_data; }
     std::uint32_t getTotalEquipCost() const { return m_data.totalCost; }
     std::uint32_t getMaxTotalEquipCost() const { return m_data.costLimit; }
-    // true when the set was stored, false when it cannot be (always, until the PvP sets are wired).
-    virtual bool commit();
+    // true when the set is being saved and `committed` will get the outcome, false when it cannot be
+    // (always, until the PvP sets are wired).
+    virtual bool commit(const Committed& committed);
 
 private:
     PvPEquipmentSetData m_data;

@@ -72,6 +72,8 @@ public:
 
     bool isLocked() const { return m_locked; }
     bool isEmpty() const { return m_empty; }
+    // The item the icon shows; 0 while it is empty.
+    uidItemUID getShownItemUID() const { return m_empty ? 0 : m_shownItem; }
     const EquipmentIconInfo& getInfo() const { return m_info; }
 
     gui::Button* getTouchButton() const { return m_pTouchButton; }
@@ -102,7 +104,7 @@ private:
     void setupRarityFrame(gui::Image* pFrame, const std::string& picture);
     void loadPicture(gui::Image* pPicture);
 
-    uidItemUID m_shownItem;
+    uidItemUID m_shownItem = 0;
     engine::RefPtr<gui::Component> m_pParent;
     engine::RefPtr<gui::Component> m_pView;
     gui::Button* m_pTouchButton = nullptr;

@@ -1,0 +1,46 @@
+#include "startup/EquipmentFeatureWindows.h"
+
+#include "gui/WindowManager.h"
+#include "item/equipment/select/EquipmentEntryWindow.h"
+#include "item/equipment/select/SelectEquipment.h"
+
+namespace jqv {
+
+bool EquipmentFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect,
+                                           engine::Ref* pArgument)
+{
+    switch (window) {
+    case FeatureWindow::EquipmentEntryWindow:
+        return gui::WindowManager::createWindow<EquipmentEntryWindow>(nullptr, rect);
+    case FeatureWindow::SelectEquipment:
+        return gui::WindowManager::createWindow<SelectEquipment>(nullptr, rect);
+    default:
+        return ShopFeatureWindows::createWindow(window, rect, pArgument);
+    }
+}
+
+bool EquipmentFeatureWindows::closeWindow(FeatureWindow window)
+{
+    switch (window) {
+    case FeatureWindow::EquipmentEntryWindow:
+        return gui::WindowManager::executeCloseWindow<EquipmentEntryWindow>();
+    case FeatureWindow::SelectEquipment:
+        return gui::WindowManager::executeCloseWindow<SelectEquipment>();
+    default:
+        return ShopFeatureWindows::closeWindow(window);
+    }
+}
+
+bool EquipmentFeatureWindows::isStacked(FeatureWindow window) const
+{
+    switch (window) {
+    case FeatureWindow::EquipmentEntryWindow:
+        return gui::WindowManager::searchWindow<EquipmentEntryWindow>() != nullptr;
+    case FeatureWindow::SelectEquipment:
+        return gui::WindowManager::searchWindow<SelectEquipment>() != nullptr;
+    default:
+        return ShopFeatureWindows::isStacked(window);
+    }
+}
+
+} // namespace jqv

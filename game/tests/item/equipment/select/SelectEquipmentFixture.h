@@ -1,0 +1,195 @@
+#pragma once
+
+#include "../change/ChangeLayouts.h"
+#include "SelectPagesFixture.h"
+
+#include "character/ObjectParam.h"
+#include "gui/GUIEvent.h"
+#include "gui/WindowManager.h"
+#include "item/ItemBox.h"
+#include "item/ItemInfoDevideSendParam.h"
+#include "item/ItemRequestID.h"
+#include "item/equipment/select/SelectEquipment.h"
+#include "item/port/FavoriteAnswers.h"
+#include "network/NetworkManager.h"
+#include "network/item/EquipSetInFavorites_Response.h"
+#include "network/item/StoreSetInFavorites_Response.h"
+#include "network/port/FavoritePort.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+#include "protocol/login_social_field.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace selecttest {
+
+constexpr const char* kSelectTexts = R"({
+    "detach_auxiliary_text": "Detach every item?",
+    "favorite_texts": {"name": "Set %d"},
+    "error_texts": {"mes1": "Boxes not ready", "mes2": "Equip failed", "mes3": "No weapon"},
+    "protect_error": "Protect failed:",
+    "sixth_sense_change_error": "Sixth sense failed",
+    "store_pvp_equipments_error": "PvP set failed",
+    "store_pvp_equipments_max_cost_error": "PvP set too costly",
+    "itembox_texts": {"weapon": "Weapons", "protector": "Protectors", "inventory": "Bag"},
+    "empty_text": "none",
+    "core": {"unknown_text": "Unknown core", "empty_text": "No core"}
+})";
+
+inline std::string titleBar(const std::string& name)
+{
+    return image(name, "", equipmenttest::children({button("BackButton"), button("SwitchButton")}));
+}
+
+inline std::string selectLayout()
+{
+    std::string tabs =
+        "{ guiType = gui.kGUI_TabBar, name = \"SwitchTabBar\", position = {0, 900}, contentSize = "
+        "{720, 60}, children = {";
+    for (const char* pName : jqv::SelectEquipment::s_tabNames) {
+        tabs += std::string("{ guiType = gui.kGUI_Tab, name = \"") + pName + "\" },";
+    }
+    tabs += " } }";
+    const std::string pager =
+        "{ guiType = gui.kGUI_Pager, name = \"ContentPage\", isEnabledContentSize = true, "
+        "contentSize = {720, 800} }";
+    return layout(root({titleBar("title_bar"), titleBar("title_bar_pvp"), tabs, pager, group("StatusWindow")},
+                       720, 1104));
+}
+
+// Hands the favourite answers to the callbacks kept under their numbers, as the start-up does.
+class FavoriteAnswerPort final : public jqv::FavoritePort {
+public:
+    void receiveGmClStoreSetInFavorites(jqv::StoreSetInFavorites_Response* pAnswer) override
+    {
+        jqv::FavoriteAnswers::answer(pAnswer->requestId, pAnswer);
+    }
+    void receiveGmClEquipSetInFavorites(jqv::EquipSetInFavorites_Response* pAnswer) override
+    {
+        jqv::FavoriteAnswers::answer(pAnswer->requestId, pAnswer);
+    }
+};
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The select screen's layouts over the pages' fixture: owned boxes with a weapon in slot 0 and one
+// upper protector, the change-equipment and list screens' layouts, and the scripted game server.
+class SelectEquipmentFixture : public SelectPagesFixture {
+protected:
+    static constexpr jqv::uidItemUID kWeapon = 1001;
+    static constexpr jqv::uidItemUID kSpareWeapon = 1002;
+    static constexpr jqv::uidItemUID kProtector = 2001;
+
+    ~SelectEquipmentFixture() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::FavoriteAnswers::clear();
+        if (m_isOnline) {
+            m_pNetwork->terminate();
+        }
+    }
+
+    void startScreen(const std::string& select = selectLayout())
+    {
+        m_extra.file("gui/Equipment/equipment_select.lua", select)
+            .file("gui/Equipment/equipment_select_armor.lua", armorLayout())
+            .file("gui/Equipment/equipment_select_auxiliary.lua", auxiliaryLayout())
+            .file("gui/Equipment/equipment_select_job.lua", jobLayout())
+            .file("gui/Equipment/equipment_select_shape.lua", shapeLayout())
+            .file("gui/Equipment/equipment_exp_gauge.lua", gaugeLayout())
+            .file("gui/Equipment/equipment_list.lua", changetest::listLayout())
+            .file("gui/Equipment/equipment_change.lua", changetest::changeLayout())
+            .file("gui/common_base/dropdown/DropDownList.lua",
+                  changetest::Layout::script(changetest::Layout().sized("kGUI_Group", "root", 640, 900)))
+            .file("gui/Equipment/item_autoselect_window.lua", changetest::autoSelectLayout())
+            .file("gui/Equipment/equipment_sell_confirm.lua", changetest::sellConfirmLayout());
+        for (const std::string& path : changetest::codePictures()) {
+            m_extra.file(path, png(8, 8, engine::Color4B(120, 120, 120, 255)));
+        }
+        startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
+                    detailtest::skillDetailRowLayout(), detailtest::costLayout(), kSelectTexts);
+        GmClProto::t_ObjectParamOne record;
+        record.ulMask = jqv::ObjectParam::kMask_Job;
+        record.eJob = 3;
+        jqv::OwnManager::getInstance()->setPlayerParam(record);
+        jqv::ItemBoxManager::receiveItemBoxInfo(kOwner, jqv::s_equipCheckBoxTypes);
+        for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
+            const unsigned capacity = type == jqv::ITEM_BOX_TYPE_WEAPON      ? 5
+                                      : type == jqv::ITEM_BOX_TYPE_PROTECTOR ? 2
+                                                                             : 10;
+            jqv::ItemBoxManager::receiveItemBoxCapacity(type, capacity, capacity);
+        }
+        fill(jqv::ITEM_BOX_TYPE_WEAPON, {equipmenttest::item(kWeapon, 101, 1)});
+        fill(jqv::ITEM_BOX_TYPE_PROTECTOR, {equipmenttest::item(kProtector, 201, 2)});
+        fill(jqv::ITEM_BOX_TYPE_INVENTORY, {equipmenttest::item(kSpareWeapon, 101, 3)});
+        jqv::ItemBoxManager::receiveLoadWeaponOrder({kWeapon, 0, 0, 0, 0});
+        for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
+            jqv::ItemBoxManager::receiveDevideSendInfo(kOwner, type, jqv::ItemInfoDevideSendParam::kEnd);
+        }
+    }
+
+    std::shared_ptr<jqv::SelectEquipment> open()
+    {
+        auto pScreen =
+            jqv::cc_make_shared(jqv::SelectEquipment::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F)));
+        if (pScreen) {
+            jqv::gui::WindowManager::addWindow(pScreen);
+            settle();
+        }
+        return pScreen;
+    }
+
+    void goOnline()
+    {
+        m_isOnline = true;
+        EXPECT_TRUE(m_pNetwork->initialize());
+        EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        m_loginProcedures = m_peer.receivedGameProcedures().size();
+    }
+
+    // What the client sent since the login.
+    std::vector<std::string> sent() const
+    {
+        const auto all = m_peer.receivedGameProcedures();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(m_loginProcedures),
+                                        all.end());
+    }
+
+    static void touch(jqv::gui::Component* pPart, int event = jqv::gui::kEvent_TouchUpInside)
+    {
+        ASSERT_NE(pPart, nullptr);
+        pPart->notifyEventHandlers(event, nullptr);
+    }
+
+    static jqv::gui::EventArgs* slotArgs(int index, int event = jqv::gui::kEvent_TouchUpInside)
+    {
+        return jqv::gui::EventArgs::create(event, jqv::CCCapsule<int>::create(index));
+    }
+
+    testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<FavoriteAnswerPort>()};
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    std::size_t m_loginProcedures = 0;
+    bool m_isOnline = false;
+};
+
+} // namespace selecttest
