@@ -76,8 +76,9 @@ inline std::string jobDetailLayout(const Layout& l = Layout())
 inline std::string changeLayout(const Layout& l = Layout())
 {
     return Layout::script(l.sized("kGUI_Group", "root", 720, 1104, "",
-                                  {l.button("BackButton"), l.sized("kGUI_Group", "TargetBoardFrame", 600, 120),
-                                   l.scroll("ListScroll", 600, 800)}));
+                                  {l.button("BackButton"),
+                                   l.sized("kGUI_Group", "TargetBoardFrame", 600, 120, ", position = {60, 940}"),
+                                   l.sized("kGUI_ScrollArea", "ListScroll", 600, 800, ", position = {60, 60}")}));
 }
 
 inline GmClProto::t_JobChangeInfo job(int id, int level, bool canChange = true,
