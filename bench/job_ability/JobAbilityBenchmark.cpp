@@ -34,7 +34,8 @@ std::string answer(int elements, int jobs)
     for (int i = 0; i < elements; ++i) {
         text += std::string(i == 0 ? "" : ",") + R"({"abilityid":)" + std::to_string((i * 7919) % 100000) +
                 R"(,"job":)" + std::to_string(i % jobs) + R"(,"typename":"Type","name":"Ability","level":)" +
-                std::to_string((i * 31) % 60) + R"(,"explain":"Raises the attack","inbattle":true,"typeiconid":7})";
+                std::to_string((i * 31) % 60) +
+                R"(,"explain":"Raises the attack","inbattle":true,"typeiconid":7})";
     }
     return text + "]";
 }
@@ -157,15 +158,17 @@ void BM_ItemStatusEnhancementFloor(benchmark::State& state)
     std::vector<std::array<common::gmcl::JobAbilityStatusEnhancement, kCategories>> table(kJobs + 1);
     for (int job = 0; job <= kJobs; ++job) {
         for (int category = 0; category < kCategories; ++category) {
-            table[static_cast<std::size_t>(job)][static_cast<std::size_t>(category)] = enhancementOf(job, category);
+            table[static_cast<std::size_t>(job)][static_cast<std::size_t>(category)] =
+                enhancementOf(job, category);
         }
     }
     for (auto _ : state) {
         float sum = 0.0F;
         for (int i = 0; i < kCalls; ++i) {
             const auto category = static_cast<std::size_t>(i % kCategories);
-            const common::gmcl::JobAbilityStatusEnhancement jobPart = common::gmcl::JobAbilityStatusCalculator::calcEnhancement(
-                {}, table[static_cast<std::size_t>(i % kJobs)][category]);
+            const common::gmcl::JobAbilityStatusEnhancement jobPart =
+                common::gmcl::JobAbilityStatusCalculator::calcEnhancement(
+                    {}, table[static_cast<std::size_t>(i % kJobs)][category]);
             sum += common::gmcl::JobAbilityStatusCalculator::calcEnhancement(jobPart, table[kJobs][category])
                        .statusRatio.attack;
         }

@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
 
     JobAbilityDetailTable::initialize();
     int heard = 0;
-    JobAbilityDetailTable::getInstance().requestAbilityDetailInfo(1, [&heard](jqv::ConnectState) { ++heard; });
+    JobAbilityDetailTable::getInstance().requestAbilityDetailInfo(1,
+                                                                  [&heard](jqv::ConnectState) { ++heard; });
     require(heard <= 1);
     JobAbilityDetailTable::callbackAbilityDetailInfo(status, body);
     JobAbilityDetailTable::getInstance().sendConnectResult(jqv::ConnectState::Replaced);

@@ -31,7 +31,8 @@ std::optional<EquipmentJobRecord> EquipmentJobs::findJob(int jobID) const
     return record;
 }
 
-std::shared_ptr<EquipmentJobAbilityList> EquipmentJobs::createAbilityList(gui::ScrollArea* pArea, unsigned int rows)
+std::shared_ptr<EquipmentJobAbilityList> EquipmentJobs::createAbilityList(gui::ScrollArea* pArea,
+                                                                          unsigned int rows)
 {
     std::shared_ptr<JobAbilityList> pList = JobAbilityList::create(cc_make_shared(pArea), rows);
     if (!pList) {

@@ -31,7 +31,8 @@ TEST_F(EquipmentJobsTest, TheJobPageListsTheJobsAbilitiesAndReportsTheirDetailBu
 {
     const auto pSet = dataSet();
     pSet->jobID = 4;
-    const engine::RefPtr<SelectJobPage> pPage(SelectJobPage::create(m_pRoot.get(), engine::Size(720, 1280), pSet));
+    const engine::RefPtr<SelectJobPage> pPage(
+        SelectJobPage::create(m_pRoot.get(), engine::Size(720, 1280), pSet));
     ASSERT_TRUE(pPage);
     int details = 0;
     pPage->setDetailCallback([&details] { ++details; });

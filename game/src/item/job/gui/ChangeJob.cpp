@@ -71,7 +71,8 @@ bool ChangeJob::init(const engine::Rect& rect, const std::shared_ptr<Event>& pEv
     }
     m_pBackButton->addEventHandler(this, static_cast<EventAction>(&ChangeJob::onSelectBackButton),
                                    gui::kEvent_TouchUpInside, nullptr);
-    m_pTargetBoard = JobBoardOne::create(cc_make_shared(m_pRoot->findChildComponentByName("TargetBoardFrame")));
+    m_pTargetBoard =
+        JobBoardOne::create(cc_make_shared(m_pRoot->findChildComponentByName("TargetBoardFrame")));
     if (!m_pTargetBoard) {
         return false;
     }
@@ -125,10 +126,10 @@ JobInfo ChangeJob::shownRecord(const JobInfo& record) const
     }
     const PlayerParam& own = OwnManager::getInstance()->getPlayerParam();
     std::vector<JobInfo::EffectiveEquipmentInfo> equipments = record.getEffectiveEquipments();
-    return JobInfo(record.getJobId(), record.getName(), static_cast<int>(own.getLevel()), record.getLevelCap(),
-                   static_cast<int>(own.getExp()), static_cast<int>(own.getNextExp()), record.getPrice(),
-                   record.canJobChange(), common::gmcl::BasicStatus(own.getPersonalStatus()),
-                   std::move(equipments));
+    return JobInfo(record.getJobId(), record.getName(), static_cast<int>(own.getLevel()),
+                   record.getLevelCap(), static_cast<int>(own.getExp()), static_cast<int>(own.getNextExp()),
+                   record.getPrice(), record.canJobChange(),
+                   common::gmcl::BasicStatus(own.getPersonalStatus()), std::move(equipments));
 }
 
 void ChangeJob::refresh(float /*dt*/)

@@ -44,7 +44,8 @@ bool JobAbilityDetailRecord::init(gui::ScrollArea& area)
     setAnchorPoint(engine::Vec2(0.0F, 1.0F));
     m_pRoot = buildLayout(kLayoutFile);
     if (!m_pRoot) {
-        log::push(log::Item, log::Error, "[JobAbilityDetailRecord][ERROR] Failed to initialize %s", kLayoutFile);
+        log::push(log::Item, log::Error, "[JobAbilityDetailRecord][ERROR] Failed to initialize %s",
+                  kLayoutFile);
         return false;
     }
     addChildComponent(m_pRoot.get());
@@ -85,7 +86,8 @@ void JobAbilityDetailRecord::updateParams(const JobAbilityDetailOne& detail)
     m_pExplainGroup->setupAlign();
     m_pRowGroup->setupAlign();
     m_pLayout->setupAlign();
-    m_pRoot->setContentSize(engine::Size(m_pRoot->getContentSize().width, m_pLayout->getContentSize().height));
+    m_pRoot->setContentSize(
+        engine::Size(m_pRoot->getContentSize().width, m_pLayout->getContentSize().height));
     setContentSize(m_pRoot->getContentSize());
 }
 

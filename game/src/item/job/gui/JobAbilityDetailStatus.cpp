@@ -48,7 +48,8 @@ constexpr FrameBinding kFrames[] = {
 
 } // namespace
 
-void JobAbilityDetailStatus::StatusParam::statusChangeCalculator(int job, const WorkingItemInventory* pInventory)
+void JobAbilityDetailStatus::StatusParam::statusChangeCalculator(int job,
+                                                                 const WorkingItemInventory* pInventory)
 {
     if (job == -1) {
         return;
@@ -76,7 +77,8 @@ BasicStatus JobAbilityDetailStatus::WorkingBoxCalculator(const WorkingItemInvent
                                                          e_ItemBoxType boxType, int job)
 {
     BasicStatus sum;
-    const std::shared_ptr<WorkingItemBox> pBox = pInventory ? pInventory->getWorkingItemBox(boxType) : nullptr;
+    const std::shared_ptr<WorkingItemBox> pBox =
+        pInventory ? pInventory->getWorkingItemBox(boxType) : nullptr;
     if (!pBox) {
         return sum;
     }
@@ -85,7 +87,8 @@ BasicStatus JobAbilityDetailStatus::WorkingBoxCalculator(const WorkingItemInvent
         const std::shared_ptr<ItemOne> pItem = pInfo ? pInfo->getItemOne() : nullptr;
         if (!pItem) {
             log::push(log::Item, log::Error,
-                      "[JobAbilityDetailStatus][ERROR] Could not execute getItemOne in WorkingItemBox. boxType = %d",
+                      "[JobAbilityDetailStatus][ERROR] Could not execute getItemOne in WorkingItemBox. "
+                      "boxType = %d",
                       static_cast<int>(boxType));
             continue;
         }
@@ -94,7 +97,7 @@ BasicStatus JobAbilityDetailStatus::WorkingBoxCalculator(const WorkingItemInvent
         }
         const common::gmcl::JobAbilityStatusEnhancement enhancement =
             JobAbilityStatusChangeCalculator::calcItemStatusByJobAbilityEnhancement(character, job,
-                                                                                  pItem->src->category);
+                                                                                    pItem->src->category);
         sum += common::gmcl::JobAbilityStatusCalculator::calcItemStatusAdditional(
             pItem->src->baseStatus, pItem->src->baseStatus, enhancement);
     }
@@ -155,13 +158,15 @@ bool JobAbilityDetailStatus::bindFrame(gui::Group* pGroup, const std::string& na
     auto* pFrame = pGroup ? pGroup->findChildComponentByName<gui::Group>(name) : nullptr;
     if (!pFrame) {
         log::push(log::Item, log::Error,
-                  "[JobAbilityDetailStatus][ERROR] Failed to find pDiffFrame from equipment_job_ability_detail.lua");
+                  "[JobAbilityDetailStatus][ERROR] Failed to find pDiffFrame from "
+                  "equipment_job_ability_detail.lua");
         return false;
     }
     auto* pValue = pFrame->findChildComponentByName<gui::LabelTTF>("diffValue");
     if (!pValue) {
         log::push(log::Item, log::Error,
-                  "[JobAbilityDetailStatus][ERROR] Failed to find pDiffValue from equipment_job_ability_detail.lua");
+                  "[JobAbilityDetailStatus][ERROR] Failed to find pDiffValue from "
+                  "equipment_job_ability_detail.lua");
         return false;
     }
     if (selector) {

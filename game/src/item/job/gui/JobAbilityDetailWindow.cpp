@@ -48,8 +48,9 @@ void JobAbilityDetailWindow::createOrOpen(const engine::Rect& rect, int job,
     gui::WindowManager::createWindow<JobAbilityDetailWindow>(nullptr, rect, job, pInventory);
 }
 
-JobAbilityDetailWindow* JobAbilityDetailWindow::create(const engine::Rect& rect, int job,
-                                                       const std::shared_ptr<WorkingItemInventory>& pInventory)
+JobAbilityDetailWindow*
+JobAbilityDetailWindow::create(const engine::Rect& rect, int job,
+                               const std::shared_ptr<WorkingItemInventory>& pInventory)
 {
     auto* pWindow = new JobAbilityDetailWindow();
     return engine::finishCreate(pWindow, pWindow->init(rect, job, pInventory));
@@ -71,7 +72,8 @@ bool JobAbilityDetailWindow::init(const engine::Rect& rect, int job,
     setAttributes((getAttributes() & ~kClearedAttributes) | kSetAttributes);
     m_pRoot = buildLayout(kLayoutFile);
     if (!m_pRoot) {
-        log::push(log::Item, log::Error, "[JobAbilityDetailWindow][ERROR] can't create Window from %s", kLayoutFile);
+        log::push(log::Item, log::Error, "[JobAbilityDetailWindow][ERROR] can't create Window from %s",
+                  kLayoutFile);
         return false;
     }
     addChildComponent(m_pRoot.get());
@@ -151,8 +153,8 @@ void JobAbilityDetailWindow::requestAbilityDetailInfo(int job, int level)
     }
     m_pListScroll->setVisible(false);
     const engine::RefPtr<JobAbilityDetailWindow> pKept(this);
-    table.requestAbilityDetailInfo(job,
-                                   [pKept, job, level](ConnectState state) { pKept->findRecordList(state, job, level); });
+    table.requestAbilityDetailInfo(
+        job, [pKept, job, level](ConnectState state) { pKept->findRecordList(state, job, level); });
 }
 
 void JobAbilityDetailWindow::findRecordList(ConnectState state, int job, int level)

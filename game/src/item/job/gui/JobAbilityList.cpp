@@ -33,7 +33,8 @@ void setLabelColor(gui::LabelTTF* pLabel, const engine::Color3B& color)
 
 } // namespace
 
-std::shared_ptr<JobAbilityList::Record> JobAbilityList::Record::create(const std::shared_ptr<gui::Component>& pParent)
+std::shared_ptr<JobAbilityList::Record>
+JobAbilityList::Record::create(const std::shared_ptr<gui::Component>& pParent)
 {
     auto pRecord = std::make_shared<Record>();
     return pRecord->init(pParent) ? pRecord : nullptr;
@@ -65,7 +66,8 @@ bool JobAbilityList::Record::init(const std::shared_ptr<gui::Component>& pParent
     return m_pTypeName && m_pName && m_pLevel && m_pDetail;
 }
 
-std::shared_ptr<JobAbilityList> JobAbilityList::create(const std::shared_ptr<gui::ScrollArea>& pArea, unsigned rows)
+std::shared_ptr<JobAbilityList> JobAbilityList::create(const std::shared_ptr<gui::ScrollArea>& pArea,
+                                                       unsigned rows)
 {
     auto* pList = new JobAbilityList();
     return cc_make_shared(engine::finishCreate(pList, pList->init(pArea, rows)));
@@ -76,7 +78,8 @@ JobAbilityList::~JobAbilityList()
     for (const std::shared_ptr<Record>& pRecord : m_records) {
         if (pRecord) {
             pRecord->getDetailButton()->removeEventHandler(
-                this, static_cast<gui::Component::EventAction>(&JobAbilityList::abilityDetailCallBack), gui::kEvent_TouchUpInside);
+                this, static_cast<gui::Component::EventAction>(&JobAbilityList::abilityDetailCallBack),
+                gui::kEvent_TouchUpInside);
         }
     }
 }
@@ -101,8 +104,8 @@ void JobAbilityList::resizeRecord(unsigned count)
         pRecord = Record::create(m_pArea);
         if (pRecord) {
             pRecord->getDetailButton()->addEventHandler(
-                this, static_cast<gui::Component::EventAction>(&JobAbilityList::abilityDetailCallBack), gui::kEvent_TouchUpInside,
-                nullptr);
+                this, static_cast<gui::Component::EventAction>(&JobAbilityList::abilityDetailCallBack),
+                gui::kEvent_TouchUpInside, nullptr);
         }
     }
 }

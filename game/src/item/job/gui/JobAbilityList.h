@@ -57,7 +57,8 @@ public:
     };
 
     // Empty without an area.
-    static std::shared_ptr<JobAbilityList> create(const std::shared_ptr<gui::ScrollArea>& pArea, unsigned rows);
+    static std::shared_ptr<JobAbilityList> create(const std::shared_ptr<gui::ScrollArea>& pArea,
+                                                  unsigned rows);
 
     bool init(const std::shared_ptr<gui::ScrollArea>& pArea, unsigned rows);
     void resizeRecord(unsigned count);

@@ -126,8 +126,10 @@ void JobBoardList::refresh()
         pButton->setVisible(true);
         pButton->setOpacity(0);
         pButton->setScale(1.0F);
-        const gui::IActionSpawner::Arguments arguments{formatDelay(kStageInStepSeconds * static_cast<float>(at))};
-        if (engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
+        const gui::IActionSpawner::Arguments arguments{
+            formatDelay(kStageInStepSeconds * static_cast<float>(at))};
+        if (engine::FiniteTimeAction* pAction =
+                pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
             pButton->runAction(pAction);
         }
     }
@@ -136,7 +138,8 @@ void JobBoardList::refresh()
 std::shared_ptr<JobBoardOne> JobBoardList::boardOf(const gui::EventArgs* pArgs) const
 {
     const auto* pIndex = pArgs ? dynamic_cast<const JobBoardIndex*>(pArgs->pData) : nullptr;
-    if (!pIndex || pIndex->getIndex() < 0 || static_cast<std::size_t>(pIndex->getIndex()) >= m_boards.size()) {
+    if (!pIndex || pIndex->getIndex() < 0 ||
+        static_cast<std::size_t>(pIndex->getIndex()) >= m_boards.size()) {
         return nullptr;
     }
     return m_boards[static_cast<std::size_t>(pIndex->getIndex())];
@@ -173,13 +176,15 @@ void JobBoardList::playSelection(JobBoardOne& selected)
     std::vector<engine::FiniteTimeAction*> steps{engine::Delay::create(kPopUpDelaySeconds)};
     const gui::IActionSpawner::Arguments arguments{"1.0f", "1.3f"};
     const gui::IEventActionSpawner* pPopUp = gui::ActionFactory::getEventActionSpawner("PopUpDown");
-    if (engine::FiniteTimeAction* pEnd = pPopUp ? pPopUp->createEndAction(kPopUpSeconds, &arguments) : nullptr) {
+    if (engine::FiniteTimeAction* pEnd =
+            pPopUp ? pPopUp->createEndAction(kPopUpSeconds, &arguments) : nullptr) {
         steps.push_back(pEnd);
     }
     const engine::RefPtr<JobBoardList> pSelf(this);
     steps.push_back(engine::Call::create([pSelf] { pSelf->onFinishedCloseUI(); }));
-    gui::Component* pTarget = selected.getTouchButton() ? static_cast<gui::Component*>(selected.getTouchButton())
-                                                        : selected.getRoot();
+    gui::Component* pTarget = selected.getTouchButton()
+                                  ? static_cast<gui::Component*>(selected.getTouchButton())
+                                  : selected.getRoot();
     pTarget->runAction(engine::Sequence::create(steps));
     flash(selected);
     setTouchEnabled(false);

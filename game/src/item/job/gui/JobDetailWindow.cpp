@@ -73,9 +73,8 @@ bool JobDetailWindow::init(int job, const std::shared_ptr<WorkingItemInventory>&
     addChildComponent(m_pRoot.get());
     setAttributes((getAttributes() & ~kClearedAttributes) | kSetAttributes);
 
-    m_pAbilityList =
-        JobAbilityList::create(cc_make_shared(m_pRoot->findChildComponentByName<gui::ScrollArea>("AbilityList")),
-                               kAbilityRows);
+    m_pAbilityList = JobAbilityList::create(
+        cc_make_shared(m_pRoot->findChildComponentByName<gui::ScrollArea>("AbilityList")), kAbilityRows);
     m_pCategoryIcons = EquipmentCategoryIconList::create(
         cc_make_shared(m_pRoot->findChildComponentByName<gui::Group>("EquipmentCategoryIconListFrame")),
         kCategoryIcons);
@@ -135,9 +134,10 @@ void JobDetailWindow::setHandlers(bool armed)
         m_pShowAbilityButton->addEventHandler(this, show, gui::kEvent_TouchUpInside, nullptr);
     }
     if (m_pAbilityList) {
-        m_pAbilityList->setDetailCallback(armed ? JobAbilityList::DetailCallback(
-                                                      [this](gui::Component*, gui::EventArgs*) { onTouchAbilityList(); })
-                                                : nullptr);
+        m_pAbilityList->setDetailCallback(
+            armed ? JobAbilityList::DetailCallback(
+                        [this](gui::Component*, gui::EventArgs*) { onTouchAbilityList(); })
+                  : nullptr);
     }
 }
 
@@ -191,7 +191,8 @@ void JobDetailWindow::onSelectCloseButton(gui::Component* /*pSender*/, gui::Even
     closeUI();
 }
 
-void JobDetailWindow::onSelectShowJobAbilityDetailButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+void JobDetailWindow::onSelectShowJobAbilityDetailButton(gui::Component* /*pSender*/,
+                                                         gui::EventArgs* /*pArgs*/)
 {
     onTouchAbilityList();
 }

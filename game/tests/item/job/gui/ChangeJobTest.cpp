@@ -155,7 +155,8 @@ TEST_F(ChangeJobTest, HoldingTheTargetBoardOpensTheJobDetailWindowAndThePageStay
     EXPECT_TRUE(pPage->getRoot()->isVisible());
     EXPECT_EQ(m_pScreen->calls, 0);
     // Holding a list board reopens the same window for that job.
-    pPage->getBoardList()->getBoards()[0]->getTouchButton()->notifyEventHandlers(gui::kEvent_TouchHold, nullptr);
+    pPage->getBoardList()->getBoards()[0]->getTouchButton()->notifyEventHandlers(gui::kEvent_TouchHold,
+                                                                                 nullptr);
     settle();
     EXPECT_EQ(stacked<JobDetailWindow>(), pDetail);
     EXPECT_EQ(pDetail->getJob(), 3);
@@ -176,7 +177,8 @@ TEST_F(ChangeJobTest, TheRefreshRunsOnceOnTheNextFrameAfterTheCreation)
     pPage->removeFromParent();
 }
 
-class ChangeJobLayoutTest : public jobtest::JobScreensFixture, public ::testing::WithParamInterface<const char*> {};
+class ChangeJobLayoutTest : public jobtest::JobScreensFixture,
+                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ChangeJobLayoutTest, AMissingPartMakesNoPage)
 {

@@ -43,7 +43,8 @@ void receiveJobEntry(int job, const common::gmcl::BasicStatus& additional, float
     GmClProto::t_JobAbilityStatusEnhancement character;
     character.additionalStatus = additional.toProtocol();
     character.statusRatio = common::gmcl::BasicStatusRatio().toProtocol();
-    JobAbilityStatusChangeTable::getInstance().addJobAbilityStatusInfo(job, JobAbilityStatusChange(items, character));
+    JobAbilityStatusChangeTable::getInstance().addJobAbilityStatusInfo(
+        job, JobAbilityStatusChange(items, character));
 }
 
 std::string frameText(const JobAbilityDetailStatus& status, const std::string& frame)
@@ -102,9 +103,11 @@ TEST_F(JobAbilityDetailWindowTest, ACachedJobShowsItsRowsAtOnceGreyAboveTheJobLe
         EXPECT_TRUE(record.isVisible());
         EXPECT_EQ(record.getRoot()->findChildComponentByName<gui::LabelTTF>("ability_need_level")->getText(),
                   rows[at].level);
-        EXPECT_EQ(record.getRoot()->findChildComponentByName("type_battle_image")->isVisible(), rows[at].inBattle);
+        EXPECT_EQ(record.getRoot()->findChildComponentByName("type_battle_image")->isVisible(),
+                  rows[at].inBattle);
         EXPECT_EQ(record.getRoot()->getColor(), rows[at].color);
-        EXPECT_EQ(record.getRoot()->findChildComponentByName<gui::LabelTTF>("explain")->getText(), "Does things");
+        EXPECT_EQ(record.getRoot()->findChildComponentByName<gui::LabelTTF>("explain")->getText(),
+                  "Does things");
     }
     EXPECT_EQ(typeIcon.toString(), "001_002_00003");
 }
@@ -119,8 +122,10 @@ TEST_F(JobAbilityDetailWindowTest, AnUncachedJobHidesTheListUntilItsAnswerHoldsT
     EXPECT_FALSE(pWindow->getListScroll()->isVisible());
     pWindow->findRecordList(ConnectState::Replaced, 5, 1);
     pWindow->findRecordList(ConnectState::Failed, 5, 1);
-    EXPECT_TRUE(log().contains("[JobAbilityDetailWindow][WARNING] Request is already being call, this call is canceled."));
-    EXPECT_TRUE(log().contains("[JobAbilityDetailWindow][ERROR] Status Code is not right.Fail to request ability detail."));
+    EXPECT_TRUE(log().contains(
+        "[JobAbilityDetailWindow][WARNING] Request is already being call, this call is canceled."));
+    EXPECT_TRUE(log().contains(
+        "[JobAbilityDetailWindow][ERROR] Status Code is not right.Fail to request ability detail."));
     EXPECT_FALSE(pWindow->getListScroll()->isVisible());
     storeDetails(5, {1, 2});
     pWindow->findRecordList(ConnectState::Stored, 5, 1);
@@ -175,11 +180,14 @@ TEST_F(JobAbilityDetailWindowTest, OnlyWeaponsAndProtectorsTheJobCanEquipCount)
         e_ItemBoxType box;
         int job;
         std::int32_t attack;
-    } cases[] = {{ITEM_BOX_TYPE_WEAPON, kJob, 40}, {ITEM_BOX_TYPE_PROTECTOR, kJob, 20},
-                 {ITEM_BOX_TYPE_WEAPON, 40, 0}, {ITEM_BOX_TYPE_WEAPON, -1, 0}};
+    } cases[] = {{ITEM_BOX_TYPE_WEAPON, kJob, 40},
+                 {ITEM_BOX_TYPE_PROTECTOR, kJob, 20},
+                 {ITEM_BOX_TYPE_WEAPON, 40, 0},
+                 {ITEM_BOX_TYPE_WEAPON, -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.job);
-        EXPECT_EQ(JobAbilityDetailStatus::WorkingBoxCalculator(m_pInventory.get(), c.box, c.job).attack, c.attack);
+        EXPECT_EQ(JobAbilityDetailStatus::WorkingBoxCalculator(m_pInventory.get(), c.box, c.job).attack,
+                  c.attack);
     }
     const std::shared_ptr<Window> pWindow = open(kJob);
     EXPECT_EQ(pWindow->getStatus()->getStatusChange().attack, 60);
@@ -229,25 +237,27 @@ TEST_P(JobAbilityDetailWindowLayoutTest, AMissingPartFailsTheCreationWithItsLine
     JobAbilityDetailWindow::createOrOpen(engine::Rect(0, 0, 720, 1104), 1, nullptr);
     settle();
     EXPECT_FALSE(stacked<JobAbilityDetailWindow>());
-    EXPECT_TRUE(log().contains(
-        "[JobAbilityDetailWindow][ERROR] can't find component from gui/Equipment/equipment_job_ability_detail.lua"));
+    EXPECT_TRUE(log().contains("[JobAbilityDetailWindow][ERROR] can't find component from "
+                               "gui/Equipment/equipment_job_ability_detail.lua"));
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredParts, JobAbilityDetailWindowLayoutTest,
-                         ::testing::Values("Background", "CloseButton", "Window", "ListScroll", "Status", "JobIcon",
-                                           "JobNameValue"));
+                         ::testing::Values("Background", "CloseButton", "Window", "ListScroll", "Status",
+                                           "JobIcon", "JobNameValue"));
 
 TEST_F(JobAbilityDetailWindowTest, AStatusFrameWithoutItsValueIsSkippedAndARowWithoutAPartIsNotMade)
 {
     auto pGroup = cc_make_shared(gui::Group::create());
     JobAbilityDetailStatus status;
     EXPECT_FALSE(status.bindFrame(pGroup.get(), "AttackDiffFrame", nullptr));
-    EXPECT_TRUE(log().contains("[JobAbilityDetailStatus][ERROR] Failed to find pDiffFrame from equipment_job_ability_detail.lua"));
+    EXPECT_TRUE(log().contains(
+        "[JobAbilityDetailStatus][ERROR] Failed to find pDiffFrame from equipment_job_ability_detail.lua"));
     auto* pFrame = gui::Group::create();
     pFrame->setName("AttackDiffFrame");
     pGroup->addChildComponent(pFrame);
     EXPECT_FALSE(status.bindFrame(pGroup.get(), "AttackDiffFrame", nullptr));
-    EXPECT_TRUE(log().contains("[JobAbilityDetailStatus][ERROR] Failed to find pDiffValue from equipment_job_ability_detail.lua"));
+    EXPECT_TRUE(log().contains(
+        "[JobAbilityDetailStatus][ERROR] Failed to find pDiffValue from equipment_job_ability_detail.lua"));
 }
 
 class JobAbilityDetailRowLayoutTest : public jobtest::JobScreensFixture,
@@ -264,8 +274,9 @@ TEST_P(JobAbilityDetailRowLayoutTest, ARowMissingAPartIsNotMade)
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredParts, JobAbilityDetailRowLayoutTest,
-                         ::testing::Values("layout", "ability_name", "ability_need_level", "type_battle_image",
-                                           "type_image", "explain", "row_group", "explain_group", "imageframe"));
+                         ::testing::Values("layout", "ability_name", "ability_need_level",
+                                           "type_battle_image", "type_image", "explain", "row_group",
+                                           "explain_group", "imageframe"));
 
 } // namespace
 } // namespace jqv

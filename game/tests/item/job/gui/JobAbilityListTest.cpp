@@ -98,7 +98,8 @@ TEST_F(JobAbilityListTest, RowsLeaveTheAreaWithTheList)
     EXPECT_FALSE(JobAbilityList::create(nullptr, 3));
 }
 
-class JobAbilityListRowTest : public jobtest::JobScreensFixture, public ::testing::WithParamInterface<const char*> {};
+class JobAbilityListRowTest : public jobtest::JobScreensFixture,
+                              public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(JobAbilityListRowTest, ARowLayoutMissingAPartMakesNoRow)
 {

@@ -27,7 +27,8 @@ namespace {
 
 JobInfo record(int job, int level = 10)
 {
-    return JobInfo(job, "Job" + std::to_string(job), level, 50, 100, 400, 0, true, common::gmcl::BasicStatus(), {});
+    return JobInfo(job, "Job" + std::to_string(job), level, 50, 100, 400, 0, true,
+                   common::gmcl::BasicStatus(), {});
 }
 
 std::vector<JobInfo> records(int count)
@@ -124,8 +125,10 @@ TEST_F(JobBoardListTest, BoardsStageInOneAfterAnotherEvery40Milliseconds)
     };
     EXPECT_EQ(started(), (std::vector<bool>{false, false, false, false}));
     // Frames of 1/60 s: 0.033, 0.067, 0.100 and 0.133 s.
-    const std::vector<std::vector<bool>> expected = {
-        {true, false, false, false}, {true, true, false, false}, {true, true, true, false}, {true, true, true, true}};
+    const std::vector<std::vector<bool>> expected = {{true, false, false, false},
+                                                     {true, true, false, false},
+                                                     {true, true, true, false},
+                                                     {true, true, true, true}};
     for (const auto& fading : expected) {
         harness().step(2);
         EXPECT_EQ(started(), fading);

@@ -86,8 +86,8 @@ TEST_F(JobDetailWindowTest, TheAbilityButtonAndAnAbilityRowOpenTheAbilityDetailW
     ASSERT_TRUE(pDetail);
     EXPECT_EQ(pDetail->getJobName()->getText(), "Job4");
     pWindow->openUI(5);
-    pWindow->getAbilityList()->getRecords()[0]->getDetailButton()->notifyEventHandlers(gui::kEvent_TouchUpInside,
-                                                                                       nullptr);
+    pWindow->getAbilityList()->getRecords()[0]->getDetailButton()->notifyEventHandlers(
+        gui::kEvent_TouchUpInside, nullptr);
     settle();
     EXPECT_EQ(stacked<JobAbilityDetailWindow>(), pDetail);
     EXPECT_EQ(pDetail->getJobName()->getText(), "Job5");
@@ -110,7 +110,8 @@ TEST_F(JobDetailWindowTest, TheBackKeyClosesWithTheAnimationAndThenTheWindow)
 }
 
 class JobDetailWindowLayoutTest : public jobtest::JobScreensFixture,
-                                  public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+                                  public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+};
 
 TEST_P(JobDetailWindowLayoutTest, AMissingRequiredPartFailsTheCreationWithItsLine)
 {
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     RequiredParts, JobDetailWindowLayoutTest,
     ::testing::Values(std::make_pair("CloseButton", "Failed to initialize JobDetailWindow."),
                       std::make_pair("Window", "Failed to initialize JobDetailWindow."),
-                      std::make_pair("ShowJobAbilityButton", "[JobDetailWindow] Failed to find component ShowJobAbilityButton"),
+                      std::make_pair("ShowJobAbilityButton",
+                                     "[JobDetailWindow] Failed to find component ShowJobAbilityButton"),
                       std::make_pair("root", "Failed to initialize JobDetailWindow.")));
 
 } // namespace

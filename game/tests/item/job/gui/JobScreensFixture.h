@@ -22,17 +22,17 @@ constexpr const char* kIconPicture = "gui/common_base/icon/icon_job/jobicon%03d.
 
 inline std::string abilityRowLayout(const Layout& l = Layout())
 {
-    return Layout::script(l.sized("kGUI_Group", "root", 600, 40, "",
-                                  {l.label("TypenameValue"), l.label("NameValue"), l.label("LevelValue"),
-                                   l.button("AbilityDetail")}));
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 600, 40, "",
+        {l.label("TypenameValue"), l.label("NameValue"), l.label("LevelValue"), l.button("AbilityDetail")}));
 }
 
 inline std::vector<std::string> statusFrameNames()
 {
-    return {"AttackDiffFrame",   "MagicAttackDiffFrame",  "HitDiffFrame",       "HitPointDiffFrame",
-            "DefenseDiffFrame",  "MagicDefenseDiffFrame", "AvoidanceDiffFrame", "CriticalDiffFrame",
-            "FireDiffFrame",     "EarthDiffFrame",        "WaterDiffFrame",     "LightDiffFrame",
-            "WindDiffFrame",     "DarkDiffFrame"};
+    return {"AttackDiffFrame",  "MagicAttackDiffFrame",  "HitDiffFrame",       "HitPointDiffFrame",
+            "DefenseDiffFrame", "MagicDefenseDiffFrame", "AvoidanceDiffFrame", "CriticalDiffFrame",
+            "FireDiffFrame",    "EarthDiffFrame",        "WaterDiffFrame",     "LightDiffFrame",
+            "WindDiffFrame",    "DarkDiffFrame"};
 }
 
 inline std::string abilityDetailLayout(const Layout& l = Layout())
@@ -41,10 +41,10 @@ inline std::string abilityDetailLayout(const Layout& l = Layout())
     for (const std::string& name : statusFrameNames()) {
         frames.push_back(l.group(name, {l.label("diffValue")}));
     }
-    return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, "",
-        {l.button("Background"), l.nineSlice("Window", 640, 900), l.scroll("ListScroll", 600, 500),
-         l.group("Status", frames), l.image("JobIcon"), l.label("JobNameValue"), l.button("CloseButton")}));
+    return Layout::script(l.sized("kGUI_Group", "root", 720, 1104, "",
+                                  {l.button("Background"), l.nineSlice("Window", 640, 900),
+                                   l.scroll("ListScroll", 600, 500), l.group("Status", frames),
+                                   l.image("JobIcon"), l.label("JobNameValue"), l.button("CloseButton")}));
 }
 
 inline std::string abilityDetailRowLayout(const Layout& l = Layout())
@@ -67,18 +67,20 @@ inline std::string boardLayout(const Layout& l = Layout())
 
 inline std::string jobDetailLayout(const Layout& l = Layout())
 {
-    return Layout::script(l.sized("kGUI_Group", "root", 640, 900, "",
-                                  {l.nineSlice("Window", 640, 900), l.scroll("AbilityList", 600, 400),
-                                   l.group("EquipmentCategoryIconListFrame"), l.label("JobNameValue"),
-                                   l.button("CloseButton"), l.image("JobIcon"), l.button("ShowJobAbilityButton")}));
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 640, 900, "",
+                {l.nineSlice("Window", 640, 900), l.scroll("AbilityList", 600, 400),
+                 l.group("EquipmentCategoryIconListFrame"), l.label("JobNameValue"), l.button("CloseButton"),
+                 l.image("JobIcon"), l.button("ShowJobAbilityButton")}));
 }
 
 inline std::string changeLayout(const Layout& l = Layout())
 {
-    return Layout::script(l.sized("kGUI_Group", "root", 720, 1104, "",
-                                  {l.button("BackButton"),
-                                   l.sized("kGUI_Group", "TargetBoardFrame", 600, 120, ", position = {60, 940}"),
-                                   l.sized("kGUI_ScrollArea", "ListScroll", 600, 800, ", position = {60, 60}")}));
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 720, 1104, "",
+                {l.button("BackButton"),
+                 l.sized("kGUI_Group", "TargetBoardFrame", 600, 120, ", position = {60, 940}"),
+                 l.sized("kGUI_ScrollArea", "ListScroll", 600, 800, ", position = {60, 60}")}));
 }
 
 inline GmClProto::t_JobChangeInfo job(int id, int level, bool canChange = true,
@@ -134,9 +136,10 @@ inline std::string detailAnswer(int job, const std::vector<int>& levels, std::ui
     unsigned id = 1;
     for (int level : levels) {
         text += std::string(text.size() > 1 ? "," : "") + R"({"abilityid":)" + std::to_string(id++) +
-                R"(,"job":)" + std::to_string(job) + R"(,"typename":"t","name":"Skill)" + std::to_string(level) +
-                R"(","level":)" + std::to_string(level) + R"(,"explain":"Does things","inbattle":)" +
-                (level % 2 == 0 ? "true" : "false") + R"(,"typeiconid":)" + std::to_string(typeIcon) + "}";
+                R"(,"job":)" + std::to_string(job) + R"(,"typename":"t","name":"Skill)" +
+                std::to_string(level) + R"(","level":)" + std::to_string(level) +
+                R"(,"explain":"Does things","inbattle":)" + (level % 2 == 0 ? "true" : "false") +
+                R"(,"typeiconid":)" + std::to_string(typeIcon) + "}";
     }
     return text + "]";
 }
@@ -181,12 +184,13 @@ protected:
         for (int id = 0; id < 8; ++id) {
             char path[64];
             std::snprintf(path, sizeof(path), kIconPicture, id);
-            m_extra.file(path, png(40, 40, engine::Color4B(static_cast<std::uint8_t>(30 * id), 120, 200, 255)));
+            m_extra.file(path,
+                         png(40, 40, engine::Color4B(static_cast<std::uint8_t>(30 * id), 120, 200, 255)));
         }
         startPages();
         GmClProto::t_ObjectParamOne record;
-        record.ulMask = jqv::ObjectParam::kMask_Job | jqv::ObjectParam::kMask_Level | jqv::ObjectParam::kMask_Exp |
-                        jqv::ObjectParam::kMask_NextExp;
+        record.ulMask = jqv::ObjectParam::kMask_Job | jqv::ObjectParam::kMask_Level |
+                        jqv::ObjectParam::kMask_Exp | jqv::ObjectParam::kMask_NextExp;
         record.eJob = 3;
         record.ulLevel = 22;
         record.ulExp = 250;
