@@ -72,7 +72,7 @@ protected:
         return jobs;
     }
 
-    std::shared_ptr<Screen> m_pScreen = cc_make_shared(new Screen());
+    std::shared_ptr<Screen> m_pScreen = cc_make_shared(engine::finishCreate(new Screen(), true));
 };
 
 TEST_F(ChangeJobTest, TheListShowsTheOtherJobsToTakeAndTheOwnJobWithTheOwnValues)
