@@ -8,7 +8,7 @@ namespace jqv {
 EquipmentJobAbilityListAdapter::EquipmentJobAbilityListAdapter(std::shared_ptr<JobAbilityList> pList)
     : m_pList(std::move(pList))
 {
-    // The list outlives no adapter: the callback is cleared with it.
+    // The adapter clears the callback when it goes, so the list never calls into a gone adapter.
     m_pList->setDetailCallback([this](gui::Component*, gui::EventArgs*) {
         if (abilityDetailCallBack) {
             abilityDetailCallBack();
