@@ -53,6 +53,9 @@ PAIRS = [
     ("bench_chat_view", "BM_StampBurstOfNewStamps", "BM_BuildStampIconsFloor", "time", 2),
     ("bench_chat_view", "BM_StampBurstOfKnownStamps", "BM_BuildStampIconsFloor", "time", 1.5),
     ("bench_battle_frame", "BM_BattleFramePopUpsAndDrops", "BM_FrameBudget/manual_time", "time", 0.1),
+    ("bench_job_ability", "BM_AbilityAnswer", "BM_AbilityAnswerFloor", "time", 2),
+    ("bench_job_ability", "BM_AbilityDetailAnswer", "BM_AbilityDetailAnswerFloor", "time", 2),
+    ("bench_job_ability", "BM_ItemStatusEnhancement", "BM_ItemStatusEnhancementFloor", "time", 3),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

@@ -1,6 +1,10 @@
 #include "startup/EquipmentJobs.h"
 
+#include "gui/ScrollArea.h"
 #include "item/job/JobInfoDictionary.h"
+#include "item/job/gui/JobAbilityList.h"
+#include "startup/EquipmentJobAbilityListAdapter.h"
+#include "system/object/CCMakeShared.h"
 
 namespace jqv {
 
@@ -25,6 +29,16 @@ std::optional<EquipmentJobRecord> EquipmentJobs::findJob(int jobID) const
         record.categories.push_back(equipment.category);
     }
     return record;
+}
+
+std::shared_ptr<EquipmentJobAbilityList> EquipmentJobs::createAbilityList(gui::ScrollArea* pArea,
+                                                                          unsigned int rows)
+{
+    std::shared_ptr<JobAbilityList> pList = JobAbilityList::create(cc_make_shared(pArea), rows);
+    if (!pList) {
+        return nullptr;
+    }
+    return std::make_shared<EquipmentJobAbilityListAdapter>(std::move(pList));
 }
 
 } // namespace jqv

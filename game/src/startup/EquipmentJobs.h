@@ -9,6 +9,9 @@ class EquipmentJobs final : public EquipmentJobsPort {
 public:
     bool isAvailable() const override { return true; }
     std::optional<EquipmentJobRecord> findJob(int jobID) const override;
+    // The jobs' own ability list over the area; empty without an area.
+    std::shared_ptr<EquipmentJobAbilityList> createAbilityList(gui::ScrollArea* pArea,
+                                                               unsigned int rows) override;
 };
 
 } // namespace jqv

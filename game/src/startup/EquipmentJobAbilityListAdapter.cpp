@@ -1,0 +1,34 @@
+#include "startup/EquipmentJobAbilityListAdapter.h"
+
+#include "item/job/JobAbilitySrcTable.h"
+#include "item/job/gui/JobAbilityList.h"
+
+namespace jqv {
+
+EquipmentJobAbilityListAdapter::EquipmentJobAbilityListAdapter(std::shared_ptr<JobAbilityList> pList)
+    : m_pList(std::move(pList))
+{
+    // The adapter clears the callback when it goes, so the list never calls into a gone adapter.
+    m_pList->setDetailCallback([this](gui::Component*, gui::EventArgs*) {
+        if (abilityDetailCallBack) {
+            abilityDetailCallBack();
+        }
+    });
+}
+
+EquipmentJobAbilityListAdapter::~EquipmentJobAbilityListAdapter()
+{
+    m_pList->setDetailCallback(nullptr);
+}
+
+void EquipmentJobAbilityListAdapter::setupDisplayAbilities(int job, int level)
+{
+    m_pList->setupDisplayAbilities(JobAbilitySrcTable::find(job), level);
+}
+
+void EquipmentJobAbilityListAdapter::refresh()
+{
+    m_pList->refresh();
+}
+
+} // namespace jqv
