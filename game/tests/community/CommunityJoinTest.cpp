@@ -1,0 +1,244 @@
+#include "community/CommunityJoin.h"
+
+#include "CommunityFixture.h"
+
+#include "gui/ActionFactory.h"
+#include "gui/Button.h"
+#include "gui/Group.h"
+#include "gui/Image9Slice.h"
+#include "gui/LabelTTF.h"
+#include "gui/WindowAttribute.h"
+#include "gui/WindowManager.h"
+#include "system/object/CCMakeShared.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using communitytest::answered;
+using communitytest::CommunityFixture;
+using communitytest::halves;
+using communitytest::kOwnCUID;
+using jqv::CommunityJoin;
+using jqv::CommunityJoinCloseInfo;
+using jqv::CommunityJoinOpenInfo;
+using jqv::gui::WindowManager;
+using testkit::GameProcedureWriter;
+
+const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
+constexpr std::uint64_t kTarget = 0x0000000300000009ull;
+
+constexpr const char* kPopupTexts =
+    R"({"loading_chardetail":"Loading","not_chardetail":"No detail","not_quest_accept":"No quest",
+    "not_clan":"No clan","not_party_skill":"No skill","no_friend_warp_warning":"Friends only"})";
+
+std::string layout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A "char_detail" answer for one character; `extra` is the extra part's "friend" object.
+std::string detail(std::uint64_t cuid, const std::string& name, const std::string& friendship = "{}",
+                   const std::string& profile = "", int partySize = 1)
+{
+    const std::string id = std::to_string(cuid);
+    return R"({"header":{"target":")" + id + R"(","owner":"1"},"body":{"detail":{"cuid":")" + id +
+           R"(","level":45,"job":3,"name":")" + name + R"(","hunterrank":9,"rank":0,"profile":")" + profile +
+           R"(","system_number":1,"playercode":123456789,"party":{"skill":"Guard","leader_cuid":")" + id +
+           R"(","uid":"77","size":)" + std::to_string(partySize) +
+           R"(},"status":{"overall":1234,"hp":1,"atk":2,"def":3,"hit":4,"avoid":5,"critical":6,"magic_atk":7,
+           "magic_def":8,"fire_atk":9,"water_atk":10,"wind_atk":11,"earth_atk":12,"light_atk":13,"dark_atk":14}},
+           "extra":{"clan_name":"","friend":)" +
+           friendship + R"(,"quest":[]}}})";
+}
+
+class CommunityJoinTest : public CommunityFixture {
+protected:
+    CommunityJoinTest()
+    {
+        jqv::gui::ActionFactory::initialize();
+        addTable("community_texts", kPopupTexts);
+    }
+
+    ~CommunityJoinTest() override
+    {
+        WindowManager::terminateAllWindowSync();
+        WindowManager::unlinkToRender();
+        if (m_pWindowRoot) {
+            m_pWindowRoot->removeFromParent();
+        }
+        jqv::gui::ActionFactory::terminate();
+        CommunityJoin::s_isViewFullComment = false;
+    }
+
+    void startPopup(const std::string& popupLayout = "guiCommunityJoin.lua")
+    {
+        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
+        package()
+            .file(CommunityJoin::kLayoutPath, layout(popupLayout))
+            .file("gui/community/detail/frame.png", png(30, 30, white));
+        startCommunity();
+        m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
+        WindowManager::linkToRender(m_pWindowRoot);
+    }
+
+    // Opens the popup and waits for its detail answer.
+    std::shared_ptr<CommunityJoin> open(std::uint64_t target, int kind = 0, int mask = 0)
+    {
+        CommunityJoinOpenInfo* pInfo = CommunityJoinOpenInfo::create(kind, target, mask);
+        pInfo->m_closeCallback = [this](CommunityJoinCloseInfo* pClose) {
+            m_closed.push_back({pClose->m_targetCUID, pClose->m_isFriend, pClose->m_isDetailLoaded});
+        };
+        CommunityJoin::createOrOpen(kRect, pInfo);
+        harness().step(2);
+        std::shared_ptr<CommunityJoin> pPopup = WindowManager::searchWindow<CommunityJoin>();
+        if (pPopup) {
+            runUntil(
+                [&] { return pPopup->isDetailLoaded() || label(*pPopup, "labelLoading") == "No detail"; });
+        }
+        return pPopup;
+    }
+
+    static std::string label(const CommunityJoin& popup, const std::string& name)
+    {
+        auto* pLabel = popup.getRoot()->findChildComponentByName<jqv::gui::Label>(name);
+        return pLabel ? pLabel->getText() : "<none>";
+    }
+
+    static jqv::gui::Button* button(const CommunityJoin& popup, const std::string& name)
+    {
+        return popup.getRoot()->findChildComponentByName<jqv::gui::Button>(name);
+    }
+
+    // "+" visible and touchable, "-" visible and untouchable, "x" hidden.
+    static std::string state(const CommunityJoin& popup, const std::string& name)
+    {
+        const jqv::gui::Button* pButton = button(popup, name);
+        if (!pButton->isVisible()) {
+            return "x";
+        }
+        return pButton->isTouchEnabled() ? "+" : "-";
+    }
+
+    static std::string buttonRow(const CommunityJoin& popup)
+    {
+        std::string row;
+        for (const char* pName :
+             {"btnWarp", "btnParty", "btnChat", "btnDetail", "btnFriendEntry", "btnFriendRemove",
+              "btnFavoriteEntry", "btnFavoriteRemove", "btnNGAppend", "btnInviteToGroupChat"}) {
+            row += state(popup, pName);
+        }
+        return row;
+    }
+
+    struct Closed {
+        std::uint64_t target;
+        bool isFriend;
+        bool isDetailLoaded;
+    };
+
+    std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
+    std::vector<Closed> m_closed;
+};
+
+TEST_F(CommunityJoinTest, ALayoutWithoutACloseButtonOpensNothing)
+{
+    startPopup("guiCommunityJoin_noClose.lua");
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    EXPECT_EQ(open(kTarget), nullptr);
+}
+
+TEST_F(CommunityJoinTest, TheDetailFillsTheTextsAndAsksForTheTargetOnBehalfOfTheOwnCharacter)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", "{}", "hello there")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(pPopup->isDetailLoaded());
+    const auto requests = m_web.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().method, "GET");
+    EXPECT_NE(requests.front().target.find("owner=" + std::to_string(kOwnCUID)), std::string::npos);
+    EXPECT_NE(requests.front().target.find("target=" + std::to_string(kTarget)), std::string::npos);
+    EXPECT_EQ(label(*pPopup, "labelName"), "Mio");
+    EXPECT_EQ(label(*pPopup, "labelLevel"), "45");
+    EXPECT_EQ(label(*pPopup, "labelClan"), "No clan");
+    EXPECT_EQ(label(*pPopup, "labelQuest"), "No quest");
+    EXPECT_EQ(label(*pPopup, "labelOverallpower"), "1234");
+    EXPECT_EQ(label(*pPopup, "labelAttack"), "2");
+    EXPECT_EQ(label(*pPopup, "labelDark"), "14");
+    EXPECT_EQ(label(*pPopup, "labelPartySkillName"), "No skill");
+    EXPECT_EQ(label(*pPopup, "labelCommentShort"), "hello there");
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    EXPECT_TRUE(pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>("groupInfo")->isVisible());
+    EXPECT_FALSE(pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>("groupLoading")->isVisible());
+}
+
+TEST_F(CommunityJoinTest, AFailedDetailShowsItsMessageAndFreesTheCloseButton)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(404, "{}"));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(pPopup->isDetailLoaded());
+    EXPECT_EQ(label(*pPopup, "labelLoading"), "No detail");
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    tapOn(button(*pPopup, "btnClose"));
+    ASSERT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+    ASSERT_EQ(m_closed.size(), 1u);
+    EXPECT_EQ(m_closed[0].target, kTarget);
+    EXPECT_FALSE(m_closed[0].isDetailLoaded);
+}
+
+struct ButtonCase {
+    const char* what;
+    std::uint64_t target;
+    const char* friendship;
+    int kind;
+    int mask;
+    bool blackListed;
+    // warp party chat detail friend+ friend- fav+ fav- NG invite
+    const char* row;
+};
+
+TEST_F(CommunityJoinTest, TheButtonsFollowTheRelationTheBlackListAndTheMask)
+{
+    const ButtonCase cases[] = {
+        {"friend", kTarget, R"({"favorite":0})", 0, 0, false, "-+++x++xx+"},
+        {"own", kOwnCUID, "{}", 0, 0, false, "---+--xxx-"},
+        {"black-listed stranger", kTarget, "{}", 0, 0, true, "-+++--xx-+"},
+        {"stranger, warp masked", kTarget, "{}", 0, 0x01, false, "-++++xxx++"},
+        {"stranger, party masked", kTarget, "{}", 0, 0x04, false, "--+++xxx++"},
+        {"friend, removal masked", kTarget, R"({"favorite":1})", 0, 0x20, false, "-+++x-x+x+"},
+        {"stranger, invitation masked", kTarget, "{}", 0, 0x40, false, "-++++xxx+-"},
+        {"ranking, everything masked", kTarget, "{}", 5, 0x7f, false, "xxxxxxxxxx"},
+    };
+    startPopup();
+    logIn();
+    for (const ButtonCase& c : cases) {
+        jqv::BlackListMgr::getInstance()->terminate();
+        jqv::BlackListMgr::getInstance()->initialize();
+        if (c.blackListed) {
+            GameProcedureWriter writer(communitytest::kBlackListHave);
+            writer.u32(1).i32(halves(c.target).first).i32(halves(c.target).second).text("Mio");
+            send(writer);
+            ASSERT_TRUE(runUntil([&] { return jqv::BlackListMgr::getInstance()->isExist(c.target); }));
+        }
+        m_web.answer("/api/char_detail", answered(200, detail(c.target, "Mio", c.friendship)));
+        const auto pPopup = open(c.target, c.kind, c.mask);
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        ASSERT_TRUE(pPopup->isDetailLoaded()) << c.what;
+        EXPECT_EQ(buttonRow(*pPopup), c.row) << c.what;
+        WindowManager::terminateAllWindowSync();
+    }
+}
+
+} // namespace
