@@ -266,6 +266,7 @@ void CommunityJoin::reqCharDetail()
         {"owner", community::toDecimal(pOwn ? pOwn->getLoginCUID() : 0)},
         {"target", community::toDecimal(m_targetCUID)}};
     const unsigned int serial = ++m_detailSerial;
+    m_isDetailLoaded = false;
     std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
     const auto answer = [pKept, serial](int status, const std::string& body) {
         pKept->answerCharDetail(serial, status, body);

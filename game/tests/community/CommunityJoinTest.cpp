@@ -32,6 +32,17 @@ using testkit::GameProcedureWriter;
 
 const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
 constexpr std::uint64_t kTarget = 0x0000000300000009ull;
+constexpr std::uint64_t kOtherTarget = 0x000000040000000bull;
+constexpr std::uint32_t kFriendAddReq = 0x3533fc6d;
+constexpr std::uint32_t kFriendDeleteReq = 0x9152fd13;
+constexpr std::uint32_t kFavoriteRegisterReq = 0x7f0f6ab5;
+constexpr std::uint32_t kFavoriteUnregisterReq = 0xcdaad95c;
+constexpr std::uint32_t kFriendAddResponse = 0x211962ea;
+constexpr std::uint32_t kFriendDeleteResponse = 0x7a9e6e9a;
+constexpr std::uint32_t kFavoriteRegisterResponse = 0xa629da91;
+constexpr std::uint32_t kFavoriteUnregisterResponse = 0x2a5472d2;
+// The answer deadline in frames of the harness.
+constexpr int kDeadlineFrames = 900;
 
 constexpr const char* kPopupTexts =
     R"({"loading_chardetail":"Loading","not_chardetail":"No detail","not_quest_accept":"No quest",
@@ -239,6 +250,192 @@ TEST_F(CommunityJoinTest, TheButtonsFollowTheRelationTheBlackListAndTheMask)
         EXPECT_EQ(buttonRow(*pPopup), c.row) << c.what;
         WindowManager::terminateAllWindowSync();
     }
+}
+
+struct RequestCase {
+    const char* what;
+    const char* friendship;
+    const char* button;
+    std::uint32_t request;
+    std::uint32_t answer;
+    bool isFriendAfter;
+    bool isFavoriteAfter;
+    const char* rowAfter;
+};
+
+TEST_F(CommunityJoinTest, EachPressSendsOneRequestThatHoldsTheCloseButtonUntilItsAnswer)
+{
+    const RequestCase cases[] = {
+        {"friend add", "{}", "btnFriendEntry", kFriendAddReq, kFriendAddResponse, true, false, "-+++x++xx+"},
+        {"friend delete", R"({"favorite":1})", "btnFriendRemove", kFriendDeleteReq, kFriendDeleteResponse,
+         false, false, "-++++xxx++"},
+        {"favourite register", R"({"favorite":0})", "btnFavoriteEntry", kFavoriteRegisterReq,
+         kFavoriteRegisterResponse, true, true, "-+++x+x+x+"},
+        {"favourite unregister", R"({"favorite":1})", "btnFavoriteRemove", kFavoriteUnregisterReq,
+         kFavoriteUnregisterResponse, true, false, "-+++x++xx+"},
+    };
+    startPopup();
+    logIn();
+    for (const RequestCase& c : cases) {
+        m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", c.friendship)));
+        const auto pPopup = open(kTarget);
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        const std::size_t before = received(c.request).size();
+        tapOn(button(*pPopup, c.button));
+        harness().step();
+        tapOn(button(*pPopup, c.button));
+        harness().step();
+        ASSERT_TRUE(waitFor(c.request, before + 1)) << c.what;
+        harness().step(5);
+        const auto sent = received(c.request);
+        ASSERT_EQ(sent.size(), before + 1) << c.what;
+        auto bytes = sent.back();
+        EXPECT_EQ(bytes.i32(), halves(kTarget).first) << c.what;
+        EXPECT_EQ(bytes.i32(), halves(kTarget).second) << c.what;
+
+        tapOn(button(*pPopup, "btnClose"));
+        harness().step(30);
+        EXPECT_NE(WindowManager::searchWindow<CommunityJoin>(), nullptr) << c.what;
+
+        send(GameProcedureWriter(c.answer).i32(1));
+        ASSERT_TRUE(runUntil([&] {
+            return !pPopup->isFriendRequesting() && !pPopup->isFavoriteRequesting();
+        })) << c.what;
+        EXPECT_EQ(pPopup->isFriend(), c.isFriendAfter) << c.what;
+        EXPECT_EQ(pPopup->isFavorite(), c.isFavoriteAfter) << c.what;
+        EXPECT_EQ(buttonRow(*pPopup), c.rowAfter) << c.what;
+        tapOn(button(*pPopup, "btnClose"));
+        ASSERT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }))
+            << c.what;
+    }
+    ASSERT_EQ(m_closed.size(), 4u);
+    EXPECT_TRUE(m_closed[0].isFriend);
+    EXPECT_FALSE(m_closed[1].isFriend);
+}
+
+TEST_F(CommunityJoinTest, ARefusedFriendAddKeepsTheRelationAndTheBlackListAppendSendsTheName)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnFriendEntry"));
+    ASSERT_TRUE(waitFor(kFriendAddReq, 1));
+    send(GameProcedureWriter(kFriendAddResponse).i32(2));
+    ASSERT_TRUE(runUntil([&] { return !pPopup->isFriendRequesting(); }));
+    EXPECT_FALSE(pPopup->isFriend());
+    EXPECT_EQ(state(*pPopup, "btnFriendEntry"), "+");
+
+    tapOn(button(*pPopup, "btnNGAppend"));
+    harness().step();
+    tapOn(button(*pPopup, "btnNGAppend"));
+    ASSERT_TRUE(waitFor(communitytest::kBlackListAppendReq, 1));
+    harness().step(5);
+    ASSERT_EQ(received(communitytest::kBlackListAppendReq).size(), 1u);
+    auto append = received(communitytest::kBlackListAppendReq).front();
+    EXPECT_EQ(append.i32(), halves(kTarget).first);
+    EXPECT_EQ(append.i32(), halves(kTarget).second);
+    EXPECT_EQ(append.text(), "Mio");
+    EXPECT_TRUE(pPopup->isBlackListRequesting());
+    send(GameProcedureWriter(communitytest::kBlackListAppendResponse)
+             .i32(1)
+             .i32(halves(kTarget).first)
+             .i32(halves(kTarget).second)
+             .text("Mio"));
+    ASSERT_TRUE(runUntil([&] { return !pPopup->isBlackListRequesting(); }));
+    EXPECT_EQ(state(*pPopup, "btnNGAppend"), "-");
+}
+
+TEST_F(CommunityJoinTest, AnUnansweredFriendAddEndsAtTheDeadlineAndItsLateAnswerIsDropped)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnFriendEntry"));
+    ASSERT_TRUE(waitFor(kFriendAddReq, 1));
+    harness().step(kDeadlineFrames - 60);
+    EXPECT_TRUE(pPopup->isFriendRequesting());
+    harness().step(61);
+    EXPECT_FALSE(pPopup->isFriendRequesting());
+    EXPECT_EQ(state(*pPopup, "btnFriendEntry"), "+");
+    send(GameProcedureWriter(kFriendAddResponse).i32(1));
+    harness().step(30);
+    EXPECT_FALSE(pPopup->isFriend());
+    tapOn(button(*pPopup, "btnClose"));
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+}
+
+TEST_F(CommunityJoinTest, TheBackKeyClosesWhileARequestWaits)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnFriendEntry"));
+    ASSERT_TRUE(waitFor(kFriendAddReq, 1));
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pPopup->onKeypadClicked(&back);
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+    ASSERT_EQ(m_closed.size(), 1u);
+    EXPECT_TRUE(m_closed[0].isDetailLoaded);
+}
+
+TEST_F(CommunityJoinTest, ARetargetedPopupKeepsTheNewestDetailWhenTheOlderAnswersLast)
+{
+    startPopup();
+    m_web.answerWith("/api/char_detail", [](const testkit::HttpRecordedRequest& request) {
+        const bool older = request.target.find("target=" + std::to_string(kTarget)) != std::string::npos;
+        testkit::HttpAnswer answer =
+            answered(200, older ? detail(kTarget, "Older") : detail(kOtherTarget, "Newer"));
+        answer.delay = std::chrono::milliseconds(older ? 300 : 0);
+        return answer;
+    });
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget));
+    harness().step(2);
+    const auto pPopup = WindowManager::searchWindow<CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kOtherTarget));
+    ASSERT_TRUE(runUntil([&] { return pPopup->isDetailLoaded(); }));
+    EXPECT_EQ(label(*pPopup, "labelName"), "Newer");
+    ASSERT_TRUE(runUntil([&] { return m_web.requests().size() == 2; }));
+    harness().runUntil([] { return false; }, 60, std::chrono::milliseconds(600));
+    EXPECT_EQ(label(*pPopup, "labelName"), "Newer");
+    EXPECT_EQ(pPopup->getTargetCUID(), kOtherTarget);
+}
+
+TEST_F(CommunityJoinTest, TheCommentSwitchChangesTheHeightAndTheMarginsAndIsHiddenWithoutAComment)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", "{}", "long words")));
+    auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    const auto* pRoot = pPopup->getRoot();
+    const auto* pComment = pRoot->findChildComponentByName<jqv::gui::Group>("groupComment");
+    const auto* pStatus = pRoot->findChildComponentByName<jqv::gui::Image9Slice>("imageStatusParam");
+    const auto* pLine = pRoot->findChildComponentByName<jqv::gui::Image9Slice>("imageLine2");
+    EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f - 53.0f);
+    EXPECT_FLOAT_EQ(pStatus->getAnchorRect().top, 300.0f - 70.0f);
+    EXPECT_FLOAT_EQ(pLine->getAnchorRect().top, 560.0f - 60.0f);
+    EXPECT_TRUE(button(*pPopup, "buttonSwitchComment")->isVisible());
+    tapOn(button(*pPopup, "buttonSwitchComment"));
+    harness().step();
+    EXPECT_TRUE(CommunityJoin::s_isViewFullComment);
+    EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f);
+    EXPECT_FLOAT_EQ(pStatus->getAnchorRect().top, 300.0f);
+    EXPECT_FLOAT_EQ(pLine->getAnchorRect().top, 560.0f);
+    EXPECT_TRUE(pRoot->findChildComponentByName<jqv::gui::Label>("labelCommentFull")->isVisible());
+    EXPECT_FALSE(pRoot->findChildComponentByName<jqv::gui::Group>("groupStatusElement")->isVisible());
+
+    m_web.answer("/api/char_detail", answered(200, detail(kOtherTarget, "Quiet")));
+    pPopup = open(kOtherTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(button(*pPopup, "buttonSwitchComment")->isVisible());
+    EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f - 53.0f);
+    EXPECT_TRUE(pRoot->findChildComponentByName<jqv::gui::Label>("labelCommentShort")->isVisible());
 }
 
 } // namespace
