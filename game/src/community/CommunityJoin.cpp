@@ -11,6 +11,8 @@
 #include "community/model/FriendManager.h"
 #include "community/model/PartyInfo.h"
 #include "community/model/PartyManager.h"
+#include "field/mercenary/MercenaryListBody.h"
+#include "field/mercenary/MercenarySelect.h"
 #include "flash/color/JQVColor.h"
 #include "flash/sprite/Sprite.h"
 #include "gui/ActionFactory.h"
@@ -26,21 +28,29 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
+#include "hud/NotifyWindow.h"
 #include "hud/VoyageMgr.h"
+#include "hud/port/FeatureWindowsPort.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceiveEventType.h"
+#include "network/quest/CommunityQuestWarp_Response.h"
+#include "network/quest/QuestAcceptResponse.h"
+#include "network/quest/QuestRetireResponse.h"
 #include "network/shop/CommunityFriendRegister_Response.h"
 #include "network/shop/CommunityFriendUnRegister_Response.h"
 #include "network/social/CommunityFriendAdd_Response.h"
 #include "network/social/CommunityFriendDelete_Response.h"
 #include "network/webapi/WebApi.h"
 #include "platform/android/appsflyer/AppsFlyer.h"
+#include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
+#include "quest/gui/board/QuestAccept.h"
 #include "system/localize/LocalizeText.h"
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
@@ -53,6 +63,7 @@
 
 #include "common/json11/Json.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -62,8 +73,28 @@ namespace jqv {
 namespace {
 
 constexpr const char* kDetailDeadlineKey = "communityJoinDetailDeadline";
+constexpr const char* kQuestDataDeadlineKey = "communityJoinQuestDataDeadline";
 constexpr int kDirectChatCloseAllMode = 8;
 constexpr int kResultSuccess = 1;
+constexpr const char* kWarpDeadlineKey = "communityJoinWarpDeadline";
+constexpr int kAcceptRequestKindCommunity = 2;
+constexpr int kAcceptResultRefused = 2;
+constexpr int kAcceptFlagNoNotice = 2;
+
+// The list kind as the protocol's relation: friend, clan, party and area keep their numbers.
+GmClProto::e_CommunityRelationKind getCommunityRelation(int communityType)
+{
+    const bool related = communityType >= CommunityJoinOpenInfo::kCommunityType_Friend &&
+                         communityType <= CommunityJoinOpenInfo::kCommunityType_Area;
+    return GmClProto::e_CommunityRelationKind(related ? communityType : 0);
+}
+
+NotifyWindow::Parameter notice(NotifyWindow::NotifyWindowButtonType buttons)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.buttonType = buttons;
+    return parameter;
+}
 
 std::string communityText(const std::string& key)
 {
@@ -326,10 +357,14 @@ void CommunityJoin::callbackCharDetail(int status, const std::string& body)
         updateView();
         return;
     }
-    m_isWaitingQuestData = true;
     if (!QuestManager::getInstance().sendQuestInfo({quests.front().m_questID})) {
-        recvQuestData();
+        updateView();
+        return;
     }
+    m_isWaitingQuestData = true;
+    // Quest data that never comes leaves the quest unnamed rather than the popup loading.
+    engine::Director::getInstance().getScheduler().scheduleOnce(
+        [this](float) { recvQuestData(); }, this, community::kAnswerDeadlineSeconds, kQuestDataDeadlineKey);
 }
 
 void CommunityJoin::recvQuestData()
@@ -338,6 +373,7 @@ void CommunityJoin::recvQuestData()
         return;
     }
     m_isWaitingQuestData = false;
+    engine::Director::getInstance().getScheduler().unschedule(kQuestDataDeadlineKey, this);
     updateView();
 }
 
@@ -625,7 +661,7 @@ bool CommunityJoin::finishRequest(Request request)
 
 bool CommunityJoin::isRequesting() const
 {
-    return m_isFriendRequesting || m_isFavoriteRequesting || m_isBlackListRequesting;
+    return m_isFriendRequesting || m_isFavoriteRequesting || m_isBlackListRequesting || m_isWarpRequesting;
 }
 
 void CommunityJoin::onEnter()
@@ -651,6 +687,12 @@ void CommunityJoin::registerHandlers()
     for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList}) {
         events[type].addEventListener(this, [this](engine::Ref*) { recvQuestData(); });
     }
+    events[kQuestEventCommunityQuestWarp].addEventListener(
+        this, [this](engine::Ref* pObject) { recvCommunityQuestWarpResponse(pObject); });
+    events[kQuestEventRetire].addEventListener(
+        this, [this](engine::Ref* pObject) { recvCommunityWarpQuestRetireResponse(pObject); });
+    events[kQuestEventAccept].addEventListener(
+        this, [this](engine::Ref* pObject) { recvCommunityQuestAcceptResponse(pObject); });
     const std::pair<ReceiveEventType, void (CommunityJoin::*)(NetworkObject*)> answers[] = {
         {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response, &CommunityJoin::recvFriendAdd},
         {ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response, &CommunityJoin::recvFriendDelete},
@@ -665,6 +707,7 @@ void CommunityJoin::registerHandlers()
             this, [this, member = member](NetworkObject* pObject) { (this->*member)(pObject); });
     }
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
@@ -683,7 +726,8 @@ void CommunityJoin::registerHandlers()
 
 void CommunityJoin::unregisterHandlers()
 {
-    for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList}) {
+    for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList,
+                                      kQuestEventCommunityQuestWarp, kQuestEventRetire, kQuestEventAccept}) {
         QuestManager::event[type].removeEventListener(this);
     }
     for (const ReceiveEventType type : {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
@@ -695,6 +739,7 @@ void CommunityJoin::unregisterHandlers()
         NetworkManager::event[type].removeEventListener(this);
     }
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
@@ -907,6 +952,225 @@ void CommunityJoin::callbackCloseAct()
     }
     releaseCommunityJoin();
     gui::WindowManager::closeWindow(cc_make_shared(this));
+}
+
+void CommunityJoin::callbackBtnWarp(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    if (m_isWarpRequesting) {
+        return;
+    }
+    if (!m_isFriend) {
+        NotifyWindow::PopUpMessage(communityText("no_friend_warp_warning"),
+                                   notice(NotifyWindow::kButtonType_OK), nullptr);
+        return;
+    }
+    btnTouchEnabled(m_pBtnWarp, false, kBtnKind_Warp);
+    const QuestOne* pActive = QuestManager::getInstance().getActiveQuestOne();
+    if (!pActive) {
+        startWarpAcceptance();
+        return;
+    }
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    const int activeID = pActive->getQuestID();
+    const bool shared = std::any_of(quests.begin(), quests.end(),
+                                    [activeID](const auto& quest) { return quest.m_questID == activeID; });
+    if (!shared) {
+        NotifyWindow::PopUpMessage(
+            communityText("quest_warp_retire_warning"), notice(NotifyWindow::kButtonType_YesNo),
+            [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction action) {
+                pKept->callbackBtnWarpRetire(action);
+            });
+        return;
+    }
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (!pContract) {
+        return;
+    }
+    pContract->C_GMCL_COMMUNITY_QUEST_WARP_REQ(activeID, community::toCUID(m_targetCUID),
+                                               getCommunityRelation(m_communityType));
+    startWarpRequest();
+}
+
+void CommunityJoin::startWarpAcceptance()
+{
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    if (quests.empty()) {
+        return;
+    }
+    const int questID = quests.front().m_questID;
+    const std::shared_ptr<QuestSrcOne> pSrc = QuestSrcManager::getInstance().getSrcOne(questID);
+    if (!pSrc) {
+        return;
+    }
+    if (QuestIssueManager::getInstance().getIssueByID(questID)) {
+        if (!pSrc->getSkipMercenarySelect()) {
+            auto pParam = std::make_shared<MercenarySelect::CreateParam>();
+            pParam->rect = DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect()
+                                                           : getLayoutRect();
+            pParam->questID = questID;
+            std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+            pParam->onSelect = [pKept](const MercenaryListBody& body) {
+                pKept->callbackBtnMercenaryItem(body);
+            };
+            pParam->onCancel = [pKept] { pKept->callbackBtnMercenaryClose(); };
+            MercenarySelect::createOrOpen(pParam);
+        } else if (NetworkManager::getGmCl()) {
+            openQuestAccept(questID, MercenaryListBody());
+        }
+        return;
+    }
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (!pContract) {
+        return;
+    }
+    setPopupTouchable(false);
+    const bool sent = QuestManager::getInstance().sendQuestAccept(
+        kAcceptRequestKindCommunity, GmClProto::t_QuestIssueUID(), GmClProto::t_FieldUID(),
+        GmClProto::t_SelectMercenaryInfo(), questID, community::toCUID(m_targetCUID),
+        GmClProto::e_CommunityRelationKind(0), 0, 0, {});
+    if (!sent) {
+        setPopupTouchable(true);
+        setupBtnWarp();
+        return;
+    }
+    startWarpRequest();
+}
+
+void CommunityJoin::openQuestAccept(int questID, const MercenaryListBody& mercenary)
+{
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    QuestAccept::createOrOpen(std::make_shared<QuestAccept::CreateParam>(
+        getLayoutRect(), questID, QuestAccept::kViewMode_Community, community::toCUID(m_targetCUID),
+        getCommunityRelation(m_communityType), [pKept] { pKept->callbackAcceptClose(); }, nullptr,
+        mercenary));
+}
+
+void CommunityJoin::callbackBtnWarpRetire(int action)
+{
+    if (action == NotifyWindow::kButtonAction_Yes) {
+        if (QuestManager::getInstance().sendQuestRetire()) {
+            startWarpRequest();
+        } else {
+            btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+        }
+    } else if (action == NotifyWindow::kButtonAction_No) {
+        btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+    }
+}
+
+void CommunityJoin::callbackBtnMercenaryItem(const MercenaryListBody& mercenary)
+{
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    if (!quests.empty()) {
+        openQuestAccept(quests.front().m_questID, mercenary);
+    }
+}
+
+void CommunityJoin::callbackBtnMercenaryClose()
+{
+    btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+}
+
+void CommunityJoin::callbackAcceptClose()
+{
+    btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+}
+
+void CommunityJoin::startWarpRequest()
+{
+    m_isWarpRequesting = true;
+    // Without an answer the wait ends as a failure: touch, colour and the warp button come back.
+    engine::Director::getInstance().getScheduler().scheduleOnce(
+        [this](float) {
+            finishWarpRequest();
+            setPopupTouchable(true);
+        },
+        this, community::kAnswerDeadlineSeconds, kWarpDeadlineKey);
+}
+
+void CommunityJoin::finishWarpRequest()
+{
+    engine::Director::getInstance().getScheduler().unschedule(kWarpDeadlineKey, this);
+    m_isWarpRequesting = false;
+    setupBtnWarp();
+}
+
+void CommunityJoin::closeWithBoard()
+{
+    closeUI();
+    FeaturePorts::get<FeatureWindowsPort>().closeWindow(FeatureWindow::CommunityBoard);
+}
+
+void CommunityJoin::setPopupTouchable(bool touchable)
+{
+    setTouchEnabledForChildlen(touchable);
+    setColor(touchable ? JQVColor::kDefaultColor : JQVColor::getColor("gray"));
+}
+
+void CommunityJoin::recvCommunityQuestWarpResponse(engine::Ref* pObject)
+{
+    if (!m_isWarpRequesting) {
+        return;
+    }
+    finishWarpRequest();
+    auto* pAnswer = dynamic_cast<CommunityQuestWarp_Response*>(pObject);
+    if (pAnswer && pAnswer->result == kResultSuccess) {
+        closeWithBoard();
+    }
+}
+
+void CommunityJoin::recvCommunityWarpQuestRetireResponse(engine::Ref* pObject)
+{
+    auto* pAnswer = dynamic_cast<QuestRetireResponse*>(pObject);
+    const GmClProto::t_QuestUID& active = QuestManager::getInstance().getActiveQuestUID();
+    if (pAnswer && pAnswer->result == kResultSuccess && pAnswer->uid.high == active.high &&
+        pAnswer->uid.low == active.low) {
+        closeWithBoard();
+        return;
+    }
+    callbackLoadTextQuestRetireError();
+}
+
+void CommunityJoin::callbackLoadTextQuestRetireError()
+{
+    NotifyWindow::PopUpMessage(LocalizeText::get("quest_texts", "quest_retire_error.failure").string_value(),
+                               notice(NotifyWindow::kButtonType_OK),
+                               [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction) {
+                                   pKept->callbackBtnRetireError();
+                               });
+}
+
+void CommunityJoin::callbackBtnRetireError()
+{
+    engine::Director::getInstance().getScheduler().unschedule(kWarpDeadlineKey, this);
+    m_isWarpRequesting = false;
+    btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+}
+
+void CommunityJoin::recvCommunityQuestAcceptResponse(engine::Ref* pObject)
+{
+    setPopupTouchable(true);
+    auto* pAnswer = dynamic_cast<QuestAcceptResponse*>(pObject);
+    if (!pAnswer || pAnswer->request_kind != kAcceptResultRefused ||
+        (pAnswer->result_bit & kAcceptFlagNoNotice) != 0) {
+        return;
+    }
+    std::string text;
+    for (const auto& line : pAnswer->result_message.get()) {
+        text += std::string(line.data.c_str()) + "\n";
+    }
+    NotifyWindow::PopUpMessage(text, notice(NotifyWindow::kButtonType_OK),
+                               [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction) {
+                                   pKept->callbackBtnQuestAcceptError();
+                               });
+}
+
+void CommunityJoin::callbackBtnQuestAcceptError()
+{
+    finishWarpRequest();
+    if (std::shared_ptr<QuestAccept> pAccept = gui::WindowManager::searchWindow<QuestAccept>()) {
+        pAccept->callbackBtnAcceptError();
+    }
 }
 
 } // namespace jqv

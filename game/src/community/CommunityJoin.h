@@ -22,6 +22,7 @@ class Label;
 
 namespace jqv {
 
+class MercenaryListBody;
 class NetworkObject;
 
 // The popup of one character opened from every list: its detail from the community web API and the
@@ -90,6 +91,7 @@ public:
     bool isFriendRequesting() const { return m_isFriendRequesting; }
     bool isFavoriteRequesting() const { return m_isFavoriteRequesting; }
     bool isBlackListRequesting() const { return m_isBlackListRequesting; }
+    bool isWarpRequesting() const { return m_isWarpRequesting; }
     const CommunityCharInfo& getCharInfo() const { return m_charInfo; }
     gui::Component* getRoot() const { return m_pRoot.get(); }
 
@@ -142,6 +144,23 @@ private:
     void callbackBtnChat(gui::Component* pSender, gui::EventArgs* pArgs);
     void callbackBtnDetail(gui::Component* pSender, gui::EventArgs* pArgs);
     void callbackBtnSwitchComment(gui::Component* pSender, gui::EventArgs* pArgs);
+    void callbackBtnWarp(gui::Component* pSender, gui::EventArgs* pArgs);
+    void startWarpAcceptance();
+    void callbackBtnWarpRetire(int action);
+    void callbackBtnMercenaryItem(const MercenaryListBody& mercenary);
+    void callbackBtnMercenaryClose();
+    void callbackAcceptClose();
+    void openQuestAccept(int questID, const MercenaryListBody& mercenary);
+    void recvCommunityQuestWarpResponse(engine::Ref* pObject);
+    void recvCommunityWarpQuestRetireResponse(engine::Ref* pObject);
+    void recvCommunityQuestAcceptResponse(engine::Ref* pObject);
+    void callbackLoadTextQuestRetireError();
+    void callbackBtnRetireError();
+    void callbackBtnQuestAcceptError();
+    void startWarpRequest();
+    void finishWarpRequest();
+    void closeWithBoard();
+    void setPopupTouchable(bool touchable);
     void recvFriendAdd(NetworkObject* pObject);
     void recvFriendDelete(NetworkObject* pObject);
     void recvFavoriteRegister(NetworkObject* pObject);
@@ -211,6 +230,8 @@ private:
     bool m_isFriendRequesting = false;
     bool m_isFavoriteRequesting = false;
     bool m_isBlackListRequesting = false;
+    // A warp, a retirement or the acceptance the warp started is under way.
+    bool m_isWarpRequesting = false;
     bool m_isWaitingQuestData = false;
     // Raised by every detail request and by its answer or deadline: only the newest counts, once.
     unsigned int m_detailSerial = 0;

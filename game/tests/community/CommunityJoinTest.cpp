@@ -46,7 +46,8 @@ constexpr int kDeadlineFrames = 900;
 
 constexpr const char* kPopupTexts =
     R"({"loading_chardetail":"Loading","not_chardetail":"No detail","not_quest_accept":"No quest",
-    "not_clan":"No clan","not_party_skill":"No skill","no_friend_warp_warning":"Friends only"})";
+    "not_clan":"No clan","not_party_skill":"No skill","no_friend_warp_warning":"Friends only",
+    "quest_warp_retire_warning":"Retire first?"})";
 
 std::string layout(const std::string& name)
 {
@@ -58,7 +59,7 @@ std::string layout(const std::string& name)
 
 // A "char_detail" answer for one character; `extra` is the extra part's "friend" object.
 std::string detail(std::uint64_t cuid, const std::string& name, const std::string& friendship = "{}",
-                   const std::string& profile = "", int partySize = 1)
+                   const std::string& profile = "", int partySize = 1, const std::string& quests = "[]")
 {
     const std::string id = std::to_string(cuid);
     return R"({"header":{"target":")" + id + R"(","owner":"1"},"body":{"detail":{"cuid":")" + id +
@@ -68,7 +69,7 @@ std::string detail(std::uint64_t cuid, const std::string& name, const std::strin
            R"(},"status":{"overall":1234,"hp":1,"atk":2,"def":3,"hit":4,"avoid":5,"critical":6,"magic_atk":7,
            "magic_def":8,"fire_atk":9,"water_atk":10,"wind_atk":11,"earth_atk":12,"light_atk":13,"dark_atk":14}},
            "extra":{"clan_name":"","friend":)" +
-           friendship + R"(,"quest":[]}}})";
+           friendship + R"(,"quest":)" + quests + "}}}";
 }
 
 class CommunityJoinTest : public CommunityFixture {
@@ -436,6 +437,48 @@ TEST_F(CommunityJoinTest, TheCommentSwitchChangesTheHeightAndTheMarginsAndIsHidd
     EXPECT_FALSE(button(*pPopup, "buttonSwitchComment")->isVisible());
     EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f - 53.0f);
     EXPECT_TRUE(pRoot->findChildComponentByName<jqv::gui::Label>("labelCommentShort")->isVisible());
+}
+
+TEST_F(CommunityJoinTest, TheWarpWarnsAStrangerAndStopsForAQuestWithoutSourceData)
+{
+    startPopup();
+    const std::string quests = R"([{"issueduid":"5","id":70},{"issueduid":"6","id":71}])";
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", "{}", "", 1, quests)));
+    auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_EQ(state(*pPopup, "btnWarp"), "+");
+    tapOn(button(*pPopup, "btnWarp"));
+    harness().step(2);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Friends only"});
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    clearNotices();
+
+    m_web.answer("/api/char_detail",
+                 answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, quests)));
+    pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnWarp"));
+    harness().step(2);
+    EXPECT_TRUE(notices().empty());
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "-");
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    tapOn(button(*pPopup, "btnClose"));
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+}
+
+TEST_F(CommunityJoinTest, UnansweredQuestDataEndsTheLoadingAtTheDeadline)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail",
+                 answered(200, detail(kTarget, "Mio", "{}", "", 1, R"([{"issueduid":"5","id":70}])")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(button(*pPopup, "btnClose")->isTouchEnabled());
+    harness().step(kDeadlineFrames + 1);
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    EXPECT_EQ(label(*pPopup, "labelQuest"), "No quest");
 }
 
 } // namespace
