@@ -1,9 +1,11 @@
 #include "community/CommunityJoin.h"
 
 #include "character/OwnManager.h"
+#include "chat/ChatGroupInfo.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatSystem.h"
 #include "chat/chatwindow/ChatWindow.h"
+#include "chat/groupchat/GroupChatLogSelectWindow.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/CommunityLimits.h"
 #include "community/model/CommunityNumbers.h"
@@ -99,6 +101,11 @@ NotifyWindow::Parameter notice(NotifyWindow::NotifyWindowButtonType buttons)
 std::string communityText(const std::string& key)
 {
     return LocalizeText::get("community_texts", key).string_value();
+}
+
+std::string inviteText(const std::string& key)
+{
+    return LocalizeText::get("chat_text", "group_chat_text.invite." + key).string_value();
 }
 
 template <class Message> int resultOf(NetworkObject* pObject)
@@ -708,6 +715,8 @@ void CommunityJoin::registerHandlers()
     }
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
+                               gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
@@ -740,6 +749,8 @@ void CommunityJoin::unregisterHandlers()
     }
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
+                                  gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
@@ -1171,6 +1182,67 @@ void CommunityJoin::callbackBtnQuestAcceptError()
     if (std::shared_ptr<QuestAccept> pAccept = gui::WindowManager::searchWindow<QuestAccept>()) {
         pAccept->callbackBtnAcceptError();
     }
+}
+
+void CommunityJoin::callbackBtnInviteToGroupChat(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    setPopupTouchable(false);
+    const engine::Rect rect =
+        DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect() : getLayoutRect();
+    // The binding keeps the closing popup alive while the selection window lives.
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    GroupChatLogSelectWindow::SelectCallback onSelect =
+        [pKept](const chat::Group& group, const chat::ChatGroupInfo& groupInfo,
+                const std::shared_ptr<GroupChatLogSelectWindow>& pWindow) {
+            return pKept->onCloseGroupChatLogSelectWindow(group, groupInfo, pWindow);
+        };
+    gui::WindowManager::createWindow<GroupChatLogSelectWindow>(
+        nullptr, rect, chat::ChatSystem::getGroupInfoBox(), false, onSelect);
+    closeUI();
+}
+
+bool CommunityJoin::onCloseGroupChatLogSelectWindow(
+    const chat::Group& group, const chat::ChatGroupInfo& groupInfo,
+    const std::shared_ptr<GroupChatLogSelectWindow>& pSelectWindow)
+{
+    if (!group.isValid()) {
+        return false;
+    }
+    if (pSelectWindow) {
+        pSelectWindow->setColor(JQVColor::getColor("gray"));
+        pSelectWindow->setEnabledOperation(false);
+    }
+    const std::uint64_t target = m_targetCUID;
+    const bool member =
+        std::any_of(groupInfo.members.begin(), groupInfo.members.end(),
+                    [target](const chat::ChatGroupInfo::Member& one) { return one.cuid == target; });
+    if (member) {
+        showInvitationNotice(inviteText("error_already_belong"), pSelectWindow);
+    } else if (groupInfo.memberCount < groupInfo.memberLimit) {
+        const std::string name = m_charInfo.m_bodyInfo.m_name;
+        chat::ChatSystem::requestInviteToGroup(group, target, [name, pSelectWindow](int result) {
+            const std::string text =
+                result == 0
+                    ? checked_format::formatText(inviteText("result_success"), name).text
+                    : checked_format::formatSignature(inviteText("result_failure"), {name, result}).text;
+            showInvitationNotice(text, pSelectWindow);
+        });
+    } else {
+        showInvitationNotice(inviteText("error_group_member_upper_limit"), pSelectWindow);
+    }
+    return false;
+}
+
+void CommunityJoin::showInvitationNotice(const std::string& text,
+                                         const std::shared_ptr<GroupChatLogSelectWindow>& pWindow)
+{
+    NotifyWindow::PopUpMessage(text, notice(NotifyWindow::kButtonType_OK),
+                               [pWindow](NotifyWindow::NotifyWindowButtonAction) {
+                                   if (pWindow) {
+                                       pWindow->setColor(JQVColor::kDefaultColor);
+                                       pWindow->setEnabledOperation(true);
+                                   }
+                               });
 }
 
 } // namespace jqv

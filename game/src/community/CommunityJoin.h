@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace jqv::gui {
@@ -20,8 +21,14 @@ class Image9Slice;
 class Label;
 } // namespace jqv::gui
 
+namespace jqv::chat {
+class ChatGroupInfo;
+class Group;
+} // namespace jqv::chat
+
 namespace jqv {
 
+class GroupChatLogSelectWindow;
 class MercenaryListBody;
 class NetworkObject;
 
@@ -83,6 +90,10 @@ public:
 
     void callbackCharDetail(int status, const std::string& body);
     bool isOwn() const;
+    // The group chosen in the selection window: checks membership and room, then invites. Answers
+    // false, so that the window stays open for another choice.
+    bool onCloseGroupChatLogSelectWindow(const chat::Group& group, const chat::ChatGroupInfo& groupInfo,
+                                         const std::shared_ptr<GroupChatLogSelectWindow>& pSelectWindow);
 
     std::uint64_t getTargetCUID() const { return m_targetCUID; }
     bool isFriend() const { return m_isFriend; }
@@ -145,6 +156,9 @@ private:
     void callbackBtnDetail(gui::Component* pSender, gui::EventArgs* pArgs);
     void callbackBtnSwitchComment(gui::Component* pSender, gui::EventArgs* pArgs);
     void callbackBtnWarp(gui::Component* pSender, gui::EventArgs* pArgs);
+    void callbackBtnInviteToGroupChat(gui::Component* pSender, gui::EventArgs* pArgs);
+    static void showInvitationNotice(const std::string& text,
+                                     const std::shared_ptr<GroupChatLogSelectWindow>& pWindow);
     void startWarpAcceptance();
     void callbackBtnWarpRetire(int action);
     void callbackBtnMercenaryItem(const MercenaryListBody& mercenary);

@@ -2,6 +2,9 @@
 
 #include "CommunityFixture.h"
 
+#include "chat/ChatGroupInfo.h"
+#include "chat/ChatSystem.h"
+#include "chat/Group.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
@@ -41,6 +44,11 @@ constexpr std::uint32_t kFriendAddResponse = 0x211962ea;
 constexpr std::uint32_t kFriendDeleteResponse = 0x7a9e6e9a;
 constexpr std::uint32_t kFavoriteRegisterResponse = 0xa629da91;
 constexpr std::uint32_t kFavoriteUnregisterResponse = 0x2a5472d2;
+constexpr std::uint32_t kInviteToChatGroup = 0x07e055ae;
+constexpr const char* kChatTexts =
+    R"js({"group_chat_text":{"invite":{"error_already_belong":"Already a member",
+    "error_group_member_upper_limit":"The group is full","result_success":"Invited %s",
+    "result_failure":"%s was not invited (%d)"}}})js";
 // The answer deadline in frames of the harness.
 constexpr int kDeadlineFrames = 900;
 
@@ -479,6 +487,66 @@ TEST_F(CommunityJoinTest, UnansweredQuestDataEndsTheLoadingAtTheDeadline)
     harness().step(kDeadlineFrames + 1);
     EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
     EXPECT_EQ(label(*pPopup, "labelQuest"), "No quest");
+}
+
+TEST_F(CommunityJoinTest, TheGroupChatInvitationChecksMembershipAndRoomAndReportsTheAnswer)
+{
+    addTable("chat_text", kChatTexts);
+    startPopup();
+    logIn();
+    jqv::chat::ChatSystem::initialize(kOwnCUID);
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    const jqv::chat::Group group{5, 77};
+    jqv::chat::ChatGroupInfo info(group, 10);
+    info.memberCount = 3;
+    info.memberLimit = 4;
+
+    EXPECT_FALSE(pPopup->onCloseGroupChatLogSelectWindow(jqv::chat::Group(), info, nullptr));
+    harness().step(2);
+    EXPECT_TRUE(notices().empty());
+
+    jqv::chat::ChatGroupInfo member = info;
+    member.members.push_back({kTarget, 0, 0});
+    pPopup->onCloseGroupChatLogSelectWindow(group, member, nullptr);
+    jqv::chat::ChatGroupInfo full = info;
+    full.memberCount = 4;
+    pPopup->onCloseGroupChatLogSelectWindow(group, full, nullptr);
+    harness().step(2);
+    EXPECT_EQ(notices(), (std::vector<std::string>{"Already a member", "The group is full"}));
+    EXPECT_TRUE(received(kInviteToChatGroup).empty());
+    clearNotices();
+
+    const std::pair<int, const char*> answers[] = {{0, "Invited Mio"}, {3, "Mio was not invited (3)"}};
+    for (const auto& [result, text] : answers) {
+        const std::size_t before = received(kInviteToChatGroup).size();
+        pPopup->onCloseGroupChatLogSelectWindow(group, info, nullptr);
+        ASSERT_TRUE(waitFor(kInviteToChatGroup, before + 1));
+        harness().step(5);
+        ASSERT_EQ(received(kInviteToChatGroup).size(), before + 1);
+        const std::uint32_t requestId = received(kInviteToChatGroup).back().u32();
+        jqv::chat::ChatSystem::C_GMCL_INVITE_TO_CHAT_GROUP_Response(requestId, result);
+        harness().step(2);
+        EXPECT_EQ(notices(), std::vector<std::string>{text});
+        clearNotices();
+    }
+
+    pPopup->onCloseGroupChatLogSelectWindow(group, info, nullptr);
+    harness().step(kDeadlineFrames + 1);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Mio was not invited (4)"});
+    jqv::chat::ChatSystem::terminate();
+}
+
+TEST_F(CommunityJoinTest, TheInvitationButtonClosesThePopupForTheSelectionWindow)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnInviteToGroupChat"));
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+    ASSERT_EQ(m_closed.size(), 1u);
 }
 
 } // namespace
