@@ -33,6 +33,7 @@
 #include "hud/NotifyWindow.h"
 #include "hud/VoyageMgr.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
 #include "network/GmClContractOperations.h"
@@ -686,10 +687,21 @@ void CommunityJoin::onExit()
 
 void CommunityJoin::closeLinkWindow()
 {
+    gui::WindowManager::executeCloseWindow<EquipmentDetailWindow>();
 }
 
 void CommunityJoin::registerHandlers()
 {
+    OwnManager* pOwn = OwnManager::getInstance();
+    m_isListeningOwnStatus = pOwn && m_targetCUID == pOwn->getLoginCUID();
+    if (m_isListeningOwnStatus) {
+        pOwn->event[OwnManager::UpdateStatus].addEventListener(this, [this](engine::Ref* pObject) {
+            if (auto* pStatus = dynamic_cast<CCCapsule<GmClProto::t_GmBasicStatus>*>(pObject)) {
+                m_charInfo.updateStatus(common::gmcl::BasicStatus(pStatus->getValue()));
+                setupInfo();
+            }
+        });
+    }
     auto& events = QuestManager::event;
     for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList}) {
         events[type].addEventListener(this, [this](engine::Ref*) { recvQuestData(); });
@@ -735,6 +747,10 @@ void CommunityJoin::registerHandlers()
 
 void CommunityJoin::unregisterHandlers()
 {
+    if (OwnManager* pOwn = OwnManager::getInstance(); pOwn && m_isListeningOwnStatus) {
+        pOwn->event[OwnManager::UpdateStatus].removeEventListener(this);
+    }
+    m_isListeningOwnStatus = false;
     for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList,
                                       kQuestEventCommunityQuestWarp, kQuestEventRetire, kQuestEventAccept}) {
         QuestManager::event[type].removeEventListener(this);

@@ -247,6 +247,7 @@ private:
     // A warp, a retirement or the acceptance the warp started is under way.
     bool m_isWarpRequesting = false;
     bool m_isWaitingQuestData = false;
+    bool m_isListeningOwnStatus = false;
     // Raised by every detail request and by its answer or deadline: only the newest counts, once.
     unsigned int m_detailSerial = 0;
     std::uint64_t m_requestTargets[kRequestCount] = {};
