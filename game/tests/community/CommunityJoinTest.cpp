@@ -1,4 +1,5 @@
 #include "community/CommunityJoin.h"
+#include "community/CommunityJoinForGps.h"
 
 #include "CommunityFixture.h"
 
@@ -12,6 +13,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
+#include "protocol/common/t_GmBasicStatus.h"
 #include "system/object/CCMakeShared.h"
 
 #include <gtest/gtest.h>
@@ -547,6 +549,30 @@ TEST_F(CommunityJoinTest, TheInvitationButtonClosesThePopupForTheSelectionWindow
     tapOn(button(*pPopup, "btnInviteToGroupChat"));
     EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
     ASSERT_EQ(m_closed.size(), 1u);
+}
+
+TEST_F(CommunityJoinTest, TheOwnPopupFollowsTheOwnStatusAndTheBoardsVariantOpensBesideIt)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kOwnCUID, "Me")));
+    const auto pPopup = open(kOwnCUID);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_EQ(label(*pPopup, "labelAttack"), "2");
+    GmClProto::t_GmBasicStatus status;
+    status.attack = 99;
+    status.darkAttack = 7;
+    jqv::OwnManager::getInstance()->onStatusChanged(status);
+    EXPECT_EQ(label(*pPopup, "labelAttack"), "99");
+    EXPECT_EQ(label(*pPopup, "labelDark"), "7");
+
+    ASSERT_TRUE(
+        jqv::CommunityJoinForGps::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget, 0x01)));
+    harness().step(2);
+    const auto pGps = WindowManager::searchWindow<jqv::CommunityJoinForGps>();
+    ASSERT_NE(pGps, nullptr);
+    EXPECT_EQ(pGps->getTargetCUID(), kTarget);
+    EXPECT_EQ(WindowManager::searchWindow<CommunityJoin>(), pPopup);
+    EXPECT_EQ(pPopup->getTargetCUID(), kOwnCUID);
 }
 
 } // namespace
