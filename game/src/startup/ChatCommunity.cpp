@@ -1,5 +1,7 @@
 #include "startup/ChatCommunity.h"
 
+#include "community/CommunityJoin.h"
+
 #include "community/model/BlackListMgr.h"
 #include "community/model/FriendInfo.h"
 #include "community/model/FriendInfoListOne.h"
@@ -46,6 +48,13 @@ void ChatCommunity::requestOwnFriendRows(const FriendRowsCallback& callback)
             }
             callback(status, pInfo != nullptr, rows);
         });
+}
+
+void ChatCommunity::openCharacterPopup(const engine::Rect& rect, std::uint64_t targetCuid, int communityType,
+                                       std::uint32_t disableButtons)
+{
+    CommunityJoin::createOrOpen(
+        rect, CommunityJoinOpenInfo::create(communityType, targetCuid, static_cast<int>(disableButtons)));
 }
 
 } // namespace jqv

@@ -4,8 +4,8 @@
 
 namespace jqv {
 
-// The community's black list, own party and friend record behind chat's community port; the
-// character popup keeps the port's default until it exists.
+// The community's black list, own party, friend record and character popup behind chat's community
+// port.
 class ChatCommunity : public ChatCommunityPort {
 public:
     bool isBlackListed(std::uint64_t cuid) const override;
@@ -13,6 +13,8 @@ public:
     std::uint64_t getOwnPartyUID() const override;
     int getOwnPartyMemberCount() const override;
     void requestOwnFriendRows(const FriendRowsCallback& callback) override;
+    void openCharacterPopup(const engine::Rect& rect, std::uint64_t targetCuid, int communityType,
+                            std::uint32_t disableButtons) override;
 };
 
 } // namespace jqv

@@ -1,6 +1,7 @@
 #include "startup/CommunityFeatureWindows.h"
 
 #include "community/BlackList.h"
+#include "community/CommunityJoin.h"
 #include "gui/WindowManager.h"
 
 namespace jqv {
@@ -8,26 +9,46 @@ namespace jqv {
 bool CommunityFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect,
                                            engine::Ref* pArgument)
 {
-    if (window != FeatureWindow::BlackList) {
+    switch (window) {
+    case FeatureWindow::BlackList:
+        return gui::WindowManager::createWindow<BlackList>(nullptr, rect);
+    case FeatureWindow::CommunityJoin:
+        return CommunityJoin::createOrOpen(rect, dynamic_cast<CommunityJoinOpenInfo*>(pArgument));
+    default:
         return QuestFeatureWindows::createWindow(window, rect, pArgument);
     }
-    return gui::WindowManager::createWindow<BlackList>(nullptr, rect);
 }
 
 bool CommunityFeatureWindows::closeWindow(FeatureWindow window)
 {
-    if (window != FeatureWindow::BlackList) {
+    switch (window) {
+    case FeatureWindow::BlackList:
+        return gui::WindowManager::executeCloseWindow<BlackList>();
+    case FeatureWindow::CommunityJoin:
+        return gui::WindowManager::executeCloseWindow<CommunityJoin>();
+    default:
         return QuestFeatureWindows::closeWindow(window);
     }
-    return gui::WindowManager::executeCloseWindow<BlackList>();
 }
 
 bool CommunityFeatureWindows::isStacked(FeatureWindow window) const
 {
-    if (window != FeatureWindow::BlackList) {
+    switch (window) {
+    case FeatureWindow::BlackList:
+        return gui::WindowManager::searchWindow<BlackList>() != nullptr;
+    case FeatureWindow::CommunityJoin:
+        return gui::WindowManager::searchWindow<CommunityJoin>() != nullptr;
+    default:
         return QuestFeatureWindows::isStacked(window);
     }
-    return gui::WindowManager::searchWindow<BlackList>() != nullptr;
+}
+
+bool CommunityFeatureWindows::isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const
+{
+    if (window == FeatureWindow::CommunityJoin) {
+        return dynamic_cast<CommunityJoinOpenInfo*>(pArgument) != nullptr;
+    }
+    return QuestFeatureWindows::isOpenArgument(window, pArgument);
 }
 
 } // namespace jqv

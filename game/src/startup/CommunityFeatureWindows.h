@@ -4,12 +4,13 @@
 
 namespace jqv {
 
-// The front HUD's openers of the quest board and the black list window.
+// The front HUD's openers of the quest board, the black list window and the character popup.
 class CommunityFeatureWindows : public QuestFeatureWindows {
 public:
     bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override;
     bool closeWindow(FeatureWindow window) override;
     bool isStacked(FeatureWindow window) const override;
+    bool isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const override;
 };
 
 } // namespace jqv

@@ -1,13 +1,21 @@
 #include "../quest/gui/QuestGuiFixture.h"
 
+#include "chat/ChatSystem.h"
+#include "chat/chatlog/ChatLogPanel.h"
 #include "community/BlackList.h"
 #include "community/BlackListRecord.h"
+#include "community/CommunityJoin.h"
 #include "community/model/BlackListMgr.h"
+#include "startup/ChatCommunity.h"
 #include "startup/CommunityFeatureWindows.h"
+#include "system/object/CCCapsule.h"
 
 #include "protocol/login_social_field/t_BlackList.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -28,13 +36,23 @@ std::string recordLayout()
     return layout(root({label("labelName"), button("btnRemove")}, 600, 100));
 }
 
+std::string popupLayout()
+{
+    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiCommunityJoin.lua");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class CommunityFeatureWindowsTest : public questgui::QuestGuiFixture {
 protected:
     void SetUp() override
     {
         resourcetest::StorageContents package;
         package.file(BlackList::kLayoutPath, blackListLayout())
-            .file(jqv::BlackListRecord::kLayoutPath, recordLayout());
+            .file(jqv::BlackListRecord::kLayoutPath, recordLayout())
+            .file(jqv::CommunityJoin::kLayoutPath, popupLayout())
+            .file("gui/community/detail/frame.png", png(30, 30, engine::Color4B(255, 255, 255, 255)));
         start(std::move(package));
         GmClProto::t_BlackList list;
         list.add(GmClProto::t_Black(GmClProto::t_CUID(0, 3), "Blocked"));
@@ -65,6 +83,43 @@ TEST_F(CommunityFeatureWindowsTest, TheQuestBoardAndTheOtherWindowsKeepTheirOpen
     EXPECT_FALSE(windows.createWindow(FeatureWindow::QuestBoard, engine::Rect(), nullptr));
     EXPECT_FALSE(windows.createWindow(FeatureWindow::QuestChapter, engine::Rect(), nullptr));
     EXPECT_FALSE(windows.isStacked(FeatureWindow::QuestChapter));
+}
+
+TEST_F(CommunityFeatureWindowsTest, TheCharacterPopupTakesOnlyItsOpenRecordAndIsRetargetedWhenOpen)
+{
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    auto* pInfo = jqv::CommunityJoinOpenInfo::create(jqv::CommunityJoinOpenInfo::kCommunityType_Area, 21);
+    EXPECT_TRUE(windows.isOpenArgument(FeatureWindow::CommunityJoin, pInfo));
+    EXPECT_FALSE(windows.isOpenArgument(FeatureWindow::CommunityJoin, jqv::CCCapsule<int>::create(1)));
+    EXPECT_FALSE(windows.isOpenArgument(FeatureWindow::CommunityJoin, nullptr));
+    ASSERT_TRUE(windows.createWindow(FeatureWindow::CommunityJoin, engine::Rect(0, 0, 720, 1104), pInfo));
+    harness().step(2);
+    ASSERT_TRUE(windows.isStacked(FeatureWindow::CommunityJoin));
+    const auto pPopup = jqv::gui::WindowManager::searchWindow<jqv::CommunityJoin>();
+    EXPECT_EQ(pPopup->getTargetCUID(), 21u);
+    ASSERT_TRUE(windows.createWindow(FeatureWindow::CommunityJoin, engine::Rect(0, 0, 720, 1104),
+                                     jqv::CommunityJoinOpenInfo::create(0, 22)));
+    EXPECT_EQ(pPopup->getTargetCUID(), 22u);
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::CommunityJoin));
+    harness().step(2);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::CommunityJoin));
+}
+
+TEST_F(CommunityFeatureWindowsTest, AFaceTapInTheChatLogOpensThePopupOfThatCharacter)
+{
+    testkit::ScopedPort<jqv::ChatCommunityPort> community{std::make_unique<jqv::ChatCommunity>()};
+    jqv::chat::ChatSystem::initialize(5);
+    auto pPanel = jqv::cc_make_shared(jqv::chat::ChatLogPanel::create(
+        jqv::chat::Channel::Area, jqv::chat::ChatSystem::getChatLog(jqv::chat::Channel::Area),
+        jqv::chat::ChatSystem::getCharInfoBox()));
+    ASSERT_NE(pPanel, nullptr);
+    pPanel->onTapFaceIcon(31);
+    harness().step(2);
+    const auto pPopup = jqv::gui::WindowManager::searchWindow<jqv::CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(pPopup->getTargetCUID(), 31u);
+    pPanel.reset();
+    jqv::chat::ChatSystem::terminate();
 }
 
 } // namespace

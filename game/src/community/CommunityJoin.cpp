@@ -1,0 +1,1264 @@
+#include "community/CommunityJoin.h"
+
+#include "character/OwnManager.h"
+#include "chat/ChatGroupInfo.h"
+#include "chat/ChatLog.h"
+#include "chat/ChatSystem.h"
+#include "chat/chatwindow/ChatWindow.h"
+#include "chat/groupchat/GroupChatLogSelectWindow.h"
+#include "community/model/BlackListMgr.h"
+#include "community/model/CommunityLimits.h"
+#include "community/model/CommunityNumbers.h"
+#include "community/model/CommunityUtility.h"
+#include "community/model/FriendManager.h"
+#include "community/model/PartyInfo.h"
+#include "community/model/PartyManager.h"
+#include "field/mercenary/MercenaryListBody.h"
+#include "field/mercenary/MercenarySelect.h"
+#include "flash/color/JQVColor.h"
+#include "flash/sprite/Sprite.h"
+#include "gui/ActionFactory.h"
+#include "gui/Button.h"
+#include "gui/EventHandlerMacros.h"
+#include "gui/FaceIcon.h"
+#include "gui/GUIEvent.h"
+#include "gui/Group.h"
+#include "gui/Image.h"
+#include "gui/Image9Slice.h"
+#include "gui/Label.h"
+#include "gui/WindowAttribute.h"
+#include "gui/WindowFactory.h"
+#include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/NotifyWindow.h"
+#include "hud/VoyageMgr.h"
+#include "hud/port/FeatureWindowsPort.h"
+#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/job/JobInfo.h"
+#include "item/job/JobInfoDictionary.h"
+#include "network/GmClContractOperations.h"
+#include "network/NetworkManager.h"
+#include "network/ReceiveEventType.h"
+#include "network/quest/CommunityQuestWarp_Response.h"
+#include "network/quest/QuestAcceptResponse.h"
+#include "network/quest/QuestRetireResponse.h"
+#include "network/shop/CommunityFriendRegister_Response.h"
+#include "network/shop/CommunityFriendUnRegister_Response.h"
+#include "network/social/CommunityFriendAdd_Response.h"
+#include "network/social/CommunityFriendDelete_Response.h"
+#include "network/webapi/WebApi.h"
+#include "platform/android/appsflyer/AppsFlyer.h"
+#include "quest/QuestIssueManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
+#include "quest/QuestSrcManager.h"
+#include "quest/QuestSrcOne.h"
+#include "quest/gui/board/QuestAccept.h"
+#include "system/localize/LocalizeText.h"
+#include "system/logging/Log.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
+#include "system/utility/CheckedFormat.h"
+
+#include "engine/actions/Call.h"
+#include "engine/actions/Sequence.h"
+#include "engine/loop/Director.h"
+
+#include "common/json11/Json.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
+
+namespace jqv {
+
+namespace {
+
+constexpr const char* kDetailDeadlineKey = "communityJoinDetailDeadline";
+constexpr const char* kQuestDataDeadlineKey = "communityJoinQuestDataDeadline";
+constexpr int kDirectChatCloseAllMode = 8;
+constexpr int kResultSuccess = 1;
+constexpr const char* kWarpDeadlineKey = "communityJoinWarpDeadline";
+constexpr int kAcceptRequestKindCommunity = 2;
+constexpr int kAcceptResultRefused = 2;
+constexpr int kAcceptFlagNoNotice = 2;
+
+// The list kind as the protocol's relation: friend, clan, party and area keep their numbers.
+GmClProto::e_CommunityRelationKind getCommunityRelation(int communityType)
+{
+    const bool related = communityType >= CommunityJoinOpenInfo::kCommunityType_Friend &&
+                         communityType <= CommunityJoinOpenInfo::kCommunityType_Area;
+    return GmClProto::e_CommunityRelationKind(related ? communityType : 0);
+}
+
+NotifyWindow::Parameter notice(NotifyWindow::NotifyWindowButtonType buttons)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.buttonType = buttons;
+    return parameter;
+}
+
+std::string communityText(const std::string& key)
+{
+    return LocalizeText::get("community_texts", key).string_value();
+}
+
+std::string inviteText(const std::string& key)
+{
+    return LocalizeText::get("chat_text", "group_chat_text.invite." + key).string_value();
+}
+
+template <class Message> int resultOf(NetworkObject* pObject)
+{
+    auto* pMessage = dynamic_cast<Message*>(pObject);
+    return pMessage ? pMessage->result : 0;
+}
+
+void setNumber(gui::Label* pLabel, int value)
+{
+    pLabel->setText(std::to_string(value));
+}
+
+} // namespace
+
+bool CommunityJoin::s_isViewFullComment = false;
+
+std::string CommunityJoin::btnBaseName(BtnKind kind)
+{
+    static const char* const kNames[] = {
+        "community_popup_button01",    "community_popup_button02",    "community_popup_button02_01",
+        "community_popup_button02_02", "community_popup_button02_03", "community_popup_button03",
+        "community_popup_button04",    "community_popup_button05",    "community_popup_button06",
+        "community_popup_button07",    "community_popup_button08"};
+    return std::string("gui/community/detail/") + kNames[kind];
+}
+
+bool CommunityJoin::createOrOpen(const engine::Rect& rect, CommunityJoinOpenInfo* pInfo)
+{
+    if (!pInfo) {
+        return false;
+    }
+    if (std::shared_ptr<CommunityJoin> pOpen = gui::WindowManager::searchWindow<CommunityJoin>()) {
+        pOpen->openUI(pInfo);
+        gui::WindowManager::bringToFront(pOpen);
+        return true;
+    }
+    return gui::WindowManager::createWindow<CommunityJoin>(nullptr, rect,
+                                                           engine::RefPtr<CommunityJoinOpenInfo>(pInfo));
+}
+
+CommunityJoin* CommunityJoin::create(const engine::Rect& rect, CommunityJoinOpenInfo* pInfo)
+{
+    auto* pWindow = new CommunityJoin();
+    return engine::finishCreate(pWindow, pWindow->init(rect, pInfo));
+}
+
+CommunityJoin::~CommunityJoin()
+{
+    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+}
+
+bool CommunityJoin::init(const engine::Rect& rect, CommunityJoinOpenInfo* pInfo)
+{
+    if (!pInfo || !MenuContentWindow::init(rect)) {
+        return false;
+    }
+    m_pRoot = gui::WindowFactory::getInstance()->createWindowFromFile(kLayoutPath);
+    if (!m_pRoot) {
+        log::push(log::Community, log::Error, "[ CommunityJoin ] failed to load %s", kLayoutPath);
+        return false;
+    }
+    if (!initComponent()) {
+        log::push(log::Community, log::Error, "[ CommunityJoin ] a part of %s is missing", kLayoutPath);
+        return false;
+    }
+    m_pImageBG->set9SliceScaleSize(engine::Size(m_pImageBG->getContentSize().width, kBackgroundHeight));
+    m_pBtnInviteToGroupChat->setVisible(true);
+    m_pGroupInfo->setupAlign();
+    m_commentHeight = m_pGroupComment->getContentSize().height;
+    m_statusParamTop = m_pImageStatusParam->getAnchorRect().top;
+    m_line2Top = m_pImageLine2->getAnchorRect().top;
+    addChildComponent(m_pRoot.get());
+    m_pRoot->applyToTransformFromAnchorRecursive();
+    openUI(pInfo);
+    return true;
+}
+
+bool CommunityJoin::initComponent()
+{
+    const auto find = [this](auto*& pPart, const char* pName) {
+        using Part = std::remove_pointer_t<std::remove_reference_t<decltype(pPart)>>;
+        pPart = m_pRoot->findChildComponentByName<Part>(pName);
+        return pPart != nullptr;
+    };
+    bool found = true;
+    for (const auto& [ppGroup, pName] : {std::pair{&m_pGroupContents, "groupContents"},
+                                         {&m_pGroupInfo, "groupInfo"},
+                                         {&m_pGroupLoading, "groupLoading"},
+                                         {&m_pGroupQuest, "groupQuest"},
+                                         {&m_pGroupStatusElement, "groupStatusElement"},
+                                         {&m_pGroupComment, "groupComment"},
+                                         {&m_pGroupIcon, "groupIcon"},
+                                         {&m_pGroupEquipIcon1, "groupEquioIconNo1"},
+                                         {&m_pGroupEquipIcon2, "groupEquioIconNo2"}}) {
+        found = find(*ppGroup, pName) && found;
+    }
+    for (const auto& [ppLabel, pName] : {std::pair{&m_pLabelLoading, "labelLoading"},
+                                         {&m_pLabelName, "labelName"},
+                                         {&m_pLabelClan, "labelClan"},
+                                         {&m_pLabelJob, "labelJob"},
+                                         {&m_pLabelLevel, "labelLevel"},
+                                         {&m_pLabelQuest, "labelQuest"},
+                                         {&m_pLabelOverallpower, "labelOverallpower"},
+                                         {&m_pLabelAttack, "labelAttack"},
+                                         {&m_pLabelDefense, "labelDefense"},
+                                         {&m_pLabelMagicAttack, "labelMagicAttack"},
+                                         {&m_pLabelMagicDefense, "labelMagicDefense"},
+                                         {&m_pLabelFire, "labelFire"},
+                                         {&m_pLabelWater, "labelWater"},
+                                         {&m_pLabelEarth, "labelEarth"},
+                                         {&m_pLabelWind, "labelWind"},
+                                         {&m_pLabelDark, "labelDark"},
+                                         {&m_pLabelLight, "labelLight"},
+                                         {&m_pLabelPartySkillName, "labelPartySkillName"},
+                                         {&m_pLabelCommentShort, "labelCommentShort"},
+                                         {&m_pLabelCommentFull, "labelCommentFull"}}) {
+        found = find(*ppLabel, pName) && found;
+    }
+    for (const auto& [ppImage, pName] : {std::pair{&m_pImageBG, "imageBG"},
+                                         {&m_pImageStatusParam, "imageStatusParam"},
+                                         {&m_pImageLine2, "imageLine2"}}) {
+        found = find(*ppImage, pName) && found;
+    }
+    found = find(m_pImageRecommend, "imageRecommend") && found;
+    for (const auto& [ppButton, pName] : {std::pair{&m_pBtnFavoriteEntry, "btnFavoriteEntry"},
+                                          {&m_pBtnFavoriteRemove, "btnFavoriteRemove"},
+                                          {&m_pBtnFriendEntry, "btnFriendEntry"},
+                                          {&m_pBtnFriendRemove, "btnFriendRemove"},
+                                          {&m_pBtnParty, "btnParty"},
+                                          {&m_pBtnChat, "btnChat"},
+                                          {&m_pBtnDetail, "btnDetail"},
+                                          {&m_pBtnClose, "btnClose"},
+                                          {&m_pBtnWarp, "btnWarp"},
+                                          {&m_pBtnNGAppend, "btnNGAppend"},
+                                          {&m_pBtnInviteToGroupChat, "btnInviteToGroupChat"},
+                                          {&m_pBtnSwitchComment, "buttonSwitchComment"}}) {
+        found = find(*ppButton, pName) && found;
+    }
+    m_pLabelRank = m_pRoot->findChildComponentByName<gui::Label>("labelRank");
+    if (m_pLabelRank) {
+        m_pLabelRank->setVisible(true);
+    }
+    return found;
+}
+
+void CommunityJoin::openUI(CommunityJoinOpenInfo* pInfo)
+{
+    m_isWaitingQuestData = false;
+    updateInfo(pInfo->m_targetCUID, pInfo->m_communityType);
+    setAttributes(getAttributes() & ~static_cast<std::uint32_t>(gui::kWindowAttribute_Opaque));
+    if (m_communityType == CommunityJoinOpenInfo::kCommunityType_Ranking) {
+        addAttribute(gui::kWindowAttribute_MenuContent | gui::kWindowAttribute_FeaturePage |
+                     gui::kWindowAttribute_ShowFrontHud);
+    }
+    m_pImageBG->setOpacity(0);
+    if (pInfo->m_closeCallback) {
+        m_pCloseTarget = pInfo->m_pCloseTarget;
+        m_closeCallback = pInfo->m_closeCallback;
+    }
+    m_disableButtons = pInfo->m_disableButtons;
+    setupBtn();
+    m_pRoot->setVisible(true);
+    m_pGroupInfo->setVisible(false);
+    m_pGroupLoading->setVisible(true);
+    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
+    engine::FiniteTimeAction* pOpen = pSpawner ? pSpawner->createBeginAction(kOpenSeconds, nullptr) : nullptr;
+    if (pOpen) {
+        m_pImageBG->setVisible(false);
+        m_pImageBG->setOpacity(0);
+        m_pImageBG->setScale(0.0f);
+        m_pImageBG->runAction(pOpen);
+        pOpen->step(0.0f);
+    }
+    setCloseButtonUsable(false);
+    reqCharDetail();
+}
+
+void CommunityJoin::updateInfo(std::uint64_t cuid, int communityType)
+{
+    m_targetCUID = cuid;
+    m_communityType = communityType;
+}
+
+void CommunityJoin::releaseCommunityJoin()
+{
+    m_pCloseTarget = nullptr;
+    m_closeCallback = nullptr;
+}
+
+void CommunityJoin::reqCharDetail()
+{
+    m_pLabelLoading->setText(communityText("loading_chardetail"));
+    const OwnManager* pOwn = OwnManager::getInstance();
+    const std::vector<webapi::Parameter> parameters{
+        {"owner", community::toDecimal(pOwn ? pOwn->getLoginCUID() : 0)},
+        {"target", community::toDecimal(m_targetCUID)}};
+    const unsigned int serial = ++m_detailSerial;
+    m_isDetailLoaded = false;
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    const auto answer = [pKept, serial](int status, const std::string& body) {
+        pKept->answerCharDetail(serial, status, body);
+    };
+    auto& scheduler = engine::Director::getInstance().getScheduler();
+    scheduler.unschedule(kDetailDeadlineKey, this);
+    if (!webapi::Call(webapi::ApiType::Community, webapi::RequestType::GET, "char_detail", parameters,
+                      answer)) {
+        answerCharDetail(serial, 0, std::string());
+        return;
+    }
+    // A detail that never comes is a failed one: the popup stops waiting for it.
+    scheduler.scheduleOnce([this, serial](float) { answerCharDetail(serial, 0, std::string()); }, this,
+                           community::kAnswerDeadlineSeconds, kDetailDeadlineKey);
+}
+
+void CommunityJoin::answerCharDetail(unsigned int serial, int status, const std::string& body)
+{
+    if (serial != m_detailSerial) {
+        return;
+    }
+    ++m_detailSerial;
+    engine::Director::getInstance().getScheduler().unschedule(kDetailDeadlineKey, this);
+    callbackCharDetail(status, body);
+}
+
+void CommunityJoin::callbackCharDetail(int status, const std::string& body)
+{
+    m_isDetailLoaded = status == 200;
+    m_pGroupInfo->setVisible(m_isDetailLoaded);
+    m_pGroupLoading->setVisible(!m_isDetailLoaded);
+    m_pLabelLoading->setText(m_isDetailLoaded ? std::string() : communityText("not_chardetail"));
+    if (!m_isDetailLoaded) {
+        // Only the close button was waiting for the detail: it is usable again.
+        setCloseButtonUsable(true);
+        return;
+    }
+    std::string error;
+    const json11::Json answer = json11::Json::parse(body, error);
+    if (!error.empty()) {
+        log::push(log::Community, log::Error,
+                  "[ CommunityJoin ] failed to CommunityCharInfo::updateInfo \nerror:%s \njson:%s",
+                  error.c_str(), body.c_str());
+    } else {
+        try {
+            m_charInfo.updateInfo(answer);
+        } catch (const std::invalid_argument& exception) {
+            log::push(log::Community, log::Error,
+                      "[ CommunityJoin ] failed to CommunityCharInfo::updateInfo \nerror:%s \njson:%s",
+                      exception.what(), body.c_str());
+        }
+    }
+    m_isFriend = m_charInfo.m_bodyExtra.m_isFriend;
+    m_isFavorite = m_charInfo.m_bodyExtra.m_isFavorite;
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    if (quests.empty() || QuestSrcManager::getInstance().hasQuestSrc({quests.front().m_questID})) {
+        updateView();
+        return;
+    }
+    if (!QuestManager::getInstance().sendQuestInfo({quests.front().m_questID})) {
+        updateView();
+        return;
+    }
+    m_isWaitingQuestData = true;
+    // Quest data that never comes leaves the quest unnamed rather than the popup loading.
+    engine::Director::getInstance().getScheduler().scheduleOnce(
+        [this](float) { recvQuestData(); }, this, community::kAnswerDeadlineSeconds, kQuestDataDeadlineKey);
+}
+
+void CommunityJoin::recvQuestData()
+{
+    if (!m_isWaitingQuestData) {
+        return;
+    }
+    m_isWaitingQuestData = false;
+    engine::Director::getInstance().getScheduler().unschedule(kQuestDataDeadlineKey, this);
+    updateView();
+}
+
+void CommunityJoin::updateView()
+{
+    setupInfo();
+    setCloseButtonUsable(true);
+}
+
+void CommunityJoin::setupInfo()
+{
+    const CommunityCharInfoBodyInfo& info = m_charInfo.m_bodyInfo;
+    m_pLabelName->setText(info.m_name);
+    setNumber(m_pLabelLevel, static_cast<int>(info.m_level));
+    if (const JobInfo* pJob = JobInfoDictionary::find(info.m_jobID)) {
+        m_pLabelJob->setText(pJob->getName());
+    }
+    std::string questName = communityText("not_quest_accept");
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    if (!quests.empty()) {
+        if (std::shared_ptr<QuestSrcOne> pSrc =
+                QuestSrcManager::getInstance().getSrcOne(quests.front().m_questID)) {
+            questName = pSrc->getName();
+        }
+    }
+    m_pLabelQuest->setText(questName);
+    m_pLabelQuest->setScale(community_utility::getQuestNameViewScale(m_pLabelQuest));
+    if (auto* pParent = dynamic_cast<gui::Group*>(m_pLabelQuest->getParentComponent())) {
+        pParent->setupAlign();
+    }
+    const std::string& clan = m_charInfo.m_bodyExtra.m_clanName;
+    m_pLabelClan->setText(clan.empty() ? communityText("not_clan") : clan);
+    setNumber(m_pLabelOverallpower, info.m_overallPower);
+    const common::gmcl::BasicStatus& status = info.m_status;
+    setNumber(m_pLabelAttack, status.attack);
+    setNumber(m_pLabelDefense, status.defense);
+    setNumber(m_pLabelMagicAttack, status.magicAttack);
+    setNumber(m_pLabelMagicDefense, status.magicDefense);
+    setNumber(m_pLabelFire, status.fireAttack);
+    setNumber(m_pLabelWater, status.waterAttack);
+    setNumber(m_pLabelWind, status.windAttack);
+    setNumber(m_pLabelEarth, status.earthAttack);
+    setNumber(m_pLabelLight, status.lightAttack);
+    setNumber(m_pLabelDark, status.darkAttack);
+    m_pLabelPartySkillName->setText(communityText("not_party_skill"));
+    setupFavoriteMark();
+    setupBtn();
+    setupFaceIcon();
+    if (m_pLabelRank) {
+        m_pLabelRank->setText(
+            info.m_rank < 1
+                ? LocalizeText::get("ranking_texts", "ranking_texts.not_rank").string_value()
+                : checked_format::formatInteger(
+                      LocalizeText::get("ranking_texts", "ranking_texts.record_texts.rank").string_value(),
+                      info.m_rank)
+                      .text);
+    }
+    m_pGroupQuest->setVisible(m_communityType != CommunityJoinOpenInfo::kCommunityType_Ranking);
+    setupComment();
+}
+
+void CommunityJoin::setupFavoriteMark()
+{
+    m_pImageRecommend->setVisible(m_isFavorite);
+}
+
+void CommunityJoin::setupFaceIcon()
+{
+    if (!m_pFaceIcon) {
+        m_pFaceIcon = gui::FaceIcon::create(m_charInfo.m_bodyInfo.m_shapeInfo, kFaceIconSize, 0);
+        if (m_pFaceIcon) {
+            m_pGroupIcon->addChildComponent(m_pFaceIcon);
+        }
+        return;
+    }
+    m_pFaceIcon->setShapeInfo(m_charInfo.m_bodyInfo.m_shapeInfo);
+}
+
+void CommunityJoin::setupComment()
+{
+    const std::string& comment = m_charInfo.m_bodyInfo.m_profile;
+    m_pLabelCommentShort->setText(comment);
+    m_pLabelCommentFull->setText(comment);
+    m_pBtnSwitchComment->setVisible(!comment.empty());
+    const bool full = !comment.empty() && s_isViewFullComment;
+    m_pLabelCommentShort->setVisible(!full);
+    m_pLabelCommentFull->setVisible(full);
+    const engine::Size size = m_pGroupComment->getContentSize();
+    m_pGroupComment->setContentSize(
+        engine::Size(size.width, full ? m_commentHeight : m_commentHeight - kShortCommentCut));
+    for (gui::Component* pState :
+         {m_pBtnSwitchComment->getNormalComponent(), m_pBtnSwitchComment->getHighlightedComponent(),
+          m_pBtnSwitchComment->getDisabledComponent()}) {
+        if (!pState) {
+            continue;
+        }
+        if (gui::Component* pFull = pState->findChildComponentByName<gui::Component>("imageFull")) {
+            pFull->setVisible(full);
+        }
+        if (gui::Component* pShort = pState->findChildComponentByName<gui::Component>("imageShort")) {
+            pShort->setVisible(!full);
+        }
+    }
+    m_pGroupEquipIcon1->setVisible(!full);
+    m_pGroupEquipIcon2->setVisible(!full);
+    m_pGroupStatusElement->setVisible(!full);
+    for (const auto& [pImage, top, cut] : {std::tuple{m_pImageStatusParam, m_statusParamTop, kShortStatusCut},
+                                           std::tuple{m_pImageLine2, m_line2Top, kShortLineCut}}) {
+        gui::Rect margins = pImage->getAnchorRect();
+        margins.top = full ? top : top - cut;
+        pImage->setAnchorRect(margins);
+    }
+    m_pRoot->applyToTransformFromAnchorRecursive();
+}
+
+bool CommunityJoin::isOwn() const
+{
+    const OwnManager* pOwn = OwnManager::getInstance();
+    return pOwn && m_charInfo.m_bodyInfo.m_cuid == pOwn->getLoginCUID();
+}
+
+void CommunityJoin::btnTouchEnabled(gui::Button* pButton, bool enabled, BtnKind kind)
+{
+    if (auto* pImage = dynamic_cast<gui::Image*>(pButton->getNormalComponent())) {
+        pImage->setColor(JQVColor::kDefaultColor);
+        const std::string path = btnBaseName(kind) + (enabled ? ".png" : "_cover.png");
+        if (Sprite* pSprite = Sprite::create(path)) {
+            pImage->setSprite(pSprite);
+        } else if (!enabled) {
+            pImage->setColor(JQVColor::getColor("gray"));
+        }
+    }
+    pButton->setTouchEnabled(enabled);
+}
+
+void CommunityJoin::setCloseButtonUsable(bool usable)
+{
+    m_pBtnClose->setColor(usable ? JQVColor::kDefaultColor : JQVColor::getColor("gray"));
+    m_pBtnClose->setTouchEnabled(usable);
+}
+
+void CommunityJoin::setupBtn()
+{
+    setupBtnWarp();
+    setupBtnParty();
+    btnTouchEnabled(m_pBtnChat, !isOwn(), kBtnKind_Chat);
+    if (isDisabled(CommunityJoinOpenInfo::kDisableBtn_Chat)) {
+        btnTouchEnabled(m_pBtnChat, false, kBtnKind_Chat);
+    }
+    btnTouchEnabled(m_pBtnDetail, !isDisabled(CommunityJoinOpenInfo::kDisableBtn_Detail), kBtnKind_Detail);
+    setupBtnFriend();
+    setupBtnFavorite();
+    setupBtnBlackList();
+    setupBtnInviteToGroupChat();
+    setupBtnHiddenAll();
+}
+
+void CommunityJoin::setupBtnWarp()
+{
+    const bool usable =
+        !isOwn() && !VoyageMgr::isDuringTheStay() && !m_charInfo.m_bodyExtra.m_questList.empty();
+    btnTouchEnabled(m_pBtnWarp, usable && !isDisabled(CommunityJoinOpenInfo::kDisableBtn_Warp),
+                    kBtnKind_Warp);
+}
+
+void CommunityJoin::setupBtnParty()
+{
+    bool usable = !isOwn();
+    if (usable) {
+        const PartyManager* pParty = PartyManager::getInstance();
+        const std::shared_ptr<PartyInfo>* pOwnParty = pParty ? &pParty->getOwnParty() : nullptr;
+        const bool ownRealParty = pOwnParty && *pOwnParty && (*pOwnParty)->getMembers().size() >= 2;
+        usable = !(ownRealParty && m_charInfo.m_bodyInfo.m_party.m_size >= 2);
+    }
+    btnTouchEnabled(m_pBtnParty, usable && !isDisabled(CommunityJoinOpenInfo::kDisableBtn_Party),
+                    kBtnKind_Party);
+}
+
+void CommunityJoin::setupBtnFriend()
+{
+    if (FriendManager::isFriendEntry(m_targetCUID)) {
+        m_pBtnFriendEntry->setVisible(!m_isFriend);
+        m_pBtnFriendRemove->setVisible(m_isFriend);
+        btnTouchEnabled(m_isFriend ? m_pBtnFriendRemove : m_pBtnFriendEntry, true,
+                        m_isFriend ? kBtnKind_FriendRemove : kBtnKind_FriendEntry);
+    } else {
+        m_pBtnFriendEntry->setVisible(true);
+        btnTouchEnabled(m_pBtnFriendEntry, false, kBtnKind_FriendEntry);
+        btnTouchEnabled(m_pBtnFriendRemove, false, kBtnKind_FriendRemove);
+    }
+    if (isDisabled(CommunityJoinOpenInfo::kDisableBtn_FriendEntry)) {
+        btnTouchEnabled(m_pBtnFriendEntry, false, kBtnKind_FriendEntry);
+    }
+    if (isDisabled(CommunityJoinOpenInfo::kDisableBtn_Remove)) {
+        btnTouchEnabled(m_pBtnFriendRemove, false, kBtnKind_FriendRemove);
+    }
+}
+
+void CommunityJoin::setupBtnFavorite()
+{
+    m_pBtnFavoriteEntry->setVisible(false);
+    m_pBtnFavoriteRemove->setVisible(false);
+    if (!isOwn() && m_isFriend) {
+        gui::Button* pShown = m_isFavorite ? m_pBtnFavoriteRemove : m_pBtnFavoriteEntry;
+        pShown->setVisible(true);
+        btnTouchEnabled(pShown, true, m_isFavorite ? kBtnKind_FavoriteRemove : kBtnKind_FavoriteEntry);
+    }
+    if (isDisabled(CommunityJoinOpenInfo::kDisableBtn_FriendEntry)) {
+        btnTouchEnabled(m_pBtnFavoriteRemove, false, kBtnKind_FavoriteRemove);
+        btnTouchEnabled(m_pBtnFavoriteEntry, false, kBtnKind_FavoriteEntry);
+    }
+}
+
+void CommunityJoin::setupBtnBlackList()
+{
+    const bool shown = !isOwn() && !m_isFriend;
+    m_pBtnNGAppend->setVisible(shown);
+    if (shown) {
+        btnTouchEnabled(m_pBtnNGAppend, !BlackListMgr::getInstance()->isExist(m_targetCUID),
+                        kBtnKind_BlackList);
+    }
+    if (isDisabled(CommunityJoinOpenInfo::kDisableBtn_Remove)) {
+        btnTouchEnabled(m_pBtnNGAppend, false, kBtnKind_BlackList);
+    }
+}
+
+void CommunityJoin::setupBtnInviteToGroupChat()
+{
+    const bool usable = !isOwn() && !isDisabled(CommunityJoinOpenInfo::kDisableBtn_InviteToGroupChat);
+    m_pBtnInviteToGroupChat->setVisible(true);
+    m_pBtnInviteToGroupChat->setEnabled(usable);
+    m_pBtnInviteToGroupChat->setTouchEnabled(usable);
+}
+
+void CommunityJoin::setupBtnHiddenAll()
+{
+    if ((m_disableButtons & CommunityJoinOpenInfo::kDisableBtn_All) !=
+        CommunityJoinOpenInfo::kDisableBtn_All) {
+        return;
+    }
+    m_pImageBG->set9SliceScaleSize(engine::Size(m_pImageBG->getScaledSize().width, kShortBackgroundHeight));
+    for (gui::Button* pButton :
+         {m_pBtnWarp, m_pBtnParty, m_pBtnChat, m_pBtnDetail, m_pBtnFavoriteEntry, m_pBtnFavoriteRemove,
+          m_pBtnFriendEntry, m_pBtnFriendRemove, m_pBtnNGAppend, m_pBtnInviteToGroupChat}) {
+        pButton->setVisible(false);
+    }
+}
+
+bool& CommunityJoin::requestFlag(Request request)
+{
+    switch (request) {
+    case kRequest_Friend:
+        return m_isFriendRequesting;
+    case kRequest_Favorite:
+        return m_isFavoriteRequesting;
+    default:
+        return m_isBlackListRequesting;
+    }
+}
+
+std::string CommunityJoin::requestDeadlineKey(Request request)
+{
+    return "communityJoinRequestDeadline" + std::to_string(static_cast<int>(request));
+}
+
+void CommunityJoin::startRequest(Request request)
+{
+    requestFlag(request) = true;
+    m_requestTargets[request] = m_targetCUID;
+    // An answer that never comes ends the wait as a failure; a later one is then dropped.
+    engine::Director::getInstance().getScheduler().scheduleOnce(
+        [this, request](float) {
+            finishRequest(request);
+            setupBtn();
+        },
+        this, community::kAnswerDeadlineSeconds, requestDeadlineKey(request));
+}
+
+bool CommunityJoin::finishRequest(Request request)
+{
+    engine::Director::getInstance().getScheduler().unschedule(requestDeadlineKey(request), this);
+    requestFlag(request) = false;
+    return m_requestTargets[request] == m_targetCUID;
+}
+
+bool CommunityJoin::isRequesting() const
+{
+    return m_isFriendRequesting || m_isFavoriteRequesting || m_isBlackListRequesting || m_isWarpRequesting;
+}
+
+void CommunityJoin::onEnter()
+{
+    MenuContentWindow::onEnter();
+    registerHandlers();
+}
+
+void CommunityJoin::onExit()
+{
+    unregisterHandlers();
+    closeLinkWindow();
+    MenuContentWindow::onExit();
+}
+
+void CommunityJoin::closeLinkWindow()
+{
+    gui::WindowManager::executeCloseWindow<EquipmentDetailWindow>();
+}
+
+void CommunityJoin::registerHandlers()
+{
+    OwnManager* pOwn = OwnManager::getInstance();
+    m_isListeningOwnStatus = pOwn && m_targetCUID == pOwn->getLoginCUID();
+    if (m_isListeningOwnStatus) {
+        pOwn->event[OwnManager::UpdateStatus].addEventListener(this, [this](engine::Ref* pObject) {
+            if (auto* pStatus = dynamic_cast<CCCapsule<GmClProto::t_GmBasicStatus>*>(pObject)) {
+                m_charInfo.updateStatus(common::gmcl::BasicStatus(pStatus->getValue()));
+                setupInfo();
+            }
+        });
+    }
+    auto& events = QuestManager::event;
+    for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList}) {
+        events[type].addEventListener(this, [this](engine::Ref*) { recvQuestData(); });
+    }
+    events[kQuestEventCommunityQuestWarp].addEventListener(
+        this, [this](engine::Ref* pObject) { recvCommunityQuestWarpResponse(pObject); });
+    events[kQuestEventRetire].addEventListener(
+        this, [this](engine::Ref* pObject) { recvCommunityWarpQuestRetireResponse(pObject); });
+    events[kQuestEventAccept].addEventListener(
+        this, [this](engine::Ref* pObject) { recvCommunityQuestAcceptResponse(pObject); });
+    const std::pair<ReceiveEventType, void (CommunityJoin::*)(NetworkObject*)> answers[] = {
+        {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response, &CommunityJoin::recvFriendAdd},
+        {ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response, &CommunityJoin::recvFriendDelete},
+        {ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response,
+         &CommunityJoin::recvFavoriteRegister},
+        {ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
+         &CommunityJoin::recvFavoriteUnregister},
+        {ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response, &CommunityJoin::recvBlackList},
+        {ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response, &CommunityJoin::recvBlackList}};
+    for (const auto& [type, member] : answers) {
+        NetworkManager::event[type].addEventListener(
+            this, [this, member = member](NetworkObject* pObject) { (this->*member)(pObject); });
+    }
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteEntry, m_pBtnFavoriteEntry,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteRemove, m_pBtnFavoriteRemove,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendEntry, m_pBtnFriendEntry,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendRemove, m_pBtnFriendRemove,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnNGAppend, m_pBtnNGAppend, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackBtnSwitchComment, m_pBtnSwitchComment,
+                               gui::kEvent_TouchUpInside);
+}
+
+void CommunityJoin::unregisterHandlers()
+{
+    if (OwnManager* pOwn = OwnManager::getInstance(); pOwn && m_isListeningOwnStatus) {
+        pOwn->event[OwnManager::UpdateStatus].removeEventListener(this);
+    }
+    m_isListeningOwnStatus = false;
+    for (const QuestEventType type : {kQuestEventSrcCommitted, kQuestEventIssueList,
+                                      kQuestEventCommunityQuestWarp, kQuestEventRetire, kQuestEventAccept}) {
+        QuestManager::event[type].removeEventListener(this);
+    }
+    for (const ReceiveEventType type : {ReceiveEventType::C_GMCL_FRIEND_ADD_REQ_Response,
+                                        ReceiveEventType::C_GMCL_FRIEND_DELETE_REQ_Response,
+                                        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_REGISTER_REQ_Response,
+                                        ReceiveEventType::C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ_Response,
+                                        ReceiveEventType::C_GMCL_BLACKLIST_APPEND_REQ_Response,
+                                        ReceiveEventType::C_GMCL_BLACKLIST_DELETE_REQ_Response}) {
+        NetworkManager::event[type].removeEventListener(this);
+    }
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnClose, m_pBtnClose, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnWarp, m_pBtnWarp, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnInviteToGroupChat, m_pBtnInviteToGroupChat,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnParty, m_pBtnParty, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnChat, m_pBtnChat, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnDetail, m_pBtnDetail, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteEntry, m_pBtnFavoriteEntry,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFavoriteRemove, m_pBtnFavoriteRemove,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendEntry, m_pBtnFriendEntry,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnFriendRemove, m_pBtnFriendRemove,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnNGAppend, m_pBtnNGAppend,
+                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityJoin::callbackBtnSwitchComment, m_pBtnSwitchComment,
+                                  gui::kEvent_TouchUpInside);
+}
+
+void CommunityJoin::callbackBtnFriendEntry(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (m_isFriendRequesting || !pContract) {
+        return;
+    }
+    btnTouchEnabled(m_pBtnFriendEntry, false, kBtnKind_FriendEntry);
+    pContract->C_GMCL_FRIEND_ADD_REQ(community::toCUID(m_targetCUID));
+    startRequest(kRequest_Friend);
+}
+
+void CommunityJoin::callbackBtnFriendRemove(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (m_isFriendRequesting || !pContract) {
+        return;
+    }
+    btnTouchEnabled(m_pBtnFriendRemove, false, kBtnKind_FriendRemove);
+    pContract->C_GMCL_FRIEND_DELETE_REQ(community::toCUID(m_targetCUID));
+    startRequest(kRequest_Friend);
+}
+
+void CommunityJoin::callbackBtnFavoriteEntry(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (m_isFavoriteRequesting || !pContract) {
+        return;
+    }
+    btnTouchEnabled(m_pBtnFavoriteEntry, false, kBtnKind_FavoriteEntry);
+    pContract->C_GMCL_FAVORITE_FRIEND_REGISTER_REQ(community::toCUID(m_targetCUID));
+    startRequest(kRequest_Favorite);
+}
+
+void CommunityJoin::callbackBtnFavoriteRemove(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (m_isFavoriteRequesting || !pContract) {
+        return;
+    }
+    btnTouchEnabled(m_pBtnFavoriteRemove, false, kBtnKind_FavoriteRemove);
+    pContract->C_GMCL_FAVORITE_FRIEND_UNREGISTER_REQ(community::toCUID(m_targetCUID));
+    startRequest(kRequest_Favorite);
+}
+
+void CommunityJoin::callbackBtnNGAppend(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    // The append goes out only over a contract; without one there is no answer to wait for.
+    if (m_isBlackListRequesting || !NetworkManager::getGmCl()) {
+        return;
+    }
+    BlackListMgr::getInstance()->sendGmClBlackListAppend(m_targetCUID, m_charInfo.m_bodyInfo.m_name);
+    startRequest(kRequest_BlackList);
+}
+
+void CommunityJoin::callbackBtnParty(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    const std::uint64_t target = m_targetCUID;
+    const auto done = [target](bool) {
+        if (std::shared_ptr<chat::ChatLog> pLog = chat::ChatSystem::getGroupChatLog(chat::Group{1, target})) {
+            pLog->startRequestLastUpdate(false, 5);
+        }
+    };
+    const CommunityCharInfoBodyInfo::Party& party = m_charInfo.m_bodyInfo.m_party;
+    if (party.m_size < 2) {
+        PartyManager::getInstance()->requestInviteToParty(target, done);
+    } else {
+        PartyManager::getInstance()->requestApplyToParty(target, party.m_uid, done);
+    }
+    closeUI();
+}
+
+void CommunityJoin::callbackBtnChat(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    chat::ChatWindow::moveToDirectChat(m_targetCUID);
+    gui::WindowManager::closeWindow(static_cast<gui::WindowManager::CloseAllMode>(kDirectChatCloseAllMode));
+}
+
+void CommunityJoin::callbackBtnDetail(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
+        pHud->openCharacterStatus(CCCapsule<CommunityCharInfo>::create(m_charInfo));
+    }
+    closeUI();
+}
+
+void CommunityJoin::callbackBtnSwitchComment(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    s_isViewFullComment = !s_isViewFullComment;
+    setupComment();
+}
+
+void CommunityJoin::callbackBtnClose(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    if (!isRequesting()) {
+        closeUI();
+    }
+}
+
+void CommunityJoin::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
+{
+    if (!pInfo || pInfo->key != KeypadEventDispatcher::kKeyBack) {
+        MenuContentWindow::onKeypadClicked(pInfo);
+        return;
+    }
+    notifyEventHandlers(gui::kEvent_KeypadBack, nullptr);
+    closeUI();
+}
+
+void CommunityJoin::recvFriendAdd(NetworkObject* pObject)
+{
+    if (!m_isFriendRequesting) {
+        return;
+    }
+    if (finishRequest(kRequest_Friend) && resultOf<CommunityFriendAdd_Response>(pObject) == kResultSuccess) {
+        m_isFriend = true;
+        log::push(log::Network, log::Debug, "[AppsFlyer] Send Add Ingame Friends");
+        appsflyer::AppsFlyer::sendEvent("add in-game friend", {});
+    }
+    setupBtn();
+}
+
+void CommunityJoin::recvFriendDelete(NetworkObject* pObject)
+{
+    if (!m_isFriendRequesting) {
+        return;
+    }
+    if (finishRequest(kRequest_Friend) &&
+        resultOf<CommunityFriendDelete_Response>(pObject) == kResultSuccess) {
+        m_isFriend = false;
+        m_isFavorite = false;
+    }
+    setupBtn();
+    setupFavoriteMark();
+}
+
+void CommunityJoin::recvFavoriteRegister(NetworkObject* pObject)
+{
+    if (!m_isFavoriteRequesting) {
+        return;
+    }
+    if (finishRequest(kRequest_Favorite) &&
+        resultOf<CommunityFriendRegister_Response>(pObject) == kResultSuccess) {
+        m_isFavorite = true;
+    }
+    setupBtn();
+    setupFavoriteMark();
+}
+
+void CommunityJoin::recvFavoriteUnregister(NetworkObject* pObject)
+{
+    if (!m_isFavoriteRequesting) {
+        return;
+    }
+    if (finishRequest(kRequest_Favorite) &&
+        resultOf<CommunityFriendUnRegister_Response>(pObject) == kResultSuccess) {
+        m_isFavorite = false;
+    }
+    setupBtn();
+    setupFavoriteMark();
+}
+
+void CommunityJoin::recvBlackList(NetworkObject* /*pObject*/)
+{
+    if (!m_isBlackListRequesting) {
+        return;
+    }
+    finishRequest(kRequest_BlackList);
+    setupBtn();
+}
+
+void CommunityJoin::closeUI()
+{
+    const gui::IEventActionSpawner* pSpawner = gui::ActionFactory::getEventActionSpawner("PopUpDown");
+    engine::FiniteTimeAction* pClose = pSpawner ? pSpawner->createEndAction(kCloseSeconds, nullptr) : nullptr;
+    if (!pClose) {
+        return;
+    }
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    auto* pSequence =
+        engine::Sequence::create({pClose, engine::Call::create([pKept] { pKept->callbackCloseAct(); })});
+    m_pImageBG->runAction(pSequence);
+    pSequence->step(0.0f);
+    m_pBtnClose->setTouchEnabled(false);
+}
+
+void CommunityJoin::callbackCloseAct()
+{
+    m_pRoot->setVisible(false);
+    if (m_closeCallback) {
+        const CommunityJoinOpenInfo::CloseCallback callback = m_closeCallback;
+        const engine::RefPtr<engine::Ref> pTarget = m_pCloseTarget;
+        callback(CommunityJoinCloseInfo::create(m_targetCUID, m_isFriend, m_isFavorite, m_isDetailLoaded));
+    }
+    releaseCommunityJoin();
+    gui::WindowManager::closeWindow(cc_make_shared(this));
+}
+
+void CommunityJoin::callbackBtnWarp(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    if (m_isWarpRequesting) {
+        return;
+    }
+    if (!m_isFriend) {
+        NotifyWindow::PopUpMessage(communityText("no_friend_warp_warning"),
+                                   notice(NotifyWindow::kButtonType_OK), nullptr);
+        return;
+    }
+    btnTouchEnabled(m_pBtnWarp, false, kBtnKind_Warp);
+    const QuestOne* pActive = QuestManager::getInstance().getActiveQuestOne();
+    if (!pActive) {
+        startWarpAcceptance();
+        return;
+    }
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    const int activeID = pActive->getQuestID();
+    const bool shared = std::any_of(quests.begin(), quests.end(),
+                                    [activeID](const auto& quest) { return quest.m_questID == activeID; });
+    if (!shared) {
+        NotifyWindow::PopUpMessage(
+            communityText("quest_warp_retire_warning"), notice(NotifyWindow::kButtonType_YesNo),
+            [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction action) {
+                pKept->callbackBtnWarpRetire(action);
+            });
+        return;
+    }
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (!pContract) {
+        return;
+    }
+    pContract->C_GMCL_COMMUNITY_QUEST_WARP_REQ(activeID, community::toCUID(m_targetCUID),
+                                               getCommunityRelation(m_communityType));
+    startWarpRequest();
+}
+
+void CommunityJoin::startWarpAcceptance()
+{
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    if (quests.empty()) {
+        return;
+    }
+    const int questID = quests.front().m_questID;
+    const std::shared_ptr<QuestSrcOne> pSrc = QuestSrcManager::getInstance().getSrcOne(questID);
+    if (!pSrc) {
+        return;
+    }
+    if (QuestIssueManager::getInstance().getIssueByID(questID)) {
+        if (!pSrc->getSkipMercenarySelect()) {
+            auto pParam = std::make_shared<MercenarySelect::CreateParam>();
+            pParam->rect = DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect()
+                                                           : getLayoutRect();
+            pParam->questID = questID;
+            std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+            pParam->onSelect = [pKept](const MercenaryListBody& body) {
+                pKept->callbackBtnMercenaryItem(body);
+            };
+            pParam->onCancel = [pKept] { pKept->callbackBtnMercenaryClose(); };
+            MercenarySelect::createOrOpen(pParam);
+        } else if (NetworkManager::getGmCl()) {
+            openQuestAccept(questID, MercenaryListBody());
+        }
+        return;
+    }
+    GmClContract* pContract = NetworkManager::getGmCl();
+    if (!pContract) {
+        return;
+    }
+    setPopupTouchable(false);
+    const bool sent = QuestManager::getInstance().sendQuestAccept(
+        kAcceptRequestKindCommunity, GmClProto::t_QuestIssueUID(), GmClProto::t_FieldUID(),
+        GmClProto::t_SelectMercenaryInfo(), questID, community::toCUID(m_targetCUID),
+        GmClProto::e_CommunityRelationKind(0), 0, 0, {});
+    if (!sent) {
+        setPopupTouchable(true);
+        setupBtnWarp();
+        return;
+    }
+    startWarpRequest();
+}
+
+void CommunityJoin::openQuestAccept(int questID, const MercenaryListBody& mercenary)
+{
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    QuestAccept::createOrOpen(std::make_shared<QuestAccept::CreateParam>(
+        getLayoutRect(), questID, QuestAccept::kViewMode_Community, community::toCUID(m_targetCUID),
+        getCommunityRelation(m_communityType), [pKept] { pKept->callbackAcceptClose(); }, nullptr,
+        mercenary));
+}
+
+void CommunityJoin::callbackBtnWarpRetire(int action)
+{
+    if (action == NotifyWindow::kButtonAction_Yes) {
+        if (QuestManager::getInstance().sendQuestRetire()) {
+            startWarpRequest();
+        } else {
+            btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+        }
+    } else if (action == NotifyWindow::kButtonAction_No) {
+        btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+    }
+}
+
+void CommunityJoin::callbackBtnMercenaryItem(const MercenaryListBody& mercenary)
+{
+    const auto& quests = m_charInfo.m_bodyExtra.m_questList;
+    if (!quests.empty()) {
+        openQuestAccept(quests.front().m_questID, mercenary);
+    }
+}
+
+void CommunityJoin::callbackBtnMercenaryClose()
+{
+    btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+}
+
+void CommunityJoin::callbackAcceptClose()
+{
+    btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+}
+
+void CommunityJoin::startWarpRequest()
+{
+    m_isWarpRequesting = true;
+    // Without an answer the wait ends as a failure: touch, colour and the warp button come back.
+    engine::Director::getInstance().getScheduler().scheduleOnce(
+        [this](float) {
+            finishWarpRequest();
+            setPopupTouchable(true);
+        },
+        this, community::kAnswerDeadlineSeconds, kWarpDeadlineKey);
+}
+
+void CommunityJoin::finishWarpRequest()
+{
+    engine::Director::getInstance().getScheduler().unschedule(kWarpDeadlineKey, this);
+    m_isWarpRequesting = false;
+    setupBtnWarp();
+}
+
+void CommunityJoin::closeWithBoard()
+{
+    closeUI();
+    FeaturePorts::get<FeatureWindowsPort>().closeWindow(FeatureWindow::CommunityBoard);
+}
+
+void CommunityJoin::setPopupTouchable(bool touchable)
+{
+    setTouchEnabledForChildlen(touchable);
+    setColor(touchable ? JQVColor::kDefaultColor : JQVColor::getColor("gray"));
+}
+
+void CommunityJoin::recvCommunityQuestWarpResponse(engine::Ref* pObject)
+{
+    if (!m_isWarpRequesting) {
+        return;
+    }
+    finishWarpRequest();
+    auto* pAnswer = dynamic_cast<CommunityQuestWarp_Response*>(pObject);
+    if (pAnswer && pAnswer->result == kResultSuccess) {
+        closeWithBoard();
+    }
+}
+
+void CommunityJoin::recvCommunityWarpQuestRetireResponse(engine::Ref* pObject)
+{
+    auto* pAnswer = dynamic_cast<QuestRetireResponse*>(pObject);
+    const GmClProto::t_QuestUID& active = QuestManager::getInstance().getActiveQuestUID();
+    if (pAnswer && pAnswer->result == kResultSuccess && pAnswer->uid.high == active.high &&
+        pAnswer->uid.low == active.low) {
+        closeWithBoard();
+        return;
+    }
+    callbackLoadTextQuestRetireError();
+}
+
+void CommunityJoin::callbackLoadTextQuestRetireError()
+{
+    NotifyWindow::PopUpMessage(LocalizeText::get("quest_texts", "quest_retire_error.failure").string_value(),
+                               notice(NotifyWindow::kButtonType_OK),
+                               [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction) {
+                                   pKept->callbackBtnRetireError();
+                               });
+}
+
+void CommunityJoin::callbackBtnRetireError()
+{
+    engine::Director::getInstance().getScheduler().unschedule(kWarpDeadlineKey, this);
+    m_isWarpRequesting = false;
+    btnTouchEnabled(m_pBtnWarp, true, kBtnKind_Warp);
+}
+
+void CommunityJoin::recvCommunityQuestAcceptResponse(engine::Ref* pObject)
+{
+    setPopupTouchable(true);
+    auto* pAnswer = dynamic_cast<QuestAcceptResponse*>(pObject);
+    if (!pAnswer || pAnswer->request_kind != kAcceptResultRefused ||
+        (pAnswer->result_bit & kAcceptFlagNoNotice) != 0) {
+        return;
+    }
+    std::string text;
+    for (const auto& line : pAnswer->result_message.get()) {
+        text += std::string(line.data.c_str()) + "\n";
+    }
+    NotifyWindow::PopUpMessage(text, notice(NotifyWindow::kButtonType_OK),
+                               [pKept = cc_make_shared(this)](NotifyWindow::NotifyWindowButtonAction) {
+                                   pKept->callbackBtnQuestAcceptError();
+                               });
+}
+
+void CommunityJoin::callbackBtnQuestAcceptError()
+{
+    finishWarpRequest();
+    if (std::shared_ptr<QuestAccept> pAccept = gui::WindowManager::searchWindow<QuestAccept>()) {
+        pAccept->callbackBtnAcceptError();
+    }
+}
+
+void CommunityJoin::callbackBtnInviteToGroupChat(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    setPopupTouchable(false);
+    const engine::Rect rect =
+        DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance()->getTargetRect() : getLayoutRect();
+    // The binding keeps the closing popup alive while the selection window lives.
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    GroupChatLogSelectWindow::SelectCallback onSelect =
+        [pKept](const chat::Group& group, const chat::ChatGroupInfo& groupInfo,
+                const std::shared_ptr<GroupChatLogSelectWindow>& pWindow) {
+            return pKept->onCloseGroupChatLogSelectWindow(group, groupInfo, pWindow);
+        };
+    gui::WindowManager::createWindow<GroupChatLogSelectWindow>(
+        nullptr, rect, chat::ChatSystem::getGroupInfoBox(), false, onSelect);
+    closeUI();
+}
+
+bool CommunityJoin::onCloseGroupChatLogSelectWindow(
+    const chat::Group& group, const chat::ChatGroupInfo& groupInfo,
+    const std::shared_ptr<GroupChatLogSelectWindow>& pSelectWindow)
+{
+    if (!group.isValid()) {
+        return false;
+    }
+    if (pSelectWindow) {
+        pSelectWindow->setColor(JQVColor::getColor("gray"));
+        pSelectWindow->setEnabledOperation(false);
+    }
+    const std::uint64_t target = m_targetCUID;
+    const bool member =
+        std::any_of(groupInfo.members.begin(), groupInfo.members.end(),
+                    [target](const chat::ChatGroupInfo::Member& one) { return one.cuid == target; });
+    if (member) {
+        showInvitationNotice(inviteText("error_already_belong"), pSelectWindow);
+    } else if (groupInfo.memberCount < groupInfo.memberLimit) {
+        const std::string name = m_charInfo.m_bodyInfo.m_name;
+        chat::ChatSystem::requestInviteToGroup(group, target, [name, pSelectWindow](int result) {
+            const std::string text =
+                result == 0
+                    ? checked_format::formatText(inviteText("result_success"), name).text
+                    : checked_format::formatSignature(inviteText("result_failure"), {name, result}).text;
+            showInvitationNotice(text, pSelectWindow);
+        });
+    } else {
+        showInvitationNotice(inviteText("error_group_member_upper_limit"), pSelectWindow);
+    }
+    return false;
+}
+
+void CommunityJoin::showInvitationNotice(const std::string& text,
+                                         const std::shared_ptr<GroupChatLogSelectWindow>& pWindow)
+{
+    NotifyWindow::PopUpMessage(text, notice(NotifyWindow::kButtonType_OK),
+                               [pWindow](NotifyWindow::NotifyWindowButtonAction) {
+                                   if (pWindow) {
+                                       pWindow->setColor(JQVColor::kDefaultColor);
+                                       pWindow->setEnabledOperation(true);
+                                   }
+                               });
+}
+
+} // namespace jqv

@@ -1,0 +1,578 @@
+#include "community/CommunityJoin.h"
+#include "community/CommunityJoinForGps.h"
+
+#include "CommunityFixture.h"
+
+#include "chat/ChatGroupInfo.h"
+#include "chat/ChatSystem.h"
+#include "chat/Group.h"
+#include "gui/ActionFactory.h"
+#include "gui/Button.h"
+#include "gui/Group.h"
+#include "gui/Image9Slice.h"
+#include "gui/LabelTTF.h"
+#include "gui/WindowAttribute.h"
+#include "gui/WindowManager.h"
+#include "protocol/common/t_GmBasicStatus.h"
+#include "system/object/CCMakeShared.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using communitytest::answered;
+using communitytest::CommunityFixture;
+using communitytest::halves;
+using communitytest::kOwnCUID;
+using jqv::CommunityJoin;
+using jqv::CommunityJoinCloseInfo;
+using jqv::CommunityJoinOpenInfo;
+using jqv::gui::WindowManager;
+using testkit::GameProcedureWriter;
+
+const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
+constexpr std::uint64_t kTarget = 0x0000000300000009ull;
+constexpr std::uint64_t kOtherTarget = 0x000000040000000bull;
+constexpr std::uint32_t kFriendAddReq = 0x3533fc6d;
+constexpr std::uint32_t kFriendDeleteReq = 0x9152fd13;
+constexpr std::uint32_t kFavoriteRegisterReq = 0x7f0f6ab5;
+constexpr std::uint32_t kFavoriteUnregisterReq = 0xcdaad95c;
+constexpr std::uint32_t kFriendAddResponse = 0x211962ea;
+constexpr std::uint32_t kFriendDeleteResponse = 0x7a9e6e9a;
+constexpr std::uint32_t kFavoriteRegisterResponse = 0xa629da91;
+constexpr std::uint32_t kFavoriteUnregisterResponse = 0x2a5472d2;
+constexpr std::uint32_t kInviteToChatGroup = 0x07e055ae;
+constexpr const char* kChatTexts =
+    R"js({"group_chat_text":{"invite":{"error_already_belong":"Already a member",
+    "error_group_member_upper_limit":"The group is full","result_success":"Invited %s",
+    "result_failure":"%s was not invited (%d)"}}})js";
+// The answer deadline in frames of the harness.
+constexpr int kDeadlineFrames = 900;
+
+constexpr const char* kPopupTexts =
+    R"({"loading_chardetail":"Loading","not_chardetail":"No detail","not_quest_accept":"No quest",
+    "not_clan":"No clan","not_party_skill":"No skill","no_friend_warp_warning":"Friends only",
+    "quest_warp_retire_warning":"Retire first?"})";
+
+std::string layout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A "char_detail" answer for one character; `extra` is the extra part's "friend" object.
+std::string detail(std::uint64_t cuid, const std::string& name, const std::string& friendship = "{}",
+                   const std::string& profile = "", int partySize = 1, const std::string& quests = "[]")
+{
+    const std::string id = std::to_string(cuid);
+    return R"({"header":{"target":")" + id + R"(","owner":"1"},"body":{"detail":{"cuid":")" + id +
+           R"(","level":45,"job":3,"name":")" + name + R"(","hunterrank":9,"rank":0,"profile":")" + profile +
+           R"(","system_number":1,"playercode":123456789,"party":{"skill":"Guard","leader_cuid":")" + id +
+           R"(","uid":"77","size":)" + std::to_string(partySize) +
+           R"(},"status":{"overall":1234,"hp":1,"atk":2,"def":3,"hit":4,"avoid":5,"critical":6,"magic_atk":7,
+           "magic_def":8,"fire_atk":9,"water_atk":10,"wind_atk":11,"earth_atk":12,"light_atk":13,"dark_atk":14}},
+           "extra":{"clan_name":"","friend":)" +
+           friendship + R"(,"quest":)" + quests + "}}}";
+}
+
+class CommunityJoinTest : public CommunityFixture {
+protected:
+    CommunityJoinTest()
+    {
+        jqv::gui::ActionFactory::initialize();
+        addTable("community_texts", kPopupTexts);
+    }
+
+    ~CommunityJoinTest() override
+    {
+        WindowManager::terminateAllWindowSync();
+        WindowManager::unlinkToRender();
+        if (m_pWindowRoot) {
+            m_pWindowRoot->removeFromParent();
+        }
+        jqv::gui::ActionFactory::terminate();
+        CommunityJoin::s_isViewFullComment = false;
+    }
+
+    void startPopup(const std::string& popupLayout = "guiCommunityJoin.lua")
+    {
+        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
+        package()
+            .file(CommunityJoin::kLayoutPath, layout(popupLayout))
+            .file("gui/community/detail/frame.png", png(30, 30, white));
+        startCommunity();
+        m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
+        WindowManager::linkToRender(m_pWindowRoot);
+    }
+
+    // Opens the popup and waits for its detail answer.
+    std::shared_ptr<CommunityJoin> open(std::uint64_t target, int kind = 0, int mask = 0)
+    {
+        CommunityJoinOpenInfo* pInfo = CommunityJoinOpenInfo::create(kind, target, mask);
+        pInfo->m_closeCallback = [this](CommunityJoinCloseInfo* pClose) {
+            m_closed.push_back({pClose->m_targetCUID, pClose->m_isFriend, pClose->m_isDetailLoaded});
+        };
+        CommunityJoin::createOrOpen(kRect, pInfo);
+        harness().step(2);
+        std::shared_ptr<CommunityJoin> pPopup = WindowManager::searchWindow<CommunityJoin>();
+        if (pPopup) {
+            runUntil(
+                [&] { return pPopup->isDetailLoaded() || label(*pPopup, "labelLoading") == "No detail"; });
+        }
+        return pPopup;
+    }
+
+    static std::string label(const CommunityJoin& popup, const std::string& name)
+    {
+        auto* pLabel = popup.getRoot()->findChildComponentByName<jqv::gui::Label>(name);
+        return pLabel ? pLabel->getText() : "<none>";
+    }
+
+    static jqv::gui::Button* button(const CommunityJoin& popup, const std::string& name)
+    {
+        return popup.getRoot()->findChildComponentByName<jqv::gui::Button>(name);
+    }
+
+    // "+" visible and touchable, "-" visible and untouchable, "x" hidden.
+    static std::string state(const CommunityJoin& popup, const std::string& name)
+    {
+        const jqv::gui::Button* pButton = button(popup, name);
+        if (!pButton->isVisible()) {
+            return "x";
+        }
+        return pButton->isTouchEnabled() ? "+" : "-";
+    }
+
+    static std::string buttonRow(const CommunityJoin& popup)
+    {
+        std::string row;
+        for (const char* pName :
+             {"btnWarp", "btnParty", "btnChat", "btnDetail", "btnFriendEntry", "btnFriendRemove",
+              "btnFavoriteEntry", "btnFavoriteRemove", "btnNGAppend", "btnInviteToGroupChat"}) {
+            row += state(popup, pName);
+        }
+        return row;
+    }
+
+    struct Closed {
+        std::uint64_t target;
+        bool isFriend;
+        bool isDetailLoaded;
+    };
+
+    std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
+    std::vector<Closed> m_closed;
+};
+
+TEST_F(CommunityJoinTest, ALayoutWithoutACloseButtonOpensNothing)
+{
+    startPopup("guiCommunityJoin_noClose.lua");
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    EXPECT_EQ(open(kTarget), nullptr);
+}
+
+TEST_F(CommunityJoinTest, TheDetailFillsTheTextsAndAsksForTheTargetOnBehalfOfTheOwnCharacter)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", "{}", "hello there")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(pPopup->isDetailLoaded());
+    const auto requests = m_web.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().method, "GET");
+    EXPECT_NE(requests.front().target.find("owner=" + std::to_string(kOwnCUID)), std::string::npos);
+    EXPECT_NE(requests.front().target.find("target=" + std::to_string(kTarget)), std::string::npos);
+    EXPECT_EQ(label(*pPopup, "labelName"), "Mio");
+    EXPECT_EQ(label(*pPopup, "labelLevel"), "45");
+    EXPECT_EQ(label(*pPopup, "labelClan"), "No clan");
+    EXPECT_EQ(label(*pPopup, "labelQuest"), "No quest");
+    EXPECT_EQ(label(*pPopup, "labelOverallpower"), "1234");
+    EXPECT_EQ(label(*pPopup, "labelAttack"), "2");
+    EXPECT_EQ(label(*pPopup, "labelDark"), "14");
+    EXPECT_EQ(label(*pPopup, "labelPartySkillName"), "No skill");
+    EXPECT_EQ(label(*pPopup, "labelCommentShort"), "hello there");
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    EXPECT_TRUE(pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>("groupInfo")->isVisible());
+    EXPECT_FALSE(pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>("groupLoading")->isVisible());
+}
+
+TEST_F(CommunityJoinTest, AFailedDetailShowsItsMessageAndFreesTheCloseButton)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(404, "{}"));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(pPopup->isDetailLoaded());
+    EXPECT_EQ(label(*pPopup, "labelLoading"), "No detail");
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    tapOn(button(*pPopup, "btnClose"));
+    ASSERT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+    ASSERT_EQ(m_closed.size(), 1u);
+    EXPECT_EQ(m_closed[0].target, kTarget);
+    EXPECT_FALSE(m_closed[0].isDetailLoaded);
+}
+
+struct ButtonCase {
+    const char* what;
+    std::uint64_t target;
+    const char* friendship;
+    int kind;
+    int mask;
+    bool blackListed;
+    // warp party chat detail friend+ friend- fav+ fav- NG invite
+    const char* row;
+};
+
+TEST_F(CommunityJoinTest, TheButtonsFollowTheRelationTheBlackListAndTheMask)
+{
+    const ButtonCase cases[] = {
+        {"friend", kTarget, R"({"favorite":0})", 0, 0, false, "-+++x++xx+"},
+        {"own", kOwnCUID, "{}", 0, 0, false, "---+--xxx-"},
+        {"black-listed stranger", kTarget, "{}", 0, 0, true, "-+++--xx-+"},
+        {"stranger, warp masked", kTarget, "{}", 0, 0x01, false, "-++++xxx++"},
+        {"stranger, party masked", kTarget, "{}", 0, 0x04, false, "--+++xxx++"},
+        {"friend, removal masked", kTarget, R"({"favorite":1})", 0, 0x20, false, "-+++x-x+x+"},
+        {"stranger, invitation masked", kTarget, "{}", 0, 0x40, false, "-++++xxx+-"},
+        {"ranking, everything masked", kTarget, "{}", 5, 0x7f, false, "xxxxxxxxxx"},
+    };
+    startPopup();
+    logIn();
+    for (const ButtonCase& c : cases) {
+        jqv::BlackListMgr::getInstance()->terminate();
+        jqv::BlackListMgr::getInstance()->initialize();
+        if (c.blackListed) {
+            GameProcedureWriter writer(communitytest::kBlackListHave);
+            writer.u32(1).i32(halves(c.target).first).i32(halves(c.target).second).text("Mio");
+            send(writer);
+            ASSERT_TRUE(runUntil([&] { return jqv::BlackListMgr::getInstance()->isExist(c.target); }));
+        }
+        m_web.answer("/api/char_detail", answered(200, detail(c.target, "Mio", c.friendship)));
+        const auto pPopup = open(c.target, c.kind, c.mask);
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        ASSERT_TRUE(pPopup->isDetailLoaded()) << c.what;
+        EXPECT_EQ(buttonRow(*pPopup), c.row) << c.what;
+        WindowManager::terminateAllWindowSync();
+    }
+}
+
+struct RequestCase {
+    const char* what;
+    const char* friendship;
+    const char* button;
+    std::uint32_t request;
+    std::uint32_t answer;
+    bool isFriendAfter;
+    bool isFavoriteAfter;
+    const char* rowAfter;
+};
+
+TEST_F(CommunityJoinTest, EachPressSendsOneRequestThatHoldsTheCloseButtonUntilItsAnswer)
+{
+    const RequestCase cases[] = {
+        {"friend add", "{}", "btnFriendEntry", kFriendAddReq, kFriendAddResponse, true, false, "-+++x++xx+"},
+        {"friend delete", R"({"favorite":1})", "btnFriendRemove", kFriendDeleteReq, kFriendDeleteResponse,
+         false, false, "-++++xxx++"},
+        {"favourite register", R"({"favorite":0})", "btnFavoriteEntry", kFavoriteRegisterReq,
+         kFavoriteRegisterResponse, true, true, "-+++x+x+x+"},
+        {"favourite unregister", R"({"favorite":1})", "btnFavoriteRemove", kFavoriteUnregisterReq,
+         kFavoriteUnregisterResponse, true, false, "-+++x++xx+"},
+    };
+    startPopup();
+    logIn();
+    for (const RequestCase& c : cases) {
+        m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", c.friendship)));
+        const auto pPopup = open(kTarget);
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        const std::size_t before = received(c.request).size();
+        tapOn(button(*pPopup, c.button));
+        harness().step();
+        tapOn(button(*pPopup, c.button));
+        harness().step();
+        ASSERT_TRUE(waitFor(c.request, before + 1)) << c.what;
+        harness().step(5);
+        const auto sent = received(c.request);
+        ASSERT_EQ(sent.size(), before + 1) << c.what;
+        auto bytes = sent.back();
+        EXPECT_EQ(bytes.i32(), halves(kTarget).first) << c.what;
+        EXPECT_EQ(bytes.i32(), halves(kTarget).second) << c.what;
+
+        tapOn(button(*pPopup, "btnClose"));
+        harness().step(30);
+        EXPECT_NE(WindowManager::searchWindow<CommunityJoin>(), nullptr) << c.what;
+
+        send(GameProcedureWriter(c.answer).i32(1));
+        ASSERT_TRUE(runUntil([&] {
+            return !pPopup->isFriendRequesting() && !pPopup->isFavoriteRequesting();
+        })) << c.what;
+        EXPECT_EQ(pPopup->isFriend(), c.isFriendAfter) << c.what;
+        EXPECT_EQ(pPopup->isFavorite(), c.isFavoriteAfter) << c.what;
+        EXPECT_EQ(buttonRow(*pPopup), c.rowAfter) << c.what;
+        tapOn(button(*pPopup, "btnClose"));
+        ASSERT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }))
+            << c.what;
+    }
+    ASSERT_EQ(m_closed.size(), 4u);
+    EXPECT_TRUE(m_closed[0].isFriend);
+    EXPECT_FALSE(m_closed[1].isFriend);
+}
+
+TEST_F(CommunityJoinTest, ARefusedFriendAddKeepsTheRelationAndTheBlackListAppendSendsTheName)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnFriendEntry"));
+    ASSERT_TRUE(waitFor(kFriendAddReq, 1));
+    send(GameProcedureWriter(kFriendAddResponse).i32(2));
+    ASSERT_TRUE(runUntil([&] { return !pPopup->isFriendRequesting(); }));
+    EXPECT_FALSE(pPopup->isFriend());
+    EXPECT_EQ(state(*pPopup, "btnFriendEntry"), "+");
+
+    tapOn(button(*pPopup, "btnNGAppend"));
+    harness().step();
+    tapOn(button(*pPopup, "btnNGAppend"));
+    ASSERT_TRUE(waitFor(communitytest::kBlackListAppendReq, 1));
+    harness().step(5);
+    ASSERT_EQ(received(communitytest::kBlackListAppendReq).size(), 1u);
+    auto append = received(communitytest::kBlackListAppendReq).front();
+    EXPECT_EQ(append.i32(), halves(kTarget).first);
+    EXPECT_EQ(append.i32(), halves(kTarget).second);
+    EXPECT_EQ(append.text(), "Mio");
+    EXPECT_TRUE(pPopup->isBlackListRequesting());
+    send(GameProcedureWriter(communitytest::kBlackListAppendResponse)
+             .i32(1)
+             .i32(halves(kTarget).first)
+             .i32(halves(kTarget).second)
+             .text("Mio"));
+    ASSERT_TRUE(runUntil([&] { return !pPopup->isBlackListRequesting(); }));
+    EXPECT_EQ(state(*pPopup, "btnNGAppend"), "-");
+}
+
+TEST_F(CommunityJoinTest, AnUnansweredFriendAddEndsAtTheDeadlineAndItsLateAnswerIsDropped)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnFriendEntry"));
+    ASSERT_TRUE(waitFor(kFriendAddReq, 1));
+    harness().step(kDeadlineFrames - 60);
+    EXPECT_TRUE(pPopup->isFriendRequesting());
+    harness().step(61);
+    EXPECT_FALSE(pPopup->isFriendRequesting());
+    EXPECT_EQ(state(*pPopup, "btnFriendEntry"), "+");
+    send(GameProcedureWriter(kFriendAddResponse).i32(1));
+    harness().step(30);
+    EXPECT_FALSE(pPopup->isFriend());
+    tapOn(button(*pPopup, "btnClose"));
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+}
+
+TEST_F(CommunityJoinTest, TheBackKeyClosesWhileARequestWaits)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnFriendEntry"));
+    ASSERT_TRUE(waitFor(kFriendAddReq, 1));
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pPopup->onKeypadClicked(&back);
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+    ASSERT_EQ(m_closed.size(), 1u);
+    EXPECT_TRUE(m_closed[0].isDetailLoaded);
+}
+
+TEST_F(CommunityJoinTest, ARetargetedPopupKeepsTheNewestDetailWhenTheOlderAnswersLast)
+{
+    startPopup();
+    m_web.answerWith("/api/char_detail", [](const testkit::HttpRecordedRequest& request) {
+        const bool older = request.target.find("target=" + std::to_string(kTarget)) != std::string::npos;
+        testkit::HttpAnswer answer =
+            answered(200, older ? detail(kTarget, "Older") : detail(kOtherTarget, "Newer"));
+        answer.delay = std::chrono::milliseconds(older ? 300 : 0);
+        return answer;
+    });
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget));
+    harness().step(2);
+    const auto pPopup = WindowManager::searchWindow<CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kOtherTarget));
+    ASSERT_TRUE(runUntil([&] { return pPopup->isDetailLoaded(); }));
+    EXPECT_EQ(label(*pPopup, "labelName"), "Newer");
+    ASSERT_TRUE(runUntil([&] { return m_web.requests().size() == 2; }));
+    harness().runUntil([] { return false; }, 60, std::chrono::milliseconds(600));
+    EXPECT_EQ(label(*pPopup, "labelName"), "Newer");
+    EXPECT_EQ(pPopup->getTargetCUID(), kOtherTarget);
+}
+
+TEST_F(CommunityJoinTest, TheCommentSwitchChangesTheHeightAndTheMarginsAndIsHiddenWithoutAComment)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", "{}", "long words")));
+    auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    const auto* pRoot = pPopup->getRoot();
+    const auto* pComment = pRoot->findChildComponentByName<jqv::gui::Group>("groupComment");
+    const auto* pStatus = pRoot->findChildComponentByName<jqv::gui::Image9Slice>("imageStatusParam");
+    const auto* pLine = pRoot->findChildComponentByName<jqv::gui::Image9Slice>("imageLine2");
+    EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f - 53.0f);
+    EXPECT_FLOAT_EQ(pStatus->getAnchorRect().top, 300.0f - 70.0f);
+    EXPECT_FLOAT_EQ(pLine->getAnchorRect().top, 560.0f - 60.0f);
+    EXPECT_TRUE(button(*pPopup, "buttonSwitchComment")->isVisible());
+    tapOn(button(*pPopup, "buttonSwitchComment"));
+    harness().step();
+    EXPECT_TRUE(CommunityJoin::s_isViewFullComment);
+    EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f);
+    EXPECT_FLOAT_EQ(pStatus->getAnchorRect().top, 300.0f);
+    EXPECT_FLOAT_EQ(pLine->getAnchorRect().top, 560.0f);
+    EXPECT_TRUE(pRoot->findChildComponentByName<jqv::gui::Label>("labelCommentFull")->isVisible());
+    EXPECT_FALSE(pRoot->findChildComponentByName<jqv::gui::Group>("groupStatusElement")->isVisible());
+
+    m_web.answer("/api/char_detail", answered(200, detail(kOtherTarget, "Quiet")));
+    pPopup = open(kOtherTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(button(*pPopup, "buttonSwitchComment")->isVisible());
+    EXPECT_FLOAT_EQ(pComment->getContentSize().height, 120.0f - 53.0f);
+    EXPECT_TRUE(pRoot->findChildComponentByName<jqv::gui::Label>("labelCommentShort")->isVisible());
+}
+
+TEST_F(CommunityJoinTest, TheWarpWarnsAStrangerAndStopsForAQuestWithoutSourceData)
+{
+    startPopup();
+    const std::string quests = R"([{"issueduid":"5","id":70},{"issueduid":"6","id":71}])";
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio", "{}", "", 1, quests)));
+    auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_EQ(state(*pPopup, "btnWarp"), "+");
+    tapOn(button(*pPopup, "btnWarp"));
+    harness().step(2);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Friends only"});
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    clearNotices();
+
+    m_web.answer("/api/char_detail",
+                 answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, quests)));
+    pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnWarp"));
+    harness().step(2);
+    EXPECT_TRUE(notices().empty());
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "-");
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    tapOn(button(*pPopup, "btnClose"));
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+}
+
+TEST_F(CommunityJoinTest, UnansweredQuestDataEndsTheLoadingAtTheDeadline)
+{
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail",
+                 answered(200, detail(kTarget, "Mio", "{}", "", 1, R"([{"issueduid":"5","id":70}])")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FALSE(button(*pPopup, "btnClose")->isTouchEnabled());
+    harness().step(kDeadlineFrames + 1);
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    EXPECT_EQ(label(*pPopup, "labelQuest"), "No quest");
+}
+
+TEST_F(CommunityJoinTest, TheGroupChatInvitationChecksMembershipAndRoomAndReportsTheAnswer)
+{
+    addTable("chat_text", kChatTexts);
+    startPopup();
+    logIn();
+    jqv::chat::ChatSystem::initialize(kOwnCUID);
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    const jqv::chat::Group group{5, 77};
+    jqv::chat::ChatGroupInfo info(group, 10);
+    info.memberCount = 3;
+    info.memberLimit = 4;
+
+    EXPECT_FALSE(pPopup->onCloseGroupChatLogSelectWindow(jqv::chat::Group(), info, nullptr));
+    harness().step(2);
+    EXPECT_TRUE(notices().empty());
+
+    jqv::chat::ChatGroupInfo member = info;
+    member.members.push_back({kTarget, 0, 0});
+    pPopup->onCloseGroupChatLogSelectWindow(group, member, nullptr);
+    jqv::chat::ChatGroupInfo full = info;
+    full.memberCount = 4;
+    pPopup->onCloseGroupChatLogSelectWindow(group, full, nullptr);
+    harness().step(2);
+    EXPECT_EQ(notices(), (std::vector<std::string>{"Already a member", "The group is full"}));
+    EXPECT_TRUE(received(kInviteToChatGroup).empty());
+    clearNotices();
+
+    const std::pair<int, const char*> answers[] = {{0, "Invited Mio"}, {3, "Mio was not invited (3)"}};
+    for (const auto& [result, text] : answers) {
+        const std::size_t before = received(kInviteToChatGroup).size();
+        pPopup->onCloseGroupChatLogSelectWindow(group, info, nullptr);
+        ASSERT_TRUE(waitFor(kInviteToChatGroup, before + 1));
+        harness().step(5);
+        ASSERT_EQ(received(kInviteToChatGroup).size(), before + 1);
+        const std::uint32_t requestId = received(kInviteToChatGroup).back().u32();
+        jqv::chat::ChatSystem::C_GMCL_INVITE_TO_CHAT_GROUP_Response(requestId, result);
+        harness().step(2);
+        EXPECT_EQ(notices(), std::vector<std::string>{text});
+        clearNotices();
+    }
+
+    pPopup->onCloseGroupChatLogSelectWindow(group, info, nullptr);
+    harness().step(kDeadlineFrames + 1);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Mio was not invited (4)"});
+    jqv::chat::ChatSystem::terminate();
+}
+
+TEST_F(CommunityJoinTest, TheInvitationButtonClosesThePopupForTheSelectionWindow)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnInviteToGroupChat"));
+    EXPECT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+    ASSERT_EQ(m_closed.size(), 1u);
+}
+
+TEST_F(CommunityJoinTest, TheOwnPopupFollowsTheOwnStatusAndTheBoardsVariantOpensBesideIt)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kOwnCUID, "Me")));
+    const auto pPopup = open(kOwnCUID);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_EQ(label(*pPopup, "labelAttack"), "2");
+    GmClProto::t_GmBasicStatus status;
+    status.attack = 99;
+    status.darkAttack = 7;
+    jqv::OwnManager::getInstance()->onStatusChanged(status);
+    EXPECT_EQ(label(*pPopup, "labelAttack"), "99");
+    EXPECT_EQ(label(*pPopup, "labelDark"), "7");
+
+    ASSERT_TRUE(
+        jqv::CommunityJoinForGps::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget, 0x01)));
+    harness().step(2);
+    const auto pGps = WindowManager::searchWindow<jqv::CommunityJoinForGps>();
+    ASSERT_NE(pGps, nullptr);
+    EXPECT_EQ(pGps->getTargetCUID(), kTarget);
+    EXPECT_EQ(WindowManager::searchWindow<CommunityJoin>(), pPopup);
+    EXPECT_EQ(pPopup->getTargetCUID(), kOwnCUID);
+}
+
+} // namespace
