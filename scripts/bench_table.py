@@ -53,6 +53,7 @@ PAIRS = [
     ("bench_chat_view", "BM_StampBurstOfNewStamps", "BM_BuildStampIconsFloor", "time", 2),
     ("bench_chat_view", "BM_StampBurstOfKnownStamps", "BM_BuildStampIconsFloor", "time", 1.5),
     ("bench_battle_frame", "BM_BattleFramePopUpsAndDrops", "BM_FrameBudget/manual_time", "time", 0.1),
+    ("bench_battle_frame", "BM_BattleFramePopUpsDropsAndBeads", "BM_FrameBudget/manual_time", "time", 0.1),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
