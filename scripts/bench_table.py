@@ -56,6 +56,7 @@ PAIRS = [
     ("bench_job_ability", "BM_AbilityAnswer", "BM_AbilityAnswerFloor", "time", 2),
     ("bench_job_ability", "BM_AbilityDetailAnswer", "BM_AbilityDetailAnswerFloor", "time", 2),
     ("bench_job_ability", "BM_ItemStatusEnhancement", "BM_ItemStatusEnhancementFloor", "time", 3),
+    ("bench_battle_frame", "BM_BattleFramePopUpsDropsAndBeads", "BM_FrameBudget/manual_time", "time", 0.1),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

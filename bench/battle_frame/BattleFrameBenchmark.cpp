@@ -1,5 +1,6 @@
-// One battle frame with 50 damage pop-ups and 64 drops in flight over a bout's field: their
-// per-frame updates, actions and the field's drawing pass, next to one frame's time.
+// One battle frame with 50 damage pop-ups and 64 drops in flight over a bout's field, and the same
+// frame with 200 EP beads bouncing and drifting besides: their per-frame updates, actions and the
+// field's drawing pass, next to one frame's time.
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/flash/TableFixtures.h"
 #include "game/testing/platform/ScopedApplication.h"
@@ -8,6 +9,7 @@
 
 #include "battle/BattleRandom.h"
 #include "battle/BattleSystem.h"
+#include "battle/BoutEPBead.h"
 #include "battle/BoutField.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSystem.h"
@@ -16,6 +18,7 @@
 #include "battle/DropEffect.h"
 #include "battle/port/ItemDisplayPort.h"
 #include "flash/engine/FlashEngine.h"
+#include "flash/player/FlashPlayer.h"
 #include "flash/renderer/FlashRenderer.h"
 #include "flash/table/MotionTbl.h"
 #include "resource/ResourceManager.h"
@@ -41,6 +44,9 @@ namespace {
 
 constexpr int kPopUps = 50;
 constexpr int kDrops = 64;
+// Four hits' worth of beads; a wave pops within 1 s and drifts until 3 s, so all stay on the field.
+constexpr int kBeads = 200;
+constexpr float kBeadPopSpread = 0.02f;
 // A drop lands and rests within about 1.5 s; a new wave then starts in flight.
 constexpr int kWaveFrames = 90;
 constexpr const char* kDropPath = "lotitem/drop.qxan";
@@ -64,6 +70,15 @@ std::string dropAnimation()
     qxan::data::Document document = testkit::flashDocument(16, 16, 30);
     qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "drop", 60);
     testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, 60, 30);
+    return textOf(testkit::serialize(document));
+}
+
+std::string beadAnimation()
+{
+    qxan::data::Document document = testkit::flashDocument(16, 16, 30);
+    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "bead", 30);
+    testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, 10, 30);
+    testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 10, 20, 30).set_label("[loopFrame]");
     return textOf(testkit::serialize(document));
 }
 
@@ -99,7 +114,9 @@ struct BattleStage {
             .file("gui/Battle/dam_num/digits.dds", numbersheets::textureFile())
             .file("gui/Battle/dam_base_01_01.dds", numbersheets::textureFile())
             .file("battle/shadow.png", shadowPicture())
-            .file(kDropPath, dropAnimation());
+            .file(kDropPath, dropAnimation())
+            .file(jqv::BoutEPBead::kAnimationPath, beadAnimation())
+            .file(jqv::BoutEPBead::kTailPath, shadowPicture());
         contents.writeTo(files, "package/", "package/");
         jqv::ResourceManager::initialize();
         jqv::MotionTbl::initialize("./");
@@ -134,6 +151,18 @@ struct BattleStage {
         return pBout->getField()->getLayer(priority)->getChildren().size();
     }
 
+    // The beads that have loaded and popped out, bouncing or drifting.
+    std::size_t countMovingBeads() const
+    {
+        std::size_t moving = 0;
+        for (engine::Node* pNode :
+             pBout->getField()->getLayer(jqv::BoutEPBead::kDisplayPriority)->getChildren()) {
+            const auto* pBead = dynamic_cast<const jqv::BoutEPBead*>(pNode);
+            moving += pBead && pBead->getPlayer() && pBead->getPlayer()->isVisible() ? 1 : 0;
+        }
+        return moving;
+    }
+
     // Tops the pop-ups up to their number, 0.02 s apart as a skill's hits come.
     void fillPopUps()
     {
@@ -154,9 +183,23 @@ struct BattleStage {
             jqv::DropEffect::create({5001002, 1, "Herb"}, 480.0f, 200.0f, 0.0f);
         }
     }
+
+    // Clears the beads of the last wave and pops a new one out of four places, as four hits send them.
+    void throwBeads()
+    {
+        pBout->getField()->getLayer(jqv::BoutEPBead::kDisplayPriority)->removeAllChildren();
+        for (int i = 0; i < kBeads; ++i) {
+            if (jqv::BoutEPBead* pBead =
+                    jqv::BoutEPBead::create(kBeadPopSpread * static_cast<float>(i % 50))) {
+                pBead->setPosition(200.0f + 100.0f * static_cast<float>(i % 4), 250.0f);
+            }
+        }
+    }
 };
 
-void BM_BattleFramePopUpsAndDrops(benchmark::State& state)
+// Frames of the battle's field with its pop-ups and drops, and with its beads when asked; waves of
+// drops and beads are thrown outside the timing.
+void runBattleFrames(benchmark::State& state, bool withBeads)
 {
     BattleStage stage;
     stage.harness.runUntil([&] { return stage.pBout->isInitialized(); }, 600);
@@ -165,6 +208,9 @@ void BM_BattleFramePopUpsAndDrops(benchmark::State& state)
         if (frame % kWaveFrames == 0) {
             state.PauseTiming();
             stage.throwDrops();
+            if (withBeads) {
+                stage.throwBeads();
+            }
             stage.harness.step(2);
             state.ResumeTiming();
         }
@@ -176,8 +222,22 @@ void BM_BattleFramePopUpsAndDrops(benchmark::State& state)
     }
     state.counters["popups"] = static_cast<double>(stage.countIn(jqv::DamageEffectBase::kDisplayPriority));
     state.counters["drops"] = static_cast<double>(stage.countIn(jqv::DropEffect::kDisplayPriority));
+    if (withBeads) {
+        state.counters["beads"] = static_cast<double>(stage.countMovingBeads());
+    }
+}
+
+void BM_BattleFramePopUpsAndDrops(benchmark::State& state)
+{
+    runBattleFrames(state, false);
 }
 BENCHMARK(BM_BattleFramePopUpsAndDrops)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFramePopUpsDropsAndBeads(benchmark::State& state)
+{
+    runBattleFrames(state, true);
+}
+BENCHMARK(BM_BattleFramePopUpsDropsAndBeads)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -589,48 +589,52 @@ bool ItemListWindow::selectItem(const Predicate& predicate, const OnSelected& on
         return false;
     }
     std::int64_t room = m_settingForSelect.maxCount - count;
-    std::vector<std::shared_ptr<ShallowItemInfo>> selected;
-    std::vector<std::shared_ptr<ShallowItemInfo>> rest;
     bool grew = false;
     for (const std::shared_ptr<ShallowItemInfo>& pInfo : m_pBoardList->getDisplayItems()) {
-        if (!pInfo) {
-            continue;
+        if (room <= 0) {
+            break;
         }
-        if (m_selectedItems.count(pInfo->uid) != 0) {
-            selected.push_back(pInfo);
-        } else if (room > 0 && isSelectable(pInfo) && predicate && predicate(pInfo)) {
+        // The filter goes before the look-up: most rows of a long list fail it.
+        if (pInfo && isSelectable(pInfo) && m_selectedItems.count(pInfo->uid) == 0 && predicate &&
+            predicate(pInfo)) {
             if (onSelected) {
                 onSelected(pInfo);
             }
-            selected.push_back(pInfo);
+            m_selectedItems[pInfo->uid] = SelectedItemInfo{pInfo};
             grew = true;
             --room;
-        } else {
-            rest.push_back(pInfo);
         }
     }
     if (!grew) {
         return false;
     }
-    m_selectedItems.clear();
-    for (const std::shared_ptr<ShallowItemInfo>& pInfo : selected) {
-        m_selectedItems[pInfo->uid] = SelectedItemInfo{pInfo};
-    }
-    std::vector<std::shared_ptr<ShallowItemInfo>> shown = std::move(selected);
-    shown.insert(shown.end(), rest.begin(), rest.end());
     const std::shared_ptr<FilterBase>& pGrey = m_settingForSelect.selectableFilter;
     m_pBoardList->setGrayScaleFilter(pGrey);
-    m_pBoardList->setDisplayItems(std::move(shown));
-    // One pass over the rows marks the selection and greys it again, however many are selected.
+    // One pass marks the selection and greys every row again; the selected rows then go first.
+    std::size_t shownSelected = 0;
     for (const std::shared_ptr<EquipmentBoardOne>& pBoard : m_pBoardList->getBoards()) {
         pBoard->m_isSelected = m_selectedItems.count(pBoard->getItemUID()) != 0;
-        if (pBoard->m_isSelected) {
-            pBoard->m_isGrayScaled = pGrey && !(*pGrey)(pBoard->m_info);
-        }
+        pBoard->m_isGrayScaled = pGrey && !(*pGrey)(pBoard->m_info);
+        shownSelected += pBoard->m_isSelected ? 1 : 0;
     }
+    if (shownSelected != m_selectedItems.size()) {
+        keepShownSelection();
+    }
+    m_pBoardList->showSelectedFirst();
     m_pBoardList->refresh(false);
     notifyChanged();
     return true;
+}
+
+void ItemListWindow::keepShownSelection()
+{
+    std::unordered_map<uidItemUID, SelectedItemInfo> shown;
+    for (const std::shared_ptr<EquipmentBoardOne>& pBoard : m_pBoardList->getBoards()) {
+        if (pBoard->m_isSelected) {
+            shown[pBoard->getItemUID()] = SelectedItemInfo{pBoard->m_info};
+        }
+    }
+    m_selectedItems.swap(shown);
 }
 
 void ItemListWindow::startItemBoxEventHandling(const std::vector<e_ItemBoxType>& types)

@@ -184,6 +184,8 @@ private:
     std::shared_ptr<ItemStatusCalculator> calculator();
     void deselect(const uidItemUID& uid);
     void notifyChanged() const;
+    // Drops from the selection the items no row shows any more.
+    void keepShownSelection();
     bool isSelectable(const std::shared_ptr<ShallowItemInfo>& pInfo) const;
     void onProtectAnswerBound();
     void finishProtectRound(bool success);

@@ -485,6 +485,27 @@ TEST_F(ItemListWindowTest, AutomaticSelectionFillsTheRoomInListOrderAndPutsTheSe
     EXPECT_EQ(m_changes, 3);
 }
 
+TEST_F(ItemListWindowTest, AutomaticSelectionDropsASelectedItemNoRowShowsAnyMore)
+{
+    own({{1}, {2}, {4}, {5}, {6}});
+    const std::shared_ptr<Window> pWindow = open();
+    ASSERT_TRUE(pWindow);
+    enableSelection(*pWindow, 3);
+    board(*pWindow, 5);
+    board(*pWindow, 1);
+    pWindow->getBoardList()->removeItem(5);
+    std::vector<uidItemUID> expected;
+    std::vector<uidItemUID> rest;
+    for (const uidItemUID uid : rows(*pWindow)) {
+        (uid <= 2 ? expected : rest).push_back(uid);
+    }
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_TRUE(pWindow->selectItem([](const auto& pInfo) { return pInfo->uid == 2; }, nullptr));
+    EXPECT_EQ(selected(*pWindow), (std::vector<uidItemUID>{1, 2}));
+    EXPECT_EQ(marked(*pWindow), (std::vector<uidItemUID>{1, 2}));
+    EXPECT_EQ(rows(*pWindow), expected);
+}
+
 TEST_F(ItemListWindowTest, AProtectionChangedInTheDetailWindowRegreysAndDeselectsTheItem)
 {
     std::vector<uidItemUID> grown;

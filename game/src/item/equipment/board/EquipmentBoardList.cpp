@@ -228,6 +228,19 @@ void EquipmentBoardList::setupModels()
     }
 }
 
+void EquipmentBoardList::showSelectedFirst()
+{
+    Boards& boards = m_container->data;
+    std::stable_partition(boards.begin(), boards.end(), [](const std::shared_ptr<EquipmentBoardOne>& pBoard) {
+        return pBoard->m_isSelected;
+    });
+    // Every row stands for one non-empty shown item, in the same order.
+    m_displayItems.clear();
+    for (const std::shared_ptr<EquipmentBoardOne>& pBoard : boards) {
+        m_displayItems.push_back(pBoard->m_info);
+    }
+}
+
 void EquipmentBoardList::setBeginItemUID(uidItemUID uid)
 {
     for (std::size_t i = 0; i < m_displayItems.size(); ++i) {

@@ -43,6 +43,9 @@ public:
     void setDisplayItems(std::vector<std::shared_ptr<ShallowItemInfo>>&& items);
     void setSixthSenseItemSet(const std::vector<std::shared_ptr<ItemListSixthSensePort::ItemSet>>& sets);
     void setGrayScaleFilter(std::shared_ptr<FilterBase> pFilter) { m_grayScaleFilter = std::move(pFilter); }
+    // Moves the selected rows to the front, both parts in their order, and the shown items with them;
+    // the rows keep their marks, no filter is checked again.
+    void showSelectedFirst();
     void setBeginItemUID(uidItemUID uid);
     void refresh(bool rebuild);
     void refresh(const uidItemUID& uid);

@@ -61,6 +61,11 @@ public:
     }
 };
 
+class NoneAccepted : public jqv::FilterBase {
+public:
+    bool operator()(const std::shared_ptr<jqv::ShallowItemInfo>& /*pInfo*/) const override { return false; }
+};
+
 class SixthSenseOfFive : public jqv::ItemListSixthSensePort {
 public:
     std::uint32_t getMaxLevel() const override { return 5; }
@@ -199,6 +204,34 @@ TEST_F(EquipmentBoardListTest, ARebuildKeepsTheSelectionOfBoardsStillShown)
     EXPECT_EQ(m_pList->getBoards()[1]->getItemUID(), 3U);
     EXPECT_EQ(m_pList->getDisplayItems().size(), 2U);
     EXPECT_EQ(m_pList->getTopBoard()->getItemUID(), 1U);
+}
+
+TEST_F(EquipmentBoardListTest, ShowingTheSelectedFirstMovesTheRowsWithTheirMarksAndTheItemsFollow)
+{
+    fill(5);
+    m_pList->setSelected({2, 4}, true);
+    m_pList->getBoards()[0]->m_isFavorite = true;
+    m_pList->getBoards()[3]->m_isGrayScaled = true;
+    const EquipmentBoardList::Boards before = m_pList->getBoards();
+    m_pList->setGrayScaleFilter(std::make_shared<NoneAccepted>());
+    m_pList->showSelectedFirst();
+    const std::vector<uidItemUID> order = {2, 4, 1, 3, 5};
+    std::vector<uidItemUID> rows;
+    std::vector<uidItemUID> items;
+    for (const auto& pBoard : m_pList->getBoards()) {
+        rows.push_back(pBoard->getItemUID());
+        EXPECT_EQ(pBoard, before[pBoard->getItemUID() - 1]) << "the same row, not a new one";
+    }
+    for (const auto& pInfo : m_pList->getDisplayItems()) {
+        items.push_back(pInfo->uid);
+    }
+    EXPECT_EQ(rows, order);
+    EXPECT_EQ(items, order);
+    const EquipmentBoardList::Boards& boards = m_pList->getBoards();
+    EXPECT_TRUE(boards[0]->m_isSelected && boards[1]->m_isSelected && !boards[2]->m_isSelected);
+    EXPECT_TRUE(boards[1]->m_isGrayScaled);
+    EXPECT_FALSE(boards[2]->m_isGrayScaled) << "the new grey filter waits for a rebuild";
+    EXPECT_TRUE(boards[2]->m_isFavorite);
 }
 
 TEST_F(EquipmentBoardListTest, AnimatedSelectionPlaysItsAdditiveCopyThenCallsBack)
