@@ -11,10 +11,12 @@
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillName.h"
 #include "battle/DamageEffectBase.h"
+#include "battle/DamageEffectDamage.h"
 #include "battle/DamageEffectFactory.h"
 #include "battle/ui/CharacterInfoView.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "gui/LabelEdge.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +174,11 @@ TEST_F(BoutEventExecuteSkillTest, TheHitFrameAppliesTheStatusesAndPopUpsFrameByF
     const int frontHp = shownHp(kFront);
     m_harness.step();
     EXPECT_TRUE(hero().isExecuteSkillState());
-    EXPECT_EQ(m_pBout->getField()->getLayer(jqv::BoutSkillName::kDisplayPriority)->getChildren().size(), 1u);
+    const auto& names = m_pBout->getField()->getLayer(jqv::BoutSkillName::kDisplayPriority)->getChildren();
+    ASSERT_EQ(names.size(), 1u);
+    const auto* pName = dynamic_cast<const jqv::BoutSkillName*>(names.front());
+    ASSERT_TRUE(pName && pName->getLabel());
+    EXPECT_EQ(pName->getLabel()->getText(), "Slash  Lv.3");
     m_harness.step();
     EXPECT_EQ(m_pBout->getBoutSequencer()->getEvent(10), nullptr) << "the execution ended the charge";
     int frames = 2;
@@ -195,6 +201,12 @@ TEST_F(BoutEventExecuteSkillTest, TheHitFrameAppliesTheStatusesAndPopUpsFrameByF
         EXPECT_EQ(shown[i].type, expected[i].type) << i;
         EXPECT_NEAR(shown[i].delay, expected[i].delay, 1e-5f) << i;
     }
+    const auto& shownNodes =
+        m_pBout->getField()->getLayer(jqv::DamageEffectBase::kDisplayPriority)->getChildren();
+    const auto* pCritical = dynamic_cast<const jqv::DamageEffectDamage*>(shownNodes[1]);
+    ASSERT_NE(pCritical, nullptr);
+    const engine::Color3B critical = pCritical->calculateDamageNumericColor();
+    EXPECT_EQ(std::vector<int>({critical.r, critical.g, critical.b}), std::vector<int>({255, 220, 118}));
     m_harness.step(2);
     EXPECT_EQ(m_pBout->getBoutSequencer()->getEvent(12), nullptr) << "one frame after it applied";
     ASSERT_NE(m_pBout->getBoutSequencer()->getEvent(11), nullptr);
