@@ -10,8 +10,10 @@
 #include "battle/BoutEventDead.h"
 #include "battle/BoutEventDisappear.h"
 #include "battle/BoutEventDrop.h"
+#include "battle/BoutEventEffectGenerated.h"
 #include "battle/BoutEventEndEnchantStatus.h"
 #include "battle/BoutEventEntryEffect.h"
+#include "battle/BoutEventExecuteSkill.h"
 #include "battle/BoutEventPlayBattleProduction.h"
 #include "battle/BoutEventPlaySkillStatusEffect.h"
 #include "battle/BoutEventRecastSkill.h"
@@ -20,6 +22,7 @@
 #include "battle/BoutEventRevive.h"
 #include "battle/BoutEventSealSkill.h"
 #include "battle/BoutEventStartEnchantStatus.h"
+#include "battle/BoutEventStatusChanged.h"
 #include "battle/BoutEventStayTimePenalty.h"
 #include "battle/BoutEventWaitSkill.h"
 #include "battle/BoutSequencer.h"
@@ -232,6 +235,94 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_CANCEL_CHARGE(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent) const
 {
     collectEvent<BoutEventCancelChargeSkill>(header, received::toUid(chargeEvent));
+}
+
+namespace {
+
+BoutSkillEffectInfo::EffectType toEffectType(int value)
+{
+    return value >= BoutSkillEffectInfo::RECOVERY && value <= BoutSkillEffectInfo::BLOCK
+               ? static_cast<BoutSkillEffectInfo::EffectType>(value)
+               : BoutSkillEffectInfo::DAMAGE;
+}
+
+BoutSkillEffectInfo toSkillEffectInfo(const GmClProto::t_BattleSkillTargetEffectInfo& record)
+{
+    BoutSkillEffectInfo info;
+    info.target = received::toUid(record.tTargetCUID);
+    info.nowHP = record.tBoutCharStatus.iNowHitPoint;
+    info.maxHP = record.tBoutCharStatus.iMaxHitPoint;
+    info.maxEP = record.tBoutCharStatus.iMaxEnergyPoint;
+    info.nowEP = record.tBoutCharStatus.iNowEnergyPoint;
+    for (const GmClProto::t_BattleSkillEffectInfo& one : record.tBattleSkillEffectInfo.get()) {
+        BoutSkillEffectInfo::Effect effect;
+        effect.type = toEffectType(one.effectType.value);
+        effect.hitEffectClass = one.uHitEffectClass;
+        effect.hitEffectId = one.uHitEffectID;
+        effect.value = one.effectValue;
+        effect.specialIds.assign(one.arrEffectBattleProductionID.get().begin(),
+                                 one.arrEffectBattleProductionID.get().end());
+        info.effects.push_back(std::move(effect));
+    }
+    return info;
+}
+
+} // namespace
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent,
+    unsigned productionId, const GmClProto::t_BattleSkillExecuteInfo& skill,
+    const GmClProto::t_BoutCharUID& executor, const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::t_arrBattleSkillTargetEffectInfo& targets) const
+{
+    BoutEventExecuteSkill::Execution execution;
+    execution.chargeEvent = received::toUid(chargeEvent);
+    execution.productionId = productionId;
+    execution.skillName.assign(skill.strSkillName.begin(), skill.strSkillName.end());
+    execution.skill = skill.tSkillUID;
+    execution.skillLevel = skill.uSkillLevel;
+    execution.slotType = skill.iSkillSlotType;
+    execution.usableRemaining = skill.tUsableCountInfo.iRemaining;
+    execution.usableMax = skill.tUsableCountInfo.iMax;
+    execution.executor = received::toUid(executor);
+    execution.executorStatus = status;
+    for (const GmClProto::t_BattleSkillTargetEffectInfo& target : targets.get()) {
+        execution.targets.push_back(toSkillEffectInfo(target));
+    }
+    collectEvent<BoutEventExecuteSkill>(header, std::move(execution));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& self,
+    const GmClProto::t_BoutCharUID& caster, const GmClProto::t_arrBoutCharUID& targets,
+    const GmClProto::t_arrBoutEffectGenInfo& generations) const
+{
+    BoutEventEffectGenerated::Generation generation;
+    generation.self = received::toUid(self);
+    generation.caster = received::toUid(caster);
+    generation.targets = received::toUids(targets);
+    for (const GmClProto::t_BoutEffectGenInfo& one : generations.get()) {
+        generation.entries.emplace_back(std::string(one.strEffectTrigger.begin(), one.strEffectTrigger.end()),
+                                        one.uBattleProductionID);
+    }
+    collectEvent<BoutEventEffectGenerated>(header, std::move(generation));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::t_arrBoutStatusValueChangedInfo& changes) const
+{
+    BoutEventStatusChanged::Change change;
+    change.character = received::toUid(character);
+    change.nowHP = status.iNowHitPoint;
+    change.maxHP = status.iMaxHitPoint;
+    change.nowEP = status.iNowEnergyPoint;
+    change.maxEP = status.iMaxEnergyPoint;
+    for (const GmClProto::t_BoutStatusValueChangedInfo& one : changes.get()) {
+        change.changes.emplace_back(one.effectType.value, one.uHitEffectClass, one.uHitEffectID, one.iValue);
+    }
+    collectEvent<BoutEventStatusChanged>(header, std::move(change));
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_RECAST_SKILL(

@@ -105,6 +105,20 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
                                          const GmClProto::t_BoutCharUID& character,
                                          unsigned productionId) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
+        const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent,
+        unsigned productionId, const GmClProto::t_BattleSkillExecuteInfo& skill,
+        const GmClProto::t_BoutCharUID& executor, const GmClProto::t_BoutCharStatus& status,
+        const GmClProto::t_arrBattleSkillTargetEffectInfo& targets) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(
+        const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& self,
+        const GmClProto::t_BoutCharUID& caster, const GmClProto::t_arrBoutCharUID& targets,
+        const GmClProto::t_arrBoutEffectGenInfo& generations) const;
+    void
+    S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(const GmClProto::t_BoutEventHeader& header,
+                                            const GmClProto::t_BoutCharUID& character,
+                                            const GmClProto::t_BoutCharStatus& status,
+                                            const GmClProto::t_arrBoutStatusValueChangedInfo& changes) const;
     void S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
                                        const GmClProto::t_BoutCharUID& character,
                                        unsigned productionId) const;

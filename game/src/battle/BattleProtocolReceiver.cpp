@@ -194,6 +194,37 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent,
+    unsigned productionId, const GmClProto::t_BattleSkillExecuteInfo& skill,
+    const GmClProto::t_BoutCharUID& executor, const GmClProto::t_BoutCharStatus& status,
+    const GmClProto::t_arrBattleSkillTargetEffectInfo& targets)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(header, chargeEvent, productionId, skill, executor,
+                                                           status, targets);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& self,
+    const GmClProto::t_BoutCharUID& caster, const GmClProto::t_arrBoutCharUID& targets,
+    const GmClProto::t_arrBoutEffectGenInfo& generations)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_EFFECT_GENERATED(header, self, caster, targets, generations);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_BoutCharStatus& status, const GmClProto::t_arrBoutStatusValueChangedInfo& changes)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED(header, character, status, changes);
+    }
+}
+
 void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,
                                                            const GmClProto::t_BoutCharUID& character,
                                                            unsigned productionId)

@@ -2,10 +2,13 @@
 
 #include "battle/BoutCharacter.h"
 #include "battle/BoutCharacterManager.h"
+#include "battle/BoutEventExecuteSkill.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace jqv {
 
@@ -31,13 +34,28 @@ bool BoutEventStartEnchantStatus::execute(std::uint64_t, float)
     }
     if (getParentEventUID() != 0) {
         const BoutSequencer* pSequencer = getBout().getBoutSequencer();
-        if (!pSequencer || !pSequencer->getEvent(getParentEventUID())) {
+        const BoutEvent* pParent = pSequencer ? pSequencer->getEvent(getParentEventUID()) : nullptr;
+        if (!pParent) {
             // The enchant waits on the character for its next start.
+            return true;
+        }
+        if (isTargetOfExecution(*pParent)) {
+            // The execution's hit frame starts it.
             return true;
         }
     }
     pCharacter->startEnchant();
     return true;
+}
+
+bool BoutEventStartEnchantStatus::isTargetOfExecution(const BoutEvent& parent) const
+{
+    const auto* pExecution = dynamic_cast<const BoutEventExecuteSkill*>(&parent);
+    if (!pExecution || pExecution->getExecutorUID() == m_enchant.character) {
+        return false;
+    }
+    const std::vector<std::uint64_t> targets = pExecution->getTargetUIDs();
+    return std::find(targets.begin(), targets.end(), m_enchant.character) != targets.end();
 }
 
 } // namespace jqv

@@ -29,6 +29,9 @@ protected:
     ~BoutEventStartEnchantStatus() override = default;
 
 private:
+    // True when the parent is a skill execution aimed at this character.
+    bool isTargetOfExecution(const BoutEvent& parent) const;
+
     Enchant m_enchant;
 };
 

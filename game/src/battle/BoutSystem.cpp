@@ -169,6 +169,7 @@ void BoutSystem::terminate()
             }
         }
     }
+    m_pBackground.reset();
     if (m_pField) {
         m_pField->terminate();
     }
@@ -584,7 +585,8 @@ float BoutSystem::stateSystemLoadStart(float)
         battleProduction::BattleProductionBox::initialize("./");
     }
     if (m_pField) {
-        m_pField->addObject(kBackgroundPriority, BoutBG::create(m_backgroundId));
+        m_pBackground = BoutBG::create(m_backgroundId);
+        m_pField->addObject(kBackgroundPriority, m_pBackground.get());
     }
     if (BattleSystem::isSceneHubStitched()) {
         changeCurrentBoutBgm();

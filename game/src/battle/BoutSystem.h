@@ -37,6 +37,7 @@ namespace gui {
 class Component;
 }
 
+class BoutBG;
 class BoutCharacter;
 class BoutCharacterManager;
 class BoutEPManager;
@@ -74,6 +75,8 @@ public:
     void setHighUILayer(gui::Window& window) override;
     void setWeatherLayer(engine::Node& node) override;
     BoutField* getField() override { return m_pField.get(); }
+    // The bout's background object once the bout loads, else null.
+    BoutBG* getBackground() const { return m_pBackground.get(); }
     BoutSequencer* getBoutSequencer() override { return m_pSequencer.get(); }
     const BoutSequencer* getBoutSequencer() const override { return m_pSequencer.get(); }
     void setContinuePrice(int price) override { m_continuePrice = price; }
@@ -177,6 +180,7 @@ private:
     engine::RefPtr<gui::Window> m_pLowWindow;
     engine::RefPtr<gui::Window> m_pHighWindow;
     engine::RefPtr<BoutField> m_pField;
+    engine::RefPtr<BoutBG> m_pBackground;
     engine::RefPtr<BoutSequencer> m_pSequencer;
     engine::RefPtr<BoutEffectQueue> m_pEffectQueue;
     engine::RefPtr<BoutCharacterManager> m_pCharacterManager;

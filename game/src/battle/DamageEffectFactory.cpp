@@ -5,6 +5,8 @@
 #include "battle/DamageEffectGuard.h"
 #include "battle/DamageEffectMiss.h"
 
+#include <algorithm>
+
 namespace jqv {
 
 DamageEffectBase* DamageEffectFactory::createDamageEffect(std::int32_t type, int effectClass, int effectId,
@@ -26,6 +28,21 @@ DamageEffectBase* DamageEffectFactory::createDamageEffect(std::int32_t type, int
     default:
         return nullptr;
     }
+}
+
+float DamageEffectFactory::getPopUpDelay(int index)
+{
+    constexpr float kFirst = 0.2f;
+    constexpr float kFirstStep = 0.1f;
+    constexpr float kStepShrink = 0.05f;
+    constexpr float kLeastStep = 0.05f;
+    float delay = kFirst;
+    float step = kFirstStep;
+    for (int i = 0; i < index; ++i) {
+        delay += step;
+        step = std::max(kLeastStep, step - kStepShrink);
+    }
+    return delay;
 }
 
 DamageEffectBase* DamageEffectFactory::createDamageEffectForIcon(int kind, int id)

@@ -22,6 +22,9 @@ public:
                                                 std::int32_t value,
                                                 const std::vector<std::uint32_t>& specialIds,
                                                 std::uint64_t target, float delay);
+    // The delay of one target's pop-up `index` (from 0): 0.2 s, then steps of 0.1 s that shrink by
+    // 0.05 s after each pop-up down to 0.05 s, so the numbers of one hit do not overlap.
+    static float getPopUpDelay(int index);
     // A miss (kind 1) or guard (kind 2) mark over an item icon, shown at once; null for other kinds.
     static DamageEffectBase* createDamageEffectForIcon(int kind, int id);
 };

@@ -24,7 +24,9 @@ protected:
     static constexpr std::uint64_t kFront = 2;
     static constexpr std::uint64_t kBack = 3;
 
-    CommandFixture() : CharacterFixture(nullptr, false, &commandFiles)
+    // `pProductions`, when given, is the package's production file.
+    explicit CommandFixture(const battleProduction::data::Root* pProductions = nullptr)
+        : CharacterFixture(pProductions, false, &commandFiles)
     {
         m_pBout->setupBoutSequencer(0, 0, 0, jqv::steadyMilliseconds(), 1);
     }

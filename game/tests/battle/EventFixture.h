@@ -19,7 +19,8 @@ class EventFixture : public CommandFixture {
 protected:
     static constexpr std::uint64_t kSword = 0x10;
 
-    EventFixture()
+    explicit EventFixture(const battleProduction::data::Root* pProductions = nullptr)
+        : CommandFixture(pProductions)
     {
         appearParty();
         EXPECT_TRUE(waitForBout());
