@@ -102,6 +102,22 @@ TEST_F(EquipmentJobWindowsTest, LeavingThePageKeepsTheJobAndTheScreenCanOpenItAg
     EXPECT_EQ(m_pScreen->getState(), State::Select);
 }
 
+TEST_F(EquipmentJobWindowsTest, TheScreensRefreshRedrawsTheOpenPageFromANewJobTable)
+{
+    const std::shared_ptr<ChangeJob> pPage = openChangeJob();
+    ASSERT_TRUE(pPage);
+    jobtest::receiveJobs({jobtest::job(3, 10), jobtest::job(4, 10), jobtest::job(5, 10)});
+    m_pScreen->needsRefresh(false);
+    settle();
+    std::vector<int> listed;
+    for (const auto& pBoard : pPage->getBoardList()->getBoards()) {
+        if (pBoard->getJobId() != -1) {
+            listed.push_back(pBoard->getJobId());
+        }
+    }
+    EXPECT_EQ(listed, (std::vector<int>{4, 5}));
+}
+
 TEST_F(EquipmentJobWindowsTest, TheJobPagesAbilityButtonOpensTheAbilityDetailOfTheShownJob)
 {
     touch(m_pScreen->getJobPage()->getShowJobAbilityButton());
