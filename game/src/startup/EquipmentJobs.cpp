@@ -1,12 +1,49 @@
 #include "startup/EquipmentJobs.h"
 
 #include "gui/ScrollArea.h"
+#include "gui/WindowManager.h"
 #include "item/job/JobInfoDictionary.h"
+#include "item/job/gui/ChangeJob.h"
+#include "item/job/gui/JobAbilityDetailWindow.h"
 #include "item/job/gui/JobAbilityList.h"
+#include "item/job/gui/JobDetailWindow.h"
 #include "startup/EquipmentJobAbilityListAdapter.h"
 #include "system/object/CCMakeShared.h"
 
 namespace jqv {
+
+namespace {
+
+// The change-job page answers an engine object; this one hands the answer to the port's event.
+class ChangeJobAnswer : public engine::Ref {
+public:
+    static ChangeJobAnswer* create(const std::shared_ptr<EquipmentJobsPort::ChangeJobEvent>& pEvent)
+    {
+        auto* pAnswer = new ChangeJobAnswer(pEvent);
+        return engine::finishCreate(pAnswer, true);
+    }
+
+    void onClosed(const std::shared_ptr<ChangeJob::Event>& pAnswer)
+    {
+        m_pEvent->changed = pAnswer && pAnswer->decided;
+        m_pEvent->chosenJob = pAnswer ? pAnswer->chosenJob : -1;
+        if (m_pEvent->closed) {
+            m_pEvent->closed(*m_pEvent);
+        }
+    }
+
+protected:
+    explicit ChangeJobAnswer(std::shared_ptr<EquipmentJobsPort::ChangeJobEvent> pEvent)
+        : m_pEvent(std::move(pEvent))
+    {
+    }
+    ~ChangeJobAnswer() override = default;
+
+private:
+    std::shared_ptr<EquipmentJobsPort::ChangeJobEvent> m_pEvent;
+};
+
+} // namespace
 
 std::optional<EquipmentJobRecord> EquipmentJobs::findJob(int jobID) const
 {
@@ -39,6 +76,38 @@ std::shared_ptr<EquipmentJobAbilityList> EquipmentJobs::createAbilityList(gui::S
         return nullptr;
     }
     return std::make_shared<EquipmentJobAbilityListAdapter>(std::move(pList));
+}
+
+void EquipmentJobs::openChangeJob(const engine::Rect& rect, const std::shared_ptr<ChangeJobEvent>& pEvent)
+{
+    if (!pEvent) {
+        return;
+    }
+    std::shared_ptr<ChangeJob::Event> pPageEvent = cc_make_shared(ChangeJob::Event::create());
+    pPageEvent->job = pEvent->currentJob;
+    pPageEvent->inventory = pEvent->inventory;
+    pPageEvent->target = cc_make_shared(ChangeJobAnswer::create(pEvent));
+    pPageEvent->method = static_cast<ChangeJob::Event::Method>(&ChangeJobAnswer::onClosed);
+    OpenChangeJobUI(rect, pPageEvent);
+}
+
+void EquipmentJobs::refreshChangeJob()
+{
+    if (const std::shared_ptr<ChangeJob> pPage = gui::WindowManager::searchWindow<ChangeJob>()) {
+        pPage->refresh(0.0F);
+    }
+}
+
+void EquipmentJobs::openJobAbilityDetail(const engine::Rect& rect, int job,
+                                         const std::shared_ptr<WorkingItemInventory>& pInventory)
+{
+    JobAbilityDetailWindow::createOrOpen(rect, job, pInventory);
+}
+
+void EquipmentJobs::closeJobWindows()
+{
+    gui::WindowManager::executeCloseWindow<ChangeJob>();
+    gui::WindowManager::executeCloseWindow<JobDetailWindow>();
 }
 
 } // namespace jqv

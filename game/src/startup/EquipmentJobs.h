@@ -4,7 +4,7 @@
 
 namespace jqv {
 
-// The equipment screens' job records, read from the job dictionary.
+// The equipment screens' job records, read from the job dictionary, and the jobs' own windows.
 class EquipmentJobs final : public EquipmentJobsPort {
 public:
     bool isAvailable() const override { return true; }
@@ -12,6 +12,12 @@ public:
     // The jobs' own ability list over the area; empty without an area.
     std::shared_ptr<EquipmentJobAbilityList> createAbilityList(gui::ScrollArea* pArea,
                                                                unsigned int rows) override;
+    // The jobs' change-job page; its close reports the chosen job to the event's callback.
+    void openChangeJob(const engine::Rect& rect, const std::shared_ptr<ChangeJobEvent>& pEvent) override;
+    void refreshChangeJob() override;
+    void openJobAbilityDetail(const engine::Rect& rect, int job,
+                              const std::shared_ptr<WorkingItemInventory>& pInventory) override;
+    void closeJobWindows() override;
 };
 
 } // namespace jqv

@@ -39,8 +39,10 @@
 #include "item/equipment/select/OpenChangeEquipmentUI.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
+#include "item/equipment/select/SelectEquipmentUIAnimator.h"
 #include "item/equipment/select/SelectJobPage.h"
 #include "item/equipment/select/SelectShapePage.h"
+#include "item/equipment/select/StatusWindow.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
 #include "item/gui/ItemPopUp.h"
 #include "item/port/EquipmentSixthSensePort.h"
@@ -382,6 +384,11 @@ bool SelectEquipment::initParts()
     if (m_pPager == nullptr) {
         return false;
     }
+    m_pStatusWindow = StatusWindow::create(m_pRoot->findChildComponentByName<gui::Component>("StatusWindow"),
+                                           m_pNormalDataSet);
+    if (!m_pStatusWindow) {
+        return false;
+    }
     const engine::Size size = getContentSize();
     m_pJobPage = SelectJobPage::create(m_pPager, size, m_pNormalDataSet);
     if (!m_pJobPage || !m_pJobPage->getChangeJobButton() || !m_pJobPage->getShowJobAbilityButton()) {
@@ -551,13 +558,26 @@ void SelectEquipment::refresh(float /*dt*/)
     } else if (m_state == State::ChangeJob) {
         FeaturePorts::get<EquipmentJobsPort>().refreshChangeJob();
     }
-    // The opening animation is played by the screen's animator once it is built.
-    m_isOpenAnimationPending = false;
+    if (m_isOpenAnimationPending) {
+        startOpenAnimation();
+        m_isOpenAnimationPending = false;
+    }
     m_isRefreshPending = false;
+}
+
+void SelectEquipment::startOpenAnimation()
+{
+    // The animator holds itself through its timed steps; nothing here keeps it.
+    if (auto* pAnimator =
+            SelectEquipmentUIAnimator::create({m_pRoot, m_pArmorPage, m_pCurrentDataSet->category})) {
+        pAnimator->startOpenAnimation();
+    }
 }
 
 void SelectEquipment::rebuildPages()
 {
+    m_pStatusWindow->updateParams();
+    m_pStatusWindow->refresh();
     const std::size_t before = m_pageTable.size();
     m_pageTable.clear();
     for (gui::Component* pView : {m_pJobPage->getRoot(), m_pArmorPage->getRoot(), m_pAuxiliaryPage->getRoot(),
@@ -616,6 +636,7 @@ void SelectEquipment::changeDataset(const DataSetPtr& pDataSet)
     }
     m_pAuxiliaryPage->setDataSet(pDataSet);
     m_pJobPage->setDataSet(pDataSet);
+    m_pStatusWindow->setDataSet(pDataSet);
     pDataSet->inventory->calculateAllItemStatus();
     if (pDataSet->workbench) {
         FeaturePorts::get<EquipmentSixthSensePort>().setItemInventory(*pDataSet->workbench,
@@ -692,6 +713,8 @@ void SelectEquipment::onEnter()
     m_pPvPDataSet->registerEvent();
     addHandlers();
     m_pJobPage->setDetailCallback([this] { onSelectShowJobAbilityDetailButton(); });
+    m_pStatusWindow->setSkillDetailCallback(
+        [this](const std::vector<SkillOne>& skills) { onSelectSkillDetail(skills); });
     m_pAuxiliaryPage->onEnter();
     scheduleUpdate();
     if (isTutorialRunning()) {
@@ -712,6 +735,9 @@ void SelectEquipment::onExit()
     endReceiveNetworkEvent();
     removeHandlers();
     m_pJobPage->setDetailCallback(nullptr);
+    m_pStatusWindow->setSkillDetailCallback(nullptr);
+    // The skill lists hold the status window, which holds them.
+    m_pStatusWindow->dettachHandlers();
     closeOpenedWindows();
     m_pNormalDataSet->unregisterEvent();
     m_pPvPDataSet->unregisterEvent();

@@ -37,6 +37,7 @@ class SelectArmorPage;
 class SelectAuxiliaryPage;
 class SelectJobPage;
 class SelectShapePage;
+class StatusWindow;
 class ItemStatusCalculator;
 namespace gui {
 class Button;
@@ -235,6 +236,7 @@ public:
     SelectAuxiliaryPage* getAuxiliaryPage() const { return m_pAuxiliaryPage.get(); }
     SelectShapePage* getShapePage() const { return m_pShapePage.get(); }
     SelectJobPage* getJobPage() const { return m_pJobPage.get(); }
+    StatusWindow* getStatusWindow() const { return m_pStatusWindow.get(); }
     // How many times the screen was rebuilt.
     unsigned getRefreshCount() const { return m_refreshCount; }
 
@@ -252,6 +254,7 @@ private:
     void closeOpenedWindows();
     void rebuildPages();
     void showDataSetParts(bool pvp);
+    void startOpenAnimation();
     void onSlotIcon(EquipmentBuilder::BoxCategory category, gui::EventArgs* pArgs, const char* pLabel);
     std::shared_ptr<ChangeEquipment::Event> buildChangeEvent(EquipmentBuilder::BoxCategory category, int slot,
                                                              const EquipmentIcon& icon) const;
@@ -280,6 +283,7 @@ private:
     engine::RefPtr<SelectAuxiliaryPage> m_pAuxiliaryPage;
     engine::RefPtr<SelectShapePage> m_pShapePage;
     engine::RefPtr<SelectJobPage> m_pJobPage;
+    engine::RefPtr<StatusWindow> m_pStatusWindow;
     PageTable m_pageTable;
     engine::Size m_contentSize;
     State m_state = State::Uninitialize;

@@ -2,6 +2,7 @@
 
 #include "../change/ChangeLayouts.h"
 #include "SelectPagesFixture.h"
+#include "StatusLayouts.h"
 
 #include "character/ObjectParam.h"
 #include "gui/GUIEvent.h"
@@ -9,7 +10,12 @@
 #include "item/ItemBox.h"
 #include "item/ItemInfoDevideSendParam.h"
 #include "item/ItemRequestID.h"
+#include "item/equipment/select/AllStatusPanelImpl.h"
+#include "item/equipment/select/AvatarStatusPanelImpl.h"
 #include "item/equipment/select/SelectEquipment.h"
+#include "item/equipment/select/SkillListImpl.h"
+#include "item/equipment/select/StatusWindow.h"
+#include "item/gui/EquipmentSkillList.h"
 #include "item/port/FavoriteAnswers.h"
 #include "network/NetworkManager.h"
 #include "network/item/EquipSetInFavorites_Response.h"
@@ -59,7 +65,8 @@ inline std::string selectLayout()
     const std::string pager =
         "{ guiType = gui.kGUI_Pager, name = \"ContentPage\", isEnabledContentSize = true, "
         "contentSize = {720, 800} }";
-    return layout(root({titleBar("title_bar"), titleBar("title_bar_pvp"), tabs, pager, group("StatusWindow")},
+    return layout(root({titleBar("title_bar"), titleBar("title_bar_pvp"), tabs, pager,
+                        statustest::parentPart("StatusWindow")},
                        720, 1104));
 }
 
@@ -117,7 +124,13 @@ protected:
             .file("gui/common_base/dropdown/DropDownList.lua",
                   changetest::Layout::script(changetest::Layout().sized("kGUI_Group", "root", 640, 900)))
             .file("gui/Equipment/item_autoselect_window.lua", changetest::autoSelectLayout())
-            .file("gui/Equipment/equipment_sell_confirm.lua", changetest::sellConfirmLayout());
+            .file("gui/Equipment/equipment_sell_confirm.lua", changetest::sellConfirmLayout())
+            .file(jqv::StatusWindow::kLayoutFile, statustest::statusLayout())
+            .file(jqv::AllStatusPanelImpl::kLayoutFile, statustest::allStatusLayout())
+            .file(jqv::AvatarStatusPanelImpl::kLayoutFile, statustest::avatarStatusLayout("ordinary"))
+            .file(jqv::AvatarStatusPanelImpl::kPvPLayoutFile, statustest::avatarStatusLayout("pvp"))
+            .file(jqv::SkillListImpl::kLayoutFile, statustest::skillListLayout())
+            .file(jqv::EquipmentSkillList::kRowLayoutFile, statustest::skillRowLayout());
         for (const std::string& path : changetest::codePictures()) {
             m_extra.file(path, png(8, 8, engine::Color4B(120, 120, 120, 255)));
         }

@@ -5,6 +5,7 @@
 #include "../../ItemProcedures.h"
 
 #include "gui/Image.h"
+#include "gui/Label.h"
 #include "gui/Pager.h"
 #include "gui/Tab.h"
 #include "gui/TabBar.h"
@@ -13,9 +14,12 @@
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/change/ChangeEquipment.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/select/AvatarStatusPanelImpl.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/equipment/select/SelectShapePage.h"
+#include "item/equipment/select/StatusWindow.h"
+#include "item/gui/EquipmentSkillDetailWindow.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -127,6 +131,89 @@ TEST_F(SelectEquipmentTest, ThePvPSetHasThreePagesAndSwitchingBackRebuildsTheNor
     pScreen->onSelectSwitchButtonPvP(nullptr, nullptr);
     settle();
     EXPECT_EQ(pScreen->getRefreshCount(), afterSwitches);
+}
+
+TEST_F(SelectEquipmentTest, TheStatusWindowShowsTheShownDataSetAndFollowsTheSwitch)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    StatusWindow* pStatus = pScreen->getStatusWindow();
+    ASSERT_NE(pStatus, nullptr);
+    auto* pPart = pScreen->getRoot()->findChildComponentByName<gui::Component>("StatusWindow");
+    ASSERT_NE(pPart, nullptr);
+    EXPECT_EQ(pPart->findChildComponentByName<gui::Pager>("StatusFrame"), pStatus->getStatusFrame());
+    const auto attackShown = [&] {
+        auto* pLabel = pStatus->getAvatarStatusPanel()->getCurrent()->findChildComponentByName<gui::Label>(
+            "AttackValue");
+        return pLabel ? pLabel->getText() : std::string("(none)");
+    };
+    const AvatarStatusPanelImpl& panel = *pStatus->getAvatarStatusPanel();
+    EXPECT_EQ(pStatus->getDataSet(), pScreen->getNormalDataSet());
+    EXPECT_EQ(panel.getCurrent(), panel.getRoot());
+    EXPECT_EQ(attackShown(), std::to_string(pScreen->getNormalDataSet()->characterStatus.attack));
+
+    // The PvP set's values reach the window at the switch's refresh, not before.
+    pScreen->getPvPDataSet()->characterStatus.attack = 4321;
+    pScreen->onSelectSwitchButtonNormal(nullptr, nullptr);
+    EXPECT_EQ(pStatus->getDataSet(), pScreen->getPvPDataSet());
+    EXPECT_EQ(panel.getCurrent(), panel.getRoot());
+    settle();
+    EXPECT_EQ(panel.getCurrent(), panel.getPvPRoot());
+    EXPECT_EQ(attackShown(), std::to_string(pScreen->getPvPDataSet()->characterStatus.attack));
+
+    pScreen->onSelectSwitchButtonPvP(nullptr, nullptr);
+    settle();
+    EXPECT_EQ(pStatus->getDataSet(), pScreen->getNormalDataSet());
+    EXPECT_EQ(panel.getCurrent(), panel.getRoot());
+}
+
+TEST_F(SelectEquipmentTest, ASkillDetailTapInTheStatusWindowOpensTheSkillDetail)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    pScreen->getStatusWindow()->onSelectCommandSkillDetail();
+    settle();
+    EXPECT_TRUE(stacked<EquipmentSkillDetailWindow>());
+}
+
+TEST_F(SelectEquipmentTest, EveryFullRefreshPlaysTheOpeningAnimation)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    gui::Component* pTitle = pScreen->getTitleBar(false);
+    auto* pStatusPart = pScreen->getRoot()->findChildComponentByName<gui::Component>("StatusWindow");
+    ASSERT_NE(pStatusPart, nullptr);
+    // Mid-slide: the title comes in from the left and the status part waits for it.
+    EXPECT_FALSE(pScreen->isOpenAnimationPending());
+    EXPECT_LT(pTitle->getPosition().x, 0.0F);
+    EXPECT_EQ(pStatusPart->getOpacity(), 0);
+    settle(120);
+    EXPECT_FLOAT_EQ(pTitle->getPosition().x, 0.0F);
+    EXPECT_EQ(pStatusPart->getOpacity(), 255);
+    EXPECT_TRUE(pScreen->getStatusWindow()->getStatusFrame()->isVisible());
+
+    // An ordinary refresh plays nothing; the data set's switch does, on the PvP title.
+    pScreen->needsRefresh(false);
+    settle();
+    EXPECT_EQ(pStatusPart->getOpacity(), 255);
+    pScreen->onSelectSwitchButtonNormal(nullptr, nullptr);
+    settle();
+    EXPECT_LT(pScreen->getTitleBar(true)->getPosition().x, 0.0F);
+    EXPECT_FLOAT_EQ(pTitle->getPosition().x, 0.0F);
+    settle(120);
+    EXPECT_FLOAT_EQ(pScreen->getTitleBar(true)->getPosition().x, 0.0F);
+}
+
+using SelectEquipmentLayoutTest = selecttest::SelectEquipmentFixture;
+
+TEST_F(SelectEquipmentLayoutTest, AStatusPartWithoutItsFrameMakesNoScreen)
+{
+    std::string select = selecttest::selectLayout();
+    const std::string frame = "\"StatusFrame\"";
+    select.replace(select.find(frame), frame.size(), "\"Elsewhere\"");
+    startScreen(select);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(log().contains("Failed to setup."));
 }
 
 TEST_F(SelectEquipmentTest, ManyEventsInAFrameRefreshOnceAndNothingRefreshesBeforeAWeaponOrder)

@@ -13,13 +13,18 @@ using detailtest::Layout;
 
 constexpr const char* kParentFile = "gui/Equipment/test/status_parent.lua";
 
+// The part the window is made on, named `name`.
+inline std::string parentPart(const std::string& name, const Layout& l = Layout())
+{
+    return l.sized("kGUI_Group", name, 720, 1280, "",
+                   {l.sized("kGUI_Pager", "StatusFrame", 400, 600), l.group("StatusBillboard"),
+                    l.group("CommandSkillBillboard"), l.group("PassiveSkillBillboard"),
+                    l.group("PageSwitchFrame", {l.button("LeftButton"), l.button("RightButton")})});
+}
+
 inline std::string parentLayout(const Layout& l = Layout())
 {
-    return Layout::script(
-        l.sized("kGUI_Group", "root", 720, 1280, "",
-                {l.sized("kGUI_Pager", "StatusFrame", 400, 600), l.group("StatusBillboard"),
-                 l.group("CommandSkillBillboard"), l.group("PassiveSkillBillboard"),
-                 l.group("PageSwitchFrame", {l.button("LeftButton"), l.button("RightButton")})}));
+    return Layout::script(parentPart("root", l));
 }
 
 inline std::string statusLayout(const Layout& l = Layout())

@@ -144,6 +144,17 @@ inline std::string detailAnswer(int job, const std::vector<int>& levels, std::ui
     return text + "]";
 }
 
+// Every job screen's layout by path.
+inline std::vector<std::pair<std::string, std::string>> layoutFiles()
+{
+    return {{"gui/job/job_ability_row.lua", abilityRowLayout()},
+            {"gui/Equipment/equipment_job_ability_detail.lua", abilityDetailLayout()},
+            {"gui/Equipment/equipment_job_ability_detail_row.lua", abilityDetailRowLayout()},
+            {"gui/job/job_board.lua", boardLayout()},
+            {"gui/job/job_detail.lua", jobDetailLayout()},
+            {"gui/job/job_change.lua", changeLayout()}};
+}
+
 // The select pages' fixture with the job layouts, the job tables and the own character on job 3.
 class JobScreensFixture : public selecttest::SelectPagesFixture {
 protected:
@@ -166,14 +177,7 @@ protected:
     // `replaced` swaps one layout for another, by path.
     void startJobs(const std::vector<std::pair<std::string, std::string>>& replaced = {})
     {
-        std::vector<std::pair<std::string, std::string>> files = {
-            {"gui/job/job_ability_row.lua", abilityRowLayout()},
-            {"gui/Equipment/equipment_job_ability_detail.lua", abilityDetailLayout()},
-            {"gui/Equipment/equipment_job_ability_detail_row.lua", abilityDetailRowLayout()},
-            {"gui/job/job_board.lua", boardLayout()},
-            {"gui/job/job_detail.lua", jobDetailLayout()},
-            {"gui/job/job_change.lua", changeLayout()}};
-        for (auto& [path, text] : files) {
+        for (auto& [path, text] : layoutFiles()) {
             for (const auto& [replacedPath, replacement] : replaced) {
                 if (path == replacedPath) {
                     text = replacement;
