@@ -8,6 +8,7 @@
 #include "item/WorkingItemInventory.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
+#include "network/item/ItemMultipleProtect_Response.h"
 #include "system/logging/Log.h"
 
 #include "protocol/runtime/PairValue.h"
@@ -185,6 +186,26 @@ bool NetworkClient::requestItemMultipleProtect(
         }
     }
     return !sent.empty();
+}
+
+NetworkClient::ProtectAnswer NetworkClient::takeProtectAnswer(NetworkObject* pObject,
+                                                              std::map<ItemRequestID, e_ItemBoxType>& round)
+{
+    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
+    if (pResponse == nullptr) {
+        return ProtectAnswer::NotOurs;
+    }
+    const auto found = std::find_if(round.begin(), round.end(), [pResponse](const auto& entry) {
+        return entry.first.getValue() == pResponse->requestId;
+    });
+    if (found == round.end()) {
+        return ProtectAnswer::NotOurs;
+    }
+    if (pResponse->result.value != GmClProto::protect_result::OK) {
+        return ProtectAnswer::Failed;
+    }
+    round.erase(found);
+    return round.empty() ? ProtectAnswer::Complete : ProtectAnswer::Pending;
 }
 
 void NetworkClient::fillSrc(ItemSrcOne& src)

@@ -32,6 +32,7 @@
 
 namespace jqv {
 
+class NetworkObject;
 class WorkingItemInventory;
 
 // One rarity's chance that a skill is passed on in a skill fusion; 1.0 is certain.
@@ -80,6 +81,11 @@ public:
     requestItemMultipleProtect(const std::vector<e_ItemBoxType>& boxes,
                                const std::vector<std::shared_ptr<WorkingItemInventory>>& inventories,
                                std::map<ItemRequestID, e_ItemBoxType>& sent);
+    // Where an `ItemMultipleProtect_Response` leaves a round of protect requests sent together.
+    enum class ProtectAnswer { NotOurs, Failed, Pending, Complete };
+    // A refusal fails the round; an accepted answer leaves the round, which is complete once empty.
+    static ProtectAnswer takeProtectAnswer(NetworkObject* pObject,
+                                           std::map<ItemRequestID, e_ItemBoxType>& round);
 
     static ItemOne toItemOne(const GmClProto::t_ItemInfoOne& record);
     static ItemOne toItemOne(const GmClProto::imaginary_item_t& record);

@@ -40,7 +40,6 @@
 #include "item/gui/ItemBoxCountGui.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
-#include "network/item/ItemMultipleProtect_Response.h"
 #include "system/debug/AssertLog.h"
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
@@ -52,7 +51,6 @@
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace jqv {
@@ -775,24 +773,16 @@ bool ItemListWindow::requestItemProtect()
 
 void ItemListWindow::receiveItemProtectResponse(NetworkObject* pObject)
 {
-    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
-    if (pResponse == nullptr) {
-        return;
-    }
-    const auto found =
-        std::find_if(m_protectRequests.begin(), m_protectRequests.end(), [pResponse](const auto& entry) {
-            return entry.first.getValue() == pResponse->requestId;
-        });
-    if (found == m_protectRequests.end()) {
-        return;
-    }
-    if (pResponse->result.value != GmClProto::protect_result::OK) {
+    switch (item::NetworkClient::takeProtectAnswer(pObject, m_protectRequests)) {
+    case item::NetworkClient::ProtectAnswer::Failed:
         failProtectRound();
-        return;
-    }
-    m_protectRequests.erase(found);
-    if (m_protectRequests.empty()) {
+        break;
+    case item::NetworkClient::ProtectAnswer::Complete:
         finishProtectRound(true);
+        break;
+    case item::NetworkClient::ProtectAnswer::NotOurs:
+    case item::NetworkClient::ProtectAnswer::Pending:
+        break;
     }
 }
 

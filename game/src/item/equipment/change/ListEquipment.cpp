@@ -46,7 +46,6 @@
 #include "item/port/EquipmentSixthSensePort.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
-#include "network/item/ItemMultipleProtect_Response.h"
 #include "network/item/SellItem_Response.h"
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
@@ -667,24 +666,15 @@ void ListEquipment::failProtectRound()
 
 void ListEquipment::recvItemMultipleProtectResponse(NetworkObject* pObject)
 {
-    const auto* pResponse = dynamic_cast<ItemMultipleProtect_Response*>(pObject);
-    if (pResponse == nullptr) {
-        return;
-    }
-    const auto found =
-        std::find_if(m_protectRequests.begin(), m_protectRequests.end(), [pResponse](const auto& entry) {
-            return entry.first.getValue() == pResponse->requestId;
-        });
-    if (found == m_protectRequests.end()) {
-        return;
-    }
-    if (pResponse->result.value != GmClProto::protect_result::OK) {
+    switch (item::NetworkClient::takeProtectAnswer(pObject, m_protectRequests)) {
+    case item::NetworkClient::ProtectAnswer::Failed:
         failProtectRound();
         return;
-    }
-    m_protectRequests.erase(found);
-    if (!m_protectRequests.empty()) {
+    case item::NetworkClient::ProtectAnswer::NotOurs:
+    case item::NetworkClient::ProtectAnswer::Pending:
         return;
+    case item::NetworkClient::ProtectAnswer::Complete:
+        break;
     }
     engine::Director::getInstance().getScheduler().unschedule(kProtectBoundKey, this);
     setupSellInfo();
