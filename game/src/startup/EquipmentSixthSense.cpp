@@ -56,6 +56,11 @@ std::uint32_t EquipmentSixthSense::getSelectedSixthSense(const sixth_sense::Work
     return workbench.getEquippedSixthSense();
 }
 
+MultiID EquipmentSixthSense::getWorkbenchMusic(const sixth_sense::Workbench& workbench) const
+{
+    return workbench.getMusicId();
+}
+
 void EquipmentSixthSense::setItemInventory(sixth_sense::Workbench& workbench,
                                            const std::shared_ptr<WorkingItemInventory>& pInventory)
 {

@@ -14,6 +14,7 @@ public:
                     bool enabled) override;
     std::uint32_t getEquippedSixthSense(int region) const override;
     std::uint32_t getSelectedSixthSense(const sixth_sense::Workbench& workbench) const override;
+    MultiID getWorkbenchMusic(const sixth_sense::Workbench& workbench) const override;
     void setItemInventory(sixth_sense::Workbench& workbench,
                           const std::shared_ptr<WorkingItemInventory>& pInventory) override;
     std::shared_ptr<void> connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,

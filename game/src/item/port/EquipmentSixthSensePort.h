@@ -5,6 +5,7 @@
 #include "item/status/BasicStatus.h"
 #include "item/status/SixthSenseJobAbilityStatusEnhancement.h"
 #include "network/port/FeaturePorts.h"
+#include "system/utility/MultiID.h"
 
 #include "engine/loop/Director.h"
 #include "engine/math/Rect.h"
@@ -76,6 +77,8 @@ public:
     {
         return 0;
     }
+    // The music that played when the workbench was made: the screens play it again on leaving.
+    virtual MultiID getWorkbenchMusic(const sixth_sense::Workbench& /*workbench*/) const { return MultiID(); }
     virtual void setItemInventory(sixth_sense::Workbench& /*workbench*/,
                                   const std::shared_ptr<WorkingItemInventory>& /*pInventory*/)
     {

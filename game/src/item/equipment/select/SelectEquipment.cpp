@@ -58,6 +58,7 @@
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
+#include "system/sound/SoundManager.h"
 
 #include "engine/loop/Director.h"
 #include "protocol/item_fusion_garage.h"
@@ -74,6 +75,8 @@ constexpr const char* kAnswerBoundKey = "SelectEquipment.answerBound";
 constexpr const char* kOriginSetKey = "SelectEquipment.originSet";
 constexpr const char* kTutorialKey = "SelectEquipment.equipToSlotTutorial";
 constexpr int kIconEvents = gui::kEvent_TouchUpInside | gui::kEvent_TouchHold;
+// Leaving the screen fades back to the music it found.
+constexpr float kMusicFadeSeconds = 0.5F;
 
 bool isFlagStanding(unsigned flag)
 {
@@ -739,6 +742,7 @@ void SelectEquipment::onExit()
     // The skill lists hold the status window, which holds them.
     m_pStatusWindow->dettachHandlers();
     closeOpenedWindows();
+    restoreWorkbenchMusic();
     m_pNormalDataSet->unregisterEvent();
     m_pPvPDataSet->unregisterEvent();
     MenuContentWindow::onExit();
@@ -753,6 +757,18 @@ void SelectEquipment::closeOpenedWindows()
     FeaturePorts::get<FavoritesPort>().closeWindows();
     FeaturePorts::get<PvPSetsPort>().closeWindows();
     FeaturePorts::get<EquipmentSixthSensePort>().closeWindows();
+}
+
+void SelectEquipment::restoreWorkbenchMusic() const
+{
+    const auto& pWorkbench = m_pNormalDataSet->workbench;
+    if (!pWorkbench) {
+        return;
+    }
+    const MultiID music = FeaturePorts::get<EquipmentSixthSensePort>().getWorkbenchMusic(*pWorkbench);
+    if (SoundManager::getCurrentPlayingBGM() != music) {
+        SoundManager::playMusicAfterFade(music, kMusicFadeSeconds, true);
+    }
 }
 
 void SelectEquipment::addHandlers()

@@ -252,6 +252,7 @@ private:
     void addHandlers();
     void removeHandlers();
     void closeOpenedWindows();
+    void restoreWorkbenchMusic() const;
     void rebuildPages();
     void showDataSetParts(bool pvp);
     void startOpenAnimation();
