@@ -9,6 +9,12 @@ namespace jqv {
 // One ability of the job ability master list.
 class JobAbilitySrcOne {
 public:
+    JobAbilitySrcOne() = default;
+    // Movable despite the virtual destructor: a sorted list shifts its entries on every insert.
+    JobAbilitySrcOne(const JobAbilitySrcOne&) = default;
+    JobAbilitySrcOne(JobAbilitySrcOne&&) noexcept = default;
+    JobAbilitySrcOne& operator=(const JobAbilitySrcOne&) = default;
+    JobAbilitySrcOne& operator=(JobAbilitySrcOne&&) noexcept = default;
     virtual ~JobAbilitySrcOne() = default;
 
     MultiID abilityID;
