@@ -26,10 +26,12 @@ protected:
         dataSet();
     }
 
-    // Puts the node's origin at (x, y) on the screen.
-    static void placeAt(engine::Node& node, float x, float y)
+    // A point near the image's lower right corner, clear of the labels drawn over the board's origin.
+    engine::Color4B cornerOf(const gui::Image& image)
     {
-        node.setPosition(node.getParent()->convertToNodeSpace(engine::Vec2(x, y)));
+        const engine::Vec2 corner =
+            image.convertToWorldSpace(engine::Vec2(image.getContentSize().width - 4, 4));
+        return harness().pixels()->screenPixel(static_cast<int>(corner.x), static_cast<int>(corner.y));
     }
 };
 
@@ -43,15 +45,16 @@ TEST_F(ChangeJobPictureTest, ThePageIsDrawnOnTheSoftwareDevice)
     harness().runFor(1.0);
     const std::shared_ptr<ChangeJob> pPage = stacked<ChangeJob>();
     ASSERT_TRUE(pPage);
-    // The fixture layout has no placement of its own: the boards are put on the screen here.
-    placeAt(*pPage->getTargetBoard()->getRoot(), 60.0F, 1000.0F);
+    // The fixture layout places nothing: the page's root and the target board are centred here.
+    pPage->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+    engine::Node& target = *pPage->getTargetBoard()->getRoot();
+    target.setPosition(target.getParent()->convertToNodeSpace(engine::Vec2(360.0F, 1000.0F)));
     const auto& boards = pPage->getBoardList()->getBoards();
     ASSERT_EQ(boards.size(), 2U);
-    for (std::size_t at = 0; at < boards.size(); ++at) {
-        placeAt(*boards[at]->getRoot(), 60.0F, 800.0F - 140.0F * static_cast<float>(at));
-    }
     harness().step(2);
-    EXPECT_TRUE(pPage->getTargetBoard()->getRoot()->isVisible());
+    // Each board draws its job's icon, the own job's on the target board.
+    EXPECT_EQ(cornerOf(*pPage->getTargetBoard()->getJobIcon()), engine::Color4B(30, 120, 200, 255));
+    EXPECT_EQ(cornerOf(*boards[0]->getJobIcon()), engine::Color4B(60, 120, 200, 255));
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(harness().screenshot(std::string(pDirectory) + "/change_job_page.png"));
     }
