@@ -72,9 +72,9 @@ public:
     {
         return sized("kGUI_Button", name, 120, 60, more);
     }
-    std::string label(const std::string& name) const
+    std::string label(const std::string& name, const std::string& more = "") const
     {
-        return part("kGUI_LabelTTF", name, ", text = \"\", fontName = \"Arial\", fontSize = 20");
+        return part("kGUI_LabelTTF", name, ", text = \"\", fontName = \"Arial\", fontSize = 20" + more);
     }
     std::string scroll(const std::string& name, int width, int height) const
     {

@@ -32,14 +32,15 @@ inline std::string skillRecordLayout(const Layout& l = Layout())
 }
 
 // The panel's content: the scroll area around the parameter layout, then `below`.
-inline std::string panel(const Layout& l, const std::vector<std::string>& below, int scrollHeight)
+inline std::string panel(const Layout& l, const std::vector<std::string>& below, int scrollHeight,
+                         const std::string& more = "")
 {
     std::vector<std::string> content = {
         l.part("kGUI_ScrollArea", "ParameterAreaLayout",
                ", isEnabledContentSize = true, contentSize = {640, " + std::to_string(scrollHeight) + "}",
                {l.group("ParameterLayout")})};
     content.insert(content.end(), below.begin(), below.end());
-    return l.group("WindowLayout", content);
+    return l.group("WindowLayout", content, more);
 }
 
 // The panel in the middle of the screen.
@@ -63,7 +64,7 @@ inline std::string resultLayout(const Layout& l = Layout(), int scrollHeight = 8
         "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
         {l.sized("kGUI_Button", "Background", 720, 1104), centredPanel(l, 680, 400),
          panel(l, {l.group("Buttons", {l.button("YesButton"), l.button("NoButton")}, ", groupAlign = 3")},
-               scrollHeight)}));
+               scrollHeight, ", position = {360, 552}")}));
 }
 
 inline std::string listLayout(const Layout& l = Layout())
@@ -79,10 +80,11 @@ inline std::string retryLayout(const Layout& l = Layout())
     return Layout::script(l.sized(
         "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
         {l.sized("kGUI_Button", "Background", 720, 1104), centredPanel(l, 600, 500),
-         l.sized("kGUI_Group", "IconFrame", 90, 90), l.image("ItemCategoryIcon"), l.label("ItemName"),
-         l.label("PrefixName"), l.group("PaymentPointFrame", {l.label("PaymentPoint")}, ", groupAlign = 3"),
+         l.sized("kGUI_Group", "IconFrame", 90, 90), l.image("ItemCategoryIcon"),
+         l.label("ItemName", ", position = {360, 720}"), l.label("PrefixName", ", position = {360, 670}"),
+         l.group("PaymentPointFrame", {l.label("PaymentPoint")}, ", groupAlign = 3, position = {360, 560}"),
          l.group("RetryCountFrame", {l.label("labelRetryCount"), l.label("labelUsedRetryCount")},
-                 ", groupAlign = 3"),
+                 ", groupAlign = 3, position = {360, 500}"),
          l.button("CloseButton"),
          l.group("Buttons", {l.button("ActionButton"), l.button("PaymentButton")}, ", groupAlign = 3"),
          l.button("ListButton")}));

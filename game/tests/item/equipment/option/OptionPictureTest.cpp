@@ -6,6 +6,7 @@
 #include "character/OwnManager.h"
 #include "gui/Image9Slice.h"
 
+#include "engine/testing/GoldenImage.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +61,8 @@ TEST_F(OptionPictureTest, TheReRollWindowIsDrawn)
     const engine::Size size = panel.getContentSize();
     // The panel is drawn in the fixture picture's grey once it has popped up.
     EXPECT_EQ(pixelAt(panel, size.width - 20.0F, size.height - 20.0F), engine::Color4B(90, 90, 90, 255));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               std::string(VARDEL_GOLDEN_DIR) + "/option_retry.png"));
     shoot("option_retry.png");
 }
 
@@ -76,6 +79,8 @@ TEST_F(OptionPictureTest, TheResultSelectionIsDrawn)
     const gui::Component& panel = *pWindow->getPart("Window");
     const engine::Size size = panel.getContentSize();
     EXPECT_EQ(pixelAt(panel, size.width - 20.0F, size.height - 20.0F), engine::Color4B(90, 90, 90, 255));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               std::string(VARDEL_GOLDEN_DIR) + "/option_retry_result.png"));
     shoot("option_retry_result.png");
 }
 
