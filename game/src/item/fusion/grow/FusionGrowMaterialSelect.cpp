@@ -379,10 +379,7 @@ bool FusionGrowMaterialSelect::createBoardList()
     if (!m_pBoardList) {
         return false;
     }
-    m_pBoardList->setCallbackFunc(
-        cc_make_shared<engine::Ref>(this),
-        static_cast<EquipmentBoardList::Callback>(&FusionGrowMaterialSelect::onSelectBoardOne),
-        static_cast<EquipmentBoardList::Callback>(&FusionGrowMaterialSelect::onReqBoardDetailOne));
+    // The callbacks hold the window, so they are set while it is shown (onEnter) only.
     m_pBoardList->setCallbackTrigger(gui::kEvent_TouchUpInside, gui::kEvent_TouchHold);
     m_pBoardList->m_calculator = m_pCalculator;
     m_pBoardList->bindScroller(cc_make_shared(pScroller));
