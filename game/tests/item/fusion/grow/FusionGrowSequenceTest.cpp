@@ -14,6 +14,8 @@
 #include "network/NetworkManager.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPlayer.h"
 
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -66,6 +68,16 @@ GmClProto::t_ItemInfoOne resultItem(uidItemUID uid, unsigned level)
     item.iRarelity = 2;
     return item;
 }
+
+// The fusion topic's player: the steps the manager started.
+class StepRecorder : public jqv::TutorialPlayer {
+public:
+    explicit StepRecorder(std::vector<int>& steps) : m_steps(steps) {}
+    void startStep(int step, engine::Node* /*target*/) override { m_steps.push_back(step); }
+
+private:
+    std::vector<int>& m_steps;
+};
 
 class FusionGrowSequenceTest : public growtest::GrowMaterialFixture {
 protected:
@@ -470,6 +482,42 @@ TEST_F(FusionGrowSequenceTest, TheCloseWaitsForTheProtectionAnswer)
 TEST_F(FusionGrowSequenceTest, TheCloseOfARefusedProtectionShowsItsText)
 {
     expectCloseHeldForProtection(1, {"[protect failed]"});
+}
+
+TEST_F(FusionGrowSequenceTest, TheEstimateShowsTheNeedPoroHintBetweenItsTwoFlags)
+{
+    struct Case {
+        std::vector<int> flags;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {{Window::kTutorialFlag}, {jqv::TutorialManager::kFusionNeedPoro}},
+        {{Window::kTutorialFlag, Window::kTutorialDoneFlag}, {}},
+        {{}, {}},
+    };
+    std::vector<int> steps;
+    jqv::TutorialManager::setPartsFactory([&steps] {
+        jqv::TutorialManager::Parts parts;
+        parts.players[jqv::TutorialManager::kFusion] = std::make_unique<StepRecorder>(steps);
+        return parts;
+    });
+    ASSERT_TRUE(jqv::TutorialManager::initialize());
+    const auto pWindow = start();
+    ASSERT_TRUE(pWindow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.flags));
+        steps.clear();
+        for (const int flag : {Window::kTutorialFlag, Window::kTutorialDoneFlag}) {
+            jqv::OwnManager::getInstance()->locallyFallFlag(static_cast<jqv::e_EventFlagsType>(flag));
+        }
+        for (const int flag : c.flags) {
+            jqv::OwnManager::getInstance()->locallyOnFlag(static_cast<jqv::e_EventFlagsType>(flag));
+        }
+        pWindow->sendFusionEstimate();
+        EXPECT_EQ(steps, c.steps);
+    }
+    jqv::TutorialManager::terminate();
+    jqv::TutorialManager::setPartsFactory(nullptr);
 }
 
 } // namespace
