@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../FusionFixture.h"
+#include "GrowMaterialLayout.h"
 
 #include "character/OwnManager.h"
 #include "item/ItemBox.h"
@@ -21,50 +22,11 @@
 // materials spread over the fusion boxes.
 namespace growtest {
 
-using detailtest::Layout;
-
 constexpr jqv::item::category::ID kSword = 101;
 constexpr jqv::item::category::ID kArmour = 201;
 constexpr jqv::item::category::ID kGrowMaterial = 902;
 constexpr jqv::item::category::ID kSkillMaterial = 903;
 constexpr std::uint32_t kSkillId = 0x010203;
-
-inline std::string caption(const std::string& name)
-{
-    return ", normalLabel = { guiType = gui.kGUI_LabelTTF, name = \"" + name +
-           "\", text = \"\", fontName = \"Arial\", fontSize = 20 }";
-}
-
-inline std::vector<std::string> requiredParts()
-{
-    return {"btnReturn",         "btnDecision",      "btnBastSelect",
-            "labelSelectCount",  "labelSelectLimit", "tabBarItemList",
-            "tabWeapon",         "tabProtector",     "tabAuxiliary",
-            "btnSort",           "btnFilter",        "imageViewMode",
-            "btnViewModeSwitch", "imageTitle",       "imageDecisionBtnMeaningless",
-            "groupSortChange",   "baseItem",         "equipment_scroller"};
-}
-
-inline std::string materialSelect(const Layout& l = Layout())
-{
-    std::vector<std::string> tabs;
-    for (const char* tab : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
-        tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
-    }
-    return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-        {l.image("imageTitle"), l.button("btnReturn"), l.button("btnDecision"),
-         l.image("imageDecisionBtnMeaningless"), l.button("btnBastSelect"), l.label("labelSelectCount"),
-         l.label("labelSelectLimit"),
-         l.sized("kGUI_TabBar", "tabBarItemList", 400, 50, ", position = {360, 950}", tabs),
-         l.group("groupItemListSetting",
-                 {l.button("btnSort", caption("btnSortLabel")),
-                  l.button("btnFilter", caption("btnFilterLabel")), l.group("groupSortChange"),
-                  l.button("btnViewModeSwitch"), l.image("imageViewMode")},
-                 ", groupAlign = 3"),
-         l.sized("kGUI_Group", "baseItem", 600, 200), l.sized("kGUI_ScrollArea", "ListScroll", 10, 10),
-         l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 500}")}));
-}
 
 // One owned item: its master record and the values the fusion rules read.
 struct Owned {
