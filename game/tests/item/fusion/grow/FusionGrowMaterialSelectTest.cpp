@@ -286,6 +286,13 @@ TEST_F(FusionGrowMaterialSelectTest, TheDetailWindowProtectsDepositsAndRebasesAM
     const auto pDetail = stacked<jqv::EquipmentDetailWindow>();
     ASSERT_TRUE(pDetail);
     EXPECT_EQ(pDetail->getButtonViewFlg(), Window::kMaterialDetailButtons);
+    pDetail->closeUI();
+    harness().runFor(0.5);
+    pWindow->onTouchHoldBaseSelect(nullptr, nullptr);
+    settle();
+    harness().runFor(0.5);
+    EXPECT_EQ(stacked<jqv::EquipmentDetailWindow>()->getBeforeItemUID(), 1U);
+    EXPECT_EQ(stacked<jqv::EquipmentDetailWindow>()->getButtonViewFlg(), Window::kBaseDetailButtons);
 
     tap(*pWindow, 2);
     tap(*pWindow, 3);
@@ -323,7 +330,10 @@ TEST_F(FusionGrowMaterialSelectTest, TheBestSelectFillsTheFreePlacesThroughTheTa
     ASSERT_TRUE(pWindow);
     pWindow->onTouchBestSelect(nullptr, nullptr);
     EXPECT_EQ(m_shown, (std::vector<std::string>{"[nothing to pick]"})) << "no rarity is admitted";
-    pWindow->getSetting()->setAutoSelectOptionFlags(jqv::kAutoSelectRarity4);
+    jqv::ItemAutoSelectOptionWindow::CloseParam options;
+    options.flags = jqv::kAutoSelectRarity4;
+    pWindow->onCloseItemAutoSelectOptionWindow(options);
+    EXPECT_EQ(pWindow->getSetting()->getAutoSelectOptionFlags(), options.flags);
 
     tapAll(*pWindow, 2, 10);
     pWindow->onTouchBestSelect(nullptr, nullptr);
