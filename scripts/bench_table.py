@@ -49,6 +49,11 @@ PAIRS = [
     ("bench_item_board_list", "BM_Scroll600Frames/iterations:5", "BM_Scroll600FramesFloor/iterations:5", "time",
      None),
     ("bench_item_list_window", "BM_RefreshAndSelect", "BM_BoardListRebuild", "time", 1.5),
+    *[("bench_item_fusion_grow", f"BM_GrowListBuild/{n}", f"BM_GrowListBuildFloor/{n}", "time", 2)
+      for n in (300, 1000, 3000)],
+    # Two taps, each at most 5 % of a build.
+    ("bench_item_fusion_grow", "BM_GrowTapPair/3000", "BM_GrowListBuild/3000", "time", 0.1),
+    ("bench_item_fusion_grow", "BM_BestSelect/3000", "BM_BestSelectFloor/3000", "time", 3),
     ("bench_chat_view", "BM_LongLogFirstLayout", "BM_LongLogFirstLayoutFloor", "time", 1.5),
     ("bench_chat_view", "BM_StampBurstOfNewStamps", "BM_BuildStampIconsFloor", "time", 2),
     ("bench_chat_view", "BM_StampBurstOfKnownStamps", "BM_BuildStampIconsFloor", "time", 1.5),

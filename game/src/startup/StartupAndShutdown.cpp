@@ -56,6 +56,7 @@
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/FusionCampaignReceiver.h"
+#include "item/fusion/grow/FusionGrowMaterialSelectLink.h"
 #include "item/fusion/option/FusionEquipmentDetailLink.h"
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobAbilitySrcTable.h"
@@ -497,18 +498,21 @@ void terminateGarage()
     garage::GarageManager::terminate();
 }
 
-// The fusion coefficients and the option attach stand behind the network's fusion port, the item
-// model's campaign seam and the equipment detail window's fusion seam.
+// The fusion coefficients, the option attach and the grow material select stand behind the network's
+// fusion port, the item model's campaign seam, the equipment detail window's fusion seam and the
+// equipment screens' grow button.
 void initializeFusion()
 {
     FusionBonusParam::initialize();
     FeaturePorts::install<FusionPort>(std::make_unique<FusionCampaignReceiver>());
     FeaturePorts::install<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>());
     FeaturePorts::install<EquipmentDetailFusionPort>(std::make_unique<FusionEquipmentDetailLink>());
+    FeaturePorts::install<EquipmentGrowPort>(std::make_unique<FusionGrowMaterialSelectLink>());
 }
 
 void terminateFusion()
 {
+    FeaturePorts::install<EquipmentGrowPort>(nullptr);
     FeaturePorts::install<EquipmentDetailFusionPort>(nullptr);
     FeaturePorts::install<FusionBonusParamPort>(nullptr);
     FeaturePorts::install<FusionPort>(nullptr);

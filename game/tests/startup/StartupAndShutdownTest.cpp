@@ -29,6 +29,7 @@
 #include "item/ItemBoxManager.h"
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/FusionCampaignReceiver.h"
+#include "item/fusion/grow/FusionGrowMaterialSelectLink.h"
 #include "item/fusion/option/FusionEquipmentDetailLink.h"
 #include "network/LoginServices.h"
 #include "network/NetworkManager.h"
@@ -200,7 +201,9 @@ std::vector<Probe> singletonProbes()
                     dynamic_cast<jqv::FusionBonusParamReader*>(
                         &jqv::FeaturePorts::get<jqv::FusionBonusParamPort>()) != nullptr &&
                     dynamic_cast<jqv::FusionEquipmentDetailLink*>(
-                        &jqv::FeaturePorts::get<jqv::EquipmentDetailFusionPort>()) != nullptr;
+                        &jqv::FeaturePorts::get<jqv::EquipmentDetailFusionPort>()) != nullptr &&
+                    dynamic_cast<jqv::FusionGrowMaterialSelectLink*>(
+                        &jqv::FeaturePorts::get<jqv::EquipmentGrowPort>()) != nullptr;
          }},
     };
 }

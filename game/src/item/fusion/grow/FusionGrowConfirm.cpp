@@ -344,7 +344,10 @@ void FusionGrowConfirm::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)
 {
     if (pInfo && pInfo->key == KeypadEventDispatcher::kKeyBack) {
         notifyEventHandlers(gui::kEvent_KeypadBack, nullptr);
-        closeUI();
+        // The back key is the No button: after Yes, while the fusion is out, neither closes.
+        if (m_pNo->isTouchEnabled()) {
+            closeUI();
+        }
         return;
     }
     MenuContentWindow::onKeypadClicked(pInfo);
