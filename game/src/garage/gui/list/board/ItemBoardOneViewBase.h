@@ -35,6 +35,7 @@ public:
     using Board = typename Traits::Board;
     using SelectCallback = std::function<void(const std::shared_ptr<Board>&, gui::EventArgs*)>;
 
+    static constexpr const char* kLayoutFile = Traits::kLayoutFile;
     static const engine::Size s_windowSize;
     static constexpr const char* kNoSkillName = "------";
 
