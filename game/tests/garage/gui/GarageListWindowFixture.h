@@ -41,14 +41,17 @@
 
 namespace garagetest {
 
-constexpr const char* kListTables = R"({
+constexpr const char* kSettingsTable = R"({
   "garage_settings": {"takeout": {"selectable_max_count": 10}},
-  "accomplished_item_garage_settings": {"takeout": {"selectable_max_count": 10}},
+  "accomplished_item_garage_settings": {"takeout": {"selectable_max_count": 10}}})";
+
+constexpr const char* kTextsTable = R"({
   "garage_texts": {"takeout": {"takeout_confirm": "Take these out?", "takeout_caution": "Mind the bag.",
     "takeout_success": "Taken out.", "takeout_error": "The take-out failed."}},
   "accomplished_item_garage_texts": {"takeout": {"takeout_confirm": "Take these?",
-    "takeout_caution": "Mind it.", "takeout_success": "Taken.", "takeout_error": "Taking failed."}},
-  "garage_filter_type_labels": {
+    "takeout_caution": "Mind it.", "takeout_success": "Taken.", "takeout_error": "Taking failed."}}})";
+
+constexpr const char* kFilterLabelTable = R"({"garage_filter_type_labels": {
     "all": {"line": "All", "selected": "All items", "path": "gui/garage/filter/all.png"},
     "element_fire": {"line": "Fire", "selected": "Fire", "path": "/etc/passwd"},
     "element_water": {"line": "Water", "selected": "Water"},
@@ -57,13 +60,13 @@ constexpr const char* kListTables = R"({
     "element_dark": {"line": "Dark", "selected": "Dark"},
     "element_light": {"line": "Light", "selected": "Light"},
     "currentjobequip": {"line": "Job", "selected": "My job"},
-    "fusion_material": {"line": "Material", "selected": "Material"}},
-  "garage_sort_type_labels": {
+    "fusion_material": {"line": "Material", "selected": "Material"}}})";
+
+constexpr const char* kSortLabelTable = R"({"garage_sort_type_labels": {
     "rarity_less": {"line": "Rarity up", "selected": "Rarity +"},
     "rarity_greater": {"line": "Rarity down", "selected": "Rarity -"},
     "skillid_less": {"line": "Skill up", "selected": "Skill +"},
-    "skillid_greater": {"line": "Skill down", "selected": "Skill -"}}
-})";
+    "skillid_greater": {"line": "Skill down", "selected": "Skill -"}}})";
 
 constexpr int kInventoryCapacity = 10;
 
@@ -136,12 +139,18 @@ protected:
             .file("gui/Equipment/equipment_icon.lua", equipmenttest::iconLayout())
             .file("system/color/jqvcolor.json", equipmenttest::kColors)
             .file("gui/garage/button.png", png(8, 8, engine::Color4B(90, 90, 90, 255)))
-            .file("json_resource/garage_tables.json", kListTables);
+            .file("json_resource/garage_settings.json", m_settings)
+            .file("json_resource/garage_texts.json", kTextsTable)
+            .file("json_resource/garage_filter_type_labels.json", kFilterLabelTable)
+            .file("json_resource/garage_sort_type_labels.json", kSortLabelTable);
         for (const auto& [path, text] : m_layouts) {
             package().file(path, text);
         }
         start();
-        jqv::LocalizeText::initialize({"./json_resource/garage_tables.json"});
+        jqv::LocalizeText::initialize({"./json_resource/garage_settings.json",
+                                       "./json_resource/garage_texts.json",
+                                       "./json_resource/garage_filter_type_labels.json",
+                                       "./json_resource/garage_sort_type_labels.json"});
         jqv::item::category::CategoryTable::readJson(equipmenttest::kCategories);
         std::string error;
         jqv::ItemRarityInfoTable::parse(json11::Json::parse(equipmenttest::rarityFile(), error));
@@ -157,6 +166,14 @@ protected:
         jqv::gui::WindowManager::linkToRender(m_pWindowRoot);
         jqv::gui::WindowManager::registerKeypadEventListener();
         fillInventory(3);
+    }
+
+    // The tables with another selectable maximum of the garage's take-out, before `startWindows`.
+    void useTakeOutMaximum(const std::string& value)
+    {
+        const std::string from = R"("garage_settings": {"takeout": {"selectable_max_count": 10}})";
+        m_settings.replace(m_settings.find(from), from.size(),
+                           R"("garage_settings": {"takeout": {"selectable_max_count": )" + value + "}}");
     }
 
     // Replaces a layout before `startWindows`.
@@ -252,6 +269,7 @@ private:
     void setDefault(const std::string& path, const std::string& text) { m_layouts.emplace(path, text); }
 
     std::map<std::string, std::string> m_layouts;
+    std::string m_settings = kSettingsTable;
     testkit::TemporaryDirectory m_storage{"garage-list-storage"};
 };
 
