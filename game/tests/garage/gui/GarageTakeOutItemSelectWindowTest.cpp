@@ -1,6 +1,7 @@
 #include "GarageListWindowFixture.h"
 
 #include "accomplished_item_garage/gui/takeout/TakeOutItemSelectWindow.h"
+#include "accomplished_item_garage/gui/takeout/TakeOutSelectedItemListWindow.h"
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
 #include "garage/gui/takeout/GarageTakeOutSelectedItemListWindow.h"
@@ -276,6 +277,67 @@ TEST_F(GarageTakeOutItemSelectWindowTest, AKindListedAgainByADetailNoticeIsReque
     ASSERT_TRUE(harness().runUntil([&] { return !sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE).empty(); }));
     EXPECT_THAT(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE),
                 testing::ElementsAre("3594c8df 00000000 01000000 04000201 00000000 02000000"));
+}
+
+TEST_F(GarageTakeOutItemSelectWindowTest, TheAccomplishedTakeOutSendsTheFirstUidsOfEachKind)
+{
+    using jqv::accomplished_item_garage::CountSelectWindow;
+    using jqv::accomplished_item_garage::TakeOutItemSelectWindow;
+    using jqv::accomplished_item_garage::TakeOutSelectedItemListWindow;
+    startWindows();
+    login();
+    GmClProto::imaginary_items_with_uids kinds;
+    GmClProto::imaginary_item_with_uids entry;
+    entry.item = storedEntry({kK1, 1, 2}).item;
+    entry.uids = uidList({{0, 11}, {0, 12}, {0, 13}});
+    kinds.add(entry);
+    auto& copy = jqv::accomplished_item_garage::Garage();
+    copy.syncItemListWithServer();
+    ASSERT_TRUE(harness().runUntil([&] {
+        return !sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT).empty();
+    }));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kOk), 3u, 1u));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT_Response, 0u,
+                            GmClProto::item_result(kOk), kinds));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kOk)));
+    ASSERT_TRUE(harness().runUntil([&] { return copy.isReady(); }));
+
+    WindowManager::createWindow<TakeOutItemSelectWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
+    harness().step();
+    const auto pWindow = WindowManager::searchWindow<TakeOutItemSelectWindow>();
+    ASSERT_NE(pWindow, nullptr);
+    const jqv::accomplished_item_garage::AccomplishedItemID key(jqv::MultiID(kK1), 0);
+    const auto pBoard = pWindow->getBoardList()->findModelByID(key);
+    ASSERT_NE(pBoard, nullptr);
+    pWindow->onSelectGarageItemBoardOne(pBoard);
+    harness().step();
+    const auto pCount = WindowManager::searchWindow<CountSelectWindow>();
+    ASSERT_NE(pCount, nullptr);
+    press(pCount->getButtonCountMax());
+    harness().runUntil([] { return !WindowManager::searchWindow<CountSelectWindow>(); }, 60);
+    ASSERT_EQ(pWindow->getSelectedItemCount(), 3u);
+
+    press(pWindow->getButtonDecision());
+    harness().step();
+    const auto pList = WindowManager::searchWindow<TakeOutSelectedItemListWindow>();
+    ASSERT_NE(pList, nullptr);
+    press(pList->getButtonDecision());
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return !sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE).empty(); }));
+    EXPECT_THAT(
+        sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE),
+        testing::ElementsAre("2453f149 00000000 03000000 00000000 0b000000 00000000 0c000000 00000000 "
+                             "0d000000"));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
+                            GmClProto::item_result(kOk), GmClProto::item_uids()));
+    ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 2000));
+    EXPECT_EQ(noticeText(), "Taken.");
 }
 
 class GarageTakeOutMaximumTest : public GarageListWindowFixture,
