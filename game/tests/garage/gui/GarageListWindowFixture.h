@@ -139,6 +139,7 @@ protected:
             .file("gui/Equipment/equipment_icon.lua", equipmenttest::iconLayout())
             .file("system/color/jqvcolor.json", equipmenttest::kColors)
             .file("gui/garage/button.png", png(8, 8, engine::Color4B(90, 90, 90, 255)))
+            .file("gui/garage/selected.png", png(8, 8, engine::Color4B(240, 120, 40, 255)))
             .file("gui/garage/frame.png", png(30, 30, engine::Color4B(230, 230, 230, 255)))
             .file("gui/garage/curtain.png", png(8, 8, engine::Color4B(40, 60, 90, 255)))
             .file("gui/garage/cancel.png", png(8, 8, engine::Color4B(200, 40, 40, 255)))
