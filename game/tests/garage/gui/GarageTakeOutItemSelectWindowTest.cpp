@@ -143,6 +143,15 @@ TEST_F(GarageTakeOutItemSelectWindowTest, ATapSelectsOneOrAsksForACountWithinThe
     EXPECT_EQ(selectedOf(kK1), 0u);
     EXPECT_EQ(m_pWindow->getLabelSelectItemCount()->getText(), "0");
     EXPECT_FALSE(m_pWindow->getButtonDecision()->isEnabled());
+
+    // A board whose kind has left the garage since the last refresh is ignored.
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kK3, 0u, 0u));
+    ASSERT_TRUE(
+        harness().runUntil([this] { return m_pWindow->getLabelGarageItemCount()->getText() == "2"; }));
+    tap(kK3);
+    EXPECT_EQ(countWindow(), nullptr);
+    EXPECT_EQ(selectedOf(kK3), 0u);
 }
 
 TEST_F(GarageTakeOutItemSelectWindowTest, AFullSelectionGraysTheOtherBoardsAndIgnoresTheirTaps)
