@@ -1,0 +1,239 @@
+#pragma once
+
+// The definitions of ItemBoardListBase; only the two board lists' own sources include them.
+#include "garage/FilterBase.h"
+#include "garage/gui/list/board/ItemBoardListBase.h"
+#include "gui/ActionFactory.h"
+#include "gui/Anchor.h"
+#include "gui/EventArgs.h"
+#include "gui/GUIEvent.h"
+#include "gui/IActionSpawner.h"
+#include "system/object/CCMakeShared.h"
+
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+namespace jqv::garage {
+
+template <class Traits> bool ItemBoardListBase<Traits>::init()
+{
+    m_pDataContainer = std::make_shared<DataContainer>();
+    return true;
+}
+
+template <class Traits>
+void ItemBoardListBase<Traits>::bindScroller(const std::shared_ptr<gui::Scroller>& pScroller)
+{
+    unbindScroller();
+    m_pScroller = pScroller;
+    if (!m_pScroller) {
+        return;
+    }
+    m_pScroller->setDataContainer(m_pDataContainer);
+    m_pScroller->invalidateContainer();
+    m_pScroller->setVisible(true);
+    m_pScroller->setTouchEnabled(true);
+    const std::weak_ptr<ItemBoardListBase*> pAlive = m_pAlive;
+    m_pScroller->setCreateRenderComponentFunc([pAlive](gui::Scroller::ComponentPtr& pRecycled,
+                                                       gui::Scroller::DataContainerPtr& /*pData*/,
+                                                       std::uint32_t index) -> gui::Scroller::ComponentPtr {
+        const auto pList = pAlive.lock();
+        return pList ? (*pList)->createView(pRecycled, index) : nullptr;
+    });
+    m_pScroller->setCalculateContentSizeFunc([](const engine::Vec2& position,
+                                                gui::Scroller::DataContainerPtr& /*pData*/,
+                                                std::uint32_t /*index*/) { return calcViewSize(position); });
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::unbindScroller()
+{
+    if (!m_pScroller) {
+        return;
+    }
+    m_pScroller->setDataContainer(std::shared_ptr<ScrollDataContainer>());
+    m_pScroller->invalidateContainer();
+    m_pScroller->setCreateRenderComponentFunc(nullptr);
+    m_pScroller->setCalculateContentSizeFunc(nullptr);
+    m_pScroller.reset();
+}
+
+template <class Traits> engine::Rect ItemBoardListBase<Traits>::calcViewSize(const engine::Vec2& position)
+{
+    return engine::Rect(position.x, position.y, View::s_windowSize.width, View::s_windowSize.height);
+}
+
+template <class Traits>
+gui::Scroller::ComponentPtr ItemBoardListBase<Traits>::createView(gui::Scroller::ComponentPtr& pRecycled,
+                                                                  std::uint32_t index)
+{
+    if (index >= m_pDataContainer->data.size()) {
+        return nullptr;
+    }
+    std::shared_ptr<View> pView = std::dynamic_pointer_cast<View>(pRecycled);
+    if (!pView) {
+        pView = cc_make_shared(View::create());
+        if (!pView) {
+            return nullptr;
+        }
+    }
+    pView->setModel(m_pDataContainer->data[index]);
+    const std::weak_ptr<ItemBoardListBase*> pAlive = m_pAlive;
+    pView->setSelectCallback([pAlive](const BoardPtr& pModel, gui::EventArgs* pArgs) {
+        if (const auto pList = pAlive.lock()) {
+            (*pList)->onSelectView(pModel, pArgs);
+        }
+    });
+    pView->setTouchEnabled(true);
+    pView->setAnchor(pView->getAnchor().value() &
+                     ~(static_cast<int>(gui::Anchor::kTop) | static_cast<int>(gui::Anchor::kBottom) |
+                       static_cast<int>(gui::Anchor::kVerticalCenter)));
+    pView->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    pView->refresh();
+    return pView;
+}
+
+template <class Traits>
+void ItemBoardListBase<Traits>::onSelectView(const BoardPtr& pModel, gui::EventArgs* pArgs) const
+{
+    if (!pModel || pArgs == nullptr) {
+        return;
+    }
+    if (pArgs->eventType == gui::kEvent_TouchUpInside && m_selectedCallback) {
+        m_selectedCallback(pModel);
+    } else if (pArgs->eventType == gui::kEvent_TouchHold && m_holdCallback) {
+        m_holdCallback(pModel);
+    }
+}
+
+template <class Traits> bool ItemBoardListBase<Traits>::isGray(const std::shared_ptr<Item>& pItem) const
+{
+    return m_pGrayScaleFilter && !Traits::keeps(*m_pGrayScaleFilter, pItem);
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::setupModels()
+{
+    // A board keeps its selection across refreshes while its key is shown.
+    std::unordered_map<Key, BoardPtr, typename Key::Hash> kept;
+    kept.reserve(m_pDataContainer->data.size());
+    for (const BoardPtr& pBoard : m_pDataContainer->data) {
+        kept.emplace(Traits::keyOf(*pBoard), pBoard);
+    }
+    std::vector<BoardPtr> boards;
+    boards.reserve(m_displayItems.size());
+    for (const std::shared_ptr<Item>& pItem : m_displayItems) {
+        if (!pItem) {
+            continue;
+        }
+        const auto found = kept.find(Traits::keyOf(*pItem));
+        BoardPtr pBoard = found != kept.end() ? found->second : std::make_shared<Board>();
+        pBoard->pItem = pItem;
+        pBoard->gray = isGray(pItem);
+        boards.push_back(std::move(pBoard));
+    }
+    m_pDataContainer->data = std::move(boards);
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::refresh()
+{
+    setupModels();
+    if (!m_pScroller) {
+        return;
+    }
+    m_pScroller->invalidateContainer();
+    const bool visible = m_pScroller->isVisible();
+    m_pScroller->setVisible(true);
+    m_pScroller->setFocusIndex(0, 0.0f);
+    m_pScroller->update(0.0f);
+    m_pScroller->updateLayout();
+    m_pScroller->applyToTransformFromAnchorRecursive();
+    m_pScroller->setVisible(visible);
+    const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner(kStageInAction);
+    char delay[32];
+    std::snprintf(delay, sizeof(delay), "%f", 0.0);
+    const std::vector<std::string> arguments{delay};
+    for (const gui::Scroller::Row& row : m_pScroller->getRows()) {
+        auto* pView = dynamic_cast<View*>(row.second.get());
+        if (pView == nullptr) {
+            continue;
+        }
+        gui::Component* pRoot = pView->getRoot();
+        pRoot->setVisible(false);
+        pRoot->setOpacity(0);
+        pRoot->setScale(1.0f);
+        if (engine::FiniteTimeAction* pAction =
+                pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
+            pRoot->runAction(pAction);
+        }
+    }
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::refresh(const Key& id)
+{
+    if (!m_pScroller) {
+        return;
+    }
+    for (const gui::Scroller::Row& row : m_pScroller->getRows()) {
+        auto* pView = dynamic_cast<View*>(row.second.get());
+        if (pView != nullptr && pView->getModel() && Traits::keyOf(*pView->getModel()) == id) {
+            pView->refresh();
+            return;
+        }
+    }
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::setSelectedItem(const SelectedInfo& info)
+{
+    if (const BoardPtr pBoard = findModelByID(info.id)) {
+        pBoard->selected = info.selected;
+        pBoard->selectedCount = info.count;
+    }
+}
+
+template <class Traits>
+void ItemBoardListBase<Traits>::setSelectedItems(const std::vector<SelectedInfo>& infos)
+{
+    if (m_pDataContainer->data.empty()) {
+        return;
+    }
+    for (const SelectedInfo& info : infos) {
+        setSelectedItem(info);
+    }
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::clearSelected()
+{
+    for (const BoardPtr& pBoard : m_pDataContainer->data) {
+        pBoard->selected = false;
+    }
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::setGraySceledItems(const std::vector<Key>& ids)
+{
+    for (const Key& id : ids) {
+        if (const BoardPtr pBoard = findModelByID(id)) {
+            pBoard->gray = isGray(pBoard->pItem);
+        }
+    }
+}
+
+template <class Traits> void ItemBoardListBase<Traits>::setTouchEnabled(bool enabled)
+{
+    if (m_pScroller) {
+        m_pScroller->setTouchEnabled(enabled);
+    }
+}
+
+template <class Traits>
+typename ItemBoardListBase<Traits>::BoardPtr ItemBoardListBase<Traits>::findModelByID(const Key& id) const
+{
+    const auto& boards = m_pDataContainer->data;
+    const auto found = std::find_if(boards.begin(), boards.end(),
+                                    [&id](const BoardPtr& pBoard) { return Traits::keyOf(*pBoard) == id; });
+    return found != boards.end() ? *found : nullptr;
+}
+
+} // namespace jqv::garage
