@@ -124,6 +124,7 @@
 #include "startup/GameLoginServices.h"
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
+#include "startup/EquipmentListGarageMenu.h"
 #include "startup/GarageDetailWindows.h"
 #include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
@@ -488,10 +489,12 @@ void initializeGarage()
     garage::GarageManager::initialize();
     FeaturePorts::install<EquipmentDetailGaragePort>(std::make_unique<DetailWindowGarage>());
     FeaturePorts::install<GarageEquipmentDetailPort>(std::make_unique<GarageDetailWindows>());
+    FeaturePorts::install<EquipmentListGaragePort>(std::make_unique<EquipmentListGarageMenu>());
 }
 
 void terminateGarage()
 {
+    FeaturePorts::install<EquipmentListGaragePort>(nullptr);
     FeaturePorts::install<GarageEquipmentDetailPort>(nullptr);
     FeaturePorts::install<EquipmentDetailGaragePort>(nullptr);
     garage::GarageManager::terminate();
