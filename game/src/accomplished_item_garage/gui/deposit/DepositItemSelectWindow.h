@@ -31,14 +31,19 @@ struct DepositTraits {
     static constexpr const char* kComponentFailure =
         "Failed to get component [accomplished_item deposit item select window].";
     static constexpr const char* kSettingName = "accomplished_item_garage_deposit";
-    static constexpr const char* kSelectableMaxKey = "accomplished_item_garage_settings.deposit.selectable_max_count";
-    static constexpr const char* kWarningKey = "accomplished_item_garage_texts.deposit.deposit_auto_select_warning";
+    static constexpr const char* kSelectableMaxKey =
+        "accomplished_item_garage_settings.deposit.selectable_max_count";
+    static constexpr const char* kWarningKey =
+        "accomplished_item_garage_texts.deposit.deposit_auto_select_warning";
     static constexpr bool kShowsStockCount = false;
 
     static AccomplishedItemGarage& garage() { return Garage(); }
     static Key keyOf(const ShallowItemInfo& info);
     static Key keyOf(const Item& item) { return item.id; }
-    static std::uint32_t storedCount(const Item& item) { return static_cast<std::uint32_t>(item.uids.size()); }
+    static std::uint32_t storedCount(const Item& item)
+    {
+        return static_cast<std::uint32_t>(item.uids.size());
+    }
     static std::uint32_t storedCountOf(const Key& key);
     static std::vector<std::pair<Key, std::uint32_t>> storedCounts();
     // An item the deposit filter accepts whose rarity the options cover.

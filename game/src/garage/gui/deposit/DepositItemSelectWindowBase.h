@@ -137,7 +137,8 @@ private:
     bool m_isOptionWindowOpen = false;
     std::shared_ptr<GarageItemsContainSelected> m_pCounts;
     // Alive while the window is; what the option window answers through.
-    std::shared_ptr<DepositItemSelectWindowBase*> m_pAlive = std::make_shared<DepositItemSelectWindowBase*>(this);
+    std::shared_ptr<DepositItemSelectWindowBase*> m_pAlive =
+        std::make_shared<DepositItemSelectWindowBase*>(this);
 };
 
 } // namespace jqv::garage

@@ -47,21 +47,24 @@ inline std::string countText(std::uint64_t count)
 
 inline std::uint32_t addSaturated(std::uint32_t left, std::uint32_t right)
 {
-    return right > std::numeric_limits<std::uint32_t>::max() - left ? std::numeric_limits<std::uint32_t>::max()
-                                                                  : left + right;
+    return right > std::numeric_limits<std::uint32_t>::max() - left
+               ? std::numeric_limits<std::uint32_t>::max()
+               : left + right;
 }
 
 // The setting's value, never negative and never above what one move request carries.
 inline std::uint32_t selectableMaxOf(int setting)
 {
-    return static_cast<std::uint32_t>(std::clamp<long long>(setting, 0, static_cast<long long>(kMaxMoveEntries)));
+    return static_cast<std::uint32_t>(
+        std::clamp<long long>(setting, 0, static_cast<long long>(kMaxMoveEntries)));
 }
 
 } // namespace deposit
 
 // GarageItemsContainSelected
 
-template <class Traits> DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::GarageItemsContainSelected()
+template <class Traits>
+DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::GarageItemsContainSelected()
 {
     for (const auto& [key, stored] : Traits::storedCounts()) {
         m_counts[key].stored = stored;
@@ -70,7 +73,8 @@ template <class Traits> DepositItemSelectWindowBase<Traits>::GarageItemsContainS
     Traits::garage().addEventHandler(this);
 }
 
-template <class Traits> DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::~GarageItemsContainSelected()
+template <class Traits>
+DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::~GarageItemsContainSelected()
 {
     Traits::garage().removeEventHandler(this);
 }
@@ -95,7 +99,7 @@ void DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::onGarageIt
 
 template <class Traits>
 void DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::setStored(const Key& key,
-                                                                               std::uint32_t stored)
+                                                                                std::uint32_t stored)
 {
     CountInfo& info = m_counts[key];
     const std::uint32_t before = deposit::addSaturated(info.stored, info.selected);
@@ -133,7 +137,7 @@ std::uint32_t DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::s
 
 template <class Traits>
 void DepositItemSelectWindowBase<Traits>::GarageItemsContainSelected::settleDistinct(std::uint32_t before,
-                                                                                    std::uint32_t after)
+                                                                                     std::uint32_t after)
 {
     if (before == 0 && after > 0) {
         ++m_distinctCount;
@@ -213,14 +217,15 @@ template <class Traits> void DepositItemSelectWindowBase<Traits>::setupSelection
 {
     // The filter outlives no window: it reaches the window through the alive pointer.
     const std::weak_ptr<DepositItemSelectWindowBase*> pAlive = m_pAlive;
-    auto pCapacity = std::make_shared<FilterByFunction>([pAlive](const std::shared_ptr<ShallowItemInfo>& pInfo) {
-        const auto pWindow = pAlive.lock();
-        return pWindow && pInfo && (*pWindow)->isSelectableByCapacity(*pInfo);
-    });
+    auto pCapacity =
+        std::make_shared<FilterByFunction>([pAlive](const std::shared_ptr<ShallowItemInfo>& pInfo) {
+            const auto pWindow = pAlive.lock();
+            return pWindow && pInfo && (*pWindow)->isSelectableByCapacity(*pInfo);
+        });
     SettingForSelect setting;
     setting.isEnabled = true;
-    setting.selectableFilter =
-        std::make_shared<FilterLogicalAnd>(std::make_shared<typename Traits::DepositFilter>(), std::move(pCapacity));
+    setting.selectableFilter = std::make_shared<FilterLogicalAnd>(
+        std::make_shared<typename Traits::DepositFilter>(), std::move(pCapacity));
     setting.maxCount = static_cast<int>(m_selectableMaxCount);
     setting.onChanged = [pAlive] {
         if (const auto pWindow = pAlive.lock()) {
@@ -329,13 +334,15 @@ template <class Traits> void DepositItemSelectWindowBase<Traits>::onCompleteItem
 }
 
 template <class Traits>
-void DepositItemSelectWindowBase<Traits>::onItemAdded(ItemBox& /*box*/, const std::vector<uidItemUID>& /*uids*/)
+void DepositItemSelectWindowBase<Traits>::onItemAdded(ItemBox& /*box*/,
+                                                      const std::vector<uidItemUID>& /*uids*/)
 {
     onChangeInventoryItem();
 }
 
 template <class Traits>
-void DepositItemSelectWindowBase<Traits>::onItemRemoved(ItemBox& /*box*/, const std::vector<uidItemUID>& /*uids*/)
+void DepositItemSelectWindowBase<Traits>::onItemRemoved(ItemBox& /*box*/,
+                                                        const std::vector<uidItemUID>& /*uids*/)
 {
     onChangeInventoryItem();
 }
@@ -399,8 +406,8 @@ template <class Traits> void DepositItemSelectWindowBase<Traits>::updateSelected
 
 template <class Traits> void DepositItemSelectWindowBase<Traits>::updateHaveItemCountView()
 {
-    const ItemBox* pBox = ItemBoxManager::isInitialized() ? ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)
-                                                          : nullptr;
+    const ItemBox* pBox =
+        ItemBoxManager::isInitialized() ? ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY) : nullptr;
     m_pLabelHaveItemCount->setText(deposit::countText(pBox ? pBox->getItemCount() : 0));
     m_pLabelHaveItemMaxCount->setText(deposit::countText(pBox ? pBox->getCapacity() : 0));
 }
@@ -413,7 +420,7 @@ template <class Traits> void DepositItemSelectWindowBase<Traits>::updateGarageIt
 
 template <class Traits>
 void DepositItemSelectWindowBase<Traits>::onSelectButtonAutoSelect(gui::Component* /*pSender*/,
-                                                                  gui::EventArgs* /*pArgs*/)
+                                                                   gui::EventArgs* /*pArgs*/)
 {
     const std::shared_ptr<EquipmentBoardListSetting>& pSetting = getSetting();
     const std::shared_ptr<GarageItemsContainSelected> pCounts = m_pCounts;
@@ -421,7 +428,9 @@ void DepositItemSelectWindowBase<Traits>::onSelectButtonAutoSelect(gui::Componen
         [pSetting](const std::shared_ptr<ShallowItemInfo>& pInfo) {
             return pInfo && pSetting && Traits::isAutoSelectable(pInfo, *pSetting);
         },
-        [pCounts](const std::shared_ptr<ShallowItemInfo>& pInfo) { pCounts->addSelected(Traits::keyOf(*pInfo)); });
+        [pCounts](const std::shared_ptr<ShallowItemInfo>& pInfo) {
+            pCounts->addSelected(Traits::keyOf(*pInfo));
+        });
     if (!selected) {
         NotifyWindow::Parameter parameter;
         parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
@@ -433,7 +442,7 @@ void DepositItemSelectWindowBase<Traits>::onSelectButtonAutoSelect(gui::Componen
 
 template <class Traits>
 void DepositItemSelectWindowBase<Traits>::onHoldButtonAutoSelect(gui::Component* /*pSender*/,
-                                                                gui::EventArgs* /*pArgs*/)
+                                                                 gui::EventArgs* /*pArgs*/)
 {
     ItemAutoSelectOptionWindow::CreateParam param;
     param.type = ItemAutoSelectOptionWindow::kOptionWindowType_Setting;
@@ -449,7 +458,8 @@ void DepositItemSelectWindowBase<Traits>::onHoldButtonAutoSelect(gui::Component*
     ItemAutoSelectOptionWindow::createOrOpen(param);
 }
 
-template <class Traits> void DepositItemSelectWindowBase<Traits>::onCloseItemAutoSelectOptionWindow(std::int32_t flags)
+template <class Traits>
+void DepositItemSelectWindowBase<Traits>::onCloseItemAutoSelectOptionWindow(std::int32_t flags)
 {
     m_isOptionWindowOpen = false;
     getSetting()->setAutoSelectOptionFlags(ItemAutoSelectOptionFlags(flags));
@@ -457,7 +467,7 @@ template <class Traits> void DepositItemSelectWindowBase<Traits>::onCloseItemAut
 
 template <class Traits>
 void DepositItemSelectWindowBase<Traits>::onSelectButtonDecision(gui::Component* /*pSender*/,
-                                                                gui::EventArgs* /*pArgs*/)
+                                                                 gui::EventArgs* /*pArgs*/)
 {
     if (!requestItemProtect()) {
         openSelectedItemListWindow();
@@ -489,7 +499,8 @@ template <class Traits> void DepositItemSelectWindowBase<Traits>::openSelectedIt
     setOperationEnable(false);
 }
 
-template <class Traits> void DepositItemSelectWindowBase<Traits>::onCloseSelectedItemListWindow(int resultState)
+template <class Traits>
+void DepositItemSelectWindowBase<Traits>::onCloseSelectedItemListWindow(int resultState)
 {
     setOperationEnable(true);
     if (resultState == GarageSelectedItemListWindow::kDone) {

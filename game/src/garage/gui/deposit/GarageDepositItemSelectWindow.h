@@ -27,7 +27,8 @@ struct GarageDepositTraits {
 
     static constexpr const char* kLayoutFile = "gui/garage/garage_deposit_item_select.lua";
     static constexpr const char* kLoadFailure = "Failed to load [garage deposit item select window] file. %s";
-    static constexpr const char* kComponentFailure = "Failed to get component [garage deposit item select window].";
+    static constexpr const char* kComponentFailure =
+        "Failed to get component [garage deposit item select window].";
     static constexpr const char* kSettingName = "garage_deposit";
     static constexpr const char* kSelectableMaxKey = "garage_settings.deposit.selectable_max_count";
     static constexpr const char* kWarningKey = "garage_texts.deposit.deposit_auto_select_warning";

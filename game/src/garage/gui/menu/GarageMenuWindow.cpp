@@ -47,19 +47,27 @@ template <class T> T* partOf(const gui::Component& root, const char* name)
     return root.findChildComponentByName<T>(name);
 }
 
-// What the two behaviours share over their garage's copy and its event adapter.
-template <class Copy, class HandlerImpl> class SyncedBehaviour : public GarageMenuWindow::Behaviour {
+GarageManager& garageCopy()
+{
+    return *GarageManager::getInstance();
+}
+
+// What the two behaviours share over their garage's copy, reached through `copy` at every use (the
+// copy may be replaced while a menu waits on the stack), and its event adapter.
+template <class Copy, Copy& (*copy)(), class HandlerImpl>
+class SyncedBehaviour : public GarageMenuWindow::Behaviour {
 public:
-    SyncedBehaviour(GarageMenuWindow& window, Copy& copy)
-        : Behaviour(window), m_copy(copy), m_pHandler(std::make_shared<HandlerImpl>())
+    explicit SyncedBehaviour(GarageMenuWindow& window)
+        : Behaviour(window), m_pHandler(std::make_shared<HandlerImpl>())
     {
-        m_copy.addEventHandler(m_pHandler.get());
+        copy().addEventHandler(m_pHandler.get());
     }
-    ~SyncedBehaviour() override { m_copy.removeEventHandler(m_pHandler.get()); }
+    ~SyncedBehaviour() override { copy().removeEventHandler(m_pHandler.get()); }
 
     bool isNeedSyncGarage() const override
     {
-        return m_copy.getState() == Copy::kStateNotInStep || m_copy.getState() == Copy::kStateSyncing;
+        const unsigned state = copy().getState();
+        return state == Copy::kStateNotInStep || state == Copy::kStateSyncing;
     }
 
     void syncGarage() override
@@ -76,7 +84,7 @@ public:
             disarm(*pHandler);
             pWindow->onGarageSyncError();
         };
-        m_copy.syncItemListWithServer();
+        copy().syncItemListWithServer();
     }
 
 private:
@@ -86,17 +94,17 @@ private:
         handler.onSyncError = nullptr;
     }
 
-    Copy& m_copy;
     std::shared_ptr<HandlerImpl> m_pHandler;
 };
 
 } // namespace
 
-class GarageMenuWindow::GarageBehaviour : public SyncedBehaviour<GarageManager, GarageEventHandlerImpl> {
+class GarageMenuWindow::GarageBehaviour
+    : public SyncedBehaviour<GarageManager, garageCopy, GarageEventHandlerImpl> {
 public:
     static constexpr int kUnsealFlag = 46;
 
-    explicit GarageBehaviour(GarageMenuWindow& window) : SyncedBehaviour(window, *GarageManager::getInstance()) {}
+    explicit GarageBehaviour(GarageMenuWindow& window) : SyncedBehaviour(window) {}
 
     DisplayType getDisplayType() const override { return kDisplayType_Garage; }
     void openDepositWindow() override { window().openWindow<GarageDepositItemSelectWindow>(); }
@@ -114,25 +122,26 @@ public:
 
 class GarageMenuWindow::AccomplishedItemGarageBehaviour
     : public SyncedBehaviour<accomplished_item_garage::AccomplishedItemGarage,
-                             accomplished_item_garage::EventHandlerImpl> {
+                             accomplished_item_garage::Garage, accomplished_item_garage::EventHandlerImpl> {
 public:
     static constexpr int kUnsealFlag = 47;
 
-    explicit AccomplishedItemGarageBehaviour(GarageMenuWindow& window)
-        : SyncedBehaviour(window, accomplished_item_garage::Garage())
-    {
-    }
+    explicit AccomplishedItemGarageBehaviour(GarageMenuWindow& window) : SyncedBehaviour(window) {}
 
     DisplayType getDisplayType() const override { return kDisplayType_AccomplishedItemGarage; }
-    void openDepositWindow() override { window().openWindow<accomplished_item_garage::DepositItemSelectWindow>(); }
+    void openDepositWindow() override
+    {
+        window().openWindow<accomplished_item_garage::DepositItemSelectWindow>();
+    }
     void openTakeOutWindow() override { window().openRegisteredWindow(kAccomplishedTakeOutWindow); }
     bool isUnsealGarage() const override { return isEventFlagStand(kUnsealFlag); }
     std::string getBackgroundPath() const override { return "gui/common_base/popup03.png"; }
     std::string getTitlePath() const override { return "gui/garage/garage_popup_parts04.png"; }
     std::string getCharacterPath() const override
     {
-        return readPicturePath(isUnsealGarage() ? "accomplished_item_garage_settings.menu.character_image"
-                                                : "accomplished_item_garage_settings.menu.character_sealed_image");
+        return readPicturePath(isUnsealGarage()
+                                   ? "accomplished_item_garage_settings.menu.character_image"
+                                   : "accomplished_item_garage_settings.menu.character_sealed_image");
     }
     gui::Button* getTargetSwitchButton() const override
     {
@@ -148,7 +157,7 @@ GarageMenuWindow* GarageMenuWindow::create(const engine::Rect& rect, OpenedBy op
 
 std::string GarageMenuWindow::readPicturePath(const std::string& key)
 {
-    const std::string path = LocalizeText::get(kSettingsTable, key).string_value();
+    std::string path = LocalizeText::get(kSettingsTable, key).string_value();
     if (item::isRelativeResourcePath(path)) {
         return path;
     }
@@ -198,8 +207,9 @@ bool GarageMenuWindow::fetchComponents()
     m_pButtonSwitchGarage = partOf<gui::Button>(root, "buttonSwitchGarage");
     m_pButtonSwitchAccomplishedItemGarage = partOf<gui::Button>(root, "buttonSwitchAccomplishedItemGarage");
     return m_pGroupPopup && m_pButtonDeposit && m_pButtonTakeOut && m_pButtonClose && m_pButtonBlackCurtain &&
-           m_pImageBackground && m_pImageTitle && m_pImageCharacter && m_pGroupSwitch && m_pButtonSwitchGarage &&
-           m_pButtonSwitchAccomplishedItemGarage && m_pImageBackground->getParentComponent() != nullptr;
+           m_pImageBackground && m_pImageTitle && m_pImageCharacter && m_pGroupSwitch &&
+           m_pButtonSwitchGarage && m_pButtonSwitchAccomplishedItemGarage &&
+           m_pImageBackground->getParentComponent() != nullptr;
 }
 
 void GarageMenuWindow::switchDisplay(DisplayType type)
@@ -336,7 +346,8 @@ void GarageMenuWindow::openRegisteredWindow(const std::string& typeName)
 {
     const GarageWindowTypeRegistry::Creation creation = GarageWindowTypeRegistry::find(typeName);
     if (!creation) {
-        log::push(log::Garage, log::Error, "[ garage ][ error ] no window registered. type:%s", typeName.c_str());
+        log::push(log::Garage, log::Error, "[ garage ][ error ] no window registered. type:%s",
+                  typeName.c_str());
         return;
     }
     replaceBy(creation);
@@ -367,8 +378,9 @@ void GarageMenuWindow::onCloseWindow(gui::Component* pSender, gui::EventArgs* /*
     m_pKeptForOpenedWindow = nullptr;
     auto* pWindow = dynamic_cast<gui::Window*>(pSender);
     if (pWindow != nullptr) {
-        pWindow->removeEventHandler(this, static_cast<gui::Component::EventAction>(&GarageMenuWindow::onCloseWindow),
-                                    gui::kEvent_WindowRemoved);
+        pWindow->removeEventHandler(
+            this, static_cast<gui::Component::EventAction>(&GarageMenuWindow::onCloseWindow),
+            gui::kEvent_WindowRemoved);
     }
     if (pWindow != nullptr && pWindow->getCloseReason() == kCloseReasonBack &&
         m_openedBy == kOpenedBy_ListEquipment) {
@@ -403,13 +415,16 @@ void GarageMenuWindow::onSelectSwitchDisplayTab(gui::Component* pSender, gui::Ev
 void GarageMenuWindow::onEnter()
 {
     MenuContentWindow::onEnter();
-    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonDeposit, m_pButtonDeposit, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonTakeOut, m_pButtonTakeOut, gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonClose, m_pButtonClose, gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonDeposit, m_pButtonDeposit,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonTakeOut, m_pButtonTakeOut,
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonClose, m_pButtonClose,
+                               gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectSwitchDisplayTab, m_pButtonSwitchGarage,
                                gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectSwitchDisplayTab, m_pButtonSwitchAccomplishedItemGarage,
-                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(GarageMenuWindow::onSelectSwitchDisplayTab,
+                               m_pButtonSwitchAccomplishedItemGarage, gui::kEvent_TouchUpInside);
 }
 
 void GarageMenuWindow::onExit()
@@ -418,11 +433,12 @@ void GarageMenuWindow::onExit()
                                   gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonTakeOut, m_pButtonTakeOut,
                                   gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonClose, m_pButtonClose, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(GarageMenuWindow::onSelectButtonClose, m_pButtonClose,
+                                  gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(GarageMenuWindow::onSelectSwitchDisplayTab, m_pButtonSwitchGarage,
                                   gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(GarageMenuWindow::onSelectSwitchDisplayTab, m_pButtonSwitchAccomplishedItemGarage,
-                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(GarageMenuWindow::onSelectSwitchDisplayTab,
+                                  m_pButtonSwitchAccomplishedItemGarage, gui::kEvent_TouchUpInside);
     onSyncEnd();
     m_pendingOpen = nullptr;
     MenuContentWindow::onExit();

@@ -34,7 +34,8 @@ public:
     static constexpr const char* kSyncErrorKey = "garage_settings.error_message.failed_sync";
     // The type names the take-out item select windows are registered under.
     static constexpr const char* kGarageTakeOutWindow = "jqv::garage::GarageTakeOutItemSelectWindow";
-    static constexpr const char* kAccomplishedTakeOutWindow = "jqv::accomplished_item_garage::TakeOutItemSelectWindow";
+    static constexpr const char* kAccomplishedTakeOutWindow =
+        "jqv::accomplished_item_garage::TakeOutItemSelectWindow";
     static constexpr int kCloseReasonBack = 1;
     static constexpr int kCloseAllFeaturePages = 10;
     static constexpr float kAnimationSeconds = 0.2f;
@@ -113,7 +114,10 @@ public:
     gui::Button* getButtonTakeOut() const { return m_pButtonTakeOut; }
     gui::Button* getButtonClose() const { return m_pButtonClose; }
     gui::Button* getButtonSwitchGarage() const { return m_pButtonSwitchGarage; }
-    gui::Button* getButtonSwitchAccomplishedItemGarage() const { return m_pButtonSwitchAccomplishedItemGarage; }
+    gui::Button* getButtonSwitchAccomplishedItemGarage() const
+    {
+        return m_pButtonSwitchAccomplishedItemGarage;
+    }
     gui::Image9Slice* getBackground() const { return m_pImageBackground; }
     gui::Image* getTitleImage() const { return m_pImageTitle; }
     gui::Image* getCharacterImage() const { return m_pImageCharacter; }
