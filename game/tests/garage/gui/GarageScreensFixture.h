@@ -14,6 +14,7 @@
 #include "garage/gui/GarageSelectedItemListWindow.h"
 #include "garage/gui/deposit/GarageDepositItemSelectWindow.h"
 #include "garage/gui/menu/GarageMenuWindow.h"
+#include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/HUDLayer.h"
@@ -48,6 +49,8 @@ constexpr const char* kGarageKeeper = "gui/garage/test/keeper.png";
 constexpr const char* kGarageKeeperSealed = "gui/garage/test/keeper_sealed.png";
 constexpr const char* kAccomplishedKeeper = "gui/garage/test/accomplished_keeper.png";
 constexpr const char* kAccomplishedKeeperSealed = "gui/garage/test/accomplished_keeper_sealed.png";
+constexpr const char* kCommandPicture = "gui/garage/test/command.png";
+constexpr const char* kTabPicture = "gui/garage/test/tab.png";
 constexpr const char* kSyncFailed = "The garage could not be read.";
 constexpr const char* kAutoSelectWarning = "Nothing to pick.";
 constexpr const char* kAccomplishedWarning = "No accomplished item to pick.";
@@ -87,17 +90,27 @@ inline std::vector<std::string> menuParts()
 
 inline std::string menuLayout(const Layout& l = Layout())
 {
+    const auto face = [](const char* picture) {
+        return std::string(", normal = { guiType = gui.kGUI_Image, resource = \"") + picture + "\" }";
+    };
+    const auto image = [&l](const char* name, int x, int y) {
+        return l.part("kGUI_Image", name,
+                      std::string(", resource = \"") + detailtest::kPicture + "\", position = {" +
+                          std::to_string(x) + ", " + std::to_string(y) + "}");
+    };
     return Layout::script(l.sized(
         "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
         {l.sized("kGUI_Button", "buttonBlackCurtain", 720, 1104, ", position = {360, 552}"),
          l.sized("kGUI_Group", "groupPopup", 600, 700, ", position = {360, 552}",
-                 {l.nineSlice("imageBackground", 600, 700), l.image("imageTitle"), l.image("imageCharacter"),
-                  l.button("buttonDeposit", ", position = {150, 100}"),
-                  l.button("buttonTakeOut", ", position = {450, 100}"),
-                  l.button("buttonClose", ", position = {550, 650}"),
-                  l.sized("kGUI_Group", "groupSwitch", 400, 80, ", position = {300, 600}",
-                          {l.button("buttonSwitchGarage", ", position = {100, 40}"),
-                           l.button("buttonSwitchAccomplishedItemGarage", ", position = {300, 40}")})})}));
+                 {l.nineSlice("imageBackground", 600, 700), image("imageTitle", 300, 640),
+                  image("imageCharacter", 300, 380),
+                  l.button("buttonDeposit", ", position = {150, 100}" + face(kCommandPicture)),
+                  l.button("buttonTakeOut", ", position = {450, 100}" + face(kCommandPicture)),
+                  l.button("buttonClose", ", position = {560, 660}" + face(kCommandPicture)),
+                  l.sized("kGUI_Group", "groupSwitch", 400, 80, ", position = {300, 540}",
+                          {l.button("buttonSwitchGarage", ", position = {100, 40}" + face(kTabPicture)),
+                           l.button("buttonSwitchAccomplishedItemGarage",
+                                    ", position = {300, 40}" + face(kTabPicture))})})}));
 }
 
 inline std::string settingsTable(int selectableMax, const std::string& garageKeeper = kGarageKeeper)
@@ -169,6 +182,7 @@ protected:
         }
         jqv::loading::LoadingLayer::terminate();
         jqv::loading::LoadingLayer::setWindowFactory(nullptr);
+        jqv::gui::ActionFactory::terminate();
         jqv::accomplished_item_garage::terminate();
         jqv::garage::GarageRpcOperation::terminate();
         jqv::garage::GarageManager::terminate();
@@ -198,11 +212,26 @@ protected:
                          "message": {"data_loading": {"text": "Loading", "text_end": "."}}})");
         m_extra.file("gui/garage/test/loading.lua",
                      Layout::script(Layout().sized("kGUI_Group", "loading", 100, 100)));
-        for (const char* path :
-             {"gui/garage/button.png", "gui/common_base/popup02.png", "gui/common_base/popup03.png",
-              "gui/garage/garage_popup_parts02.png", "gui/garage/garage_popup_parts04.png", kGarageKeeper,
-              kGarageKeeperSealed, kAccomplishedKeeper, kAccomplishedKeeperSealed}) {
-            m_extra.file(path, png(8, 8, engine::Color4B(90, 90, 120, 255)));
+        const struct {
+            const char* path;
+            int width;
+            int height;
+            engine::Color4B color;
+        } pictures[] = {
+            {"gui/garage/button.png", 8, 8, engine::Color4B(90, 90, 120, 255)},
+            {"gui/common_base/popup02.png", 8, 8, engine::Color4B(60, 60, 110, 255)},
+            {"gui/common_base/popup03.png", 8, 8, engine::Color4B(110, 60, 60, 255)},
+            {"gui/garage/garage_popup_parts02.png", 240, 40, engine::Color4B(230, 180, 40, 255)},
+            {"gui/garage/garage_popup_parts04.png", 240, 40, engine::Color4B(40, 180, 230, 255)},
+            {kGarageKeeper, 140, 220, engine::Color4B(60, 200, 90, 255)},
+            {kGarageKeeperSealed, 140, 220, engine::Color4B(120, 120, 120, 255)},
+            {kAccomplishedKeeper, 140, 220, engine::Color4B(200, 60, 200, 255)},
+            {kAccomplishedKeeperSealed, 140, 220, engine::Color4B(90, 90, 90, 255)},
+            {kCommandPicture, 120, 60, engine::Color4B(220, 220, 220, 255)},
+            {kTabPicture, 120, 60, engine::Color4B(160, 120, 60, 255)},
+        };
+        for (const auto& picture : pictures) {
+            m_extra.file(picture.path, png(picture.width, picture.height, picture.color));
         }
         for (const char* set : {"BtnNone", "BtnOK", "BtnYesNo", "BtnConsentDisagreement", "BtnUpdate"}) {
             m_extra.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua",
@@ -213,6 +242,7 @@ protected:
             m_extra.file(path, png(8, 8, engine::Color4B(60, 60, 90, 255)));
         }
         startChange();
+        jqv::gui::ActionFactory::initialize();
         jqv::LocalizeText::initialize(
             {"./json_resource/equipment_texts.json", "./json_resource/garage_texts.json",
              "./json_resource/garage_settings.json", "./json_resource/loading_settings.json"});

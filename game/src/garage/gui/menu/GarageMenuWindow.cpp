@@ -35,6 +35,8 @@ namespace {
 constexpr const char* kLoadFailure = "Failed to load [garage menu window] file. %s";
 constexpr const char* kComponentFailure = "Failed to get component [garage menu window].";
 constexpr int kBackgroundAnchor = 15;
+// Below the pop-up's other parts, which the replaced background would otherwise cover.
+constexpr int kBackgroundZOrder = -1;
 
 bool isEventFlagStand(int flag)
 {
@@ -245,7 +247,7 @@ void GarageMenuWindow::replaceBackground(const std::string& path)
     }
     pParent->removeChildComponent(m_pImageBackground);
     pBackground->setAnchor(kBackgroundAnchor);
-    pParent->addChildComponent(pBackground);
+    pParent->addChildComponent(pBackground, kBackgroundZOrder);
     m_pImageBackground = pBackground;
 }
 

@@ -6,6 +6,9 @@
 #include "gui/Image9Slice.h"
 #include "item/equipment/change/ListEquipment.h"
 
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 namespace garagetest {
@@ -311,6 +314,16 @@ TEST_F(GarageMenuWindowTest, TheCloseButtonDropsThePopUpAndTheMenuHidesNoOtherSh
     EXPECT_EQ(stacked<GarageMenuWindow>(), nullptr);
     EXPECT_EQ(overlay().getShowCount(), 1U);
     overlay().hide();
+}
+
+TEST_F(GarageMenuWindowTest, ShowsThePopUpOfTheUnsealedGarageOverItsCurtain)
+{
+    engine::gfx::SoftwareDevice& pixels = harness().usePixels();
+    startScreens();
+    unseal(kGarageFlag);
+    ASSERT_NE(openMenu(), nullptr);
+    harness().runFor(2.0);
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_menu.png"));
 }
 
 } // namespace
