@@ -252,6 +252,31 @@ TEST_F(GarageMenuWindowTest, ASyncWithoutAnswerOrConnectionClosesTheMenuWithTheN
     }
 }
 
+TEST_F(GarageMenuWindowTest, TheAccomplishedItemTabSyncsItsOwnGarage)
+{
+    startScreens();
+    login();
+    unseal(kAccomplishedFlag);
+    const auto pMenu = openMenu();
+    ASSERT_NE(pMenu, nullptr);
+    tap(pMenu->getButtonSwitchAccomplishedItemGarage());
+    tap(pMenu->getButtonDeposit());
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT, 1));
+    EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT).empty());
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT),
+              std::vector<std::string>({"9d443bdf 00000000"}));
+    EXPECT_EQ(overlay().getShowCount(), 1U);
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kNotReady), 0u, 0u));
+    ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
+    EXPECT_EQ(noticeText(), kSyncFailed);
+    EXPECT_EQ(overlay().getShowCount(), 0U);
+    harness().runFor(0.5);
+    EXPECT_EQ(stacked<GarageMenuWindow>(), nullptr);
+    EXPECT_EQ(stacked<jqv::accomplished_item_garage::DepositItemSelectWindow>(), nullptr);
+}
+
 TEST_F(GarageMenuWindowTest, LeavingTheOpenedWindowBackwardsReopensTheEquipmentListOnlyWhenItOpenedTheMenu)
 {
     const struct {
