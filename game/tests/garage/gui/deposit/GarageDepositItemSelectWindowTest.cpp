@@ -117,6 +117,35 @@ TEST_F(GarageDepositItemSelectWindowTest, OpensOverTheItemListWithTheGarageSetti
     }
 }
 
+TEST_F(GarageDepositItemSelectWindowTest, EachGarageKeepsItsListChoicesAndAFreshDeviceStartsFromTheDefaults)
+{
+    startScreens();
+    own({{1, kNewKind}});
+    {
+        const auto pWindow = openDeposit();
+        ASSERT_NE(pWindow, nullptr);
+        EXPECT_EQ(pWindow->getSetting()->getPathKey(), "garage_deposit");
+        EXPECT_EQ(pWindow->getSetting()->getFilterType(), jqv::ItemFilterInfoTable::kAll);
+        EXPECT_EQ(pWindow->getSetting()->getSortType(), jqv::EquipmentBoardListSetting::kDefaultSortType);
+        pWindow->getSetting()->getFilterType() = jqv::ItemFilterInfoTable::kElementFire;
+        pWindow->getSetting()->getSortType() = 1;
+        pWindow->onCloseItemAutoSelectOptionWindow(128);
+    }
+    jqv::gui::WindowManager::terminateAllWindowSync();
+    settle();
+    const auto pAgain = openDeposit();
+    ASSERT_NE(pAgain, nullptr);
+    EXPECT_EQ(pAgain->getSetting()->getFilterType(), jqv::ItemFilterInfoTable::kElementFire);
+    EXPECT_EQ(pAgain->getSetting()->getSortType(), 1);
+    EXPECT_EQ(pAgain->getSetting()->getAutoSelectOptionFlags().value(), 128);
+    // The accomplished-item window keeps its own choices.
+    const auto pTwin = jqv::cc_make_shared(DepositItemSelectWindow::create(kRect));
+    ASSERT_NE(pTwin, nullptr);
+    EXPECT_EQ(pTwin->getSetting()->getPathKey(), "accomplished_item_garage_deposit");
+    EXPECT_EQ(pTwin->getSetting()->getFilterType(), jqv::ItemFilterInfoTable::kAll);
+    EXPECT_EQ(pTwin->getSetting()->getAutoSelectOptionFlags().value(), 8);
+}
+
 // Inventory: 1 of a stored kind (4 of 5), 2 of a full kind (5 of 5), 3 and 4 of two new kinds, 5 a
 // second item of the stored kind, 6 equipped.
 class GarageDepositCapacityTest : public GarageDepositItemSelectWindowTest {
