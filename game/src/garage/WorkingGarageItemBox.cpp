@@ -29,14 +29,24 @@ WorkingGarageItemBox::~WorkingGarageItemBox()
 void WorkingGarageItemBox::append(const GarageItemOne& item)
 {
     auto pRow = std::make_shared<WorkingGarageItemOne>(item);
-    m_rowsByKey.emplace(item.id, pRow);
+    m_rowsByKey.emplace(item.id, KeyedRow{pRow, item.pItem.get()});
     m_items.push_back(std::move(pRow));
+}
+
+void WorkingGarageItemBox::update(KeyedRow& keyed, const GarageItemOne& item)
+{
+    // The row keeps the item it read alive, so an equal address is that same item.
+    if (item.pItem && item.pItem.get() == keyed.pDescribed) {
+        return;
+    }
+    keyed.pRow->updateInfo(item);
+    keyed.pDescribed = item.pItem.get();
 }
 
 WorkingGarageItemOne* WorkingGarageItemBox::getItemByID(const GarageItemID& id) const
 {
     const auto found = m_rowsByKey.find(id);
-    return found == m_rowsByKey.end() ? nullptr : found->second.get();
+    return found == m_rowsByKey.end() ? nullptr : found->second.pRow.get();
 }
 
 std::vector<std::shared_ptr<WorkingGarageItemOne>>
@@ -62,9 +72,9 @@ void WorkingGarageItemBox::onGarageInitialized(unsigned /*uniqueItemCapacity*/, 
 
 void WorkingGarageItemBox::onGarageItemAdded(const GarageItemOne& item)
 {
-    WorkingGarageItemOne* pRow = getItemByID(item.id);
-    if (pRow != nullptr) {
-        pRow->updateInfo(item);
+    const auto found = m_rowsByKey.find(item.id);
+    if (found != m_rowsByKey.end()) {
+        update(found->second, item);
         return;
     }
     append(item);
@@ -72,12 +82,12 @@ void WorkingGarageItemBox::onGarageItemAdded(const GarageItemOne& item)
 
 void WorkingGarageItemBox::onGarageItemModified(const GarageItemOne& item)
 {
-    WorkingGarageItemOne* pRow = getItemByID(item.id);
-    if (pRow == nullptr) {
+    const auto found = m_rowsByKey.find(item.id);
+    if (found == m_rowsByKey.end()) {
         log::push(log::Garage, log::Error, "[ garage ][ error ] update working item, but not exist item.");
         return;
     }
-    pRow->updateInfo(item);
+    update(found->second, item);
 }
 
 void WorkingGarageItemBox::onGarageItemRemoved(const GarageItemOne& item)
@@ -87,7 +97,7 @@ void WorkingGarageItemBox::onGarageItemRemoved(const GarageItemOne& item)
         log::push(log::Garage, log::Error, "[ garage ][ error ] update working item, but not exist item.");
         return;
     }
-    m_items.erase(std::find(m_items.begin(), m_items.end(), found->second));
+    m_items.erase(std::find(m_items.begin(), m_items.end(), found->second.pRow));
     m_rowsByKey.erase(found);
 }
 

@@ -7,6 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace jqv {
+class ItemOne;
+}
+
 namespace jqv::garage {
 
 class FilterBase;
@@ -33,11 +37,18 @@ public:
     void onGarageItemRemoved(const GarageItemOne& item) override;
 
 private:
+    // A row by its key, with the stored item it describes: a count notice for that same item ends at
+    // the key, without reaching into the row.
+    struct KeyedRow {
+        std::shared_ptr<WorkingGarageItemOne> pRow;
+        const ItemOne* pDescribed = nullptr;
+    };
+
     void append(const GarageItemOne& item);
+    void update(KeyedRow& keyed, const GarageItemOne& item);
 
     std::vector<std::shared_ptr<WorkingGarageItemOne>> m_items;
-    // The same rows by key, so that a notice finds its row without walking the box.
-    std::unordered_map<GarageItemID, std::shared_ptr<WorkingGarageItemOne>, GarageItemID::Hash> m_rowsByKey;
+    std::unordered_map<GarageItemID, KeyedRow, GarageItemID::Hash> m_rowsByKey;
 };
 
 } // namespace jqv::garage

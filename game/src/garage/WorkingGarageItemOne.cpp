@@ -14,9 +14,10 @@ WorkingGarageItemOne::WorkingGarageItemOne(const GarageItemOne& item)
 void WorkingGarageItemOne::updateInfo(const GarageItemOne& item)
 {
     id = item.id;
-    if (!item.pItem) {
+    if (!item.pItem || item.pItem == m_pDescribed) {
         return;
     }
+    m_pDescribed = item.pItem;
     if (item.pItem->src) {
         category = item.pItem->src->category;
         element = item.pItem->src->element;

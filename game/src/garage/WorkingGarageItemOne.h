@@ -4,7 +4,12 @@
 #include "item/SkillOne.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace jqv {
+class ItemOne;
+}
 
 namespace jqv::garage {
 
@@ -16,7 +21,8 @@ public:
     explicit WorkingGarageItemOne(const GarageItemOne& item);
     virtual ~WorkingGarageItemOne() = default;
 
-    // Copies the key and the master record's values, and the item's native skills.
+    // Copies the key and the master record's values, and the item's native skills; an item already
+    // described (a count notice keeps the stored item) is not read again.
     void updateInfo(const GarageItemOne& item);
     // The stored kind, null once the garage no longer holds it.
     GarageItemOne* getGarageItemOne() const;
@@ -27,6 +33,10 @@ public:
     std::uint32_t jobMask = 0;
     std::int32_t rarity = 0;
     std::vector<SkillOne> nativeSkills;
+
+private:
+    // The stored item the values were read from; held so that its address is never reused for another.
+    std::shared_ptr<ItemOne> m_pDescribed;
 };
 
 } // namespace jqv::garage

@@ -116,6 +116,7 @@
 #include "startup/EquipmentFeatureWindows.h"
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentJobs.h"
+#include "startup/EquipmentListGarageMenu.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FieldQuestNavigation.h"
@@ -489,10 +490,12 @@ void initializeGarage()
     garage::GarageManager::initialize();
     FeaturePorts::install<EquipmentDetailGaragePort>(std::make_unique<DetailWindowGarage>());
     FeaturePorts::install<GarageEquipmentDetailPort>(std::make_unique<GarageDetailWindows>());
+    FeaturePorts::install<EquipmentListGaragePort>(std::make_unique<EquipmentListGarageMenu>());
 }
 
 void terminateGarage()
 {
+    FeaturePorts::install<EquipmentListGaragePort>(nullptr);
     FeaturePorts::install<GarageEquipmentDetailPort>(nullptr);
     FeaturePorts::install<EquipmentDetailGaragePort>(nullptr);
     garage::GarageManager::terminate();

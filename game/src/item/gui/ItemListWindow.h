@@ -121,6 +121,8 @@ public:
     virtual void onCompleteItemProtect(bool success);
 
     void setSettingForSelect(const SettingForSelect& setting);
+    // The command buttons of the detail window a hold opens.
+    void setDetailButtons(int buttons) { m_detailButtons = buttons; }
     // true when anything new was selected, false when nothing was.
     bool selectItem(const Predicate& predicate, const OnSelected& onSelected);
     void startItemBoxEventHandling(const std::vector<e_ItemBoxType>& types);

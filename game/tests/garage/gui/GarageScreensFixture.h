@@ -1,0 +1,413 @@
+#pragma once
+
+#include "../../item/equipment/change/ChangeWindowFixture.h"
+#include "../../item/gui/ItemListLayout.h"
+#include "../GarageFixture.h"
+#include "SelectedItemListLayout.h"
+
+#include "accomplished_item_garage/AccomplishedItemGarage.h"
+#include "accomplished_item_garage/gui/deposit/DepositItemSelectWindow.h"
+#include "character/OwnManager.h"
+#include "garage/GarageManager.h"
+#include "garage/GarageRpcOperation.h"
+#include "garage/gui/GarageDepositConfirmWindow.h"
+#include "garage/gui/GarageSelectedItemListWindow.h"
+#include "garage/gui/deposit/GarageDepositItemSelectWindow.h"
+#include "garage/gui/menu/GarageMenuWindow.h"
+#include "gui/ActionFactory.h"
+#include "gui/Button.h"
+#include "gui/GUIEvent.h"
+#include "gui/HUDLayer.h"
+#include "gui/LabelTTF.h"
+#include "gui/WindowFactory.h"
+#include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/NotifyWindow.h"
+#include "item/ItemBox.h"
+#include "item/ItemBoxManager.h"
+#include "item/gui/ItemListWindow.h"
+#include "network/NetworkManager.h"
+#include "network/port/LoginPort.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/localize/LocalizeText.h"
+#include "system/schedule/Synchronizer.h"
+#include "system/storage/LocalStorageUserAccessor.h"
+
+#include "testing/files/TemporaryDirectory.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace garagetest {
+
+using detailtest::Layout;
+
+constexpr const char* kGarageKeeper = "gui/garage/test/keeper.png";
+constexpr const char* kGarageKeeperSealed = "gui/garage/test/keeper_sealed.png";
+constexpr const char* kAccomplishedKeeper = "gui/garage/test/accomplished_keeper.png";
+constexpr const char* kAccomplishedKeeperSealed = "gui/garage/test/accomplished_keeper_sealed.png";
+constexpr const char* kCommandPicture = "gui/garage/test/command.png";
+constexpr const char* kTabPicture = "gui/garage/test/tab.png";
+constexpr const char* kSyncFailed = "The garage could not be read.";
+constexpr const char* kAutoSelectWarning = "Nothing to pick.";
+constexpr const char* kAccomplishedWarning = "No accomplished item to pick.";
+
+inline std::vector<std::string> depositParts()
+{
+    return {"buttonAutoSelect",   "buttonDecision",        "imageItemsInfo",       "labelSelectItemCount",
+            "labelHaveItemCount", "labelHaveItemMaxCount", "labelGarageItemCount", "labelGarageItemMaxCount"};
+}
+
+// The deposit window's own parts on the item list window's layers.
+inline std::string depositLayout(const Layout& l = Layout())
+{
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1104, "",
+        {l.group("groupBackLayer", {l.image("imageItemsInfo")}),
+         l.group("groupFrontLayer",
+                 {l.button("buttonAutoSelect"), l.button("buttonDecision"), l.label("labelSelectItemCount"),
+                  l.label("labelHaveItemCount"), l.label("labelHaveItemMaxCount"),
+                  l.label("labelGarageItemCount"), l.label("labelGarageItemMaxCount")})}));
+}
+
+inline std::vector<std::string> menuParts()
+{
+    return {"groupPopup",
+            "buttonDeposit",
+            "buttonTakeOut",
+            "buttonClose",
+            "buttonBlackCurtain",
+            "imageBackground",
+            "imageTitle",
+            "imageCharacter",
+            "groupSwitch",
+            "buttonSwitchGarage",
+            "buttonSwitchAccomplishedItemGarage"};
+}
+
+inline std::string menuLayout(const Layout& l = Layout())
+{
+    const auto face = [](const char* picture) {
+        return std::string(", normal = { guiType = gui.kGUI_Image, resource = \"") + picture + "\" }";
+    };
+    const auto image = [&l](const char* name, int x, int y) {
+        return l.part("kGUI_Image", name,
+                      std::string(", resource = \"") + detailtest::kPicture + "\", position = {" +
+                          std::to_string(x) + ", " + std::to_string(y) + "}");
+    };
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
+        {l.sized("kGUI_Button", "buttonBlackCurtain", 720, 1104, ", position = {360, 552}"),
+         l.sized("kGUI_Group", "groupPopup", 600, 700, ", position = {360, 552}",
+                 {l.nineSlice("imageBackground", 600, 700), image("imageTitle", 300, 640),
+                  image("imageCharacter", 300, 380),
+                  l.button("buttonDeposit", ", position = {150, 100}" + face(kCommandPicture)),
+                  l.button("buttonTakeOut", ", position = {450, 100}" + face(kCommandPicture)),
+                  l.button("buttonClose", ", position = {560, 660}" + face(kCommandPicture)),
+                  l.sized("kGUI_Group", "groupSwitch", 400, 80, ", position = {300, 540}",
+                          {l.button("buttonSwitchGarage", ", position = {100, 40}" + face(kTabPicture)),
+                           l.button("buttonSwitchAccomplishedItemGarage",
+                                    ", position = {300, 40}" + face(kTabPicture))})})}));
+}
+
+inline std::string settingsTable(int selectableMax, const std::string& garageKeeper = kGarageKeeper)
+{
+    const std::string max = std::to_string(selectableMax);
+    return R"({"garage_settings": {"deposit": {"selectable_max_count": )" + max +
+           R"(}, "menu": {"character_image": ")" + garageKeeper + R"(", "character_sealed_image": ")" +
+           kGarageKeeperSealed + R"("}, "error_message": {"failed_sync": ")" + kSyncFailed +
+           R"("}}, "accomplished_item_garage_settings": {"deposit": {"selectable_max_count": )" + max +
+           R"(}, "menu": {"character_image": ")" + kAccomplishedKeeper + R"(", "character_sealed_image": ")" +
+           kAccomplishedKeeperSealed + R"("}}})";
+}
+
+inline std::string textsTable()
+{
+    return std::string(R"({"garage_texts": {"deposit": {"deposit_auto_select_warning": ")") +
+           kAutoSelectWarning +
+           R"(", "deposit_confirm": "Deposit these?", "deposit_caution": "Growth stays.",
+           "deposit_success": "Deposited.", "deposit_error": "The deposit failed.", "protect_error": "No protect"}},
+           "accomplished_item_garage_texts": {"deposit": {"deposit_auto_select_warning": ")" +
+           kAccomplishedWarning + R"(", "deposit_confirm": "Store these?", "deposit_caution": "Kept.",
+           "deposit_success": "Stored.", "deposit_error": "Storing failed."}}})";
+}
+
+// An inventory item: its uid, master id and level-cap step, rarity and growth.
+struct Owned {
+    jqv::uidItemUID uid = 0;
+    unsigned itemId = 0;
+    int rarity = 2;
+    int level = 1;
+    std::uint32_t exp = 0;
+    jqv::e_ItemBoxType box = jqv::ITEM_BOX_TYPE_INVENTORY;
+};
+
+// The item list window's world (item boxes, layouts, the equipment list) with both garages, the
+// HUD's notices and the loading overlay, and the network that a test logs in to a scripted game
+// server on loopback.
+class GarageScreensFixture : public changetest::ChangeWindowFixture {
+protected:
+    class StartedLogin : public jqv::LoginPort {
+    public:
+        bool isStartedGame() const override { return true; }
+    };
+
+    GarageScreensFixture()
+    {
+        EXPECT_TRUE(m_pNetwork->initialize());
+        jqv::schedule::Synchronizer::initialize();
+        jqv::LocalStorageUserAccessor::configure(m_data.path(), "1");
+        jqv::LocalStorageUserAccessor::initialize();
+        jqv::LocalStorageUserAccessor::loadAccount("A");
+        jqv::OwnManager::initialize();
+        jqv::garage::GarageManager::initialize();
+        jqv::garage::GarageRpcOperation::initialize();
+        jqv::accomplished_item_garage::initialize();
+    }
+
+    ~GarageScreensFixture() override
+    {
+        jqv::gui::WindowManager::unregisterKeypadEventListener();
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::NotifyWindow::terminate();
+        jqv::HUDLayoutManager::terminate();
+        if (m_pSystemHost) {
+            m_pSystemHost->removeFromParent();
+        }
+        if (m_pHud) {
+            m_pHud->removeFromParent();
+        }
+        jqv::loading::LoadingLayer::terminate();
+        jqv::loading::LoadingLayer::setWindowFactory(nullptr);
+        jqv::gui::ActionFactory::terminate();
+        jqv::accomplished_item_garage::terminate();
+        jqv::garage::GarageRpcOperation::terminate();
+        jqv::garage::GarageManager::terminate();
+        jqv::ItemBoxManager::terminate();
+        jqv::OwnManager::terminate();
+        jqv::LocalStorageUserAccessor::clear();
+        jqv::schedule::Synchronizer::terminate();
+        m_pNetwork->terminate();
+    }
+
+    // The package with the garage layouts given, then the HUD's notices over the windows.
+    void startScreens(int selectableMax = 10, const std::string& deposit = depositLayout(),
+                      const std::string& menu = menuLayout(), const std::string& settings = "")
+    {
+        m_extra.file(jqv::ItemListWindow::kLayoutFile, itemlisttest::itemListLayout());
+        m_extra.file(jqv::garage::GarageDepositTraits::kLayoutFile, deposit);
+        m_extra.file(jqv::accomplished_item_garage::DepositTraits::kLayoutFile, deposit);
+        m_extra.file(jqv::garage::GarageMenuWindow::kLayoutFile, menu);
+        m_extra.file(jqv::garage::GarageSelectedItemListWindow::kLayoutFile, listLayout());
+        m_extra.file(jqv::accomplished_item_garage::SelectedItemListWindow::kLayoutFile, listLayout());
+        m_extra.file(jqv::garage::GarageDepositConfirmWindow::kLayoutFile, popUpLayout(""));
+        m_extra.file("json_resource/garage_settings.json",
+                     settings.empty() ? settingsTable(selectableMax) : settings);
+        m_extra.file("json_resource/garage_texts.json", textsTable());
+        m_extra.file("json_resource/loading_settings.json",
+                     R"({"window": {"normal": "gui/garage/test/loading.lua"},
+                         "message": {"data_loading": {"text": "Loading", "text_end": "."}}})");
+        m_extra.file("gui/garage/test/loading.lua",
+                     Layout::script(Layout().sized("kGUI_Group", "loading", 100, 100)));
+        const struct {
+            const char* path;
+            int width;
+            int height;
+            engine::Color4B color;
+        } pictures[] = {
+            {"gui/garage/button.png", 8, 8, engine::Color4B(90, 90, 120, 255)},
+            {"gui/common_base/popup02.png", 8, 8, engine::Color4B(60, 60, 110, 255)},
+            {"gui/common_base/popup03.png", 8, 8, engine::Color4B(110, 60, 60, 255)},
+            {"gui/garage/garage_popup_parts02.png", 240, 40, engine::Color4B(230, 180, 40, 255)},
+            {"gui/garage/garage_popup_parts04.png", 240, 40, engine::Color4B(40, 180, 230, 255)},
+            {kGarageKeeper, 140, 220, engine::Color4B(60, 200, 90, 255)},
+            {kGarageKeeperSealed, 140, 220, engine::Color4B(120, 120, 120, 255)},
+            {kAccomplishedKeeper, 140, 220, engine::Color4B(200, 60, 200, 255)},
+            {kAccomplishedKeeperSealed, 140, 220, engine::Color4B(90, 90, 90, 255)},
+            {kCommandPicture, 120, 60, engine::Color4B(220, 220, 220, 255)},
+            {kTabPicture, 120, 60, engine::Color4B(160, 120, 60, 255)},
+        };
+        for (const auto& picture : pictures) {
+            m_extra.file(picture.path, png(picture.width, picture.height, picture.color));
+        }
+        for (const char* set : {"BtnNone", "BtnOK", "BtnYesNo", "BtnConsentDisagreement", "BtnUpdate"}) {
+            m_extra.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua",
+                         hudFixture(std::string("NotifyPopupWindow_") + set));
+        }
+        for (const char* path : {"gui/notify/frame.png", "gui/notify/line.png", "gui/notify/mark.png",
+                                 "gui/notify/button.png", "gui/notify/touch.png"}) {
+            m_extra.file(path, png(8, 8, engine::Color4B(60, 60, 90, 255)));
+        }
+        startChange();
+        jqv::gui::ActionFactory::initialize();
+        jqv::LocalizeText::initialize(
+            {"./json_resource/equipment_texts.json", "./json_resource/garage_texts.json",
+             "./json_resource/garage_settings.json", "./json_resource/loading_settings.json"});
+        buildNotices();
+        startOverlay();
+        jqv::gui::WindowManager::registerKeypadEventListener();
+        log().clear();
+    }
+
+    void login()
+    {
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    // The inventory (box 100) holds these items, the equipped weapon box the ones placed there.
+    static void own(const std::vector<Owned>& items, unsigned capacity = 10)
+    {
+        jqv::ItemBoxManager::initialize();
+        jqv::ItemBoxManager::receiveItemBoxInfo(1, {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON,
+                                                    jqv::ITEM_BOX_TYPE_PROTECTOR,
+                                                    jqv::ITEM_BOX_TYPE_OPTION_RETRY_RESULT});
+        jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY)->extendsBoxCapacity(capacity, capacity);
+        std::map<jqv::e_ItemBoxType, std::vector<std::shared_ptr<jqv::ItemOne>>> boxes;
+        for (const Owned& owned : items) {
+            auto pItem = equipmenttest::item(owned.uid, 101, static_cast<int>(owned.itemId), owned.rarity);
+            pItem->level = owned.level;
+            pItem->exp = owned.exp;
+            boxes[owned.box].push_back(pItem);
+        }
+        for (auto& box : boxes) {
+            jqv::ItemBoxManager::getItemBox(box.first)->receiveInfo(std::move(box.second));
+        }
+    }
+
+    static jqv::garage::GarageManager& garage() { return *jqv::garage::GarageManager::getInstance(); }
+
+    // The size notice, then a whole exchange of one block with these kinds (id, count), ending ready.
+    void fillGarage(unsigned uniqueCapacity, unsigned sameCapacity,
+                    const std::vector<std::pair<unsigned, unsigned>>& kinds)
+    {
+        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE,
+                                                     uniqueCapacity, sameCapacity, uniqueCapacity,
+                                                     sameCapacity));
+        ASSERT_TRUE(harness().runUntil(
+            [&] { return !garage().isReady() && garage().getUniqueItemCapacity() == uniqueCapacity; }, 600));
+        std::vector<GmClProto::imaginary_item_with_result> entries;
+        entries.reserve(kinds.size());
+        for (const auto& [id, count] : kinds) {
+            entries.push_back(withResult(imaginaryItem(id, 0, count)));
+        }
+        garage().syncItemListWithServer();
+        answerSync(block(entries));
+        ASSERT_TRUE(harness().runUntil([&] { return garage().isReady(); }, 600));
+    }
+
+    // Answers the exchange the client started: one block, then the delete.
+    void answerSync(const GmClProto::imaginary_items_with_result& entries)
+    {
+        ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT, ++m_syncs));
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT_Response, 0u,
+                                GmClProto::item_result(kOk), 7u, 1u));
+        ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT, m_syncs));
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_FETCH_SNAPSHOT_Response, 0u,
+                                GmClProto::item_result(kOk), entries));
+        ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT, m_syncs));
+        m_peer.sendGameProcedure(itemtest::procedure(
+            Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u, GmClProto::item_result(kOk)));
+    }
+
+    std::vector<std::string> sent(std::uint32_t procedureId) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+            if (testkit::GameProcedureReader(bytes).procedureId() == procedureId) {
+                found.push_back(hex(bytes));
+            }
+        }
+        return found;
+    }
+
+    bool waitSent(std::uint32_t procedureId, std::size_t count)
+    {
+        return harness().runUntil([&] { return sent(procedureId).size() >= count; }, 600);
+    }
+
+    template <class T> std::shared_ptr<T> openWindow(const engine::Rect& rect = kRect)
+    {
+        jqv::gui::WindowManager::createWindow<T>(nullptr, rect);
+        settle();
+        return stacked<T>();
+    }
+
+    // The text of the notice on top, empty without one.
+    std::string noticeText() const
+    {
+        auto* pLabel =
+            m_pNotifyHost ? m_pNotifyHost->findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg") : nullptr;
+        return pLabel ? pLabel->getText() : "";
+    }
+
+    // Presses the OK button of the notice on top.
+    void pressNoticeOk()
+    {
+        if (auto* pButton = m_pNotifyHost->findChildComponentByName<jqv::gui::Button>("BtnClose")) {
+            pButton->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+        }
+        settle();
+    }
+
+    static void tap(jqv::gui::Component* pPart)
+    {
+        pPart->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    }
+
+    static constexpr engine::Rect kRect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
+
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+    testkit::TemporaryDirectory m_data{"garage-screens"};
+    jqv::gui::Component* m_pNotifyHost = nullptr;
+
+private:
+    static std::string hudFixture(const std::string& name)
+    {
+        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The counted loading overlay over the windows, with its one window.
+    void startOverlay()
+    {
+        jqv::loading::LoadingLayer::terminate();
+        jqv::loading::LoadingLayer::setWindowFactory([](const std::string& layoutFile) -> engine::Node* {
+            return jqv::gui::WindowFactory::getInstance()->createWindowFromFile(layoutFile, false);
+        });
+        jqv::loading::LoadingLayer::initialize();
+        jqv::loading::LoadingLayer::getInstance()->linkToRender(m_pSystemHost);
+    }
+
+    void buildNotices()
+    {
+        jqv::HUDLayoutManager::initialize();
+        m_pHud = jqv::cc_make_shared<jqv::gui::Component>(jqv::HUDLayer::create());
+        scene().addChild(m_pHud.get(), 2);
+        jqv::HUDLayoutManager::linkToRender(m_pHud);
+        auto pNotify = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
+        pNotify->setAnchor(15);
+        jqv::HUDLayoutManager::add(pNotify, jqv::HUDLayoutManager::kLayerType_Notify);
+        pNotify->applyToTransformFromAnchor();
+        m_pNotifyHost = pNotify.get();
+        m_pSystemHost = jqv::HUDLayer::create();
+        scene().addChild(m_pSystemHost, 7);
+        jqv::NotifyWindow::initialize(m_pNotifyHost, m_pSystemHost);
+    }
+
+    std::shared_ptr<jqv::gui::Component> m_pHud;
+    jqv::gui::Component* m_pSystemHost = nullptr;
+    std::size_t m_syncs = 0;
+};
+
+} // namespace garagetest
