@@ -194,8 +194,11 @@ TEST_F(ContinuousBattleMilestoneTest, TheInterludeKillsTheBeatenFlagWalksTheBelt
     EXPECT_EQ(m.getFlags()[0]->getChildByTag(ContinuousBattleFlag::kGreyCopyTag), nullptr)
         << "it shakes first";
     until(1.5);
-    EXPECT_NE(m.getFlags()[0]->getChildByTag(ContinuousBattleFlag::kGreyCopyTag), nullptr)
-        << "then turns grey";
+    const auto* pGrey = dynamic_cast<const jqv::RenderSprite*>(
+        m.getFlags()[0]->getChildByTag(ContinuousBattleFlag::kGreyCopyTag));
+    ASSERT_NE(pGrey, nullptr) << "then turns grey";
+    EXPECT_EQ(pGrey->getProgram(), engine::gfx::Program::TextureGrey);
+    EXPECT_FLOAT_EQ(pGrey->getScale(), 2.0f);
     EXPECT_EQ(m.getCounter()->getOpacity(), 255);
     until(2.3);
     EXPECT_EQ(m.getFlags().size(), 3u);
