@@ -36,13 +36,19 @@ std::string lossAnimation()
     return resourcetest::textOf(testkit::serialize(document));
 }
 
-resourcetest::StorageContents livesFiles(bool characterAnimation)
+// `missing` leaves that file out.
+resourcetest::StorageContents livesFiles(bool characterAnimation, const std::string& missing = "")
 {
     resourcetest::StorageContents files;
-    files.file("gui/Battle/life_count_02.dds", texture())
-        .file("gui/Battle/life_count_00.dds", texture())
-        .file("gui/Battle/life_count_01.dds", texture())
-        .file(RemainingLivesCounter::kHudAnimationPath, lossAnimation());
+    for (const char* pPath :
+         {"gui/Battle/life_count_02.dds", "gui/Battle/life_count_00.dds", "gui/Battle/life_count_01.dds"}) {
+        if (pPath != missing) {
+            files.file(pPath, texture());
+        }
+    }
+    if (missing != RemainingLivesCounter::kHudAnimationPath) {
+        files.file(RemainingLivesCounter::kHudAnimationPath, lossAnimation());
+    }
     if (characterAnimation) {
         files.file(RemainingLivesCounter::kCharacterAnimationPath, lossAnimation());
     }
@@ -51,9 +57,9 @@ resourcetest::StorageContents livesFiles(bool characterAnimation)
 
 class RemainingLivesCounterTest : public avatartest::AvatarFixture {
 protected:
-    explicit RemainingLivesCounterTest(bool characterAnimation = false)
+    explicit RemainingLivesCounterTest(bool characterAnimation = false, const std::string& missing = "")
     {
-        start(livesFiles(characterAnimation));
+        start(livesFiles(characterAnimation, missing));
     }
 
     ~RemainingLivesCounterTest() override
@@ -170,5 +176,32 @@ TEST_F(RemainingLivesCounterOnPlateTest, APlatePlaysTheCharacterAnimation)
     EXPECT_EQ(show(1, 1, 1)->getReduceFlashResourcePath(), RemainingLivesCounter::kCharacterAnimationPath);
     EXPECT_EQ(show(0, 1, 1)->getReduceFlashResourcePath(), RemainingLivesCounter::kHudAnimationPath);
 }
+
+struct MissingCase {
+    const char* path;
+    // Without a texture the count waits; without the animation it counts on, with no slot to show.
+    std::uint32_t livesAfterLoss;
+};
+
+class RemainingLivesCounterMissingTest : public RemainingLivesCounterTest,
+                                         public ::testing::WithParamInterface<MissingCase> {
+protected:
+    RemainingLivesCounterMissingTest() : RemainingLivesCounterTest(false, GetParam().path) {}
+};
+
+TEST_P(RemainingLivesCounterMissingTest, AMissingFileLeavesTheSlotsOut)
+{
+    RemainingLivesCounter* pCounter = show(0, 2, 3);
+    m_harness.runFor(0.5);
+    EXPECT_TRUE(slots().empty());
+    pCounter->updateCount(1);
+    EXPECT_EQ(pCounter->getLives(), GetParam().livesAfterLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RemainingLivesCounterMissingTest,
+                         ::testing::Values(MissingCase{"gui/Battle/life_count_02.dds", 2},
+                                           MissingCase{"gui/Battle/life_count_00.dds", 2},
+                                           MissingCase{"gui/Battle/life_count_01.dds", 2},
+                                           MissingCase{RemainingLivesCounter::kHudAnimationPath, 1}));
 
 } // namespace
