@@ -213,9 +213,8 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
     if (!m_pTexture) {
         return;
     }
-    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::TextureColor,
-                                                      m_pTexture->getName(), getBlendFunc(),
-                                                      getQuad(transform)));
+    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), m_program, m_pTexture->getName(),
+                                                      getBlendFunc(), getQuad(transform)));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/gfx/BlendFunc.h"
+#include "engine/gfx/Device.h"
 #include "engine/gfx/Vertex.h"
 #include "engine/pictures/SpriteFrame.h"
 #include "engine/pictures/Texture.h"
@@ -49,6 +50,9 @@ public:
     bool isFlippedY() const { return m_flippedY; }
     void setBlendFunc(const gfx::BlendFunc& blend);
     gfx::BlendFunc getBlendFunc() const;
+    // The program the quad is drawn with; the texture times the vertex colour unless set.
+    void setProgram(gfx::Program program) { m_program = program; }
+    gfx::Program getProgram() const { return m_program; }
     void setOpacityModifyRGB(bool modify) override;
     bool isOpacityModifyRGB() const override;
 
@@ -72,6 +76,7 @@ private:
     bool m_flippedY = false;
     bool m_blendSet = false;
     gfx::BlendFunc m_blend;
+    gfx::Program m_program = gfx::Program::TextureColor;
     bool m_opacityModifyRGBSet = false;
     bool m_opacityModifyRGB = false;
 };

@@ -18,6 +18,7 @@
 #include "battle/BoutEventPlaySkillStatusEffect.h"
 #include "battle/BoutEventRecastSkill.h"
 #include "battle/BoutEventRecastSkillReset.h"
+#include "battle/BoutEventRemainLife.h"
 #include "battle/BoutEventRemoveSkillStatusEffect.h"
 #include "battle/BoutEventRevive.h"
 #include "battle/BoutEventSealSkill.h"
@@ -394,6 +395,13 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t
                                                               unsigned productionId) const
 {
     collectEvent<BoutEventRevive>(header, received::toUid(character), productionId);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int maximum,
+    int remaining) const
+{
+    collectEvent<BoutEventRemainLife>(header, received::toUid(character), maximum, remaining);
 }
 
 void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_DEAD(const GmClProto::t_BoutEventHeader& header,

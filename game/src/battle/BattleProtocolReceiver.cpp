@@ -194,6 +194,15 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int maximum,
+    int remaining)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(header, character, maximum, remaining);
+    }
+}
+
 void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent,
     unsigned productionId, const GmClProto::t_BattleSkillExecuteInfo& skill,

@@ -71,6 +71,9 @@ public:
     void S_GMCL_BATTLE_BOUT_EVENT_REVIVE(const GmClProto::t_BoutEventHeader& header,
                                          const GmClProto::t_BoutCharUID& character,
                                          unsigned productionId) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_UPDATE_REMAINLIFE_INFO(const GmClProto::t_BoutEventHeader& header,
+                                                         const GmClProto::t_BoutCharUID& character,
+                                                         int maximum, int remaining) override;
     void S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL(
         const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutEventUID& chargeEvent,
         unsigned productionId, const GmClProto::t_BattleSkillExecuteInfo& skill,

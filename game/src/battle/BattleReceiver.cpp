@@ -2,6 +2,9 @@
 
 #include "battle/BattleResultInfo.h"
 #include "battle/BattleSystem.h"
+#include "battle/BoutCharacter.h"
+#include "battle/BoutCharacterManager.h"
+#include "battle/BoutSystem.h"
 #include "network/ReceivedMessageSupport.h"
 #include "protocol/battle_quest.h"
 
@@ -61,6 +64,15 @@ void BattleReceiver::addRemainingLivesCounter(int now, int maximum)
 void BattleReceiver::activateRemainingLivesCounter()
 {
     BattleSystem::activateRemainingLivesCounter();
+}
+
+void BattleReceiver::setRemainingLives(std::uint64_t character, int now, int maximum)
+{
+    const BoutSystem* pBout = BattleSystem::getActiveBout();
+    const BoutCharacterManager* pCharacters = pBout ? pBout->getCharacterManager() : nullptr;
+    if (BoutCharacter* pCharacter = pCharacters ? pCharacters->getCharacterByCUID(character) : nullptr) {
+        pCharacter->setRemainingLives(count(now), count(maximum));
+    }
 }
 
 void BattleReceiver::stepDeathLimitCounter()

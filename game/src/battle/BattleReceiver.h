@@ -21,6 +21,7 @@ public:
     void addRemainingLivesCounter(int now, int maximum) override;
     void activateRemainingLivesCounter() override;
     void stepDeathLimitCounter() override;
+    void setRemainingLives(std::uint64_t character, int now, int maximum) override;
 };
 
 } // namespace jqv

@@ -665,6 +665,20 @@ int BoutCharacter::getJobID() const
     return m_pInfoView ? m_pInfoView->getJobID() : 0;
 }
 
+void BoutCharacter::setRemainingLives(std::uint32_t remaining, std::uint32_t maximum)
+{
+    if (m_pInfoView) {
+        m_pInfoView->setRemainingLives(remaining, maximum);
+    }
+}
+
+void BoutCharacter::updateRemainingLives(std::uint32_t remaining, std::uint32_t maximum)
+{
+    if (m_pInfoView) {
+        m_pInfoView->updateRemainingLives(remaining, maximum);
+    }
+}
+
 bool BoutCharacter::isEnemyObject() const
 {
     const OwnManager* pOwn = OwnManager::isInitialized() ? OwnManager::getInstance() : nullptr;

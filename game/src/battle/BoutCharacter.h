@@ -71,6 +71,9 @@ public:
     void setupMotionData();
     void setCharacterInfoView(CharacterInfoView* pView);
     CharacterInfoView* getCharacterInfoView() const { return m_pInfoView.get(); }
+    // Passed to the name plate when there is one.
+    void setRemainingLives(std::uint32_t remaining, std::uint32_t maximum);
+    void updateRemainingLives(std::uint32_t remaining, std::uint32_t maximum);
     void onArrivedbattlePosition();
     bool isArrived() const { return m_arrived; }
     const ShapeInfo* getAvatarShape() const;

@@ -7,6 +7,7 @@
 #include "battle/BoutCharactersLink.h"
 #include "battle/BoutCommandLink.h"
 #include "startup/BattleItemDisplay.h"
+#include "startup/BattleScreens.h"
 #include "startup/BattleWidgets.h"
 #include "system/scene/SceneManager.h"
 
@@ -21,6 +22,7 @@ void BattleLinks::install()
     FeaturePorts::install<BattleScenePort>(std::make_unique<BattleSceneLink>());
     FeaturePorts::install<ItemDisplayPort>(std::make_unique<BattleItemDisplay>());
     FeaturePorts::install<BattleWidgetsPort>(std::make_unique<BattleWidgets>());
+    FeaturePorts::install<BattleScreensPort>(std::make_unique<BattleScreens>());
     FeaturePorts::install<BoutCharactersPort>(std::make_unique<BoutCharactersLink>());
     FeaturePorts::install<BoutCommandPort>(std::make_unique<BoutCommandLink>());
     SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* { return BattleSceneHub::create(); };
@@ -31,6 +33,7 @@ void BattleLinks::uninstall()
     SceneManager::hooks().createBattleSceneHub = nullptr;
     FeaturePorts::install<BoutCommandPort>(nullptr);
     FeaturePorts::install<BoutCharactersPort>(nullptr);
+    FeaturePorts::install<BattleScreensPort>(nullptr);
     FeaturePorts::install<BattleWidgetsPort>(nullptr);
     FeaturePorts::install<ItemDisplayPort>(nullptr);
     FeaturePorts::install<BattleScenePort>(nullptr);

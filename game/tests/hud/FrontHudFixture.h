@@ -110,10 +110,14 @@ protected:
         if (!deathLimitParam.empty()) {
             package.file("json_resource/death_limit_param.json", deathLimitParam);
         }
+        addFiles(package);
         startWith(package);
         jqv::LocalizeText::initialize({"./json_resource/death_limit_param.json"});
         m_pRoot = addRoot();
     }
+
+    // The test's own files beside the layouts.
+    virtual void addFiles(resourcetest::StorageContents& /*package*/) {}
 
     jqv::gui::Component* m_pRoot = nullptr;
     FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();

@@ -25,7 +25,7 @@ public:
     virtual bool isMilestoneReady(gui::Component&) const { return true; }
     virtual int getMilestoneFlagCount(gui::Component&) const { return 0; }
     virtual void addMilestoneFlag(gui::Component&, const GmClProto::t_CharShape&, bool /*enterable*/,
-                                  int /*index*/, int /*remaining*/)
+                                  int /*index*/, int /*zOrder*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

@@ -5,6 +5,7 @@
 #include "battle/BoutSystem.h"
 #include "battle/ui/BoutTextLabel.h"
 #include "battle/ui/CharacterSelfInfo.h"
+#include "battle/ui/RemainingLivesCounter.h"
 #include "character/NameColorSetting.h"
 #include "flash/sprite/Sprite.h"
 #include "gui/Button.h"
@@ -34,6 +35,10 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kEnemyNameY = -5.0f;
 constexpr float kNameY = -20.0f;
+constexpr float kLivesScale = 0.5f;
+constexpr float kLivesX = -50.0f;
+constexpr float kLivesY = 20.0f;
+constexpr float kEnemyLivesWait = 3.25f;
 const engine::Color3B kDark(40, 30, 5);
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kEnemyName(175, 50, 50);
@@ -288,6 +293,7 @@ void CharacterInfoView::fadeOutName(bool isEnemy)
     if (engine::Node* pElement = m_pBase->getChildByTag(kElementTag)) {
         pElement->runAction(engine::FadeIn::create(kFadeSeconds));
     }
+    presentRemainingLives(isEnemy, wait, pSelf ? pSelf->getContentSize().height : 0.0f);
     m_pName->setVisible(false);
     if (isEnemy) {
         m_pName->runAction(engine::Sequence::create(
@@ -303,6 +309,58 @@ void CharacterInfoView::fadeOutName(bool isEnemy)
                                       engine::MoveTo::create(kSlideSeconds, engine::Vec2(0.0f, kNameY))}));
     }
     m_pBase->setVisible(true);
+}
+
+void CharacterInfoView::presentRemainingLives(bool isEnemy, float wait, float selfInfoHeight)
+{
+    RemainingLivesCounter* pLives = getRemainingLivesCounter();
+    if (!pLives) {
+        return;
+    }
+    pLives->setVisible(false);
+    pLives->activate();
+    if (isEnemy) {
+        pLives->runAction(
+            engine::Sequence::create({engine::Delay::create(kEnemyLivesWait), engine::Show::create()}));
+        return;
+    }
+    const float x = m_facingRight ? -BoutSystem::BOUT_RESOLUTION_X : BoutSystem::BOUT_RESOLUTION_X;
+    pLives->setPosition(x, kNameY - selfInfoHeight);
+    pLives->runAction(
+        engine::Sequence::create({engine::Delay::create(wait), engine::Show::create(),
+                                  engine::MoveTo::create(kSlideSeconds, engine::Vec2(kLivesX, kLivesY))}));
+}
+
+RemainingLivesCounter* CharacterInfoView::getRemainingLivesCounter() const
+{
+    return m_pBase ? dynamic_cast<RemainingLivesCounter*>(m_pBase->getChildByTag(kRemainingLivesTag))
+                   : nullptr;
+}
+
+void CharacterInfoView::setRemainingLives(std::uint32_t remaining, std::uint32_t maximum)
+{
+    if (!m_pBase) {
+        return;
+    }
+    m_pBase->removeChildByTag(kRemainingLivesTag);
+    RemainingLivesCounter* pLives = RemainingLivesCounter::create(
+        RemainingLivesCounter::kFlashResourceType_Character, remaining, maximum);
+    if (!pLives) {
+        return;
+    }
+    pLives->setScale(kLivesScale);
+    pLives->setPosition(kLivesX, kLivesY);
+    m_pBase->addChild(pLives, 0, kRemainingLivesTag);
+    if (m_nameShown) {
+        pLives->activate();
+    }
+}
+
+void CharacterInfoView::updateRemainingLives(std::uint32_t remaining, std::uint32_t)
+{
+    if (RemainingLivesCounter* pLives = getRemainingLivesCounter()) {
+        pLives->updateCount(remaining);
+    }
 }
 
 void CharacterInfoView::fadeOutHPGauge()

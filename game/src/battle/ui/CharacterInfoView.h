@@ -9,6 +9,7 @@
 #include "engine/base/RefPtr.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace jqv {
 
 class BoutTextLabel;
 class CharacterSelfInfo;
+class RemainingLivesCounter;
 class Resource;
 class Sprite;
 
@@ -75,6 +77,10 @@ public:
     void setHp(int current, int maximum);
     void setElement(int element);
     void fadeOutName(bool isEnemy);
+    // The lives counter under the plate: a new one for the two counts, and a new current count.
+    void setRemainingLives(std::uint32_t remaining, std::uint32_t maximum);
+    void updateRemainingLives(std::uint32_t remaining, std::uint32_t maximum);
+    RemainingLivesCounter* getRemainingLivesCounter() const;
     void fadeOutHPGauge();
     using BoutObject<CharacterInfoView>::setOpacity;
     // The plate's parts, 0 to 1.
@@ -101,6 +107,7 @@ private:
     bool init(bool isEnemy, int level, int rank, int overallPower, int battleOverallPower,
               const character::PlayerFieldNameInfo& nameInfo, bool debuted);
     void onLoadElement(Sprite* pSprite, std::shared_ptr<Resource> pResource);
+    void presentRemainingLives(bool isEnemy, float wait, float selfInfoHeight);
 
     int m_jobId;
     bool m_facingRight;

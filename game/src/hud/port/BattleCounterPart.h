@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gui/Component.h"
+#include "gui/Window.h"
 
 namespace jqv {
 
 // A battle's death-limit or remaining-lives counter as the front HUD places and drives it; the
 // battle's counters derive from it.
-class BattleCounterPart : public gui::Component {
+class BattleCounterPart : public gui::Window {
 public:
     virtual void activate() {}
     // One more death on the death-limit counter.
