@@ -3,13 +3,14 @@
 #include "accomplished_item_garage/AccomplishedItemGarage.h"
 #include "accomplished_item_garage/EventHandlerImpl.h"
 #include "accomplished_item_garage/gui/deposit/DepositItemSelectWindow.h"
+#include "accomplished_item_garage/gui/takeout/TakeOutItemSelectWindow.h"
 #include "character/OwnManager.h"
 #include "flash/sprite/Sprite.h"
 #include "garage/GarageEventHandlerImpl.h"
 #include "garage/GarageManager.h"
 #include "garage/gui/GaragePopUpMotion.h"
 #include "garage/gui/deposit/GarageDepositItemSelectWindow.h"
-#include "garage/gui/menu/GarageWindowTypeRegistry.h"
+#include "garage/gui/takeout/GarageTakeOutItemSelectWindow.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -110,7 +111,7 @@ public:
 
     DisplayType getDisplayType() const override { return kDisplayType_Garage; }
     void openDepositWindow() override { window().openWindow<GarageDepositItemSelectWindow>(); }
-    void openTakeOutWindow() override { window().openRegisteredWindow(kGarageTakeOutWindow); }
+    void openTakeOutWindow() override { window().openWindow<GarageTakeOutItemSelectWindow>(); }
     bool isUnsealGarage() const override { return isEventFlagStand(kUnsealFlag); }
     std::string getBackgroundPath() const override { return "gui/common_base/popup02.png"; }
     std::string getTitlePath() const override { return "gui/garage/garage_popup_parts02.png"; }
@@ -135,7 +136,10 @@ public:
     {
         window().openWindow<accomplished_item_garage::DepositItemSelectWindow>();
     }
-    void openTakeOutWindow() override { window().openRegisteredWindow(kAccomplishedTakeOutWindow); }
+    void openTakeOutWindow() override
+    {
+        window().openWindow<accomplished_item_garage::TakeOutItemSelectWindow>();
+    }
     bool isUnsealGarage() const override { return isEventFlagStand(kUnsealFlag); }
     std::string getBackgroundPath() const override { return "gui/common_base/popup03.png"; }
     std::string getTitlePath() const override { return "gui/garage/garage_popup_parts04.png"; }
@@ -342,17 +346,6 @@ template <class T> void GarageMenuWindow::openWindow()
         return gui::WindowManager::createWindow<T>(
             [created](const std::shared_ptr<T>& pWindow) { created(pWindow.get()); }, rect);
     });
-}
-
-void GarageMenuWindow::openRegisteredWindow(const std::string& typeName)
-{
-    const GarageWindowTypeRegistry::Creation creation = GarageWindowTypeRegistry::find(typeName);
-    if (!creation) {
-        log::push(log::Garage, log::Error, "[ garage ][ error ] no window registered. type:%s",
-                  typeName.c_str());
-        return;
-    }
-    replaceBy(creation);
 }
 
 void GarageMenuWindow::replaceBy(const WindowCreation& creation)

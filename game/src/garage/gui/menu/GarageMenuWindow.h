@@ -32,10 +32,6 @@ public:
     static constexpr const char* kLayoutFile = "gui/garage/garage_menu.lua";
     static constexpr const char* kSettingsTable = "garage_settings";
     static constexpr const char* kSyncErrorKey = "garage_settings.error_message.failed_sync";
-    // The type names the take-out item select windows are registered under.
-    static constexpr const char* kGarageTakeOutWindow = "jqv::garage::GarageTakeOutItemSelectWindow";
-    static constexpr const char* kAccomplishedTakeOutWindow =
-        "jqv::accomplished_item_garage::TakeOutItemSelectWindow";
     static constexpr int kCloseReasonBack = 1;
     static constexpr int kCloseAllFeaturePages = 10;
     static constexpr float kAnimationSeconds = 0.2f;
@@ -95,9 +91,6 @@ public:
 
     // Replaces the menu by a window of class T over the menu's rectangle.
     template <class T> void openWindow();
-    // The same for a window registered under its type name; nothing opens, after an Error line,
-    // for a name nobody registered.
-    void openRegisteredWindow(const std::string& typeName);
 
     void onSelectButtonDeposit(gui::Component* pSender, gui::EventArgs* pArgs);
     void onSelectButtonTakeOut(gui::Component* pSender, gui::EventArgs* pArgs);

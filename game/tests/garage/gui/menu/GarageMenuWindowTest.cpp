@@ -1,10 +1,10 @@
 #include "../GarageScreensFixture.h"
 
-#include "garage/gui/menu/GarageWindowTypeRegistry.h"
 #include "gui/Group.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "item/equipment/change/ListEquipment.h"
+#include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
@@ -16,43 +16,13 @@ namespace {
 
 using jqv::garage::GarageDepositItemSelectWindow;
 using jqv::garage::GarageMenuWindow;
-using jqv::garage::GarageWindowTypeRegistry;
 using jqv::gui::WindowManager;
 
 constexpr int kGarageFlag = 46;
 constexpr int kAccomplishedFlag = 47;
 
-// Stands in for a take-out item select window: a menu content window that a back press leaves
-// with close reason 1.
-class TakeOutStandIn : public jqv::MenuContentWindow {
-public:
-    static TakeOutStandIn* create(const engine::Rect& rect)
-    {
-        auto* pWindow = new TakeOutStandIn();
-        return engine::finishCreate(pWindow, pWindow->init(rect));
-    }
-    void leave(int reason)
-    {
-        setCloseReason(reason);
-        WindowManager::closeWindow(jqv::cc_make_shared<jqv::gui::Window>(this));
-    }
-
-private:
-    TakeOutStandIn() = default;
-    ~TakeOutStandIn() override = default;
-};
-
 class GarageMenuWindowTest : public GarageScreensFixture {
 protected:
-    GarageMenuWindowTest()
-    {
-        GarageWindowTypeRegistry::add<TakeOutStandIn>(GarageMenuWindow::kGarageTakeOutWindow);
-    }
-    ~GarageMenuWindowTest() override
-    {
-        GarageWindowTypeRegistry::remove(GarageMenuWindow::kGarageTakeOutWindow);
-    }
-
     std::shared_ptr<GarageMenuWindow>
     openMenu(GarageMenuWindow::OpenedBy openedBy = GarageMenuWindow::kOpenedBy_ListEquipment)
     {
@@ -296,31 +266,22 @@ TEST_F(GarageMenuWindowTest, LeavingTheOpenedWindowBackwardsReopensTheEquipmentL
         const auto pMenu = openMenu(one.openedBy);
         ASSERT_NE(pMenu, nullptr);
         const std::weak_ptr<GarageMenuWindow> pWatched = pMenu;
-        tap(pMenu->getButtonTakeOut());
+        tap(pMenu->getButtonDeposit());
         harness().runFor(0.5);
-        const auto pTakeOut = stacked<TakeOutStandIn>();
-        ASSERT_NE(pTakeOut, nullptr);
+        const auto pDeposit = stacked<GarageDepositItemSelectWindow>();
+        ASSERT_NE(pDeposit, nullptr);
         EXPECT_EQ(stacked<GarageMenuWindow>(), nullptr);
-        pTakeOut->leave(one.closeReason);
+        if (one.closeReason == GarageMenuWindow::kCloseReasonBack) {
+            jqv::KeypadEventDispatcher::EventInfo back;
+            back.key = jqv::KeypadEventDispatcher::kKeyBack;
+            pDeposit->onKeypadClicked(&back);
+        } else {
+            WindowManager::closeWindow(pDeposit);
+        }
         settle(3);
         EXPECT_EQ(stacked<jqv::ListEquipment>() != nullptr, one.reopens) << one.openedBy << one.closeReason;
         WindowManager::terminateAllWindowSync();
     }
-}
-
-TEST_F(GarageMenuWindowTest, AnUnregisteredTakeOutWindowOpensNothingAndKeepsTheMenu)
-{
-    startScreens();
-    login();
-    unseal(kAccomplishedFlag);
-    const auto pMenu = openMenu();
-    ASSERT_NE(pMenu, nullptr);
-    tap(pMenu->getButtonSwitchAccomplishedItemGarage());
-    pMenu->openRegisteredWindow(GarageMenuWindow::kAccomplishedTakeOutWindow);
-    settle();
-    EXPECT_TRUE(log().contains("[ garage ][ error ] no window registered. type:" +
-                               std::string(GarageMenuWindow::kAccomplishedTakeOutWindow)));
-    EXPECT_NE(stacked<GarageMenuWindow>(), nullptr);
 }
 
 TEST_F(GarageMenuWindowTest, TheCloseButtonDropsThePopUpAndTheMenuHidesNoOtherShow)
