@@ -73,6 +73,8 @@ public:
     CharacterInfoView* getCharacterInfoView() const { return m_pInfoView.get(); }
     void onArrivedbattlePosition();
     bool isArrived() const { return m_arrived; }
+    // From now on the character is no longer kept inside the visible rectangle.
+    void clearArrived() { m_arrived = false; }
     const ShapeInfo* getAvatarShape() const;
     int getJobID() const;
     bool isEnemyObject() const;
