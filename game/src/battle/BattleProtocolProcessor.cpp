@@ -19,6 +19,8 @@
 #include "battle/BoutEventExecuteSkill.h"
 #include "battle/BoutEventPlayBattleProduction.h"
 #include "battle/BoutEventPlaySkillStatusEffect.h"
+#include "battle/BoutEventPvPStandBy.h"
+#include "battle/BoutEventPvPStartCountdown.h"
 #include "battle/BoutEventRecastSkill.h"
 #include "battle/BoutEventRecastSkillReset.h"
 #include "battle/BoutEventRemoveSkillStatusEffect.h"
@@ -544,6 +546,18 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(
     const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
 {
     collectEvent<BoutEventEndGiveUp>(header, received::toUid(character));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& standBy) const
+{
+    collectEvent<BoutEventPvPStandBy>(header, received::toUid(standBy));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& countdown) const
+{
+    collectEvent<BoutEventPvPStartCountdown>(header, received::toUid(countdown));
 }
 
 } // namespace jqv

@@ -355,4 +355,20 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const GmClProt
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& standBy)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(header, standBy);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& countdown)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(header, countdown);
+    }
+}
+
 } // namespace jqv

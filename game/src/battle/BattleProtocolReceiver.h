@@ -33,6 +33,10 @@ public:
     void S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
                                     const GmClProto::t_BattleSkillDetailInfo& skill) override;
     void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(const GmClProto::t_BoutEventHeader& header,
+                                                    const GmClProto::t_SequenceTime& standBy) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                       const GmClProto::t_SequenceTime& countdown) override;
     void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(const GmClProto::t_BoutEventHeader& header,
                                                  const GmClProto::t_BoutCharUID& character,
                                                  int price) override;

@@ -169,6 +169,8 @@ TEST_F(BoutEventFlowTest, GiveUpOpensForTheOwnCharacterOnceTheSceneIsEnteredAndC
 
 TEST_F(BoutEventFlowTest, TheResultReleasesTheCharactersAndEntersTheFinishingFlow)
 {
+    startContinue(kHero, 30, now() + 60000);
+    ASSERT_TRUE(m_harness.runUntil([] { return screen() != nullptr; }, 10));
     for (const auto& pCharacter : characters().getCharacters()) {
         pCharacter->onArrivedbattlePosition();
     }

@@ -1,5 +1,7 @@
 #include "battle/ui/BoutAutoStartCounter.h"
 
+#include "battle/ui/CharacterTapHint.h"
+
 #include "engine/base/Ref.h"
 
 namespace jqv {
@@ -16,8 +18,11 @@ BoutAutoStartCounter* BoutAutoStartCounter::create()
     return engine::finishCreate(pCounter, pCounter->init());
 }
 
+BoutAutoStartCounter::~BoutAutoStartCounter() = default;
+
 bool BoutAutoStartCounter::init()
 {
+    m_pHint = CharacterTapHint::create();
     m_status = kStatusReady;
     return true;
 }
@@ -26,6 +31,9 @@ void BoutAutoStartCounter::startCountDown(std::uint64_t now)
 {
     if (m_status != kStatusReady) {
         return;
+    }
+    if (m_pHint) {
+        m_pHint->setStatus(kHintTapToStart);
     }
     m_startTime = now;
     m_status = kStatusCounting;
@@ -40,6 +48,10 @@ void BoutAutoStartCounter::update(std::uint64_t now)
 
 void BoutAutoStartCounter::endCountDown()
 {
+    if (m_pHint) {
+        m_pHint->fadeOut();
+        m_pHint = nullptr;
+    }
     m_status = kStatusFinished;
 }
 
