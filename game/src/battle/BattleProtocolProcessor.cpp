@@ -11,18 +11,26 @@
 #include "battle/BoutEventDisappear.h"
 #include "battle/BoutEventDrop.h"
 #include "battle/BoutEventEffectGenerated.h"
+#include "battle/BoutEventEndContinue.h"
+#include "battle/BoutEventEndContinueCountdown.h"
 #include "battle/BoutEventEndEnchantStatus.h"
+#include "battle/BoutEventEndGiveUp.h"
 #include "battle/BoutEventEntryEffect.h"
 #include "battle/BoutEventExecuteSkill.h"
 #include "battle/BoutEventPlayBattleProduction.h"
 #include "battle/BoutEventPlaySkillStatusEffect.h"
+#include "battle/BoutEventPvPStandBy.h"
+#include "battle/BoutEventPvPStartCountdown.h"
 #include "battle/BoutEventRecastSkill.h"
 #include "battle/BoutEventRecastSkillReset.h"
 #include "battle/BoutEventRemainLife.h"
 #include "battle/BoutEventRemoveSkillStatusEffect.h"
 #include "battle/BoutEventRevive.h"
 #include "battle/BoutEventSealSkill.h"
+#include "battle/BoutEventStartContinue.h"
+#include "battle/BoutEventStartContinueCountdown.h"
 #include "battle/BoutEventStartEnchantStatus.h"
+#include "battle/BoutEventStartGiveUp.h"
 #include "battle/BoutEventStatusChanged.h"
 #include "battle/BoutEventStayTimePenalty.h"
 #include "battle/BoutEventWaitSkill.h"
@@ -507,6 +515,57 @@ void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
         list.push_back(std::move(entry));
     }
     collectEvent<BoutEventPlaySkillStatusEffect>(header, received::toUid(character), std::move(list));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int price) const
+{
+    collectEvent<BoutEventStartContinue>(header, received::toUid(character), price);
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
+{
+    collectEvent<BoutEventEndContinue>(header, received::toUid(character));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& finish) const
+{
+    collectEvent<BoutEventStartContinueCountdown>(header, received::toUid(character),
+                                                  received::toUid(finish));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
+{
+    collectEvent<BoutEventEndContinueCountdown>(header, received::toUid(character));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& elapsed) const
+{
+    collectEvent<BoutEventStartGiveUp>(header, received::toUid(character), received::toUid(elapsed));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character) const
+{
+    collectEvent<BoutEventEndGiveUp>(header, received::toUid(character));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& standBy) const
+{
+    collectEvent<BoutEventPvPStandBy>(header, received::toUid(standBy));
+}
+
+void BattleProtocolProcessor::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& countdown) const
+{
+    collectEvent<BoutEventPvPStartCountdown>(header, received::toUid(countdown));
 }
 
 } // namespace jqv

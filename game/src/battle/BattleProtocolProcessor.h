@@ -153,6 +153,25 @@ public:
         const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
         const GmClProto::t_arrPlaySkillStatusEffectEventInfo& skills) const;
 
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(const GmClProto::t_BoutEventHeader& header,
+                                                    const GmClProto::t_SequenceTime& standBy) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                       const GmClProto::t_SequenceTime& countdown) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(const GmClProto::t_BoutEventHeader& header,
+                                                 const GmClProto::t_BoutCharUID& character, int price) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(const GmClProto::t_BoutEventHeader& header,
+                                               const GmClProto::t_BoutCharUID& character) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                           const GmClProto::t_BoutCharUID& character,
+                                                           const GmClProto::t_SequenceTime& finish) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                         const GmClProto::t_BoutCharUID& character) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(const GmClProto::t_BoutEventHeader& header,
+                                                const GmClProto::t_BoutCharUID& character,
+                                                const GmClProto::t_SequenceTime& elapsed) const;
+    void S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const GmClProto::t_BoutEventHeader& header,
+                                              const GmClProto::t_BoutCharUID& character) const;
+
 protected:
     BattleProtocolProcessor() = default;
     ~BattleProtocolProcessor() override = default;

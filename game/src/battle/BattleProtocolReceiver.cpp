@@ -314,4 +314,70 @@ void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_PLAY_SKILL_STATUS_EFFECT(
     }
 }
 
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character, int price)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(header, character, price);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(const GmClProto::t_BoutEventHeader& header,
+                                                                   const GmClProto::t_BoutCharUID& character)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(header, character);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& finish)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(header, character, finish);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(header, character);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_BoutCharUID& character,
+    const GmClProto::t_SequenceTime& elapsed)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(header, character, elapsed);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const GmClProto::t_BoutEventHeader& header,
+                                                                  const GmClProto::t_BoutCharUID& character)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(header, character);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& standBy)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(header, standBy);
+    }
+}
+
+void BattleProtocolReceiver::S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(
+    const GmClProto::t_BoutEventHeader& header, const GmClProto::t_SequenceTime& countdown)
+{
+    if (const BattleProtocolProcessor* pProcessor = BattleSystem::getProtocolProcessor()) {
+        pProcessor->S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(header, countdown);
+    }
+}
+
 } // namespace jqv

@@ -33,6 +33,25 @@ public:
     void S_GMCL_BATTLE_ESCAPE_SKILL(const GmClProto::t_BoutCharUID& character,
                                     const GmClProto::t_BattleSkillDetailInfo& skill) override;
     void C_GMCL_BATTLE_USE_SKILL_REQ_Response(int requestIndex, int result) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_STANDBY_TIME(const GmClProto::t_BoutEventHeader& header,
+                                                    const GmClProto::t_SequenceTime& standBy) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_BOUT_START_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                       const GmClProto::t_SequenceTime& countdown) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE(const GmClProto::t_BoutEventHeader& header,
+                                                 const GmClProto::t_BoutCharUID& character,
+                                                 int price) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE(const GmClProto::t_BoutEventHeader& header,
+                                               const GmClProto::t_BoutCharUID& character) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_START_CONTINUE_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                           const GmClProto::t_BoutCharUID& character,
+                                                           const GmClProto::t_SequenceTime& finish) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_END_CONTINUE_COUNTDOWN(const GmClProto::t_BoutEventHeader& header,
+                                                         const GmClProto::t_BoutCharUID& character) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP(const GmClProto::t_BoutEventHeader& header,
+                                                const GmClProto::t_BoutCharUID& character,
+                                                const GmClProto::t_SequenceTime& elapsed) override;
+    void S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP(const GmClProto::t_BoutEventHeader& header,
+                                              const GmClProto::t_BoutCharUID& character) override;
     void S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT(const GmClProto::t_BoutEventHeader& header,
                                               const GmClProto::t_BattleResultInfo& result) override;
     void S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL(

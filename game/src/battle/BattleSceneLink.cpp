@@ -56,6 +56,11 @@ void BattleSceneLink::deleteBoutAndTerminate()
     BattleSystem::terminate();
 }
 
+void BattleSceneLink::pullGiveUpWindow()
+{
+    BattleSystem::pullGiveUpWindow();
+}
+
 bool BattleSceneLink::onTouchBackKeyInBattle()
 {
     BoutSystem* pBout = BattleSystem::isInitialized() ? BattleSystem::getActiveBout() : nullptr;

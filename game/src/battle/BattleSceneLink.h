@@ -18,6 +18,7 @@ public:
     bool onTouchBackKeyInBattle() override;
     std::uint64_t getBattleUID() const override;
     void deleteBoutAndTerminate() override;
+    void pullGiveUpWindow() override;
 };
 
 } // namespace jqv

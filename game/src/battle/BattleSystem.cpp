@@ -1,7 +1,7 @@
 #include "battle/BattleSystem.h"
 
 #include "battle/BattleCharacterCacher.h"
-
+#include "battle/BattleGiveUpHandler.h"
 #include "battle/BattleGraphicsSetting.h"
 #include "battle/BattleProtocolProcessor.h"
 #include "battle/BattleResultInfo.h"
@@ -62,6 +62,7 @@ void BattleSystem::initialize(std::uint64_t battleUid)
         return;
     }
     s_pInst.reset(new BattleSystem(battleUid));
+    s_pInst->m_pGiveUpHandler = BattleGiveUpHandler::create();
     s_pInst->m_pProcessor = BattleProtocolProcessor::create();
     s_pInst->m_pCacher = BattleCharacterCacher::create();
     s_pInst->m_debutList.clear();
@@ -443,6 +444,32 @@ BattleCharacterCacher* BattleSystem::getCharacterCacher()
     return s_pInst ? s_pInst->m_pCacher.get() : nullptr;
 }
 
+BattleGiveUpHandler* BattleSystem::getGiveUpHandler()
+{
+    return s_pInst ? s_pInst->m_pGiveUpHandler.get() : nullptr;
+}
+
+void BattleSystem::popUpGiveUpWindow(std::uint64_t character, std::uint64_t time)
+{
+    if (BattleGiveUpHandler* pHandler = getGiveUpHandler()) {
+        pHandler->popUpGiveUpWindow(character, time);
+    }
+}
+
+void BattleSystem::pullGiveUpWindow()
+{
+    if (BattleGiveUpHandler* pHandler = getGiveUpHandler()) {
+        pHandler->pullGiveUpWindow();
+    }
+}
+
+void BattleSystem::closeGiveUpWindow(std::uint64_t character)
+{
+    if (BattleGiveUpHandler* pHandler = getGiveUpHandler()) {
+        pHandler->closeGiveUpWindow(character);
+    }
+}
+
 void BattleSystem::terminate()
 {
     if (!s_pInst) {
@@ -459,6 +486,10 @@ void BattleSystem::terminate()
     if (s_pInst->m_pCacher) {
         s_pInst->m_pCacher->terminate();
         s_pInst->m_pCacher = nullptr;
+    }
+    if (s_pInst->m_pGiveUpHandler) {
+        s_pInst->m_pGiveUpHandler->terminateGiveUpWindow();
+        s_pInst->m_pGiveUpHandler = nullptr;
     }
     closeSceneHub();
     s_pInst.reset();

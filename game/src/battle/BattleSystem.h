@@ -26,6 +26,7 @@ class Window;
 } // namespace gui
 
 class BattleCharacterCacher;
+class BattleGiveUpHandler;
 class BattleProtocolProcessor;
 class BoutCharacter;
 class BattleSceneHub;
@@ -83,6 +84,12 @@ public:
     // True while the HUD shows a death-limit counter or a continuous-battle milestone exists.
     static bool isBattleResultNeedWait();
 
+    // The give-up window of the own character; nothing without a battle.
+    static void popUpGiveUpWindow(std::uint64_t character, std::uint64_t time);
+    static void pullGiveUpWindow();
+    static void closeGiveUpWindow(std::uint64_t character);
+    static BattleGiveUpHandler* getGiveUpHandler();
+
     // A character of the battle, reusing its avatar from an earlier bout; null without a battle.
     static BoutCharacter* createBoutCharacter(std::uint64_t uid, std::uint64_t groupUid,
                                               const std::string& name, std::uint32_t motionObjectId,
@@ -128,6 +135,7 @@ private:
     BoutSystem* m_pCurrentBout = nullptr;
     BoutSystem* m_pUpcomingBout = nullptr;
     std::vector<std::uint64_t> m_debutList;
+    engine::RefPtr<BattleGiveUpHandler> m_pGiveUpHandler;
     engine::RefPtr<BattleProtocolProcessor> m_pProcessor;
     engine::RefPtr<BattleCharacterCacher> m_pCacher;
     engine::RefPtr<BattleSceneHub> m_pSceneHub;

@@ -76,6 +76,8 @@ public:
     void updateRemainingLives(std::uint32_t remaining, std::uint32_t maximum);
     void onArrivedbattlePosition();
     bool isArrived() const { return m_arrived; }
+    // From now on the character is no longer kept inside the visible rectangle.
+    void clearArrived() { m_arrived = false; }
     const ShapeInfo* getAvatarShape() const;
     int getJobID() const;
     bool isEnemyObject() const;

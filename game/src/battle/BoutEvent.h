@@ -26,6 +26,10 @@ public:
     void activate(std::uint64_t serial) { m_activationSerial = serial; }
 
 protected:
+    // True when the character is the player's: the executor of the bout's command skill selector;
+    // false without a selector.
+    bool isPlayersCharacter(std::uint64_t character) const;
+
     BoutEvent(BoutSystem& bout, std::uint64_t eventUid, std::uint64_t parentEventUid, std::uint64_t time);
     ~BoutEvent() override = default;
 

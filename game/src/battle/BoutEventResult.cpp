@@ -1,6 +1,8 @@
 #include "battle/BoutEventResult.h"
 
 #include "battle/BattleSystem.h"
+#include "battle/BoutCharacter.h"
+#include "battle/BoutCharacterManager.h"
 #include "battle/BoutSystem.h"
 #include "battle/port/BattleScreensPort.h"
 
@@ -32,6 +34,11 @@ bool BoutEventResult::isContinuousBattle() const
 
 bool BoutEventResult::execute(std::uint64_t, float)
 {
+    if (const BoutCharacterManager* pCharacters = getBout().getCharacterManager()) {
+        for (const engine::RefPtr<BoutCharacter>& pCharacter : pCharacters->getCharacters()) {
+            pCharacter->clearArrived();
+        }
+    }
     const bool continuousBattle = isContinuousBattle();
     getBout().wipeContinuousBattleCounter();
     getBout().goToFinishFlow(continuousBattle);

@@ -17,10 +17,14 @@
 #include "battle/BoutWeatherLayer.h"
 #include "battle/port/BattleScreensPort.h"
 #include "battle/production/BattleProductionBox.h"
+#include "battle/ui/BoutAutoStartCounter.h"
 #include "battle/ui/CharacterInfoView.h"
+#include "battle/ui/CharacterTapHint.h"
 #include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/ContinueScreen.h"
 #include "battle/ui/EscapeConfirmMenu.h"
 #include "battle/ui/SkillSelectorManager.h"
+#include "battle/ui/pvp/BoutLobby.h"
 #include "flash/table/MotionTbl.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
@@ -120,6 +124,7 @@ void BoutSystem::activate()
     scheduler().scheduleUpdate(this, kUpdatePriority, false);
     // Registered after the bout at the same priority, so its update follows the bout's.
     m_pSkillSelectorManager = SkillSelectorManager::create();
+    addTapHint();
     changeState(&BoutSystem::stateSystemLoadStart);
 }
 
@@ -185,6 +190,9 @@ void BoutSystem::terminate()
     if (m_pEffectQueue) {
         m_pEffectQueue->cleanBoutEffects();
     }
+    if (m_pLobby) {
+        m_pLobby->terminate();
+    }
     if (m_pBaseLayer) {
         m_pBaseLayer->removeFromParent(true);
     }
@@ -199,6 +207,46 @@ void BoutSystem::startOperative()
 void BoutSystem::update(float time)
 {
     m_state.updateState(time);
+    updatePvPLobby();
+}
+
+void BoutSystem::addTapHint()
+{
+    const BoutAutoStartCounter* pCounter =
+        m_pSkillSelectorManager ? m_pSkillSelectorManager->getEstimateTargetCounter() : nullptr;
+    if (pCounter && pCounter->getUI() && m_pField) {
+        m_pField->addComponent(kTapHintPriority, pCounter->getUI().get());
+    }
+}
+
+void BoutSystem::setupPvPLobby(std::uint64_t time)
+{
+    battlePvP::BoutLobby* pLobby = battlePvP::BoutLobby::create(time, *this);
+    if (!pLobby) {
+        return;
+    }
+    pLobby->setupLayout(m_visibleRect, m_pBaseLayer ? m_pBaseLayer->getScale() : kLayoutScale);
+    if (m_pSkillSelectorManager) {
+        m_pSkillSelectorManager->registerCountdownUItoPvPLobby(*pLobby);
+    }
+    if (m_pLobby) {
+        m_pLobby->terminate();
+    }
+    m_pLobby = pLobby;
+}
+
+void BoutSystem::countDownPvPLobby(std::uint64_t time)
+{
+    if (m_pLobby) {
+        m_pLobby->setStatus(battlePvP::kLobbyCountdown, time);
+    }
+}
+
+void BoutSystem::updatePvPLobby()
+{
+    if (m_pLobby && m_pSequencer) {
+        m_pLobby->update(m_pSequencer->getClock());
+    }
 }
 
 void BoutSystem::setupBoutSequencer(std::uint64_t playTime, std::uint64_t realTime, std::uint64_t delay,
@@ -316,6 +364,9 @@ BoutCharacter* BoutSystem::appearCharacter(std::uint64_t uid, const GmClProto::t
         pCharacter->setEnchantQueue(BoutEnchantQueue::create(uid, home.x, home.y + kEnchantQueueRaise));
         if (appear.eBattleAppearKind.value == GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY) {
             pCharacter->onArrivedbattlePosition();
+        } else if (m_pLobby && m_pLobby->isInitialized()) {
+            m_pLobby->enterCharacter(pCharacter->getJobID(), pCharacter->getAvatarShape(), elemental,
+                                     pCharacter->getHomeDir() > 0.0f, home);
         }
     }
     BattleSystem::addDebutCharacter(uid);
@@ -642,6 +693,7 @@ float BoutSystem::stateRsult(float time)
         }
         m_resultWait = m_continuousBattle ? kContinuousResultWait : kResultWait;
         if (gui::WindowManager::isInitialized()) {
+            gui::WindowManager::executeCloseWindow<ContinueScreen>();
             gui::WindowManager::executeCloseWindow<EscapeConfirmMenu>();
         }
         m_finished = true;

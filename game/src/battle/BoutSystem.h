@@ -37,6 +37,10 @@ namespace gui {
 class Component;
 }
 
+namespace battlePvP {
+class BoutLobby;
+}
+
 class BoutBG;
 class BoutCharacter;
 class BoutCharacterManager;
@@ -50,6 +54,7 @@ class BoutSystem : public engine::Ref, public IBoutSystem {
 public:
     static constexpr int kShadowPriority = 1;
     static constexpr int kInfoViewPriority = 10;
+    static constexpr int kTapHintPriority = 18;
     static constexpr float kEnchantQueueRaise = 50.0f;
     static constexpr float BOUT_RESOLUTION_X = 960.0f;
     static constexpr float BOUT_RESOLUTION_Y = 640.0f;
@@ -139,6 +144,13 @@ public:
     engine::TouchListener* getTouchListener() const { return m_pTouchListener.get(); }
     engine::Vec2 getLastTouchLocation() const { return m_lastTouchLocation; }
 
+    // The PvP lobby until the stand-by end, made by the stand-by event.
+    void setupPvPLobby(std::uint64_t time);
+    void countDownPvPLobby(std::uint64_t time);
+    void updatePvPLobby();
+    bool isPvP() const { return m_pLobby != nullptr; }
+    battlePvP::BoutLobby* getPvPLobby() const { return m_pLobby.get(); }
+
     virtual void update(float time);
 
     bool onTouchBegan(engine::Touch* pTouch, engine::Event* pEvent);
@@ -163,6 +175,7 @@ protected:
 private:
     void adjustLayout(engine::Node& parent, engine::Node& child);
     void setupTouchDelegate();
+    void addTapHint();
     void changeState(BoutState<BoutSystem>::State next) { m_state.requestChange(next); }
     float finishResultWait(float time);
     void sendInitializeComplete() const;
@@ -199,6 +212,7 @@ private:
     std::uint32_t m_bgmId;
     std::uint32_t m_startProductionId;
     engine::RefPtr<engine::TouchListener> m_pTouchListener;
+    engine::RefPtr<battlePvP::BoutLobby> m_pLobby;
 };
 
 } // namespace jqv

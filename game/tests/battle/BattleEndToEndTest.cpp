@@ -14,14 +14,19 @@
 #include "battle/BoutCharacterManager.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
+#include "battle/ui/GiveUpWindow.h"
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
+#include "network/port/OwnPort.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 #include "system/time/GameTimer.h"
@@ -87,7 +92,9 @@ protected:
               resourcetest::StorageContents()
                   .file(boutMusicPath(), "bout music")
                   .file(jqv::MotionTbl::makeFilePath("pc_standby"), avatartest::humanMotion())
-                  .file("motion/png/plain.png", avatartest::png(4, 4, {200, 200, 200, 255})))
+                  .file("motion/png/plain.png", avatartest::png(4, 4, {200, 200, 200, 255}))
+                  .file(jqv::GiveUpWindow::kButtonPath, avatartest::png(40, 40, {200, 200, 200, 255}))
+                  .file(jqv::GiveUpWindow::kButtonCoverPath, avatartest::png(40, 40, {200, 200, 200, 255})))
     {
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
@@ -273,6 +280,41 @@ TEST_F(BattleEndToEndTest, TwoAnnouncedCharactersLoadTheirMotionsAndStand)
     EXPECT_FLOAT_EQ(characters.getCharacterByCUID(2)->getHomeDir(), jqv::BoutCharacter::HomeDirLeft);
     EXPECT_EQ(pHero->getAvatar()->getCurrentMotionName(), "pc_standby");
     EXPECT_TRUE(pBout->isOperative()) << "an arrived character opens the bout to commands";
+}
+
+// The server offers the own character to give up before the battle scene took the battle over: the
+// window waits and opens when the scene is entered; once the scene shows the battle it opens at once.
+TEST_F(BattleEndToEndTest, TheGiveUpWindowWaitsForTheBattleSceneAndThenOpensAtOnce)
+{
+    jqv::gui::WindowManager::initialize();
+    const std::shared_ptr<jqv::gui::Window> pWindows = jqv::cc_make_shared(jqv::gui::Window::create());
+    m_harness.scene().addChild(pWindows.get(), 2);
+    jqv::gui::WindowManager::linkToRender(pWindows);
+    const auto window = [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>(); };
+    const testkit::ScopedPort<jqv::OwnPort> ownPort{std::make_unique<jqv::OwnPort>()};
+    constexpr std::uint64_t own = 0x500000009ull;
+    jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(own);
+
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
+                   0));
+    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 2000));
+    BattleSystem::popUpGiveUpWindow(own + 1, 120000);
+    BattleSystem::popUpGiveUpWindow(own, 120000);
+    m_harness.step(5);
+    EXPECT_EQ(window(), nullptr);
+
+    enterBattleScene();
+    EXPECT_TRUE(m_harness.runUntil([&window] { return window() != nullptr; }, 10)) << "pulled by the scene";
+    BattleSystem::closeGiveUpWindow(own);
+    ASSERT_TRUE(m_harness.runUntil([&window] { return window() == nullptr; }, 10));
+    BattleSystem::popUpGiveUpWindow(own, 60000);
+    EXPECT_TRUE(m_harness.runUntil([&window] { return window() != nullptr; }, 10)) << "at once";
+
+    jqv::gui::WindowManager::terminateAllWindowSync();
+    jqv::gui::WindowManager::unlinkToRender();
+    pWindows->removeFromParent();
+    jqv::gui::WindowManager::terminate();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace battletest {
@@ -59,10 +60,10 @@ class CharacterFixture : public resourcetest::ResourceManagerFixture {
 protected:
     static constexpr std::uint64_t kBoutUid = 42;
 
-    using AddFiles = void (*)(resourcetest::StorageContents&);
+    using AddFiles = std::function<void(resourcetest::StorageContents&)>;
 
     explicit CharacterFixture(const battleProduction::data::Root* pProductions = nullptr,
-                              bool background = false, AddFiles addFiles = nullptr)
+                              bool background = false, const AddFiles& addFiles = nullptr)
         : resourcetest::ResourceManagerFixture(engine::Size(480, 320))
     {
         jqv::flash::Engine::initialize();

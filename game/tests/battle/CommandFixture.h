@@ -24,9 +24,15 @@ protected:
     static constexpr std::uint64_t kFront = 2;
     static constexpr std::uint64_t kBack = 3;
 
-    // `pProductions`, when given, is the package's production file.
-    explicit CommandFixture(const battleProduction::data::Root* pProductions = nullptr)
-        : CharacterFixture(pProductions, false, &commandFiles)
+    // `pProductions`, when given, is the package's production file; `moreFiles` adds to the package.
+    explicit CommandFixture(const battleProduction::data::Root* pProductions = nullptr,
+                            const AddFiles& moreFiles = {})
+        : CharacterFixture(pProductions, false, [moreFiles](resourcetest::StorageContents& files) {
+              commandFiles(files);
+              if (moreFiles) {
+                  moreFiles(files);
+              }
+          })
     {
         m_pBout->setupBoutSequencer(0, 0, 0, jqv::steadyMilliseconds(), 1);
     }

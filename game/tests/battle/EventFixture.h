@@ -19,8 +19,9 @@ class EventFixture : public CommandFixture {
 protected:
     static constexpr std::uint64_t kSword = 0x10;
 
-    explicit EventFixture(const battleProduction::data::Root* pProductions = nullptr)
-        : CommandFixture(pProductions)
+    explicit EventFixture(const battleProduction::data::Root* pProductions = nullptr,
+                          const AddFiles& moreFiles = {})
+        : CommandFixture(pProductions, moreFiles)
     {
         appearParty();
         EXPECT_TRUE(waitForBout());

@@ -1,5 +1,14 @@
 #include "battle/ui/BoutAutoStartCounter.h"
 
+#include "battle/BattleSystem.h"
+#include "battle/BoutSystem.h"
+#include "battle/port/BattleChatWindowPort.h"
+#include "battle/ui/CharacterTapHint.h"
+
+#include "engine/loop/Director.h"
+
+#include <algorithm>
+
 #include "engine/base/Ref.h"
 
 namespace jqv {
@@ -7,6 +16,7 @@ namespace jqv {
 namespace {
 
 constexpr std::uint64_t kCountDownLimit = 5000;
+constexpr float kBoutScale = 1.5f;
 
 } // namespace
 
@@ -16,8 +26,11 @@ BoutAutoStartCounter* BoutAutoStartCounter::create()
     return engine::finishCreate(pCounter, pCounter->init());
 }
 
+BoutAutoStartCounter::~BoutAutoStartCounter() = default;
+
 bool BoutAutoStartCounter::init()
 {
+    m_pHint = CharacterTapHint::create();
     m_status = kStatusReady;
     return true;
 }
@@ -26,6 +39,9 @@ void BoutAutoStartCounter::startCountDown(std::uint64_t now)
 {
     if (m_status != kStatusReady) {
         return;
+    }
+    if (m_pHint) {
+        m_pHint->setStatus(kHintTapToStart);
     }
     m_startTime = now;
     m_status = kStatusCounting;
@@ -36,10 +52,23 @@ void BoutAutoStartCounter::update(std::uint64_t now)
     if (m_status == kStatusCounting && now > m_startTime && now - m_startTime > kCountDownLimit) {
         endCountDown();
     }
+    const BoutSystem* pBout = BattleSystem::isInitialized() ? BattleSystem::getActiveBout() : nullptr;
+    if (m_pHint && pBout) {
+        // The hint sits just above the chat window, in the bout's scaled design space.
+        const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+        const float scale = kBoutScale * std::min(visible.width / BoutSystem::BOUT_RESOLUTION_X,
+                                                  visible.height / BoutSystem::BOUT_RESOLUTION_Y);
+        m_pHint->updatePosition(FeaturePorts::get<BattleChatWindowPort>().getResizeButtonPosition(),
+                                pBout->getVisibleRect(), scale);
+    }
 }
 
 void BoutAutoStartCounter::endCountDown()
 {
+    if (m_pHint) {
+        m_pHint->fadeOut();
+        m_pHint = nullptr;
+    }
     m_status = kStatusFinished;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 #include <cstdint>
 
 namespace jqv {
+
+class CharacterTapHint;
 
 // The countdown after the characters' entry that picks the player's first target when the player
 // does not tap one within five seconds.
@@ -24,14 +27,17 @@ public:
     void endCountDown();
     bool isFinished() const { return m_status == kStatusFinished; }
     int getStatus() const { return m_status; }
+    // The hint asking for a tap, shared with the PvP lobby; null once the countdown ended.
+    const engine::RefPtr<CharacterTapHint>& getUI() const { return m_pHint; }
 
 protected:
     BoutAutoStartCounter() = default;
-    ~BoutAutoStartCounter() override = default;
+    ~BoutAutoStartCounter() override;
 
 private:
     std::uint64_t m_startTime = 0;
     int m_status = kStatusCreated;
+    engine::RefPtr<CharacterTapHint> m_pHint;
 };
 
 } // namespace jqv

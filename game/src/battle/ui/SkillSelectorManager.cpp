@@ -7,9 +7,11 @@
 #include "battle/BoutSkillOne.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/BoutAutoStartCounter.h"
+#include "battle/ui/CharacterTapHint.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/EscapeButton.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "battle/ui/pvp/BoutLobby.h"
 #include "battle/ui/skill_status/SkillStatusManager.h"
 #include "flash/sprite/RenderSprite.h"
 #include "system/logging/Log.h"
@@ -75,6 +77,13 @@ bool SkillSelectorManager::initialize()
     }
     engine::Director::getInstance().getScheduler().scheduleUpdate(this, kUpdatePriority, false);
     return true;
+}
+
+void SkillSelectorManager::registerCountdownUItoPvPLobby(battlePvP::BoutLobby& lobby) const
+{
+    if (m_pCounter && m_pCounter->getUI()) {
+        lobby.registerCharacterTapHint(m_pCounter->getUI());
+    }
 }
 
 void SkillSelectorManager::terminate()

@@ -19,6 +19,9 @@ class t_BattleSkillDetailInfo;
 namespace jqv {
 
 class BoutAutoStartCounter;
+namespace battlePvP {
+class BoutLobby;
+}
 class BoutCharacter;
 class BoutCharacterManager;
 class BoutSkillOne;
@@ -43,6 +46,8 @@ public:
     static BoutCharacter* pickFrontEnemy(const BoutCharacterManager& characters);
 
     void terminate();
+    // Hands the estimate-target counter's hint to the lobby while the counter has one.
+    void registerCountdownUItoPvPLobby(battlePvP::BoutLobby& lobby) const;
     void addSkillItemListInfo(BoutSystem& bout, std::uint64_t character, std::uint64_t item,
                               const GmClProto::t_BattleItemInfo& info,
                               const GmClProto::t_arrBattleSkillDetailInfo& skills);

@@ -200,6 +200,62 @@ bool fillArgument(const Piece& conversion, const Argument& argument, std::string
     return true;
 }
 
+// The conversion at `at` (which holds '%') in the wide integer form: flags, width, precision, an
+// optional "l" or "ll" and one of d, i or u; its length, or 0 when it is not of that form.
+std::size_t wideIntegerLength(const std::string& format, std::size_t at, char& type)
+{
+    std::size_t end = at + 1;
+    while (end < format.size() && isFlag(format[end])) {
+        // '#' has no meaning for the integer conversions.
+        if (format[end++] == '#') {
+            return 0;
+        }
+    }
+    const auto digits = [&format, &end] {
+        const std::size_t from = end;
+        while (end < format.size() && isDigit(format[end])) {
+            ++end;
+        }
+        return end - from;
+    };
+    if (digits() > 2) {
+        return 0;
+    }
+    if (end < format.size() && format[end] == '.') {
+        ++end;
+        if (digits() > 2) {
+            return 0;
+        }
+    }
+    for (int length = 0; length < 2 && end < format.size() && format[end] == 'l'; ++length) {
+        ++end;
+    }
+    if (end >= format.size() || std::string("diu").find(format[end]) == std::string::npos) {
+        return 0;
+    }
+    type = format[end];
+    return end + 1 - at;
+}
+
+// The conversion's flags, width and precision with the length "ll", filled with the value.
+bool formatWide(const std::string& conversion, char type, std::uint64_t value, std::string& text)
+{
+    std::string normalised = conversion.substr(0, conversion.find_first_of("ldiu"));
+    normalised += "ll";
+    normalised += type;
+    char buffer[256];
+    // The conversion is checked: flags, width and precision below 100, "ll" and one of d, i or u.
+    const int length =
+        type == 'u'
+            ? std::snprintf(buffer, sizeof buffer, normalised.c_str(), static_cast<unsigned long long>(value))
+            : std::snprintf(buffer, sizeof buffer, normalised.c_str(), static_cast<long long>(value));
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(length));
+    return true;
+}
+
 } // namespace
 
 Result formatSignature(const std::string& format, const std::vector<Argument>& arguments)
@@ -296,6 +352,34 @@ Result formatIntegers(const std::string& format, const std::vector<int>& values)
     std::size_t next = 0;
     for (const Piece& piece : pieces) {
         text += piece.conversion ? formatNumber(piece, values[next++]) : piece.text;
+    }
+    return Result{text, true};
+}
+
+Result formatInteger64(const std::string& format, std::uint64_t value)
+{
+    std::string text;
+    int conversions = 0;
+    std::size_t at = 0;
+    while (at < format.size()) {
+        if (format[at] != '%') {
+            text += format[at++];
+            continue;
+        }
+        if (at + 1 < format.size() && format[at + 1] == '%') {
+            text += '%';
+            at += 2;
+            continue;
+        }
+        char type = 0;
+        const std::size_t length = wideIntegerLength(format, at, type);
+        if (length == 0 || ++conversions > 1 || !formatWide(format.substr(at, length), type, value, text)) {
+            return Result{format, false};
+        }
+        at += length;
+    }
+    if (conversions != 1) {
+        return Result{format, false};
     }
     return Result{text, true};
 }

@@ -20,6 +20,11 @@ struct Result {
 // other '%' stays as it is.
 Result formatInteger(const std::string& format, int value);
 
+// The same for exactly one integer conversion that may carry the length "l" or "ll" (%d, %i, %u,
+// %ld, %lu, %lld, %llu and the like, with flags, and a width and precision of at most two digits
+// each), filled with a 64-bit value. A refused format gives the format unchanged.
+Result formatInteger64(const std::string& format, std::uint64_t value);
+
 // The same for exactly one floating conversion (%f, %F, %e, %E, %g or %G, with flags, width and
 // precision).
 Result formatFloating(const std::string& format, double value);

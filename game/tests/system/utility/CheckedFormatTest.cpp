@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
 namespace {
 
 using jqv::checked_format::formatInteger;
+using jqv::checked_format::formatInteger64;
 using jqv::checked_format::formatText;
 using jqv::checked_format::formatTexts;
 
@@ -39,6 +42,39 @@ TEST(CheckedFormatTest, FillsOneIntegerConversionAndRefusesEveryOtherShape)
     };
     for (const IntegerCase& test : cases) {
         const auto result = formatInteger(test.format, test.value);
+        EXPECT_EQ(result.text, test.text) << test.format;
+        EXPECT_EQ(result.accepted, test.accepted) << test.format;
+    }
+}
+
+struct WideCase {
+    const char* format;
+    std::uint64_t value;
+    const char* text;
+    bool accepted;
+};
+
+TEST(CheckedFormatTest, FillsOneWideIntegerConversionAndLeavesEveryOtherFormatUnchanged)
+{
+    const WideCase cases[] = {
+        {"%llu min", 12, "12 min", true},
+        {"%lld", 3, "3", true},
+        {"%ld|%lu|%d", 1, "%ld|%lu|%d", false},
+        {"%lu", 5000000000ull, "5000000000", true},
+        {"%u", 5000000000ull, "5000000000", true},
+        {"[%03i]", 7, "[007]", true},
+        {"50%% in %d", 1, "50% in 1", true},
+        {"%s minutes", 2, "%s minutes", false},
+        {"%n", 2, "%n", false},
+        {"%d and %d", 2, "%d and %d", false},
+        {"%lllu", 2, "%lllu", false},
+        {"%#d", 2, "%#d", false},
+        {"%100d", 2, "%100d", false},
+        {"no number", 2, "no number", false},
+        {"trailing %", 2, "trailing %", false},
+    };
+    for (const WideCase& test : cases) {
+        const auto result = formatInteger64(test.format, test.value);
         EXPECT_EQ(result.text, test.text) << test.format;
         EXPECT_EQ(result.accepted, test.accepted) << test.format;
     }
