@@ -308,15 +308,17 @@ void FavoriteOperation::showItem(EquipmentIcon& icon, const ItemOne& item)
     }
 }
 
+std::shared_ptr<ItemOne> FavoriteOperation::findItem(uidItemUID uid) const
+{
+    if (!m_pInventory || uid == 0) {
+        return nullptr;
+    }
+    const auto pInfo = m_pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
+    return pInfo ? pInfo->getItemOne() : nullptr;
+}
+
 void FavoriteOperation::updateItemIcon()
 {
-    const auto find = [this](uidItemUID uid) -> std::shared_ptr<ItemOne> {
-        if (!m_pInventory || uid == 0) {
-            return nullptr;
-        }
-        const auto pInfo = m_pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
-        return pInfo ? pInfo->getItemOne() : nullptr;
-    };
     const auto pWeapons = m_pInventory ? m_pInventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON) : nullptr;
     for (std::size_t at = 0; at < kWeaponIcons; ++at) {
         EquipmentIcon& icon = *m_weaponIcons[at];
@@ -325,7 +327,7 @@ void FavoriteOperation::updateItemIcon()
         removeIconTap(icon);
     }
     for (std::size_t at = 0; at < m_displayedSet.weapons.size() && at < kWeaponIcons; ++at) {
-        if (const auto pItem = find(m_displayedSet.weapons[at])) {
+        if (const auto pItem = findItem(m_displayedSet.weapons[at])) {
             showItem(*m_weaponIcons[at], *pItem);
         }
     }
@@ -346,7 +348,7 @@ void FavoriteOperation::updateItemIcon()
     const item::category::Predicate* const placements[] = {&filter::Upper, &filter::Lower, &filter::Head,
                                                            &filter::Arm, &filter::Leg};
     for (const uidItemUID uid : m_displayedSet.protectors) {
-        const auto pItem = find(uid);
+        const auto pItem = findItem(uid);
         if (!pItem || !pItem->src) {
             continue;
         }
@@ -408,8 +410,7 @@ void FavoriteOperation::updateAuxiliaryIcons(AuxiliaryIconView& view, e_ItemBoxT
         if (next >= icons.size()) {
             break;
         }
-        const auto pInfo = m_pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
-        if (const auto pItem = pInfo ? pInfo->getItemOne() : nullptr) {
+        if (const auto pItem = findItem(uid)) {
             showItem(*icons[next], *pItem);
         }
         ++next;
@@ -425,16 +426,9 @@ void FavoriteOperation::updateCharIcon()
     const OwnManager* pOwn = OwnManager::getInstance();
     ShapeInfo shape = pOwn ? pOwn->getShapeInfo() : ShapeInfo();
     AvatarSiteBuilder builder;
-    const auto find = [this](uidItemUID uid) -> std::shared_ptr<ItemOne> {
-        if (!m_pInventory || uid == 0) {
-            return nullptr;
-        }
-        const auto pInfo = m_pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
-        return pInfo ? pInfo->getItemOne() : nullptr;
-    };
     int motionObject = -1;
     for (const uidItemUID uid : m_displayedSet.weapons) {
-        if (const auto pItem = find(uid)) {
+        if (const auto pItem = findItem(uid)) {
             builder.set(kEquipmentLayer, siteModelsOf(*pItem));
             motionObject =
                 static_cast<int>(shape.isSexMale() ? pItem->maleMotionObjectID : pItem->femaleMotionObjectID);
@@ -442,7 +436,7 @@ void FavoriteOperation::updateCharIcon()
         }
     }
     for (const uidItemUID uid : m_displayedSet.protectors) {
-        if (const auto pItem = find(uid)) {
+        if (const auto pItem = findItem(uid)) {
             builder.set(kEquipmentLayer, siteModelsOf(*pItem));
         }
     }
@@ -511,8 +505,7 @@ void FavoriteOperation::callbackIconTap(gui::Component* /*pSender*/, gui::EventA
             return std::any_of(pView->getIcons().begin(), pView->getIcons().end(),
                                [uid](const auto& pIcon) { return pIcon->getShownItemUID() == uid; });
         });
-    const auto pInfo = m_pInventory->findItemInfo(s_equipCheckBoxTypes, uid);
-    const auto pItem = pInfo ? pInfo->getItemOne() : nullptr;
+    const auto pItem = findItem(uid);
     if (!pItem) {
         return;
     }
@@ -711,28 +704,28 @@ void FavoriteOperation::setHandlers(bool armed)
     if (armed) {
         return;
     }
-    for (const auto* pIcons : {&m_weaponIcons}) {
-        for (const auto& pIcon : *pIcons) {
-            if (pIcon) {
-                removeIconTap(*pIcon);
-            }
-        }
+    for (EquipmentIcon* pIcon : allIcons()) {
+        removeIconTap(*pIcon);
     }
-    for (const auto& pIcon : m_protectorIcons) {
+}
+
+std::vector<EquipmentIcon*> FavoriteOperation::allIcons() const
+{
+    std::vector<EquipmentIcon*> icons;
+    const auto add = [&icons](const std::shared_ptr<EquipmentIcon>& pIcon) {
         if (pIcon) {
-            removeIconTap(*pIcon);
+            icons.push_back(pIcon.get());
         }
-    }
-    for (const auto& pIcon : m_accessoryIcons) {
-        if (pIcon) {
-            removeIconTap(*pIcon);
-        }
-    }
+    };
+    std::for_each(m_weaponIcons.begin(), m_weaponIcons.end(), add);
+    std::for_each(m_protectorIcons.begin(), m_protectorIcons.end(), add);
+    std::for_each(m_accessoryIcons.begin(), m_accessoryIcons.end(), add);
     for (const auto& pView : m_auxiliaryViews) {
-        for (const auto& pIcon : pView ? pView->getIcons() : std::vector<std::shared_ptr<EquipmentIcon>>()) {
-            removeIconTap(*pIcon);
+        if (pView) {
+            std::for_each(pView->getIcons().begin(), pView->getIcons().end(), add);
         }
     }
+    return icons;
 }
 
 void FavoriteOperation::onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo)

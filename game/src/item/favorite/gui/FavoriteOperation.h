@@ -139,6 +139,9 @@ private:
     void showItem(EquipmentIcon& icon, const ItemOne& item);
     void removeIconTap(EquipmentIcon& icon);
     void removeEquip();
+    std::vector<EquipmentIcon*> allIcons() const;
+    // The item of the id in the working inventory; null for id 0 or an item it does not hold.
+    std::shared_ptr<ItemOne> findItem(uidItemUID uid) const;
     void setHandlers(bool armed);
     void setYesActive(bool active);
     void onSelectYesButton(gui::Component* pSender, gui::EventArgs* pArgs);
