@@ -3,6 +3,7 @@
 #include "item/EquipmentBuilder.h"
 #include "item/ItemAuxiliaryStatusCalculator.h"
 #include "item/ItemBoxManager.h"
+#include "item/ItemInfoDevideSendParam.h"
 #include "item/ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemOne.h"
 #include "item/ItemSrcOne.h"
@@ -34,6 +35,7 @@ std::vector<std::shared_ptr<jqv::ItemOne>> items(jqv::uidItemUID first, std::siz
         pSrc->job = 0xFFFFFFFFU;
         auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
         pItem->itemUID = first + at;
+        pItem->stackCount = 1;
         pItem->status.attack = static_cast<std::int32_t>(at % 97);
         pItem->status.defense = static_cast<std::int32_t>(at % 89);
         pItem->coreInfo.uniformBonus = 1.0F;
@@ -128,6 +130,10 @@ common::gmcl::BasicStatus sum(const std::unordered_map<jqv::uidItemUID, const jq
 void BM_FavoriteRowStatus(benchmark::State& state)
 {
     const Favourites favourites;
+    if (favourites.byUid.size() != kItems) {
+        state.SkipWithError("the owned items are missing");
+        return;
+    }
     for (auto _ : state) {
         for (unsigned row = 1; row <= kRows; ++row) {
             benchmark::DoNotOptimize(jqv::FavoriteEquipments::calculatorStatus(row));
@@ -140,6 +146,10 @@ BENCHMARK(BM_FavoriteRowStatus)->Unit(benchmark::kMicrosecond);
 void BM_FavoriteRowStatusFloor(benchmark::State& state)
 {
     const Favourites favourites;
+    if (favourites.byUid.size() != kItems) {
+        state.SkipWithError("the owned items are missing");
+        return;
+    }
     std::vector<jqv::FavoriteSet> sets;
     for (unsigned row = 1; row <= kRows; ++row) {
         sets.push_back(jqv::FavoriteEquipments::getSet(row));
