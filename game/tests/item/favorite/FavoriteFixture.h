@@ -22,6 +22,7 @@
 #include "testing/port/ScopedPort.h"
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,9 +242,12 @@ protected:
             .file("gui/Equipment/equipment_favorite_list_record.lua", layouts.record)
             .file(kLockPicture, png(8, 8, engine::Color4B(40, 40, 40, 255)));
         for (int part = 4; part <= 10; ++part) {
-            m_extra.file("gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") +
-                             std::to_string(part) + ".png",
-                         png(8, 8, engine::Color4B(60, 60, 60, 255)));
+            const std::string path = "gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") +
+                                     std::to_string(part) + ".png";
+            const auto coloured = m_slotColors.find(path);
+            m_extra.file(path, png(80, 80,
+                                   coloured != m_slotColors.end() ? coloured->second
+                                                                  : engine::Color4B(60, 60, 60, 255)));
         }
         startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
                     detailtest::skillDetailRowLayout(), detailtest::costLayout(), layouts.texts);
@@ -333,6 +337,8 @@ protected:
         return read;
     }
 
+    // Colours of empty-slot pictures, set before `startFavorites`; the others are grey.
+    std::map<std::string, engine::Color4B> m_slotColors;
     std::vector<std::string> m_popUps;
     testkit::ScopedPort<jqv::ItemNoticePort> m_popUpPort{std::make_unique<Notices>(m_popUps)};
     testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<FavoriteNetwork>()};
