@@ -60,6 +60,7 @@ PAIRS = [
     ("bench_battle_frame", "BM_BattleFramePopUpsAndDrops", "BM_FrameBudget/manual_time", "time", 0.1),
     ("bench_job_ability", "BM_AbilityAnswer", "BM_AbilityAnswerFloor", "time", 2),
     ("bench_job_ability", "BM_AbilityDetailAnswer", "BM_AbilityDetailAnswerFloor", "time", 2),
+    ("bench_item_favorite", "BM_FavoriteRowStatus", "BM_FavoriteRowStatusFloor", "time", 2),
     ("bench_job_ability", "BM_ItemStatusEnhancement", "BM_ItemStatusEnhancementFloor", "time", 3),
     ("bench_battle_frame", "BM_BattleFramePopUpsDropsAndBeads", "BM_FrameBudget/manual_time", "time", 0.1),
 ]

@@ -1,5 +1,6 @@
-// Arbitrary format text with one value of each kind. A format is accepted only with exactly one
-// conversion of the call's kind (plus "%%"), so nothing else ever reaches the real formatter.
+// Arbitrary format text with one value of each kind, and the one- and two-number forms. A format is accepted
+// only with exactly one conversion of the call's kind (plus "%%"), so nothing else ever reaches the real
+// formatter.
 #include "system/utility/CheckedFormat.h"
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 
 namespace {
 
-// The number of conversions other than "%%", and whether each has one of the types.
-bool holdsOneOf(const std::string& format, const std::string& types)
+// Whether the format holds exactly `wanted` conversions other than "%%", each of one of the types.
+bool holds(const std::string& format, const std::string& types, int wanted)
 {
     int conversions = 0;
     for (std::size_t at = 0; at < format.size(); ++at) {
@@ -30,7 +31,12 @@ bool holdsOneOf(const std::string& format, const std::string& types)
         ++conversions;
         at = end;
     }
-    return conversions == 1;
+    return conversions == wanted;
+}
+
+bool holdsOneOf(const std::string& format, const std::string& types)
+{
+    return holds(format, types, 1);
 }
 
 } // namespace
@@ -49,5 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     checked::formatTexts(format, {"a", "b"});
+    // The default set name's form (one number) and the level pair's (two numbers).
+    if (checked::formatSignature(format, {std::int32_t{7}}).accepted && !holdsOneOf(format, "diu")) {
+        std::abort();
+    }
+    if (checked::formatSignature(format, {std::int32_t{5}, std::int32_t{20}}).accepted &&
+        !holds(format, "diu", 2)) {
+        std::abort();
+    }
+    if (checked::formatIntegers(format, {5, 20}).accepted && !holds(format, "diu", 2)) {
+        std::abort();
+    }
     return 0;
 }

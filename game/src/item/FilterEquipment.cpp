@@ -3,7 +3,7 @@
 #include "item/ItemPaths.h"
 #include "item/ItemRules.h"
 #include "item/ShallowItemInfo.h"
-#include "item/port/FavoritesPort.h"
+#include "item/favorite/FavoriteEquipments.h"
 #include "item/port/PvPSetsPort.h"
 
 namespace jqv {
@@ -50,10 +50,9 @@ bool FilterFavorited::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) 
     if (!pInfo) {
         return false;
     }
-    const FavoritesPort& favorites = FeaturePorts::get<FavoritesPort>();
-    const unsigned size = favorites.getSize();
+    const unsigned size = FavoriteEquipments::getSize();
     for (unsigned slot = 0; slot < size; ++slot) {
-        if (favorites.getSet(slot).equal(pInfo->uid)) {
+        if (FavoriteEquipments::getSet(slot).equal(pInfo->uid)) {
             return true;
         }
     }

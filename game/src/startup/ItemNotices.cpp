@@ -9,6 +9,14 @@ void ItemNotices::popUpMessage(const std::string& text)
     NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(), nullptr);
 }
 
+void ItemNotices::popUpWithOkButton(const std::string& text)
+{
+    NotifyWindow::Parameter parameter;
+    parameter.windowType = NotifyWindow::kNotifyWindowType_Normal;
+    parameter.buttonType = NotifyWindow::kButtonType_OK;
+    NotifyWindow::PopUpMessage(text, parameter, nullptr);
+}
+
 void ItemNotices::popUpDismissable(const std::string& text, const std::function<void()>& dismissed)
 {
     NotifyWindow::PopUpMessage(text, NotifyWindow::Parameter(),

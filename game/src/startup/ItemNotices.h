@@ -8,6 +8,7 @@ namespace jqv {
 class ItemNotices final : public ItemNoticePort {
 public:
     void popUpMessage(const std::string& text) override;
+    void popUpWithOkButton(const std::string& text) override;
     void popUpDismissable(const std::string& text, const std::function<void()>& dismissed) override;
     void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered) override;
 };

@@ -53,6 +53,7 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/favorite/FavoriteEquipments.h"
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/FusionCampaignReceiver.h"
@@ -63,7 +64,7 @@
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/EquipmentDetailFusionPort.h"
-#include "item/port/FavoriteAnswers.h"
+#include "item/port/FavoritesPort.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/port/ItemNoticePort.h"
 #include "network/NetworkManager.h"
@@ -112,13 +113,14 @@
 #include "startup/EntranceGameSession.h"
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
-#include "startup/EquipmentFavoriteAnswers.h"
+#include "startup/EquipmentFavoriteList.h"
 #include "startup/EquipmentFeatureWindows.h"
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/EquipmentListGarageMenu.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
+#include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/FieldQuestNavigation.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
@@ -292,7 +294,9 @@ void initializeItem()
     ItemSkillDetailTable::initialize();
     FeaturePorts::install<ItemNoticePort>(std::make_unique<ItemNotices>());
     FeaturePorts::install<ItemPort>(std::make_unique<ItemPortReceiver>());
-    FeaturePorts::install<FavoritePort>(std::make_unique<EquipmentFavoriteAnswers>());
+    FavoriteEquipments::initialize();
+    FeaturePorts::install<FavoritePort>(std::make_unique<FavoriteEquipmentsReceiver>());
+    FeaturePorts::install<FavoritesPort>(std::make_unique<EquipmentFavoriteList>());
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
@@ -330,8 +334,9 @@ void terminateItem()
     FeaturePorts::install<EquipmentViewPort>(nullptr);
     FeaturePorts::install<HomePagePort>(nullptr);
     FeaturePorts::install<SixthSensePort>(nullptr);
+    FeaturePorts::install<FavoritesPort>(nullptr);
     FeaturePorts::install<FavoritePort>(nullptr);
-    FavoriteAnswers::clear();
+    FavoriteEquipments::terminate();
     FeaturePorts::install<ItemPort>(nullptr);
     FeaturePorts::install<ItemNoticePort>(nullptr);
     ItemSkillDetailTable::terminate();

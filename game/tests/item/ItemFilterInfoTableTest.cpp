@@ -8,7 +8,7 @@
 #include "item/FilterLogical.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
-#include "item/port/FavoritesPort.h"
+#include "item/favorite/FavoriteEquipments.h"
 #include "item/port/PvPSetsPort.h"
 
 #include "testing/port/ScopedPort.h"
@@ -42,16 +42,6 @@ FilterParam param(std::int32_t job = 3, std::vector<item::category::ID> categori
     return FilterParam({}, job, nullptr, 0, 3, ItemElementType::kFire, std::move(categories), 0,
                        kFilterEquipedAny);
 }
-
-class OneFavoriteSet : public FavoritesPort {
-public:
-    OneFavoriteSet() { m_set.weapons = {11}; }
-    unsigned getSize() const override { return 1; }
-    const FavoriteSet& getSet(unsigned) const override { return m_set; }
-
-private:
-    FavoriteSet m_set;
-};
 
 class OnePvPSet : public PvPSetsPort {
 public:
@@ -131,16 +121,20 @@ TEST_F(ItemFilterTest, EachFilterAcceptsWhatItsRowSays)
     }
 }
 
-TEST_F(ItemFilterTest, FavouritesAndThePvPSetCountThroughTheirSeams)
+TEST_F(ItemFilterTest, TheFavouriteSetsAndThePvPSetCount)
 {
     const InfoPtr pInfo = info();
     EXPECT_FALSE(FilterFavorited()(pInfo));
     EXPECT_FALSE(FilterPvPEquiped()(pInfo));
     EXPECT_TRUE(FilterPvPUnEquiped()(pInfo));
     {
-        testkit::ScopedPort<FavoritesPort> favorites{std::make_unique<OneFavoriteSet>()};
+        FavoriteSet set;
+        set.slot = 0;
+        set.weapons = {11};
+        FavoriteEquipments::setSet(set);
         EXPECT_TRUE(FilterFavorited()(pInfo));
         EXPECT_FALSE(FilterSell()(pInfo));
+        FavoriteEquipments::terminate();
     }
     testkit::ScopedPort<PvPSetsPort> sets{std::make_unique<OnePvPSet>()};
     EXPECT_TRUE(FilterPvPEquiped()(pInfo));

@@ -16,6 +16,8 @@ public:
 
     // A pop-up notice with default parameters and no callback.
     virtual void popUpMessage(const std::string& text) { FeaturePorts::logNotWired(kName, __func__); }
+    // A pop-up notice with an OK button and no callback.
+    virtual void popUpWithOkButton(const std::string& text) { popUpMessage(text); }
     // A pop-up notice with default parameters; `dismissed` runs when it closes, whatever the button.
     // Without the HUD it runs at once.
     virtual void popUpDismissable(const std::string& text, const std::function<void()>& dismissed)

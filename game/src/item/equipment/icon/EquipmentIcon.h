@@ -80,6 +80,7 @@ public:
     gui::Component* getView() const { return m_pView.get(); }
     gui::Component* getIconFrame() const { return m_pIconFrame; }
     gui::Image* getEmptyIcon() const { return m_pEmptyIcon; }
+    gui::Image* getLockedIcon() const { return m_pLockedIcon; }
     gui::Component* getEffectBase() const { return m_pEffectBase; }
     // The element background layer behind the picture; null before the first `setupIcon`.
     gui::Image* getElementBackground() const { return m_pElementBackground.get(); }

@@ -43,6 +43,7 @@
 #include "item/equipment/select/SelectJobPage.h"
 #include "item/equipment/select/SelectShapePage.h"
 #include "item/equipment/select/StatusWindow.h"
+#include "item/favorite/FavoriteEquipments.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
 #include "item/gui/ItemPopUp.h"
 #include "item/port/EquipmentSixthSensePort.h"
@@ -651,8 +652,7 @@ void SelectEquipment::changeDataset(const DataSetPtr& pDataSet)
 void SelectEquipment::setupOriginFavoriteSet()
 {
     if (OwnManager::isInitialized() && m_pNormalDataSet) {
-        m_originSet.setup(0, m_pNormalDataSet->inventory, ownJob(),
-                          FeaturePorts::get<FavoritesPort>().createSetName(0));
+        m_originSet.setup(0, m_pNormalDataSet->inventory, ownJob(), FavoriteEquipments::createSetName(0));
     }
     m_isOriginSetScheduled = false;
 }
@@ -1467,10 +1467,9 @@ bool SelectEquipment::requestStoreSetInFavorites()
         showNotice("store_pvp_equipments_max_cost_error");
         return false;
     }
-    auto& favorites = FeaturePorts::get<FavoritesPort>();
     m_pPendingSet = std::make_shared<FavoriteSet>();
     GmClProto::fav_set record;
-    if (!m_pPendingSet->setup(0, pInventory, m_pNormalDataSet->jobID, favorites.createSetName(0)) ||
+    if (!m_pPendingSet->setup(0, pInventory, m_pNormalDataSet->jobID, FavoriteEquipments::createSetName(0)) ||
         !m_pPendingSet->toProtocol(record) || NetworkManager::getGmCl() == nullptr) {
         m_pPendingSet.reset();
         return false;
@@ -1488,13 +1487,14 @@ bool SelectEquipment::requestStoreSetInFavorites()
     }
     m_requestID.reset();
     const std::shared_ptr<SelectEquipment> pKept = self();
-    if (!favorites.requestGmClStoreSetInFavorites(
+    if (!FavoriteEquipments::requestGmClStoreSetInFavorites(
             m_requestID.getValue(), record,
             [pKept](NetworkObject* pObject) { pKept->disposeStoreSetInFavorites_Response(pObject); })) {
         return false;
     }
     changeState(State::RequestStoreFavorites);
-    startAnswerBound();
+    // The favourite sets answer an unanswered request themselves, as UNKNOWN after the same bound.
+    engine::Director::getInstance().getScheduler().unschedule(kAnswerBoundKey, this);
     return true;
 }
 
@@ -1523,13 +1523,13 @@ bool SelectEquipment::requestEquipSetInFavorites()
     }
     m_requestID.reset();
     const std::shared_ptr<SelectEquipment> pKept = self();
-    if (!FeaturePorts::get<FavoritesPort>().requestGmClEquipSetInFavorites(
+    if (!FavoriteEquipments::requestGmClEquipSetInFavorites(
             m_requestID.getValue(), 0,
             [pKept](NetworkObject* pObject) { pKept->disposeEquipSetInFavorites_Response(pObject); })) {
         return false;
     }
     changeState(State::RequestEquipFavatites);
-    startAnswerBound();
+    engine::Director::getInstance().getScheduler().unschedule(kAnswerBoundKey, this);
     return true;
 }
 

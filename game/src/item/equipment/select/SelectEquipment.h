@@ -9,8 +9,8 @@
 #include "item/ItemUID.h"
 #include "item/equipment/change/ChangeEquipment.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/favorite/FavoriteSet.h"
 #include "item/port/EquipmentJobsPort.h"
-#include "item/port/FavoriteSet.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"

@@ -15,8 +15,8 @@
 #include "item/equipment/select/SelectEquipment.h"
 #include "item/equipment/select/SkillListImpl.h"
 #include "item/equipment/select/StatusWindow.h"
+#include "item/favorite/FavoriteEquipments.h"
 #include "item/gui/EquipmentSkillList.h"
-#include "item/port/FavoriteAnswers.h"
 #include "network/NetworkManager.h"
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
@@ -37,7 +37,7 @@ namespace selecttest {
 
 constexpr const char* kSelectTexts = R"({
     "detach_auxiliary_text": "Detach every item?",
-    "favorite_texts": {"name": "Set %d"},
+    "favorite_texts": {"name": "Set %d", "respons_errors": {"forbidden": "Forbidden", "unknown": "Unknown"}},
     "error_texts": {"mes1": "Boxes not ready", "mes2": "Equip failed", "mes3": "No weapon"},
     "protect_error": "Protect failed:",
     "sixth_sense_change_error": "Sixth sense failed",
@@ -70,16 +70,16 @@ inline std::string selectLayout()
                        720, 1104));
 }
 
-// Hands the favourite answers to the callbacks kept under their numbers, as the start-up does.
+// Hands the favourite answers to the favourite sets, as the start-up does.
 class FavoriteAnswerPort final : public jqv::FavoritePort {
 public:
     void receiveGmClStoreSetInFavorites(jqv::StoreSetInFavorites_Response* pAnswer) override
     {
-        jqv::FavoriteAnswers::answer(pAnswer->requestId, pAnswer);
+        jqv::FavoriteEquipments::receiveGmClStoreSetInFavorites(pAnswer);
     }
     void receiveGmClEquipSetInFavorites(jqv::EquipSetInFavorites_Response* pAnswer) override
     {
-        jqv::FavoriteAnswers::answer(pAnswer->requestId, pAnswer);
+        jqv::FavoriteEquipments::receiveGmClEquipSetInFavorites(pAnswer);
     }
 };
 
@@ -105,7 +105,7 @@ protected:
     ~SelectEquipmentFixture() override
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
-        jqv::FavoriteAnswers::clear();
+        jqv::FavoriteEquipments::terminate();
         if (m_isOnline) {
             m_pNetwork->terminate();
         }

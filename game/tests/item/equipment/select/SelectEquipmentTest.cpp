@@ -546,7 +546,7 @@ TEST_F(SelectEquipmentCommitTest, AFailedEquipPutsTheItemBackAndTheNextCloseStar
     settle();
     EXPECT_TRUE(log().contains("Failed Item : 1002"));
     EXPECT_TRUE(log().contains("Name is Item3"));
-    EXPECT_EQ(m_shown, (std::vector<std::string>{"Equip failed"}));
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Forbidden", "Equip failed"}));
     const auto pInfo =
         pScreen->getNormalDataSet()->inventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kSpareWeapon);
     EXPECT_TRUE(pInfo);
@@ -574,7 +574,9 @@ TEST_F(SelectEquipmentCommitTest,
     EXPECT_EQ(pScreen->getState(), State::Select);
     EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncFailed);
     EXPECT_TRUE(stacked<SelectEquipment>());
-    EXPECT_TRUE(log().contains("taken as failed"));
+    EXPECT_TRUE(log().contains("C_GMCL_STORE_SET_IN_FAVORITES " + std::to_string(storeId) + " unanswered"));
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Unknown"}));
+    EXPECT_TRUE(FavoriteEquipments::getRequestCallback().empty());
     answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, storeId, 0));
     harness().runFor(0.5);
     EXPECT_EQ(sent().size(), 1U);

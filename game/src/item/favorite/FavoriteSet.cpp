@@ -1,4 +1,4 @@
-#include "item/port/FavoriteSet.h"
+#include "item/favorite/FavoriteSet.h"
 
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemBox.h"
@@ -24,24 +24,28 @@ std::vector<uidItemUID> readList(const GmClProto::fav_items& list)
 GmClProto::fav_items writeList(const std::vector<uidItemUID>& ids)
 {
     GmClProto::fav_items list;
-    for (std::size_t at = 0; at < ids.size() && at < FavoriteSet::kMaxItems; ++at) {
-        list.add(toProtocolItemUID(ids[at]));
+    for (const uidItemUID uid : ids) {
+        list.add(toProtocolItemUID(uid));
     }
     return list;
 }
 
-bool sameMembers(std::vector<uidItemUID> a, std::vector<uidItemUID> b)
+// Every id of `other` stands in `mine` and the lengths agree; the order does not count.
+bool sameMembers(const std::vector<uidItemUID>& mine, const std::vector<uidItemUID>& other)
 {
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
+    return mine.size() == other.size() && std::all_of(other.begin(), other.end(), [&mine](uidItemUID uid) {
+               return std::find(mine.begin(), mine.end(), uid) != mine.end();
+           });
 }
 
-std::vector<uidItemUID> idsOf(const WorkingItemBox& box)
+std::vector<uidItemUID> idsOf(const std::shared_ptr<WorkingItemBox>& pBox)
 {
     std::vector<uidItemUID> ids;
-    for (const auto& pInfo : box.getInfos()) {
-        if (pInfo && pInfo->uid != 0 && ids.size() < FavoriteSet::kMaxItems) {
+    if (!pBox) {
+        return ids;
+    }
+    for (const auto& pInfo : pBox->getInfos()) {
+        if (pInfo && pInfo->uid != 0) {
             ids.push_back(pInfo->uid);
         }
     }
@@ -57,25 +61,24 @@ bool holds(const std::vector<uidItemUID>& ids, const uidItemUID& uid)
 
 const FavoriteSet FavoriteSet::s_empty;
 
+std::vector<uidItemUID> weaponsAtCapacity(const WorkingItemBox& weapons)
+{
+    std::vector<uidItemUID> ids = weapons.getOrder();
+    ids.resize(std::min<std::size_t>(weapons.getCapacity(), WorkingItemBox::kMaxItemBoxSlots), 0);
+    return ids;
+}
+
 FavoriteSet::FavoriteSet(const GmClProto::fav_set& set)
+    : slot(static_cast<std::int32_t>(set.index)), name(set.name.begin(), set.name.end()),
+      job(static_cast<std::int32_t>(set.job)), weapons(readList(set.weapons)),
+      auxiliaries(readList(set.auxiliaries)),
+      auxiliariesForProtectors(readList(set.auxiliaries_for_protectors)),
+      auxiliariesForAccessories(readList(set.auxiliaries_for_accessories)), shapes(readList(set.shapes)),
+      protectors(readList(set.items))
 {
-    setup(set);
 }
 
-void FavoriteSet::setup(const GmClProto::fav_set& set)
-{
-    slot = set.index;
-    name = std::string(set.name.begin(), set.name.end());
-    job = static_cast<std::int32_t>(set.job);
-    items = readList(set.items);
-    weapons = readList(set.weapons);
-    auxiliaries = readList(set.auxiliaries);
-    shapes = readList(set.shapes);
-    auxiliariesForProtectors = readList(set.auxiliaries_for_protectors);
-    auxiliariesForAccessories = readList(set.auxiliaries_for_accessories);
-}
-
-bool FavoriteSet::setup(std::uint32_t slotNumber, const std::shared_ptr<WorkingItemInventory>& pInventory,
+bool FavoriteSet::setup(unsigned int slotNumber, const std::shared_ptr<WorkingItemInventory>& pInventory,
                         int jobID, const std::string& setName)
 {
     if (!pInventory || jobID == -1) {
@@ -91,17 +94,31 @@ bool FavoriteSet::setup(std::uint32_t slotNumber, const std::shared_ptr<WorkingI
         !pShapes) {
         return false;
     }
-    slot = slotNumber;
+    slot = static_cast<std::int32_t>(slotNumber);
     job = jobID;
     name = setName;
-    weapons = pWeapons->getOrder();
-    weapons.resize(std::min<std::size_t>(pWeapons->getCapacity(), kMaxItems), 0);
-    items = idsOf(*pProtectors);
-    auxiliaries = idsOf(*pAuxiliaries);
-    auxiliariesForProtectors = idsOf(*pProtectorAuxiliaries);
-    auxiliariesForAccessories = idsOf(*pAccessoryAuxiliaries);
-    shapes = idsOf(*pShapes);
+    weapons = weaponsAtCapacity(*pWeapons);
+    protectors = idsOf(pProtectors);
+    auxiliaries = idsOf(pAuxiliaries);
+    auxiliariesForProtectors = idsOf(pProtectorAuxiliaries);
+    auxiliariesForAccessories = idsOf(pAccessoryAuxiliaries);
+    shapes = idsOf(pShapes);
     return true;
+}
+
+void FavoriteSet::setItem(const std::shared_ptr<WorkingItemInventory>& pInventory)
+{
+    if (!pInventory) {
+        return;
+    }
+    weapons.clear();
+    if (const auto pWeapons = pInventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON)) {
+        weapons = weaponsAtCapacity(*pWeapons);
+    }
+    protectors = idsOf(pInventory->getWorkingItemBox(ITEM_BOX_TYPE_PROTECTOR));
+    auxiliaries = idsOf(pInventory->getWorkingItemBox(ITEM_BOX_TYPE_AUXILIARY));
+    auxiliariesForProtectors = idsOf(pInventory->getWorkingItemBox(ITEM_BOX_TYPE_PROTECTOR_AUXILIARY));
+    auxiliariesForAccessories = idsOf(pInventory->getWorkingItemBox(ITEM_BOX_TYPE_ACCESSORY_AUXILIARY));
 }
 
 bool FavoriteSet::toProtocol(GmClProto::fav_set& record) const
@@ -116,10 +133,10 @@ bool FavoriteSet::toProtocol(GmClProto::fav_set& record) const
 GmClProto::fav_set FavoriteSet::toProtocol() const
 {
     GmClProto::fav_set set;
-    set.index = slot;
+    set.index = static_cast<std::uint32_t>(slot);
     set.name = name.c_str();
     set.job = static_cast<std::uint32_t>(job);
-    set.items = writeList(items);
+    set.items = writeList(protectors);
     set.weapons = writeList(weapons);
     set.auxiliaries = writeList(auxiliaries);
     set.shapes = writeList(shapes);
@@ -130,14 +147,14 @@ GmClProto::fav_set FavoriteSet::toProtocol() const
 
 bool FavoriteSet::equal(const uidItemUID& uid) const
 {
-    return holds(items, uid) || holds(weapons, uid) || holds(auxiliaries, uid) || holds(shapes, uid) ||
+    return holds(protectors, uid) || holds(weapons, uid) || holds(auxiliaries, uid) || holds(shapes, uid) ||
            holds(auxiliariesForProtectors, uid) || holds(auxiliariesForAccessories, uid);
 }
 
 bool FavoriteSet::operator==(const FavoriteSet& other) const
 {
     return slot == other.slot && name == other.name && job == other.job && weapons == other.weapons &&
-           sameMembers(items, other.items) && sameMembers(auxiliaries, other.auxiliaries) &&
+           sameMembers(protectors, other.protectors) && sameMembers(auxiliaries, other.auxiliaries) &&
            sameMembers(shapes, other.shapes) &&
            sameMembers(auxiliariesForProtectors, other.auxiliariesForProtectors) &&
            sameMembers(auxiliariesForAccessories, other.auxiliariesForAccessories);

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "hud/MenuContentWindow.h"
+#include "item/ItemBoxType.h"
+#include "item/ItemRequestID.h"
+#include "item/ItemUID.h"
+#include "item/favorite/FavoriteSet.h"
+#include "item/status/BasicStatus.h"
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace jqv::gui {
+class Button;
+class EventArgs;
+class FaceIcon;
+class Label;
+class LabelEdge;
+class ScrollArea;
+} // namespace jqv::gui
+
+namespace jqv {
+
+class AuxiliaryIconView;
+class EquipmentIcon;
+class ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator;
+class ItemOne;
+class NetworkObject;
+class WorkingItemInventory;
+
+// The confirmation of one favourite slot: it shows the set to save or load (items by kind, the
+// character wearing it, its status and job) and saves it to the server or loads it into the working
+// inventory.
+class FavoriteOperation : public MenuContentWindow {
+public:
+    static constexpr const char* kLayoutFile = "gui/Equipment/equipment_favorite_operation.lua";
+    static constexpr std::size_t kWeaponIcons = 5;
+    static constexpr std::size_t kProtectorIcons = 2;
+    static constexpr std::size_t kAccessoryIcons = 3;
+    static constexpr float kFaceIconSize = 88.8F;
+
+    enum OperationType : int { kLoad = 0, kSave = 1 };
+
+    using Callback = void (engine::Ref::*)(engine::Ref*);
+
+    struct CreateParam {
+        CreateParam(const engine::Rect& rect, OperationType type,
+                    std::shared_ptr<WorkingItemInventory> pInventory, unsigned int slot,
+                    const FavoriteSet& set, std::shared_ptr<engine::Ref> pTarget, Callback callback)
+            : rect(rect), type(type), inventory(std::move(pInventory)), slot(slot),
+              target(std::move(pTarget)), callback(callback), set(set)
+        {
+        }
+
+        engine::Rect rect;
+        OperationType type;
+        std::shared_ptr<WorkingItemInventory> inventory;
+        unsigned int slot;
+        std::shared_ptr<engine::Ref> target;
+        Callback callback;
+        FavoriteSet set;
+    };
+
+    struct CloseParam {
+        bool applied = false;
+        OperationType type = kLoad;
+        unsigned int slot = 0;
+    };
+
+    // Reopens the open window with the parameters (its target and callback stay those of its
+    // creation), or queues its creation.
+    static void createOrOpen(const std::shared_ptr<CreateParam>& pParam);
+    // Autoreleased; null when the layout, a part or an icon is missing.
+    static FavoriteOperation* create(const std::shared_ptr<CreateParam>& pParam);
+
+    using MenuContentWindow::init;
+    bool init(const std::shared_ptr<CreateParam>& pParam);
+    void setInfo(const CreateParam& param);
+    void openUI();
+    void updateDisplay();
+    void closeUI(bool applied);
+    void changeEquip();
+    void disposeStoreSetInFavorites_Response(NetworkObject* pObject);
+    // The save with the name the name edit delivered.
+    void storeWithName(const std::string& name);
+
+    void onEnter() override;
+    void onExit() override;
+    void onKeypadClicked(KeypadEventDispatcher::EventInfo* pInfo) override;
+
+    bool isRequesting() const { return m_requestID.getValue() != 0; }
+    const FavoriteSet& getDisplayedSet() const { return m_displayedSet; }
+    const common::gmcl::BasicStatus& getStatus() const { return m_status; }
+    const std::array<std::shared_ptr<EquipmentIcon>, kWeaponIcons>& getWeaponIcons() const
+    {
+        return m_weaponIcons;
+    }
+    const std::array<std::shared_ptr<EquipmentIcon>, kProtectorIcons>& getProtectorIcons() const
+    {
+        return m_protectorIcons;
+    }
+    const std::array<std::shared_ptr<EquipmentIcon>, kAccessoryIcons>& getAccessoryIcons() const
+    {
+        return m_accessoryIcons;
+    }
+    // 0 auxiliaries, 1 for protectors, 2 for accessories.
+    const std::shared_ptr<AuxiliaryIconView>& getAuxiliaryView(std::size_t index) const
+    {
+        return m_auxiliaryViews[index];
+    }
+    gui::Component* getRoot() const { return m_pRoot.get(); }
+    gui::Component* getBase() const { return m_pBase; }
+    gui::Button* getYesButton() const { return m_pYesButton; }
+    gui::Button* getNoButton() const { return m_pNoButton; }
+    gui::LabelEdge* getWarning(std::size_t index) const { return m_warnings[index]; }
+    gui::Label* findLabel(const std::string& name) const;
+    gui::FaceIcon* getFaceIcon() const { return m_pFaceIcon.get(); }
+
+protected:
+    FavoriteOperation() = default;
+    ~FavoriteOperation() override;
+
+private:
+    bool setupWeaponIcons();
+    bool setupProtectorIcons();
+    bool setupAccessoryIcons();
+    bool setupAuxiliarieIcons();
+    void resizeFavoriteSet();
+    void updateItemIcon();
+    void updateAuxiliaryIcons(AuxiliaryIconView& view, e_ItemBoxType boxType,
+                              const std::vector<uidItemUID>& uids);
+    void updateCharIcon();
+    void updateStatus();
+    void updateMessage();
+    void showItem(EquipmentIcon& icon, const ItemOne& item);
+    void removeIconTap(EquipmentIcon& icon);
+    void removeEquip();
+    std::vector<EquipmentIcon*> allIcons() const;
+    // The item of the id in the working inventory; null for id 0 or an item it does not hold.
+    std::shared_ptr<ItemOne> findItem(uidItemUID uid) const;
+    void setHandlers(bool armed);
+    void setYesActive(bool active);
+    void onSelectYesButton(gui::Component* pSender, gui::EventArgs* pArgs);
+    void onSelectNoButton(gui::Component* pSender, gui::EventArgs* pArgs);
+    void callbackIconTap(gui::Component* pSender, gui::EventArgs* pArgs);
+    void callbackPopupCloseEnd();
+
+    std::shared_ptr<engine::Ref> m_pTarget;
+    Callback m_callback = nullptr;
+    unsigned int m_slot = 0;
+    OperationType m_type = kLoad;
+    std::shared_ptr<WorkingItemInventory> m_pInventory;
+    std::shared_ptr<ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator> m_pJobCalculator;
+    std::array<std::shared_ptr<EquipmentIcon>, kWeaponIcons> m_weaponIcons;
+    std::array<std::shared_ptr<EquipmentIcon>, kProtectorIcons> m_protectorIcons;
+    std::array<std::shared_ptr<EquipmentIcon>, kAccessoryIcons> m_accessoryIcons;
+    std::array<std::shared_ptr<AuxiliaryIconView>, 3> m_auxiliaryViews;
+    FavoriteSet m_pendingSet;
+    common::gmcl::BasicStatus m_status;
+    FavoriteSet m_displayedSet;
+    ItemRequestID m_requestID;
+    engine::RefPtr<gui::Component> m_pRoot;
+    gui::Component* m_pBase = nullptr;
+    gui::Button* m_pYesButton = nullptr;
+    gui::Button* m_pNoButton = nullptr;
+    std::array<gui::LabelEdge*, 2> m_warnings{};
+    gui::Component* m_pWeaponFrame = nullptr;
+    gui::Component* m_pProtectorFrame = nullptr;
+    gui::Component* m_pAccessoryFrame = nullptr;
+    gui::ScrollArea* m_pScrollList = nullptr;
+    gui::Component* m_pFaceIconBase = nullptr;
+    engine::RefPtr<gui::FaceIcon> m_pFaceIcon;
+};
+
+} // namespace jqv

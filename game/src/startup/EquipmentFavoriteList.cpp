@@ -1,0 +1,59 @@
+#include "startup/EquipmentFavoriteList.h"
+
+#include "gui/WindowManager.h"
+#include "item/favorite/gui/FavoriteList.h"
+#include "item/favorite/gui/FavoriteOperation.h"
+#include "item/favorite/gui/FavoriteOperationNameEdit.h"
+#include "item/favorite/gui/FavoriteOperationSelect.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
+
+namespace jqv {
+namespace {
+
+// Turns the list's close report, the job boxed in a capsule, into the screen's callback.
+class ListCloseReceiver : public engine::Ref {
+public:
+    static ListCloseReceiver* create(FavoritesPort::ListClosed closed)
+    {
+        return engine::finishCreate(new ListCloseReceiver(std::move(closed)), true);
+    }
+
+    void onClosed(engine::Ref* pObject)
+    {
+        const auto* pJob = dynamic_cast<CCCapsule<int>*>(pObject);
+        if (m_closed) {
+            m_closed(pJob ? std::optional<int>(pJob->getValue()) : std::nullopt);
+        }
+    }
+
+private:
+    explicit ListCloseReceiver(FavoritesPort::ListClosed closed) : m_closed(std::move(closed)) {}
+
+    FavoritesPort::ListClosed m_closed;
+};
+
+} // namespace
+
+void EquipmentFavoriteList::openFavoriteList(const engine::Rect& rect,
+                                             const std::shared_ptr<WorkingItemInventory>& pInventory, int job,
+                                             const ListClosed& closed)
+{
+    auto pParam = std::make_shared<FavoriteList::CreateParam>();
+    pParam->rect = rect;
+    pParam->inventory = pInventory;
+    pParam->target = cc_make_shared(static_cast<engine::Ref*>(ListCloseReceiver::create(closed)));
+    pParam->callback = static_cast<FavoriteList::Callback>(&ListCloseReceiver::onClosed);
+    pParam->job = job;
+    FavoriteList::createOrOpen(pParam);
+}
+
+void EquipmentFavoriteList::closeWindows()
+{
+    gui::WindowManager::executeCloseWindow<FavoriteOperationNameEdit>();
+    gui::WindowManager::executeCloseWindow<FavoriteOperationSelect>();
+    gui::WindowManager::executeCloseWindow<FavoriteOperation>();
+    gui::WindowManager::executeCloseWindow<FavoriteList>();
+}
+
+} // namespace jqv

@@ -1,0 +1,31 @@
+#include "startup/FavoriteEquipmentsReceiver.h"
+
+#include "item/favorite/FavoriteEquipments.h"
+#include "network/item/EquipSetInFavorites_Response.h"
+#include "network/item/StoreFavoriteSetName_Response.h"
+#include "network/item/StoreSetInFavorites_Response.h"
+
+namespace jqv {
+
+void FavoriteEquipmentsReceiver::receiveFavorites(const GmClProto::fav_result& status, unsigned maxSize,
+                                                  const GmClProto::fav_sets& sets)
+{
+    FavoriteEquipments::receiveFavorites(status, maxSize, sets);
+}
+
+void FavoriteEquipmentsReceiver::receiveGmClStoreSetInFavorites(StoreSetInFavorites_Response* pAnswer)
+{
+    FavoriteEquipments::receiveGmClStoreSetInFavorites(pAnswer);
+}
+
+void FavoriteEquipmentsReceiver::receiveGmClStoreFavoriteSetName(StoreFavoriteSetName_Response* pAnswer)
+{
+    FavoriteEquipments::receiveGmClStoreFavoriteSetName(pAnswer);
+}
+
+void FavoriteEquipmentsReceiver::receiveGmClEquipSetInFavorites(EquipSetInFavorites_Response* pAnswer)
+{
+    FavoriteEquipments::receiveGmClEquipSetInFavorites(pAnswer);
+}
+
+} // namespace jqv
