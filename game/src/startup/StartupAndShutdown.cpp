@@ -10,6 +10,7 @@
 #include "character/notice/NoticeManager.h"
 #include "character/port/WinningStreakCountViewPort.h"
 #include "community/model/BlackListMgr.h"
+#include "community/model/clan/ClanManager.h"
 #include "community/model/CommunityReceiver.h"
 #include "community/model/FriendManager.h"
 #include "community/model/PartyManager.h"
@@ -350,6 +351,7 @@ void initializeCommunity()
     FriendManager::getInstance()->initialize();
     PartyManager::getInstance()->initialize();
     BlackListMgr::getInstance()->initialize();
+    ClanManager::getInstance()->initialize();
     FeaturePorts::install<CommunityPort>(std::make_unique<CommunityReceiver>());
     FeaturePorts::install<HunterIdPort>(std::make_unique<CommunityHunterId>());
     FeaturePorts::install<user_support::PlayerCodePort>(std::make_unique<CommunityPlayerCode>());
@@ -362,6 +364,7 @@ void terminateCommunity()
     FeaturePorts::install<user_support::PlayerCodePort>(nullptr);
     FeaturePorts::install<HunterIdPort>(nullptr);
     FeaturePorts::install<CommunityPort>(nullptr);
+    ClanManager::getInstance()->terminate();
     BlackListMgr::getInstance()->terminate();
     PartyManager::getInstance()->terminate();
     FriendManager::getInstance()->terminate();
