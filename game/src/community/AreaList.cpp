@@ -46,8 +46,8 @@ std::string communityText(const char* key)
 void openSearchWindow(FeatureWindow window)
 {
     if (DefaultFrontHUD::isInitialize()) {
-        FeaturePorts::get<FeatureWindowsPort>().createWindow(window, DefaultFrontHUD::getInstance()->getTargetRect(),
-                                                             nullptr);
+        FeaturePorts::get<FeatureWindowsPort>().createWindow(
+            window, DefaultFrontHUD::getInstance()->getTargetRect(), nullptr);
     }
 }
 
@@ -129,7 +129,8 @@ void AreaList::removeButtonHandlers()
     }
     JQV_GUI_REMOVE_EVENT_HANDLERS(AreaList::callBackBtnFilter, m_pBtnFilter, gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(AreaList::callBackBtnSearch, m_pBtnSearch, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(AreaList::callBackBtnNameSearch, m_pBtnNameSearch, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(AreaList::callBackBtnNameSearch, m_pBtnNameSearch,
+                                  gui::kEvent_TouchUpInside);
 }
 
 void AreaList::initAct()
@@ -153,7 +154,8 @@ void AreaList::reqAreaMemberList()
     if (!pOwnCharacter) {
         // Off the field there is no area to ask about: the board hears of a failed list.
         engine::Director::getInstance().getScheduler().scheduleOnce(
-            [pKept](float) { pKept->report(kStatusNoFieldCharacter, true, kFilter_All); }, this, 0.0f, kNoRequestKey);
+            [pKept](float) { pKept->report(kStatusNoFieldCharacter, true, kFilter_All); }, this, 0.0f,
+            kNoRequestKey);
         return;
     }
     webapi::Call(webapi::ApiType::Community, webapi::RequestType::GET, "area/char_list",
@@ -169,8 +171,8 @@ void AreaList::callbackMemberList(int status, const std::string& body)
         const json11::Json answer = json11::Json::parse(body, error);
         if (!error.empty()) {
             log::push(log::Community, log::Error,
-                      "[AreaList] failed to AreaList::callbackMemberList---parse \njson:%s \nerror:%s", body.c_str(),
-                      error.c_str());
+                      "[AreaList] failed to AreaList::callbackMemberList---parse \njson:%s \nerror:%s",
+                      body.c_str(), error.c_str());
         } else {
             if (!m_pAreaInfo) {
                 m_pAreaInfo = std::make_shared<Areaweb::AreaInfo>();
@@ -187,8 +189,9 @@ void AreaList::callbackMemberList(int status, const std::string& body)
 void AreaList::report(int status, bool isPlainList, int filterIndex)
 {
     if (m_update.isSet()) {
-        m_update.call(CommunityBoard::ListViewUpdateParam::create(
-            CommunityBoard::kBoardType_Area, static_cast<int>(m_rows.size()), status, isPlainList, filterIndex));
+        m_update.call(CommunityBoard::ListViewUpdateParam::create(CommunityBoard::kBoardType_Area,
+                                                                  static_cast<int>(m_rows.size()), status,
+                                                                  isPlainList, filterIndex));
     }
 }
 
@@ -265,8 +268,9 @@ void AreaList::callBackBtnFilter(gui::Component* /*pSender*/, gui::EventArgs* /*
         m_pRoot->addChildComponent(m_pDropDownList.get());
         m_pDropDownList->resetTextAll();
         for (int filter = 0; filter < kFilter_Count; ++filter) {
-            m_pDropDownList->addTextBack(filterEntryText(filter), std::string(),
-                                         [this](const std::string& key) { callbackSelectDropDownListFilter(key); });
+            m_pDropDownList->addTextBack(
+                filterEntryText(filter), std::string(),
+                [this](const std::string& key) { callbackSelectDropDownListFilter(key); });
         }
     }
     m_pDropDownList->open(filterEntryText(m_filterIndex));

@@ -100,7 +100,8 @@ void AreaRecord::setRecordAction(float delay)
     char text[32];
     std::snprintf(text, sizeof(text), "%f", static_cast<double>(delay));
     const gui::IActionSpawner::Arguments arguments{text};
-    if (engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
+    if (engine::FiniteTimeAction* pAction =
+            pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
         m_pRoot->runAction(pAction);
     }
     m_pGroupIcon->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Show::create()}));

@@ -38,8 +38,8 @@ namespace jqv {
 
 namespace {
 
-constexpr const char* kTabNames[CommunityBoard::kBoardType_Count] = {"tabPlatformFriend", "tabFriend", "tabParty",
-                                                                     "tabClan", "tabArea"};
+constexpr const char* kTabNames[CommunityBoard::kBoardType_Count] = {"tabPlatformFriend", "tabFriend",
+                                                                     "tabParty", "tabClan", "tabArea"};
 
 constexpr const char* kTitleImages[CommunityBoard::kBoardType_Count] = {
     "gui/common_base/titlefont/community_tw.png", "gui/common_base/titlefont/community01.png",
@@ -60,8 +60,9 @@ void setUsable(gui::Component* pComponent, bool usable)
 } // namespace
 
 CommunityBoard::ListViewUpdateParam* CommunityBoard::ListViewUpdateParam::create(BoardType boardType,
-                                                                                int listCount, int status,
-                                                                                bool isPlainList, int filterIndex)
+                                                                                 int listCount, int status,
+                                                                                 bool isPlainList,
+                                                                                 int filterIndex)
 {
     auto* pParam = new ListViewUpdateParam();
     pParam->m_boardType = boardType;
@@ -159,7 +160,8 @@ bool CommunityBoard::initComponent()
     m_pGroupList = m_pRoot->findChildComponentByName<gui::Group>("groupList");
     m_pInfoMessage = m_pRoot->findChildComponentByName<gui::Image9Slice>("image9InfoMessage");
     m_pLabelMessage = m_pRoot->findChildComponentByName<gui::Label>("labelMessage");
-    bool found = m_pImageTitle && m_pImageTitleName && m_pBtnEnd && m_pGroupList && m_pInfoMessage && m_pLabelMessage;
+    bool found =
+        m_pImageTitle && m_pImageTitleName && m_pBtnEnd && m_pGroupList && m_pInfoMessage && m_pLabelMessage;
     for (int type = 0; type < kBoardType_Count; ++type) {
         m_tabs[type] = m_pRoot->findChildComponentByName<gui::Tab>(kTabNames[type]);
         found = found && m_tabs[type] != nullptr;
@@ -268,6 +270,8 @@ void CommunityBoard::showMessage(const std::string& text, bool visible)
     m_pInfoMessage->setVisible(visible);
     m_pLabelMessage->setText(text);
     if (visible) {
+        // A new message fades in from the start, whatever the last one was doing.
+        m_pInfoMessage->stopAllActions();
         m_pInfoMessage->setOpacity(0);
         m_pInfoMessage->runAction(engine::FadeIn::create(kMessageFadeSeconds));
     }
@@ -323,8 +327,8 @@ void CommunityBoard::actStartBtn()
         }
         if (type == kBoardType_Area) {
             const std::shared_ptr<CommunityBoard> pKept = cc_make_shared(this);
-            pTab->runAction(
-                engine::Sequence::create({pAction, engine::Call::create([pKept] { pKept->callbackEndAct(); })}));
+            pTab->runAction(engine::Sequence::create(
+                {pAction, engine::Call::create([pKept] { pKept->callbackEndAct(); })}));
         } else {
             pTab->runAction(pAction);
         }
@@ -336,7 +340,8 @@ void CommunityBoard::sendObjectState(bool on)
     GmClContract* pContract = NetworkManager::getGmCl();
     const OwnManager* pOwn = OwnManager::getInstance();
     if (pContract && pOwn) {
-        pContract->C_GMCL_CHANGE_OBJECT_STATE_REQ(community::toCUID(pOwn->getLoginCUID()), kObjectStateFlag, on);
+        pContract->C_GMCL_CHANGE_OBJECT_STATE_REQ(community::toCUID(pOwn->getLoginCUID()), kObjectStateFlag,
+                                                  on);
     }
 }
 
@@ -351,15 +356,17 @@ void CommunityBoard::onEnter()
                                gui::kEvent_TouchUpInside);
     JQV_GUI_ADD_EVENT_HANDLERS(CommunityBoard::callbackBtnParty, m_tabs[kBoardType_Party],
                                gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityBoard::callbackBtnClan, m_tabs[kBoardType_Clan], gui::kEvent_TouchUpInside);
-    JQV_GUI_ADD_EVENT_HANDLERS(CommunityBoard::callbackBtnArea, m_tabs[kBoardType_Area], gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityBoard::callbackBtnClan, m_tabs[kBoardType_Clan],
+                               gui::kEvent_TouchUpInside);
+    JQV_GUI_ADD_EVENT_HANDLERS(CommunityBoard::callbackBtnArea, m_tabs[kBoardType_Area],
+                               gui::kEvent_TouchUpInside);
 }
 
 void CommunityBoard::onExit()
 {
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityBoard::callbackBtnClose, m_pBtnEnd, gui::kEvent_TouchUpInside);
-    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityBoard::callbackBtnPlatformFriend, m_tabs[kBoardType_PlatformFriend],
-                                  gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityBoard::callbackBtnPlatformFriend,
+                                  m_tabs[kBoardType_PlatformFriend], gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityBoard::callbackBtnFriend, m_tabs[kBoardType_Friend],
                                   gui::kEvent_TouchUpInside);
     JQV_GUI_REMOVE_EVENT_HANDLERS(CommunityBoard::callbackBtnParty, m_tabs[kBoardType_Party],

@@ -14,7 +14,8 @@ constexpr std::uint32_t kRankWithMark = 3;
 
 // Walks rows in display order: a row whose power is below every power before it takes its place
 // number as its rank, so equal powers share a rank (900, 800, 800, 700 give 1, 2, 2, 4).
-template <class Rows, class Power, class Assign> void assignRanks(const Rows& rows, Power power, Assign assign)
+template <class Rows, class Power, class Assign>
+void assignRanks(const Rows& rows, Power power, Assign assign)
 {
     std::uint32_t counter = 1;
     std::uint32_t rank = 1;
@@ -37,10 +38,9 @@ inline bool hasRankMark(unsigned viewState, std::uint32_t rank)
 
 inline const char* backgroundPath(unsigned viewState, std::uint32_t rank)
 {
-    static const char* const kPaths[] = {"gui/community/community01_normal.png",
-                                         "gui/community/community01_rank1base.png",
-                                         "gui/community/community01_rank2base.png",
-                                         "gui/community/community01_rank3base.png"};
+    static const char* const kPaths[] = {
+        "gui/community/community01_normal.png", "gui/community/community01_rank1base.png",
+        "gui/community/community01_rank2base.png", "gui/community/community01_rank3base.png"};
     return kPaths[hasRankMark(viewState, rank) ? rank : 0];
 }
 

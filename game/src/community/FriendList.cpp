@@ -79,8 +79,8 @@ bool FriendList::init(gui::Component* pParent)
     setupViewState();
     JQV_GUI_ADD_EVENT_HANDLERS(FriendList::onCallBackBtnTouchChange, m_pBtnChange, gui::kEvent_TouchUpInside);
     bindScroller();
-    QuestManager::event[kQuestEventSrcCommitted].addEventListener(this,
-                                                                  [this](engine::Ref* pObject) { updateView(pObject); });
+    QuestManager::event[kQuestEventSrcCommitted].addEventListener(
+        this, [this](engine::Ref* pObject) { updateView(pObject); });
     m_isListening = true;
     reqFriendList();
     initAct();
@@ -108,9 +108,8 @@ void FriendList::bindScroller()
 {
     m_pScroller->setDataContainer(m_pRowData);
     m_pScroller->setCreateRenderComponentFunc(
-        [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
-            return createView(pReuse, pData, index);
-        });
+        [this](gui::Scroller::ComponentPtr& pReuse, gui::Scroller::DataContainerPtr& pData,
+               std::uint32_t index) { return createView(pReuse, pData, index); });
     m_pScroller->setCalculateContentSizeFunc(
         [this](const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData, std::uint32_t index) {
             return calcViewSize(position, pData, index);
@@ -131,7 +130,9 @@ void FriendList::reqFriendList()
     buttonEnabled(false);
     const std::shared_ptr<FriendList> pKept = cc_make_shared(this);
     FriendManager::getInstance()->requestOwnFriendInfo(
-        [pKept](int status, const std::shared_ptr<FriendInfo>& pInfo) { pKept->responseFriendInfo(status, pInfo); });
+        [pKept](int status, const std::shared_ptr<FriendInfo>& pInfo) {
+            pKept->responseFriendInfo(status, pInfo);
+        });
 }
 
 void FriendList::responseFriendInfo(int status, const std::shared_ptr<FriendInfo>& pInfo)
@@ -166,10 +167,9 @@ void FriendList::updateView(engine::Ref* /*pObject*/)
 void FriendList::report(int status, bool isPlainList)
 {
     if (m_update.isSet() && m_pRowData) {
-        m_update.call(CommunityBoard::ListViewUpdateParam::create(CommunityBoard::kBoardType_Friend,
-                                                                  static_cast<int>(m_pRowData->getDataCount()),
-                                                                  status, isPlainList,
-                                                                  static_cast<int>(m_viewState)));
+        m_update.call(CommunityBoard::ListViewUpdateParam::create(
+            CommunityBoard::kBoardType_Friend, static_cast<int>(m_pRowData->getDataCount()), status,
+            isPlainList, static_cast<int>(m_viewState)));
     }
 }
 
@@ -229,15 +229,18 @@ void FriendList::sortList(std::vector<std::shared_ptr<FriendInfoListOne>>& rows)
         // The active quest is asked once: the order is the same as asking in every comparison.
         const QuestOne* pActive = QuestManager::getInstance().getActiveQuestOne();
         const int activeQuestID = pActive ? pActive->getQuestID() : 0;
-        std::sort(rows.begin(), rows.end(),
-                  [activeQuestID](const Row& a, const Row& b) { return compareQuestID(*a, *b, activeQuestID); });
+        std::sort(rows.begin(), rows.end(), [activeQuestID](const Row& a, const Row& b) {
+            return compareQuestID(*a, *b, activeQuestID);
+        });
         break;
     }
     case kViewState_Favorite:
-        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return compareFriendShip(*a, *b); });
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return compareFriendShip(*a, *b); });
         break;
     default:
-        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return compareOverallPower(*a, *b); });
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return compareOverallPower(*a, *b); });
         break;
     }
 }
@@ -256,7 +259,10 @@ void FriendList::setupList()
     }
     sortList(rows);
     community_ranks::assignRanks(
-        rows, [](const std::shared_ptr<FriendInfoListOne>& pRow) { return pRow->getCommunityInfo().getOverallPower(); },
+        rows,
+        [](const std::shared_ptr<FriendInfoListOne>& pRow) {
+            return pRow->getCommunityInfo().getOverallPower();
+        },
         [this](const std::shared_ptr<FriendInfoListOne>& pRow, std::uint32_t rank) {
             auto pParam = std::make_shared<FriendListItemCreateParam>();
             pParam->m_pInfoOne = pRow;
@@ -276,7 +282,8 @@ void FriendList::setupList()
 }
 
 gui::Scroller::ComponentPtr FriendList::createView(gui::Scroller::ComponentPtr& pReuse,
-                                                   gui::Scroller::DataContainerPtr& pData, std::uint32_t index) const
+                                                   gui::Scroller::DataContainerPtr& pData,
+                                                   std::uint32_t index) const
 {
     const auto pRows = std::dynamic_pointer_cast<RowData>(pData);
     if (!pRows || index >= pRows->data.size() || !pRows->data[index]) {
@@ -290,7 +297,8 @@ gui::Scroller::ComponentPtr FriendList::createView(gui::Scroller::ComponentPtr& 
     return cc_make_shared<gui::Component>(FriendListItem::create(param));
 }
 
-engine::Rect FriendList::calcViewSize(const engine::Vec2& position, gui::Scroller::DataContainerPtr& /*pData*/,
+engine::Rect FriendList::calcViewSize(const engine::Vec2& position,
+                                      gui::Scroller::DataContainerPtr& /*pData*/,
                                       std::uint32_t /*index*/) const
 {
     return engine::Rect(position.x, position.y, kRowWidth, kRowHeight);
@@ -324,8 +332,8 @@ void FriendList::onCallBackBtnTouchChange(gui::Component* /*pSender*/, gui::Even
 void FriendList::changeBtnHoldOn()
 {
     m_pBtnChange->setTouchEnabled(false);
-    engine::Director::getInstance().getScheduler().scheduleOnce([this](float dt) { changeBtnHoldOff(dt); }, this,
-                                                                kChangeHoldSeconds, kHoldKey);
+    engine::Director::getInstance().getScheduler().scheduleOnce([this](float dt) { changeBtnHoldOff(dt); },
+                                                                this, kChangeHoldSeconds, kHoldKey);
 }
 
 void FriendList::changeBtnHoldOff(float /*dt*/)
@@ -338,7 +346,8 @@ void FriendList::callbackItemSelect(const std::uint64_t& cuid)
     if (!DefaultFrontHUD::isInitialize()) {
         return;
     }
-    CommunityJoinOpenInfo* pInfo = CommunityJoinOpenInfo::create(CommunityJoinOpenInfo::kCommunityType_Friend, cuid);
+    CommunityJoinOpenInfo* pInfo =
+        CommunityJoinOpenInfo::create(CommunityJoinOpenInfo::kCommunityType_Friend, cuid);
     pInfo->m_pCloseTarget = this;
     pInfo->m_closeCallback = [this](CommunityJoinCloseInfo* pClose) { callbackCommunityJoinClose(pClose); };
     DefaultFrontHUD::getInstance()->openCommunityJoin(pInfo);
@@ -355,7 +364,8 @@ void FriendList::callbackCommunityJoinClose(CommunityJoinCloseInfo* pInfo)
         setupList();
         return;
     }
-    const std::shared_ptr<FriendInfoListOne> pRow = m_pFriendInfo->getFriendInfoOne(community::toDecimal(cuid));
+    const std::shared_ptr<FriendInfoListOne> pRow =
+        m_pFriendInfo->getFriendInfoOne(community::toDecimal(cuid));
     if (!pRow || pRow->getCommunityInfo().getIsFavorite() == pInfo->m_isFavorite) {
         return;
     }
@@ -387,7 +397,8 @@ void FriendList::initAct()
 
 void FriendList::releaseFeiendList()
 {
-    JQV_GUI_REMOVE_EVENT_HANDLERS(FriendList::onCallBackBtnTouchChange, m_pBtnChange, gui::kEvent_TouchUpInside);
+    JQV_GUI_REMOVE_EVENT_HANDLERS(FriendList::onCallBackBtnTouchChange, m_pBtnChange,
+                                  gui::kEvent_TouchUpInside);
     engine::Director::getInstance().getScheduler().unschedule(kHoldKey, this);
     if (m_isListening) {
         QuestManager::event[kQuestEventSrcCommitted].removeEventListener(this);

@@ -159,7 +159,8 @@ void FriendListItem::setupStatus()
         m_pLabelJobName->setText(pJob->getName());
     }
     m_pLabelJobLevel->setText(std::to_string(static_cast<unsigned>(info.getJobLv())));
-    m_pLabelLogin->setText(community_utility::CreateLoginStateString(info.getLoginTime(), info.getLogoutTime()));
+    m_pLabelLogin->setText(
+        community_utility::CreateLoginStateString(info.getLoginTime(), info.getLogoutTime()));
     char partyKey[48];
     std::snprintf(partyKey, sizeof(partyKey), "party_state.mumber%d", m_pInfoOne->getPartySize());
     m_pLabelParty->setText(communityText(partyKey));
@@ -200,7 +201,8 @@ void FriendListItem::setRecordAction(float delay)
     char text[32];
     std::snprintf(text, sizeof(text), "%f", static_cast<double>(delay));
     const gui::IActionSpawner::Arguments arguments{text};
-    if (engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
+    if (engine::FiniteTimeAction* pAction =
+            pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
         m_pRoot->runAction(pAction);
     }
     m_pGroupIcon->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Show::create()}));

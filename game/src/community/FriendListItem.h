@@ -45,6 +45,7 @@ protected:
     ~FriendListItem() override = default;
 
 private:
+    using gui::Component::init;
     bool init(const FriendListItemCreateParam& param);
     bool initComponent();
     void setupView();

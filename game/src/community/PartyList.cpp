@@ -40,9 +40,9 @@ namespace jqv {
 
 namespace {
 
-constexpr ReceiveEventType kPartyAnswers[] = {ReceiveEventType::C_GMCL_PARTY_LEAVE_REQ_Response,
-                                              ReceiveEventType::C_GMCL_PARTY_DISSOLVE_REQ_Response,
-                                              ReceiveEventType::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response};
+constexpr ReceiveEventType kPartyAnswers[] = {
+    ReceiveEventType::C_GMCL_PARTY_LEAVE_REQ_Response, ReceiveEventType::C_GMCL_PARTY_DISSOLVE_REQ_Response,
+    ReceiveEventType::C_GMCL_PARTY_CHANGE_MEMBER_MAX_NUM_REQ_Response};
 
 std::uint64_t loginCUID()
 {
@@ -103,11 +103,12 @@ void PartyList::addEventHandler()
                                    gui::kEvent_TouchUpInside);
     }
     for (const ReceiveEventType type : kPartyAnswers) {
-        NetworkManager::event[type].addEventListener(this, [this](NetworkObject* pObject) { receivePartyEvent(pObject); });
+        NetworkManager::event[type].addEventListener(
+            this, [this](NetworkObject* pObject) { receivePartyEvent(pObject); });
     }
     PartyManager::event.addEventListener(this, [this](engine::Ref* pObject) { updateListInfo(pObject); });
-    QuestManager::event[kQuestEventSrcCommitted].addEventListener(this,
-                                                                  [this](engine::Ref* pObject) { updateView(pObject); });
+    QuestManager::event[kQuestEventSrcCommitted].addEventListener(
+        this, [this](engine::Ref* pObject) { updateView(pObject); });
 }
 
 void PartyList::removeEventHandler()
@@ -141,14 +142,17 @@ void PartyList::reqPartyMemberList()
     }
     const unsigned serial = ++m_memberListSerial;
     const std::shared_ptr<PartyList> pKept = cc_make_shared(this);
-    const bool sent = webapi::Call(
-        webapi::ApiType::Party, webapi::RequestType::GET, "members/" + leader,
-        {{"members", members}, {"requester_cuid", community::toDecimal(loginCUID())}},
-        [pKept, serial](int status, const std::string& body) { pKept->answerMemberList(serial, status, body); });
+    const bool sent =
+        webapi::Call(webapi::ApiType::Party, webapi::RequestType::GET, "members/" + leader,
+                     {{"members", members}, {"requester_cuid", community::toDecimal(loginCUID())}},
+                     [pKept, serial](int status, const std::string& body) {
+                         pKept->answerMemberList(serial, status, body);
+                     });
     if (!sent) {
         // A request that never left is answered as failed on the next frame, so the board hears of it.
         engine::Director::getInstance().getScheduler().scheduleOnce(
-            [pKept, serial](float) { pKept->answerMemberList(serial, 0, std::string()); }, this, 0.0f, kUnsentKey);
+            [pKept, serial](float) { pKept->answerMemberList(serial, 0, std::string()); }, this, 0.0f,
+            kUnsentKey);
     }
 }
 
@@ -173,8 +177,8 @@ void PartyList::callbackMemberList(int status, const std::string& body)
             m_pWebPartyInfo->updateInfo(answer);
         } catch (const std::invalid_argument& exception) {
             log::push(log::Community, log::Error,
-                      "[ PartyList ] failed to PartyInfo::updateInfo-- - parse \njson:%s \nerror : %s", body.c_str(),
-                      exception.what());
+                      "[ PartyList ] failed to PartyInfo::updateInfo-- - parse \njson:%s \nerror : %s",
+                      body.c_str(), exception.what());
             m_pWebPartyInfo.reset();
         }
     } else if (m_pWebPartyInfo) {
@@ -224,7 +228,8 @@ void PartyList::setupList()
     m_pScrollAreaList->setVisible(true);
     const std::uint64_t leader = m_pWebPartyInfo->getList().getHeader().getLeaderCUID();
     for (const auto& pBody : m_pWebPartyInfo->getList().getBody()) {
-        engine::RefPtr<PartyRecord> pRow(PartyRecord::create(pBody, pBody->getCommunityInfo().getCUIDto64() == leader));
+        engine::RefPtr<PartyRecord> pRow(
+            PartyRecord::create(pBody, pBody->getCommunityInfo().getCUIDto64() == leader));
         if (!pRow) {
             continue;
         }
@@ -329,7 +334,8 @@ bool PartyList::sendPartyRequest(PartyRequest request) const
         return false;
     }
     const std::uint64_t partyUID = pParty->getPartyUID();
-    const GmClProto::t_GmPartyUID uid(static_cast<int>(partyUID >> 32U), static_cast<int>(partyUID & 0xffffffffU));
+    const GmClProto::t_GmPartyUID uid(static_cast<int>(partyUID >> 32U),
+                                      static_cast<int>(partyUID & 0xffffffffU));
     switch (request) {
     case PartyRequest::Dissolve:
         pContract->C_GMCL_PARTY_DISSOLVE_REQ(uid);
@@ -401,7 +407,8 @@ void PartyList::callbackCommunityJoinClose(CommunityJoinCloseInfo* pInfo)
     if (!pInfo || !pInfo->m_isDetailLoaded || !m_pWebPartyInfo) {
         return;
     }
-    const std::shared_ptr<partyweb::PartyListBodyOne> pBody = m_pWebPartyInfo->getBodyOne(pInfo->m_targetCUID);
+    const std::shared_ptr<partyweb::PartyListBodyOne> pBody =
+        m_pWebPartyInfo->getBodyOne(pInfo->m_targetCUID);
     if (!pBody || pBody->getCommunityInfo().getIsFavorite() == pInfo->m_isFavorite) {
         return;
     }

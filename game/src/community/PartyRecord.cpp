@@ -63,8 +63,8 @@ bool PartyRecord::initComponent()
     m_pLabelRoomNumber = root.findChildComponentByName<gui::Label>("labelRoomNumber");
     m_pLabelQuest = root.findChildComponentByName<gui::Label>("labelQuest");
     m_pGroupIcon = root.findChildComponentByName<gui::Group>("groupIcon");
-    return m_pImageLeader && m_pImageFavorite && m_pBtnBG && m_pLabelName && m_pLabelJobName && m_pLabelJobLevel &&
-           m_pLabelPartySkillName && m_pLabelRoomNumber && m_pLabelQuest && m_pGroupIcon;
+    return m_pImageLeader && m_pImageFavorite && m_pBtnBG && m_pLabelName && m_pLabelJobName &&
+           m_pLabelJobLevel && m_pLabelPartySkillName && m_pLabelRoomNumber && m_pLabelQuest && m_pGroupIcon;
 }
 
 bool PartyRecord::setupStatus()
@@ -83,7 +83,8 @@ bool PartyRecord::setupStatus()
     // The leader is known to the row, but no row shows a leader mark.
     m_pImageLeader->setVisible(false);
     if (info.isQuest()) {
-        if (const std::shared_ptr<QuestSrcOne> pSrc = QuestSrcManager::getInstance().getSrcOne(info.getQuest().m_questID)) {
+        if (const std::shared_ptr<QuestSrcOne> pSrc =
+                QuestSrcManager::getInstance().getSrcOne(info.getQuest().m_questID)) {
             m_pLabelQuest->setText(pSrc->getName());
         }
     }
@@ -112,7 +113,8 @@ void PartyRecord::setRecordAction(float delay)
     char text[32];
     std::snprintf(text, sizeof(text), "%f", static_cast<double>(delay));
     const gui::IActionSpawner::Arguments arguments{text};
-    if (engine::FiniteTimeAction* pAction = pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
+    if (engine::FiniteTimeAction* pAction =
+            pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
         m_pRoot->runAction(pAction);
     }
     m_pGroupIcon->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Show::create()}));

@@ -13,7 +13,8 @@ void AreaInfo::updateInfo(const json11::Json& answer)
         return;
     }
     const json11::Json::array& items = body.array_items();
-    const std::size_t count = community::capped(items.size(), community::kMaxCommunityListRows, "area character");
+    const std::size_t count =
+        community::capped(items.size(), community::kMaxCommunityListRows, "area character");
     for (std::size_t i = 0; i < count; ++i) {
         auto pRecord = std::make_shared<CommunityListInfoOne>();
         pRecord->updateInfo(items[i]["base"]);

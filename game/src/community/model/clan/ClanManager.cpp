@@ -5,9 +5,8 @@
 
 namespace jqv {
 
-ClanManager::ClanMemberInfoCallback* ClanManager::ClanMemberInfoCallback::create(engine::Ref* pTarget,
-                                                                                 Handler success,
-                                                                                 Handler failure)
+ClanManager::ClanMemberInfoCallback*
+ClanManager::ClanMemberInfoCallback::create(engine::Ref* pTarget, Handler success, Handler failure)
 {
     auto* pCallback = new ClanMemberInfoCallback();
     pCallback->m_pTarget = pTarget;
@@ -41,9 +40,13 @@ bool ClanManager::requestClamMemberList(const std::uint64_t& /*cuid*/, ClanMembe
     return true;
 }
 
-void ClanManager::callbackMemberListSuccess(engine::Ref* /*pObject*/) {}
+void ClanManager::callbackMemberListSuccess(engine::Ref* /*pObject*/)
+{
+}
 
-void ClanManager::callbackMemberListFailure(engine::Ref* /*pObject*/) {}
+void ClanManager::callbackMemberListFailure(engine::Ref* /*pObject*/)
+{
+}
 
 ClanManager::ClanMemberInfoCallback* ClanManager::getMemberInfoCallBack(const std::string& key) const
 {
@@ -57,11 +60,12 @@ ClanManager::ClanMemberInfoCallback* ClanManager::getMemberInfoCallBack(const st
 
 void ClanManager::removeCallBack(const engine::Ref* pTarget)
 {
-    m_pendingCallbacks.erase(std::remove_if(m_pendingCallbacks.begin(), m_pendingCallbacks.end(),
-                                            [pTarget](const engine::RefPtr<ClanMemberInfoCallback>& pCallback) {
-                                                return pCallback->getTarget() == pTarget;
-                                            }),
-                                 m_pendingCallbacks.end());
+    m_pendingCallbacks.erase(
+        std::remove_if(m_pendingCallbacks.begin(), m_pendingCallbacks.end(),
+                       [pTarget](const engine::RefPtr<ClanMemberInfoCallback>& pCallback) {
+                           return pCallback->getTarget() == pTarget;
+                       }),
+        m_pendingCallbacks.end());
 }
 
 } // namespace jqv
