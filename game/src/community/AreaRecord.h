@@ -25,7 +25,6 @@ class AreaRecord : public engine::Ref {
 public:
     static constexpr const char* kLayoutPath = "gui/community/area/guiAreaRecord.lua";
     static constexpr float kFaceIconSize = 81.6f;
-    static constexpr float kStageInSeconds = 0.2f;
 
     // Autoreleased; null when the row layout or one of its parts is missing.
     static AreaRecord* create(const std::shared_ptr<CommunityListInfoOne>& pInfo);

@@ -1,8 +1,8 @@
 #include "community/FriendListItem.h"
 
 #include "community/CommunityRanks.h"
+#include "community/CommunityRowAction.h"
 #include "community/model/CommunityUtility.h"
-#include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/FaceIcon.h"
@@ -18,10 +18,6 @@
 #include "quest/QuestSrcOne.h"
 #include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
-
-#include "engine/actions/Delay.h"
-#include "engine/actions/Sequence.h"
-#include "engine/actions/Show.h"
 
 #include <cstdio>
 #include <string>
@@ -196,16 +192,7 @@ void FriendListItem::setupFaceIcon()
 
 void FriendListItem::setRecordAction(float delay)
 {
-    m_pRoot->setOpacity(0);
-    const gui::IActionSpawner* pSpawner = gui::ActionFactory::getActionSpawner("IconStageIn");
-    char text[32];
-    std::snprintf(text, sizeof(text), "%f", static_cast<double>(delay));
-    const gui::IActionSpawner::Arguments arguments{text};
-    if (engine::FiniteTimeAction* pAction =
-            pSpawner ? pSpawner->createAction(kStageInSeconds, &arguments) : nullptr) {
-        m_pRoot->runAction(pAction);
-    }
-    m_pGroupIcon->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Show::create()}));
+    community_rows::runRecordAction(m_pRoot.get(), m_pGroupIcon, delay);
 }
 
 void FriendListItem::onEnter()

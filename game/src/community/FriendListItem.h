@@ -24,7 +24,6 @@ class FriendListItem : public gui::Component {
 public:
     static constexpr const char* kLayoutPath = "gui/community/friend/guiFriendListItem.lua";
     static constexpr float kFaceIconSize = 81.6f;
-    static constexpr float kStageInSeconds = 0.2f;
 
     // Autoreleased; null when the row layout or one of its parts is missing.
     static FriendListItem* create(const FriendListItemCreateParam& param);

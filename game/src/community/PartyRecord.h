@@ -25,7 +25,6 @@ class PartyRecord : public engine::Ref {
 public:
     static constexpr const char* kLayoutPath = "gui/community/party/guiPartyRecord.lua";
     static constexpr float kFaceIconSize = 70.9f;
-    static constexpr float kStageInSeconds = 0.2f;
 
     // Autoreleased; null when the row layout or one of its parts is missing.
     static PartyRecord* create(const std::shared_ptr<partyweb::PartyListBodyOne>& pBody, bool leader);

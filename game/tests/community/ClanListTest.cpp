@@ -33,7 +33,18 @@ std::string member(std::uint64_t cuid, int power)
            R"(,"quest":[]}})";
 }
 
-TEST(ClanMemberInfo, ReadsOnlyWellTypedKeysAndReplacesTheMembersOnlyByAnArray)
+class ClanListTest : public CommunityBoardFixture {
+protected:
+    void SetUp() override
+    {
+        startViews();
+        ClanManager::getInstance()->initialize();
+    }
+
+    void TearDown() override { ClanManager::getInstance()->terminate(); }
+};
+
+TEST_F(ClanListTest, TheMemberRecordReadsOnlyWellTypedKeysAndReplacesTheMembersOnlyByAnArray)
 {
     engine::RefPtr<ClanMemberInfo> pInfo(ClanMemberInfo::create());
     EXPECT_EQ(pInfo->getMemberCount(), 0);
@@ -65,7 +76,7 @@ TEST(ClanMemberInfo, ReadsOnlyWellTypedKeysAndReplacesTheMembersOnlyByAnArray)
     EXPECT_EQ(pInfo->getMemberCount(), 0);
 }
 
-TEST(ClanManager, AcceptsTheMemberRequestWithoutKeepingItAndRemovesNothingFromAnEmptyList)
+TEST_F(ClanListTest, TheManagerAcceptsTheMemberRequestWithoutKeepingItAndRemovesNothingFromAnEmptyList)
 {
     ClanManager* pManager = ClanManager::getInstance();
     ASSERT_TRUE(pManager->initialize());
@@ -81,17 +92,6 @@ TEST(ClanManager, AcceptsTheMemberRequestWithoutKeepingItAndRemovesNothingFromAn
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(pManager->terminate());
 }
-
-class ClanListTest : public CommunityBoardFixture {
-protected:
-    void SetUp() override
-    {
-        startViews();
-        ClanManager::getInstance()->initialize();
-    }
-
-    void TearDown() override { ClanManager::getInstance()->terminate(); }
-};
 
 TEST_F(ClanListTest, ADeliveredRecordIsRankedByPowerAndEachOutcomeIsReportedToTheBoard)
 {
