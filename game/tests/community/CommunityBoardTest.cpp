@@ -3,6 +3,7 @@
 #include "community/CommunityBoard.h"
 #include "community/FriendList.h"
 #include "community/PartyList.h"
+#include "gui/GUIEvent.h"
 #include "gui/Image.h"
 #include "gui/Image9Slice.h"
 #include "gui/Tab.h"
@@ -34,6 +35,18 @@ public:
 
 private:
     std::vector<FeatureWindow>& m_closed;
+};
+
+// Counts the board's back-key notices.
+class BackKeyListener : public engine::Ref {
+public:
+    static BackKeyListener* create() { return engine::finishCreate(new BackKeyListener(), true); }
+    void onBack(jqv::gui::Component* /*pSender*/, jqv::gui::EventArgs* /*pArgs*/) { ++count; }
+    int count = 0;
+
+protected:
+    BackKeyListener() = default;
+    ~BackKeyListener() override = default;
 };
 
 class CommunityBoardTest : public CommunityBoardFixture {
@@ -212,6 +225,31 @@ TEST_F(CommunityBoardTest, TheGameServerHearsOfTheBoardOnEnteringAndLeavingAndTh
     const std::vector<FeatureWindow> expected{FeatureWindow::HunterSearch, FeatureWindow::HunterNameSearch,
                                               FeatureWindow::CommunityJoin};
     EXPECT_EQ(closed, expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommunityBoardTest, TheBackKeyIsAnnouncedToTheBoardsHandlersAndOtherKeysAreNot)
+{
+    startViews();
+    const engine::RefPtr<CommunityBoard> pBoard = openBoard();
+    ASSERT_TRUE(pBoard);
+    m_boards.push_back(pBoard);
+    engine::RefPtr<BackKeyListener> pListener(BackKeyListener::create());
+    pBoard->addEventHandlers(pListener.get(),
+                             static_cast<jqv::gui::Component::EventAction>(&BackKeyListener::onBack),
+                             jqv::gui::kEvent_KeypadBack, nullptr);
+    jqv::KeypadEventDispatcher::EventInfo menu{jqv::KeypadEventDispatcher::kKeyMenu};
+    pBoard->onKeypadClicked(&menu);
+    EXPECT_EQ(pListener->count, 0);
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pBoard->onKeypadClicked(&back);
+    EXPECT_EQ(pListener->count, 1);
+    pBoard->removeEventHandlers(pListener.get(),
+                                static_cast<jqv::gui::Component::EventAction>(&BackKeyListener::onBack),
+                                jqv::gui::kEvent_KeypadBack);
 }
 
 } // namespace
