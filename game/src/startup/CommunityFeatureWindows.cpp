@@ -1,6 +1,7 @@
 #include "startup/CommunityFeatureWindows.h"
 
 #include "community/BlackList.h"
+#include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
 #include "gui/WindowManager.h"
 
@@ -12,6 +13,8 @@ bool CommunityFeatureWindows::createWindow(FeatureWindow window, const engine::R
     switch (window) {
     case FeatureWindow::BlackList:
         return gui::WindowManager::createWindow<BlackList>(nullptr, rect);
+    case FeatureWindow::CommunityBoard:
+        return gui::WindowManager::createWindow<CommunityBoard>(nullptr, rect);
     case FeatureWindow::CommunityJoin:
         return CommunityJoin::createOrOpen(rect, dynamic_cast<CommunityJoinOpenInfo*>(pArgument));
     default:
@@ -24,6 +27,8 @@ bool CommunityFeatureWindows::closeWindow(FeatureWindow window)
     switch (window) {
     case FeatureWindow::BlackList:
         return gui::WindowManager::executeCloseWindow<BlackList>();
+    case FeatureWindow::CommunityBoard:
+        return gui::WindowManager::executeCloseWindow<CommunityBoard>();
     case FeatureWindow::CommunityJoin:
         return gui::WindowManager::executeCloseWindow<CommunityJoin>();
     default:
@@ -36,6 +41,8 @@ bool CommunityFeatureWindows::isStacked(FeatureWindow window) const
     switch (window) {
     case FeatureWindow::BlackList:
         return gui::WindowManager::searchWindow<BlackList>() != nullptr;
+    case FeatureWindow::CommunityBoard:
+        return gui::WindowManager::searchWindow<CommunityBoard>() != nullptr;
     case FeatureWindow::CommunityJoin:
         return gui::WindowManager::searchWindow<CommunityJoin>() != nullptr;
     default:

@@ -13,6 +13,7 @@
 #include "community/model/CommunityReceiver.h"
 #include "community/model/FriendManager.h"
 #include "community/model/PartyManager.h"
+#include "community/model/clan/ClanManager.h"
 #include "entrance/ReleaseScene_HostSelector.h"
 #include "entrance/tips/TipsPool.h"
 #include "field/avatar/Avatar.h"
@@ -357,6 +358,7 @@ void initializeCommunity()
     FriendManager::getInstance()->initialize();
     PartyManager::getInstance()->initialize();
     BlackListMgr::getInstance()->initialize();
+    ClanManager::getInstance()->initialize();
     FeaturePorts::install<CommunityPort>(std::make_unique<CommunityReceiver>());
     FeaturePorts::install<HunterIdPort>(std::make_unique<CommunityHunterId>());
     FeaturePorts::install<user_support::PlayerCodePort>(std::make_unique<CommunityPlayerCode>());
@@ -369,6 +371,7 @@ void terminateCommunity()
     FeaturePorts::install<user_support::PlayerCodePort>(nullptr);
     FeaturePorts::install<HunterIdPort>(nullptr);
     FeaturePorts::install<CommunityPort>(nullptr);
+    ClanManager::getInstance()->terminate();
     BlackListMgr::getInstance()->terminate();
     PartyManager::getInstance()->terminate();
     FriendManager::getInstance()->terminate();

@@ -1,10 +1,14 @@
+#include "../community/CommunityLayouts.h"
 #include "../quest/gui/QuestGuiFixture.h"
 
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/ChatLogPanel.h"
 #include "community/BlackList.h"
 #include "community/BlackListRecord.h"
+#include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
+#include "community/FriendList.h"
+#include "community/FriendListItem.h"
 #include "community/model/BlackListMgr.h"
 #include "startup/ChatCommunity.h"
 #include "startup/CommunityFeatureWindows.h"
@@ -52,7 +56,11 @@ protected:
         package.file(BlackList::kLayoutPath, blackListLayout())
             .file(jqv::BlackListRecord::kLayoutPath, recordLayout())
             .file(jqv::CommunityJoin::kLayoutPath, popupLayout())
-            .file("gui/community/detail/frame.png", png(30, 30, engine::Color4B(255, 255, 255, 255)));
+            .file("gui/community/detail/frame.png", png(30, 30, engine::Color4B(255, 255, 255, 255)))
+            .file("gui/community/test/frame.png", png(8, 8, engine::Color4B(255, 255, 255, 255)))
+            .file(jqv::CommunityBoard::kLayoutPath, communitytest::layouts::board())
+            .file(jqv::FriendList::kLayoutPath, communitytest::layouts::friendList())
+            .file(jqv::FriendListItem::kLayoutPath, communitytest::layouts::friendRow());
         start(std::move(package));
         GmClProto::t_BlackList list;
         list.add(GmClProto::t_Black(GmClProto::t_CUID(0, 3), "Blocked"));
@@ -75,6 +83,21 @@ TEST_F(CommunityFeatureWindowsTest, TheBlackListPageOpensWithItsRowsAndClosesThr
     ASSERT_TRUE(windows.closeWindow(FeatureWindow::BlackList));
     harness().step(2);
     EXPECT_FALSE(windows.isStacked(FeatureWindow::BlackList));
+}
+
+TEST_F(CommunityFeatureWindowsTest, TheCommunityBoardOpensOnTheFriendTabAndClosesThroughTheFeaturePort)
+{
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::CommunityBoard));
+    ASSERT_TRUE(windows.createWindow(FeatureWindow::CommunityBoard, engine::Rect(0, 0, 720, 1104), nullptr));
+    harness().step();
+    ASSERT_TRUE(windows.isStacked(FeatureWindow::CommunityBoard));
+    const auto pBoard = jqv::gui::WindowManager::searchWindow<jqv::CommunityBoard>();
+    EXPECT_EQ(pBoard->getBoardType(), jqv::CommunityBoard::kBoardType_Friend);
+    EXPECT_NE(pBoard->getFriendList(), nullptr);
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::CommunityBoard));
+    harness().step(2);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::CommunityBoard));
 }
 
 TEST_F(CommunityFeatureWindowsTest, TheQuestBoardAndTheOtherWindowsKeepTheirOpeners)

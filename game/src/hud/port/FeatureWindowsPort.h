@@ -28,7 +28,9 @@ enum class FeatureWindow {
     ShopSelectMenu,
     OtherPageWindow,
     BlackList,
-    QuestEnchantAddSelectBonus
+    QuestEnchantAddSelectBonus,
+    HunterSearch,
+    HunterNameSearch
 };
 
 // Opens, closes and finds those windows, each through the window manager's queued requests.
