@@ -2,6 +2,8 @@
 
 #include "../equipment/detail/DetailWindowFixture.h"
 
+#include "gui/Label.h"
+#include "hud/NotifyWindow.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemExpTable.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
@@ -13,7 +15,9 @@
 
 #include "common/json11/Json.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,7 +55,8 @@ constexpr const char* kTexts = R"({
             "attach_end": "[fin]",
             "getExp": "EXP +%u"
         },
-        "fusion_extend": {"confirm": {"beforeLevel": "Lv %d / %d", "afterLevel": "to Lv %d"}}
+        "fusion_extend": {"confirm": {"beforeLevel": "Lv %d / %d", "afterLevel": "to Lv %d"}},
+        "fusion_error": {"mes101": "Protect not applied"}
     }
 })";
 
@@ -275,6 +280,7 @@ class FusionFixture : public detailtest::DetailWindowFixture {
 protected:
     ~FusionFixture() override
     {
+        jqv::NotifyWindow::terminate();
         m_pInventory.reset();
         if (jqv::ItemBoxManager::isInitialized()) {
             jqv::ItemBoxManager::terminate();
@@ -360,10 +366,52 @@ protected:
         return pImage ? pImage->getResourcePath() : std::string("<none>");
     }
 
+    // The notify pop-up layouts and pictures for the next start; `startNotices` after it shows them.
+    void addNoticeFiles()
+    {
+        for (const char* set : {"BtnNone", "BtnOK", "BtnYesNo"}) {
+            std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/NotifyPopupWindow_" + set + ".lua");
+            std::ostringstream text;
+            text << in.rdbuf();
+            m_extra.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua", text.str());
+        }
+        m_extra.file("gui/notify/frame.png", png(30, 30, engine::Color4B(30, 30, 50, 235)))
+            .file("gui/notify/line.png", png(30, 6, engine::Color4B(120, 120, 160, 255)))
+            .file("gui/notify/mark.png", png(50, 50, engine::Color4B(120, 120, 200, 60)))
+            .file("gui/notify/button.png", png(150, 60, engine::Color4B(40, 150, 70, 255)))
+            .file("gui/notify/touch.png", png(4, 4, engine::Color4B(0, 0, 0, 0)));
+    }
+
+    void startNotices()
+    {
+        m_pNotifyHost = jqv::cc_make_shared(jqv::gui::Component::create());
+        m_pSystemHost = jqv::cc_make_shared(jqv::gui::Component::create());
+        m_pRoot->addChildComponent(m_pNotifyHost.get());
+        m_pRoot->addChildComponent(m_pSystemHost.get());
+        jqv::NotifyWindow::initialize(m_pNotifyHost.get(), m_pSystemHost.get());
+    }
+
+    // The texts of the notify pop-ups open now, oldest first.
+    static std::vector<std::string> popUpTexts()
+    {
+        std::vector<std::string> texts;
+        jqv::gui::Button* pLayer = jqv::NotifyWindow::getAddTargetLayer(0);
+        if (pLayer && pLayer->getChildComponents()) {
+            for (const auto& pChild : *pLayer->getChildComponents()) {
+                if (auto* pLabel = pChild->findChildComponentByName<jqv::gui::Label>("LabelMsg")) {
+                    texts.push_back(pLabel->getText());
+                }
+            }
+        }
+        return texts;
+    }
+
     // The "fusion_texts" table of the next start.
     std::string m_fusionTexts = kTexts;
     std::shared_ptr<jqv::WorkingItemInventory> m_pInventory;
     jqv::ItemPassiveSkillEnhancementStatusCalculator m_calculator;
+    std::shared_ptr<jqv::gui::Component> m_pNotifyHost;
+    std::shared_ptr<jqv::gui::Component> m_pSystemHost;
 };
 
 } // namespace fusiontest
