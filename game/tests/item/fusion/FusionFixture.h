@@ -281,6 +281,11 @@ protected:
     ~FusionFixture() override
     {
         jqv::NotifyWindow::terminate();
+        for (const auto& pHost : {m_pNotifyHost, m_pSystemHost}) {
+            if (pHost) {
+                pHost->removeFromParent();
+            }
+        }
         m_pInventory.reset();
         if (jqv::ItemBoxManager::isInitialized()) {
             jqv::ItemBoxManager::terminate();
@@ -386,8 +391,9 @@ protected:
     {
         m_pNotifyHost = jqv::cc_make_shared(jqv::gui::Component::create());
         m_pSystemHost = jqv::cc_make_shared(jqv::gui::Component::create());
-        m_pRoot->addChildComponent(m_pNotifyHost.get());
-        m_pRoot->addChildComponent(m_pSystemHost.get());
+        // Beside the test's root, which some tests expect to hold only what they add.
+        scene().addChild(m_pNotifyHost.get(), 2);
+        scene().addChild(m_pSystemHost.get(), 3);
         jqv::NotifyWindow::initialize(m_pNotifyHost.get(), m_pSystemHost.get());
     }
 
