@@ -1,6 +1,6 @@
 // The grow result and the option result presenting for 600 frames after their opening, against a
-// frame with one empty scheduled callback. Every case counts the heap allocations of its frames: the
-// panels ease and the gauges fill without allocating.
+// frame with one empty scheduled callback, drawn and with the window stack hidden (logic only).
+// Every case counts the heap allocations of its frames.
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/item/fusion/FusionLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -76,6 +76,8 @@ namespace {
 constexpr int kFrames = 600;
 
 enum class Screen { None, GrowResult, OptionResult };
+// Drawn on the recording device, or with the window stack hidden so that only the logic runs.
+enum class Draw { On, Off };
 
 class Empty : public engine::Ref {
 public:
@@ -187,6 +189,7 @@ public:
     }
 
     engine::testing::Harness& harness() { return m_harness; }
+    void setDrawn(bool drawn) { m_pRoot->setVisible(drawn); }
 
 private:
     engine::testing::Harness m_harness;
@@ -195,9 +198,10 @@ private:
 };
 
 // 600 frames of the presentation, from its opening on; the time is per frame.
-void presentation(benchmark::State& state, Screen screen)
+void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
 {
     ResultStage stage;
+    stage.setDrawn(draw == Draw::On);
     engine::RefPtr<Empty> pEmpty(Empty::create());
     long allocations = 0;
     std::int64_t frames = 0;
@@ -239,9 +243,20 @@ void BM_ResultFrameOptionResult(benchmark::State& state)
     presentation(state, Screen::OptionResult);
 }
 
+void BM_ResultFrameGrowResultLogicOnly(benchmark::State& state)
+{
+    presentation(state, Screen::GrowResult, Draw::Off);
+}
+void BM_ResultFrameOptionResultLogicOnly(benchmark::State& state)
+{
+    presentation(state, Screen::OptionResult, Draw::Off);
+}
+
 BENCHMARK(BM_ResultFrameEmptyCallback)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameGrowResult)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameOptionResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameGrowResultLogicOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameOptionResultLogicOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
