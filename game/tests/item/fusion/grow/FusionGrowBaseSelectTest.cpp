@@ -5,6 +5,7 @@
 #include "../FusionFixture.h"
 
 #include "character/OwnManager.h"
+#include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/DropDownList.h"
 #include "gui/GUIEvent.h"
@@ -514,21 +515,30 @@ TEST_F(FusionGrowBaseSelectTest, TheDetailWindowsCloseKeepsProtectionOpensAGrowA
     EXPECT_EQ(rows(*pWindow), (std::vector<uidItemUID>{2}));
 }
 
-TEST_F(FusionGrowBaseSelectTest, TheEntranceShowsTheTitleAndTheTabs)
+TEST_F(FusionGrowBaseSelectTest, TheEntranceShowsTheTitleAndTheTabsEvenWithoutThePopUpAction)
 {
     startWindow();
     ownItems({{1}});
-    std::shared_ptr<Window> pWindow;
-    gui::WindowManager::createWindow<Window>([&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; },
-                                             kRect);
-    settle();
-    ASSERT_TRUE(pWindow);
-    EXPECT_EQ(pWindow->getPart("tabWeapon")->getOpacity(), 0);
-    harness().runFor(1.0);
-    for (const char* part : {"imageTitle", "tabWeapon", "tabProtector", "tabAuxiliary"}) {
-        EXPECT_EQ(pWindow->getPart(part)->getOpacity(), 255) << part;
-        EXPECT_FLOAT_EQ(pWindow->getPart(part)->getScale(), 1.0F) << part;
+    for (const bool withAction : {true, false}) {
+        SCOPED_TRACE(withAction);
+        if (!withAction) {
+            gui::ActionFactory::terminate();
+        }
+        std::shared_ptr<Window> pWindow;
+        gui::WindowManager::createWindow<Window>(
+            [&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; }, kRect);
+        settle();
+        ASSERT_TRUE(pWindow);
+        EXPECT_EQ(pWindow->getPart("tabWeapon")->getOpacity(), 0);
+        harness().runFor(1.0);
+        for (const char* part : {"imageTitle", "tabWeapon", "tabProtector", "tabAuxiliary"}) {
+            EXPECT_EQ(pWindow->getPart(part)->getOpacity(), 255) << part;
+            EXPECT_FLOAT_EQ(pWindow->getPart(part)->getScale(), 1.0F) << part;
+        }
+        gui::WindowManager::terminateAllWindowSync();
+        settle();
     }
+    gui::ActionFactory::initialize();
 }
 
 class FusionGrowBaseSelectLayoutTest : public FusionGrowBaseSelectTest,
