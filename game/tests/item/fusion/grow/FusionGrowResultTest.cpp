@@ -11,6 +11,8 @@
 #include "system/input/KeypadEventDispatcher.h"
 #include "tutorial/TutorialManager.h"
 
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -317,6 +319,35 @@ TEST_F(FusionGrowResultTest, TheGrowHintShowsAtTheGaugesEndBetweenItsTwoFlags)
     }
     jqv::TutorialManager::terminate();
     jqv::TutorialManager::setPartsFactory(nullptr);
+}
+
+// The finished presentation on the software device: the gauge, the status row and three skills.
+class FusionGrowResultGoldenTest : public FusionGrowResultTest {
+protected:
+    // The fixture layout moved so that its panel, centred on the left edge of "groupRoot", is on
+    // the screen.
+    static std::string onScreen(std::string layout)
+    {
+        const std::string root = "name = \"root\"";
+        return layout.replace(layout.find(root), root.size(),
+                              root + ", anchor = {0, 0}, position = {630, 0}");
+    }
+};
+
+TEST_F(FusionGrowResultGoldenTest, TheEndStageIsDrawn)
+{
+    expTable({100, 300, 600, 1000});
+    startFusion({{"gui/fusion/grow/guiFusionGrowResult.lua", onScreen(fusiontest::growResult())}});
+    const std::shared_ptr<FusionGrowResult> pWindow =
+        open(grown(100, {{1, 3}, {2, 5}, {3, 1}}), grown(126, {{1, 4}, {2, 6}, {3, 2}}));
+    ASSERT_TRUE(pWindow);
+    runToFinish(*pWindow);
+    ASSERT_TRUE(finished(*pWindow));
+    // Only the finished frames are drawn in pixels.
+    harness().usePixels();
+    harness().step(30);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               std::string(VARDEL_GOLDEN_DIR) + "/grow_result_end.png"));
 }
 
 } // namespace
