@@ -115,7 +115,6 @@
 #include "startup/EntranceHandOverBoards.h"
 #include "startup/EntranceTipsReceiver.h"
 #include "startup/EquipmentFavoriteList.h"
-#include "startup/EquipmentFeatureWindows.h"
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/EquipmentListGarageMenu.h"
@@ -123,6 +122,7 @@
 #include "startup/EquippedItemStatus.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/FieldQuestNavigation.h"
+#include "startup/FusionFeatureWindows.h"
 #include "startup/GameCommandLine.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -405,7 +405,7 @@ void initializeHud()
     EventRandom::seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                      std::chrono::system_clock::now().time_since_epoch())
                                                      .count()));
-    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<EquipmentFeatureWindows>());
+    FeaturePorts::install<FeatureWindowsPort>(std::make_unique<FusionFeatureWindows>());
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());

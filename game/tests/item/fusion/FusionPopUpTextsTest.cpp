@@ -21,7 +21,9 @@ class FusionPopUpTextsTest : public FusionFixture {
 protected:
     void SetUp() override
     {
+        addNoticeFiles();
         startFusion();
+        startNotices();
         own({fusiontest::ownedItem(2, 901, 3), fusiontest::ownedItem(3, 901, 4),
              fusiontest::ownedItem(4, 901, 5), fusiontest::ownedItem(5, 903, 2),
              fusiontest::ownedItem(6, 903, 5)});
@@ -63,6 +65,7 @@ TEST_F(FusionPopUpTextsTest, TheErrorTextIsTheSubjectTheDetailAndTheEnding)
     EXPECT_EQ(window.getText(1, 1), "S-typekind D-invalid [fin]");
     jqv::FusionResultErrorWindow::open(GmClProto::fusion_result_subject(13),
                                        GmClProto::fusion_result_detail(6));
+    EXPECT_EQ(popUpTexts(), (std::vector<std::string>{"S-poro D-not_rady [fin]"}));
 }
 
 // A panel's target decides what its answers do.

@@ -29,6 +29,7 @@ constexpr const char* kTexts = R"({
         "core": {"unknown_text": "Unknown core", "empty_text": "No core"},
         "empty_text": "none",
         "equipment_detail_protect_error": "Protect failed",
+        "option_lot_error": "No option drawn: %d",
         "cannot_deposit_garage_reason": {
             "equiped": "It is equipped", "protected": "It is protected",
             "same_item_full": "Too many of it", "unique_item_full": "Garage is full"

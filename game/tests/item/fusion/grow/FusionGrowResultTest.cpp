@@ -1,5 +1,6 @@
 #include "../FusionFixture.h"
 
+#include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/WindowManager.h"
@@ -8,10 +9,14 @@
 #include "item/fusion/grow/FusionGrowResultSkillFrame.h"
 #include "item/fusion/option/FusionGrowOptionResult.h"
 #include "system/input/KeypadEventDispatcher.h"
+#include "tutorial/TutorialManager.h"
+
+#include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -271,6 +276,78 @@ TEST_F(FusionGrowResultTest, ALayoutWithoutAPartMakesNoWindowAndWithoutAGaugeThe
     EXPECT_FALSE(pWindow->getExpGauge());
     EXPECT_EQ(runToFinish(*pWindow), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(finished(*pWindow));
+}
+
+class HintRecorder : public jqv::TutorialPlayer {
+public:
+    explicit HintRecorder(std::vector<int>& steps) : m_steps(steps) {}
+    void startStep(int step, engine::Node* /*target*/) override { m_steps.push_back(step); }
+
+private:
+    std::vector<int>& m_steps;
+};
+
+TEST_F(FusionGrowResultTest, TheGrowHintShowsAtTheGaugesEndBetweenItsTwoFlags)
+{
+    startFusion();
+    std::vector<int> hints;
+    jqv::TutorialManager::setPartsFactory([&hints] {
+        jqv::TutorialManager::Parts parts;
+        parts.players[jqv::TutorialManager::kFusion] = std::make_unique<HintRecorder>(hints);
+        return parts;
+    });
+    ASSERT_TRUE(jqv::TutorialManager::initialize());
+    struct Case {
+        std::set<int> flags;
+        std::vector<int> hints;
+    };
+    const Case cases[] = {{{}, {}}, {{64}, {jqv::TutorialManager::kFusionGrow}}, {{64, 65}, {}}, {{65}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags.size());
+        jqv::OwnManager::initialize();
+        for (const int flag : c.flags) {
+            jqv::OwnManager::getInstance()->locallyOnFlag(static_cast<jqv::e_EventFlagsType>(flag));
+        }
+        hints.clear();
+        const std::shared_ptr<FusionGrowResult> pWindow = open(grown(100, {{1, 3}}), grown(126, {{1, 3}}));
+        ASSERT_TRUE(pWindow);
+        runToFinish(*pWindow);
+        EXPECT_EQ(hints, c.hints);
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        settle();
+        jqv::OwnManager::terminate();
+    }
+    jqv::TutorialManager::terminate();
+    jqv::TutorialManager::setPartsFactory(nullptr);
+}
+
+// The finished presentation on the software device: the gauge, the status row and three skills.
+class FusionGrowResultGoldenTest : public FusionGrowResultTest {
+protected:
+    // The fixture layout moved so that its panel, centred on the left edge of "groupRoot", is on
+    // the screen.
+    static std::string onScreen(std::string layout)
+    {
+        const std::string root = "name = \"root\"";
+        return layout.replace(layout.find(root), root.size(),
+                              root + ", anchor = {0, 0}, position = {630, 0}");
+    }
+};
+
+TEST_F(FusionGrowResultGoldenTest, TheEndStageIsDrawn)
+{
+    expTable({100, 300, 600, 1000});
+    startFusion({{"gui/fusion/grow/guiFusionGrowResult.lua", onScreen(fusiontest::growResult())}});
+    const std::shared_ptr<FusionGrowResult> pWindow =
+        open(grown(100, {{1, 3}, {2, 5}, {3, 1}}), grown(126, {{1, 4}, {2, 6}, {3, 2}}));
+    ASSERT_TRUE(pWindow);
+    runToFinish(*pWindow);
+    ASSERT_TRUE(finished(*pWindow));
+    // Only the finished frames are drawn in pixels.
+    harness().usePixels();
+    harness().step(30);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               std::string(VARDEL_GOLDEN_DIR) + "/grow_result_end.png"));
 }
 
 } // namespace

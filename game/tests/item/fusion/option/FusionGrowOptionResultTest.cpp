@@ -6,9 +6,12 @@
 #include "item/fusion/option/FusionGrowOptionResult.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -164,6 +167,28 @@ TEST_F(FusionGrowOptionResultTest, ALayoutWithoutAPartMakesNoWindow)
             {{FusionGrowOptionResult::kLayoutFile, fusiontest::optionResult(fusiontest::Layout(part))}});
         EXPECT_FALSE(open(optioned("", {}), optioned("Keen", {}))) << part;
     }
+}
+
+// The fixture layout moved so that its panel, centred on the lower left corner of "groupRoot", is
+// on the screen.
+std::string onScreen(std::string layout)
+{
+    const std::string root = "name = \"root\"";
+    return layout.replace(layout.find(root), root.size(), root + ", anchor = {0, 0}, position = {630, 640}");
+}
+
+TEST_F(FusionGrowOptionResultTest, TheFinishedStageIsDrawn)
+{
+    startFusion({{"gui/fusion/grow/guiFusionGrowOptionResult.lua", onScreen(fusiontest::optionResult())}});
+    const auto pWindow = open(withAttack("", {}, 0), withAttack("Keen", {"Fire Edge", "Sharp"}, 26));
+    ASSERT_TRUE(pWindow);
+    runToFinish(*pWindow);
+    ASSERT_TRUE(pWindow->isState(FusionGrowOptionResult::kStateFinished));
+    // Only the finished frames are drawn in pixels.
+    harness().usePixels();
+    harness().step(30);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), std::string(VARDEL_GOLDEN_DIR) +
+                                                                        "/option_result_finished.png"));
 }
 
 } // namespace

@@ -142,6 +142,29 @@ TEST_F(FusionOptionAttachWindowOperatorTest, AnOkAnswerOpensTheWindowAndEndsAtIt
     EXPECT_EQ(m_calls, (std::vector<std::string>{"response 0", "end"}));
 }
 
+TEST_F(FusionOptionAttachWindowOperatorTest, AFailedDrawShowsItsCodeBetweenTheResponseAndTheEnd)
+{
+    addNoticeFiles();
+    startFusion();
+    startNotices();
+    login();
+    std::vector<std::vector<std::string>> shownAt;
+    ASSERT_TRUE(jqv::FeaturePorts::get<jqv::EquipmentDetailFusionPort>().requestOptionAttach(
+        item(false), [&](jqv::LotCore_Response* /*pResponse*/) { shownAt.push_back(popUpTexts()); },
+        [&] { shownAt.push_back(popUpTexts()); }, false));
+    answer(sentRequestId(), 3);
+    EXPECT_EQ(shownAt, (std::vector<std::vector<std::string>>{{}, {"No option drawn: 3"}}));
+
+    // The expiry shows the service's absence, 5, and calls no response callback.
+    jqv::NotifyWindow::clearSelectLayerWindow(jqv::NotifyWindow::kNotifyWindowType_Normal);
+    shownAt.clear();
+    ASSERT_TRUE(jqv::FeaturePorts::get<jqv::EquipmentDetailFusionPort>().requestOptionAttach(
+        item(false), [&](jqv::LotCore_Response* /*pResponse*/) { shownAt.push_back({"response"}); },
+        [&] { shownAt.push_back(popUpTexts()); }, false));
+    harness().step(16 * 60);
+    EXPECT_EQ(shownAt, (std::vector<std::vector<std::string>>{{"No option drawn: 5"}}));
+}
+
 TEST_F(FusionOptionAttachWindowOperatorTest, WithoutAnAnswerTheDrawEndsAsFailedAfterFifteenSeconds)
 {
     startFusion();

@@ -1,0 +1,263 @@
+// The grow result and the option result presenting for 600 frames after their opening, against a
+// frame with one empty scheduled callback, drawn and with the window stack hidden (logic only).
+// Every case counts the heap allocations of its frames.
+#include "game/tests/item/equipment/detail/DetailLayouts.h"
+#include "game/tests/item/fusion/FusionLayouts.h"
+#include "game/tests/resource/ResourceFixtures.h"
+
+#include "gui/Gui.h"
+#include "gui/WindowFactory.h"
+#include "gui/WindowManager.h"
+#include "gui/lua/GuiLuaSupport.h"
+#include "item/ItemOne.h"
+#include "item/ItemSrcOne.h"
+#include "item/fusion/FusionItemOne.h"
+#include "item/fusion/grow/FusionGrowResult.h"
+#include "item/fusion/option/FusionGrowOptionResult.h"
+#include "resource/ResourceManager.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/localize/LocalizeText.h"
+#include "system/object/CCMakeShared.h"
+#include "system/utility/ReleaseObjectPool.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/loop/Director.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
+#include "testing/files/TemporaryDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<long> s_allocations{0};
+
+} // namespace
+
+// Counts every allocation of the program; the benchmarks read the count around their frames. The
+// sanitizers keep their own allocator, so their builds count nothing.
+#if !defined(__SANITIZE_ADDRESS__)
+void* operator new(std::size_t size)
+{
+    s_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* pMemory = std::malloc(size == 0 ? 1 : size)) {
+        return pMemory;
+    }
+    throw std::bad_alloc();
+}
+
+// The replaced new takes its memory from malloc, so free is the matching release; GCC cannot see
+// that across the replacement.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete(void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+constexpr int kFrames = 600;
+
+enum class Screen { None, GrowResult, OptionResult };
+// Drawn on the recording device, or with the window stack hidden so that only the logic runs.
+enum class Draw { On, Off };
+
+class Empty : public engine::Ref {
+public:
+    static Empty* create() { return engine::finishCreate(new Empty(), true); }
+    void update(float) {}
+};
+
+// The grown item: attack up by 26 and three skills a level up.
+jqv::FusionItemOne grown(int attack, int level)
+{
+    jqv::ItemOne item(std::make_shared<jqv::ItemSrcOne>());
+    item.status.attack = attack;
+    for (int id = 1; id <= 3; ++id) {
+        jqv::SkillOne skill;
+        skill.name = "Skill " + std::to_string(id);
+        skill.skillID = jqv::MultiID(static_cast<std::uint32_t>(id));
+        skill.level = level;
+        item.skills.push_back(skill);
+    }
+    return jqv::FusionItemOne(item);
+}
+
+// An item with the first option and two skill lines, or without an option.
+jqv::FusionItemOne optioned(bool withOption)
+{
+    jqv::ItemOne item(std::make_shared<jqv::ItemSrcOne>());
+    item.status.attack = 100;
+    if (withOption) {
+        jqv::CoreDetail core;
+        core.name = "Keen";
+        item.coreDetails.push_back(core);
+        for (const char* line : {"Fire Edge", "Sharp"}) {
+            jqv::CoreSkill skill;
+            skill.name = line;
+            item.coreInfo.skills.push_back(skill);
+        }
+        item.coreInfo.status.attack = 26;
+    }
+    return jqv::FusionItemOne(item);
+}
+
+// The GUI toolkit over the fusion fixture layouts, with the window stack on the scene.
+class ResultStage {
+public:
+    ResultStage()
+    {
+        const std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
+        const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
+        resourcetest::StorageContents package;
+        for (const std::string& path : detailtest::codePictures()) {
+            package.file(path, std::string(png.begin(), png.end()));
+        }
+        package.file(detailtest::kPicture, std::string(png.begin(), png.end()))
+            .file("gui/fusion/grow/gousei04_popup_skill.png", std::string(png.begin(), png.end()))
+            .file("gui/Equipment/equipment_icon.lua", detailtest::iconLayout())
+            .file("gui/fusion/guiFusionStatusView.lua", fusiontest::statusView())
+            .file("gui/fusion/grow/guiFusionGrowResultExpGauge.lua", fusiontest::resultGauge())
+            .file("gui/fusion/grow/guiFusionGrowResultSkillFrame.lua", fusiontest::resultSkillFrame())
+            .file("gui/fusion/grow/guiFusionGrowResult.lua", fusiontest::growResult())
+            .file("gui/fusion/grow/guiFusionGrowOptionFrameOne.lua", fusiontest::optionFrameOne())
+            .file("gui/fusion/grow/guiFusionGrowOptionFrame.lua", fusiontest::optionFrame())
+            .file("gui/fusion/grow/guiFusionGrowOptionResult.lua", fusiontest::optionResult())
+            .file("json_resource/fusion_texts.json", fusiontest::kTexts);
+        package.writeTo(m_package, "", "");
+        engine::FileUtils::getInstance().setPackageRoot(m_package.path());
+        jqv::ResourceManager::initialize();
+        jqv::KeypadEventDispatcher::initialize();
+        jqv::gui::initialize();
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        jqv::LocalizeText::initialize({"./json_resource/fusion_texts.json"});
+        m_pRoot = jqv::cc_make_shared(jqv::gui::Component::create());
+        m_harness.scene().addChild(m_pRoot.get());
+        jqv::gui::WindowManager::linkToRender(m_pRoot);
+    }
+
+    ~ResultStage()
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::gui::WindowManager::unlinkToRender();
+        m_pRoot->removeFromParent();
+        jqv::LocalizeText::terminate();
+        jqv::gui::WindowFactory::terminate();
+        engine::lua::LuaEngine::destroyInstance();
+        jqv::gui::terminate();
+        jqv::KeypadEventDispatcher::terminate();
+        jqv::ResourceManager::terminate();
+        jqv::utility::ReleaseObjectPool::clear();
+    }
+
+    // Queues the window and runs the frames of its opening; false when it was not made.
+    bool open(Screen screen)
+    {
+        if (screen == Screen::GrowResult) {
+            auto pParam = std::make_shared<jqv::FusionGrowResult::CreateParamNormal>();
+            pParam->rectangle = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
+            pParam->before = grown(100, 3);
+            pParam->after = grown(126, 4);
+            jqv::gui::WindowManager::createWindow<jqv::FusionGrowResult>(
+                nullptr, std::shared_ptr<const jqv::FusionGrowResult::CreateParam>(pParam));
+        } else {
+            jqv::FusionGrowOptionResult::CreateParam param{optioned(false), optioned(true), [] {}, true};
+            jqv::gui::WindowManager::createWindow<jqv::FusionGrowOptionResult>(nullptr, param);
+        }
+        m_harness.step(2);
+        return screen == Screen::GrowResult
+                   ? jqv::gui::WindowManager::searchWindow<jqv::FusionGrowResult>() != nullptr
+                   : jqv::gui::WindowManager::searchWindow<jqv::FusionGrowOptionResult>() != nullptr;
+    }
+
+    engine::testing::Harness& harness() { return m_harness; }
+    void setDrawn(bool drawn) { m_pRoot->setVisible(drawn); }
+
+private:
+    engine::testing::Harness m_harness;
+    testkit::TemporaryDirectory m_package{"bench-fusion-result-package"};
+    std::shared_ptr<jqv::gui::Component> m_pRoot;
+};
+
+// 600 frames of the presentation, from its opening on; the time is per frame.
+void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
+{
+    ResultStage stage;
+    stage.setDrawn(draw == Draw::On);
+    engine::RefPtr<Empty> pEmpty(Empty::create());
+    long allocations = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (screen == Screen::None) {
+            engine::Director::getInstance().getScheduler().scheduleUpdate(pEmpty.get(), 0, false);
+        } else if (!stage.open(screen)) {
+            state.SkipWithError("the window was not made");
+            return;
+        }
+        state.ResumeTiming();
+        const long before = s_allocations.load(std::memory_order_relaxed);
+        stage.harness().step(kFrames);
+        allocations += s_allocations.load(std::memory_order_relaxed) - before;
+        frames += kFrames;
+        state.PauseTiming();
+        engine::Director::getInstance().getScheduler().unscheduleUpdate(pEmpty.get());
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        stage.harness().step(2);
+        jqv::utility::ReleaseObjectPool::clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(frames);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+}
+
+void BM_ResultFrameEmptyCallback(benchmark::State& state)
+{
+    presentation(state, Screen::None);
+}
+void BM_ResultFrameGrowResult(benchmark::State& state)
+{
+    presentation(state, Screen::GrowResult);
+}
+void BM_ResultFrameOptionResult(benchmark::State& state)
+{
+    presentation(state, Screen::OptionResult);
+}
+
+void BM_ResultFrameGrowResultLogicOnly(benchmark::State& state)
+{
+    presentation(state, Screen::GrowResult, Draw::Off);
+}
+void BM_ResultFrameOptionResultLogicOnly(benchmark::State& state)
+{
+    presentation(state, Screen::OptionResult, Draw::Off);
+}
+
+BENCHMARK(BM_ResultFrameEmptyCallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameGrowResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameOptionResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameGrowResultLogicOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameOptionResultLogicOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+#include "startup/FusionFeatureWindows.h"
+
+#include "gui/WindowManager.h"
+#include "item/fusion/grow/FusionGrowBaseSelect.h"
+
+namespace jqv {
+
+bool FusionFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect,
+                                        engine::Ref* pArgument)
+{
+    if (window == FeatureWindow::FusionGrowBaseSelect) {
+        return gui::WindowManager::createWindow<FusionGrowBaseSelect>(nullptr, rect);
+    }
+    return EquipmentFeatureWindows::createWindow(window, rect, pArgument);
+}
+
+bool FusionFeatureWindows::closeWindow(FeatureWindow window)
+{
+    if (window == FeatureWindow::FusionGrowBaseSelect) {
+        return gui::WindowManager::executeCloseWindow<FusionGrowBaseSelect>();
+    }
+    return EquipmentFeatureWindows::closeWindow(window);
+}
+
+bool FusionFeatureWindows::isStacked(FeatureWindow window) const
+{
+    if (window == FeatureWindow::FusionGrowBaseSelect) {
+        return gui::WindowManager::searchWindow<FusionGrowBaseSelect>() != nullptr;
+    }
+    return EquipmentFeatureWindows::isStacked(window);
+}
+
+} // namespace jqv

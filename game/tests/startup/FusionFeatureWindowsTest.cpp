@@ -1,0 +1,107 @@
+#include "startup/FusionFeatureWindows.h"
+
+#include "../hud/FrontHudFixture.h"
+#include "../item/fusion/FusionFixture.h"
+
+#include "hud/DefaultFrontHUD.h"
+#include "hud/menu/main/SelectorView.h"
+#include "item/fusion/grow/FusionGrowBaseSelect.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fusiontest::Layout;
+using jqv::FeatureWindow;
+using jqv::FusionGrowBaseSelect;
+
+std::string baseSelectLayout()
+{
+    const Layout l;
+    std::vector<std::string> tabs;
+    for (const char* tab : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
+        tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
+    }
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
+        {l.image("imageTitle"), l.group("groupTabs", tabs), l.button("btnSort"), l.button("btnFilter"),
+         l.group("groupSortChange"), l.button("btnViewModeSwitch"), l.image("imageViewMode"),
+         l.button("btnReturn"), l.sized("kGUI_Scroller", "equipment_scroller", 600, 700)}));
+}
+
+// The front HUD over the fusion fixture, with the feature windows of the start-up.
+class FusionFeatureWindowsTest : public fusiontest::FusionFixture {
+protected:
+    FusionFeatureWindowsTest()
+    {
+        numbersheets::addSheets(m_extra);
+        m_extra.file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"));
+        m_extra.file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"));
+        m_extra.file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
+        for (const char* picture :
+             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
+              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
+            m_extra.file(std::string("gui/HUD/") + picture + ".png",
+                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
+        }
+        m_extra.file(FusionGrowBaseSelect::kLayoutFile, baseSelectLayout());
+        startFusion();
+    }
+
+    ~FusionFeatureWindowsTest() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::DefaultFrontHUD::terminate();
+    }
+
+    static std::string hudLayout(const std::string& name)
+    {
+        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();
+    testkit::ScopedPort<jqv::OwnCharacterPort> m_ownPort{std::unique_ptr<jqv::OwnCharacterPort>(m_pOwn)};
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::FusionFeatureWindows>()};
+};
+
+TEST_F(FusionFeatureWindowsTest, TheFusionButtonOpensTheGrowBaseSelectWithoutTheFusionMenusFlag)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    m_pRoot->addChildComponent(pHud);
+    settle();
+    const engine::Rect target = pHud->getTargetRect();
+
+    m_pOwn->flags = {30};
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    EXPECT_FALSE(stacked<FusionGrowBaseSelect>()) << "the flag asks for the fusion menu";
+
+    m_pOwn->flags.clear();
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = stacked<FusionGrowBaseSelect>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->getLayoutRect(), target);
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::FusionGrowBaseSelect));
+    // A second tap finds it stacked and makes no other.
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    EXPECT_EQ(stacked<FusionGrowBaseSelect>(), pWindow);
+
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionGrowBaseSelect));
+    settle(3);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionGrowBaseSelect));
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::SelectEquipment)) << "the others keep their openers";
+}
+
+} // namespace
