@@ -39,6 +39,7 @@
 #include "item/fusion/FusionResultErrorWindow.h"
 #include "item/fusion/FusionRules.h"
 #include "item/fusion/grow/FusionGrowBaseItem.h"
+#include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/fusion/grow/FusionGrowConfirm.h"
 #include "item/fusion/grow/FusionGrowMaterialRules.h"
 #include "item/fusion/grow/FusionGrowResult.h"
@@ -777,6 +778,8 @@ void FusionGrowMaterialSelect::onTouchReturn(gui::Component* /*pSender*/, gui::E
     gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(this));
     if (!isBaseSelectOpen()) {
         gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
+    } else if (const auto pBaseSelect = gui::WindowManager::searchWindow<FusionGrowBaseSelect>()) {
+        pBaseSelect->refresh();
     }
 }
 
