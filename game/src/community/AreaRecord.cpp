@@ -1,5 +1,6 @@
 #include "community/AreaRecord.h"
 
+#include "community/CommunityFaceIcon.h"
 #include "community/CommunityRowAction.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -77,15 +78,7 @@ bool AreaRecord::setupStatus()
 
 void AreaRecord::setupFaceIcon()
 {
-    const ShapeInfo& shape = m_pInfo->getShapeInfo();
-    if (!m_pFaceIcon) {
-        m_pFaceIcon = gui::FaceIcon::create(shape, kFaceIconSize, 0);
-        if (m_pFaceIcon) {
-            m_pGroupIcon->addChildComponent(m_pFaceIcon);
-        }
-        return;
-    }
-    m_pFaceIcon->setShapeInfo(shape);
+    community_face::show(m_pFaceIcon, *m_pGroupIcon, m_pInfo->getShapeInfo(), kFaceIconSize);
 }
 
 void AreaRecord::setRecordAction(float delay)

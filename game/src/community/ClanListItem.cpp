@@ -1,5 +1,6 @@
 #include "community/ClanListItem.h"
 
+#include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
 #include "gui/Button.h"
 #include "gui/EventHandlerMacros.h"
@@ -104,15 +105,8 @@ void ClanListItem::setupRank()
 
 void ClanListItem::setupFaceIcon()
 {
-    const ShapeInfo& shape = m_pRow->getCommunityInfo().getShapeInfo();
-    if (!m_pFaceIcon) {
-        m_pFaceIcon = gui::FaceIcon::create(shape, kFaceIconSize, 0);
-        if (m_pFaceIcon) {
-            m_pGroupIcon->addChildComponent(m_pFaceIcon);
-        }
-        return;
-    }
-    m_pFaceIcon->setShapeInfo(shape);
+    community_face::show(m_pFaceIcon, *m_pGroupIcon, m_pRow->getCommunityInfo().getShapeInfo(),
+                         kFaceIconSize);
 }
 
 void ClanListItem::onEventBtn(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)

@@ -6,6 +6,7 @@
 #include "chat/ChatSystem.h"
 #include "chat/chatwindow/ChatWindow.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
+#include "community/CommunityFaceIcon.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/CommunityLimits.h"
 #include "community/model/CommunityNumbers.h"
@@ -450,14 +451,7 @@ void CommunityJoin::setupFavoriteMark()
 
 void CommunityJoin::setupFaceIcon()
 {
-    if (!m_pFaceIcon) {
-        m_pFaceIcon = gui::FaceIcon::create(m_charInfo.m_bodyInfo.m_shapeInfo, kFaceIconSize, 0);
-        if (m_pFaceIcon) {
-            m_pGroupIcon->addChildComponent(m_pFaceIcon);
-        }
-        return;
-    }
-    m_pFaceIcon->setShapeInfo(m_charInfo.m_bodyInfo.m_shapeInfo);
+    community_face::show(m_pFaceIcon, *m_pGroupIcon, m_charInfo.m_bodyInfo.m_shapeInfo, kFaceIconSize);
 }
 
 void CommunityJoin::setupComment()

@@ -1,5 +1,6 @@
 #include "community/FriendListItem.h"
 
+#include "community/CommunityFaceIcon.h"
 #include "community/CommunityRanks.h"
 #include "community/CommunityRowAction.h"
 #include "community/model/CommunityUtility.h"
@@ -179,15 +180,8 @@ void FriendListItem::setupQuestName()
 
 void FriendListItem::setupFaceIcon()
 {
-    const ShapeInfo& shape = m_pInfoOne->getCommunityInfo().getShapeInfo();
-    if (!m_pFaceIcon) {
-        m_pFaceIcon = gui::FaceIcon::create(shape, kFaceIconSize, 0);
-        if (m_pFaceIcon) {
-            m_pGroupIcon->addChildComponent(m_pFaceIcon);
-        }
-        return;
-    }
-    m_pFaceIcon->setShapeInfo(shape);
+    community_face::show(m_pFaceIcon, *m_pGroupIcon, m_pInfoOne->getCommunityInfo().getShapeInfo(),
+                         kFaceIconSize);
 }
 
 void FriendListItem::setRecordAction(float delay)

@@ -1,5 +1,6 @@
 #include "community/PartyRecord.h"
 
+#include "community/CommunityFaceIcon.h"
 #include "community/CommunityRowAction.h"
 #include "community/model/CommunityUtility.h"
 #include "gui/Button.h"
@@ -90,15 +91,8 @@ bool PartyRecord::setupStatus()
 
 void PartyRecord::setupFaceIcon()
 {
-    const ShapeInfo& shape = m_pBody->getCommunityInfo().getShapeInfo();
-    if (!m_pFaceIcon) {
-        m_pFaceIcon = gui::FaceIcon::create(shape, kFaceIconSize, 0);
-        if (m_pFaceIcon) {
-            m_pGroupIcon->addChildComponent(m_pFaceIcon);
-        }
-        return;
-    }
-    m_pFaceIcon->setShapeInfo(shape);
+    community_face::show(m_pFaceIcon, *m_pGroupIcon, m_pBody->getCommunityInfo().getShapeInfo(),
+                         kFaceIconSize);
 }
 
 void PartyRecord::setRecordAction(float delay)

@@ -480,10 +480,7 @@ void ItemListWindow::onSelectDropDownListFilter(const std::string& /*text*/,
                                                 ItemFilterInfoTable::FilterType type,
                                                 item::category::ID category)
 {
-    m_setting->getFilterType() = type;
-    if (type == ItemFilterInfoTable::kItemCategory) {
-        m_setting->getItemCategoryId() = category;
-    }
+    m_setting->chooseFilter(type, category);
     refresh();
 }
 

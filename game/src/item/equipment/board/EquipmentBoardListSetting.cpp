@@ -275,6 +275,14 @@ void EquipmentBoardListSetting::sortChange(bool greater)
     type = greater ? (type | 1) : (type & ~1);
 }
 
+void EquipmentBoardListSetting::chooseFilter(FilterType type, item::category::ID category)
+{
+    getFilterType() = type;
+    if (type == ItemFilterInfoTable::kItemCategory) {
+        getItemCategoryId() = category;
+    }
+}
+
 const EquipmentBoardListSetting::ItemRecordModeInfo& EquipmentBoardListSetting::viewModeSwitch()
 {
     m_viewModeQueue.push_back(m_viewModeQueue.front());

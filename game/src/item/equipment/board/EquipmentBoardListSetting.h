@@ -67,6 +67,8 @@ public:
     const FilterList& getFilterTable() const;
     static const std::vector<SortType>& getSortTable();
     void sortChange(bool greater);
+    // A choice of the filter menu: its type, and with a category filter the category too.
+    void chooseFilter(FilterType type, item::category::ID category);
 
     const ItemRecordModeInfo& getVecMode() const { return m_viewModeQueue.front(); }
     const ItemRecordModeInfo& viewModeSwitch();

@@ -514,10 +514,7 @@ void ChangeEquipment::onSelectDropDownListSort(const std::string& text)
 void ChangeEquipment::onSelectDropDownListFilter(const std::string& /*text*/,
                                                  ItemFilterInfoTable::FilterType type, item::category::ID id)
 {
-    m_setting->getFilterType() = type;
-    if (type == ItemFilterInfoTable::kItemCategory) {
-        m_setting->getItemCategoryId() = id;
-    }
+    m_setting->chooseFilter(type, id);
     refresh(0.0F);
 }
 

@@ -796,10 +796,7 @@ void ListEquipment::callbackBtnFilter(gui::Component* /*pSender*/, gui::EventArg
         [pAlive](const std::string& /*text*/, ItemFilterInfoTable::FilterType type, item::category::ID id) {
             if (const auto pWindow = pAlive.lock()) {
                 ListEquipment& window = **pWindow;
-                window.m_setting->getFilterType() = type;
-                if (type == ItemFilterInfoTable::kItemCategory) {
-                    window.m_setting->getItemCategoryId() = id;
-                }
+                window.m_setting->chooseFilter(type, id);
                 window.setupItemList(false);
             }
         });

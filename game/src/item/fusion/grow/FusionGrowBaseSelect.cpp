@@ -561,10 +561,7 @@ void FusionGrowBaseSelect::onSelectDropDownListFilter(const std::string& /*name*
                                                       ItemFilterInfoTable::FilterType type,
                                                       item::category::ID id)
 {
-    m_setting->getFilterType() = type;
-    if (type == ItemFilterInfoTable::kItemCategory) {
-        m_setting->getItemCategoryId() = id;
-    }
+    m_setting->chooseFilter(type, id);
     setupItemList(0);
 }
 

@@ -676,10 +676,7 @@ void FusionGrowMaterialSelect::onSelectDropDownListFilter(const std::string& /*n
                                                           ItemFilterInfoTable::FilterType type,
                                                           item::category::ID category)
 {
-    m_pSetting->getFilterType() = type;
-    if (type == ItemFilterInfoTable::kItemCategory) {
-        m_pSetting->getItemCategoryId() = category;
-    }
+    m_pSetting->chooseFilter(type, category);
     clearSelectionAndRebuild();
 }
 
