@@ -2,6 +2,7 @@
 
 #include "../hud/FrontHudFixture.h"
 #include "../item/fusion/FusionFixture.h"
+#include "../item/fusion/grow/BaseSelectLayout.h"
 
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
@@ -16,23 +17,8 @@
 
 namespace {
 
-using fusiontest::Layout;
 using jqv::FeatureWindow;
 using jqv::FusionGrowBaseSelect;
-
-std::string baseSelectLayout()
-{
-    const Layout l;
-    std::vector<std::string> tabs;
-    for (const char* tab : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
-        tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
-    }
-    return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-        {l.image("imageTitle"), l.group("groupTabs", tabs), l.button("btnSort"), l.button("btnFilter"),
-         l.group("groupSortChange"), l.button("btnViewModeSwitch"), l.image("imageViewMode"),
-         l.button("btnReturn"), l.sized("kGUI_Scroller", "equipment_scroller", 600, 700)}));
-}
 
 // The front HUD over the fusion fixture, with the feature windows of the start-up.
 class FusionFeatureWindowsTest : public fusiontest::FusionFixture {
@@ -49,7 +35,7 @@ protected:
             m_extra.file(std::string("gui/HUD/") + picture + ".png",
                          png(20, 20, engine::Color4B(90, 90, 90, 255)));
         }
-        m_extra.file(FusionGrowBaseSelect::kLayoutFile, baseSelectLayout());
+        m_extra.file(FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         startFusion();
     }
 

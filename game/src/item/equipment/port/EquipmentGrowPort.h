@@ -11,8 +11,8 @@ namespace jqv {
 
 class WorkingItemInventory;
 
-// The grow fusion's material selection, opened for an item from the equipment screens and from the
-// grow base select, and closed with the base select. Until it is wired nothing opens.
+// The grow fusion's material selection, opened for an item from the equipment screens. Until it is
+// wired nothing opens.
 class EquipmentGrowPort {
 public:
     static constexpr const char* kName = "EquipmentGrowPort";
@@ -24,8 +24,6 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    // Queues the closing of the open material select; nothing when none is open.
-    virtual void closeGrowMaterialSelect() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

@@ -30,9 +30,9 @@
 #include "item/category/Filter.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "item/equipment/port/EquipmentGrowPort.h"
 #include "item/fusion/FusionRules.h"
 #include "item/fusion/grow/FusionGrowConfirm.h"
+#include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/fusion/grow/FusionGrowResult.h"
 #include "item/gui/EquipmentListMenus.h"
 #include "item/gui/ItemPopUp.h"
@@ -312,7 +312,7 @@ void FusionGrowBaseSelect::onExit()
     }
     gui::WindowManager::executeCloseWindow<EquipmentDetailWindow>();
     gui::WindowManager::executeCloseWindow<FusionGrowConfirm>();
-    FeaturePorts::get<EquipmentGrowPort>().closeGrowMaterialSelect();
+    gui::WindowManager::executeCloseWindow<FusionGrowMaterialSelect>();
     gui::WindowManager::executeCloseWindow<FusionGrowResult>();
     MenuContentWindow::onExit();
 }
@@ -580,7 +580,7 @@ void FusionGrowBaseSelect::onTouchSortChange(gui::Component* /*pSender*/, gui::E
 
 void FusionGrowBaseSelect::openMaterialSelect(const engine::Rect& rect, uidItemUID uid) const
 {
-    FeaturePorts::get<EquipmentGrowPort>().openGrowMaterialSelect(rect, uid, m_inventory);
+    FusionGrowMaterialSelect::createOrOpen(rect, uid, m_inventory);
 }
 
 void FusionGrowBaseSelect::onSelectBoardOne(engine::Ref* pObject)

@@ -19,7 +19,6 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "hud/port/FeatureWindowsPort.h"
 #include "hud/port/HomePagePort.h"
 #include "item/FilterBase.h"
 #include "item/FilterItemState.h"
@@ -127,14 +126,9 @@ GmClProto::item_list toItemList(const std::vector<uidItemUID>& uids)
     return list;
 }
 
-FeatureWindowsPort& featureWindows()
+std::shared_ptr<FusionGrowBaseSelect> openBaseSelect()
 {
-    return FeaturePorts::get<FeatureWindowsPort>();
-}
-
-bool isBaseSelectOpen()
-{
-    return featureWindows().isStacked(FeatureWindow::FusionGrowBaseSelect);
+    return gui::WindowManager::searchWindow<FusionGrowBaseSelect>();
 }
 
 template <class Answer> const Answer* answerOf(NetworkObject* pObject)
@@ -773,10 +767,10 @@ void FusionGrowMaterialSelect::onTouchReturn(gui::Component* /*pSender*/, gui::E
     m_selection.clear();
     componentEnable(false);
     gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(this));
-    if (!isBaseSelectOpen()) {
-        gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
-    } else if (const auto pBaseSelect = gui::WindowManager::searchWindow<FusionGrowBaseSelect>()) {
+    if (const std::shared_ptr<FusionGrowBaseSelect> pBaseSelect = openBaseSelect()) {
         pBaseSelect->refresh();
+    } else {
+        gui::WindowManager::closeWindow(cc_make_shared<gui::Window>(this));
     }
 }
 
@@ -792,11 +786,11 @@ void FusionGrowMaterialSelect::onKeypadClicked(KeypadEventDispatcher::EventInfo*
 
 void FusionGrowMaterialSelect::onTouchBaseSelect(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    if (isBaseSelectOpen()) {
+    if (openBaseSelect()) {
         onTouchReturn(nullptr, nullptr);
         return;
     }
-    featureWindows().createWindow(FeatureWindow::FusionGrowBaseSelect, getLayoutRect(), nullptr);
+    gui::WindowManager::createWindow<FusionGrowBaseSelect>(nullptr, getLayoutRect());
 }
 
 void FusionGrowMaterialSelect::onEnter()
@@ -906,7 +900,7 @@ void FusionGrowMaterialSelect::unlisten()
 void FusionGrowMaterialSelect::onClose()
 {
     MenuContentWindow::onClose();
-    if (isBaseSelectOpen()) {
+    if (openBaseSelect()) {
         return;
     }
     if (m_step == Step::Protecting || sendItemMultipleProtect()) {

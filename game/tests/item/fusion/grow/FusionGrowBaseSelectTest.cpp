@@ -3,6 +3,8 @@
 #include "../../ImaginaryFixture.h"
 #include "../../ItemProcedures.h"
 #include "../FusionFixture.h"
+#include "BaseSelectLayout.h"
+#include "GrowMaterialLayout.h"
 
 #include "character/OwnManager.h"
 #include "gui/ActionFactory.h"
@@ -19,8 +21,8 @@
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
-#include "item/equipment/port/EquipmentGrowPort.h"
 #include "item/fusion/FusionRules.h"
+#include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/gui/ItemPopUp.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
@@ -73,30 +75,6 @@ std::vector<std::string> requiredParts()
             "btnFilter", "imageViewMode", "btnViewModeSwitch", "imageTitle",   "groupSortChange"};
 }
 
-// A button whose normal label shows the menu's choice.
-std::string labelled(const Layout& l, const std::string& name)
-{
-    return l.button(name, ", normalLabel = { guiType = gui.kGUI_LabelTTF, name = \"" + name +
-                              "Label\", text = \"\", fontName = \"Arial\", fontSize = 20 }");
-}
-
-std::string baseSelectLayout(const Layout& l = Layout())
-{
-    std::vector<std::string> tabs;
-    for (const char* tab : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
-        tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
-    }
-    return Layout::script(
-        l.sized("kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-                {l.image("imageTitle"), l.group("groupTabs", tabs, ", groupAlign = 3"),
-                 l.group("groupItemListSetting",
-                         {labelled(l, "btnSort"), labelled(l, "btnFilter"), l.group("groupSortChange"),
-                          l.button("btnViewModeSwitch"), l.image("imageViewMode")},
-                         ", groupAlign = 3"),
-                 l.button("btnReturn"), l.scroll("ListScroll", 600, 700),
-                 l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 500}")}));
-}
-
 struct Owned {
     uidItemUID uid;
     std::uint32_t region = 9;
@@ -106,28 +84,6 @@ struct Owned {
     bool available = true;
     std::uint32_t jobs = 1;
     int level = 12;
-};
-
-// What the base select hands the material select, and how often it closed it.
-struct GrowCall {
-    engine::Rect rect;
-    uidItemUID uid;
-    std::shared_ptr<WorkingItemInventory> inventory;
-};
-
-class GrowRecorder : public EquipmentGrowPort {
-public:
-    GrowRecorder(std::vector<GrowCall>& opened, int& closed) : m_opened(opened), m_closed(closed) {}
-    void openGrowMaterialSelect(const engine::Rect& rect, const uidItemUID& uid,
-                                const std::shared_ptr<WorkingItemInventory>& inventory) override
-    {
-        m_opened.push_back({rect, uid, inventory});
-    }
-    void closeGrowMaterialSelect() override { ++m_closed; }
-
-private:
-    std::vector<GrowCall>& m_opened;
-    int& m_closed;
 };
 
 class HintRecorder : public TutorialPlayer {
@@ -164,9 +120,10 @@ protected:
         LocalStorageUserAccessor::clear();
     }
 
-    void startWindow(const std::string& layout = baseSelectLayout())
+    void startWindow(const std::string& layout = growtest::baseSelectLayout())
     {
         m_extra.file(Window::kLayoutFile, layout);
+        m_extra.file(FusionGrowMaterialSelect::kLayoutFile, growtest::materialSelect());
         m_extra.file("gui/common_base/dropdown/DropDownList.lua",
                      Layout::script(Layout().sized("kGUI_Group", "root", 640, 900)));
         for (const char* mode : {"01", "03", "04", "05"}) {
@@ -269,9 +226,6 @@ protected:
 
     testkit::TemporaryDirectory m_data{"fusion-grow-base"};
     std::vector<int> m_hints;
-    std::vector<GrowCall> m_opened;
-    int m_closed = 0;
-    testkit::ScopedPort<EquipmentGrowPort> m_grow{std::make_unique<GrowRecorder>(m_opened, m_closed)};
 };
 
 // 1-5 one per tab region, 6 not offered for fusion, 7 region 11, 8 no job, 9 equipped (weapon box),
@@ -435,17 +389,18 @@ TEST_F(FusionGrowBaseSelectTest, ATapOpensTheMaterialSelectForTheItemHidesTheLis
             OwnManager::getInstance()->locallyOnFlag(static_cast<e_EventFlagsType>(flag));
         }
         m_hints.clear();
-        m_opened.clear();
         const std::shared_ptr<Window> pWindow = open();
         ASSERT_TRUE(pWindow);
         tabTo(*pWindow, "tabWeapon");
         const uidItemUID chosen = rows(*pWindow)[20];
         pWindow->onSelectBoardOne(cell(*pWindow, chosen).get());
         EXPECT_EQ(pWindow->getChosenUID(), chosen);
-        ASSERT_EQ(m_opened.size(), 1U);
-        EXPECT_EQ(m_opened[0].uid, chosen);
-        EXPECT_EQ(m_opened[0].inventory, pWindow->getInventory());
-        EXPECT_EQ(m_opened[0].rect, item::popup::getTargetRect());
+        settle();
+        const std::shared_ptr<FusionGrowMaterialSelect> pMaterials = stacked<FusionGrowMaterialSelect>();
+        ASSERT_TRUE(pMaterials);
+        EXPECT_EQ(pMaterials->getBaseUID(), chosen);
+        EXPECT_EQ(pMaterials->getInventory(), pWindow->getInventory());
+        EXPECT_EQ(pMaterials->getLayoutRect(), item::popup::getTargetRect());
         EXPECT_FALSE(pWindow->getRoot()->isVisible());
         EXPECT_EQ(m_hints, c.hints);
 
@@ -453,13 +408,12 @@ TEST_F(FusionGrowBaseSelectTest, ATapOpensTheMaterialSelectForTheItemHidesTheLis
         EXPECT_TRUE(pWindow->getRoot()->isVisible());
         ASSERT_TRUE(pWindow->getBoardList()->getTopBoard());
         EXPECT_EQ(pWindow->getBoardList()->getTopBoard()->getItemUID(), chosen);
-        const int closed = m_closed;
         pWindow->onKeypadClicked(nullptr);
         KeypadEventDispatcher::EventInfo back{KeypadEventDispatcher::kKeyBack};
         pWindow->onKeypadClicked(&back);
         settle(3);
         EXPECT_FALSE(stacked<Window>());
-        EXPECT_EQ(m_closed, closed + 1) << "the material select closes with it";
+        EXPECT_FALSE(stacked<FusionGrowMaterialSelect>()) << "the material select closes with it";
         OwnManager::terminate();
         OwnManager::initialize();
     }
@@ -490,13 +444,15 @@ TEST_F(FusionGrowBaseSelectTest, TheDetailWindowsCloseKeepsProtectionOpensAGrowA
     const auto& types = fusion::getSearchBoxTypes();
     pWindow->onCloseDetailWindow(closing(2, EquipmentDetailWindow::kCommand_Cancel, true).get());
     EXPECT_TRUE(pWindow->getInventory()->findItemInfo(types, 2)->isProtected);
-    EXPECT_TRUE(m_opened.empty());
+    EXPECT_FALSE(stacked<FusionGrowMaterialSelect>());
 
     OwnManager::getInstance()->locallyOnFlag(static_cast<e_EventFlagsType>(64));
     pWindow->onCloseDetailWindow(closing(2, EquipmentDetailWindow::kCommand_GrowFusion, true).get());
-    ASSERT_EQ(m_opened.size(), 1U);
-    EXPECT_EQ(m_opened[0].uid, 2U);
-    EXPECT_EQ(m_opened[0].rect, kRect);
+    settle();
+    const std::shared_ptr<FusionGrowMaterialSelect> pMaterials = stacked<FusionGrowMaterialSelect>();
+    ASSERT_TRUE(pMaterials);
+    EXPECT_EQ(pMaterials->getBaseUID(), 2U);
+    EXPECT_EQ(pMaterials->getLayoutRect(), kRect);
     EXPECT_TRUE(pWindow->getRoot()->isVisible());
     EXPECT_TRUE(m_hints.empty());
     EXPECT_EQ(pWindow->getChosenUID(), 0U);
@@ -546,7 +502,7 @@ class FusionGrowBaseSelectLayoutTest : public FusionGrowBaseSelectTest,
 
 TEST_P(FusionGrowBaseSelectLayoutTest, AMissingPartMakesNoWindow)
 {
-    startWindow(baseSelectLayout(Layout(GetParam())));
+    startWindow(growtest::baseSelectLayout(Layout(GetParam())));
     EXPECT_EQ(Window::create(kRect), nullptr);
 }
 
@@ -554,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, FusionGrowBaseSelectLayoutTest, ::testing::V
 
 TEST_F(FusionGrowBaseSelectTest, WithoutTheScrollerTheWindowHasNoList)
 {
-    startWindow(baseSelectLayout(Layout("equipment_scroller")));
+    startWindow(growtest::baseSelectLayout(Layout("equipment_scroller")));
     ownItems({{1}});
     const std::shared_ptr<Window> pWindow = open();
     ASSERT_TRUE(pWindow);

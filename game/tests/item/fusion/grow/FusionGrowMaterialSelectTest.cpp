@@ -1,10 +1,10 @@
+#include "BaseSelectLayout.h"
 #include "GrowMaterialFixture.h"
 #include "game/tests/item/gui/ItemListLayout.h"
 
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Tab.h"
-#include "hud/port/FeatureWindowsPort.h"
 #include "item/ItemSortInfoTable.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
@@ -12,6 +12,7 @@
 #include "item/equipment/port/EquipmentGrowPort.h"
 #include "item/fusion/FusionCost.h"
 #include "item/fusion/grow/FusionGrowBaseItem.h"
+#include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/fusion/grow/FusionGrowMaterialSelectLink.h"
 #include "item/gui/ItemListWindow.h"
@@ -37,26 +38,6 @@ constexpr uidItemUID kEquipped = 22;
 constexpr uidItemUID kOtherArmour = 23;
 constexpr uidItemUID kNoTab = 24;
 constexpr uidItemUID kGreySkillMaterial = 30;
-
-// The base select as the front HUD would report it, with the windows asked for.
-class BaseSelectStub : public jqv::FeatureWindowsPort {
-public:
-    BaseSelectStub(bool& open, std::vector<jqv::FeatureWindow>& created) : m_open(open), m_created(created) {}
-    bool createWindow(jqv::FeatureWindow window, const engine::Rect& /*rect*/,
-                      engine::Ref* /*pArgument*/) override
-    {
-        m_created.push_back(window);
-        return true;
-    }
-    bool isStacked(jqv::FeatureWindow window) const override
-    {
-        return m_open && window == jqv::FeatureWindow::FusionGrowBaseSelect;
-    }
-
-private:
-    bool& m_open;
-    std::vector<jqv::FeatureWindow>& m_created;
-};
 
 class FusionGrowMaterialSelectTest : public growtest::GrowMaterialFixture {
 protected:
@@ -167,11 +148,6 @@ protected:
         pEvent->command = command;
         return pEvent;
     }
-
-    bool m_baseSelectOpen = false;
-    std::vector<jqv::FeatureWindow> m_created;
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{
-        std::make_unique<BaseSelectStub>(m_baseSelectOpen, m_created)};
 };
 
 TEST_F(FusionGrowMaterialSelectTest, CreationNeedsEveryRequiredPartAndAnOwnedBase)
@@ -359,29 +335,44 @@ TEST_F(FusionGrowMaterialSelectTest, TheBestSelectFillsTheFreePlacesThroughTheTa
     EXPECT_EQ(std::count(chosen.begin(), chosen.end(), 12U), 0);
 }
 
-TEST_F(FusionGrowMaterialSelectTest, GoingBackClosesTheWindowUnlessTheBaseSelectIsOpen)
+TEST_F(FusionGrowMaterialSelectTest, GoingBackWithoutTheBaseSelectClosesTheWindow)
 {
     prepare();
     auto pWindow = open();
     ASSERT_TRUE(pWindow);
+    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    pWindow->onKeypadClicked(&back);
+    settle();
+    EXPECT_FALSE(stacked<Window>());
+}
+
+TEST_F(FusionGrowMaterialSelectTest, WithTheBaseSelectOpenGoingBackHidesTheWindowAndRefreshesTheBaseSelect)
+{
+    m_extra.file(jqv::FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+    prepare();
+    auto pWindow = open();
+    ASSERT_TRUE(pWindow);
     pWindow->onTouchBaseSelect(nullptr, nullptr);
-    EXPECT_EQ(m_created, (std::vector<jqv::FeatureWindow>{jqv::FeatureWindow::FusionGrowBaseSelect}));
-    m_baseSelectOpen = true;
+    settle();
+    const std::shared_ptr<jqv::FusionGrowBaseSelect> pBaseSelect = stacked<jqv::FusionGrowBaseSelect>();
+    ASSERT_TRUE(pBaseSelect);
+    EXPECT_EQ(pBaseSelect->getLayoutRect(), pWindow->getLayoutRect());
+    pBaseSelect->getRoot()->setVisible(false);
     tap(*pWindow, 2);
     pWindow->onTouchBaseSelect(nullptr, nullptr);
     settle();
     EXPECT_EQ(stacked<Window>(), pWindow) << "hidden behind the base select";
     EXPECT_FALSE(pWindow->isVisible());
     EXPECT_TRUE(pWindow->getSelection().empty());
+    EXPECT_TRUE(pBaseSelect->getRoot()->isVisible()) << "the base select's list is shown again";
     Window::createOrOpen(engine::Rect(), 3, m_pInventory);
     EXPECT_TRUE(pWindow->isVisible());
     EXPECT_EQ(pWindow->getBaseUID(), 3U);
 
-    m_baseSelectOpen = false;
-    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
-    pWindow->onKeypadClicked(&back);
-    settle();
-    EXPECT_FALSE(stacked<Window>());
+    jqv::gui::WindowManager::executeCloseWindow<jqv::FusionGrowBaseSelect>();
+    settle(3);
+    EXPECT_FALSE(stacked<jqv::FusionGrowBaseSelect>());
+    EXPECT_FALSE(stacked<Window>()) << "the base select takes it along";
 }
 
 TEST_F(FusionGrowMaterialSelectTest, TheItemListsGrowButtonOpensItForTheItem)
