@@ -101,11 +101,11 @@ protected:
         CommunityJoin::s_isViewFullComment = false;
     }
 
-    void startPopup(const std::string& popupLayout = "guiCommunityJoin.lua")
+    void startPopup(const std::string& popupLayout = layout("guiCommunityJoin.lua"))
     {
         const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
         package()
-            .file(CommunityJoin::kLayoutPath, layout(popupLayout))
+            .file(CommunityJoin::kLayoutPath, popupLayout)
             .file("gui/community/detail/frame.png", png(30, 30, white));
         startCommunity();
         m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
@@ -173,7 +173,10 @@ protected:
 
 TEST_F(CommunityJoinTest, ALayoutWithoutACloseButtonOpensNothing)
 {
-    startPopup("guiCommunityJoin_noClose.lua");
+    std::string withoutClose = layout("guiCommunityJoin.lua");
+    const std::string close = "name = \"btnClose\"";
+    withoutClose.replace(withoutClose.find(close), close.size(), "name = \"elsewhere\"");
+    startPopup(withoutClose);
     m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
     EXPECT_EQ(open(kTarget), nullptr);
 }
