@@ -5,6 +5,7 @@
 #include "item/ItemFilterInfoTable.h"
 #include "item/fusion/extend/FusionExtendConfirm.h"
 #include "item/fusion/extend/FusionExtendMaterialSelect.h"
+#include "item/fusion/extend/FusionExtendResult.h"
 
 namespace jqv {
 
@@ -33,6 +34,7 @@ void FusionExtendBaseSelect::closeFlowWindows()
 {
     gui::WindowManager::executeCloseWindow<FusionExtendConfirm>();
     gui::WindowManager::executeCloseWindow<FusionExtendMaterialSelect>();
+    gui::WindowManager::executeCloseWindow<FusionExtendResult>();
 }
 
 } // namespace jqv

@@ -39,6 +39,7 @@
 #include "item/fusion/extend/FusionExtendBaseItem.h"
 #include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/extend/FusionExtendConfirm.h"
+#include "item/fusion/extend/FusionExtendResult.h"
 #include "item/gui/EquipmentListMenus.h"
 #include "item/gui/ItemPopUp.h"
 #include "item/port/ItemNoticePort.h"
@@ -973,13 +974,15 @@ void FusionExtendMaterialSelect::openExtendResult(const Fusion_Response& answer)
     if (after.getItemUID() != m_baseUID) {
         return;
     }
-    showExtendResult(m_pBeforeItem ? *m_pBeforeItem : FusionItemOne(), FusionItemOne(after));
-}
-
-void FusionExtendMaterialSelect::showExtendResult(const FusionItemOne& before, const FusionItemOne& after)
-{
-    log::push(log::Fusion, log::Debug, "FusionExtendMaterialSelect: extended %llu from level cap %d to %d",
-              static_cast<unsigned long long>(m_baseUID), before.getLevelCap(), after.getLevelCap());
+    const std::weak_ptr<FusionExtendMaterialSelect*> pAlive = m_pAlive;
+    auto pParam = std::make_shared<FusionExtendResult::CreateParam>(
+        item::popup::getTargetRect(), m_pBeforeItem ? *m_pBeforeItem : FusionItemOne(), FusionItemOne(after),
+        [pAlive] {
+            if (const auto pWindow = pAlive.lock()) {
+                (*pWindow)->onTapResultOK();
+            }
+        });
+    gui::WindowManager::createWindow<FusionExtendResult>(nullptr, std::move(pParam));
 }
 
 void FusionExtendMaterialSelect::recvWritebackFusionResult(NetworkObject* pObject)

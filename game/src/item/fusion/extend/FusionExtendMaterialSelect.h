@@ -175,7 +175,6 @@ private:
                     const GmClProto::fusion_result_detail& detail);
     // Takes the answer when it carries the pending number, which 0 never is; the number is cleared.
     bool takeAnswer(std::uint32_t requestId);
-    void showExtendResult(const FusionItemOne& before, const FusionItemOne& after);
     void startEntrance();
     void actStartBtn();
 

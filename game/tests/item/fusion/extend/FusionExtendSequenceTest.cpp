@@ -9,6 +9,7 @@
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionEstimation.h"
 #include "item/fusion/extend/FusionExtendBaseItem.h"
+#include "item/fusion/extend/FusionExtendResult.h"
 #include "item/fusion/extend/FusionExtendSampleItem.h"
 #include "network/NetworkManager.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -214,7 +215,7 @@ protected:
         answerFusion(awaitSent(Ids::FUNCTION_ID_C_GMCL_FUSION), items);
         awaitSent(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
         settle();
-        EXPECT_FALSE(log().contains("extended 1"));
+        EXPECT_FALSE(stacked<jqv::FusionExtendResult>());
         EXPECT_EQ(pWindow->getStep(), Step::WritingBack);
         EXPECT_TRUE(pWindow->getSelection().empty());
     }
@@ -294,9 +295,15 @@ TEST_F(FusionExtendSequenceTest, AWholeExtensionSendsEveryRequestWithItsBytes)
     settle();
     harness().runFor(0.5);
     EXPECT_FALSE(confirmShown());
+    const auto pResult = stacked<jqv::FusionExtendResult>();
+    ASSERT_TRUE(pResult);
     answerWriteback(writebackId);
     EXPECT_EQ(pWindow->getStep(), Step::Idle);
     EXPECT_FALSE(pWindow->isRequestNow());
+    harness().step(240);
+    pResult->onTapClose(nullptr, nullptr);
+    harness().step(60);
+    EXPECT_FALSE(stacked<jqv::FusionExtendResult>());
 
     // The recovery's write-back answer carries 0, which no screen ever waits for.
     answerWriteback(0, GmClProto::fusion_result::FORBIDDEN);
