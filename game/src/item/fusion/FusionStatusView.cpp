@@ -4,44 +4,13 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowFactory.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/fusion/FusionStatusRows.h"
 #include "system/logging/Log.h"
 
 #include <string>
 
 namespace jqv {
-namespace {
-
-struct RowSpec {
-    const char* group;
-    const char* value;
-    const char* diff;
-    std::int32_t common::gmcl::BasicStatus::*field;
-};
-
 using common::gmcl::BasicStatus;
-
-// The order of the rows in the view; energy points and the resistances are not shown.
-const std::array<RowSpec, FusionStatusView::kRowCount> kRows = {{
-    {"groupHPValue", "labelHPValue", "labelDiffHPValue", &BasicStatus::hitPoint},
-    {"groupAttackValue", "labelAttackValue", "labelDiffAttackValue", &BasicStatus::attack},
-    {"groupMagicAttackValue", "labelMagicAttackValue", "labelDiffMagicAttackValue",
-     &BasicStatus::magicAttack},
-    {"groupDefenseValue", "labelDefenseValue", "labelDiffDefenseValue", &BasicStatus::defense},
-    {"groupMagicDefensePValue", "labelMagicDefenseValue", "labelDiffMagicDefenseValue",
-     &BasicStatus::magicDefense},
-    {"groupHitRateValue", "labelHitRateValue", "labelDiffHitRateValue", &BasicStatus::hitRate},
-    {"groupAvoidRateValue", "labelAvoidRateValue", "labelDiffAvoidRateValue", &BasicStatus::avoidRate},
-    {"groupCriticalRateValue", "labelCriticalRateValue", "labelDiffCriticalRateValue",
-     &BasicStatus::criticalRate},
-    {"groupFireValue", "labelFireValue", "labelDiffFireValue", &BasicStatus::fireAttack},
-    {"groupWaterValue", "labelWaterValue", "labelDiffWaterValue", &BasicStatus::waterAttack},
-    {"groupWindValue", "labelWindValue", "labelDiffWindValue", &BasicStatus::windAttack},
-    {"groupEarthValue", "labelEarthValue", "labelDiffEarthValue", &BasicStatus::earthAttack},
-    {"groupLightValue", "labelLightValue", "labelDiffLightValue", &BasicStatus::lightAttack},
-    {"groupDarkValue", "labelDarkValue", "labelDiffDarkValue", &BasicStatus::darkAttack},
-}};
-
-} // namespace
 
 FusionStatusView* FusionStatusView::create(const CreateParam& param)
 {
@@ -76,9 +45,9 @@ bool FusionStatusView::setStatusComponent()
     }
     for (std::size_t i = 0; i < kRowCount; ++i) {
         StatusParam& row = m_rows[i];
-        row.pGroup = m_pRoot->findChildComponentByName<gui::Group>(kRows[i].group);
-        row.pValue = m_pRoot->findChildComponentByName<gui::LabelTTF>(kRows[i].value);
-        row.pDiff = m_pRoot->findChildComponentByName<gui::LabelTTF>(kRows[i].diff);
+        row.pGroup = m_pRoot->findChildComponentByName<gui::Group>(fusion::statusRows()[i].group);
+        row.pValue = m_pRoot->findChildComponentByName<gui::LabelTTF>(fusion::statusRows()[i].value);
+        row.pDiff = m_pRoot->findChildComponentByName<gui::LabelTTF>(fusion::statusRows()[i].diff);
         if (!row.pGroup || !row.pValue || !row.pDiff) {
             return false;
         }
@@ -91,9 +60,9 @@ void FusionStatusView::setInfo(const BasicStatus& before, const BasicStatus& aft
     m_hasChanges = false;
     for (std::size_t i = 0; i < kRowCount; ++i) {
         const StatusParam& row = m_rows[i];
-        const std::int32_t value = after.*kRows[i].field;
+        const std::int32_t value = after.*fusion::statusRows()[i].field;
         // In 64 bits: the difference of two 32-bit values may not fit in 32.
-        const std::int64_t diff = static_cast<std::int64_t>(value) - before.*kRows[i].field;
+        const std::int64_t diff = static_cast<std::int64_t>(value) - before.*fusion::statusRows()[i].field;
         row.pGroup->setVisible(diff != 0);
         if (diff == 0) {
             continue;

@@ -16,6 +16,7 @@
 
 #include "common/json11/Json.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -89,6 +90,8 @@ protected:
             {"gui/fusion/grow/guiFusionGrowOptionSkillFrame.lua", optionSkillFrame()},
             {"gui/fusion/grow/guiFusionGrowOptionResult.lua", optionResult()},
             {"gui/fusion/grow/guiFusionGrowResult.lua", growResult()},
+            {"gui/fusion/extend/guiFusionExtendResult.lua", extendResult()},
+            {"gui/fusion/menu/guiFusionMenu.lua", fusionMenu()},
         };
         for (auto& [path, text] : files) {
             for (const auto& [replacedPath, replacedText] : replaced) {
@@ -105,6 +108,13 @@ protected:
         }
         m_extra.file("gui/fusion/gousei03_popup_sozaidodai.png", png(8, 8, engine::Color4B(10, 90, 10, 255)));
         m_extra.file("gui/fusion/grow/gousei04_popup_skill.png", png(8, 8, engine::Color4B(90, 90, 10, 255)));
+        for (const auto& [path, colour] : extendPictures()) {
+            if (std::find(m_missingPictures.begin(), m_missingPictures.end(), path) ==
+                m_missingPictures.end()) {
+                m_extra.file(path, png(path.find("popup_up") != std::string::npos ? 400 : 30,
+                                       path.find("popup_up") != std::string::npos ? 124 : 30, colour));
+            }
+        }
         m_extra.file("json_resource/fusion_texts.json", m_fusionTexts);
         m_extra.file(effectPath(jqv::MultiID(std::string(kPopUpSound))), "sound");
         // A layout file runs again only under another path, so each start reads its own fixtures.
@@ -189,6 +199,18 @@ protected:
         return texts;
     }
 
+    // The extend result's frame and icon pictures.
+    static std::vector<std::pair<std::string, engine::Color4B>> extendPictures()
+    {
+        return {{"gui/fusion/extend/evolution04_popup_up01.png", engine::Color4B(40, 120, 200, 255)},
+                {"gui/fusion/extend/evolution04_popup_up02.png", engine::Color4B(200, 120, 40, 255)},
+                {"gui/fusion/grow/gousei02_parts08.png", engine::Color4B(250, 250, 60, 255)},
+                {"gui/fusion/extend/evolution04_popup_parts01.png", engine::Color4B(250, 60, 200, 255)},
+                {"gui/fusion/extend/evolution04_popup_parts02.png", engine::Color4B(60, 250, 120, 255)}};
+    }
+
+    // Pictures of `extendPictures` that the next start leaves out.
+    std::vector<std::string> m_missingPictures;
     // The "fusion_texts" table of the next start.
     std::string m_fusionTexts = kTexts;
     std::shared_ptr<jqv::WorkingItemInventory> m_pInventory;

@@ -232,4 +232,36 @@ inline std::string growResult(const Layout& l = Layout())
                           l.button("btnEndOption")})}));
 }
 
+// The extend result: a panel of 200 whose status line sits 20 above the status lines; each line is
+// 30 high with labels of the fixture font.
+inline std::string extendResult(const Layout& l = Layout())
+{
+    const std::string top = ", anchorStyles = { anchor = {gui.kTop}, top = ";
+    const std::string line = std::string(", resource = \"") + detailtest::kPicture + "\"";
+    std::vector<std::string> rows;
+    for (const auto& row : statusRows()) {
+        rows.push_back(l.sized("kGUI_Group", row[0], 300, 30, "", {l.label(row[1]), l.label(row[2])}));
+    }
+    return Layout::script(l.sized(
+        "kGUI_Group", "root", 720, 1280, "",
+        {l.sized("kGUI_Group", "groupRoot", 600, 200, top + "40 }",
+                 {l.nineSlice("image9BG", 600, 200), l.sized("kGUI_Group", "groupItemIcon", 90, 90),
+                  l.sized("kGUI_Image", "imageLineStatus", 600, 4, line + top + "100 }"),
+                  l.group("groupStatus", rows, top + "120 }"),
+                  l.sized("kGUI_Image", "imageLineSkill", 600, 4, line),
+                  l.sized("kGUI_Group", "groupFrame", 600, 10), l.button("btnSkip"), l.button("btnOK")})}));
+}
+
+// The fusion menu: a panel and its backdrop with the five buttons.
+inline std::string fusionMenu(const Layout& l = Layout())
+{
+    return Layout::script(
+        l.sized("kGUI_Group", "root", 720, 1280, "",
+                {l.button("Background"),
+                 l.sized("kGUI_Image9Slice", "imageBG", 500, 600,
+                         std::string(", resource = \"") + detailtest::kPicture + "\", position = {0, 300}",
+                         {l.button("btnGrow"), l.button("btnExtend"), l.button("btnEvolve"),
+                          l.button("btnDerive"), l.button("btnReturn")})}));
+}
+
 } // namespace fusiontest

@@ -1,7 +1,5 @@
 #include "item/fusion/grow/FusionGrowConfirm.h"
 
-#include "character/OwnManager.h"
-#include "flash/sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Group.h"
@@ -14,46 +12,19 @@
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemInventory.h"
-#include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/fusion/FusionConfirmParts.h"
 #include "item/fusion/FusionRules.h"
 #include "item/fusion/grow/FusionGrowBaseItem.h"
 #include "item/gui/ItemPopUp.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
-#include "engine/gfx/BlendFunc.h"
-
 #include <algorithm>
 #include <limits>
 
 namespace jqv {
 namespace {
-
-constexpr float kArrowRestX = 0.9F;
-constexpr float kArrowRestY = 0.6F;
-constexpr float kArrowGrowSeconds = 0.35F;
-constexpr float kArrowShrinkSeconds = 0.3F;
-constexpr int kButtonFlagOk = 2;
-
-void pulse(gui::Image& arrow, float peakY)
-{
-    arrow.stopAllActions();
-    arrow.setScaleX(kArrowRestX);
-    arrow.setScaleY(kArrowRestY);
-    arrow.runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::ScaleTo::create(kArrowGrowSeconds, 1.0F, peakY),
-                                  engine::ScaleTo::create(kArrowShrinkSeconds, kArrowRestX, kArrowRestY)})));
-}
-
-void setButton(gui::Button& button, bool enabled)
-{
-    button.setEnabled(enabled);
-    button.setTouchEnabled(enabled);
-}
 
 std::shared_ptr<ItemStatusCalculator> defaultCalculator()
 {
@@ -263,38 +234,25 @@ void FusionGrowConfirm::setupMaterials()
 
 void FusionGrowConfirm::setupMoney()
 {
-    const std::uint32_t money =
-        OwnManager::isInitialized() ? OwnManager::getInstance()->getPlayerParam().getMoney() : 0;
-    const std::uint32_t price = m_pBaseItem->getCost();
-    // In 64 bits, so that a rich player is not refused and a huge price never wraps to an offer.
-    const std::int64_t after = static_cast<std::int64_t>(money) - static_cast<std::int64_t>(price);
-    m_pBeforeMoney->setText(std::to_string(money));
-    m_pAfterMoney->setText(std::to_string(after));
-    if (money < price) {
-        setButton(*m_pYes, false);
+    if (!fusion::confirm::setupMoney(*m_pBeforeMoney, *m_pAfterMoney, m_pBaseItem->getCost())) {
+        fusion::confirm::setButton(*m_pYes, false);
     }
 }
 
 void FusionGrowConfirm::btnEnabled(bool enabled)
 {
-    setButton(*m_pYes, enabled);
-    setButton(*m_pNo, enabled);
+    fusion::confirm::setButton(*m_pYes, enabled);
+    fusion::confirm::setButton(*m_pNo, enabled);
 }
 
 void FusionGrowConfirm::startArrows()
 {
-    pulse(*m_pArrow, 1.1F);
-    pulse(*m_pArrowFront, 1.2F);
-    if (Sprite* pSprite = m_pArrowFront->getSprite()) {
-        pSprite->setBlendFunc(
-            engine::gfx::BlendFunc{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One});
-    }
+    fusion::confirm::startArrows(*m_pArrow, *m_pArrowFront);
 }
 
 void FusionGrowConfirm::stopArrows()
 {
-    m_pArrow->stopAllActions();
-    m_pArrowFront->stopAllActions();
+    fusion::confirm::stopArrows(*m_pArrow, *m_pArrowFront);
 }
 
 void FusionGrowConfirm::openUI()
@@ -378,23 +336,7 @@ void FusionGrowConfirm::onHold(gui::Component* pSender, gui::EventArgs* /*pArgs*
     if (held == m_holds.end() || !m_pInventory) {
         return;
     }
-    const std::shared_ptr<ItemOne> pItem =
-        m_pInventory->findItemOne(fusion::getSearchBoxTypes(), held->second);
-    if (!pItem) {
-        return;
-    }
-    EquipmentDetailWindow::Parameter parameter;
-    parameter.before = EquipmentDetailWindow::ItemData(pItem);
-    parameter.calculator = defaultCalculator();
-    parameter.viewMode = EquipmentDetailWindow::kViewMode_Single;
-    parameter.iconSex = EquipmentIconInfo::kSexMyself;
-    EquipmentDetailWindow::createOrOpen(false, nullptr, parameter,
-                                        [](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
-                                            if (pWindow) {
-                                                pWindow->setButtonViewFlg(0);
-                                                pWindow->setButtonDisabledFlg(kButtonFlagOk);
-                                            }
-                                        });
+    fusion::confirm::openDetail(m_pInventory->findItemOne(fusion::getSearchBoxTypes(), held->second));
 }
 
 } // namespace jqv

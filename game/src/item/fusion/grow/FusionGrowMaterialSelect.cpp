@@ -37,6 +37,7 @@
 #include "item/fusion/FusionConfirmWarning.h"
 #include "item/fusion/FusionResultErrorWindow.h"
 #include "item/fusion/FusionRules.h"
+#include "item/fusion/FusionSelectParts.h"
 #include "item/fusion/grow/FusionGrowBaseItem.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/fusion/grow/FusionGrowConfirm.h"
@@ -70,23 +71,19 @@ namespace {
 
 namespace category = item::category;
 namespace rules = fusion::grow;
+using fusion::boardOf;
+using fusion::isOwnFlagStanding;
+using fusion::ownJob;
+using fusion::regionMask;
+using fusion::toItemList;
 
 constexpr const char* kBoundKey = "FusionGrowMaterialSelect.answerBound";
-constexpr std::uint32_t kLastRegionBit = 32;
 constexpr float kSettingLeftMargin = 5.0F;
 constexpr int kWarningYes = 1;
-
-using BoardCapsule = CCCapsule<std::shared_ptr<EquipmentBoardOne>>;
 
 template <class T> T* partOf(const gui::Component& root, const char* name)
 {
     return dynamic_cast<T*>(root.findChildComponentByName(name));
-}
-
-std::shared_ptr<EquipmentBoardOne> boardOf(engine::Ref* pObject)
-{
-    const auto* pCapsule = dynamic_cast<BoardCapsule*>(pObject);
-    return pCapsule ? pCapsule->getValue() : nullptr;
 }
 
 std::string fusionText(const char* key)
@@ -99,31 +96,6 @@ std::string fusionText(const char* key)
 void popUp(const char* key)
 {
     FeaturePorts::get<ItemNoticePort>().popUpMessage(fusionText(key));
-}
-
-std::int32_t ownJob()
-{
-    return OwnManager::isInitialized() ? OwnManager::getInstance()->getPlayerParam().getJobID() : 0;
-}
-
-bool isOwnFlagStanding(int flag)
-{
-    const OwnManager* pOwn = OwnManager::isInitialized() ? OwnManager::getInstance() : nullptr;
-    return pOwn != nullptr && pOwn->isEventFlagStand(static_cast<e_EventFlagsType>(flag));
-}
-
-std::uint32_t regionMask(const ShallowItemInfo& item)
-{
-    return item.equipRegion < kLastRegionBit ? 1U << item.equipRegion : 0U;
-}
-
-GmClProto::item_list toItemList(const std::vector<uidItemUID>& uids)
-{
-    GmClProto::item_list list;
-    for (const uidItemUID uid : uids) {
-        list.add(toProtocolItemUID(uid));
-    }
-    return list;
 }
 
 std::shared_ptr<FusionGrowBaseSelect> openBaseSelect()
