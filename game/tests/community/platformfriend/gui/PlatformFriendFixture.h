@@ -65,8 +65,10 @@ protected:
     void startPlatformViews()
     {
         log().captureEverySeverity();
-        for (const char* path : kRowBackgrounds) {
-            package().file(path, png(4, 4, engine::Color4B(30, 40, 50, 255)));
+        const engine::Color4B colours[] = {
+            {90, 90, 90, 255}, {220, 180, 40, 255}, {180, 180, 190, 255}, {170, 110, 60, 255}};
+        for (int index = 0; index < 4; ++index) {
+            package().file(kRowBackgrounds[index], png(590, 112, colours[index]));
         }
         for (const char* path : {"gui/community/friend/community01_change01.png",
                                  "gui/community/friend/community01_change_tw.png"}) {
