@@ -186,14 +186,10 @@ void PlatformFriendList::initEvent()
         });
     m_isListening = true;
     // A dropped request is never answered: the invitation ends here.
-    // GCC 12 sees the signal's empty group key as read before it is set, inside boost.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     m_disconnection = NetworkManager::getInstance()->onDisconnected.connect([pBinder, this] {
         pBinder->clear();
         endInvitation();
     });
-#pragma GCC diagnostic pop
 }
 
 void PlatformFriendList::terminateEvent()
