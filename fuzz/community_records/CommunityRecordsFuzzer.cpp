@@ -1,6 +1,7 @@
 // Arbitrary bytes as a community web answer, through every reader of the community model: the list
 // row with both readers, the character detail, the friend record, the party's member answer and the
-// nearby characters. Only the errors the readers name may leave them, and no count passes its cap.
+// nearby characters, and each element of a publisher-platform friend answer. Only the errors the
+// readers name may leave them, and no count passes its cap.
 #include "common/json11/Json.h"
 #include "community/model/CommunityCharInfo.h"
 #include "community/model/CommunityLimits.h"
@@ -8,6 +9,7 @@
 #include "community/model/FriendInfo.h"
 #include "community/model/gpsweb/CharacterInfo.h"
 #include "community/model/partyweb/PartyInfo.h"
+#include "community/platformfriend/gui/PlatformFriendInfo.h"
 #include "system/utility/CoreJsonUtility.h"
 
 #include "corelib/exception/Exceptions.h"
@@ -60,6 +62,22 @@ void readWithJson11(const json11::Json& answer)
     require(nearby.getCharacterUIDs().size() <= jqv::community::kMaxCommunityListRows);
 }
 
+void readPlatformFriends(const json11::Json& answer)
+{
+    if (!answer["body"].is_array()) {
+        return;
+    }
+    const int ownWorld = answer["header"]["world"].int_value();
+    for (const json11::Json& element : answer["body"].array_items()) {
+        jqv::PlatformFriendInfo info("nick", "open id");
+        info.update(ownWorld, element);
+        require(!info.isInGameChara() || (info.isRegistered() && info.getWorldNumber() == ownWorld));
+        // A friend who does not play here is shown by the nickname and the shared default appearance.
+        require(info.isInGameChara() || info.getCharName() == "nick");
+        require(info.isInGameChara() || &info.getShapeInfo() == &jqv::PlatformFriendInfo::defaultShapeInfo());
+    }
+}
+
 void readWithCoreLibrary(const std::string& text)
 {
     tavol::JSON::Value value;
@@ -82,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string error;
     const json11::Json answer = json11::Json::parse(text, error);
     readWithJson11(answer);
+    readPlatformFriends(answer);
     readWithCoreLibrary(text);
     return 0;
 }

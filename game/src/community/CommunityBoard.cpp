@@ -6,6 +6,7 @@
 #include "community/FriendList.h"
 #include "community/PartyList.h"
 #include "community/model/CommunityNumbers.h"
+#include "community/platformfriend/gui/PlatformFriendList.h"
 #include "flash/color/JQVColor.h"
 #include "flash/sprite/Sprite.h"
 #include "gui/ActionFactory.h"
@@ -228,8 +229,15 @@ void CommunityBoard::createListView()
             m_pAreaList->setCallback(this, &CommunityBoard::callbackListViewUpdate);
         }
         break;
+    case kBoardType_PlatformFriend:
+        // The board clears the list's callback (terminate) before it goes.
+        m_pPlatformFriendList = cc_make_shared(
+            PlatformFriendList::create([this](engine::Ref* pObject) { callbackListViewUpdate(pObject); }));
+        if (m_pPlatformFriendList) {
+            m_pGroupList->addChildComponent(m_pPlatformFriendList->getGUIRoot());
+        }
+        break;
     default:
-        // The publisher-platform friends have no view in this client: the area stays empty.
         break;
     }
 }
@@ -238,6 +246,10 @@ void CommunityBoard::releaseList()
 {
     if (m_pFriendList) {
         m_pFriendList->releaseFeiendList();
+    }
+    if (m_pPlatformFriendList) {
+        m_pPlatformFriendList->terminate();
+        m_pPlatformFriendList.reset();
     }
     if (m_pClanList) {
         m_pClanList->releaseClanList();

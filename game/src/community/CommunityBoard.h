@@ -28,6 +28,7 @@ class AreaList;
 class ClanList;
 class FriendList;
 class PartyList;
+class PlatformFriendList;
 
 // The community window of the front HUD: five tabs, each showing one list view in the same area,
 // with a message for an empty or failed list. The tabs stay untouchable while a list loads; the
@@ -104,6 +105,7 @@ public:
     ClanList* getClanList() const { return m_pClanList.get(); }
     PartyList* getPartyList() const { return m_pPartyList.get(); }
     AreaList* getAreaList() const { return m_pAreaList.get(); }
+    PlatformFriendList* getPlatformFriendList() const { return m_pPlatformFriendList.get(); }
 
 protected:
     CommunityBoard() = default;
@@ -132,6 +134,7 @@ private:
     gui::Image9Slice* m_pInfoMessage = nullptr;
     gui::Label* m_pLabelMessage = nullptr;
     std::shared_ptr<FriendList> m_pFriendList;
+    std::shared_ptr<PlatformFriendList> m_pPlatformFriendList;
     std::shared_ptr<ClanList> m_pClanList;
     std::shared_ptr<PartyList> m_pPartyList;
     std::shared_ptr<AreaList> m_pAreaList;

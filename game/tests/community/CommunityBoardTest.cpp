@@ -197,7 +197,8 @@ TEST_F(CommunityBoardTest, ATabChangeLoadsItsTitleReleasesTheOldViewAndGreysTheT
     const jqv::Sprite* pPartyTitle = pTitle->getSprite();
     pBoard->callbackBtnPlatformFriend(nullptr, nullptr);
     EXPECT_EQ(pTitle->getSprite(), pPartyTitle) << "a title picture that cannot be made leaves the image";
-    EXPECT_TRUE(pBoard->getGroupList()->getChildren().empty()) << "no platform friend view in this client";
+    EXPECT_TRUE(pBoard->getGroupList()->getChildren().empty())
+        << "a view that cannot be created leaves the area empty";
     harness().step(5);
     EXPECT_EQ(tabStates(*pBoard), "-----");
 }

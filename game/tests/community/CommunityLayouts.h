@@ -169,6 +169,28 @@ inline std::string areaRow()
     return script(root(parts, 590, 118));
 }
 
+inline std::string platformFriendList(const std::vector<std::string>& without = {})
+{
+    return script(root(
+        {button("btnChange"), image("imageViewState"), button("btnInvite"),
+         part("kGUI_Scroller", "scrollerList", ", isEnabledContentSize = true, contentSize = {600, 800}")},
+        720, 900, without));
+}
+
+inline std::string platformFriendRow(const std::vector<std::string>& without = {})
+{
+    std::vector<std::string> parts{button("btnBG"), image("imageRank"), image("imageFavorite")};
+    for (const char* name : {"labelName", "labelOverallPower", "labelJobName", "labelJobLevel",
+                             "labelNoPlayPlayerMessage", "labelRank"}) {
+        parts.push_back(label(name));
+    }
+    for (const char* name :
+         {"groupPlayerStatus", "groupNoPlayPlayerStatus", "groupOverallPower", "groupIcon", "groupRank"}) {
+        parts.push_back(group(name));
+    }
+    return script(root(parts, 590, 118, without));
+}
+
 } // namespace layouts
 
 } // namespace communitytest

@@ -1,0 +1,207 @@
+// A sequence of web answers into the community board's live list views over fixture layouts: the
+// friend answer through the friend manager into the friend list, the party and area member answers,
+// and the publisher-platform friends' in-game answer, with view changes and popup closes between
+// them and a frame stepped after each input. Each step is a selector byte, a status byte, a two-byte
+// length and that many bytes of body.
+#include "game/tests/community/CommunityLayouts.h"
+#include "game/tests/resource/ResourceFixtures.h"
+
+#include "character/OwnManager.h"
+#include "community/AreaList.h"
+#include "community/AreaRecord.h"
+#include "community/FriendList.h"
+#include "community/FriendListItem.h"
+#include "community/PartyList.h"
+#include "community/PartyRecord.h"
+#include "community/model/CommunityLimits.h"
+#include "community/model/FriendManager.h"
+#include "community/model/PartyManager.h"
+#include "community/platformfriend/gui/PlatformFriendList.h"
+#include "community/platformfriend/gui/PlatformFriendRecord.h"
+#include "gui/Group.h"
+#include "gui/Gui.h"
+#include "gui/lua/GuiLuaSupport.h"
+#include "hud/port/CommunityJoinCloseInfo.h"
+#include "platform/android/publisher_sdk/QZTypes.h"
+#include "resource/ResourceManager.h"
+#include "system/localize/LocalizeText.h"
+#include "system/object/CCMakeShared.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/lua/LuaEngine.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/FakeTransport.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/PictureFiles.h"
+#include "testing/files/TemporaryDirectory.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace layouts = communitytest::layouts;
+
+constexpr int kStatuses[] = {200, 201, 204, 299, 300, 404, 408, 500, 0, -1};
+constexpr std::uint64_t kOwnCUID = 0x0000000500000007ull;
+
+void require(bool holds)
+{
+    if (!holds) {
+        std::abort();
+    }
+}
+
+std::string picture()
+{
+    const std::vector<std::uint8_t> bytes =
+        engine::testing::encodePng(4, 4, std::vector<std::uint8_t>(64, 200));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+struct World {
+    engine::testing::Harness harness;
+    testkit::TemporaryDirectory package{"fuzz-community-package"};
+    engine::RefPtr<jqv::FriendList> pFriends;
+    engine::RefPtr<jqv::PartyList> pParty;
+    engine::RefPtr<jqv::AreaList> pArea;
+    engine::RefPtr<jqv::PlatformFriendList> pPlatform;
+
+    World()
+    {
+        // No answer leaves the machine: every request gets a 404 in the next frame.
+        engine::net::HttpClient::getInstance()->setTransport(
+            std::make_unique<engine::testing::FakeTransport>());
+        resourcetest::StorageContents()
+            .file("json_resource/community_texts.json",
+                  R"({"error_list_info":"failed","not_quest_accept":"none","not_clan":"none",
+                  "platformfriend_noplayplayer":{"not_world":"world %d","not_registered":"new"},
+                  "party_state":{"mumber1":"solo"},"login_state":{"login_now":"now","logput_hour":"%llu h"}})")
+            .file(jqv::FriendList::kLayoutPath, layouts::friendList())
+            .file(jqv::FriendListItem::kLayoutPath, layouts::friendRow())
+            .file(jqv::PartyList::kLayoutPath, layouts::partyList())
+            .file(jqv::PartyRecord::kLayoutPath, layouts::partyRow())
+            .file(jqv::AreaList::kLayoutPath, layouts::areaList())
+            .file(jqv::AreaRecord::kLayoutPath, layouts::areaRow())
+            .file(jqv::AreaList::kDropDownPath, layouts::script(layouts::root({}, 640, 900)))
+            .file(jqv::PlatformFriendList::kLayoutPath, layouts::platformFriendList())
+            .file(jqv::PlatformFriendRecord::kLayoutPath, layouts::platformFriendRow())
+            .file("gui/community/test/frame.png", picture())
+            .writeTo(package, "", "");
+        engine::FileUtils::getInstance().setPackageRoot(package.path());
+        jqv::ResourceManager::initialize();
+        jqv::gui::initialize();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        jqv::LocalizeText::initialize({"./json_resource/community_texts.json"});
+        jqv::OwnManager::initialize();
+        jqv::OwnManager::getInstance()->setLoginCUID(kOwnCUID);
+        jqv::FriendManager::getInstance()->initialize();
+        jqv::PartyManager::getInstance()->initialize();
+        auto* pStage = jqv::gui::Group::create();
+        harness.scene().addChild(pStage);
+        pFriends = jqv::FriendList::create(pStage);
+        pParty = jqv::PartyList::create(pStage, pStage);
+        pArea = jqv::AreaList::create(pStage, pStage);
+        pPlatform = jqv::PlatformFriendList::create(nullptr);
+        require(pFriends && pParty && pArea && pPlatform);
+        pStage->addChildComponent(pFriends->getGUIRoot());
+        pStage->addChildComponent(pPlatform->getGUIRoot());
+        givePlatformFriends();
+        // The lists' own requests are answered (404) in the frames after.
+        harness.step(3);
+        // The own character goes before the port registry it reaches while it is destroyed.
+        std::atexit([] { jqv::OwnManager::terminate(); });
+    }
+
+    // Eight publisher-platform friends, "OID-0" to "OID-7", as the SDK would report them.
+    void givePlatformFriends()
+    {
+        QZ::FriendGroupsRet groups;
+        pPlatform->recvSDKQueldaFriendID(groups);
+        QZ::GroupFriendsInfoRet users;
+        for (int i = 0; i < 8; ++i) {
+            QZ::GroupUserInfo user;
+            user.openID = "OID-" + std::to_string(i);
+            user.nickName = "N" + std::to_string(i);
+            users.info.push_back(user);
+        }
+        pPlatform->recvSDKQueldaFiendsInfo(users);
+    }
+};
+
+World& world()
+{
+    static World* const s_pWorld = new World();
+    return *s_pWorld;
+}
+
+void check(const World& w)
+{
+    require(w.pFriends->getRowData()->getDataCount() <= jqv::community::kMaxCommunityListRows);
+    const auto& rows = w.pPlatform->getRowData()->data;
+    require(rows.size() <= w.pPlatform->getFriends().size());
+    if (w.pPlatform->getViewState() == jqv::platform_friend::kListViewState_All) {
+        require(rows.size() == w.pPlatform->getFriends().size());
+    }
+    std::uint32_t previous = 0;
+    for (const auto& pRow : rows) {
+        // Ranks only grow down the list and stay within it.
+        require(pRow->m_rank >= previous && pRow->m_rank <= rows.size());
+        previous = pRow->m_rank;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    World& w = world();
+    std::size_t at = 0;
+    while (at + 4 <= size) {
+        const std::uint8_t selector = data[at];
+        const int status = kStatuses[data[at + 1] % (sizeof(kStatuses) / sizeof(kStatuses[0]))];
+        const std::size_t length = std::min<std::size_t>(data[at + 2] | data[at + 3] << 8, size - at - 4);
+        const std::string body(reinterpret_cast<const char*>(data + at + 4), length);
+        at += 4 + length;
+        switch (selector % 6) {
+        case 0: {
+            jqv::FriendManager* pManager = jqv::FriendManager::getInstance();
+            engine::RefPtr<jqv::FriendList> pList = w.pFriends;
+            pManager->requestOwnFriendInfo(
+                [pList](int answered, const std::shared_ptr<jqv::FriendInfo>& pInfo) {
+                    pList->responseFriendInfo(answered, pInfo);
+                });
+            pManager->responseOwnFriendInfo(status, body);
+            break;
+        }
+        case 1:
+            w.pParty->callbackMemberList(status, body);
+            break;
+        case 2:
+            w.pArea->callbackMemberList(status, body);
+            break;
+        case 3:
+            w.pPlatform->recvWEBInGameFriends(status, body);
+            break;
+        case 4:
+            w.pFriends->onCallBackBtnTouchChange(nullptr, nullptr);
+            w.pPlatform->onTapViewChange(nullptr, nullptr);
+            break;
+        default: {
+            const std::uint64_t cuid = length > 0 ? static_cast<std::uint8_t>(body[0]) : 0;
+            w.pFriends->callbackCommunityJoinClose(jqv::CommunityJoinCloseInfo::create(
+                cuid, (selector & 0x10) != 0, (selector & 0x20) != 0, true));
+            w.pPlatform->callbackCommunityJoinClose(
+                jqv::CommunityJoinCloseInfo::create(cuid, true, (selector & 0x40) != 0, true));
+            break;
+        }
+        }
+        check(w);
+        w.harness.step();
+    }
+    return 0;
+}
