@@ -45,6 +45,18 @@ bool isRefusedCharacter(char c)
     return byte <= 0x20 || byte == 0x7f || c == '\\' || c == '?' || c == '#';
 }
 
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A '%' that does not begin an escape of two hexadecimal digits (a format left unfilled).
+bool isStrayPercent(const std::string& path, std::size_t index)
+{
+    return path[index] == '%' &&
+           (index + 2 >= path.size() || !isHexDigit(path[index + 1]) || !isHexDigit(path[index + 2]));
+}
+
 std::uint64_t loginCUID()
 {
     const OwnManager* pOwn = OwnManager::getInstance();
@@ -83,7 +95,8 @@ bool isSendableRankingPath(const std::string& path)
         }
         for (std::size_t index = begin; index < end; ++index) {
             // A colon in the first segment would read as a scheme.
-            if (isRefusedCharacter(path[index]) || (firstSegment && path[index] == ':')) {
+            if (isRefusedCharacter(path[index]) || isStrayPercent(path, index) ||
+                (firstSegment && path[index] == ':')) {
                 return false;
             }
         }

@@ -16,7 +16,7 @@ std::string createRequestActionForSummary(const std::string& typeName);
 
 // True when a path built from the downloaded texts may be appended to the ranking API's address:
 // empty, or a relative URL path without a scheme, a leading "/", a "." or ".." segment, a backslash,
-// whitespace, a control character, "?" or "#".
+// whitespace, a control character, "?", "#" or a '%' that does not begin an escape.
 bool isSendableRankingPath(const std::string& path);
 
 // The ranking web API's requests, each a GET naming the logged-in character as the requester. The

@@ -29,12 +29,12 @@ std::string get(const std::string& key)
 
 std::string formatInteger(const std::string& format, int value, const char* what)
 {
-    return accepted(checked_format::formatInteger(format, value), what);
+    return accepted(checked_format::formatInteger(format, value), format, what);
 }
 
 std::string formatIntegers(const std::string& format, const std::vector<int>& values, const char* what)
 {
-    return accepted(checked_format::formatIntegers(format, values), what);
+    return accepted(checked_format::formatIntegers(format, values), format, what);
 }
 
 std::string delayArgument(float delay)
