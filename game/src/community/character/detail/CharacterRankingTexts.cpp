@@ -11,11 +11,13 @@ namespace jqv::ranking_texts {
 
 namespace {
 
-std::string accepted(const checked_format::Result& result, const char* what)
+// A refused format is shown as it is written.
+std::string accepted(const checked_format::Result& result, const std::string& format, const char* what)
 {
     if (!result.accepted) {
         log::push(log::Community, log::Error,
                   "[Ranking] the text %s has conversions that do not fit: not filled", what);
+        return format;
     }
     return result.text;
 }

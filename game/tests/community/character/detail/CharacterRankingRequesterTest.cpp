@@ -65,7 +65,9 @@ TEST_F(CharacterRankingRequesterTest, EachRequestNamesTheRequesterFirstOnThePath
          std::string(kListPath) + "?" + requester + "&offset=0&limit=30"},
         {[&](Sink* p) { return CharacterRankingRequester::requestMyselfPage(p, handler, "overall"); },
          std::string(kListPath) + "?" + requester + "&page=myself"},
-        {[&](Sink* p) { return CharacterRankingRequester::requestRange(p, handler, "overall", {20, 11}); },
+        {[&](Sink* p) {
+             return CharacterRankingRequester::requestRange(p, handler, "overall", {20, 11});
+         },
          std::string(kListPath) + "?" + requester + "&offset=10&limit=10"},
         {[&](Sink* p) { return CharacterRankingRequester::requestPage(p, handler, "overall", 4); },
          std::string(kListPath) + "?" + requester + "&page=4"},
@@ -79,14 +81,16 @@ TEST_F(CharacterRankingRequesterTest, EachRequestNamesTheRequesterFirstOnThePath
     for (const auto& [request, target] : cases) {
         EXPECT_EQ(sent(request), target);
     }
-    EXPECT_EQ(m_pSink->answers.back(), (std::pair<int, std::string>{200, "{}"})) << "the body reaches the target";
+    EXPECT_EQ(m_pSink->answers.back(), (std::pair<int, std::string>{200, "{}"}))
+        << "the body reaches the target";
 }
 
 TEST_F(CharacterRankingRequesterTest, RangesAreCountedWithoutOverflow)
 {
     const auto parameters = [](int last, int first) {
         std::vector<std::string> texts;
-        for (const jqv::webapi::Parameter& parameter : CharacterRankingRequester::rangeParameters({last, first})) {
+        for (const jqv::webapi::Parameter& parameter :
+             CharacterRankingRequester::rangeParameters({last, first})) {
             texts.push_back(parameter.name + "=" + parameter.value);
         }
         return texts;

@@ -77,7 +77,8 @@ TEST_F(CharacterRankingSortTableTest, OffersThePublicTypesInTheFixedOrderOfTheTy
     EXPECT_EQ(sorts.getInfoByTypeName("attack"), nullptr) << "a type without its public key is not offered";
 
     CharacterRankingSortTable::getInstance()->setupInfos();
-    EXPECT_EQ(typeNames(sorts), (std::vector<std::string>{"overall", "pvp"})) << "a rebuild replaces the entries";
+    EXPECT_EQ(typeNames(sorts), (std::vector<std::string>{"overall", "pvp"}))
+        << "a rebuild replaces the entries";
     EXPECT_EQ(CharacterRankingSortTable::typeWords().size(), 16u);
 }
 
@@ -86,7 +87,8 @@ TEST_F(CharacterRankingSortTableTest, LookupsFindTheFirstEntryByExactName)
     const CharacterRankingSortTable& sorts =
         load(table({type("overall", "true", "total", "Same"), type("attack", "true", "attack", "Same"),
                     type("hp", "true", "hp", "HP")}));
-    EXPECT_EQ(sorts.getInfoByTypeName("overall"), nullptr) << "the entry is known by the name the data gives it";
+    EXPECT_EQ(sorts.getInfoByTypeName("overall"), nullptr)
+        << "the entry is known by the name the data gives it";
     ASSERT_NE(sorts.getInfoByTypeName("total"), nullptr);
     EXPECT_EQ(sorts.getInfoByLineName("Same"), &sorts.getInfos()[0]);
     EXPECT_EQ(sorts.getInfoByLineName("HP"), &sorts.getInfos()[2]);

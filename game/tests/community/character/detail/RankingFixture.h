@@ -52,9 +52,10 @@ constexpr const char* kRankingTexts = R"({"ranking_type_infos":{
 inline std::string entry(int rank, std::uint64_t cuid, int score, const std::string& summary = "",
                          const std::string& kind = "")
 {
-    return R"({"rank":)" + std::to_string(rank) + R"(,"score":)" + std::to_string(score) + R"(,"summary_type":")" +
-           summary + R"(","score_kind":")" + kind + R"(","char":{"base":{"cuid":")" + std::to_string(cuid) +
-           R"(","name":"N)" + std::to_string(cuid % 1000) + R"(","partyuid":"5","joblevel":3}}})";
+    return R"({"rank":)" + std::to_string(rank) + R"(,"score":)" + std::to_string(score) +
+           R"(,"summary_type":")" + summary + R"(","score_kind":")" + kind + R"(","char":{"base":{"cuid":")" +
+           std::to_string(cuid) + R"(","name":"N)" + std::to_string(cuid % 1000) +
+           R"(","partyuid":"5","joblevel":3}}})";
 }
 
 inline std::string answer(const std::vector<std::string>& entries, int page = 0, int updated = 1700000000)
@@ -63,8 +64,8 @@ inline std::string answer(const std::vector<std::string>& entries, int page = 0,
     for (const std::string& item : entries) {
         body += (body.empty() ? "" : ",") + item;
     }
-    return R"({"page":)" + std::to_string(page) + R"(,"duration":"week","updated":)" + std::to_string(updated) +
-           R"(,"ranking":[)" + body + "]}";
+    return R"({"page":)" + std::to_string(page) + R"(,"duration":"week","updated":)" +
+           std::to_string(updated) + R"(,"ranking":[)" + body + "]}";
 }
 
 // Holds the answers of a path until it is opened.
@@ -103,11 +104,12 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         standin::JavaCallers::install(m_pJava);
-        m_pJava->define("com/tornav/jqv/FontUtility", "MeasureText", "(Ljava/lang/String;Ljava/lang/String;III)I",
-                        [this](const auto& arguments) {
-                            m_measured.push_back(arguments[0].asString() + "|" + arguments[1].asString() + "|" +
-                                                 std::to_string(arguments[2].asInt()));
-                            const auto width = static_cast<std::int32_t>(arguments[0].asString().size()) * kCharWidth;
+        m_pJava->define("com/tornav/jqv/FontUtility", "MeasureText",
+                        "(Ljava/lang/String;Ljava/lang/String;III)I", [this](const auto& arguments) {
+                            m_measured.push_back(arguments[0].asString() + "|" + arguments[1].asString() +
+                                                 "|" + std::to_string(arguments[2].asInt()));
+                            const auto width =
+                                static_cast<std::int32_t>(arguments[0].asString().size()) * kCharWidth;
                             return standin::JValue::integer((width << 16) | 28);
                         });
         jqv::gui::ActionFactory::initialize();
@@ -116,7 +118,8 @@ protected:
         m_layouts[jqv::CharacterDetailRankingPicUpRecord::kLayoutPath] = cardLayout();
         m_layouts[jqv::CharacterDetailRankingRecordListArea::kLayoutPath] = listAreaLayout();
         m_layouts[jqv::CharacterDetailRankingRecord::kLayoutPath] = recordLayout();
-        m_layouts[jqv::CharacterDetailRankingPage::kDropDownPath] = layouts::script(layouts::root({}, 640, 900));
+        m_layouts[jqv::CharacterDetailRankingPage::kDropDownPath] =
+            layouts::script(layouts::root({}, 640, 900));
     }
 
     ~RankingFixture() override
@@ -146,31 +149,35 @@ protected:
 
     static std::string labelAt(const std::string& name, const std::string& more)
     {
-        return layouts::part("kGUI_LabelTTF", name, ", text = \"-\", fontName = \"Arial\", fontSize = 20" + more);
+        return layouts::part("kGUI_LabelTTF", name,
+                             ", text = \"-\", fontName = \"Arial\", fontSize = 20" + more);
     }
 
     // A button whose looks are nine-slice images only.
     static std::string sliceButton(const std::string& name, int width, int height)
     {
         const std::string size = "{" + std::to_string(width) + ", " + std::to_string(height) + "}";
-        const std::string look = "{ guiType = gui.kGUI_Image9Slice, resource = \"gui/community/test/frame.png\", "
-                                 "sliceSize = {8, 8}, isEnabledContentSize = true, contentSize = " +
-                                 size + " }";
+        const std::string look =
+            "{ guiType = gui.kGUI_Image9Slice, resource = \"gui/community/test/frame.png\", "
+            "sliceSize = {8, 8}, isEnabledContentSize = true, contentSize = " +
+            size + " }";
         return layouts::part("kGUI_Button", name,
-                             ", isEnabledContentSize = true, contentSize = " + size + ", anchor = {0, 0}, normal = " +
-                                 look + ", highlighted = " + look);
+                             ", isEnabledContentSize = true, contentSize = " + size +
+                                 ", anchor = {0, 0}, normal = " + look + ", highlighted = " + look);
     }
 
     static std::string pageLayout(const std::vector<std::string>& without = {})
     {
         const std::string typeButton = layouts::part(
             "kGUI_Button", "btnRankingType",
-            ", isEnabledContentSize = true, contentSize = {300, 60}, position = {360, 1180}, normal = { guiType = "
+            ", isEnabledContentSize = true, contentSize = {300, 60}, position = {360, 1180}, normal = { "
+            "guiType = "
             "gui.kGUI_Image, resource = \"gui/community/test/frame.png\" }, normalLabel = { guiType = "
             "gui.kGUI_LabelTTF, text = \"-\", fontName = \"Arial\", fontSize = 20 }");
         return layouts::script(layouts::root(
-            {layouts::part("kGUI_Group", "groupBase", ", anchor = {0, 0}"), labelAt("labelUpdateTime", ", position = {600, 1120}"),
-             typeButton, layouts::part("kGUI_Group", "groupPicUpRanking", ", anchor = {0, 0}, position = {0, 850}"),
+            {layouts::part("kGUI_Group", "groupBase", ", anchor = {0, 0}"),
+             labelAt("labelUpdateTime", ", position = {600, 1120}"), typeButton,
+             layouts::part("kGUI_Group", "groupPicUpRanking", ", anchor = {0, 0}, position = {0, 850}"),
              nineSlice("imageNetworkMessagePickUp",
                        ", isEnabledContentSize = true, contentSize = {400, 80}, position = {360, 980}"),
              labelAt("labelNetworkMessagePickUp", ", position = {360, 980}")},
@@ -180,12 +187,15 @@ protected:
     static std::string cardLayout(const std::vector<std::string>& without = {})
     {
         return layouts::script(layouts::root(
-            {sliceButton("btnBG", 220, 240), layouts::part("kGUI_Group", "groupFaceIcon", ", position = {110, 150}"),
+            {sliceButton("btnBG", 220, 240),
+             layouts::part("kGUI_Group", "groupFaceIcon", ", position = {110, 150}"),
              layouts::part("kGUI_Image", "imageTag",
                            ", resource = \"gui/community/test/frame.png\", position = {30, 220}"),
-             labelAt("labelName", ", position = {110, 80}"), labelAt("labelOverallPower", ", position = {110, 50}"),
+             labelAt("labelName", ", position = {110, 80}"),
+             labelAt("labelOverallPower", ", position = {110, 50}"),
              labelAt("labelRank", ", position = {110, 20}"),
-             nineSlice("imageMessage", ", isEnabledContentSize = true, contentSize = {200, 60}, position = {110, 120}")},
+             nineSlice("imageMessage",
+                       ", isEnabledContentSize = true, contentSize = {200, 60}, position = {110, 120}")},
             220, 240, without));
     }
 
@@ -193,13 +203,14 @@ protected:
     {
         return layouts::script(layouts::root(
             {layouts::button("btnCover"),
-             nineSlice("image9RankingList",
-                       ", isEnabledContentSize = true, contentSize = {640, 800}, anchor = {0, 0}, position = {40, 0}"),
+             nineSlice("image9RankingList", ", isEnabledContentSize = true, contentSize = {640, 800}, anchor "
+                                            "= {0, 0}, position = {40, 0}"),
              nineSlice("imageNetworkMessageList",
                        ", isEnabledContentSize = true, contentSize = {400, 80}, position = {360, 400}"),
              labelAt("labelNetworkMessageList", ", position = {360, 400}"),
              layouts::part("kGUI_Pager", "pagerRanking",
-                           ", anchor = {0, 0}, position = {60, 0}, isEnabledContentSize = true, contentSize = {600, 700}")},
+                           ", anchor = {0, 0}, position = {60, 0}, isEnabledContentSize = true, contentSize "
+                           "= {600, 700}")},
             720, 820, without));
     }
 
@@ -208,10 +219,13 @@ protected:
         return layouts::script(layouts::root(
             {sliceButton("btnBG", 600, 94),
              labelAt("labelRank", ", anchorStyles = { anchor = {gui.kLeft}, left = 20 }"),
-             labelAt("labelName", ", position = {260, 60}"), labelAt("labelOverallPower", ", position = {260, 30}"),
+             labelAt("labelName", ", position = {260, 60}"),
+             labelAt("labelOverallPower", ", position = {260, 30}"),
              layouts::part("kGUI_Group", "groupFaceIcon", ", position = {140, 47}"),
-             layouts::part("kGUI_Group", "groupParam", ", anchorStyles = { anchor = {gui.kLeft}, left = 120 }"),
-             nineSlice("image9Line", ", isEnabledContentSize = true, contentSize = {500, 4}, position = {300, 4}")},
+             layouts::part("kGUI_Group", "groupParam",
+                           ", anchorStyles = { anchor = {gui.kLeft}, left = 120 }"),
+             nineSlice("image9Line",
+                       ", isEnabledContentSize = true, contentSize = {500, 4}, position = {300, 4}")},
             600, 94, without));
     }
 
