@@ -159,11 +159,21 @@ protected:
         const std::string size = "{" + std::to_string(width) + ", " + std::to_string(height) + "}";
         const std::string look =
             "{ guiType = gui.kGUI_Image9Slice, resource = \"gui/community/test/frame.png\", "
-            "sliceSize = {8, 8}, isEnabledContentSize = true, contentSize = " +
+            "sliceSize = {8, 8}, anchor = {0, 0}, isEnabledContentSize = true, contentSize = " +
             size + " }";
         return layouts::part("kGUI_Button", name,
                              ", isEnabledContentSize = true, contentSize = " + size +
                                  ", anchor = {0, 0}, normal = " + look + ", highlighted = " + look);
+    }
+
+    // A root whose lower-left corner sits on its parent's origin, as rows and cards are placed.
+    static std::string cornerRoot(const std::vector<std::string>& parts, int width, int height,
+                                  const std::vector<std::string>& without)
+    {
+        const std::string name = "name = \"root\",";
+        std::string root = layouts::root(parts, width, height, without);
+        root.insert(root.find(name) + name.size(), " anchor = {0, 0},");
+        return root;
     }
 
     static std::string pageLayout(const std::vector<std::string>& without = {})
@@ -186,7 +196,7 @@ protected:
 
     static std::string cardLayout(const std::vector<std::string>& without = {})
     {
-        return layouts::script(layouts::root(
+        return layouts::script(cornerRoot(
             {sliceButton("btnBG", 220, 240),
              layouts::part("kGUI_Group", "groupFaceIcon", ", position = {110, 150}"),
              layouts::part("kGUI_Image", "imageTag",
@@ -216,7 +226,7 @@ protected:
 
     static std::string recordLayout(const std::vector<std::string>& without = {})
     {
-        return layouts::script(layouts::root(
+        return layouts::script(cornerRoot(
             {sliceButton("btnBG", 600, 94),
              labelAt("labelRank", ", anchorStyles = { anchor = {gui.kLeft}, left = 20 }"),
              labelAt("labelName", ", position = {260, 60}"),
@@ -235,8 +245,7 @@ protected:
         for (const auto& [path, text] : m_layouts) {
             package().file(path, text);
         }
-        const engine::Color4B white(255, 255, 255, 255);
-        package().file("gui/community/test/frame.png", png(16, 16, white));
+        package().file("gui/community/test/frame.png", png(16, 16, m_frameColor));
         const std::map<std::string, engine::Color4B> pictures{
             {"gui/common_base/rank_01_base.png", engine::Color4B(40, 160, 60, 255)},
             {"gui/common_base/rank_02_base.png", engine::Color4B(90, 90, 90, 255)},
@@ -292,6 +301,8 @@ protected:
     std::map<std::string, std::string> m_layouts;
     std::vector<std::shared_ptr<Gate>> m_gates;
     jqv::gui::Component* m_pStage = nullptr;
+    // The colour of every frame and nine-slice image of the fixture layouts.
+    engine::Color4B m_frameColor{255, 255, 255, 255};
     bool m_hadZone = false;
     std::string m_zone;
 };
