@@ -9,6 +9,7 @@
 #include "chat/ChatSystem.h"
 #include "chat/chatwindow/ChatWindow.h"
 #include "chat/stamp/StampManager.h"
+#include "community/character/detail/CharacterRankingSortTable.h"
 #include "community/model/GpsInfoController.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
@@ -238,6 +239,8 @@ void GameInformation::initializeGameComponents()
     }
     chat::ChatSystem::initialize(OwnManager::getInstance()->getLoginCUID());
     chat::ChatWindow::initialize();
+    // Last: the ranking types come from the text tables loaded by now.
+    CharacterRankingSortTable::initialize();
 }
 
 void GameInformation::terminateGameComponents()
