@@ -45,7 +45,7 @@ void BattleGiveUpHandler::popUpGiveUpWindow(std::uint64_t character, std::uint64
 
 void BattleGiveUpHandler::pullGiveUpWindow()
 {
-    if (m_giveUpCharacter != 0 && m_pending) {
+    if (m_pending) {
         requestWindow();
         m_pending = false;
     }

@@ -923,7 +923,12 @@ void BoutCharacter::onExit()
         m_pEnchantEffects = nullptr;
     }
     m_pEnchantQueue = nullptr;
+    // Each player holds its caster: detached here, neither keeps the other alive.
+    const auto players = std::move(m_players);
     m_players.clear();
+    for (const engine::RefPtr<BattleProductionPlayer>& pPlayer : players) {
+        pPlayer->removeFromParent(true);
+    }
     if (m_pAvatar) {
         m_pAvatar->clearRepeatCallbacks();
     }

@@ -708,9 +708,10 @@ float BoutSystem::stateRsult(float time)
 
 float BoutSystem::finishResultWait(float time)
 {
+    // Without a milestone (a death-limit battle) there is no interlude to wait for.
     if (m_continuousBattle) {
         auto* pMilestone = BattleSystem::getMilestone();
-        if (!pMilestone || !FeaturePorts::get<BattleScreensPort>().isMilestoneReady(*pMilestone)) {
+        if (pMilestone && !FeaturePorts::get<BattleScreensPort>().isMilestoneReady(*pMilestone)) {
             return time;
         }
     }

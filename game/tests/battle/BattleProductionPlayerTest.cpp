@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,6 +258,29 @@ TEST_F(BattleProductionPlayerTest, AHitEffectLeavesOutTheMissedTargetAndOthersDo
     EXPECT_EQ(pQueue->getQueuedCount(), 2u) << "the cast effect on both targets at frame 2";
     m_harness.step(6);
     EXPECT_EQ(pQueue->getQueuedCount(), 3u) << "the hit effect on the first target only at frame 5";
+}
+
+// A player holds its caster; a caster that leaves the field lets go of its players, or the two would
+// keep each other alive.
+TEST_F(BattleProductionPlayerTest, ACasterLeavingTheFieldLetsGoOfItsPlayers)
+{
+    const engine::RefPtr<BoutCharacter> pHero(standingHero());
+    BoutCharacter* pFoe = appear(2, 20, true, 700, 200, 2);
+    const engine::RefPtr<BattleProductionPlayer> pMain(
+        BattleProductionPlayer::create(kStill, pHero.get(), pFoe, false, true));
+    const engine::RefPtr<BattleProductionPlayer> pEnchant(
+        BattleProductionPlayer::create(kStill, pHero.get(), std::uint64_t{9}, false));
+    ASSERT_NE(pMain, nullptr);
+    ASSERT_NE(pEnchant, nullptr);
+    pMain->play(0.0f);
+    pEnchant->play(0.0f);
+    m_harness.step(2);
+
+    pHero->removeFromParent();
+    for (const BattleProductionPlayer* pPlayer : {pMain.get(), pEnchant.get()}) {
+        EXPECT_EQ(pPlayer->getParent(), nullptr);
+        EXPECT_EQ(pPlayer->getReferenceCount(), 1u) << "only the test holds it";
+    }
 }
 
 } // namespace

@@ -148,13 +148,16 @@ TEST_F(BoutSystemTest, ResultEndsTheEventsAfterOneAndAHalfSeconds)
     EXPECT_EQ(framesUntil(&BoutSystem::stateExit), battletest::kResultWaitFrames - 1);
 }
 
-TEST_F(BoutSystemTest, ContinuousBattleWaitsTenSecondsAndForTheMilestone)
+// A death-limit battle waits as a continuous one does, but has no milestone to wait for after the 10 s.
+TEST_F(BoutSystemTest, ContinuousBattleWithoutAMilestoneWaitsTenSeconds)
 {
     ASSERT_GE(framesUntil(&BoutSystem::stateStandby), 0);
     m_pBout->goToFinishFlow(true);
-    m_harness.runFor(12.0);
+    m_harness.step();
     EXPECT_TRUE(m_pBout->isFinished());
-    EXPECT_TRUE(m_pBout->isStateOf(&BoutSystem::stateRsult)) << "no milestone: the bout keeps waiting";
+    const int frames = framesUntil(&BoutSystem::stateExit, 700);
+    EXPECT_GE(frames, 598);
+    EXPECT_LE(frames, 600);
 }
 
 TEST_F(BoutSystemTest, ASecondSequencerStartStopsTheFirst)

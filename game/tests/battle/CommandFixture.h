@@ -15,6 +15,30 @@
 
 namespace battletest {
 
+// The pictures the command menu cannot do without, 40 by 40 pixels.
+inline void commandFiles(resourcetest::StorageContents& files)
+{
+    for (const char* pPath :
+         {"gui/Battle/lockon004.png", "gui/Battle/bat_escape.png", "gui/Battle/bat_select_parts03.png",
+          "gui/Battle/bat_actcom_parts02.png", "gui/Battle/bat_escape_button01.png",
+          "gui/npc/npcmessage_popupbase.png", "gui/Battle/bat_select_parts01.png",
+          "gui/common_base/field_chatparts05_1.png", "gui/Chat/field_chatparts05_2.png",
+          "gui/Battle/base.png", "gui/Battle/trigger001.png", "motion/battle/ep_bead/png/epball_01.png"}) {
+        files.file(pPath, avatartest::png(40, 40, {200, 200, 200, 255}));
+    }
+    files.file("motion/battle/ep_bead/epball_00.qxan", sparkEffect());
+    // The pictures of the skill statuses (1, 2, 3) and (1, 2, 4), 56 by 56 pixels.
+    DdsFileWriter status = DdsFileWriter::rgba8(56, 56);
+    status.pixels.assign(4 * 56 * 56, 255);
+    const std::vector<std::uint8_t> bytes = status.bytes();
+    for (const char* pName : {"001_002_00003", "001_002_00004"}) {
+        for (const char* pSuffix : {"_icon.dds", ".dds"}) {
+            files.file(std::string("gui/Battle/abnormal/001_002/") + pName + pSuffix,
+                       std::string(bytes.begin(), bytes.end()));
+        }
+    }
+}
+
 // A loading bout with a running sequencer in which the player's character (1, group 10) faces two
 // enemies (2 in front, 3 higher up, group 20); skill lists are built by the test. The pictures of
 // the command menu, the skill name plate, the EP bead and two skill statuses are in the package.
@@ -35,31 +59,6 @@ protected:
           })
     {
         m_pBout->setupBoutSequencer(0, 0, 0, jqv::steadyMilliseconds(), 1);
-    }
-
-    // The pictures the command menu cannot do without, 40 by 40 pixels.
-    static void commandFiles(resourcetest::StorageContents& files)
-    {
-        for (const char* pPath :
-             {"gui/Battle/lockon004.png", "gui/Battle/bat_escape.png", "gui/Battle/bat_select_parts03.png",
-              "gui/Battle/bat_actcom_parts02.png", "gui/Battle/bat_escape_button01.png",
-              "gui/npc/npcmessage_popupbase.png", "gui/Battle/bat_select_parts01.png",
-              "gui/common_base/field_chatparts05_1.png", "gui/Chat/field_chatparts05_2.png",
-              "gui/Battle/base.png", "gui/Battle/trigger001.png",
-              "motion/battle/ep_bead/png/epball_01.png"}) {
-            files.file(pPath, avatartest::png(40, 40, {200, 200, 200, 255}));
-        }
-        files.file("motion/battle/ep_bead/epball_00.qxan", sparkEffect());
-        // The pictures of the skill statuses (1, 2, 3) and (1, 2, 4), 56 by 56 pixels.
-        DdsFileWriter status = DdsFileWriter::rgba8(56, 56);
-        status.pixels.assign(4 * 56 * 56, 255);
-        const std::vector<std::uint8_t> bytes = status.bytes();
-        for (const char* pName : {"001_002_00003", "001_002_00004"}) {
-            for (const char* pSuffix : {"_icon.dds", ".dds"}) {
-                files.file(std::string("gui/Battle/abnormal/001_002/") + pName + pSuffix,
-                           std::string(bytes.begin(), bytes.end()));
-            }
-        }
     }
 
     void appearParty()

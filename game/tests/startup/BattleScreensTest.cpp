@@ -155,10 +155,14 @@ TEST_F(BattleScreensTest, AContinuousBattleOfThreeBoutsWaitsForEachInterlude)
     EXPECT_EQ(counterOf(third), 1);
     EXPECT_EQ(m.getDeathCount(), 2u);
 
-    // The last win triggers no interlude; the battle's result congratulates.
+    // The last win triggers no interlude; the bout still ends after its 10 s, and the battle's
+    // result congratulates.
     win(third);
     m_harness.runFor(1.0);
     EXPECT_EQ(m.getDeathCount(), 2u) << "no flag dies after the last bout";
+    const int last = framesUntilExit(third);
+    EXPECT_GE(last, kFrames10s - 62);
+    EXPECT_LE(last, kFrames10s - 58);
     BattleSystem::displayResult(kBattle, jqv::BattleResultInfo(), BattleSystem::kResultEffectCongratulation);
     EXPECT_TRUE(m.getResult()->isVisible());
 }
@@ -179,6 +183,23 @@ TEST_F(BattleScreensTest, TheDeathLimitsResultWindowLiesOnTheBoutField)
     EXPECT_EQ(pWindow->getLocalZOrder(), 23);
     EXPECT_FLOAT_EQ(pWindow->getPositionX(), 480.0f);
     EXPECT_FLOAT_EQ(pWindow->getPositionY(), 320.0f);
+}
+
+// A lost bout inside a continuous battle ends after its 10 s: the milestone faded to it long before.
+TEST_F(BattleScreensTest, ALostBoutOfAContinuousBattleEndsAfterItsWait)
+{
+    rushInfo(1);
+    initializeBout(10);
+    ASSERT_GE(framesUntilApplied(), 0);
+    BoutSystem& first = *BattleSystem::getCurrentBout();
+    jqv::BattleResultInfo result;
+    result.result = jqv::BattleResultInfo::kLose;
+    const engine::RefPtr<jqv::BoutEventResult> pResult(new jqv::BoutEventResult(first, 1, 0, 0, result));
+    EXPECT_TRUE(pResult->execute(0, 1.0f));
+    EXPECT_TRUE(first.isContinuousBattleFinish());
+    const int wait = framesUntilExit(first);
+    EXPECT_GE(wait, kFrames10s - 2);
+    EXPECT_LE(wait, kFrames10s + 2);
 }
 
 } // namespace

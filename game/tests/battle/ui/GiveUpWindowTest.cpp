@@ -187,4 +187,17 @@ TEST_F(GiveUpWindowWithoutButtonTest, IsNotMadeWithoutItsButtonPictures)
               nullptr);
 }
 
+// An own character of uid 0 is as much the own character: its pending offer opens when pulled.
+TEST_F(GiveUpWindowTest, APendingOfferForTheOwnCharacterOfUidZeroOpensWhenPulled)
+{
+    (*m_own).setLoginCUID(0);
+    jqv::BattleSystem::getGiveUpHandler()->init();
+    jqv::BattleSystem::popUpGiveUpWindow(0, 60000);
+    ASSERT_TRUE(jqv::BattleSystem::getGiveUpHandler()->isPending());
+    jqv::BattleSystem::pullGiveUpWindow();
+    EXPECT_TRUE(
+        m_harness.runUntil([] { return WindowManager::searchWindow<GiveUpWindow>() != nullptr; }, 10));
+    EXPECT_FALSE(jqv::BattleSystem::getGiveUpHandler()->isPending());
+}
+
 } // namespace

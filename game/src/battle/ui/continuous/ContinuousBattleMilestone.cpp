@@ -29,6 +29,7 @@ constexpr float kBeltDrop = 0.35f;
 constexpr float kCounterScale = 0.75f;
 constexpr float kFlagStep = 0.25f;
 constexpr std::uint8_t kDimmed = 75;
+constexpr float kFadeOutSeconds = 0.25f;
 
 ShapeInfo shapeOf(const GmClProto::t_CharShape& shape)
 {
@@ -283,13 +284,20 @@ void ContinuousBattleMilestone::triggerFadeToNewBout()
 {
     fadeOut();
     m_scrollInComplete = false;
+    // Ready again once faded, so that the new bout's result (the last one triggers no interlude, a
+    // loss none either) can end; an interlude triggered meanwhile stops this and clears the flag itself.
+    stopAllActions();
+    const engine::RefPtr<ContinuousBattleMilestone> pSelf(this);
+    runAction(engine::Sequence::create({engine::Delay::create(kFadeOutSeconds), engine::Call::create([pSelf] {
+                                            pSelf->m_scrollInComplete = true;
+                                        })}));
 }
 
 void ContinuousBattleMilestone::fadeOut()
 {
     if (m_pMask) {
         m_pMask->stopAllActions();
-        m_pMask->runAction(engine::FadeTo::create(0.25f, 0));
+        m_pMask->runAction(engine::FadeTo::create(kFadeOutSeconds, 0));
     }
     if (m_pCounter) {
         m_pCounter->interruptScroll(true);
@@ -298,7 +306,7 @@ void ContinuousBattleMilestone::fadeOut()
     }
     if (m_pBeltImage) {
         m_pBeltImage->stopAllActions();
-        m_pBeltImage->runAction(engine::FadeTo::create(0.25f, 0));
+        m_pBeltImage->runAction(engine::FadeTo::create(kFadeOutSeconds, 0));
     }
     bool firstAlive = true;
     for (const engine::RefPtr<ContinuousBattleFlag>& pFlag : m_flags) {
