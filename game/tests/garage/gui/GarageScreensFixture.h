@@ -241,6 +241,8 @@ protected:
             {kAccomplishedKeeperSealed, 140, 220, engine::Color4B(90, 90, 90, 255)},
             {kCommandPicture, 120, 60, engine::Color4B(220, 220, 220, 255)},
             {kTabPicture, 120, 60, engine::Color4B(160, 120, 60, 255)},
+            {"board/bg.png", 588, 114, engine::Color4B(40, 50, 70, 255)},
+            {"board/belt.png", 588, 16, engine::Color4B(120, 120, 160, 255)},
         };
         for (const auto& picture : pictures) {
             m_extra.file(picture.path, png(picture.width, picture.height, picture.color));
