@@ -49,16 +49,16 @@ inline std::string skillGroup(const std::string& name, int y)
         at(330, y, 200, 30));
 }
 
-// The root of a garage layout, its origin at the bottom left.
-inline std::string placedRoot(const std::vector<std::string>& parts, int width, int height)
+// The root of a garage layout, by default its origin at the bottom left.
+inline std::string placedRoot(const std::vector<std::string>& parts, int width, int height,
+                              const std::string& placement = "anchor = {0, 0}")
 {
-    return "{ guiType = gui.kGUI_Group, name = \"root\", anchor = {0, 0}, isEnabledContentSize = true, "
-           "contentSize = {" +
-           std::to_string(width) + ", " + std::to_string(height) + "}" + equipmenttest::children(parts) +
-           " }";
+    return "{ guiType = gui.kGUI_Group, name = \"root\", " + placement +
+           ", isEnabledContentSize = true, contentSize = {" + std::to_string(width) + ", " +
+           std::to_string(height) + "}" + equipmenttest::children(parts) + " }";
 }
 
-// A board row of 592 x 118 with its eleven parts.
+// A board row of 592 x 118 with its eleven parts, centred in its scroller's row.
 inline std::string boardLayout(const std::string& missing = "")
 {
     return equipmenttest::layout(placedRoot(
@@ -75,7 +75,7 @@ inline std::string boardLayout(const std::string& missing = "")
                  {"bmfontLabelSelectedCount", placedNumber("bmfontLabelSelectedCount", 560, 40)},
                  {"bmfontLabelStockCount", placedNumber("bmfontLabelStockCount", 500, 40)}},
                 missing),
-        592, 118));
+        592, 118, "anchor = {0.5, 0}, anchorStyles = { anchor = {gui.kHorizontalCenter} }"));
 }
 
 inline std::string captionButton(const std::string& name, const std::string& geometry = at(0, 0, 160, 60))
@@ -108,7 +108,7 @@ inline std::string itemListLayout(const std::string& missing = "")
                  {"buttonSort", captionButton("buttonSort", at(420, 840, 160, 60))},
                  {"imageTitle", image("imageTitle", "gui/garage/button.png", at(360, 1060, 400, 60))},
                  {"scrollerItemList", "{ guiType = gui.kGUI_Scroller, name = \"scrollerItemList\"" +
-                                          at(64, 330, 592, 472) + " }"},
+                                          at(360, 330, 592, 472) + " }"},
                  {"tabBarItemType",
                   "{ guiType = gui.kGUI_TabBar, name = \"tabBarItemType\", position = {10, 940}, "
                   "contentSize = {700, 80}, children = {" +

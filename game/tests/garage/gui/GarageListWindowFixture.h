@@ -143,6 +143,8 @@ protected:
             .file("gui/garage/frame.png", png(30, 30, engine::Color4B(230, 230, 230, 255)))
             .file("gui/garage/curtain.png", png(8, 8, engine::Color4B(40, 60, 90, 255)))
             .file("gui/garage/cancel.png", png(8, 8, engine::Color4B(200, 40, 40, 255)))
+            .file("board/bg.png", png(588, 114, engine::Color4B(40, 50, 70, 255)))
+            .file("board/belt.png", png(588, 16, engine::Color4B(120, 120, 160, 255)))
             .file("json_resource/garage_settings.json", m_settings)
             .file("json_resource/garage_texts.json", kTextsTable)
             .file("json_resource/garage_filter_type_labels.json", kFilterLabelTable)

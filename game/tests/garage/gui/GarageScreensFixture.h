@@ -3,11 +3,15 @@
 #include "../../item/equipment/change/ChangeWindowFixture.h"
 #include "../../item/gui/ItemListLayout.h"
 #include "../GarageFixture.h"
+#include "CountSelectLayout.h"
+#include "GarageListLayouts.h"
 #include "SelectedItemListLayout.h"
 
 #include "accomplished_item_garage/AccomplishedItemGarage.h"
 #include "accomplished_item_garage/gui/deposit/DepositItemSelectWindow.h"
 #include "character/OwnManager.h"
+#include "garage/GarageItemFilterTable.h"
+#include "garage/GarageItemSortTable.h"
 #include "garage/GarageManager.h"
 #include "garage/GarageRpcOperation.h"
 #include "garage/gui/GarageDepositConfirmWindow.h"
@@ -117,11 +121,12 @@ inline std::string settingsTable(int selectableMax, const std::string& garageKee
 {
     const std::string max = std::to_string(selectableMax);
     return R"({"garage_settings": {"deposit": {"selectable_max_count": )" + max +
-           R"(}, "menu": {"character_image": ")" + garageKeeper + R"(", "character_sealed_image": ")" +
-           kGarageKeeperSealed + R"("}, "error_message": {"failed_sync": ")" + kSyncFailed +
+           R"(}, "takeout": {"selectable_max_count": )" + max + R"(}, "menu": {"character_image": ")" +
+           garageKeeper + R"(", "character_sealed_image": ")" + kGarageKeeperSealed +
+           R"("}, "error_message": {"failed_sync": ")" + kSyncFailed +
            R"("}}, "accomplished_item_garage_settings": {"deposit": {"selectable_max_count": )" + max +
-           R"(}, "menu": {"character_image": ")" + kAccomplishedKeeper + R"(", "character_sealed_image": ")" +
-           kAccomplishedKeeperSealed + R"("}}})";
+           R"(}, "takeout": {"selectable_max_count": )" + max + R"(}, "menu": {"character_image": ")" +
+           kAccomplishedKeeper + R"(", "character_sealed_image": ")" + kAccomplishedKeeperSealed + R"("}}})";
 }
 
 inline std::string textsTable()
@@ -129,10 +134,14 @@ inline std::string textsTable()
     return std::string(R"({"garage_texts": {"deposit": {"deposit_auto_select_warning": ")") +
            kAutoSelectWarning +
            R"(", "deposit_confirm": "Deposit these?", "deposit_caution": "Growth stays.",
-           "deposit_success": "Deposited.", "deposit_error": "The deposit failed.", "protect_error": "No protect"}},
+           "deposit_success": "Deposited.", "deposit_error": "The deposit failed.", "protect_error": "No protect"},
+           "takeout": {"takeout_confirm": "Take these out?", "takeout_caution": "Mind the bag.",
+           "takeout_success": "Taken out.", "takeout_error": "The take-out failed."}},
            "accomplished_item_garage_texts": {"deposit": {"deposit_auto_select_warning": ")" +
            kAccomplishedWarning + R"(", "deposit_confirm": "Store these?", "deposit_caution": "Kept.",
-           "deposit_success": "Stored.", "deposit_error": "Storing failed."}}})";
+           "deposit_success": "Stored.", "deposit_error": "Storing failed."},
+           "takeout": {"takeout_confirm": "Take these?", "takeout_caution": "Mind it.",
+           "takeout_success": "Taken.", "takeout_error": "Taking failed."}}})";
 }
 
 // An inventory item: its uid, master id and level-cap step, rarity and growth.
@@ -183,6 +192,8 @@ protected:
         jqv::loading::LoadingLayer::terminate();
         jqv::loading::LoadingLayer::setWindowFactory(nullptr);
         jqv::gui::ActionFactory::terminate();
+        jqv::garage::GarageItemSortTable::terminate();
+        jqv::garage::GarageItemFilterTable::terminate();
         jqv::accomplished_item_garage::terminate();
         jqv::garage::GarageRpcOperation::terminate();
         jqv::garage::GarageManager::terminate();
@@ -207,6 +218,7 @@ protected:
         m_extra.file("json_resource/garage_settings.json",
                      settings.empty() ? settingsTable(selectableMax) : settings);
         m_extra.file("json_resource/garage_texts.json", textsTable());
+        addTakeOutFiles();
         m_extra.file("json_resource/loading_settings.json",
                      R"({"window": {"normal": "gui/garage/test/loading.lua"},
                          "message": {"data_loading": {"text": "Loading", "text_end": "."}}})");
@@ -229,6 +241,8 @@ protected:
             {kAccomplishedKeeperSealed, 140, 220, engine::Color4B(90, 90, 90, 255)},
             {kCommandPicture, 120, 60, engine::Color4B(220, 220, 220, 255)},
             {kTabPicture, 120, 60, engine::Color4B(160, 120, 60, 255)},
+            {"board/bg.png", 588, 114, engine::Color4B(40, 50, 70, 255)},
+            {"board/belt.png", 588, 16, engine::Color4B(120, 120, 160, 255)},
         };
         for (const auto& picture : pictures) {
             m_extra.file(picture.path, png(picture.width, picture.height, picture.color));
@@ -245,7 +259,10 @@ protected:
         jqv::gui::ActionFactory::initialize();
         jqv::LocalizeText::initialize(
             {"./json_resource/equipment_texts.json", "./json_resource/garage_texts.json",
-             "./json_resource/garage_settings.json", "./json_resource/loading_settings.json"});
+             "./json_resource/garage_settings.json", "./json_resource/loading_settings.json",
+             "./json_resource/garage_filter_type_labels.json", "./json_resource/garage_sort_type_labels.json",
+             "./json_resource/equipment_filter_type_labels.json",
+             "./json_resource/equipment_sort_type_infos.json"});
         buildNotices();
         startOverlay();
         jqv::gui::WindowManager::registerKeypadEventListener();
@@ -376,6 +393,41 @@ private:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // The take-out windows' layouts of both garages, their pictures and the list label tables.
+    void addTakeOutFiles()
+    {
+        for (const std::string folder : {"gui/garage/", "gui/garage/accomplished_item/"}) {
+            m_extra.file(folder + "garage_item_board.lua", boardLayout());
+            m_extra.file(folder + "garage_item_list.lua", itemListLayout());
+            m_extra.file(folder + "garage_takeout_item_select.lua", takeOutLayout());
+            m_extra.file(folder + "garage_count_select.lua", countSelectLayout());
+        }
+        m_extra.file("gui/garage/selected.png", png(8, 8, engine::Color4B(240, 120, 40, 255)));
+        m_extra.file("gui/garage/frame.png", png(30, 30, engine::Color4B(230, 230, 230, 255)));
+        m_extra.file("gui/garage/curtain.png", png(8, 8, engine::Color4B(40, 60, 90, 255)));
+        m_extra.file("gui/garage/cancel.png", png(8, 8, engine::Color4B(200, 40, 40, 255)));
+        m_extra.file("json_resource/garage_filter_type_labels.json", R"({"garage_filter_type_labels": {
+            "all": {"line": "All", "selected": "All items"}, "element_fire": {"line": "Fire", "selected": "Fire"},
+            "element_water": {"line": "Water", "selected": "Water"},
+            "element_wind": {"line": "Wind", "selected": "Wind"},
+            "element_earth": {"line": "Earth", "selected": "Earth"},
+            "element_dark": {"line": "Dark", "selected": "Dark"},
+            "element_light": {"line": "Light", "selected": "Light"},
+            "currentjobequip": {"line": "Job", "selected": "My job"},
+            "fusion_material": {"line": "Material", "selected": "Material"}}})");
+        // The deposit boards' own filter and sort labels.
+        m_extra.file("json_resource/equipment_filter_type_labels.json",
+                     R"({"equipment_filter_type_labels": {"all": {"line": "All", "selected": "All"}}})");
+        m_extra.file(
+            "json_resource/equipment_sort_type_infos.json",
+            R"({"equipment_sort_type_labels": {"rarity_less": {"line": "Rarity", "selected": "Rarity"}}})");
+        m_extra.file("json_resource/garage_sort_type_labels.json", R"({"garage_sort_type_labels": {
+            "rarity_less": {"line": "Rarity up", "selected": "Rarity +"},
+            "rarity_greater": {"line": "Rarity down", "selected": "Rarity -"},
+            "skillid_less": {"line": "Skill up", "selected": "Skill +"},
+            "skillid_greater": {"line": "Skill down", "selected": "Skill -"}}})");
     }
 
     // The counted loading overlay over the windows, with its one window.

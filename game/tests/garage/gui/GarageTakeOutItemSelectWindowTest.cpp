@@ -9,6 +9,11 @@
 #include "gui/LabelTTF.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 
+#include "resource/resources/TextureResource.h"
+
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -347,6 +352,37 @@ TEST_F(GarageTakeOutItemSelectWindowTest, TheAccomplishedTakeOutSendsTheFirstUid
                             GmClProto::item_result(kOk), GmClProto::item_uids()));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 2000));
     EXPECT_EQ(noticeText(), "Taken.");
+}
+
+TEST_F(GarageTakeOutItemSelectWindowTest, ShowsTheBoardsWithTheSelectionAndItsCounters)
+{
+    engine::gfx::SoftwareDevice& pixels = harness().usePixels();
+    openOverGarage();
+    // The pictures come from the cache, so that no frame depends on how long the loader takes.
+    std::vector<std::shared_ptr<jqv::Resource>> cached;
+    for (const char* path :
+         {"board/bg.png", "board/belt.png", "gui/garage/button.png", "gui/garage/selected.png"}) {
+        cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(path));
+    }
+    tap(kK2);
+    harness().runFor(1.0);
+    EXPECT_TRUE(m_pWindow->getBoardList()->findModelByID(kind(kK2))->selected);
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_takeout_select.png"));
+    // The rows of 592 fill the scroller from x 64; the second row (K2) carries the selection mark.
+    const struct {
+        int x;
+        int y;
+        engine::Color4B color;
+    } points[] = {{100, 520, engine::Color4B(40, 50, 70, 255)},
+                  {60, 520, engine::Color4B(0, 0, 0, 255)},
+                  {607, 405, engine::Color4B(240, 120, 40, 255)},
+                  {607, 520, engine::Color4B(40, 50, 70, 255)}};
+    for (const auto& point : points) {
+        const engine::Color4B found = pixels.screenPixel(point.x, point.y);
+        EXPECT_EQ(std::make_tuple(found.r, found.g, found.b),
+                  std::make_tuple(point.color.r, point.color.g, point.color.b))
+            << point.x << "," << point.y;
+    }
 }
 
 class GarageTakeOutMaximumTest : public GarageListWindowFixture,

@@ -66,6 +66,8 @@ public:
     void onSelectButtonDecision(gui::Component* pSender, gui::EventArgs* pArgs);
 
     unsigned getSelectableMaxCount() const { return m_selectableMaxCount; }
+    // The settings table's selectable maximum, within what one move request carries.
+    static unsigned readSelectableMaxCount();
     unsigned getSelectableCount() const { return m_selectableCount; }
     // How many more items the selection may take; 0 once it is full or over.
     unsigned getRemainingRoom() const;
@@ -91,7 +93,6 @@ protected:
 
 private:
     bool fetchComponents(const gui::Component& layout);
-    static unsigned readSelectableMaxCount();
     bool keepsInColour(const Key& id) const;
 
     engine::RefPtr<gui::Component> m_pLayout;

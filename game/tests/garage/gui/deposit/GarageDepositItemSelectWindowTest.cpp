@@ -4,7 +4,12 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/change/ItemAutoSelectOptionWindow.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/TextureResource.h"
 #include "system/object/CCCapsule.h"
+
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +285,42 @@ TEST_F(GarageDepositItemSelectWindowTest, TheHoldOffersItsRaritiesAndKeepsTheCho
     pWindow->onCloseItemAutoSelectOptionWindow(32);
     EXPECT_EQ(pWindow->getSetting()->getAutoSelectOptionFlags().value(), 32);
     EXPECT_TRUE(pWindow->getSetting()->isAutoSelectOptionRarity(5));
+}
+
+TEST_F(GarageDepositItemSelectWindowTest, ShowsTheFullKindAndTheEquippedItemGrey)
+{
+    engine::gfx::SoftwareDevice& pixels = harness().usePixels();
+    // The scroller places a row by its lower-left corner, as the game's board layout does.
+    const std::string rootName = "name = \"root\"";
+    m_boardFile.replace(m_boardFile.find(rootName), rootName.size(), rootName + ", anchor = {0, 0}");
+    startScreens();
+    login();
+    own({{1, kStoredKind}, {2, kFullKind}, {3, kNewKind}, {6, kNewKind, 2, 1, 0, jqv::ITEM_BOX_TYPE_WEAPON}});
+    fillGarage(50, 5, {{kStoredKind, 4}, {kFullKind, 5}});
+    std::vector<std::shared_ptr<jqv::Resource>> cached;
+    for (const char* path : {"board/bg.png", "board/belt.png"}) {
+        cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(path));
+    }
+    const auto pWindow = openDeposit();
+    ASSERT_NE(pWindow, nullptr);
+    pick(*pWindow, 3);
+    harness().runFor(1.0);
+    EXPECT_EQ(grey(*pWindow), std::set<jqv::uidItemUID>({2, 6}));
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_deposit_select.png"));
+    // Four rows from the top, the full kind's item and the equipped one grey.
+    const struct {
+        int y;
+        engine::Color4B color;
+    } rows[] = {{760, engine::Color4B(20, 25, 35, 255)},
+                {640, engine::Color4B(40, 50, 70, 255)},
+                {524, engine::Color4B(20, 25, 35, 255)},
+                {404, engine::Color4B(40, 50, 70, 255)}};
+    for (const auto& row : rows) {
+        const engine::Color4B found = pixels.screenPixel(200, row.y);
+        EXPECT_EQ(std::make_tuple(found.r, found.g, found.b),
+                  std::make_tuple(row.color.r, row.color.g, row.color.b))
+            << row.y;
+    }
 }
 
 // The deposit of a selection, end to end against the scripted game server.

@@ -84,7 +84,7 @@ protected:
         for (const std::string& path : codePictures()) {
             package.file(path, png(8, 8, engine::Color4B(90, 90, 90, 255)));
         }
-        start(package);
+        start(package, equipmenttest::iconLayout(), m_boardFile);
         jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json"});
         m_pWindows = jqv::cc_make_shared(jqv::gui::Component::create());
         // The render root covers the screen, as the game's does.
@@ -103,8 +103,9 @@ protected:
         return jqv::gui::WindowManager::searchWindow<T>();
     }
 
-    // Further files of the package, set before `startDetail`.
+    // Further files of the package and the board row's layout, set before `startDetail`.
     resourcetest::StorageContents m_extra;
+    std::string m_boardFile = equipmenttest::boardLayout();
     std::shared_ptr<jqv::gui::Component> m_pWindows;
     std::vector<std::string> m_shown;
     std::vector<std::function<void()>> m_dismissals;
