@@ -1,6 +1,7 @@
 #include "startup/FusionFeatureWindows.h"
 
 #include "gui/WindowManager.h"
+#include "item/fusion/FusionMenu.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 
 namespace jqv {
@@ -11,6 +12,9 @@ bool FusionFeatureWindows::createWindow(FeatureWindow window, const engine::Rect
     if (window == FeatureWindow::FusionGrowBaseSelect) {
         return gui::WindowManager::createWindow<FusionGrowBaseSelect>(nullptr, rect);
     }
+    if (window == FeatureWindow::FusionMenu) {
+        return gui::WindowManager::createWindow<FusionMenu>(nullptr, rect);
+    }
     return EquipmentFeatureWindows::createWindow(window, rect, pArgument);
 }
 
@@ -19,6 +23,9 @@ bool FusionFeatureWindows::closeWindow(FeatureWindow window)
     if (window == FeatureWindow::FusionGrowBaseSelect) {
         return gui::WindowManager::executeCloseWindow<FusionGrowBaseSelect>();
     }
+    if (window == FeatureWindow::FusionMenu) {
+        return gui::WindowManager::executeCloseWindow<FusionMenu>();
+    }
     return EquipmentFeatureWindows::closeWindow(window);
 }
 
@@ -26,6 +33,9 @@ bool FusionFeatureWindows::isStacked(FeatureWindow window) const
 {
     if (window == FeatureWindow::FusionGrowBaseSelect) {
         return gui::WindowManager::searchWindow<FusionGrowBaseSelect>() != nullptr;
+    }
+    if (window == FeatureWindow::FusionMenu) {
+        return gui::WindowManager::searchWindow<FusionMenu>() != nullptr;
     }
     return EquipmentFeatureWindows::isStacked(window);
 }

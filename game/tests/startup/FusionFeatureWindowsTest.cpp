@@ -6,6 +6,7 @@
 
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
+#include "item/fusion/FusionMenu.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +72,13 @@ TEST_F(FusionFeatureWindowsTest, TheFusionButtonOpensTheGrowBaseSelectWithoutThe
     settle(3);
     EXPECT_FALSE(stacked<FusionGrowBaseSelect>()) << "the flag asks for the fusion menu";
 
+    EXPECT_TRUE(stacked<jqv::FusionMenu>());
+
     m_pOwn->flags.clear();
     jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
-    settle(3);
+    // The fusion menu, a main menu page, pops down first.
+    settle(20);
+    EXPECT_FALSE(stacked<jqv::FusionMenu>());
     const std::shared_ptr<FusionGrowBaseSelect> pWindow = stacked<FusionGrowBaseSelect>();
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getLayoutRect(), target);
@@ -88,6 +93,25 @@ TEST_F(FusionFeatureWindowsTest, TheFusionButtonOpensTheGrowBaseSelectWithoutThe
     settle(3);
     EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionGrowBaseSelect));
     EXPECT_FALSE(windows.isStacked(FeatureWindow::SelectEquipment)) << "the others keep their openers";
+}
+
+TEST_F(FusionFeatureWindowsTest, WithTheFlagTheFusionButtonOpensTheFusionMenu)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    m_pRoot->addChildComponent(pHud);
+    settle();
+    m_pOwn->flags = {30};
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    const std::shared_ptr<jqv::FusionMenu> pMenu = stacked<jqv::FusionMenu>();
+    ASSERT_TRUE(pMenu);
+    EXPECT_EQ(pMenu->getLayoutRect(), pHud->getTargetRect());
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::FusionMenu));
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionMenu));
+    harness().step(20);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionMenu));
 }
 
 } // namespace
