@@ -7,6 +7,7 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
 #include "item/fusion/FusionMenu.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ protected:
                          png(20, 20, engine::Color4B(90, 90, 90, 255)));
         }
         m_extra.file(FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+        m_extra.file(jqv::FusionExtendBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         startFusion();
     }
 
@@ -112,6 +114,31 @@ TEST_F(FusionFeatureWindowsTest, WithTheFlagTheFusionButtonOpensTheFusionMenu)
     ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionMenu));
     harness().step(20);
     EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionMenu));
+}
+
+TEST_F(FusionFeatureWindowsTest, TheFusionMenusExtendOpensTheExtendBaseSelectInTheTargetRectangle)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    m_pRoot->addChildComponent(pHud);
+    settle();
+    m_pOwn->flags = {30};
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    const std::shared_ptr<jqv::FusionMenu> pMenu = stacked<jqv::FusionMenu>();
+    ASSERT_TRUE(pMenu);
+    log().clear();
+    pMenu->open(jqv::FusionMenu::kFusionTypeExtend);
+    settle(20);
+    const auto pWindow = stacked<jqv::FusionExtendBaseSelect>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->getLayoutRect(), pHud->getTargetRect());
+    EXPECT_FALSE(log().contains("not wired"));
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::FusionExtendBaseSelect));
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionExtendBaseSelect));
+    settle(3);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionExtendBaseSelect));
 }
 
 } // namespace
