@@ -10,7 +10,7 @@
 #include "item/port/FusionRarity.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_map>
 
 namespace jqv {
 namespace {
@@ -177,18 +177,20 @@ bool FilterExtendMaterial::isExtendStepRestriction(const std::shared_ptr<Shallow
 
 bool FilterExtendBase::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const
 {
-    return pInfo && std::find(m_baseUIDs.begin(), m_baseUIDs.end(), pInfo->uid) != m_baseUIDs.end();
+    return pInfo && std::binary_search(m_sortedBaseUIDs.begin(), m_sortedBaseUIDs.end(), pInfo->uid);
 }
 
 void FilterExtendBase::setupExtendBaseInfoTable()
 {
     m_baseUIDs.clear();
+    m_sortedBaseUIDs.clear();
     if (!m_pInventory) {
         return;
     }
     const FilterEquiped equiped(kFilterEquipedAny);
     std::vector<std::shared_ptr<ShallowItemInfo>> materials;
-    std::multiset<std::int32_t> groups;
+    // Free members per fusion group; group 0 is no group and never asked for.
+    std::unordered_map<std::int32_t, std::size_t> groups;
     if (const auto pInventoryBox = m_pInventory->getWorkingItemBox(ITEM_BOX_TYPE_INVENTORY)) {
         for (const auto& pInfo : pInventoryBox->getInfos()) {
             if (!pInfo) {
@@ -196,8 +198,8 @@ void FilterExtendBase::setupExtendBaseInfoTable()
             }
             if (categoryPasses(pInfo->category, filter::FusionMaterialExtend)) {
                 materials.push_back(pInfo);
-            } else if (!equiped(pInfo)) {
-                groups.insert(pInfo->fusionGroupID);
+            } else if (pInfo->fusionGroupID != 0 && !equiped(pInfo)) {
+                ++groups[pInfo->fusionGroupID];
             }
         }
     }
@@ -215,7 +217,8 @@ void FilterExtendBase::setupExtendBaseInfoTable()
                 (pInfo->levelCapStep > 1 && fusion::isLevelCapReleaseRarity(pInfo->rarity))) {
                 continue;
             }
-            const std::size_t others = groups.count(pInfo->fusionGroupID);
+            const auto group = groups.find(pInfo->fusionGroupID);
+            const std::size_t others = group != groups.end() ? group->second : 0;
             const std::size_t needed = equiped(pInfo) ? 1 : 2;
             const bool fits = others >= needed ||
                               std::any_of(materials.begin(), materials.end(), [&](const auto& pMaterial) {
@@ -228,6 +231,8 @@ void FilterExtendBase::setupExtendBaseInfoTable()
             }
         }
     }
+    m_sortedBaseUIDs = m_baseUIDs;
+    std::sort(m_sortedBaseUIDs.begin(), m_sortedBaseUIDs.end());
 }
 
 } // namespace jqv

@@ -117,6 +117,8 @@ public:
 private:
     std::shared_ptr<WorkingItemInventory> m_pInventory;
     std::vector<uidItemUID> m_baseUIDs;
+    // The same UIDs in order, so that a list build asks each item in logarithmic time.
+    std::vector<uidItemUID> m_sortedBaseUIDs;
 };
 
 } // namespace jqv

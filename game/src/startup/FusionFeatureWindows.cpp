@@ -1,6 +1,8 @@
 #include "startup/FusionFeatureWindows.h"
 
 #include "gui/WindowManager.h"
+#include "item/fusion/FusionMenu.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 
 namespace jqv {
@@ -11,6 +13,12 @@ bool FusionFeatureWindows::createWindow(FeatureWindow window, const engine::Rect
     if (window == FeatureWindow::FusionGrowBaseSelect) {
         return gui::WindowManager::createWindow<FusionGrowBaseSelect>(nullptr, rect);
     }
+    if (window == FeatureWindow::FusionMenu) {
+        return gui::WindowManager::createWindow<FusionMenu>(nullptr, rect);
+    }
+    if (window == FeatureWindow::FusionExtendBaseSelect) {
+        return gui::WindowManager::createWindow<FusionExtendBaseSelect>(nullptr, rect);
+    }
     return EquipmentFeatureWindows::createWindow(window, rect, pArgument);
 }
 
@@ -19,6 +27,12 @@ bool FusionFeatureWindows::closeWindow(FeatureWindow window)
     if (window == FeatureWindow::FusionGrowBaseSelect) {
         return gui::WindowManager::executeCloseWindow<FusionGrowBaseSelect>();
     }
+    if (window == FeatureWindow::FusionMenu) {
+        return gui::WindowManager::executeCloseWindow<FusionMenu>();
+    }
+    if (window == FeatureWindow::FusionExtendBaseSelect) {
+        return gui::WindowManager::executeCloseWindow<FusionExtendBaseSelect>();
+    }
     return EquipmentFeatureWindows::closeWindow(window);
 }
 
@@ -26,6 +40,12 @@ bool FusionFeatureWindows::isStacked(FeatureWindow window) const
 {
     if (window == FeatureWindow::FusionGrowBaseSelect) {
         return gui::WindowManager::searchWindow<FusionGrowBaseSelect>() != nullptr;
+    }
+    if (window == FeatureWindow::FusionMenu) {
+        return gui::WindowManager::searchWindow<FusionMenu>() != nullptr;
+    }
+    if (window == FeatureWindow::FusionExtendBaseSelect) {
+        return gui::WindowManager::searchWindow<FusionExtendBaseSelect>() != nullptr;
     }
     return EquipmentFeatureWindows::isStacked(window);
 }

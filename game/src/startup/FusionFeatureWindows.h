@@ -4,8 +4,8 @@
 
 namespace jqv {
 
-// The front HUD's opener of the grow base select, beside the equipment, shop, gacha, community and
-// quest windows.
+// The front HUD's opener of the fusion menu and the grow base select, beside the equipment, shop, gacha,
+// community and quest windows.
 class FusionFeatureWindows : public EquipmentFeatureWindows {
 public:
     bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override;

@@ -6,6 +6,8 @@
 
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
+#include "item/fusion/FusionMenu.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ protected:
                          png(20, 20, engine::Color4B(90, 90, 90, 255)));
         }
         m_extra.file(FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+        m_extra.file(jqv::FusionExtendBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         startFusion();
     }
 
@@ -71,9 +74,13 @@ TEST_F(FusionFeatureWindowsTest, TheFusionButtonOpensTheGrowBaseSelectWithoutThe
     settle(3);
     EXPECT_FALSE(stacked<FusionGrowBaseSelect>()) << "the flag asks for the fusion menu";
 
+    EXPECT_TRUE(stacked<jqv::FusionMenu>());
+
     m_pOwn->flags.clear();
     jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
-    settle(3);
+    // The fusion menu, a main menu page, pops down first.
+    settle(20);
+    EXPECT_FALSE(stacked<jqv::FusionMenu>());
     const std::shared_ptr<FusionGrowBaseSelect> pWindow = stacked<FusionGrowBaseSelect>();
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getLayoutRect(), target);
@@ -88,6 +95,50 @@ TEST_F(FusionFeatureWindowsTest, TheFusionButtonOpensTheGrowBaseSelectWithoutThe
     settle(3);
     EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionGrowBaseSelect));
     EXPECT_FALSE(windows.isStacked(FeatureWindow::SelectEquipment)) << "the others keep their openers";
+}
+
+TEST_F(FusionFeatureWindowsTest, WithTheFlagTheFusionButtonOpensTheFusionMenu)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    m_pRoot->addChildComponent(pHud);
+    settle();
+    m_pOwn->flags = {30};
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    const std::shared_ptr<jqv::FusionMenu> pMenu = stacked<jqv::FusionMenu>();
+    ASSERT_TRUE(pMenu);
+    EXPECT_EQ(pMenu->getLayoutRect(), pHud->getTargetRect());
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::FusionMenu));
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionMenu));
+    harness().step(20);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionMenu));
+}
+
+TEST_F(FusionFeatureWindowsTest, TheFusionMenusExtendOpensTheExtendBaseSelectInTheTargetRectangle)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    m_pRoot->addChildComponent(pHud);
+    settle();
+    m_pOwn->flags = {30};
+    jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+    settle(3);
+    const std::shared_ptr<jqv::FusionMenu> pMenu = stacked<jqv::FusionMenu>();
+    ASSERT_TRUE(pMenu);
+    log().clear();
+    pMenu->open(jqv::FusionMenu::kFusionTypeExtend);
+    settle(20);
+    const auto pWindow = stacked<jqv::FusionExtendBaseSelect>();
+    ASSERT_TRUE(pWindow);
+    EXPECT_EQ(pWindow->getLayoutRect(), pHud->getTargetRect());
+    EXPECT_FALSE(log().contains("not wired"));
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::FusionExtendBaseSelect));
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionExtendBaseSelect));
+    settle(3);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionExtendBaseSelect));
 }
 
 } // namespace

@@ -24,6 +24,7 @@ enum class FeatureWindow {
     EquipmentEntryWindow,
     FusionMenu,
     FusionGrowBaseSelect,
+    FusionExtendBaseSelect,
     GachaListWindow,
     ShopSelectMenu,
     OtherPageWindow,

@@ -1,5 +1,6 @@
 #include "item/fusion/extend/FusionExtendIconRarityUp.h"
 
+#include "gui/Anchor.h"
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconInfo.h"
@@ -32,7 +33,16 @@ FusionExtendIconRarityUp* FusionExtendIconRarityUp::create(gui::Component* pPare
 
 bool FusionExtendIconRarityUp::initAfterIcon(const EquipmentIconInfo& after)
 {
-    m_pAfterIcon = EquipmentIcon::create(this);
+    // A container of its own: the equipment icon keeps its parent, which must not be this icon.
+    m_pAfterContainer = gui::Component::create();
+    if (!m_pAfterContainer) {
+        return false;
+    }
+    m_pAfterContainer->setContentSize(getContentSize());
+    m_pAfterContainer->setAnchorPoint(getAnchorPoint());
+    m_pAfterContainer->setAnchor(static_cast<int>(gui::Anchor::kCenter));
+    addChildComponent(m_pAfterContainer.get());
+    m_pAfterIcon = EquipmentIcon::create(m_pAfterContainer.get());
     if (!m_pAfterIcon) {
         return false;
     }

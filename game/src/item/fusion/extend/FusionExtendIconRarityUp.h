@@ -34,6 +34,7 @@ private:
     void onRarityUpEffextEnd(engine::Ref* pPlayer);
     void onRarityUpFontEffectStart();
 
+    engine::RefPtr<gui::Component> m_pAfterContainer;
     engine::RefPtr<EquipmentIcon> m_pAfterIcon;
 };
 

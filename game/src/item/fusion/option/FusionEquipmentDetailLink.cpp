@@ -1,5 +1,7 @@
 #include "item/fusion/option/FusionEquipmentDetailLink.h"
 
+#include "gui/WindowManager.h"
+#include "item/fusion/extend/FusionExtendAttach.h"
 #include "item/fusion/option/FusionOptionAttachWindowOperator.h"
 
 namespace jqv {
@@ -9,6 +11,11 @@ bool FusionEquipmentDetailLink::requestOptionAttach(const std::shared_ptr<ItemOn
                                                     const std::function<void()>& onEnd, bool needsFooterMenu)
 {
     return FusionOptionAttachWindowOperator::request(pItem, onResponse, onEnd, needsFooterMenu);
+}
+
+void FusionEquipmentDetailLink::closeExtendAttach()
+{
+    gui::WindowManager::executeCloseWindow<FusionExtendAttach>();
 }
 
 } // namespace jqv

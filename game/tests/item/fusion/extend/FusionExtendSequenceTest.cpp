@@ -450,4 +450,31 @@ TEST_F(FusionExtendSequenceTest, SilenceFailsTheStepAndAFusionsSilenceRunsTheRec
     EXPECT_EQ(pWindow->getStep(), Step::Idle);
 }
 
+TEST_F(FusionExtendSequenceTest, ARefusedOrSilentProtectionShowsItsTextKeepsTheMaterialAndSendsNoEstimate)
+{
+    const auto pWindow = start();
+    ASSERT_TRUE(pWindow);
+    auto pEvent = jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create());
+    pEvent->itemUID = 7;
+    pEvent->isProtected = true;
+    pWindow->onCloseDetailWindow(pEvent.get());
+    tap(*pWindow, 2);
+    deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response,
+                                awaitSent(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ),
+                                GmClProto::protect_result(1)));
+    EXPECT_EQ(m_shown, std::vector<std::string>{"Protect not applied"});
+    EXPECT_EQ(pWindow->getSelection(), Uids{2});
+    EXPECT_FALSE(pWindow->isRequestNow());
+
+    // Unselected by a rebuild, the material is chosen again and this time the answer never comes.
+    pWindow->onTapSortChange(nullptr, nullptr);
+    tap(*pWindow, 2);
+    awaitSent(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ, 2);
+    harness().step(kBoundFrames);
+    EXPECT_EQ(m_shown.size(), 2U);
+    EXPECT_FALSE(pWindow->isRequestNow());
+    harness().runFor(0.5);
+    EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT).empty());
+}
+
 } // namespace
