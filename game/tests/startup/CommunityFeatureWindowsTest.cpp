@@ -3,6 +3,7 @@
 
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/ChatLogPanel.h"
+#include "common/json11/Json.h"
 #include "community/BlackList.h"
 #include "community/BlackListRecord.h"
 #include "community/CommunityBoard.h"
@@ -10,6 +11,9 @@
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
 #include "community/model/BlackListMgr.h"
+#include "community/model/FriendInfoListOne.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/InformationBar.h"
 #include "startup/ChatCommunity.h"
 #include "startup/CommunityFeatureWindows.h"
 #include "system/object/CCCapsule.h"
@@ -19,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -40,12 +46,22 @@ std::string recordLayout()
     return layout(root({label("labelName"), button("btnRemove")}, 600, 100));
 }
 
-std::string popupLayout()
+std::string fileText(const std::string& path)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiCommunityJoin.lua");
+    std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string popupLayout()
+{
+    return fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiCommunityJoin.lua");
+}
+
+std::string hudLayout(const std::string& name)
+{
+    return fileText(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
 }
 
 class CommunityFeatureWindowsTest : public questgui::QuestGuiFixture {
@@ -60,14 +76,27 @@ protected:
             .file("gui/community/test/frame.png", png(8, 8, engine::Color4B(255, 255, 255, 255)))
             .file(jqv::CommunityBoard::kLayoutPath, communitytest::layouts::board())
             .file(jqv::FriendList::kLayoutPath, communitytest::layouts::friendList())
-            .file(jqv::FriendListItem::kLayoutPath, communitytest::layouts::friendRow());
+            .file(jqv::FriendListItem::kLayoutPath, communitytest::layouts::friendRow())
+            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
+            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
+            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
+        for (const char* picture : {"field_button", "field_cover", "field_time", "field_time_bg",
+                                    "field_time_sec", "field_time_min"}) {
+            package.file(std::string("gui/HUD/") + picture + ".png",
+                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
+        }
         start(std::move(package));
         GmClProto::t_BlackList list;
         list.add(GmClProto::t_Black(GmClProto::t_CUID(0, 3), "Blocked"));
         jqv::BlackListMgr::getInstance()->recvGmClBlackListHave(list);
     }
 
-    void TearDown() override { jqv::BlackListMgr::getInstance()->terminate(); }
+    void TearDown() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::DefaultFrontHUD::terminate();
+        jqv::BlackListMgr::getInstance()->terminate();
+    }
 
     testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::CommunityFeatureWindows>()};
 };
@@ -126,6 +155,33 @@ TEST_F(CommunityFeatureWindowsTest, TheCharacterPopupTakesOnlyItsOpenRecordAndIs
     ASSERT_TRUE(windows.closeWindow(FeatureWindow::CommunityJoin));
     harness().step(2);
     EXPECT_FALSE(windows.isStacked(FeatureWindow::CommunityJoin));
+}
+
+TEST_F(CommunityFeatureWindowsTest, AFriendRowTapOpensThePopupThroughTheFrontHUD)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    ASSERT_TRUE(windows.createWindow(FeatureWindow::CommunityBoard, engine::Rect(0, 0, 720, 1104), nullptr));
+    harness().step();
+    const auto pBoard = jqv::gui::WindowManager::searchWindow<jqv::CommunityBoard>();
+    ASSERT_NE(pBoard, nullptr);
+    jqv::FriendList* pList = pBoard->getFriendList();
+    ASSERT_NE(pList, nullptr);
+
+    jqv::FriendListItemCreateParam param;
+    param.m_pInfoOne = std::make_shared<jqv::FriendInfoListOne>();
+    std::string error;
+    param.m_pInfoOne->updateInfo(json11::Json::parse(R"({"base":{"cuid":"41","name":"Ann"}})", error));
+    param.m_selectCallback = [pList](const std::uint64_t& cuid) { pList->callbackItemSelect(cuid); };
+    const auto pRow = onStage(jqv::FriendListItem::create(param));
+    ASSERT_NE(pRow, nullptr);
+    pRow->onEventBtn(nullptr, nullptr);
+    harness().step(2);
+    const auto pPopup = jqv::gui::WindowManager::searchWindow<jqv::CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr) << "the HUD opened the popup through the feature windows";
+    EXPECT_EQ(pPopup->getTargetCUID(), 41u);
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::CommunityJoin));
 }
 
 TEST_F(CommunityFeatureWindowsTest, AFaceTapInTheChatLogOpensThePopupOfThatCharacter)

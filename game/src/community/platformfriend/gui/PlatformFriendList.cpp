@@ -138,14 +138,6 @@ void PlatformFriendList::unbindScroller()
     m_pScroller->setVisible(false);
 }
 
-void PlatformFriendList::clearScroller()
-{
-    m_pRowData->data.clear();
-    m_pScroller->invalidateContainer();
-    m_pScroller->setVisible(false);
-    m_pScroller->updateLayout();
-}
-
 gui::Scroller::ComponentPtr PlatformFriendList::createView(gui::Scroller::ComponentPtr& pReuse,
                                                            gui::Scroller::DataContainerPtr& pData,
                                                            std::uint32_t index) const

@@ -106,7 +106,6 @@ private:
     bool initComponent();
     void bindScroller();
     void unbindScroller();
-    void clearScroller();
     gui::Scroller::ComponentPtr createView(gui::Scroller::ComponentPtr& pReuse,
                                            gui::Scroller::DataContainerPtr& pData, std::uint32_t index) const;
     engine::Rect calcViewSize(const engine::Vec2& position, gui::Scroller::DataContainerPtr& pData,
