@@ -135,6 +135,11 @@ template <class Traits> void ItemBoardListBase<Traits>::setupModels()
         boards.push_back(std::move(pBoard));
     }
     m_pDataContainer->data = std::move(boards);
+    m_boardIndexByKey.clear();
+    m_boardIndexByKey.reserve(m_pDataContainer->data.size());
+    for (std::size_t at = 0; at < m_pDataContainer->data.size(); ++at) {
+        m_boardIndexByKey.emplace(Traits::keyOf(*m_pDataContainer->data[at]), at);
+    }
 }
 
 template <class Traits> void ItemBoardListBase<Traits>::refresh()
@@ -214,8 +219,10 @@ template <class Traits> void ItemBoardListBase<Traits>::clearSelected()
 template <class Traits> void ItemBoardListBase<Traits>::setGraySceledItems(const std::vector<Key>& ids)
 {
     for (const Key& id : ids) {
-        if (const BoardPtr pBoard = findModelByID(id)) {
-            pBoard->gray = isGray(pBoard->pItem);
+        const auto found = m_boardIndexByKey.find(id);
+        if (found != m_boardIndexByKey.end()) {
+            Board& board = *m_pDataContainer->data[found->second];
+            board.gray = isGray(board.pItem);
         }
     }
 }
@@ -230,10 +237,8 @@ template <class Traits> void ItemBoardListBase<Traits>::setTouchEnabled(bool ena
 template <class Traits>
 typename ItemBoardListBase<Traits>::BoardPtr ItemBoardListBase<Traits>::findModelByID(const Key& id) const
 {
-    const auto& boards = m_pDataContainer->data;
-    const auto found = std::find_if(boards.begin(), boards.end(),
-                                    [&id](const BoardPtr& pBoard) { return Traits::keyOf(*pBoard) == id; });
-    return found != boards.end() ? *found : nullptr;
+    const auto found = m_boardIndexByKey.find(id);
+    return found != m_boardIndexByKey.end() ? m_pDataContainer->data[found->second] : nullptr;
 }
 
 } // namespace jqv::garage
