@@ -192,6 +192,8 @@ void fillReady(jqv::garage::GarageManager& garage, unsigned kinds)
     if (garage.isReady() && garage.getUniqueItemCount() == kinds) {
         return;
     }
+    // The session answers the server's pings only while frames run.
+    connected().harness.step();
     const unsigned blockCount = (kinds + kBlockSize - 1) / kBlockSize;
     garage.receiveMaxGarageSize(kinds, 99, kinds, 99);
     garage.syncItemListWithServer();
@@ -228,6 +230,10 @@ void boardListRefresh(benchmark::State& state)
         jqv::garage::GarageItemFilterTable::getFilter(jqv::garage::GarageItemFilterTable::kAll, {});
     const auto order =
         jqv::garage::GarageItemSortTable::getSortFunc(jqv::garage::GarageItemSortTable::kRarityLess);
+    if (box.selectItems().size() != kinds) {
+        state.SkipWithError("the garage copy was not filled");
+        return;
+    }
     for (auto _ : state) {
         pList->setDisplayItems(box.selectItems(pFilter.get()));
         auto& items = pList->getDisplayItems();
@@ -292,6 +298,10 @@ void takeOutTap(benchmark::State& state)
         [&selectedKeys](const WorkingItem* pItem) { return selectedKeys.count(pItem->id) != 0; }, nullptr));
     pList->setDisplayItems(box.selectItems());
     pList->refresh();
+    if (pList->getBoards().size() != kTakeOutBoards) {
+        state.SkipWithError("the garage copy was not filled");
+        return;
+    }
     std::vector<BoardList::SelectedInfo> selection;
     for (unsigned at = 0; at < kTakeOutSelected; ++at) {
         selection.push_back({pList->getDisplayItems()[at]->id, true, 1});

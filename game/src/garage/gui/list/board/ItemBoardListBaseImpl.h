@@ -117,29 +117,25 @@ template <class Traits> bool ItemBoardListBase<Traits>::isGray(const std::shared
 template <class Traits> void ItemBoardListBase<Traits>::setupModels()
 {
     // A board keeps its selection across refreshes while its key is shown.
-    std::unordered_map<Key, BoardPtr, typename Key::Hash> kept;
-    kept.reserve(m_pDataContainer->data.size());
-    for (const BoardPtr& pBoard : m_pDataContainer->data) {
-        kept.emplace(Traits::keyOf(*pBoard), pBoard);
-    }
+    const std::vector<BoardPtr>& kept = m_pDataContainer->data;
     std::vector<BoardPtr> boards;
     boards.reserve(m_displayItems.size());
+    std::unordered_map<Key, std::size_t, typename Key::Hash> indexByKey;
+    indexByKey.reserve(m_displayItems.size());
     for (const std::shared_ptr<Item>& pItem : m_displayItems) {
         if (!pItem) {
             continue;
         }
-        const auto found = kept.find(Traits::keyOf(*pItem));
-        BoardPtr pBoard = found != kept.end() ? found->second : std::make_shared<Board>();
+        const Key key = Traits::keyOf(*pItem);
+        const auto found = m_boardIndexByKey.find(key);
+        BoardPtr pBoard = found != m_boardIndexByKey.end() ? kept[found->second] : std::make_shared<Board>();
         pBoard->pItem = pItem;
         pBoard->gray = isGray(pItem);
+        indexByKey.emplace(key, boards.size());
         boards.push_back(std::move(pBoard));
     }
     m_pDataContainer->data = std::move(boards);
-    m_boardIndexByKey.clear();
-    m_boardIndexByKey.reserve(m_pDataContainer->data.size());
-    for (std::size_t at = 0; at < m_pDataContainer->data.size(); ++at) {
-        m_boardIndexByKey.emplace(Traits::keyOf(*m_pDataContainer->data[at]), at);
-    }
+    m_boardIndexByKey = std::move(indexByKey);
 }
 
 template <class Traits> void ItemBoardListBase<Traits>::refresh()
