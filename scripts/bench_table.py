@@ -63,6 +63,10 @@ PAIRS = [
     ("bench_item_favorite", "BM_FavoriteRowStatus", "BM_FavoriteRowStatusFloor", "time", 2),
     ("bench_job_ability", "BM_ItemStatusEnhancement", "BM_ItemStatusEnhancementFloor", "time", 3),
     ("bench_battle_frame", "BM_BattleFramePopUpsDropsAndBeads", "BM_FrameBudget/manual_time", "time", 0.1),
+    ("bench_garage", "snapshotApply", "snapshotApplyFloor", "time", 1.3),
+    ("bench_garage", "workingBoxUpkeep", "workingBoxUpkeepFloor", "time", 2),
+    *[("bench_garage", f"boardListRefresh/{n}", f"boardListRefreshFloor/{n}", "time", 2) for n in (100, 1000, 5000)],
+    ("bench_garage", "takeOutTap", "takeOutTapFloor", "time", 2),
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

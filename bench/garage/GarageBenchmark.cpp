@@ -1,10 +1,17 @@
-// The garage copy's two costs that grow with the stored kinds: applying a snapshot of 1000 kinds in
-// 50 blocks against the floor of 1000 item conversions and plain hash-map inserts, and 1000 count
-// notices on random kinds with a working box registered against the same notices with no handler.
+// The garage's costs that grow with the stored kinds: applying a snapshot of 1000 kinds in 50 blocks
+// against the floor of 1000 item conversions and plain hash-map inserts; 1000 count notices on random
+// kinds with a working box registered against the same notices with no handler; the board list's
+// refresh of 100, 1000 and 5000 kinds through filter and sort against sorting as many (key, rarity)
+// records and building their models; and one take-out tap over 1000 boards with 100 selected against
+// one pass over the boards with a hash set of the selected keys.
 #include "accomplished_item_garage/AccomplishedItemGarage.h"
 #include "accomplished_item_garage/ItemList.h"
+#include "garage/FilterByFunction.h"
+#include "garage/GarageItemFilterTable.h"
+#include "garage/GarageItemSortTable.h"
 #include "garage/GarageManager.h"
 #include "garage/WorkingGarageItemBox.h"
+#include "garage/gui/list/board/GarageItemBoardList.h"
 #include "item/NetworkClient.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
@@ -16,10 +23,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -177,11 +186,177 @@ void workingBoxUpkeepFloor(benchmark::State& state)
     notices(state, false);
 }
 
+// A ready copy of `kinds` kinds in blocks of 20.
+void fillReady(jqv::garage::GarageManager& garage, unsigned kinds)
+{
+    if (garage.isReady() && garage.getUniqueItemCount() == kinds) {
+        return;
+    }
+    // The session answers the server's pings only while frames run.
+    connected().harness.step();
+    const unsigned blockCount = (kinds + kBlockSize - 1) / kBlockSize;
+    garage.receiveMaxGarageSize(kinds, 99, kinds, 99);
+    garage.syncItemListWithServer();
+    garage.receiveCreateSnapshot(0, GmClProto::item_result(0), 7, blockCount);
+    for (unsigned block = 0; block < blockCount; ++block) {
+        GmClProto::imaginary_items_with_result entries;
+        for (unsigned kind = block * kBlockSize; kind < std::min(kinds, (block + 1) * kBlockSize); ++kind) {
+            entries.add(entryOf(kind));
+        }
+        garage.receiveFetchSnapshot(0, GmClProto::item_result(0), entries);
+    }
+    garage.receiveDeleteSnapshot(0, GmClProto::item_result(0));
+}
+
+using BoardList = jqv::garage::GarageItemBoardList;
+using WorkingItem = jqv::garage::WorkingGarageItemOne;
+
+engine::RefPtr<BoardList> boardList()
+{
+    engine::RefPtr<BoardList> pList(BoardList::create());
+    return pList;
+}
+
+// Filter "all", sort by rarity and the rebuild of the boards, as the list window refreshes.
+void boardListRefresh(benchmark::State& state)
+{
+    connected();
+    const auto kinds = static_cast<unsigned>(state.range(0));
+    jqv::garage::GarageManager& garage = *jqv::garage::GarageManager::getInstance();
+    fillReady(garage, kinds);
+    jqv::garage::WorkingGarageItemBox box;
+    const engine::RefPtr<BoardList> pList = boardList();
+    const auto pFilter =
+        jqv::garage::GarageItemFilterTable::getFilter(jqv::garage::GarageItemFilterTable::kAll, {});
+    const auto order =
+        jqv::garage::GarageItemSortTable::getSortFunc(jqv::garage::GarageItemSortTable::kRarityLess);
+    if (box.selectItems().size() != kinds) {
+        state.SkipWithError("the garage copy was not filled");
+        return;
+    }
+    for (auto _ : state) {
+        pList->setDisplayItems(box.selectItems(pFilter.get()));
+        auto& items = pList->getDisplayItems();
+        std::sort(items.begin(), items.end(), [&order](const auto& pLeft, const auto& pRight) {
+            return order.working(pLeft.get(), pRight.get());
+        });
+        pList->refresh();
+        benchmark::DoNotOptimize(pList->getBoards().size());
+    }
+    state.SetItemsProcessed(state.iterations() * kinds);
+}
+
+struct KeyAndRarity {
+    std::uint64_t key;
+    int rarity;
+};
+
+struct PlainModel {
+    std::uint64_t key = 0;
+    bool gray = false;
+    bool selected = false;
+};
+
+void boardListRefreshFloor(benchmark::State& state)
+{
+    const auto kinds = static_cast<unsigned>(state.range(0));
+    std::vector<KeyAndRarity> records;
+    for (unsigned kind = 0; kind < kinds; ++kind) {
+        records.push_back({std::uint64_t{0x01000000U + kind} << 32U, entryOf(kind).item.iRarelity});
+    }
+    for (auto _ : state) {
+        std::vector<KeyAndRarity> sorted = records;
+        std::stable_sort(
+            sorted.begin(), sorted.end(),
+            [](const KeyAndRarity& left, const KeyAndRarity& right) { return left.rarity < right.rarity; });
+        std::vector<std::shared_ptr<PlainModel>> models;
+        models.reserve(sorted.size());
+        for (const KeyAndRarity& record : sorted) {
+            auto pModel = std::make_shared<PlainModel>();
+            pModel->key = record.key;
+            models.push_back(std::move(pModel));
+        }
+        benchmark::DoNotOptimize(models.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kinds);
+}
+
+constexpr unsigned kTakeOutBoards = 1000;
+constexpr unsigned kTakeOutSelected = 100;
+
+// 1000 boards, the first 100 selected; a tap selects or drops the 101st and the boards that are
+// not selected take their grey flag again, as the take-out window does after each tap.
+void takeOutTap(benchmark::State& state)
+{
+    connected();
+    jqv::garage::GarageManager& garage = *jqv::garage::GarageManager::getInstance();
+    fillReady(garage, kTakeOutBoards);
+    jqv::garage::WorkingGarageItemBox box;
+    const engine::RefPtr<BoardList> pList = boardList();
+    std::unordered_set<jqv::garage::GarageItemID, jqv::garage::GarageItemID::Hash> selectedKeys;
+    pList->setGrayScaleFilter(std::make_shared<jqv::garage::FilterByFunction>(
+        [&selectedKeys](const WorkingItem* pItem) { return selectedKeys.count(pItem->id) != 0; }, nullptr));
+    pList->setDisplayItems(box.selectItems());
+    pList->refresh();
+    if (pList->getBoards().size() != kTakeOutBoards) {
+        state.SkipWithError("the garage copy was not filled");
+        return;
+    }
+    std::vector<BoardList::SelectedInfo> selection;
+    for (unsigned at = 0; at < kTakeOutSelected; ++at) {
+        selection.push_back({pList->getDisplayItems()[at]->id, true, 1});
+    }
+    pList->setSelectedItems(selection);
+    const jqv::garage::GarageItemID tapped = pList->getDisplayItems()[kTakeOutSelected]->id;
+    bool tappedSelected = false;
+    for (auto _ : state) {
+        tappedSelected = !tappedSelected;
+        pList->setSelectedItem({tapped, tappedSelected, 1});
+        selectedKeys.clear();
+        for (const auto& info : selection) {
+            selectedKeys.insert(info.id);
+        }
+        if (tappedSelected) {
+            selectedKeys.insert(tapped);
+        }
+        std::vector<jqv::garage::GarageItemID> unselected;
+        for (const auto& pItem : pList->getDisplayItems()) {
+            if (selectedKeys.count(pItem->id) == 0) {
+                unselected.push_back(pItem->id);
+            }
+        }
+        pList->setGraySceledItems(unselected);
+        benchmark::DoNotOptimize(unselected.data());
+    }
+}
+
+void takeOutTapFloor(benchmark::State& state)
+{
+    std::vector<PlainModel> boards(kTakeOutBoards);
+    std::unordered_set<std::uint64_t> selectedKeys;
+    for (unsigned at = 0; at < kTakeOutBoards; ++at) {
+        boards[at].key = std::uint64_t{0x01000000U + at} << 32U;
+        if (at < kTakeOutSelected) {
+            selectedKeys.insert(boards[at].key);
+        }
+    }
+    for (auto _ : state) {
+        for (PlainModel& board : boards) {
+            board.gray = selectedKeys.count(board.key) == 0;
+        }
+        benchmark::DoNotOptimize(boards.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(snapshotApply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(snapshotApplyFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(workingBoxUpkeep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(workingBoxUpkeepFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(boardListRefresh)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(boardListRefreshFloor)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(takeOutTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(takeOutTapFloor)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

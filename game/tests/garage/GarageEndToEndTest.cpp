@@ -1,5 +1,8 @@
 #include "gui/GarageScreensFixture.h"
 
+#include "accomplished_item_garage/gui/CountSelectWindow.h"
+#include "accomplished_item_garage/gui/takeout/TakeOutItemSelectWindow.h"
+#include "accomplished_item_garage/gui/takeout/TakeOutSelectedItemListWindow.h"
 #include "garage/GarageRpcOperation.h"
 #include "garage/gui/GarageCountSelectWindow.h"
 #include "garage/gui/GarageDepositSelectedItemListWindow.h"
@@ -458,6 +461,78 @@ TEST_F(GarageEndToEndTest, AKindListedAgainByADetailNoticeIsShownAndRequestedOnc
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "Taken out.");
     pressNoticeOk();
+}
+
+TEST_F(GarageEndToEndTest, TheAccomplishedItemTabSyncsItsOwnGarageAndTakesOutTheFirstUidsOfAKind)
+{
+    using jqv::accomplished_item_garage::CountSelectWindow;
+    using jqv::accomplished_item_garage::TakeOutItemSelectWindow;
+    using jqv::accomplished_item_garage::TakeOutSelectedItemListWindow;
+    // Eight of ten places taken: room for two.
+    own({{kA, kKA}, {kB, kK1}, {kC, kK3}, {kD, kKD}, {kF, kKF}, {2001, kKA}, {2002, kKA}, {2003, kKA}});
+    const auto pMenu = openMenuOverTheList();
+    ASSERT_NE(pMenu, nullptr);
+    tap(pMenu->getButtonSwitchAccomplishedItemGarage());
+    tap(pMenu->getButtonTakeOut());
+    EXPECT_EQ(overlay().getShowCount(), m_overlayBefore + 1);
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT, 1));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT),
+              std::vector<std::string>({"9d443bdf 00000000"}));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kOk), 3u, 1u));
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT, 1));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT),
+              std::vector<std::string>({"180929e8 00000000 03000000 00000000"}));
+    GmClProto::imaginary_items_with_uids kinds;
+    GmClProto::imaginary_item_with_uids entry;
+    entry.item = stored(kK1, 3).item;
+    entry.uids = uidList({{0, 11}, {0, 12}, {0, 13}});
+    kinds.add(entry);
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT_Response, 0u,
+                            GmClProto::item_result(kOk), kinds));
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT, 1));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT),
+              std::vector<std::string>({"bcecd6c3 00000000 03000000"}));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kOk)));
+    ASSERT_TRUE(harness().runUntil([&] { return stacked<TakeOutItemSelectWindow>() != nullptr; }, 600));
+    harness().runFor(1.0);
+    const auto pTakeOut = stacked<TakeOutItemSelectWindow>();
+    ASSERT_NE(pTakeOut, nullptr);
+    EXPECT_EQ(overlay().getShowCount(), m_overlayBefore);
+    // The garage's own copy is left alone.
+    EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_CREATE_SNAPSHOT).empty());
+
+    const auto pBoard = pTakeOut->getBoardList()->findModelByID(
+        jqv::accomplished_item_garage::AccomplishedItemID(jqv::MultiID(kK1), 0));
+    ASSERT_NE(pBoard, nullptr);
+    pTakeOut->onSelectGarageItemBoardOne(pBoard);
+    settle();
+    const auto pCount = stacked<CountSelectWindow>();
+    ASSERT_NE(pCount, nullptr);
+    tap(pCount->getButtonCountMax());
+    harness().runUntil([&] { return stacked<CountSelectWindow>() == nullptr; }, 60);
+    ASSERT_EQ(pTakeOut->getSelectedItemCount(), 2U);
+    tap(pTakeOut->getButtonDecision());
+    settle();
+    const auto pList = stacked<TakeOutSelectedItemListWindow>();
+    ASSERT_NE(pList, nullptr);
+    tap(pList->getButtonDecision());
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE, 1));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE),
+              std::vector<std::string>({"2453f149 00000000 02000000 00000000 0b000000 00000000 0c000000"}));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
+                            GmClProto::item_result(kOk), GmClProto::item_uids()));
+    ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
+    EXPECT_EQ(noticeText(), "Taken.");
+    pressNoticeOk();
+    harness().runFor(0.5);
+    EXPECT_EQ(stacked<TakeOutSelectedItemListWindow>(), nullptr);
+    EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE).empty());
 }
 
 } // namespace

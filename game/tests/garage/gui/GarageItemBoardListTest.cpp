@@ -141,6 +141,31 @@ TEST_F(GarageItemBoardListTest, KeepsSelectionAcrossRefreshesAndRedrawsOnlyAVisi
     EXPECT_EQ(m_pList->findModelByID(keyOf(99)), nullptr);
 }
 
+TEST_F(GarageItemBoardListTest, FindsEachBoardByItsKeyAfterTheRowsChange)
+{
+    bindKinds(6);
+    m_pList->setSelectedItem({keyOf(13), true, 3});
+    const auto pKept = m_pList->findModelByID(keyOf(13));
+    // The rows reversed, two dropped and a new kind first.
+    std::vector<std::shared_ptr<AccomplishedItem>> rows = {accomplishedKind(40, 1)};
+    for (auto at = m_kinds.rbegin(); at != m_kinds.rend() - 2; ++at) {
+        rows.push_back(*at);
+    }
+    m_pList->setDisplayItems(rows);
+    m_pList->refresh();
+    ASSERT_EQ(m_pList->getBoards().size(), 5u);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        EXPECT_EQ(m_pList->findModelByID(rows[at]->id), m_pList->getBoards()[at]) << at;
+    }
+    EXPECT_EQ(m_pList->findModelByID(keyOf(13)), pKept);
+    EXPECT_EQ(pKept->selectedCount, 3u);
+    for (const unsigned dropped : {10u, 11u}) {
+        EXPECT_EQ(m_pList->findModelByID(keyOf(dropped)), nullptr) << dropped;
+    }
+    m_pList->setSelectedItem({keyOf(40), true, 1});
+    EXPECT_TRUE(m_pList->getBoards().front()->selected);
+}
+
 TEST_F(GarageItemBoardListTest, DrawsGrayBoardsInTheNamedColourAndStillReportsTheirTapsAndHolds)
 {
     bindKinds(3);

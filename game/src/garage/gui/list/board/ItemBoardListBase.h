@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace jqv::gui {
@@ -88,6 +89,8 @@ private:
 
     std::shared_ptr<gui::Scroller> m_pScroller;
     std::shared_ptr<DataContainer> m_pDataContainer;
+    // The first board of each key, by its place in the data container; rebuilt with the boards.
+    std::unordered_map<Key, std::size_t, typename Key::Hash> m_boardIndexByKey;
     std::vector<std::shared_ptr<Item>> m_displayItems;
     Callback m_selectedCallback;
     Callback m_holdCallback;

@@ -117,24 +117,25 @@ template <class Traits> bool ItemBoardListBase<Traits>::isGray(const std::shared
 template <class Traits> void ItemBoardListBase<Traits>::setupModels()
 {
     // A board keeps its selection across refreshes while its key is shown.
-    std::unordered_map<Key, BoardPtr, typename Key::Hash> kept;
-    kept.reserve(m_pDataContainer->data.size());
-    for (const BoardPtr& pBoard : m_pDataContainer->data) {
-        kept.emplace(Traits::keyOf(*pBoard), pBoard);
-    }
+    const std::vector<BoardPtr>& kept = m_pDataContainer->data;
     std::vector<BoardPtr> boards;
     boards.reserve(m_displayItems.size());
+    std::unordered_map<Key, std::size_t, typename Key::Hash> indexByKey;
+    indexByKey.reserve(m_displayItems.size());
     for (const std::shared_ptr<Item>& pItem : m_displayItems) {
         if (!pItem) {
             continue;
         }
-        const auto found = kept.find(Traits::keyOf(*pItem));
-        BoardPtr pBoard = found != kept.end() ? found->second : std::make_shared<Board>();
+        const Key key = Traits::keyOf(*pItem);
+        const auto found = m_boardIndexByKey.find(key);
+        BoardPtr pBoard = found != m_boardIndexByKey.end() ? kept[found->second] : std::make_shared<Board>();
         pBoard->pItem = pItem;
         pBoard->gray = isGray(pItem);
+        indexByKey.emplace(key, boards.size());
         boards.push_back(std::move(pBoard));
     }
     m_pDataContainer->data = std::move(boards);
+    m_boardIndexByKey = std::move(indexByKey);
 }
 
 template <class Traits> void ItemBoardListBase<Traits>::refresh()
@@ -214,8 +215,10 @@ template <class Traits> void ItemBoardListBase<Traits>::clearSelected()
 template <class Traits> void ItemBoardListBase<Traits>::setGraySceledItems(const std::vector<Key>& ids)
 {
     for (const Key& id : ids) {
-        if (const BoardPtr pBoard = findModelByID(id)) {
-            pBoard->gray = isGray(pBoard->pItem);
+        const auto found = m_boardIndexByKey.find(id);
+        if (found != m_boardIndexByKey.end()) {
+            Board& board = *m_pDataContainer->data[found->second];
+            board.gray = isGray(board.pItem);
         }
     }
 }
@@ -230,10 +233,8 @@ template <class Traits> void ItemBoardListBase<Traits>::setTouchEnabled(bool ena
 template <class Traits>
 typename ItemBoardListBase<Traits>::BoardPtr ItemBoardListBase<Traits>::findModelByID(const Key& id) const
 {
-    const auto& boards = m_pDataContainer->data;
-    const auto found = std::find_if(boards.begin(), boards.end(),
-                                    [&id](const BoardPtr& pBoard) { return Traits::keyOf(*pBoard) == id; });
-    return found != boards.end() ? *found : nullptr;
+    const auto found = m_boardIndexByKey.find(id);
+    return found != m_boardIndexByKey.end() ? m_pDataContainer->data[found->second] : nullptr;
 }
 
 } // namespace jqv::garage
