@@ -37,7 +37,8 @@
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
-#include "item/port/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
 #include "resource/ResourceManager.h"
@@ -98,8 +99,10 @@ public:
     SelectPages(jqv::gui::Component* pParent, const std::shared_ptr<jqv::WorkingItemInventory>& pInventory)
         : m_pSet(jqv::EquipmentBuilder::createDataSet(jqv::EquipmentBuilder::DataSetCategory::kNormal,
                                                       pInventory, nullptr, nullptr, 3)),
-          m_pArmor(jqv::SelectArmorPage::create(pParent, engine::Size(720, 1280), m_pSet,
-                                                std::make_shared<jqv::item::PvPEquipmentSet>())),
+          m_pArmor(jqv::SelectArmorPage::create(
+              pParent, engine::Size(720, 1280), m_pSet,
+              std::make_shared<jqv::item::PvPEquipmentSet>(jqv::item::PvPEquipmentSetDataTable::getInstance(),
+                                                           jqv::item::PvPEquipmentSetDataID{0}))),
           m_pAuxiliary(jqv::SelectAuxiliaryPage::create(pParent, engine::Size(720, 1280), m_pSet,
                                                         [](jqv::gui::EventArgs*) {}))
     {
