@@ -44,6 +44,7 @@
 #include "resource/ResourceManager.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
+#include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/ItemPortReceiver.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
@@ -283,6 +284,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_stampWired;
+    // The PvP set table behind the favourite port's limits, pumped by the harness's frames; its
+    // listeners take the PvP answers.
+    static const bool s_pvpWired = [] {
+        jqv::FeaturePorts::install<jqv::FavoritePort>(std::make_unique<jqv::FavoriteEquipmentsReceiver>());
+        jqv::item::PvPEquipmentSetDataTable::initialize();
+        return true;
+    }();
+    (void)s_pvpWired;
     static SelectPages* s_pPages = [] {
         auto* pPages = new SelectPages(openDetailWindows(harness), s_pInventory);
         // The pages go before the windows and the harness they live in.
@@ -292,6 +301,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
         return pPages;
     }();
+    jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
     fuzzsupport::dispatch(session, data, size);
     s_pPages->refresh();
     harness.step();

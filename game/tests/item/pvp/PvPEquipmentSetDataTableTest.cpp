@@ -137,11 +137,23 @@ TEST_F(PvPEquipmentSetDataTableTest, AnUnansweredGetFailsAfterFifteenSecondsAndI
     table().loadFromServer();
     waitSent(1);
     const std::uint32_t number = readGet(sent()[0], 0);
-    harness().step(860);
+    PvPEquipmentSet set(Table::getInstance(), PvPEquipmentSetDataID{1});
+    set.getData().m_name = "Waiting";
+    int answered = 0;
+    ASSERT_TRUE(
+        set.commit([&answered](const Table::EventArgs& args) { answered += args.m_succeeded ? 10 : 1; }));
+    waitSent(2);
+    takeRaised();
+    harness().step(840);
     EXPECT_EQ(table().getLoadState(), State::Loading);
-    harness().step(40);
+    EXPECT_EQ(answered, 0);
+    harness().step(60);
     EXPECT_EQ(table().getLoadState(), State::Loaded);
-    EXPECT_EQ(takeRaised(), (std::vector<Raised>{{"reset", false, 0, State::Loaded}}));
+    EXPECT_EQ(takeRaised(), (std::vector<Raised>{{"reset", false, 0, State::Loaded},
+                                                 {"reset", false, 1, State::Loaded},
+                                                 {"ended", false, 1, State::Loaded}}));
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(table().getNetworkClient().getOpenRequestCount(), 0U);
     EXPECT_TRUE(log().contains("unanswered, ended as failed"));
 
     answer(getAnswer(number, kOK, answerRecord(0, "Late", 1, {})));
