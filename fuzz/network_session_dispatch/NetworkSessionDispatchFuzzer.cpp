@@ -37,12 +37,14 @@
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
-#include "item/port/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkSession.h"
 #include "quest/QuestManager.h"
 #include "resource/ResourceManager.h"
 #include "startup/ChatNetworkReceiver.h"
 #include "startup/ChatStampReceiver.h"
+#include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/ItemPortReceiver.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
@@ -98,8 +100,10 @@ public:
     SelectPages(jqv::gui::Component* pParent, const std::shared_ptr<jqv::WorkingItemInventory>& pInventory)
         : m_pSet(jqv::EquipmentBuilder::createDataSet(jqv::EquipmentBuilder::DataSetCategory::kNormal,
                                                       pInventory, nullptr, nullptr, 3)),
-          m_pArmor(jqv::SelectArmorPage::create(pParent, engine::Size(720, 1280), m_pSet,
-                                                std::make_shared<jqv::item::PvPEquipmentSet>())),
+          m_pArmor(jqv::SelectArmorPage::create(
+              pParent, engine::Size(720, 1280), m_pSet,
+              std::make_shared<jqv::item::PvPEquipmentSet>(jqv::item::PvPEquipmentSetDataTable::getInstance(),
+                                                           jqv::item::PvPEquipmentSetDataID{0}))),
           m_pAuxiliary(jqv::SelectAuxiliaryPage::create(pParent, engine::Size(720, 1280), m_pSet,
                                                         [](jqv::gui::EventArgs*) {}))
     {
@@ -280,6 +284,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_stampWired;
+    // The PvP set table behind the favourite port's limits, pumped by the harness's frames; its
+    // listeners take the PvP answers.
+    static const bool s_pvpWired = [] {
+        jqv::FeaturePorts::install<jqv::FavoritePort>(std::make_unique<jqv::FavoriteEquipmentsReceiver>());
+        jqv::item::PvPEquipmentSetDataTable::initialize();
+        return true;
+    }();
+    (void)s_pvpWired;
     static SelectPages* s_pPages = [] {
         auto* pPages = new SelectPages(openDetailWindows(harness), s_pInventory);
         // The pages go before the windows and the harness they live in.
@@ -289,6 +301,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
         return pPages;
     }();
+    jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
     fuzzsupport::dispatch(session, data, size);
     s_pPages->refresh();
     harness.step();

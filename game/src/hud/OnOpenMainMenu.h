@@ -39,8 +39,9 @@ constexpr gui::WindowManager::CloseAllMode kCloseAllMainMenuPage =
 
 // Opens the main menu page once the item category table is initialised and the PvP equipment sets
 // are loaded: the main menu pages are closed first, and, when no page of this class is stacked,
-// the windows of `mode` (none for 0) before the page is made. Until the sets report loaded the
-// last stage stays connected; if they never do, the page never opens.
+// the windows of `mode` (none for 0) before the page is made. A set table that reads loaded right
+// after the load request (nothing to load, or loaded before) opens the page at once; otherwise the
+// page opens from the set change that finds the table loaded.
 template <class Page>
 std::function<void(std::nullptr_t)> OnOpenMainMenu(gui::WindowManager::CloseAllMode mode, engine::Rect rect)
 {
@@ -51,11 +52,14 @@ std::function<void(std::nullptr_t)> OnOpenMainMenu(gui::WindowManager::CloseAllM
             }
             ItemTablesPort& tables = FeaturePorts::get<ItemTablesPort>();
             auto pSlotID = std::make_shared<int>(0);
-            *pSlotID = tables.connectPvPSetChanged([mode, rect, pSlotID]() {
+            auto pOpened = std::make_shared<bool>(false);
+            const auto openWhenLoaded = [mode, rect, pSlotID, pOpened]() {
                 ItemTablesPort& sets = FeaturePorts::get<ItemTablesPort>();
-                if (sets.getPvPSetLoadState() != ItemTablesPort::kSetLoadStateLoaded) {
+                if (*pOpened || sets.getPvPSetLoadState() != ItemTablesPort::kSetLoadStateLoaded) {
                     return;
                 }
+                *pOpened = true;
+                sets.disconnectPvPSetChanged(*pSlotID);
                 if (mode != kCloseAllMainMenuPage) {
                     gui::WindowManager::closeWindow(kCloseAllMainMenuPage);
                 }
@@ -65,9 +69,10 @@ std::function<void(std::nullptr_t)> OnOpenMainMenu(gui::WindowManager::CloseAllM
                     }
                     Page::create(rect);
                 }
-                sets.disconnectPvPSetChanged(*pSlotID);
-            });
+            };
+            *pSlotID = tables.connectPvPSetChanged(openWhenLoaded);
             tables.loadPvPSetsFromServer();
+            openWhenLoaded();
         });
     };
 }

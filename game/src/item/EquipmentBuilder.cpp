@@ -14,7 +14,7 @@
 #include "item/port/EquipmentJobsPort.h"
 #include "item/port/EquipmentSixthSensePort.h"
 #include "item/port/JobAbilityStatusPort.h"
-#include "item/port/PvPEquipmentSetData.h"
+#include "item/pvp/PvPEquipmentSetData.h"
 #include "item/status/SixthSenseJobAbilityStatusCalculator.h"
 #include "item/status/StatusCalculator.h"
 #include "system/logging/Log.h"
@@ -161,15 +161,15 @@ BasicStatus sumStatus(const ItemList& items, const ItemStatusCalculator& calcula
     return total;
 }
 
-void setupPvPEquipments(const DataSet& set, PvPEquipmentSetData& data)
+void setupPvPEquipments(const DataSet& set, item::PvPEquipmentSetData& data)
 {
     const auto pWeapons = boxOf(set, ITEM_BOX_TYPE_WEAPON);
-    const auto found = data.boxes.find(ITEM_BOX_TYPE_WEAPON);
-    if (pWeapons && found != data.boxes.end()) {
+    item::PvPItemBox* pBox = data.getItemBox(ITEM_BOX_TYPE_WEAPON);
+    if (pWeapons && pBox != nullptr) {
         pWeapons->resetItemOrder();
-        found->second = pWeapons->getOrder();
+        pBox->m_uids = pWeapons->getOrder();
     }
-    data.job = set.jobID;
+    data.m_jobID = set.jobID;
 }
 
 void moveToInventoryCannotEquip(DataSet& set)

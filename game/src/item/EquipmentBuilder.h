@@ -11,8 +11,11 @@
 
 namespace jqv {
 class ItemOne;
-struct PvPEquipmentSetData;
 } // namespace jqv
+
+namespace jqv::item {
+class PvPEquipmentSetData;
+} // namespace jqv::item
 
 namespace jqv {
 
@@ -48,7 +51,7 @@ void setupItemOrder(DataSet& set, e_ItemBoxType type);
 void clearInvalidItemOrder(DataSet& set, e_ItemBoxType type);
 std::uint32_t sumEquipCost(const ItemList& items);
 common::gmcl::BasicStatus sumStatus(const ItemList& items, const ItemStatusCalculator& calculator);
-void setupPvPEquipments(const DataSet& set, PvPEquipmentSetData& data);
+void setupPvPEquipments(const DataSet& set, item::PvPEquipmentSetData& data);
 void moveToInventoryCannotEquip(DataSet& set);
 void detachAllItemsInBox(DataSet& set, e_ItemBoxType type);
 void calcCharacterBaseStatus(int jobID, const std::shared_ptr<sixth_sense::Workbench>& pWorkbench,

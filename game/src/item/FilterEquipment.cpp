@@ -4,7 +4,7 @@
 #include "item/ItemRules.h"
 #include "item/ShallowItemInfo.h"
 #include "item/favorite/FavoriteEquipments.h"
-#include "item/port/PvPSetsPort.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 
 namespace jqv {
 
@@ -13,8 +13,9 @@ bool FilterPvPEquiped::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo)
     if (!pInfo) {
         return false;
     }
-    const std::optional<PvPEquipmentSetData> set = FeaturePorts::get<PvPSetsPort>().findSet(0);
-    return set && set->exists(pInfo->uid);
+    const item::PvPEquipmentSetData* pSet =
+        item::PvPEquipmentSetDataTable::getInstance()->find(item::PvPEquipmentSetDataID{0});
+    return pSet != nullptr && pSet->exists(pInfo->uid);
 }
 
 bool FilterPvPUnEquiped::operator()(const std::shared_ptr<ShallowItemInfo>& pInfo) const

@@ -4,7 +4,7 @@
 #include "item/category/CategoryTable.h"
 #include "item/equipment/icon/AuxiliaryEffectSettings.h"
 #include "item/equipment/icon/ElementEffectSettings.h"
-#include "item/port/PvPSetsPort.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 
 namespace jqv::item {
 
@@ -12,7 +12,7 @@ void initialize()
 {
     category::CategoryTable::initialize();
     ItemRarityInfoTable::initialize();
-    FeaturePorts::get<PvPSetsPort>().initializeTable();
+    PvPEquipmentSetDataTable::initialize();
     auxiliary::effect::loadSettings();
     element::effect::loadSettings();
 }
@@ -21,14 +21,14 @@ void terminate()
 {
     category::CategoryTable::terminate();
     ItemRarityInfoTable::terminate();
-    FeaturePorts::get<PvPSetsPort>().terminateTable();
+    PvPEquipmentSetDataTable::terminate();
     auxiliary::effect::unloadSettings();
     element::effect::unloadSettings();
 }
 
 void reload()
 {
-    FeaturePorts::get<PvPSetsPort>().initializeTable();
+    PvPEquipmentSetDataTable::initialize();
 }
 
 } // namespace jqv::item

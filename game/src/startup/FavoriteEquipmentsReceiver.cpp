@@ -1,6 +1,7 @@
 #include "startup/FavoriteEquipmentsReceiver.h"
 
 #include "item/favorite/FavoriteEquipments.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/StoreFavoriteSetName_Response.h"
 #include "network/item/StoreSetInFavorites_Response.h"
@@ -26,6 +27,16 @@ void FavoriteEquipmentsReceiver::receiveGmClStoreFavoriteSetName(StoreFavoriteSe
 void FavoriteEquipmentsReceiver::receiveGmClEquipSetInFavorites(EquipSetInFavorites_Response* pAnswer)
 {
     FavoriteEquipments::receiveGmClEquipSetInFavorites(pAnswer);
+}
+
+void FavoriteEquipmentsReceiver::receiveMaxEquipmentSetSize(unsigned size)
+{
+    item::PvPEquipmentSetDataTable::getInstance()->receiveMaxEquipmentSetSize(size);
+}
+
+void FavoriteEquipmentsReceiver::receiveMaxTotalEquipCost(unsigned cost)
+{
+    item::PvPEquipmentSetDataTable::getInstance()->receiveMaxTotalEquipCost(cost);
 }
 
 } // namespace jqv

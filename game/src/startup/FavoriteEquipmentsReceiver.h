@@ -5,7 +5,7 @@
 namespace jqv {
 
 // The network's favourite list and the answers to the three favourite requests, handed to the
-// favourite sets; the PvP limits stay with the PvP sets.
+// favourite sets, and the two PvP limits, handed to the PvP set table.
 class FavoriteEquipmentsReceiver final : public FavoritePort {
 public:
     void receiveFavorites(const GmClProto::fav_result& status, unsigned maxSize,
@@ -13,6 +13,8 @@ public:
     void receiveGmClStoreSetInFavorites(StoreSetInFavorites_Response* pAnswer) override;
     void receiveGmClStoreFavoriteSetName(StoreFavoriteSetName_Response* pAnswer) override;
     void receiveGmClEquipSetInFavorites(EquipSetInFavorites_Response* pAnswer) override;
+    void receiveMaxEquipmentSetSize(unsigned size) override;
+    void receiveMaxTotalEquipCost(unsigned cost) override;
 };
 
 } // namespace jqv

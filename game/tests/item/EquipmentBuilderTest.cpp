@@ -14,7 +14,7 @@
 #include "item/WorkingItemInventory.h"
 #include "item/port/EquipmentJobsPort.h"
 #include "item/port/EquipmentSixthSensePort.h"
-#include "item/port/PvPEquipmentSetData.h"
+#include "item/pvp/PvPEquipmentSetData.h"
 #include "protocol/login_social_field.h"
 #include "testing/port/ScopedPort.h"
 
@@ -428,13 +428,14 @@ TEST_F(EquipmentBuilderTest, TheSixthSenseAddsItsEquippedItemAndItsEnhancements)
 TEST_F(EquipmentBuilderTest, ThePvPSetTakesTheWeaponOrderAndTheJob)
 {
     const auto pSet = create(3);
-    PvPEquipmentSetData data;
+    item::PvPEquipmentSetData data;
+    data.m_itemBoxes.clear();
     EquipmentBuilder::setupPvPEquipments(*pSet, data);
-    EXPECT_EQ(data.job, 3);
-    EXPECT_TRUE(data.boxes.empty());
-    data.boxes[ITEM_BOX_TYPE_WEAPON] = {5};
+    EXPECT_EQ(data.m_jobID, 3);
+    EXPECT_TRUE(data.m_itemBoxes.empty());
+    data.createItemBox(ITEM_BOX_TYPE_WEAPON, {5});
     EquipmentBuilder::setupPvPEquipments(*pSet, data);
-    EXPECT_THAT(data.boxes[ITEM_BOX_TYPE_WEAPON], ElementsAre(11U, 12U, 0U, 0U, 0U));
+    EXPECT_THAT(data.getItemBox(ITEM_BOX_TYPE_WEAPON)->m_uids, ElementsAre(11U, 12U, 0U, 0U, 0U));
 }
 
 TEST_F(EquipmentBuilderTest, CostsAndSkillsAreGatheredInItemOrder)

@@ -9,7 +9,7 @@
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
 #include "item/favorite/FavoriteEquipments.h"
-#include "item/port/PvPSetsPort.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 
 #include "testing/port/ScopedPort.h"
 
@@ -43,18 +43,14 @@ FilterParam param(std::int32_t job = 3, std::vector<item::category::ID> categori
                        kFilterEquipedAny);
 }
 
-class OnePvPSet : public PvPSetsPort {
-public:
-    std::optional<PvPEquipmentSetData> findSet(int id) const override
-    {
-        if (id != 0) {
-            return std::nullopt;
-        }
-        PvPEquipmentSetData data;
-        data.boxes[ITEM_BOX_TYPE_WEAPON] = {11};
-        return data;
-    }
-};
+// Stores one set of that id holding weapon 11 in a new PvP set table.
+void storeOnePvPSet(std::uint32_t id)
+{
+    item::PvPEquipmentSetDataTable::initialize();
+    item::PvPEquipmentSetData data(item::PvPEquipmentSetDataID{id});
+    data.createItemBox(ITEM_BOX_TYPE_WEAPON, {11});
+    item::PvPEquipmentSetDataTable::getInstance()->receiveGetResponse(true, data);
+}
 
 struct FilterCase {
     const char* what;
@@ -123,6 +119,7 @@ TEST_F(ItemFilterTest, EachFilterAcceptsWhatItsRowSays)
 
 TEST_F(ItemFilterTest, TheFavouriteSetsAndThePvPSetCount)
 {
+    item::PvPEquipmentSetDataTable::initialize();
     const InfoPtr pInfo = info();
     EXPECT_FALSE(FilterFavorited()(pInfo));
     EXPECT_FALSE(FilterPvPEquiped()(pInfo));
@@ -136,11 +133,14 @@ TEST_F(ItemFilterTest, TheFavouriteSetsAndThePvPSetCount)
         EXPECT_FALSE(FilterSell()(pInfo));
         FavoriteEquipments::terminate();
     }
-    testkit::ScopedPort<PvPSetsPort> sets{std::make_unique<OnePvPSet>()};
+    storeOnePvPSet(1);
+    EXPECT_FALSE(FilterPvPEquiped()(pInfo));
+    storeOnePvPSet(0);
     EXPECT_TRUE(FilterPvPEquiped()(pInfo));
     EXPECT_TRUE(FilterEquiped(kFilterEquipedAny)(pInfo));
     EXPECT_TRUE(FilterEquiped(kFilterEquipedPvP)(pInfo));
     EXPECT_FALSE(FilterEquiped(kFilterEquipedScreen)(pInfo));
+    item::PvPEquipmentSetDataTable::terminate();
 }
 
 TEST_F(ItemFilterTest, LogicalFiltersCountANullOperandAsRejectingAndAnEmptyFunctionRejects)

@@ -19,7 +19,6 @@
 #include "item/job/JobAbilityDetailTable.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/port/EquipmentJobsPort.h"
-#include "item/port/PvPSetsPort.h"
 #include "network/authentication/Authentication.h"
 #include "network/authentication/StoredValues.h"
 #include "network/hostentry/HostEntry.h"
@@ -216,17 +215,6 @@ TEST_F(GameSessionTest, TheStampTableStartsWithTheSessionAndEndsWithTheGame)
     EXPECT_FALSE(jqv::stamp::StampManager::hasInstance());
 }
 
-// Counts the PvP equipment set table's starts and ends.
-class RecordedPvPSets : public jqv::PvPSetsPort {
-public:
-    explicit RecordedPvPSets(std::vector<std::string>& calls) : m_calls(calls) {}
-    void initializeTable() override { m_calls.push_back("initialize"); }
-    void terminateTable() override { m_calls.push_back("terminate"); }
-
-private:
-    std::vector<std::string>& m_calls;
-};
-
 TEST_F(GameSessionTest, EachGameStartsTheItemTablesAndItsEndDropsThem)
 {
     const std::string rarities = R"({"version_1": [{"id": 3, "name": "R3", "sort_priority": 7,
@@ -240,11 +228,11 @@ TEST_F(GameSessionTest, EachGameStartsTheItemTablesAndItsEndDropsThem)
                                                            " 1400000000\n");
     m_startup.harness().addPackageFile("binfilelist.txt", "");
     jqv::ResourceManager::initialize();
-    std::vector<std::string> calls;
-    testkit::ScopedPort<jqv::PvPSetsPort> sets{std::make_unique<RecordedPvPSets>(calls)};
+    const int madeBefore = countLines("create PvPEquipmentSetDataTable()");
 
     GameInformation::beginGame();
-    EXPECT_EQ(calls, std::vector<std::string>{"initialize"});
+    EXPECT_EQ(countLines("create PvPEquipmentSetDataTable()"), madeBefore + 1);
+    const int droppedBefore = countLines("delete PvPEquipmentSetDataTable()");
     ASSERT_TRUE(
         m_startup.harness().runUntil([] { return jqv::item::category::CategoryTable::isInitialized(); }));
     ASSERT_TRUE(
@@ -252,7 +240,7 @@ TEST_F(GameSessionTest, EachGameStartsTheItemTablesAndItsEndDropsThem)
     EXPECT_EQ(jqv::ItemRarityInfoTable::getInfos().front().name, "R3");
 
     GameInformation::endGame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"initialize", "terminate"}));
+    EXPECT_EQ(countLines("delete PvPEquipmentSetDataTable()"), droppedBefore + 1);
     EXPECT_FALSE(jqv::item::category::CategoryTable::isInitialized());
     EXPECT_TRUE(jqv::ItemRarityInfoTable::getInfos().empty());
 }

@@ -4,7 +4,7 @@
 #include "gui/Group.h"
 #include "gui/WindowFactory.h"
 #include "item/ItemPaths.h"
-#include "item/port/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSet.h"
 #include "system/logging/Log.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "item/port/PvPEquipmentSet.h"
-#include "item/port/PvPEquipmentSetData.h"
+#include "item/pvp/PvPEquipmentSet.h"
 #include "system/port/FeaturePorts.h"
 
 #include "engine/base/MainThreadQueue.h"
@@ -9,12 +8,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace jqv {
 
-// The PvP equipment set table, which a later subsystem keeps; until then it holds no set, the set
-// edited is empty and the PvP favourite list reports no choice in the next frame.
+// The PvP favourite list and its operation windows, built above the equipment screens; until they
+// are, the list reports no choice in the next frame.
 class PvPSetsPort {
 public:
     static constexpr const char* kName = "PvPSetsPort";
@@ -24,21 +22,6 @@ public:
 
     virtual ~PvPSetsPort() = default;
 
-    virtual bool isAvailable() const { return false; }
-    // Makes a new table (the module's start and reload).
-    virtual void initializeTable() { FeaturePorts::logNotWired(kName, __func__); }
-    virtual void terminateTable() {}
-    // The data of the set with that id; none while the set does not exist.
-    virtual std::optional<PvPEquipmentSetData> findSet(int id) const
-    {
-        FeaturePorts::logNotWired(kName, __func__);
-        return std::nullopt;
-    }
-    // The set the equipment screen edits: set 0 of the table.
-    virtual std::shared_ptr<item::PvPEquipmentSet> createEditedSet()
-    {
-        return std::make_shared<item::PvPEquipmentSet>(findSet(0).value_or(PvPEquipmentSetData{}));
-    }
     virtual void openPvPFavoriteList(const engine::Rect& /*rect*/, const ListClosed& closed)
     {
         FeaturePorts::logNotWired(kName, __func__);

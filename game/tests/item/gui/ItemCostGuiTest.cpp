@@ -2,25 +2,35 @@
 
 #include "../equipment/detail/DetailWindowFixture.h"
 
+#include "../pvp/PvPSetFixture.h"
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Group.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemOne.h"
 #include "item/ItemPaths.h"
-#include "item/port/PvPEquipmentSet.h"
+#include "item/ItemSrcOne.h"
 
 #include <gtest/gtest.h>
 
 namespace jqv {
 namespace {
 
+// A set of one owned weapon of that cost.
 std::shared_ptr<item::PvPEquipmentSet> set(std::uint32_t total, std::uint32_t limit)
 {
-    PvPEquipmentSetData data;
-    data.totalCost = total;
-    data.costLimit = limit;
-    return std::make_shared<item::PvPEquipmentSet>(data);
+    constexpr uidItemUID kWeapon = 41;
+    auto pItem = equipmenttest::item(kWeapon, 101, 1);
+    pItem->src->cost = total;
+    ItemBoxManager::initialize();
+    ItemBoxManager::receiveItemBoxInfo(1, {ITEM_BOX_TYPE_WEAPON});
+    ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->receiveInfo({pItem});
+    return pvptest::editedSet({kWeapon}, limit);
 }
 
-class ItemCostGuiTest : public detailtest::DetailWindowFixture {};
+class ItemCostGuiTest : public detailtest::DetailWindowFixture {
+protected:
+    ~ItemCostGuiTest() override { ItemBoxManager::terminate(); }
+};
 
 TEST_F(ItemCostGuiTest, TheTotalTakesTheOverSheetOnlyAboveTheLimit)
 {
@@ -37,7 +47,8 @@ TEST_F(ItemCostGuiTest, TheTotalTakesTheOverSheetOnlyAboveTheLimit)
     const Case cases[] = {{120, 100, 0, 120, true},
                           {100, 100, 0, 100, false},
                           {130, 100, 40, 90, false},
-                          {30, 100, 50, 0, false}};
+                          {30, 100, 50, 0, false},
+                          {0xFFFFFFFFU, 100, 0, 0x7FFFFFFF, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         pGui->setGroupCostView(set(c.total, c.limit), c.replaced);

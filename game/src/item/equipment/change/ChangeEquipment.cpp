@@ -28,7 +28,7 @@
 #include "item/equipment/port/EquipmentGrowPort.h"
 #include "item/gui/EquipmentListMenus.h"
 #include "item/gui/ItemCostGui.h"
-#include "item/port/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSet.h"
 #include "system/logging/Log.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"

@@ -49,8 +49,9 @@
 #include "item/port/EquipmentSixthSensePort.h"
 #include "item/port/FavoritesPort.h"
 #include "item/port/ItemNoticePort.h"
-#include "item/port/PvPEquipmentSet.h"
 #include "item/port/PvPSetsPort.h"
+#include "item/pvp/PvPEquipmentSet.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkManager.h"
 #include "network/item/EquipSetInFavorites_Response.h"
 #include "network/item/ItemMultipleProtect_Response.h"
@@ -90,7 +91,7 @@ bool isTutorialRunning()
            !isFlagStanding(SelectEquipment::kTutorialDoneFlag);
 }
 
-// The flags of the sixth sense and the PvP sets read as not standing while they are absent.
+// The flags of the sixth sense read as not standing while it is absent.
 bool isSixthSenseFlagStanding(unsigned flag)
 {
     return FeaturePorts::get<EquipmentSixthSensePort>().isAvailable() && isFlagStanding(flag);
@@ -98,7 +99,7 @@ bool isSixthSenseFlagStanding(unsigned flag)
 
 bool isPvPSetFlagStanding()
 {
-    return FeaturePorts::get<PvPSetsPort>().isAvailable() && isFlagStanding(SelectEquipment::kPvPSetFlag);
+    return isFlagStanding(SelectEquipment::kPvPSetFlag);
 }
 
 int ownJob()
@@ -326,8 +327,9 @@ bool SelectEquipment::initDataSets()
     m_pNormalDataSet = EquipmentBuilder::createDataSet(EquipmentBuilder::DataSetCategory::kNormal, pInventory,
                                                        pCalculator, pWorkbench, job);
 
-    m_pPvPSet = FeaturePorts::get<PvPSetsPort>().createEditedSet();
-    const int pvpJob = m_pPvPSet->getData().job;
+    m_pPvPSet = std::make_shared<item::PvPEquipmentSet>(item::PvPEquipmentSetDataTable::getInstance(),
+                                                        item::PvPEquipmentSetDataID{0});
+    const int pvpJob = m_pPvPSet->getData().m_jobID;
     auto pPvPCalculator = std::make_shared<ItemPvPEquipmentStatusCalculator>(pvpJob);
     auto pPvPInventory = std::make_shared<WorkingItemInventory>(pPvPCalculator, false);
     WorkingItemBox::linkMasterToSlave(pInventory->getWorkingItemBox(ITEM_BOX_TYPE_SHAPE),
@@ -344,9 +346,8 @@ bool SelectEquipment::initDataSets()
                 }
             }
         }
-        const auto weapons = m_pPvPSet->getData().boxes.find(ITEM_BOX_TYPE_WEAPON);
-        if (weapons != m_pPvPSet->getData().boxes.end()) {
-            for (const uidItemUID& uid : weapons->second) {
+        if (const item::PvPItemBox* pWeapons = m_pPvPSet->getData().getItemBox(ITEM_BOX_TYPE_WEAPON)) {
+            for (const uidItemUID& uid : pWeapons->m_uids) {
                 if (auto pInfo = pPvPInventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, uid)) {
                     pPvPInventory->moveItemTo(*pInfo, ITEM_BOX_TYPE_WEAPON);
                 }
@@ -1242,8 +1243,8 @@ void SelectEquipment::onTouchPvPFavoriteList(gui::Component* /*pSender*/, gui::E
 void SelectEquipment::onClosePvPFavorite(const std::shared_ptr<item::PvPEquipmentSet>& pSet)
 {
     changeState(State::Select);
-    if (pSet && pSet->getData().job != m_pPvPDataSet->jobID) {
-        EquipmentBuilder::changeJob(*m_pPvPDataSet, pSet->getData().job);
+    if (pSet && pSet->getData().m_jobID != m_pPvPDataSet->jobID) {
+        EquipmentBuilder::changeJob(*m_pPvPDataSet, pSet->getData().m_jobID);
     }
     needsRefresh(false);
 }
@@ -1705,8 +1706,9 @@ bool SelectEquipment::requestStorePvPEquipments()
         return true;
     }
     const std::shared_ptr<SelectEquipment> pKept = self();
-    const bool committed =
-        m_pPvPSet->commit([pKept](bool success) { pKept->disposeStorePvPEquipments(success); });
+    const bool committed = m_pPvPSet->commit([pKept](const item::PvPEquipmentSetDataTable::EventArgs& args) {
+        pKept->disposeStorePvPEquipments(args.m_succeeded);
+    });
     if (committed) {
         changeState(State::RequestStorePvPEquipments);
         startAnswerBound();

@@ -2,6 +2,7 @@
 
 #include "ChangeWindowFixture.h"
 
+#include "../../pvp/PvPSetFixture.h"
 #include "character/OwnManager.h"
 #include "gui/DropDownList.h"
 #include "gui/GUIEvent.h"
@@ -14,7 +15,6 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
-#include "item/port/PvPEquipmentSet.h"
 #include "system/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
@@ -74,7 +74,8 @@ protected:
     void own(const std::vector<Owned>& items)
     {
         ItemBoxManager::initialize();
-        ItemBoxManager::receiveItemBoxInfo(1, {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_WEAPON});
+        ItemBoxManager::receiveItemBoxInfo(
+            1, {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_UNNAMED});
         std::map<e_ItemBoxType, std::vector<std::shared_ptr<ItemOne>>> boxes;
         for (const Owned& owned : items) {
             auto pItem = equipmenttest::item(owned.uid, owned.category, 1002003 + static_cast<int>(owned.uid),
@@ -211,7 +212,7 @@ TEST_F(ChangeEquipmentTest, CandidatesAreTheSlotsItemsInTheChosenSort)
     pScreen->onKeypadClicked(&back);
 
     // The PvP set lists only the items available for PvP, in cost mode.
-    pScreen = open(event(Screen::kBoxCategoryWeapon, true, 1), std::make_shared<item::PvPEquipmentSet>());
+    pScreen = open(event(Screen::kBoxCategoryWeapon, true, 1), pvptest::editedSet());
     shown = rows(*pScreen);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<uidItemUID>{1, 2}));
@@ -289,12 +290,11 @@ TEST_F(ChangeEquipmentTest, APvPChoicePastTheSetsLimitMarksTheDetailWindowOver)
     const Case kCases[] = {{60, 100, 47, false}, {60, 100, 48, true}, {0xFFFFFFF0U, 0xFFFFFFFFU, 30, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.candidateCost);
+        // The set's total is the shown weapon's 7 and an unlisted item's rest.
         own({{1, ITEM_BOX_TYPE_INVENTORY, 101, 1, 9, true, 7},
-             {2, ITEM_BOX_TYPE_INVENTORY, 101, 1, 9, true, c.candidateCost}});
-        PvPEquipmentSetData data;
-        data.totalCost = c.total;
-        data.costLimit = c.limit;
-        const auto pSet = std::make_shared<item::PvPEquipmentSet>(data);
+             {2, ITEM_BOX_TYPE_INVENTORY, 101, 1, 9, true, c.candidateCost},
+             {3, ITEM_BOX_TYPE_UNNAMED, 101, 1, 9, true, c.total - 7}});
+        const auto pSet = pvptest::editedSet({1, 3}, c.limit);
         gui::WindowManager::terminateAllWindowSync();
         settle();
         const std::shared_ptr<Screen> pScreen = open(event(Screen::kBoxCategoryWeapon, true, 1), pSet);

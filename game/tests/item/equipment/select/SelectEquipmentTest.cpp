@@ -20,6 +20,7 @@
 #include "item/equipment/select/SelectShapePage.h"
 #include "item/equipment/select/StatusWindow.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -522,6 +523,63 @@ TEST_F(SelectEquipmentCommitTest, TheChainSendsEachRequestOnThePreviousAnswerAnd
     EXPECT_EQ(pScreen->getOriginSet().weapons, (std::vector<uidItemUID>{kWeapon, kSpareWeapon, 0, 0, 0}));
     EXPECT_TRUE(log().contains("shutdown<"));
     EXPECT_EQ(sent().size(), 4U);
+}
+
+TEST_F(SelectEquipmentCommitTest, WithPvPSetsTheChainEndsWithTheStoreOfPvPSetZeroThroughTheTable)
+{
+    using Table = item::PvPEquipmentSetDataTable;
+    Table::initialize();
+    item::PvPEquipmentSetData stored(item::PvPEquipmentSetDataID{0});
+    stored.m_jobID = 3;
+    stored.m_lastUpdate = 0x900000001ULL;
+    stored.createItemBox(ITEM_BOX_TYPE_WEAPON, {kSpareWeapon});
+    Table::getInstance()->receiveMaxTotalEquipCost(1000);
+    Table::getInstance()->receiveGetResponse(true, stored);
+    OwnManager::getInstance()->locallyOnFlag(static_cast<e_EventFlagsType>(SelectEquipment::kPvPSetFlag));
+
+    const auto pScreen = openAndClose(equipSpare);
+    ASSERT_TRUE(pScreen);
+    waitSent(1);
+    testkit::GameProcedureReader store(sent().at(0));
+    ASSERT_EQ(store.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
+    answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, store.u32(), 0));
+    waitSent(2);
+    testkit::GameProcedureReader equip(sent().at(1));
+    ASSERT_EQ(equip.procedureId(), Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES);
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES_Response, equip.u32(),
+                               GmClProto::fav_result(GmClProto::fav_result::OK), GmClProto::fav_items()));
+    waitSent(3);
+    testkit::GameProcedureReader order(sent().at(2));
+    ASSERT_EQ(order.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER);
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER_Response,
+                               GmClProto::weapon_order_result(GmClProto::weapon_order_result::OK)));
+
+    waitSent(4);
+    ASSERT_EQ(sent().size(), 4U);
+    testkit::GameProcedureReader pvp(sent()[3]);
+    ASSERT_EQ(pvp.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS);
+    const std::uint32_t number = pvp.u32();
+    EXPECT_EQ(pvp.u32(), 0U);
+    EXPECT_EQ(pvp.text(), "");
+    EXPECT_EQ(pvp.u32(), 3U);
+    EXPECT_EQ(pvp.u32(), 9U);
+    EXPECT_EQ(pvp.u32(), 1U);
+    const std::vector<uidItemUID> weapons = uids(pvp);
+    ASSERT_FALSE(weapons.empty());
+    EXPECT_EQ(weapons.front(), kSpareWeapon);
+    EXPECT_TRUE(stacked<SelectEquipment>());
+    EXPECT_EQ(pScreen->getState(), State::RequestStorePvPEquipments);
+
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, number,
+                               GmClProto::item_result(GmClProto::item_result::OK)));
+    settle();
+    EXPECT_FALSE(stacked<SelectEquipment>());
+    EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncSucceeded);
+    EXPECT_EQ(
+        Table::getInstance()->find(item::PvPEquipmentSetDataID{0})->getItemBox(ITEM_BOX_TYPE_WEAPON)->m_uids,
+        weapons);
+    EXPECT_EQ(sent().size(), 4U);
+    Table::terminate();
 }
 
 TEST_F(SelectEquipmentCommitTest, AFailedEquipPutsTheItemBackAndTheNextCloseStartsAgain)

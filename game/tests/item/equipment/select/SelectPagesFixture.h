@@ -2,6 +2,7 @@
 
 #include "../detail/DetailWindowFixture.h"
 
+#include "../../pvp/PvPSetFixture.h"
 #include "character/OwnManager.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ItemBoxManager.h"
@@ -9,7 +10,6 @@
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "item/port/ItemNoticePort.h"
-#include "item/port/PvPEquipmentSet.h"
 
 #include "engine/base/AutoreleasePool.h"
 
@@ -163,7 +163,7 @@ protected:
     jqv::WorkingItemBox& working(jqv::e_ItemBoxType type) { return *m_pInventory->getWorkingItemBox(type); }
 
     std::shared_ptr<jqv::WorkingItemInventory> m_pInventory;
-    std::shared_ptr<jqv::item::PvPEquipmentSet> m_pPvPSet = std::make_shared<jqv::item::PvPEquipmentSet>();
+    std::shared_ptr<jqv::item::PvPEquipmentSet> m_pPvPSet = pvptest::editedSet();
 };
 
 } // namespace selecttest
