@@ -2,6 +2,7 @@
 
 #include "PvPFavoriteFixture.h"
 
+#include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Scroller.h"
@@ -167,6 +168,18 @@ TEST_F(PvPFavoriteListViewTest, TheCloseButtonAndTheBackKeyHandOverNoSetAndAReop
     settleClose();
     EXPECT_EQ(second, (std::vector<int>{0}));
     EXPECT_EQ(m_handed.size(), 1U);
+}
+
+TEST_F(PvPFavoriteListViewTest, WithoutThePopUpMotionTheListOpensAndHandsOverAtOnce)
+{
+    gui::ActionFactory::terminate();
+    const auto pList = open();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(pList->getBase()->isVisible());
+    touch(pList->getCloseButton());
+    EXPECT_EQ(m_handed, (std::vector<std::shared_ptr<item::PvPEquipmentSet>>{nullptr}));
+    EXPECT_TRUE(log().contains("no \"PopUpDown\" closing: closed at once"));
+    gui::ActionFactory::initialize();
 }
 
 TEST_F(PvPFavoriteListViewTest, EveryPartIsRequired)
