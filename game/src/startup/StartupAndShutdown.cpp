@@ -68,6 +68,7 @@
 #include "item/port/FavoritesPort.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/port/ItemNoticePort.h"
+#include "item/port/PvPSetsPort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/port/CommunityPort.h"
@@ -118,6 +119,7 @@
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentJobs.h"
 #include "startup/EquipmentListGarageMenu.h"
+#include "startup/EquipmentPvPFavoriteList.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
@@ -298,6 +300,7 @@ void initializeItem()
     FavoriteEquipments::initialize();
     FeaturePorts::install<FavoritePort>(std::make_unique<FavoriteEquipmentsReceiver>());
     FeaturePorts::install<FavoritesPort>(std::make_unique<EquipmentFavoriteList>());
+    FeaturePorts::install<PvPSetsPort>(std::make_unique<EquipmentPvPFavoriteList>());
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
@@ -336,6 +339,7 @@ void terminateItem()
     FeaturePorts::install<HomePagePort>(nullptr);
     FeaturePorts::install<SixthSensePort>(nullptr);
     FeaturePorts::install<FavoritesPort>(nullptr);
+    FeaturePorts::install<PvPSetsPort>(nullptr);
     FeaturePorts::install<FavoritePort>(nullptr);
     FavoriteEquipments::terminate();
     FeaturePorts::install<ItemPort>(nullptr);

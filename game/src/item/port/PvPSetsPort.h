@@ -11,6 +11,10 @@
 
 namespace jqv {
 
+namespace EquipmentBuilder {
+class DataSet;
+} // namespace EquipmentBuilder
+
 // The PvP favourite list and its operation windows, built above the equipment screens; until they
 // are, the list reports no choice in the next frame.
 class PvPSetsPort {
@@ -22,7 +26,10 @@ public:
 
     virtual ~PvPSetsPort() = default;
 
-    virtual void openPvPFavoriteList(const engine::Rect& /*rect*/, const ListClosed& closed)
+    // The list in the rectangle for the screen's PvP data set.
+    virtual void openPvPFavoriteList(const engine::Rect& /*rect*/,
+                                     const std::shared_ptr<EquipmentBuilder::DataSet>& /*pDataSet*/,
+                                     const ListClosed& closed)
     {
         FeaturePorts::logNotWired(kName, __func__);
         engine::MainThreadQueue::instance().post([closed] {

@@ -1236,7 +1236,7 @@ void SelectEquipment::onTouchPvPFavoriteList(gui::Component* /*pSender*/, gui::E
     changeState(State::PvPFavoriteSelect);
     const std::shared_ptr<SelectEquipment> pKept = self();
     FeaturePorts::get<PvPSetsPort>().openPvPFavoriteList(
-        item::popup::getTargetRect(),
+        item::popup::getTargetRect(), m_pPvPDataSet,
         [pKept](const std::shared_ptr<item::PvPEquipmentSet>& pSet) { pKept->onClosePvPFavorite(pSet); });
 }
 

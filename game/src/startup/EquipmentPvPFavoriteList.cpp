@@ -1,0 +1,26 @@
+#include "startup/EquipmentPvPFavoriteList.h"
+
+#include "gui/WindowManager.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteListView.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteOperation.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteOperationSelect.h"
+#include "item/favorite/gui/FavoriteOperationNameEdit.h"
+
+namespace jqv {
+
+void EquipmentPvPFavoriteList::openPvPFavoriteList(const engine::Rect& rect,
+                                                   const std::shared_ptr<EquipmentBuilder::DataSet>& pDataSet,
+                                                   const ListClosed& closed)
+{
+    PvPFavoriteListView::createOrOpen(PvPFavoriteListView::CreateParam{rect, pDataSet, closed});
+}
+
+void EquipmentPvPFavoriteList::closeWindows()
+{
+    gui::WindowManager::executeCloseWindow<FavoriteOperationNameEdit>();
+    gui::WindowManager::executeCloseWindow<PvPFavoriteOperationSelect>();
+    gui::WindowManager::executeCloseWindow<PvPFavoriteOperation>();
+    gui::WindowManager::executeCloseWindow<PvPFavoriteListView>();
+}
+
+} // namespace jqv
