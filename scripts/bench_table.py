@@ -63,6 +63,8 @@ PAIRS = [
     ("bench_item_favorite", "BM_FavoriteRowStatus", "BM_FavoriteRowStatusFloor", "time", 2),
     ("bench_job_ability", "BM_ItemStatusEnhancement", "BM_ItemStatusEnhancementFloor", "time", 3),
     ("bench_battle_frame", "BM_BattleFramePopUpsDropsAndBeads", "BM_FrameBudget/manual_time", "time", 0.1),
+    *[("bench_community_ranking", f"BM_RankingAnswer/{n}", f"BM_RankingAnswerParseFloor/{n}", "time",
+       2 if n == 500 else None) for n in (10, 100, 500)],
 ]
 
 SCALE = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

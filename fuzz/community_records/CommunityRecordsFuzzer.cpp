@@ -1,7 +1,9 @@
 // Arbitrary bytes as a community web answer, through every reader of the community model: the list
 // row with both readers, the character detail, the friend record, the party's member answer and the
-// nearby characters. Only the errors the readers name may leave them, and no count passes its cap.
+// nearby characters, and the ranking answer. Only the errors the readers name may leave them, and no
+// count passes its cap.
 #include "common/json11/Json.h"
+#include "community/character/detail/CharacterRankingInfo.h"
 #include "community/model/CommunityCharInfo.h"
 #include "community/model/CommunityLimits.h"
 #include "community/model/CommunityListInfoOne.h"
@@ -12,6 +14,7 @@
 
 #include "corelib/exception/Exceptions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -58,6 +61,17 @@ void readWithJson11(const json11::Json& answer)
     jqv::gpsweb::CharacterInfo nearby;
     nearby.updateInfo(answer);
     require(nearby.getCharacterUIDs().size() <= jqv::community::kMaxCommunityListRows);
+
+    jqv::CharacterRankingInfo ranking(answer);
+    require(ranking.m_records.size() <= jqv::CharacterRankingInfo::kMaxRankingRecords);
+    require(std::is_sorted(ranking.m_records.begin(), ranking.m_records.end(),
+                           [](const jqv::CharacterRankingInfoOne& a, const jqv::CharacterRankingInfoOne& b) {
+                               return a.m_rank < b.m_rank;
+                           }));
+    for (const jqv::CharacterRankingInfoOne& record : ranking.m_records) {
+        require(record.getShownScore() >= 0 ||
+                record.m_scoreKind != jqv::CharacterRankingInfoOne::kScoreKindHitRate);
+    }
 }
 
 void readWithCoreLibrary(const std::string& text)
