@@ -59,7 +59,9 @@ void requireRelative(const std::string& path)
         return;
     }
     require(path.empty() || path.front() != '/');
-    require(path.find("://") == std::string::npos && path.find('\\') == std::string::npos);
+    // No scheme: no colon before the first slash, which the address would read as one.
+    require(path.substr(0, path.find('/')).find(':') == std::string::npos);
+    require(path.find('\\') == std::string::npos);
     require(path.find('?') == std::string::npos && path.find('#') == std::string::npos);
     const std::string wrapped = "/" + path + "/";
     require(wrapped.find("/../") == std::string::npos && wrapped.find("/./") == std::string::npos);
