@@ -1,8 +1,9 @@
 // Arbitrary bytes as a community web answer, through every reader of the community model: the list
 // row with both readers, the character detail, the friend record, the party's member answer and the
-// nearby characters, and each element of a publisher-platform friend answer. Only the errors the
-// readers name may leave them, and no count passes its cap.
+// nearby characters, the ranking answer and each element of a publisher-platform friend answer. Only
+// the errors the readers name may leave them, and no count passes its cap.
 #include "common/json11/Json.h"
+#include "community/character/detail/CharacterRankingInfo.h"
 #include "community/model/CommunityCharInfo.h"
 #include "community/model/CommunityLimits.h"
 #include "community/model/CommunityListInfoOne.h"
@@ -14,6 +15,7 @@
 
 #include "corelib/exception/Exceptions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -60,6 +62,17 @@ void readWithJson11(const json11::Json& answer)
     jqv::gpsweb::CharacterInfo nearby;
     nearby.updateInfo(answer);
     require(nearby.getCharacterUIDs().size() <= jqv::community::kMaxCommunityListRows);
+
+    jqv::CharacterRankingInfo ranking(answer);
+    require(ranking.m_records.size() <= jqv::CharacterRankingInfo::kMaxRankingRecords);
+    require(std::is_sorted(ranking.m_records.begin(), ranking.m_records.end(),
+                           [](const jqv::CharacterRankingInfoOne& a, const jqv::CharacterRankingInfoOne& b) {
+                               return a.m_rank < b.m_rank;
+                           }));
+    for (const jqv::CharacterRankingInfoOne& record : ranking.m_records) {
+        require(record.getShownScore() >= 0 ||
+                record.m_scoreKind != jqv::CharacterRankingInfoOne::kScoreKindHitRate);
+    }
 }
 
 void readPlatformFriends(const json11::Json& answer)

@@ -62,6 +62,10 @@ CharacterDetailRankingPage::CharacterDetailRankingPage()
 CharacterDetailRankingPage::~CharacterDetailRankingPage()
 {
     engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    // The type list may stay in the root after the page: its entries call the page.
+    if (m_pDropDownList) {
+        m_pDropDownList->resetTextAll();
+    }
 }
 
 bool CharacterDetailRankingPage::init(const std::shared_ptr<gui::Component>& pParent)
