@@ -94,7 +94,6 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "shop/port/ShopMenuPort.h"
-#include "sixth_sense/HomeSixthSense.h"
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
@@ -132,6 +131,7 @@
 #include "startup/GarageDetailWindows.h"
 #include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HomePageFusion.h"
 #include "startup/HudBackHudFeatures.h"
 #include "startup/HudCharacterNotices.h"
 #include "startup/HudEntranceScenes.h"
@@ -301,7 +301,7 @@ void initializeItem()
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
-    FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
+    FeaturePorts::install<HomePagePort>(std::make_unique<HomePageFusion>());
     FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
     FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
     FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
