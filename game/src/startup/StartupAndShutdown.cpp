@@ -54,6 +54,7 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/equipment/option/PrefixRetryExtendResult.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionBonusParamReader.h"
@@ -518,6 +519,7 @@ void initializeFusion()
     FeaturePorts::install<FusionPort>(std::make_unique<FusionCampaignReceiver>());
     FeaturePorts::install<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>());
     FeaturePorts::install<EquipmentDetailFusionPort>(std::make_unique<FusionEquipmentDetailLink>());
+    FeaturePorts::install<PrefixRetryExtendResultPort>(std::make_unique<PrefixRetryExtendResult>());
     FeaturePorts::install<EquipmentGrowPort>(std::make_unique<FusionGrowMaterialSelectLink>());
 }
 
