@@ -14,6 +14,9 @@ enum e_ItemBoxType : int {
     ITEM_BOX_TYPE_PROTECTOR_AUXILIARY = 20105,
     ITEM_BOX_TYPE_ACCESSORY_AUXILIARY = 20106,
     ITEM_BOX_TYPE_OPTION_RETRY_RESULT = 20010,
+    // The server keeps a fusion's result here until its write-back.
+    ITEM_BOX_TYPE_GROW_RESULT = 20002,
+    ITEM_BOX_TYPE_EXTEND_RESULT = 20003,
 };
 
 } // namespace jqv

@@ -54,6 +54,7 @@
 #include "item/ItemExpTable.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/category/CategoryTable.h"
+#include "item/equipment/option/PrefixRetryExtendResult.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionBonusParamReader.h"
@@ -95,7 +96,6 @@
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
 #include "shop/port/ShopMenuPort.h"
-#include "sixth_sense/HomeSixthSense.h"
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
@@ -134,6 +134,7 @@
 #include "startup/GarageDetailWindows.h"
 #include "startup/GuiFaceIcons.h"
 #include "startup/GuiSceneHooks.h"
+#include "startup/HomePageFusion.h"
 #include "startup/HudBackHudFeatures.h"
 #include "startup/HudCharacterNotices.h"
 #include "startup/HudEntranceScenes.h"
@@ -304,7 +305,7 @@ void initializeItem()
     FeaturePorts::install<EquipmentViewPort>(std::make_unique<EquipmentIconViews>());
     FeaturePorts::install<sns::RewardIconPort>(std::make_unique<RewardEquipmentIcons>());
     FeaturePorts::install<SixthSensePort>(std::make_unique<sixth_sense::SixthSenseNotices>());
-    FeaturePorts::install<HomePagePort>(std::make_unique<sixth_sense::HomeSixthSense>());
+    FeaturePorts::install<HomePagePort>(std::make_unique<HomePageFusion>());
     FeaturePorts::install<ItemListSixthSensePort>(std::make_unique<sixth_sense::ItemListSixthSense>());
     FeaturePorts::install<SixthSenseViewPort>(std::make_unique<sixth_sense::SixthSenseRewardViews>());
     FeaturePorts::install<EquipmentSixthSensePort>(std::make_unique<EquipmentSixthSense>());
@@ -522,6 +523,7 @@ void initializeFusion()
     FeaturePorts::install<FusionPort>(std::make_unique<FusionCampaignReceiver>());
     FeaturePorts::install<FusionBonusParamPort>(std::make_unique<FusionBonusParamReader>());
     FeaturePorts::install<EquipmentDetailFusionPort>(std::make_unique<FusionEquipmentDetailLink>());
+    FeaturePorts::install<PrefixRetryExtendResultPort>(std::make_unique<PrefixRetryExtendResult>());
     FeaturePorts::install<EquipmentGrowPort>(std::make_unique<FusionGrowMaterialSelectLink>());
 }
 

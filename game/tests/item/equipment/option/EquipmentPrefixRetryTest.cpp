@@ -3,18 +3,24 @@
 #include "OptionWindowFixture.h"
 
 #include "../../ItemProcedures.h"
+#include "../../fusion/FusionLayouts.h"
 
 #include "character/OwnManager.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/Label.h"
+#include "gui/LabelEdge.h"
+#include "gui/WindowFactory.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/option/EquipmentPreficRetryResultSelect.h"
 #include "item/equipment/option/EquipmentPrefixList.h"
+#include "item/equipment/option/PrefixRetryExtendResult.h"
 #include "item/equipment/option/port/PrefixRetryExtendResultPort.h"
+#include "item/fusion/extend/FusionExtendFramePowerRelease.h"
+#include "item/fusion/extend/FusionExtendResult.h"
 
 #include "protocol/common.h"
 #include "protocol/item_fusion_garage.h"
@@ -41,16 +47,23 @@ public:
     };
 
     explicit ExtendResults(std::vector<Opened>& opened) : m_opened(opened) {}
-    void open(const engine::Rect& /*rect*/, const ItemOne& before, const ItemOne& after,
+    void open(const engine::Rect& rect, const ItemOne& before, const ItemOne& after,
               const std::function<void()>& closed, bool showsOption) override
     {
         EXPECT_TRUE(showsOption);
         m_opened.push_back({before.getCoreDetails().empty() ? "" : before.getCoreDetails()[0].name,
                             after.getCoreDetails().empty() ? "" : after.getCoreDetails()[0].name, closed});
+        if (m_opensWindow) {
+            m_window.open(rect, before, after, closed, showsOption);
+        }
     }
+    // Opens the real extend result window as well.
+    void opensWindow() { m_opensWindow = true; }
 
 private:
     std::vector<Opened>& m_opened;
+    PrefixRetryExtendResult m_window;
+    bool m_opensWindow = false;
 };
 
 GmClProto::t_ItemInfoOne itemRecord(uidItemUID uid, const std::string& core)
@@ -151,7 +164,9 @@ protected:
     }
 
     // Runs estimate and fusion at the peer up to the result selection.
-    std::shared_ptr<EquipmentPreficRetryResultSelect> rerollToSelection(Window& window)
+    // `closeResult` closes the result window; without one the test's stand-in closes.
+    std::shared_ptr<EquipmentPreficRetryResultSelect>
+    rerollToSelection(Window& window, const std::function<void()>& closeResult = nullptr)
     {
         tap(window.getPart("ActionButton"));
         tap(window.getPart("ActionButton"));
@@ -188,7 +203,11 @@ protected:
         EXPECT_TRUE(harness().runUntil([&] { return m_opened.size() == 1; }, 600));
         EXPECT_EQ(window.getPendingItem().getCoreDetails().at(0).name, "New");
         EXPECT_FALSE(enabled(window, "ActionButton"));
-        m_opened.at(0).closed();
+        if (closeResult) {
+            closeResult();
+        } else {
+            m_opened.at(0).closed();
+        }
         settle();
         return stacked<EquipmentPreficRetryResultSelect>();
     }
@@ -196,8 +215,9 @@ protected:
     std::shared_ptr<WorkingItemInventory> m_pInventory;
     std::vector<ItemOne> m_finished;
     std::vector<ExtendResults::Opened> m_opened;
+    ExtendResults* m_pExtendResults = new ExtendResults(m_opened);
     testkit::ScopedPort<PrefixRetryExtendResultPort> m_extendResults{
-        std::make_unique<ExtendResults>(m_opened)};
+        std::unique_ptr<PrefixRetryExtendResultPort>(m_pExtendResults)};
 };
 
 TEST_F(EquipmentPrefixRetryTest, TheActionButtonShowsExactlyWhenThePointsPayThePrice)
@@ -273,6 +293,35 @@ TEST_F(EquipmentPrefixRetryTest, AReRollWrittenBackGivesTheNewItem)
     EXPECT_EQ(text(*pWindow, "PrefixName"), "New");
     EXPECT_TRUE(enabled(*pWindow, "ActionButton"));
     EXPECT_EQ(pWindow->getRequestNumber(), 0U);
+}
+
+TEST_F(EquipmentPrefixRetryTest, TheReRollShowsItsBeforeAndAfterInTheExtendResultWindow)
+{
+    for (const auto& [path, text] :
+         {std::pair<std::string, std::string>{FusionExtendResult::kLayoutFile, fusiontest::extendResult()},
+          {FusionExtendFramePowerRelease::kImageBGPath, ""}}) {
+        m_extra.file(path, text.empty() ? png(400, 124, engine::Color4B(40, 120, 200, 255)) : text);
+    }
+    // A layout runs again only under another path: the second start reads the new files.
+    gui::WindowFactory::terminate();
+    startOption();
+    m_pExtendResults->opensWindow();
+    login();
+    const std::shared_ptr<Window> pWindow = open(rerollable());
+    ASSERT_TRUE(pWindow);
+    const std::shared_ptr<EquipmentPreficRetryResultSelect> pSelect = rerollToSelection(*pWindow, [this] {
+        settle();
+        const auto pResult = stacked<FusionExtendResult>();
+        ASSERT_TRUE(pResult);
+        ASSERT_TRUE(pResult->getOptionFrame()) << "the option re-roll shows the new option's name";
+        EXPECT_EQ(pResult->getOptionFrame()->getLabelName()->getText(), "New");
+        EXPECT_FALSE(stacked<EquipmentPreficRetryResultSelect>()) << "the selection waits for the close";
+        harness().runUntil([&] { return pResult->getState() == FusionExtendResult::kStateFinished; }, 2400);
+        pResult->onTapClose(nullptr, nullptr);
+        harness().step(30);
+        EXPECT_FALSE(stacked<FusionExtendResult>());
+    });
+    EXPECT_TRUE(pSelect);
 }
 
 TEST_F(EquipmentPrefixRetryTest, AnAbandonWithoutAffectedItemsGivesADefaultItem)

@@ -291,4 +291,34 @@ TEST_F(FusionExtendResultTest, AFrameThatCannotBeMadeHidesNothingElse)
     EXPECT_TRUE(m_statusShown);
 }
 
+// The finished presentation on the software device: a changed status line, the level-cap frame and
+// the option frame.
+class FusionExtendResultGoldenTest : public FusionExtendResultTest {
+protected:
+    // The fixture layout moved so that its panel, centred on the left edge of "groupRoot", is on
+    // the screen.
+    static std::string onScreen(std::string layout)
+    {
+        const std::string root = "name = \"root\"";
+        return layout.replace(layout.find(root), root.size(),
+                              root + ", anchor = {0, 0}, position = {630, 0}");
+    }
+};
+
+TEST_F(FusionExtendResultGoldenTest, TheFinishedStageIsDrawn)
+{
+    startFusion({{FusionExtendResult::kLayoutFile, onScreen(fusiontest::extendResult())}});
+    const std::shared_ptr<FusionExtendResult> pWindow =
+        open(extended(40, 100, 50), extended(50, 126, 50, {"Keen"}), true);
+    ASSERT_TRUE(pWindow);
+    runToFinish(*pWindow);
+    ASSERT_TRUE(finished(*pWindow));
+    harness().step(240);
+    // Only the finished frames are drawn in pixels.
+    harness().usePixels();
+    harness().step(30);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), std::string(VARDEL_GOLDEN_DIR) +
+                                                                        "/extend_result_finished.png"));
+}
+
 } // namespace
