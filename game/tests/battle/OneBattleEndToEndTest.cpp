@@ -8,12 +8,15 @@
 #include "CommandFixture.h"
 
 #include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleRandom.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
+#include "battle/BoutBG.h"
 #include "battle/BoutCommandLink.h"
 #include "battle/BoutEventDead.h"
 #include "battle/BoutEventEntryEffect.h"
+#include "battle/BoutEventExecuteSkill.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSkillName.h"
@@ -23,9 +26,15 @@
 #include "battle/GainEffect.h"
 #include "battle/port/BoutCommandPort.h"
 #include "battle/port/ItemDisplayPort.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/CommandSkillSelectorView.h"
+#include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "gui/HUDLayer.h"
 #include "gui/LabelEdge.h"
 #include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayers.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
@@ -41,8 +50,10 @@
 #include "system/utility/MultiID.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/gfx/SoftwareDevice.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/GoldenImage.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +141,25 @@ void expectBoutHeader(testkit::GameProcedureReader& reader)
     EXPECT_EQ(pairOf(reader), kBout);
 }
 
+// A skill request of the player's sword on the enemy, byte by byte.
+void expectSkillRequest(testkit::GameProcedureReader reader, unsigned skillUid, int index)
+{
+    SCOPED_TRACE(::testing::Message() << "request " << index);
+    expectBoutHeader(reader);
+    EXPECT_EQ(pairOf(reader), kPlayer);
+    EXPECT_EQ(pairOf(reader), kSword);
+    for (int word = 0; word < 3; ++word) {
+        EXPECT_EQ(reader.u32(), 0u);
+    }
+    EXPECT_EQ(reader.u32(), skillUid);
+    EXPECT_EQ(reader.u32(), 500 + skillUid);
+    EXPECT_EQ(reader.u32(), 3u) << "level";
+    EXPECT_EQ(reader.u32(), 1u) << "one target";
+    EXPECT_EQ(pairOf(reader), kEnemy);
+    EXPECT_EQ(reader.i32(), index);
+    EXPECT_TRUE(reader.atEnd());
+}
+
 GmClProto::t_BattleSkillDetailInfo skill(unsigned int skillUid, int slotType, std::uint64_t castable,
                                          unsigned int energy = 0, int remaining = 0, int max = 0)
 {
@@ -170,6 +200,12 @@ protected:
         jqv::SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* {
             return jqv::BattleSceneHub::create();
         };
+        // The HUD root under the windows: the battle's windows take their layer in it.
+        jqv::LayoutLayers::initialize();
+        jqv::HUDLayoutManager::initialize();
+        m_pHudRoot = jqv::cc_make_shared<jqv::gui::Component>(jqv::HUDLayer::create());
+        m_harness.scene().addChild(m_pHudRoot.get(), 1);
+        jqv::HUDLayoutManager::linkToRender(m_pHudRoot);
         jqv::gui::WindowManager::initialize();
         m_pWindows = jqv::cc_make_shared(jqv::gui::Window::create());
         m_pWindows->setContentSize(m_harness.director().getVisibleSize());
@@ -188,6 +224,9 @@ protected:
         jqv::gui::WindowManager::unlinkToRender();
         m_pWindows->removeFromParent();
         jqv::gui::WindowManager::terminate();
+        jqv::HUDLayoutManager::terminate();
+        jqv::LayoutLayers::terminate();
+        m_pHudRoot->removeFromParent();
         jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
         jqv::SceneManager::terminate();
         jqv::SoundManager::terminate();
@@ -309,6 +348,7 @@ protected:
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
     testkit::ScopedPort<jqv::BoutCommandPort> m_commands{std::make_unique<jqv::BoutCommandLink>()};
     testkit::ScopedPort<jqv::ItemDisplayPort> m_drops{std::make_unique<SparkDrops>()};
+    std::shared_ptr<jqv::gui::Component> m_pHudRoot;
     std::shared_ptr<jqv::gui::Window> m_pWindows;
     engine::RefPtr<jqv::ReleaseScene_Battle> m_pScene;
     std::uint64_t m_sequence = 0;
@@ -317,11 +357,15 @@ protected:
 TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
 {
     engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    jqv::BattleRandom::seed(1);
+    // Set-up, before the warp into the battle: the scene entered then takes the battle's layers over,
+    // and the bout loads once, with its background and both characters.
+    setUpBattle();
+    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
     m_pScene = jqv::ReleaseScene_Battle::create();
     m_harness.scene().addChild(m_pScene.get());
-
-    // Set-up: the bout loads once, with its background and both characters.
-    setUpBattle();
+    m_pScene->onInitializeEnd(nullptr);
+    EXPECT_TRUE(BattleSystem::isSceneHubStitched());
     ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
     ASSERT_NE(BattleSystem::getCurrentBout(), nullptr);
     const engine::RefPtr<BoutSystem> pBout(&bout());
@@ -351,28 +395,13 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     m_harness.step(30);
     auto skillRequests = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ);
     ASSERT_EQ(skillRequests.size(), 1u) << "nothing more before the answer";
-    {
-        testkit::GameProcedureReader reader = skillRequests.front();
-        expectBoutHeader(reader);
-        EXPECT_EQ(pairOf(reader), kPlayer);
-        EXPECT_EQ(pairOf(reader), kSword);
-        for (int word = 0; word < 3; ++word) {
-            EXPECT_EQ(reader.u32(), 0u);
-        }
-        EXPECT_EQ(reader.u32(), kExclusive);
-        EXPECT_EQ(reader.u32(), 500 + kExclusive);
-        EXPECT_EQ(reader.u32(), 3u);
-        EXPECT_EQ(reader.u32(), 1u) << "one target";
-        EXPECT_EQ(pairOf(reader), kEnemy);
-        EXPECT_EQ(reader.i32(), 1) << "the first request index";
-        EXPECT_TRUE(reader.atEnd());
-    }
+    expectSkillRequest(skillRequests.front(), kExclusive, 1);
 
     // The skill: the charge at once, answered once it stands (an exclusive skill goes out again whenever
     // it is castable and its character free), its execution half a second later whose hit lands 12
     // frames after it, the enemy's status at the same hit, and the recast.
-    const std::uint64_t start = clock();
-    const std::uint64_t execute = start + 500;
+    constexpr std::uint64_t start = 2500;
+    constexpr std::uint64_t execute = 3000;
     beginSequence(2);
     GmClProto::t_arrBoutCharUID targets;
     targets.get().push_back(uid<GmClProto::t_BoutCharUID>(kEnemy));
@@ -428,13 +457,61 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_EQ(popUps[1]->getEffectType(), BoutSkillEffectInfo::CRITICAL);
     EXPECT_NEAR(popUps[1]->getDelay(), 0.3f, 1e-5f);
     ASSERT_TRUE(m_harness.runUntil([this] { return character(kPlayer).isStandbyState(); }, 120));
-    ASSERT_TRUE(runUntilClock(execute + 2000));
+    ASSERT_TRUE(runUntilClock(4000));
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u) << "recasting until its end";
 
-    // The death with the player's drop, then the bout's result.
-    const std::uint64_t death = clock() + 100;
-    const std::uint64_t result = death + 2000;
+    // The command skill: a tap on the sword shows its confirm plate; the skill goes out once castable.
+    jqv::CommandSkillSelector& selector = *pBout->getSkillSelectorManager()->getCommandSkillSelector();
+    selector.displayConfirmUI(kSword);
+    EXPECT_TRUE(selector.isConfirmShown());
+    ASSERT_TRUE(runUntilClock(4500));
+    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u) << "not before its castable time";
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 2));
+    EXPECT_GE(clock(), 5000u);
+    EXPECT_FALSE(selector.isConfirmShown()) << "using the skill closes the plate";
+    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[1], kCommand, 2);
+    send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 2, 0));
+
+    // Its execution darkens the background for a moment and counts one use off the sword's icon.
+    constexpr std::uint64_t commandStart = 5200;
+    constexpr std::uint64_t commandExecute = 5400;
     beginSequence(3);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL, header(30, commandStart), 0u,
+                   uid<GmClProto::t_BoutCharUID>(kPlayer), status(100, 100, 3), GmClProto::arrCharShape(), 7u,
+                   static_cast<unsigned>(avatartest::kHuman), targets,
+                   uid<GmClProto::t_SequenceTime>(commandStart),
+                   uid<GmClProto::t_SequenceTime>(commandExecute)));
+    executed.tSkillUID = GmClProto::t_SkillUID(0, 0, 0, kCommand);
+    executed.iSkillSlotType = 2;
+    executed.tUsableCountInfo.iRemaining = 2;
+    executed.tUsableCountInfo.iMax = 3;
+    hits.get().front().tBoutCharStatus = status(760, 1000);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL, header(31, commandExecute, 30),
+                   uid<GmClProto::t_BoutEventUID>(30), kSkillProduction, executed,
+                   uid<GmClProto::t_BoutCharUID>(kPlayer), status(100, 100, 3), hits));
+    endSequence();
+    ASSERT_NE(pBout->getBackground(), nullptr);
+    const engine::Node* pBackground = pBout->getBackground()->getChildByTag(jqv::BoutBG::s_tagBoutBG);
+    ASSERT_NE(pBackground, nullptr);
+    ASSERT_TRUE(runUntilClock(commandExecute));
+    m_harness.step(2);
+    EXPECT_NEAR(pBackground->getColor().r, jqv::BoutEventExecuteSkill::kTintLevel, 5)
+        << "darkened at once, lightening over a second";
+    EXPECT_EQ(selector.getItemSelectorView()->getIconByItemUID(kSword)->getSurplus(), 2);
+    m_harness.runFor(1.1);
+    EXPECT_EQ(pBackground->getColor().r, 255) << "back after a second";
+    EXPECT_EQ(shownHp(kEnemy), 760);
+
+    // Once the execution ends the exclusive skill, castable again, goes out by itself; the enemy dies
+    // before the server answers it.
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 3));
+    EXPECT_GE(clock(), execute + 3000);
+    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[2], kExclusive, 3);
+
+    // The death with the player's drop, then the bout's result.
+    constexpr std::uint64_t death = 7000;
+    constexpr std::uint64_t result = 9000;
+    beginSequence(4);
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(20, death),
                    uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction));
     GmClProto::t_BattleDropResultInfo drop;
@@ -496,7 +573,7 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_FALSE(BattleSystem::isInitialized());
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout.get()));
     EXPECT_EQ(pBout->getTouchListener(), nullptr);
-    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u);
+    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 3u);
 }
 
 } // namespace
