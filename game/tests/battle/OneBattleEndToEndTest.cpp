@@ -188,7 +188,8 @@ GmClProto::t_BoutCharStatus status(int hp, int maxHp, int ep = 5, int maxEp = 10
 
 class OneBattleEndToEndTest : public resourcetest::ResourceManagerFixture {
 protected:
-    OneBattleEndToEndTest() : resourcetest::ResourceManagerFixture(engine::Size(720, 1280))
+    explicit OneBattleEndToEndTest(const engine::Size& frame = engine::Size(720, 1280))
+        : resourcetest::ResourceManagerFixture(frame)
     {
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
@@ -311,6 +312,57 @@ protected:
                        uid<GmClProto::t_SequenceTime>(0), 1));
     }
 
+    // The set-up, then the warp's battle scene, which takes the battle's layers over; the bout loads.
+    void enterBattle()
+    {
+        setUpBattle();
+        ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
+        m_pScene = jqv::ReleaseScene_Battle::create();
+        m_harness.scene().addChild(m_pScene.get());
+        m_pScene->onInitializeEnd(nullptr);
+        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
+        ASSERT_NE(BattleSystem::getCurrentBout(), nullptr);
+    }
+
+    // Both characters play their entry and arrive when it finishes.
+    void enterCharacters()
+    {
+        beginSequence(1);
+        for (std::uint64_t who : {kPlayer, kEnemy}) {
+            send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT,
+                           header(who == kPlayer ? 1 : 2, 0), kEntryProduction,
+                           uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
+                           GmClProto::e_BattleDirection(1)));
+        }
+        endSequence();
+        ASSERT_TRUE(m_harness.runUntil(
+            [this] { return character(kPlayer).isArrived() && character(kEnemy).isArrived(); }, 120));
+    }
+
+    // The enemy's death (event 20) with the player's drop of two herbs, and the won bout's result.
+    void sendDeathAndResult(std::uint64_t death, std::uint64_t result)
+    {
+        beginSequence(4);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(20, death),
+                       uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction));
+        GmClProto::t_BattleDropResultInfo drop;
+        drop.iExp = 50;
+        drop.iPoro = 20;
+        drop.iBattlePoint = -1;
+        GmClProto::t_BattleDropItemInfo herb;
+        herb.uIconID = 4;
+        herb.uStackCount = 2;
+        herb.uRarity = 2;
+        herb.strName = "Herb";
+        drop.arrBattleDropItemInfo.get().push_back(herb);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP, header(21, death, 20),
+                       uid<GmClProto::t_BoutCharUID>(kPlayer), drop));
+        GmClProto::t_BattleResultInfo won;
+        won.eBattleResultType = GmClProto::e_BattleResultType(0);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT, header(22, result), won));
+        endSequence();
+    }
+
     BoutSystem& bout() const { return *BattleSystem::getCurrentBout(); }
     jqv::BoutCharacter& character(std::uint64_t who) const
     {
@@ -360,30 +412,15 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     jqv::BattleRandom::seed(1);
     // Set-up, before the warp into the battle: the scene entered then takes the battle's layers over,
     // and the bout loads once, with its background and both characters.
-    setUpBattle();
-    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
-    m_pScene = jqv::ReleaseScene_Battle::create();
-    m_harness.scene().addChild(m_pScene.get());
-    m_pScene->onInitializeEnd(nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
     EXPECT_TRUE(BattleSystem::isSceneHubStitched());
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
-    ASSERT_NE(BattleSystem::getCurrentBout(), nullptr);
     const engine::RefPtr<BoutSystem> pBout(&bout());
     EXPECT_EQ(pBout->getUID(), kBout);
     EXPECT_EQ(pBout->getCharacterManager()->getCharacterCount(), 2u);
     ASSERT_TRUE(pBout->getBoutSequencer()->isRunning());
 
     // Entry: both characters play their entry and arrive when it finishes; the bout opens to commands.
-    beginSequence(1);
-    for (std::uint64_t who : {kPlayer, kEnemy}) {
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT,
-                       header(who == kPlayer ? 1 : 2, 0), kEntryProduction,
-                       uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
-                       GmClProto::e_BattleDirection(1)));
-    }
-    endSequence();
-    ASSERT_TRUE(m_harness.runUntil(
-        [this] { return character(kPlayer).isArrived() && character(kEnemy).isArrived(); }, 120));
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
     EXPECT_TRUE(pBout->isOperative());
 
     // Target and the first request: sent once the clock passes the castable time, and only once.
@@ -511,25 +548,7 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     // The death with the player's drop, then the bout's result.
     constexpr std::uint64_t death = 7000;
     constexpr std::uint64_t result = 9000;
-    beginSequence(4);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(20, death),
-                   uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction));
-    GmClProto::t_BattleDropResultInfo drop;
-    drop.iExp = 50;
-    drop.iPoro = 20;
-    drop.iBattlePoint = -1;
-    GmClProto::t_BattleDropItemInfo herb;
-    herb.uIconID = 4;
-    herb.uStackCount = 2;
-    herb.uRarity = 2;
-    herb.strName = "Herb";
-    drop.arrBattleDropItemInfo.get().push_back(herb);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP, header(21, death, 20),
-                   uid<GmClProto::t_BoutCharUID>(kPlayer), drop));
-    GmClProto::t_BattleResultInfo won;
-    won.eBattleResultType = GmClProto::e_BattleResultType(0);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT, header(22, result), won));
-    endSequence();
+    sendDeathAndResult(death, result);
 
     ASSERT_TRUE(m_harness.runUntil([&] { return pBout->getBoutSequencer()->getEvent(20) != nullptr; }, 60));
     const engine::RefPtr<jqv::BoutEventDead> pDead(
@@ -566,6 +585,8 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     }
 
     // The battle's result and the scene's end leave no battle, bout or callback behind.
+    GmClProto::t_BattleResultInfo won;
+    won.eBattleResultType = GmClProto::e_BattleResultType(0);
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), won,
                    0u));
     m_harness.step(5);
@@ -574,6 +595,37 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout.get()));
     EXPECT_EQ(pBout->getTouchListener(), nullptr);
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 3u);
+}
+
+// The same battle drawn by the software device on a small screen: a bout in progress with both
+// characters under their plates and the item bar, and the result with the enemy dead and its drops.
+class OneBattlePictureTest : public OneBattleEndToEndTest {
+protected:
+    OneBattlePictureTest() : OneBattleEndToEndTest(engine::Size(360, 640)) {}
+};
+
+TEST_F(OneBattlePictureTest, ABoutInProgressAndItsResultOnTheSoftwareDevice)
+{
+    engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
+    jqv::BattleRandom::seed(1);
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    // Counted from the arrival, which waits for the network, so that every animation is at the same step.
+    m_harness.step(30);
+    character(kEnemy).onSelectCharacter(nullptr, nullptr);
+    m_harness.step(300);
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_in_progress.png"));
+    // The item bar's first icon at the bottom, the background above it.
+    EXPECT_GT(pixels.screenPixel(80, 30).r, 100);
+    const engine::Color4B background = pixels.screenPixel(180, 320);
+    EXPECT_EQ(std::vector<int>({background.r, background.g, background.b}), std::vector<int>({90, 110, 140}));
+
+    const std::uint64_t death = clock() + 500;
+    sendDeathAndResult(death, death + 1000);
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 600));
+    EXPECT_TRUE(character(kEnemy).isDead());
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_result.png"));
+    EXPECT_EQ(pixels.screenPixel(80, 30).r, 0) << "the item bar scrolled out";
 }
 
 } // namespace
