@@ -28,10 +28,13 @@
 #include "battle/port/ItemDisplayPort.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/CommandSkillSelectorView.h"
+#include "battle/ui/GiveUpWindow.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "gui/Button.h"
 #include "gui/HUDLayer.h"
 #include "gui/LabelEdge.h"
+#include "gui/LabelTTF.h"
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/LayoutLayers.h"
@@ -43,17 +46,21 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 #include "system/time/GameTimer.h"
 #include "system/utility/MultiID.h"
 
+#include "common/json11/Json.h"
+
 #include "engine/base/RefPtr.h"
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
+#include "engine/text/TextLabel.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -99,10 +106,19 @@ const battleProduction::data::Root& productions()
     return s_root;
 }
 
+constexpr const char* kTextTableFile = "json_resource/battle_texts.json";
+
 resourcetest::StorageContents battleFiles()
 {
     resourcetest::StorageContents files = battletest::characterFiles(&productions(), true);
     battletest::commandFiles(files);
+    for (const char* pPath : {jqv::GiveUpWindow::kButtonPath, jqv::GiveUpWindow::kButtonCoverPath}) {
+        files.file(pPath, avatartest::png(40, 40, {200, 200, 200, 255}));
+    }
+    files.file(kTextTableFile,
+               json11::Json(json11::Json::object{{"battle_escape_texts",
+                                                  json11::Json::object{{"giveupText", "Give up? %llu min"}}}})
+                   .dump());
     return files;
 }
 
@@ -197,6 +213,7 @@ protected:
         jqv::MotionTbl::initialize("./");
         battleProduction::BattleProductionBox::initialize("./");
         jqv::SoundManager::initialize();
+        jqv::LocalizeText::initialize({std::string("./") + kTextTableFile});
         jqv::SceneManager::initialize(&m_harness.scene());
         jqv::SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* {
             return jqv::BattleSceneHub::create();
@@ -231,6 +248,7 @@ protected:
         jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
         jqv::SceneManager::terminate();
         jqv::SoundManager::terminate();
+        jqv::LocalizeText::terminate();
         BattleSystem::deleteBout();
         BattleSystem::terminate();
         m_harness.scene().removeAllChildren();
@@ -595,6 +613,50 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout.get()));
     EXPECT_EQ(pBout->getTouchListener(), nullptr);
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 3u);
+}
+
+// The server's give-up offer in a running bout: the window shows the time left in minutes, its button
+// sends the give-up request once and greys, and the offer's end closes the window.
+TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheServersEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    beginSequence(5);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP, header(40, clock()),
+                   uid<GmClProto::t_BoutCharUID>(kPlayer), uid<GmClProto::t_SequenceTime>(180000)));
+    endSequence();
+    std::shared_ptr<jqv::GiveUpWindow> pWindow;
+    ASSERT_TRUE(m_harness.runUntil(
+        [&pWindow] {
+            pWindow = jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>();
+            return pWindow != nullptr;
+        },
+        60));
+    EXPECT_EQ(pWindow->getText()->getTextLabel()->getString(), "Give up? 3 min");
+
+    jqv::gui::Button& button = *pWindow->getButton();
+    m_harness.runFor(0.5);
+    const engine::Size size = button.getContentSize();
+    const engine::Vec2 centre =
+        button.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    m_harness.tap(centre);
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ, 1));
+    EXPECT_EQ(button.getNormalComponent()->getColor(), engine::Color3B(175, 175, 175));
+    m_harness.tap(centre);
+    m_harness.runFor(0.5);
+    auto sent = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    expectBoutHeader(sent.front());
+    EXPECT_EQ(pairOf(sent.front()), kPlayer);
+    EXPECT_EQ(sent.front().i32(), 0);
+    EXPECT_TRUE(sent.front().atEnd());
+
+    beginSequence(6);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP, header(41, clock()),
+                   uid<GmClProto::t_BoutCharUID>(kPlayer)));
+    endSequence();
+    EXPECT_TRUE(m_harness.runUntil(
+        [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>() == nullptr; }, 60));
 }
 
 // The same battle drawn by the software device on a small screen: a bout in progress with both
