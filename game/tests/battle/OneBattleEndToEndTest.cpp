@@ -684,7 +684,10 @@ TEST_F(OneBattlePictureTest, ABoutInProgressAndItsResultOnTheSoftwareDevice)
 
     const std::uint64_t death = clock() + 500;
     sendDeathAndResult(death, death + 1000);
-    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 600));
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 600))
+        << "clock " << clock() << " death " << death << " queued "
+        << bout().getBoutSequencer()->getQueuedEventCount() << " finished " << bout().isFinished() << " dead "
+        << character(kEnemy).isDead();
     EXPECT_TRUE(character(kEnemy).isDead());
     EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_result.png"));
     EXPECT_EQ(pixels.screenPixel(80, 30).r, 0) << "the item bar scrolled out";
