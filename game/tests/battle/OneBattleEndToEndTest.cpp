@@ -26,11 +26,13 @@
 #include "battle/GainEffect.h"
 #include "battle/port/BoutCommandPort.h"
 #include "battle/port/ItemDisplayPort.h"
+#include "battle/ui/CharacterInfoView.h"
 #include "battle/ui/CommandSkillSelector.h"
 #include "battle/ui/CommandSkillSelectorView.h"
 #include "battle/ui/GiveUpWindow.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "flash/sprite/Sprite.h"
 #include "gui/Button.h"
 #include "gui/HUDLayer.h"
 #include "gui/LabelEdge.h"
@@ -65,6 +67,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -592,6 +595,10 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
         ++frames;
     }
     EXPECT_NEAR(frames, battletest::kResultWaitFrames - 1, 1) << "1.5 s after the result";
+    for (std::uint64_t who : {kPlayer, kEnemy}) {
+        EXPECT_EQ(character(who).getCharacterInfoView()->getHpGauge()->getGaugeSprite()->getOpacity(), 0)
+            << "the plates faded with the result";
+    }
     ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
     m_harness.step(30);
     for (std::uint32_t id : {Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE,
@@ -684,7 +691,9 @@ TEST_F(OneBattlePictureTest, ABoutInProgressAndItsResultOnTheSoftwareDevice)
 
     const std::uint64_t death = clock() + 500;
     sendDeathAndResult(death, death + 1000);
-    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 600))
+    // Drawn frames are slow: the wait counts frames, with room in real time.
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 600,
+                                   std::chrono::seconds(120)))
         << "clock " << clock() << " death " << death << " queued "
         << bout().getBoutSequencer()->getQueuedEventCount() << " finished " << bout().isFinished() << " dead "
         << character(kEnemy).isDead();
