@@ -687,6 +687,11 @@ float BoutSystem::stateStandby(float time)
 float BoutSystem::stateRsult(float time)
 {
     if (m_state.getStep() == 0) {
+        if (m_pCharacterManager) {
+            for (const engine::RefPtr<BoutCharacter>& pCharacter : m_pCharacterManager->getCharacters()) {
+                pCharacter->fadeOutCharacterInfoView();
+            }
+        }
         if (m_pSkillSelectorManager) {
             m_pSkillSelectorManager->closeSkillSelector();
             m_pSkillSelectorManager->endOperative();

@@ -8,12 +8,15 @@
 #include "CommandFixture.h"
 
 #include "battle/BattleProtocolReceiver.h"
+#include "battle/BattleRandom.h"
 #include "battle/BattleReceiver.h"
 #include "battle/BattleSceneHub.h"
 #include "battle/BattleSceneLink.h"
+#include "battle/BoutBG.h"
 #include "battle/BoutCommandLink.h"
 #include "battle/BoutEventDead.h"
 #include "battle/BoutEventEntryEffect.h"
+#include "battle/BoutEventExecuteSkill.h"
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSkillEffectInfo.h"
 #include "battle/BoutSkillName.h"
@@ -23,9 +26,20 @@
 #include "battle/GainEffect.h"
 #include "battle/port/BoutCommandPort.h"
 #include "battle/port/ItemDisplayPort.h"
+#include "battle/ui/CharacterInfoView.h"
+#include "battle/ui/CommandSkillSelector.h"
+#include "battle/ui/CommandSkillSelectorView.h"
+#include "battle/ui/GiveUpWindow.h"
+#include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "flash/sprite/Sprite.h"
+#include "gui/Button.h"
+#include "gui/HUDLayer.h"
 #include "gui/LabelEdge.h"
+#include "gui/LabelTTF.h"
 #include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/LayoutLayers.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
@@ -34,19 +48,26 @@
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
 #include "system/time/GameTimer.h"
 #include "system/utility/MultiID.h"
 
+#include "common/json11/Json.h"
+
 #include "engine/base/RefPtr.h"
+#include "engine/gfx/SoftwareDevice.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/GoldenImage.h"
+#include "engine/text/TextLabel.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,10 +109,19 @@ const battleProduction::data::Root& productions()
     return s_root;
 }
 
+constexpr const char* kTextTableFile = "json_resource/battle_texts.json";
+
 resourcetest::StorageContents battleFiles()
 {
     resourcetest::StorageContents files = battletest::characterFiles(&productions(), true);
     battletest::commandFiles(files);
+    for (const char* pPath : {jqv::GiveUpWindow::kButtonPath, jqv::GiveUpWindow::kButtonCoverPath}) {
+        files.file(pPath, avatartest::png(40, 40, {200, 200, 200, 255}));
+    }
+    files.file(kTextTableFile,
+               json11::Json(json11::Json::object{{"battle_escape_texts",
+                                                  json11::Json::object{{"giveupText", "Give up? %llu min"}}}})
+                   .dump());
     return files;
 }
 
@@ -130,6 +160,25 @@ void expectBoutHeader(testkit::GameProcedureReader& reader)
     EXPECT_EQ(pairOf(reader), kBout);
 }
 
+// A skill request of the player's sword on the enemy, byte by byte.
+void expectSkillRequest(testkit::GameProcedureReader reader, unsigned skillUid, int index)
+{
+    SCOPED_TRACE(::testing::Message() << "request " << index);
+    expectBoutHeader(reader);
+    EXPECT_EQ(pairOf(reader), kPlayer);
+    EXPECT_EQ(pairOf(reader), kSword);
+    for (int word = 0; word < 3; ++word) {
+        EXPECT_EQ(reader.u32(), 0u);
+    }
+    EXPECT_EQ(reader.u32(), skillUid);
+    EXPECT_EQ(reader.u32(), 500 + skillUid);
+    EXPECT_EQ(reader.u32(), 3u) << "level";
+    EXPECT_EQ(reader.u32(), 1u) << "one target";
+    EXPECT_EQ(pairOf(reader), kEnemy);
+    EXPECT_EQ(reader.i32(), index);
+    EXPECT_TRUE(reader.atEnd());
+}
+
 GmClProto::t_BattleSkillDetailInfo skill(unsigned int skillUid, int slotType, std::uint64_t castable,
                                          unsigned int energy = 0, int remaining = 0, int max = 0)
 {
@@ -158,7 +207,8 @@ GmClProto::t_BoutCharStatus status(int hp, int maxHp, int ep = 5, int maxEp = 10
 
 class OneBattleEndToEndTest : public resourcetest::ResourceManagerFixture {
 protected:
-    OneBattleEndToEndTest() : resourcetest::ResourceManagerFixture(engine::Size(720, 1280))
+    explicit OneBattleEndToEndTest(const engine::Size& frame = engine::Size(720, 1280))
+        : resourcetest::ResourceManagerFixture(frame)
     {
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
@@ -166,10 +216,17 @@ protected:
         jqv::MotionTbl::initialize("./");
         battleProduction::BattleProductionBox::initialize("./");
         jqv::SoundManager::initialize();
+        jqv::LocalizeText::initialize({std::string("./") + kTextTableFile});
         jqv::SceneManager::initialize(&m_harness.scene());
         jqv::SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* {
             return jqv::BattleSceneHub::create();
         };
+        // The HUD root under the windows: the battle's windows take their layer in it.
+        jqv::LayoutLayers::initialize();
+        jqv::HUDLayoutManager::initialize();
+        m_pHudRoot = jqv::cc_make_shared<jqv::gui::Component>(jqv::HUDLayer::create());
+        m_harness.scene().addChild(m_pHudRoot.get(), 1);
+        jqv::HUDLayoutManager::linkToRender(m_pHudRoot);
         jqv::gui::WindowManager::initialize();
         m_pWindows = jqv::cc_make_shared(jqv::gui::Window::create());
         m_pWindows->setContentSize(m_harness.director().getVisibleSize());
@@ -188,9 +245,13 @@ protected:
         jqv::gui::WindowManager::unlinkToRender();
         m_pWindows->removeFromParent();
         jqv::gui::WindowManager::terminate();
+        jqv::HUDLayoutManager::terminate();
+        jqv::LayoutLayers::terminate();
+        m_pHudRoot->removeFromParent();
         jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
         jqv::SceneManager::terminate();
         jqv::SoundManager::terminate();
+        jqv::LocalizeText::terminate();
         BattleSystem::deleteBout();
         BattleSystem::terminate();
         m_harness.scene().removeAllChildren();
@@ -272,6 +333,57 @@ protected:
                        uid<GmClProto::t_SequenceTime>(0), 1));
     }
 
+    // The set-up, then the warp's battle scene, which takes the battle's layers over; the bout loads.
+    void enterBattle()
+    {
+        setUpBattle();
+        ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
+        m_pScene = jqv::ReleaseScene_Battle::create();
+        m_harness.scene().addChild(m_pScene.get());
+        m_pScene->onInitializeEnd(nullptr);
+        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
+        ASSERT_NE(BattleSystem::getCurrentBout(), nullptr);
+    }
+
+    // Both characters play their entry and arrive when it finishes.
+    void enterCharacters()
+    {
+        beginSequence(1);
+        for (std::uint64_t who : {kPlayer, kEnemy}) {
+            send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT,
+                           header(who == kPlayer ? 1 : 2, 0), kEntryProduction,
+                           uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
+                           GmClProto::e_BattleDirection(1)));
+        }
+        endSequence();
+        ASSERT_TRUE(m_harness.runUntil(
+            [this] { return character(kPlayer).isArrived() && character(kEnemy).isArrived(); }, 120));
+    }
+
+    // The enemy's death (event 20) with the player's drop of two herbs, and the won bout's result.
+    void sendDeathAndResult(std::uint64_t death, std::uint64_t result)
+    {
+        beginSequence(4);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(20, death),
+                       uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction));
+        GmClProto::t_BattleDropResultInfo drop;
+        drop.iExp = 50;
+        drop.iPoro = 20;
+        drop.iBattlePoint = -1;
+        GmClProto::t_BattleDropItemInfo herb;
+        herb.uIconID = 4;
+        herb.uStackCount = 2;
+        herb.uRarity = 2;
+        herb.strName = "Herb";
+        drop.arrBattleDropItemInfo.get().push_back(herb);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP, header(21, death, 20),
+                       uid<GmClProto::t_BoutCharUID>(kPlayer), drop));
+        GmClProto::t_BattleResultInfo won;
+        won.eBattleResultType = GmClProto::e_BattleResultType(0);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT, header(22, result), won));
+        endSequence();
+    }
+
     BoutSystem& bout() const { return *BattleSystem::getCurrentBout(); }
     jqv::BoutCharacter& character(std::uint64_t who) const
     {
@@ -309,6 +421,7 @@ protected:
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
     testkit::ScopedPort<jqv::BoutCommandPort> m_commands{std::make_unique<jqv::BoutCommandLink>()};
     testkit::ScopedPort<jqv::ItemDisplayPort> m_drops{std::make_unique<SparkDrops>()};
+    std::shared_ptr<jqv::gui::Component> m_pHudRoot;
     std::shared_ptr<jqv::gui::Window> m_pWindows;
     engine::RefPtr<jqv::ReleaseScene_Battle> m_pScene;
     std::uint64_t m_sequence = 0;
@@ -317,29 +430,18 @@ protected:
 TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
 {
     engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
-    m_pScene = jqv::ReleaseScene_Battle::create();
-    m_harness.scene().addChild(m_pScene.get());
-
-    // Set-up: the bout loads once, with its background and both characters.
-    setUpBattle();
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
-    ASSERT_NE(BattleSystem::getCurrentBout(), nullptr);
+    jqv::BattleRandom::seed(1);
+    // Set-up, before the warp into the battle: the scene entered then takes the battle's layers over,
+    // and the bout loads once, with its background and both characters.
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    EXPECT_TRUE(BattleSystem::isSceneHubStitched());
     const engine::RefPtr<BoutSystem> pBout(&bout());
     EXPECT_EQ(pBout->getUID(), kBout);
     EXPECT_EQ(pBout->getCharacterManager()->getCharacterCount(), 2u);
     ASSERT_TRUE(pBout->getBoutSequencer()->isRunning());
 
     // Entry: both characters play their entry and arrive when it finishes; the bout opens to commands.
-    beginSequence(1);
-    for (std::uint64_t who : {kPlayer, kEnemy}) {
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_ENTRY_EFFECT,
-                       header(who == kPlayer ? 1 : 2, 0), kEntryProduction,
-                       uid<GmClProto::t_BoutCharUID>(who), GmClProto::t_BattlePosition(),
-                       GmClProto::e_BattleDirection(1)));
-    }
-    endSequence();
-    ASSERT_TRUE(m_harness.runUntil(
-        [this] { return character(kPlayer).isArrived() && character(kEnemy).isArrived(); }, 120));
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
     EXPECT_TRUE(pBout->isOperative());
 
     // Target and the first request: sent once the clock passes the castable time, and only once.
@@ -351,28 +453,13 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     m_harness.step(30);
     auto skillRequests = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ);
     ASSERT_EQ(skillRequests.size(), 1u) << "nothing more before the answer";
-    {
-        testkit::GameProcedureReader reader = skillRequests.front();
-        expectBoutHeader(reader);
-        EXPECT_EQ(pairOf(reader), kPlayer);
-        EXPECT_EQ(pairOf(reader), kSword);
-        for (int word = 0; word < 3; ++word) {
-            EXPECT_EQ(reader.u32(), 0u);
-        }
-        EXPECT_EQ(reader.u32(), kExclusive);
-        EXPECT_EQ(reader.u32(), 500 + kExclusive);
-        EXPECT_EQ(reader.u32(), 3u);
-        EXPECT_EQ(reader.u32(), 1u) << "one target";
-        EXPECT_EQ(pairOf(reader), kEnemy);
-        EXPECT_EQ(reader.i32(), 1) << "the first request index";
-        EXPECT_TRUE(reader.atEnd());
-    }
+    expectSkillRequest(skillRequests.front(), kExclusive, 1);
 
     // The skill: the charge at once, answered once it stands (an exclusive skill goes out again whenever
     // it is castable and its character free), its execution half a second later whose hit lands 12
     // frames after it, the enemy's status at the same hit, and the recast.
-    const std::uint64_t start = clock();
-    const std::uint64_t execute = start + 500;
+    constexpr std::uint64_t start = 2500;
+    constexpr std::uint64_t execute = 3000;
     beginSequence(2);
     GmClProto::t_arrBoutCharUID targets;
     targets.get().push_back(uid<GmClProto::t_BoutCharUID>(kEnemy));
@@ -428,31 +515,61 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_EQ(popUps[1]->getEffectType(), BoutSkillEffectInfo::CRITICAL);
     EXPECT_NEAR(popUps[1]->getDelay(), 0.3f, 1e-5f);
     ASSERT_TRUE(m_harness.runUntil([this] { return character(kPlayer).isStandbyState(); }, 120));
-    ASSERT_TRUE(runUntilClock(execute + 2000));
+    ASSERT_TRUE(runUntilClock(4000));
     EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u) << "recasting until its end";
 
-    // The death with the player's drop, then the bout's result.
-    const std::uint64_t death = clock() + 100;
-    const std::uint64_t result = death + 2000;
+    // The command skill: a tap on the sword shows its confirm plate; the skill goes out once castable.
+    jqv::CommandSkillSelector& selector = *pBout->getSkillSelectorManager()->getCommandSkillSelector();
+    selector.displayConfirmUI(kSword);
+    EXPECT_TRUE(selector.isConfirmShown());
+    ASSERT_TRUE(runUntilClock(4500));
+    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u) << "not before its castable time";
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 2));
+    EXPECT_GE(clock(), 5000u);
+    EXPECT_FALSE(selector.isConfirmShown()) << "using the skill closes the plate";
+    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[1], kCommand, 2);
+    send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 2, 0));
+
+    // Its execution darkens the background for a moment and counts one use off the sword's icon.
+    constexpr std::uint64_t commandStart = 5200;
+    constexpr std::uint64_t commandExecute = 5400;
     beginSequence(3);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DEAD, header(20, death),
-                   uid<GmClProto::t_BoutCharUID>(kEnemy), kDeathProduction));
-    GmClProto::t_BattleDropResultInfo drop;
-    drop.iExp = 50;
-    drop.iPoro = 20;
-    drop.iBattlePoint = -1;
-    GmClProto::t_BattleDropItemInfo herb;
-    herb.uIconID = 4;
-    herb.uStackCount = 2;
-    herb.uRarity = 2;
-    herb.strName = "Herb";
-    drop.arrBattleDropItemInfo.get().push_back(herb);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_DROP, header(21, death, 20),
-                   uid<GmClProto::t_BoutCharUID>(kPlayer), drop));
-    GmClProto::t_BattleResultInfo won;
-    won.eBattleResultType = GmClProto::e_BattleResultType(0);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT, header(22, result), won));
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_CHARGE_SKILL, header(30, commandStart), 0u,
+                   uid<GmClProto::t_BoutCharUID>(kPlayer), status(100, 100, 3), GmClProto::arrCharShape(), 7u,
+                   static_cast<unsigned>(avatartest::kHuman), targets,
+                   uid<GmClProto::t_SequenceTime>(commandStart),
+                   uid<GmClProto::t_SequenceTime>(commandExecute)));
+    executed.tSkillUID = GmClProto::t_SkillUID(0, 0, 0, kCommand);
+    executed.iSkillSlotType = 2;
+    executed.tUsableCountInfo.iRemaining = 2;
+    executed.tUsableCountInfo.iMax = 3;
+    hits.get().front().tBoutCharStatus = status(760, 1000);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_EXECUTE_SKILL, header(31, commandExecute, 30),
+                   uid<GmClProto::t_BoutEventUID>(30), kSkillProduction, executed,
+                   uid<GmClProto::t_BoutCharUID>(kPlayer), status(100, 100, 3), hits));
     endSequence();
+    ASSERT_NE(pBout->getBackground(), nullptr);
+    const engine::Node* pBackground = pBout->getBackground()->getChildByTag(jqv::BoutBG::s_tagBoutBG);
+    ASSERT_NE(pBackground, nullptr);
+    ASSERT_TRUE(runUntilClock(commandExecute));
+    m_harness.step(2);
+    EXPECT_NEAR(pBackground->getColor().r, jqv::BoutEventExecuteSkill::kTintLevel, 5)
+        << "darkened at once, lightening over a second";
+    EXPECT_EQ(selector.getItemSelectorView()->getIconByItemUID(kSword)->getSurplus(), 2);
+    m_harness.runFor(1.1);
+    EXPECT_EQ(pBackground->getColor().r, 255) << "back after a second";
+    EXPECT_EQ(shownHp(kEnemy), 760);
+
+    // Once the execution ends the exclusive skill, castable again, goes out by itself; the enemy dies
+    // before the server answers it.
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 3));
+    EXPECT_GE(clock(), execute + 3000);
+    expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ)[2], kExclusive, 3);
+
+    // The death with the player's drop, then the bout's result.
+    constexpr std::uint64_t death = 7000;
+    constexpr std::uint64_t result = 9000;
+    sendDeathAndResult(death, result);
 
     ASSERT_TRUE(m_harness.runUntil([&] { return pBout->getBoutSequencer()->getEvent(20) != nullptr; }, 60));
     const engine::RefPtr<jqv::BoutEventDead> pDead(
@@ -478,6 +595,10 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
         ++frames;
     }
     EXPECT_NEAR(frames, battletest::kResultWaitFrames - 1, 1) << "1.5 s after the result";
+    for (std::uint64_t who : {kPlayer, kEnemy}) {
+        EXPECT_EQ(character(who).getCharacterInfoView()->getHpGauge()->getGaugeSprite()->getOpacity(), 0)
+            << "the plates faded with the result";
+    }
     ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
     m_harness.step(30);
     for (std::uint32_t id : {Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE,
@@ -489,6 +610,8 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     }
 
     // The battle's result and the scene's end leave no battle, bout or callback behind.
+    GmClProto::t_BattleResultInfo won;
+    won.eBattleResultType = GmClProto::e_BattleResultType(0);
     send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), won,
                    0u));
     m_harness.step(5);
@@ -496,7 +619,87 @@ TEST_F(OneBattleEndToEndTest, FromTheSetUpThroughOneSkillAndTheDeathToTheResult)
     EXPECT_FALSE(BattleSystem::isInitialized());
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout.get()));
     EXPECT_EQ(pBout->getTouchListener(), nullptr);
-    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 1u);
+    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ), 3u);
+}
+
+// The server's give-up offer in a running bout: the window shows the time left in minutes, its button
+// sends the give-up request once and greys, and the offer's end closes the window.
+TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheServersEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    beginSequence(5);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_START_GIVE_UP, header(40, clock()),
+                   uid<GmClProto::t_BoutCharUID>(kPlayer), uid<GmClProto::t_SequenceTime>(180000)));
+    endSequence();
+    std::shared_ptr<jqv::GiveUpWindow> pWindow;
+    ASSERT_TRUE(m_harness.runUntil(
+        [&pWindow] {
+            pWindow = jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>();
+            return pWindow != nullptr;
+        },
+        60));
+    EXPECT_EQ(pWindow->getText()->getTextLabel()->getString(), "Give up? 3 min");
+
+    jqv::gui::Button& button = *pWindow->getButton();
+    m_harness.runFor(0.5);
+    const engine::Size size = button.getContentSize();
+    const engine::Vec2 centre =
+        button.convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    m_harness.tap(centre);
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ, 1));
+    EXPECT_EQ(button.getNormalComponent()->getColor(), engine::Color3B(175, 175, 175));
+    m_harness.tap(centre);
+    m_harness.runFor(0.5);
+    auto sent = m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_GIVE_UP_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    expectBoutHeader(sent.front());
+    EXPECT_EQ(pairOf(sent.front()), kPlayer);
+    EXPECT_EQ(sent.front().i32(), 0);
+    EXPECT_TRUE(sent.front().atEnd());
+
+    beginSequence(6);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_END_GIVE_UP, header(41, clock()),
+                   uid<GmClProto::t_BoutCharUID>(kPlayer)));
+    endSequence();
+    EXPECT_TRUE(m_harness.runUntil(
+        [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>() == nullptr; }, 60));
+}
+
+// The same battle drawn by the software device on a small screen: a bout in progress with both
+// characters under their plates and the item bar, and the result with the enemy dead and its drops.
+class OneBattlePictureTest : public OneBattleEndToEndTest {
+protected:
+    OneBattlePictureTest() : OneBattleEndToEndTest(engine::Size(360, 640)) {}
+};
+
+TEST_F(OneBattlePictureTest, ABoutInProgressAndItsResultOnTheSoftwareDevice)
+{
+    engine::gfx::SoftwareDevice& pixels = m_harness.usePixels();
+    jqv::BattleRandom::seed(1);
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    // Counted from the arrival, which waits for the network, so that every animation is at the same step.
+    m_harness.step(30);
+    character(kEnemy).onSelectCharacter(nullptr, nullptr);
+    m_harness.step(300);
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_in_progress.png"));
+    // The item bar's first icon at the bottom, the background above it.
+    EXPECT_GT(pixels.screenPixel(80, 30).r, 100);
+    const engine::Color4B background = pixels.screenPixel(180, 320);
+    EXPECT_EQ(std::vector<int>({background.r, background.g, background.b}), std::vector<int>({90, 110, 140}));
+
+    const std::uint64_t death = clock() + 500;
+    sendDeathAndResult(death, death + 1000);
+    // Drawn frames are slow: the wait counts frames, with room in real time.
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 600,
+                                   std::chrono::seconds(120)))
+        << "clock " << clock() << " death " << death << " queued "
+        << bout().getBoutSequencer()->getQueuedEventCount() << " finished " << bout().isFinished() << " dead "
+        << character(kEnemy).isDead();
+    EXPECT_TRUE(character(kEnemy).isDead());
+    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_result.png"));
+    EXPECT_EQ(pixels.screenPixel(80, 30).r, 0) << "the item bar scrolled out";
 }
 
 } // namespace
