@@ -2,7 +2,6 @@
 
 #include "gui/WindowManager.h"
 #include "item/fusion/FusionMenu.h"
-#include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 
 namespace jqv {
@@ -16,9 +15,6 @@ bool FusionFeatureWindows::createWindow(FeatureWindow window, const engine::Rect
     if (window == FeatureWindow::FusionMenu) {
         return gui::WindowManager::createWindow<FusionMenu>(nullptr, rect);
     }
-    if (window == FeatureWindow::FusionExtendBaseSelect) {
-        return gui::WindowManager::createWindow<FusionExtendBaseSelect>(nullptr, rect);
-    }
     return EquipmentFeatureWindows::createWindow(window, rect, pArgument);
 }
 
@@ -30,9 +26,6 @@ bool FusionFeatureWindows::closeWindow(FeatureWindow window)
     if (window == FeatureWindow::FusionMenu) {
         return gui::WindowManager::executeCloseWindow<FusionMenu>();
     }
-    if (window == FeatureWindow::FusionExtendBaseSelect) {
-        return gui::WindowManager::executeCloseWindow<FusionExtendBaseSelect>();
-    }
     return EquipmentFeatureWindows::closeWindow(window);
 }
 
@@ -43,9 +36,6 @@ bool FusionFeatureWindows::isStacked(FeatureWindow window) const
     }
     if (window == FeatureWindow::FusionMenu) {
         return gui::WindowManager::searchWindow<FusionMenu>() != nullptr;
-    }
-    if (window == FeatureWindow::FusionExtendBaseSelect) {
-        return gui::WindowManager::searchWindow<FusionExtendBaseSelect>() != nullptr;
     }
     return EquipmentFeatureWindows::isStacked(window);
 }

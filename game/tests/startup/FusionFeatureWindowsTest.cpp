@@ -134,11 +134,6 @@ TEST_F(FusionFeatureWindowsTest, TheFusionMenusExtendOpensTheExtendBaseSelectInT
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getLayoutRect(), pHud->getTargetRect());
     EXPECT_FALSE(log().contains("not wired"));
-    jqv::FeatureWindowsPort& windows = *m_windows;
-    EXPECT_TRUE(windows.isStacked(FeatureWindow::FusionExtendBaseSelect));
-    ASSERT_TRUE(windows.closeWindow(FeatureWindow::FusionExtendBaseSelect));
-    settle(3);
-    EXPECT_FALSE(windows.isStacked(FeatureWindow::FusionExtendBaseSelect));
 }
 
 } // namespace

@@ -24,7 +24,6 @@ enum class FeatureWindow {
     EquipmentEntryWindow,
     FusionMenu,
     FusionGrowBaseSelect,
-    FusionExtendBaseSelect,
     GachaListWindow,
     ShopSelectMenu,
     OtherPageWindow,

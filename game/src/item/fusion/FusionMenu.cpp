@@ -8,7 +8,7 @@
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
 #include "hud/OnOpenMainMenu.h"
-#include "hud/port/FeatureWindowsPort.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/gui/ItemPopUp.h"
 #include "system/logging/Log.h"
@@ -168,8 +168,7 @@ void FusionMenu::open(FusionType type)
         gui::WindowManager::createWindow<FusionGrowBaseSelect>(nullptr, rect);
         break;
     case kFusionTypeExtend:
-        FeaturePorts::get<FeatureWindowsPort>().createWindow(FeatureWindow::FusionExtendBaseSelect, rect,
-                                                             nullptr);
+        gui::WindowManager::createWindow<FusionExtendBaseSelect>(nullptr, rect);
         break;
     case kFusionTypeDerive:
         break;

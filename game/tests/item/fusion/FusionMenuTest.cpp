@@ -6,8 +6,8 @@
 #include "gui/GUIEvent.h"
 #include "gui/Image9Slice.h"
 #include "gui/WindowManager.h"
-#include "hud/port/FeatureWindowsPort.h"
 #include "item/fusion/FusionMenu.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/extend/FusionExtendResult.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "tutorial/TutorialManager.h"
@@ -23,21 +23,6 @@ namespace {
 using fusiontest::FusionFixture;
 using jqv::FusionMenu;
 
-// The feature windows the menu asks for by name.
-class RecordedWindows : public jqv::FeatureWindowsPort {
-public:
-    explicit RecordedWindows(std::vector<jqv::FeatureWindow>& created) : m_created(created) {}
-    bool createWindow(jqv::FeatureWindow window, const engine::Rect& /*rect*/,
-                      engine::Ref* /*pArgument*/) override
-    {
-        m_created.push_back(window);
-        return true;
-    }
-
-private:
-    std::vector<jqv::FeatureWindow>& m_created;
-};
-
 class HintRecorder : public jqv::TutorialPlayer {
 public:
     explicit HintRecorder(std::vector<int>& steps) : m_steps(steps) {}
@@ -52,6 +37,7 @@ protected:
     FusionMenuTest()
     {
         m_extra.file(jqv::FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+        m_extra.file(jqv::FusionExtendBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         jqv::OwnManager::initialize();
     }
     ~FusionMenuTest() override
@@ -87,8 +73,6 @@ protected:
         part<jqv::gui::Button>(menu, name)->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     }
 
-    std::vector<jqv::FeatureWindow> m_created;
-    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<RecordedWindows>(m_created)};
 };
 
 TEST_F(FusionMenuTest, TheExtendButtonFollowsFlagThirtyAtEachEntry)
@@ -109,21 +93,20 @@ TEST_F(FusionMenuTest, EachKindClosesTheMenuAndTheFeaturePagesAndOpensItsSelecti
     struct Case {
         const char* button;
         bool growSelect;
-        std::vector<jqv::FeatureWindow> asked;
+        bool extendSelect;
         bool closes;
     };
     const Case cases[] = {
-        {"btnGrow", true, {}, true},
-        {"btnExtend", false, {jqv::FeatureWindow::FusionExtendBaseSelect}, true},
-        {"btnDerive", false, {}, true},
-        {"btnEvolve", false, {}, false},
-        {"btnReturn", false, {}, true},
+        {"btnGrow", true, false, true},
+        {"btnExtend", false, true, true},
+        {"btnDerive", false, false, true},
+        {"btnEvolve", false, false, false},
+        {"btnReturn", false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         startFusion();
         flags({30});
-        m_created.clear();
         // A feature page already open: every kind closes it.
         jqv::gui::WindowManager::createWindow<jqv::FusionExtendResult>(
             nullptr, std::make_shared<jqv::FusionExtendResult::CreateParam>(
@@ -138,7 +121,7 @@ TEST_F(FusionMenuTest, EachKindClosesTheMenuAndTheFeaturePagesAndOpensItsSelecti
         const bool pagesClosed = c.closes && std::string(c.button) != "btnReturn";
         EXPECT_EQ(static_cast<bool>(stacked<jqv::FusionExtendResult>()), !pagesClosed);
         EXPECT_EQ(static_cast<bool>(stacked<jqv::FusionGrowBaseSelect>()), c.growSelect);
-        EXPECT_EQ(m_created, c.asked);
+        EXPECT_EQ(static_cast<bool>(stacked<jqv::FusionExtendBaseSelect>()), c.extendSelect);
         jqv::gui::WindowManager::terminateAllWindowSync();
         settle();
     }
