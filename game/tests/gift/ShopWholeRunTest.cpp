@@ -7,6 +7,7 @@
 
 #include "gift/GiftPageSellWindow.h"
 #include "hud/task/FieldEffectController.h"
+#include "hud/task/FieldEffectTask.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopRecoverEP.h"
@@ -77,6 +78,41 @@ protected:
         return gifts;
     }
 
+    // The script's game server, web API, SDK and own character, logged in as character 101.
+    void startRun()
+    {
+        harness().clock().setWallClock(1700000000LL * 1000);
+        m_web.answer("/rebate_card", answerOf(200, shopscript::kCards));
+        m_web.answer("/get_products", answerOf(200, shopscript::kProducts));
+        m_web.answer("/provide_for_android", answerOf(200, R"({"result":1,"order_id":"GPA.1"})"));
+        m_sdk.setRebateIds(0, {101, 102});
+        package().file("json_resource/loading_settings.json",
+                       R"({"window": {"normal": "gui/loading/loading_window.lua"},
+                           "message": {"data_loading": {"text": "Loading"}}})");
+        startWalk();
+        startLoadingOverlay();
+        // Left unconsumed after the start-up's check, so the product list's replay hands it over.
+        m_store.addPendingPurchase("jqv.point.300", kPending);
+        (*m_ownPort).setLoginCUID(101);
+        GmClProto::t_ObjectParamOne record;
+        record.ulMask = 0x1000 | 0x0080;
+        record.maxEnergyPoint = 100;
+        record.ulMoney = 9500;
+        jqv::OwnManager::getInstance()->setPlayerParam(record);
+        jqv::OwnManager::getInstance()->setCurrentEP(40);
+        m_peer.sendGameProcedure(
+            testkit::GameProcedureWriter(kPaymentPointId).u32(250).u32(50).u32(0).bytes());
+        ASSERT_TRUE(harness().runUntil(
+            [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 250; }, 100000));
+    }
+
+    void openGiftBoxByTheCommunitysWay()
+    {
+        jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
+        jqv::gui::WindowManager::createWindow<jqv::GiftPageWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
+        harness().runFor(0.5);
+    }
+
     // The loading overlay with a bare window, so that its showing can be read.
     void startLoadingOverlay()
     {
@@ -100,28 +136,7 @@ protected:
 
 TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
 {
-    harness().clock().setWallClock(1700000000LL * 1000);
-    m_web.answer("/rebate_card", answerOf(200, shopscript::kCards));
-    m_web.answer("/get_products", answerOf(200, shopscript::kProducts));
-    m_web.answer("/provide_for_android", answerOf(200, R"({"result":1,"order_id":"GPA.1"})"));
-    m_sdk.setRebateIds(0, {101, 102});
-    package().file("json_resource/loading_settings.json",
-                   R"({"window": {"normal": "gui/loading/loading_window.lua"},
-                       "message": {"data_loading": {"text": "Loading"}}})");
-    startWalk();
-    startLoadingOverlay();
-    // Left unconsumed after the start-up's check, so the product list's replay hands it over.
-    m_store.addPendingPurchase("jqv.point.300", kPending);
-    (*m_ownPort).setLoginCUID(101);
-    GmClProto::t_ObjectParamOne record;
-    record.ulMask = 0x1000 | 0x0080;
-    record.maxEnergyPoint = 100;
-    record.ulMoney = 9500;
-    jqv::OwnManager::getInstance()->setPlayerParam(record);
-    jqv::OwnManager::getInstance()->setCurrentEP(40);
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(250).u32(50).u32(0).bytes());
-    ASSERT_TRUE(harness().runUntil(
-        [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 250; }, 100000));
+    startRun();
     const std::size_t updatesAtLogin = sentOf(kPointUpdateId).size();
 
     // The redeem on arrival.
@@ -260,9 +275,7 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     // The gift box by the community's way in, under the loading overlay until its page comes.
     setMoney(9996000);
     items().count = {100, 100};
-    jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
-    jqv::gui::WindowManager::createWindow<jqv::GiftPageWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
-    harness().runFor(0.5);
+    openGiftBoxByTheCommunitysWay();
     const auto pGifts = jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>();
     ASSERT_NE(pGifts, nullptr);
     ASSERT_TRUE(awaitSent(kPageRequestId, 1));
@@ -356,6 +369,45 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
                       jqv::gui::WindowManager::searchWindow<jqv::MonthlyCardPage>() != nullptr}) {
         EXPECT_FALSE(open);
     }
+}
+
+TEST_F(ShopWholeRunTest, ASilentGiftServerClosesTheBoxAfterTheWaitLimit)
+{
+    startRun();
+    openGiftBoxByTheCommunitysWay();
+    ASSERT_TRUE(awaitSent(kPageRequestId, 1));
+    EXPECT_TRUE(jqv::loading::LoadingLayer::getInstance()->isShowing());
+    harness().runFor(jqv::GiftPageWindow::kAnswerWaitLimit - 1.0);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    harness().runFor(1.5);
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("No gift page."));
+    dismiss();
+    harness().step(3);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>(), nullptr);
+    EXPECT_FALSE(jqv::loading::LoadingLayer::getInstance()->isShowing());
+}
+
+TEST_F(ShopWholeRunTest, ASilentSdkOnArrivalEndsTheRedeemAndItsLateAnswerIsSavedWithoutANotice)
+{
+    startRun();
+    const std::size_t updatesAtLogin = sentOf(kPointUpdateId).size();
+    m_sdk.setRedeem(0, {{101, 30, 29}});
+    const auto pTask = jqv::cc_make_shared(jqv::MonthlyCardRedeemTask::create());
+    FieldEffectController::addTask(pTask);
+    harness().runFor(14.0);
+    EXPECT_EQ(pTask->getState(), jqv::FieldEffectTask::kTaskState_Play);
+    harness().runFor(1.5);
+    EXPECT_EQ(pTask->getState(), jqv::FieldEffectTask::kTaskState_End);
+    EXPECT_EQ(FieldEffectController::getWaitingTaskCount(), 0u);
+
+    deliver();
+    std::string stored;
+    jqv::LocalStorageUserAccessor::get(jqv::kAccountPurchaseRedeem, {"rebateCardId"}, stored);
+    EXPECT_EQ(stored, R"([{"last_at": 1700000015, "rebate_id": 101, "remaining_days": 29}])");
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 1));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+    harness().runFor(0.5);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
 }
 
 } // namespace
