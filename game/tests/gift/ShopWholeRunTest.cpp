@@ -410,4 +410,28 @@ TEST_F(ShopWholeRunTest, ASilentSdkOnArrivalEndsTheRedeemAndItsLateAnswerIsSaved
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
 }
 
+TEST_F(ShopWholeRunTest, APaymentAnswerAfterThePageClosedStillUpdatesThePointsWithoutANotice)
+{
+    startRun();
+    const std::size_t updatesAtLogin = sentOf(kPointUpdateId).size();
+    standin::DesktopPublisherSdk::Purchase payment;
+    payment.appPoints = 300;
+    m_sdk.setPurchase(payment);
+    jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+    const std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
+    ASSERT_NE(pShop, nullptr);
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnYes"));
+    ASSERT_TRUE(settle([&] { return !m_pJava->callsOf("processPayment").empty(); }));
+    jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
+    harness().runFor(0.5);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), nullptr);
+
+    deliver();
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 1));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+    harness().runFor(0.5);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_System).empty());
+}
+
 } // namespace
