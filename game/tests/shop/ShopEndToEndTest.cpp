@@ -2,16 +2,15 @@
 // screen while the store replays an unconsumed purchase, and a monthly card bought and redeemed; the
 // requests are checked byte for byte at the scripted game server, and no scripted secret reaches the
 // log whole.
+#include "FieldTaskQueue.h"
 #include "ShopFixture.h"
+#include "ShopScript.h"
 
-#include "hud/task/FieldEffectController.h"
 #include "network/port/OwnPort.h"
 #include "shop/ShopPage.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
 #include "system/storage/Base64.h"
-
-#include "engine/loop/Director.h"
 
 #include <gmock/gmock.h>
 
@@ -19,14 +18,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::uint32_t kHookId = 0x206e0ddf;
-constexpr std::uint32_t kPointUpdateAfterPurchaseId = 0x7a6ed188;
-constexpr const char* kPending =
-    R"({"orderId":"GPA.1","productId":"jqv.point.300","developerPayload":"","purchaseToken":"tok-secret"})";
-constexpr const char* kCards = R"({"rebate_card_products":[
-    {"id":101,"name":"Bronze","display_currency":"NT$","display_price":"150"},
-    {"id":102,"name":"Silver","display_currency":"NT$","display_price":"300"},
-    {"id":103,"name":"Gold","display_currency":"NT$","display_price":"600"}]})";
+using shopscript::kCards;
+using shopscript::kHookId;
+using shopscript::kPending;
+using shopscript::kPointUpdateAfterPurchaseId;
 
 class RecordingOwn : public jqv::OwnPort {
 public:
@@ -39,19 +34,6 @@ public:
 
 class ShopEndToEndTest : public ShopFixture {
 protected:
-    ShopEndToEndTest()
-    {
-        FieldEffectController::initialize();
-        FieldEffectController::setStateFlg(FieldEffectController::kState_Running);
-        engine::Director::getInstance().getScheduler().scheduleUpdate(
-            this, 0, false, [](float dt) { FieldEffectController::update(dt); });
-    }
-    ~ShopEndToEndTest() override
-    {
-        engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
-        FieldEffectController::terminate();
-    }
-
     std::vector<std::string> sentOf(std::uint32_t id) const
     {
         std::vector<std::string> sent;
@@ -64,6 +46,7 @@ protected:
     }
 
     using FieldEffectController = jqv::FieldEffectController;
+    FieldTaskQueue m_fieldTasks;
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<RecordingOwn>()};
 };
 
@@ -71,10 +54,7 @@ TEST_F(ShopEndToEndTest, RedeemOnArrivalPointsOverAnotherScreenAndAMonthlyCard)
 {
     harness().clock().setWallClock(1700000000LL * 1000);
     m_web.answer("/rebate_card", answerOf(200, kCards));
-    m_web.answer(
-        "/get_products",
-        answerOf(200, R"({"products":[{"price":3000,"point":300,"id":"jqv.point.300","name":"300 stones"}],
-                                   "monthly_usage":{"price":0,"last_at":"0"}})"));
+    m_web.answer("/get_products", answerOf(200, shopscript::kProducts));
     m_web.answer("/provide_for_android", answerOf(200, R"({"result":1,"order_id":"GPA.1"})"));
     m_store.addPendingPurchase("jqv.point.300", kPending);
     m_sdk.setRebateIds(0, {101, 102});

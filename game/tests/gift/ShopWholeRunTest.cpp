@@ -1,0 +1,437 @@
+// The shop's whole run in one process against the scripted game server and the local web API: the
+// redeem on arrival, points bought while the store replays an unconsumed purchase, the menu's EP refill
+// and inventory extension, a monthly card bought from the menu and redeemed, then a full gift page
+// accepted and its refreshed page sold; every request is checked byte for byte, the procedures in order.
+#include "../shop/ShopScript.h"
+#include "ShopWalkFixture.h"
+
+#include "gift/GiftPageSellWindow.h"
+#include "hud/task/FieldEffectController.h"
+#include "hud/task/FieldEffectTask.h"
+#include "shop/ShopExtendInventory.h"
+#include "shop/ShopPage.h"
+#include "shop/ShopRecoverEP.h"
+#include "shop/monthly_card/MonthlyCardPage.h"
+#include "shop/monthly_card/MonthlyCardRedeemTask.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/storage/Base64.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using shopscript::kHookId;
+using shopscript::kPending;
+using ::testing::ElementsAre;
+
+class ShopWholeRunTest : public ShopWalkFixture {
+protected:
+    // The procedures of the shop's families the game server received, in order.
+    std::vector<std::uint32_t> shopProcedures() const
+    {
+        std::vector<std::uint32_t> ids;
+        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+            const std::uint32_t id = testkit::GameProcedureReader(procedure).procedureId();
+            for (std::uint32_t watched :
+                 {kPointUpdateId, kHookId, kEPInfoId, kEPRefillId, kInventoryInfoId, kInventoryExtendId,
+                  kPageRequestId, kAcceptRequestId, kSellRequestId}) {
+                if (id == watched) {
+                    ids.push_back(id);
+                }
+            }
+        }
+        return ids;
+    }
+
+    // Runs the frames until the game server holds `count` of the procedure.
+    bool awaitCount(std::uint32_t id, std::size_t count)
+    {
+        return harness().runUntil([&] { return sentOf(id).size() == count; }, 100000);
+    }
+
+    void answerGiftPage(const std::vector<GmClProto::t_GiftInfo>& gifts)
+    {
+        ASSERT_TRUE(answer(procedure(kPageAnswerId, page(gifts, 1, 1)),
+                           jqv::ReceiveEventType::C_GMCL_GIFT_PAGE_REQ_Response));
+    }
+
+    static std::vector<GmClProto::t_GiftInfo> twentyGifts()
+    {
+        std::vector<GmClProto::t_GiftInfo> gifts;
+        gifts.reserve(20);
+        for (int i = 0; i < 3; ++i) {
+            gifts.push_back(gem(i));
+        }
+        for (int i = 3; i < 8; ++i) {
+            gifts.push_back(money(i, 2000));
+        }
+        gifts.push_back(sixthSense(8));
+        gifts.push_back(sixthSense(9));
+        gifts.push_back(item(10, 1, kMaterialCategory));
+        for (int i = 11; i < 18; ++i) {
+            gifts.push_back(item(i, 1));
+        }
+        gifts.push_back(item(18, 2));
+        gifts.push_back(item(19, 2));
+        return gifts;
+    }
+
+    // The script's game server, web API, SDK and own character, logged in as character 101.
+    void startRun()
+    {
+        harness().clock().setWallClock(1700000000LL * 1000);
+        m_web.answer("/rebate_card", answerOf(200, shopscript::kCards));
+        m_web.answer("/get_products", answerOf(200, shopscript::kProducts));
+        m_web.answer("/provide_for_android", answerOf(200, R"({"result":1,"order_id":"GPA.1"})"));
+        m_sdk.setRebateIds(0, {101, 102});
+        package().file("json_resource/loading_settings.json",
+                       R"({"window": {"normal": "gui/loading/loading_window.lua"},
+                           "message": {"data_loading": {"text": "Loading"}}})");
+        startWalk();
+        startLoadingOverlay();
+        // Left unconsumed after the start-up's check, so the product list's replay hands it over.
+        m_store.addPendingPurchase("jqv.point.300", kPending);
+        (*m_ownPort).setLoginCUID(101);
+        GmClProto::t_ObjectParamOne record;
+        record.ulMask = 0x1000 | 0x0080;
+        record.maxEnergyPoint = 100;
+        record.ulMoney = 9500;
+        jqv::OwnManager::getInstance()->setPlayerParam(record);
+        jqv::OwnManager::getInstance()->setCurrentEP(40);
+        m_peer.sendGameProcedure(
+            testkit::GameProcedureWriter(kPaymentPointId).u32(250).u32(50).u32(0).bytes());
+        ASSERT_TRUE(harness().runUntil(
+            [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 250; }, 100000));
+    }
+
+    void openGiftBoxByTheCommunitysWay()
+    {
+        jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
+        jqv::gui::WindowManager::createWindow<jqv::GiftPageWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
+        harness().runFor(0.5);
+    }
+
+    // The loading overlay with a bare window, so that its showing can be read.
+    void startLoadingOverlay()
+    {
+        jqv::LocalizeText::terminate();
+        jqv::LocalizeText::initialize({"./json_resource/shop_text.json", "./json_resource/gift_text.json",
+                                       "./json_resource/ep_text.json", "./json_resource/inventory_text.json",
+                                       "./json_resource/loading_settings.json"});
+        jqv::loading::LoadingLayer::setWindowFactory(
+            [](const std::string&) { return engine::Node::create(); });
+        jqv::loading::LoadingLayer::getInstance()->linkToRender(nullptr);
+    }
+
+    ~ShopWholeRunTest() override
+    {
+        jqv::loading::LoadingLayer::terminate();
+        jqv::loading::LoadingLayer::setWindowFactory(nullptr);
+    }
+
+    using FieldEffectController = jqv::FieldEffectController;
+};
+
+TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
+{
+    startRun();
+    const std::size_t updatesAtLogin = sentOf(kPointUpdateId).size();
+
+    // The redeem on arrival.
+    m_sdk.setRedeem(0, {{101, 30, 29}});
+    FieldEffectController::addTask(jqv::cc_make_shared(jqv::MonthlyCardRedeemTask::create()));
+    harness().step(2);
+    deliver();
+    ASSERT_TRUE(settle([&] { return !popUps(NotifyWindow::kNotifyWindowType_Normal).empty(); }));
+    std::string stored;
+    jqv::LocalStorageUserAccessor::get(jqv::kAccountPurchaseRedeem, {"rebateCardId"}, stored);
+    EXPECT_EQ(stored, R"([{"last_at": 1700000000, "rebate_id": 101, "remaining_days": 29}])");
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("29 days left"));
+    pressOk(NotifyWindow::kNotifyWindowType_Normal);
+    EXPECT_EQ(FieldEffectController::getWaitingTaskCount(), 0u);
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 1));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+
+    // Points bought: the age question, over, yes; the store replays the unconsumed purchase.
+    standin::DesktopPublisherSdk::Purchase payment;
+    payment.appPoints = 300;
+    payment.buyerId = "BUYER-9876";
+    payment.transactionId = "TX-5555";
+    m_sdk.setPurchase(payment);
+    jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+    const std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
+    ASSERT_NE(pShop, nullptr);
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnYes"));
+    ASSERT_TRUE(settle([&] { return !m_pJava->callsOf("processPayment").empty(); }));
+    ASSERT_TRUE(settle([&] { return !sentOf(kHookId).empty(); }));
+    EXPECT_THAT(
+        sentOf(kHookId),
+        ElementsAre(testkit::GameProcedureWriter(kHookId).text("GPA.1").text("jqv.point.300").bytes()));
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(shopscript::kPointUpdateAfterPurchaseId)
+                                 .u32(0)
+                                 .u32(120)
+                                 .u32(30)
+                                 .u32(0)
+                                 .text("GPA.1")
+                                 .text("jqv.point.300")
+                                 .bytes());
+    ASSERT_TRUE(harness().runUntil(
+        [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 120; }, 100000));
+    deliver();
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 2));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_System), ElementsAre("You got 300 stones."));
+    pressOk(NotifyWindow::kNotifyWindowType_System);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), nullptr);
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(400).u32(50).u32(0).bytes());
+    ASSERT_TRUE(harness().runUntil(
+        [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 400; }, 100000));
+
+    // The menu's EP refill, the points changing while it is on its way.
+    std::shared_ptr<jqv::ShopSelectMenu> pMenu = openMenu();
+    ASSERT_NE(pMenu, nullptr);
+    press(pMenu, "btnRecoverEP");
+    harness().runFor(0.5);
+    const auto pEP = jqv::gui::WindowManager::searchWindow<jqv::ShopRecoverEP>();
+    ASSERT_NE(pEP, nullptr);
+    ASSERT_TRUE(awaitSent(kEPInfoId, 1));
+    EXPECT_EQ(sentOf(kEPInfoId)[0], testkit::GameProcedureWriter(kEPInfoId).bytes());
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPInfoAnswerId).i32(0).i32(450).i32(50).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response));
+    tap(pEP->getRecoverButton());
+    ASSERT_TRUE(awaitSent(kEPRefillId, 1));
+    EXPECT_EQ(sentOf(kEPRefillId)[0],
+              testkit::GameProcedureWriter(kEPRefillId).i32(50).i32(40).i32(100).bytes() + identity());
+    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(350).u32(50).u32(0).bytes());
+    ASSERT_TRUE(awaitSent(kEPInfoId, 2));
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPInfoAnswerId).i32(0).i32(400).i32(50).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_PAYMENT_HEAL_ENERGY_POINT_INFO_REQ_Response));
+    tap(pEP->getRecoverButton());
+    harness().step(5);
+    EXPECT_EQ(sentOf(kEPRefillId).size(), 1u);
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPRefillAnswerId).i32(0).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response));
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("EP refilled."));
+    EXPECT_FALSE(pEP->getRecoveryWindow()->isVisible());
+    dismiss();
+    harness().step(3);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopRecoverEP>(), nullptr);
+
+    // The menu's inventory extension; its notice's button asks again.
+    pMenu = openMenu();
+    ASSERT_NE(pMenu, nullptr);
+    press(pMenu, "btnExtendInventory");
+    harness().runFor(0.5);
+    const auto pInventory = jqv::gui::WindowManager::searchWindow<jqv::ShopExtendInventory>();
+    ASSERT_NE(pInventory, nullptr);
+    ASSERT_TRUE(awaitSent(kInventoryInfoId, 1));
+    EXPECT_EQ(sentOf(kInventoryInfoId)[0], testkit::GameProcedureWriter(kInventoryInfoId).bytes());
+    ASSERT_TRUE(answer(
+        testkit::GameProcedureWriter(kInventoryInfoAnswerId).i32(0).i32(50).i32(10).i32(100).i32(20).bytes(),
+        jqv::ReceiveEventType::C_GMCL_PAYMENT_EXPAND_INVENTORY_INFO_REQ_Response));
+    EXPECT_EQ(pInventory->getNextLabel()->getText(), "110");
+    tap(pInventory->getExtendButton());
+    ASSERT_TRUE(awaitSent(kInventoryExtendId, 1));
+    EXPECT_EQ(sentOf(kInventoryExtendId)[0],
+              testkit::GameProcedureWriter(kInventoryExtendId).i32(100).bytes() + identity());
+    ASSERT_TRUE(answer(testkit::GameProcedureWriter(kInventoryExtendAnswerId).i32(0).i32(10).bytes(),
+                       jqv::ReceiveEventType::C_GMCL_TW_PAYMENT_EXPAND_INVENTORY_REQ_Response));
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Added 10 slots."));
+    dismiss();
+    ASSERT_TRUE(awaitSent(kInventoryInfoId, 2));
+
+    // A monthly card bought from the menu and redeemed.
+    standin::DesktopPublisherSdk::Purchase card;
+    card.rebateCardId = 102;
+    m_sdk.setPurchase(card);
+    m_sdk.setRedeem(0, {{102, 30, 30}});
+    pMenu = openMenu();
+    ASSERT_NE(pMenu, nullptr);
+    press(pMenu, "btnOpenMonthlyCard");
+    harness().runFor(0.5);
+    const auto pCards = jqv::gui::WindowManager::searchWindow<jqv::MonthlyCardPage>();
+    ASSERT_NE(pCards, nullptr);
+    deliver();
+    ASSERT_TRUE(settle([&] { return pCards->getProductObjects().size() == 3; }));
+    tap(pCards->getProductObjects()[1]->findChildComponentByName<jqv::gui::Button>("BtnBuy"));
+    deliver();
+    harness().step(2);
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Card bought."));
+    NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
+    deliver();
+    ASSERT_TRUE(settle([&] { return !popUps(NotifyWindow::kNotifyWindowType_Normal).empty(); }));
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("30 days left"));
+    jqv::LocalStorageUserAccessor::get(jqv::kAccountPurchaseRedeem, {"rebateCardId"}, stored);
+    EXPECT_THAT(stored, ::testing::StartsWith(
+                            R"([{"last_at": 1700000000, "rebate_id": 101, "remaining_days": 29}, )"));
+    EXPECT_THAT(stored, ::testing::EndsWith(R"(, "rebate_id": 102, "remaining_days": 30}])"));
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 3));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+    NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
+
+    // The gift box by the community's way in, under the loading overlay until its page comes.
+    setMoney(9996000);
+    items().count = {100, 100};
+    openGiftBoxByTheCommunitysWay();
+    const auto pGifts = jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>();
+    ASSERT_NE(pGifts, nullptr);
+    ASSERT_TRUE(awaitSent(kPageRequestId, 1));
+    EXPECT_EQ(sentOf(kPageRequestId)[0], pageRequest(1, 1));
+    EXPECT_TRUE(jqv::loading::LoadingLayer::getInstance()->isShowing());
+    const std::vector<GmClProto::t_GiftInfo> gifts = twentyGifts();
+    answerGiftPage(gifts);
+    EXPECT_FALSE(jqv::loading::LoadingLayer::getInstance()->isShowing());
+    harness().runFor(0.3);
+    ASSERT_EQ(pGifts->getRecords().size(), 20u);
+    tap(partButton(*pGifts, "BtnGetGifts"));
+    ASSERT_TRUE(awaitSent(kAcceptRequestId, 1));
+    std::vector<int> accepted;
+    for (int i = 0; i < 20; ++i) {
+        if (i < 5 || i > 7) {
+            accepted.push_back(uidOf(i));
+        }
+    }
+    testkit::GameProcedureWriter acceptWriter(kAcceptRequestId);
+    EXPECT_EQ(sentOf(kAcceptRequestId)[0],
+              acceptList(acceptWriter, accepted).text(kOpenId).u32(2).text(kAccessToken).bytes());
+    GmClProto::t_arrGiftAcceptInfoList sevenAccepted;
+    for (int i = 0; i < 7; ++i) {
+        sevenAccepted.add(GmClProto::t_GiftAcceptInfo(GmClProto::t_GiftUID(0, uidOf(i)), 2));
+    }
+    ASSERT_TRUE(answer(procedure(kAcceptAnswerId, sevenAccepted) + code(1),
+                       jqv::ReceiveEventType::C_GMCL_TW_GIFT_MULTIPLE_ACCEPT_REQ_Response));
+    ASSERT_TRUE(awaitSent(kPageRequestId, 2));
+    std::vector<GmClProto::t_GiftInfo> refreshed(gifts.begin() + 5, gifts.begin() + 8);
+    refreshed.insert(refreshed.end(), gifts.begin() + 10, gifts.end());
+    answerGiftPage(refreshed);
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Something is full."));
+    dismiss();
+    harness().runFor(0.3);
+    ASSERT_EQ(pGifts->getRecords().size(), 13u);
+    tap(partButton(*pGifts, "BtnSellGifts"));
+    tap(partButton(*pGifts, "BtnSellSelects"));
+    harness().runFor(0.5);
+    const auto pSale = jqv::gui::WindowManager::searchWindow<jqv::GiftPageSellWindow>();
+    ASSERT_NE(pSale, nullptr);
+    EXPECT_EQ(pSale->getTotalLabel()->getText(), "700");
+    tap(pSale->getOkButton());
+    ASSERT_TRUE(awaitSent(kSellRequestId, 1));
+    testkit::GameProcedureWriter sellWriter(kSellRequestId);
+    EXPECT_EQ(sentOf(kSellRequestId)[0], acceptList(sellWriter, {uidOf(11), uidOf(12), uidOf(13), uidOf(14),
+                                                                 uidOf(15), uidOf(16), uidOf(17)})
+                                             .bytes());
+    GmClProto::t_arrGiftAcceptInfoList sold;
+    for (int i = 11; i < 18; ++i) {
+        sold.add(GmClProto::t_GiftAcceptInfo(GmClProto::t_GiftUID(0, uidOf(i)), 2));
+    }
+    ASSERT_TRUE(answer(procedure(kSellAnswerId, sold) + code(0),
+                       jqv::ReceiveEventType::C_GMCL_GIFT_MULTIPLE_SELL_REQ_Response));
+    harness().step(3);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageSellWindow>(), nullptr);
+    ASSERT_TRUE(awaitSent(kPageRequestId, 3));
+    EXPECT_EQ(sentOf(kPageRequestId)[2], pageRequest(1, 1));
+
+    // The procedures of the run in the order their triggers came, none twice where one was asked.
+    std::vector<std::uint32_t> expected(updatesAtLogin, kPointUpdateId);
+    for (std::uint32_t id :
+         {kPointUpdateId, kHookId, kPointUpdateId, kEPInfoId, kEPRefillId, kEPInfoId, kInventoryInfoId,
+          kInventoryExtendId, kInventoryInfoId, kPointUpdateId, kPageRequestId, kAcceptRequestId,
+          kPageRequestId, kSellRequestId, kPageRequestId}) {
+        expected.push_back(id);
+    }
+    EXPECT_EQ(shopProcedures(), expected);
+    std::vector<std::string> paths;
+    for (const auto& request : m_web.requests()) {
+        paths.push_back(request.path());
+    }
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/rebate_card"), 3);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/get_products"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/provide_for_android"), 1);
+    const std::string receipt =
+        jqv::base64::Encode(kPending, static_cast<unsigned>(std::string(kPending).size()));
+    for (const std::string& line : log().lines()) {
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("GachaPort::")));
+        for (const std::string& secret : {std::string(kOpenId), std::string(kAccessToken),
+                                          std::string("tok-secret"), std::string("desktop-signature-pending"),
+                                          receipt, std::string("BUYER-9876"), std::string("TX-5555")}) {
+            EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(secret)));
+        }
+    }
+    jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(3));
+    harness().runFor(0.5);
+    for (bool open : {jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>() != nullptr,
+                      jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>() != nullptr,
+                      jqv::gui::WindowManager::searchWindow<jqv::ShopExtendInventory>() != nullptr,
+                      jqv::gui::WindowManager::searchWindow<jqv::MonthlyCardPage>() != nullptr}) {
+        EXPECT_FALSE(open);
+    }
+}
+
+TEST_F(ShopWholeRunTest, ASilentGiftServerClosesTheBoxAfterTheWaitLimit)
+{
+    startRun();
+    openGiftBoxByTheCommunitysWay();
+    ASSERT_TRUE(awaitSent(kPageRequestId, 1));
+    EXPECT_TRUE(jqv::loading::LoadingLayer::getInstance()->isShowing());
+    harness().runFor(jqv::GiftPageWindow::kAnswerWaitLimit - 1.0);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    harness().runFor(1.5);
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("No gift page."));
+    dismiss();
+    harness().step(3);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>(), nullptr);
+    EXPECT_FALSE(jqv::loading::LoadingLayer::getInstance()->isShowing());
+}
+
+TEST_F(ShopWholeRunTest, ASilentSdkOnArrivalEndsTheRedeemAndItsLateAnswerIsSavedWithoutANotice)
+{
+    startRun();
+    const std::size_t updatesAtLogin = sentOf(kPointUpdateId).size();
+    m_sdk.setRedeem(0, {{101, 30, 29}});
+    const auto pTask = jqv::cc_make_shared(jqv::MonthlyCardRedeemTask::create());
+    FieldEffectController::addTask(pTask);
+    harness().runFor(14.0);
+    EXPECT_EQ(pTask->getState(), jqv::FieldEffectTask::kTaskState_Play);
+    harness().runFor(1.5);
+    EXPECT_EQ(pTask->getState(), jqv::FieldEffectTask::kTaskState_End);
+    EXPECT_EQ(FieldEffectController::getWaitingTaskCount(), 0u);
+
+    deliver();
+    std::string stored;
+    jqv::LocalStorageUserAccessor::get(jqv::kAccountPurchaseRedeem, {"rebateCardId"}, stored);
+    EXPECT_EQ(stored, R"([{"last_at": 1700000015, "rebate_id": 101, "remaining_days": 29}])");
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 1));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+    harness().runFor(0.5);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+}
+
+TEST_F(ShopWholeRunTest, APaymentAnswerAfterThePageClosedStillUpdatesThePointsWithoutANotice)
+{
+    startRun();
+    const std::size_t updatesAtLogin = sentOf(kPointUpdateId).size();
+    standin::DesktopPublisherSdk::Purchase payment;
+    payment.appPoints = 300;
+    m_sdk.setPurchase(payment);
+    jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+    const std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
+    ASSERT_NE(pShop, nullptr);
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
+    tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnYes"));
+    ASSERT_TRUE(settle([&] { return !m_pJava->callsOf("processPayment").empty(); }));
+    jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
+    harness().runFor(0.5);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), nullptr);
+
+    deliver();
+    ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 1));
+    EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
+    harness().runFor(0.5);
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_System).empty());
+}
+
+} // namespace
