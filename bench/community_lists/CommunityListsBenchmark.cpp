@@ -14,6 +14,7 @@
 #include "community/model/FriendManager.h"
 #include "community/model/areaweb/AreaInfo.h"
 #include "gui/ActionFactory.h"
+#include "gui/FaceIcon.h"
 #include "gui/Group.h"
 #include "gui/Gui.h"
 #include "gui/LabelTTF.h"
@@ -33,6 +34,7 @@
 #include "system/utility/ReleaseObjectPool.h"
 
 #include "common/json11/Json.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
@@ -110,6 +112,13 @@ std::string areaAnswer(int rows)
     return R"({"body":[)" + body + "]}";
 }
 
+// What a frame's end releases: the toolkit's release pool and the engine's autoreleased objects.
+void drainReleased()
+{
+    jqv::utility::ReleaseObjectPool::clear();
+    engine::AutoreleasePool::getInstance().clear();
+}
+
 // The community's layouts and pictures in the harness's package, the toolkit with its Lua layouts,
 // the own character's id, the friend manager and an active quest.
 class Stage {
@@ -160,7 +169,7 @@ public:
     ~Stage()
     {
         m_pRoot->removeFromParent();
-        jqv::utility::ReleaseObjectPool::clear();
+        drainReleased();
         jqv::QuestManager::getInstance().clear();
         jqv::FriendManager::getInstance()->terminate();
         jqv::GameTimer::terminate();
@@ -293,7 +302,7 @@ void BM_FriendRebuild(benchmark::State& state)
     }
     for (auto _ : state) {
         pList->setupList();
-        jqv::utility::ReleaseObjectPool::clear();
+        drainReleased();
     }
     state.counters["rows"] = static_cast<double>(pList->getRowData()->getDataCount());
     pList->releaseFeiendList();
@@ -400,7 +409,7 @@ void BM_AreaRowLayoutFloor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(made.data());
         made.clear();
-        jqv::utility::ReleaseObjectPool::clear();
+        drainReleased();
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
@@ -421,7 +430,7 @@ void BM_AreaRecords(benchmark::State& state)
             std::count_if(records.begin(), records.end(), [](const auto& pRecord) { return pRecord; }));
         benchmark::DoNotOptimize(records.data());
         records.clear();
-        jqv::utility::ReleaseObjectPool::clear();
+        drainReleased();
     }
     if (made != static_cast<std::size_t>(rows)) {
         state.SkipWithError("not every area row was made");
@@ -444,7 +453,7 @@ void BM_AreaRebuild(benchmark::State& state)
     stage.harness().step();
     for (auto _ : state) {
         pList->callbackSelectDropDownListFilter("Everyone");
-        jqv::utility::ReleaseObjectPool::clear();
+        drainReleased();
     }
     state.counters["frame_ratio"] =
         benchmark::Counter(benchsupport::kFrameSeconds,
@@ -465,7 +474,7 @@ void glide(engine::testing::Harness& harness, jqv::gui::Scroller& scroller, floa
     y = y + kFlingStep > range ? 0.0f : y + kFlingStep;
     scroller.setScrollPosition(engine::Vec2(0.0f, y));
     harness.step();
-    jqv::utility::ReleaseObjectPool::clear();
+    drainReleased();
 }
 
 // One whole glide over the list, counting the distinct rows the scroller ever held; each is kept
