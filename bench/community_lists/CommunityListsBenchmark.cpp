@@ -404,6 +404,7 @@ void BM_AreaRowLayoutFloor(benchmark::State& state)
     jqv::gui::WindowFactory& factory = *jqv::gui::WindowFactory::getInstance();
     for (auto _ : state) {
         std::vector<engine::RefPtr<jqv::gui::Component>> made;
+        made.reserve(static_cast<std::size_t>(rows));
         for (int i = 0; i < rows; ++i) {
             made.push_back(factory.createWindowFromFile(jqv::AreaRecord::kLayoutPath));
         }
@@ -423,6 +424,7 @@ void BM_AreaRecords(benchmark::State& state)
     std::size_t made = 0;
     for (auto _ : state) {
         std::vector<engine::RefPtr<jqv::AreaRecord>> records;
+        records.reserve(pInfo->getBody().size());
         for (const auto& pOne : pInfo->getBody()) {
             records.emplace_back(jqv::AreaRecord::create(pOne));
         }
