@@ -1,6 +1,8 @@
 #include "engine/scheduling/Scheduler.h"
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 
@@ -99,6 +101,7 @@ void Scheduler::addTimer(Callback callback, Target target, float interval, unsig
                 delay > 0.0f};
     timer.addedInPass = pass;
     m_timers.push_back(std::move(timer));
+    m_timerIndex.emplace(target, std::prev(m_timers.end()));
 }
 
 void Scheduler::unschedule(const std::string& key, Target target)
@@ -115,6 +118,18 @@ void Scheduler::removeTimer(std::list<Timer>::iterator timer)
         timer->removed = true;
         return;
     }
+    eraseTimer(timer);
+}
+
+void Scheduler::eraseTimer(std::list<Timer>::iterator timer)
+{
+    const auto [first, last] = m_timerIndex.equal_range(timer->target);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == timer) {
+            m_timerIndex.erase(it);
+            break;
+        }
+    }
     m_timers.erase(timer);
 }
 
@@ -125,9 +140,10 @@ bool Scheduler::isScheduled(const std::string& key, Target target) const
 
 std::list<Scheduler::Timer>::iterator Scheduler::findTimer(const std::string& key, Target target)
 {
-    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-        if (it->target == target && it->key == key && !it->removed) {
-            return it;
+    const auto [first, last] = m_timerIndex.equal_range(target);
+    for (auto it = first; it != last; ++it) {
+        if (it->second->key == key && !it->second->removed) {
+            return it->second;
         }
     }
     return m_timers.end();
@@ -135,9 +151,10 @@ std::list<Scheduler::Timer>::iterator Scheduler::findTimer(const std::string& ke
 
 std::list<Scheduler::Timer>::const_iterator Scheduler::findTimer(const std::string& key, Target target) const
 {
-    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-        if (it->target == target && it->key == key && !it->removed) {
-            return it;
+    const auto [first, last] = m_timerIndex.equal_range(target);
+    for (auto it = first; it != last; ++it) {
+        if (it->second->key == key && !it->second->removed) {
+            return it->second;
         }
     }
     return m_timers.end();
@@ -146,10 +163,18 @@ std::list<Scheduler::Timer>::const_iterator Scheduler::findTimer(const std::stri
 void Scheduler::unscheduleAllForTarget(Target target)
 {
     unscheduleUpdate(target);
-    for (auto it = m_timers.begin(); it != m_timers.end();) {
-        auto current = it++;
-        if (current->target == target && !current->removed) {
-            removeTimer(current);
+    const auto [first, last] = m_timerIndex.equal_range(target);
+    if (first == last) {
+        return;
+    }
+    // Removing erases index entries: the timers are gathered first.
+    std::vector<std::list<Timer>::iterator> timers;
+    for (auto it = first; it != last; ++it) {
+        timers.push_back(it->second);
+    }
+    for (const auto timer : timers) {
+        if (!timer->removed) {
+            removeTimer(timer);
         }
     }
 }
@@ -276,7 +301,7 @@ void Scheduler::finishPass()
     for (auto it = m_timers.begin(); it != m_timers.end();) {
         auto current = it++;
         if (current->removed) {
-            m_timers.erase(current);
+            eraseTimer(current);
         }
     }
 }

@@ -140,6 +140,7 @@ private:
     void insertUpdate(Target target, int priority, bool paused, Callback update);
     void removeUpdate(UpdateList::iterator entry);
     void removeTimer(std::list<Timer>::iterator timer);
+    void eraseTimer(std::list<Timer>::iterator timer);
     std::list<Timer>::iterator findTimer(const std::string& key, Target target);
     std::list<Timer>::const_iterator findTimer(const std::string& key, Target target) const;
     bool runsInThisPass(std::uint64_t addedInPass) const;
@@ -151,6 +152,8 @@ private:
     UpdateList m_updates;
     std::unordered_map<Target, UpdateList::iterator> m_updateIndex;
     std::list<Timer> m_timers;
+    // The timers by target: finding one must not walk every timer of the scene.
+    std::unordered_multimap<Target, std::list<Timer>::iterator> m_timerIndex;
     std::uint64_t m_passNumber = 0;
     bool m_inPass = false;
 };

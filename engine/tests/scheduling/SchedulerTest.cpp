@@ -206,6 +206,39 @@ TEST(SchedulerTest, TimerRemovedByAnEarlierTimerInThePassDoesNotFire)
     EXPECT_FALSE(scheduler.isScheduled("b", target(1)));
 }
 
+TEST(SchedulerTest, TimersOfOneTargetGoWithoutTouchingTheSameKeysOfOthers)
+{
+    // Out of a pass the timers are erased at once, in a pass at its end: both must leave the others.
+    for (const bool inPass : {false, true}) {
+        SCOPED_TRACE(inPass ? "in a pass" : "between passes");
+        engine::Scheduler scheduler;
+        Recorder recorder;
+        for (int index = 0; index < 3; ++index) {
+            for (const char* key : {"fade", "load"}) {
+                scheduler.schedule(recorder.note(std::to_string(index) + key), target(index), 0.0f, false,
+                                   key);
+            }
+        }
+        if (inPass) {
+            scheduler.scheduleUpdate(target(9), INT_MIN, false,
+                                     [&scheduler](float) { scheduler.unscheduleAllForTarget(target(1)); });
+        } else {
+            scheduler.unscheduleAllForTarget(target(1));
+        }
+        scheduler.update(kFrame);
+        EXPECT_EQ(recorder.calls, (std::vector<std::string>{"0fade", "0load", "2fade", "2load"}));
+        EXPECT_FALSE(scheduler.isScheduled("fade", target(1)));
+        EXPECT_TRUE(scheduler.isScheduled("load", target(2)));
+
+        scheduler.unscheduleUpdate(target(9));
+        scheduler.schedule(recorder.note("1again"), target(1), 0.0f, false, "fade");
+        scheduler.unschedule("load", target(0));
+        recorder.calls.clear();
+        scheduler.update(kFrame);
+        EXPECT_EQ(recorder.calls, (std::vector<std::string>{"0fade", "2fade", "2load", "1again"}));
+    }
+}
+
 TEST(SchedulerTest, CallbackThatThrowsLeavesTheSchedulerUsable)
 {
     engine::Scheduler scheduler;
