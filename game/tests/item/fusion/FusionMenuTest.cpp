@@ -72,7 +72,6 @@ protected:
     {
         part<jqv::gui::Button>(menu, name)->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     }
-
 };
 
 TEST_F(FusionMenuTest, TheExtendButtonFollowsFlagThirtyAtEachEntry)
@@ -97,10 +96,8 @@ TEST_F(FusionMenuTest, EachKindClosesTheMenuAndTheFeaturePagesAndOpensItsSelecti
         bool closes;
     };
     const Case cases[] = {
-        {"btnGrow", true, false, true},
-        {"btnExtend", false, true, true},
-        {"btnDerive", false, false, true},
-        {"btnEvolve", false, false, false},
+        {"btnGrow", true, false, true},    {"btnExtend", false, true, true},
+        {"btnDerive", false, false, true}, {"btnEvolve", false, false, false},
         {"btnReturn", false, false, true},
     };
     for (const Case& c : cases) {
