@@ -3,8 +3,8 @@
 // port (with a listening working inventory, the skill detail table, and the equipment detail and skill
 // detail windows, the equipment list in sell mode, the sell confirmation, and the equipment select
 // screen's armour and auxiliary pages over a data set, the option re-roll window with its result
-// selection and the option list, the grow base select and the grow material select over an owned base
-// item, and the PvP favourite list over the PvP set table, all open over fixture layouts), the chat
+// selection and the option list, the grow and extend base selects and material selects over an owned
+// base item, and the PvP favourite list over the PvP set table, all open over fixture layouts), the chat
 // behind the chat port, the stamp table behind the stamp port, the gacha requests behind the gacha port
 // and every other feature at its default.
 #include "chat/ChatSystem.h"
@@ -17,6 +17,7 @@
 #include "game/tests/item/equipment/option/OptionLayouts.h"
 #include "game/tests/item/equipment/pvp_favorite/PvPFavoriteLayouts.h"
 #include "game/tests/item/fusion/FusionLayouts.h"
+#include "game/tests/item/fusion/extend/ExtendLayouts.h"
 #include "game/tests/item/fusion/grow/BaseSelectLayout.h"
 #include "game/tests/item/fusion/grow/GrowMaterialLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -47,6 +48,8 @@
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
 #include "item/fusion/FusionBonusParamReader.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
+#include "item/fusion/extend/FusionExtendMaterialSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
@@ -169,7 +172,7 @@ const engine::Rect kWindowRect(0.0F, 0.0F, 720.0F, 1104.0F);
 constexpr jqv::uidItemUID kGrowBase = 31;
 constexpr jqv::uidItemUID kGrowMaterial = 32;
 
-// The grow selects' layouts with their panels and pictures, and the PvP favourite list's layouts.
+// The grow and extend selects' layouts with their panels and pictures, and the PvP favourite list's layouts.
 void addGrowAndPvPFiles(resourcetest::StorageContents& package, const std::string& png)
 {
     package.file(jqv::FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
@@ -182,6 +185,11 @@ void addGrowAndPvPFiles(resourcetest::StorageContents& package, const std::strin
     package.file("gui/fusion/grow/guiFusionGrowResultExpGauge.lua", fusiontest::resultGauge());
     package.file("gui/fusion/grow/guiFusionGrowResultSkillFrame.lua", fusiontest::resultSkillFrame());
     package.file("gui/fusion/grow/guiFusionGrowResult.lua", fusiontest::growResult());
+    package.file(jqv::FusionExtendBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+    package.file(jqv::FusionExtendMaterialSelect::kLayoutFile, extendtest::materialSelect());
+    package.file("gui/fusion/extend/guiFusionExtendBaseItem.lua", fusiontest::extendBaseItem());
+    package.file("gui/fusion/extend/guiFusionExtendSampleItem.lua", fusiontest::sampleItem());
+    package.file("gui/fusion/extend/guiFusionExtendResult.lua", fusiontest::extendResult());
     package.file("gui/common_base/dropdown/DropDownList.lua",
                  fusiontest::Layout::script(fusiontest::Layout().sized("kGUI_Group", "root", 640, 900)));
     for (const std::string& path : fusiontest::backgrounds()) {
@@ -213,9 +221,9 @@ std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category
     return pItem;
 }
 
-// The grow base select and, over an owned weapon as base, the grow material select, which the fusion
-// answers (events 14 and 69 to 71) reach; and the PvP favourite list over the set table, which the PvP
-// answers (events 17 and 18) reach.
+// The grow and extend base selects and, over an owned weapon as base, the grow and extend material
+// selects, which the fusion answers (events 14 and 69 to 71) reach; and the PvP favourite list over the set
+// table, which the PvP answers (events 17 and 18) reach.
 void openGrowAndPvPWindows(engine::testing::Harness& harness,
                            const std::shared_ptr<jqv::WorkingItemInventory>& pInventory,
                            const std::shared_ptr<jqv::EquipmentBuilder::DataSet>& pSet)
@@ -229,12 +237,18 @@ void openGrowAndPvPWindows(engine::testing::Harness& harness,
     jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY)->receiveInfo(std::move(owned));
     jqv::gui::WindowManager::createWindow<jqv::FusionGrowBaseSelect>(nullptr, kWindowRect);
     jqv::FusionGrowMaterialSelect::createOrOpen(kWindowRect, kGrowBase, pInventory);
+    jqv::gui::WindowManager::createWindow<jqv::FusionExtendBaseSelect>(nullptr, kWindowRect);
+    jqv::FusionExtendMaterialSelect::createOrOpen(
+        kWindowRect, pInventory, kGrowBase,
+        std::make_shared<jqv::ItemPassiveSkillEnhancementStatusCalculator>());
     jqv::PvPFavoriteListView::createOrOpen(jqv::PvPFavoriteListView::CreateParam{
         kWindowRect, pSet, [](const std::shared_ptr<jqv::item::PvPEquipmentSet>&) {}});
     harness.step(3);
     // A run without the windows would not test what it says.
     if (!jqv::gui::WindowManager::searchWindow<jqv::FusionGrowBaseSelect>() ||
         !jqv::gui::WindowManager::searchWindow<jqv::FusionGrowMaterialSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::FusionExtendBaseSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::FusionExtendMaterialSelect>() ||
         !jqv::gui::WindowManager::searchWindow<jqv::PvPFavoriteListView>()) {
         std::abort();
     }
