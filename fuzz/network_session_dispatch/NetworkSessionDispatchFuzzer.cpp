@@ -172,8 +172,9 @@ const engine::Rect kWindowRect(0.0F, 0.0F, 720.0F, 1104.0F);
 constexpr jqv::uidItemUID kGrowBase = 31;
 constexpr jqv::uidItemUID kGrowMaterial = 32;
 
-// The grow and extend selects' layouts with their panels and pictures, and the PvP favourite list's layouts.
-void addGrowAndPvPFiles(resourcetest::StorageContents& package, const std::string& png)
+// The grow and extend selects' layouts with their panels and pictures, and the PvP favourite list's
+// layouts.
+void addFusionAndPvPFiles(resourcetest::StorageContents& package, const std::string& png)
 {
     package.file(jqv::FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
     package.file(jqv::FusionGrowMaterialSelect::kLayoutFile, growtest::materialSelect());
@@ -224,9 +225,9 @@ std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category
 // The grow and extend base selects and, over an owned weapon as base, the grow and extend material
 // selects, which the fusion answers (events 14 and 69 to 71) reach; and the PvP favourite list over the set
 // table, which the PvP answers (events 17 and 18) reach.
-void openGrowAndPvPWindows(engine::testing::Harness& harness,
-                           const std::shared_ptr<jqv::WorkingItemInventory>& pInventory,
-                           const std::shared_ptr<jqv::EquipmentBuilder::DataSet>& pSet)
+void openFusionAndPvPWindows(engine::testing::Harness& harness,
+                             const std::shared_ptr<jqv::WorkingItemInventory>& pInventory,
+                             const std::shared_ptr<jqv::EquipmentBuilder::DataSet>& pSet)
 {
     jqv::item::category::CategoryTable::readJson(fusiontest::kCategories);
     jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
@@ -281,7 +282,7 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     package.file(jqv::EquipmentPrefixList::kLayoutFile, optiontest::listLayout());
     package.file(jqv::EquipmentPrefixRetry::kLayoutFile, optiontest::retryLayout());
     package.file(jqv::EquipmentPrefixSkillArea::kHeaderPicture, std::string(png.begin(), png.end()));
-    addGrowAndPvPFiles(package, std::string(png.begin(), png.end()));
+    addFusionAndPvPFiles(package, std::string(png.begin(), png.end()));
     static const testkit::TemporaryDirectory s_directory("fuzz-detail-package");
     package.writeTo(s_directory, "", "");
     engine::FileUtils::getInstance().setPackageRoot(s_directory.path());
@@ -413,11 +414,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
         return pPages;
     }();
-    static const bool s_growAndPvPOpen = [] {
-        openGrowAndPvPWindows(harness, s_pInventory, s_pPages->dataSet());
+    static const bool s_fusionAndPvPOpen = [] {
+        openFusionAndPvPWindows(harness, s_pInventory, s_pPages->dataSet());
         return true;
     }();
-    (void)s_growAndPvPOpen;
+    (void)s_fusionAndPvPOpen;
     jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
     fuzzsupport::dispatch(session, data, size);
     s_pPages->refresh();
