@@ -3,9 +3,10 @@
 // port (with a listening working inventory, the skill detail table, and the equipment detail and skill
 // detail windows, the equipment list in sell mode, the sell confirmation, and the equipment select
 // screen's armour and auxiliary pages over a data set, the option re-roll window with its result
-// selection and the option list open over fixture layouts), the chat behind the chat
-// port, the stamp table behind the stamp port, the gacha requests behind the gacha port and every other
-// feature at its default.
+// selection and the option list, the grow and extend base selects and material selects over an owned
+// base item, and the PvP favourite list over the PvP set table, all open over fixture layouts), the chat
+// behind the chat port, the stamp table behind the stamp port, the gacha requests behind the gacha port
+// and every other feature at its default.
 #include "chat/ChatSystem.h"
 #include "chat/stamp/StampManager.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
@@ -14,6 +15,11 @@
 #include "game/tests/item/equipment/change/ChangeLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/item/equipment/option/OptionLayouts.h"
+#include "game/tests/item/equipment/pvp_favorite/PvPFavoriteLayouts.h"
+#include "game/tests/item/fusion/FusionLayouts.h"
+#include "game/tests/item/fusion/extend/ExtendLayouts.h"
+#include "game/tests/item/fusion/grow/BaseSelectLayout.h"
+#include "game/tests/item/fusion/grow/GrowMaterialLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/Gui.h"
@@ -21,11 +27,14 @@
 #include "gui/lua/GuiLuaSupport.h"
 #include "item/EquipmentBuilder.h"
 #include "item/ImaginaryItemCache.h"
+#include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ItemSkillDetailTable.h"
+#include "item/ItemSrcOne.h"
 #include "item/WorkingItemInventory.h"
+#include "item/category/CategoryTable.h"
 #include "item/equipment/change/ListEquipment.h"
 #include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
@@ -34,9 +43,17 @@
 #include "item/equipment/option/EquipmentPrefixRetry.h"
 #include "item/equipment/option/EquipmentPrefixSkillArea.h"
 #include "item/equipment/option/EquipmentPrefixSkillRecord.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteListRecordView.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteListView.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
+#include "item/fusion/FusionBonusParamReader.h"
+#include "item/fusion/extend/FusionExtendBaseSelect.h"
+#include "item/fusion/extend/FusionExtendMaterialSelect.h"
+#include "item/fusion/grow/FusionGrowBaseSelect.h"
+#include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
+#include "item/port/FusionBonusParamPort.h"
 #include "item/pvp/PvPEquipmentSet.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkSession.h"
@@ -48,6 +65,7 @@
 #include "startup/ItemPortReceiver.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
+#include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/lua/LuaEngine.h"
@@ -122,6 +140,8 @@ public:
 
     void close() { m_pAuxiliary->onExit(); }
 
+    const std::shared_ptr<jqv::EquipmentBuilder::DataSet>& dataSet() const { return m_pSet; }
+
 private:
     std::shared_ptr<jqv::EquipmentBuilder::DataSet> m_pSet;
     engine::RefPtr<jqv::SelectArmorPage> m_pArmor;
@@ -146,6 +166,93 @@ void openOptionWindows(const std::vector<std::shared_ptr<jqv::ItemOne>>& items)
     jqv::EquipmentPreficRetryResultSelect::createOrOpen(
         jqv::EquipmentPreficRetryResultSelect::Parameter(items[0], items[1], nullptr, nullptr, nullptr));
     jqv::EquipmentPrefixList::createOrOpen(jqv::EquipmentPrefixList::Parameter{1002011U});
+}
+
+const engine::Rect kWindowRect(0.0F, 0.0F, 720.0F, 1104.0F);
+constexpr jqv::uidItemUID kGrowBase = 31;
+constexpr jqv::uidItemUID kGrowMaterial = 32;
+
+// The grow and extend selects' layouts with their panels and pictures, and the PvP favourite list's
+// layouts.
+void addFusionAndPvPFiles(resourcetest::StorageContents& package, const std::string& png)
+{
+    package.file(jqv::FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+    package.file(jqv::FusionGrowMaterialSelect::kLayoutFile, growtest::materialSelect());
+    package.file("gui/fusion/grow/guiFusionGrowExpGauge.lua", fusiontest::gauge());
+    package.file("gui/fusion/grow/guiFusionGrowBaseItem.lua", fusiontest::growBaseItem());
+    package.file("gui/fusion/grow/guiFusionGrowConfirm.lua", fusiontest::growConfirm());
+    package.file("gui/fusion/guiFusionConfirmationRarity.lua", fusiontest::confirmRarity());
+    package.file("gui/fusion/guiFusionStatusView.lua", fusiontest::statusView());
+    package.file("gui/fusion/grow/guiFusionGrowResultExpGauge.lua", fusiontest::resultGauge());
+    package.file("gui/fusion/grow/guiFusionGrowResultSkillFrame.lua", fusiontest::resultSkillFrame());
+    package.file("gui/fusion/grow/guiFusionGrowResult.lua", fusiontest::growResult());
+    package.file(jqv::FusionExtendBaseSelect::kLayoutFile, growtest::baseSelectLayout());
+    package.file(jqv::FusionExtendMaterialSelect::kLayoutFile, extendtest::materialSelect());
+    package.file("gui/fusion/extend/guiFusionExtendBaseItem.lua", fusiontest::extendBaseItem());
+    package.file("gui/fusion/extend/guiFusionExtendSampleItem.lua", fusiontest::sampleItem());
+    package.file("gui/fusion/extend/guiFusionExtendResult.lua", fusiontest::extendResult());
+    package.file("gui/common_base/dropdown/DropDownList.lua",
+                 fusiontest::Layout::script(fusiontest::Layout().sized("kGUI_Group", "root", 640, 900)));
+    for (const std::string& path : fusiontest::backgrounds()) {
+        package.file(path, png);
+    }
+    for (const char* mode : {"01", "03", "04", "05"}) {
+        package.file(std::string("gui/Equipment/soubi_cange_name") + mode + ".png", png);
+    }
+    package.file("gui/fusion/gousei03_popup_sozaidodai.png", png);
+    package.file("gui/fusion/grow/gousei04_popup_skill.png", png);
+    package.file(jqv::PvPFavoriteListView::kLayoutFile, pvpfavoritetest::listLayout());
+    package.file(jqv::PvPFavoriteListRecordView::kLayoutFile, pvpfavoritetest::recordLayout());
+}
+
+std::shared_ptr<jqv::ItemOne> ownedItem(jqv::uidItemUID uid, jqv::item::category::ID category)
+{
+    auto pSrc = std::make_shared<jqv::ItemSrcOne>();
+    pSrc->id = jqv::MultiID(1003000U + uid);
+    pSrc->category = category;
+    pSrc->rarity = 2;
+    pSrc->equipRegion = 9;
+    pSrc->job = 1;
+    auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
+    pItem->itemUID = uid;
+    pItem->stackCount = 1;
+    pItem->level = 12;
+    pItem->levelCap = 50;
+    pItem->availableForFusionTarget = true;
+    return pItem;
+}
+
+// The grow and extend base selects and, over an owned weapon as base, the grow and extend material
+// selects, which the fusion answers (events 14 and 69 to 71) reach; and the PvP favourite list over the set
+// table, which the PvP answers (events 17 and 18) reach.
+void openFusionAndPvPWindows(engine::testing::Harness& harness,
+                             const std::shared_ptr<jqv::WorkingItemInventory>& pInventory,
+                             const std::shared_ptr<jqv::EquipmentBuilder::DataSet>& pSet)
+{
+    jqv::item::category::CategoryTable::readJson(fusiontest::kCategories);
+    jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
+    jqv::FeaturePorts::install<jqv::FusionBonusParamPort>(std::make_unique<jqv::FusionBonusParamReader>());
+    jqv::ItemBoxManager::receiveItemBoxInfo(1, {jqv::ITEM_BOX_TYPE_INVENTORY, jqv::ITEM_BOX_TYPE_WEAPON});
+    std::vector<std::shared_ptr<jqv::ItemOne>> owned = {ownedItem(kGrowBase, 101),
+                                                        ownedItem(kGrowMaterial, 902)};
+    jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY)->receiveInfo(std::move(owned));
+    jqv::gui::WindowManager::createWindow<jqv::FusionGrowBaseSelect>(nullptr, kWindowRect);
+    jqv::FusionGrowMaterialSelect::createOrOpen(kWindowRect, kGrowBase, pInventory);
+    jqv::gui::WindowManager::createWindow<jqv::FusionExtendBaseSelect>(nullptr, kWindowRect);
+    jqv::FusionExtendMaterialSelect::createOrOpen(
+        kWindowRect, pInventory, kGrowBase,
+        std::make_shared<jqv::ItemPassiveSkillEnhancementStatusCalculator>());
+    jqv::PvPFavoriteListView::createOrOpen(jqv::PvPFavoriteListView::CreateParam{
+        kWindowRect, pSet, [](const std::shared_ptr<jqv::item::PvPEquipmentSet>&) {}});
+    harness.step(3);
+    // A run without the windows would not test what it says.
+    if (!jqv::gui::WindowManager::searchWindow<jqv::FusionGrowBaseSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::FusionGrowMaterialSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::FusionExtendBaseSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::FusionExtendMaterialSelect>() ||
+        !jqv::gui::WindowManager::searchWindow<jqv::PvPFavoriteListView>()) {
+        std::abort();
+    }
 }
 
 // The detail window comparing two owned items with skills, and the skill detail window over both.
@@ -175,9 +282,15 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     package.file(jqv::EquipmentPrefixList::kLayoutFile, optiontest::listLayout());
     package.file(jqv::EquipmentPrefixRetry::kLayoutFile, optiontest::retryLayout());
     package.file(jqv::EquipmentPrefixSkillArea::kHeaderPicture, std::string(png.begin(), png.end()));
+    addFusionAndPvPFiles(package, std::string(png.begin(), png.end()));
     static const testkit::TemporaryDirectory s_directory("fuzz-detail-package");
     package.writeTo(s_directory, "", "");
     engine::FileUtils::getInstance().setPackageRoot(s_directory.path());
+    // The item lists keep their settings in the user's local storage, which outlives the windows.
+    static const testkit::TemporaryDirectory s_storage("fuzz-local-storage");
+    jqv::LocalStorageUserAccessor::configure(s_storage.path(), "1");
+    jqv::LocalStorageUserAccessor::initialize();
+    jqv::LocalStorageUserAccessor::loadAccount("A");
     jqv::ResourceManager::initialize();
     jqv::KeypadEventDispatcher::initialize();
     jqv::gui::initialize();
@@ -301,6 +414,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
         return pPages;
     }();
+    static const bool s_fusionAndPvPOpen = [] {
+        openFusionAndPvPWindows(harness, s_pInventory, s_pPages->dataSet());
+        return true;
+    }();
+    (void)s_fusionAndPvPOpen;
     jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
     fuzzsupport::dispatch(session, data, size);
     s_pPages->refresh();

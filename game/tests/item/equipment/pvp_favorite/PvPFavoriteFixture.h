@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../favorite/FavoriteFixture.h"
+#include "PvPFavoriteLayouts.h"
 
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
@@ -19,21 +20,6 @@ using favoritetest::Layout;
 inline std::string selectLayout(const Layout& l = Layout())
 {
     return favoritetest::selectLayout(l);
-}
-
-inline std::string listLayout(const Layout& l = Layout())
-{
-    return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, "",
-        {l.group("groupBase", {l.button("btnClose"), l.sized("kGUI_Scroller", "scrollList", 640, 900)})}));
-}
-
-inline std::string recordLayout(const Layout& l = Layout())
-{
-    return Layout::script(
-        l.sized("kGUI_Group", "root", 602, 128, "",
-                {l.label("labelName"), l.label("labelJob"), l.group("powerFrame", {l.label("labelPower")}),
-                 l.label("labelNotEntry"), l.button("btnRecord"), l.group("groupIcon")}));
 }
 
 inline std::string operationLayout(const Layout& l = Layout())

@@ -2,6 +2,7 @@
 
 #include "../FusionFixture.h"
 #include "../grow/BaseSelectLayout.h"
+#include "ExtendLayouts.h"
 
 #include "character/OwnManager.h"
 #include "gui/GUIEvent.h"
@@ -63,24 +64,6 @@ inline std::vector<std::string> materialSelectParts()
     return {"btnReturn",       "tabBarItemList", "tabWeapon",         "tabProtector",      "tabAuxiliary",
             "btnSort",         "btnFilter",      "imageViewMode",     "btnViewModeSwitch", "imageTitle",
             "groupSortChange", "baseItem",       "equipment_scroller"};
-}
-
-inline std::string materialSelect(const Layout& l = Layout())
-{
-    std::vector<std::string> tabs;
-    for (const char* tab : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
-        tabs.push_back(l.sized("kGUI_Tab", tab, 100, 50));
-    }
-    return Layout::script(l.sized(
-        "kGUI_Group", "root", 720, 1104, ", anchor = {0, 0}",
-        {l.image("imageTitle"), l.button("btnReturn"),
-         l.sized("kGUI_TabBar", "tabBarItemList", 400, 50, ", position = {360, 950}", tabs),
-         l.group("groupItemListSetting",
-                 {growtest::labelled(l, "btnSort"), growtest::labelled(l, "btnFilter"),
-                  l.group("groupSortChange"), l.button("btnViewModeSwitch"), l.image("imageViewMode")},
-                 ", groupAlign = 3"),
-         l.sized("kGUI_Group", "baseItem", 600, 200), l.sized("kGUI_ScrollArea", "ListScroll", 10, 10),
-         l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 500}")}));
 }
 
 inline std::vector<std::string> confirmParts()
