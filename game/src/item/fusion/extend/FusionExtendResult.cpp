@@ -9,10 +9,9 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "hud/DefaultFrontHUD.h"
-#include "hud/menu/main/SelectorView.h"
 #include "item/ItemOne.h"
 #include "item/ItemPrefixName.h"
+#include "item/fusion/FusionResultOpening.h"
 #include "item/fusion/extend/FusionExtendFrameLevelCapStep.h"
 #include "item/fusion/extend/FusionExtendFramePowerRelease.h"
 #include "item/fusion/extend/FusionExtendIcon.h"
@@ -20,8 +19,6 @@
 #include "item/gui/ItemPopUp.h"
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
-#include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +26,6 @@
 namespace jqv {
 namespace {
 
-constexpr std::uint8_t kOpaque = 255;
 constexpr float kFrameColumnSide = 10.0F;
 constexpr const char* kOpenKey = "FusionExtendResult.open";
 constexpr const char* kUpdateKey = "FusionExtendResult.update";
@@ -192,34 +188,16 @@ void FusionExtendResult::onExit()
     unschedule(kUpdateKey);
     unschedule(kIntervalKey);
     unschedule(kOpenKey);
-    setSelectorTouch(true);
+    fusion_result::setMainMenuTouch(true);
     MenuContentWindow::onExit();
-}
-
-void FusionExtendResult::setSelectorTouch(bool enabled)
-{
-    if (DefaultFrontHUD::isInitialize()) {
-        if (menu::main::SelectorView* pSelector = DefaultFrontHUD::getInstance()->getMainMenu()) {
-            pSelector->setButtonTouchEnabled(enabled);
-        }
-    }
 }
 
 void FusionExtendResult::openUI()
 {
     m_opening = true;
     setVisible(true);
-    if (item::popup::runOpen(*m_pGroupRoot)) {
-        scheduleOnce([this](float) { callbackPopUpOpen(); }, kOpenSeconds, kOpenKey);
-    } else {
-        // Without the opening action the panel shows at once and the presentation begins.
-        m_pGroupRoot->setVisible(true);
-        m_pGroupRoot->setOpacity(kOpaque);
-        m_pGroupRoot->setScale(1.0F);
-        callbackPopUpOpen();
-    }
-    SoundManager::playSound(MultiID(std::string(kOpenSound)));
-    setSelectorTouch(false);
+    fusion_result::openPanel(*this, *m_pGroupRoot, kOpenSeconds, kOpenKey, kOpenSound,
+                             [this] { callbackPopUpOpen(); });
 }
 
 void FusionExtendResult::callbackPopUpOpen()
@@ -270,7 +248,7 @@ void FusionExtendResult::changeStateView(StateView view, float delay, bool go)
         layoutFrameArea(size);
         break;
     case kStateFinished:
-        setSelectorTouch(true);
+        fusion_result::setMainMenuTouch(true);
         size.height += kEndAreaHeight;
         m_targetSize = size;
         break;

@@ -113,7 +113,6 @@ private:
     void onIconLevelCapUpActionEnd();
     void onFrameLevelCapStepUpActionEnd();
     void onFramePowerReleaseUpActionEnd();
-    void setSelectorTouch(bool enabled);
 
     engine::RefPtr<gui::Component> m_pLayout;
     gui::Group* m_pGroupItemIcon = nullptr;

@@ -9,9 +9,8 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "hud/DefaultFrontHUD.h"
-#include "hud/menu/main/SelectorView.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/fusion/FusionResultOpening.h"
 #include "item/fusion/FusionStatusView.h"
 #include "item/fusion/grow/FusionGrowResultExpGauge.h"
 #include "item/fusion/grow/FusionGrowResultSkillFrame.h"
@@ -20,8 +19,6 @@
 #include "item/fusion/option/FusionGrowOptionResult.h"
 #include "item/gui/ItemPopUp.h"
 #include "system/logging/Log.h"
-#include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
 #include "tutorial/TutorialManager.h"
 
 #include <cstdint>
@@ -31,7 +28,6 @@
 namespace jqv {
 namespace {
 
-constexpr std::uint8_t kOpaque = 255;
 constexpr const char* kOpenKey = "FusionGrowResult.open";
 constexpr const char* kUpdateKey = "FusionGrowResult.update";
 constexpr const char* kIntervalKey = "FusionGrowResult.interval";
@@ -227,34 +223,16 @@ void FusionGrowResult::onExit()
     unschedule(kUpdateKey);
     unschedule(kIntervalKey);
     unschedule(kOpenKey);
-    setSelectorTouch(true);
+    fusion_result::setMainMenuTouch(true);
     MenuContentWindow::onExit();
-}
-
-void FusionGrowResult::setSelectorTouch(bool enabled)
-{
-    if (DefaultFrontHUD::isInitialize()) {
-        if (menu::main::SelectorView* pSelector = DefaultFrontHUD::getInstance()->getMainMenu()) {
-            pSelector->setButtonTouchEnabled(enabled);
-        }
-    }
 }
 
 void FusionGrowResult::openUI()
 {
     m_opening = true;
     setVisible(true);
-    if (item::popup::runOpen(*m_pGroupRoot)) {
-        scheduleOnce([this](float) { callbackPopUpOpen(); }, kOpenSeconds, kOpenKey);
-    } else {
-        // Without the opening action the panel shows at once and the presentation begins.
-        m_pGroupRoot->setVisible(true);
-        m_pGroupRoot->setOpacity(kOpaque);
-        m_pGroupRoot->setScale(1.0F);
-        callbackPopUpOpen();
-    }
-    SoundManager::playSound(MultiID(std::string(kOpenSound)));
-    setSelectorTouch(false);
+    fusion_result::openPanel(*this, *m_pGroupRoot, kOpenSeconds, kOpenKey, kOpenSound,
+                             [this] { callbackPopUpOpen(); });
 }
 
 void FusionGrowResult::callbackPopUpOpen()
@@ -326,7 +304,7 @@ void FusionGrowResult::changeStateView(StateView view)
         m_targetSize = size;
         break;
     case kStateEnd:
-        setSelectorTouch(true);
+        fusion_result::setMainMenuTouch(true);
         size.height += hasSkillUpdate() ? kEndAreaHeight : 0.0F;
         m_targetSize = size;
         break;

@@ -126,7 +126,6 @@ private:
     bool choosesOptionButton() const;
     bool statusShowsRows() const;
     float statusHeight() const;
-    void setSelectorTouch(bool enabled);
 
     FusionItemOne m_before;
     FusionItemOne m_after;

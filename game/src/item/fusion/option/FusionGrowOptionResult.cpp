@@ -10,10 +10,9 @@
 #include "gui/WindowAttribute.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
-#include "hud/DefaultFrontHUD.h"
-#include "hud/menu/main/SelectorView.h"
 #include "item/ItemPrefixName.h"
 #include "item/ItemStatusPrefixDifferenceCalculator.h"
+#include "item/fusion/FusionResultOpening.h"
 #include "item/fusion/FusionStatusView.h"
 #include "item/fusion/option/FusionGrowOptionFrame.h"
 #include "item/fusion/option/FusionGrowOptionIcon.h"
@@ -22,8 +21,6 @@
 #include "item/gui/ItemPopUp.h"
 #include "item/status/PassiveSkillStatusEnhancement.h"
 #include "system/logging/Log.h"
-#include "system/sound/SoundManager.h"
-#include "system/utility/MultiID.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -219,33 +216,15 @@ void FusionGrowOptionResult::onExit()
                                     gui::kEvent_TouchUpInside);
     m_pBtnSkip->removeEventHandler(this, static_cast<EventAction>(&FusionGrowOptionResult::onTapSkip),
                                    gui::kEvent_TouchUpInside);
-    setSelectorTouch(true);
+    fusion_result::setMainMenuTouch(true);
     MenuContentWindow::onExit();
-}
-
-void FusionGrowOptionResult::setSelectorTouch(bool enabled)
-{
-    if (DefaultFrontHUD::isInitialize()) {
-        if (menu::main::SelectorView* pSelector = DefaultFrontHUD::getInstance()->getMainMenu()) {
-            pSelector->setButtonTouchEnabled(enabled);
-        }
-    }
 }
 
 void FusionGrowOptionResult::openUI()
 {
     setVisible(true);
-    if (item::popup::runOpen(*m_pGroupRoot)) {
-        scheduleOnce([this](float) { onPopUpOpen(); }, kOpenSeconds, kOpenKey);
-    } else {
-        // Without the opening action the panel shows at once and the stages begin.
-        m_pGroupRoot->setVisible(true);
-        m_pGroupRoot->setOpacity(kOpaque);
-        m_pGroupRoot->setScale(1.0F);
-        onPopUpOpen();
-    }
-    SoundManager::playSound(MultiID(std::string(kOpenSound)));
-    setSelectorTouch(false);
+    fusion_result::openPanel(*this, *m_pGroupRoot, kOpenSeconds, kOpenKey, kOpenSound,
+                             [this] { onPopUpOpen(); });
 }
 
 void FusionGrowOptionResult::closeUI()
@@ -358,7 +337,7 @@ void FusionGrowOptionResult::enterStage(StateView view)
             m_pScrollerArea->setScrollBarType(gui::ScrollArea::kScrollBar_Visible);
             m_pScrollerArea->setTouchEnabled(true);
         }
-        setSelectorTouch(true);
+        fusion_result::setMainMenuTouch(true);
         break;
     }
 }

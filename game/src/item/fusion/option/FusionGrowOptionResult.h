@@ -101,7 +101,6 @@ private:
     void onPopUpClose();
     void onFinishIconEffect();
     void onFinishOptionFrame();
-    void setSelectorTouch(bool enabled);
     void layoutWith(gui::Component& shown, gui::Group& group);
 
     engine::RefPtr<gui::Component> m_pLayout;
