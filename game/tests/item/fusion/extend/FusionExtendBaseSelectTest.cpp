@@ -77,7 +77,7 @@ TEST_F(FusionExtendBaseSelectTest, ABaseOpensItsMaterialsAndGoingBackListsAgainA
     EXPECT_FALSE(pWindow->getRoot()->isVisible());
     EXPECT_EQ(pWindow->getChosenUID(), 1U);
 
-    pMaterials->onTapReturn(nullptr, nullptr);
+    pMaterials->onTouchReturn(nullptr, nullptr);
     settle();
     EXPECT_TRUE(pWindow->getRoot()->isVisible());
     EXPECT_EQ(rows(*pWindow->getBoardList()), (Uids{9, 8, 1, 2}));

@@ -467,7 +467,7 @@ TEST_F(FusionExtendSequenceTest, ARefusedOrSilentProtectionShowsItsTextKeepsTheM
     EXPECT_FALSE(pWindow->isRequestNow());
 
     // Unselected by a rebuild, the material is chosen again and this time the answer never comes.
-    pWindow->onTapSortChange(nullptr, nullptr);
+    pWindow->onTouchSortChange(nullptr, nullptr);
     tap(*pWindow, 2);
     awaitSent(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ, 2);
     harness().step(kBoundFrames);
