@@ -293,7 +293,7 @@ protected:
             procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle)));
         send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE,
                        uid<GmClProto::t_BattleSystemUID>(kBattle), uid<GmClProto::t_BoutSystemUID>(kBout), 0u,
-                       0u, 0u, 0u, m_deadCount, m_deadCountLimit));
+                       0u, 0u, m_startProduction, m_deadCount, m_deadCountLimit));
         appear(kPlayer, kPlayerGroup, false, 250, 100, 100);
         appear(kEnemy, kEnemyGroup, true, 700, 1000, 1000);
         GmClProto::t_BattleItemInfo item;
@@ -409,6 +409,8 @@ protected:
     // The bout's deaths so far and its death limit as the bout's set-up announces them; no limit at 0.
     int m_deadCount = 0;
     int m_deadCountLimit = 0;
+    // The bout's start curtain; none at 0.
+    unsigned m_startProduction = 0;
 };
 
 } // namespace onebattle
