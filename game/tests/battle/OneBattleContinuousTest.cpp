@@ -1,5 +1,6 @@
 // The one-battle run as the first bout of a continuous battle of three: the server's plan puts the
-// milestone up with a flag for each bout, the won bout waits its 10 s before it tells the server, the
+// milestone up with a flag for each bout and the bout's counter at three battles left, the won bout
+// waits its 10 s before it tells the server, the
 // milestone's interlude is over by then, and the second bout the server announces next takes over once
 // loaded, with its counter at two battles left.
 #include "OneBattleFixture.h"
@@ -150,13 +151,17 @@ protected:
 
 TEST_F(OneBattleContinuousTest, TheWonBoutWaitsItsTenSecondsAndTheNextBoutTakesOverWithItsCounter)
 {
-    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    // The plan comes with the battle, before its first bout.
     showMilestoneLayer();
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle)));
     sendPlan(kBout, 1);
     ASSERT_TRUE(m_harness.runUntil([] { return milestone() != nullptr; }, 60));
     EXPECT_EQ(milestone()->getFlags().size(), 3u) << "a flag for each bout of the plan";
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NE(milestone(), nullptr);
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
     const engine::RefPtr<BoutSystem> pFirst(&bout());
+    EXPECT_EQ(counterOf(*pFirst), 3);
 
     const std::uint64_t death = clock() + 500;
     sendDeathAndResult(death, death + 1000);
