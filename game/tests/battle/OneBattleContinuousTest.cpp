@@ -1,8 +1,7 @@
 // The one-battle run as the first bout of a continuous battle of three: the server's plan puts the
 // milestone up with a flag for each bout and the bout's counter at three battles left, the won bout
-// waits its 10 s before it tells the server, the
-// milestone's interlude is over by then, and the second bout the server announces next takes over once
-// loaded, with its counter at two battles left.
+// waits its 10 s before it tells the server, the milestone's interlude is over by then, and the second
+// bout the server announces next takes over once loaded, with its counter at two battles left.
 #include "OneBattleFixture.h"
 
 #include "battle/port/BattleScreensPort.h"
