@@ -23,13 +23,17 @@ void MoveBy::startWithTarget(Node* target)
 {
     IntervalAction::startWithTarget(target);
     m_startPosition = target ? target->getPosition() : Vec2();
+    m_previousPosition = m_startPosition;
 }
 
 void MoveBy::update(float t)
 {
-    if (m_pTarget) {
-        m_pTarget->setPosition(m_startPosition + m_delta * t);
+    if (!m_pTarget) {
+        return;
     }
+    m_startPosition += m_pTarget->getPosition() - m_previousPosition;
+    m_previousPosition = m_startPosition + m_delta * t;
+    m_pTarget->setPosition(m_previousPosition);
 }
 
 } // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Position from the target's position at the start, moved by `delta` over the duration.
+// Position from the target's position at the start, moved by `delta` over the duration. Moves that
+// others make meanwhile (another move running at the same time) add to it instead of being undone.
 class MoveBy : public IntervalAction {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
@@ -19,6 +20,7 @@ protected:
     MoveBy(float duration, const Vec2& delta) : IntervalAction(duration), m_delta(delta) {}
 
     Vec2 m_startPosition;
+    Vec2 m_previousPosition;
     Vec2 m_delta;
 };
 

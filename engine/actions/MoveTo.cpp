@@ -1,5 +1,7 @@
 #include "engine/actions/MoveTo.h"
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
@@ -21,6 +23,13 @@ void MoveTo::startWithTarget(Node* target)
 {
     MoveBy::startWithTarget(target);
     m_delta = m_endPosition - m_startPosition;
+}
+
+void MoveTo::update(float t)
+{
+    if (m_pTarget) {
+        m_pTarget->setPosition(m_startPosition + m_delta * t);
+    }
 }
 
 } // namespace engine

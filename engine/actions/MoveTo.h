@@ -4,11 +4,13 @@
 
 namespace engine {
 
+// Ends at its position whatever else moves the target meanwhile.
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
 
     void startWithTarget(Node* target) override;
+    void update(float t) override;
     MoveTo* clone() const override;
     MoveTo* reverse() const override;
 

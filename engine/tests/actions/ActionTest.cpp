@@ -144,6 +144,25 @@ TEST_F(ActionTest, FadesScalesAndMovesReachTheirEnds)
     EXPECT_EQ(node->getOpacity(), 0);
 }
 
+TEST_F(ActionTest, MovesRunningTogetherAddUpAndAMoveToStillEndsAtItsPosition)
+{
+    node->setPosition(10, 20);
+    node->runAction(engine::MoveBy::create(0.5f, Vec2(100, 0)));
+    node->runAction(
+        engine::Ease::create(engine::EaseKind::Out, engine::MoveBy::create(0.25f, Vec2(0, -40)), 0.3f));
+    harness.runFor(0.25);
+    EXPECT_NEAR(node->getPositionX(), 60.0f, 1.0f) << "the other move is not undone";
+    EXPECT_NEAR(node->getPositionY(), -20.0f, 1e-3f);
+    harness.runFor(0.3);
+    EXPECT_NEAR(node->getPositionX(), 110.0f, 1e-3f);
+    EXPECT_NEAR(node->getPositionY(), -20.0f, 1e-3f);
+
+    node->runAction(engine::MoveTo::create(0.2f, Vec2(0, 0)));
+    node->runAction(engine::MoveBy::create(0.1f, Vec2(30, 30)));
+    harness.runFor(0.3);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+}
+
 TEST_F(ActionTest, EasedMoveKeepsItsEndsAndFollowsTheCurve)
 {
     node->runAction(

@@ -1,15 +1,19 @@
 // One EP bead popping out of a character, bouncing and drifting towards the EP bar.
 #include "EventFixture.h"
+#include "FrontHudOnStage.h"
 
 #include "battle/BattleRandom.h"
 #include "battle/BoutEPBead.h"
 #include "battle/BoutEPManager.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/sprite/Sprite.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/port/EPStatusBarPart.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,84 @@ TEST_F(BoutEPBeadTest, TheSeedDecidesTheBeadsPath)
         pBead->removeFromParent(true);
     }
     EXPECT_EQ(ends[0], ends[1]);
+}
+
+// Beads of one hit flying into the real front HUD, drawn at half scale, and onto its EP bar.
+class BoutEPBeadFlightTest : public battletest::EventFixture {
+protected:
+    BoutEPBeadFlightTest() : EventFixture(nullptr, &battletest::FrontHudOnStage::addFiles) {}
+
+    std::vector<engine::RefPtr<BoutEPBead>> beadsOnField() const
+    {
+        std::vector<engine::RefPtr<BoutEPBead>> found;
+        for (engine::Node* pChild :
+             m_pBout->getField()->getLayer(BoutEPBead::kDisplayPriority)->getChildren()) {
+            if (auto* pBead = dynamic_cast<BoutEPBead*>(pChild)) {
+                found.emplace_back(pBead);
+            }
+        }
+        return found;
+    }
+
+    static constexpr float kHudScale = 0.5f;
+    battletest::FrontHudOnStage m_hud;
+};
+
+TEST_F(BoutEPBeadFlightTest, EachBeadFliesOntoTheFrontHudsEPBarAndRaisesItByOne)
+{
+    jqv::BattleRandom::seed(3);
+    jqv::DefaultFrontHUD* pHud = m_hud.show(m_harness.scene(), kHudScale);
+    ASSERT_NE(pHud, nullptr);
+    jqv::EPStatusBarPart* pBar = pHud->getEPStatusBar();
+    ASSERT_NE(pBar, nullptr);
+    jqv::BoutEPManager& ep = *m_pBout->getBoutEPManager();
+    ep.setEPinChargeSkill(10, 4, hero());
+    ep.calculateAdditionalEP(10, 7, hero());
+    ASSERT_EQ(ep.createEPBead(hero().getPosition()), 3);
+    const std::vector<engine::RefPtr<BoutEPBead>> beads = beadsOnField();
+    ASSERT_EQ(beads.size(), 3u);
+    m_harness.step();
+    EXPECT_EQ(pBar->getCurrentEP(), 4) << "the points are still on their way";
+
+    const BoutEPBead& first = *beads.front();
+    ASSERT_TRUE(m_harness.runUntil([&first, pHud] { return first.getParent() == pHud; }, 300));
+    EXPECT_EQ(first.getLocalZOrder(), BoutEPBead::kHudBeadZOrder);
+    EXPECT_FLOAT_EQ(first.getScale(), 1.0f / kHudScale) << "the HUD's scale undone";
+    ASSERT_NE(first.getTail(), nullptr);
+    EXPECT_EQ(first.getTail()->getParent(), pHud);
+    EXPECT_EQ(first.getTail()->getLocalZOrder(), BoutEPBead::kHudTailZOrder);
+    EXPECT_TRUE(first.getTail()->isVisible());
+    EXPECT_TRUE(beads[1]->isStateOf(&BoutEPBead::stateDrop)) << "a fifth of a second behind";
+
+    std::vector<int> landedAt;
+    for (int frame = 0; frame < 120 && landedAt.size() < 3; ++frame) {
+        const int pending = ep.getPendingEP();
+        m_harness.step();
+        if (ep.getPendingEP() < pending) {
+            landedAt.push_back(frame);
+            const BoutEPBead& landed = *beads[landedAt.size() - 1];
+            const engine::Vec2 at = landed.getParent()->convertToWorldSpace(landed.getPosition());
+            const engine::Vec2 bar = pHud->getEPStatusBarPositionOnHUD();
+            EXPECT_NEAR(at.x, bar.x, 0.5f) << "bead " << landedAt.size();
+            EXPECT_NEAR(at.y, bar.y, 0.5f) << "bead " << landedAt.size();
+            EXPECT_EQ(hero().getCurrentEnergyPoint(), 4 + static_cast<int>(landedAt.size()));
+        }
+    }
+    ASSERT_EQ(landedAt.size(), 3u);
+    EXPECT_LE(landedAt.front(), 16) << "a quarter of a second in flight";
+    for (std::size_t k = 1; k < landedAt.size(); ++k) {
+        EXPECT_NEAR(landedAt[k] - landedAt[k - 1], 12, 1) << "bead " << k;
+    }
+    m_harness.step();
+    EXPECT_EQ(pBar->getCurrentEP(), 7);
+    EXPECT_EQ(pBar->getTotalEP(), 10);
+    EXPECT_EQ(ep.getPendingEP(), 0);
+
+    m_harness.runFor(0.6);
+    for (const engine::RefPtr<BoutEPBead>& pBead : beads) {
+        EXPECT_EQ(pBead->getParent(), nullptr) << "faded and gone";
+        EXPECT_EQ(pBead->getTail(), nullptr);
+    }
 }
 
 } // namespace

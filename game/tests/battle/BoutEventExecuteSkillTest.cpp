@@ -16,10 +16,13 @@
 #include "battle/ui/CharacterInfoView.h"
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
+#include "character/OwnManager.h"
 #include "gui/LabelEdge.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -327,6 +330,68 @@ TEST_F(BoutEventExecuteSkillTest, ACommandSkillOfThePlayerShowsItsRemainingUses)
     pSelector->setCharging(true);
     ASSERT_TRUE(m_harness.runUntil([this] { return queued() == 0; }, kFinishFrame * 2));
     EXPECT_FALSE(pSelector->isCharging()) << "the player's commands are free again";
+}
+
+// The battle tutorial's player, counting the use-EP hints it is asked to show.
+class HintCounter : public jqv::TutorialPlayer {
+public:
+    explicit HintCounter(int& hints) : m_hints(hints) {}
+    void startUseEPToBattleHintWindow() override { ++m_hints; }
+
+private:
+    int& m_hints;
+};
+
+// The tutorial with that player and the own character's flags, for one test.
+struct HintTutorial {
+    explicit HintTutorial(int& hints)
+    {
+        jqv::TutorialManager::setPartsFactory([&hints] {
+            jqv::TutorialManager::Parts parts;
+            parts.players[jqv::TutorialManager::kBattle] = std::make_unique<HintCounter>(hints);
+            return parts;
+        });
+        initialized = jqv::TutorialManager::initialize();
+        jqv::OwnManager::initialize();
+    }
+    ~HintTutorial()
+    {
+        jqv::OwnManager::terminate();
+        jqv::TutorialManager::terminate();
+        jqv::TutorialManager::setPartsFactory(nullptr);
+    }
+    HintTutorial(const HintTutorial&) = delete;
+    HintTutorial& operator=(const HintTutorial&) = delete;
+
+    bool initialized = false;
+};
+
+TEST_F(BoutEventExecuteSkillTest, ThePlayersCommandSkillStartsTheUseEPHintUntilItsFlagIsSet)
+{
+    int hints = 0;
+    const HintTutorial tutorial(hints);
+    ASSERT_TRUE(tutorial.initialized);
+    struct Case {
+        const char* what;
+        int slotType;
+        bool hintShown;
+        int hints;
+    };
+    std::uint64_t eventUid = 60;
+    for (const Case& c : {Case{"a command skill", 2, false, 1}, Case{"an ordinary skill", 1, false, 0},
+                          Case{"the hint already shown", 2, true, 0}}) {
+        hints = 0;
+        if (c.hintShown) {
+            jqv::OwnManager::getInstance()->locallyOnFlag(
+                static_cast<jqv::e_EventFlagsType>(jqv::BoutEventExecuteSkill::kFlagUseEPHint));
+        }
+        sequence([&] {
+            executeSkill(eventUid++, 0, kSkillProduction, 0,
+                         {target(kFront, 900, {{BoutSkillEffectInfo::DAMAGE, 1}})}, c.slotType);
+        });
+        ASSERT_TRUE(m_harness.runUntil([this] { return queued() == 0; }, kFinishFrame * 2)) << c.what;
+        EXPECT_EQ(hints, c.hints) << c.what;
+    }
 }
 
 } // namespace

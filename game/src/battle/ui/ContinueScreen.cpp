@@ -375,6 +375,9 @@ void ContinueScreen::startCountdown(std::uint64_t endTime)
     m_endTime = endTime;
     m_startTime = pSequencer->getClock();
     m_stepIndex = -1;
+    // A screen opened in this frame has not counted from now yet; without this the first step would
+    // skip a digit for every second of the bout so far.
+    m_nextStepTime = m_startTime;
     stepTime(m_startTime);
     m_counting = true;
     m_pNumberWindow->setVisible(true);
