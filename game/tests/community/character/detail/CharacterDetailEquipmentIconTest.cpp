@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -88,16 +89,22 @@ protected:
         m_pView->visitDetail(record);
     }
 
-    // Refreshes for another character and waits for its answer.
-    void refreshAnswered(std::uint64_t cuid, const testkit::HttpAnswer& answer)
+    // Refreshes for another character and waits for its request, then until `applied` holds.
+    void refreshAnswered(std::uint64_t cuid, const testkit::HttpAnswer& answer,
+                         const std::function<bool()>& applied = nullptr)
     {
         m_web.answer(itemPath(cuid), answer);
         const std::size_t before = requestsTo(itemPath(cuid)).size();
         showOther(cuid);
         m_pView->refresh();
         ASSERT_TRUE(runUntil([&] { return requestsTo(itemPath(cuid)).size() > before; }));
+        if (applied) {
+            ASSERT_TRUE(runUntil(applied));
+        }
         harness().step(3);
     }
+
+    bool itemsReceived() const { return !m_pView->getReceivedItems().empty(); }
 
     EquipmentIcon& icon(std::size_t slot) const { return *m_pView->getIcon(slot); }
 
@@ -191,7 +198,7 @@ TEST_F(CharacterDetailEquipmentIconTest, AnotherCharacterIsAskedForOnEveryRefres
 {
     const std::string answer =
         equipmentAnswer({webItem(51, kSword)}, {webItem(61, kUpper), webItem(62, kNoSlot)});
-    refreshAnswered(kOtherCUID, answered(200, answer));
+    refreshAnswered(kOtherCUID, answered(200, answer), [this] { return itemsReceived(); });
     const std::vector<testkit::HttpRecordedRequest> sent = requestsTo(itemPath(kOtherCUID));
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].method, "POST");
@@ -225,29 +232,26 @@ TEST_F(CharacterDetailEquipmentIconTest, AFailedOrMalformedAnswerLeavesTheIconsE
     for (const Case& one : cases) {
         SCOPED_TRACE(one.body);
         log().clear();
-        refreshAnswered(kOtherCUID, answered(one.status, one.body));
+        const std::function<bool()> logged = [this, &one] { return log().contains(one.logged); };
+        refreshAnswered(kOtherCUID, answered(one.status, one.body),
+                        one.logged.empty() ? std::function<bool()>() : logged);
         EXPECT_EQ(shown(), (Uids{0, 0, 0, 0, 0, 0}));
-        if (!one.logged.empty()) {
-            EXPECT_TRUE(log().contains(one.logged));
-        }
     }
 }
 
 TEST_F(CharacterDetailEquipmentIconTest, AnAnswerForAnEarlierTargetIsDropped)
 {
     constexpr std::uint64_t kFirst = 0x0000000900000011ull;
-    // The first target's answer shows a weapon; the second's shows nothing.
-    m_web.answer(itemPath(kFirst), answered(200, equipmentAnswer({webItem(71, kSword)}, {})));
-    m_web.answer(itemPath(kOtherCUID), answered(404, ""));
+    // The first target's answer fills a slot that the second's leaves alone.
+    m_web.answer(itemPath(kFirst), answered(200, equipmentAnswer({}, {webItem(72, kUpper)})));
     showOther(kFirst);
     m_pView->refresh();
-    showOther(kOtherCUID);
-    m_pView->refresh();
-    ASSERT_TRUE(runUntil(
-        [&] { return !requestsTo(itemPath(kFirst)).empty() && !requestsTo(itemPath(kOtherCUID)).empty(); }));
-    harness().step(30);
-    EXPECT_EQ(shown(), (Uids{0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(m_pView->getReceivedItems().empty());
+    refreshAnswered(kOtherCUID, answered(200, equipmentAnswer({webItem(81, kSword)}, {})),
+                    [this] { return icon(0).getShownItemUID() == 81; });
+    ASSERT_FALSE(requestsTo(itemPath(kFirst)).empty());
+    harness().step(10);
+    EXPECT_EQ(shown(), (Uids{81, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m_pView->getReceivedItems().size(), 1U);
 }
 
 TEST_F(CharacterDetailEquipmentIconTest, TheIconsPopInFromAFifthOfASecondOneAfterAnother)
@@ -307,7 +311,8 @@ TEST_F(CharacterDetailEquipmentIconTest, ATapOpensTheDetailWindowOfTheShownItemA
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getItemData().item->getItemUID(), 21U);
 
-    refreshAnswered(kOtherCUID, answered(200, equipmentAnswer({webItem(51, kSword)}, {})));
+    refreshAnswered(kOtherCUID, answered(200, equipmentAnswer({webItem(51, kSword)}, {})),
+                    [this] { return itemsReceived(); });
     tap(0);
     pWindow = detailWindow();
     ASSERT_TRUE(pWindow);
@@ -316,7 +321,8 @@ TEST_F(CharacterDetailEquipmentIconTest, ATapOpensTheDetailWindowOfTheShownItemA
 
 TEST_F(CharacterDetailEquipmentIconTest, ATapAfterANewRequestFindsTheIconsEmptyAndALateAnswerMeetsNoView)
 {
-    refreshAnswered(kOtherCUID, answered(200, equipmentAnswer({webItem(51, kSword)}, {})));
+    refreshAnswered(kOtherCUID, answered(200, equipmentAnswer({webItem(51, kSword)}, {})),
+                    [this] { return itemsReceived(); });
     m_pGate = std::make_shared<Gate>();
     std::shared_ptr<Gate> pGate = m_pGate;
     const testkit::HttpAnswer late = answered(200, equipmentAnswer({webItem(52, kSword)}, {}));
