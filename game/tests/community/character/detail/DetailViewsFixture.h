@@ -2,10 +2,13 @@
 
 #include "../../CommunityFixture.h"
 #include "../../CommunityLayouts.h"
+#include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/tests/garage/gui/StockCountLayout.h"
 #include "game/tests/item/equipment/EquipmentGuiFixture.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 
+#include "community/character/detail/CharacterDetailStatusElementView.h"
+#include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "flash/color/JQVColor.h"
 #include "garage/gui/GarageStockCountView.h"
 #include "gui/ActionFactory.h"
@@ -67,8 +70,60 @@ inline std::string equipmentAnswer(const std::vector<std::string>& weapons,
     return R"([{"body":)" + joined(weapons) + R"(},{"body":)" + joined(box) + "}]";
 }
 
+inline std::string valueFrame(const std::string& name, bool withBar)
+{
+    std::string parts = ", children = { " + layouts::label("value") + ", ";
+    if (withBar) {
+        parts +=
+            layouts::part("kGUI_Image9Slice", "bar",
+                          ", resource = \"gui/community/test/frame.png\", sliceSize = {8, 8}, anchor = {0, "
+                          "0.5}, isEnabledContentSize = true, contentSize = {200, 16}, position = {0, -20}") +
+            ", ";
+    }
+    return layouts::part("kGUI_Group", name, parts + "}");
+}
+
+inline std::string statusBaseLayout(const std::vector<std::string>& without = {})
+{
+    std::vector<std::string> parts{valueFrame("allover_frame", false)};
+    for (const char* name : {"hitpoint_frame", "attack_frame", "defense_frame", "magic_attack_frame",
+                             "magic_defense_frame", "critical_frame", "hitrate_frame", "avoidrate_frame"}) {
+        parts.push_back(valueFrame(name, true));
+    }
+    parts.push_back(layouts::button("status_button"));
+    return layouts::script(layouts::root(parts, 300, 500, without));
+}
+
+inline std::string statusElementLayout(const std::vector<std::string>& without = {})
+{
+    std::vector<std::string> parts;
+    for (const char* name :
+         {"watar_frame", "fire_frame", "earth_frame", "wind_frame", "light_frame", "dark_frame"}) {
+        parts.push_back(valueFrame(name, false));
+    }
+    parts.push_back(layouts::button("element_button"));
+    return layouts::script(layouts::root(parts, 300, 300, without));
+}
+
+// An element flash of `ticks` frames at `frameRate`, labelled from `labelTick` when a label is given.
+inline std::string elementFlash(int ticks, int frameRate, const std::string& label = "", int labelTick = 0)
+{
+    qxan::data::Document document = testkit::flashDocument(100, 100, frameRate);
+    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "a", ticks);
+    if (label.empty()) {
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, ticks, frameRate);
+    } else {
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, labelTick, frameRate);
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, labelTick, ticks - labelTick, frameRate)
+            .set_label(label);
+    }
+    const std::vector<unsigned char> bytes = testkit::serialize(document);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The community fixture with the equipment icon's layout, pictures, colours, rarities and categories,
-// the equipment detail window's layouts on a window stack over the screen.
+// the equipment detail window's layouts on a window stack over the screen, the two status layouts and
+// the element flash.
 class DetailViewsFixture : public communitytest::CommunityFixture {
 protected:
     static constexpr std::uint64_t kOtherCUID = 0x0000000900000003ull;
@@ -78,6 +133,9 @@ protected:
         jqv::gui::ActionFactory::initialize();
         jqv::ItemSkillDetailTable::initialize();
         jqv::ItemBoxManager::initialize();
+        m_layouts[jqv::CharacterDetailStatusParamView::kLayoutPath] = statusBaseLayout();
+        m_layouts[jqv::CharacterDetailStatusElementView::kLayoutPath] = statusElementLayout();
+        m_flash = elementFlash(60, 60, "[loopFrame]", 15);
     }
 
     ~DetailViewsFixture() override
@@ -102,6 +160,9 @@ protected:
     {
         for (const auto& [path, text] : m_layouts) {
             package().file(path, text);
+        }
+        if (!m_flash.empty()) {
+            package().file(jqv::CharacterDetailStatusElementView::kFlashPath, m_flash);
         }
         addEquipmentFiles();
         startCommunity();
@@ -155,6 +216,7 @@ protected:
     }
 
     std::map<std::string, std::string> m_layouts;
+    std::string m_flash;
     jqv::gui::Component* m_pStage = nullptr;
     std::shared_ptr<jqv::gui::Component> m_pParent;
     std::shared_ptr<jqv::gui::Component> m_pWindows;
