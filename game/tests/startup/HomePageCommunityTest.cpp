@@ -51,7 +51,9 @@ protected:
 TEST_F(HomePageCommunityTest, TheHomePageHoldsTheDetailViewAndFeedsItTheOwnCharacter)
 {
     enterHomePage();
-    EXPECT_FALSE(log().contains("createCharacterDetail"));
+    // The page's own Debug line shows that Debug lines are captured.
+    EXPECT_TRUE(log().contains("HomeMenuTopPage updateView"));
+    EXPECT_FALSE(log().contains("HomePagePort::createCharacterDetail not wired"));
     jqv::CharacterDetail* pDetail = detail();
     ASSERT_TRUE(pDetail);
     EXPECT_EQ(m_pPage->getRankingBtn(), pDetail->getRankingBtn());
