@@ -1,12 +1,12 @@
 #pragma once
 
-#include "sixth_sense/HomeSixthSense.h"
+#include "startup/HomePageCommunity.h"
 
 namespace jqv {
 
-// The home page's features: the sixth sense's share of the own status, and the fusion result still
-// held by the server, shown and written back at each entry.
-class HomePageFusion : public sixth_sense::HomeSixthSense {
+// The home page's features: the character detail view, the sixth sense's share of the own status,
+// and the fusion result still held by the server, shown and written back at each entry.
+class HomePageFusion : public HomePageCommunity {
 public:
     void writeBackPendingFusionResult() override;
 };

@@ -1,5 +1,6 @@
 #include "startup/ShopFeatureWindows.h"
 
+#include "gift/GiftPageWindow.h"
 #include "gui/WindowManager.h"
 #include "shop/ShopSelectMenu.h"
 
@@ -7,26 +8,38 @@ namespace jqv {
 
 bool ShopFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument)
 {
-    if (window != FeatureWindow::ShopSelectMenu) {
+    switch (window) {
+    case FeatureWindow::ShopSelectMenu:
+        return gui::WindowManager::createWindow<ShopSelectMenu>(nullptr, rect);
+    case FeatureWindow::GiftPageWindow:
+        return gui::WindowManager::createWindow<GiftPageWindow>(nullptr, rect);
+    default:
         return GachaFeatureWindows::createWindow(window, rect, pArgument);
     }
-    return gui::WindowManager::createWindow<ShopSelectMenu>(nullptr, rect);
 }
 
 bool ShopFeatureWindows::closeWindow(FeatureWindow window)
 {
-    if (window != FeatureWindow::ShopSelectMenu) {
+    switch (window) {
+    case FeatureWindow::ShopSelectMenu:
+        return gui::WindowManager::executeCloseWindow<ShopSelectMenu>();
+    case FeatureWindow::GiftPageWindow:
+        return gui::WindowManager::executeCloseWindow<GiftPageWindow>();
+    default:
         return GachaFeatureWindows::closeWindow(window);
     }
-    return gui::WindowManager::executeCloseWindow<ShopSelectMenu>();
 }
 
 bool ShopFeatureWindows::isStacked(FeatureWindow window) const
 {
-    if (window != FeatureWindow::ShopSelectMenu) {
+    switch (window) {
+    case FeatureWindow::ShopSelectMenu:
+        return gui::WindowManager::searchWindow<ShopSelectMenu>() != nullptr;
+    case FeatureWindow::GiftPageWindow:
+        return gui::WindowManager::searchWindow<GiftPageWindow>() != nullptr;
+    default:
         return GachaFeatureWindows::isStacked(window);
     }
-    return gui::WindowManager::searchWindow<ShopSelectMenu>() != nullptr;
 }
 
 } // namespace jqv

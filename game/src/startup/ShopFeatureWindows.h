@@ -4,7 +4,8 @@
 
 namespace jqv {
 
-// The front HUD's opener of the shop menu, beside the gacha list and the community and quest windows.
+// The front HUD's opener of the shop menu and the gift box, beside the gacha list and the community and
+// quest windows.
 class ShopFeatureWindows : public GachaFeatureWindows {
 public:
     bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override;

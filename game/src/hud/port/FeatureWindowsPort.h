@@ -30,7 +30,8 @@ enum class FeatureWindow {
     BlackList,
     QuestEnchantAddSelectBonus,
     HunterSearch,
-    HunterNameSearch
+    HunterNameSearch,
+    GiftPageWindow
 };
 
 // Opens, closes and finds those windows, each through the window manager's queued requests.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "community/base/HunterID.h"
 #include "field/avatar/ShapeInfo.h"
 #include "item/status/BasicStatus.h"
 
 #include <cstdint>
+#include <string>
 
 namespace jqv {
 
@@ -14,11 +16,22 @@ class GiftUpdateInfo;
 // visits it reads.
 class ICharacterDetailVisitor {
 public:
-    // The logged-in character.
+    // The logged-in character, as the host keeps it.
     struct CharacterUpdateInfo {
+        CharacterUpdateInfo() = default;
+        CharacterUpdateInfo(const CharacterUpdateInfo&) = default;
+        CharacterUpdateInfo& operator=(const CharacterUpdateInfo&) = default;
+        virtual ~CharacterUpdateInfo() = default;
+
+        std::string name;
+        std::uint32_t level = 0;
         std::uint64_t cuid = 0;
+        HunterID hunterID;
+        int hunterRank = 0;
+        int jobID = 0;
         common::gmcl::BasicStatus status;
         ShapeInfo shape;
+        std::string profileComment;
     };
 
     ICharacterDetailVisitor() = default;
