@@ -12,6 +12,9 @@
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -163,6 +166,48 @@ TEST_F(CharacterStatusWindowTest, LeavingClosesTheEquipmentDetailWindow)
     const std::shared_ptr<jqv::EquipmentDetailWindow> pDetail =
         jqv::gui::WindowManager::searchWindow<jqv::EquipmentDetailWindow>();
     EXPECT_TRUE(!pDetail || !pDetail->isVisible());
+}
+
+TEST_F(CharacterStatusWindowTest, TheWindowIsDrawnOnTheSoftwareDevice)
+{
+    harness().usePixels();
+    m_frameColor = engine::Color4B(60, 160, 220, 255);
+    start();
+    jqv::CommunityCharInfo info = record(kOtherCUID, "Other", 4321);
+    info.m_bodyInfo.m_status.hitPoint = 10000;
+    info.m_bodyInfo.m_status.attack = 5000;
+    info.m_bodyInfo.m_status.hitRate = 3000;
+    info.m_bodyInfo.m_status.fireAttack = 40;
+    info.m_bodyInfo.m_status.waterAttack = 20;
+    info.m_bodyInfo.m_status.windAttack = 30;
+    const std::shared_ptr<CharacterStatusWindow> pWindow = open(info);
+    ASSERT_TRUE(pWindow);
+    // The fixture layouts' roots sit centred on their parents' corners: place them on the screen, the
+    // avatar's half on the left, the parameter bars one under another and the element chart beside them.
+    pWindow->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+    jqv::gui::Component* pPage = pWindow->getStatusPage()->getRoot().get();
+    pPage->setPosition(engine::Vec2(360.0F, 550.0F));
+    pPage->findChildComponentByName("base_status")->setPosition(engine::Vec2(560.0F, 700.0F));
+    pPage->findChildComponentByName("element_status")->setPosition(engine::Vec2(560.0F, 250.0F));
+    const char* frames[] = {"allover_frame",  "hitpoint_frame",     "attack_frame",
+                            "defense_frame",  "magic_attack_frame", "magic_defense_frame",
+                            "critical_frame", "hitrate_frame",      "avoidrate_frame"};
+    float y = 480.0F;
+    for (const char* frame : frames) {
+        pPage->findChildComponentByName(frame)->setPosition(engine::Vec2(40.0F, y));
+        y -= 50.0F;
+    }
+    pWindow->getAvatarView()->getRoot()->setPosition(engine::Vec2(200.0F, 550.0F));
+    pWindow->refresh();
+    pWindow->getStatusPage()->startAnimation();
+    harness().runFor(2.0);
+    const engine::Color4B fullBar = harness().pixels()->screenPixel(640, 948);
+    EXPECT_EQ(fullBar, engine::Color4B(60, 160, 220, 255)) << "the full hit point bar's end";
+    const engine::Color4B chart = harness().pixels()->screenPixel(500, 340);
+    EXPECT_GT(chart.r, 100) << "the chart in the fire colour";
+    EXPECT_LT(chart.g, 40);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               VARDEL_GOLDEN_DIR "/character_status_window.png"));
 }
 
 struct BrokenLayout {
