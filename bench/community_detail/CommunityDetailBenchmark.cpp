@@ -1,14 +1,20 @@
 // A visit and a refresh with unchanged data of the character detail's equipment icons (the own
-// character's boxes) and its two status views, against the floor of setting the same label texts
-// directly. The sprites made by a refresh are counted: with nothing changed there should be none.
+// character's boxes) and its two status views, and a refresh of the whole character status window
+// (avatar view with its labels, job icon, equipment icons and comment, and the status page), each
+// against the floor of setting the same label texts directly. The sprites made by a refresh are
+// counted: with nothing changed there should be none.
 #include "game/tests/community/character/detail/DetailViewLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "character/OwnManager.h"
+#include "community/character/detail/CharacterDetailAvatarView.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
 #include "community/character/detail/CharacterDetailStatusElementView.h"
+#include "community/character/detail/CharacterDetailStatusPage.h"
 #include "community/character/detail/CharacterDetailStatusParamView.h"
+#include "community/character/detail/CharacterStatusWindow.h"
+#include "community/model/CommunityCharInfo.h"
 #include "flash/sprite/Sprite.h"
 #include "gui/ActionFactory.h"
 #include "gui/Gui.h"
@@ -33,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +58,42 @@ constexpr const char* kCategories = R"([
     {"id": 302, "attributes": ["accessory", "arm", "equipable"], "caption": "Bangle"},
     {"id": 303, "attributes": ["accessory", "leg", "equipable"], "caption": "Anklet"}
 ])";
+
+namespace layouts = communitytest::layouts;
+
+std::string statusWindowLayout()
+{
+    return layouts::script(layouts::root({layouts::group("content_frame"), layouts::group("root_node"),
+                                          layouts::button("button_close"), layouts::group("page_layout")},
+                                         720, 1280));
+}
+
+std::string statusPageLayout()
+{
+    return layouts::script(
+        layouts::root({layouts::group("base_status"), layouts::group("element_status")}, 720, 1100));
+}
+
+std::string avatarLayout()
+{
+    const std::string comment = layouts::part(
+        "kGUI_Group", "groupComment",
+        ", children = { " +
+            layouts::part("kGUI_Group", "groupCommentContent",
+                          ", isEnabledContentSize = true, contentSize = {300, 60}, children = { " +
+                              layouts::part("kGUI_TextInput", "textInputComment",
+                                            ", tapSize = {280, 40}, dimensions = {280, 40}, fontName = "
+                                            "\"Arial\", fontSize = 20") +
+                              ", " + layouts::button("buttonEditComment") + ", }") +
+            ", }");
+    return layouts::script(layouts::root(
+        {layouts::part("kGUI_Group", "EquipmentIconContent",
+                       ", isEnabledContentSize = true, contentSize = {300, 400}"),
+         comment, layouts::label("clan_name"), layouts::label("char_name"), layouts::label("hunter_rank"),
+         layouts::label("char_level"), layouts::label("player_code"), layouts::image("job_icon"),
+         layouts::label("world_name")},
+        400, 1100));
+}
 
 std::shared_ptr<jqv::ItemOne> item(jqv::uidItemUID uid, std::uint32_t category)
 {
@@ -82,6 +125,22 @@ void collect(engine::Node& node, std::set<const engine::Node*>& sprites,
     }
 }
 
+std::set<const engine::Node*> sprites(engine::Node& root)
+{
+    std::set<const engine::Node*> found;
+    std::vector<jqv::gui::Label*> unused;
+    collect(root, found, unused);
+    return found;
+}
+
+std::vector<jqv::gui::Label*> labels(engine::Node& root)
+{
+    std::set<const engine::Node*> unused;
+    std::vector<jqv::gui::Label*> found;
+    collect(root, unused, found);
+    return found;
+}
+
 // The own character with its six equipped items, and the three views over the fixture layouts.
 class DetailStage {
 public:
@@ -94,7 +153,11 @@ public:
         package.file("gui/Equipment/equipment_icon.lua", detailtest::iconLayout())
             .file(jqv::CharacterDetailStatusParamView::kLayoutPath, detailviewstest::statusBaseLayout())
             .file(jqv::CharacterDetailStatusElementView::kLayoutPath, detailviewstest::statusElementLayout())
-            .file("gui/community/test/frame.png", picture);
+            .file("gui/community/test/frame.png", picture)
+            .file(jqv::CharacterStatusWindow::kLayoutPath, statusWindowLayout())
+            .file(jqv::CharacterDetailStatusPage::kLayoutPath, statusPageLayout())
+            .file(jqv::CharacterDetailAvatarView::kLayoutPath, avatarLayout())
+            .file("gui/common_base/icon/icon_job/jobicon002.png", picture);
         for (int kind = 4; kind <= 9; ++kind) {
             package.file("gui/Equipment/soubi_parts0" + std::to_string(kind) + ".png", picture);
         }
@@ -153,21 +216,25 @@ public:
         pElement->refresh();
     }
 
-    std::set<const engine::Node*> sprites()
+    // The own character's status window, on the stage.
+    engine::RefPtr<jqv::CharacterStatusWindow> statusWindow()
     {
-        std::set<const engine::Node*> found;
-        std::vector<jqv::gui::Label*> unused;
-        collect(*m_pRoot, found, unused);
-        return found;
+        jqv::CommunityCharInfo record;
+        record.m_bodyInfo.m_cuid = kOwnCUID;
+        record.m_bodyInfo.m_name = "Own";
+        record.m_bodyInfo.m_jobID = 2;
+        record.m_bodyInfo.m_profile = "Hello";
+        record.m_bodyInfo.m_status = info.status;
+        engine::RefPtr<jqv::CharacterStatusWindow> pWindow(
+            jqv::CharacterStatusWindow::create(engine::Rect(0, 0, 720, 1280), &record));
+        if (pWindow) {
+            m_pRoot->addChildComponent(pWindow.get());
+            m_harness.step(2);
+        }
+        return pWindow;
     }
 
-    std::vector<jqv::gui::Label*> labels()
-    {
-        std::set<const engine::Node*> unused;
-        std::vector<jqv::gui::Label*> found;
-        collect(*m_pRoot, unused, found);
-        return found;
-    }
+    engine::Node& root() const { return *m_pRoot; }
 
     jqv::ICharacterDetailVisitor::CharacterUpdateInfo info;
     std::shared_ptr<jqv::CharacterDetailEquipmentIcon> pEquipment;
@@ -192,13 +259,25 @@ private:
     std::shared_ptr<jqv::gui::Component> m_pRoot;
 };
 
+// The sprites under the node that the refresh makes.
+std::size_t spritesMadeBy(engine::Node& root, const std::function<void()>& refresh)
+{
+    const std::set<const engine::Node*> before = sprites(root);
+    refresh();
+    std::size_t made = 0;
+    for (const engine::Node* pSprite : sprites(root)) {
+        made += before.count(pSprite) == 0 ? 1 : 0;
+    }
+    return made;
+}
+
 // The floor: every label of the views set to the text it shows.
 void BM_DetailLabelsFloor(benchmark::State& state)
 {
     DetailStage stage;
     stage.visitAndRefresh();
     std::vector<std::pair<jqv::gui::Label*, std::string>> texts;
-    for (jqv::gui::Label* pLabel : stage.labels()) {
+    for (jqv::gui::Label* pLabel : labels(stage.root())) {
         texts.emplace_back(pLabel, pLabel->getText());
     }
     for (auto _ : state) {
@@ -220,17 +299,50 @@ void BM_DetailRefreshUnchanged(benchmark::State& state)
     for (auto _ : state) {
         stage.visitAndRefresh();
     }
-    const std::set<const engine::Node*> before = stage.sprites();
-    stage.visitAndRefresh();
-    std::size_t made = 0;
-    for (const engine::Node* pSprite : stage.sprites()) {
-        made += before.count(pSprite) == 0 ? 1 : 0;
+    state.counters["sprite_loads_per_refresh"] =
+        static_cast<double>(spritesMadeBy(stage.root(), [&stage] { stage.visitAndRefresh(); }));
+}
+
+// The floor of the window: every label in it set to the text it shows.
+void BM_StatusWindowLabelsFloor(benchmark::State& state)
+{
+    DetailStage stage;
+    const engine::RefPtr<jqv::CharacterStatusWindow> pWindow = stage.statusWindow();
+    if (!pWindow) {
+        state.SkipWithError("the status window was not made");
+        return;
     }
-    state.counters["sprite_loads_per_refresh"] = static_cast<double>(made);
+    std::vector<std::pair<jqv::gui::Label*, std::string>> texts;
+    for (jqv::gui::Label* pLabel : labels(*pWindow)) {
+        texts.emplace_back(pLabel, pLabel->getText());
+    }
+    for (auto _ : state) {
+        for (auto& [pLabel, text] : texts) {
+            pLabel->setText(text);
+        }
+    }
+    state.counters["labels"] = static_cast<double>(texts.size());
+}
+
+void BM_StatusWindowRefreshUnchanged(benchmark::State& state)
+{
+    DetailStage stage;
+    const engine::RefPtr<jqv::CharacterStatusWindow> pWindow = stage.statusWindow();
+    if (!pWindow) {
+        state.SkipWithError("the status window was not made");
+        return;
+    }
+    for (auto _ : state) {
+        pWindow->refresh();
+    }
+    state.counters["sprite_loads_per_refresh"] =
+        static_cast<double>(spritesMadeBy(*pWindow, [&pWindow] { pWindow->refresh(); }));
 }
 
 } // namespace
 
 BENCHMARK(BM_DetailLabelsFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DetailRefreshUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusWindowLabelsFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusWindowRefreshUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
