@@ -1,12 +1,31 @@
 #include "startup/HomePageCommunity.h"
 
+#include "character/OwnManager.h"
 #include "community/character/detail/HomeCharacterDetail.h"
+#include "community/model/CommunityCharInfo.h"
+
+#include <stdexcept>
 
 namespace jqv {
 
 CharacterDetailPart* HomePageCommunity::createCharacterDetail()
 {
     return HomeCharacterDetail::create();
+}
+
+bool HomePageCommunity::updateCommunityCharInfo(const json11::Json& answer, std::string& error)
+{
+    CommunityCharInfo info;
+    try {
+        info.updateInfo(answer);
+    } catch (const std::invalid_argument& failure) {
+        error = failure.what();
+        return false;
+    }
+    if (OwnManager::isInitialized()) {
+        OwnManager::getInstance()->setHunterID(info.m_bodyInfo.m_hunterID);
+    }
+    return true;
 }
 
 } // namespace jqv

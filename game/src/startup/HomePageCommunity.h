@@ -4,11 +4,13 @@
 
 namespace jqv {
 
-// The home page's community half, the character detail view, beside the sixth sense's share of the
-// own status.
+// The home page's community half, the character detail view and the own character's record, beside
+// the sixth sense's share of the own status.
 class HomePageCommunity : public sixth_sense::HomeSixthSense {
 public:
     CharacterDetailPart* createCharacterDetail() override;
+    // Gives the own character the record's player code.
+    bool updateCommunityCharInfo(const json11::Json& answer, std::string& error) override;
 };
 
 } // namespace jqv

@@ -96,12 +96,15 @@ TEST_F(GiftEndToEndTest, SpendingPagesThenAFullGiftPageAcceptedAndSold)
     dismiss();
     ASSERT_TRUE(awaitSent(kInventoryInfoId, 2));
 
-    // 9. The gift box, by the community's way in.
+    // 9. The gift box, by the community's way in: the feature windows, as the character detail's gift button.
     setMoney(9996000);
     items().count = {100, 100};
     jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
-    jqv::gui::WindowManager::createWindow<jqv::GiftPageWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
+    ASSERT_TRUE(jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().createWindow(
+        jqv::FeatureWindow::GiftPageWindow, engine::Rect(0, 0, 720, 1104), nullptr));
     harness().runFor(0.5);
+    EXPECT_TRUE(
+        jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().isStacked(jqv::FeatureWindow::GiftPageWindow));
     const auto pGifts = jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>();
     ASSERT_NE(pGifts, nullptr);
     EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopExtendInventory>(), nullptr);

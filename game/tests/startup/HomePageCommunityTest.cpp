@@ -51,7 +51,9 @@ protected:
 TEST_F(HomePageCommunityTest, TheHomePageHoldsTheDetailViewAndFeedsItTheOwnCharacter)
 {
     enterHomePage();
-    EXPECT_FALSE(log().contains("createCharacterDetail"));
+    // The page's own Debug line shows that Debug lines are captured.
+    EXPECT_TRUE(log().contains("HomeMenuTopPage updateView"));
+    EXPECT_FALSE(log().contains("HomePagePort::createCharacterDetail not wired"));
     jqv::CharacterDetail* pDetail = detail();
     ASSERT_TRUE(pDetail);
     EXPECT_EQ(m_pPage->getRankingBtn(), pDetail->getRankingBtn());
@@ -63,6 +65,31 @@ TEST_F(HomePageCommunityTest, TheHomePageHoldsTheDetailViewAndFeedsItTheOwnChara
     harness().runFor(jqv::HomeMenuTopPage::kUpdateInterval + 0.1);
     EXPECT_TRUE(pDetail->getMainPage()->getGiftIcon()->hasNews());
     EXPECT_TRUE(pDetail->getMainPage()->getGiftIcon()->getUpdateIcon()->isVisible());
+}
+
+TEST_F(HomePageCommunityTest, TheOwnRecordGivesTheDetailViewThePlayerCode)
+{
+    m_web.answer(
+        "/api/char_detail",
+        communitytest::answered(200, R"({"header":{"target":"7","owner":"7"},"body":{"detail":{"cuid":"7",
+                     "level":45,"job":3,"name":"Own","hunterrank":9,"rank":4,"profile":"hello","system_number":1,
+                     "playercode":123456789,"party":{"skill":"","leader_cuid":"0","uid":"0","size":0},
+                     "status":{"overall":1234}},"extra":{"clan_name":"","friend":null,"quest":[]}}})"));
+    enterHomePage();
+    ASSERT_TRUE(runUntil([this] { return !m_pPage->isCommunityRequestPending(); }));
+    harness().runFor(jqv::HomeMenuTopPage::kUpdateInterval + 0.1);
+    EXPECT_EQ(jqv::OwnManager::getInstance()->getHunterID(), jqv::HunterID(1, 123456789));
+    const jqv::gui::Component* pAvatar = detail()->getAvatarView()->getRoot().get();
+    EXPECT_EQ(rankingtest::RankingFixture::text(pAvatar, "player_code"),
+              jqv::HunterID(1, 123456789).toStringPlayerCode());
+}
+
+TEST_F(HomePageCommunityTest, AnAnswerThatIsNoRecordIsRefused)
+{
+    jqv::HomePageFusion homePage;
+    std::string error;
+    EXPECT_FALSE(homePage.updateCommunityCharInfo(json11::Json::object{{"header", 5}}, error));
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "community/character/detail/CharacterDetailStatusParamView.h"
 #include "community/model/CommunityCharInfo.h"
 #include "gui/Button.h"
+#include "gui/GUIEvent.h"
 #include "gui/Label.h"
+#include "hud/port/FeatureWindowsPort.h"
 #include "network/shop/GiftUpdateInfo.h"
 #include "system/object/CCMakeShared.h"
 
@@ -132,6 +134,28 @@ TEST_F(CharacterDetailMainPageTest, DestructionRemovesTheRootAndTheListener)
     EXPECT_TRUE(m_pParent->getChildren().empty());
     // The version event reaches no page any more.
     jqv::InformationEventInfo::getInstance()->saveSawInformation();
+}
+
+// Records the windows asked for.
+class RecordedWindows : public jqv::FeatureWindowsPort {
+public:
+    bool createWindow(jqv::FeatureWindow window, const engine::Rect&, engine::Ref*) override
+    {
+        created.push_back(window);
+        return true;
+    }
+
+    std::vector<jqv::FeatureWindow> created;
+};
+
+TEST_F(CharacterDetailMainPageTest, TheGiftButtonAsksForTheGiftBox)
+{
+    auto* pWindows = new RecordedWindows();
+    testkit::ScopedPort<jqv::FeatureWindowsPort> windows{std::unique_ptr<jqv::FeatureWindowsPort>(pWindows)};
+    std::shared_ptr<CharacterDetailMainPage> pPage = createPage();
+    ASSERT_TRUE(pPage);
+    pPage->getGiftIcon()->getButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    EXPECT_EQ(pWindows->created, std::vector<jqv::FeatureWindow>{jqv::FeatureWindow::GiftPageWindow});
 }
 
 class CharacterDetailStatusPageTest : public chardetailtest::DetailFixture {};
