@@ -67,6 +67,8 @@ PAIRS = [
     ("bench_garage", "workingBoxUpkeep", "workingBoxUpkeepFloor", "time", 2),
     *[("bench_garage", f"boardListRefresh/{n}", f"boardListRefreshFloor/{n}", "time", 2) for n in (100, 1000, 5000)],
     ("bench_garage", "takeOutTap", "takeOutTapFloor", "time", 2),
+    ("bench_community_detail", "BM_DetailRefreshUnchanged", "BM_DetailLabelsFloor", "time", 2),
+    ("bench_community_detail", "BM_StatusWindowRefreshUnchanged", "BM_StatusWindowLabelsFloor", "time", 2),
     *[("bench_community_ranking", f"BM_RankingAnswer/{n}", f"BM_RankingAnswerParseFloor/{n}", "time",
        2 if n == 500 else None) for n in (10, 100, 500)],
 ]

@@ -1,9 +1,11 @@
 // A sequence of web answers into the community board's live list views over fixture layouts: the
 // friend answer through the friend manager into the friend list, the party and area member answers,
-// and the publisher-platform friends' in-game answer, with view changes and popup closes between
-// them and a frame stepped after each input. Each step is a selector byte, a status byte, a two-byte
+// the publisher-platform friends' in-game answer and the character detail's equipment answer, with
+// view changes, popup closes, equipment taps and a view released and made again between them and a
+// frame stepped after each input. Each step is a selector byte, a status byte, a two-byte
 // length and that many bytes of body.
 #include "game/tests/community/CommunityLayouts.h"
+#include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "character/OwnManager.h"
@@ -13,15 +15,21 @@
 #include "community/FriendListItem.h"
 #include "community/PartyList.h"
 #include "community/PartyRecord.h"
+#include "community/character/detail/CharacterDetailEquipmentIcon.h"
+#include "community/model/CommunityCharInfo.h"
 #include "community/model/CommunityLimits.h"
 #include "community/model/FriendManager.h"
 #include "community/model/PartyManager.h"
 #include "community/platformfriend/gui/PlatformFriendList.h"
 #include "community/platformfriend/gui/PlatformFriendRecord.h"
+#include "gui/Button.h"
+#include "gui/GUIEvent.h"
 #include "gui/Group.h"
 #include "gui/Gui.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/port/CommunityJoinCloseInfo.h"
+#include "item/category/CategoryTable.h"
+#include "item/equipment/icon/EquipmentIcon.h"
 #include "platform/android/publisher_sdk/QZTypes.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
@@ -48,6 +56,15 @@ namespace layouts = communitytest::layouts;
 
 constexpr int kStatuses[] = {200, 201, 204, 299, 300, 404, 408, 500, 0, -1};
 constexpr std::uint64_t kOwnCUID = 0x0000000500000007ull;
+constexpr std::uint64_t kOtherCUID = 0x0000000900000003ull;
+constexpr const char* kCategories = R"([
+    {"id": 101, "attributes": ["weapon", "equipable"], "caption": "Sword"},
+    {"id": 201, "attributes": ["protector", "upper", "equipable"], "caption": "Armour"},
+    {"id": 202, "attributes": ["protector", "lower", "equipable"], "caption": "Greaves"},
+    {"id": 301, "attributes": ["accessory", "head", "equipable"], "caption": "Ring"},
+    {"id": 302, "attributes": ["accessory", "arm", "equipable"], "caption": "Bangle"},
+    {"id": 303, "attributes": ["accessory", "leg", "equipable"], "caption": "Anklet"}
+])";
 
 void require(bool holds)
 {
@@ -70,6 +87,8 @@ struct World {
     engine::RefPtr<jqv::PartyList> pParty;
     engine::RefPtr<jqv::AreaList> pArea;
     engine::RefPtr<jqv::PlatformFriendList> pPlatform;
+    std::shared_ptr<jqv::gui::Component> pEquipmentParent;
+    std::shared_ptr<jqv::CharacterDetailEquipmentIcon> pEquipment;
 
     World()
     {
@@ -91,6 +110,7 @@ struct World {
             .file(jqv::PlatformFriendList::kLayoutPath, layouts::platformFriendList())
             .file(jqv::PlatformFriendRecord::kLayoutPath, layouts::platformFriendRow())
             .file("gui/community/test/frame.png", picture())
+            .file(jqv::EquipmentIcon::kLayoutFile, detailtest::iconLayout())
             .writeTo(package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(package.path());
         jqv::ResourceManager::initialize();
@@ -111,10 +131,26 @@ struct World {
         pStage->addChildComponent(pFriends->getGUIRoot());
         pStage->addChildComponent(pPlatform->getGUIRoot());
         givePlatformFriends();
+        jqv::item::category::CategoryTable::readJson(kCategories);
+        jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
+        pEquipmentParent = jqv::cc_make_shared(jqv::gui::Component::create());
+        pStage->addChildComponent(pEquipmentParent.get());
+        makeEquipmentView();
         // The lists' own requests are answered (404) in the frames after.
         harness.step(3);
         // The own character goes before the port registry it reaches while it is destroyed.
         std::atexit([] { jqv::OwnManager::terminate(); });
+    }
+
+    // Another character's equipment, asked for at once (the request gets its 404 later).
+    void makeEquipmentView()
+    {
+        pEquipment = jqv::CharacterDetailEquipmentIcon::create(pEquipmentParent, false);
+        require(pEquipment != nullptr);
+        jqv::CommunityCharInfo record;
+        record.m_bodyInfo.m_cuid = kOtherCUID;
+        pEquipment->visitDetail(record);
+        pEquipment->refresh();
     }
 
     // Eight publisher-platform friends, "OID-0" to "OID-7", as the SDK would report them.
@@ -147,6 +183,7 @@ void check(const World& w)
     if (w.pPlatform->getViewState() == jqv::platform_friend::kListViewState_All) {
         require(rows.size() == w.pPlatform->getFriends().size());
     }
+    require(w.pEquipment->getReceivedItems().size() <= jqv::community::kMaxItemRecords + 1);
     std::uint32_t previous = 0;
     for (const auto& pRow : rows) {
         // Ranks only grow down the list and stay within it.
@@ -167,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t length = std::min<std::size_t>(data[at + 2] | data[at + 3] << 8, size - at - 4);
         const std::string body(reinterpret_cast<const char*>(data + at + 4), length);
         at += 4 + length;
-        switch (selector % 6) {
+        switch (selector % 7) {
         case 0: {
             jqv::FriendManager* pManager = jqv::FriendManager::getInstance();
             engine::RefPtr<jqv::FriendList> pList = w.pFriends;
@@ -191,6 +228,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             w.pFriends->onCallBackBtnTouchChange(nullptr, nullptr);
             w.pPlatform->onTapViewChange(nullptr, nullptr);
             break;
+        case 6: {
+            w.pEquipment->receiveEquipmentInfo(status, body);
+            const std::size_t slot = (selector >> 3) % jqv::CharacterDetailEquipmentIcon::kSlotCount;
+            w.pEquipment->getIcon(slot)->getTouchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside,
+                                                                               nullptr);
+            if ((selector & 0x80) != 0) {
+                // The old view's request is still out; its answer must meet nothing.
+                w.makeEquipmentView();
+            }
+            break;
+        }
         default: {
             const std::uint64_t cuid = length > 0 ? static_cast<std::uint8_t>(body[0]) : 0;
             w.pFriends->callbackCommunityJoinClose(jqv::CommunityJoinCloseInfo::create(

@@ -3,9 +3,18 @@
 #include "community/BlackList.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
+#include "community/character/detail/CharacterStatusWindow.h"
 #include "gui/WindowManager.h"
+#include "system/object/CCCapsule.h"
+#include "system/object/CCMakeShared.h"
 
 namespace jqv {
+
+namespace {
+
+using CharInfoCapsule = CCCapsule<CommunityCharInfo>;
+
+} // namespace
 
 bool CommunityFeatureWindows::createWindow(FeatureWindow window, const engine::Rect& rect,
                                            engine::Ref* pArgument)
@@ -17,6 +26,12 @@ bool CommunityFeatureWindows::createWindow(FeatureWindow window, const engine::R
         return gui::WindowManager::createWindow<CommunityBoard>(nullptr, rect);
     case FeatureWindow::CommunityJoin:
         return CommunityJoin::createOrOpen(rect, dynamic_cast<CommunityJoinOpenInfo*>(pArgument));
+    case FeatureWindow::CharacterStatusWindow: {
+        // The record is kept until the queued creation copies it.
+        auto* pRecord = dynamic_cast<CharInfoCapsule*>(pArgument);
+        return gui::WindowManager::createWindow<CharacterStatusWindow>(
+            nullptr, rect, pRecord ? cc_make_shared(pRecord) : std::shared_ptr<CharInfoCapsule>());
+    }
     default:
         return QuestFeatureWindows::createWindow(window, rect, pArgument);
     }
@@ -31,6 +46,8 @@ bool CommunityFeatureWindows::closeWindow(FeatureWindow window)
         return gui::WindowManager::executeCloseWindow<CommunityBoard>();
     case FeatureWindow::CommunityJoin:
         return gui::WindowManager::executeCloseWindow<CommunityJoin>();
+    case FeatureWindow::CharacterStatusWindow:
+        return gui::WindowManager::executeCloseWindow<CharacterStatusWindow>();
     default:
         return QuestFeatureWindows::closeWindow(window);
     }
@@ -45,6 +62,8 @@ bool CommunityFeatureWindows::isStacked(FeatureWindow window) const
         return gui::WindowManager::searchWindow<CommunityBoard>() != nullptr;
     case FeatureWindow::CommunityJoin:
         return gui::WindowManager::searchWindow<CommunityJoin>() != nullptr;
+    case FeatureWindow::CharacterStatusWindow:
+        return gui::WindowManager::searchWindow<CharacterStatusWindow>() != nullptr;
     default:
         return QuestFeatureWindows::isStacked(window);
     }
@@ -54,6 +73,9 @@ bool CommunityFeatureWindows::isOpenArgument(FeatureWindow window, engine::Ref* 
 {
     if (window == FeatureWindow::CommunityJoin) {
         return dynamic_cast<CommunityJoinOpenInfo*>(pArgument) != nullptr;
+    }
+    if (window == FeatureWindow::CharacterStatusWindow) {
+        return dynamic_cast<CharInfoCapsule*>(pArgument) != nullptr;
     }
     return QuestFeatureWindows::isOpenArgument(window, pArgument);
 }

@@ -1,0 +1,103 @@
+#include "../community/character/detail/DetailFixture.h"
+
+#include "community/character/detail/CharacterStatusWindow.h"
+#include "gui/Button.h"
+#include "gui/GUIEvent.h"
+#include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/InformationBar.h"
+#include "startup/CommunityFeatureWindows.h"
+#include "system/object/CCCapsule.h"
+#include "testing/port/ScopedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using jqv::CharacterStatusWindow;
+using jqv::FeatureWindow;
+namespace layouts = communitytest::layouts;
+
+std::string hudLayout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The character detail's fixture layouts with the status window's and the front HUD's, the community
+// openers behind the HUD's feature windows.
+class CharacterStatusFeatureWindowTest : public chardetailtest::DetailFixture {
+protected:
+    void SetUp() override
+    {
+        m_layouts[CharacterStatusWindow::kLayoutPath] =
+            layouts::script(layouts::root({layouts::group("content_frame"), layouts::group("root_node"),
+                                           layouts::button("button_close"), layouts::group("page_layout")},
+                                          720, 1280));
+        package()
+            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
+            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
+            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
+        for (const char* picture : {"field_button", "field_cover", "field_time", "field_time_bg",
+                                    "field_time_sec", "field_time_min"}) {
+            package().file(std::string("gui/HUD/") + picture + ".png",
+                           png(20, 20, engine::Color4B(90, 90, 90, 255)));
+        }
+        startDetail();
+        m_pWindows = jqv::cc_make_shared(jqv::gui::Component::create());
+        m_pWindows->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+        m_pWindows->setContentSize(engine::Size(720.0F, 1280.0F));
+        scene().addChild(m_pWindows.get(), 3);
+        jqv::gui::WindowManager::linkToRender(m_pWindows);
+    }
+
+    void TearDown() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::gui::WindowManager::unlinkToRender();
+        jqv::DefaultFrontHUD::terminate();
+        m_pWindows->removeFromParent();
+    }
+
+    std::shared_ptr<jqv::gui::Component> m_pWindows;
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_features{std::make_unique<jqv::CommunityFeatureWindows>()};
+};
+
+TEST_F(CharacterStatusFeatureWindowTest,
+       TheFrontHUDOpensTheStatusWindowWithThePopupsRecordAndItsButtonClosesIt)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    jqv::FeatureWindowsPort& windows = *m_features;
+    jqv::CommunityCharInfo record;
+    record.m_bodyInfo.m_cuid = chardetailtest::kOtherCUID;
+    record.m_bodyInfo.m_name = "Other";
+    auto* pRecord = jqv::CCCapsule<jqv::CommunityCharInfo>::create(record);
+    EXPECT_TRUE(windows.isOpenArgument(FeatureWindow::CharacterStatusWindow, pRecord));
+    EXPECT_FALSE(
+        windows.isOpenArgument(FeatureWindow::CharacterStatusWindow, jqv::CCCapsule<int>::create(1)));
+
+    pHud->openCharacterStatus(pRecord);
+    harness().step(2);
+    const std::shared_ptr<CharacterStatusWindow> pWindow =
+        jqv::gui::WindowManager::searchWindow<CharacterStatusWindow>();
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::CharacterStatusWindow));
+    EXPECT_EQ(pWindow->getCharInfo().m_bodyInfo.m_name, "Other");
+    EXPECT_FALSE(log().contains("FeatureWindowsPort::createWindow not wired"));
+
+    pWindow->getRoot()
+        ->findChildComponentByName("button_close")
+        ->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step(3);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::CharacterStatusWindow));
+}
+
+} // namespace
