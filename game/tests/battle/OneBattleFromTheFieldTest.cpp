@@ -20,6 +20,7 @@
 #include "network/port/GameSessionPort.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
+#include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/FieldSceneCharactersPort.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
@@ -146,10 +147,10 @@ protected:
         return dynamic_cast<SceneType*>(SceneManager::getCurrentScene().get());
     }
 
-    void sendWarp(int warp, int reason)
+    void sendWarp(int warp, int reason, int area = kArea)
     {
         const GmClProto::t_WarpAreaInfo from(1, GmClProto::t_FieldUID(), 3, GmClProto::t_AreaUID(), 0, 0);
-        const GmClProto::t_WarpAreaInfo to(1, GmClProto::t_FieldUID(), kArea, GmClProto::t_AreaUID(), 0, 0);
+        const GmClProto::t_WarpAreaInfo to(1, GmClProto::t_FieldUID(), area, GmClProto::t_AreaUID(), 0, 0);
         GmClProto::e_WarpReason why;
         why.value = reason;
         send(procedure(Ids::FUNCTION_ID_S_GMCL_WARP, uid<GmClProto::t_WarpUID>(warp),
@@ -157,9 +158,9 @@ protected:
                        tavol::string("")));
     }
 
-    void sendAreaEnter(int warp)
+    void sendAreaEnter(int warp, int area = kArea)
     {
-        send(procedure(Ids::FUNCTION_ID_S_GMCL_AREA_ENTER, uid<GmClProto::t_WarpUID>(warp), 1, 1, kArea, 0, 0,
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_AREA_ENTER, uid<GmClProto::t_WarpUID>(warp), 1, 1, area, 0, 0,
                        tavol::string("field"), tavol::string("area"),
                        tavol::string(FieldMapFixture::mapFileID().toString()), tavol::string(""),
                        tavol::string(""), tavol::string(""), GmClProto::t_arrBattleField(),
@@ -199,6 +200,41 @@ protected:
         sendWarpFinish();
         ASSERT_TRUE(m_harness.runUntil(
             [] { return current<SceneType>() != nullptr && !mediator().isDuringWarp(); }, 2000));
+    }
+
+    // The own character on the field of the first warp, through the loading scene.
+    void startOnTheField()
+    {
+        SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
+                                  nullptr);
+        ASSERT_TRUE(m_harness.runUntil([] { return current<ReleaseScene_GameEntry>() != nullptr; }, 600));
+        ASSERT_NO_FATAL_FAILURE(warpTo<ReleaseScene_GameField>(1, Reason::NORMAL, 10, 110));
+        ASSERT_TRUE(fieldReady());
+    }
+
+    // The battle set up, then its warp: the battle scene takes the hub, the bout loads and both
+    // characters enter.
+    void warpIntoTheBattle()
+    {
+        setUpBattle();
+        ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
+        ASSERT_NO_FATAL_FAILURE(warpTo<ReleaseScene_Battle>(2, Reason::BATTLE_IN, -1, -1));
+        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
+        ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    }
+
+    // The enemy's death and the won bout, its events played, then the battle's result.
+    void winTheBout()
+    {
+        const std::uint64_t death = clock() + 500;
+        sendDeathAndResult(death, death + 2000);
+        ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&BoutSystem::stateExit); }, 1200));
+        ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
+        GmClProto::t_BattleResultInfo won;
+        won.eBattleResultType = GmClProto::e_BattleResultType(0);
+        send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), won,
+                       0u));
+        m_harness.step(5);
     }
 
     bool fieldReady()
@@ -244,13 +280,9 @@ protected:
 TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBackToTheField)
 {
     jqv::BattleRandom::seed(1);
-    SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
-                              nullptr);
-    ASSERT_TRUE(m_harness.runUntil([] { return current<ReleaseScene_GameEntry>() != nullptr; }, 600));
 
     // The field: the own character on it and a battle symbol a few steps away.
-    ASSERT_NO_FATAL_FAILURE(warpTo<ReleaseScene_GameField>(1, Reason::NORMAL, 10, 110));
-    ASSERT_TRUE(fieldReady());
+    ASSERT_NO_FATAL_FAILURE(startOnTheField());
     CharacterManager& characters = CharacterManager::getInstance();
     ASSERT_NE(characters.getSelfCharacter(), nullptr);
     EXPECT_EQ(characters.getSelfCharacter()->getCUID(), kPlayer);
@@ -273,14 +305,10 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     m_harness.step(5);
     EXPECT_TRUE(m_log.contains("Encounter entry success"));
 
-    // The battle's set-up, then its warp: the battle scene takes the hub and the bout loads.
-    setUpBattle();
-    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
-    ASSERT_NO_FATAL_FAILURE(warpTo<ReleaseScene_Battle>(2, Reason::BATTLE_IN, -1, -1));
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE, 1));
+    // The battle's warp: the battle scene takes the hub, the bout loads and opens to commands.
+    ASSERT_NO_FATAL_FAILURE(warpIntoTheBattle());
     EXPECT_TRUE(BattleSystem::isSceneHubStitched());
     const engine::RefPtr<BoutSystem> pBout(&bout());
-    ASSERT_NO_FATAL_FAILURE(enterCharacters());
     EXPECT_TRUE(pBout->isOperative());
 
     // One skill on the enemy, then its death and the won bout.
@@ -290,15 +318,7 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ).front(), kExclusive,
                        1);
     send(procedure(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ_Response, 1, 0));
-    const std::uint64_t death = clock() + 500;
-    sendDeathAndResult(death, death + 2000);
-    ASSERT_TRUE(m_harness.runUntil([&] { return pBout->isStateOf(&BoutSystem::stateExit); }, 1200));
-    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
-    GmClProto::t_BattleResultInfo won;
-    won.eBattleResultType = GmClProto::e_BattleResultType(0);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT, uid<GmClProto::t_BattleSystemUID>(kBattle), won,
-                   0u));
-    m_harness.step(5);
+    ASSERT_NO_FATAL_FAILURE(winTheBout());
 
     // The warp out to the area the battle began in: the field comes back at once on the terrain it
     // kept, without the loading scene, and the own character reappears on it.
@@ -315,6 +335,7 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_EQ(field().getTerrain(), pTerrain);
     EXPECT_EQ(linesWith("To:N3jqv20ReleaseScene_LoadingE").size(), 1u) << "the first warp's only";
     EXPECT_FALSE(BattleSystem::isInitialized());
+    EXPECT_FALSE(BattleSystem::isSceneHubStitched());
     ASSERT_NE(characters.getSelfCharacter(), nullptr);
     EXPECT_EQ(characters.getSelfCharacter()->getCUID(), kPlayer);
     EXPECT_EQ(characters.getCharacter(kSymbol), nullptr) << "the warp cleared the field's characters";
@@ -372,6 +393,30 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
         EXPECT_GE(finish.i32(), 0);
         EXPECT_TRUE(finish.atEnd());
     }
+}
+
+// A battle-out warp to another area: the loading scene builds that area's field, which the own
+// character enters; the battle is gone by then.
+TEST_F(OneBattleFromTheFieldTest, ABattleOutToAnotherAreaGoesThroughTheLoadingScene)
+{
+    constexpr int kOtherArea = 8;
+    ASSERT_NO_FATAL_FAILURE(startOnTheField());
+    ASSERT_NO_FATAL_FAILURE(warpIntoTheBattle());
+    ASSERT_NO_FATAL_FAILURE(winTheBout());
+
+    sendWarp(3, Reason::BATTLE_OUT, kOtherArea);
+    ASSERT_TRUE(m_harness.runUntil([] { return current<jqv::ReleaseScene_Loading>() != nullptr; }, 600));
+    EXPECT_FALSE(BattleSystem::isInitialized());
+    sendAreaEnter(3, kOtherArea);
+    sendOwnCharacter(10, 110);
+    sendWarpFinish();
+    ASSERT_TRUE(fieldReady());
+    EXPECT_EQ(field().getTerrain()->getAreaID(), kOtherArea);
+    EXPECT_EQ(linesWith("To:N3jqv20ReleaseScene_LoadingE").size(), 2u);
+    ASSERT_NE(CharacterManager::getInstance().getSelfCharacter(), nullptr);
+    EXPECT_TRUE(current<ReleaseScene_GameField>()->isActive());
+    EXPECT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_S_GMCL_WARP_FINISH_Response, 3));
+    EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
 }
 
 } // namespace
