@@ -30,6 +30,7 @@
 #include "protocol/battle_quest.h"
 #include "protocol/login_social_field.h"
 
+#include "engine/input/TouchListener.h"
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 
@@ -310,6 +311,10 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_TRUE(BattleSystem::isSceneHubStitched());
     const engine::RefPtr<BoutSystem> pBout(&bout());
     EXPECT_TRUE(pBout->isOperative());
+    const engine::RefPtr<engine::TouchListener> pTouch(pBout->getTouchListener());
+    ASSERT_NE(pTouch, nullptr);
+    EXPECT_TRUE(pTouch->isRegistered());
+    EXPECT_EQ(pTouch->getFixedPriority(), BoutSystem::kTouchPriority);
 
     // One skill on the enemy, then its death and the won bout.
     ASSERT_TRUE(runUntilClock(1000));
@@ -358,6 +363,7 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout.get()));
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout->getBoutSequencer()));
     EXPECT_EQ(pBout->getTouchListener(), nullptr);
+    EXPECT_FALSE(pTouch->isRegistered());
     for (const std::string& line : linesWith(" not wired")) {
         const std::size_t end = line.find("::");
         const std::size_t begin = line.rfind(' ', end) + 1;
