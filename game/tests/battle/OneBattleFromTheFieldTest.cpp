@@ -5,6 +5,7 @@
 // and every request is read back byte by byte.
 #include "OneBattleFixture.h"
 
+#include "character/BattleSymbol.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
@@ -36,7 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -57,7 +57,6 @@ using testkit::FieldMapFixture;
 constexpr int kArea = 7;
 constexpr std::uint64_t kSymbol = 0x300000004ull;
 constexpr unsigned kSymbolID = 77;
-constexpr int kBattleTutorialFlag = 60;
 constexpr const char* kScaleFile = "avatar/scale.json";
 // The seams the start-up wires from the areas above the battle: this program leaves them unwired.
 const std::set<std::string> kWiredAbove = {
@@ -118,7 +117,7 @@ protected:
         ReleaseScene_GameField::resetSharedViewScale();
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(kPlayer);
-        jqv::OwnManager::getInstance()->locallyOnFlag(kBattleTutorialFlag);
+        jqv::OwnManager::getInstance()->locallyOnFlag(jqv::character::BattleSymbol::kBattleTutorialFlag);
         CharacterManager::getInstance().initialize();
         mediator().initialize();
         mediator().addObserver(&CharacterManager::getInstance());
