@@ -157,11 +157,13 @@ int TCPSocket::close()
     }
     const int descriptor = m_descriptor;
     ::shutdown(descriptor, SHUT_RDWR);
-    const int result = ::close(descriptor);
+    // Out of the poll set while the number is still ours: once closed, another thread may open a
+    // file under it.
     const SmartPtr<SocketObserver> observer = getObserver();
     if (observer) {
         observer->removeSocket(descriptor);
     }
+    const int result = ::close(descriptor);
     m_descriptor = -1;
     m_interest = 0;
     m_events = 0;

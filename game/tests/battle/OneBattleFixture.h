@@ -91,6 +91,9 @@ inline const battleProduction::data::Root& productions()
 }
 
 inline constexpr const char* kTextTableFile = "json_resource/battle_texts.json";
+// Tables the scenes and the plates look up without needing a text of them.
+inline constexpr const char* kQuietTextTableFiles[] = {"json_resource/loading_settings.json",
+                                                       "json_resource/characterInfoTitles.json"};
 
 inline resourcetest::StorageContents battleFiles()
 {
@@ -103,6 +106,9 @@ inline resourcetest::StorageContents battleFiles()
                json11::Json(json11::Json::object{{"battle_escape_texts",
                                                   json11::Json::object{{"giveupText", "Give up? %llu min"}}}})
                    .dump());
+    for (const char* pPath : kQuietTextTableFiles) {
+        files.file(pPath, "{}");
+    }
     return files;
 }
 
@@ -197,7 +203,11 @@ protected:
         jqv::MotionTbl::initialize("./");
         battleProduction::BattleProductionBox::initialize("./");
         jqv::SoundManager::initialize();
-        jqv::LocalizeText::initialize({std::string("./") + kTextTableFile});
+        std::vector<std::string> textTables = {std::string("./") + kTextTableFile};
+        for (const char* pPath : kQuietTextTableFiles) {
+            textTables.push_back(std::string("./") + pPath);
+        }
+        jqv::LocalizeText::initialize(textTables);
         jqv::SceneManager::initialize(&m_harness.scene());
         jqv::SceneManager::hooks().createBattleSceneHub = []() -> engine::Node* {
             return jqv::BattleSceneHub::create();
