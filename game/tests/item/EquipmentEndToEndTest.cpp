@@ -8,6 +8,7 @@
 #include "ItemProcedures.h"
 
 #include "gui/Button.h"
+#include "gui/LabelTTF.h"
 #include "gui/ToggleButton.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
@@ -16,6 +17,8 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/change/ChangeEquipment.h"
+#include "item/equipment/change/ListEquipment.h"
+#include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/select/EquipmentEntryWindow.h"
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,15 +68,16 @@ struct Owned {
     int rarity;
     std::uint32_t region;
     std::uint32_t level = 1;
+    std::uint32_t price = 0;
 };
 
 const std::vector<Owned> kOwned = {
     {kW1, ITEM_BOX_TYPE_WEAPON, 101, 4, kWeaponRegion, 10},
     {kW2, ITEM_BOX_TYPE_INVENTORY, 101, 3, kWeaponRegion},
-    {kW3, ITEM_BOX_TYPE_INVENTORY, 101, 1, kWeaponRegion},
-    {kW4, ITEM_BOX_TYPE_INVENTORY, 101, 0, kWeaponRegion},
+    {kW3, ITEM_BOX_TYPE_INVENTORY, 101, 1, kWeaponRegion, 1, 50},
+    {kW4, ITEM_BOX_TYPE_INVENTORY, 101, 0, kWeaponRegion, 1, 30},
     {kP1, ITEM_BOX_TYPE_PROTECTOR, 201, 2, kUpperRegion},
-    {kM1, ITEM_BOX_TYPE_INVENTORY, 901, 0, 0},
+    {kM1, ITEM_BOX_TYPE_INVENTORY, 901, 0, 0, 1, 10},
 };
 
 constexpr const char* kUiSettings = R"({"equipment_ui_settings": {
@@ -111,6 +116,7 @@ GmClProto::t_ItemInfoOne record(const Owned& owned, std::uint32_t stack = 1)
     item.ulEquipRegion = owned.region;
     item.iPrefix = static_cast<std::int32_t>(owned.level);
     item.level_cap = 20;
+    item.ulNpcShopBuy = owned.price;
     return item;
 }
 
@@ -646,6 +652,61 @@ TEST_F(EquipmentEndToEndTest, AnItemAddedAndRemovedInOneMessageLeavesNoTraceWhil
     EXPECT_FALSE(pScreen->getNormalDataSet()->inventory->findItemInfo(s_equipCheckBoxTypes, passing.uid));
     EXPECT_FALSE(pScreen->getPvPDataSet()->inventory->findItemInfo(s_equipCheckBoxTypes, passing.uid));
     EXPECT_TRUE(stacked<SelectEquipment>());
+}
+
+TEST_F(EquipmentEndToEndTest, TheAutomaticPickSellsTheCheapWeaponAndTheListRebuildsWithoutIt)
+{
+    transfer();
+    const auto pScreen = enterByTheHomeMenu();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    touch(pScreen->getRoot()->findChildComponentByName<gui::Component>("EquipmentListButton"));
+    settle();
+    harness().runFor(1.0);
+    const auto pList = stacked<ListEquipment>();
+    ASSERT_TRUE(pList);
+    EXPECT_FALSE(stacked<SelectEquipment>());
+    for (const char* tab : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
+        pList->getPart(tab)->setSelected(std::string(tab) == "tabAll");
+    }
+    touch(pList->getPart("tabAll"));
+    touch(pList->getPart("btnStateChangeSell"));
+    touch(pList->getPart("btnAutoSelect"));
+    // W3 is above the rarity ceiling, M1 a material, W1 equipped.
+    EXPECT_EQ(pList->getSelection(), (std::vector<uidItemUID>{kW4}));
+    EXPECT_EQ(static_cast<gui::LabelTTF*>(pList->getPart("labelSelectNum"))->getText(), "1");
+    EXPECT_EQ(static_cast<gui::LabelTTF*>(pList->getPart("labelPrice"))->getText(), "30");
+
+    ASSERT_TRUE(static_cast<gui::Button*>(pList->getPart("btnSell"))->isEnabled());
+    touch(pList->getPart("btnSell"));
+    settle();
+    harness().runFor(0.5);
+    const auto pConfirm = stacked<SellEquipmentConfirm>();
+    ASSERT_TRUE(pConfirm);
+    EXPECT_EQ(pConfirm->getIcons().size(), 1U);
+    touch(pConfirm->getPart("btnOk"));
+    touch(pConfirm->getPart("btnOk"));
+    const std::string sale = awaitRequest(0);
+    testkit::GameProcedureWriter saleRequest(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ);
+    saleRequest.i32(0).i32(0).u32(1).i32(0).i32(static_cast<std::int32_t>(kW4)).i32(1).i32(100).u32(0);
+    EXPECT_EQ(sale, saleRequest.bytes());
+    // The server takes the item first, then answers.
+    itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW4), 0)});
+    GmClProto::e_GmClSellResult sold;
+    sold.value = GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_SUCCESS;
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ_Response, sold));
+    harness().runFor(0.5);
+    EXPECT_FALSE(pConfirm->isRequesting());
+    EXPECT_TRUE(log().contains("WindowManager: bringToBack<jqv::SellEquipmentConfirm>"));
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW4), nullptr);
+    std::vector<uidItemUID> rows;
+    for (const auto& pInfo : pList->getBoardList()->getDisplayItems()) {
+        rows.push_back(pInfo->uid);
+    }
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), kW4), 0);
+    EXPECT_TRUE(pList->getSelection().empty());
+    EXPECT_EQ(static_cast<gui::LabelTTF*>(pList->getPart("labelSelectNum"))->getText(), "0");
+    EXPECT_EQ(requests().size(), 1U);
 }
 
 } // namespace
