@@ -535,11 +535,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The commit goes after the windows and the harness it runs in.
     static CommitUnderway* s_pCommit = [] {
         auto* pCommit = new CommitUnderway(harness);
-        // The own character goes with it: its status stops watching the boxes while its port is there.
+        // The own character goes with it: its status stops watching the boxes while its port is there;
+        // and the resource cache lets its textures go while the engine's texture registry is there.
         std::atexit([] {
             jqv::gui::WindowManager::terminateAllWindowSync();
             delete s_pCommit;
             jqv::OwnManager::terminate();
+            jqv::ResourceManager::terminate();
         });
         return pCommit;
     }();
