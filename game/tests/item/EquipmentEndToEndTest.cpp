@@ -169,7 +169,12 @@ protected:
         m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
             .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
             .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
-        addScreenFiles();
+        // The list names its sale results by the table's full path.
+        std::string texts = selecttest::kSelectTexts;
+        texts.insert(
+            texts.rfind('}'),
+            R"(, "equipment_texts": {"shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
+        addScreenFiles(selecttest::selectLayout(), texts);
         LocalizeText::terminate();
         LocalizeText::initialize({"./json_resource/equipment_texts.json",
                                   "./json_resource/equipment_ui_settings.json",
@@ -392,6 +397,70 @@ protected:
     {
         send(bytes);
         harness().runFor(0.3);
+    }
+
+    // The equipment list from the armour page's button, all tabs, sell mode and the automatic pick.
+    std::shared_ptr<ListEquipment> openTheSellList()
+    {
+        transfer();
+        const auto pScreen = enterByTheHomeMenu();
+        if (!pScreen) {
+            return nullptr;
+        }
+        settle(120);
+        touch(pScreen->getRoot()->findChildComponentByName<gui::Component>("EquipmentListButton"));
+        settle();
+        harness().runFor(1.0);
+        std::shared_ptr<ListEquipment> pList = stacked<ListEquipment>();
+        EXPECT_FALSE(stacked<SelectEquipment>());
+        if (!pList) {
+            return pList;
+        }
+        for (const char* tab : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
+            pList->getPart(tab)->setSelected(std::string(tab) == "tabAll");
+        }
+        touch(pList->getPart("tabAll"));
+        touch(pList->getPart("btnStateChangeSell"));
+        touch(pList->getPart("btnAutoSelect"));
+        return pList;
+    }
+
+    // The sell button, then OK twice: one request, checked byte for byte.
+    std::shared_ptr<SellEquipmentConfirm> confirmTheSale(ListEquipment& list)
+    {
+        EXPECT_TRUE(static_cast<gui::Button*>(list.getPart("btnSell"))->isEnabled());
+        touch(list.getPart("btnSell"));
+        settle();
+        harness().runFor(0.5);
+        std::shared_ptr<SellEquipmentConfirm> pConfirm = stacked<SellEquipmentConfirm>();
+        if (!pConfirm) {
+            return pConfirm;
+        }
+        touch(pConfirm->getPart("btnOk"));
+        touch(pConfirm->getPart("btnOk"));
+        testkit::GameProcedureWriter sale(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ);
+        sale.i32(0).i32(0).u32(1).i32(0).i32(static_cast<std::int32_t>(kW4)).i32(1).i32(100).u32(0);
+        EXPECT_EQ(awaitRequest(0), sale.bytes());
+        return pConfirm;
+    }
+
+    static std::string saleAnswer(int result)
+    {
+        GmClProto::e_GmClSellResult code;
+        code.value = result;
+        return itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ_Response, code);
+    }
+
+    static std::string label(const ListEquipment& list, const char* name)
+    {
+        return static_cast<gui::LabelTTF*>(list.getPart(name))->getText();
+    }
+
+    static long shownRows(const ListEquipment& list, uidItemUID uid)
+    {
+        const auto& items = list.getBoardList()->getDisplayItems();
+        return std::count_if(items.begin(), items.end(),
+                             [uid](const auto& pInfo) { return pInfo->uid == uid; });
     }
 
     testkit::TemporaryDirectory m_data{"equipment-end-to-end"};
@@ -656,56 +725,43 @@ TEST_F(EquipmentEndToEndTest, AnItemAddedAndRemovedInOneMessageLeavesNoTraceWhil
 
 TEST_F(EquipmentEndToEndTest, TheAutomaticPickSellsTheCheapWeaponAndTheListRebuildsWithoutIt)
 {
-    transfer();
-    const auto pScreen = enterByTheHomeMenu();
-    ASSERT_TRUE(pScreen);
-    settle(120);
-    touch(pScreen->getRoot()->findChildComponentByName<gui::Component>("EquipmentListButton"));
-    settle();
-    harness().runFor(1.0);
-    const auto pList = stacked<ListEquipment>();
+    const auto pList = openTheSellList();
     ASSERT_TRUE(pList);
-    EXPECT_FALSE(stacked<SelectEquipment>());
-    for (const char* tab : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
-        pList->getPart(tab)->setSelected(std::string(tab) == "tabAll");
-    }
-    touch(pList->getPart("tabAll"));
-    touch(pList->getPart("btnStateChangeSell"));
-    touch(pList->getPart("btnAutoSelect"));
     // W3 is above the rarity ceiling, M1 a material, W1 equipped.
     EXPECT_EQ(pList->getSelection(), (std::vector<uidItemUID>{kW4}));
-    EXPECT_EQ(static_cast<gui::LabelTTF*>(pList->getPart("labelSelectNum"))->getText(), "1");
-    EXPECT_EQ(static_cast<gui::LabelTTF*>(pList->getPart("labelPrice"))->getText(), "30");
-
-    ASSERT_TRUE(static_cast<gui::Button*>(pList->getPart("btnSell"))->isEnabled());
-    touch(pList->getPart("btnSell"));
-    settle();
-    harness().runFor(0.5);
-    const auto pConfirm = stacked<SellEquipmentConfirm>();
+    EXPECT_EQ(label(*pList, "labelSelectNum"), "1");
+    EXPECT_EQ(label(*pList, "labelPrice"), "30");
+    const auto pConfirm = confirmTheSale(*pList);
     ASSERT_TRUE(pConfirm);
     EXPECT_EQ(pConfirm->getIcons().size(), 1U);
-    touch(pConfirm->getPart("btnOk"));
-    touch(pConfirm->getPart("btnOk"));
-    const std::string sale = awaitRequest(0);
-    testkit::GameProcedureWriter saleRequest(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ);
-    saleRequest.i32(0).i32(0).u32(1).i32(0).i32(static_cast<std::int32_t>(kW4)).i32(1).i32(100).u32(0);
-    EXPECT_EQ(sale, saleRequest.bytes());
+
     // The server takes the item first, then answers.
     itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW4), 0)});
-    GmClProto::e_GmClSellResult sold;
-    sold.value = GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_SUCCESS;
-    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ_Response, sold));
+    answer(saleAnswer(GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_SUCCESS));
     harness().runFor(0.5);
     EXPECT_FALSE(pConfirm->isRequesting());
     EXPECT_TRUE(log().contains("WindowManager: bringToBack<jqv::SellEquipmentConfirm>"));
     EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW4), nullptr);
-    std::vector<uidItemUID> rows;
-    for (const auto& pInfo : pList->getBoardList()->getDisplayItems()) {
-        rows.push_back(pInfo->uid);
-    }
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), kW4), 0);
+    EXPECT_EQ(shownRows(*pList, kW4), 0);
     EXPECT_TRUE(pList->getSelection().empty());
-    EXPECT_EQ(static_cast<gui::LabelTTF*>(pList->getPart("labelSelectNum"))->getText(), "0");
+    EXPECT_EQ(label(*pList, "labelSelectNum"), "0");
+    EXPECT_EQ(requests().size(), 1U);
+}
+
+TEST_F(EquipmentEndToEndTest, ARefusedSaleShowsItsTextClosesTheConfirmationAndKeepsTheItem)
+{
+    const auto pList = openTheSellList();
+    ASSERT_TRUE(pList);
+    const auto pConfirm = confirmTheSale(*pList);
+    ASSERT_TRUE(pConfirm);
+    answer(saleAnswer(GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_NOT_MONEY_LIMIT));
+    harness().runFor(0.5);
+    EXPECT_FALSE(pConfirm->isRequesting());
+    EXPECT_TRUE(log().contains("WindowManager: bringToBack<jqv::SellEquipmentConfirm>"));
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Money cap"}));
+    EXPECT_NE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW4), nullptr);
+    EXPECT_EQ(shownRows(*pList, kW4), 1);
+    EXPECT_TRUE(pList->getSelection().empty());
     EXPECT_EQ(requests().size(), 1U);
 }
 

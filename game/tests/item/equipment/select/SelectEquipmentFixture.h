@@ -82,7 +82,7 @@ protected:
     }
 
     // The screens' layouts, pictures and texts, and the own character's job.
-    void addScreenFiles(const std::string& select = selectLayout())
+    void addScreenFiles(const std::string& select = selectLayout(), const std::string& texts = kSelectTexts)
     {
         m_extra.file("gui/Equipment/equipment_select.lua", select)
             .file("gui/Equipment/equipment_select_armor.lua", armorLayout())
@@ -106,7 +106,7 @@ protected:
             m_extra.file(path, png(8, 8, engine::Color4B(120, 120, 120, 255)));
         }
         startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
-                    detailtest::skillDetailRowLayout(), detailtest::costLayout(), kSelectTexts);
+                    detailtest::skillDetailRowLayout(), detailtest::costLayout(), texts);
         GmClProto::t_ObjectParamOne record;
         record.ulMask = jqv::ObjectParam::kMask_Job;
         record.eJob = 3;
