@@ -746,6 +746,17 @@ TEST_F(EquipmentEndToEndTest, TheAutomaticPickSellsTheCheapWeaponAndTheListRebui
     EXPECT_TRUE(pList->getSelection().empty());
     EXPECT_EQ(label(*pList, "labelSelectNum"), "0");
     EXPECT_EQ(requests().size(), 1U);
+
+    // Leaving the list keeps the sell mode's choices in the player's storage.
+    gui::WindowManager::closeWindow(pList);
+    settle(20);
+    EXPECT_FALSE(stacked<ListEquipment>());
+    LocalStorageUserAccessor::save();
+    std::string stored;
+    EXPECT_TRUE(LocalStorageUserAccessor::get(static_cast<LocalStorageUserDataCategory>(2),
+                                              {"ListEquipmentSell_itemlist_setting", "sort", "tab0"},
+                                              stored));
+    EXPECT_EQ(stored, "3");
 }
 
 TEST_F(EquipmentEndToEndTest, ARefusedSaleShowsItsTextClosesTheConfirmationAndKeepsTheItem)
