@@ -184,11 +184,9 @@ bool ActionManager::isTargetPaused(const Node* target) const
 
 void ActionManager::update(float dt)
 {
-    struct Due {
-        RefPtr<Node> target;
-        RefPtr<Action> action;
-    };
+    // Taken out of the member while it runs, so that an update started from an action has its own.
     std::vector<Due> due;
+    due.swap(m_due);
     for (const TargetEntry& entry : m_entries) {
         for (const auto& action : entry.actions) {
             due.push_back({entry.target, action});
@@ -207,6 +205,8 @@ void ActionManager::update(float dt)
             detach(item.target.get(), item.action.get());
         }
     }
+    due.clear();
+    m_due.swap(due);
 }
 
 } // namespace engine

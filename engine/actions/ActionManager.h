@@ -55,6 +55,11 @@ private:
         bool paused;
     };
     using EntryList = std::list<TargetEntry>;
+    // An action due to step in the update running, held with its target.
+    struct Due {
+        RefPtr<Node> target;
+        RefPtr<Action> action;
+    };
 
     ActionManager() = default;
     ~ActionManager() override;
@@ -67,6 +72,8 @@ private:
 
     EntryList m_entries;
     std::unordered_map<const Node*, EntryList::iterator> m_index;
+    // The list of the last update, kept for its storage.
+    std::vector<Due> m_due;
 };
 
 } // namespace engine

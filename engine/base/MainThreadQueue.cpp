@@ -21,11 +21,31 @@ void MainThreadQueue::post(std::function<void()> task)
 
 void MainThreadQueue::drain()
 {
-    std::deque<std::function<void()>> batch;
+    if (m_draining) {
+        // A drain started from a task runs what was posted since from a list of its own.
+        std::deque<std::function<void()>> nested;
+        runAll(nested);
+        return;
+    }
+    m_draining = true;
+    struct Done {
+        bool& draining;
+        ~Done() { draining = false; }
+    } done{m_draining};
+    runAll(m_batch);
+}
+
+void MainThreadQueue::runAll(std::deque<std::function<void()>>& batch)
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         batch.swap(m_tasks);
     }
+    // Cleared also when a task throws, so that no task runs twice.
+    struct Clear {
+        std::deque<std::function<void()>>& tasks;
+        ~Clear() { tasks.clear(); }
+    } clear{batch};
     for (auto& task : batch) {
         task();
     }

@@ -25,10 +25,16 @@ public:
 
 private:
     MainThreadQueue() = default;
+    // Swaps `batch` (empty) with the queue and runs it, leaving it empty.
+    void runAll(std::deque<std::function<void()>>& batch);
 
     // Guards m_tasks.
     mutable std::mutex m_mutex;
     std::deque<std::function<void()>> m_tasks;
+    // Main thread: the tasks being run, kept for their storage, which goes back to m_tasks with the
+    // next drain; whether a drain is running.
+    std::deque<std::function<void()>> m_batch;
+    bool m_draining = false;
 };
 
 } // namespace engine

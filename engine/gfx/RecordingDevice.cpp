@@ -84,6 +84,11 @@ void RecordingDevice::setScreenSize(int width, int height)
 
 void RecordingDevice::beginFrame()
 {
+    // The last frame's vertex and index storage is handed out again, in the same order.
+    for (auto draw = m_draws.rbegin(); draw != m_draws.rend(); ++draw) {
+        m_spareVertices.push_back(std::move(draw->vertices));
+        m_spareIndices.push_back(std::move(draw->indices));
+    }
     m_draws.clear();
     m_clears.clear();
     m_inFrame = true;
@@ -220,6 +225,24 @@ void RecordingDevice::loseContext()
     ++m_contextsLost;
 }
 
+RecordedDraw RecordingDevice::newDraw(Primitive primitive, const Mat4& transform)
+{
+    RecordedDraw draw;
+    draw.primitive = primitive;
+    draw.transform = transform;
+    if (!m_spareVertices.empty()) {
+        draw.vertices = std::move(m_spareVertices.back());
+        draw.vertices.clear();
+        m_spareVertices.pop_back();
+    }
+    if (!m_spareIndices.empty()) {
+        draw.indices = std::move(m_spareIndices.back());
+        draw.indices.clear();
+        m_spareIndices.pop_back();
+    }
+    return draw;
+}
+
 void RecordingDevice::record(RecordedDraw draw)
 {
     draw.state = m_state;
@@ -231,10 +254,8 @@ void RecordingDevice::record(RecordedDraw draw)
 void RecordingDevice::drawArrays(Primitive primitive, const Vertex* vertices, std::size_t vertexCount,
                                  const Mat4& transform)
 {
-    RecordedDraw draw;
-    draw.primitive = primitive;
+    RecordedDraw draw = newDraw(primitive, transform);
     draw.vertices.assign(vertices, vertices + vertexCount);
-    draw.transform = transform;
     record(std::move(draw));
 }
 
@@ -242,11 +263,9 @@ void RecordingDevice::drawIndexed(Primitive primitive, const Vertex* vertices, s
                                   const std::uint16_t* indices, std::size_t indexCount, const Mat4& transform)
 {
     checkIndices(indices, indexCount, vertexCount);
-    RecordedDraw draw;
-    draw.primitive = primitive;
+    RecordedDraw draw = newDraw(primitive, transform);
     draw.vertices.assign(vertices, vertices + vertexCount);
     draw.indices.assign(indices, indices + indexCount);
-    draw.transform = transform;
     record(std::move(draw));
 }
 
@@ -261,13 +280,11 @@ void RecordingDevice::drawBuffer(Primitive primitive, BufferId vertices, const V
                                 std::to_string(first) + " is past the " + std::to_string(capacity) +
                                 " vertices of " + bufferName(vertices));
     }
-    RecordedDraw draw;
-    draw.primitive = primitive;
+    RecordedDraw draw = newDraw(primitive, transform);
     draw.vertices.reserve(count);
     for (std::size_t i = first; i < first + count; ++i) {
         draw.vertices.push_back(readVertex(buffer.bytes.data() + i * layout.stride, layout));
     }
-    draw.transform = transform;
     draw.vertexBuffer = vertices;
     record(std::move(draw));
 }
@@ -285,8 +302,7 @@ void RecordingDevice::drawBufferIndexed(Primitive primitive, BufferId vertices, 
                                 std::to_string(firstIndex) + " is past the " + std::to_string(indexCapacity) +
                                 " indices of " + bufferName(indices));
     }
-    RecordedDraw draw;
-    draw.primitive = primitive;
+    RecordedDraw draw = newDraw(primitive, transform);
     draw.indices.resize(count);
     if (count > 0) {
         std::memcpy(draw.indices.data(), indexBuffer.bytes.data() + firstIndex * sizeof(std::uint16_t),
@@ -298,7 +314,6 @@ void RecordingDevice::drawBufferIndexed(Primitive primitive, BufferId vertices, 
     for (std::size_t i = 0; i < capacity; ++i) {
         draw.vertices.push_back(readVertex(vertexBuffer.bytes.data() + i * layout.stride, layout));
     }
-    draw.transform = transform;
     draw.vertexBuffer = vertices;
     draw.indexBuffer = indices;
     record(std::move(draw));

@@ -148,6 +148,8 @@ private:
 
     Buffer& findBuffer(BufferId buffer, const char* operation);
     const Buffer& drawableBuffer(BufferId buffer, BufferKind kind) const;
+    // A draw holding spare storage for its vertices and indices.
+    RecordedDraw newDraw(Primitive primitive, const Mat4& transform);
     void record(RecordedDraw draw);
 
     DrawState m_state;
@@ -156,6 +158,8 @@ private:
     BufferId m_lastBuffer = 0;
     std::vector<RecordedDraw> m_draws;
     std::vector<RecordedClear> m_clears;
+    std::vector<std::vector<Vertex>> m_spareVertices;
+    std::vector<std::vector<std::uint16_t>> m_spareIndices;
     std::size_t m_framesDrawn = 0;
     std::size_t m_contextsLost = 0;
     int m_screenWidth = 0;

@@ -1,9 +1,7 @@
 #include "engine/pictures/Sprite.h"
 
-#include "engine/render/QuadCommand.h"
 #include "engine/render/Renderer.h"
 
-#include <memory>
 #include <utility>
 
 namespace engine {
@@ -213,8 +211,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
     if (!m_pTexture) {
         return;
     }
-    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), m_program, m_pTexture->getName(),
-                                                      getBlendFunc(), getQuad(transform)));
+    renderer.addQuad(getGlobalZOrder(), m_program, m_pTexture->getName(), getBlendFunc(), getQuad(transform));
 }
 
 } // namespace engine

@@ -2,10 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/pictures/Sprite.h"
-#include "engine/render/QuadCommand.h"
 #include "engine/render/Renderer.h"
-
-#include <memory>
 
 namespace engine {
 
@@ -80,14 +77,14 @@ void SpriteBatch::visit(Renderer& renderer, const Mat4& parentTransform, std::ui
         return;
     }
     processParentFlags(parentTransform, parentFlags);
-    std::vector<gfx::Vertex> vertices;
-    vertices.reserve(m_capacity * 4);
-    collect(*this, getModelViewTransform(), vertices);
-    if (vertices.empty()) {
+    m_vertices.clear();
+    m_vertices.reserve(m_capacity * 4);
+    collect(*this, getModelViewTransform(), m_vertices);
+    if (m_vertices.empty()) {
         return;
     }
-    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::TextureColor,
-                                                      m_pTexture->getName(), m_blend, std::move(vertices)));
+    renderer.addQuads(getGlobalZOrder(), gfx::Program::TextureColor, m_pTexture->getName(), m_blend,
+                      m_vertices.data(), m_vertices.size());
 }
 
 } // namespace engine

@@ -2,10 +2,12 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/gfx/BlendFunc.h"
+#include "engine/gfx/Vertex.h"
 #include "engine/pictures/Texture.h"
 #include "engine/scene/Node.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +47,8 @@ private:
     RefPtr<Texture> m_pTexture;
     std::size_t m_capacity = kDefaultCapacity;
     gfx::BlendFunc m_blend;
+    // The vertices gathered by the last visit, kept for their storage.
+    std::vector<gfx::Vertex> m_vertices;
 };
 
 } // namespace engine

@@ -8,40 +8,63 @@
 
 namespace engine {
 
-void CommandRunner::run(std::vector<std::unique_ptr<RenderCommand>>& commands)
+void CommandRunner::run(gfx::Device& device, std::vector<RenderCommand*>& commands, Renderer* pStatistics)
 {
-    std::stable_sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) {
-        return a->getGlobalZOrder() < b->getGlobalZOrder();
-    });
+    sortByGlobalZ(commands);
     std::size_t i = 0;
     while (i < commands.size()) {
-        RenderCommand* command = commands[i].get();
+        RenderCommand* command = commands[i];
         if (auto* group = dynamic_cast<GroupCommand*>(command)) {
-            run(group->getCommands());
+            run(device, group->getCommands(), pStatistics);
             ++i;
             continue;
         }
         const auto* quads = dynamic_cast<const QuadCommand*>(command);
         if (!quads) {
-            command->execute(m_device);
+            command->execute(device);
             ++i;
             continue;
         }
-        std::vector<const QuadCommand*> batch{quads};
-        std::size_t quadCount = quads->getQuadCount();
+        m_batcher.add(*quads);
         for (++i; i < commands.size(); ++i) {
-            const auto* next = dynamic_cast<const QuadCommand*>(commands[i].get());
+            const auto* next = dynamic_cast<const QuadCommand*>(commands[i]);
             if (!next || !quads->canBatchWith(*next)) {
                 break;
             }
-            batch.push_back(next);
-            quadCount += next->getQuadCount();
+            m_batcher.add(*next);
         }
-        const std::size_t draws = QuadCommand::draw(m_device, batch);
-        if (m_pStatistics) {
-            m_pStatistics->addDrawnBatches(draws);
-            m_pStatistics->addDrawnVertices(quadCount * 6);
+        const std::size_t quadCount = m_batcher.getQuadCount();
+        const std::size_t draws = m_batcher.draw(device);
+        if (pStatistics) {
+            pStatistics->addDrawnBatches(draws);
+            pStatistics->addDrawnVertices(quadCount * 6);
         }
+    }
+}
+
+void CommandRunner::sortByGlobalZ(std::vector<RenderCommand*>& commands)
+{
+    const auto byGlobalZ = [](const RenderCommand* a, const RenderCommand* b) {
+        return a->getGlobalZOrder() < b->getGlobalZOrder();
+    };
+    if (std::is_sorted(commands.begin(), commands.end(), byGlobalZ)) {
+        return;
+    }
+    // A bottom-up merge sort: stable like std::stable_sort, without its temporary buffer each time.
+    const std::size_t count = commands.size();
+    m_scratch.resize(count);
+    RenderCommand** from = commands.data();
+    RenderCommand** to = m_scratch.data();
+    for (std::size_t width = 1; width < count; width *= 2) {
+        for (std::size_t low = 0; low < count; low += 2 * width) {
+            const std::size_t middle = std::min(low + width, count);
+            const std::size_t high = std::min(low + 2 * width, count);
+            std::merge(from + low, from + middle, from + middle, from + high, to + low, byGlobalZ);
+        }
+        std::swap(from, to);
+    }
+    if (from != commands.data()) {
+        std::copy(from, from + count, commands.data());
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/render/QuadBatcher.h"
 #include "engine/render/RenderCommand.h"
 
-#include <memory>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -15,18 +16,18 @@ class Device;
 
 // Runs commands in ascending global z order (equal z in queue order), a group's commands in their
 // own order at the group's place, and draws runs of batchable quad commands together. Counts what it
-// draws into the renderer's statistics when it has one.
+// draws into the renderer's statistics when it has one. Its scratch storage is kept from one run to
+// the next.
 class CommandRunner {
 public:
-    CommandRunner(gfx::Device& device, Renderer* pStatistics) : m_device(device), m_pStatistics(pStatistics)
-    {
-    }
-
-    void run(std::vector<std::unique_ptr<RenderCommand>>& commands);
+    // Sorts `commands` in place, then runs them.
+    void run(gfx::Device& device, std::vector<RenderCommand*>& commands, Renderer* pStatistics);
 
 private:
-    gfx::Device& m_device;
-    Renderer* m_pStatistics;
+    void sortByGlobalZ(std::vector<RenderCommand*>& commands);
+
+    std::vector<RenderCommand*> m_scratch;
+    QuadBatcher m_batcher;
 };
 
 } // namespace engine

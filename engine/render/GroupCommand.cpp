@@ -4,14 +4,9 @@
 
 namespace engine {
 
-void GroupCommand::addCommand(std::unique_ptr<RenderCommand> command)
-{
-    m_commands.push_back(std::move(command));
-}
-
 void GroupCommand::execute(gfx::Device& device)
 {
-    CommandRunner(device, nullptr).run(m_commands);
+    CommandRunner().run(device, m_commands, nullptr);
 }
 
 } // namespace engine

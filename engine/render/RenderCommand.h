@@ -15,6 +15,10 @@ public:
     float getGlobalZOrder() const { return m_globalZOrder; }
     virtual void execute(gfx::Device& device) = 0;
 
+protected:
+    // For commands refilled for another frame.
+    void setGlobalZOrder(float globalZOrder) { m_globalZOrder = globalZOrder; }
+
 private:
     float m_globalZOrder;
 };

@@ -1,9 +1,7 @@
 #include "engine/scene/ColorLayer.h"
 
 #include "engine/loop/Director.h"
-#include "engine/render/QuadCommand.h"
-
-#include <memory>
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -52,8 +50,7 @@ void ColorLayer::drawCorners(Renderer& renderer, const Mat4& transform, const st
         const Color4B& color = colors[i];
         quad[i] = gfx::Vertex{world.x, world.y, world.z, color.r, color.g, color.b, color.a, 0.0f, 0.0f};
     }
-    renderer.addCommand(
-        std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::Color, 0, m_blend, quad));
+    renderer.addQuad(getGlobalZOrder(), gfx::Program::Color, 0, m_blend, quad);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -100,8 +101,57 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name)
     addChild(child, localZOrder, child->m_tag);
 }
 
+// The children a visit walks: the live list while it stays as it was, else the copy of the rest
+// taken when it changed (`keepChildWalks`), so that a change during the walk neither skips nor
+// repeats a child and the rest stay alive until visited.
+class Node::ChildWalk {
+public:
+    explicit ChildWalk(Node& node) : m_node(node), m_pOuter(node.m_pChildWalk) { node.m_pChildWalk = this; }
+    ~ChildWalk() { m_node.m_pChildWalk = m_pOuter; }
+    ChildWalk(const ChildWalk&) = delete;
+    ChildWalk& operator=(const ChildWalk&) = delete;
+
+    // The next child, or null after the last.
+    Node* peek() const
+    {
+        if (m_copied) {
+            return m_next < m_rest.size() ? m_rest[m_next].get() : nullptr;
+        }
+        return m_next < m_node.m_children.size() ? m_node.m_children[m_next] : nullptr;
+    }
+    void advance() { ++m_next; }
+    ChildWalk* getOuter() const { return m_pOuter; }
+
+    void keepRest()
+    {
+        if (m_copied) {
+            return;
+        }
+        const auto& children = m_node.m_children.get();
+        const auto from = children.begin() + static_cast<std::ptrdiff_t>(std::min(m_next, children.size()));
+        m_rest.assign(from, children.end());
+        m_next = 0;
+        m_copied = true;
+    }
+
+private:
+    Node& m_node;
+    ChildWalk* m_pOuter;
+    std::size_t m_next = 0;
+    bool m_copied = false;
+    std::vector<RefPtr<Node>> m_rest;
+};
+
+void Node::keepChildWalks()
+{
+    for (ChildWalk* pWalk = m_pChildWalk; pWalk; pWalk = pWalk->getOuter()) {
+        pWalk->keepRest();
+    }
+}
+
 void Node::insertChild(Node* child, int localZOrder)
 {
+    keepChildWalks();
     m_children.pushBack(child);
     child->m_pParent = this;
     child->m_localZOrder = localZOrder;
@@ -129,6 +179,7 @@ void Node::detachChild(Node* child, bool cleanup)
         return;
     }
     child->m_pParent = nullptr;
+    keepChildWalks();
     m_children.erase(child);
 }
 
@@ -173,6 +224,7 @@ void Node::reparent(Node* newParent, int localZOrder)
     }
     const RefPtr<Node> keep(this);
     if (m_pParent) {
+        m_pParent->keepChildWalks();
         m_pParent->m_children.erase(this);
     }
     newParent->insertChild(this, localZOrder);
@@ -220,6 +272,7 @@ void Node::sortAllChildren()
     if (!m_childrenNeedSort) {
         return;
     }
+    keepChildWalks();
     m_children.stableSort([](const Node* a, const Node* b) {
         if (a->m_localZOrder != b->m_localZOrder) {
             return a->m_localZOrder < b->m_localZOrder;
@@ -610,14 +663,18 @@ void Node::visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t 
     Director& director = Director::getInstance();
     director.pushModelViewMatrix(transform);
     sortAllChildren();
-    const std::vector<RefPtr<Node>> children = retainedCopy(m_children);
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->m_localZOrder < 0; ++i) {
-        children[i]->visit(renderer, transform, flags);
+    ChildWalk walk(*this);
+    const auto visitNext = [&walk, &renderer, &transform, flags] {
+        const RefPtr<Node> pChild(walk.peek());
+        walk.advance();
+        pChild->visit(renderer, transform, flags);
+    };
+    while (walk.peek() && walk.peek()->m_localZOrder < 0) {
+        visitNext();
     }
     draw(renderer, transform, flags);
-    for (; i < children.size(); ++i) {
-        children[i]->visit(renderer, transform, flags);
+    while (walk.peek()) {
+        visitNext();
     }
     director.popModelViewMatrix();
 }

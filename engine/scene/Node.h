@@ -209,7 +209,12 @@ protected:
     void markTransformDirty(bool contentSize = false);
 
 private:
+    class ChildWalk;
+
     void insertChild(Node* child, int localZOrder);
+    // Before the children list changes: the walks over it in progress go on over a copy of what
+    // they have left.
+    void keepChildWalks();
     void detachChild(Node* child, bool cleanup);
     std::uint8_t parentDisplayedOpacity() const;
     Color3B parentDisplayedColor() const;
@@ -218,6 +223,8 @@ private:
     Node* m_pParent = nullptr;
     RefVector<Node> m_children;
     bool m_childrenNeedSort = false;
+    // The innermost visit walking the children, null when none is.
+    ChildWalk* m_pChildWalk = nullptr;
     int m_localZOrder = 0;
     unsigned long long m_orderOfArrival = 0;
     float m_globalZOrder = 0.0f;

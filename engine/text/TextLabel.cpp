@@ -1,6 +1,5 @@
 #include "engine/text/TextLabel.h"
 
-#include "engine/render/QuadCommand.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/FontBackend.h"
 #include "engine/text/TextLayout.h"
@@ -201,8 +200,7 @@ void TextLabel::draw(Renderer& renderer, const Mat4& transform, std::uint32_t)
                               corners[i][2],
                               corners[i][3]};
     }
-    renderer.addCommand(std::make_unique<QuadCommand>(getGlobalZOrder(), gfx::Program::TextureColor,
-                                                      m_pTexture->getName(), m_blend, quad));
+    renderer.addQuad(getGlobalZOrder(), gfx::Program::TextureColor, m_pTexture->getName(), m_blend, quad);
 }
 
 } // namespace engine

@@ -3,9 +3,7 @@
 #include "engine/loop/Director.h"
 #include "engine/pictures/Sprite.h"
 #include "engine/pictures/Texture.h"
-#include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScissorClip.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -13,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -79,18 +76,15 @@ public:
 
     void visit(engine::Renderer& renderer, const engine::Mat4& parentTransform, std::uint32_t flags) override
     {
-        renderer.addCommand(std::make_unique<engine::CustomCommand>(
-            getGlobalZOrder(), [this](engine::gfx::Device& device) { m_clip.begin(device, m_box); }));
+        engine::ClipCommand& clip = renderer.openClip(getGlobalZOrder(), m_box);
         Node::visit(renderer, parentTransform, flags);
-        renderer.addCommand(std::make_unique<engine::CustomCommand>(
-            getGlobalZOrder(), [this](engine::gfx::Device& device) { m_clip.end(device); }));
+        renderer.closeClip(getGlobalZOrder(), clip);
     }
 
 private:
     explicit ClipNode(const Rect& box) : m_box(box) {}
 
     Rect m_box;
-    engine::ScissorClip m_clip;
 };
 
 TEST(GoldenImageTest, RotatedSpriteWithAlphaOverAColourLayer)

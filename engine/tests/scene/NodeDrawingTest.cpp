@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -230,3 +233,89 @@ TEST(SpriteBatchTest, ItsSpritesAreOneDrawInDrawingOrderAndOtherTexturesAreRefus
 }
 
 } // namespace
+
+// Notes its name when it draws and then runs a change to the tree, once.
+class ChangingNode : public engine::Node {
+public:
+    static ChangingNode* create(std::string name, std::vector<std::string>& drawn)
+    {
+        auto* node = new ChangingNode(std::move(name), drawn);
+        return engine::finishCreate(node, node->init());
+    }
+
+    void draw(engine::Renderer&, const Mat4&, std::uint32_t) override
+    {
+        m_drawn.push_back(m_name);
+        if (m_change) {
+            auto change = std::move(m_change);
+            m_change = nullptr;
+            change();
+        }
+    }
+
+    std::function<void()> m_change;
+
+private:
+    ChangingNode(std::string name, std::vector<std::string>& drawn) : m_name(std::move(name)), m_drawn(drawn)
+    {
+    }
+
+    std::string m_name;
+    std::vector<std::string>& m_drawn;
+};
+
+TEST(NodeDrawingTest, ChildrenChangedDuringTheVisitAreEachVisitedOnceAsTheyStoodWhenItBegan)
+{
+    struct Case {
+        const char* what;
+        // Runs while child "b" draws, on the parent, its children a, b, c, d and the log of draws.
+        std::function<void(engine::Node&, std::vector<ChangingNode*>&, std::vector<std::string>&)> change;
+        std::vector<std::string> thisFrame;
+        std::vector<std::string> nextFrame;
+    };
+    const std::vector<std::string> all{"a", "b", "c", "d"};
+    const Case cases[] = {
+        {"a later sibling removed",
+         [](engine::Node& p, auto& c, auto&) { p.removeChild(c[2]); },
+         all,
+         {"a", "b", "d"}},
+        {"an earlier sibling removed",
+         [](engine::Node& p, auto& c, auto&) { p.removeChild(c[0]); },
+         all,
+         {"b", "c", "d"}},
+        {"itself removed",
+         [](engine::Node&, auto& c, auto&) { c[1]->removeFromParent(); },
+         all,
+         {"a", "c", "d"}},
+        {"all removed", [](engine::Node& p, auto&, auto&) { p.removeAllChildren(); }, all, {}},
+        {"a child added",
+         [](engine::Node& p, auto&, auto& log) { p.addChild(ChangingNode::create("e", log)); },
+         all,
+         {"a", "b", "c", "d", "e"}},
+        {"a later sibling moved first",
+         [](engine::Node& p, auto& c, auto&) {
+             p.reorderChild(c[3], -1);
+             p.sortAllChildren();
+         },
+         all,
+         {"d", "a", "b", "c"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        engine::testing::Harness harness;
+        std::vector<std::string> drawn;
+        engine::Node* parent = engine::Node::create();
+        std::vector<ChangingNode*> children;
+        for (const std::string& name : all) {
+            children.push_back(ChangingNode::create(name, drawn));
+            parent->addChild(children.back());
+        }
+        harness.scene().addChild(parent);
+        children[1]->m_change = [parent, &children, &drawn, &test] { test.change(*parent, children, drawn); };
+        harness.step();
+        EXPECT_EQ(drawn, test.thisFrame);
+        drawn.clear();
+        harness.step();
+        EXPECT_EQ(drawn, test.nextFrame);
+    }
+}

@@ -1,9 +1,6 @@
 #include "gui/Scroll.h"
 
-#include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
-
-#include <memory>
 
 namespace jqv::gui {
 
@@ -24,15 +21,9 @@ void Scroll::visit(engine::Renderer& renderer, const engine::Mat4& parentTransfo
         Component::visit(renderer, parentTransform, parentFlags);
         return;
     }
-    // The commands run after the visit, in the same frame; the area is kept until they have run.
-    const engine::RefPtr<Scroll> pSelf(this);
-    const engine::Rect viewRect = calcScreenViewRect();
-    renderer.addCommand(std::make_unique<engine::CustomCommand>(
-        getGlobalZOrder(),
-        [pSelf, viewRect](engine::gfx::Device& device) { pSelf->m_clip.begin(device, viewRect); }));
+    engine::ClipCommand& clip = renderer.openClip(getGlobalZOrder(), calcScreenViewRect());
     Component::visit(renderer, parentTransform, parentFlags);
-    renderer.addCommand(std::make_unique<engine::CustomCommand>(
-        getGlobalZOrder(), [pSelf](engine::gfx::Device& device) { pSelf->m_clip.end(device); }));
+    renderer.closeClip(getGlobalZOrder(), clip);
 }
 
 bool Scroll::intersectRectForCulling(const engine::Rect& a, const engine::Rect& b)

@@ -4,7 +4,6 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
-#include "engine/render/ScissorClip.h"
 
 #include <vector>
 
@@ -46,7 +45,6 @@ private:
     // Not retained: the enclosing component outlives what it holds.
     Scroll* m_pParentScrollComponent = nullptr;
     std::vector<engine::RefPtr<Component>> m_culled;
-    engine::ScissorClip m_clip;
 };
 
 } // namespace jqv::gui

@@ -8,7 +8,6 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/render/CustomCommand.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextLabel.h"
 
@@ -101,14 +100,9 @@ void TelopLabel::visit(engine::Renderer& renderer, const engine::Mat4& parentTra
         gui::Window::visit(renderer, parentTransform, parentFlags);
         return;
     }
-    // The commands run after the visit, in the same frame; the label is kept until they have run.
-    const engine::RefPtr<TelopLabel> pSelf(this);
-    const engine::Rect box = worldBox();
-    renderer.addCommand(std::make_unique<engine::CustomCommand>(
-        getGlobalZOrder(), [pSelf, box](engine::gfx::Device& device) { pSelf->m_clip.begin(device, box); }));
+    engine::ClipCommand& clip = renderer.openClip(getGlobalZOrder(), worldBox());
     gui::Window::visit(renderer, parentTransform, parentFlags);
-    renderer.addCommand(std::make_unique<engine::CustomCommand>(
-        getGlobalZOrder(), [pSelf](engine::gfx::Device& device) { pSelf->m_clip.end(device); }));
+    renderer.closeClip(getGlobalZOrder(), clip);
 }
 
 void TelopLabel::update(float /*dt*/)

@@ -2,8 +2,6 @@
 
 #include "gui/Window.h"
 
-#include "engine/render/ScissorClip.h"
-
 #include <memory>
 #include <string>
 
@@ -57,7 +55,6 @@ private:
     std::shared_ptr<engine::Ref> m_pFinishTarget;
     FinishCallback m_finishCallback = nullptr;
     bool m_scrolling = false;
-    engine::ScissorClip m_clip;
 };
 
 } // namespace jqv

@@ -5,11 +5,15 @@
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/fusion/FusionStatusView.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/testing/GoldenImage.h"
 #include "engine/text/TextLabel.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +135,68 @@ TEST_F(FusionStatusViewTest, ALayoutWithoutAPartMakesNoView)
         startFusion({{jqv::FusionStatusView::kLayoutFile, fusiontest::statusView(fusiontest::Layout(part))}});
         EXPECT_FALSE(make({}, {})) << part;
     }
+}
+
+// The view on the software device. The fixture rows hold both labels at their corner; here the value
+// and the difference stand apart, so that each is seen.
+class FusionStatusViewPictureTest : public FusionStatusViewTest {
+protected:
+    static std::string apartLayout()
+    {
+        const fusiontest::Layout l;
+        std::vector<std::string> rows;
+        for (const auto& row : fusiontest::statusRows()) {
+            rows.push_back(l.sized(
+                "kGUI_Group", row[0], 300, 30, "",
+                {l.label(row[1], ", position = {80, 15}"), l.label(row[2], ", position = {220, 15}")}));
+        }
+        return fusiontest::Layout::script(
+            l.sized("kGUI_Group", "root", 300, 400, "", {l.group("groupStatus", rows)}));
+    }
+
+    // The built-in font draws each character as a block with a gap between: the first one's middle.
+    engine::Color4B firstCharacterPixel(const jqv::gui::LabelTTF& label)
+    {
+        const engine::Size& size = label.getContentSize();
+        const float characterWidth = size.width / static_cast<float>(label.getText().size());
+        const engine::Vec2 middle =
+            label.convertToWorldSpace(engine::Vec2(characterWidth / 2, size.height / 2));
+        return harness().pixels()->screenPixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    }
+};
+
+TEST_F(FusionStatusViewPictureTest, TheChangedRowsAreDrawnWithTheirColouredDifferences)
+{
+    startFusion({{jqv::FusionStatusView::kLayoutFile, apartLayout()}});
+    harness().usePixels();
+    BasicStatus before;
+    BasicStatus after;
+    before.attack = 100;
+    after.attack = 126;
+    before.defense = 80;
+    after.defense = 75;
+    after.fireAttack = 12;
+    const auto pView = make(before, after);
+    ASSERT_TRUE(pView);
+    ASSERT_EQ(shownRows(*pView),
+              (std::vector<std::string>{"groupAttackValue", "groupDefenseValue", "groupFireValue"}));
+    harness().scene().addChild(pView.get());
+    harness().step();
+    // The rows sit to the left of the view's corner, as the fixture leaves them: the view moves so
+    // that the first row starts at (120, 700).
+    const jqv::gui::Component& firstRow = *pView->findChildComponentByName("groupAttackValue");
+    pView->setPosition(pView->getPosition() + engine::Vec2(120, 700) -
+                       firstRow.convertToWorldSpace(engine::Vec2()));
+    harness().step(2);
+    const engine::Color3B greater = jqv::EquipmentDetailWindow::s_diffGreaterColor;
+    const engine::Color3B less = jqv::EquipmentDetailWindow::s_diffLessColor;
+    EXPECT_EQ(firstCharacterPixel(*label(*pView, "labelDiffAttackValue")),
+              engine::Color4B(greater.r, greater.g, greater.b, 255));
+    EXPECT_EQ(firstCharacterPixel(*label(*pView, "labelDiffDefenseValue")),
+              engine::Color4B(less.r, less.g, less.b, 255));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               std::string(VARDEL_GOLDEN_DIR) + "/status_view.png"));
+    pView->removeFromParent();
 }
 
 } // namespace
