@@ -8,6 +8,7 @@ namespace jqv::community {
 // logs one Warning.
 constexpr std::size_t kMaxCommunityListRows = 500;
 constexpr std::size_t kMaxQuestEntries = 32;
+constexpr std::size_t kMaxItemRecords = 200;
 
 // How long an answer that a screen waits on is awaited before the wait ends as a failure.
 constexpr float kAnswerDeadlineSeconds = 15.0f;
