@@ -3,6 +3,8 @@
 #include "community/BlackList.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
+#include "community/HunterNameSearch.h"
+#include "community/HunterSearch.h"
 #include "gui/WindowManager.h"
 
 namespace jqv {
@@ -17,6 +19,10 @@ bool CommunityFeatureWindows::createWindow(FeatureWindow window, const engine::R
         return gui::WindowManager::createWindow<CommunityBoard>(nullptr, rect);
     case FeatureWindow::CommunityJoin:
         return CommunityJoin::createOrOpen(rect, dynamic_cast<CommunityJoinOpenInfo*>(pArgument));
+    case FeatureWindow::HunterSearch:
+        return HunterSearch::createOrOpen(rect);
+    case FeatureWindow::HunterNameSearch:
+        return HunterNameSearch::createOrOpen(rect);
     default:
         return QuestFeatureWindows::createWindow(window, rect, pArgument);
     }
@@ -31,6 +37,10 @@ bool CommunityFeatureWindows::closeWindow(FeatureWindow window)
         return gui::WindowManager::executeCloseWindow<CommunityBoard>();
     case FeatureWindow::CommunityJoin:
         return gui::WindowManager::executeCloseWindow<CommunityJoin>();
+    case FeatureWindow::HunterSearch:
+        return gui::WindowManager::executeCloseWindow<HunterSearch>();
+    case FeatureWindow::HunterNameSearch:
+        return gui::WindowManager::executeCloseWindow<HunterNameSearch>();
     default:
         return QuestFeatureWindows::closeWindow(window);
     }
@@ -45,6 +55,10 @@ bool CommunityFeatureWindows::isStacked(FeatureWindow window) const
         return gui::WindowManager::searchWindow<CommunityBoard>() != nullptr;
     case FeatureWindow::CommunityJoin:
         return gui::WindowManager::searchWindow<CommunityJoin>() != nullptr;
+    case FeatureWindow::HunterSearch:
+        return gui::WindowManager::searchWindow<HunterSearch>() != nullptr;
+    case FeatureWindow::HunterNameSearch:
+        return gui::WindowManager::searchWindow<HunterNameSearch>() != nullptr;
     default:
         return QuestFeatureWindows::isStacked(window);
     }
