@@ -105,6 +105,8 @@ public:
                                          const std::shared_ptr<GroupChatLogSelectWindow>& pSelectWindow);
 
     std::uint64_t getTargetCUID() const { return m_targetCUID; }
+    int getCommunityType() const { return m_communityType; }
+    int getDisableButtons() const { return m_disableButtons; }
     bool isFriend() const { return m_isFriend; }
     bool isFavorite() const { return m_isFavorite; }
     bool isDetailLoaded() const { return m_isDetailLoaded; }
