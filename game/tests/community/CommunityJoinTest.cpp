@@ -20,6 +20,9 @@
 #include "protocol/common/t_GmBasicStatus.h"
 #include "system/object/CCMakeShared.h"
 
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -161,12 +164,12 @@ protected:
         CommunityJoin::s_isViewFullComment = false;
     }
 
-    void startPopup(const std::string& popupLayout = layout("guiCommunityJoin.lua"))
+    void startPopup(const std::string& popupLayout = layout("guiCommunityJoin.lua"),
+                    engine::Color4B frame = engine::Color4B(255, 255, 255, 255))
     {
-        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
         package()
             .file(CommunityJoin::kLayoutPath, popupLayout)
-            .file("gui/community/detail/frame.png", png(30, 30, white))
+            .file("gui/community/detail/frame.png", png(30, 30, [frame](int, int) { return frame; }))
             .file(jqv::EquipmentIcon::kLayoutFile, kIconLayout);
         startCommunity();
         jqv::item::category::CategoryTable::readJson(kItemCategories);
@@ -735,6 +738,41 @@ TEST_F(CommunityJoinTest, ARetargetedPopupShowsTheNewestTargetsEquipmentWhenTheO
     EXPECT_EQ(pPopup->getEquipmentIcons()[0]->getShownItemUID(), 12u);
     EXPECT_EQ(pPopup->getEquipmentIcons()[1]->getShownItemUID(), 22u);
     EXPECT_EQ(pPopup->getWeaponItem()->getItemUID(), 12u);
+}
+
+TEST_F(CommunityJoinTest, ThePopupOfAFriendIsDrawnOnTheSoftwareDevice)
+{
+    harness().usePixels();
+    // Every button picture in its state's colour, over a dark frame.
+    for (int kind = 0; kind <= 10; ++kind) {
+        const std::string base = CommunityJoin::btnBaseName(static_cast<CommunityJoin::BtnKind>(kind));
+        package()
+            .file(base + ".png", png(120, 60, [](int, int) { return engine::Color4B(60, 170, 90, 255); }))
+            .file(base + "_cover.png",
+                  png(120, 60, [](int, int) { return engine::Color4B(120, 120, 120, 255); }));
+    }
+    startPopup(layout("guiCommunityJoin.lua"), engine::Color4B(50, 50, 80, 255));
+    // The render root covers the screen, as the game's does.
+    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+    m_pWindowRoot->setContentSize(engine::Size(720.0F, 1280.0F));
+    m_web.answer("/api/char_detail",
+                 answered(200, detail(kTarget, "Mio", R"({"favorite":1})", "hello there")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(pPopup->isDetailLoaded());
+    // The layout's root sits centred on the window's corner: centre it on the screen.
+    pPopup->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+    // Its full-size groups too: their parts are placed from the window's corner.
+    for (const char* pName : {"groupContents", "groupInfo"}) {
+        auto* pGroup = pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>(pName);
+        pGroup->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+        pGroup->setPosition(engine::Vec2(0.0F, 0.0F));
+    }
+    harness().runFor(1.0);
+    // The dark background frame at the middle of the screen.
+    const engine::Color4B middle = harness().pixels()->screenPixel(360, 640);
+    EXPECT_EQ(middle.b, 80);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/community_join.png"));
 }
 
 } // namespace

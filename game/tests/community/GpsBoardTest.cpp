@@ -15,6 +15,8 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
 #include "standin/java/DesktopJavaSide.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
@@ -102,8 +104,11 @@ protected:
         jqv::gui::ActionFactory::terminate();
     }
 
-    void startBoard(int maxRecord = 5)
+    void startBoard(int maxRecord = 5, bool pixels = false)
     {
+        if (pixels) {
+            harness().usePixels();
+        }
         addTable("quest_texts", boardTexts(maxRecord));
         const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
         package()
@@ -115,6 +120,9 @@ protected:
             .file("gui/quest/board/gps/mark.png", png(20, 20, white));
         startCommunity();
         m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
+        // The render root covers the screen, as the game's does.
+        m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+        m_pWindowRoot->setContentSize(engine::Size(720.0F, 1280.0F));
         WindowManager::linkToRender(m_pWindowRoot);
         m_web.answer("/api/get_location_config/", answered(200, kAllowed));
         logIn();
@@ -368,6 +376,22 @@ TEST_F(GpsBoardTest, WhileTheFixIsAwaitedTheCloseButtonCancelsItAndAReopeningAsk
     harness().step(30);
     EXPECT_TRUE(m_results.empty()) << "the reopening took the callback away";
     EXPECT_EQ(notices(), std::vector<std::string>{"Fix: cancelled"});
+}
+
+TEST_F(GpsBoardTest, TheBoardWithItsRowsIsDrawnOnTheSoftwareDevice)
+{
+    startBoard(5, true);
+    const auto pBoard = openWithThreeNearby();
+    ASSERT_NE(pBoard, nullptr);
+    // The layout's root sits centred on the window's corner: centre it on the screen.
+    pBoard->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+    harness().runFor(1.0);
+    // The window's frame, and the first row's background.
+    const engine::Color4B frame = harness().pixels()->screenPixel(60, 1000);
+    EXPECT_EQ(frame.r, 255);
+    const engine::Color4B row = harness().pixels()->screenPixel(200, 500);
+    EXPECT_EQ(row.g, 90);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/gps_board.png"));
 }
 
 TEST(UidCommonTest, TheGamesOwnCharactersHaveTheUpperSixteenBitsSet)
