@@ -1,16 +1,22 @@
 // A sequence of web answers into the community board's live list views over fixture layouts: the
 // friend answer through the friend manager into the friend list, the party and area member answers,
-// and the publisher-platform friends' in-game answer, with view changes and popup closes between
-// them and a frame stepped after each input. Each step is a selector byte, a status byte, a two-byte
-// length and that many bytes of body.
+// the publisher-platform friends' in-game answer, the character popup's detail and item answers, the
+// two player searches' answers and the location board's character list, with view changes and popup
+// closes between them and a frame stepped after each input. Each step is a selector byte, a status
+// byte, a two-byte length and that many bytes of body.
 #include "game/tests/community/CommunityLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "character/OwnManager.h"
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
+#include "community/CommunityJoin.h"
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
+#include "community/GpsBoard.h"
+#include "community/GpsBoardRecord.h"
+#include "community/HunterNameSearch.h"
+#include "community/HunterSearch.h"
 #include "community/PartyList.h"
 #include "community/PartyRecord.h"
 #include "community/model/CommunityLimits.h"
@@ -22,6 +28,8 @@
 #include "gui/Gui.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/port/CommunityJoinCloseInfo.h"
+#include "hud/port/CommunityJoinOpenInfo.h"
+#include "item/equipment/icon/EquipmentIcon.h"
 #include "platform/android/publisher_sdk/QZTypes.h"
 #include "resource/ResourceManager.h"
 #include "system/localize/LocalizeText.h"
@@ -38,7 +46,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +58,14 @@ namespace layouts = communitytest::layouts;
 
 constexpr int kStatuses[] = {200, 201, 204, 299, 300, 404, 408, 500, 0, -1};
 constexpr std::uint64_t kOwnCUID = 0x0000000500000007ull;
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 void require(bool holds)
 {
@@ -70,6 +88,10 @@ struct World {
     engine::RefPtr<jqv::PartyList> pParty;
     engine::RefPtr<jqv::AreaList> pArea;
     engine::RefPtr<jqv::PlatformFriendList> pPlatform;
+    engine::RefPtr<jqv::CommunityJoin> pPopup;
+    engine::RefPtr<jqv::HunterSearch> pCodeSearch;
+    engine::RefPtr<jqv::HunterNameSearch> pNameSearch;
+    engine::RefPtr<jqv::GpsBoard> pBoard;
 
     World()
     {
@@ -90,13 +112,28 @@ struct World {
             .file(jqv::AreaList::kDropDownPath, layouts::script(layouts::root({}, 640, 900)))
             .file(jqv::PlatformFriendList::kLayoutPath, layouts::platformFriendList())
             .file(jqv::PlatformFriendRecord::kLayoutPath, layouts::platformFriendRow())
+            .file(jqv::CommunityJoin::kLayoutPath, fixture("guiCommunityJoin.lua"))
+            .file(jqv::HunterSearch::kLayoutPath, fixture("guiHunterSearch.lua"))
+            .file(jqv::HunterNameSearch::kLayoutPath, fixture("guiHunterNameSearch.lua"))
+            .file(jqv::GpsBoard::kLayoutPath, fixture("guiGpsBoard.lua"))
+            .file(jqv::GpsBoardRecord::kLayoutPath, fixture("guiGpsBoardRecord.lua"))
+            .file(jqv::EquipmentIcon::kLayoutFile,
+                  layouts::script(layouts::root({layouts::button("TouchButton"), layouts::group("IconFrame"),
+                                                 layouts::image("EmptyIcon"), layouts::image("LockedIcon")},
+                                                90, 90)))
+            .file("json_resource/quest_texts.json",
+                  R"({"gps":{"max_record":5,"level":"%d","overallpower":"%d"}})")
+            .file("gui/community/detail/frame.png", picture())
+            .file("gui/quest/board/gps/frame.png", picture())
+            .file("gui/quest/board/gps/mark.png", picture())
             .file("gui/community/test/frame.png", picture())
             .writeTo(package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(package.path());
         jqv::ResourceManager::initialize();
         jqv::gui::initialize();
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        jqv::LocalizeText::initialize({"./json_resource/community_texts.json"});
+        jqv::LocalizeText::initialize(
+            {"./json_resource/community_texts.json", "./json_resource/quest_texts.json"});
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(kOwnCUID);
         jqv::FriendManager::getInstance()->initialize();
@@ -107,7 +144,13 @@ struct World {
         pParty = jqv::PartyList::create(pStage, pStage);
         pArea = jqv::AreaList::create(pStage, pStage);
         pPlatform = jqv::PlatformFriendList::create(nullptr);
+        const engine::Rect rect(0.0f, 0.0f, 720.0f, 1104.0f);
+        pPopup = jqv::CommunityJoin::create(rect, jqv::CommunityJoinOpenInfo::create(0, 9));
+        pCodeSearch = jqv::HunterSearch::create(rect);
+        pNameSearch = jqv::HunterNameSearch::create(rect);
+        pBoard = jqv::GpsBoard::create(jqv::GpsBoard::CreateParam());
         require(pFriends && pParty && pArea && pPlatform);
+        require(pPopup != nullptr && pCodeSearch != nullptr && pNameSearch != nullptr && pBoard != nullptr);
         pStage->addChildComponent(pFriends->getGUIRoot());
         pStage->addChildComponent(pPlatform->getGUIRoot());
         givePlatformFriends();
@@ -147,6 +190,10 @@ void check(const World& w)
     if (w.pPlatform->getViewState() == jqv::platform_friend::kListViewState_All) {
         require(rows.size() == w.pPlatform->getFriends().size());
     }
+    require(w.pPopup->getEquipmentIcons().size() <= 2);
+    require(static_cast<int>(w.pBoard->getRows().size()) == w.pBoard->getMaxRecord() ||
+            w.pBoard->getRows().empty());
+    require(!w.pCodeSearch->isSearching() && !w.pNameSearch->isSearching());
     std::uint32_t previous = 0;
     for (const auto& pRow : rows) {
         // Ranks only grow down the list and stay within it.
@@ -167,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t length = std::min<std::size_t>(data[at + 2] | data[at + 3] << 8, size - at - 4);
         const std::string body(reinterpret_cast<const char*>(data + at + 4), length);
         at += 4 + length;
-        switch (selector % 6) {
+        switch (selector % 11) {
         case 0: {
             jqv::FriendManager* pManager = jqv::FriendManager::getInstance();
             engine::RefPtr<jqv::FriendList> pList = w.pFriends;
@@ -190,6 +237,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 4:
             w.pFriends->onCallBackBtnTouchChange(nullptr, nullptr);
             w.pPlatform->onTapViewChange(nullptr, nullptr);
+            break;
+        case 5:
+            w.pPopup->callbackCharDetail(status, body);
+            break;
+        case 6:
+            w.pPopup->callbackItemInfo(status, body);
+            break;
+        case 7:
+            w.pCodeSearch->callbackHunterInfo(status, body);
+            break;
+        case 8:
+            w.pNameSearch->callbackHunterInfo(status, body);
+            break;
+        case 9:
+            w.pBoard->recvCharInfoList(status, body);
             break;
         default: {
             const std::uint64_t cuid = length > 0 ? static_cast<std::uint8_t>(body[0]) : 0;
