@@ -1,9 +1,10 @@
 // A sequence of web answers into the community board's live list views over fixture layouts: the
 // friend answer through the friend manager into the friend list, the party and area member answers,
-// the publisher-platform friends' in-game answer and the character detail's equipment answer, with
-// view changes, popup closes, equipment taps and a view released and made again between them and a
-// frame stepped after each input. Each step is a selector byte, a status byte, a two-byte
-// length and that many bytes of body.
+// the publisher-platform friends' in-game answer, the character popup's detail and item answers, the
+// two player searches' answers, the location board's character list and the character detail's
+// equipment answer, with view changes, popup closes, equipment taps and a view released and made
+// again between them and a frame stepped after each input. Each step is a selector byte, a status
+// byte, a two-byte length and that many bytes of body.
 #include "game/tests/community/CommunityLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -11,8 +12,13 @@
 #include "character/OwnManager.h"
 #include "community/AreaList.h"
 #include "community/AreaRecord.h"
+#include "community/CommunityJoin.h"
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
+#include "community/GpsBoard.h"
+#include "community/GpsBoardRecord.h"
+#include "community/HunterNameSearch.h"
+#include "community/HunterSearch.h"
 #include "community/PartyList.h"
 #include "community/PartyRecord.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
@@ -28,6 +34,7 @@
 #include "gui/Gui.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/port/CommunityJoinCloseInfo.h"
+#include "hud/port/CommunityJoinOpenInfo.h"
 #include "item/category/CategoryTable.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "platform/android/publisher_sdk/QZTypes.h"
@@ -46,7 +53,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +74,14 @@ constexpr const char* kCategories = R"([
     {"id": 302, "attributes": ["accessory", "arm", "equipable"], "caption": "Bangle"},
     {"id": 303, "attributes": ["accessory", "leg", "equipable"], "caption": "Anklet"}
 ])";
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 void require(bool holds)
 {
@@ -87,6 +104,10 @@ struct World {
     engine::RefPtr<jqv::PartyList> pParty;
     engine::RefPtr<jqv::AreaList> pArea;
     engine::RefPtr<jqv::PlatformFriendList> pPlatform;
+    engine::RefPtr<jqv::CommunityJoin> pPopup;
+    engine::RefPtr<jqv::HunterSearch> pCodeSearch;
+    engine::RefPtr<jqv::HunterNameSearch> pNameSearch;
+    engine::RefPtr<jqv::GpsBoard> pBoard;
     std::shared_ptr<jqv::gui::Component> pEquipmentParent;
     std::shared_ptr<jqv::CharacterDetailEquipmentIcon> pEquipment;
 
@@ -109,6 +130,16 @@ struct World {
             .file(jqv::AreaList::kDropDownPath, layouts::script(layouts::root({}, 640, 900)))
             .file(jqv::PlatformFriendList::kLayoutPath, layouts::platformFriendList())
             .file(jqv::PlatformFriendRecord::kLayoutPath, layouts::platformFriendRow())
+            .file(jqv::CommunityJoin::kLayoutPath, fixture("guiCommunityJoin.lua"))
+            .file(jqv::HunterSearch::kLayoutPath, fixture("guiHunterSearch.lua"))
+            .file(jqv::HunterNameSearch::kLayoutPath, fixture("guiHunterNameSearch.lua"))
+            .file(jqv::GpsBoard::kLayoutPath, fixture("guiGpsBoard.lua"))
+            .file(jqv::GpsBoardRecord::kLayoutPath, fixture("guiGpsBoardRecord.lua"))
+            .file("json_resource/quest_texts.json",
+                  R"({"gps":{"max_record":5,"level":"%d","overallpower":"%d"}})")
+            .file("gui/community/detail/frame.png", picture())
+            .file("gui/quest/board/gps/frame.png", picture())
+            .file("gui/quest/board/gps/mark.png", picture())
             .file("gui/community/test/frame.png", picture())
             .file(jqv::EquipmentIcon::kLayoutFile, detailtest::iconLayout())
             .writeTo(package, "", "");
@@ -116,7 +147,8 @@ struct World {
         jqv::ResourceManager::initialize();
         jqv::gui::initialize();
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
-        jqv::LocalizeText::initialize({"./json_resource/community_texts.json"});
+        jqv::LocalizeText::initialize(
+            {"./json_resource/community_texts.json", "./json_resource/quest_texts.json"});
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(kOwnCUID);
         jqv::FriendManager::getInstance()->initialize();
@@ -127,7 +159,13 @@ struct World {
         pParty = jqv::PartyList::create(pStage, pStage);
         pArea = jqv::AreaList::create(pStage, pStage);
         pPlatform = jqv::PlatformFriendList::create(nullptr);
+        const engine::Rect rect(0.0f, 0.0f, 720.0f, 1104.0f);
+        pPopup = jqv::CommunityJoin::create(rect, jqv::CommunityJoinOpenInfo::create(0, 9));
+        pCodeSearch = jqv::HunterSearch::create(rect);
+        pNameSearch = jqv::HunterNameSearch::create(rect);
+        pBoard = jqv::GpsBoard::create(jqv::GpsBoard::CreateParam());
         require(pFriends && pParty && pArea && pPlatform);
+        require(pPopup != nullptr && pCodeSearch != nullptr && pNameSearch != nullptr && pBoard != nullptr);
         pStage->addChildComponent(pFriends->getGUIRoot());
         pStage->addChildComponent(pPlatform->getGUIRoot());
         givePlatformFriends();
@@ -184,6 +222,10 @@ void check(const World& w)
         require(rows.size() == w.pPlatform->getFriends().size());
     }
     require(w.pEquipment->getReceivedItems().size() <= jqv::community::kMaxItemRecords + 1);
+    require(w.pPopup->getEquipmentIcons().size() <= 2);
+    require(static_cast<int>(w.pBoard->getRows().size()) == w.pBoard->getMaxRecord() ||
+            w.pBoard->getRows().empty());
+    require(!w.pCodeSearch->isSearching() && !w.pNameSearch->isSearching());
     std::uint32_t previous = 0;
     for (const auto& pRow : rows) {
         // Ranks only grow down the list and stay within it.
@@ -204,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t length = std::min<std::size_t>(data[at + 2] | data[at + 3] << 8, size - at - 4);
         const std::string body(reinterpret_cast<const char*>(data + at + 4), length);
         at += 4 + length;
-        switch (selector % 7) {
+        switch (selector % 12) {
         case 0: {
             jqv::FriendManager* pManager = jqv::FriendManager::getInstance();
             engine::RefPtr<jqv::FriendList> pList = w.pFriends;
@@ -228,7 +270,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             w.pFriends->onCallBackBtnTouchChange(nullptr, nullptr);
             w.pPlatform->onTapViewChange(nullptr, nullptr);
             break;
-        case 6: {
+        case 5:
+            w.pPopup->callbackCharDetail(status, body);
+            break;
+        case 6:
+            w.pPopup->callbackItemInfo(status, body);
+            break;
+        case 7:
+            w.pCodeSearch->callbackHunterInfo(status, body);
+            break;
+        case 8:
+            w.pNameSearch->callbackHunterInfo(status, body);
+            break;
+        case 9:
+            w.pBoard->recvCharInfoList(status, body);
+            break;
+        case 10: {
             w.pEquipment->receiveEquipmentInfo(status, body);
             const std::size_t slot = (selector >> 3) % jqv::CharacterDetailEquipmentIcon::kSlotCount;
             w.pEquipment->getIcon(slot)->getTouchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside,

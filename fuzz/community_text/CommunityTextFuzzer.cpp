@@ -1,26 +1,103 @@
-// A path byte, then that path's input. Profile comment: a maximum byte and the returned text; the
-// cleaned comment has no line feeds, carriage returns or tabs, keeps a prefix of the text made of whole
-// sequences, holds at most the maximum of characters and never reads past the end.
+// Other players' texts through the community's text handling: the first byte chooses the path, the
+// rest is the text. The name search's return (count and cut to eight characters), the cut itself with
+// a count from the input, the player code read from a typed text, the login-state text of two
+// arbitrary times, and the profile comment: a maximum byte and the returned text, whose cleaned form
+// has no line feeds, carriage returns or tabs, keeps a prefix of the text made of whole sequences,
+// holds at most the maximum of characters and never reads past the end.
 #include "common/json11/Json.h"
+#include "community/NameSearchInputDelegate.h"
+#include "community/base/HunterID.h"
 #include "community/base/ProfileCommentText.h"
+#include "community/model/CommunityUtility.h"
+#include "gui/TextInput.h"
+#include "system/object/CCMakeShared.h"
+#include "system/time/GameTimer.h"
 #include "system/utility/Unicode.h"
+
+#include "engine/testing/Harness.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
-
-enum TextPath : std::uint8_t {
-    kTextPath_ProfileComment = 0,
-};
 
 void require(bool holds)
 {
     if (!holds) {
         std::abort();
     }
+}
+
+struct World {
+    engine::testing::Harness harness;
+    std::shared_ptr<jqv::gui::TextInput> pInput;
+    engine::RefPtr<jqv::NameSearchInputDelegate> pDelegate;
+
+    World()
+    {
+        jqv::GameTimer::initialize();
+        pInput =
+            jqv::cc_make_shared(jqv::gui::TextInput::create(engine::Size(200.0f, 40.0f), "Arial", 20.0f));
+        pDelegate = jqv::NameSearchInputDelegate::create();
+        require(pInput && pDelegate);
+        pInput->setDelegate(pDelegate.get());
+    }
+};
+
+World& world()
+{
+    static World* const s_pWorld = new World();
+    return *s_pWorld;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+void nameReturn(World& w, const std::string& text)
+{
+    w.pInput->setText(text);
+    bool called = false;
+    w.pDelegate->setCallback([&called] { called = true; });
+    w.pDelegate->editingReturn(w.pInput.get());
+    w.pDelegate->setCallback(nullptr);
+    const std::string& cut = w.pInput->getText();
+    require(called);
+    require(startsWith(text, cut));
+    const std::size_t limit = jqv::NameSearchInputDelegate::kMaxNameCharacters;
+    require(jqv::NameSearchInputDelegate::countCharacters(cut) <= limit);
+    if (jqv::NameSearchInputDelegate::countCharacters(text) <= limit) {
+        require(cut == text);
+    }
+}
+
+void stint(const std::string& text, int count)
+{
+    const std::string cut = jqv::unicode::StintString(text, count, false);
+    require(startsWith(text, cut));
+    const std::string marked = jqv::unicode::StintString(text, count, true);
+    require(marked == cut || marked == cut + "...");
+}
+
+void playerCode(const std::string& text)
+{
+    jqv::HunterID id;
+    id.setPlayerCode(text);
+    require(id.getPlayerCode() >= 0 || text.find('-') != std::string::npos);
+    require(id.toStringPlayerCode().size() >= 11);
+}
+
+void loginState(const std::string& bytes)
+{
+    std::uint64_t times[2] = {};
+    std::memcpy(times, bytes.data(), std::min(bytes.size(), sizeof times));
+    jqv::community_utility::CreateLoginStateString(times[0], times[1]);
 }
 
 void profileComment(const std::uint8_t* pData, std::size_t size)
@@ -56,14 +133,29 @@ void profileComment(const std::uint8_t* pData, std::size_t size)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) {
         return 0;
     }
-    switch (pData[0]) {
-    case kTextPath_ProfileComment:
-        profileComment(pData + 1, size - 1);
+    World& w = world();
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 8) {
+    case 0:
+        nameReturn(w, text);
+        break;
+    case 1:
+        stint(text.size() > 1 ? text.substr(1) : std::string(),
+              text.empty() ? 0 : static_cast<std::int8_t>(text[0]));
+        break;
+    case 2:
+        playerCode(text);
+        break;
+    case 3:
+        loginState(text);
+        break;
+    case 4:
+        profileComment(data + 1, size - 1);
         break;
     default:
         break;

@@ -34,6 +34,14 @@
 #include "hud/NotifyWindow.h"
 #include "hud/VoyageMgr.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "item/ItemBox.h"
+#include "item/ItemBoxManager.h"
+#include "item/ItemBoxType.h"
+#include "item/ItemOne.h"
+#include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
+#include "item/ItemReturnStatusCalculator.h"
+#include "item/NetworkClient.h"
+#include "item/category/CategoryTable.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/job/JobInfo.h"
 #include "item/job/JobInfoDictionary.h"
@@ -68,6 +76,7 @@
 #include "common/json11/Json.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -84,6 +93,9 @@ constexpr const char* kWarpDeadlineKey = "communityJoinWarpDeadline";
 constexpr int kAcceptRequestKindCommunity = 2;
 constexpr int kAcceptResultRefused = 2;
 constexpr int kAcceptFlagNoNotice = 2;
+// The item questions of the popup: the equipped weapon, then the protector box.
+constexpr const char* kWeaponItemRequest = R"({"x":"w","a":"","t":"","o":""},)";
+constexpr const char* kBoxItemRequest = R"({"x":"c","b":"%d","a":"","t":""})";
 
 // The list kind as the protocol's relation: friend, clan, party and area keep their numbers.
 GmClProto::e_CommunityRelationKind getCommunityRelation(int communityType)
@@ -284,6 +296,7 @@ void CommunityJoin::openUI(CommunityJoinOpenInfo* pInfo)
     }
     setCloseButtonUsable(false);
     reqCharDetail();
+    reqItemInfo();
 }
 
 void CommunityJoin::updateInfo(std::uint64_t cuid, int communityType)
@@ -374,6 +387,187 @@ void CommunityJoin::callbackCharDetail(int status, const std::string& body)
     // Quest data that never comes leaves the quest unnamed rather than the popup loading.
     engine::Director::getInstance().getScheduler().scheduleOnce(
         [this](float) { recvQuestData(); }, this, community::kAnswerDeadlineSeconds, kQuestDataDeadlineKey);
+}
+
+void CommunityJoin::reqItemInfo()
+{
+    const std::string x = std::string("[") + kWeaponItemRequest +
+                          checked_format::formatInteger(kBoxItemRequest, ITEM_BOX_TYPE_PROTECTOR).text + "]";
+    const unsigned int serial = ++m_itemSerial;
+    std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
+    webapi::Call(webapi::ApiType::Item, webapi::RequestType::POST, community::toDecimal(m_targetCUID),
+                 {{"x", x}}, [pKept, serial](int status, const std::string& body) {
+                     pKept->answerItemInfo(serial, status, body);
+                 });
+}
+
+void CommunityJoin::answerItemInfo(unsigned int serial, int status, const std::string& body)
+{
+    if (serial != m_itemSerial) {
+        return;
+    }
+    callbackItemInfo(status, body);
+}
+
+void CommunityJoin::callbackItemInfo(int status, const std::string& body)
+{
+    for (gui::Group* pGroup : {m_pGroupEquipIcon1, m_pGroupEquipIcon2}) {
+        pGroup->removeAllChildComponents();
+    }
+    m_equipmentIcons.clear();
+    if (status < 200 || status > 299) {
+        return;
+    }
+    std::string error;
+    const json11::Json answer = json11::Json::parse(body, error);
+    if (!error.empty() || !answer.is_array() || answer.array_items().size() != 2) {
+        itemIconEmpty(m_pGroupEquipIcon1, EquipmentIcon::kEmptyWeapon);
+        itemIconEmpty(m_pGroupEquipIcon2, EquipmentIcon::kEmptyProtector1);
+        return;
+    }
+    if (!setupItemIconWeapon(answer[0]["body"])) {
+        itemIconEmpty(m_pGroupEquipIcon1, EquipmentIcon::kEmptyWeapon);
+    }
+    if (!setupItemIconArromorUpper(answer[1]["body"])) {
+        itemIconEmpty(m_pGroupEquipIcon2, EquipmentIcon::kEmptyProtector1);
+    }
+}
+
+bool CommunityJoin::setupItemIconWeapon(const json11::Json& items)
+{
+    if (items.array_items().empty()) {
+        return false;
+    }
+    std::optional<ItemOne> item = item::NetworkClient::toItemOne(items.array_items().front());
+    if (!item) {
+        return false;
+    }
+    m_weaponItem = std::make_shared<ItemOne>(std::move(*item));
+    EquipmentIcon* pIcon = createItemIcon(m_pGroupEquipIcon1);
+    if (!pIcon) {
+        return false;
+    }
+    if (gui::Image* pEmpty = pIcon->getEmptyIcon()) {
+        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(EquipmentIcon::kEmptyWeapon)));
+    }
+    pIcon->setLocked(false);
+    pIcon->setupIcon(m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID(), *m_weaponItem);
+    gui::Button* pButton = pIcon->getTouchButton();
+    if (pButton) {
+        pButton->setEnabled(true);
+        JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackWeaponItemIconTap, pButton,
+                                   gui::kEvent_TouchUpInside);
+    }
+    return true;
+}
+
+bool CommunityJoin::setupItemIconArromorUpper(const json11::Json& items)
+{
+    const item::category::Predicate upperProtector =
+        item::category::filter::And({item::category::filter::Protector, item::category::filter::Upper});
+    std::size_t examined = 0;
+    for (const json11::Json& record : items.array_items()) {
+        if (++examined > community::kMaxItemRecords) {
+            log::push(log::Community, log::Warning, "[ CommunityJoin ] item records cut at %zu",
+                      community::kMaxItemRecords);
+            break;
+        }
+        std::optional<ItemOne> item = item::NetworkClient::toItemOne(record);
+        if (!item) {
+            continue;
+        }
+        m_armorItem = std::make_shared<ItemOne>(std::move(*item));
+        const item::category::ID category = m_armorItem->src ? m_armorItem->src->category : 0;
+        if (!upperProtector(item::category::CategoryTable::findCategory(category))) {
+            continue;
+        }
+        EquipmentIcon* pIcon = createItemIcon(m_pGroupEquipIcon2);
+        if (!pIcon) {
+            return false;
+        }
+        pIcon->setLocked(false);
+        pIcon->setupIcon(m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID(), *m_armorItem);
+        if (gui::Button* pButton = pIcon->getTouchButton()) {
+            pButton->setEnabled(true);
+            JQV_GUI_ADD_EVENT_HANDLERS(CommunityJoin::callbackArromorItemIconTap, pButton,
+                                       gui::kEvent_TouchUpInside);
+        }
+        return true;
+    }
+    return false;
+}
+
+EquipmentIcon* CommunityJoin::createItemIcon(gui::Group* pGroup)
+{
+    std::shared_ptr<EquipmentIcon> pIcon = cc_make_shared(EquipmentIcon::create(pGroup));
+    if (pIcon) {
+        m_equipmentIcons.push_back(pIcon);
+    }
+    return pIcon.get();
+}
+
+void CommunityJoin::itemIconEmpty(gui::Group* pGroup, EquipmentIcon::EmptyIconType type)
+{
+    EquipmentIcon* pIcon = createItemIcon(pGroup);
+    if (!pIcon) {
+        return;
+    }
+    if (gui::Image* pEmpty = pIcon->getEmptyIcon()) {
+        pEmpty->setSprite(Sprite::create(EquipmentIcon::getEmptyIconFileName(type)));
+    }
+    pIcon->setEmpty(true);
+    pIcon->setLocked(false);
+    if (gui::Button* pButton = pIcon->getTouchButton()) {
+        pButton->setEnabled(false);
+    }
+}
+
+void CommunityJoin::callbackWeaponItemIconTap(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    openEquipmentDetail(m_weaponItem);
+}
+
+void CommunityJoin::callbackArromorItemIconTap(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    openEquipmentDetail(m_armorItem);
+}
+
+void CommunityJoin::openEquipmentDetail(const std::shared_ptr<ItemOne>& pItem)
+{
+    if (!pItem) {
+        return;
+    }
+    EquipmentDetailWindow::Parameter parameter;
+    parameter.viewMode = EquipmentDetailWindow::kViewMode_Single;
+    parameter.iconSex = m_charInfo.m_bodyInfo.m_shapeInfo.getSex().getID();
+    if (isOwn()) {
+        // The own item is shown as the own boxes hold it, with its passive skills.
+        std::shared_ptr<ItemOne> pOwned;
+        for (const e_ItemBoxType type : {ITEM_BOX_TYPE_WEAPON, ITEM_BOX_TYPE_PROTECTOR}) {
+            const ItemBox* pBox = ItemBoxManager::getItemBox(type);
+            if (pBox && pBox->getItemCount() > 0) {
+                pOwned = pBox->getItemByUID(pItem->getItemUID());
+            }
+            if (pOwned) {
+                break;
+            }
+        }
+        if (!pOwned) {
+            return;
+        }
+        parameter.before = EquipmentDetailWindow::ItemData(pOwned);
+        parameter.calculator = std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>();
+        parameter.canReleaseOption = true;
+    } else {
+        parameter.before = EquipmentDetailWindow::ItemData(pItem);
+        parameter.calculator = std::make_shared<ItemReturnStatusCalculator>();
+    }
+    EquipmentDetailWindow::createOrOpen(false, nullptr, parameter,
+                                        [](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
+                                            if (pWindow) {
+                                                pWindow->setButtonViewFlg(0);
+                                            }
+                                        });
 }
 
 void CommunityJoin::recvQuestData()

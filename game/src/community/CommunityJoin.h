@@ -3,12 +3,18 @@
 #include "community/model/CommunityCharInfo.h"
 #include "hud/MenuContentWindow.h"
 #include "hud/port/CommunityJoinOpenInfo.h"
+#include "item/equipment/icon/EquipmentIcon.h"
 
 #include "engine/base/RefPtr.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace json11 {
+class Json;
+}
 
 namespace jqv::gui {
 class Button;
@@ -29,6 +35,7 @@ class Group;
 namespace jqv {
 
 class GroupChatLogSelectWindow;
+class ItemOne;
 class MercenaryListBody;
 class NetworkObject;
 
@@ -89,6 +96,8 @@ public:
     void releaseCommunityJoin();
 
     void callbackCharDetail(int status, const std::string& body);
+    // Rebuilds both equipment icons from an item answer.
+    void callbackItemInfo(int status, const std::string& body);
     bool isOwn() const;
     // The group chosen in the selection window: checks membership and room, then invites. Answers
     // false, so that the window stays open for another choice.
@@ -96,6 +105,8 @@ public:
                                          const std::shared_ptr<GroupChatLogSelectWindow>& pSelectWindow);
 
     std::uint64_t getTargetCUID() const { return m_targetCUID; }
+    int getCommunityType() const { return m_communityType; }
+    int getDisableButtons() const { return m_disableButtons; }
     bool isFriend() const { return m_isFriend; }
     bool isFavorite() const { return m_isFavorite; }
     bool isDetailLoaded() const { return m_isDetailLoaded; }
@@ -104,6 +115,9 @@ public:
     bool isBlackListRequesting() const { return m_isBlackListRequesting; }
     bool isWarpRequesting() const { return m_isWarpRequesting; }
     const CommunityCharInfo& getCharInfo() const { return m_charInfo; }
+    const std::shared_ptr<ItemOne>& getWeaponItem() const { return m_weaponItem; }
+    const std::shared_ptr<ItemOne>& getArmorItem() const { return m_armorItem; }
+    const std::vector<std::shared_ptr<EquipmentIcon>>& getEquipmentIcons() const { return m_equipmentIcons; }
     gui::Component* getRoot() const { return m_pRoot.get(); }
 
     static bool s_isViewFullComment;
@@ -120,6 +134,18 @@ private:
     // Applies the answer of the newest detail request once; a later or older one is dropped.
     void answerCharDetail(unsigned int serial, int status, const std::string& body);
     void updateView();
+    void reqItemInfo();
+    // Applies the answer of the newest item request once; an older one is dropped.
+    void answerItemInfo(unsigned int serial, int status, const std::string& body);
+    // true when the first record became the weapon icon, false when it could not.
+    bool setupItemIconWeapon(const json11::Json& items);
+    // true when a record of an upper protector became the armour icon, false when none did.
+    bool setupItemIconArromorUpper(const json11::Json& items);
+    EquipmentIcon* createItemIcon(gui::Group* pGroup);
+    void itemIconEmpty(gui::Group* pGroup, EquipmentIcon::EmptyIconType type);
+    void openEquipmentDetail(const std::shared_ptr<ItemOne>& pItem);
+    void callbackWeaponItemIconTap(gui::Component* pSender, gui::EventArgs* pArgs);
+    void callbackArromorItemIconTap(gui::Component* pSender, gui::EventArgs* pArgs);
     void setupInfo();
     void setupComment();
     void setupFavoriteMark();
@@ -250,6 +276,10 @@ private:
     bool m_isListeningOwnStatus = false;
     // Raised by every detail request and by its answer or deadline: only the newest counts, once.
     unsigned int m_detailSerial = 0;
+    unsigned int m_itemSerial = 0;
+    std::shared_ptr<ItemOne> m_weaponItem;
+    std::shared_ptr<ItemOne> m_armorItem;
+    std::vector<std::shared_ptr<EquipmentIcon>> m_equipmentIcons;
     std::uint64_t m_requestTargets[kRequestCount] = {};
     float m_commentHeight = 0.0f;
     float m_statusParamTop = 0.0f;

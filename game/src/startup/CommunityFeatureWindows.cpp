@@ -3,6 +3,8 @@
 #include "community/BlackList.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
+#include "community/HunterNameSearch.h"
+#include "community/HunterSearch.h"
 #include "community/character/detail/CharacterStatusWindow.h"
 #include "gui/WindowManager.h"
 #include "system/object/CCCapsule.h"
@@ -32,6 +34,10 @@ bool CommunityFeatureWindows::createWindow(FeatureWindow window, const engine::R
         return gui::WindowManager::createWindow<CharacterStatusWindow>(
             nullptr, rect, pRecord ? cc_make_shared(pRecord) : std::shared_ptr<CharInfoCapsule>());
     }
+    case FeatureWindow::HunterSearch:
+        return HunterSearch::createOrOpen(rect);
+    case FeatureWindow::HunterNameSearch:
+        return HunterNameSearch::createOrOpen(rect);
     default:
         return QuestFeatureWindows::createWindow(window, rect, pArgument);
     }
@@ -48,6 +54,10 @@ bool CommunityFeatureWindows::closeWindow(FeatureWindow window)
         return gui::WindowManager::executeCloseWindow<CommunityJoin>();
     case FeatureWindow::CharacterStatusWindow:
         return gui::WindowManager::executeCloseWindow<CharacterStatusWindow>();
+    case FeatureWindow::HunterSearch:
+        return gui::WindowManager::executeCloseWindow<HunterSearch>();
+    case FeatureWindow::HunterNameSearch:
+        return gui::WindowManager::executeCloseWindow<HunterNameSearch>();
     default:
         return QuestFeatureWindows::closeWindow(window);
     }
@@ -64,6 +74,10 @@ bool CommunityFeatureWindows::isStacked(FeatureWindow window) const
         return gui::WindowManager::searchWindow<CommunityJoin>() != nullptr;
     case FeatureWindow::CharacterStatusWindow:
         return gui::WindowManager::searchWindow<CharacterStatusWindow>() != nullptr;
+    case FeatureWindow::HunterSearch:
+        return gui::WindowManager::searchWindow<HunterSearch>() != nullptr;
+    case FeatureWindow::HunterNameSearch:
+        return gui::WindowManager::searchWindow<HunterNameSearch>() != nullptr;
     default:
         return QuestFeatureWindows::isStacked(window);
     }

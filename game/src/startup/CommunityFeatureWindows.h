@@ -4,8 +4,8 @@
 
 namespace jqv {
 
-// The front HUD's openers of the quest board, the black list window, the character popup and its
-// character status window.
+// The front HUD's openers of the quest board, the black list window, the character popup, its
+// character status window and the player search windows.
 class CommunityFeatureWindows : public QuestFeatureWindows {
 public:
     bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override;

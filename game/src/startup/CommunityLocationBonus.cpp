@@ -1,7 +1,9 @@
 #include "startup/CommunityLocationBonus.h"
 
+#include "community/GpsBoard.h"
 #include "community/model/CommunityNumbers.h"
 #include "community/model/GpsInfoController.h"
+#include "gui/WindowManager.h"
 #include "network/field/GpsSearchLocationBonus_Response.h"
 
 namespace jqv {
@@ -52,6 +54,28 @@ void CommunityLocationBonus::requestGpsPlayerFriendListAdd(const Characters& cha
         ids.push_back(community::toU64(cuid));
     }
     GpsInfoController::requestGpsPlayerFriendListAdd(ids);
+}
+
+void CommunityLocationBonus::openGpsBoard(const BoardCallback& onClose, int alreadyUsed)
+{
+    GpsBoard::CreateParam param;
+    if (onClose) {
+        param.resultCallback = [onClose](const std::vector<std::uint64_t>& ids) {
+            Characters characters;
+            characters.reserve(ids.size());
+            for (const std::uint64_t id : ids) {
+                characters.push_back(community::toCUID(id));
+            }
+            onClose(characters);
+        };
+    }
+    param.usedBonusCount = alreadyUsed;
+    GpsBoard::createOrOpen(param);
+}
+
+void CommunityLocationBonus::closeGpsBoard()
+{
+    gui::WindowManager::executeCloseWindow<GpsBoard>();
 }
 
 } // namespace jqv

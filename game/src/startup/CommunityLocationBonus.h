@@ -4,8 +4,7 @@
 
 namespace jqv {
 
-// The quest screens' location bonus, answered by the location controller; the location board itself
-// comes with the character popup.
+// The quest screens' location bonus, answered by the location controller and the location board.
 class CommunityLocationBonus final : public LocationBonusPort {
 public:
     int getBonusNum(int kind, int characterCount, int alreadyUsed) const override;
@@ -15,6 +14,8 @@ public:
     void requestSearchLocationBonus(int kind, const std::function<void(int)>& answer) override;
     bool requestSubmitCharLocation(const std::function<void()>& answer) override;
     void requestGpsPlayerFriendListAdd(const Characters& characters) override;
+    void openGpsBoard(const BoardCallback& onClose, int alreadyUsed) override;
+    void closeGpsBoard() override;
 };
 
 } // namespace jqv

@@ -13,8 +13,15 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
+#include "item/ItemOne.h"
+#include "item/category/CategoryTable.h"
+#include "item/equipment/icon/EquipmentIcon.h"
+#include "network/webapi/WebApi.h"
 #include "protocol/common/t_GmBasicStatus.h"
 #include "system/object/CCMakeShared.h"
+
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +89,62 @@ std::string detail(std::uint64_t cuid, const std::string& name, const std::strin
            friendship + R"(,"quest":)" + quests + "}}}";
 }
 
+// The equipment icon's parts, each a plain component.
+constexpr const char* kIconLayout = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
+        contentSize = {90, 90}, children = {
+            { guiType = gui.kGUI_Button, name = "TouchButton", children = {
+                { guiType = gui.kGUI_Image, name = "Drawing" } } },
+            { guiType = gui.kGUI_Group, name = "IconFrame" },
+            { guiType = gui.kGUI_Image, name = "EmptyIcon" },
+            { guiType = gui.kGUI_Image, name = "LockedIcon" },
+            { guiType = gui.kGUI_Image, name = "SpecialRareIcon" },
+            { guiType = gui.kGUI_Group, name = "LevelFrame", children = {
+                { guiType = gui.kGUI_Image, name = "LevelBG" },
+                { guiType = gui.kGUI_LabelTTF, name = "Level", text = "", fontName = "Arial", fontSize = 20 } } },
+            { guiType = gui.kGUI_Group, name = "EquipCostFrame", children = {
+                { guiType = gui.kGUI_Image, name = "EquipCostImage" } } },
+            { guiType = gui.kGUI_Image, name = "GiftIcon" },
+            { guiType = gui.kGUI_Image, name = "MasterIcon" },
+            { guiType = gui.kGUI_Group, name = "EffectBase" } } })
+end
+)lua";
+
+constexpr const char* kItemCategories = R"([
+    {"id": 101, "attributes": ["weapon", "equipable"], "caption": "Sword"},
+    {"id": 201, "attributes": ["protector", "upper", "equipable"], "caption": "Armour"},
+    {"id": 202, "attributes": ["protector", "lower", "equipable"], "caption": "Greaves"},
+    {"id": 301, "attributes": ["accessory", "head", "equipable"], "caption": "Ring"}
+])";
+
+// One item record of the item web API.
+std::string itemRecord(std::uint64_t uid, int category)
+{
+    return R"({"id":"001_002_00003","icon_id":"001_002_003","name":"Blade","ruby":"blade","rarelity":4,
+        "category":)" +
+           std::to_string(category) + R"(,"element":"FIRE","where_to_equip":9,"uid":")" +
+           std::to_string(uid) +
+           R"(","quantity":1,"level":5,"level_cap":20,"level_cap_step":1,"exp":7,"core_uniform_bonus":1.25,"status":{"vitality":1,"hit_rate":2,"avoidance_rate":3,"critical_hit_rate":4,
+        "physical":{"strength":5,"diffense":6},"magical":{"strength":7,"defence":8},"elemental":{
+        "fire":{"strength":1,"resistance":1},"water":{"strength":1,"resistance":1},"wind":{"strength":1,"resistance":1},
+        "earth":{"strength":1,"resistance":1},"light":{"strength":1,"resistance":1},"dark":{"strength":1,"resistance":1}}},
+        "cores":[],"skills":{"native":[],"distributable":[],"rewritable":[]}})";
+}
+
+// The item answer: the weapon question's records, then the protector box's.
+std::string itemAnswer(const std::vector<std::string>& weapons, const std::vector<std::string>& protectors)
+{
+    const auto join = [](const std::vector<std::string>& records) {
+        std::string text;
+        for (const std::string& record : records) {
+            text += (text.empty() ? "" : ",") + record;
+        }
+        return "[" + text + "]";
+    };
+    return R"([{"body":)" + join(weapons) + R"(},{"body":)" + join(protectors) + "}]";
+}
+
 class CommunityJoinTest : public CommunityFixture {
 protected:
     CommunityJoinTest()
@@ -101,13 +164,15 @@ protected:
         CommunityJoin::s_isViewFullComment = false;
     }
 
-    void startPopup(const std::string& popupLayout = layout("guiCommunityJoin.lua"))
+    void startPopup(const std::string& popupLayout = layout("guiCommunityJoin.lua"),
+                    engine::Color4B frame = engine::Color4B(255, 255, 255, 255))
     {
-        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
         package()
             .file(CommunityJoin::kLayoutPath, popupLayout)
-            .file("gui/community/detail/frame.png", png(30, 30, white));
+            .file("gui/community/detail/frame.png", png(30, 30, [frame](int, int) { return frame; }))
+            .file(jqv::EquipmentIcon::kLayoutFile, kIconLayout);
         startCommunity();
+        jqv::item::category::CategoryTable::readJson(kItemCategories);
         m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
         WindowManager::linkToRender(m_pWindowRoot);
     }
@@ -415,7 +480,11 @@ TEST_F(CommunityJoinTest, ARetargetedPopupKeepsTheNewestDetailWhenTheOlderAnswer
     CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kOtherTarget));
     ASSERT_TRUE(runUntil([&] { return pPopup->isDetailLoaded(); }));
     EXPECT_EQ(label(*pPopup, "labelName"), "Newer");
-    ASSERT_TRUE(runUntil([&] { return m_web.requests().size() == 2; }));
+    ASSERT_TRUE(runUntil([&] {
+        const auto requests = m_web.requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& request) { return request.path() == "/api/char_detail"; }) == 2;
+    }));
     harness().runUntil([] { return false; }, 60, std::chrono::milliseconds(600));
     EXPECT_EQ(label(*pPopup, "labelName"), "Newer");
     EXPECT_EQ(pPopup->getTargetCUID(), kOtherTarget);
@@ -576,6 +645,134 @@ TEST_F(CommunityJoinTest, TheOwnPopupFollowsTheOwnStatusAndTheBoardsVariantOpens
     EXPECT_EQ(pGps->getTargetCUID(), kTarget);
     EXPECT_EQ(WindowManager::searchWindow<CommunityJoin>(), pPopup);
     EXPECT_EQ(pPopup->getTargetCUID(), kOwnCUID);
+}
+
+TEST_F(CommunityJoinTest, TheItemQuestionAsksForTheWeaponAndTheProtectorBoxOfTheTarget)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    ASSERT_NE(open(kTarget), nullptr);
+    ASSERT_TRUE(runUntil([&] { return m_web.requests().size() >= 2; }));
+    const auto requests = m_web.requests();
+    const auto item = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+        return request.path() == "/api/" + std::to_string(kTarget);
+    });
+    ASSERT_NE(item, requests.end());
+    EXPECT_EQ(item->method, "POST");
+    EXPECT_EQ(item->body, "x=" + jqv::webapi::UrlEncode(R"([{"x":"w","a":"","t":"","o":""},)"
+                                                        R"({"x":"c","b":"20101","a":"","t":""}])"));
+}
+
+struct IconCase {
+    const char* what;
+    int status;
+    std::string body;
+    // Per group: "" no icon, "empty" a disabled empty icon, else the shown item's uid.
+    std::string weapon;
+    std::string armour;
+    std::uint64_t armourItem;
+};
+
+TEST_F(CommunityJoinTest, TheEquipmentIconsFollowTheItemAnswer)
+{
+    const IconCase cases[] = {
+        {"accessory then upper protector", 200,
+         itemAnswer({itemRecord(11, 101)}, {itemRecord(21, 301), itemRecord(22, 201)}), "11", "22", 22},
+        {"no upper protector", 201,
+         itemAnswer({itemRecord(11, 101)}, {itemRecord(21, 301), itemRecord(23, 202)}), "11", "empty", 23},
+        {"no weapon", 200, itemAnswer({}, {itemRecord(22, 201)}), "empty", "22", 22},
+        {"three elements", 200, R"([{"body":[]},{"body":[]},{"body":[]}])", "empty", "empty", 0},
+        {"not an answer", 200, "<html>", "empty", "empty", 0},
+        {"status 404", 404, itemAnswer({itemRecord(11, 101)}, {itemRecord(22, 201)}), "", "", 0},
+    };
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    for (const IconCase& c : cases) {
+        m_web.answer("/api/" + std::to_string(kTarget), answered(c.status, c.body));
+        const std::size_t before = m_web.requests().size();
+        const auto pPopup = open(kTarget);
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        ASSERT_TRUE(runUntil([&] { return m_web.requests().size() >= before + 2; })) << c.what;
+        const std::size_t icons = (c.weapon.empty() ? 0 : 1) + (c.armour.empty() ? 0 : 1);
+        if (icons == 0) {
+            harness().runUntil([] { return false; }, 30, std::chrono::milliseconds(300));
+        }
+        ASSERT_TRUE(runUntil([&] { return pPopup->getEquipmentIcons().size() == icons; })) << c.what;
+        const auto shown = [&](const char* pGroup) {
+            auto* pGroupNode = pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>(pGroup);
+            for (const auto& pIcon : pPopup->getEquipmentIcons()) {
+                if (pIcon->getView() && pIcon->getView()->getParent() == pGroupNode) {
+                    if (pIcon->isEmpty()) {
+                        return std::string(pIcon->getTouchButton()->isEnabled() ? "enabled empty" : "empty");
+                    }
+                    return std::to_string(pIcon->getShownItemUID());
+                }
+            }
+            return std::string();
+        };
+        EXPECT_EQ(shown("groupEquioIconNo1"), c.weapon) << c.what;
+        EXPECT_EQ(shown("groupEquioIconNo2"), c.armour) << c.what;
+        const auto& pArmour = pPopup->getArmorItem();
+        EXPECT_EQ(pArmour ? pArmour->getItemUID() : 0, c.armourItem) << c.what;
+        WindowManager::terminateAllWindowSync();
+    }
+}
+
+TEST_F(CommunityJoinTest, ARetargetedPopupShowsTheNewestTargetsEquipmentWhenTheOlderAnswersLast)
+{
+    startPopup();
+    m_web.answer("/api/char_detail", answered(200, detail(kOtherTarget, "Newer")));
+    testkit::HttpAnswer older = answered(200, itemAnswer({itemRecord(11, 101)}, {itemRecord(21, 201)}));
+    older.delay = std::chrono::milliseconds(300);
+    m_web.answer("/api/" + std::to_string(kTarget), older);
+    m_web.answer("/api/" + std::to_string(kOtherTarget),
+                 answered(200, itemAnswer({itemRecord(12, 101)}, {itemRecord(22, 201)})));
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget));
+    harness().step(2);
+    const auto pPopup = WindowManager::searchWindow<CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kOtherTarget));
+    ASSERT_TRUE(runUntil([&] { return pPopup->getEquipmentIcons().size() == 2; }));
+    harness().runUntil([] { return false; }, 60, std::chrono::milliseconds(600));
+    ASSERT_EQ(pPopup->getEquipmentIcons().size(), 2u);
+    EXPECT_EQ(pPopup->getEquipmentIcons()[0]->getShownItemUID(), 12u);
+    EXPECT_EQ(pPopup->getEquipmentIcons()[1]->getShownItemUID(), 22u);
+    EXPECT_EQ(pPopup->getWeaponItem()->getItemUID(), 12u);
+}
+
+TEST_F(CommunityJoinTest, ThePopupOfAFriendIsDrawnOnTheSoftwareDevice)
+{
+    harness().usePixels();
+    // Every button picture in its state's colour, over a dark frame.
+    for (int kind = 0; kind <= 10; ++kind) {
+        const std::string base = CommunityJoin::btnBaseName(static_cast<CommunityJoin::BtnKind>(kind));
+        package()
+            .file(base + ".png", png(120, 60, [](int, int) { return engine::Color4B(60, 170, 90, 255); }))
+            .file(base + "_cover.png",
+                  png(120, 60, [](int, int) { return engine::Color4B(120, 120, 120, 255); }));
+    }
+    startPopup(layout("guiCommunityJoin.lua"), engine::Color4B(50, 50, 80, 255));
+    // The render root covers the screen, as the game's does.
+    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+    m_pWindowRoot->setContentSize(engine::Size(720.0F, 1280.0F));
+    m_web.answer("/api/char_detail",
+                 answered(200, detail(kTarget, "Mio", R"({"favorite":1})", "hello there")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(pPopup->isDetailLoaded());
+    // The layout's root sits centred on the window's corner: centre it on the screen.
+    pPopup->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+    // Its full-size groups too: their parts are placed from the window's corner.
+    for (const char* pName : {"groupContents", "groupInfo"}) {
+        auto* pGroup = pPopup->getRoot()->findChildComponentByName<jqv::gui::Group>(pName);
+        pGroup->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+        pGroup->setPosition(engine::Vec2(0.0F, 0.0F));
+    }
+    harness().runFor(1.0);
+    // The dark background frame at the middle of the screen.
+    const engine::Color4B middle = harness().pixels()->screenPixel(360, 640);
+    EXPECT_EQ(middle.b, 80);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/community_join.png"));
 }
 
 } // namespace

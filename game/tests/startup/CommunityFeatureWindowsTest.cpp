@@ -4,12 +4,16 @@
 #include "chat/ChatSystem.h"
 #include "chat/chatlog/ChatLogPanel.h"
 #include "common/json11/Json.h"
+#include "community/AreaList.h"
+#include "community/AreaRecord.h"
 #include "community/BlackList.h"
 #include "community/BlackListRecord.h"
 #include "community/CommunityBoard.h"
 #include "community/CommunityJoin.h"
 #include "community/FriendList.h"
 #include "community/FriendListItem.h"
+#include "community/HunterNameSearch.h"
+#include "community/HunterSearch.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/FriendInfoListOne.h"
 #include "hud/DefaultFrontHUD.h"
@@ -77,6 +81,12 @@ protected:
             .file(jqv::CommunityBoard::kLayoutPath, communitytest::layouts::board())
             .file(jqv::FriendList::kLayoutPath, communitytest::layouts::friendList())
             .file(jqv::FriendListItem::kLayoutPath, communitytest::layouts::friendRow())
+            .file(jqv::AreaList::kLayoutPath, communitytest::layouts::areaList())
+            .file(jqv::AreaRecord::kLayoutPath, communitytest::layouts::areaRow())
+            .file(jqv::HunterSearch::kLayoutPath,
+                  fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterSearch.lua"))
+            .file(jqv::HunterNameSearch::kLayoutPath,
+                  fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterNameSearch.lua"))
             .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
             .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
             .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
@@ -199,6 +209,48 @@ TEST_F(CommunityFeatureWindowsTest, AFaceTapInTheChatLogOpensThePopupOfThatChara
     EXPECT_EQ(pPopup->getTargetCUID(), 31u);
     pPanel.reset();
     jqv::chat::ChatSystem::terminate();
+}
+
+TEST_F(CommunityFeatureWindowsTest, TheAreaListsSearchButtonsOpenTheSearchWindowsAndAFindOpensThePopup)
+{
+    ASSERT_NE(jqv::DefaultFrontHUD::getInstance(), nullptr);
+    jqv::FeatureWindowsPort& windows = *m_windows;
+    ASSERT_TRUE(windows.createWindow(FeatureWindow::CommunityBoard, engine::Rect(0, 0, 720, 1104), nullptr));
+    harness().step();
+    const auto pBoard = jqv::gui::WindowManager::searchWindow<jqv::CommunityBoard>();
+    ASSERT_NE(pBoard, nullptr);
+    pBoard->changeType(jqv::CommunityBoard::kBoardType_Area);
+    harness().step();
+    jqv::AreaList* pArea = pBoard->getAreaList();
+    ASSERT_NE(pArea, nullptr);
+
+    pArea->callBackBtnNameSearch(nullptr, nullptr);
+    harness().step(2);
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::HunterNameSearch));
+    pArea->callBackBtnSearch(nullptr, nullptr);
+    harness().step(2);
+    ASSERT_TRUE(windows.isStacked(FeatureWindow::HunterSearch));
+    const auto pSearch = jqv::gui::WindowManager::searchWindow<jqv::HunterSearch>();
+    EXPECT_EQ(jqv::gui::WindowManager::getFrontWindow(), pSearch);
+
+    pSearch->callbackHunterInfo(200, R"([{"CUID":"41"}])");
+    harness().step(30);
+    const auto pPopup = jqv::gui::WindowManager::searchWindow<jqv::CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr) << "the HUD opened the popup through the feature windows";
+    EXPECT_EQ(pPopup->getTargetCUID(), 41u);
+    EXPECT_FALSE(pSearch->isVisible());
+    EXPECT_TRUE(windows.isStacked(FeatureWindow::HunterSearch));
+    ASSERT_NE(pSearch->getOpenInfo(), nullptr);
+    EXPECT_EQ(pSearch->getOpenInfo()->m_disableButtons, jqv::CommunityJoinOpenInfo::kDisableBtn_Warp);
+    pPopup->closeUI();
+    harness().step(30);
+    EXPECT_EQ(pSearch->getOpenInfo(), nullptr);
+
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::HunterSearch));
+    ASSERT_TRUE(windows.closeWindow(FeatureWindow::HunterNameSearch));
+    harness().step(2);
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::HunterSearch));
+    EXPECT_FALSE(windows.isStacked(FeatureWindow::HunterNameSearch));
 }
 
 } // namespace

@@ -1,0 +1,405 @@
+#include "community/GpsBoard.h"
+#include "community/GpsBoardRecord.h"
+
+#include "CommunityFixture.h"
+
+#include "community/CommunityJoinForGps.h"
+#include "community/UidCommon.h"
+#include "gui/ActionFactory.h"
+#include "gui/BMFontLabelNumber.h"
+#include "gui/Button.h"
+#include "gui/Image.h"
+#include "gui/Label.h"
+#include "gui/WindowManager.h"
+#include "platform/android/location/LocationManager.h"
+#include "system/object/CCMakeShared.h"
+
+#include "engine/files/FileUtils.h"
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/testing/GoldenImage.h"
+#include "standin/java/DesktopJavaSide.h"
+#include "standin/java/JavaCallers.h"
+#include "standin/java/NativeEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using communitytest::answered;
+using communitytest::CommunityFixture;
+using communitytest::halves;
+using communitytest::kOwnCUID;
+using jqv::GpsBoard;
+using jqv::GpsBoardRecord;
+using jqv::gui::WindowManager;
+using standin::DesktopLocationContract;
+using testkit::GameProcedureWriter;
+
+constexpr std::uint64_t kNear1 = 0x0000000200000011ull;
+constexpr std::uint64_t kNear2 = 0x0000000200000012ull;
+constexpr std::uint64_t kSystem = 0xFFFF000000000001ull;
+constexpr const char* kAllowed = R"({"allow_location_service":true,"allow_mock_location":false})";
+constexpr int kResultSuccess = 1;
+
+std::string boardTexts(int maxRecord)
+{
+    return R"({"gps":{"result":{"unknown":"Fix: unknown","failure":"Fix: failed","timeout":"Fix: timed out",
+        "cancel":"Fix: cancelled","disabled":"Fix: disabled","mocklocation":"Fix: mock"},"max_record":)" +
+           std::to_string(maxRecord) +
+           R"(,"level":"Lv %d","overallpower":"Power %d","loading":"Looking around",
+        "recv_submit_error":"Submit failed","recv_searchlocation_error":"Search failed",
+        "char_list_info_error":"No records","allowLocationService_ng":"Location refused"}})";
+}
+
+std::string layout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string record(std::uint64_t cuid, const std::string& name, int level, int power)
+{
+    return R"({"base":{"cuid":")" + std::to_string(cuid) + R"(","name":")" + name + R"(","joblevel":)" +
+           std::to_string(level) + R"(,"overallpower":)" + std::to_string(power) + R"(,"jobid":3}})";
+}
+
+class GpsBoardTest : public CommunityFixture {
+protected:
+    GpsBoardTest()
+    {
+        jqv::gui::ActionFactory::initialize();
+        standin::DesktopJavaSide::Settings settings;
+        settings.dataDirectory = engine::FileUtils::getInstance().getWritablePath();
+        settings.cacheDirectory = settings.dataDirectory + "/cache";
+        settings.temporaryDirectory = harness().temporaryDirectory();
+        m_pJava = std::make_shared<standin::DesktopJavaSide>(settings);
+        standin::JavaCallers::install(m_pJava);
+        auto pEntries = std::make_unique<standin::NativeEntries>();
+        pEntries->locationResult = &jqv::location::LocationManager::onPlatformLocation;
+        pEntries->locationDisabled = &jqv::location::LocationManager::onPlatformDisabled;
+        pEntries->locationMock = &jqv::location::LocationManager::onPlatformMock;
+        standin::NativeEntries::install(std::move(pEntries));
+        m_pJava->location().setReport(DesktopLocationContract::Report::Position, 35.6f, 139.7f);
+    }
+
+    ~GpsBoardTest() override
+    {
+        WindowManager::terminateAllWindowSync();
+        WindowManager::unlinkToRender();
+        if (m_pWindowRoot) {
+            m_pWindowRoot->removeFromParent();
+        }
+        jqv::GpsInfoController::clear();
+        jqv::location::LocationManager::terminate();
+        m_pJava->waitForAnswers();
+        standin::JavaCallers::install(nullptr);
+        standin::NativeEntries::install(nullptr);
+        jqv::gui::ActionFactory::terminate();
+    }
+
+    void startBoard(int maxRecord = 5, bool pixels = false)
+    {
+        if (pixels) {
+            harness().usePixels();
+        }
+        addTable("quest_texts", boardTexts(maxRecord));
+        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
+        package()
+            .file(GpsBoard::kLayoutPath, layout("guiGpsBoard.lua"))
+            .file(GpsBoardRecord::kLayoutPath, layout("guiGpsBoardRecord.lua"))
+            .file(jqv::CommunityJoin::kLayoutPath, layout("guiCommunityJoin.lua"))
+            .file("gui/community/detail/frame.png", png(30, 30, white))
+            .file("gui/quest/board/gps/frame.png", png(30, 30, white))
+            .file("gui/quest/board/gps/mark.png", png(20, 20, white));
+        startCommunity();
+        m_pWindowRoot = jqv::cc_make_shared(addRoot(1));
+        // The render root covers the screen, as the game's does.
+        m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+        m_pWindowRoot->setContentSize(engine::Size(720.0F, 1280.0F));
+        WindowManager::linkToRender(m_pWindowRoot);
+        m_web.answer("/api/get_location_config/", answered(200, kAllowed));
+        logIn();
+    }
+
+    std::shared_ptr<GpsBoard> open(int used = 0)
+    {
+        GpsBoard::CreateParam param;
+        param.resultCallback = [this](const std::vector<std::uint64_t>& ids) { m_results.push_back(ids); };
+        param.usedBonusCount = used;
+        EXPECT_TRUE(GpsBoard::createOrOpen(param));
+        harness().step(2);
+        return WindowManager::searchWindow<GpsBoard>();
+    }
+
+    // Runs frames until the stand-in's fix has reached the board's submit.
+    bool submitted(std::size_t count)
+    {
+        return runUntil([&] {
+            m_pJava->waitForAnswers();
+            return received(communitytest::kSubmitCharLocation).size() >= count;
+        });
+    }
+
+    void answerSubmit(int result)
+    {
+        send(GameProcedureWriter(communitytest::kSubmitCharLocationResponse).i32(result));
+    }
+
+    // Answers the newest bonus search with the characters and the rates.
+    void answerBonus(int result, const std::vector<std::uint64_t>& characters,
+                     const std::vector<std::pair<int, int>>& rates)
+    {
+        ASSERT_TRUE(waitFor(communitytest::kSearchLocationBonus, 1));
+        const std::int32_t request = received(communitytest::kSearchLocationBonus).back().i32();
+        GameProcedureWriter writer(communitytest::kSearchLocationBonusResponse);
+        writer.i32(request).i32(result).u32(static_cast<std::uint32_t>(characters.size()));
+        for (const std::uint64_t id : characters) {
+            writer.i32(halves(id).first).i32(halves(id).second);
+        }
+        writer.i32(GpsBoard::kBonusKind).u32(static_cast<std::uint32_t>(rates.size()));
+        for (const auto& [character, bonus] : rates) {
+            writer.i32(character).i32(bonus);
+        }
+        send(writer);
+    }
+
+    // The chain to the rows for the three nearby characters of the scripted answers.
+    std::shared_ptr<GpsBoard> openWithThreeNearby(int used = 0)
+    {
+        m_web.answer("/api/char_list", answered(200, R"({"body":[)" + record(kNear1, "Ann", 12, 900) + "," +
+                                                         record(kNear2, "Ben", 30, 1500) + "," +
+                                                         record(kSystem, "Guide", 1, 1) + "]}"));
+        auto pBoard = open(used);
+        EXPECT_TRUE(submitted(1));
+        answerSubmit(kResultSuccess);
+        answerBonus(kResultSuccess, {kNear1, kNear2, kSystem}, {{3, 2}, {1, 1}, {5, 3}});
+        EXPECT_TRUE(runUntil([&] {
+            return pBoard && !pBoard->isRequest() && pBoard->getCharacters().getCharacterTotal() == 3;
+        }));
+        return pBoard;
+    }
+
+    template <class Part> static Part* part(const GpsBoard& board, const std::string& name)
+    {
+        return board.getRoot()->findChildComponentByName<Part>(name);
+    }
+
+    template <class Part> static Part* part(const GpsBoardRecord& row, const std::string& name)
+    {
+        return row.getRoot()->findChildComponentByName<Part>(name);
+    }
+
+    static std::string text(const GpsBoardRecord& row, const std::string& name)
+    {
+        auto* pLabel = part<jqv::gui::Label>(row, name);
+        return pLabel->isVisible() ? pLabel->getText() : "<hidden>";
+    }
+
+    std::shared_ptr<standin::DesktopJavaSide> m_pJava;
+    std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
+    std::vector<std::vector<std::uint64_t>> m_results;
+};
+
+TEST_F(GpsBoardTest, TheChainFindsTheNearbyCharactersAndShowsThemWithEmptyRowsAndTheBonus)
+{
+    startBoard();
+    const auto pBoard = openWithThreeNearby();
+    ASSERT_NE(pBoard, nullptr);
+
+    const auto submit = received(communitytest::kSubmitCharLocation);
+    ASSERT_EQ(submit.size(), 1u);
+    testkit::GameProcedureReader submitBytes = submit[0];
+    EXPECT_EQ(submitBytes.i32(), halves(kOwnCUID).first);
+    EXPECT_EQ(submitBytes.i32(), halves(kOwnCUID).second);
+    EXPECT_FLOAT_EQ(communitytest::asFloat(submitBytes.u32()), 35.6f);
+    EXPECT_FLOAT_EQ(communitytest::asFloat(submitBytes.u32()), 139.7f);
+    testkit::GameProcedureReader bonusBytes = received(communitytest::kSearchLocationBonus).at(0);
+    bonusBytes.i32();
+    EXPECT_EQ(bonusBytes.i32(), GpsBoard::kBonusKind);
+    const auto requests = m_web.requests();
+    const auto list = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& request) { return request.path() == "/api/char_list"; });
+    ASSERT_NE(list, requests.end());
+    EXPECT_EQ(list->method, "GET");
+    EXPECT_NE(list->target.find("cuids=" + std::to_string(kNear1) + "%2C" + std::to_string(kNear2) + "%2C" +
+                                std::to_string(kSystem)),
+              std::string::npos)
+        << list->target;
+
+    const auto& rows = pBoard->getRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(text(*rows[0], "labelName"), "Ann");
+    EXPECT_EQ(text(*rows[0], "labelLevel"), "Lv 12");
+    EXPECT_EQ(text(*rows[1], "labelOverallPower"), "Power 1500");
+    EXPECT_EQ(text(*rows[2], "labelName"), "Guide");
+    EXPECT_EQ(text(*rows[2], "labelLevel"), "<hidden>");
+    EXPECT_EQ(text(*rows[2], "labelOverallPower"), "<hidden>");
+    for (std::size_t index = 3; index < 5; ++index) {
+        EXPECT_FALSE(rows[index]->isExistPlayer());
+        EXPECT_EQ(part<jqv::gui::BMFontLabelNumber>(*rows[index], "num")->getNumber(),
+                  static_cast<int>(index) + 1);
+        EXPECT_TRUE(part<jqv::gui::Image>(*rows[index], "imageNoExist")->isVisible());
+        EXPECT_FALSE(part<jqv::gui::Image>(*rows[index], "imageExist")->isVisible());
+    }
+    // Three nearby reach the bonus 2 of the table's step (3, 2); the next step is two more for 3.
+    EXPECT_EQ(pBoard->getBonusNum(), 2);
+    EXPECT_TRUE(part<jqv::gui::Button>(*pBoard, "btnFinish")->isVisible());
+    EXPECT_FALSE(part<jqv::gui::Button>(*pBoard, "btnClose")->isVisible());
+    EXPECT_TRUE(part<jqv::gui::Image>(*pBoard, "imageBonus")->isVisible());
+    EXPECT_FALSE(part<jqv::gui::Image>(*pBoard, "imageBonusMax")->isVisible());
+    EXPECT_EQ(part<jqv::gui::BMFontLabelNumber>(*pBoard, "numPlayerCount")->getNumber(), 2);
+    EXPECT_EQ(part<jqv::gui::BMFontLabelNumber>(*pBoard, "numBonusCount")->getNumber(), 3);
+
+    rows[2]->onTapRecord(nullptr, nullptr);
+    harness().step(2);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::CommunityJoinForGps>(), nullptr);
+    rows[0]->onTapRecord(nullptr, nullptr);
+    harness().step(2);
+    const auto pPopup = WindowManager::searchWindow<jqv::CommunityJoinForGps>();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(pPopup->getTargetCUID(), kNear1);
+    EXPECT_EQ(pPopup->getCommunityType(), jqv::CommunityJoinOpenInfo::kCommunityType_None);
+    EXPECT_EQ(pPopup->getDisableButtons(), jqv::CommunityJoinOpenInfo::kDisableBtn_Warp);
+    WindowManager::terminateAllWindowSync();
+}
+
+TEST_F(GpsBoardTest, TheFinishButtonAnswersTheOpenerOnceAndMovesTheBoardToTheBack)
+{
+    startBoard();
+    const auto pBoard = openWithThreeNearby();
+    ASSERT_NE(pBoard, nullptr);
+    tapOn(part<jqv::gui::Button>(*pBoard, "btnFinish"));
+    harness().step(30);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_results[0], (std::vector<std::uint64_t>{kNear1, kNear2, kSystem}));
+    EXPECT_EQ(WindowManager::searchWindow<GpsBoard>(), pBoard);
+    pBoard->onFinishButton(nullptr, nullptr);
+    EXPECT_EQ(m_results.size(), 1u);
+}
+
+TEST_F(GpsBoardTest, TheLastStepShowsTheMaximumAndTheUsedBonusesCount)
+{
+    startBoard();
+    const auto pBoard = openWithThreeNearby(1);
+    ASSERT_NE(pBoard, nullptr);
+    EXPECT_EQ(pBoard->getBonusNum(), 1);
+    EXPECT_EQ(part<jqv::gui::BMFontLabelNumber>(*pBoard, "numBonusCount")->getNumber(), 2);
+
+    m_web.answer("/api/char_list", answered(200, R"({"body":[)" + record(kNear1, "Ann", 12, 900) + "]}"));
+    pBoard->onSearchButton(nullptr, nullptr);
+    ASSERT_TRUE(submitted(2));
+    answerSubmit(kResultSuccess);
+    ASSERT_TRUE(waitFor(communitytest::kSearchLocationBonus, 2));
+    answerBonus(kResultSuccess, {kNear1}, {{1, 1}});
+    ASSERT_TRUE(
+        runUntil([&] { return !pBoard->isRequest() && pBoard->getCharacters().getCharacterTotal() == 1; }));
+    EXPECT_TRUE(pBoard->isBonusMax());
+    EXPECT_TRUE(part<jqv::gui::Image>(*pBoard, "imageBonusMax")->isVisible());
+    EXPECT_FALSE(part<jqv::gui::Image>(*pBoard, "imageBonus")->isVisible());
+}
+
+struct MaxCase {
+    int maxRecord;
+    std::size_t rows;
+};
+
+class GpsBoardRowsTest : public GpsBoardTest, public ::testing::WithParamInterface<MaxCase> {};
+
+TEST_P(GpsBoardRowsTest, TheRowCountFollowsTheTextTableWithinItsCap)
+{
+    const MaxCase c = GetParam();
+    startBoard(c.maxRecord);
+    const auto pBoard = openWithThreeNearby();
+    ASSERT_NE(pBoard, nullptr);
+    EXPECT_EQ(pBoard->getMaxRecord(), static_cast<int>(c.rows));
+    EXPECT_EQ(pBoard->getRows().size(), c.rows);
+    pBoard->onFinishButton(nullptr, nullptr);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_EQ(m_results[0].size(), 3u) << "every id found goes to the opener";
+}
+
+INSTANTIATE_TEST_SUITE_P(MaxRecord, GpsBoardRowsTest,
+                         ::testing::Values(MaxCase{2, 2}, MaxCase{10000, 50}, MaxCase{-3, 0}));
+
+TEST_F(GpsBoardTest, AFailedFixClosesTheBoardAndAnswersTheOpenerOnceWithNobody)
+{
+    m_pJava->location().setReport(DesktopLocationContract::Report::Failure);
+    startBoard();
+    const auto pBoard = open();
+    ASSERT_NE(pBoard, nullptr);
+    ASSERT_TRUE(runUntil([&] {
+        m_pJava->waitForAnswers();
+        return !m_results.empty();
+    }));
+    harness().step(30);
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_TRUE(m_results[0].empty());
+    EXPECT_FALSE(pBoard->isRequest());
+    EXPECT_TRUE(received(communitytest::kSubmitCharLocation).empty());
+    EXPECT_EQ(notices(), std::vector<std::string>{"Fix: failed"});
+}
+
+TEST_F(GpsBoardTest, WhileTheFixIsAwaitedTheCloseButtonCancelsItAndAReopeningAsksForNoSecondFix)
+{
+    m_pJava->location().setReport(DesktopLocationContract::Report::Nothing);
+    startBoard();
+    const auto pBoard = open();
+    ASSERT_NE(pBoard, nullptr);
+    ASSERT_TRUE(runUntil([&] {
+        m_pJava->waitForAnswers();
+        return m_pJava->callsOf("startUpdatingLocation").size() == 1;
+    }));
+    EXPECT_TRUE(pBoard->isRequest());
+    EXPECT_FALSE(part<jqv::gui::Button>(*pBoard, "btnSearch")->isTouchEnabled());
+    EXPECT_TRUE(part<jqv::gui::Button>(*pBoard, "btnClose")->isTouchEnabled());
+    auto* pMessage = part<jqv::gui::Label>(*pBoard, "labelNetworkMessage");
+    harness().step(12);
+    EXPECT_EQ(pMessage->getText(), "Looking around");
+
+    GpsBoard::CreateParam again;
+    EXPECT_FALSE(pBoard->openUI(again));
+    m_pJava->waitForAnswers();
+    EXPECT_EQ(m_pJava->callsOf("startUpdatingLocation").size(), 1u);
+
+    pBoard->onCloseButton(nullptr, nullptr);
+    ASSERT_TRUE(runUntil([&] {
+        m_pJava->waitForAnswers();
+        return !pBoard->isRequest();
+    }));
+    harness().step(30);
+    EXPECT_TRUE(m_results.empty()) << "the reopening took the callback away";
+    EXPECT_EQ(notices(), std::vector<std::string>{"Fix: cancelled"});
+}
+
+TEST_F(GpsBoardTest, TheBoardWithItsRowsIsDrawnOnTheSoftwareDevice)
+{
+    startBoard(5, true);
+    const auto pBoard = openWithThreeNearby();
+    ASSERT_NE(pBoard, nullptr);
+    // The layout's root sits centred on the window's corner: centre it on the screen.
+    pBoard->getRoot()->setPosition(engine::Vec2(360.0F, 552.0F));
+    harness().runFor(1.0);
+    // The window's frame, and the first row's background.
+    const engine::Color4B frame = harness().pixels()->screenPixel(60, 1000);
+    EXPECT_EQ(frame.r, 255);
+    const engine::Color4B row = harness().pixels()->screenPixel(200, 500);
+    EXPECT_EQ(row.g, 90);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/gps_board.png"));
+}
+
+TEST(UidCommonTest, TheGamesOwnCharactersHaveTheUpperSixteenBitsSet)
+{
+    EXPECT_TRUE(common::gmcl::UidCommon::isSystemCharacter(0xFFFF000000000000ull));
+    EXPECT_TRUE(common::gmcl::UidCommon::isSystemCharacter(0xFFFFFFFFFFFFFFFFull));
+    EXPECT_FALSE(common::gmcl::UidCommon::isSystemCharacter(0xFFFE000000000001ull));
+    EXPECT_FALSE(common::gmcl::UidCommon::isSystemCharacter(0x0000FFFF00000000ull));
+}
+
+} // namespace
