@@ -1012,6 +1012,9 @@ void FusionGrowMaterialSelect::sendFusionEstimate()
                                                  toItemList({m_baseUID}), toItemList(m_selection));
         m_step = Step::Estimating;
         startAnswerBound();
+    } else {
+        // Nothing went out and no answer comes: the decision is free again.
+        setupDecisionBtn();
     }
     if (isOwnFlagStanding(kTutorialFlag) && !isOwnFlagStanding(kTutorialDoneFlag)) {
         TutorialManager::startFusionNeedPoroHint();
