@@ -13,6 +13,7 @@
 #include "hud/HomeMenuTopPage.h"
 #include "hud/menu/main/SelectorView.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/equipment/detail/PrefixPanel.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "item/fusion/FusionBonusParam.h"
 #include "item/fusion/FusionBonusParamReader.h"
@@ -26,7 +27,11 @@
 #include "item/fusion/grow/FusionGrowConfirm.h"
 #include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/fusion/grow/FusionGrowResult.h"
+#include "item/fusion/option/FusionEquipmentDetailLink.h"
+#include "item/fusion/option/FusionOptionAttach.h"
+#include "item/port/EquipmentDetailFusionPort.h"
 #include "item/port/FusionBonusParamPort.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkManager.h"
 #include "network/port/FavoritePort.h"
 #include "network/port/FusionPort.h"
@@ -38,6 +43,7 @@
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
 
+#include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -60,6 +66,7 @@ using jqv::uidItemUID;
 using GrowSelect = jqv::FusionGrowMaterialSelect;
 using ExtendSelect = jqv::FusionExtendMaterialSelect;
 using Uids = std::vector<uidItemUID>;
+using PvPTable = jqv::item::PvPEquipmentSetDataTable;
 
 constexpr jqv::item::category::ID kSword = 101;
 constexpr jqv::item::category::ID kGrowMaterial = 902;
@@ -147,12 +154,22 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
+// The detail window's opener, counting the closes it hears of.
+class DetailOpener : public engine::Ref {
+public:
+    static DetailOpener* create() { return engine::finishCreate(new DetailOpener(), true); }
+    void onClosed(jqv::EquipmentDetailWindow::Event* /*pEvent*/) { ++closes; }
+
+    int closes = 0;
+};
+
 class FavouritesFusionEndToEndTest : public extendtest::ExtendFixture {
 protected:
     FavouritesFusionEndToEndTest()
     {
         EXPECT_TRUE(m_pNetwork->initialize());
         jqv::FavoriteEquipments::initialize();
+        PvPTable::initialize();
         numbersheets::addSheets(m_extra);
         m_extra.file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"));
         m_extra.file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"));
@@ -187,6 +204,7 @@ protected:
         jqv::DefaultFrontHUD::terminate();
         settle();
         m_pNetwork->terminate();
+        PvPTable::terminate();
         jqv::FavoriteEquipments::terminate();
     }
 
@@ -261,6 +279,9 @@ protected:
         sets.add(pair);
         m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_ALL_FAVORITES,
                                                      G::fav_result(G::fav_result::OK), 4U, sets));
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS, 3U));
+        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
         G::campaign_bonus_table expBonus;
         expBonus.add(G::campaign_bonus(4, 1.5F));
         m_peer.sendGameProcedure(
@@ -271,6 +292,8 @@ protected:
         ASSERT_TRUE(harness().runUntil(
             [] { return jqv::FusionBonusParam::getInstance().gems_required_to_lotcore == 30U; }, 600));
         ASSERT_TRUE(harness().runUntil([] { return jqv::FavoriteEquipments::getMaxSize() == 4U; }, 600));
+        ASSERT_TRUE(
+            harness().runUntil([] { return PvPTable::getInstance()->getMaxTotalEquipCost() == 100U; }, 600));
         harness().runFor(0.5);
         m_sentAtLogin = m_peer.receivedGameProcedures().size();
     }
@@ -295,14 +318,64 @@ protected:
             m_pRoot->addChildComponent(pHud);
             settle();
         }
-        jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
-        settle(3);
+        pressFusionButton();
         const auto pMenu = stacked<jqv::FusionMenu>();
         ASSERT_TRUE(pMenu);
         harness().runFor(jqv::FusionMenu::kPopSeconds + 0.1);
         press(pMenu->getLayout()->findChildComponentByName<jqv::gui::Button>(button));
         harness().step(30);
         EXPECT_FALSE(stacked<jqv::FusionMenu>());
+    }
+
+    // The front HUD's fusion button; the first press loads the PvP sets, answered as the load asks.
+    void pressFusionButton()
+    {
+        jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+        ASSERT_NE(pHud, nullptr);
+        if (!pHud->getParent()) {
+            m_pRoot->addChildComponent(pHud);
+            settle();
+        }
+        jqv::menu::main::selectorEvent(jqv::menu::main::kSelectorEvent_Fusion).dispatch(nullptr);
+        settle(3);
+        if (PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loading && m_answerPvPGets) {
+            answerPvPGets();
+        }
+    }
+
+    // The three gets of one load, sent in one frame, read back and answered: set 0 (job 1, W1), set 1
+    // empty, set 2 failing; the menu opens once the last answer is in.
+    void answerPvPGets()
+    {
+        ASSERT_TRUE(harness().runUntil(
+            [&] { return sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS).size() >= 3; }, 600));
+        const std::vector<std::string> gets = sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS);
+        ASSERT_EQ(gets.size(), 3U);
+        const std::uint32_t first = testkit::GameProcedureReader(gets[0]).u32();
+        for (std::uint32_t index = 0; index < 3; ++index) {
+            EXPECT_EQ(gets[index],
+                      itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS, first + index, index));
+        }
+        G::pvp_equipment main;
+        main.index = 0;
+        main.job = 1;
+        main.weapons.add(jqv::toProtocolItemUID(kW1));
+        G::pvp_equipment empty;
+        empty.index = 1;
+        G::pvp_equipment lost;
+        lost.index = 2;
+        const auto getAnswer = [](std::uint32_t number, int result, const G::pvp_equipment& record) {
+            return itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, number,
+                                       G::item_result(result), record);
+        };
+        deliver(getAnswer(first, G::item_result::OK, main));
+        deliver(getAnswer(first + 1, G::item_result::OK, empty));
+        EXPECT_FALSE(stacked<jqv::FusionMenu>()) << "the menu waits for the last set";
+        m_peer.sendGameProcedure(getAnswer(first + 2, G::item_result::NOT_FOUND, lost));
+        ASSERT_TRUE(harness().runUntil(
+            [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
+        settle();
+        EXPECT_TRUE(stacked<jqv::FusionMenu>()) << "opened once the last set is in";
     }
 
     // The base select of the weapon tab with the base tapped: the material select it opened.
@@ -361,6 +434,26 @@ protected:
         harness().runFor(0.5);
     }
 
+    // The detail window of an owned item, with an opener that counts its closes.
+    std::shared_ptr<jqv::EquipmentDetailWindow> openDetail(uidItemUID uid)
+    {
+        auto pEvent = jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create());
+        pEvent->setCallback(m_pOpener.get(), &DetailOpener::onClosed);
+        jqv::EquipmentDetailWindow::Parameter parameter;
+        parameter.before = jqv::EquipmentDetailWindow::ItemData(m_owned.at(uid));
+        parameter.calculator = std::make_shared<jqv::ItemPassiveSkillEnhancementStatusCalculator>();
+        std::shared_ptr<jqv::EquipmentDetailWindow> pOpened;
+        jqv::EquipmentDetailWindow::createOrOpen(
+            false, pEvent, parameter, [&pOpened](const std::shared_ptr<jqv::EquipmentDetailWindow>& pWindow) {
+                pOpened = pWindow;
+                if (pWindow) {
+                    pWindow->setButtonViewFlg(14);
+                }
+            });
+        settle();
+        return pOpened;
+    }
+
     // The newest notify pop-up's button of that name.
     static void pressPopUp(const std::string& button)
     {
@@ -369,8 +462,8 @@ protected:
         press(pLayer->getChildComponents()->back()->findChildComponentByName<jqv::gui::Button>(button));
     }
 
-    // Every procedure the client sent after logging in, in order, but the home page's own requests
-    // of its entry (the object state and the payment points).
+    // Every procedure the client sent after logging in, in order, but the home page's and the front
+    // HUD's own requests (the object state, the payment points, the quest trophies).
     std::vector<std::string> sentSinceLogin() const
     {
         const std::vector<std::string>& all = m_peer.receivedGameProcedures();
@@ -378,11 +471,21 @@ protected:
         for (std::size_t at = m_sentAtLogin; at < all.size(); ++at) {
             const std::uint32_t id = testkit::GameProcedureReader(all[at]).procedureId();
             if (id != Ids::FUNCTION_ID_C_GMCL_CHANGE_OBJECT_STATE_REQ &&
-                id != Ids::FUNCTION_ID_C_GMCL_TW_PAYMENT_POINT_UPDATE) {
+                id != Ids::FUNCTION_ID_C_GMCL_TW_PAYMENT_POINT_UPDATE &&
+                id != Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ) {
                 found.push_back(all[at]);
             }
         }
         return found;
+    }
+
+    std::vector<std::uint32_t> sentIds() const
+    {
+        std::vector<std::uint32_t> ids;
+        for (const std::string& bytes : sentSinceLogin()) {
+            ids.push_back(testkit::GameProcedureReader(bytes).procedureId());
+        }
+        return ids;
     }
 
     std::vector<std::string> sent(std::uint32_t procedureId) const
@@ -540,6 +643,8 @@ protected:
 
     engine::RefPtr<jqv::HomeMenuTopPage> m_pPage;
     std::size_t m_sentAtLogin = 0;
+    bool m_answerPvPGets = true;
+    std::shared_ptr<DetailOpener> m_pOpener = jqv::cc_make_shared(DetailOpener::create());
     std::map<uidItemUID, std::shared_ptr<jqv::ItemOne>> m_owned;
     Uids m_baseRows;
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<itemtest::FixedPlatform>()};
@@ -550,6 +655,8 @@ protected:
     testkit::ScopedPort<jqv::FavoritePort> m_favorites{std::make_unique<jqv::FavoriteEquipmentsReceiver>()};
     testkit::ScopedPort<jqv::ItemTablesPort> m_tables{std::make_unique<jqv::HudItemTables>()};
     testkit::ScopedPort<jqv::OwnCharacterPort> m_own{std::make_unique<jqv::HudOwnCharacter>()};
+    testkit::ScopedPort<jqv::EquipmentDetailFusionPort> m_detailFusion{
+        std::make_unique<jqv::FusionEquipmentDetailLink>()};
     testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{std::make_unique<jqv::FusionFeatureWindows>()};
     testkit::ScriptedPeer m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
@@ -666,8 +773,48 @@ TEST_F(FavouritesFusionEndToEndTest, RecoveryThenAGrowAndAnExtensionFromTheFusio
     EXPECT_FALSE(stacked<ExtendSelect>());
     EXPECT_FALSE(stacked<jqv::FusionExtendBaseSelect>());
 
+    // The option draw from W1's detail window: the lot core request, the attach result, the detail
+    // window's end step once the result closes.
+    const auto pDetail = openDetail(kW1);
+    ASSERT_TRUE(pDetail);
+    press(pDetail->getPrefixPanel()->getReleaseButton());
+    const std::uint32_t lotId = awaitSent(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
+    EXPECT_NE(lotId, 0U);
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_LOT_CORE),
+              std::vector<std::string>{
+                  itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_LOT_CORE, lotId, jqv::toProtocolItemUID(kW1))});
+    G::t_ItemInfoOne drawn = extendedW1();
+    drawn.id = 1002003 + static_cast<int>(kW1);
+    drawn.iPrefix = 40;
+    deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_LOT_CORE_Response, lotId, G::item_result(0), drawn));
+    settle();
+    const auto pAttach = stacked<jqv::FusionOptionAttach>();
+    ASSERT_TRUE(pAttach);
+    EXPECT_EQ(m_pOpener->closes, 0);
+    back(*pAttach);
+    harness().runUntil([&] { return pAttach->getState() == jqv::FusionGrowOptionResult::kStateFinished; },
+                       600);
+    back(*pAttach);
+    harness().runFor(0.5);
+    EXPECT_FALSE(stacked<jqv::FusionOptionAttach>());
+    EXPECT_EQ(pDetail->getEvent()->isItemChanged, true);
+    back(*pDetail);
+    harness().runFor(0.5);
+    EXPECT_EQ(m_pOpener->closes, 1);
+
     // Nothing else was sent; every window let go of the session; the list settings were written.
-    EXPECT_EQ(sentSinceLogin().size(), 1U + 1U + 1U + 1U + 1U + 1U + 1U + 1U + 1U);
+    const std::uint32_t kWriteBack = Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT;
+    const std::uint32_t kGet = Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS;
+    const std::uint32_t kEstimate = Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT;
+    const std::uint32_t kFusion = Ids::FUNCTION_ID_C_GMCL_FUSION;
+    EXPECT_EQ(sentIds(), (std::vector<std::uint32_t>{kWriteBack, kGet, kGet, kGet,
+                                                     Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ,
+                                                     kEstimate, kFusion, kWriteBack, kEstimate, kFusion,
+                                                     kWriteBack, Ids::FUNCTION_ID_C_GMCL_LOT_CORE}));
+    const jqv::item::PvPEquipmentSetData* pMain =
+        PvPTable::getInstance()->find(jqv::item::PvPEquipmentSetDataID{0});
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(pMain->m_jobID, 1);
     jqv::gui::WindowManager::terminateAllWindowSync();
     settle();
     EXPECT_EQ(listeners(), listenersBefore);
@@ -801,6 +948,30 @@ TEST_F(FavouritesFusionEndToEndTest, MoneyPastTwoToTheThirtyOneAndAnAnswerWithou
     answerWriteBack(writeBackId);
     EXPECT_EQ(pExtend->getStep(), ExtendSelect::Step::Idle);
     EXPECT_TRUE(log().contains("a fusion answer without an item"));
+    expectCleanRun();
+}
+
+TEST_F(FavouritesFusionEndToEndTest, SilentPvPGetsEndAsFailedAndTheMenuOpensAfterTheBound)
+{
+    login();
+    m_answerPvPGets = false;
+    pressFusionButton();
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS).size() == 3; }, 600));
+    harness().step(kBoundFrames - 60);
+    EXPECT_FALSE(stacked<jqv::FusionMenu>());
+    harness().step(60);
+    settle();
+    EXPECT_EQ(PvPTable::getInstance()->getLoadState(), PvPTable::LoadState::Loaded);
+    EXPECT_TRUE(stacked<jqv::FusionMenu>());
+
+    // Late answers are dropped; nothing is asked again.
+    const std::uint32_t first =
+        testkit::GameProcedureReader(sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS)[0]).u32();
+    deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, first,
+                                G::item_result(G::item_result::OK), G::pvp_equipment()));
+    EXPECT_EQ(PvPTable::getInstance()->find(jqv::item::PvPEquipmentSetDataID{0}), nullptr);
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS).size(), 3U);
     expectCleanRun();
 }
 
