@@ -33,8 +33,10 @@
 #include "item/port/FusionBonusParamPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "network/NetworkManager.h"
+#include "network/item/StoreSetInFavorites_Response.h"
 #include "network/port/FavoritePort.h"
 #include "network/port/FusionPort.h"
+#include "resource/ResourceManager.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/FusionFeatureWindows.h"
 #include "startup/HomePageFusion.h"
@@ -43,6 +45,8 @@
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
 
+#include "common/json11/Json.h"
+#include "engine/files/FileUtils.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -189,6 +193,7 @@ protected:
             "json_resource/equipment_sort_type_infos.json",
             R"({"equipment_sort_type_labels": {"rarity_less": {"line": "Rarity", "selected": "Rarity"}}})");
         startExtend();
+        addFavoriteTexts();
         jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json",
                                        "./json_resource/fusion_texts.json",
                                        "./json_resource/equipment_filter_type_labels.json",
@@ -206,6 +211,22 @@ protected:
         m_pNetwork->terminate();
         PvPTable::terminate();
         jqv::FavoriteEquipments::terminate();
+    }
+
+    // The favourite error texts beside the equipment texts of the detail windows.
+    static void addFavoriteTexts()
+    {
+        std::string error;
+        const json11::Json texts = json11::Json::parse(detailtest::kTexts, error);
+        json11::Json::object root = texts.object_items();
+        root["favorite_texts"] =
+            json11::Json::object{{"respons_errors", json11::Json::object{{"unknown", "Unknown error"}}}};
+        const std::string path = "json_resource/equipment_texts.json";
+        std::ofstream file(engine::FileUtils::getInstance().getPackageRoot() + "/" + path,
+                           std::ios::binary | std::ios::trunc);
+        file << json11::Json(root).dump();
+        file.close();
+        jqv::ResourceManager::unload(path);
     }
 
     static std::string hudLayout(const std::string& name)
@@ -280,7 +301,7 @@ protected:
         m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_ALL_FAVORITES,
                                                      G::fav_result(G::fav_result::OK), 4U, sets));
         m_peer.sendGameProcedure(
-            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS, 3U));
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS, m_pvpSetCount));
         m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
         G::campaign_bonus_table expBonus;
         expBonus.add(G::campaign_bonus(4, 1.5F));
@@ -644,6 +665,8 @@ protected:
     engine::RefPtr<jqv::HomeMenuTopPage> m_pPage;
     std::size_t m_sentAtLogin = 0;
     bool m_answerPvPGets = true;
+    // The PvP set count the server announces at login.
+    std::uint32_t m_pvpSetCount = 3;
     std::shared_ptr<DetailOpener> m_pOpener = jqv::cc_make_shared(DetailOpener::create());
     std::map<uidItemUID, std::shared_ptr<jqv::ItemOne>> m_owned;
     Uids m_baseRows;
@@ -972,6 +995,76 @@ TEST_F(FavouritesFusionEndToEndTest, SilentPvPGetsEndAsFailedAndTheMenuOpensAfte
                                 G::item_result(G::item_result::OK), G::pvp_equipment()));
     EXPECT_EQ(PvPTable::getInstance()->find(jqv::item::PvPEquipmentSetDataID{0}), nullptr);
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS).size(), 3U);
+    expectCleanRun();
+}
+
+TEST_F(FavouritesFusionEndToEndTest, AHugePvPSetCountLoadsABoundedNumberAndAnotherIndexStillEndsTheLoad)
+{
+    m_pvpSetCount = 4000000000U;
+    login();
+    m_answerPvPGets = false;
+    pressFusionButton();
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS).size() >= 64; }, 600));
+    harness().runFor(0.5);
+    const std::vector<std::string> gets = sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS);
+    ASSERT_EQ(gets.size(), 64U);
+    EXPECT_EQ(PvPTable::getInstance()->getMaxEquipmentSetSize(), 4000000000U) << "kept as received";
+    EXPECT_TRUE(log().contains("[PvPEquipmentSet] 4000000000 sets announced, loading the first 64."));
+
+    // Every get answered, the sixth with the index of another set.
+    for (std::uint32_t index = 0; index < 64; ++index) {
+        testkit::GameProcedureReader get(gets[index]);
+        const std::uint32_t number = get.u32();
+        EXPECT_EQ(get.u32(), index);
+        G::pvp_equipment record;
+        record.index = index == 5 ? 9 : index;
+        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response,
+                                                     number, G::item_result(G::item_result::OK), record));
+    }
+    ASSERT_TRUE(harness().runUntil(
+        [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
+    settle();
+    EXPECT_TRUE(stacked<jqv::FusionMenu>());
+    EXPECT_TRUE(log().contains("[PvPEquipment] get pvp equipments[5] answered with index 9."));
+    expectCleanRun();
+}
+
+TEST_F(FavouritesFusionEndToEndTest, AFavouriteStoreIsAnsweredThroughTheSessionAndASilentOneEndsAsUnknown)
+{
+    login();
+    G::fav_set set;
+    set.index = 1;
+    set.name = "Main";
+    set.job = 1;
+    set.weapons.add(jqv::toProtocolItemUID(kW1));
+    for (int unused = 0; unused < 4; ++unused) {
+        set.weapons.add(jqv::toProtocolItemUID(0));
+    }
+    std::vector<int> results;
+    const auto record = [&results](jqv::NetworkObject* pObject) {
+        auto* pAnswer = dynamic_cast<jqv::StoreSetInFavorites_Response*>(pObject);
+        results.push_back(pAnswer ? pAnswer->status.value : -1);
+    };
+    ASSERT_TRUE(jqv::FavoriteEquipments::requestGmClStoreSetInFavorites(41, set, record));
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return sent(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES).size() == 1; }, 600));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES).front(),
+              itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES, 41U, 1U, set));
+    deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, 41U,
+                                G::fav_result(G::fav_result::OK)));
+    EXPECT_EQ(results, std::vector<int>{G::fav_result::OK});
+
+    // No answer: the bound answers it as UNKNOWN, once; the late answer finds nothing.
+    ASSERT_TRUE(jqv::FavoriteEquipments::requestGmClStoreSetInFavorites(42, set, record));
+    harness().step(kBoundFrames);
+    EXPECT_EQ(results, (std::vector<int>{G::fav_result::OK, G::fav_result::UNKNOWN}));
+    EXPECT_TRUE(jqv::FavoriteEquipments::getRequestCallback().empty());
+    EXPECT_TRUE(log().contains("C_GMCL_STORE_SET_IN_FAVORITES 42 unanswered"));
+    deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, 42U,
+                                G::fav_result(G::fav_result::OK)));
+    EXPECT_EQ(results.size(), 2U);
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES).size(), 2U);
     expectCleanRun();
 }
 
