@@ -29,6 +29,7 @@
 #include "item/fusion/grow/FusionGrowResult.h"
 #include "item/fusion/option/FusionEquipmentDetailLink.h"
 #include "item/fusion/option/FusionOptionAttach.h"
+#include "item/fusion/option/FusionOptionAttachWindowOperator.h"
 #include "item/port/EquipmentDetailFusionPort.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
@@ -57,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -204,6 +206,11 @@ protected:
 
     ~FavouritesFusionEndToEndTest() override
     {
+        // An option draw left in flight ends here, before its window and the session go.
+        if (jqv::FusionOptionAttachWindowOperator::isPending()) {
+            harness().step(static_cast<int>(jqv::FusionOptionAttachWindowOperator::kAnswerBoundSeconds * 60) +
+                           2);
+        }
         m_pPage = nullptr;
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::DefaultFrontHUD::terminate();
@@ -1065,6 +1072,83 @@ TEST_F(FavouritesFusionEndToEndTest, AFavouriteStoreIsAnsweredThroughTheSessionA
                                 G::fav_result(G::fav_result::OK)));
     EXPECT_EQ(results.size(), 2U);
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES).size(), 2U);
+    expectCleanRun();
+}
+
+TEST_F(FavouritesFusionEndToEndTest, CostsSummingPastTheRangeAndANaNCoefficientStayDefined)
+{
+    login();
+    m_owned.at(kW1)->src->cost = 3000000000U;
+    m_owned.at(kW3)->src->cost = 2000000000U;
+    G::campaign_bonus_table none;
+    m_peer.sendGameProcedure(itemtest::procedure(
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_FUSION_CAMPAIGN_BONUS,
+        G::grow_coef(1.0F, 0.5F, std::numeric_limits<float>::quiet_NaN(), 2.0F, none, none),
+        G::extend_coef(1.0F, 0.5F, 10.0F, 2.0F, none), G::evolve_coef(), G::derive_coef(), 31U));
+    ASSERT_TRUE(harness().runUntil(
+        [] { return jqv::FusionBonusParam::getInstance().gems_required_to_lotcore == 31U; }, 600));
+
+    // A set of two weapons whose costs sum past 2^32 reads as over any limit.
+    m_answerPvPGets = false;
+    pressFusionButton();
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS).size() == 3; }, 600));
+    const std::vector<std::string> gets = sent(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS);
+    for (std::uint32_t index = 0; index < 3; ++index) {
+        G::pvp_equipment record;
+        record.index = index;
+        record.job = 1;
+        if (index == 0) {
+            record.weapons.add(jqv::toProtocolItemUID(kW1));
+            record.weapons.add(jqv::toProtocolItemUID(kW3));
+        }
+        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response,
+                                                     testkit::GameProcedureReader(gets[index]).u32(),
+                                                     G::item_result(G::item_result::OK), record));
+    }
+    ASSERT_TRUE(harness().runUntil(
+        [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
+    const jqv::item::PvPEquipmentSetData* pSet =
+        PvPTable::getInstance()->find(jqv::item::PvPEquipmentSetDataID{0});
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_EQ(pSet->getTotalEquipCost(), 4294967295U);
+    EXPECT_TRUE(pSet->isOverCost());
+
+    // The grow price of a NaN bonus is 0, not undefined.
+    settle();
+    const auto pMenu = stacked<jqv::FusionMenu>();
+    ASSERT_TRUE(pMenu);
+    harness().runFor(jqv::FusionMenu::kPopSeconds + 0.1);
+    press(pMenu->getLayout()->findChildComponentByName<jqv::gui::Button>("btnGrow"));
+    harness().step(30);
+    const auto pGrow = chooseBase<GrowSelect, jqv::FusionGrowBaseSelect>(kW1);
+    ASSERT_TRUE(pGrow);
+    tap(*pGrow, kM1);
+    EXPECT_EQ(pGrow->getBaseItem()->getCost(), 0U);
+    expectCleanRun();
+}
+
+TEST_F(FavouritesFusionEndToEndTest, ASilentOptionDrawEndsAfterTheBoundAndTheNextDrawGoesOut)
+{
+    login();
+    const auto pDetail = openDetail(kW1);
+    ASSERT_TRUE(pDetail);
+    press(pDetail->getPrefixPanel()->getReleaseButton());
+    const std::uint32_t first = awaitSent(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
+    harness().step(kBoundFrames);
+    settle();
+    EXPECT_FALSE(stacked<jqv::FusionOptionAttach>());
+    EXPECT_TRUE(pDetail->getEvent()->isItemChanged) << "the draw ended";
+
+    // The late answer changes nothing; a new draw is taken.
+    G::t_ItemInfoOne drawn = extendedW1();
+    drawn.id = 1002003 + static_cast<int>(kW1);
+    deliver(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_LOT_CORE_Response, first, G::item_result(0), drawn));
+    settle();
+    EXPECT_FALSE(stacked<jqv::FusionOptionAttach>());
+    EXPECT_TRUE(pDetail->getPrefixPanel()->getReleaseButton()->isEnabled());
+    press(pDetail->getPrefixPanel()->getReleaseButton());
+    EXPECT_NE(awaitSent(Ids::FUNCTION_ID_C_GMCL_LOT_CORE, 2), first);
     expectCleanRun();
 }
 
