@@ -1152,4 +1152,40 @@ TEST_F(FavouritesFusionEndToEndTest, ASilentOptionDrawEndsAfterTheBoundAndTheNex
     expectCleanRun();
 }
 
+TEST_F(FavouritesFusionEndToEndTest, AnExtensionInFlightIgnoresTheBackKeyAndItsSilenceRecoversTheHeldResult)
+{
+    login();
+    openFromMenu("btnExtend");
+    const auto pExtend = chooseBase<ExtendSelect, jqv::FusionExtendBaseSelect>(kW1);
+    ASSERT_TRUE(pExtend);
+    tap(*pExtend, kX1);
+    answerEstimate(awaitSent(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT), kExtendPrice, extendedW1());
+    settle();
+    const auto pConfirm = stacked<jqv::FusionExtendConfirm>();
+    ASSERT_TRUE(pConfirm);
+    press(pConfirm->getYesButton());
+    const std::uint32_t fusionId = awaitSent(Ids::FUNCTION_ID_C_GMCL_FUSION);
+    back(*pConfirm);
+    press(pConfirm->getYesButton());
+    tap(*pExtend, kX1);
+    harness().runFor(0.5);
+    EXPECT_TRUE(pConfirm->isVisible()) << "the back key after Yes closes nothing";
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_FUSION).size(), 1U);
+
+    // The server made the result but its answer is lost: the recovery shows the held one.
+    hold(jqv::ITEM_BOX_TYPE_EXTEND_RESULT, {item({kW1, kSword, 3, 5, 7})});
+    harness().step(kBoundFrames);
+    harness().runFor(0.5);
+    EXPECT_THAT(popUpTexts(), testing::ElementsAre(testing::HasSubstr("S-system")));
+    EXPECT_FALSE(stacked<jqv::FusionExtendConfirm>() && stacked<jqv::FusionExtendConfirm>()->isVisible());
+    EXPECT_FALSE(pExtend->isRequestNow());
+    EXPECT_TRUE(stacked<jqv::FusionExtendResult>());
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT),
+              std::vector<std::string>{writeBack(0, G::fusion_type::EXTEND)});
+    answerFusion(fusionId, {extendedW1()});
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT).size(), 1U)
+        << "the late answer changes nothing";
+    expectCleanRun();
+}
+
 } // namespace
