@@ -948,6 +948,16 @@ TEST_F(FavouritesFusionEndToEndTest, WithoutAConnectionNoRequestGoesOutAndNoWind
     EXPECT_EQ(pExtend->getStep(), ExtendSelect::Step::Idle);
     leave(*pExtend);
     EXPECT_FALSE(stacked<jqv::FusionExtendBaseSelect>());
+
+    // The favourite store and the option draw refuse at once, keeping nothing.
+    EXPECT_FALSE(jqv::FavoriteEquipments::requestGmClStoreSetInFavorites(51, G::fav_set(), nullptr));
+    EXPECT_TRUE(jqv::FavoriteEquipments::getRequestCallback().empty());
+    const auto pDetail = openDetail(kW1);
+    ASSERT_TRUE(pDetail);
+    press(pDetail->getPrefixPanel()->getReleaseButton());
+    settle();
+    EXPECT_FALSE(jqv::FusionOptionAttachWindowOperator::isPending());
+    EXPECT_TRUE(pDetail->getPrefixPanel()->getReleaseButton()->isEnabled());
     EXPECT_EQ(m_peer.receivedGameProcedures().size(), before);
 }
 
