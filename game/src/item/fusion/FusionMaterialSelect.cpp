@@ -645,6 +645,9 @@ void FusionMaterialSelect::sendFusionEstimate()
                                                  toItemList({m_baseUID}), toItemList(m_selection));
         m_step = Step::Estimating;
         startAnswerBound();
+    } else {
+        // Nothing went out and no answer comes: the decision is free again.
+        updateDecision();
     }
     if (fusion::isOwnFlagStanding(kTutorialFlag) && !fusion::isOwnFlagStanding(kTutorialDoneFlag)) {
         TutorialManager::startFusionNeedPoroHint();

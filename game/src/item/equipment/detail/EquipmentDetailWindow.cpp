@@ -871,10 +871,14 @@ void EquipmentDetailWindow::onSelectPrefixReleaseButton(gui::Component* /*pSende
     }
     setActive(m_pPrefixPanel->getReleaseButton(), false);
     const std::shared_ptr<EquipmentDetailWindow> pSelf = cc_make_shared(this);
-    FeaturePorts::get<EquipmentDetailFusionPort>().requestOptionAttach(
+    const bool requested = FeaturePorts::get<EquipmentDetailFusionPort>().requestOptionAttach(
         m_parameter.before.item,
         [pSelf](LotCore_Response* pResponse) { pSelf->onRecvLotCoreResponse(pResponse); },
         [pSelf] { pSelf->onCoreResultClose(); }, isShowFrontHud());
+    // A refused draw (no connection, another draw in flight) has no end to free the button.
+    if (!requested) {
+        setActive(m_pPrefixPanel->getReleaseButton(), true);
+    }
 }
 
 void EquipmentDetailWindow::onRecvLotCoreResponse(LotCore_Response* pResponse)
