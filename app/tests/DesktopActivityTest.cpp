@@ -1,24 +1,38 @@
 #include "DesktopActivity.h"
+#include "LocalWorldSetup.h"
 
+#include "field/Field.h"
+#include "field/SingletonHolder.h"
+#include "scene/ReleaseScene/ReleaseScene_GameField.h"
+#include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/logging/Log.h"
+#include "system/scene/SceneManager.h"
 
+#include "engine/gfx/SoftwareDevice.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Director.h"
+#include "engine/math/Color4B.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/pictures/Image.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/login/LocalLoginWorld.h"
 #include "testing/output/ProcessOutputCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +57,8 @@ protected:
         if (jqv::log::isInitialized()) {
             jqv::StartupAndShutdown::shutdown();
         }
+        // The program keeps its one field until the process ends; here it must go before the engine.
+        jqv::field::SingletonHolder<jqv::field::Field>::reset();
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
         engine::setLogSink(nullptr);
@@ -203,6 +219,112 @@ TEST_F(DesktopActivityTest, EndsAtOnceWhenStopped)
 
     EXPECT_EQ(activity.run(stop), 0);
     EXPECT_EQ(activity.framesRun(), 0u);
+}
+
+// What the program's frames showed, looked at once a frame on the main thread.
+struct SeenOnScreen {
+    bool loadingScene = false;
+    // The first letter of the patch indicator's ticker, in its own shade.
+    bool tickerLetter = false;
+    // The emblem's frames, told apart by their shades.
+    std::set<int> emblemShades;
+    bool fieldScene = false;
+    bool terrain = false;
+    bool nameLabel = false;
+};
+
+bool isTerrain(const engine::Color4B& pixel)
+{
+    return pixel.r == 200 && pixel.g == 40 && pixel.b == 40;
+}
+
+// The player's name is drawn in light grey over the black screen.
+bool isNameLabel(const engine::Color4B& pixel)
+{
+    return pixel.r >= 200 && pixel.r == pixel.g && pixel.g == pixel.b;
+}
+
+// The emblem's frames are blocks of the digit texture: 250 - 25 d, 120, 25 d for the digit d.
+int emblemShade(const engine::Color4B& pixel)
+{
+    if (pixel.g != 120 || pixel.r + pixel.b != 250 || pixel.b % 25 != 0) {
+        return -1;
+    }
+    return pixel.b / 25;
+}
+
+void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
+{
+    const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
+    const bool loading = dynamic_cast<jqv::ReleaseScene_Loading*>(pScene.get()) != nullptr;
+    const bool field = dynamic_cast<jqv::ReleaseScene_GameField*>(pScene.get()) != nullptr;
+    seen.loadingScene = seen.loadingScene || loading;
+    seen.fieldScene = seen.fieldScene || field;
+    constexpr int kStep = 2;
+    bool terrain = false;
+    bool nameLabel = false;
+    for (int y = 0; y < 1280; y += kStep) {
+        for (int x = 0; x < 720; x += kStep) {
+            const engine::Color4B pixel = screen.screenPixel(x, y);
+            if (loading) {
+                seen.tickerLetter = seen.tickerLetter || (pixel.r == 0 && pixel.g == 255 && pixel.b == 255);
+                if (const int shade = emblemShade(pixel); shade >= 0) {
+                    seen.emblemShades.insert(shade);
+                }
+            }
+            terrain = terrain || isTerrain(pixel);
+            nameLabel = nameLabel || isNameLabel(pixel);
+        }
+    }
+    // Both in one frame of the field.
+    if (field && terrain && nameLabel) {
+        seen.terrain = seen.nameLabel = true;
+    }
+}
+
+// The program as scripts/run runs it: it patches from the local world, logs in and is warped to the
+// field; on the loading screen the field's deferred map downloads in the background behind the patch
+// indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
+// player's name. The run ends once the field is drawn; the real-time bound is only a deadline.
+TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
+{
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path());
+    testkit::LocalLoginWorld world;
+    vardel::localworld::Settings settings;
+    settings.deferredDelay = std::chrono::milliseconds(1000);
+    vardel::localworld::serve(world, settings);
+    std::filesystem::create_directories(m_data.path() + "/cache");
+    m_options.fast = false;
+    m_options.assetsDirectory = assets.path();
+    m_options.hostEntryUrl = world.hostEntryUrl();
+    const engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
+    // The program's own clock and HTTP transport, as it runs outside the tests.
+    engine::Director::getInstance().setClock(nullptr);
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+
+    SeenOnScreen seen;
+    std::atomic<bool> stop{false};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int watcher = 0;
+    engine::Director::getInstance().getScheduler().schedule(
+        [&](float) {
+            lookAt(screen, seen);
+            stop = (seen.terrain && seen.nameLabel) || std::chrono::steady_clock::now() > deadline;
+        },
+        &watcher, 0.0f, false, "watch the screen");
+    vardel::DesktopActivity activity(m_options);
+
+    EXPECT_EQ(activity.run(stop), 0);
+    engine::Director::getInstance().getScheduler().unschedule("watch the screen", &watcher);
+
+    EXPECT_TRUE(seen.loadingScene);
+    EXPECT_TRUE(seen.tickerLetter);
+    EXPECT_GE(seen.emblemShades.size(), 2u);
+    EXPECT_TRUE(seen.fieldScene);
+    EXPECT_TRUE(seen.terrain);
+    EXPECT_TRUE(seen.nameLabel);
+    EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // DDS decoding on the loader thread: reading (with the BGRA swizzle) and down-scaling a 1024 x 1024
 // texture, against a plain copy of the same bytes as the floor.
-#include "DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "resource/dds/DdsLoader.h"
 #include "resource/resources/DdsImageImpl.h"

@@ -1,7 +1,7 @@
 // Lives on the name plates: the plate's counter from the server's lives information, and the
 // remain-life event changing it.
-#include "../resource/DdsFileWriter.h"
 #include "CharacterFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/BattleReceiver.h"
 #include "battle/BoutEventRemainLife.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../resource/DdsFileWriter.h"
 #include "CharacterFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/BoutSequencer.h"
 #include "battle/ui/CommandSkillSelector.h"

@@ -1,6 +1,6 @@
 #include "../gui/NumberSheets.h"
-#include "../resource/DdsFileWriter.h"
 #include "CharacterFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 #include "testing/port/ScopedPort.h"
 
 #include "battle/BattleRandom.h"

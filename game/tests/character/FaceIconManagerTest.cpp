@@ -1,6 +1,6 @@
 #include "../field/avatar/AvatarFixture.h"
-#include "../resource/DdsFileWriter.h"
 #include "FieldKindsFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "character/FaceIconManager.h"
 #include "field/avatar/ShapeInfo.h"

@@ -1,6 +1,6 @@
-#include "../resource/DdsFileWriter.h"
 #include "../resource/ResourceManagerFixture.h"
 #include "FlashPlayerFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "flash/linkage/LinkageTbl.h"
 #include "flash/node/FlashFrame.h"

@@ -1,5 +1,5 @@
-#include "../resource/DdsFileWriter.h"
 #include "../resource/ResourceManagerFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "flash/engine/FlashEngine.h"
 #include "flash/player/FlashSprite.h"

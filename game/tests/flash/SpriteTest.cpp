@@ -1,6 +1,6 @@
-#include "../resource/DdsFileWriter.h"
 #include "../resource/ResourceManagerFixture.h"
 #include "../resource/SpriteSheetFile.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "flash/sprite/Sprite.h"
 #include "resource/resources/SpriteSheetResource.h"

@@ -1,11 +1,11 @@
+#include "../resource/ResourceFixtures.h"
 #include "../system/LogCapture.h"
-#include "NumberSheets.h"
+#include "game/testing/resource/IndicatorPictureFiles.h"
 
 #include "gui/IndicatorPictureMaker.h"
 #include "resource/ResourceManager.h"
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"
-#include "system/indicator/BackgroundPatchDisplay.h"
 #include "system/indicator/IndicatorLayer.h"
 #include "system/utility/ReleaseObjectPool.h"
 
@@ -14,43 +14,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
-#include "engine/testing/PictureFiles.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using jqv::indicator::BackgroundPatchDisplay;
 using jqv::indicator::IndicatorLayer;
-
-// A letter picture in a colour of its own, so that the ticker's order shows in the picture.
-std::string letter(std::uint8_t shade)
-{
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < 12 * 18; ++i) {
-        pixels.insert(pixels.end(), {shade, 255, static_cast<std::uint8_t>(255 - shade), 255});
-    }
-    const std::vector<std::uint8_t> png = engine::testing::encodePng(12, 18, pixels);
-    return std::string(png.begin(), png.end());
-}
-
-// The emblem's thirteen frames over the digit sheet's texture, each a block of its own shade.
-std::string emblemSheet()
-{
-    std::vector<numbersheets::Frame> frames;
-    for (int frame = 1; frame <= BackgroundPatchDisplay::kEmblemFrameCount; ++frame) {
-        char name[32];
-        std::snprintf(name, sizeof name, "top_status_mandla_%02d.png", frame);
-        frames.push_back({name, static_cast<std::int16_t>(20 * ((frame - 1) % 10)), 20, 30});
-    }
-    return numbersheets::sheetFile(frames);
-}
 
 // The patch indicator as the program shows it while a patch downloads: its letters bouncing in and
 // its emblem flipping, drawn with the toolkit's pictures.
@@ -59,17 +33,14 @@ protected:
     IndicatorGoldenTest()
     {
         resourcetest::StorageContents package;
-        const char* const names[] = {"Ln", "o", "w", "Ll", "a", "d", "i", "n", "g", "dot"};
-        std::uint8_t shade = 0;
         std::vector<std::string> letters;
-        for (const char* name : names) {
-            letters.push_back(std::string("gui/system/indicator/indicator/top_status_txt_") + name + ".png");
-            package.file(letters.back(), letter(shade));
-            shade = static_cast<std::uint8_t>(shade + 25);
+        for (const auto& [path, bytes] : indicatorpictures::files()) {
+            package.file(path, bytes);
+            if (path.rfind(indicatorpictures::kLetterPrefix, 0) == 0) {
+                letters.push_back(path);
+            }
         }
-        package.file(kEmblemSheet, emblemSheet())
-            .file(kEmblemTexture, numbersheets::textureFile())
-            .writeTo(m_package, "", "");
+        package.writeTo(m_package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
         preload(letters);
@@ -96,12 +67,11 @@ protected:
         for (const std::string& path : letters) {
             m_cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(path));
         }
-        m_cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(kEmblemTexture));
-        m_cached.push_back(jqv::ResourceManager::loadBlockWait<jqv::SpriteSheetResource>(kEmblemSheet));
+        m_cached.push_back(
+            jqv::ResourceManager::loadBlockWait<jqv::TextureResource>(indicatorpictures::kEmblemTexture));
+        m_cached.push_back(
+            jqv::ResourceManager::loadBlockWait<jqv::SpriteSheetResource>(indicatorpictures::kEmblemSheet));
     }
-
-    static constexpr const char* kEmblemSheet = "gui/system/indicator/indicator.bss";
-    static constexpr const char* kEmblemTexture = "gui/system/indicator/digits.dds";
 
     engine::testing::Harness m_harness{engine::Size(720, 64)};
     std::vector<std::shared_ptr<jqv::Resource>> m_cached;

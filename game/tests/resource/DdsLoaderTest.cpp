@@ -1,5 +1,5 @@
 #include "../system/LogCapture.h"
-#include "DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "resource/dds/DdsFileMalformedException.h"
 #include "resource/dds/DdsFileUnsupportedException.h"

@@ -1,6 +1,6 @@
-#include "DdsFileWriter.h"
 #include "ResourceManagerFixture.h"
 #include "SpriteSheetFile.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "resource/resources/SpriteSheetResource.h"
 #include "resource/resources/TextureResource.h"

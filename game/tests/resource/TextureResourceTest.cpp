@@ -1,5 +1,5 @@
-#include "DdsFileWriter.h"
 #include "ResourceManagerFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "resource/TextureSetting.h"
 #include "resource/resources/TextureResource.h"

@@ -1,7 +1,7 @@
 // The front HUD's battle counters are the battle's: the death-limit counter counting the server's deaths
 // and the party's remaining-lives counter following the remain-life event.
 #include "../hud/FrontHudFixture.h"
-#include "../resource/DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/BattleSystem.h"
 #include "battle/BoutEventRemainLife.h"

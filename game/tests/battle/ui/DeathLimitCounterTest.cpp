@@ -1,8 +1,8 @@
 // The death-limit counter: slots fading in one after another, a cross per death, the grey pulse and
 // the red alarm; and the result window that loops the failed battle's animation.
 #include "../../field/avatar/AvatarFixture.h"
-#include "../../resource/DdsFileWriter.h"
 #include "../../resource/ResourceManagerFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/ui/BoutResultWindowDeathLimit.h"
 #include "battle/ui/Cross.h"

@@ -1,7 +1,7 @@
 // The remaining-lives counter: slots with their life layers, the loss animation on each slot lost,
 // gains up to the maximum, and the animation each owner plays.
 #include "../../field/avatar/AvatarFixture.h"
-#include "../../resource/DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/ui/RemainingLivesCounter.h"
 #include "flash/player/FlashPlayer.h"

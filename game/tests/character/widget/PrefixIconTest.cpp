@@ -1,5 +1,5 @@
-#include "../../resource/DdsFileWriter.h"
 #include "WidgetFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "character/widget/PrefixIcon.h"
 #include "gui/Image.h"

@@ -8,7 +8,7 @@
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 
-#include "../../resource/DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include <gtest/gtest.h>
 

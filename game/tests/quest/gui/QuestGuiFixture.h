@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../../gui/PictureFixture.h"
-#include "../../resource/DdsFileWriter.h"
 #include "../QuestTestMessages.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"

@@ -3,7 +3,7 @@
 
 #include "ChangeWindowFixture.h"
 
-#include "../../../resource/DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "gui/Image9Slice.h"
 #include "item/ItemBox.h"

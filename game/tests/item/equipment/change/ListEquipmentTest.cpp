@@ -2,7 +2,7 @@
 
 #include "ChangeWindowFixture.h"
 
-#include "../../../resource/DdsFileWriter.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "character/OwnManager.h"
 #include "gui/Button.h"

@@ -2,8 +2,8 @@
 
 #include "ChangeWindowFixture.h"
 
-#include "../../../resource/DdsFileWriter.h"
 #include "../../ItemProcedures.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "character/OwnManager.h"
 #include "gui/BMFontLabelNumber.h"

@@ -1,6 +1,6 @@
-#include "../../../resource/DdsFileWriter.h"
 #include "SixthSenseEntries.h"
 #include "SixthSenseViewFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "sixth_sense/HandBonusTable.h"
 #include "sixth_sense/ItemContainer.h"

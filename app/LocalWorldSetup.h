@@ -1,0 +1,31 @@
+#pragma once
+
+#include "testing/login/LocalLoginWorld.h"
+
+#include <chrono>
+#include <string>
+
+namespace vardel::localworld {
+
+// The field the character logs in to.
+constexpr int kFieldAreaID = 7;
+// The deferred files, which the loading scene downloads on first use: the field's map.
+constexpr const char* kDeferredDirectory = "map/001_002_00003/";
+
+struct Settings {
+    // Holds every patched file that long.
+    std::chrono::milliseconds patchDelay{0};
+    // Holds the deferred files that long, so that their background download stays on screen.
+    std::chrono::milliseconds deferredDelay{0};
+    // Lists no character.
+    bool newAccount = false;
+};
+
+// Writes to the directory what the program packages: the pictures of the title, the account login, the
+// character creation and the indicators, listed as a package lists its files.
+void writePackage(const std::string& directory);
+
+// Serves the patch and sets the login up to warp the character to the field.
+void serve(testkit::LocalLoginWorld& world, const Settings& settings);
+
+} // namespace vardel::localworld
