@@ -1,9 +1,9 @@
 // The one-battle run under a death limit, on the real front HUD: the bout's set-up puts the counter
 // with its slots and the deaths so far on the HUD, the server's count steps it, and the battle's result
 // of the death limit lays its window over the bout and plays the failed battle's animation.
-#include "../resource/DdsFileWriter.h"
 #include "FrontHudOnStage.h"
 #include "OneBattleFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/port/BattleScreensPort.h"
 #include "battle/ui/BoutResultWindowDeathLimit.h"

@@ -1,8 +1,8 @@
 // The one-battle run as a PvP bout: the server's stand-by and countdown events take the lobby from its
 // black screen through the stand-by, with a plate for each fighter and the hint counting the seconds,
 // to the countdown and the start, after which the plates slide away and the skill goes out as usual.
-#include "../resource/DdsFileWriter.h"
 #include "OneBattleFixture.h"
+#include "game/testing/resource/DdsFileWriter.h"
 
 #include "battle/ui/CharacterTapHint.h"
 #include "battle/ui/pvp/BoutLobby.h"
