@@ -4,24 +4,33 @@
 
 #include "sixth_sense/ChangeEquippedRequest.h"
 #include "sixth_sense/GroupList.h"
+#include "sixth_sense/HandBonusTable.h"
+#include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
+#include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/DropDownListLayout.h"
 #include "sixth_sense/ui/layout/DropDownListLayoutImpl.h"
 #include "sixth_sense/ui/layout/GroupListViewItemLayout.h"
+#include "sixth_sense/ui/layout/GroupListViewLayout.h"
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 
 #include "gui/DropDownList.h"
 #include "gui/Gui.h"
+#include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
+#include "system/sound/SoundManager.h"
 
 #include "engine/lua/LuaEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace jqv::sixth_sense {
 namespace {
@@ -34,6 +43,8 @@ constexpr std::uint32_t kBatch = Ids::FUNCTION_ID_C_GMCL_GET_AVAILABLE_SIXTH_SEN
 constexpr std::uint32_t kBatchAnswer = Ids::FUNCTION_ID_C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response;
 constexpr std::uint32_t kChange = Ids::FUNCTION_ID_C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES;
 constexpr std::uint32_t kChangeAnswer = Ids::FUNCTION_ID_C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response;
+constexpr std::uint32_t kStatus = Ids::FUNCTION_ID_C_GMCL_GET_SIXTH_SENSE_STATUS;
+constexpr std::uint32_t kStatusAnswer = Ids::FUNCTION_ID_C_GMCL_GET_SIXTH_SENSE_STATUS_Response;
 const engine::Rect kContent(0, 0, 720, 1104);
 
 // Choosing and equipping a sixth sense through the pages against the scripted game server: the sets
@@ -197,6 +208,248 @@ TEST_F(SixthSenseEndToEndTest, AnUnansweredChangeFailsAfterFifteenSecondsWithThe
     m_harness.step(902);
     EXPECT_EQ(results, (std::vector<ResultStatus>{ResultStatus::Failure}));
     EXPECT_EQ(getEquippedSixthSense(EquippedRegion::Default), 0U);
+}
+
+// The whole run from the server's notices: the groups G1 (order 2) and G2 (order 5), the hand
+// bonuses, the sets 5 (G1, level 3), 6 (G1, level 0), 7 (G2, level 1) and 8 (G1, level 10, the cap)
+// with set 5 equipped, then the status queries and the sources the workbench asks for.
+class SixthSenseScriptTest : public SixthSenseEndToEndTest {
+protected:
+    static constexpr std::uint32_t kGroup1 = 21;
+    static constexpr std::uint32_t kGroup2 = 22;
+
+    void SetUp() override
+    {
+        SixthSenseEndToEndTest::SetUp();
+        jqv::SoundManager::initialize();
+        // A fresh model: what the run knows comes from the server.
+        initialize();
+        m_containerChanges = getItemContainer().onChanged.connect(
+            [this](const ItemContainer::ItemSets&) { ++m_containerChangeCount; });
+        jqv::SoundManager::playMusicAfterFade(kHomeMusic, 0.5f, true);
+    }
+
+    void TearDown() override
+    {
+        m_workbenchChanges.disconnect();
+        SixthSenseEndToEndTest::TearDown();
+        jqv::SoundManager::terminate();
+    }
+
+    void sendNotices()
+    {
+        GmClProto::sixth_sense_group_list groups;
+        groups.add(
+            GmClProto::sixth_sense_group_t(kGroup1, 2, MultiID(1, 2, 3).getValue(), kMusic1.getValue()));
+        groups.add(
+            GmClProto::sixth_sense_group_t(kGroup2, 5, MultiID(1, 2, 4).getValue(), kMusic2.getValue()));
+        GmClProto::sixth_sense_hand_bonus_table hands;
+        for (const auto& [hand, native, distributable] :
+             std::vector<std::tuple<unsigned, unsigned, unsigned>>{{0, 0, 0}, {1, 0, 0}, {2, 0, 1}}) {
+            hands.add(GmClProto::sixth_sense_hand_bonus_t(hand, native, distributable));
+        }
+        GmClProto::sixth_sense_levels_t levels;
+        for (const auto& [id, group, level] : std::vector<std::tuple<unsigned, unsigned, unsigned>>{
+                 {5, kGroup1, 3}, {6, kGroup1, 0}, {7, kGroup2, 1}, {8, kGroup1, 10}}) {
+            levels.add(GmClProto::sixth_sense_level_t(id, group, level, GmClProto::time_t(0, 20),
+                                                      GmClProto::time_t(0, 10)));
+        }
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_GROUPS, groups));
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_HAND_BONUS_TABLE, hands));
+        m_peer.sendGameProcedure(
+            itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, levels));
+        sendEquipped(5);
+    }
+
+    void sendEquipped(ID id)
+    {
+        m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_EQUIPPED_SIXTH_SENSE,
+                                                     GmClProto::item_result(0), true, id,
+                                                     GmClProto::sixth_sense_bank(0)));
+        ASSERT_TRUE(
+            m_harness.runUntil([id] { return getEquippedSixthSense(EquippedRegion::Default) == id; }, 2000));
+    }
+
+    void createWorkbench()
+    {
+        m_pWorkbench = Workbench::create(nullptr, getEquippedSixthSense(EquippedRegion::Default),
+                                         EquippedRegion::Default, getItemContainer(), getSrcCache(),
+                                         getGroupList(), getHandBonusTable(), "select_equipment");
+        m_workbenchChanges =
+            m_pWorkbench->onChanged.connect([this](Workbench& workbench, const Workbench::Flags& flags) {
+                if (flags.count(WorkbenchFlags::ListReady) != 0) {
+                    m_lists.push_back(workbench.getList() != nullptr);
+                }
+            });
+    }
+
+    // The four status queries in the order of the sets, each body as sent.
+    void expectStatusQueries()
+    {
+        ASSERT_TRUE(waitSent(kStatus, 4));
+        m_harness.step(2);
+        std::vector<std::string> bodies;
+        for (const std::string& bytes : sent(kStatus)) {
+            bodies.push_back(hex(bytes));
+        }
+        EXPECT_EQ(bodies, (std::vector<std::string>{
+                              "8b7d4c8d 01000000 05000000 03000000", "8b7d4c8d 02000000 06000000 00000000",
+                              "8b7d4c8d 03000000 07000000 01000000", "8b7d4c8d 04000000 08000000 0a000000"}));
+    }
+
+    void answerStatus(std::uint32_t requestId, ID setId)
+    {
+        GmClProto::sixth_sense_status_list list;
+        list.add(sixthsensetest::status(static_cast<int>(setId * 10), setId));
+        list.add(sixthsensetest::status(static_cast<int>(setId * 10 + 1), setId));
+        answer(kStatusAnswer, requestId, GmClProto::item_result(0), list);
+    }
+
+    void expectSourceBatch()
+    {
+        ASSERT_TRUE(waitSent(kBatch, 1));
+        EXPECT_EQ(hex(sent(kBatch)[0]),
+                  hex(unhex("a9e2bd91 01000000 04000000 05000000 06000000 07000000 08000000")));
+    }
+
+    // The default items of sets 5 and 8 have rarity 0 and no element: equipable without held items.
+    // Set 6 is unveiled far ahead; set 8 has abilities at 1, 5 and 10 and a job ability.
+    void answerSources()
+    {
+        auto five = sixthsensetest::source(5, {{50, 0, 0, true}});
+        auto six = sixthsensetest::source(6, {{60, 3, 4, true}});
+        auto seven = sixthsensetest::source(7, {{70, 3, 4, true}});
+        auto eight = sixthsensetest::source(8, {{80, 0, 0, true}}, {{0, 1.5f}},
+                                            {sixthsensetest::ability(1, 1, 0.0f, "Spark"),
+                                             sixthsensetest::ability(5, 1, 0.0f, "Flare"),
+                                             sixthsensetest::ability(10, 1, 0.0f, "Nova")});
+        five.group_id = kGroup1;
+        six.group_id = kGroup1;
+        seven.group_id = kGroup2;
+        eight.group_id = kGroup1;
+        GmClProto::sixth_senses_t list;
+        for (const auto& record : {five, six, seven, eight}) {
+            list.add(record);
+        }
+        answer(kBatchAnswer, 1U, GmClProto::item_result(0), list);
+        m_harness.runUntil([this] { return !m_lists.empty(); }, 100);
+    }
+
+    std::vector<ID> shownIds() const
+    {
+        std::vector<ID> ids;
+        for (const ListItem& item : m_pWorkbench->getList()->selectItems()) {
+            ids.push_back(item.getItemSet()->getId());
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    static std::vector<GroupListViewItemLayout*> shownBanners(const SelectGroupPageLayout& page)
+    {
+        std::vector<GroupListViewItemLayout*> banners;
+        for (const auto& row : page.getGroupListView()->getScroller()->getRows()) {
+            if (auto* pBanner = dynamic_cast<GroupListViewItemLayout*>(row.second.get())) {
+                banners.push_back(pBanner);
+            }
+        }
+        return banners;
+    }
+
+    const MultiID kMusic1{3, 1, 1};
+    const MultiID kMusic2{3, 1, 2};
+    const MultiID kHomeMusic{1, 1, 1};
+    std::size_t m_containerChangeCount = 0;
+    // Whether each ListReady came with a list.
+    std::vector<bool> m_lists;
+    boost::signals2::scoped_connection m_containerChanges;
+    boost::signals2::scoped_connection m_workbenchChanges;
+    testkit::ScopedPort<jqv::SixthSensePort> m_notices{std::make_unique<SixthSenseNotices>()};
+};
+
+TEST_F(SixthSenseScriptTest, FromTheServersNoticesThroughThePagesToTheChangeOfTheEquippedSixthSense)
+{
+    login();
+    sendNotices();
+    ASSERT_EQ(getItemContainer().getItemSets().size(), 4U);
+    for (const auto& pSet : getItemContainer().getItemSets()) {
+        EXPECT_TRUE(pSet->isRefreshNeeded()) << pSet->getId();
+    }
+    EXPECT_EQ(m_containerChangeCount, 1U);
+    ASSERT_EQ(getGroupList().getGroups().size(), 2U);
+    EXPECT_EQ(getHandBonusTable().getEntries().size(), 3U);
+
+    createWorkbench();
+    m_harness.step();
+    expectStatusQueries();
+    for (std::uint32_t requestId = 1; requestId <= 4; ++requestId) {
+        answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
+    }
+    expectSourceBatch();
+    answerSources();
+    EXPECT_EQ(m_lists, (std::vector<bool>{true}));
+    for (const auto& pSet : getItemContainer().getItemSets()) {
+        EXPECT_FALSE(pSet->isRefreshNeeded()) << pSet->getId();
+        EXPECT_EQ(pSet->getItems().size(), 2U) << pSet->getId();
+    }
+    EXPECT_EQ(m_pWorkbench->getList()->getEntries().size(), 4U);
+    EXPECT_EQ(m_pWorkbench->getEquippedSixthSense(), 5U);
+    EXPECT_EQ(m_pWorkbench->getMusicId(), kHomeMusic);
+
+    std::vector<std::int32_t> groupResults;
+    SelectGroupPageLayout::createOrOpen(
+        {kContent, m_pWorkbench,
+         [&groupResults](const SelectGroupPageLayout::Result& r) { groupResults.push_back(r.code); }});
+    m_harness.step(2);
+    const auto pGroups = jqv::gui::WindowManager::searchWindow<SelectGroupPageLayout>();
+    ASSERT_NE(pGroups, nullptr);
+    const auto banners = shownBanners(*pGroups);
+    ASSERT_EQ(banners.size(), 2U);
+    EXPECT_EQ(banners[0]->getGroupID(), MultiID(kGroup2));
+    EXPECT_EQ(banners[1]->getGroupID(), MultiID(kGroup1));
+    ASSERT_EQ(pGroups->getStageInDelays().size(), 2U);
+    EXPECT_NEAR(pGroups->getStageInDelays()[1], 0.04f, 1e-6f);
+
+    pGroups->onSelectGroup(engine::RefPtr<GroupListViewItemLayout>(banners[1]));
+    m_harness.step(2);
+    const auto pItems = jqv::gui::WindowManager::searchWindow<SelectItemPageLayout>();
+    ASSERT_NE(pItems, nullptr);
+    EXPECT_EQ(m_pWorkbench->getSelectedGroupID(), MultiID(kGroup1));
+    EXPECT_EQ(shownIds(), (std::vector<ID>{5, 8}));
+    EXPECT_EQ(jqv::SoundManager::getCurrentPlayingBGM(), kMusic1);
+
+    pItems->onSelectItemDetail(viewOf(8));
+    m_harness.step(2);
+    const auto pDetail = jqv::gui::WindowManager::searchWindow<ItemDetailWindowLayout>();
+    ASSERT_NE(pDetail, nullptr);
+    EXPECT_EQ(pDetail->getParameter().item.getItemSet()->getId(), 8U);
+    EXPECT_TRUE(pDetail->getChangeButton()->isVisible());
+    EXPECT_FALSE(pDetail->getDetachButton()->isVisible());
+    pDetail->onTapChange(nullptr, nullptr);
+    ASSERT_TRUE(m_harness.runUntil([this] { return m_pWorkbench->getEquippedSixthSense() == 8U; }, 30));
+    m_harness.step(35);
+    EXPECT_TRUE(groupResults.empty());
+    m_harness.step(1);
+    EXPECT_EQ(groupResults, (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(jqv::SoundManager::getCurrentPlayingBGM(), kHomeMusic);
+    EXPECT_TRUE(sent(kChange).empty());
+
+    std::vector<ResultStatus> results;
+    ChangeEquippedRequest::requestAsync(
+        m_pWorkbench->getEquippedSixthSense(), EquippedRegion::Default,
+        [&results](const auto& pRequest) { results.push_back(pRequest->getStatus()); });
+    ASSERT_TRUE(waitSent(kChange, 1));
+    EXPECT_EQ(hex(sent(kChange)[0]), hex(unhex("0a3b7f63 01000000 01 08000000 00000000")));
+    answer(kChangeAnswer, 1U, GmClProto::item_result(0));
+    sendEquipped(8);
+    EXPECT_EQ(results, (std::vector<ResultStatus>{ResultStatus::Success}));
+    EXPECT_TRUE(m_log.contains("Change equipped sixth sense, OK..."));
+    // Nothing was sent twice.
+    EXPECT_EQ(sent(kStatus).size(), 4U);
+    EXPECT_EQ(sent(kBatch).size(), 1U);
+    EXPECT_EQ(sent(kChange).size(), 1U);
 }
 
 } // namespace
