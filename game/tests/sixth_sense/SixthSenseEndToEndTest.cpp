@@ -285,6 +285,24 @@ protected:
             });
     }
 
+    // Logs in, takes the notices in and makes the workbench, which sends the four status queries.
+    void startRun()
+    {
+        ASSERT_NO_FATAL_FAILURE(login());
+        ASSERT_NO_FATAL_FAILURE(sendNotices());
+        ASSERT_EQ(getItemContainer().getItemSets().size(), 4U);
+        for (const auto& pSet : getItemContainer().getItemSets()) {
+            EXPECT_TRUE(pSet->isRefreshNeeded()) << pSet->getId();
+        }
+        EXPECT_EQ(m_containerChangeCount, 1U);
+        ASSERT_EQ(getGroupList().getGroups().size(), 2U);
+        EXPECT_EQ(getHandBonusTable().getEntries().size(), 3U);
+
+        createWorkbench();
+        m_harness.step();
+        ASSERT_NO_FATAL_FAILURE(expectStatusQueries());
+    }
+
     // The four status queries in the order of the sets, each body as sent.
     void expectStatusQueries()
     {
@@ -371,19 +389,7 @@ protected:
 
 TEST_F(SixthSenseScriptTest, FromTheServersNoticesThroughThePagesToTheChangeOfTheEquippedSixthSense)
 {
-    login();
-    sendNotices();
-    ASSERT_EQ(getItemContainer().getItemSets().size(), 4U);
-    for (const auto& pSet : getItemContainer().getItemSets()) {
-        EXPECT_TRUE(pSet->isRefreshNeeded()) << pSet->getId();
-    }
-    EXPECT_EQ(m_containerChangeCount, 1U);
-    ASSERT_EQ(getGroupList().getGroups().size(), 2U);
-    EXPECT_EQ(getHandBonusTable().getEntries().size(), 3U);
-
-    createWorkbench();
-    m_harness.step();
-    expectStatusQueries();
+    ASSERT_NO_FATAL_FAILURE(startRun());
     for (std::uint32_t requestId = 1; requestId <= 4; ++requestId) {
         answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
     }
@@ -450,6 +456,47 @@ TEST_F(SixthSenseScriptTest, FromTheServersNoticesThroughThePagesToTheChangeOfTh
     EXPECT_EQ(sent(kStatus).size(), 4U);
     EXPECT_EQ(sent(kBatch).size(), 1U);
     EXPECT_EQ(sent(kChange).size(), 1U);
+}
+
+TEST_F(SixthSenseScriptTest, AnUnansweredStatusQueryGivesAnEmptyListFirstAfterFifteenSecondsThenTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    for (std::uint32_t requestId : {1U, 2U, 4U}) {
+        answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
+    }
+    m_harness.step(880);
+    EXPECT_TRUE(m_lists.empty());
+    EXPECT_TRUE(sent(kBatch).empty());
+    m_harness.step(30);
+    EXPECT_EQ(m_lists, (std::vector<bool>{false}));
+    EXPECT_TRUE(m_log.contains("Receive sixth sense status data. (3 / 4)"));
+    expectSourceBatch();
+    answerSources();
+    m_harness.step(2);
+    EXPECT_EQ(m_lists, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(getItemContainer().find(7)->isRefreshNeeded());
+    EXPECT_EQ(m_pWorkbench->getList()->getEntries().size(), 4U);
+    EXPECT_EQ(sent(kStatus).size(), 4U);
+}
+
+TEST_F(SixthSenseScriptTest, ADisconnectionWithTheSourcesInFlightFailsThemAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    for (std::uint32_t requestId = 1; requestId <= 4; ++requestId) {
+        answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
+    }
+    expectSourceBatch();
+    m_peer.closeClient();
+    // Well before the fifteen seconds of an unanswered batch.
+    ASSERT_TRUE(m_harness.runUntil([this] { return !m_lists.empty(); }, 300));
+    EXPECT_TRUE(m_log.contains("Receive sixth sense src data. (0 / 4)"));
+    // The list still comes, its entries without sources.
+    ASSERT_NE(m_pWorkbench->getList(), nullptr);
+    for (const ListItem& item : m_pWorkbench->getList()->getEntries()) {
+        EXPECT_EQ(item.getSrcItem(), nullptr) << item.getItemSet()->getId();
+    }
+    m_harness.step(10);
+    EXPECT_EQ(sent(kBatch).size(), 1U);
 }
 
 } // namespace
