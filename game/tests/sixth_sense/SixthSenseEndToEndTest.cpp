@@ -8,6 +8,7 @@
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
+#include "sixth_sense/QueryState.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/DropDownListLayout.h"
 #include "sixth_sense/ui/layout/DropDownListLayoutImpl.h"
@@ -70,6 +71,7 @@ protected:
         package.file(SelectItemPageLayout::kLayoutFile, sixthsensepage::itemPageLayout());
         package.file(SelectItemPageLayout::kDropDownLayoutFile, sixthsensepage::dropDownLayout());
         package.file(ItemDetailWindowLayout::kLayoutFile, sixthsensepage::detailLayout());
+        package.file(ConfirmItemWindowLayout::kLayoutFile, sixthsensepage::confirmLayout());
         startWith(package);
         jqv::LocalizeText::initialize(paths);
         ui_common::loadSettings();
@@ -111,9 +113,12 @@ protected:
         m_harness.runUntil([this] { return m_pWorkbench->getList() != nullptr; }, 100);
     }
 
-    engine::RefPtr<ListViewItemLayout> viewOf(ID id)
+    engine::RefPtr<ListViewItemLayout> viewOf(ID id) { return viewOf(id, *m_pWorkbench->getList()); }
+
+    // A shown view of the list's entry, as the grid would hold it.
+    engine::RefPtr<ListViewItemLayout> viewOf(ID id, const List& list)
     {
-        for (const ListItem& item : m_pWorkbench->getList()->getEntries()) {
+        for (const ListItem& item : list.getEntries()) {
             if (item.getItemSet()->getId() == id) {
                 engine::RefPtr<ListViewItemLayout> pView(ListViewItemLayout::create());
                 pView->refresh(item);
@@ -221,6 +226,7 @@ protected:
     void SetUp() override
     {
         SixthSenseEndToEndTest::SetUp();
+        m_log.captureEverySeverity();
         jqv::SoundManager::initialize();
         // A fresh model: what the run knows comes from the server.
         initialize();
@@ -452,10 +458,17 @@ TEST_F(SixthSenseScriptTest, FromTheServersNoticesThroughThePagesToTheChangeOfTh
     sendEquipped(8);
     EXPECT_EQ(results, (std::vector<ResultStatus>{ResultStatus::Success}));
     EXPECT_TRUE(m_log.contains("Change equipped sixth sense, OK..."));
-    // Nothing was sent twice.
+    // Nothing was sent twice, nothing waits for an answer and every notice reached the model.
     EXPECT_EQ(sent(kStatus).size(), 4U);
     EXPECT_EQ(sent(kBatch).size(), 1U);
     EXPECT_EQ(sent(kChange).size(), 1U);
+    for (const ReceiveEventType type : {ReceiveEventType::C_GMCL_GET_SIXTH_SENSE_STATUS_Response,
+                                        ReceiveEventType::C_GMCL_GET_AVAILABLE_SIXTH_SENSES_Response,
+                                        ReceiveEventType::C_GMCL_CHANGE_EQUIPPED_SIXTH_SENSES_Response}) {
+        EXPECT_EQ(QueryState::countListening(type), 0U);
+    }
+    EXPECT_FALSE(m_log.contains("not wired"));
+    EXPECT_FALSE(m_log.contains("Assert failed"));
 }
 
 TEST_F(SixthSenseScriptTest, AnUnansweredStatusQueryGivesAnEmptyListFirstAfterFifteenSecondsThenTheList)
@@ -497,6 +510,63 @@ TEST_F(SixthSenseScriptTest, ADisconnectionWithTheSourcesInFlightFailsThemAtOnce
     }
     m_harness.step(10);
     EXPECT_EQ(sent(kBatch).size(), 1U);
+}
+
+TEST_F(SixthSenseScriptTest, TheConfirmationWindowAsksForItsOwnLevelsAndOpensTheDetailOfAnOwnedSixthSenseOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    for (std::uint32_t requestId = 1; requestId <= 4; ++requestId) {
+        answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
+    }
+    expectSourceBatch();
+    answerSources();
+
+    std::vector<std::int32_t> results;
+    ConfirmItemWindowLayout::createOrOpen(
+        {kContent, {{5, 3}, {9, 1}, {5, 4}}, [&results](const ConfirmItemWindowLayout::Result& r) {
+             results.push_back(r.code);
+         }});
+    m_harness.step(1);
+    const auto pWindow = jqv::gui::WindowManager::searchWindow<ConfirmItemWindowLayout>();
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(waitSent(kStatus, 6));
+    m_harness.step(2);
+    const auto statuses = sent(kStatus);
+    ASSERT_EQ(statuses.size(), 6U);
+    // The window's own sets: 5 at the summed level 7 and 9 at 1, with the next ids of the counter.
+    EXPECT_EQ(hex(statuses[4]), "8b7d4c8d 05000000 05000000 07000000");
+    EXPECT_EQ(hex(statuses[5]), "8b7d4c8d 06000000 09000000 01000000");
+    answerStatus(5, 5);
+    answerStatus(6, 9);
+    ASSERT_TRUE(waitSent(kBatch, 2));
+    // Only 9 is not known yet.
+    EXPECT_EQ(hex(sent(kBatch)[1]), hex(unhex("a9e2bd91 02000000 01000000 09000000")));
+    GmClProto::sixth_senses_t list;
+    list.add(sixthsensetest::source(9, {{90, 3, 4, true}}));
+    answer(kBatchAnswer, 2U, GmClProto::item_result(0), list);
+    ASSERT_TRUE(
+        m_harness.runUntil([&pWindow] { return pWindow->getWorkbench()->getList() != nullptr; }, 100));
+    m_harness.step(2);
+    const List& shown = *pWindow->getWorkbench()->getList();
+    ASSERT_EQ(shown.getEntries().size(), 2U);
+    EXPECT_EQ(pWindow->getItemContainer()->find(5)->getLevel(), 7U);
+    // The player's own set keeps its level.
+    EXPECT_EQ(getItemContainer().find(5)->getLevel(), 3U);
+
+    pWindow->onSelectItemDetail(viewOf(9, shown));
+    m_harness.runUntil([&pWindow] { return pWindow->getDetailList() != nullptr; }, 100);
+    m_harness.step(2);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<ItemDetailWindowLayout>(), nullptr);
+    pWindow->onSelectItemDetail(viewOf(5, shown));
+    m_harness.step(2);
+    const auto pDetail = jqv::gui::WindowManager::searchWindow<ItemDetailWindowLayout>();
+    ASSERT_NE(pDetail, nullptr);
+    EXPECT_EQ(pDetail->getParameter().item.getItemSet()->getId(), 5U);
+    EXPECT_EQ(pDetail->getParameter().workbench, pWindow->getWorkbench());
+    EXPECT_FALSE(pDetail->getParameter().callback);
+    EXPECT_EQ(sent(kStatus).size(), 6U);
+    EXPECT_EQ(sent(kBatch).size(), 2U);
+    EXPECT_TRUE(results.empty());
 }
 
 } // namespace
