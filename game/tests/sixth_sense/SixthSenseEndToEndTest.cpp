@@ -569,5 +569,20 @@ TEST_F(SixthSenseScriptTest, TheConfirmationWindowAsksForItsOwnLevelsAndOpensThe
     EXPECT_TRUE(results.empty());
 }
 
+TEST_F(SixthSenseScriptTest, ALevelNoticeOverItsMaximumIsIgnoredAndTheNextOneIsTakenIn)
+{
+    ASSERT_NO_FATAL_FAILURE(login());
+    GmClProto::sixth_sense_levels_t tooMany;
+    for (unsigned id = 1; id <= 21; ++id) {
+        tooMany.add(GmClProto::sixth_sense_level_t(id, kGroup1, 1, GmClProto::time_t(0, 20),
+                                                   GmClProto::time_t(0, 10)));
+    }
+    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, tooMany));
+    ASSERT_NO_FATAL_FAILURE(sendNotices());
+    EXPECT_EQ(getItemContainer().getItemSets().size(), 4U);
+    EXPECT_EQ(getItemContainer().find(1), nullptr);
+    EXPECT_EQ(m_containerChangeCount, 1U);
+}
+
 } // namespace
 } // namespace jqv::sixth_sense
