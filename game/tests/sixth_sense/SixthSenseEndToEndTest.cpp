@@ -16,6 +16,13 @@
 #include "sixth_sense/ui/layout/GroupListViewLayout.h"
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
 
+#include "item/ItemBoxManager.h"
+#include "item/ItemOne.h"
+#include "item/ItemRarityInfoTable.h"
+#include "item/ItemReturnStatusCalculator.h"
+#include "item/ItemSrcOne.h"
+#include "item/WorkingItemInventory.h"
+
 #include "gui/DropDownList.h"
 #include "gui/Gui.h"
 #include "gui/Scroller.h"
@@ -215,9 +222,15 @@ TEST_F(SixthSenseEndToEndTest, AnUnansweredChangeFailsAfterFifteenSecondsWithThe
     EXPECT_EQ(getEquippedSixthSense(EquippedRegion::Default), 0U);
 }
 
-// The whole run from the server's notices: the groups G1 (order 2) and G2 (order 5), the hand
-// bonuses, the sets 5 (G1, level 3), 6 (G1, level 0), 7 (G2, level 1) and 8 (G1, level 10, the cap)
-// with set 5 equipped, then the status queries and the sources the workbench asks for.
+// Master rarity 4 is sixth-sense rarity 3.
+constexpr const char* kRarities = R"({"version_1": [{"id": 4, "name": "R4", "sort_priority": 6,
+    "level_cap_release": true, "option_release": true, "sixth_sense_rarity": 3,
+    "icon": {"frame_image": "frame/4.png"},
+    "record": {"background_image": "board/bg4.png", "parts_image": "board/parts4.png"}}]})";
+
+// The whole run from the server's notices, with two fire weapons of rarity 4 held: the groups G1 (order 2)
+// and G2 (order 5), the hand bonuses, the sets 5 (G1, level 3), 6 (G1, level 0), 7 (G2, level 1) and 8 (G1,
+// level 10, the cap) with set 5 equipped, then the status queries and the sources the workbench asks for.
 class SixthSenseScriptTest : public SixthSenseEndToEndTest {
 protected:
     static constexpr std::uint32_t kGroup1 = 21;
@@ -233,12 +246,38 @@ protected:
         m_containerChanges = getItemContainer().onChanged.connect(
             [this](const ItemContainer::ItemSets&) { ++m_containerChangeCount; });
         jqv::SoundManager::playMusicAfterFade(kHomeMusic, 0.5f, true);
+        holdWeapons();
+    }
+
+    // The working inventory listens, so it copies the weapon box as it arrives.
+    void holdWeapons()
+    {
+        jqv::ItemBoxManager::initialize();
+        std::string error;
+        EXPECT_TRUE(jqv::ItemRarityInfoTable::parse(json11::Json::parse(kRarities, error)));
+        m_pInventory =
+            std::make_shared<WorkingItemInventory>(std::make_shared<ItemReturnStatusCalculator>(), true);
+        std::vector<std::shared_ptr<ItemOne>> weapons;
+        for (uidItemUID uid : {1001U, 1002U}) {
+            auto pSrc = std::make_shared<ItemSrcOne>();
+            pSrc->rarity = 4;
+            pSrc->element = kFire;
+            auto pItem = std::make_shared<ItemOne>(pSrc);
+            pItem->itemUID = uid;
+            pItem->stackCount = 1;
+            weapons.push_back(pItem);
+        }
+        jqv::ItemBoxManager::receiveItemBoxInfo(7, {ITEM_BOX_TYPE_WEAPON});
+        jqv::ItemBoxManager::receiveItemInfo(7, ITEM_BOX_TYPE_WEAPON, std::move(weapons));
     }
 
     void TearDown() override
     {
         m_workbenchChanges.disconnect();
         SixthSenseEndToEndTest::TearDown();
+        m_pInventory = nullptr;
+        jqv::ItemRarityInfoTable::terminate();
+        jqv::ItemBoxManager::terminate();
         jqv::SoundManager::terminate();
     }
 
@@ -280,7 +319,7 @@ protected:
 
     void createWorkbench()
     {
-        m_pWorkbench = Workbench::create(nullptr, getEquippedSixthSense(EquippedRegion::Default),
+        m_pWorkbench = Workbench::create(m_pInventory, getEquippedSixthSense(EquippedRegion::Default),
                                          EquippedRegion::Default, getItemContainer(), getSrcCache(),
                                          getGroupList(), getHandBonusTable(), "select_equipment");
         m_workbenchChanges =
@@ -338,14 +377,14 @@ protected:
                   hex(unhex("a9e2bd91 01000000 04000000 05000000 06000000 07000000 08000000")));
     }
 
-    // The default items of sets 5 and 8 have rarity 0 and no element: equipable without held items.
-    // Set 6 is unveiled far ahead; set 8 has abilities at 1, 5 and 10 and a job ability.
+    // Sets 5 and 8 have a fire item of rarity 3: equipable with the held weapons. Set 6 is unveiled
+    // far ahead; set 8 has abilities at 1, 5 and 10 and a job ability.
     void answerSources()
     {
-        auto five = sixthsensetest::source(5, {{50, 0, 0, true}});
+        auto five = sixthsensetest::source(5, {{50, 3, kFire, true}});
         auto six = sixthsensetest::source(6, {{60, 3, 4, true}});
         auto seven = sixthsensetest::source(7, {{70, 3, 4, true}});
-        auto eight = sixthsensetest::source(8, {{80, 0, 0, true}}, {{0, 1.5f}},
+        auto eight = sixthsensetest::source(8, {{80, 3, kFire, true}}, {{0, 1.5f}},
                                             {sixthsensetest::ability(1, 1, 0.0f, "Spark"),
                                              sixthsensetest::ability(5, 1, 0.0f, "Flare"),
                                              sixthsensetest::ability(10, 1, 0.0f, "Nova")});
@@ -385,6 +424,8 @@ protected:
     const MultiID kMusic1{3, 1, 1};
     const MultiID kMusic2{3, 1, 2};
     const MultiID kHomeMusic{1, 1, 1};
+    static constexpr int kFire = 4;
+    std::shared_ptr<WorkingItemInventory> m_pInventory;
     std::size_t m_containerChangeCount = 0;
     // Whether each ListReady came with a list.
     std::vector<bool> m_lists;
@@ -407,6 +448,11 @@ TEST_F(SixthSenseScriptTest, FromTheServersNoticesThroughThePagesToTheChangeOfTh
         EXPECT_EQ(pSet->getItems().size(), 2U) << pSet->getId();
     }
     EXPECT_EQ(m_pWorkbench->getList()->getEntries().size(), 4U);
+    // Both weapons are fire at rarity 3 or more: hand 2, and its bonus entry gives one skill.
+    EXPECT_EQ(m_pWorkbench->getHeldItems().size(), 2U);
+    EXPECT_EQ(m_pWorkbench->getRarity(), 3U);
+    EXPECT_EQ(m_pWorkbench->getHand(), 2U);
+    EXPECT_EQ(m_pWorkbench->getList()->getSharedData()->availableSkillCount, 1U);
     EXPECT_EQ(m_pWorkbench->getEquippedSixthSense(), 5U);
     EXPECT_EQ(m_pWorkbench->getMusicId(), kHomeMusic);
 
