@@ -70,13 +70,12 @@ void ResourceManager::Impl::AsyncLoader::join()
     }
 }
 
-std::deque<std::shared_ptr<Resource>> ResourceManager::Impl::AsyncLoader::popLoadedResource()
+void ResourceManager::Impl::AsyncLoader::popLoadedResource(std::deque<std::shared_ptr<Resource>>& into)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::deque<std::shared_ptr<Resource>> loaded(std::make_move_iterator(m_completed.begin()),
-                                                 std::make_move_iterator(m_completed.end()));
+    into.insert(into.end(), std::make_move_iterator(m_completed.begin()),
+                std::make_move_iterator(m_completed.end()));
     m_completed.clear();
-    return loaded;
 }
 
 void ResourceManager::Impl::AsyncLoader::pushLoaded(std::shared_ptr<Resource> pResource)
@@ -123,7 +122,8 @@ void ResourceManager::Impl::terminate()
     }
     m_cache.clear();
     m_completedQueue.clear();
-    m_loader.popLoadedResource();
+    m_loader.popLoadedResource(m_completedQueue);
+    m_completedQueue.clear();
     m_storages.clear();
     m_pMicroBinCache.reset();
     m_pending.clear();
@@ -548,7 +548,7 @@ void ResourceManager::Impl::answerDeferred(std::uint64_t deadline)
 void ResourceManager::Impl::finishCompleted(std::uint64_t deadline)
 {
     if (m_completedQueue.empty()) {
-        m_completedQueue = m_loader.popLoadedResource();
+        m_loader.popLoadedResource(m_completedQueue);
     }
     while (!m_completedQueue.empty() && now() < deadline) {
         std::shared_ptr<Resource> pResource = std::move(m_completedQueue.front());

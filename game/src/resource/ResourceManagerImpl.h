@@ -51,7 +51,9 @@ public:
         void start(Impl& impl);
         // Waits for the thread, once the running flag is cleared and the thread woken.
         void join();
-        std::deque<std::shared_ptr<Resource>> popLoadedResource();
+        // Moves what the thread finished loading onto the end of `into`; nothing is allocated when
+        // nothing finished, as in most frames.
+        void popLoadedResource(std::deque<std::shared_ptr<Resource>>& into);
         void pushLoaded(std::shared_ptr<Resource> pResource);
         bool isRunning() const { return m_running.load(); }
         void clearRunning() { m_running.store(false); }

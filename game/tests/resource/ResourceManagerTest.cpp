@@ -5,6 +5,8 @@
 #include "resource/resources/BinaryResource.h"
 #include "resource/resources/Json11Resource.h"
 
+#include "engine/testing/AllocationCounter.h"
+
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -191,6 +193,18 @@ TEST_F(ResourceManagerTest, RequestIsReadOnTheLoaderAndAnsweredOnTheMainThreadLa
     EXPECT_EQ(resource->completeThread, std::this_thread::get_id());
     EXPECT_NE(resource->loadingThread, std::this_thread::get_id());
     EXPECT_TRUE(ResourceManager::isCached("a/b.bin"));
+}
+
+// The manager runs every frame; with nothing loading a frame costs it no allocation.
+TEST_F(ResourceManagerTest, AFrameWithNothingLoadedAllocatesNothing)
+{
+    startWith(StorageContents().file("a.bin", "x"));
+    ASSERT_TRUE(ResourceManager::load<BinaryResource>("a.bin", recorder()));
+    ASSERT_TRUE(waitForAnswers(1));
+    m_harness.step(2);
+    const engine::testing::AllocationCounter counter;
+    m_harness.step(5);
+    EXPECT_EQ(counter.getCount(), 0u);
 }
 
 TEST_F(ResourceManagerTest, TwoRequestsShareOneLoadAndAnswerInOrder)
