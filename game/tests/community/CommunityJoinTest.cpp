@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -810,6 +811,26 @@ TEST_F(CommunityJoinTest, APopupWithoutTheButtonRowKeepsItsButtonsWhereTheLayout
     ASSERT_NE(pPopup, nullptr);
     EXPECT_FLOAT_EQ(button(*pPopup, "btnParty")->getPositionX() - button(*pPopup, "btnWarp")->getPositionX(),
                     160.0f);
+}
+
+TEST_F(CommunityJoinTest, ADetailHeldBeyondTheDeadlineEndsAsAFailureAndFreesTheCloseButton)
+{
+    startPopup();
+    testkit::HttpAnswer held = answered(200, detail(kTarget, "Mio"));
+    held.delay = std::chrono::milliseconds(5000);
+    m_web.answer("/api/char_detail", held);
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget, 0));
+    harness().step(2);
+    const auto pPopup = WindowManager::searchWindow<CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    harness().step(kDeadlineFrames - 60);
+    EXPECT_FALSE(button(*pPopup, "btnClose")->isTouchEnabled());
+    harness().step(61);
+    EXPECT_EQ(label(*pPopup, "labelLoading"), "No detail");
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    EXPECT_FALSE(pPopup->isDetailLoaded());
+    tapOn(button(*pPopup, "btnClose"));
+    ASSERT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
 }
 
 TEST_F(CommunityJoinTest, OnlyAnAcceptedFriendAddReportsTheAnalyticsEventOnce)
