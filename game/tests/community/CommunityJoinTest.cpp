@@ -21,6 +21,7 @@
 #include "network/webapi/WebApi.h"
 #include "protocol/common/t_GmBasicStatus.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestManagerPort.h"
 #include "quest/QuestSrcManager.h"
@@ -896,6 +897,7 @@ protected:
     ~CommunityJoinWarpTest() override
     {
         jqv::QuestManager::getInstance().terminate();
+        jqv::QuestIssueManager::getInstance().terminate();
         jqv::QuestSrcManager::getInstance().terminate();
     }
 
@@ -1165,6 +1167,50 @@ TEST_F(CommunityJoinWarpTest, OnlyTheFirstThirtyTwoQuestsOfTheFriendCountForTheW
     }
     ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ, 1));
     EXPECT_EQ(received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ).front().i32(), 32);
+}
+
+TEST_F(CommunityJoinWarpTest, AnIssuedQuestGoesToTheMercenarySelectionUnlessItsSourceSkipsIt)
+{
+    struct IssuedCase {
+        int questID;
+        bool skipsSelection;
+    };
+    const IssuedCase cases[] = {{80, false}, {81, true}};
+    GmClProto::t_QuestSrcDataArray sources;
+    GmClProto::t_AcceptableQuestArray issues;
+    for (const IssuedCase& c : cases) {
+        auto source = questtest::quest(c.questID, 1);
+        source.skip_mercenary_select = c.skipsSelection;
+        sources.add(source);
+        GmClProto::t_AcceptableQuest issue;
+        issue.issued_uid = GmClProto::t_QuestIssueUID(0, c.questID);
+        issue.quest_id = c.questID;
+        issue.is_acceptable = true;
+        issues.add(issue);
+    }
+    jqv::QuestSrcManager::getInstance().recvSrc(7, sources);
+    jqv::QuestIssueManager::getInstance().recv(7, issues);
+    startPopup();
+    logIn();
+    for (const IssuedCase& c : cases) {
+        log().clear();
+        const std::string quests = R"([{"issueduid":"1","id":)" + std::to_string(c.questID) + "}]";
+        m_web.answer("/api/char_detail",
+                     answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, quests)));
+        const auto pPopup = open(kTarget, CommunityJoinOpenInfo::kCommunityType_Friend);
+        ASSERT_NE(pPopup, nullptr) << c.questID;
+        tapOn(button(*pPopup, "btnWarp"));
+        harness().step(5);
+        // The fixture has no selection layout: its failed load shows that it was asked for.
+        EXPECT_EQ(log().contains("Failed to load [mercenary select] file."), !c.skipsSelection) << c.questID;
+        EXPECT_EQ(state(*pPopup, "btnWarp"), "-") << c.questID;
+        EXPECT_FALSE(pPopup->isWarpRequesting()) << c.questID;
+        EXPECT_TRUE(pPopup->isTouchEnabledForChildlen()) << c.questID;
+        jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+        pPopup->onKeypadClicked(&back);
+        ASSERT_TRUE(closedPopup()) << c.questID;
+    }
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).empty());
 }
 
 } // namespace
