@@ -189,6 +189,10 @@ bool CommunityJoin::init(const engine::Rect& rect, CommunityJoinOpenInfo* pInfo)
     m_pImageBG->set9SliceScaleSize(engine::Size(m_pImageBG->getContentSize().width, kBackgroundHeight));
     m_pBtnInviteToGroupChat->setVisible(true);
     m_pGroupInfo->setupAlign();
+    // The button row is not required of the layout; where it is, it is aligned like the info.
+    if (auto* pButtonRow = m_pRoot->findChildComponentByName<gui::Group>("groupBtn3")) {
+        pButtonRow->setupAlign();
+    }
     m_commentHeight = m_pGroupComment->getContentSize().height;
     m_statusParamTop = m_pImageStatusParam->getAnchorRect().top;
     m_line2Top = m_pImageLine2->getAnchorRect().top;

@@ -3,6 +3,7 @@
 
 #include "CommunityFixture.h"
 
+#include "../quest/QuestTestMessages.h"
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatSystem.h"
 #include "chat/Group.h"
@@ -13,18 +14,29 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowAttribute.h"
 #include "gui/WindowManager.h"
+#include "hud/port/FeatureWindowsPort.h"
 #include "item/ItemOne.h"
 #include "item/category/CategoryTable.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "network/webapi/WebApi.h"
 #include "protocol/common/t_GmBasicStatus.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "quest/QuestIssueManager.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestManagerPort.h"
+#include "quest/QuestSrcManager.h"
 #include "system/object/CCMakeShared.h"
+
+#include "standin/java/DesktopAppsFlyer.h"
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaCallers.h"
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -773,6 +785,432 @@ TEST_F(CommunityJoinTest, ThePopupOfAFriendIsDrawnOnTheSoftwareDevice)
     const engine::Color4B middle = harness().pixels()->screenPixel(360, 640);
     EXPECT_EQ(middle.b, 80);
     EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/community_join.png"));
+}
+
+TEST_F(CommunityJoinTest, TheButtonRowIsAlignedByItsLayout)
+{
+    std::string aligned = layout("guiCommunityJoin.lua");
+    const std::string row = "name = \"groupBtn3\",";
+    aligned.replace(aligned.find(row), row.size(), row + " groupAlign = 3, gap = 30,");
+    startPopup(aligned);
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    const float warp = button(*pPopup, "btnWarp")->getPositionX();
+    EXPECT_FLOAT_EQ(button(*pPopup, "btnParty")->getPositionX() - warp, 180.0f);
+    EXPECT_FLOAT_EQ(button(*pPopup, "btnChat")->getPositionX() - warp, 360.0f);
+}
+
+TEST_F(CommunityJoinTest, APopupWithoutTheButtonRowKeepsItsButtonsWhereTheLayoutPutsThem)
+{
+    std::string withoutRow = layout("guiCommunityJoin.lua");
+    const std::string row = "name = \"groupBtn3\"";
+    withoutRow.replace(withoutRow.find(row), row.size(), "name = \"buttons\"");
+    startPopup(withoutRow);
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_FLOAT_EQ(button(*pPopup, "btnParty")->getPositionX() - button(*pPopup, "btnWarp")->getPositionX(),
+                    160.0f);
+}
+
+TEST_F(CommunityJoinTest, ADetailHeldBeyondTheDeadlineEndsAsAFailureAndFreesTheCloseButton)
+{
+    startPopup();
+    testkit::HttpAnswer held = answered(200, detail(kTarget, "Mio"));
+    held.delay = std::chrono::milliseconds(5000);
+    m_web.answer("/api/char_detail", held);
+    CommunityJoin::createOrOpen(kRect, CommunityJoinOpenInfo::create(0, kTarget, 0));
+    harness().step(2);
+    const auto pPopup = WindowManager::searchWindow<CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    harness().step(kDeadlineFrames - 60);
+    EXPECT_FALSE(button(*pPopup, "btnClose")->isTouchEnabled());
+    harness().step(61);
+    EXPECT_EQ(label(*pPopup, "labelLoading"), "No detail");
+    EXPECT_TRUE(button(*pPopup, "btnClose")->isTouchEnabled());
+    EXPECT_FALSE(pPopup->isDetailLoaded());
+    tapOn(button(*pPopup, "btnClose"));
+    ASSERT_TRUE(runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; }));
+}
+
+TEST_F(CommunityJoinTest, OnlyAnAcceptedFriendAddReportsTheAnalyticsEventOnce)
+{
+    auto pJava = std::make_shared<standin::FakeJavaCaller>();
+    standin::DesktopAppsFlyer analytics(*pJava);
+    standin::JavaCallers::install(pJava);
+    startPopup();
+    logIn();
+    m_web.answer("/api/char_detail", answered(200, detail(kTarget, "Mio")));
+    const auto pPopup = open(kTarget);
+    ASSERT_NE(pPopup, nullptr);
+    for (int result : {2, 1}) {
+        tapOn(button(*pPopup, "btnFriendEntry"));
+        ASSERT_TRUE(runUntil([&] { return pPopup->isFriendRequesting(); })) << result;
+        send(GameProcedureWriter(kFriendAddResponse).i32(result));
+        ASSERT_TRUE(runUntil([&] { return !pPopup->isFriendRequesting(); })) << result;
+    }
+    // A second accepted answer with no request waiting reports nothing.
+    send(GameProcedureWriter(kFriendAddResponse).i32(1));
+    harness().step(30);
+    standin::JavaCallers::install(nullptr);
+    ASSERT_TRUE(pPopup->isFriend());
+    const auto events = analytics.events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "add in-game friend");
+    EXPECT_EQ(received(kFriendAddReq).size(), 2u);
+}
+
+using Generator = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+constexpr int kActiveQuestLow = 900;
+constexpr const char* kFriendQuests = R"([{"issueduid":"5","id":70},{"issueduid":"6","id":71}])";
+constexpr const char* kQuestRetireTexts = R"({"quest_retire_error":{"failure":"Retire failed"}})";
+
+// Closes of the HUD's feature windows, in order.
+class RecordedWindows : public jqv::FeatureWindowsPort {
+public:
+    explicit RecordedWindows(std::vector<jqv::FeatureWindow>& closed) : m_closed(closed) {}
+    bool closeWindow(jqv::FeatureWindow window) override
+    {
+        m_closed.push_back(window);
+        return true;
+    }
+
+private:
+    std::vector<jqv::FeatureWindow>& m_closed;
+};
+
+// A friend playing quests 70 and 71, both known to the quest master data, with the quest answers
+// reaching the quest manager.
+class CommunityJoinWarpTest : public CommunityJoinTest {
+protected:
+    CommunityJoinWarpTest()
+    {
+        addTable("quest_texts", kQuestRetireTexts);
+        jqv::QuestManager::getInstance().initialize();
+        GmClProto::t_QuestSrcDataArray quests;
+        quests.add(questtest::quest(70, 1));
+        quests.add(questtest::quest(71, 1));
+        jqv::QuestSrcManager::getInstance().recvSrc(7, quests);
+    }
+
+    ~CommunityJoinWarpTest() override
+    {
+        jqv::QuestManager::getInstance().terminate();
+        jqv::QuestIssueManager::getInstance().terminate();
+        jqv::QuestSrcManager::getInstance().terminate();
+    }
+
+    std::shared_ptr<CommunityJoin> openFriend(int kind = CommunityJoinOpenInfo::kCommunityType_Friend)
+    {
+        m_web.answer("/api/char_detail",
+                     answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, kFriendQuests)));
+        return open(kTarget, kind);
+    }
+
+    static void activateQuest(int questID)
+    {
+        jqv::QuestManager::getInstance().recvQuestInfoBase(questtest::base(kActiveQuestLow, questID));
+    }
+
+    // Presses a button of the newest notice.
+    void answerNotice(const std::string& buttonName)
+    {
+        // Past the notice's opening.
+        harness().step(30);
+        jqv::gui::Component* pLayer = NotifyWindow::getAddTargetLayer(NotifyWindow::kNotifyWindowType_Normal);
+        ASSERT_NE(pLayer, nullptr);
+        ASSERT_FALSE(pLayer->getChildren().empty());
+        auto* pNotice = dynamic_cast<jqv::gui::Component*>(pLayer->getChildren().back());
+        ASSERT_NE(pNotice, nullptr);
+        auto* pButton = pNotice->findChildComponentByName<jqv::gui::Button>(buttonName);
+        ASSERT_NE(pButton, nullptr) << buttonName;
+        tapOn(pButton);
+        // The notice answers once its closing has run.
+        harness().step(60);
+    }
+
+    bool closedPopup()
+    {
+        return runUntil([] { return WindowManager::searchWindow<CommunityJoin>() == nullptr; });
+    }
+
+    std::vector<jqv::FeatureWindow> m_windowsClosed;
+    testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{
+        std::make_unique<RecordedWindows>(m_windowsClosed)};
+    testkit::ScopedPort<jqv::QuestPort> m_quests{std::make_unique<jqv::QuestManagerPort>()};
+};
+
+TEST_F(CommunityJoinWarpTest, TheWarpIntoAQuestTheFriendSharesCarriesTheRelationOfTheList)
+{
+    // Every list kind that names a relation passes it; any other kind sends none.
+    const std::pair<int, int> relations[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 0}};
+    startPopup();
+    logIn();
+    activateQuest(71);
+    for (const auto& [kind, relation] : relations) {
+        const auto pPopup = openFriend(kind);
+        ASSERT_NE(pPopup, nullptr) << kind;
+        ASSERT_EQ(state(*pPopup, "btnWarp"), "+") << kind;
+        const std::size_t before = received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ).size();
+        tapOn(button(*pPopup, "btnWarp"));
+        harness().step();
+        tapOn(button(*pPopup, "btnWarp"));
+        ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ, before + 1)) << kind;
+        harness().step(5);
+        const auto sent = received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ);
+        ASSERT_EQ(sent.size(), before + 1) << kind;
+        auto bytes = sent.back();
+        EXPECT_EQ(bytes.i32(), 71) << kind;
+        EXPECT_EQ(bytes.i32(), halves(kTarget).first) << kind;
+        EXPECT_EQ(bytes.i32(), halves(kTarget).second) << kind;
+        EXPECT_EQ(bytes.i32(), relation) << kind;
+        EXPECT_TRUE(pPopup->isWarpRequesting()) << kind;
+        EXPECT_EQ(state(*pPopup, "btnWarp"), "-") << kind;
+        jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+        pPopup->onKeypadClicked(&back);
+        ASSERT_TRUE(closedPopup()) << kind;
+    }
+    EXPECT_TRUE(m_windowsClosed.empty());
+}
+
+TEST_F(CommunityJoinWarpTest, ARefusedWarpSetsTheButtonAgainAndAnAcceptedOneClosesThePopupAndTheBoard)
+{
+    startPopup();
+    logIn();
+    activateQuest(70);
+    const auto pPopup = openFriend();
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnWarp"));
+    ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ, 1));
+    tapOn(button(*pPopup, "btnClose"));
+    harness().step(30);
+    ASSERT_NE(WindowManager::searchWindow<CommunityJoin>(), nullptr);
+
+    send(GameProcedureWriter(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response).i32(2));
+    ASSERT_TRUE(runUntil([&] { return !pPopup->isWarpRequesting(); }));
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
+    EXPECT_NE(WindowManager::searchWindow<CommunityJoin>(), nullptr);
+    EXPECT_TRUE(m_windowsClosed.empty());
+
+    tapOn(button(*pPopup, "btnWarp"));
+    ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ, 2));
+    send(GameProcedureWriter(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response).i32(1));
+    ASSERT_TRUE(closedPopup());
+    EXPECT_EQ(m_windowsClosed, std::vector<jqv::FeatureWindow>{jqv::FeatureWindow::CommunityBoard});
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ).empty());
+}
+
+TEST_F(CommunityJoinWarpTest, AnUnansweredWarpEndsAtTheDeadlineAndItsLateAnswerIsDropped)
+{
+    startPopup();
+    logIn();
+    activateQuest(70);
+    const auto pPopup = openFriend();
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnWarp"));
+    ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ, 1));
+    harness().step(kDeadlineFrames - 60);
+    EXPECT_TRUE(pPopup->isWarpRequesting());
+    harness().step(61);
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
+    send(GameProcedureWriter(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ_Response).i32(1));
+    harness().step(30);
+    EXPECT_NE(WindowManager::searchWindow<CommunityJoin>(), nullptr);
+    EXPECT_TRUE(m_windowsClosed.empty());
+}
+
+TEST_F(CommunityJoinWarpTest, AnotherActiveQuestAsksToRetireFirstAndOnlyItsRetirementClosesThePopup)
+{
+    startPopup();
+    logIn();
+    activateQuest(99);
+    const auto pPopup = openFriend();
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnWarp"));
+    harness().step(2);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Retire first?"});
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "-");
+    answerNotice("BtnNo");
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ).empty());
+
+    // A refused retirement (and one of another quest) shows the failure; its OK frees the warp.
+    const std::pair<int, int> refusals[] = {{kActiveQuestLow, 2}, {kActiveQuestLow + 1, 1}};
+    std::size_t retires = 0;
+    for (const auto& [low, result] : refusals) {
+        clearNotices();
+        tapOn(button(*pPopup, "btnWarp"));
+        harness().step(2);
+        answerNotice("BtnYes");
+        ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ, ++retires)) << low;
+        auto bytes = received(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ).back();
+        EXPECT_EQ(bytes.i32(), 0) << low;
+        EXPECT_EQ(bytes.i32(), kActiveQuestLow) << low;
+        EXPECT_TRUE(pPopup->isWarpRequesting()) << low;
+        send(GameProcedureWriter(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ_Response)
+                 .i32(0)
+                 .i32(low)
+                 .i32(result));
+        ASSERT_TRUE(runUntil([] { return notices() == std::vector<std::string>{"Retire failed"}; })) << low;
+        EXPECT_TRUE(pPopup->isWarpRequesting()) << low;
+        answerNotice("BtnClose");
+        EXPECT_FALSE(pPopup->isWarpRequesting()) << low;
+        EXPECT_EQ(state(*pPopup, "btnWarp"), "+") << low;
+    }
+
+    clearNotices();
+    tapOn(button(*pPopup, "btnWarp"));
+    harness().step(2);
+    answerNotice("BtnYes");
+    ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ, retires + 1));
+    send(GameProcedureWriter(Generator::FUNCTION_ID_C_GMCL_QUEST_RETIRE_REQ_Response)
+             .i32(0)
+             .i32(kActiveQuestLow)
+             .i32(1));
+    ASSERT_TRUE(closedPopup());
+    EXPECT_EQ(m_windowsClosed, std::vector<jqv::FeatureWindow>{jqv::FeatureWindow::CommunityBoard});
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ).empty());
+}
+
+struct AcceptAnswerCase {
+    const char* what;
+    int result;
+    int flags;
+    std::vector<std::string> messages;
+    // The notice shown, empty for none.
+    const char* notice;
+};
+
+TEST_F(CommunityJoinWarpTest, AQuestNotIssuedIsAcceptedDirectlyWithThePopupGreyUntilTheAnswer)
+{
+    const AcceptAnswerCase cases[] = {
+        {"refused", 2, 0, {"Full", "Try later"}, "Full\nTry later\n"},
+        {"refused quietly", 2, 2, {"Full"}, ""},
+        {"accepted", 1, 0, {"Full"}, ""},
+    };
+    startPopup();
+    logIn();
+    for (const AcceptAnswerCase& c : cases) {
+        clearNotices();
+        const auto pPopup = openFriend();
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        const std::size_t before = received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).size();
+        tapOn(button(*pPopup, "btnWarp"));
+        ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ, before + 1)) << c.what;
+        auto bytes = received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).back();
+        const std::vector<std::int32_t> expected = {
+            2, 0, 0, 0, 0, 70, halves(kTarget).first, halves(kTarget).second, 0, 0, 0};
+        for (std::int32_t value : expected) {
+            EXPECT_EQ(bytes.i32(), value) << c.what;
+        }
+        EXPECT_EQ(bytes.u32(), 0u) << c.what;
+        EXPECT_EQ(bytes.u32(), 0u) << c.what;
+        EXPECT_TRUE(pPopup->isWarpRequesting()) << c.what;
+        EXPECT_FALSE(pPopup->isTouchEnabledForChildlen()) << c.what;
+
+        GameProcedureWriter answer(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ_Response);
+        answer.i32(c.result).i32(0).i32(5).i32(c.flags).u32(static_cast<std::uint32_t>(c.messages.size()));
+        for (const std::string& message : c.messages) {
+            answer.text(message);
+        }
+        send(answer);
+        ASSERT_TRUE(runUntil([&] { return pPopup->isTouchEnabledForChildlen(); })) << c.what;
+        harness().step(2);
+        if (*c.notice == '\0') {
+            EXPECT_TRUE(notices().empty()) << c.what;
+        } else {
+            EXPECT_EQ(notices(), std::vector<std::string>{c.notice}) << c.what;
+            answerNotice("BtnClose");
+            EXPECT_FALSE(pPopup->isWarpRequesting()) << c.what;
+            EXPECT_EQ(state(*pPopup, "btnWarp"), "+") << c.what;
+        }
+        jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+        pPopup->onKeypadClicked(&back);
+        ASSERT_TRUE(closedPopup()) << c.what;
+    }
+}
+
+TEST_F(CommunityJoinWarpTest, OnlyTheFirstThirtyTwoQuestsOfTheFriendCountForTheWarp)
+{
+    std::string quests;
+    for (int id = 1; id <= 33; ++id) {
+        quests += std::string(id == 1 ? "" : ",") + R"({"issueduid":"1","id":)" + std::to_string(id) + "}";
+    }
+    // The 32nd quest is shared; the 33rd is cut off, so it asks to retire first.
+    const std::pair<int, bool> cases[] = {{32, true}, {33, false}};
+    GmClProto::t_QuestSrcDataArray sources;
+    for (int id = 1; id <= 33; ++id) {
+        sources.add(questtest::quest(id, 1));
+    }
+    jqv::QuestSrcManager::getInstance().recvSrc(7, sources);
+    startPopup();
+    logIn();
+    for (const auto& [active, warps] : cases) {
+        clearNotices();
+        jqv::QuestManager::getInstance().terminate();
+        jqv::QuestManager::getInstance().initialize();
+        activateQuest(active);
+        m_web.answer("/api/char_detail",
+                     answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, "[" + quests + "]")));
+        const auto pPopup = open(kTarget, CommunityJoinOpenInfo::kCommunityType_Friend);
+        ASSERT_NE(pPopup, nullptr) << active;
+        tapOn(button(*pPopup, "btnWarp"));
+        harness().step(2);
+        EXPECT_EQ(pPopup->isWarpRequesting(), warps) << active;
+        EXPECT_EQ(notices().size(), warps ? 0u : 1u) << active;
+        jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+        pPopup->onKeypadClicked(&back);
+        ASSERT_TRUE(closedPopup()) << active;
+    }
+    ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ, 1));
+    EXPECT_EQ(received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ).front().i32(), 32);
+}
+
+TEST_F(CommunityJoinWarpTest, AnIssuedQuestGoesToTheMercenarySelectionUnlessItsSourceSkipsIt)
+{
+    struct IssuedCase {
+        int questID;
+        bool skipsSelection;
+    };
+    const IssuedCase cases[] = {{80, false}, {81, true}};
+    GmClProto::t_QuestSrcDataArray sources;
+    GmClProto::t_AcceptableQuestArray issues;
+    for (const IssuedCase& c : cases) {
+        auto source = questtest::quest(c.questID, 1);
+        source.skip_mercenary_select = c.skipsSelection;
+        sources.add(source);
+        GmClProto::t_AcceptableQuest issue;
+        issue.issued_uid = GmClProto::t_QuestIssueUID(0, c.questID);
+        issue.quest_id = c.questID;
+        issue.is_acceptable = true;
+        issues.add(issue);
+    }
+    jqv::QuestSrcManager::getInstance().recvSrc(7, sources);
+    jqv::QuestIssueManager::getInstance().recv(7, issues);
+    startPopup();
+    logIn();
+    for (const IssuedCase& c : cases) {
+        log().clear();
+        const std::string quests = R"([{"issueduid":"1","id":)" + std::to_string(c.questID) + "}]";
+        m_web.answer("/api/char_detail",
+                     answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, quests)));
+        const auto pPopup = open(kTarget, CommunityJoinOpenInfo::kCommunityType_Friend);
+        ASSERT_NE(pPopup, nullptr) << c.questID;
+        tapOn(button(*pPopup, "btnWarp"));
+        harness().step(5);
+        // The fixture has no selection layout: its failed load shows that it was asked for.
+        EXPECT_EQ(log().contains("Failed to load [mercenary select] file."), !c.skipsSelection) << c.questID;
+        EXPECT_EQ(state(*pPopup, "btnWarp"), "-") << c.questID;
+        EXPECT_FALSE(pPopup->isWarpRequesting()) << c.questID;
+        EXPECT_TRUE(pPopup->isTouchEnabledForChildlen()) << c.questID;
+        jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+        pPopup->onKeypadClicked(&back);
+        ASSERT_TRUE(closedPopup()) << c.questID;
+    }
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).empty());
 }
 
 } // namespace

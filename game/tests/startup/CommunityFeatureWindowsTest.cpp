@@ -16,8 +16,10 @@
 #include "community/HunterSearch.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/FriendInfoListOne.h"
+#include "gui/Button.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/InformationBar.h"
+#include "hud/port/FeatureWindowsPort.h"
 #include "startup/ChatCommunity.h"
 #include "startup/CommunityFeatureWindows.h"
 #include "system/object/CCCapsule.h"
@@ -67,6 +69,28 @@ std::string hudLayout(const std::string& name)
 {
     return fileText(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
 }
+
+// The windows the front HUD asks for, each with its record; every record is taken.
+class RecordedWindows : public jqv::FeatureWindowsPort {
+public:
+    struct Created {
+        FeatureWindow window;
+        engine::Rect rect;
+        engine::RefPtr<engine::Ref> pArgument;
+    };
+
+    explicit RecordedWindows(std::vector<Created>& created) : m_created(created) {}
+    bool createWindow(FeatureWindow window, const engine::Rect& rect, engine::Ref* pArgument) override
+    {
+        m_created.push_back({window, rect, engine::RefPtr<engine::Ref>(pArgument)});
+        return true;
+    }
+    bool closeWindow(FeatureWindow /*window*/) override { return true; }
+    bool isOpenArgument(FeatureWindow /*window*/, engine::Ref* /*pArgument*/) const override { return true; }
+
+private:
+    std::vector<Created>& m_created;
+};
 
 class CommunityFeatureWindowsTest : public questgui::QuestGuiFixture {
 protected:
@@ -251,6 +275,29 @@ TEST_F(CommunityFeatureWindowsTest, TheAreaListsSearchButtonsOpenTheSearchWindow
     harness().step(2);
     EXPECT_FALSE(windows.isStacked(FeatureWindow::HunterSearch));
     EXPECT_FALSE(windows.isStacked(FeatureWindow::HunterNameSearch));
+}
+
+TEST_F(CommunityFeatureWindowsTest, ThePopupsDetailButtonOpensTheCharacterStatusThroughTheFrontHUD)
+{
+    jqv::DefaultFrontHUD* pHud = jqv::DefaultFrontHUD::getInstance();
+    ASSERT_NE(pHud, nullptr);
+    std::vector<RecordedWindows::Created> created;
+    testkit::ScopedPort<jqv::FeatureWindowsPort> windows{std::make_unique<RecordedWindows>(created)};
+    jqv::CommunityJoin::createOrOpen(pHud->getTargetRect(), jqv::CommunityJoinOpenInfo::create(0, 41));
+    harness().step(2);
+    const auto pPopup = jqv::gui::WindowManager::searchWindow<jqv::CommunityJoin>();
+    ASSERT_NE(pPopup, nullptr);
+    auto* pDetail = pPopup->getRoot()->findChildComponentByName<jqv::gui::Button>("btnDetail");
+    ASSERT_NE(pDetail, nullptr);
+    const engine::Size& size = pDetail->getContentSize();
+    harness().tap(pDetail->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    harness().step(30);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0].window, FeatureWindow::CharacterStatusWindow);
+    EXPECT_EQ(created[0].rect.origin.x, pHud->getTargetRect().origin.x);
+    EXPECT_EQ(created[0].rect.size.height, pHud->getTargetRect().size.height);
+    EXPECT_NE(dynamic_cast<jqv::CCCapsule<jqv::CommunityCharInfo>*>(created[0].pArgument.get()), nullptr);
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::CommunityJoin>(), nullptr);
 }
 
 } // namespace
