@@ -276,4 +276,75 @@ TEST_F(ChatGroupSearchWindowTest, TheWindowClosesOnce)
     EXPECT_EQ(nullptr, jqv::gui::WindowManager::getFrontWindow());
 }
 
+TEST_F(ChatGroupSearchWindowTest, EachDropDownListOffersItsTableAndItsChoiceSearchesAgain)
+{
+    const auto pWindow = openSearch();
+    takeQuestions();
+    const std::string down = ChatGroupSearchWindow::kDescendingIcon;
+    const std::string up = ChatGroupSearchWindow::kAscendingIcon;
+    struct Case {
+        const char* button;
+        std::vector<std::string> entries;
+        std::string focus;
+        std::string choice;
+        std::string icon;
+        const char* label;
+        const char* filters;
+    };
+    const Case cases[] = {
+        {"buttonSort",
+         {"Newest|" + up, "Newest|" + down, "Members|" + down},
+         "Newest",
+         "Members",
+         down,
+         "Members (down)",
+         R"([])"},
+        {"buttonFilterAtmosphere",
+         {"Any mood|", "Calm|", "Lively|"},
+         "Any mood",
+         "Calm",
+         "",
+         "Calm",
+         R"([{"equal": 2, "type": "color"}])"},
+        {"buttonFilterRecruitingState",
+         {"Any state|", "Open|"},
+         "Any state",
+         "Open",
+         "",
+         "Open",
+         R"([{"equal": 2, "type": "color"},{"equal": 1, "type": "want_level"}])"},
+    };
+    for (const Case& item : cases) {
+        tapOn(pWindow->getLayout()->findChildComponentByName(item.button));
+        harness().step(2);
+        jqv::gui::DropDownList* pList = shownDropDown(pWindow->getLayout());
+        ASSERT_NE(nullptr, pList) << item.button;
+        EXPECT_EQ(item.entries, entriesOf(*pList)) << item.button;
+        EXPECT_EQ(item.focus, pList->getFocusText().value_or("")) << item.button;
+        ASSERT_TRUE(choose(*pList, item.choice, item.icon)) << item.button;
+        EXPECT_FALSE(pList->isVisible()) << item.button;
+        settle();
+        EXPECT_EQ(item.label, labelOf(pWindow->getLayout(), std::string(item.button) + "Label"))
+            << item.button;
+        std::string error;
+        const std::vector<std::string> sent = takeQuestions();
+        ASSERT_EQ(1U, sent.size()) << item.button;
+        const json11::Json questions = json11::Json::parse(sent[0], error);
+        ASSERT_FALSE(questions.array_items().empty()) << item.button;
+        const json11::Json& rows = questions.array_items().front();
+        EXPECT_EQ("gl", rows["x"].string_value()) << item.button;
+        EXPECT_EQ(4, rows["o"].int_value()) << item.button;
+        EXPECT_EQ(0, rows["p"].int_value()) << item.button;
+        EXPECT_EQ(json11::Json::parse(item.filters, error), rows["f"]) << item.button;
+    }
+    // The choice in force changes nothing.
+    tapOn(pWindow->getLayout()->findChildComponentByName("buttonFilterAtmosphere"));
+    harness().step(2);
+    ASSERT_NE(nullptr, shownDropDown(pWindow->getLayout()));
+    EXPECT_EQ("Calm", shownDropDown(pWindow->getLayout())->getFocusText().value_or(""));
+    ASSERT_TRUE(choose(*shownDropDown(pWindow->getLayout()), "Calm"));
+    settle();
+    EXPECT_TRUE(takeQuestions().empty());
+}
+
 } // namespace
