@@ -238,4 +238,29 @@ TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
     EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
 }
 
+TEST_F(ChatModelEndToEndTest, AFailedPollEndsThatLogsPollingSilentlyAndTheNextNoticePollsAgain)
+{
+    login();
+    startChat();
+    ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
+    harness().runFor(5.0);
+    post({"8.101"}, "1700000005",
+         R"({"id":"1700000005.1","from":"1.202","to":"8.101","time":"1700000005",)"
+         R"("body":{"type":"message","text":"Hello"}})");
+    failNextChatPosts({503});
+    m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
+    ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 8.101") == 2; }, 600));
+    harness().runFor(5.0);
+    EXPECT_EQ(countAsked("u 8.101"), 2U);
+    EXPECT_EQ(countAsked("s 8.101"), 0U);
+    EXPECT_EQ(ChatSystem::getChatLog(Channel::Area)->getDataCount(), 0U);
+
+    m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
+    ASSERT_TRUE(
+        harness().runUntil([] { return ChatSystem::getChatLog(Channel::Area)->getDataCount() == 1; }, 600));
+    EXPECT_EQ(countAsked("u 8.101"), 3U);
+    EXPECT_EQ(countAsked("s 8.101"), 1U);
+    EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
+}
+
 } // namespace

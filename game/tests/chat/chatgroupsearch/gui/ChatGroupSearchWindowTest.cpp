@@ -8,6 +8,8 @@
 #include "gui/Scroller.h"
 #include "gui/ToggleButton.h"
 
+#include "engine/testing/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -345,6 +347,47 @@ TEST_F(ChatGroupSearchWindowTest, EachDropDownListOffersItsTableAndItsChoiceSear
     ASSERT_TRUE(choose(*shownDropDown(pWindow->getLayout()), "Calm"));
     settle();
     EXPECT_TRUE(takeQuestions().empty());
+}
+
+// The search and its detail window on the software device.
+class ChatGroupSearchGoldenTest : public ChatGroupSearchWindowTest {
+protected:
+    ChatGroupSearchGoldenTest() : m_pPixels(&harness().usePixels()) {}
+
+    // The colour of the point of the front window's layout, at the top-left corner of the component.
+    engine::Color4B colourAt(jqv::gui::Component* pComponent) const
+    {
+        const engine::Vec2 point = pComponent->convertToWorldSpace(engine::Vec2(4, 4));
+        return m_pPixels->screenPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    engine::gfx::SoftwareDevice* m_pPixels;
+};
+
+TEST_F(ChatGroupSearchGoldenTest, TheSearchListsItsRowsUnderThePageAndSortControls)
+{
+    const auto pWindow = openSearch();
+    ASSERT_NE(nullptr, pWindow);
+    settle();
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_CHAT_GOLDEN_DIR "/chat_group_search.png"));
+    EXPECT_EQ(engine::Color4B(60, 90, 140, 255),
+              colourAt(pWindow->getLayout()->findChildComponentByName("buttonSort")));
+}
+
+TEST_F(ChatGroupSearchGoldenTest, TheDetailShowsTheChosenGroupOverTheGreyedSearch)
+{
+    const auto pWindow = openSearch();
+    ASSERT_NE(nullptr, pWindow);
+    pWindow->onSelectView(pWindow->getResults()->data[0]);
+    settle();
+    settle();
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(*m_pPixels, VARDEL_CHAT_GOLDEN_DIR "/chat_group_search_detail.png"));
+    // The search behind the detail is drawn at half its colour.
+    const engine::Color4B greyed = colourAt(pWindow->getLayout()->findChildComponentByName("buttonSort"));
+    EXPECT_NEAR(30, greyed.r, 1);
+    EXPECT_NEAR(45, greyed.g, 1);
+    EXPECT_NEAR(70, greyed.b, 1);
 }
 
 } // namespace
