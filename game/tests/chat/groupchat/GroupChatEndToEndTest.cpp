@@ -310,6 +310,23 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     settle();
     EXPECT_NE(nullptr, jqv::gui::WindowManager::searchWindow<jqv::chat::ChatGroupSearchDetailWindow>());
     EXPECT_EQ(beforeFilter + 1, m_http.requestCount()) << "the detail shows the row it was given";
+
+    // After a relogin the settings are asked for anew, the attribute tables first.
+    jqv::gui::WindowManager::terminateAllWindowSync();
+    settle();
+    ChatSystem::onReload();
+    const std::size_t beforeReload = m_http.requestCount();
+    auto pAgain = open<jqv::chat::ChatGroupSearchWindow>(
+        [] { return jqv::chat::ChatGroupSearchWindow::create(engine::Rect(0, 0, 720, 1104)); });
+    ASSERT_TRUE(pAgain);
+    ASSERT_TRUE(harness().runUntil([&] { return m_http.requestCount() >= beforeReload + 5; }));
+    settle();
+    std::vector<std::string> reloaded = requestsSince(beforeReload);
+    std::sort(reloaded.begin(), reloaded.end());
+    EXPECT_EQ((std::vector<std::string>{"GET /chat/attr/color ", "GET /chat/attr/want_level ",
+                                        "GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
+                                        searchPost("[]")}),
+              reloaded);
 }
 
 TEST_F(GroupChatEndToEndTest, ACreationTheServerNeverAnswersFailsAfterItsTimeOutAndTheSelectionStaysUsable)
