@@ -1,10 +1,14 @@
 #include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 
+#include "../../chatwindow/ChatWindowPictures.h"
 #include "../../groupchat/GroupChatWindowFixture.h"
 #include "character/OwnManager.h"
 #include "chat/GroupSearchGroupInfo.h"
 #include "chat/chatgroupsearch/gui/ChatGroupListOneView.h"
 #include "chat/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
+#include "chat/chatlog/DirectChatLogPanel.h"
+#include "chat/chatwindow/ChatWindow.h"
+#include "gui/Pager.h"
 #include "gui/Scroller.h"
 #include "gui/ToggleButton.h"
 
@@ -266,6 +270,42 @@ TEST_F(ChatGroupSearchWindowTest, ARowOpensItsDetailWhoseOwnerButtonIsOffForTheO
         EXPECT_EQ(255, pWindow->getColor().r);
         EXPECT_TRUE(pWindow->getLayout()->findChildComponentByName("buttonSort")->isEnabled());
     }
+}
+
+// The search with the field chat window beside it.
+class ChatGroupSearchWithChatWindowTest : public ChatGroupSearchWindowTest {
+protected:
+    void SetUp() override
+    {
+        addChatWindowPictures(package(), [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        });
+        ChatGroupSearchWindowTest::SetUp();
+    }
+};
+
+TEST_F(ChatGroupSearchWithChatWindowTest, TheChatOwnerButtonOpensTheOwnersConversationAndClosesEveryWindow)
+{
+    using jqv::chat::ChatWindow;
+    ChatWindow::initialize();
+    ASSERT_NE(nullptr, ChatWindow::getInstance());
+    m_pWindowRoot->addChildComponent(ChatWindow::getInstance().get());
+    const auto pWindow = openSearch();
+    pWindow->onSelectView(pWindow->getResults()->data[0]);
+    settle();
+    const auto pDetail = jqv::gui::WindowManager::searchWindow<ChatGroupSearchDetailWindow>();
+    ASSERT_NE(nullptr, pDetail);
+    pDetail->getChatOwnerButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    settle();
+    EXPECT_EQ(nullptr, jqv::gui::WindowManager::getFrontWindow());
+    EXPECT_EQ(4U, ChatWindow::getInstance()->getPager()->getCurrentPageIndex());
+    auto* pDirect = dynamic_cast<jqv::chat::DirectChatLogPanel*>(ChatWindow::getInstance()->getPanel(4));
+    ASSERT_NE(nullptr, pDirect);
+    EXPECT_EQ(jqv::chat::Group({1, 202}), pDirect->getLogGroup());
+    ChatWindow::getInstance()->removeFromParent();
+    ChatWindow::terminate();
+    // The group page saved its choice in the account's storage, which the process keeps.
+    jqv::chat::ChatSystem::saveSelectedGroup(jqv::chat::Group());
 }
 
 TEST_F(ChatGroupSearchWindowTest, TheWindowClosesOnce)
