@@ -54,6 +54,10 @@ protected:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_notWired.push_back(line);
             }
+            if (line.find("Assert failed") != std::string::npos) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_assertions.push_back(line);
+            }
         });
     }
 
@@ -71,6 +75,12 @@ protected:
             }
         }
         return lines;
+    }
+
+    std::vector<std::string> failedAssertions() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_assertions;
     }
 
     // The decoded question lists posted to a path, in the order they were posted.
@@ -112,9 +122,10 @@ protected:
     }
 
 private:
-    // Guards m_notWired, written from any thread that logs.
+    // Guards m_notWired and m_assertions, written from any thread that logs.
     mutable std::mutex m_mutex;
     std::vector<std::string> m_notWired;
+    std::vector<std::string> m_assertions;
 };
 
 TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
@@ -236,6 +247,7 @@ TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
     EXPECT_EQ(ChatSystem::getMessageBox()->getPendingAnswerCount(), 0U);
     ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
     EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
+    EXPECT_EQ(failedAssertions(), std::vector<std::string>());
 }
 
 TEST_F(ChatModelEndToEndTest, AFailedPollEndsThatLogsPollingSilentlyAndTheNextNoticePollsAgain)
@@ -261,6 +273,7 @@ TEST_F(ChatModelEndToEndTest, AFailedPollEndsThatLogsPollingSilentlyAndTheNextNo
     EXPECT_EQ(countAsked("u 8.101"), 3U);
     EXPECT_EQ(countAsked("s 8.101"), 1U);
     EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
+    EXPECT_EQ(failedAssertions(), std::vector<std::string>());
 }
 
 } // namespace
