@@ -32,6 +32,16 @@ int ChatCommunity::getOwnPartyMemberCount() const
     return PartyManager::getInstance()->getOwnPartyMemberCount();
 }
 
+void ChatCommunity::addOwnPartyListener(const void* pOwner, const std::function<void()>& listener)
+{
+    PartyManager::event.addEventListener(pOwner, [listener](engine::Ref*) { listener(); });
+}
+
+void ChatCommunity::removeOwnPartyListeners(const void* pOwner)
+{
+    PartyManager::event.removeEventListener(pOwner);
+}
+
 void ChatCommunity::requestOwnFriendRows(const FriendRowsCallback& callback)
 {
     FriendManager::getInstance()->requestOwnFriendInfo(

@@ -12,6 +12,8 @@ public:
     bool hasOwnParty() const override;
     std::uint64_t getOwnPartyUID() const override;
     int getOwnPartyMemberCount() const override;
+    void addOwnPartyListener(const void* pOwner, const std::function<void()>& listener) override;
+    void removeOwnPartyListeners(const void* pOwner) override;
     void requestOwnFriendRows(const FriendRowsCallback& callback) override;
     void openCharacterPopup(const engine::Rect& rect, std::uint64_t targetCuid, int communityType,
                             std::uint32_t disableButtons) override;

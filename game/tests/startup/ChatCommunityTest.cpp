@@ -1,4 +1,5 @@
 // The start-up puts the community's black list and own party behind chat's community port.
+#include "../chat/chatwindow/ChatWindowFixture.h"
 #include "StartupFixture.h"
 
 #include "chat/ChatLog.h"
@@ -6,14 +7,18 @@
 #include "chat/PartyChatLog.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/FriendManager.h"
+#include "community/model/PartyManager.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FeaturePorts.h"
 #include "startup/ChatCommunity.h"
 
 #include "protocol/login_social_field.h"
+#include "protocol/login_social_field/t_GmPartySyncInfo.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -60,6 +65,63 @@ TEST(ChatCommunity, TheFriendRecordAnswersOnceAlsoWhenItsRequestCannotStart)
     EXPECT_EQ(statuses, (std::vector<int>{jqv::FriendManager::kStatusNotSent}));
     EXPECT_FALSE(startup.contains("ChatCommunityPort::requestOwnFriendRows"));
     jqv::FriendManager::getInstance()->terminate();
+}
+
+// The party page of the field chat window over the real party model.
+class ChatWindowPartyTest : public ChatWindowFixture {
+protected:
+    void SetUp() override
+    {
+        jqv::PartyManager::getInstance()->initialize();
+        ASSERT_TRUE(startChat());
+    }
+
+    void TearDown() override { jqv::PartyManager::getInstance()->terminate(); }
+
+    static void syncParty(const std::vector<std::int32_t>& members)
+    {
+        GmClProto::t_arrGmPartyMemberInfo list;
+        for (const std::int32_t cuid : members) {
+            list.add(GmClProto::t_GmPartyMemberInfo(GmClProto::t_CUID(0, cuid)));
+        }
+        jqv::PartyManager::getInstance()->receivePartySyncInfo(
+            GmClProto::t_GmPartySyncInfo(GmClProto::t_GmPartyUID(0, 77),
+                                         GmClProto::t_CUID(0, static_cast<std::int32_t>(kOwn)), 4, 6, list));
+    }
+
+    testkit::ScopedPort<jqv::ChatCommunityPort> m_community{std::make_unique<jqv::ChatCommunity>()};
+};
+
+TEST_F(ChatWindowPartyTest, EachPartySynchronisationCommitsThePartyPagesInput)
+{
+    showPage(3);
+    EXPECT_FALSE(isInputEnabled());
+    struct Step {
+        std::vector<std::int32_t> members;
+        bool input;
+    };
+    const Step steps[] = {
+        {{101}, false},     // alone in the party: nobody to talk to
+        {{101, 202}, true}, // a second member joins
+        {{101, 202, 303}, true},
+        {{101}, false}, // the others left
+    };
+    for (const Step& step : steps) {
+        syncParty(step.members);
+        EXPECT_EQ(step.input, isInputEnabled()) << step.members.size();
+        EXPECT_EQ(step.input, isStampEnabled()) << step.members.size();
+    }
+    syncParty({101, 202});
+    ASSERT_TRUE(isInputEnabled());
+    // Off the party page, a synchronisation leaves the shown page's rule in force.
+    showPage(4);
+    syncParty({101, 202, 303});
+    EXPECT_FALSE(isInputEnabled());
+
+    EXPECT_EQ(jqv::PartyManager::event.getListenerCount(), 1U);
+    jqv::chat::ChatWindow::terminate();
+    EXPECT_EQ(jqv::PartyManager::event.getListenerCount(), 0U);
+    syncParty({101});
 }
 
 } // namespace

@@ -166,6 +166,12 @@ protected:
             }
             items += (items.empty() ? "" : ",") + std::string(R"({"status":200,"body":)") + answer + "}";
         }
+        if (!m_failingStatuses.empty()) {
+            testkit::HttpAnswer failure;
+            failure.status = m_failingStatuses.front();
+            m_failingStatuses.erase(m_failingStatuses.begin());
+            return failure;
+        }
         return reply("[" + items + "]");
     }
 
@@ -175,6 +181,13 @@ protected:
         for (const std::string& group : groups) {
             m_posted[group] = {time, message};
         }
+    }
+
+    // The next chat posts are answered with these statuses and no body, one each.
+    void failNextChatPosts(const std::vector<int>& statuses)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_failingStatuses = statuses;
     }
 
     void answerGroupBoxWith(const std::string& body)
@@ -226,11 +239,12 @@ protected:
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
 
 private:
-    // Guards the posted messages, the group box answer and the questions, read and written on the
-    // server's thread.
+    // Guards the posted messages, the group box answer, the failures and the questions, read and written on
+    // the server's thread.
     mutable std::mutex m_mutex;
     std::map<std::string, std::pair<std::string, std::string>> m_posted;
     std::string m_groupBox = "[]";
+    std::vector<int> m_failingStatuses;
     std::vector<Question> m_questions;
 };
 

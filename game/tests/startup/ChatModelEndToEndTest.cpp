@@ -54,6 +54,10 @@ protected:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_notWired.push_back(line);
             }
+            if (line.find("Assert failed") != std::string::npos) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_assertions.push_back(line);
+            }
         });
     }
 
@@ -71,6 +75,12 @@ protected:
             }
         }
         return lines;
+    }
+
+    std::vector<std::string> failedAssertions() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_assertions;
     }
 
     // The decoded question lists posted to a path, in the order they were posted.
@@ -112,9 +122,10 @@ protected:
     }
 
 private:
-    // Guards m_notWired, written from any thread that logs.
+    // Guards m_notWired and m_assertions, written from any thread that logs.
     mutable std::mutex m_mutex;
     std::vector<std::string> m_notWired;
+    std::vector<std::string> m_assertions;
 };
 
 TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
@@ -236,6 +247,33 @@ TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
     EXPECT_EQ(ChatSystem::getMessageBox()->getPendingAnswerCount(), 0U);
     ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
     EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
+    EXPECT_EQ(failedAssertions(), std::vector<std::string>());
+}
+
+TEST_F(ChatModelEndToEndTest, AFailedPollEndsThatLogsPollingSilentlyAndTheNextNoticePollsAgain)
+{
+    login();
+    startChat();
+    ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
+    harness().runFor(5.0);
+    post({"8.101"}, "1700000005",
+         R"({"id":"1700000005.1","from":"1.202","to":"8.101","time":"1700000005",)"
+         R"("body":{"type":"message","text":"Hello"}})");
+    failNextChatPosts({503});
+    m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
+    ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 8.101") == 2; }, 600));
+    harness().runFor(5.0);
+    EXPECT_EQ(countAsked("u 8.101"), 2U);
+    EXPECT_EQ(countAsked("s 8.101"), 0U);
+    EXPECT_EQ(ChatSystem::getChatLog(Channel::Area)->getDataCount(), 0U);
+
+    m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
+    ASSERT_TRUE(
+        harness().runUntil([] { return ChatSystem::getChatLog(Channel::Area)->getDataCount() == 1; }, 600));
+    EXPECT_EQ(countAsked("u 8.101"), 3U);
+    EXPECT_EQ(countAsked("s 8.101"), 1U);
+    EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
+    EXPECT_EQ(failedAssertions(), std::vector<std::string>());
 }
 
 } // namespace

@@ -167,4 +167,35 @@ TEST_F(ChatViewsEndToEndTest, ADirectMessageReachesTheDirectPanelWhoseConversati
     EXPECT_TRUE(asked("s 1.303"));
 }
 
+TEST_F(ChatViewsEndToEndTest, ASenderWhoseLookUpFailsStillGetsARowWithAnEmptyName)
+{
+    m_web.answerWith("/character/detail/606", [](const testkit::HttpRecordedRequest&) {
+        testkit::HttpAnswer failure;
+        failure.status = 500;
+        return failure;
+    });
+    login();
+    auto* pPanel = onStage(jqv::chat::ChatLogPanel::create(
+        Channel::Area, ChatSystem::getChatLog(Channel::Area), ChatSystem::getCharInfoBox()));
+    post({"8.101"}, "1700000007",
+         R"({"id":"1700000007.1","from":"1.606","to":"8.101","time":"1700000007",)"
+         R"("body":{"type":"message","text":"Who?"}})");
+    m_peer.sendGameProcedure(chatNotice(8, kOwn, 606, "Zed", "Who?"));
+    ASSERT_TRUE(harness().runUntil(
+        [&] {
+            ChatLogView* pRow = firstRow(*pPanel);
+            return pRow && pRow->isVisible() && pRow->getOpacity() == 255;
+        },
+        600));
+    harness().runFor(1.0);
+    ChatLogView* pRow = firstRow(*pPanel);
+    EXPECT_EQ(pRow->getActiveBalloon(), ChatLogView::kBalloon_Area);
+    EXPECT_EQ(pRow->getNameLabel()->getText(), "");
+    std::size_t lookUps = 0;
+    for (const std::string& line : m_web.requestLines()) {
+        lookUps += line.rfind("GET /character/detail/606", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_GE(lookUps, 1U);
+}
+
 } // namespace

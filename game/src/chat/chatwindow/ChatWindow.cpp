@@ -13,6 +13,7 @@
 #include "chat/chatwindow/InitializeChannelInfo.h"
 #include "chat/chatwindow/ResizeAction.h"
 #include "chat/chatwindow/ResizeButton.h"
+#include "chat/port/ChatCommunityPort.h"
 #include "gui/Anchor.h"
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
@@ -534,6 +535,7 @@ void ChatWindow::addListeners()
     for (QuestEventType type : {kQuestEventBeginEventEnd, kQuestEventEndEventEnd}) {
         QuestManager::event.addEventListener(type, this, [pSelf](engine::Ref*) { pSelf->showInternal(); });
     }
+    FeaturePorts::get<ChatCommunityPort>().addOwnPartyListener(this, [pSelf] { pSelf->onUpdatePartyInfo(); });
     if (!ChatSystem::isActive()) {
         return;
     }
@@ -550,6 +552,7 @@ void ChatWindow::addListeners()
 void ChatWindow::removeListeners()
 {
     QuestManager::event.removeEventListener(this);
+    FeaturePorts::get<ChatCommunityPort>().removeOwnPartyListeners(this);
     if (!ChatSystem::isActive()) {
         return;
     }

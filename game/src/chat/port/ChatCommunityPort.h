@@ -14,7 +14,8 @@ namespace jqv {
 
 // What chat asks of the community: the black list, the own party, the own friend record, the
 // character popup and the text of a login state. Without the community nobody is black-listed,
-// there is no party, the friend record cannot be had, no popup opens and the login state reads empty.
+// there is no party and no party event, the friend record cannot be had, no popup opens and the login state
+// reads empty.
 class ChatCommunityPort {
 public:
     static constexpr const char* kName = "ChatCommunityPort";
@@ -53,6 +54,13 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
+    // Calls `listener` after each synchronisation of the own party until the owner's listeners are
+    // removed.
+    virtual void addOwnPartyListener(const void* pOwner, const std::function<void()>& listener)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual void removeOwnPartyListeners(const void* pOwner) { FeaturePorts::logNotWired(kName, __func__); }
     // Calls back once with the friend record.
     virtual void requestOwnFriendRows(const FriendRowsCallback& callback)
     {

@@ -1,6 +1,8 @@
 #include "../../hud/GameServerFixture.h"
 #include "../../system/LogCapture.h"
 #include "GroupChatWindowFixture.h"
+#include "chat/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
+#include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 #include "chat/groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
 #include "chat/groupchat/GroupChatNewWindow.h"
@@ -19,8 +21,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +37,22 @@ using jqv::chat::Group;
 
 constexpr std::uint32_t kCreateChatGroup = 0x0c429307;
 constexpr std::uint32_t kUpdateGroupAttributes = 0x656fc6ac;
+
+// The one group the search finds.
+constexpr const char* kSearchRows =
+    R"([{"address":"32.9","name":"Fans club","member_count":4,"created_time":1690000000,)"
+    R"("posted_time":1700000000,"last_update":1700000000,"want_level":1,"color":3,)"
+    R"("description":"all welcome","owner":{"cuid":"505","name":"Eve","sex":2}}])";
+
+// A search question list as the requester posts it.
+std::string searchPost(const std::string& filters)
+{
+    return "POST /chat/101 x=" +
+           jqv::webapi::UrlEncode(R"([{"x":"gl","group":"32","d": 1, "f": )" + filters +
+                                  R"(, "o": 2, "p": 0, "v": 1},{"x":"glp","group":"32",)"
+                                  R"("f": )" +
+                                  filters + R"(, "v": 1}])");
+}
 
 // The chat API as the requester reaches it over the local HTTP server.
 class LocalChatApi : public jqv::webapi::BaseUrlSource {
@@ -59,8 +79,25 @@ protected:
             R"([{"status":200,"cuid":"101","body":{"lastlogintime":1,"lastlogouttime":2,"name":"Me"}},)"
             R"({"status":200,"cuid":"202","body":{"lastlogintime":9,"lastlogouttime":2,"name":"Bob"}},)"
             R"({"status":200,"cuid":"404","body":{"lastlogintime":0,"lastlogouttime":0,"name":"Dan"}}])";
-        for (const char* path : {"/chat/101", "/chat/attr/color", "/chat/attr/want_level",
-                                 "/chat/group_member_list/101", "/chat/946652400"}) {
+        m_chatOption = R"({"chatOption":{"group_attribute_setting":{"url_action":{"atmosphere":"attr/color",)"
+                       R"("recruiting_state":"attr/want_level"}},"group_search_setting":{"url_action":{)"
+                       R"("sort":"group_search/sort","filter":"group_search/filter"},)"
+                       R"("filter_none_text":{"atmosphere":"Any mood","recruiting_state":"Any state"},)"
+                       R"j("sort_label_text":{"desc":" (desc)","asc":" (asc)"}}}})j";
+        for (const char* name :
+             {"chat_group_search_window", "chat_group_list_one", "chat_group_search_detail_window"}) {
+            std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name + ".lua");
+            std::ostringstream text;
+            text << in.rdbuf();
+            package().file(std::string("gui/Chat/chat_group_search/") + name + ".lua", text.str());
+        }
+        for (const char* part : {"05", "06", "09", "10"}) {
+            package().file(std::string("gui/Chat/group_search_parts") + part + ".png",
+                           png(40, 40, engine::Color4B(255, 255, 255, 255)));
+        }
+        for (const char* path :
+             {"/chat/101", "/chat/attr/color", "/chat/attr/want_level", "/chat/group_member_list/101",
+              "/chat/946652400", "/chat/group_search/sort", "/chat/group_search/filter"}) {
             m_http.answerWith(
                 path, [this](const testkit::HttpRecordedRequest& request) { return answer(request); });
         }
@@ -78,6 +115,20 @@ protected:
         testkit::HttpAnswer answer;
         if (m_holdDetail && request.body.find("%22g%22") != std::string::npos) {
             answer.delay = std::chrono::seconds(2);
+        }
+        if (request.path() == "/chat/group_search/sort") {
+            answer.body = R"([{"id":2,"label":"Newest","descendable":true,"ascendable":true}])";
+            return answer;
+        }
+        if (request.path() == "/chat/group_search/filter") {
+            answer.body = R"([{"name":"color","label":"Mood","type":"int"},)"
+                          R"({"name":"want_level","label":"State","type":"int"}])";
+            return answer;
+        }
+        if (request.body.find("%22gl") != std::string::npos) {
+            answer.body = "[" + chattest::ChatWebFake::item(kSearchRows) + "," +
+                          chattest::ChatWebFake::item(R"({"pages":1,"page_size":20,"rows":1})") + "]";
+            return answer;
         }
         chattest::ChatWebFake::Request asked;
         asked.post = request.method == "POST";
@@ -208,7 +259,10 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
         requests)
         << "not simple: no member was known";
 
-    pDetail->onTapDropDownListAtmosphere("Lively", {3, "Lively"});
+    tapOn(pDetail->findChildComponentByName("buttonAtmosphere"));
+    harness().step(2);
+    ASSERT_NE(nullptr, shownDropDown(pDetail.get()));
+    ASSERT_TRUE(choose(*shownDropDown(pDetail.get()), "Lively"));
     pDetail->close();
     ASSERT_TRUE(m_server->waitFor(kUpdateGroupAttributes, 1));
     testkit::GameProcedureReader update = m_server->received(kUpdateGroupAttributes)[0];
@@ -220,6 +274,59 @@ TEST_F(GroupChatEndToEndTest, SelectionCreationDetailAndAttributeUpdateSendExact
     ChatSystem::C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response(2, 0);
     settle();
     EXPECT_EQ(1U, m_server->received(kUpdateGroupAttributes).size());
+
+    // The search asks for its two tables (the attribute tables are known), then for the first page
+    // and the page count, full groups left out.
+    pSelector->close();
+    settle();
+    const std::size_t beforeSearch = m_http.requestCount();
+    auto pSearch = open<jqv::chat::ChatGroupSearchWindow>(
+        [] { return jqv::chat::ChatGroupSearchWindow::create(engine::Rect(0, 0, 720, 1104)); });
+    ASSERT_TRUE(pSearch);
+    ASSERT_TRUE(harness().runUntil([&] { return m_http.requestCount() >= beforeSearch + 3; }));
+    settle();
+    std::vector<std::string> search = requestsSince(beforeSearch);
+    std::sort(search.begin(), search.end());
+    EXPECT_EQ((std::vector<std::string>{"GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
+                                        searchPost("[]")}),
+              search);
+    EXPECT_EQ("1", labelOf(pSearch->getLayout(), "labelPageCount"));
+    EXPECT_EQ("1", labelOf(pSearch->getLayout(), "labelPageMaxCount"));
+    ASSERT_EQ(1U, pSearch->getResults()->data.size());
+    EXPECT_EQ("Lively", pSearch->getResults()->data[0]->atmosphereLabel());
+
+    // A mood chosen in its list asks both questions again with the filter.
+    const std::size_t beforeFilter = m_http.requestCount();
+    tapOn(pSearch->getLayout()->findChildComponentByName("buttonFilterAtmosphere"));
+    harness().step(2);
+    ASSERT_NE(nullptr, shownDropDown(pSearch->getLayout()));
+    ASSERT_TRUE(choose(*shownDropDown(pSearch->getLayout()), "Calm"));
+    ASSERT_TRUE(harness().runUntil([&] { return m_http.requestCount() >= beforeFilter + 1; }));
+    settle();
+    EXPECT_EQ((std::vector<std::string>{searchPost(R"([{"equal": 2, "type": "color"}])")}),
+              requestsSince(beforeFilter));
+
+    pSearch->onSelectView(pSearch->getResults()->data[0]);
+    settle();
+    EXPECT_NE(nullptr, jqv::gui::WindowManager::searchWindow<jqv::chat::ChatGroupSearchDetailWindow>());
+    EXPECT_EQ(beforeFilter + 1, m_http.requestCount()) << "the detail shows the row it was given";
+
+    // After a relogin the settings are asked for anew, the attribute tables first.
+    jqv::gui::WindowManager::terminateAllWindowSync();
+    settle();
+    ChatSystem::onReload();
+    const std::size_t beforeReload = m_http.requestCount();
+    auto pAgain = open<jqv::chat::ChatGroupSearchWindow>(
+        [] { return jqv::chat::ChatGroupSearchWindow::create(engine::Rect(0, 0, 720, 1104)); });
+    ASSERT_TRUE(pAgain);
+    ASSERT_TRUE(harness().runUntil([&] { return m_http.requestCount() >= beforeReload + 5; }));
+    settle();
+    std::vector<std::string> reloaded = requestsSince(beforeReload);
+    std::sort(reloaded.begin(), reloaded.end());
+    EXPECT_EQ((std::vector<std::string>{"GET /chat/attr/color ", "GET /chat/attr/want_level ",
+                                        "GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
+                                        searchPost("[]")}),
+              reloaded);
 }
 
 TEST_F(GroupChatEndToEndTest, ACreationTheServerNeverAnswersFailsAfterItsTimeOutAndTheSelectionStaysUsable)

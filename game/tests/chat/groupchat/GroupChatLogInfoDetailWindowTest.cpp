@@ -115,6 +115,35 @@ TEST_F(GroupChatLogInfoDetailWindowTest, AttributesAreSentOnceAtCloseOnlyWhenCha
         << "sent at close; without a connection it fails";
 }
 
+TEST_F(GroupChatLogInfoDetailWindowTest, TheAttributeButtonsOpenTheirTablesAndTheChoiceIsEdited)
+{
+    startChat();
+    auto pWindow = openDetail();
+    struct Case {
+        const char* button;
+        std::vector<std::string> entries;
+        const char* focus;
+        const char* choice;
+    };
+    const Case cases[] = {
+        {"buttonAtmosphere", {"Calm|", "Lively|"}, "Calm", "Lively"},
+        {"buttonRecruitingState", {"Open|"}, "Open", "Open"},
+    };
+    for (const Case& item : cases) {
+        tapOn(pWindow->findChildComponentByName(item.button));
+        harness().step(2);
+        jqv::gui::DropDownList* pList = shownDropDown(pWindow.get());
+        ASSERT_NE(nullptr, pList) << item.button;
+        EXPECT_EQ(item.entries, entriesOf(*pList)) << item.button;
+        EXPECT_EQ(item.focus, pList->getFocusText().value_or("")) << item.button;
+        ASSERT_TRUE(choose(*pList, item.choice)) << item.button;
+        EXPECT_FALSE(pList->isVisible()) << item.button;
+        EXPECT_EQ(item.choice, buttonLabel(*pWindow, item.button)) << item.button;
+    }
+    EXPECT_EQ(3U, pWindow->getEditedAttribute().atmosphere());
+    EXPECT_EQ(1U, pWindow->getEditedAttribute().recruitingState());
+}
+
 TEST_F(GroupChatLogInfoDetailWindowTest, TheDescriptionLosesControlCharactersAndIsCutToTheLimit)
 {
     startChat();

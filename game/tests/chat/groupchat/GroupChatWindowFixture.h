@@ -5,7 +5,12 @@
 #include "chat/ChatGroupInfoBox.h"
 #include "chat/ChatSystem.h"
 #include "gui/Button.h"
+#include "gui/DropDownList.h"
+#include "gui/DropDownListRecord.h"
+#include "gui/DropDownListRecordGroup.h"
+#include "gui/GUIEvent.h"
 #include "gui/Label.h"
+#include "gui/Scroller.h"
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
@@ -76,6 +81,9 @@ protected:
             .file("gui/Chat/group_chat_new_window.lua", layout(newWindow))
             .file("gui/Chat/group_chat_info_window.lua", layout(detail))
             .file("gui/Chat/group_chat_member_view.lua", layout("group_chat_member_view"))
+            .file("gui/common_base/dropdown/DropDownList.lua", layout("drop_down_list"))
+            .file("gui/common_base/dropdown/DropDownListRecord.lua", layout("drop_down_list_record"))
+            .file("gui/Chat/drop_down_parts.png", png(40, 40, engine::Color4B(200, 200, 200, 255)))
             .file("json_resource/chat_text.json", chatTextTable())
             .file("json_resource/chat_option.json", m_chatOption);
         start();
@@ -138,6 +146,54 @@ protected:
     {
         auto* pLabel = pRoot ? pRoot->findChildComponentByName<jqv::gui::Label>(name) : nullptr;
         return pLabel ? pLabel->getText() : "<none>";
+    }
+
+    // The drop-down list shown on the window's pop-up layer, or null.
+    static jqv::gui::DropDownList* shownDropDown(jqv::gui::Component* pWindow)
+    {
+        jqv::gui::Component* pLayer =
+            pWindow ? pWindow->findChildComponentByName("groupPopupLayer") : nullptr;
+        const auto* pChildren = pLayer ? pLayer->getChildComponents() : nullptr;
+        for (std::size_t i = 0; pChildren && i < pChildren->size(); ++i) {
+            auto* pList = dynamic_cast<jqv::gui::DropDownList*>(pChildren->at(i).get());
+            if (pList && pList->isVisible()) {
+                return pList;
+            }
+        }
+        return nullptr;
+    }
+
+    // The list's entries as "text|icon", in order.
+    static std::vector<std::string> entriesOf(const jqv::gui::DropDownList& list)
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : list.getEntries()) {
+            entries.push_back(entry.text + "|" + entry.iconPath);
+        }
+        return entries;
+    }
+
+    // Taps the button of the list's row with the text and icon; false when no row shows them.
+    static bool choose(const jqv::gui::DropDownList& list, const std::string& text,
+                       const std::string& icon = {})
+    {
+        if (!list.getScroller()) {
+            return false;
+        }
+        for (const jqv::gui::Scroller::Row& row : list.getScroller()->getRows()) {
+            auto* pGroup = dynamic_cast<jqv::gui::DropDownListRecordGroup*>(row.second.get());
+            if (!pGroup) {
+                continue;
+            }
+            for (const auto& pRecord : pGroup->getRecords()) {
+                if (pRecord && pRecord->isVisible() && pRecord->getText() == text &&
+                    pRecord->getIconPath() == icon) {
+                    pRecord->getButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // The text of the pop-up shown, or empty.

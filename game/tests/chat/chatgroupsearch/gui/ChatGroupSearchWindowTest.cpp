@@ -1,12 +1,18 @@
 #include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 
+#include "../../chatwindow/ChatWindowPictures.h"
 #include "../../groupchat/GroupChatWindowFixture.h"
 #include "character/OwnManager.h"
 #include "chat/GroupSearchGroupInfo.h"
 #include "chat/chatgroupsearch/gui/ChatGroupListOneView.h"
 #include "chat/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
+#include "chat/chatlog/DirectChatLogPanel.h"
+#include "chat/chatwindow/ChatWindow.h"
+#include "gui/Pager.h"
 #include "gui/Scroller.h"
 #include "gui/ToggleButton.h"
+
+#include "engine/testing/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +272,42 @@ TEST_F(ChatGroupSearchWindowTest, ARowOpensItsDetailWhoseOwnerButtonIsOffForTheO
     }
 }
 
+// The search with the field chat window beside it.
+class ChatGroupSearchWithChatWindowTest : public ChatGroupSearchWindowTest {
+protected:
+    void SetUp() override
+    {
+        addChatWindowPictures(package(), [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        });
+        ChatGroupSearchWindowTest::SetUp();
+    }
+};
+
+TEST_F(ChatGroupSearchWithChatWindowTest, TheChatOwnerButtonOpensTheOwnersConversationAndClosesEveryWindow)
+{
+    using jqv::chat::ChatWindow;
+    ChatWindow::initialize();
+    ASSERT_NE(nullptr, ChatWindow::getInstance());
+    m_pWindowRoot->addChildComponent(ChatWindow::getInstance().get());
+    const auto pWindow = openSearch();
+    pWindow->onSelectView(pWindow->getResults()->data[0]);
+    settle();
+    const auto pDetail = jqv::gui::WindowManager::searchWindow<ChatGroupSearchDetailWindow>();
+    ASSERT_NE(nullptr, pDetail);
+    pDetail->getChatOwnerButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    settle();
+    EXPECT_EQ(nullptr, jqv::gui::WindowManager::getFrontWindow());
+    EXPECT_EQ(4U, ChatWindow::getInstance()->getPager()->getCurrentPageIndex());
+    auto* pDirect = dynamic_cast<jqv::chat::DirectChatLogPanel*>(ChatWindow::getInstance()->getPanel(4));
+    ASSERT_NE(nullptr, pDirect);
+    EXPECT_EQ(jqv::chat::Group({1, 202}), pDirect->getLogGroup());
+    ChatWindow::getInstance()->removeFromParent();
+    ChatWindow::terminate();
+    // The group page saved its choice in the account's storage, which the process keeps.
+    jqv::chat::ChatSystem::saveSelectedGroup(jqv::chat::Group());
+}
+
 TEST_F(ChatGroupSearchWindowTest, TheWindowClosesOnce)
 {
     const auto pWindow = openSearch();
@@ -274,6 +316,118 @@ TEST_F(ChatGroupSearchWindowTest, TheWindowClosesOnce)
     EXPECT_TRUE(pWindow->isClosing());
     settle();
     EXPECT_EQ(nullptr, jqv::gui::WindowManager::getFrontWindow());
+}
+
+TEST_F(ChatGroupSearchWindowTest, EachDropDownListOffersItsTableAndItsChoiceSearchesAgain)
+{
+    const auto pWindow = openSearch();
+    takeQuestions();
+    const std::string down = ChatGroupSearchWindow::kDescendingIcon;
+    const std::string up = ChatGroupSearchWindow::kAscendingIcon;
+    struct Case {
+        const char* button;
+        std::vector<std::string> entries;
+        std::string focus;
+        std::string choice;
+        std::string icon;
+        const char* label;
+        const char* filters;
+    };
+    const Case cases[] = {
+        {"buttonSort",
+         {"Newest|" + up, "Newest|" + down, "Members|" + down},
+         "Newest",
+         "Members",
+         down,
+         "Members (down)",
+         R"([])"},
+        {"buttonFilterAtmosphere",
+         {"Any mood|", "Calm|", "Lively|"},
+         "Any mood",
+         "Calm",
+         "",
+         "Calm",
+         R"([{"equal": 2, "type": "color"}])"},
+        {"buttonFilterRecruitingState",
+         {"Any state|", "Open|"},
+         "Any state",
+         "Open",
+         "",
+         "Open",
+         R"([{"equal": 2, "type": "color"},{"equal": 1, "type": "want_level"}])"},
+    };
+    for (const Case& item : cases) {
+        tapOn(pWindow->getLayout()->findChildComponentByName(item.button));
+        harness().step(2);
+        jqv::gui::DropDownList* pList = shownDropDown(pWindow->getLayout());
+        ASSERT_NE(nullptr, pList) << item.button;
+        EXPECT_EQ(item.entries, entriesOf(*pList)) << item.button;
+        EXPECT_EQ(item.focus, pList->getFocusText().value_or("")) << item.button;
+        ASSERT_TRUE(choose(*pList, item.choice, item.icon)) << item.button;
+        EXPECT_FALSE(pList->isVisible()) << item.button;
+        settle();
+        EXPECT_EQ(item.label, labelOf(pWindow->getLayout(), std::string(item.button) + "Label"))
+            << item.button;
+        std::string error;
+        const std::vector<std::string> sent = takeQuestions();
+        ASSERT_EQ(1U, sent.size()) << item.button;
+        const json11::Json questions = json11::Json::parse(sent[0], error);
+        ASSERT_FALSE(questions.array_items().empty()) << item.button;
+        const json11::Json& rows = questions.array_items().front();
+        EXPECT_EQ("gl", rows["x"].string_value()) << item.button;
+        EXPECT_EQ(4, rows["o"].int_value()) << item.button;
+        EXPECT_EQ(0, rows["p"].int_value()) << item.button;
+        EXPECT_EQ(json11::Json::parse(item.filters, error), rows["f"]) << item.button;
+    }
+    // The choice in force changes nothing.
+    tapOn(pWindow->getLayout()->findChildComponentByName("buttonFilterAtmosphere"));
+    harness().step(2);
+    ASSERT_NE(nullptr, shownDropDown(pWindow->getLayout()));
+    EXPECT_EQ("Calm", shownDropDown(pWindow->getLayout())->getFocusText().value_or(""));
+    ASSERT_TRUE(choose(*shownDropDown(pWindow->getLayout()), "Calm"));
+    settle();
+    EXPECT_TRUE(takeQuestions().empty());
+}
+
+// The search and its detail window on the software device.
+class ChatGroupSearchGoldenTest : public ChatGroupSearchWindowTest {
+protected:
+    ChatGroupSearchGoldenTest() : m_pPixels(&harness().usePixels()) {}
+
+    // The colour of the point of the front window's layout, at the top-left corner of the component.
+    engine::Color4B colourAt(jqv::gui::Component* pComponent) const
+    {
+        const engine::Vec2 point = pComponent->convertToWorldSpace(engine::Vec2(4, 4));
+        return m_pPixels->screenPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    engine::gfx::SoftwareDevice* m_pPixels;
+};
+
+TEST_F(ChatGroupSearchGoldenTest, TheSearchListsItsRowsUnderThePageAndSortControls)
+{
+    const auto pWindow = openSearch();
+    ASSERT_NE(nullptr, pWindow);
+    settle();
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_CHAT_GOLDEN_DIR "/chat_group_search.png"));
+    EXPECT_EQ(engine::Color4B(60, 90, 140, 255),
+              colourAt(pWindow->getLayout()->findChildComponentByName("buttonSort")));
+}
+
+TEST_F(ChatGroupSearchGoldenTest, TheDetailShowsTheChosenGroupOverTheGreyedSearch)
+{
+    const auto pWindow = openSearch();
+    ASSERT_NE(nullptr, pWindow);
+    pWindow->onSelectView(pWindow->getResults()->data[0]);
+    settle();
+    settle();
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(*m_pPixels, VARDEL_CHAT_GOLDEN_DIR "/chat_group_search_detail.png"));
+    // The search behind the detail is drawn at half its colour.
+    const engine::Color4B greyed = colourAt(pWindow->getLayout()->findChildComponentByName("buttonSort"));
+    EXPECT_NEAR(30, greyed.r, 1);
+    EXPECT_NEAR(45, greyed.g, 1);
+    EXPECT_NEAR(70, greyed.b, 1);
 }
 
 } // namespace
