@@ -13,7 +13,9 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "item/ItemReturnStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
+#include "item/WorkingItemInventory.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/change/ChangeEquipment.h"
@@ -24,6 +26,7 @@
 #include "item/equipment/select/EquipmentEntryWindow.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/favorite/FavoriteEquipments.h"
+#include "item/port/ItemNoticePort.h"
 #include "startup/EquipmentFeatureWindows.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
@@ -41,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -137,6 +141,28 @@ GmClProto::e_ItemInfoDevideSendParam marker(int value)
     return param;
 }
 
+// The notices shown and the questions asked, the questions' answers kept for the test to give.
+class NoticesAndQuestions final : public ItemNoticePort {
+public:
+    explicit NoticesAndQuestions(std::vector<std::string>& shown) : m_shown(shown) {}
+    void popUpMessage(const std::string& text) override { m_shown.push_back(text); }
+    void popUpDismissable(const std::string& text, const std::function<void()>& /*dismissed*/) override
+    {
+        m_shown.push_back(text);
+    }
+    void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered) override
+    {
+        questions.push_back(text);
+        answers.push_back(answered);
+    }
+
+    std::vector<std::string> questions;
+    std::vector<std::function<void(bool)>> answers;
+
+private:
+    std::vector<std::string>& m_shown;
+};
+
 // The uids of a request, high word first, as the protocol writes a list.
 testkit::GameProcedureWriter& uids(testkit::GameProcedureWriter& writer, const std::vector<uidItemUID>& list)
 {
@@ -171,9 +197,9 @@ protected:
             .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
         // The list names its sale results by the table's full path.
         std::string texts = selecttest::kSelectTexts;
-        texts.insert(
-            texts.rfind('}'),
-            R"(, "equipment_texts": {"shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
+        texts.insert(texts.rfind('}'),
+                     R"(, "equipment_texts": {"sell_money_warning": "Money overflows",)"
+                     R"( "shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
         addScreenFiles(selecttest::selectLayout(), texts);
         LocalizeText::terminate();
         LocalizeText::initialize({"./json_resource/equipment_texts.json",
@@ -201,7 +227,7 @@ protected:
     void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
 
     // The server's transfer of the eight boxes; `unfinished` gets no end marker.
-    void transfer(std::optional<e_ItemBoxType> unfinished = std::nullopt)
+    void transfer(std::optional<e_ItemBoxType> unfinished = std::nullopt, uidItemUID protectedUid = 0)
     {
         const GmClProto::t_CUID cuid(0, static_cast<std::int32_t>(selecttest::kOwner));
         GmClProto::t_arrItemBoxInfoOne boxes;
@@ -223,7 +249,9 @@ protected:
             bool any = false;
             for (const Owned& item : kOwned) {
                 if (item.box == type) {
-                    items.add(record(item));
+                    GmClProto::t_ItemInfoOne one = record(item);
+                    one.bIsProtected = item.uid == protectedUid;
+                    items.add(one);
                     any = true;
                 }
             }
@@ -400,9 +428,9 @@ protected:
     }
 
     // The equipment list from the armour page's button, all tabs, sell mode and the automatic pick.
-    std::shared_ptr<ListEquipment> openTheSellList()
+    std::shared_ptr<ListEquipment> openTheSellList(uidItemUID protectedUid = 0)
     {
-        transfer();
+        transfer(std::nullopt, protectedUid);
         const auto pScreen = enterByTheHomeMenu();
         if (!pScreen) {
             return nullptr;
@@ -428,20 +456,51 @@ protected:
     // The sell button, then OK twice: one request, checked byte for byte.
     std::shared_ptr<SellEquipmentConfirm> confirmTheSale(ListEquipment& list)
     {
-        EXPECT_TRUE(static_cast<gui::Button*>(list.getPart("btnSell"))->isEnabled());
-        touch(list.getPart("btnSell"));
-        settle();
-        harness().runFor(0.5);
-        std::shared_ptr<SellEquipmentConfirm> pConfirm = stacked<SellEquipmentConfirm>();
+        std::shared_ptr<SellEquipmentConfirm> pConfirm = tapSell(list);
         if (!pConfirm) {
             return pConfirm;
         }
         touch(pConfirm->getPart("btnOk"));
         touch(pConfirm->getPart("btnOk"));
+        EXPECT_EQ(awaitRequest(0), saleOfTheCheapWeapon());
+        return pConfirm;
+    }
+
+    std::shared_ptr<SellEquipmentConfirm> tapSell(ListEquipment& list)
+    {
+        EXPECT_TRUE(static_cast<gui::Button*>(list.getPart("btnSell"))->isEnabled());
+        touch(list.getPart("btnSell"));
+        settle();
+        harness().runFor(0.5);
+        return stacked<SellEquipmentConfirm>();
+    }
+
+    static std::string saleOfTheCheapWeapon()
+    {
         testkit::GameProcedureWriter sale(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ);
         sale.i32(0).i32(0).u32(1).i32(0).i32(static_cast<std::int32_t>(kW4)).i32(1).i32(100).u32(0);
-        EXPECT_EQ(awaitRequest(0), sale.bytes());
-        return pConfirm;
+        return sale.bytes();
+    }
+
+    // The list's board of one item, as its touch events carry it.
+    static engine::RefPtr<CCCapsule<std::shared_ptr<EquipmentBoardOne>>> boardOf(const ListEquipment& list,
+                                                                                 uidItemUID uid)
+    {
+        for (const auto& pOne : list.getBoardList()->getBoards()) {
+            if (pOne->getItemUID() == uid) {
+                return engine::RefPtr<CCCapsule<std::shared_ptr<EquipmentBoardOne>>>(
+                    CCCapsule<std::shared_ptr<EquipmentBoardOne>>::create(pOne));
+            }
+        }
+        return {};
+    }
+
+    void setMoney(std::uint32_t money)
+    {
+        GmClProto::t_ObjectParamOne param;
+        param.ulMask = ObjectParam::kMask_Money;
+        param.ulMoney = money;
+        OwnManager::getInstance()->setPlayerParam(param);
     }
 
     static std::string saleAnswer(int result)
@@ -468,6 +527,8 @@ protected:
     testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
     testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
     testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<EquipmentFeatureWindows>()};
+    NoticesAndQuestions* m_pNotices = new NoticesAndQuestions(m_shown);
+    testkit::ScopedPort<ItemNoticePort> m_notices{std::unique_ptr<ItemNoticePort>(m_pNotices)};
     FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();
     testkit::ScopedPort<OwnCharacterPort> m_ownPort{std::unique_ptr<OwnCharacterPort>(m_pOwn)};
 };
@@ -595,7 +656,11 @@ TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesRea
     EXPECT_TRUE(log().contains("WindowManager: shutdown<jqv::SelectEquipment> : OK"));
     EXPECT_EQ(requests().size(), 4U) << "no sixth-sense or PvP request while their pieces stand aside";
 
-    // The server's item messages after the commit.
+    // The server's item messages after the commit reach the boxes and every copy that follows them.
+    std::vector<std::shared_ptr<WorkingItemInventory>> copies(2);
+    for (auto& pCopy : copies) {
+        pCopy = std::make_shared<WorkingItemInventory>(std::make_shared<ItemReturnStatusCalculator>(), true);
+    }
     itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW2), 0)});
     GmClProto::t_ItemInfoOne w1 = record(owned(kW1));
     w1.bIsProtected = true;
@@ -604,6 +669,14 @@ TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesRea
         [] { return ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW2) != nullptr; }, 600));
     EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW2), nullptr);
     EXPECT_TRUE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1)->isProtected);
+    for (const auto& pCopy : copies) {
+        EXPECT_FALSE(pCopy->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kW2));
+        EXPECT_TRUE(pCopy->findItemInfo({ITEM_BOX_TYPE_WEAPON}, kW2));
+        const auto pW1 = pCopy->findItemInfo({ITEM_BOX_TYPE_WEAPON}, kW1);
+        ASSERT_TRUE(pW1);
+        EXPECT_TRUE(pW1->isProtected);
+    }
+    copies.clear();
 
     settle(30);
     EXPECT_EQ(listeners(), listening) << "no listener of a closed screen is left";
@@ -774,6 +847,67 @@ TEST_F(EquipmentEndToEndTest, ARefusedSaleShowsItsTextClosesTheConfirmationAndKe
     EXPECT_EQ(shownRows(*pList, kW4), 1);
     EXPECT_TRUE(pList->getSelection().empty());
     EXPECT_EQ(requests().size(), 1U);
+}
+
+TEST_F(EquipmentEndToEndTest, NearTheMoneyCapTheWarningIsAskedBeforeTheSaleIsSent)
+{
+    const auto pList = openTheSellList();
+    ASSERT_TRUE(pList);
+    setMoney(9999990);
+    const auto pConfirm = tapSell(*pList);
+    ASSERT_TRUE(pConfirm);
+    touch(pConfirm->getPart("btnOk"));
+    harness().runFor(0.5);
+    EXPECT_EQ(m_pNotices->questions, (std::vector<std::string>{"Money overflows"}));
+    EXPECT_TRUE(requests().empty());
+    m_pNotices->answers.at(0)(true);
+    EXPECT_EQ(awaitRequest(0), saleOfTheCheapWeapon());
+    EXPECT_EQ(requests().size(), 1U);
+}
+
+TEST_F(EquipmentEndToEndTest, AnUnprotectedWeaponIsSentUnprotectedBeforeTheConfirmationOpens)
+{
+    const auto pList = openTheSellList(kW4);
+    ASSERT_TRUE(pList);
+    EXPECT_TRUE(pList->getSelection().empty()) << "a protected weapon is never picked";
+    const auto pBoard = boardOf(*pList, kW4);
+    ASSERT_TRUE(pBoard);
+    pList->callbackEquipmentBoardListRecordDetail(pBoard.get());
+    settle();
+    const auto pDetail = stacked<EquipmentDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    gui::ToggleButton* pProtect = pDetail->getProtectButton();
+    ASSERT_NE(pProtect, nullptr);
+    pProtect->setSelected(false);
+    touch(pProtect);
+    touch(pDetail->getBackground());
+    harness().runFor(0.5);
+    pList->callbackEquipmentBoardListRecordSelect(pBoard.get());
+    EXPECT_EQ(pList->getSelection(), (std::vector<uidItemUID>{kW4}));
+    EXPECT_TRUE(requests().empty());
+
+    touch(pList->getPart("btnSell"));
+    const std::string protect = awaitRequest(0);
+    const std::uint32_t id = requestId(protect);
+    testkit::GameProcedureWriter protectRequest(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ);
+    protectRequest.u32(id)
+        .u32(static_cast<std::uint32_t>(ITEM_BOX_TYPE_INVENTORY))
+        .u32(1)
+        .i32(0)
+        .i32(static_cast<std::int32_t>(kW4));
+    protectRequest.boolean(false);
+    EXPECT_EQ(protect, protectRequest.bytes());
+    EXPECT_FALSE(stacked<SellEquipmentConfirm>()) << "the confirmation waits for the protect answer";
+
+    GmClProto::protect_result protectOK;
+    protectOK.value = GmClProto::protect_result::OK;
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, id, protectOK));
+    settle();
+    const auto pConfirm = stacked<SellEquipmentConfirm>();
+    ASSERT_TRUE(pConfirm);
+    touch(pConfirm->getPart("btnOk"));
+    EXPECT_EQ(awaitRequest(1), saleOfTheCheapWeapon());
+    EXPECT_EQ(requests().size(), 2U);
 }
 
 } // namespace
