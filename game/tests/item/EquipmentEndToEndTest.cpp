@@ -5,8 +5,10 @@
 #include "equipment/select/SelectEquipmentFixture.h"
 
 #include "../hud/FrontHudFixture.h"
+#include "../quest/gui/QuestGuiFixture.h"
 #include "ItemProcedures.h"
 
+#include "battle/ui/ItemSelectorIcon.h"
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
 #include "gui/ToggleButton.h"
@@ -23,14 +25,18 @@
 #include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/icon/EquipmentIconComponent.h"
 #include "item/equipment/select/EquipmentEntryWindow.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "item/port/ItemNoticePort.h"
+#include "quest/gui/icon/QuestItemIcon.h"
 #include "startup/EquipmentFeatureWindows.h"
+#include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/ItemPortReceiver.h"
+#include "startup/QuestItemModel.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
@@ -194,7 +200,11 @@ protected:
         }
         m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
             .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
-            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
+            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels)
+            .file(QuestItemIcon::kLayoutFile, questgui::layouts().at(QuestItemIcon::kLayoutFile));
+        for (const char* picture : {ItemSelectorIcon::kBasePath, ItemSelectorIcon::kSelectionPath}) {
+            m_extra.file(picture, png(80, 80, engine::Color4B(90, 90, 90, 255)));
+        }
         // The list names its sale results by the table's full path.
         std::string texts = selecttest::kSelectTexts;
         texts.insert(texts.rfind('}'),
@@ -526,6 +536,8 @@ protected:
     testkit::ScopedPort<ItemPort> m_items{std::make_unique<ItemPortReceiver>()};
     testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
     testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
+    testkit::ScopedPort<EquipmentViewPort> m_views{std::make_unique<EquipmentIconViews>()};
+    testkit::ScopedPort<ItemModelPort> m_questItems{std::make_unique<QuestItemModel>()};
     testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<EquipmentFeatureWindows>()};
     NoticesAndQuestions* m_pNotices = new NoticesAndQuestions(m_shown);
     testkit::ScopedPort<ItemNoticePort> m_notices{std::unique_ptr<ItemNoticePort>(m_pNotices)};
@@ -908,6 +920,67 @@ TEST_F(EquipmentEndToEndTest, AnUnprotectedWeaponIsSentUnprotectedBeforeTheConfi
     touch(pConfirm->getPart("btnOk"));
     EXPECT_EQ(awaitRequest(1), saleOfTheCheapWeapon());
     EXPECT_EQ(requests().size(), 2U);
+}
+
+// The equipment icon drawn inside another screen's icon.
+EquipmentIcon* equipmentIconIn(gui::Component* pGroup)
+{
+    if (pGroup == nullptr || pGroup->getChildComponents() == nullptr) {
+        return nullptr;
+    }
+    for (const auto& pChild : *pGroup->getChildComponents()) {
+        if (auto* pComponent = dynamic_cast<EquipmentIconComponent*>(pChild.get())) {
+            return pComponent->getEquipmentIcon().get();
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EquipmentEndToEndTest, AQuestRewardOfAnOwnedWeaponShowsTheRealIconAndItsTapTheOwnedItemsDetail)
+{
+    transfer();
+    const auto pReward = cc_make_shared(QuestItemIcon::create(
+        QuestItemIcon::CreateParam(QuestItemIcon::kDisplayEquipment, nullptr, nullptr, nullptr, nullptr)));
+    ASSERT_TRUE(pReward);
+    const ItemBox* pBag = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY);
+    // The reward as the quest's result names it.
+    ItemSummary reward;
+    reward.uid = kW2;
+    reward.itemID = MultiID(700 + kW2);
+    reward.iconID = static_cast<int>(kW2);
+    reward.category = 101;
+    reward.rarity = 3;
+    pReward->setupIcon(reward);
+    EquipmentIcon* pIcon = equipmentIconIn(pReward->getEquipmentIcon()->getParentComponent());
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_EQ(pIcon->getInfo().getRarity(), 3);
+
+    pReward->onIconTap(nullptr, nullptr);
+    settle();
+    const auto pDetail = stacked<EquipmentDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    EXPECT_EQ(pDetail->getParameter().before.item, pBag->getItemByUID(kW2));
+    EXPECT_TRUE(requests().empty()) << "an owned item is shown without asking the server";
+}
+
+TEST_F(EquipmentEndToEndTest, TheBattlesItemBarShowsTheRealIconOfTheEquippedWeaponWithoutItsOwnTouch)
+{
+    transfer();
+    const engine::RefPtr<ItemSelectorIcon> pBarIcon(ItemSelectorIcon::create());
+    ASSERT_TRUE(pBarIcon);
+    pBarIcon->applyIconInfo(
+        EquipmentIconInfo(0, *ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1)));
+    EquipmentIcon* pIcon = nullptr;
+    for (const auto& pChild : pBarIcon->getChildren()) {
+        if (auto* pComponent = dynamic_cast<EquipmentIconComponent*>(pChild)) {
+            pIcon = pComponent->getEquipmentIcon().get();
+        }
+    }
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_EQ(pIcon->getInfo().getRarity(), 4);
+    EXPECT_FALSE(pIcon->isLocked());
+    EXPECT_FALSE(pIcon->getTouchButton()->isTouchEnabled());
+    EXPECT_FALSE(log().contains("EquipmentViewPort::"));
 }
 
 } // namespace
