@@ -11,6 +11,7 @@
 #include "battle/ui/ItemSelectorIcon.h"
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
+#include "gui/ScrollArea.h"
 #include "gui/ToggleButton.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
@@ -375,6 +376,7 @@ protected:
         const auto pDetail = stacked<EquipmentDetailWindow>();
         ASSERT_TRUE(pDetail);
         EXPECT_EQ(pDetail->getBeforeItemUID(), kW1);
+        EXPECT_EQ(pDetail->getButtonViewFlg(), 14);
         gui::ToggleButton* pProtect = pDetail->getProtectButton();
         ASSERT_NE(pProtect, nullptr);
         pProtect->setSelected(true);
@@ -523,6 +525,18 @@ protected:
     static std::string label(const ListEquipment& list, const char* name)
     {
         return static_cast<gui::LabelTTF*>(list.getPart(name))->getText();
+    }
+
+    static std::vector<std::size_t> rowCells(const SellEquipmentConfirm& confirm)
+    {
+        std::vector<std::size_t> cells;
+        const auto* pList = static_cast<gui::ScrollArea*>(confirm.getPart("scrollItemList"));
+        const gui::Component::ComponentList* pRows = pList->getGroup()->getChildComponents();
+        for (const auto& pRow : pRows ? *pRows : gui::Component::ComponentList()) {
+            const gui::Component::ComponentList* pCells = pRow->getChildComponents();
+            cells.push_back(pCells ? pCells->size() : 0);
+        }
+        return cells;
     }
 
     static long shownRows(const ListEquipment& list, uidItemUID uid)
@@ -819,6 +833,9 @@ TEST_F(EquipmentEndToEndTest, TheAutomaticPickSellsTheCheapWeaponAndTheListRebui
     const auto pConfirm = confirmTheSale(*pList);
     ASSERT_TRUE(pConfirm);
     EXPECT_EQ(pConfirm->getIcons().size(), 1U);
+    EXPECT_EQ(rowCells(*pConfirm), (std::vector<std::size_t>{5, 5, 5, 5})) << "one icon and 19 fillers";
+    EXPECT_EQ(static_cast<gui::LabelTTF*>(pConfirm->getPart("labelPoro"))->getText(), "30");
+    EXPECT_TRUE(m_pNotices->questions.empty()) << "no warning for a cheap weapon";
 
     // The server takes the item first, then answers.
     itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW4), 0)});
