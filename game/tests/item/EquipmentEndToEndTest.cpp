@@ -7,9 +7,11 @@
 #include "../hud/FrontHudFixture.h"
 #include "../quest/gui/QuestGuiFixture.h"
 #include "ItemProcedures.h"
+#include "equipment/option/OptionLayouts.h"
 
 #include "battle/ui/ItemSelectorIcon.h"
 #include "gui/Button.h"
+#include "gui/Label.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
 #include "gui/ToggleButton.h"
@@ -27,6 +29,9 @@
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/equipment/icon/EquipmentIconComponent.h"
+#include "item/equipment/option/EquipmentPreficRetryResultSelect.h"
+#include "item/equipment/option/EquipmentPrefixRetry.h"
+#include "item/equipment/option/EquipmentPrefixSkillArea.h"
 #include "item/equipment/select/EquipmentEntryWindow.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/favorite/FavoriteEquipments.h"
@@ -128,6 +133,7 @@ GmClProto::t_ItemInfoOne record(const Owned& owned, std::uint32_t stack = 1)
     item.iPrefix = static_cast<std::int32_t>(owned.level);
     item.level_cap = 20;
     item.ulNpcShopBuy = owned.price;
+    item.available_lotcore_count = owned.uid == kW1 ? 2 : 0;
     return item;
 }
 
@@ -203,14 +209,23 @@ protected:
             .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
             .file("json_resource/equipment_filter_type_labels.json", kFilterLabels)
             .file(QuestItemIcon::kLayoutFile, questgui::layouts().at(QuestItemIcon::kLayoutFile));
-        for (const char* picture : {ItemSelectorIcon::kBasePath, ItemSelectorIcon::kSelectionPath}) {
+        m_extra.file("gui/Equipment/equipment_prefix_detail_status.lua", optiontest::statusLayout())
+            .file("gui/Equipment/equipment_prefix_detail_skill_record.lua", optiontest::skillRecordLayout())
+            .file("gui/Equipment/equipment_prefix_detail.lua", optiontest::detailLayout())
+            .file("gui/Equipment/equipment_prefix_retry_result.lua", optiontest::resultLayout())
+            .file("gui/Equipment/equipment_prefix_list.lua", optiontest::listLayout())
+            .file("gui/Equipment/equipment_prefix_retry.lua", optiontest::retryLayout());
+        for (const char* picture : {ItemSelectorIcon::kBasePath, ItemSelectorIcon::kSelectionPath,
+                                    EquipmentPrefixSkillArea::kHeaderPicture}) {
             m_extra.file(picture, png(80, 80, engine::Color4B(90, 90, 90, 255)));
         }
         // The list names its sale results by the table's full path.
         std::string texts = selecttest::kSelectTexts;
-        texts.insert(texts.rfind('}'),
-                     R"(, "equipment_texts": {"sell_money_warning": "Money overflows",)"
-                     R"( "shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
+        texts.insert(
+            texts.rfind('}'),
+            R"(, "equipment_texts": {"sell_money_warning": "Money overflows",)"
+            R"( "option": {"retry_payment_price": 100, "retry_result_select": {"confirm_writeback": "Keep?"}},)"
+            R"( "shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
         addScreenFiles(selecttest::selectLayout(), texts);
         LocalizeText::terminate();
         LocalizeText::initialize({"./json_resource/equipment_texts.json",
@@ -937,6 +952,103 @@ TEST_F(EquipmentEndToEndTest, AnUnprotectedWeaponIsSentUnprotectedBeforeTheConfi
     touch(pConfirm->getPart("btnOk"));
     EXPECT_EQ(awaitRequest(1), saleOfTheCheapWeapon());
     EXPECT_EQ(requests().size(), 2U);
+}
+
+// The fusion requests' head: the request number, the option re-roll's fusion type and, for estimate and
+// fusion, W1 alone as the base item and no material.
+std::uint32_t fusionHead(testkit::GameProcedureReader& reader, bool withItem)
+{
+    const std::uint32_t number = reader.u32();
+    EXPECT_EQ(reader.u32(), 4U);
+    if (withItem) {
+        EXPECT_EQ(reader.u32(), 1U);
+        EXPECT_EQ(reader.i32(), 0);
+        EXPECT_EQ(reader.i32(), static_cast<std::int32_t>(kW1));
+        EXPECT_EQ(reader.u32(), 0U);
+    }
+    return number;
+}
+
+GmClProto::t_ItemInfoOne rerolled(const std::string& core)
+{
+    GmClProto::t_ItemInfoOne item = record(owned(kW1));
+    GmClProto::t_AttachCoreDetail detail;
+    detail.iItemID = 9;
+    detail.strName = core.c_str();
+    item.arrCoreDetail.add(detail);
+    return item;
+}
+
+std::string fusionAnswer(std::uint32_t procedure, std::uint32_t number)
+{
+    return itemtest::procedure(procedure, number, GmClProto::fusion_result(0),
+                               GmClProto::fusion_result_subject(0), GmClProto::fusion_result_detail(0));
+}
+
+TEST_F(EquipmentEndToEndTest, AnOptionReRollOfTheEquippedWeaponIsWrittenBackAndGivesTheNewItem)
+{
+    transfer();
+    OwnManager::getInstance()->setPaymentPoint(60, 40);
+    std::vector<std::string> given;
+    EquipmentPrefixRetry::Parameter param;
+    param.item = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1);
+    param.callback = [&given](const ItemOne& item) { given.push_back(item.getCoreDetails().at(0).name); };
+    EquipmentPrefixRetry::createOrOpen(param);
+    settle();
+    const auto pWindow = stacked<EquipmentPrefixRetry>();
+    ASSERT_TRUE(pWindow);
+    ASSERT_TRUE(pWindow->getPart("ActionButton")->isVisible()) << "60 + 40 points pay the price";
+
+    const auto tap = [](gui::Component* pPart) {
+        pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr);
+    };
+    tap(pWindow->getPart("ActionButton"));
+    tap(pWindow->getPart("ActionButton"));
+    const std::string estimateBytes = awaitRequest(0);
+    testkit::GameProcedureReader estimate(estimateBytes);
+    ASSERT_EQ(estimate.procedureId(), Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT);
+    const std::uint32_t estimateNumber = fusionHead(estimate, true);
+    EXPECT_TRUE(estimate.atEnd());
+    GmClProto::fusion_estimation_list estimations;
+    GmClProto::fusion_estimation expected;
+    expected.item = rerolled("Expected");
+    estimations.add(expected);
+    send(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT_Response, estimateNumber,
+                             GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
+                             GmClProto::fusion_result_detail(0), 10U, 20U, estimations));
+
+    const std::string fusionBytes = awaitRequest(1);
+    testkit::GameProcedureReader fusion(fusionBytes);
+    ASSERT_EQ(fusion.procedureId(), Ids::FUNCTION_ID_C_GMCL_FUSION);
+    const std::uint32_t fusionNumber = fusionHead(fusion, true);
+    EXPECT_NE(fusionNumber, estimateNumber);
+    EXPECT_EQ(fusion.u32(), 0U) << "no money";
+    EXPECT_EQ(fusion.u32(), 0U) << "no gem while fusion stands aside";
+    EXPECT_EQ(fusion.u32(), 1U) << "the one estimation";
+    GmClProto::detailed_item_list items;
+    items.add(rerolled("New"));
+    send(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_FUSION_Response, fusionNumber,
+                             GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
+                             GmClProto::fusion_result_detail(0), items));
+    // The extend result stands aside and closes at once: the selection follows.
+    ASSERT_TRUE(
+        harness().runUntil([&] { return stacked<EquipmentPreficRetryResultSelect>() != nullptr; }, 600));
+    const auto pSelect = stacked<EquipmentPreficRetryResultSelect>();
+    harness().runFor(0.5);
+    tap(pSelect->getPart("YesButton"));
+    ASSERT_EQ(m_pNotices->questions, (std::vector<std::string>{"Keep?"}));
+    m_pNotices->answers.at(0)(true);
+
+    const std::string writebackBytes = awaitRequest(2);
+    testkit::GameProcedureReader writeback(writebackBytes);
+    ASSERT_EQ(writeback.procedureId(), Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
+    const std::uint32_t writebackNumber = fusionHead(writeback, false);
+    EXPECT_TRUE(writeback.atEnd());
+    send(fusionAnswer(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT_Response, writebackNumber));
+    ASSERT_TRUE(harness().runUntil([&] { return !given.empty(); }, 600));
+    EXPECT_EQ(given, (std::vector<std::string>{"New"}));
+    EXPECT_EQ(static_cast<gui::Label*>(pWindow->getPart("PrefixName"))->getText(), "New");
+    EXPECT_EQ(requests().size(), 3U);
 }
 
 // The equipment icon drawn inside another screen's icon.
