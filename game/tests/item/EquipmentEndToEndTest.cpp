@@ -157,11 +157,15 @@ GmClProto::e_ItemInfoDevideSendParam marker(int value)
 // The notices shown and the questions asked, the questions' answers kept for the test to give.
 class NoticesAndQuestions final : public ItemNoticePort {
 public:
-    explicit NoticesAndQuestions(std::vector<std::string>& shown) : m_shown(shown) {}
+    NoticesAndQuestions(std::vector<std::string>& shown, std::vector<std::function<void()>>& dismissals)
+        : m_shown(shown), m_dismissals(dismissals)
+    {
+    }
     void popUpMessage(const std::string& text) override { m_shown.push_back(text); }
-    void popUpDismissable(const std::string& text, const std::function<void()>& /*dismissed*/) override
+    void popUpDismissable(const std::string& text, const std::function<void()>& dismissed) override
     {
         m_shown.push_back(text);
+        m_dismissals.push_back(dismissed);
     }
     void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered) override
     {
@@ -174,6 +178,7 @@ public:
 
 private:
     std::vector<std::string>& m_shown;
+    std::vector<std::function<void()>>& m_dismissals;
 };
 
 // The uids of a request, high word first, as the protocol writes a list.
@@ -568,7 +573,7 @@ protected:
     testkit::ScopedPort<EquipmentViewPort> m_views{std::make_unique<EquipmentIconViews>()};
     testkit::ScopedPort<ItemModelPort> m_questItems{std::make_unique<QuestItemModel>()};
     testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<EquipmentFeatureWindows>()};
-    NoticesAndQuestions* m_pNotices = new NoticesAndQuestions(m_shown);
+    NoticesAndQuestions* m_pNotices = new NoticesAndQuestions(m_shown, m_dismissals);
     testkit::ScopedPort<ItemNoticePort> m_notices{std::unique_ptr<ItemNoticePort>(m_pNotices)};
     FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();
     testkit::ScopedPort<OwnCharacterPort> m_ownPort{std::unique_ptr<OwnCharacterPort>(m_pOwn)};
