@@ -5,15 +5,22 @@
 #include "equipment/select/SelectEquipmentFixture.h"
 
 #include "../hud/FrontHudFixture.h"
+#include "../quest/gui/QuestGuiFixture.h"
 #include "ItemProcedures.h"
+#include "equipment/option/OptionLayouts.h"
 
+#include "battle/ui/ItemSelectorIcon.h"
 #include "gui/Button.h"
+#include "gui/Label.h"
 #include "gui/LabelTTF.h"
+#include "gui/ScrollArea.h"
 #include "gui/ToggleButton.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/menu/main/SelectorView.h"
 #include "hud/port/FeatureWindowsPort.h"
+#include "item/ItemReturnStatusCalculator.h"
 #include "item/ShallowItemInfo.h"
+#include "item/WorkingItemInventory.h"
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/change/ChangeEquipment.h"
@@ -21,13 +28,21 @@
 #include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
 #include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/icon/EquipmentIconComponent.h"
+#include "item/equipment/option/EquipmentPreficRetryResultSelect.h"
+#include "item/equipment/option/EquipmentPrefixRetry.h"
+#include "item/equipment/option/EquipmentPrefixSkillArea.h"
 #include "item/equipment/select/EquipmentEntryWindow.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/favorite/FavoriteEquipments.h"
+#include "item/port/ItemNoticePort.h"
+#include "quest/gui/icon/QuestItemIcon.h"
 #include "startup/EquipmentFeatureWindows.h"
+#include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentSixthSense.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/ItemPortReceiver.h"
+#include "startup/QuestItemModel.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
@@ -41,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -117,6 +133,7 @@ GmClProto::t_ItemInfoOne record(const Owned& owned, std::uint32_t stack = 1)
     item.iPrefix = static_cast<std::int32_t>(owned.level);
     item.level_cap = 20;
     item.ulNpcShopBuy = owned.price;
+    item.available_lotcore_count = owned.uid == kW1 ? 2 : 0;
     return item;
 }
 
@@ -136,6 +153,33 @@ GmClProto::e_ItemInfoDevideSendParam marker(int value)
     param.value = value;
     return param;
 }
+
+// The notices shown and the questions asked, the questions' answers kept for the test to give.
+class NoticesAndQuestions final : public ItemNoticePort {
+public:
+    NoticesAndQuestions(std::vector<std::string>& shown, std::vector<std::function<void()>>& dismissals)
+        : m_shown(shown), m_dismissals(dismissals)
+    {
+    }
+    void popUpMessage(const std::string& text) override { m_shown.push_back(text); }
+    void popUpDismissable(const std::string& text, const std::function<void()>& dismissed) override
+    {
+        m_shown.push_back(text);
+        m_dismissals.push_back(dismissed);
+    }
+    void popUpQuestion(const std::string& text, const std::function<void(bool yes)>& answered) override
+    {
+        questions.push_back(text);
+        answers.push_back(answered);
+    }
+
+    std::vector<std::string> questions;
+    std::vector<std::function<void(bool)>> answers;
+
+private:
+    std::vector<std::string>& m_shown;
+    std::vector<std::function<void()>>& m_dismissals;
+};
 
 // The uids of a request, high word first, as the protocol writes a list.
 testkit::GameProcedureWriter& uids(testkit::GameProcedureWriter& writer, const std::vector<uidItemUID>& list)
@@ -168,12 +212,25 @@ protected:
         }
         m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
             .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
-            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
+            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels)
+            .file(QuestItemIcon::kLayoutFile, questgui::layouts().at(QuestItemIcon::kLayoutFile));
+        m_extra.file("gui/Equipment/equipment_prefix_detail_status.lua", optiontest::statusLayout())
+            .file("gui/Equipment/equipment_prefix_detail_skill_record.lua", optiontest::skillRecordLayout())
+            .file("gui/Equipment/equipment_prefix_detail.lua", optiontest::detailLayout())
+            .file("gui/Equipment/equipment_prefix_retry_result.lua", optiontest::resultLayout())
+            .file("gui/Equipment/equipment_prefix_list.lua", optiontest::listLayout())
+            .file("gui/Equipment/equipment_prefix_retry.lua", optiontest::retryLayout());
+        for (const char* picture : {ItemSelectorIcon::kBasePath, ItemSelectorIcon::kSelectionPath,
+                                    EquipmentPrefixSkillArea::kHeaderPicture}) {
+            m_extra.file(picture, png(80, 80, engine::Color4B(90, 90, 90, 255)));
+        }
         // The list names its sale results by the table's full path.
         std::string texts = selecttest::kSelectTexts;
         texts.insert(
             texts.rfind('}'),
-            R"(, "equipment_texts": {"shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
+            R"(, "equipment_texts": {"sell_money_warning": "Money overflows",)"
+            R"( "option": {"retry_payment_price": 100, "retry_result_select": {"confirm_writeback": "Keep?"}},)"
+            R"( "shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
         addScreenFiles(selecttest::selectLayout(), texts);
         LocalizeText::terminate();
         LocalizeText::initialize({"./json_resource/equipment_texts.json",
@@ -201,7 +258,7 @@ protected:
     void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
 
     // The server's transfer of the eight boxes; `unfinished` gets no end marker.
-    void transfer(std::optional<e_ItemBoxType> unfinished = std::nullopt)
+    void transfer(std::optional<e_ItemBoxType> unfinished = std::nullopt, uidItemUID protectedUid = 0)
     {
         const GmClProto::t_CUID cuid(0, static_cast<std::int32_t>(selecttest::kOwner));
         GmClProto::t_arrItemBoxInfoOne boxes;
@@ -223,7 +280,9 @@ protected:
             bool any = false;
             for (const Owned& item : kOwned) {
                 if (item.box == type) {
-                    items.add(record(item));
+                    GmClProto::t_ItemInfoOne one = record(item);
+                    one.bIsProtected = item.uid == protectedUid;
+                    items.add(one);
                     any = true;
                 }
             }
@@ -337,6 +396,7 @@ protected:
         const auto pDetail = stacked<EquipmentDetailWindow>();
         ASSERT_TRUE(pDetail);
         EXPECT_EQ(pDetail->getBeforeItemUID(), kW1);
+        EXPECT_EQ(pDetail->getButtonViewFlg(), 14);
         gui::ToggleButton* pProtect = pDetail->getProtectButton();
         ASSERT_NE(pProtect, nullptr);
         pProtect->setSelected(true);
@@ -400,9 +460,9 @@ protected:
     }
 
     // The equipment list from the armour page's button, all tabs, sell mode and the automatic pick.
-    std::shared_ptr<ListEquipment> openTheSellList()
+    std::shared_ptr<ListEquipment> openTheSellList(uidItemUID protectedUid = 0)
     {
-        transfer();
+        transfer(std::nullopt, protectedUid);
         const auto pScreen = enterByTheHomeMenu();
         if (!pScreen) {
             return nullptr;
@@ -428,20 +488,51 @@ protected:
     // The sell button, then OK twice: one request, checked byte for byte.
     std::shared_ptr<SellEquipmentConfirm> confirmTheSale(ListEquipment& list)
     {
-        EXPECT_TRUE(static_cast<gui::Button*>(list.getPart("btnSell"))->isEnabled());
-        touch(list.getPart("btnSell"));
-        settle();
-        harness().runFor(0.5);
-        std::shared_ptr<SellEquipmentConfirm> pConfirm = stacked<SellEquipmentConfirm>();
+        std::shared_ptr<SellEquipmentConfirm> pConfirm = tapSell(list);
         if (!pConfirm) {
             return pConfirm;
         }
         touch(pConfirm->getPart("btnOk"));
         touch(pConfirm->getPart("btnOk"));
+        EXPECT_EQ(awaitRequest(0), saleOfTheCheapWeapon());
+        return pConfirm;
+    }
+
+    std::shared_ptr<SellEquipmentConfirm> tapSell(ListEquipment& list)
+    {
+        EXPECT_TRUE(static_cast<gui::Button*>(list.getPart("btnSell"))->isEnabled());
+        touch(list.getPart("btnSell"));
+        settle();
+        harness().runFor(0.5);
+        return stacked<SellEquipmentConfirm>();
+    }
+
+    static std::string saleOfTheCheapWeapon()
+    {
         testkit::GameProcedureWriter sale(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ);
         sale.i32(0).i32(0).u32(1).i32(0).i32(static_cast<std::int32_t>(kW4)).i32(1).i32(100).u32(0);
-        EXPECT_EQ(awaitRequest(0), sale.bytes());
-        return pConfirm;
+        return sale.bytes();
+    }
+
+    // The list's board of one item, as its touch events carry it.
+    static engine::RefPtr<CCCapsule<std::shared_ptr<EquipmentBoardOne>>> boardOf(const ListEquipment& list,
+                                                                                 uidItemUID uid)
+    {
+        for (const auto& pOne : list.getBoardList()->getBoards()) {
+            if (pOne->getItemUID() == uid) {
+                return engine::RefPtr<CCCapsule<std::shared_ptr<EquipmentBoardOne>>>(
+                    CCCapsule<std::shared_ptr<EquipmentBoardOne>>::create(pOne));
+            }
+        }
+        return {};
+    }
+
+    void setMoney(std::uint32_t money)
+    {
+        GmClProto::t_ObjectParamOne param;
+        param.ulMask = ObjectParam::kMask_Money;
+        param.ulMoney = money;
+        OwnManager::getInstance()->setPlayerParam(param);
     }
 
     static std::string saleAnswer(int result)
@@ -456,6 +547,18 @@ protected:
         return static_cast<gui::LabelTTF*>(list.getPart(name))->getText();
     }
 
+    static std::vector<std::size_t> rowCells(const SellEquipmentConfirm& confirm)
+    {
+        std::vector<std::size_t> cells;
+        const auto* pList = static_cast<gui::ScrollArea*>(confirm.getPart("scrollItemList"));
+        const gui::Component::ComponentList* pRows = pList->getGroup()->getChildComponents();
+        for (const auto& pRow : pRows ? *pRows : gui::Component::ComponentList()) {
+            const gui::Component::ComponentList* pCells = pRow->getChildComponents();
+            cells.push_back(pCells ? pCells->size() : 0);
+        }
+        return cells;
+    }
+
     static long shownRows(const ListEquipment& list, uidItemUID uid)
     {
         const auto& items = list.getBoardList()->getDisplayItems();
@@ -467,7 +570,11 @@ protected:
     testkit::ScopedPort<ItemPort> m_items{std::make_unique<ItemPortReceiver>()};
     testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
     testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
+    testkit::ScopedPort<EquipmentViewPort> m_views{std::make_unique<EquipmentIconViews>()};
+    testkit::ScopedPort<ItemModelPort> m_questItems{std::make_unique<QuestItemModel>()};
     testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<EquipmentFeatureWindows>()};
+    NoticesAndQuestions* m_pNotices = new NoticesAndQuestions(m_shown, m_dismissals);
+    testkit::ScopedPort<ItemNoticePort> m_notices{std::unique_ptr<ItemNoticePort>(m_pNotices)};
     FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();
     testkit::ScopedPort<OwnCharacterPort> m_ownPort{std::unique_ptr<OwnCharacterPort>(m_pOwn)};
 };
@@ -595,7 +702,11 @@ TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesRea
     EXPECT_TRUE(log().contains("WindowManager: shutdown<jqv::SelectEquipment> : OK"));
     EXPECT_EQ(requests().size(), 4U) << "no sixth-sense or PvP request while their pieces stand aside";
 
-    // The server's item messages after the commit.
+    // The server's item messages after the commit reach the boxes and every copy that follows them.
+    std::vector<std::shared_ptr<WorkingItemInventory>> copies(2);
+    for (auto& pCopy : copies) {
+        pCopy = std::make_shared<WorkingItemInventory>(std::make_shared<ItemReturnStatusCalculator>(), true);
+    }
     itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW2), 0)});
     GmClProto::t_ItemInfoOne w1 = record(owned(kW1));
     w1.bIsProtected = true;
@@ -604,6 +715,14 @@ TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesRea
         [] { return ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW2) != nullptr; }, 600));
     EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW2), nullptr);
     EXPECT_TRUE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1)->isProtected);
+    for (const auto& pCopy : copies) {
+        EXPECT_FALSE(pCopy->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kW2));
+        EXPECT_TRUE(pCopy->findItemInfo({ITEM_BOX_TYPE_WEAPON}, kW2));
+        const auto pW1 = pCopy->findItemInfo({ITEM_BOX_TYPE_WEAPON}, kW1);
+        ASSERT_TRUE(pW1);
+        EXPECT_TRUE(pW1->isProtected);
+    }
+    copies.clear();
 
     settle(30);
     EXPECT_EQ(listeners(), listening) << "no listener of a closed screen is left";
@@ -734,6 +853,9 @@ TEST_F(EquipmentEndToEndTest, TheAutomaticPickSellsTheCheapWeaponAndTheListRebui
     const auto pConfirm = confirmTheSale(*pList);
     ASSERT_TRUE(pConfirm);
     EXPECT_EQ(pConfirm->getIcons().size(), 1U);
+    EXPECT_EQ(rowCells(*pConfirm), (std::vector<std::size_t>{5, 5, 5, 5})) << "one icon and 19 fillers";
+    EXPECT_EQ(static_cast<gui::LabelTTF*>(pConfirm->getPart("labelPoro"))->getText(), "30");
+    EXPECT_TRUE(m_pNotices->questions.empty()) << "no warning for a cheap weapon";
 
     // The server takes the item first, then answers.
     itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW4), 0)});
@@ -774,6 +896,225 @@ TEST_F(EquipmentEndToEndTest, ARefusedSaleShowsItsTextClosesTheConfirmationAndKe
     EXPECT_EQ(shownRows(*pList, kW4), 1);
     EXPECT_TRUE(pList->getSelection().empty());
     EXPECT_EQ(requests().size(), 1U);
+}
+
+TEST_F(EquipmentEndToEndTest, NearTheMoneyCapTheWarningIsAskedBeforeTheSaleIsSent)
+{
+    const auto pList = openTheSellList();
+    ASSERT_TRUE(pList);
+    setMoney(9999990);
+    const auto pConfirm = tapSell(*pList);
+    ASSERT_TRUE(pConfirm);
+    touch(pConfirm->getPart("btnOk"));
+    harness().runFor(0.5);
+    EXPECT_EQ(m_pNotices->questions, (std::vector<std::string>{"Money overflows"}));
+    EXPECT_TRUE(requests().empty());
+    m_pNotices->answers.at(0)(true);
+    EXPECT_EQ(awaitRequest(0), saleOfTheCheapWeapon());
+    EXPECT_EQ(requests().size(), 1U);
+}
+
+TEST_F(EquipmentEndToEndTest, AnUnprotectedWeaponIsSentUnprotectedBeforeTheConfirmationOpens)
+{
+    const auto pList = openTheSellList(kW4);
+    ASSERT_TRUE(pList);
+    EXPECT_TRUE(pList->getSelection().empty()) << "a protected weapon is never picked";
+    const auto pBoard = boardOf(*pList, kW4);
+    ASSERT_TRUE(pBoard);
+    pList->callbackEquipmentBoardListRecordDetail(pBoard.get());
+    settle();
+    const auto pDetail = stacked<EquipmentDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    gui::ToggleButton* pProtect = pDetail->getProtectButton();
+    ASSERT_NE(pProtect, nullptr);
+    pProtect->setSelected(false);
+    touch(pProtect);
+    touch(pDetail->getBackground());
+    harness().runFor(0.5);
+    pList->callbackEquipmentBoardListRecordSelect(pBoard.get());
+    EXPECT_EQ(pList->getSelection(), (std::vector<uidItemUID>{kW4}));
+    EXPECT_TRUE(requests().empty());
+
+    touch(pList->getPart("btnSell"));
+    const std::string protect = awaitRequest(0);
+    const std::uint32_t id = requestId(protect);
+    testkit::GameProcedureWriter protectRequest(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ);
+    protectRequest.u32(id)
+        .u32(static_cast<std::uint32_t>(ITEM_BOX_TYPE_INVENTORY))
+        .u32(1)
+        .i32(0)
+        .i32(static_cast<std::int32_t>(kW4));
+    protectRequest.boolean(false);
+    EXPECT_EQ(protect, protectRequest.bytes());
+    EXPECT_FALSE(stacked<SellEquipmentConfirm>()) << "the confirmation waits for the protect answer";
+
+    GmClProto::protect_result protectOK;
+    protectOK.value = GmClProto::protect_result::OK;
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, id, protectOK));
+    settle();
+    const auto pConfirm = stacked<SellEquipmentConfirm>();
+    ASSERT_TRUE(pConfirm);
+    touch(pConfirm->getPart("btnOk"));
+    EXPECT_EQ(awaitRequest(1), saleOfTheCheapWeapon());
+    EXPECT_EQ(requests().size(), 2U);
+}
+
+// The fusion requests' head: the request number, the option re-roll's fusion type and, for estimate and
+// fusion, W1 alone as the base item and no material.
+std::uint32_t fusionHead(testkit::GameProcedureReader& reader, bool withItem)
+{
+    const std::uint32_t number = reader.u32();
+    EXPECT_EQ(reader.u32(), 4U);
+    if (withItem) {
+        EXPECT_EQ(reader.u32(), 1U);
+        EXPECT_EQ(reader.i32(), 0);
+        EXPECT_EQ(reader.i32(), static_cast<std::int32_t>(kW1));
+        EXPECT_EQ(reader.u32(), 0U);
+    }
+    return number;
+}
+
+GmClProto::t_ItemInfoOne rerolled(const std::string& core)
+{
+    GmClProto::t_ItemInfoOne item = record(owned(kW1));
+    GmClProto::t_AttachCoreDetail detail;
+    detail.iItemID = 9;
+    detail.strName = core.c_str();
+    item.arrCoreDetail.add(detail);
+    return item;
+}
+
+std::string fusionAnswer(std::uint32_t procedure, std::uint32_t number)
+{
+    return itemtest::procedure(procedure, number, GmClProto::fusion_result(0),
+                               GmClProto::fusion_result_subject(0), GmClProto::fusion_result_detail(0));
+}
+
+TEST_F(EquipmentEndToEndTest, AnOptionReRollOfTheEquippedWeaponIsWrittenBackAndGivesTheNewItem)
+{
+    transfer();
+    OwnManager::getInstance()->setPaymentPoint(60, 40);
+    std::vector<std::string> given;
+    EquipmentPrefixRetry::Parameter param;
+    param.item = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1);
+    param.callback = [&given](const ItemOne& item) { given.push_back(item.getCoreDetails().at(0).name); };
+    EquipmentPrefixRetry::createOrOpen(param);
+    settle();
+    const auto pWindow = stacked<EquipmentPrefixRetry>();
+    ASSERT_TRUE(pWindow);
+    ASSERT_TRUE(pWindow->getPart("ActionButton")->isVisible()) << "60 + 40 points pay the price";
+
+    const auto tap = [](gui::Component* pPart) {
+        pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr);
+    };
+    tap(pWindow->getPart("ActionButton"));
+    tap(pWindow->getPart("ActionButton"));
+    const std::string estimateBytes = awaitRequest(0);
+    testkit::GameProcedureReader estimate(estimateBytes);
+    ASSERT_EQ(estimate.procedureId(), Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT);
+    const std::uint32_t estimateNumber = fusionHead(estimate, true);
+    EXPECT_TRUE(estimate.atEnd());
+    GmClProto::fusion_estimation_list estimations;
+    GmClProto::fusion_estimation expected;
+    expected.item = rerolled("Expected");
+    estimations.add(expected);
+    send(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT_Response, estimateNumber,
+                             GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
+                             GmClProto::fusion_result_detail(0), 10U, 20U, estimations));
+
+    const std::string fusionBytes = awaitRequest(1);
+    testkit::GameProcedureReader fusion(fusionBytes);
+    ASSERT_EQ(fusion.procedureId(), Ids::FUNCTION_ID_C_GMCL_FUSION);
+    const std::uint32_t fusionNumber = fusionHead(fusion, true);
+    EXPECT_NE(fusionNumber, estimateNumber);
+    EXPECT_EQ(fusion.u32(), 0U) << "no money";
+    EXPECT_EQ(fusion.u32(), 0U) << "no gem while fusion stands aside";
+    EXPECT_EQ(fusion.u32(), 1U) << "the one estimation";
+    GmClProto::detailed_item_list items;
+    items.add(rerolled("New"));
+    send(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_FUSION_Response, fusionNumber,
+                             GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
+                             GmClProto::fusion_result_detail(0), items));
+    // The extend result stands aside and closes at once: the selection follows.
+    ASSERT_TRUE(
+        harness().runUntil([&] { return stacked<EquipmentPreficRetryResultSelect>() != nullptr; }, 600));
+    const auto pSelect = stacked<EquipmentPreficRetryResultSelect>();
+    harness().runFor(0.5);
+    tap(pSelect->getPart("YesButton"));
+    ASSERT_EQ(m_pNotices->questions, (std::vector<std::string>{"Keep?"}));
+    m_pNotices->answers.at(0)(true);
+
+    const std::string writebackBytes = awaitRequest(2);
+    testkit::GameProcedureReader writeback(writebackBytes);
+    ASSERT_EQ(writeback.procedureId(), Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
+    const std::uint32_t writebackNumber = fusionHead(writeback, false);
+    EXPECT_TRUE(writeback.atEnd());
+    send(fusionAnswer(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT_Response, writebackNumber));
+    ASSERT_TRUE(harness().runUntil([&] { return !given.empty(); }, 600));
+    EXPECT_EQ(given, (std::vector<std::string>{"New"}));
+    EXPECT_EQ(static_cast<gui::Label*>(pWindow->getPart("PrefixName"))->getText(), "New");
+    EXPECT_EQ(requests().size(), 3U);
+}
+
+// The equipment icon drawn inside another screen's icon.
+EquipmentIcon* equipmentIconIn(gui::Component* pGroup)
+{
+    if (pGroup == nullptr || pGroup->getChildComponents() == nullptr) {
+        return nullptr;
+    }
+    for (const auto& pChild : *pGroup->getChildComponents()) {
+        if (auto* pComponent = dynamic_cast<EquipmentIconComponent*>(pChild.get())) {
+            return pComponent->getEquipmentIcon().get();
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EquipmentEndToEndTest, AQuestRewardOfAnOwnedWeaponShowsTheRealIconAndItsTapTheOwnedItemsDetail)
+{
+    transfer();
+    const auto pReward = cc_make_shared(QuestItemIcon::create(
+        QuestItemIcon::CreateParam(QuestItemIcon::kDisplayEquipment, nullptr, nullptr, nullptr, nullptr)));
+    ASSERT_TRUE(pReward);
+    const ItemBox* pBag = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY);
+    // The reward as the quest's result names it.
+    ItemSummary reward;
+    reward.uid = kW2;
+    reward.itemID = MultiID(700 + kW2);
+    reward.iconID = static_cast<int>(kW2);
+    reward.category = 101;
+    reward.rarity = 3;
+    pReward->setupIcon(reward);
+    EquipmentIcon* pIcon = equipmentIconIn(pReward->getEquipmentIcon()->getParentComponent());
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_EQ(pIcon->getInfo().getRarity(), 3);
+
+    pReward->onIconTap(nullptr, nullptr);
+    settle();
+    const auto pDetail = stacked<EquipmentDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    EXPECT_EQ(pDetail->getParameter().before.item, pBag->getItemByUID(kW2));
+    EXPECT_TRUE(requests().empty()) << "an owned item is shown without asking the server";
+}
+
+TEST_F(EquipmentEndToEndTest, TheBattlesItemBarShowsTheRealIconOfTheEquippedWeaponWithoutItsOwnTouch)
+{
+    transfer();
+    const engine::RefPtr<ItemSelectorIcon> pBarIcon(ItemSelectorIcon::create());
+    ASSERT_TRUE(pBarIcon);
+    pBarIcon->applyIconInfo(
+        EquipmentIconInfo(0, *ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1)));
+    EquipmentIcon* pIcon = nullptr;
+    for (const auto& pChild : pBarIcon->getChildren()) {
+        if (auto* pComponent = dynamic_cast<EquipmentIconComponent*>(pChild)) {
+            pIcon = pComponent->getEquipmentIcon().get();
+        }
+    }
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_EQ(pIcon->getInfo().getRarity(), 4);
+    EXPECT_FALSE(pIcon->isLocked());
+    EXPECT_FALSE(pIcon->getTouchButton()->isTouchEnabled());
+    EXPECT_FALSE(log().contains("EquipmentViewPort::"));
 }
 
 } // namespace
