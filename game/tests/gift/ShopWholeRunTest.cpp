@@ -5,6 +5,7 @@
 // page accepted and its refreshed page sold; every request is checked byte for byte, the procedures in
 // order.
 #include "../gacha/GachaWalk.h"
+#include "../gui/NumberSheets.h"
 #include "../shop/ShopScript.h"
 #include "ShopWalkFixture.h"
 
@@ -12,6 +13,10 @@
 #include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 #include "gift/GiftPageSellWindow.h"
 #include "gui/LabelEdge.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/InformationBar.h"
+#include "hud/port/EPStatusBarPart.h"
+#include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/FieldEffectTask.h"
 #include "shop/ShopExtendInventory.h"
@@ -19,6 +24,7 @@
 #include "shop/ShopRecoverEP.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
+#include "startup/HudOwnCharacter.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/storage/Base64.h"
 #include "system/time/GameTimer.h"
@@ -26,6 +32,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -102,6 +110,7 @@ protected:
         package().file("json_resource/loading_settings.json",
                        R"({"window": {"normal": "gui/loading/loading_window.lua"},
                            "message": {"data_loading": {"text": "Loading"}}})");
+        addFrontHudFiles();
         gachatest::addWalkFiles(package(), [](int width, int height, const engine::Color4B& color) {
             return png(width, height, color);
         });
@@ -116,6 +125,7 @@ protected:
         record.ulMoney = 9500;
         jqv::OwnManager::getInstance()->setPlayerParam(record);
         jqv::OwnManager::getInstance()->setCurrentEP(40);
+        ASSERT_TRUE(jqv::DefaultFrontHUD::initialize());
         m_peer.sendGameProcedure(
             testkit::GameProcedureWriter(kPaymentPointId).u32(250).u32(50).u32(0).bytes());
         ASSERT_TRUE(harness().runUntil(
@@ -147,9 +157,39 @@ protected:
         jqv::loading::LoadingLayer::getInstance()->linkToRender(nullptr);
     }
 
+    // The front HUD's information bar with its EP bar, over the own character as start-up installs it.
+    void addFrontHudFiles()
+    {
+        numbersheets::addSheets(package());
+        package()
+            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
+            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
+            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
+        for (const char* picture :
+             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
+              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
+            package().file(std::string("gui/HUD/") + picture + ".png",
+                           png(20, 20, engine::Color4B(90, 90, 90, 255)));
+        }
+    }
+
+    static std::string hudLayout(const std::string& name)
+    {
+        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static const jqv::EPStatusBarPart& frontEPBar()
+    {
+        return *jqv::DefaultFrontHUD::getInstance()->getEPStatusBar();
+    }
+
     ~ShopWholeRunTest() override
     {
         WindowManager::terminateAllWindowSync();
+        jqv::DefaultFrontHUD::terminate();
         jqv::loading::LoadingLayer::terminate();
         jqv::loading::LoadingLayer::setWindowFactory(nullptr);
     }
@@ -199,6 +239,7 @@ protected:
 
     using FieldEffectController = jqv::FieldEffectController;
     gachatest::GachaServices m_gacha;
+    testkit::ScopedPort<jqv::OwnCharacterPort> m_hudOwn{std::make_unique<jqv::HudOwnCharacter>()};
 };
 
 TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
@@ -384,8 +425,14 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     tap(pEP->getRecoverButton());
     harness().step(5);
     EXPECT_EQ(sentOf(kEPRefillId).size(), 1u);
+    // The own character's EP as the server's update leaves it; the front HUD takes it with the answer.
+    jqv::OwnManager::getInstance()->setCurrentEP(100);
+    EXPECT_NE(std::make_pair(frontEPBar().getCurrentEP(), frontEPBar().getTotalEP()),
+              std::make_pair(100, 100));
     ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPRefillAnswerId).i32(0).bytes(),
                        jqv::ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response));
+    EXPECT_EQ(std::make_pair(frontEPBar().getCurrentEP(), frontEPBar().getTotalEP()),
+              std::make_pair(100, 100));
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("EP refilled."));
     EXPECT_FALSE(pEP->getRecoveryWindow()->isVisible());
     dismiss();
