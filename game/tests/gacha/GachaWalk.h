@@ -168,13 +168,14 @@ inline void addListFiles(resourcetest::StorageContents& package, const Picture& 
     }
 }
 
-// Every file of the walk: the texts, the list, detail, box and production windows.
-inline void addWalkFiles(resourcetest::StorageContents& package, const Picture& png)
+// Every file of the walk: the texts, the list, detail, box and production windows (the production
+// flash left out when asked).
+inline void addWalkFiles(resourcetest::StorageContents& package, const Picture& png, bool withFlash = true)
 {
     package.file("json_resource/gacha_texts.json", kTexts);
     addListFiles(package, png);
     addBoxFiles(package, png);
-    addWindowFiles(package, png, png(30, 30, engine::Color4B(230, 220, 190, 255)), true,
+    addWindowFiles(package, png, png(30, 30, engine::Color4B(230, 220, 190, 255)), withFlash,
                    "gacha_result_itemlist.lua", "gacha_webview.lua");
 }
 

@@ -111,9 +111,10 @@ protected:
                        R"({"window": {"normal": "gui/loading/loading_window.lua"},
                            "message": {"data_loading": {"text": "Loading"}}})");
         addFrontHudFiles();
-        gachatest::addWalkFiles(package(), [](int width, int height, const engine::Color4B& color) {
-            return png(width, height, color);
-        });
+        gachatest::addWalkFiles(
+            package(),
+            [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
+            m_withProductionFlash);
         startWalk();
         startLoadingOverlay();
         // Left unconsumed after the start-up's check, so the product list's replay hands it over.
@@ -238,6 +239,26 @@ protected:
     }
 
     using FieldEffectController = jqv::FieldEffectController;
+    // Opens the gacha list through the front HUD's feature pages, serves it and opens the cell's detail.
+    std::shared_ptr<jqv::GachaDetailWindow> openGachaDetail(std::size_t cell)
+    {
+        EXPECT_TRUE(jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().createWindow(
+            jqv::FeatureWindow::GachaListWindow, engine::Rect(0, 0, 720, 1104), nullptr));
+        EXPECT_TRUE(opened<jqv::GachaListWindow>());
+        const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
+        EXPECT_TRUE(awaitSent(kGachaListId, 1));
+        m_peer.sendGameProcedure(
+            gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
+        if (!pList || !harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000)) {
+            return nullptr;
+        }
+        tap(pList->getInfoViews()[cell]->getTouchButton());
+        EXPECT_TRUE(opened<jqv::GachaDetailWindow>());
+        harness().runFor(0.1);
+        return WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    }
+
+    bool m_withProductionFlash = true;
     gachatest::GachaServices m_gacha;
     testkit::ScopedPort<jqv::OwnCharacterPort> m_hudOwn{std::make_unique<jqv::HudOwnCharacter>()};
 };
@@ -654,6 +675,54 @@ TEST_F(ShopWholeRunTest, APaymentAnswerAfterThePageClosedStillUpdatesThePointsWi
     EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
     harness().runFor(0.5);
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_System).empty());
+}
+
+TEST_F(ShopWholeRunTest, ALostDrawAnswerFreesTheDetailAfterTheBoundAndTheNextDrawTakesItsOwnAnswer)
+{
+    startRun();
+    const auto pDetail = openGachaDetail(0);
+    ASSERT_NE(pDetail, nullptr);
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 1));
+    harness().runFor(jqv::GachaDetailWindow::kDrawAnswerBoundSeconds - 1.0);
+    EXPECT_TRUE(pDetail->isRequestPending());
+    harness().runFor(1.5);
+    EXPECT_FALSE(pDetail->isRequestPending());
+    EXPECT_TRUE(gachatest::usable(*button(*pDetail->getLayout(), "buttonDraw")));
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+
+    // The late answer of the first draw opens nothing; the second draw takes its own.
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 2));
+    EXPECT_EQ(sentOf(kDrawId)[1], drawRequest(7, 1));
+    log().clear();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    ASSERT_TRUE(harness().runUntil([&] { return log().contains("answer of draw 1 ignored"); }, 100000));
+    EXPECT_TRUE(pDetail->isRequestPending());
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
+    gachatest::ownPrize();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
+    EXPECT_FALSE(pDetail->isRequestPending());
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+}
+
+TEST_F(ShopWholeRunTest, WithoutItsProductionFlashADrawShowsItsResultAtOnce)
+{
+    m_withProductionFlash = false;
+    startRun();
+    const auto pDetail = openGachaDetail(0);
+    ASSERT_NE(pDetail, nullptr);
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 1));
+    gachatest::ownPrize();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    // With the flash the result would come a second and a third after the answer.
+    ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }, 100000));
+    harness().runFor(0.5);
+    ASSERT_NE(WindowManager::searchWindow<jqv::GachaResultWindow>(), nullptr);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaResultWindow>()->getIcons().size(), 1u);
 }
 
 } // namespace
