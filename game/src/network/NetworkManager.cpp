@@ -100,13 +100,16 @@ bool NetworkManager::initialize()
     engine::MainThread::check("NetworkManager::initialize");
     clearLoginRecord();
     m_idle = true;
-    if (m_initialized) {
+    // The core library, once started, stays for the process; a manager already terminated has nothing
+    // left to stop, and the web requests sent since its termination keep their answers.
+    if (m_running) {
         terminate();
-    } else if (!startCoreLibrary()) {
+    } else if (!m_initialized && !startCoreLibrary()) {
         return false;
     }
     engine::Director::getInstance().getScheduler().scheduleUpdate(this, kUpdatePriority, false,
                                                                   [this](float delta) { update(delta); });
+    m_running = true;
     FeaturePorts::get<LoginPort>().onNetworkInitialized();
     return true;
 }
@@ -163,9 +166,10 @@ void NetworkManager::configureDefaultConfig(tavol::Config& config)
 
 void NetworkManager::terminate()
 {
-    if (!m_initialized) {
+    if (!m_running) {
         return;
     }
+    m_running = false;
     FeaturePorts::get<LoginPort>().onNetworkTerminating();
     engine::net::HttpClient::destroyInstance();
     engine::Director::getInstance().getScheduler().unscheduleUpdate(this);

@@ -125,6 +125,8 @@ private:
     void releaseKeptMessages();
 
     bool m_initialized = false;
+    // Between an initialize and the terminate that ends it.
+    bool m_running = false;
     Session m_primarySession;
     Session m_secondarySession;
     // Guards m_references.

@@ -21,6 +21,45 @@
 
 namespace gachatest {
 
+// The box screen's layouts, replaced by name where given (an empty text leaves the file out), and
+// its pictures.
+inline void addBoxFiles(resourcetest::StorageContents& package, const Picture& png,
+                        const std::vector<std::pair<std::string, std::string>>& replaced = {})
+{
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {jqv::BoxGachaDetailWindow::kLayoutFile, "box_gacha_detail.lua"},
+        {"gui/gacha/boxgacha/content_layout/box_gacha_content.lua", "box_gacha_content.lua"},
+        {"gui/gacha/boxgacha/content_layout/box_gacha_content_layout_3.lua",
+         "box_gacha_content_layout_3.lua"},
+        {"gui/gacha/boxgacha/content_layout/box_gacha_content_layout_multi.lua",
+         "box_gacha_content_layout_multi.lua"},
+        {"gui/gacha/box_gacha_pickup_item_count.lua", "box_gacha_pickup_item_count.lua"},
+        {"gui/gacha/box_gacha_pickup_item_icon.lua", "box_gacha_pickup_item_icon.lua"},
+        {"gui/gacha/box_gacha_group_icon.lua", "box_gacha_group_icon.lua"},
+        {"gui/gacha/box_gacha_group_item_list.lua", "box_gacha_group_item_list.lua"},
+        {"gui/gacha/box_gacha_group_item_icon.lua", "box_gacha_group_item_icon.lua"},
+    };
+    for (const auto& [path, fixture] : files) {
+        std::string text = layout(fixture);
+        for (const auto& [name, replacement] : replaced) {
+            if (name == path) {
+                text = replacement;
+            }
+        }
+        if (!text.empty()) {
+            package.file(path, text);
+        }
+    }
+    package.file("gui/gacha/boxgacha/all_acquired.png", png(40, 20, engine::Color4B(250, 250, 60, 255)))
+        .file("gui/gacha/boxgacha/group/grp_c.png", png(20, 20, engine::Color4B(90, 250, 90, 255)))
+        .file("gui/gacha/banner/ban/ban.png", png(560, 140, engine::Color4B(200, 60, 160, 255)));
+}
+
+inline bool usable(const jqv::gui::Button& button)
+{
+    return button.isVisible() && button.isEnabled() && button.isTouchEnabled();
+}
+
 struct BoxSetup {
     int pointType = jqv::GachaInfoOne::kPointTypeMoney;
     int usePoint = 1000;
@@ -48,34 +87,10 @@ protected:
     // The layouts, replaced by name where given (an empty text leaves the file out).
     void startBox(const std::vector<std::pair<std::string, std::string>>& replaced = {})
     {
-        const std::vector<std::pair<std::string, std::string>> files = {
-            {jqv::BoxGachaDetailWindow::kLayoutFile, "box_gacha_detail.lua"},
-            {"gui/gacha/boxgacha/content_layout/box_gacha_content.lua", "box_gacha_content.lua"},
-            {"gui/gacha/boxgacha/content_layout/box_gacha_content_layout_3.lua",
-             "box_gacha_content_layout_3.lua"},
-            {"gui/gacha/boxgacha/content_layout/box_gacha_content_layout_multi.lua",
-             "box_gacha_content_layout_multi.lua"},
-            {"gui/gacha/box_gacha_pickup_item_count.lua", "box_gacha_pickup_item_count.lua"},
-            {"gui/gacha/box_gacha_pickup_item_icon.lua", "box_gacha_pickup_item_icon.lua"},
-            {"gui/gacha/box_gacha_group_icon.lua", "box_gacha_group_icon.lua"},
-            {"gui/gacha/box_gacha_group_item_list.lua", "box_gacha_group_item_list.lua"},
-            {"gui/gacha/box_gacha_group_item_icon.lua", "box_gacha_group_item_icon.lua"},
-        };
-        for (const auto& [path, fixture] : files) {
-            std::string text = layout(fixture);
-            for (const auto& [name, replacement] : replaced) {
-                if (name == path) {
-                    text = replacement;
-                }
-            }
-            if (!text.empty()) {
-                package().file(path, text);
-            }
-        }
-        package()
-            .file("gui/gacha/boxgacha/all_acquired.png", png(40, 20, engine::Color4B(250, 250, 60, 255)))
-            .file("gui/gacha/boxgacha/group/grp_c.png", png(20, 20, engine::Color4B(90, 250, 90, 255)))
-            .file("gui/gacha/banner/ban/ban.png", png(560, 140, engine::Color4B(200, 60, 160, 255)));
+        addBoxFiles(
+            package(),
+            [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
+            replaced);
         startWindows();
     }
 
@@ -153,11 +168,6 @@ protected:
     template <class T> static T* part(const jqv::gui::Component& root, const std::string& name)
     {
         return root.findChildComponentByName<T>(name);
-    }
-
-    static bool usable(const jqv::gui::Button& button)
-    {
-        return button.isVisible() && button.isEnabled() && button.isTouchEnabled();
     }
 
     std::shared_ptr<int> m_pCloses = std::make_shared<int>(0);

@@ -1,4 +1,4 @@
-#include "BoxGachaFixture.h"
+#include "GachaWalk.h"
 
 #include "character/OwnManagerPort.h"
 
@@ -36,46 +36,12 @@ namespace {
 using jqv::gui::Button;
 using jqv::gui::WindowManager;
 
-constexpr std::uint32_t kListAnswerId = 0x436029ae;
-// The width of the result window's prize row in the fixture layout.
-constexpr float kResultRowWidth = 540.0f;
-
-std::string littleEndian(std::uint32_t value)
-{
-    return std::string(reinterpret_cast<const char*>(&value), 4);
-}
-
 constexpr const char* kOpenId = "OID1234";
 constexpr const char* kAccessToken = "AT5678";
 
-std::string text(const std::string& value)
-{
-    return littleEndian(static_cast<std::uint32_t>(value.size())) + value;
-}
-
-// The draw request with the publisher's open id, the Android client type and the access token.
 std::string drawRequest(std::uint32_t gachaID, std::uint32_t count)
 {
-    return std::string("\x25\x22\xba\x2f", 4) + littleEndian(gachaID) + littleEndian(count) + text(kOpenId) +
-           littleEndian(2) + text(kAccessToken);
-}
-
-std::string lotResultProcedure(int gachaID, const std::vector<GmClProto::gacha_result>& results, int code = 0,
-                               const char* message = "")
-{
-    GmClProto::gacha_result_list list;
-    for (const auto& result : results) {
-        list.add(result);
-    }
-    return procedure(kLotResultId, GmClProto::e_GmClGachaLotResult(code), tavol::string(message),
-                     GmClProto::gacha_requested_for(0), gachaID, 1, list, GmClProto::gacha_result_list());
-}
-
-GmClProto::gacha_result prize(std::uint32_t boxIndex, std::uint32_t uidLow, int rarity, int itemID)
-{
-    GmClProto::gacha_result result = drawn(boxIndex, rarity, uidLow);
-    result.info.iItemId = itemID;
-    return result;
+    return gachatest::drawRequest(gachaID, count, kOpenId, kAccessToken);
 }
 
 // From the list to an ordinary draw, a refused draw, the box screen and a box draw, against the
@@ -119,81 +85,17 @@ protected:
         return settings;
     }
 
-    // The first draw's prize, already in the inventory of character 101.
-    static void ownPrize()
-    {
-        jqv::ItemBoxManager::receiveItemBoxInfo(101, {jqv::ITEM_BOX_TYPE_INVENTORY});
-        auto pSrc = std::make_shared<jqv::ItemSrcOne>();
-        pSrc->id = jqv::MultiID(0x01000001u);
-        auto pItem = std::make_shared<jqv::ItemOne>(pSrc);
-        pItem->itemUID = 501;
-        pItem->stackCount = 1;
-        jqv::ItemBoxManager::receiveItemInfo(101, jqv::ITEM_BOX_TYPE_INVENTORY, {pItem});
-    }
-
     void startScenario()
     {
-        package()
-            .file(jqv::GachaListWindow::kLayoutFile, layout("gacha_list.lua"))
-            .file(jqv::GachaInfoView::kPaymentLayoutFile, layout("gacha_list_one_vardel.lua"))
-            .file(jqv::GachaInfoView::kMoneyLayoutFile, layout("gacha_list_one_poro.lua"))
-            .file(jqv::GachaDetailWindow::kPaymentLayoutFile, layout("gacha_detail_vardel.lua"))
-            .file(jqv::GachaDetailWindow::kMoneyLayoutFile, layout("gacha_detail_poro.lua"))
-            .file("gui/gacha/gacha_info_btn_a01_x.png", png(120, 50, engine::Color4B(240, 200, 40, 255)))
-            .file("gui/gacha/desc.png", png(300, 60, engine::Color4B(60, 200, 240, 255)));
-        for (int digit = 0; digit <= 9; ++digit) {
-            package().file("gui/gacha/gacha_button02_number/gacha_button02_number" + std::to_string(digit) +
-                               ".png",
-                           png(20, 30, engine::Color4B(25 * digit, 250, 250, 255)));
-        }
+        addListFiles(package(), [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        });
         startBox();
     }
 
     void serveList()
     {
-        const std::uint32_t now = static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000);
-        GmClProto::t_GachaList payment = record(7, 20, jqv::GachaInfoOne::kPointTypePayment, 300);
-        payment.uEndTime = now + 90000;
-        for (int at = 0; at < 5; ++at) {
-            GmClProto::t_GachaItemInfo item;
-            item.iItemId = 0x01000010 + at;
-            item.iItemIconId = 100 + at;
-            item.iRarelity = 1 + at;
-            payment.arrPickupItemList.add(item);
-        }
-        payment.strInformationButtonImage = "gacha_info_btn_a01_x";
-        payment.strInformationDescriptionImage = "desc";
-        payment.strInformationURL = "https://127.0.0.1/info";
-        GmClProto::t_GachaList money = record(8, 10, jqv::GachaInfoOne::kPointTypeMoney, 1000);
-        money.iMaxLotCount = 10;
-        GmClProto::t_GachaList box = record(9, 5, jqv::GachaInfoOne::kPointTypePayment, 100);
-        box.is_box_gacha = true;
-        for (const auto& [category, name] :
-             {std::pair<std::uint32_t, const char*>{1, "grp_a"}, {2, "grp_b"}}) {
-            GmClProto::box_gacha_icon_t icon;
-            icon.category = category;
-            icon.image_name = name;
-            box.icons.add(icon);
-        }
-        GmClProto::t_arrGachaList list;
-        for (const auto& one : {box, money, payment}) {
-            list.add(one);
-        }
-        m_peer.sendGameProcedure(procedure(kListAnswerId, list));
-    }
-
-    static GmClProto::t_GachaList record(int gachaID, int priority, int pointType, int usePoint)
-    {
-        GmClProto::t_GachaList one;
-        one.iGachaId = gachaID;
-        one.iPriority = priority;
-        one.eGachaPointType = pointType;
-        one.iUsePoint = usePoint;
-        one.iMaxLotCount = 1;
-        one.isEnable = true;
-        one.strGachaImageName = "ban";
-        one.strGachaListExplainText = "explain " + std::to_string(gachaID);
-        return one;
+        m_peer.sendGameProcedure(listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
     }
 
     void sendPaymentPoint(std::uint32_t points, std::uint32_t freePoints)
@@ -220,14 +122,6 @@ protected:
         return part<jqv::gui::LabelTTF>(layout, name)->getText();
     }
 
-    // The remain and max counts shown in the holder's count group.
-    static std::pair<int, int> counts(const jqv::gui::Component& holder)
-    {
-        const auto& info = *part<jqv::gui::Group>(holder, "groupCountInfo");
-        return {part<jqv::gui::BMFontLabelNumber>(info, "bmfontLabelRemainCount")->getNumber(),
-                part<jqv::gui::BMFontLabelNumber>(info, "bmfontLabelMaxCount")->getNumber()};
-    }
-
     std::string popUpText() const
     {
         auto* pLabel = m_pNotifyHost->findChildComponentByName<jqv::gui::LabelTTF>("LabelMsg");
@@ -243,27 +137,9 @@ protected:
         return harness().runUntil([] { return WindowManager::searchWindow<T>() == nullptr; });
     }
 
-    // Waits for the draw's production, whose capsule 09 shows the picture, and for its result of one
-    // prize at the row's centre; touches the prize, closes the result and waits for its refresh.
     void closeResultOfDraw(const std::string& picture)
     {
-        ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
-        const auto pProduction = WindowManager::searchWindow<jqv::GachaProductionWindow>();
-        ASSERT_TRUE(harness().runUntil([&] { return pProduction->getFlashPlayer() != nullptr; }));
-        EXPECT_EQ(capsulePictures(*pProduction), (std::map<int, std::string>{{9, picture}}));
-        ASSERT_TRUE(harness().runUntil(
-            [] { return WindowManager::searchWindow<jqv::GachaResultWindow>() != nullptr; }, 100000,
-            std::chrono::milliseconds(10000)));
-        EXPECT_FALSE(WindowManager::searchWindow<jqv::GachaProductionWindow>());
-        const auto pResult = WindowManager::searchWindow<jqv::GachaResultWindow>();
-        ASSERT_EQ(pResult->getIcons().size(), 1u);
-        EXPECT_FLOAT_EQ(pResult->getIcons()[0]->getPosition().x, kResultRowWidth * 0.5f - 45.0f);
-        m_pView->details.clear();
-        m_pView->getTouchButton(*pResult->getIcons()[0])
-            ->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
-        pResult->close();
-        ASSERT_TRUE(closed<jqv::GachaResultWindow>());
-        harness().runFor(0.1);
+        gachatest::closeResultOfDraw(harness(), *m_pView, picture);
     }
 
     // The server's points reach the own character as at start-up.
@@ -362,11 +238,8 @@ TEST_F(GachaEndToEndTest, WalksFromTheListThroughTwoDrawsARefusalAndTheBoxScreen
     harness().runFor(0.2);
     const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
     EXPECT_EQ(received(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ),
-              std::vector<std::string>{std::string("\x44\xb8\x6d\x87", 4) + littleEndian(serial) +
-                                       littleEndian(9)});
-    m_peer.sendGameProcedure(
-        procedure(kBoxItemListAnswerId, serial, GmClProto::item_result(0),
-                  groups({group(1, 1, 1, 0, 0, 0x01000010), group(2, 5, 2, 1), group(3, 3, 0, 2)})));
+              std::vector<std::string>{boxListRequest(serial, 9)});
+    m_peer.sendGameProcedure(boxListAnswer(serial));
     ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }));
     harness().runFor(0.5);
     const jqv::BoxGachaContentView& content = *pBox->getContentView();

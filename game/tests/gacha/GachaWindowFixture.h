@@ -23,6 +23,7 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -64,6 +65,61 @@ inline std::string productionFlash()
     testkit::addInstance(main, qxan::data::INSTANCE_TYPE_IMAGE, "backdrop");
     const std::vector<unsigned char> bytes = testkit::serialize(document);
     return std::string(bytes.begin(), bytes.end());
+}
+
+using Picture = std::function<std::string(int width, int height, const engine::Color4B& color)>;
+
+inline std::string layout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The production window's files: the flash (left out when asked), the rarity and group pictures, the
+// result and web view layouts; `frame` is the frame picture's bytes.
+inline void addWindowFiles(resourcetest::StorageContents& package, const Picture& png,
+                           const std::string& frame, bool withFlash, const std::string& resultLayout,
+                           const std::string& webLayout)
+{
+    if (withFlash) {
+        package.file(kNormalFlash, productionFlash());
+    }
+    for (int rarity = 0; rarity <= 5; ++rarity) {
+        package.file(jqv::gacha::generateReplaceImagePath(rarity),
+                     png(20, 20, engine::Color4B(40 * rarity, 200, 120, 255)));
+    }
+    package.file("sound/se/" + jqv::MultiID(std::string("100_000_00006")).toString() + ".wav", "sound")
+        .file("gui/gacha/production/png/capsule.png", png(30, 30, engine::Color4B(220, 220, 220, 255)))
+        .file("gui/gacha/production/png/backdrop.png", png(60, 60, engine::Color4B(20, 20, 60, 255)))
+        .file("gui/gacha/boxgacha/group/grp_a.png", png(20, 20, engine::Color4B(250, 90, 90, 255)))
+        .file("gui/gacha/boxgacha/group/grp_b.png", png(20, 20, engine::Color4B(90, 90, 250, 255)))
+        .file("gui/gacha/frame.png", frame)
+        .file("gui/gacha/button.png", png(160, 60, engine::Color4B(40, 150, 70, 255)))
+        .file("gui/gacha/title.png", png(600, 60, engine::Color4B(200, 120, 40, 255)))
+        .file("gui/gacha/gacha_result_itemlist.lua", layout(resultLayout))
+        .file("gui/gacha/gacha_webview.lua", layout(webLayout));
+}
+
+// The picture each capsule shows, by capsule number; capsules left empty are missing.
+inline std::map<int, std::string> capsulePictures(jqv::GachaProductionWindow& window)
+{
+    std::map<int, std::string> pictures;
+    jqv::FlashPlayer* pPlayer = window.getFlashPlayer();
+    if (pPlayer == nullptr) {
+        return pictures;
+    }
+    for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
+        const auto* pClip = pInstance->getClip() ? pInstance->getClip()->getResourceClip() : nullptr;
+        const std::string linkage = pClip ? pClip->getLinkageName() : "";
+        if (linkage.empty() || pInstance->getSprites().empty()) {
+            continue;
+        }
+        const auto& pTexture = pInstance->getSprites().front()->getTexture();
+        pictures[linkage.back() - '0'] = pTexture ? pTexture->getPath() : "";
+    }
+    return pictures;
 }
 
 // The equipment icons as plain components with a touch button; every set-up and detail request is
@@ -150,36 +206,14 @@ protected:
         jqv::FlashRenderer::terminate();
     }
 
-    static std::string layout(const std::string& name)
-    {
-        std::ifstream in(std::string(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     // The files (the production flash left out when asked), then the window stack.
     void startWindows(bool withFlash = true, const std::string& resultLayout = "gacha_result_itemlist.lua",
                       const std::string& webLayout = "gacha_webview.lua")
     {
-        if (withFlash) {
-            package().file(kNormalFlash, productionFlash());
-        }
-        for (int rarity = 0; rarity <= 5; ++rarity) {
-            package().file(jqv::gacha::generateReplaceImagePath(rarity),
-                           png(20, 20, engine::Color4B(40 * rarity, 200, 120, 255)));
-        }
-        package()
-            .file(effectPath(jqv::MultiID(std::string("100_000_00006"))), "sound")
-            .file("gui/gacha/production/png/capsule.png", png(30, 30, engine::Color4B(220, 220, 220, 255)))
-            .file("gui/gacha/production/png/backdrop.png", png(60, 60, engine::Color4B(20, 20, 60, 255)))
-            .file("gui/gacha/boxgacha/group/grp_a.png", png(20, 20, engine::Color4B(250, 90, 90, 255)))
-            .file("gui/gacha/boxgacha/group/grp_b.png", png(20, 20, engine::Color4B(90, 90, 250, 255)))
-            .file("gui/gacha/frame.png", png(30, 30, framePixel))
-            .file("gui/gacha/button.png", png(160, 60, engine::Color4B(40, 150, 70, 255)))
-            .file("gui/gacha/title.png", png(600, 60, engine::Color4B(200, 120, 40, 255)))
-            .file("gui/gacha/gacha_result_itemlist.lua", layout(resultLayout))
-            .file("gui/gacha/gacha_webview.lua", layout(webLayout));
+        addWindowFiles(
+            package(),
+            [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
+            png(30, 30, framePixel), withFlash, resultLayout, webLayout);
         startGacha();
         m_pWindowRoot = jqv::cc_make_shared(addRoot(3));
         m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
@@ -202,26 +236,6 @@ protected:
         record.icons.add(first);
         record.icons.add(second);
         return std::make_shared<jqv::GachaInfoOne>(record);
-    }
-
-    // The picture each capsule shows, by capsule number; capsules left empty are missing.
-    static std::map<int, std::string> capsulePictures(jqv::GachaProductionWindow& window)
-    {
-        std::map<int, std::string> pictures;
-        jqv::FlashPlayer* pPlayer = window.getFlashPlayer();
-        if (pPlayer == nullptr) {
-            return pictures;
-        }
-        for (jqv::FlashImageInstance* pInstance : pPlayer->getImageInstances()) {
-            const auto* pClip = pInstance->getClip() ? pInstance->getClip()->getResourceClip() : nullptr;
-            const std::string linkage = pClip ? pClip->getLinkageName() : "";
-            if (linkage.empty() || pInstance->getSprites().empty()) {
-                continue;
-            }
-            const auto& pTexture = pInstance->getSprites().front()->getTexture();
-            pictures[linkage.back() - '0'] = pTexture ? pTexture->getPath() : "";
-        }
-        return pictures;
     }
 
     RecordingEquipmentView* m_pView = nullptr;

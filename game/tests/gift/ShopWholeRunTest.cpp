@@ -1,11 +1,22 @@
 // The shop's whole run in one process against the scripted game server and the local web API: the
-// redeem on arrival, points bought while the store replays an unconsumed purchase, the menu's EP refill
-// and inventory extension, a monthly card bought from the menu and redeemed, then a full gift page
-// accepted and its refreshed page sold; every request is checked byte for byte, the procedures in order.
+// redeem on arrival, the gacha list with a payment draw and a refused money draw, points bought from
+// the box gacha's screen while the store replays an unconsumed purchase, the box draw, the menu's EP
+// refill and inventory extension, a monthly card bought from the menu and redeemed, then a full gift
+// page accepted and its refreshed page sold; every request is checked byte for byte, the procedures in
+// order.
+#include "../gacha/GachaWalk.h"
+#include "../gui/NumberSheets.h"
 #include "../shop/ShopScript.h"
 #include "ShopWalkFixture.h"
 
+#include "gacha/gui/boxgacha/BoxGachaContentView.h"
+#include "gacha/gui/boxgacha/BoxGachaGroupIcon.h"
 #include "gift/GiftPageSellWindow.h"
+#include "gui/LabelEdge.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/InformationBar.h"
+#include "hud/port/EPStatusBarPart.h"
+#include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/FieldEffectTask.h"
 #include "shop/ShopExtendInventory.h"
@@ -13,18 +24,28 @@
 #include "shop/ShopRecoverEP.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
+#include "startup/HudOwnCharacter.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/storage/Base64.h"
+#include "system/time/GameTimer.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
+using jqv::gui::WindowManager;
 using shopscript::kHookId;
 using shopscript::kPending;
 using ::testing::ElementsAre;
+using Ids = gachatest::Ids;
+
+constexpr std::uint32_t kGachaListId = Ids::FUNCTION_ID_C_GMCL_GACHA_LIST_REQ;
+constexpr std::uint32_t kDrawId = Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ;
+constexpr std::uint32_t kBoxListId = Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ;
 
 class ShopWholeRunTest : public ShopWalkFixture {
 protected:
@@ -35,8 +56,8 @@ protected:
         for (const std::string& procedure : m_peer.receivedGameProcedures()) {
             const std::uint32_t id = testkit::GameProcedureReader(procedure).procedureId();
             for (std::uint32_t watched :
-                 {kPointUpdateId, kHookId, kEPInfoId, kEPRefillId, kInventoryInfoId, kInventoryExtendId,
-                  kPageRequestId, kAcceptRequestId, kSellRequestId}) {
+                 {kPointUpdateId, kGachaListId, kDrawId, kBoxListId, kHookId, kEPInfoId, kEPRefillId,
+                  kInventoryInfoId, kInventoryExtendId, kPageRequestId, kAcceptRequestId, kSellRequestId}) {
                 if (id == watched) {
                     ids.push_back(id);
                 }
@@ -89,6 +110,11 @@ protected:
         package().file("json_resource/loading_settings.json",
                        R"({"window": {"normal": "gui/loading/loading_window.lua"},
                            "message": {"data_loading": {"text": "Loading"}}})");
+        addFrontHudFiles();
+        gachatest::addWalkFiles(
+            package(),
+            [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
+            m_withProductionFlash);
         startWalk();
         startLoadingOverlay();
         // Left unconsumed after the start-up's check, so the product list's replay hands it over.
@@ -100,15 +126,21 @@ protected:
         record.ulMoney = 9500;
         jqv::OwnManager::getInstance()->setPlayerParam(record);
         jqv::OwnManager::getInstance()->setCurrentEP(40);
+        ASSERT_TRUE(jqv::DefaultFrontHUD::initialize());
         m_peer.sendGameProcedure(
             testkit::GameProcedureWriter(kPaymentPointId).u32(250).u32(50).u32(0).bytes());
         ASSERT_TRUE(harness().runUntil(
             [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 250; }, 100000));
     }
 
+    static void closeMenuWindows()
+    {
+        WindowManager::closeWindow(static_cast<WindowManager::CloseAllMode>(10));
+    }
+
     void openGiftBoxByTheCommunitysWay()
     {
-        jqv::gui::WindowManager::closeWindow(static_cast<jqv::gui::WindowManager::CloseAllMode>(10));
+        closeMenuWindows();
         jqv::gui::WindowManager::createWindow<jqv::GiftPageWindow>(nullptr, engine::Rect(0, 0, 720, 1104));
         harness().runFor(0.5);
     }
@@ -119,19 +151,116 @@ protected:
         jqv::LocalizeText::terminate();
         jqv::LocalizeText::initialize({"./json_resource/shop_text.json", "./json_resource/gift_text.json",
                                        "./json_resource/ep_text.json", "./json_resource/inventory_text.json",
-                                       "./json_resource/loading_settings.json"});
+                                       "./json_resource/loading_settings.json",
+                                       "./json_resource/gacha_texts.json"});
         jqv::loading::LoadingLayer::setWindowFactory(
             [](const std::string&) { return engine::Node::create(); });
         jqv::loading::LoadingLayer::getInstance()->linkToRender(nullptr);
     }
 
+    // The front HUD's information bar with its EP bar, over the own character as start-up installs it.
+    void addFrontHudFiles()
+    {
+        numbersheets::addSheets(package());
+        package()
+            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
+            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
+            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
+        for (const char* picture :
+             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
+              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
+            package().file(std::string("gui/HUD/") + picture + ".png",
+                           png(20, 20, engine::Color4B(90, 90, 90, 255)));
+        }
+    }
+
+    static std::string hudLayout(const std::string& name)
+    {
+        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static const jqv::EPStatusBarPart& frontEPBar()
+    {
+        return *jqv::DefaultFrontHUD::getInstance()->getEPStatusBar();
+    }
+
     ~ShopWholeRunTest() override
     {
+        WindowManager::terminateAllWindowSync();
+        jqv::DefaultFrontHUD::terminate();
         jqv::loading::LoadingLayer::terminate();
         jqv::loading::LoadingLayer::setWindowFactory(nullptr);
     }
 
+    template <class Window> bool opened()
+    {
+        return harness().runUntil([] { return WindowManager::searchWindow<Window>() != nullptr; }, 100000);
+    }
+    template <class Window> bool closed()
+    {
+        return harness().runUntil([] { return WindowManager::searchWindow<Window>() == nullptr; }, 100000);
+    }
+
+    static jqv::gui::Button* button(const jqv::gui::Component& layout, const char* name)
+    {
+        return layout.findChildComponentByName<jqv::gui::Button>(name);
+    }
+    static std::string label(const jqv::gui::Component& layout, const char* name)
+    {
+        return layout.findChildComponentByName<jqv::gui::LabelTTF>(name)->getText();
+    }
+
+    std::string drawRequest(std::uint32_t gachaID, std::uint32_t count) const
+    {
+        return gachatest::drawRequest(gachaID, count, kOpenId, kAccessToken);
+    }
+
+    void sendPaymentPoint(std::uint32_t points, std::uint32_t freePoints)
+    {
+        m_peer.sendGameProcedure(
+            testkit::GameProcedureWriter(kPaymentPointId).u32(points).u32(freePoints).u32(0).bytes());
+        ASSERT_TRUE(harness().runUntil(
+            [&] {
+                const auto& own = jqv::OwnManager::getInstance()->getPaymentPoint();
+                return own.point == points && own.freePoint == freePoints;
+            },
+            100000));
+    }
+
+    // Back from a detail screen to the list, shown again.
+    template <class Window> void backToList(const jqv::gui::Component& layout, jqv::GachaListWindow& list)
+    {
+        tap(button(layout, "buttonBack"));
+        ASSERT_TRUE(closed<Window>());
+        ASSERT_TRUE(harness().runUntil([&] { return list.getNodeBase()->isVisible(); }, 100000));
+    }
+
     using FieldEffectController = jqv::FieldEffectController;
+    // Opens the gacha list through the front HUD's feature pages, serves it and opens the cell's detail.
+    std::shared_ptr<jqv::GachaDetailWindow> openGachaDetail(std::size_t cell)
+    {
+        EXPECT_TRUE(jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().createWindow(
+            jqv::FeatureWindow::GachaListWindow, engine::Rect(0, 0, 720, 1104), nullptr));
+        EXPECT_TRUE(opened<jqv::GachaListWindow>());
+        const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
+        EXPECT_TRUE(awaitSent(kGachaListId, 1));
+        m_peer.sendGameProcedure(
+            gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
+        if (!pList || !harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000)) {
+            return nullptr;
+        }
+        tap(pList->getInfoViews()[cell]->getTouchButton());
+        EXPECT_TRUE(opened<jqv::GachaDetailWindow>());
+        harness().runFor(0.1);
+        return WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    }
+
+    bool m_withProductionFlash = true;
+    gachatest::GachaServices m_gacha;
+    testkit::ScopedPort<jqv::OwnCharacterPort> m_hudOwn{std::make_unique<jqv::HudOwnCharacter>()};
 };
 
 TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
@@ -154,13 +283,92 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     ASSERT_TRUE(awaitCount(kPointUpdateId, updatesAtLogin + 1));
     EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
 
-    // Points bought: the age question, over, yes; the store replays the unconsumed purchase.
+    // The gacha list through the front HUD's feature pages.
+    ASSERT_TRUE(jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().createWindow(
+        jqv::FeatureWindow::GachaListWindow, engine::Rect(0, 0, 720, 1104), nullptr));
+    ASSERT_TRUE(opened<jqv::GachaListWindow>());
+    const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
+    ASSERT_TRUE(awaitSent(kGachaListId, 1));
+    EXPECT_EQ(sentOf(kGachaListId),
+              std::vector<std::string>{testkit::GameProcedureWriter(kGachaListId).bytes()});
+    m_peer.sendGameProcedure(
+        gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
+    ASSERT_TRUE(harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000));
+    const auto cell = [&](std::size_t at) { return pList->getInfoViews()[at]->getLayout(); };
+    EXPECT_EQ(cell(0)->findChildComponentByName<jqv::gui::LabelEdge>("labelSalesRestTime")->getText(),
+              "1 days");
+    EXPECT_EQ(label(*cell(1), "labelPromotionText"), "explain 8");
+    EXPECT_EQ(label(*cell(2), "labelPromotionText"), "explain 9");
+
+    // The payment draw: 300 points pay for one; a second tap in the next frame sends nothing.
+    tap(pList->getInfoViews()[0]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::GachaDetailWindow>());
+    auto pDetail = WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    harness().runFor(0.1);
+    EXPECT_EQ(pDetail->getGachaID(), 7);
+    EXPECT_EQ(pDetail->getPickupIcons().size(), 5u);
+    EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    harness().step();
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 1));
+    harness().runFor(0.2);
+    EXPECT_EQ(sentOf(kDrawId), std::vector<std::string>{drawRequest(7, 1)});
+    // The points the server sends while the draw is on its way change no label.
+    sendPaymentPoint(0, 0);
+    EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "300");
+    gachatest::ownPrize();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
+    ASSERT_EQ(m_gacha.view().details.size(), 1u);
+    EXPECT_EQ(m_gacha.view().details[0].calculator, jqv::EquipmentDetailCalculator::kPassiveSkillEnhancement);
+    EXPECT_EQ(m_gacha.view().details[0].viewMode, 1);
+    EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "0");
+    EXPECT_TRUE(gachatest::usable(*button(*pDetail->getLayout(), "buttonBuyMagicStone")));
+
+    // The refused money draw: 9,500 money pays for nine of the ten.
+    backToList<jqv::GachaDetailWindow>(*pDetail->getLayout(), *pList);
+    tap(pList->getInfoViews()[1]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::GachaDetailWindow>());
+    pDetail = WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    harness().runFor(0.1);
+    EXPECT_EQ(pDetail->getGachaID(), 8);
+    EXPECT_EQ(pDetail->getMultiDrawCount(), 9u);
+    tap(button(*pDetail->getLayout(), "buttonDrawMulti"));
+    ASSERT_TRUE(awaitSent(kDrawId, 2));
+    EXPECT_EQ(sentOf(kDrawId)[1], drawRequest(8, 9));
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(8, {}, 1, "Sold out"));
+    ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }, 100000));
+    harness().runFor(0.5);
+    EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("Sold out"));
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
+    EXPECT_TRUE(gachatest::usable(*button(*pDetail->getLayout(), "buttonDrawMulti")));
+    dismiss();
+
+    // The box screen: one list request for the screen and its content view; 0 points ask for more.
+    backToList<jqv::GachaDetailWindow>(*pDetail->getLayout(), *pList);
+    tap(pList->getInfoViews()[2]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::BoxGachaDetailWindow>());
+    auto pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
+    ASSERT_TRUE(awaitSent(kBoxListId, 1));
+    harness().runFor(0.2);
+    const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
+    EXPECT_EQ(sentOf(kBoxListId), std::vector<std::string>{gachatest::boxListRequest(serial, 9)});
+    m_peer.sendGameProcedure(gachatest::boxListAnswer(serial));
+    ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }, 100000));
+    harness().runFor(0.5);
+    EXPECT_EQ(gachatest::counts(*pBox->getContentView()->getLayout()), std::make_pair(3, 9));
+    EXPECT_EQ(pBox->getContentView()->getGroupIcons().size(), 2u);
+    EXPECT_TRUE(gachatest::usable(*button(*pBox->getLayout(), "buttonBuyPaymentPoint")));
+
+    // Points bought over the box screen: the age question, over, yes; the store replays the
+    // unconsumed purchase.
     standin::DesktopPublisherSdk::Purchase payment;
     payment.appPoints = 300;
     payment.buyerId = "BUYER-9876";
     payment.transactionId = "TX-5555";
     m_sdk.setPurchase(payment);
-    jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+    tap(button(*pBox->getLayout(), "buttonBuyPaymentPoint"));
     const std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
     ASSERT_NE(pShop, nullptr);
     tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
@@ -186,9 +394,35 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_System), ElementsAre("You got 300 stones."));
     pressOk(NotifyWindow::kNotifyWindowType_System);
     EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), nullptr);
-    m_peer.sendGameProcedure(testkit::GameProcedureWriter(kPaymentPointId).u32(400).u32(50).u32(0).bytes());
-    ASSERT_TRUE(harness().runUntil(
-        [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 400; }, 100000));
+    EXPECT_EQ(WindowManager::searchWindow<jqv::BoxGachaDetailWindow>(), pBox);
+    sendPaymentPoint(400, 50);
+
+    // The box draw: the cached list answers at once; the drawn group is lowered before the production.
+    backToList<jqv::BoxGachaDetailWindow>(*pBox->getLayout(), *pList);
+    tap(pList->getInfoViews()[2]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::BoxGachaDetailWindow>());
+    pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
+    harness().runFor(0.5);
+    EXPECT_EQ(sentOf(kBoxListId).size(), 1u);
+    ASSERT_NE(pBox->getItemGroupList(), nullptr);
+    EXPECT_TRUE(gachatest::usable(*button(*pBox->getLayout(), "buttonDraw")));
+    tap(button(*pBox->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 3));
+    EXPECT_EQ(sentOf(kDrawId)[2], drawRequest(9, 1));
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(9, {gachatest::prize(2, 502, 3, 0x01000020)}));
+    ASSERT_TRUE(opened<jqv::GachaProductionWindow>());
+    EXPECT_EQ(pBox->getItemGroupList()->getRemainCount(1), 1);
+    gachatest::closeResultOfDraw(harness(), m_gacha.view(), "gui/gacha/boxgacha/group/grp_a.png");
+    EXPECT_EQ(gachatest::counts(*pBox->getContentView()->getLayout()), std::make_pair(2, 9));
+    const jqv::BoxGachaGroupIcon* pFirst = nullptr;
+    for (const jqv::BoxGachaGroupIcon* pIcon : pBox->getContentView()->getGroupIcons()) {
+        pFirst = pIcon->getCategory() == 1 ? pIcon : pFirst;
+    }
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(gachatest::counts(*pFirst), std::make_pair(1, 5));
+    closeMenuWindows();
+    harness().runFor(0.5);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaListWindow>(), nullptr);
 
     // The menu's EP refill, the points changing while it is on its way.
     std::shared_ptr<jqv::ShopSelectMenu> pMenu = openMenu();
@@ -212,8 +446,14 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     tap(pEP->getRecoverButton());
     harness().step(5);
     EXPECT_EQ(sentOf(kEPRefillId).size(), 1u);
+    // The own character's EP as the server's update leaves it; the front HUD takes it with the answer.
+    jqv::OwnManager::getInstance()->setCurrentEP(100);
+    EXPECT_NE(std::make_pair(frontEPBar().getCurrentEP(), frontEPBar().getTotalEP()),
+              std::make_pair(100, 100));
     ASSERT_TRUE(answer(testkit::GameProcedureWriter(kEPRefillAnswerId).i32(0).bytes(),
                        jqv::ReceiveEventType::C_GMCL_TW_PAYMENT_USE_HEAL_ENERGY_POINT_REQ_Response));
+    EXPECT_EQ(std::make_pair(frontEPBar().getCurrentEP(), frontEPBar().getTotalEP()),
+              std::make_pair(100, 100));
     EXPECT_THAT(popUps(NotifyWindow::kNotifyWindowType_Normal), ElementsAre("EP refilled."));
     EXPECT_FALSE(pEP->getRecoveryWindow()->isVisible());
     dismiss();
@@ -337,10 +577,11 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
 
     // The procedures of the run in the order their triggers came, none twice where one was asked.
     std::vector<std::uint32_t> expected(updatesAtLogin, kPointUpdateId);
-    for (std::uint32_t id :
-         {kPointUpdateId, kHookId, kPointUpdateId, kEPInfoId, kEPRefillId, kEPInfoId, kInventoryInfoId,
-          kInventoryExtendId, kInventoryInfoId, kPointUpdateId, kPageRequestId, kAcceptRequestId,
-          kPageRequestId, kSellRequestId, kPageRequestId}) {
+    for (std::uint32_t id : {kPointUpdateId,     kGachaListId,     kDrawId,        kDrawId,
+                             kBoxListId,         kHookId,          kPointUpdateId, kDrawId,
+                             kEPInfoId,          kEPRefillId,      kEPInfoId,      kInventoryInfoId,
+                             kInventoryExtendId, kInventoryInfoId, kPointUpdateId, kPageRequestId,
+                             kAcceptRequestId,   kPageRequestId,   kSellRequestId, kPageRequestId}) {
         expected.push_back(id);
     }
     EXPECT_EQ(shopProcedures(), expected);
@@ -366,7 +607,9 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     for (bool open : {jqv::gui::WindowManager::searchWindow<jqv::GiftPageWindow>() != nullptr,
                       jqv::gui::WindowManager::searchWindow<jqv::ShopSelectMenu>() != nullptr,
                       jqv::gui::WindowManager::searchWindow<jqv::ShopExtendInventory>() != nullptr,
-                      jqv::gui::WindowManager::searchWindow<jqv::MonthlyCardPage>() != nullptr}) {
+                      jqv::gui::WindowManager::searchWindow<jqv::MonthlyCardPage>() != nullptr,
+                      WindowManager::searchWindow<jqv::GachaListWindow>() != nullptr,
+                      WindowManager::searchWindow<jqv::BoxGachaDetailWindow>() != nullptr}) {
         EXPECT_FALSE(open);
     }
 }
@@ -432,6 +675,54 @@ TEST_F(ShopWholeRunTest, APaymentAnswerAfterThePageClosedStillUpdatesThePointsWi
     EXPECT_EQ(sentOf(kPointUpdateId).back(), pointUpdateBytes());
     harness().runFor(0.5);
     EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_System).empty());
+}
+
+TEST_F(ShopWholeRunTest, ALostDrawAnswerFreesTheDetailAfterTheBoundAndTheNextDrawTakesItsOwnAnswer)
+{
+    startRun();
+    const auto pDetail = openGachaDetail(0);
+    ASSERT_NE(pDetail, nullptr);
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 1));
+    harness().runFor(jqv::GachaDetailWindow::kDrawAnswerBoundSeconds - 1.0);
+    EXPECT_TRUE(pDetail->isRequestPending());
+    harness().runFor(1.5);
+    EXPECT_FALSE(pDetail->isRequestPending());
+    EXPECT_TRUE(gachatest::usable(*button(*pDetail->getLayout(), "buttonDraw")));
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+
+    // The late answer of the first draw opens nothing; the second draw takes its own.
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 2));
+    EXPECT_EQ(sentOf(kDrawId)[1], drawRequest(7, 1));
+    log().clear();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    ASSERT_TRUE(harness().runUntil([&] { return log().contains("answer of draw 1 ignored"); }, 100000));
+    EXPECT_TRUE(pDetail->isRequestPending());
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
+    gachatest::ownPrize();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
+    EXPECT_FALSE(pDetail->isRequestPending());
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+}
+
+TEST_F(ShopWholeRunTest, WithoutItsProductionFlashADrawShowsItsResultAtOnce)
+{
+    m_withProductionFlash = false;
+    startRun();
+    const auto pDetail = openGachaDetail(0);
+    ASSERT_NE(pDetail, nullptr);
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 1));
+    gachatest::ownPrize();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    // With the flash the result would come a second and a third after the answer.
+    ASSERT_TRUE(harness().runUntil([&] { return !pDetail->isRequestPending(); }, 100000));
+    harness().runFor(0.5);
+    ASSERT_NE(WindowManager::searchWindow<jqv::GachaResultWindow>(), nullptr);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
+    EXPECT_EQ(WindowManager::searchWindow<jqv::GachaResultWindow>()->getIcons().size(), 1u);
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include "corelib/resource/ResourceManager.h"
 #include "corelib/task/Engine.h"
 #include "engine/loop/Director.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/testing/FakeTransport.h"
 #include "engine/testing/Harness.h"
 #include "protocol/battle_quest/t_CharShape.h"
 #include "protocol/common/t_CUID.h"
@@ -476,6 +479,25 @@ TEST_F(NetworkManagerTest, TerminateClosesEverySessionAndStopsTheUpdate)
     EXPECT_FALSE(engine::Director::getInstance().getScheduler().isUpdateScheduled(manager.get()));
     EXPECT_TRUE(manager->initialize());
     EXPECT_TRUE(engine::Director::getInstance().getScheduler().isUpdateScheduled(manager.get()));
+}
+
+TEST_F(NetworkManagerTest, AWebRequestSentAfterTheTerminateIsAnsweredThroughTheNextInitialize)
+{
+    manager->terminate();
+    const std::string url = "http://127.0.0.1/provide_for_android";
+    auto pTransport = std::make_unique<engine::testing::FakeTransport>();
+    pTransport->answer(url, engine::net::HttpResponse(true, 200, {'o', 'k'}));
+    engine::net::HttpClient::getInstance()->setTransport(std::move(pTransport));
+    int answers = 0;
+    engine::net::HttpRequest* pRequest = engine::net::HttpRequest::create();
+    pRequest->setUrl(url);
+    pRequest->setCompletion([&answers](const engine::net::HttpResponse& response) {
+        answers += response.responseCode() == 200 ? 1 : 100;
+    });
+    engine::net::HttpClient::getInstance()->send(pRequest);
+    ASSERT_TRUE(manager->initialize());
+    runFrames(2);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(NetworkManagerTest, CoreLibraryRunsWithTheGamesNetworkSettings)
