@@ -1,7 +1,6 @@
 #include "community/NameSearchInputDelegate.h"
 
 #include "gui/TextInput.h"
-#include "system/logging/Log.h"
 #include "system/utility/Unicode.h"
 
 namespace jqv {
@@ -14,23 +13,7 @@ NameSearchInputDelegate* NameSearchInputDelegate::create()
 
 std::size_t NameSearchInputDelegate::countCharacters(const std::string& text)
 {
-    std::size_t count = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = unicode::characterLength(lead);
-        if (length == 0) {
-            log::push(log::Utility, log::Error, "[%x] invalid character code.", lead);
-            log::push(log::System, log::Critical, "Assert failed: %s", "invalid character code.");
-            break;
-        }
-        if (at + length > text.size()) {
-            break;
-        }
-        at += length;
-        ++count;
-    }
-    return count;
+    return unicode::countCharacters(text);
 }
 
 void NameSearchInputDelegate::editingReturn(gui::TextInput* pSender)

@@ -1,6 +1,5 @@
 #include "gui/Label.h"
 
-#include "system/logging/Log.h"
 #include "system/utility/Unicode.h"
 
 namespace jqv::gui {
@@ -18,23 +17,7 @@ void Label::setText(const std::string& text)
 
 unsigned int Label::countCharacters(const std::string& text)
 {
-    unsigned int count = 0;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[position]);
-        const std::size_t length = unicode::characterLength(lead);
-        if (length == 0) {
-            log::push(log::Utility, log::Error, "[%x] invalid character code.", lead);
-            log::push(log::System, log::Critical, "Assert failed: %s", "invalid character code.");
-            break;
-        }
-        if (position + length > text.size()) {
-            break;
-        }
-        position += length;
-        ++count;
-    }
-    return count;
+    return static_cast<unsigned int>(unicode::countCharacters(text));
 }
 
 void Label::storeTextLimit(unsigned int limit, bool addDots)

@@ -1,7 +1,6 @@
 #include "community/base/ProfileCommentText.h"
 
 #include "common/json11/Json.h"
-#include "system/logging/Log.h"
 #include "system/utility/Unicode.h"
 
 #include <algorithm>
@@ -41,23 +40,7 @@ std::string cleanComment(const std::string& text, int maximum)
 
 int countCommentCharacters(const std::string& text)
 {
-    int count = 0;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[position]);
-        const std::size_t length = unicode::characterLength(lead);
-        if (length == 0) {
-            log::push(log::Utility, log::Error, "[%x] invalid character code.", lead);
-            log::push(log::System, log::Critical, "Assert failed: %s", "invalid character code.");
-            break;
-        }
-        position += length;
-        if (position > text.size()) {
-            break;
-        }
-        ++count;
-    }
-    return count;
+    return static_cast<int>(unicode::countCharacters(text));
 }
 
 } // namespace jqv::community

@@ -81,6 +81,30 @@ FusionMaterialSelect::FusionMaterialSelect(const Kind& kind, std::shared_ptr<Wor
 {
 }
 
+std::shared_ptr<EquipmentBoardListSetting> FusionMaterialSelect::listSetting(int storageCategory,
+                                                                             const char* key)
+{
+    using F = ItemFilterInfoTable;
+    const EquipmentBoardListSetting::FilterList common = {F::kAll,
+                                                          F::kEquiped,
+                                                          F::kSkill,
+                                                          F::kUnGrowth,
+                                                          F::kElementFire,
+                                                          F::kElementWater,
+                                                          F::kElementWind,
+                                                          F::kElementEarth,
+                                                          F::kElementDark,
+                                                          F::kElementLight,
+                                                          F::kUnProtected,
+                                                          F::kCurrentJobEquip,
+                                                          F::kFusionMaterialCategory};
+    return std::make_shared<EquipmentBoardListSetting>(
+        3, 0, 2, F::kAll, EquipmentBoardOneView::kStatusOne,
+        static_cast<LocalStorageUserDataCategory>(storageCategory), key,
+        std::vector<EquipmentBoardListSetting::FilterList>{
+            common, {F::kItemCategory}, {F::kItemCategory}, {F::kItemCategory}});
+}
+
 FusionMaterialSelect::~FusionMaterialSelect()
 {
     if (engine::Director::hasInstance()) {

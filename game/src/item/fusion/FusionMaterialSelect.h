@@ -135,6 +135,10 @@ protected:
 
     FusionMaterialSelect(const Kind& kind, std::shared_ptr<WorkingItemInventory> pInventory,
                          std::shared_ptr<EquipmentBoardListSetting> pSetting);
+
+    // The list's settings, stored under `key` in the storage category: three view modes, sorted by
+    // the first sort, all filters on the weapon tab and the category filter on the others.
+    static std::shared_ptr<EquipmentBoardListSetting> listSetting(int storageCategory, const char* key);
     ~FusionMaterialSelect() override;
 
     // The window and its layout for the base; false (with one Error line) when a part or the base is missing.

@@ -27,6 +27,27 @@ std::size_t characterLength(unsigned char lead)
     return 0;
 }
 
+std::size_t countCharacters(const std::string& text)
+{
+    std::size_t count = 0;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[position]);
+        const std::size_t length = characterLength(lead);
+        if (length == 0) {
+            log::push(log::Utility, log::Error, "[%x] invalid character code.", lead);
+            log::push(log::System, log::Critical, "Assert failed: %s", "invalid character code.");
+            break;
+        }
+        if (position + length > text.size()) {
+            break;
+        }
+        position += length;
+        ++count;
+    }
+    return count;
+}
+
 std::string StintString(const std::string& text, int count, bool flag)
 {
     std::string result = text;

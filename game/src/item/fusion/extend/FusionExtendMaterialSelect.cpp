@@ -42,30 +42,6 @@ const FusionMaterialSelect::Kind kExtendKind = {
     FusionExtendMaterialSelect::kMaterialDetailButtons,
 };
 
-std::shared_ptr<EquipmentBoardListSetting> makeSetting()
-{
-    using F = ItemFilterInfoTable;
-    const EquipmentBoardListSetting::FilterList common = {F::kAll,
-                                                          F::kEquiped,
-                                                          F::kSkill,
-                                                          F::kUnGrowth,
-                                                          F::kElementFire,
-                                                          F::kElementWater,
-                                                          F::kElementWind,
-                                                          F::kElementEarth,
-                                                          F::kElementDark,
-                                                          F::kElementLight,
-                                                          F::kUnProtected,
-                                                          F::kCurrentJobEquip,
-                                                          F::kFusionMaterialCategory};
-    return std::make_shared<EquipmentBoardListSetting>(
-        3, 0, 2, F::kAll, EquipmentBoardOneView::kStatusOne,
-        static_cast<LocalStorageUserDataCategory>(FusionExtendMaterialSelect::kStorageCategory),
-        FusionExtendMaterialSelect::kSettingKey,
-        std::vector<EquipmentBoardListSetting::FilterList>{
-            common, {F::kItemCategory}, {F::kItemCategory}, {F::kItemCategory}});
-}
-
 } // namespace
 
 void FusionExtendMaterialSelect::createOrOpen(const engine::Rect& rect,
@@ -92,7 +68,7 @@ FusionExtendMaterialSelect::create(const engine::Rect& rect,
 }
 
 FusionExtendMaterialSelect::FusionExtendMaterialSelect(std::shared_ptr<WorkingItemInventory> pInventory)
-    : FusionMaterialSelect(kExtendKind, std::move(pInventory), makeSetting()),
+    : FusionMaterialSelect(kExtendKind, std::move(pInventory), listSetting(kStorageCategory, kSettingKey)),
       m_pGrayScaleFilter(std::make_shared<FilterLogicalAnd>(
           std::make_shared<FilterUnProtected>(), std::make_shared<FilterUnEquiped>(kFilterEquipedAny)))
 {

@@ -61,29 +61,6 @@ std::shared_ptr<FusionGrowBaseSelect> openBaseSelect()
     return gui::WindowManager::searchWindow<FusionGrowBaseSelect>();
 }
 
-std::shared_ptr<EquipmentBoardListSetting> makeSetting()
-{
-    using F = ItemFilterInfoTable;
-    const EquipmentBoardListSetting::FilterList common = {F::kAll,
-                                                          F::kEquiped,
-                                                          F::kSkill,
-                                                          F::kUnGrowth,
-                                                          F::kElementFire,
-                                                          F::kElementWater,
-                                                          F::kElementWind,
-                                                          F::kElementEarth,
-                                                          F::kElementDark,
-                                                          F::kElementLight,
-                                                          F::kUnProtected,
-                                                          F::kCurrentJobEquip,
-                                                          F::kFusionMaterialCategory};
-    return std::make_shared<EquipmentBoardListSetting>(
-        3, 0, 2, F::kAll, EquipmentBoardOneView::kStatusOne, static_cast<LocalStorageUserDataCategory>(0),
-        FusionGrowMaterialSelect::kSettingKey,
-        std::vector<EquipmentBoardListSetting::FilterList>{
-            common, {F::kItemCategory}, {F::kItemCategory}, {F::kItemCategory}});
-}
-
 } // namespace
 
 void FusionGrowMaterialSelect::createOrOpen(const engine::Rect& rect, uidItemUID base,
@@ -107,7 +84,7 @@ FusionGrowMaterialSelect::create(const engine::Rect& rect, uidItemUID base,
 }
 
 FusionGrowMaterialSelect::FusionGrowMaterialSelect(std::shared_ptr<WorkingItemInventory> pInventory)
-    : FusionMaterialSelect(kGrowKind, std::move(pInventory), makeSetting())
+    : FusionMaterialSelect(kGrowKind, std::move(pInventory), listSetting(0, kSettingKey))
 {
 }
 
