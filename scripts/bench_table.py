@@ -49,6 +49,8 @@ PAIRS = [
     ("bench_item_board_list", "BM_Scroll600Frames/iterations:5", "BM_Scroll600FramesFloor/iterations:5", "time",
      None),
     ("bench_item_list_window", "BM_RefreshAndSelect", "BM_BoardListRebuild", "time", 1.5),
+    # Per frame: one rebuild whatever the number of item messages.
+    ("bench_item_select_screen", "BM_FrameWithTenItemMessages", "BM_OneRefresh", "time", 1.5),
     *[("bench_item_fusion_grow", f"BM_GrowListBuild/{n}", f"BM_GrowListBuildFloor/{n}", "time", 2)
       for n in (300, 1000, 3000)],
     # Two taps, each at most 5 % of a build.

@@ -4,9 +4,11 @@
 // detail windows, the equipment list in sell mode, the sell confirmation, and the equipment select
 // screen's armour and auxiliary pages over a data set, the option re-roll window with its result
 // selection and the option list, the grow and extend base selects and material selects over an owned
-// base item, and the PvP favourite list over the PvP set table, all open over fixture layouts), the chat
-// behind the chat port, the stamp table behind the stamp port, the gacha requests behind the gacha port
-// and every other feature at its default.
+// base item, and the PvP favourite list over the PvP set table, all open over fixture layouts, and the
+// equipment select screen kept inside its commit sequence), the chat behind the chat port, the stamp
+// table behind the stamp port, the gacha requests behind the gacha port and every other feature at its
+// default.
+#include "character/OwnManager.h"
 #include "chat/ChatSystem.h"
 #include "chat/stamp/StampManager.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
@@ -16,6 +18,7 @@
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/item/equipment/option/OptionLayouts.h"
 #include "game/tests/item/equipment/pvp_favorite/PvPFavoriteLayouts.h"
+#include "game/tests/item/equipment/select/SelectLayouts.h"
 #include "game/tests/item/fusion/FusionLayouts.h"
 #include "game/tests/item/fusion/extend/ExtendLayouts.h"
 #include "game/tests/item/fusion/grow/BaseSelectLayout.h"
@@ -29,12 +32,14 @@
 #include "item/ImaginaryItemCache.h"
 #include "item/ItemBox.h"
 #include "item/ItemBoxManager.h"
+#include "item/ItemInfoDevideSendParam.h"
 #include "item/ItemPassiveSkillEnhancementStatusCalculator.h"
 #include "item/ItemReturnStatusCalculator.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/ItemSrcOne.h"
 #include "item/WorkingItemInventory.h"
 #include "item/category/CategoryTable.h"
+#include "item/equipment/change/ChangeEquipment.h"
 #include "item/equipment/change/ListEquipment.h"
 #include "item/equipment/change/SellEquipmentConfirm.h"
 #include "item/equipment/detail/EquipmentDetailWindow.h"
@@ -45,18 +50,27 @@
 #include "item/equipment/option/EquipmentPrefixSkillRecord.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteListRecordView.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteListView.h"
+#include "item/equipment/select/AllStatusPanelImpl.h"
+#include "item/equipment/select/AvatarStatusPanelImpl.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectAuxiliaryPage.h"
+#include "item/equipment/select/SelectEquipment.h"
+#include "item/equipment/select/SkillListImpl.h"
+#include "item/equipment/select/StatusWindow.h"
 #include "item/fusion/FusionBonusParamReader.h"
 #include "item/fusion/extend/FusionExtendBaseSelect.h"
 #include "item/fusion/extend/FusionExtendMaterialSelect.h"
 #include "item/fusion/grow/FusionGrowBaseSelect.h"
 #include "item/fusion/grow/FusionGrowMaterialSelect.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
+#include "item/gui/EquipmentSkillList.h"
 #include "item/port/FusionBonusParamPort.h"
 #include "item/pvp/PvPEquipmentSet.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
+#include "network/NetworkManager.h"
 #include "network/NetworkSession.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
 #include "quest/QuestManager.h"
 #include "resource/ResourceManager.h"
 #include "startup/ChatNetworkReceiver.h"
@@ -64,6 +78,7 @@
 #include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/ItemPortReceiver.h"
 #include "system/input/KeypadEventDispatcher.h"
+#include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
@@ -74,42 +89,13 @@
 #include "engine/testing/PictureFiles.h"
 #include "fuzz/support/ReceivedProcedure.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/peer/ScriptedPeer.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-
-constexpr const char* kArmorLayout = R"(local gui = jqv.gui
-local function frame(name) return { guiType = gui.kGUI_Group, name = name,
-    children = { { guiType = gui.kGUI_Group, name = "IconFrame" } } } end
-local function button(name) return { guiType = gui.kGUI_Button, name = name } end
-function createRootWindow()
-    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
-        contentSize = {720, 600}, children = { frame("Weapons"), frame("Protectors"), frame("Accessorys"),
-            { guiType = gui.kGUI_Group, name = "item_box_count", children = {
-                { guiType = gui.kGUI_LabelTTF, name = "text", text = "", fontName = "Arial", fontSize = 20 } } },
-            button("EquipmentListButton"), button("FavoriteListButton"), button("PvPFavoriteListButton"),
-            button("sixth_sense_select_button"),
-            { guiType = gui.kGUI_Group, name = "sixth_sense_equipped_item_frame" },
-            { guiType = gui.kGUI_Group, name = "group_equip_cost" } } })
-end
-)";
-
-constexpr const char* kAuxiliaryLayout = R"(local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({ guiType = gui.kGUI_Group, name = "root", isEnabledContentSize = true,
-        contentSize = {720, 600}, children = {
-            { guiType = gui.kGUI_GridView, name = "iconGridView", isEnabledContentSize = true,
-              contentSize = {552, 460}, columnMax = 6 },
-            { guiType = gui.kGUI_Button, name = "DettachAllButton" },
-            { guiType = gui.kGUI_TabBar, name = "auxiliary_tab_bar", position = {0, 480},
-              contentSize = {552, 60}, children = { { guiType = gui.kGUI_Tab, name = "all_tab" },
-                { guiType = gui.kGUI_Tab, name = "protector_tab" },
-                { guiType = gui.kGUI_Tab, name = "accessory_tab" } } } } })
-end
-)";
 
 // The select screen's armour and auxiliary pages over a normal data set of the working inventory;
 // both refresh after every message, as the screen does when the boxes change under it.
@@ -255,6 +241,134 @@ void openFusionAndPvPWindows(engine::testing::Harness& harness,
     }
 }
 
+// The select screen's layouts, its status window's and the texts its commit shows.
+void addSelectScreenFiles(resourcetest::StorageContents& package)
+{
+    package.file(jqv::SelectArmorPage::kLayoutFile, selecttest::armorLayout());
+    package.file(jqv::SelectAuxiliaryPage::kLayoutFile, selecttest::auxiliaryLayout());
+    package.file("gui/Equipment/equipment_select.lua", selecttest::selectLayout());
+    package.file("gui/Equipment/equipment_select_job.lua", selecttest::jobLayout());
+    package.file("gui/Equipment/equipment_select_shape.lua", selecttest::shapeLayout());
+    package.file("gui/Equipment/equipment_exp_gauge.lua", selecttest::gaugeLayout());
+    package.file(jqv::StatusWindow::kLayoutFile, statustest::statusLayout());
+    package.file(jqv::AllStatusPanelImpl::kLayoutFile, statustest::allStatusLayout());
+    package.file(jqv::AvatarStatusPanelImpl::kLayoutFile, statustest::avatarStatusLayout("ordinary"));
+    package.file(jqv::AvatarStatusPanelImpl::kPvPLayoutFile, statustest::avatarStatusLayout("pvp"));
+    package.file(jqv::SkillListImpl::kLayoutFile, statustest::skillListLayout());
+    package.file(jqv::EquipmentSkillList::kRowLayoutFile, statustest::skillRowLayout());
+    package.file("json_resource/equipment_texts.json",
+                 std::string(R"({"equipment_texts": )") + selecttest::kSelectTexts + "}");
+}
+
+class FixedPlatform : public jqv::PlatformPort {
+public:
+    std::string getAccessToken() const override { return "AT"; }
+    std::string getOpenID() const override { return "OID"; }
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The equipment select screen held inside its commit sequence. The client is logged in to a scripted
+// peer that answers nothing, so the requests go out and every answer is the fuzzer's. Once the chain
+// has ended the screen gets another change and is asked to close again; once it has closed, a new one
+// opens over restocked boxes.
+class CommitUnderway {
+public:
+    static constexpr jqv::uidItemUID kWeapon = 41;
+    static constexpr jqv::uidItemUID kSpare = 42;
+    static constexpr std::uint64_t kOwner = 1;
+
+    explicit CommitUnderway(engine::testing::Harness& harness)
+    {
+        jqv::FeaturePorts::install<jqv::PlatformPort>(std::make_unique<FixedPlatform>());
+        jqv::FeaturePorts::install<jqv::LoginPort>(std::make_unique<StartedLogin>());
+        jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json"});
+        jqv::OwnManager::initialize();
+        const std::shared_ptr<jqv::NetworkManager> pNetwork = jqv::NetworkManager::getInstance();
+        // A run whose requests cannot go out would not test what it says.
+        if (!pNetwork->initialize() || !pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1") ||
+            !harness.runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }, 6000)) {
+            std::abort();
+        }
+        // A first screen made and taken down touches the ports its exit reaches, so that they are
+        // made before the exit handler that takes the last screen down, and outlive it.
+        open();
+        if (const auto pScreen = jqv::gui::WindowManager::searchWindow<jqv::SelectEquipment>()) {
+            jqv::gui::WindowManager::removeWindow(pScreen);
+        } else {
+            std::abort();
+        }
+    }
+
+    void next()
+    {
+        const std::shared_ptr<jqv::SelectEquipment> pScreen =
+            jqv::gui::WindowManager::searchWindow<jqv::SelectEquipment>();
+        if (!pScreen) {
+            open();
+            return;
+        }
+        if (pScreen->getState() != jqv::SelectEquipment::State::Select ||
+            pScreen->getSyncStatus() == jqv::SelectEquipment::kSyncRunning) {
+            return;
+        }
+        change(*pScreen);
+        jqv::gui::WindowManager::closeWindow(pScreen);
+    }
+
+private:
+    // The eight boxes complete, a weapon in slot 0 and a spare in the inventory.
+    static void restock()
+    {
+        for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
+            if (!jqv::ItemBoxManager::containsItemBox(type)) {
+                jqv::ItemBoxManager::receiveItemBoxInfo(kOwner, {type});
+            }
+            jqv::ItemBoxManager::receiveItemBoxCapacity(type, 10, 10);
+        }
+        jqv::ItemBoxManager::receiveItemInfo(kOwner, jqv::ITEM_BOX_TYPE_WEAPON, {ownedItem(kWeapon, 101)});
+        jqv::ItemBoxManager::receiveItemInfo(kOwner, jqv::ITEM_BOX_TYPE_INVENTORY, {ownedItem(kSpare, 101)});
+        jqv::ItemBoxManager::receiveLoadWeaponOrder({kWeapon, 0, 0, 0, 0});
+        for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
+            jqv::ItemBoxManager::receiveDevideSendInfo(kOwner, type, jqv::ItemInfoDevideSendParam::kEnd);
+        }
+    }
+
+    static void open()
+    {
+        restock();
+        if (auto pScreen = jqv::cc_make_shared(jqv::SelectEquipment::create(kWindowRect))) {
+            jqv::gui::WindowManager::addWindow(pScreen);
+        }
+    }
+
+    // Alternately the spare into weapon slot 1 and a protect toggle of slot 0's weapon.
+    void change(jqv::SelectEquipment& screen)
+    {
+        ++m_changes;
+        if (m_changes % 2 == 0) {
+            auto pEvent = jqv::cc_make_shared(jqv::EquipmentDetailWindow::Event::create());
+            pEvent->itemUID = kWeapon;
+            pEvent->isProtected = m_changes % 4 == 0;
+            screen.onCloseDetailWindow(pEvent.get());
+            return;
+        }
+        auto pEvent = jqv::cc_make_shared(jqv::ChangeEquipment::Event::create());
+        pEvent->boxCategory = jqv::ChangeEquipment::kBoxCategoryWeapon;
+        pEvent->slot = 1;
+        pEvent->result = jqv::ChangeEquipment::kResultChosen;
+        pEvent->chosenUID = kSpare;
+        screen.changeState(jqv::SelectEquipment::State::ChangeEquipment);
+        screen.onCloseChangeEquipment(pEvent.get());
+    }
+
+    testkit::ScriptedPeer m_peer;
+    unsigned m_changes = 0;
+};
+
 // The detail window comparing two owned items with skills, and the skill detail window over both.
 jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
 {
@@ -271,8 +385,7 @@ jqv::gui::Component* openDetailWindows(engine::testing::Harness& harness)
     package.file(jqv::garage::GarageStockCountView::kLayoutFile, garagetest::stockCountLayout(true));
     package.file(jqv::ListEquipment::kLayoutFile, changetest::listLayout());
     package.file(jqv::SellEquipmentConfirm::kLayoutFile, changetest::sellConfirmLayout());
-    package.file(jqv::SelectArmorPage::kLayoutFile, kArmorLayout);
-    package.file(jqv::SelectAuxiliaryPage::kLayoutFile, kAuxiliaryLayout);
+    addSelectScreenFiles(package);
     for (const std::string& path : changetest::codePictures()) {
         package.file(path, std::string(png.begin(), png.end()));
     }
@@ -419,6 +532,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)s_fusionAndPvPOpen;
+    // The commit goes after the windows and the harness it runs in.
+    static CommitUnderway* s_pCommit = [] {
+        auto* pCommit = new CommitUnderway(harness);
+        // The own character goes with it: its status stops watching the boxes while its port is there;
+        // and the resource cache lets its textures go while the engine's texture registry is there.
+        std::atexit([] {
+            jqv::gui::WindowManager::terminateAllWindowSync();
+            delete s_pCommit;
+            jqv::OwnManager::terminate();
+            jqv::ResourceManager::terminate();
+        });
+        return pCommit;
+    }();
+    s_pCommit->next();
     jqv::item::PvPEquipmentSetDataTable::getInstance()->loadFromServer();
     fuzzsupport::dispatch(session, data, size);
     s_pPages->refresh();

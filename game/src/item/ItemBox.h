@@ -56,6 +56,7 @@ public:
 
     void addEventHandler(ItemBoxEventHandler* pHandler);
     void removeEventHandler(ItemBoxEventHandler* pHandler);
+    std::size_t getEventHandlerCount() const { return m_handlers.size(); }
 
     // Requests to the server; the answer comes back as item messages. One of each per item is in
     // flight: a repeat waits for the item's next message or 15 s.

@@ -161,6 +161,11 @@ bool EquipmentSixthSense::requestMissingSources(const std::vector<std::uint32_t>
     });
 }
 
+bool EquipmentSixthSense::isAvailable() const
+{
+    return sixth_sense::isInitialized();
+}
+
 bool EquipmentSixthSense::isEnabled(const sixth_sense::Workbench& workbench) const
 {
     return workbench.isEnabled();

@@ -8,7 +8,7 @@ namespace jqv {
 // item sets and the confirmation window of sixth-sense levels.
 class EquipmentSixthSense final : public EquipmentSixthSensePort {
 public:
-    bool isAvailable() const override { return true; }
+    bool isAvailable() const override;
     std::shared_ptr<sixth_sense::Workbench>
     createWorkbench(const std::shared_ptr<WorkingItemInventory>& pInventory, int region,
                     bool enabled) override;

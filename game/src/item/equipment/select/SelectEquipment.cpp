@@ -1619,11 +1619,8 @@ bool SelectEquipment::requestChangeEquippedSixthSense()
     }
     auto& sixthSense = FeaturePorts::get<EquipmentSixthSensePort>();
     const auto& pWorkbench = m_pNormalDataSet->workbench;
-    if (!pWorkbench) {
-        // Without the sixth sense there is no workbench, and nothing to equip.
-        return !sixthSense.isAvailable() && requestChangePvPEquippedSixthSense();
-    }
-    if (!sixthSense.isEnabled(*pWorkbench)) {
+    // Without a workbench there is nothing to equip; the chain goes on so that the screen can be left.
+    if (!pWorkbench || !sixthSense.isEnabled(*pWorkbench)) {
         return requestChangePvPEquippedSixthSense();
     }
     const std::shared_ptr<SelectEquipment> pKept = self();
@@ -1665,10 +1662,7 @@ bool SelectEquipment::requestChangePvPEquippedSixthSense()
     }
     auto& sixthSense = FeaturePorts::get<EquipmentSixthSensePort>();
     const auto& pWorkbench = m_pPvPDataSet->workbench;
-    if (!pWorkbench) {
-        return !sixthSense.isAvailable() && requestStorePvPEquipments();
-    }
-    if (!sixthSense.isEnabled(*pWorkbench)) {
+    if (!pWorkbench || !sixthSense.isEnabled(*pWorkbench)) {
         return requestStorePvPEquipments();
     }
     const std::shared_ptr<SelectEquipment> pKept = self();

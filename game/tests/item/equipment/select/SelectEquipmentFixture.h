@@ -2,7 +2,6 @@
 
 #include "../change/ChangeLayouts.h"
 #include "SelectPagesFixture.h"
-#include "StatusLayouts.h"
 
 #include "character/ObjectParam.h"
 #include "gui/GUIEvent.h"
@@ -34,41 +33,6 @@
 #include <vector>
 
 namespace selecttest {
-
-constexpr const char* kSelectTexts = R"({
-    "detach_auxiliary_text": "Detach every item?",
-    "favorite_texts": {"name": "Set %d", "respons_errors": {"forbidden": "Forbidden", "unknown": "Unknown"}},
-    "error_texts": {"mes1": "Boxes not ready", "mes2": "Equip failed", "mes3": "No weapon"},
-    "protect_error": "Protect failed:",
-    "sixth_sense_change_error": "Sixth sense failed",
-    "store_pvp_equipments_error": "PvP set failed",
-    "store_pvp_equipments_max_cost_error": "PvP set too costly",
-    "itembox_texts": {"weapon": "Weapons", "protector": "Protectors", "inventory": "Bag"},
-    "empty_text": "none",
-    "core": {"unknown_text": "Unknown core", "empty_text": "No core"}
-})";
-
-inline std::string titleBar(const std::string& name)
-{
-    return image(name, "", equipmenttest::children({button("BackButton"), button("SwitchButton")}));
-}
-
-inline std::string selectLayout()
-{
-    std::string tabs =
-        "{ guiType = gui.kGUI_TabBar, name = \"SwitchTabBar\", position = {0, 900}, contentSize = "
-        "{720, 60}, children = {";
-    for (const char* pName : jqv::SelectEquipment::s_tabNames) {
-        tabs += std::string("{ guiType = gui.kGUI_Tab, name = \"") + pName + "\" },";
-    }
-    tabs += " } }";
-    const std::string pager =
-        "{ guiType = gui.kGUI_Pager, name = \"ContentPage\", isEnabledContentSize = true, "
-        "contentSize = {720, 800} }";
-    return layout(root({titleBar("title_bar"), titleBar("title_bar_pvp"), tabs, pager,
-                        statustest::parentPart("StatusWindow")},
-                       720, 1104));
-}
 
 // Hands the favourite answers to the favourite sets, as the start-up does.
 class FavoriteAnswerPort final : public jqv::FavoritePort {
@@ -113,6 +77,13 @@ protected:
 
     void startScreen(const std::string& select = selectLayout())
     {
+        addScreenFiles(select);
+        ownBoxes();
+    }
+
+    // The screens' layouts, pictures and texts, and the own character's job.
+    void addScreenFiles(const std::string& select = selectLayout(), const std::string& texts = kSelectTexts)
+    {
         m_extra.file("gui/Equipment/equipment_select.lua", select)
             .file("gui/Equipment/equipment_select_armor.lua", armorLayout())
             .file("gui/Equipment/equipment_select_auxiliary.lua", auxiliaryLayout())
@@ -135,11 +106,16 @@ protected:
             m_extra.file(path, png(8, 8, engine::Color4B(120, 120, 120, 255)));
         }
         startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
-                    detailtest::skillDetailRowLayout(), detailtest::costLayout(), kSelectTexts);
+                    detailtest::skillDetailRowLayout(), detailtest::costLayout(), texts);
         GmClProto::t_ObjectParamOne record;
         record.ulMask = jqv::ObjectParam::kMask_Job;
         record.eJob = 3;
         jqv::OwnManager::getInstance()->setPlayerParam(record);
+    }
+
+    // The owned boxes as the server's transfer leaves them.
+    static void ownBoxes()
+    {
         jqv::ItemBoxManager::receiveItemBoxInfo(kOwner, jqv::s_equipCheckBoxTypes);
         for (const jqv::e_ItemBoxType type : jqv::s_equipCheckBoxTypes) {
             const unsigned capacity = type == jqv::ITEM_BOX_TYPE_WEAPON      ? 5

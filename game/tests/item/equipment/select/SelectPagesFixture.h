@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../detail/DetailWindowFixture.h"
+#include "SelectLayouts.h"
 
 #include "../../pvp/PvPSetFixture.h"
 #include "character/OwnManager.h"
@@ -20,81 +21,8 @@
 
 namespace selecttest {
 
-using equipmenttest::button;
-using equipmenttest::group;
-using equipmenttest::image;
-using equipmenttest::label;
-using equipmenttest::layout;
-using equipmenttest::root;
-
 constexpr std::uint64_t kOwner = 7;
 constexpr std::uint32_t kAllJobs = 0xFFFFFFFFU;
-
-inline std::string iconFrame(const std::string& name)
-{
-    return group(name, {group("IconFrame")});
-}
-
-inline std::string armorLayout(const std::string& skipped = "")
-{
-    std::vector<std::string> parts;
-    const std::vector<std::pair<std::string, std::string>> named = {
-        {"Weapons", iconFrame("Weapons")},
-        {"Protectors", iconFrame("Protectors")},
-        {"Accessorys", iconFrame("Accessorys")},
-        {"item_box_count", group("item_box_count", {label("text")})},
-        {"EquipmentListButton", button("EquipmentListButton")},
-        {"FavoriteListButton", button("FavoriteListButton")},
-        {"PvPFavoriteListButton", button("PvPFavoriteListButton")},
-        {"sixth_sense_select_button", button("sixth_sense_select_button")},
-        {"sixth_sense_equipped_item_frame", group("sixth_sense_equipped_item_frame")},
-        {"group_equip_cost", group("group_equip_cost")}};
-    for (const auto& [name, part] : named) {
-        if (name != skipped) {
-            parts.push_back(part);
-        }
-    }
-    return layout(root(parts, 720, 600));
-}
-
-inline std::string auxiliaryLayout()
-{
-    const std::string tab = " }";
-    return layout(root({"{ guiType = gui.kGUI_GridView, name = \"iconGridView\", isEnabledContentSize = "
-                        "true, contentSize = {552, "
-                        "460}, columnMax = 6 }",
-                        button("DettachAllButton"),
-                        "{ guiType = gui.kGUI_TabBar, name = \"auxiliary_tab_bar\", position = {0, 480}, "
-                        "contentSize = {552, 60}, children = {"
-                        "{ guiType = gui.kGUI_Tab, name = \"all_tab\"" +
-                            tab + ", { guiType = gui.kGUI_Tab, name = \"protector_tab\"" + tab +
-                            ", { guiType = gui.kGUI_Tab, name = \"accessory_tab\"" + tab + " } }"},
-                       720, 600));
-}
-
-inline std::string jobLayout(bool withShowButton = true)
-{
-    std::vector<std::string> parts = {
-        group("JobMainPanel",
-              {label("JobNameValue"), group("LevelFrame", {label("LevelValue"), label("LevelCapValue")}),
-               group("ExpFrame", {label("ExpValue"), label("ExpNextValue")}), button("ChangeJobButton"),
-               group("EquipmentCategoryIconListFrame"), image("JobIcon"), group("ExpGaugeFrame")}),
-        "{ guiType = gui.kGUI_ScrollArea, name = \"AbilityList\" }"};
-    if (withShowButton) {
-        parts.push_back(button("ShowJobAbilityButton"));
-    }
-    return layout(root(parts, 720, 600));
-}
-
-inline std::string shapeLayout()
-{
-    return layout(root({iconFrame("Shapes")}, 720, 300));
-}
-
-inline std::string gaugeLayout()
-{
-    return layout(root({image("ExpBar"), label("ExpRemainValue")}, 300, 20));
-}
 
 // The yes/no questions asked, answered by the test.
 class Questions final : public jqv::ItemNoticePort {

@@ -1,0 +1,780 @@
+// The equipment screens walked end to end against the scripted game server: the boxes' transfer through
+// the item receivers, the home menu's equipment button, a slot change through the change-equipment
+// screen and its detail window, a protect toggle, the commit chain request by request with every byte
+// checked, the server's item messages after it, and the ways the chain or the entry ends early.
+#include "equipment/select/SelectEquipmentFixture.h"
+
+#include "../hud/FrontHudFixture.h"
+#include "ItemProcedures.h"
+
+#include "gui/Button.h"
+#include "gui/LabelTTF.h"
+#include "gui/ToggleButton.h"
+#include "hud/DefaultFrontHUD.h"
+#include "hud/menu/main/SelectorView.h"
+#include "hud/port/FeatureWindowsPort.h"
+#include "item/ShallowItemInfo.h"
+#include "item/equipment/board/EquipmentBoardList.h"
+#include "item/equipment/board/EquipmentBoardOne.h"
+#include "item/equipment/change/ChangeEquipment.h"
+#include "item/equipment/change/ListEquipment.h"
+#include "item/equipment/change/SellEquipmentConfirm.h"
+#include "item/equipment/detail/EquipmentDetailWindow.h"
+#include "item/equipment/icon/EquipmentIcon.h"
+#include "item/equipment/select/EquipmentEntryWindow.h"
+#include "item/equipment/select/SelectArmorPage.h"
+#include "item/favorite/FavoriteEquipments.h"
+#include "startup/EquipmentFeatureWindows.h"
+#include "startup/EquipmentSixthSense.h"
+#include "startup/FavoriteEquipmentsReceiver.h"
+#include "startup/ItemPortReceiver.h"
+#include "system/input/KeypadEventDispatcher.h"
+#include "system/object/CCCapsule.h"
+#include "system/storage/LocalStorageUserAccessor.h"
+
+#include "protocol/item_fusion_garage.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/files/TemporaryDirectory.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/GameProcedureWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jqv {
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+using State = SelectEquipment::State;
+
+constexpr uidItemUID kW1 = 1001;
+constexpr uidItemUID kW2 = 1002;
+constexpr uidItemUID kW3 = 1003;
+constexpr uidItemUID kW4 = 1004;
+constexpr uidItemUID kP1 = 2001;
+constexpr uidItemUID kM1 = 9001;
+constexpr std::uint32_t kWeaponRegion = 9;
+constexpr std::uint32_t kUpperRegion = 2;
+
+struct Owned {
+    uidItemUID uid;
+    e_ItemBoxType box;
+    int category;
+    int rarity;
+    std::uint32_t region;
+    std::uint32_t level = 1;
+    std::uint32_t price = 0;
+};
+
+const std::vector<Owned> kOwned = {
+    {kW1, ITEM_BOX_TYPE_WEAPON, 101, 4, kWeaponRegion, 10},
+    {kW2, ITEM_BOX_TYPE_INVENTORY, 101, 3, kWeaponRegion},
+    {kW3, ITEM_BOX_TYPE_INVENTORY, 101, 1, kWeaponRegion, 1, 50},
+    {kW4, ITEM_BOX_TYPE_INVENTORY, 101, 0, kWeaponRegion, 1, 30},
+    {kP1, ITEM_BOX_TYPE_PROTECTOR, 201, 2, kUpperRegion},
+    {kM1, ITEM_BOX_TYPE_INVENTORY, 901, 0, 0, 1, 10},
+};
+
+constexpr const char* kUiSettings = R"({"equipment_ui_settings": {
+    "element_icon_format": "gui/element/%s.png",
+    "equip_cost_icon_settings": [{"cost_min": 0, "cost_max": 99, "path": "cost/low%02d.png"}],
+    "equip_total_cost_icon_settings": {"cost_normal": "cost/normal.png", "cost_over": "cost/over.png"}
+}})";
+
+constexpr const char* kSortLabels =
+    R"({"equipment_sort_type_labels": {"rarity_greater": {"line": "Rarity down"}}})";
+constexpr const char* kFilterLabels = R"({"equipment_filter_type_labels": {"sell": {"line": "Sellable"}}})";
+
+const std::map<e_ItemBoxType, std::pair<unsigned, unsigned>> kCapacities = {
+    {ITEM_BOX_TYPE_INVENTORY, {200, 400}},
+    {ITEM_BOX_TYPE_WEAPON, {5, 5}},
+    {ITEM_BOX_TYPE_PROTECTOR, {2, 2}},
+    {ITEM_BOX_TYPE_AUXILIARY, {10, 40}},
+    {ITEM_BOX_TYPE_PROTECTOR_AUXILIARY, {10, 10}},
+    {ITEM_BOX_TYPE_ACCESSORY_AUXILIARY, {10, 10}},
+    {ITEM_BOX_TYPE_SHAPE, {5, 5}},
+    {ITEM_BOX_TYPE_UNNAMED, {50, 50}},
+};
+
+GmClProto::t_ItemInfoOne record(const Owned& owned, std::uint32_t stack = 1)
+{
+    GmClProto::t_ItemInfoOne item;
+    item.uid = toProtocolItemUID(owned.uid);
+    item.id = static_cast<std::int32_t>(700 + owned.uid);
+    item.iIconID = static_cast<std::int32_t>(owned.uid);
+    item.strName = "Item" + std::to_string(owned.uid);
+    item.ulStack = stack;
+    item.ulMaxStack = 1;
+    item.iCategory = owned.category;
+    item.iRarelity = owned.rarity;
+    item.ulJob = 0xFFFFFFFFU;
+    item.ulEquipRegion = owned.region;
+    item.iPrefix = static_cast<std::int32_t>(owned.level);
+    item.level_cap = 20;
+    item.ulNpcShopBuy = owned.price;
+    return item;
+}
+
+const Owned& owned(uidItemUID uid)
+{
+    for (const Owned& item : kOwned) {
+        if (item.uid == uid) {
+            return item;
+        }
+    }
+    return kOwned.front();
+}
+
+GmClProto::e_ItemInfoDevideSendParam marker(int value)
+{
+    GmClProto::e_ItemInfoDevideSendParam param;
+    param.value = value;
+    return param;
+}
+
+// The uids of a request, high word first, as the protocol writes a list.
+testkit::GameProcedureWriter& uids(testkit::GameProcedureWriter& writer, const std::vector<uidItemUID>& list)
+{
+    writer.u32(static_cast<std::uint32_t>(list.size()));
+    for (const uidItemUID uid : list) {
+        writer.i32(static_cast<std::int32_t>(uid >> 32U)).i32(static_cast<std::int32_t>(uid & 0xFFFFFFFFU));
+    }
+    return writer;
+}
+
+// The select screen's fixture with the start-up's receivers, openers and seams installed, the front HUD
+// on the scene and the owned boxes sent by the scripted game server.
+class EquipmentEndToEndTest : public selecttest::SelectEquipmentFixture {
+protected:
+    EquipmentEndToEndTest()
+    {
+        LocalStorageUserAccessor::configure(m_data.path(), "1");
+        LocalStorageUserAccessor::initialize();
+        LocalStorageUserAccessor::loadAccount("A");
+        numbersheets::addSheets(m_extra);
+        m_extra.file(InformationBar::kLayoutFile, hudLayout("InformationBar"))
+            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
+            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
+        for (const char* picture :
+             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
+              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
+            m_extra.file(std::string("gui/HUD/") + picture + ".png",
+                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
+        }
+        m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
+            .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
+            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
+        // The list names its sale results by the table's full path.
+        std::string texts = selecttest::kSelectTexts;
+        texts.insert(
+            texts.rfind('}'),
+            R"(, "equipment_texts": {"shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
+        addScreenFiles(selecttest::selectLayout(), texts);
+        LocalizeText::terminate();
+        LocalizeText::initialize({"./json_resource/equipment_texts.json",
+                                  "./json_resource/equipment_ui_settings.json",
+                                  "./json_resource/equipment_sort_type_infos.json",
+                                  "./json_resource/equipment_filter_type_labels.json"});
+        goOnline();
+    }
+
+    ~EquipmentEndToEndTest() override
+    {
+        gui::WindowManager::terminateAllWindowSync();
+        DefaultFrontHUD::terminate();
+        LocalStorageUserAccessor::clear();
+    }
+
+    static std::string hudLayout(const std::string& name)
+    {
+        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
+
+    // The server's transfer of the eight boxes; `unfinished` gets no end marker.
+    void transfer(std::optional<e_ItemBoxType> unfinished = std::nullopt)
+    {
+        const GmClProto::t_CUID cuid(0, static_cast<std::int32_t>(selecttest::kOwner));
+        GmClProto::t_arrItemBoxInfoOne boxes;
+        for (const e_ItemBoxType type : s_equipCheckBoxTypes) {
+            GmClProto::t_ItemBoxInfoOne box;
+            box.iBoxType = static_cast<std::uint32_t>(type);
+            boxes.add(box);
+        }
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_BOX_INFO, cuid, boxes));
+        for (const auto& [type, capacity] : kCapacities) {
+            send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_BOX_CAPACITY, static_cast<unsigned>(type),
+                                     capacity.first, capacity.second));
+        }
+        for (const e_ItemBoxType type : s_equipCheckBoxTypes) {
+            const int box = static_cast<int>(type);
+            send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM, cuid, box,
+                                     marker(0)));
+            GmClProto::t_arrItemInfoOne items;
+            bool any = false;
+            for (const Owned& item : kOwned) {
+                if (item.box == type) {
+                    items.add(record(item));
+                    any = true;
+                }
+            }
+            if (any) {
+                send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO, cuid, box, items));
+            }
+            if (type != unfinished) {
+                send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO_DEVIDE_SEND_PARAM, cuid, box,
+                                         marker(1)));
+            }
+        }
+        GmClProto::weapon_order order;
+        for (const uidItemUID uid : {kW1, uidItemUID{0}, uidItemUID{0}, uidItemUID{0}, uidItemUID{0}}) {
+            order.add(toProtocolItemUID(uid));
+        }
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_WEAPON_ORDER, order));
+        ASSERT_TRUE(harness().runUntil(
+            [] {
+                const ItemBox* pWeapons = ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON);
+                return pWeapons && !pWeapons->getOrder().empty();
+            },
+            600));
+    }
+
+    // Item messages of one box, as the server sends them after a change.
+    void itemMessage(e_ItemBoxType type, const std::vector<GmClProto::t_ItemInfoOne>& records)
+    {
+        GmClProto::t_arrItemInfoOne items;
+        for (const auto& item : records) {
+            items.add(item);
+        }
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_ITEM_INFO,
+                                 GmClProto::t_CUID(0, static_cast<std::int32_t>(selecttest::kOwner)),
+                                 static_cast<int>(type), items));
+    }
+
+    std::size_t listeners() const
+    {
+        std::size_t count = 0;
+        for (const e_ItemBoxType type : s_equipCheckBoxTypes) {
+            count += ItemBoxManager::getItemBox(type)->getEventHandlerCount();
+        }
+        return count;
+    }
+
+    // The home menu's equipment button, through the entry window, up to the select screen.
+    std::shared_ptr<SelectEquipment> enterByTheHomeMenu()
+    {
+        DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance();
+        if (pHud->getParent() == nullptr) {
+            m_pRoot->addChildComponent(pHud);
+            settle();
+        }
+        menu::main::selectorEvent(menu::main::kSelectorEvent_Equipment).dispatch(nullptr);
+        harness().runFor(0.1);
+        return stacked<SelectEquipment>();
+    }
+
+    std::shared_ptr<SelectEquipment> openWithTheSpareInSlotOne()
+    {
+        transfer();
+        std::shared_ptr<SelectEquipment> pScreen = enterByTheHomeMenu();
+        if (pScreen) {
+            settle(120);
+            chooseInSlotOne(*pScreen, kW2);
+        }
+        return pScreen;
+    }
+
+    // A weapon slot tap opens the change screen.
+    std::shared_ptr<ChangeEquipment> tapSlotOne(SelectEquipment& screen)
+    {
+        screen.onSelectWeaponIcon(nullptr, slotArgs(1));
+        settle();
+        return stacked<ChangeEquipment>();
+    }
+
+    // The candidate's detail window from the change screen, and its OK.
+    void choose(ChangeEquipment& change, uidItemUID candidate)
+    {
+        engine::RefPtr<CCCapsule<std::shared_ptr<EquipmentBoardOne>>> pBoard;
+        for (const auto& pOne : change.getBoardList()->getBoards()) {
+            if (pOne->getItemUID() == candidate) {
+                pBoard = engine::RefPtr<CCCapsule<std::shared_ptr<EquipmentBoardOne>>>(
+                    CCCapsule<std::shared_ptr<EquipmentBoardOne>>::create(pOne));
+            }
+        }
+        ASSERT_TRUE(pBoard);
+        change.onRequestEquipmentDetail(pBoard.get());
+        settle();
+        const auto pDetail = stacked<EquipmentDetailWindow>();
+        ASSERT_TRUE(pDetail);
+        EXPECT_EQ(pDetail->getBeforeItemUID(), 0U);
+        EXPECT_EQ(pDetail->getAfterItemUID(), candidate);
+        touch(pDetail->getOKCommandButton());
+        harness().runFor(1.0);
+    }
+
+    void chooseInSlotOne(SelectEquipment& screen, uidItemUID candidate)
+    {
+        const auto pChange = tapSlotOne(screen);
+        ASSERT_TRUE(pChange);
+        choose(*pChange, candidate);
+    }
+
+    // A hold on weapon slot 0 opens the detail window alone; the protect toggle, then the background.
+    void protectSlotZero(SelectEquipment& screen)
+    {
+        screen.onSelectWeaponIcon(nullptr, slotArgs(0, gui::kEvent_TouchHold));
+        settle();
+        const auto pDetail = stacked<EquipmentDetailWindow>();
+        ASSERT_TRUE(pDetail);
+        EXPECT_EQ(pDetail->getBeforeItemUID(), kW1);
+        gui::ToggleButton* pProtect = pDetail->getProtectButton();
+        ASSERT_NE(pProtect, nullptr);
+        pProtect->setSelected(true);
+        touch(pProtect);
+        touch(pDetail->getBackground());
+        harness().runFor(0.5);
+    }
+
+    static void pressBack(SelectEquipment& screen)
+    {
+        KeypadEventDispatcher::EventInfo back{KeypadEventDispatcher::kKeyBack};
+        screen.onKeypadClicked(&back);
+    }
+
+    // What the client sent since the login, but the quest trophies the home menu asks for.
+    std::vector<std::string> requests() const
+    {
+        std::vector<std::string> ours;
+        for (const std::string& bytes : sent()) {
+            if (testkit::GameProcedureReader(bytes).procedureId() !=
+                Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ) {
+                ours.push_back(bytes);
+            }
+        }
+        return ours;
+    }
+
+    // Waits for the client's next request and returns its bytes.
+    std::string awaitRequest(std::size_t index)
+    {
+        EXPECT_TRUE(harness().runUntil([&] { return requests().size() > index; }, 600))
+            << "request " << index;
+        harness().runFor(0.2);
+        const auto all = requests();
+        return all.size() > index ? all[index] : std::string();
+    }
+
+    static std::uint32_t requestId(const std::string& bytes)
+    {
+        testkit::GameProcedureReader reader(bytes);
+        return reader.u32();
+    }
+
+    // Request numbers count in their low half; the high half is the time.
+    static std::uint32_t lowHalf(std::uint32_t id) { return id & 0xFFFFU; }
+
+    static std::string favAnswer(std::uint32_t procedure, std::uint32_t id, int result)
+    {
+        GmClProto::fav_result status;
+        status.value = static_cast<decltype(status.value)>(result);
+        if (procedure == Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES_Response) {
+            return itemtest::procedure(procedure, id, status, GmClProto::fav_items());
+        }
+        return itemtest::procedure(procedure, id, status);
+    }
+
+    void answer(const std::string& bytes)
+    {
+        send(bytes);
+        harness().runFor(0.3);
+    }
+
+    // The equipment list from the armour page's button, all tabs, sell mode and the automatic pick.
+    std::shared_ptr<ListEquipment> openTheSellList()
+    {
+        transfer();
+        const auto pScreen = enterByTheHomeMenu();
+        if (!pScreen) {
+            return nullptr;
+        }
+        settle(120);
+        touch(pScreen->getRoot()->findChildComponentByName<gui::Component>("EquipmentListButton"));
+        settle();
+        harness().runFor(1.0);
+        std::shared_ptr<ListEquipment> pList = stacked<ListEquipment>();
+        EXPECT_FALSE(stacked<SelectEquipment>());
+        if (!pList) {
+            return pList;
+        }
+        for (const char* tab : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
+            pList->getPart(tab)->setSelected(std::string(tab) == "tabAll");
+        }
+        touch(pList->getPart("tabAll"));
+        touch(pList->getPart("btnStateChangeSell"));
+        touch(pList->getPart("btnAutoSelect"));
+        return pList;
+    }
+
+    // The sell button, then OK twice: one request, checked byte for byte.
+    std::shared_ptr<SellEquipmentConfirm> confirmTheSale(ListEquipment& list)
+    {
+        EXPECT_TRUE(static_cast<gui::Button*>(list.getPart("btnSell"))->isEnabled());
+        touch(list.getPart("btnSell"));
+        settle();
+        harness().runFor(0.5);
+        std::shared_ptr<SellEquipmentConfirm> pConfirm = stacked<SellEquipmentConfirm>();
+        if (!pConfirm) {
+            return pConfirm;
+        }
+        touch(pConfirm->getPart("btnOk"));
+        touch(pConfirm->getPart("btnOk"));
+        testkit::GameProcedureWriter sale(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ);
+        sale.i32(0).i32(0).u32(1).i32(0).i32(static_cast<std::int32_t>(kW4)).i32(1).i32(100).u32(0);
+        EXPECT_EQ(awaitRequest(0), sale.bytes());
+        return pConfirm;
+    }
+
+    static std::string saleAnswer(int result)
+    {
+        GmClProto::e_GmClSellResult code;
+        code.value = result;
+        return itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ_Response, code);
+    }
+
+    static std::string label(const ListEquipment& list, const char* name)
+    {
+        return static_cast<gui::LabelTTF*>(list.getPart(name))->getText();
+    }
+
+    static long shownRows(const ListEquipment& list, uidItemUID uid)
+    {
+        const auto& items = list.getBoardList()->getDisplayItems();
+        return std::count_if(items.begin(), items.end(),
+                             [uid](const auto& pInfo) { return pInfo->uid == uid; });
+    }
+
+    testkit::TemporaryDirectory m_data{"equipment-end-to-end"};
+    testkit::ScopedPort<ItemPort> m_items{std::make_unique<ItemPortReceiver>()};
+    testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
+    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
+    testkit::ScopedPort<FeatureWindowsPort> m_windows{std::make_unique<EquipmentFeatureWindows>()};
+    FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();
+    testkit::ScopedPort<OwnCharacterPort> m_ownPort{std::unique_ptr<OwnCharacterPort>(m_pOwn)};
+};
+
+TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesReachTheBoxes)
+{
+    // The boxes' transfer.
+    transfer();
+    for (const e_ItemBoxType type : s_equipCheckBoxTypes) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const ItemBox* pBox = ItemBoxManager::getItemBox(type);
+        ASSERT_NE(pBox, nullptr);
+        EXPECT_EQ(pBox->getState(), ItemBox::kReceived);
+        EXPECT_EQ(pBox->getCapacity(), kCapacities.at(type).first);
+        EXPECT_EQ(pBox->getMaxCapacity(), kCapacities.at(type).second);
+    }
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW3)->src->rarity, 1);
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder(),
+              (std::vector<uidItemUID>{kW1, 0, 0, 0, 0}));
+    EXPECT_FALSE(log().contains("ItemPort::"));
+    const std::size_t listening = listeners();
+
+    // The home menu's button: the entry window, then the select screen in the HUD's rectangle.
+    DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance();
+    m_pRoot->addChildComponent(pHud);
+    settle();
+    menu::main::selectorEvent(menu::main::kSelectorEvent_Equipment).dispatch(nullptr);
+    settle(1);
+    EXPECT_TRUE(stacked<EquipmentEntryWindow>());
+    harness().runFor(0.1);
+    std::shared_ptr<SelectEquipment> pScreen = stacked<SelectEquipment>();
+    ASSERT_TRUE(pScreen);
+    EXPECT_FALSE(stacked<EquipmentEntryWindow>());
+    EXPECT_EQ(pScreen->getLayoutRect(), pHud->getTargetRect());
+    settle(120);
+    const SelectArmorPage& armor = *pScreen->getArmorPage();
+    ASSERT_EQ(armor.getWeaponIcons().size(), 5U);
+    EXPECT_EQ(armor.getWeaponIcons()[0]->getShownItemUID(), kW1);
+    for (std::size_t slot = 1; slot < 5; ++slot) {
+        EXPECT_TRUE(armor.getWeaponIcons()[slot]->isEmpty());
+        EXPECT_FALSE(armor.getWeaponIcons()[slot]->isLocked());
+    }
+    EXPECT_EQ(armor.getProtectorIcons().at(0)->getShownItemUID(), kP1);
+
+    // Weapon slot 1 through the change screen: its rules, the candidates, the detail window's OK.
+    std::shared_ptr<ChangeEquipment> pChange = tapSlotOne(*pScreen);
+    ASSERT_TRUE(pChange);
+    std::shared_ptr<ChangeEquipment::Event> pEvent = pChange->getEvent();
+    ASSERT_TRUE(pEvent);
+    EXPECT_EQ(pEvent->equipRegionMask, 1U << kWeaponRegion);
+    EXPECT_EQ(pEvent->jobMask, 1U << 3U);
+    EXPECT_FALSE(pEvent->isPvP);
+    EXPECT_EQ(pEvent->categories, (std::vector<item::category::ID>{101}));
+    std::vector<uidItemUID> candidates;
+    for (const auto& pInfo : pChange->getBoardList()->getDisplayItems()) {
+        candidates.push_back(pInfo->uid);
+    }
+    EXPECT_EQ(candidates, (std::vector<uidItemUID>{kW2, kW3, kW4}));
+    EXPECT_FALSE(pChange->getTargetView()->isVisible());
+    pEvent.reset();
+    choose(*pChange, kW2);
+    pChange.reset();
+    EXPECT_EQ(pScreen->getState(), State::Select);
+    EXPECT_EQ(armor.getWeaponIcons()[1]->getShownItemUID(), kW2);
+
+    // The protect toggle changes the working copy only.
+    protectSlotZero(*pScreen);
+    EXPECT_TRUE(pScreen->getNormalDataSet()->inventory->findItemInfo(s_equipCheckBoxTypes, kW1)->isProtected);
+    EXPECT_FALSE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1)->isProtected);
+    EXPECT_TRUE(requests().empty());
+
+    // The back key: each request only on the previous answer.
+    pressBack(*pScreen);
+    const std::string protect = awaitRequest(0);
+    const std::uint32_t id1 = requestId(protect);
+    testkit::GameProcedureWriter protectRequest(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ);
+    protectRequest.u32(id1)
+        .u32(static_cast<std::uint32_t>(ITEM_BOX_TYPE_WEAPON))
+        .u32(1)
+        .i32(0)
+        .i32(static_cast<std::int32_t>(kW1));
+    protectRequest.boolean(true);
+    EXPECT_EQ(protect, protectRequest.bytes());
+    EXPECT_EQ(requests().size(), 1U);
+    GmClProto::protect_result protectOK;
+    protectOK.value = GmClProto::protect_result::OK;
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, id1, protectOK));
+
+    const std::string store = awaitRequest(1);
+    const std::uint32_t id2 = requestId(store);
+    EXPECT_EQ(lowHalf(id2), lowHalf(id1) + 1);
+    testkit::GameProcedureWriter storeRequest(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
+    storeRequest.u32(id2).u32(0).u32(0).text("Set 0").u32(3);
+    uids(storeRequest, {kP1});
+    uids(storeRequest, {kW1, kW2, 0, 0, 0});
+    for (int list = 0; list < 4; ++list) {
+        uids(storeRequest, {});
+    }
+    EXPECT_EQ(store, storeRequest.bytes());
+    EXPECT_EQ(requests().size(), 2U);
+    answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, id2, 0));
+
+    const std::string equip = awaitRequest(2);
+    const std::uint32_t id3 = requestId(equip);
+    EXPECT_EQ(lowHalf(id3), lowHalf(id2) + 1);
+    EXPECT_EQ(
+        equip,
+        testkit::GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES).u32(id3).u32(0).bytes());
+    EXPECT_EQ(requests().size(), 3U);
+    answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES_Response, id3, 0));
+
+    const std::string order = awaitRequest(3);
+    testkit::GameProcedureWriter orderRequest(Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER);
+    uids(orderRequest, {kW1, kW2, 0, 0, 0});
+    EXPECT_EQ(order, orderRequest.bytes());
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder(),
+              (std::vector<uidItemUID>{kW1, kW2, 0, 0, 0}));
+    EXPECT_TRUE(stacked<SelectEquipment>());
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER_Response,
+                               GmClProto::weapon_order_result(GmClProto::weapon_order_result::OK)));
+    settle(20);
+    EXPECT_FALSE(stacked<SelectEquipment>());
+    EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncSucceeded);
+    pScreen.reset();
+    EXPECT_TRUE(log().contains("WindowManager: shutdown<jqv::SelectEquipment> : OK"));
+    EXPECT_EQ(requests().size(), 4U) << "no sixth-sense or PvP request while their pieces stand aside";
+
+    // The server's item messages after the commit.
+    itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW2), 0)});
+    GmClProto::t_ItemInfoOne w1 = record(owned(kW1));
+    w1.bIsProtected = true;
+    itemMessage(ITEM_BOX_TYPE_WEAPON, {w1, record(owned(kW2))});
+    ASSERT_TRUE(harness().runUntil(
+        [] { return ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW2) != nullptr; }, 600));
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW2), nullptr);
+    EXPECT_TRUE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1)->isProtected);
+
+    settle(30);
+    EXPECT_EQ(listeners(), listening) << "no listener of a closed screen is left";
+    EXPECT_FALSE(log().contains("ItemPort::"));
+    EXPECT_FALSE(log().contains("FavoritePort::"));
+    EXPECT_FALSE(log().contains("Assert failed"));
+}
+
+TEST_F(EquipmentEndToEndTest, ARefusedProtectGoesOnAndNamesTheWeaponBoxAfterTheStoreWasSent)
+{
+    const auto pScreen = openWithTheSpareInSlotOne();
+    ASSERT_TRUE(pScreen);
+    protectSlotZero(*pScreen);
+    pressBack(*pScreen);
+    const std::uint32_t id1 = requestId(awaitRequest(0));
+    GmClProto::protect_result refused;
+    refused.value = static_cast<decltype(refused.value)>(1);
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ_Response, id1, refused));
+    EXPECT_EQ(testkit::GameProcedureReader(awaitRequest(1)).procedureId(),
+              Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Protect failed:\n・Weapons\n"}));
+}
+
+TEST_F(EquipmentEndToEndTest, AFailedEquipPutsTheWeaponBackAndTheNextBackKeyLeavesWithoutResending)
+{
+    std::shared_ptr<SelectEquipment> pScreen = openWithTheSpareInSlotOne();
+    ASSERT_TRUE(pScreen);
+    pressBack(*pScreen);
+    const std::uint32_t storeId = requestId(awaitRequest(0));
+    answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, storeId, 0));
+    const std::uint32_t equipId = requestId(awaitRequest(1));
+    GmClProto::fav_result failed;
+    failed.value = GmClProto::fav_result::FORBIDDEN;
+    GmClProto::fav_items failedItems;
+    failedItems.add(toProtocolItemUID(kW2));
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES_Response, equipId, failed,
+                               failedItems));
+    settle();
+    EXPECT_TRUE(log().contains("Failed Item : 1002"));
+    EXPECT_TRUE(log().contains("Name is Item1002"));
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Forbidden", "Equip failed"}));
+    EXPECT_TRUE(pScreen->getNormalDataSet()->inventory->findItemInfo({ITEM_BOX_TYPE_INVENTORY}, kW2));
+    EXPECT_EQ(pScreen->getState(), State::Select);
+    EXPECT_TRUE(stacked<SelectEquipment>());
+
+    pressBack(*pScreen);
+    settle(20);
+    EXPECT_FALSE(stacked<SelectEquipment>());
+    EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncSucceeded);
+    harness().runFor(0.5);
+    EXPECT_EQ(requests().size(), 2U);
+}
+
+TEST_F(EquipmentEndToEndTest, WithoutAWeaponTheBackKeyShowsItsTextAndSendsNothing)
+{
+    transfer();
+    const auto pScreen = enterByTheHomeMenu();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    pScreen->onSelectWeaponIcon(nullptr, slotArgs(0, gui::kEvent_TouchHold));
+    settle();
+    const auto pDetail = stacked<EquipmentDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    touch(pDetail->getOKCommandButton());
+    harness().runFor(0.5);
+    EXPECT_TRUE(pScreen->getArmorPage()->getWeaponIcons()[0]->isEmpty());
+    pressBack(*pScreen);
+    settle(5);
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"No weapon"}));
+    EXPECT_TRUE(stacked<SelectEquipment>());
+    EXPECT_EQ(pScreen->getState(), State::Select);
+    harness().runFor(0.5);
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(EquipmentEndToEndTest, ALostStoreAnswerAbandonsTheCloseAfterFifteenSecondsAndALateOneSendsNothing)
+{
+    const auto pScreen = openWithTheSpareInSlotOne();
+    ASSERT_TRUE(pScreen);
+    pressBack(*pScreen);
+    const std::uint32_t storeId = requestId(awaitRequest(0));
+    harness().runFor(13.5);
+    EXPECT_EQ(pScreen->getState(), State::RequestStoreFavorites);
+    harness().runFor(2.0);
+    EXPECT_EQ(pScreen->getState(), State::Select);
+    EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncFailed);
+    EXPECT_TRUE(stacked<SelectEquipment>());
+    answer(favAnswer(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, storeId, 0));
+    harness().runFor(0.5);
+    EXPECT_EQ(requests().size(), 1U) << "no equip request follows a late answer";
+}
+
+TEST_F(EquipmentEndToEndTest, BoxesWithoutTheirEndMarkerShowTheirPopUpAfterFifteenSecondsAndNoScreen)
+{
+    transfer(ITEM_BOX_TYPE_UNNAMED);
+    EXPECT_EQ(enterByTheHomeMenu(), nullptr);
+    EXPECT_TRUE(stacked<EquipmentEntryWindow>());
+    harness().runFor(15.5);
+    settle();
+    EXPECT_FALSE(stacked<EquipmentEntryWindow>());
+    EXPECT_FALSE(stacked<SelectEquipment>());
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Boxes not ready"}));
+}
+
+TEST_F(EquipmentEndToEndTest, AnItemAddedAndRemovedInOneMessageLeavesNoTraceWhileTheScreenIsUp)
+{
+    transfer();
+    const auto pScreen = enterByTheHomeMenu();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    const Owned passing{4242, ITEM_BOX_TYPE_INVENTORY, 101, 2, kWeaponRegion};
+    itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(passing), record(passing, 0)});
+    harness().runFor(0.5);
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(passing.uid), nullptr);
+    EXPECT_FALSE(pScreen->getNormalDataSet()->inventory->findItemInfo(s_equipCheckBoxTypes, passing.uid));
+    EXPECT_FALSE(pScreen->getPvPDataSet()->inventory->findItemInfo(s_equipCheckBoxTypes, passing.uid));
+    EXPECT_TRUE(stacked<SelectEquipment>());
+}
+
+TEST_F(EquipmentEndToEndTest, TheAutomaticPickSellsTheCheapWeaponAndTheListRebuildsWithoutIt)
+{
+    const auto pList = openTheSellList();
+    ASSERT_TRUE(pList);
+    // W3 is above the rarity ceiling, M1 a material, W1 equipped.
+    EXPECT_EQ(pList->getSelection(), (std::vector<uidItemUID>{kW4}));
+    EXPECT_EQ(label(*pList, "labelSelectNum"), "1");
+    EXPECT_EQ(label(*pList, "labelPrice"), "30");
+    const auto pConfirm = confirmTheSale(*pList);
+    ASSERT_TRUE(pConfirm);
+    EXPECT_EQ(pConfirm->getIcons().size(), 1U);
+
+    // The server takes the item first, then answers.
+    itemMessage(ITEM_BOX_TYPE_INVENTORY, {record(owned(kW4), 0)});
+    answer(saleAnswer(GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_SUCCESS));
+    harness().runFor(0.5);
+    EXPECT_FALSE(pConfirm->isRequesting());
+    EXPECT_TRUE(log().contains("WindowManager: bringToBack<jqv::SellEquipmentConfirm>"));
+    EXPECT_EQ(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW4), nullptr);
+    EXPECT_EQ(shownRows(*pList, kW4), 0);
+    EXPECT_TRUE(pList->getSelection().empty());
+    EXPECT_EQ(label(*pList, "labelSelectNum"), "0");
+    EXPECT_EQ(requests().size(), 1U);
+
+    // Leaving the list keeps the sell mode's choices in the player's storage.
+    gui::WindowManager::closeWindow(pList);
+    settle(20);
+    EXPECT_FALSE(stacked<ListEquipment>());
+    LocalStorageUserAccessor::save();
+    std::string stored;
+    EXPECT_TRUE(LocalStorageUserAccessor::get(static_cast<LocalStorageUserDataCategory>(2),
+                                              {"ListEquipmentSell_itemlist_setting", "sort", "tab0"},
+                                              stored));
+    EXPECT_EQ(stored, "3");
+}
+
+TEST_F(EquipmentEndToEndTest, ARefusedSaleShowsItsTextClosesTheConfirmationAndKeepsTheItem)
+{
+    const auto pList = openTheSellList();
+    ASSERT_TRUE(pList);
+    const auto pConfirm = confirmTheSale(*pList);
+    ASSERT_TRUE(pConfirm);
+    answer(saleAnswer(GmClProto::e_GmClSellResult::E_GMCL_SELL_RESULT_NOT_MONEY_LIMIT));
+    harness().runFor(0.5);
+    EXPECT_FALSE(pConfirm->isRequesting());
+    EXPECT_TRUE(log().contains("WindowManager: bringToBack<jqv::SellEquipmentConfirm>"));
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Money cap"}));
+    EXPECT_NE(ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(kW4), nullptr);
+    EXPECT_EQ(shownRows(*pList, kW4), 1);
+    EXPECT_TRUE(pList->getSelection().empty());
+    EXPECT_EQ(requests().size(), 1U);
+}
+
+} // namespace
+} // namespace jqv
