@@ -1,0 +1,263 @@
+// The favourite windows walked from the equipment select screen against the scripted game server: the
+// list from the armour page, a save with its name edit and the store request byte for byte, and the
+// load of a stored set onto the screen's working inventory.
+#include "equipment/select/SelectEquipmentFixture.h"
+#include "favorite/FavoriteFixture.h"
+#include "job/gui/JobScreensFixture.h"
+
+#include "ItemProcedures.h"
+
+#include "gui/Button.h"
+#include "gui/Label.h"
+#include "gui/TextInput.h"
+#include "item/equipment/select/SelectArmorPage.h"
+#include "item/favorite/gui/FavoriteList.h"
+#include "item/favorite/gui/FavoriteListRecord.h"
+#include "item/favorite/gui/FavoriteOperation.h"
+#include "item/favorite/gui/FavoriteOperationNameEdit.h"
+#include "item/favorite/gui/FavoriteOperationSelect.h"
+#include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcTable.h"
+#include "item/job/JobAbilityStatusChangeTable.h"
+#include "item/job/JobInfoDictionary.h"
+#include "item/port/FavoritesPort.h"
+#include "sixth_sense/SixthSense.h"
+#include "startup/CharacterJobStatus.h"
+#include "startup/EquipmentFavoriteList.h"
+#include "startup/EquipmentJobs.h"
+#include "startup/EquipmentPvPFavoriteList.h"
+#include "startup/EquipmentSixthSense.h"
+#include "startup/EquippedItemStatus.h"
+#include "startup/FavoriteEquipmentsReceiver.h"
+#include "startup/GuiFaceIcons.h"
+#include "startup/HudItemTables.h"
+#include "startup/JobAbilityStatus.h"
+#include "startup/JobDictionaryNames.h"
+#include "startup/JobTableReceiver.h"
+#include "system/input/KeypadEventDispatcher.h"
+
+#include "protocol/item_fusion_garage.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/peer/GameProcedureReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace jqv {
+namespace {
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+
+// The screen's texts with the favourite windows' own in place of its short favourite table.
+std::string screenTexts()
+{
+    std::string texts = selecttest::kSelectTexts;
+    const std::size_t from = texts.find("\"favorite_texts\"");
+    texts.erase(from, texts.find("\"error_texts\"") - from);
+    const std::string favorite = favoritetest::texts();
+    const std::size_t open = favorite.find('{') + 1;
+    texts.insert(texts.rfind('}'), "," + favorite.substr(open, favorite.rfind('}') - open));
+    return texts;
+}
+
+std::vector<uidItemUID> readUids(testkit::GameProcedureReader& reader)
+{
+    std::vector<uidItemUID> read;
+    const std::uint32_t count = reader.u32();
+    for (std::uint32_t at = 0; at < count; ++at) {
+        const auto high = static_cast<std::uint32_t>(reader.i32());
+        const auto low = static_cast<std::uint32_t>(reader.i32());
+        read.push_back((static_cast<uidItemUID>(high) << 32U) | low);
+    }
+    return read;
+}
+
+// The select screen's fixture with the favourite windows' files, the start-up's favourite receiver and
+// opener, and the server's favourite list.
+class FavouritesJobsEndToEndTest : public selecttest::SelectEquipmentFixture {
+protected:
+    FavouritesJobsEndToEndTest()
+    {
+        FavoriteEquipments::initialize();
+        sixth_sense::initialize();
+        JobInfoDictionary::initialize();
+        JobAbilitySrcTable::initialize();
+        JobAbilityDetailTable::initialize();
+        for (const auto& [path, text] : jobtest::layoutFiles()) {
+            m_extra.file(path, text);
+        }
+        m_extra.file("gui/Equipment/equipment_favorite_operation_select.lua", favoritetest::selectLayout())
+            .file("gui/Equipment/equipment_favorite_operation_nameedit.lua", favoritetest::nameEditLayout())
+            .file("gui/Equipment/equipment_favorite_operation.lua", favoritetest::operationLayout())
+            .file("gui/Equipment/equipment_favorite_list.lua", favoritetest::listLayout())
+            .file("gui/Equipment/equipment_favorite_list_record.lua", favoritetest::recordLayout())
+            .file(favoritetest::kLockPicture, png(8, 8, engine::Color4B(40, 40, 40, 255)));
+        for (int part = 4; part <= 10; ++part) {
+            m_extra.file("gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") +
+                             std::to_string(part) + ".png",
+                         png(80, 80, engine::Color4B(60, 60, 60, 255)));
+        }
+        addScreenFiles(selecttest::selectLayout(), screenTexts());
+        ownBoxes();
+        jobtest::receiveJobs({jobtest::job(0, 1, false), jobtest::job(1, 10), jobtest::job(3, 5)});
+        goOnline();
+        GmClProto::fav_sets sets;
+        sets.add(favoritetest::record(0, "", 1));
+        sets.add(favoritetest::record(2, "Pair", 3, {kSpareWeapon}));
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_ALL_FAVORITES,
+                                 GmClProto::fav_result(GmClProto::fav_result::OK), 4U, sets));
+        EXPECT_TRUE(harness().runUntil([] { return FavoriteEquipments::getMaxSize() == 4U; }, 600));
+        log().clear();
+    }
+
+    ~FavouritesJobsEndToEndTest() override
+    {
+        gui::WindowManager::terminateAllWindowSync();
+        JobAbilityStatusChangeTable::terminate();
+        JobAbilityDetailTable::terminate();
+        JobAbilitySrcTable::terminate();
+        JobInfoDictionary::terminate();
+        sixth_sense::terminate();
+    }
+
+    void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
+
+    void answer(const std::string& bytes)
+    {
+        send(bytes);
+        harness().runFor(0.3);
+    }
+
+    // Waits for the client's next request and returns its bytes.
+    std::string awaitRequest(std::size_t index)
+    {
+        EXPECT_TRUE(harness().runUntil([&] { return sent().size() > index; }, 600)) << "request " << index;
+        harness().runFor(0.2);
+        const auto all = sent();
+        return all.size() > index ? all[index] : std::string();
+    }
+
+    std::shared_ptr<FavoriteList> openTheList(SelectEquipment& screen)
+    {
+        touch(screen.getArmorPage()->getFavoriteListButton());
+        settle();
+        return stacked<FavoriteList>();
+    }
+
+    static void tapRow(const FavoriteList& list, std::size_t row)
+    {
+        touch(list.getRecords().at(row)->getRecordButton());
+    }
+
+    static std::vector<std::string> rowNames(const FavoriteList& list)
+    {
+        std::vector<std::string> names;
+        for (const auto& pRecord : list.getRecords()) {
+            names.push_back(pRecord->getNameLabel()->getText());
+        }
+        return names;
+    }
+
+    static void back(gui::Window& window)
+    {
+        KeypadEventDispatcher::EventInfo info{KeypadEventDispatcher::kKeyBack};
+        window.onKeypadClicked(&info);
+    }
+
+    // The first "not wired" line logged, empty when none is.
+    std::string notWired()
+    {
+        for (const std::string& line : log().lines()) {
+            if (line.find("not wired") != std::string::npos) {
+                return line;
+            }
+        }
+        return std::string();
+    }
+
+    testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
+    testkit::ScopedPort<FavoritesPort> m_favoriteWindows{std::make_unique<EquipmentFavoriteList>()};
+    testkit::ScopedPort<JobAbilityStatusPort> m_jobAbilities{std::make_unique<JobAbilityStatus>()};
+    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
+    testkit::ScopedPort<EquipmentJobsPort> m_jobs{std::make_unique<EquipmentJobs>()};
+    testkit::ScopedPort<JobStatusPort> m_jobStatus{std::make_unique<CharacterJobStatus>()};
+    testkit::ScopedPort<EquippedItemStatusPort> m_equipped{std::make_unique<EquippedItemStatus>()};
+    testkit::ScopedPort<ItemTablesPort> m_itemTables{std::make_unique<HudItemTables>()};
+    testkit::ScopedPort<PvPSetsPort> m_pvpWindows{std::make_unique<EquipmentPvPFavoriteList>()};
+    testkit::ScopedPort<JobPort> m_jobTable{std::make_unique<JobTableReceiver>()};
+    testkit::ScopedPort<JobNamesPort> m_jobNames{std::make_unique<JobDictionaryNames>()};
+    testkit::ScopedPort<JobNamePort> m_jobName{std::make_unique<JobDictionaryNames>()};
+    testkit::ScopedPort<FaceIconPort> m_faceIcons{std::make_unique<GuiFaceIcons>()};
+};
+
+TEST_F(FavouritesJobsEndToEndTest, AnEmptySlotIsSavedUnderItsNewNameAndAStoredSetIsLoaded)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    const auto pList = openTheList(*pScreen);
+    ASSERT_TRUE(pList);
+    EXPECT_EQ(rowNames(*pList), (std::vector<std::string>{"Set 1", "Pair", "Set 3"}));
+
+    tapRow(*pList, 0);
+    settle();
+    const auto pSave = stacked<FavoriteOperation>();
+    ASSERT_TRUE(pSave);
+    touch(pSave->getYesButton());
+    settle();
+    const auto pEdit = stacked<FavoriteOperationNameEdit>();
+    ASSERT_TRUE(pEdit);
+    EXPECT_EQ(pEdit->getTextInput()->getText(), "Set 1");
+    pEdit->getTextInput()->setText("Main");
+    back(*pEdit);
+    harness().step(30);
+
+    testkit::GameProcedureReader store(awaitRequest(0));
+    EXPECT_EQ(store.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
+    const std::uint32_t storeId = store.u32();
+    EXPECT_EQ(store.u32(), 1U);
+    EXPECT_EQ(store.u32(), 1U);
+    EXPECT_EQ(store.text(), "Main");
+    EXPECT_EQ(store.u32(), 3U);
+    EXPECT_EQ(readUids(store), (std::vector<uidItemUID>{kProtector}));
+    EXPECT_EQ(readUids(store), (std::vector<uidItemUID>{kWeapon, 0, 0, 0, 0}));
+    for (int list = 0; list < 4; ++list) {
+        EXPECT_EQ(readUids(store), std::vector<uidItemUID>()) << list;
+    }
+    EXPECT_TRUE(store.atEnd());
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, storeId,
+                               GmClProto::fav_result(GmClProto::fav_result::OK)));
+    settle();
+    EXPECT_EQ(rowNames(*pList), (std::vector<std::string>{"Main", "Pair", "Set 3"}));
+    EXPECT_EQ(FavoriteEquipments::getSet(1).name, "Main");
+
+    tapRow(*pList, 1);
+    settle();
+    const auto pSelect = stacked<FavoriteOperationSelect>();
+    ASSERT_TRUE(pSelect);
+    EXPECT_EQ(pSelect->getSlot(), 2U);
+    touch(pSelect->getLoadButton());
+    harness().runFor(0.5);
+    settle();
+    const auto pLoad = stacked<FavoriteOperation>();
+    ASSERT_TRUE(pLoad);
+    EXPECT_EQ(pLoad->getDisplayedSet().slot, 2);
+    touch(pLoad->getYesButton());
+    harness().runFor(0.5);
+    settle();
+    const WorkingItemBox& weapons =
+        *pScreen->getCurrentDataSet()->inventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON);
+    EXPECT_EQ(weapons.getOrder().front(), kSpareWeapon);
+    EXPECT_TRUE(weapons.findInfo(kSpareWeapon));
+    EXPECT_EQ(pScreen->getCurrentDataSet()->jobID, 3);
+    EXPECT_FALSE(pList->isVisible());
+    EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
+
+    EXPECT_EQ(sent().size(), 1U);
+    EXPECT_EQ(notWired(), "");
+}
+
+} // namespace
+} // namespace jqv
