@@ -1,6 +1,7 @@
 // The favourite windows walked from the equipment select screen against the scripted game server: the
 // list from the armour page, a save with its name edit and the store request byte for byte, and the
 // load of a stored set onto the screen's working inventory.
+#include "equipment/pvp_favorite/PvPFavoriteFixture.h"
 #include "equipment/select/SelectEquipmentFixture.h"
 #include "favorite/FavoriteFixture.h"
 #include "job/gui/JobScreensFixture.h"
@@ -10,6 +11,10 @@
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/TextInput.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteListRecordView.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteListView.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteOperation.h"
+#include "item/equipment/pvp_favorite/PvPFavoriteOperationSelect.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/favorite/gui/FavoriteList.h"
 #include "item/favorite/gui/FavoriteListRecord.h"
@@ -21,6 +26,7 @@
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/port/FavoritesPort.h"
+#include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "sixth_sense/SixthSense.h"
 #include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentFavoriteList.h"
@@ -36,6 +42,7 @@
 #include "startup/JobTableReceiver.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -49,6 +56,7 @@ namespace jqv {
 namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+using PvPTable = item::PvPEquipmentSetDataTable;
 
 // The screen's texts with the favourite windows' own in place of its short favourite table.
 std::string screenTexts()
@@ -81,6 +89,7 @@ protected:
     FavouritesJobsEndToEndTest()
     {
         FavoriteEquipments::initialize();
+        PvPTable::initialize();
         sixth_sense::initialize();
         JobInfoDictionary::initialize();
         JobAbilitySrcTable::initialize();
@@ -93,6 +102,11 @@ protected:
             .file("gui/Equipment/equipment_favorite_operation.lua", favoritetest::operationLayout())
             .file("gui/Equipment/equipment_favorite_list.lua", favoritetest::listLayout())
             .file("gui/Equipment/equipment_favorite_list_record.lua", favoritetest::recordLayout())
+            .file("gui/Equipment/equipment_pvp_favorite_operation_select.lua",
+                  pvpfavoritetest::selectLayout())
+            .file("gui/Equipment/equipment_pvp_favorite_operation.lua", pvpfavoritetest::operationLayout())
+            .file("gui/Equipment/equipment_pvp_favorite_list.lua", pvpfavoritetest::listLayout())
+            .file("gui/Equipment/equipment_pvp_favorite_list_record.lua", pvpfavoritetest::recordLayout())
             .file(favoritetest::kLockPicture, png(8, 8, engine::Color4B(40, 40, 40, 255)));
         for (int part = 4; part <= 10; ++part) {
             m_extra.file("gui/Equipment/soubi_parts" + std::string(part < 10 ? "0" : "") +
@@ -108,7 +122,11 @@ protected:
         sets.add(favoritetest::record(2, "Pair", 3, {kSpareWeapon}));
         send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_LOAD_ALL_FAVORITES,
                                  GmClProto::fav_result(GmClProto::fav_result::OK), 4U, sets));
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_MAX_FAVORITE_PVP_EQUIPMENTS, 3U));
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_PVP_PARAMETERS, 100U));
         EXPECT_TRUE(harness().runUntil([] { return FavoriteEquipments::getMaxSize() == 4U; }, 600));
+        EXPECT_TRUE(
+            harness().runUntil([] { return PvPTable::getInstance()->getMaxTotalEquipCost() == 100U; }, 600));
         log().clear();
     }
 
@@ -120,6 +138,7 @@ protected:
         JobAbilitySrcTable::terminate();
         JobInfoDictionary::terminate();
         sixth_sense::terminate();
+        PvPTable::terminate();
     }
 
     void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }
@@ -158,6 +177,80 @@ protected:
             names.push_back(pRecord->getNameLabel()->getText());
         }
         return names;
+    }
+
+    static std::string pvpRecord(std::uint32_t procedure, std::uint32_t id, unsigned index,
+                                 const std::string& name, unsigned job,
+                                 const std::vector<uidItemUID>& weapons)
+    {
+        GmClProto::pvp_equipment record;
+        record.index = index;
+        record.name = name.c_str();
+        record.job = job;
+        for (const uidItemUID uid : weapons) {
+            record.weapons.add(toProtocolItemUID(uid));
+        }
+        if (procedure == Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS) {
+            return itemtest::procedure(procedure, id, record);
+        }
+        return itemtest::procedure(procedure, id, GmClProto::item_result(GmClProto::item_result::OK), record);
+    }
+
+    // The three sets asked for one by one; the last get fails.
+    void loadThePvPSets()
+    {
+        PvPTable::getInstance()->loadFromServer();
+        for (std::uint32_t index = 0; index < 3; ++index) {
+            const std::string get = awaitRequest(index);
+            const std::uint32_t id = testkit::GameProcedureReader(get).u32();
+            EXPECT_EQ(get, itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS, id, index));
+            if (index == 2) {
+                GmClProto::pvp_equipment lost;
+                lost.index = 2;
+                answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, id,
+                                           GmClProto::item_result(GmClProto::item_result::NOT_FOUND), lost));
+            } else {
+                answer(pvpRecord(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, id, index, "",
+                                 index == 0 ? 1 : 0,
+                                 index == 0 ? std::vector<uidItemUID>{kWeapon} : std::vector<uidItemUID>{}));
+            }
+        }
+        EXPECT_TRUE(harness().runUntil(
+            [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
+    }
+
+    std::shared_ptr<PvPFavoriteListView> openThePvPList(SelectEquipment& screen)
+    {
+        touch(screen.getArmorPage()->getPvPFavoriteListButton());
+        settle();
+        return stacked<PvPFavoriteListView>();
+    }
+
+    static std::vector<PvPFavoriteListRecordView*> pvpRows(const PvPFavoriteListView& list)
+    {
+        std::vector<PvPFavoriteListRecordView*> shown;
+        for (const auto& [index, pComponent] : list.getScroller()->getRows()) {
+            shown.resize(std::max<std::size_t>(shown.size(), static_cast<std::size_t>(index) + 1));
+            shown[static_cast<std::size_t>(index)] =
+                dynamic_cast<PvPFavoriteListRecordView*>(pComponent.get());
+        }
+        return shown;
+    }
+
+    static std::vector<std::string> pvpRowNames(const PvPFavoriteListView& list)
+    {
+        std::vector<std::string> names;
+        for (const PvPFavoriteListRecordView* pRow : pvpRows(list)) {
+            names.push_back(pRow ? pRow->getNameLabel()->getText() : std::string("-"));
+        }
+        return names;
+    }
+
+    // Long enough for a close motion and the window manager's queue.
+    void settleClose()
+    {
+        harness().runFor(0.3);
+        settle();
     }
 
     static void back(gui::Window& window)
@@ -256,6 +349,66 @@ TEST_F(FavouritesJobsEndToEndTest, AnEmptySlotIsSavedUnderItsNewNameAndAStoredSe
     EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
 
     EXPECT_EQ(sent().size(), 1U);
+    EXPECT_EQ(notWired(), "");
+}
+
+TEST_F(FavouritesJobsEndToEndTest, APvPSetIsSavedUnderItsNewNameAndLoadedOntoThePvPDataSet)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    loadThePvPSets();
+    const auto pList = openThePvPList(*pScreen);
+    ASSERT_TRUE(pList);
+    const std::vector<std::string> before = pvpRowNames(*pList);
+    ASSERT_EQ(before.size(), 2U);
+
+    // The empty set of id 1 came back from the server, so its row opens the select window first.
+    touch(pvpRows(*pList).at(0)->getRecordButton());
+    settle();
+    const auto pChoice = stacked<PvPFavoriteOperationSelect>();
+    ASSERT_TRUE(pChoice);
+    touch(pChoice->getSaveButton());
+    settleClose();
+    const auto pSave = stacked<PvPFavoriteOperation>();
+    ASSERT_TRUE(pSave);
+    EXPECT_EQ(pSave->getOperationType(), PvPFavoriteOperation::kSave);
+    touch(pSave->getYesButton());
+    settle();
+    const auto pEdit = stacked<FavoriteOperationNameEdit>();
+    ASSERT_TRUE(pEdit);
+    pEdit->getTextInput()->setText("Duel");
+    touch(pEdit->getCloseButton());
+    harness().step(30);
+
+    const std::string store = awaitRequest(3);
+    const std::uint32_t storeId = testkit::GameProcedureReader(store).u32();
+    const std::vector<uidItemUID> worn =
+        pScreen->getPvPDataSet()->inventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder();
+    EXPECT_EQ(store, pvpRecord(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS, storeId, 1, "Duel",
+                               static_cast<unsigned>(pScreen->getPvPDataSet()->jobID), worn));
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, storeId,
+                               GmClProto::item_result(GmClProto::item_result::OK)));
+    settleClose();
+    EXPECT_EQ(pvpRowNames(*pList).at(0), "Duel");
+    EXPECT_EQ(pvpRowNames(*pList).at(1), before.at(1));
+
+    touch(pvpRows(*pList).at(0)->getRecordButton());
+    settle();
+    const auto pSelect = stacked<PvPFavoriteOperationSelect>();
+    ASSERT_TRUE(pSelect);
+    touch(pSelect->getLoadButton());
+    settleClose();
+    const auto pLoad = stacked<PvPFavoriteOperation>();
+    ASSERT_TRUE(pLoad);
+    EXPECT_EQ(pLoad->getOperationType(), PvPFavoriteOperation::kLoad);
+    touch(pLoad->getYesButton());
+    settleClose();
+    settleClose();
+    EXPECT_EQ(pScreen->getPvPDataSet()->inventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder(), worn);
+    EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
+
+    EXPECT_EQ(sent().size(), 4U);
     EXPECT_EQ(notWired(), "");
 }
 
