@@ -16,6 +16,7 @@
 #include "item/equipment/pvp_favorite/PvPFavoriteOperation.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteOperationSelect.h"
 #include "item/equipment/select/SelectArmorPage.h"
+#include "item/equipment/select/SelectJobPage.h"
 #include "item/favorite/gui/FavoriteList.h"
 #include "item/favorite/gui/FavoriteListRecord.h"
 #include "item/favorite/gui/FavoriteOperation.h"
@@ -25,6 +26,9 @@
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
+#include "item/job/gui/ChangeJob.h"
+#include "item/job/gui/JobBoardList.h"
+#include "item/job/gui/JobBoardOne.h"
 #include "item/port/FavoritesPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "sixth_sense/SixthSense.h"
@@ -409,6 +413,72 @@ TEST_F(FavouritesJobsEndToEndTest, APvPSetIsSavedUnderItsNewNameAndLoadedOntoThe
     EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
 
     EXPECT_EQ(sent().size(), 4U);
+    EXPECT_EQ(notWired(), "");
+}
+
+TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZeroWhenTheScreenIsLeft)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    touch(pScreen->getJobPage()->getChangeJobButton());
+    settle();
+    const auto pPage = stacked<ChangeJob>();
+    ASSERT_TRUE(pPage);
+    std::vector<int> listed;
+    for (const auto& pBoard : pPage->getBoardList()->getBoards()) {
+        if (pBoard->getJobId() != -1) {
+            listed.push_back(pBoard->getJobId());
+        }
+    }
+    EXPECT_EQ(listed, (std::vector<int>{1}));
+    harness().runFor(0.5);
+    touch(pPage->getBoardList()->getBoards().front()->getTouchButton());
+    harness().runFor(1.0);
+    EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
+    EXPECT_EQ(pScreen->getNormalDataSet()->jobID, 1);
+    EXPECT_TRUE(sent().empty());
+
+    back(*pScreen);
+    testkit::GameProcedureReader store(awaitRequest(0));
+    EXPECT_EQ(store.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
+    const std::uint32_t storeId = store.u32();
+    EXPECT_EQ(store.u32(), 0U);
+    EXPECT_EQ(store.u32(), 0U);
+    EXPECT_EQ(store.text(), "Set 0");
+    EXPECT_EQ(store.u32(), 1U);
+    EXPECT_EQ(readUids(store), (std::vector<uidItemUID>{kProtector}));
+    EXPECT_EQ(readUids(store), (std::vector<uidItemUID>{kWeapon, 0, 0, 0, 0}));
+    for (int list = 0; list < 4; ++list) {
+        EXPECT_EQ(readUids(store), std::vector<uidItemUID>()) << list;
+    }
+    EXPECT_TRUE(store.atEnd());
+    EXPECT_EQ(sent().size(), 1U);
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, storeId,
+                               GmClProto::fav_result(GmClProto::fav_result::OK)));
+
+    testkit::GameProcedureReader equip(awaitRequest(1));
+    EXPECT_EQ(equip.procedureId(), Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES);
+    const std::uint32_t equipId = equip.u32();
+    EXPECT_EQ(equip.u32(), 0U);
+    EXPECT_TRUE(equip.atEnd());
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES_Response, equipId,
+                               GmClProto::fav_result(GmClProto::fav_result::OK), GmClProto::fav_items()));
+
+    // The job change counts as a new weapon order.
+    testkit::GameProcedureReader order(awaitRequest(2));
+    EXPECT_EQ(order.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER);
+    EXPECT_EQ(readUids(order), (std::vector<uidItemUID>{kWeapon, 0, 0, 0, 0}));
+    EXPECT_TRUE(order.atEnd());
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER_Response,
+                               GmClProto::weapon_order_result(GmClProto::weapon_order_result::OK)));
+    settle(20);
+    EXPECT_FALSE(stacked<SelectEquipment>());
+    EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncSucceeded);
+    for (std::size_t at = 3; at < sent().size(); ++at) {
+        ADD_FAILURE() << "also sent " << testkit::GameProcedureReader(sent()[at]).procedureId();
+    }
+    EXPECT_EQ(FavoriteEquipments::getSet(0).job, 1);
     EXPECT_EQ(notWired(), "");
 }
 
