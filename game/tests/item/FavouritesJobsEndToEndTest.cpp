@@ -27,10 +27,12 @@
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/job/gui/ChangeJob.h"
+#include "item/job/gui/JobAbilityDetailWindow.h"
 #include "item/job/gui/JobBoardList.h"
 #include "item/job/gui/JobBoardOne.h"
 #include "item/port/FavoritesPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
+#include "network/webapi/BaseUrlSource.h"
 #include "sixth_sense/SixthSense.h"
 #include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentFavoriteList.h"
@@ -46,13 +48,17 @@
 #include "startup/JobTableReceiver.h"
 #include "system/input/KeypadEventDispatcher.h"
 
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -479,6 +485,60 @@ TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZer
         ADD_FAILURE() << "also sent " << testkit::GameProcedureReader(sent()[at]).procedureId();
     }
     EXPECT_EQ(FavoriteEquipments::getSet(0).job, 1);
+    EXPECT_EQ(notWired(), "");
+}
+
+class JobWebUrls final : public webapi::BaseUrlSource {
+public:
+    explicit JobWebUrls(std::string url) : m_url(std::move(url)) {}
+    std::string baseUrl(webapi::ApiType /*type*/) const override { return m_url; }
+
+private:
+    std::string m_url;
+};
+
+// The same run with the job web API at the local HTTP server.
+class FavouritesJobsWebEndToEndTest : public FavouritesJobsEndToEndTest {
+protected:
+    FavouritesJobsWebEndToEndTest()
+    {
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    }
+
+    ~FavouritesJobsWebEndToEndTest() override
+    {
+        gui::WindowManager::terminateAllWindowSync();
+        engine::net::HttpClient::destroyInstance();
+    }
+
+    std::size_t asked(const std::string& line) const
+    {
+        const auto lines = m_web.requestLines();
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+    }
+
+    testkit::HttpServer m_web;
+    testkit::ScopedPort<webapi::BaseUrlSource> m_urls{std::make_unique<JobWebUrls>(m_web.url("/job/"))};
+};
+
+TEST_F(FavouritesJobsWebEndToEndTest, TheAbilityDetailOfTheShownJobComesFromTheWebApiOnce)
+{
+    testkit::HttpAnswer details;
+    details.status = 200;
+    details.body = jobtest::detailAnswer(3, {5, 10});
+    m_web.answer("/job/abilitydetail/3", details);
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    touch(pScreen->getJobPage()->getShowJobAbilityButton());
+    settle();
+    const auto pDetail = stacked<JobAbilityDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    EXPECT_TRUE(harness().runUntil([&] { return pDetail->getRecords().size() == 2U; }, 600));
+    harness().runFor(0.5);
+    EXPECT_EQ(pDetail->getRecords().size(), 2U);
+    EXPECT_EQ(asked("GET /job/abilitydetail/3"), 1U);
+    EXPECT_TRUE(sent().empty());
     EXPECT_EQ(notWired(), "");
 }
 
