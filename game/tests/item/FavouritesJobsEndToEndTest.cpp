@@ -542,5 +542,34 @@ TEST_F(FavouritesJobsWebEndToEndTest, TheAbilityDetailOfTheShownJobComesFromTheW
     EXPECT_EQ(notWired(), "");
 }
 
+TEST_F(FavouritesJobsWebEndToEndTest, ABadAbilityDetailAnswerLeavesTheWindowOpenWithoutRows)
+{
+    testkit::HttpAnswer failing;
+    failing.status = 500;
+    testkit::HttpAnswer notJson;
+    notJson.status = 200;
+    notJson.body = "<html>";
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    for (const testkit::HttpAnswer& answer : {failing, notJson}) {
+        SCOPED_TRACE(answer.status);
+        m_web.answer("/job/abilitydetail/3", answer);
+        const std::size_t before = asked("GET /job/abilitydetail/3");
+        touch(pScreen->getJobPage()->getShowJobAbilityButton());
+        settle();
+        const auto pDetail = stacked<JobAbilityDetailWindow>();
+        ASSERT_TRUE(pDetail);
+        EXPECT_TRUE(harness().runUntil([&] { return asked("GET /job/abilitydetail/3") > before; }, 600));
+        harness().runFor(1.0);
+        EXPECT_TRUE(pDetail->getRecords().empty());
+        EXPECT_TRUE(pDetail->isVisible());
+        touch(pDetail->getCloseButton());
+        harness().runFor(1.0);
+        settle();
+    }
+    EXPECT_TRUE(sent().empty());
+}
+
 } // namespace
 } // namespace jqv
