@@ -1,6 +1,7 @@
 // The favourite windows walked from the equipment select screen against the scripted game server: the
-// list from the armour page, a save with its name edit and the store request byte for byte, and the
-// load of a stored set onto the screen's working inventory.
+// list from the armour page, a save with its name edit and the store request byte for byte, the load
+// of a stored set onto the screen's working inventory, the commit on leaving ending with the PvP set,
+// the PvP sets saved, renamed and loaded, and the job pages with their web API answers.
 #include "equipment/pvp_favorite/PvPFavoriteFixture.h"
 #include "equipment/select/SelectEquipmentFixture.h"
 #include "favorite/FavoriteFixture.h"
@@ -8,13 +9,18 @@
 
 #include "ItemProcedures.h"
 
+#include "character/OwnManager.h"
 #include "gui/Button.h"
+#include "gui/Group.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
+#include "gui/LabelTTF.h"
 #include "gui/TextInput.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteListRecordView.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteListView.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteOperation.h"
 #include "item/equipment/pvp_favorite/PvPFavoriteOperationSelect.h"
+#include "item/equipment/select/EquipmentCategoryIconList.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/equipment/select/SelectJobPage.h"
 #include "item/favorite/gui/FavoriteList.h"
@@ -27,11 +33,14 @@
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/job/gui/ChangeJob.h"
+#include "item/job/gui/JobAbilityDetailStatus.h"
 #include "item/job/gui/JobAbilityDetailWindow.h"
 #include "item/job/gui/JobBoardList.h"
 #include "item/job/gui/JobBoardOne.h"
+#include "item/job/gui/JobDetailWindow.h"
 #include "item/port/FavoritesPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
+#include "item/status/BasicStatusRatio.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "sixth_sense/SixthSense.h"
 #include "startup/CharacterJobStatus.h"
@@ -50,6 +59,7 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/TextInputDialog.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -293,6 +303,69 @@ protected:
     testkit::ScopedPort<JobNamesPort> m_jobNames{std::make_unique<JobDictionaryNames>()};
     testkit::ScopedPort<JobNamePort> m_jobName{std::make_unique<JobDictionaryNames>()};
     testkit::ScopedPort<FaceIconPort> m_faceIcons{std::make_unique<GuiFaceIcons>()};
+
+    // The three sets asked for one by one: set 0 (job 1, the weapon) last updated at `lastUpdate`, set 1
+    // empty, and the get of set 2 failing. Returns the request number of the first get.
+    std::uint32_t loadThePvPSetsUpdatedAt(const GmClProto::time_t& lastUpdate)
+    {
+        PvPTable::getInstance()->loadFromServer();
+        std::uint32_t first = 0;
+        for (std::uint32_t index = 0; index < 3; ++index) {
+            const std::string get = awaitRequest(index);
+            const std::uint32_t id = testkit::GameProcedureReader(get).u32();
+            first = index == 0 ? id : first;
+            EXPECT_EQ(get, itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS, id, index));
+            const GmClProto::pvp_equipment record =
+                index == 0 ? pvpSet(0, "", 1, lastUpdate, {kWeapon}) : pvpSet(index, "", 0, {}, {});
+            const auto result = index == 2 ? GmClProto::item_result::NOT_FOUND : GmClProto::item_result::OK;
+            answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_GET_PVP_EQUIPMENTS_Response, id,
+                                       GmClProto::item_result(result), record));
+        }
+        EXPECT_TRUE(harness().runUntil(
+            [] { return PvPTable::getInstance()->getLoadState() == PvPTable::LoadState::Loaded; }, 600));
+        return first;
+    }
+
+    static GmClProto::pvp_equipment pvpSet(unsigned index, const std::string& name, unsigned job,
+                                           const GmClProto::time_t& lastUpdate,
+                                           const std::vector<uidItemUID>& weapons)
+    {
+        GmClProto::pvp_equipment record;
+        record.index = index;
+        record.name = name.c_str();
+        record.job = job;
+        record.last_update = lastUpdate;
+        for (const uidItemUID uid : weapons) {
+            record.weapons.add(toProtocolItemUID(uid));
+        }
+        return record;
+    }
+
+    // The own job's status entry for job 3 as the server's divided transfer brings it.
+    void sendJobThreeAbilityStatus(const common::gmcl::BasicStatus& additional)
+    {
+        JobAbilityStatusChangeTable::initialize(selecttest::kOwner);
+        const GmClProto::t_CUID owner(0, static_cast<std::uint32_t>(selecttest::kOwner));
+        GmClProto::e_JobAbilityStatusInfoDevideSendParam divide;
+        divide.value =
+            GmClProto::e_JobAbilityStatusInfoDevideSendParam::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_START;
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM, owner,
+                                 divide));
+        GmClProto::t_JobAbilityStatusEnhancement character;
+        character.additionalStatus = additional.toProtocol();
+        character.statusRatio = common::gmcl::BasicStatusRatio().toProtocol();
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO, owner, 3,
+                                 GmClProto::t_arrJobAbilityItemStatusEnhancement(), character));
+        divide.value =
+            GmClProto::e_JobAbilityStatusInfoDevideSendParam::E_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_END;
+        send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_JOB_ABILITY_STATUS_INFO_DEVIDE_SEND_PARAM, owner,
+                                 divide));
+        EXPECT_TRUE(harness().runUntil(
+            [] { return JobAbilityStatusChangeTable::getInstance().getJobAbilityStatusChange(3) != nullptr; },
+            600));
+        EXPECT_TRUE(harness().runUntil(
+            [] { return !JobAbilityStatusChangeTable::getInstance().isReceiving(); }, 600));
+    }
 };
 
 TEST_F(FavouritesJobsEndToEndTest, AnEmptySlotIsSavedUnderItsNewNameAndAStoredSetIsLoaded)
@@ -403,6 +476,41 @@ TEST_F(FavouritesJobsEndToEndTest, APvPSetIsSavedUnderItsNewNameAndLoadedOntoThe
     EXPECT_EQ(pvpRowNames(*pList).at(0), "Duel");
     EXPECT_EQ(pvpRowNames(*pList).at(1), before.at(1));
 
+    // The name edited in the select window stores the set again under it.
+    touch(pvpRows(*pList).at(0)->getRecordButton());
+    settle();
+    const auto pRename = stacked<PvPFavoriteOperationSelect>();
+    ASSERT_TRUE(pRename);
+    EXPECT_EQ(pRename->getTextInput()->getText(), "Duel");
+    touch(pRename->getEditButton());
+    auto& dialog = engine::platform::TextInputDialog::getInstance();
+    ASSERT_TRUE(dialog.isOpen());
+    dialog.complete("Duel2");
+    dialog.dismiss();
+    harness().step(2);
+    EXPECT_TRUE(pRename->isRequesting());
+    testkit::GameProcedureReader rename(awaitRequest(4));
+    EXPECT_EQ(rename.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS);
+    const std::uint32_t renameId = rename.u32();
+    EXPECT_EQ(renameId, storeId + 1);
+    EXPECT_EQ(rename.u32(), 1U);
+    EXPECT_EQ(rename.text(), "Duel2");
+    EXPECT_EQ(rename.u32(), static_cast<std::uint32_t>(pScreen->getPvPDataSet()->jobID));
+    EXPECT_EQ(rename.u32(), 0U);
+    EXPECT_EQ(rename.u32(), 0U);
+    EXPECT_EQ(readUids(rename), worn);
+    EXPECT_TRUE(rename.atEnd());
+    EXPECT_EQ(sent().at(4), pvpRecord(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS, renameId, 1, "Duel2",
+                                      static_cast<unsigned>(pScreen->getPvPDataSet()->jobID), worn));
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, renameId,
+                               GmClProto::item_result(GmClProto::item_result::OK)));
+    EXPECT_FALSE(pRename->isRequesting());
+    EXPECT_EQ(pRename->getTextInput()->getText(), "Duel2");
+    touch(pRename->getCloseButton());
+    settleClose();
+    EXPECT_EQ(pvpRowNames(*pList).at(0), "Duel2");
+    EXPECT_EQ(pvpRowNames(*pList).at(1), before.at(1));
+
     touch(pvpRows(*pList).at(0)->getRecordButton());
     settle();
     const auto pSelect = stacked<PvPFavoriteOperationSelect>();
@@ -418,12 +526,17 @@ TEST_F(FavouritesJobsEndToEndTest, APvPSetIsSavedUnderItsNewNameAndLoadedOntoThe
     EXPECT_EQ(pScreen->getPvPDataSet()->inventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder(), worn);
     EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
 
-    EXPECT_EQ(sent().size(), 4U);
+    EXPECT_EQ(sent().size(), 5U);
     EXPECT_EQ(notWired(), "");
 }
 
 TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZeroWhenTheScreenIsLeft)
 {
+    // With PvP sets on, the commit ends with the PvP set 0 the screen edits.
+    OwnManager::getInstance()->locallyOnFlag(static_cast<e_EventFlagsType>(SelectEquipment::kPvPSetFlag));
+    const GmClProto::time_t lastUpdate(0x01020304U, 0xA0B0C0D0U);
+    const std::uint32_t firstGet = loadThePvPSetsUpdatedAt(lastUpdate);
+    constexpr std::size_t kGets = 3;
     const auto pScreen = open();
     ASSERT_TRUE(pScreen);
     settle(120);
@@ -443,10 +556,10 @@ TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZer
     harness().runFor(1.0);
     EXPECT_EQ(pScreen->getState(), SelectEquipment::State::Select);
     EXPECT_EQ(pScreen->getNormalDataSet()->jobID, 1);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sent().size(), kGets);
 
     back(*pScreen);
-    testkit::GameProcedureReader store(awaitRequest(0));
+    testkit::GameProcedureReader store(awaitRequest(kGets));
     EXPECT_EQ(store.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES);
     const std::uint32_t storeId = store.u32();
     EXPECT_EQ(store.u32(), 0U);
@@ -459,11 +572,11 @@ TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZer
         EXPECT_EQ(readUids(store), std::vector<uidItemUID>()) << list;
     }
     EXPECT_TRUE(store.atEnd());
-    EXPECT_EQ(sent().size(), 1U);
+    EXPECT_EQ(sent().size(), kGets + 1);
     answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_SET_IN_FAVORITES_Response, storeId,
                                GmClProto::fav_result(GmClProto::fav_result::OK)));
 
-    testkit::GameProcedureReader equip(awaitRequest(1));
+    testkit::GameProcedureReader equip(awaitRequest(kGets + 1));
     EXPECT_EQ(equip.procedureId(), Ids::FUNCTION_ID_C_GMCL_EQUIP_SET_IN_FAVORITES);
     const std::uint32_t equipId = equip.u32();
     EXPECT_EQ(equip.u32(), 0U);
@@ -472,16 +585,26 @@ TEST_F(FavouritesJobsEndToEndTest, AnotherJobChosenOnThePageIsCommittedToSlotZer
                                GmClProto::fav_result(GmClProto::fav_result::OK), GmClProto::fav_items()));
 
     // The job change counts as a new weapon order.
-    testkit::GameProcedureReader order(awaitRequest(2));
+    testkit::GameProcedureReader order(awaitRequest(kGets + 2));
     EXPECT_EQ(order.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER);
     EXPECT_EQ(readUids(order), (std::vector<uidItemUID>{kWeapon, 0, 0, 0, 0}));
     EXPECT_TRUE(order.atEnd());
     answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_WEAPON_ORDER_Response,
                                GmClProto::weapon_order_result(GmClProto::weapon_order_result::OK)));
+
+    // The PvP set goes last, with the weapons of its page cut to the box and its stored last update.
+    const std::string pvpStore = awaitRequest(kGets + 3);
+    const std::uint32_t pvpStoreId = testkit::GameProcedureReader(pvpStore).u32();
+    EXPECT_EQ(pvpStoreId, firstGet + 3);
+    EXPECT_EQ(pvpStore, itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS, pvpStoreId,
+                                            pvpSet(0, "", 1, lastUpdate, {kWeapon, 0, 0, 0, 0})));
+    EXPECT_TRUE(stacked<SelectEquipment>());
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, pvpStoreId,
+                               GmClProto::item_result(GmClProto::item_result::OK)));
     settle(20);
     EXPECT_FALSE(stacked<SelectEquipment>());
     EXPECT_EQ(pScreen->getSyncStatus(), SelectEquipment::kSyncSucceeded);
-    for (std::size_t at = 3; at < sent().size(); ++at) {
+    for (std::size_t at = kGets + 4; at < sent().size(); ++at) {
         ADD_FAILURE() << "also sent " << testkit::GameProcedureReader(sent()[at]).procedureId();
     }
     EXPECT_EQ(FavoriteEquipments::getSet(0).job, 1);
@@ -569,6 +692,91 @@ TEST_F(FavouritesJobsWebEndToEndTest, ABadAbilityDetailAnswerLeavesTheWindowOpen
         settle();
     }
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(FavouritesJobsWebEndToEndTest, AHeldBoardOpensItsJobWithSortedCategoriesAndItsAbilityStatusChange)
+{
+    testkit::HttpAnswer details;
+    details.status = 200;
+    details.body = jobtest::detailAnswer(3, {5, 10});
+    m_web.answer("/job/abilitydetail/3", details);
+    GmClProto::t_arrJobChangeInfo table;
+    for (const auto& info :
+         {jobtest::job(0, 1, false), jobtest::job(1, 10), jobtest::job(3, 5, true, {7, 2, 5})}) {
+        table.add(info);
+    }
+    send(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_JOB_CHANGE_INFO,
+                             GmClProto::t_CUID(0, static_cast<std::uint32_t>(selecttest::kOwner)), table));
+    EXPECT_TRUE(harness().runUntil(
+        [] {
+            return JobInfoDictionary::find(3) &&
+                   !JobInfoDictionary::find(3)->getEffectiveEquipments().empty();
+        },
+        600));
+    common::gmcl::BasicStatus additional;
+    additional.attack = 12;
+    additional.defense = -3;
+    sendJobThreeAbilityStatus(additional);
+
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    // Job 1 taken first, so that job 3 is one of the page's boards.
+    touch(pScreen->getJobPage()->getChangeJobButton());
+    settle();
+    const auto pPage = stacked<ChangeJob>();
+    ASSERT_TRUE(pPage);
+    harness().runFor(0.5);
+    touch(pPage->getBoardList()->getBoards().front()->getTouchButton());
+    harness().runFor(1.0);
+    ASSERT_EQ(pScreen->getNormalDataSet()->jobID, 1);
+    touch(pScreen->getJobPage()->getChangeJobButton());
+    settle();
+    const auto pAgain = stacked<ChangeJob>();
+    ASSERT_TRUE(pAgain);
+    harness().runFor(0.5);
+    const std::shared_ptr<JobBoardOne> pBoard = pAgain->getBoardList()->getBoards().front();
+    ASSERT_EQ(pBoard->getJobId(), 3);
+
+    touch(pBoard->getTouchButton(), gui::kEvent_TouchHold);
+    settle();
+    const auto pJob = stacked<JobDetailWindow>();
+    ASSERT_TRUE(pJob);
+    EXPECT_EQ(pJob->getJob(), 3);
+    EXPECT_EQ(pScreen->getState(), SelectEquipment::State::ChangeJob);
+    std::vector<item::category::ID> shown;
+    for (const auto& pRecord : pJob->getCategoryIcons()->getRecords()) {
+        if (pRecord->image->isVisible()) {
+            shown.push_back(pRecord->category);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<item::category::ID>{2, 5, 7}));
+
+    touch(pJob->getShowJobAbilityButton());
+    settle();
+    const auto pDetail = stacked<JobAbilityDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    EXPECT_TRUE(harness().runUntil([&] { return pDetail->getRecords().size() == 2U; }, 600));
+    harness().runFor(0.5);
+    EXPECT_EQ(pDetail->getRecords().size(), 2U);
+    EXPECT_EQ(asked("GET /job/abilitydetail/3"), 1U);
+    const auto frameText = [&](const std::string& frame) {
+        for (const auto& value : pDetail->getStatus()->getFrames()) {
+            if (value.pFrame->getName() == frame) {
+                return value.pValue->getText();
+            }
+        }
+        return std::string("(none)");
+    };
+    const std::pair<const char*, const char*> frames[] = {{"AttackDiffFrame", "+12"},
+                                                          {"DefenseDiffFrame", "-3"},
+                                                          {"HitPointDiffFrame", "-"},
+                                                          {"DarkDiffFrame", "-"}};
+    for (const auto& [frame, text] : frames) {
+        EXPECT_EQ(frameText(frame), text) << frame;
+    }
+    EXPECT_EQ(sent().size(), 0U);
+    EXPECT_EQ(notWired(), "");
 }
 
 } // namespace
