@@ -5,7 +5,7 @@
 // page accepted and its refreshed page sold; every request is checked byte for byte, the procedures in
 // order.
 #include "../gacha/GachaWalk.h"
-#include "../gui/NumberSheets.h"
+#include "../hud/FrontHudFiles.h"
 #include "../shop/ShopScript.h"
 #include "ShopWalkFixture.h"
 
@@ -14,7 +14,6 @@
 #include "gift/GiftPageSellWindow.h"
 #include "gui/LabelEdge.h"
 #include "hud/DefaultFrontHUD.h"
-#include "hud/InformationBar.h"
 #include "hud/port/EPStatusBarPart.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
@@ -33,8 +32,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -111,7 +108,8 @@ protected:
         package().file("json_resource/loading_settings.json",
                        R"({"window": {"normal": "gui/loading/loading_window.lua"},
                            "message": {"data_loading": {"text": "Loading"}}})");
-        addFrontHudFiles();
+        // The front HUD's information bar with its EP bar, over the own character as start-up installs it.
+        hudfiles::addFrontHud(package());
         gachatest::addWalkFiles(
             package(),
             [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
@@ -157,30 +155,6 @@ protected:
         jqv::loading::LoadingLayer::setWindowFactory(
             [](const std::string&) { return engine::Node::create(); });
         jqv::loading::LoadingLayer::getInstance()->linkToRender(nullptr);
-    }
-
-    // The front HUD's information bar with its EP bar, over the own character as start-up installs it.
-    void addFrontHudFiles()
-    {
-        numbersheets::addSheets(package());
-        package()
-            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
-            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
-            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture :
-             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
-              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
-            package().file(std::string("gui/HUD/") + picture + ".png",
-                           png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
-    }
-
-    static std::string hudLayout(const std::string& name)
-    {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     static const jqv::EPStatusBarPart& frontEPBar()
