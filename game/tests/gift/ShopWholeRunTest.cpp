@@ -822,6 +822,7 @@ TEST_F(ShopWholeRunTest, ABoxListAskedForWithoutAConnectionAnswersEmptyAndTheNex
     auto pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
     harness().runFor(0.5);
     EXPECT_EQ(pBox->getItemGroupList(), nullptr);
+    EXPECT_TRUE(pBox->getContentView()->getGroupIcons().empty());
     EXPECT_FALSE(
         pBox->getLayout()->findChildComponentByName<jqv::gui::Group>("groupDrawButton")->isVisible());
     EXPECT_EQ(jqv::BoxGachaItemGroupListTable::getInstance()->getCachedList(9), nullptr);
@@ -862,6 +863,7 @@ TEST_F(ShopWholeRunTest, ASilentStoreOpensThePaymentScreenAfterTheWaitLimitAndIt
     EXPECT_TRUE(m_pJava->callsOf("processPayment").empty());
     harness().runFor(2.5);
     ASSERT_EQ(m_pJava->callsOf("processPayment").size(), 1u);
+    EXPECT_TRUE(log().contains("[requestProducts] the store did not answer in time"));
 
     // The store's late answer finds no waiting request; its replay still hands the purchase over.
     jqv::billing::onDispatchEvent(
@@ -871,7 +873,9 @@ TEST_F(ShopWholeRunTest, ASilentStoreOpensThePaymentScreenAfterTheWaitLimitAndIt
     harness().runFor(1.0);
     EXPECT_EQ(m_pJava->callsOf("processPayment").size(), 1u);
     EXPECT_THAT(sentOf(kHookId), ElementsAre(hookBytes()));
-    EXPECT_EQ(webRequestsTo("/get_products").size(), 1u);
+    const auto productLists = webRequestsTo("/get_products");
+    ASSERT_EQ(productLists.size(), 1u);
+    EXPECT_EQ(productLists[0].target, "/get_products?platform_type=android&account_token=");
     const auto handOvers = webRequestsTo("/provide_for_android");
     ASSERT_EQ(handOvers.size(), 1u);
     EXPECT_EQ(handOvers[0].body, handOverBody());
