@@ -5,7 +5,7 @@
 // page accepted and its refreshed page sold; every request is checked byte for byte, the procedures in
 // order.
 #include "../gacha/GachaWalk.h"
-#include "../gui/NumberSheets.h"
+#include "../hud/FrontHudFiles.h"
 #include "../shop/ShopScript.h"
 #include "ShopWalkFixture.h"
 
@@ -14,11 +14,11 @@
 #include "gift/GiftPageSellWindow.h"
 #include "gui/LabelEdge.h"
 #include "hud/DefaultFrontHUD.h"
-#include "hud/InformationBar.h"
 #include "hud/port/EPStatusBarPart.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/FieldEffectTask.h"
+#include "network/webapi/WebApi.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopRecoverEP.h"
@@ -32,8 +32,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -110,7 +108,8 @@ protected:
         package().file("json_resource/loading_settings.json",
                        R"({"window": {"normal": "gui/loading/loading_window.lua"},
                            "message": {"data_loading": {"text": "Loading"}}})");
-        addFrontHudFiles();
+        // The front HUD's information bar with its EP bar, over the own character as start-up installs it.
+        hudfiles::addFrontHud(package());
         gachatest::addWalkFiles(
             package(),
             [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
@@ -156,30 +155,6 @@ protected:
         jqv::loading::LoadingLayer::setWindowFactory(
             [](const std::string&) { return engine::Node::create(); });
         jqv::loading::LoadingLayer::getInstance()->linkToRender(nullptr);
-    }
-
-    // The front HUD's information bar with its EP bar, over the own character as start-up installs it.
-    void addFrontHudFiles()
-    {
-        numbersheets::addSheets(package());
-        package()
-            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
-            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
-            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture :
-             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
-              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
-            package().file(std::string("gui/HUD/") + picture + ".png",
-                           png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
-    }
-
-    static std::string hudLayout(const std::string& name)
-    {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     static const jqv::EPStatusBarPart& frontEPBar()
@@ -256,6 +231,77 @@ protected:
         EXPECT_TRUE(opened<jqv::GachaDetailWindow>());
         harness().runFor(0.1);
         return WindowManager::searchWindow<jqv::GachaDetailWindow>();
+    }
+
+    // The game server drops the connection; the client notices it.
+    void dropConnection()
+    {
+        m_peer.closeClient();
+        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }, 100000));
+    }
+
+    // The relogin after a lost connection, on a new connection to the same game server.
+    void logInAgain()
+    {
+        const int accepted = m_peer.acceptedCount();
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(harness().runUntil(
+            [&] { return jqv::NetworkManager::getGmCl() != nullptr && m_peer.acceptedCount() > accepted; },
+            100000));
+        harness().step(2);
+    }
+
+    // The shop page opened over the field, past the age question: the product list is asked for.
+    std::shared_ptr<jqv::ShopPage> openShopPastTheAgeQuestion()
+    {
+        jqv::gui::WindowManager::createWindow<jqv::ShopPage>(nullptr, engine::Rect(0, 0, 720, 1104), 1);
+        std::shared_ptr<jqv::ShopPage> pShop = openedWindow<jqv::ShopPage>();
+        if (pShop) {
+            tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnOverAge"));
+            tap(pShop->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnYes"));
+        }
+        return pShop;
+    }
+
+    // The web API's requests to the path, oldest first.
+    std::vector<testkit::HttpRecordedRequest> webRequestsTo(const std::string& path) const
+    {
+        std::vector<testkit::HttpRecordedRequest> found;
+        for (const auto& request : m_web.requests()) {
+            if (request.path() == path) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+
+    // The hand-over of the store's unconsumed purchase (no account token in this world): the receipt and
+    // its signature.
+    static std::string handOverBody()
+    {
+        const std::string receipt =
+            jqv::base64::Encode(kPending, static_cast<unsigned>(std::string(kPending).size()));
+        return "account_token=&purchase_data=" + jqv::webapi::UrlEncode(receipt) +
+               "&signature=desktop-signature-pending-jqv.point.300";
+    }
+
+    static std::string hookBytes()
+    {
+        return testkit::GameProcedureWriter(kHookId).text("GPA.1").text("jqv.point.300").bytes();
+    }
+
+    // The game server's point answer to a hook of order "GPA.1".
+    static std::string pointAfterPurchase(std::uint32_t result, std::uint32_t points,
+                                          std::uint32_t freePoints)
+    {
+        return testkit::GameProcedureWriter(shopscript::kPointUpdateAfterPurchaseId)
+            .u32(result)
+            .u32(points)
+            .u32(freePoints)
+            .u32(0)
+            .text("GPA.1")
+            .text("jqv.point.300")
+            .bytes();
     }
 
     bool m_withProductionFlash = true;
@@ -723,6 +769,148 @@ TEST_F(ShopWholeRunTest, WithoutItsProductionFlashADrawShowsItsResultAtOnce)
     ASSERT_NE(WindowManager::searchWindow<jqv::GachaResultWindow>(), nullptr);
     EXPECT_EQ(WindowManager::searchWindow<jqv::GachaProductionWindow>(), nullptr);
     EXPECT_EQ(WindowManager::searchWindow<jqv::GachaResultWindow>()->getIcons().size(), 1u);
+}
+
+TEST_F(ShopWholeRunTest, ARelogWithADrawInFlightEmptiesTheQueuesAndANewDrawTakesItsOwnAnswer)
+{
+    startRun();
+    const auto pLost = openGachaDetail(0);
+    ASSERT_NE(pLost, nullptr);
+    tap(button(*pLost->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 1));
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance()->getWaitingDrawCount(), 1u);
+    dropConnection();
+    logInAgain();
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance()->getWaitingDrawCount(), 0u);
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance()->getWaitingBoxItemListCount(), 0u);
+
+    // The player leaves the screen that waits and draws again from a new one.
+    closeMenuWindows();
+    ASSERT_TRUE(closed<jqv::GachaDetailWindow>());
+    const auto pDetail = openGachaDetail(0);
+    ASSERT_NE(pDetail, nullptr);
+    ASSERT_NE(pDetail, pLost);
+    tap(button(*pDetail->getLayout(), "buttonDraw"));
+    ASSERT_TRUE(awaitSent(kDrawId, 2));
+    EXPECT_EQ(sentOf(kDrawId), (std::vector<std::string>{drawRequest(7, 1), drawRequest(7, 1)}));
+    gachatest::ownPrize();
+    m_peer.sendGameProcedure(gachatest::lotResultProcedure(7, {gachatest::prize(0, 501, 3, 0x01000001)}));
+    gachatest::closeResultOfDraw(harness(), m_gacha.view(), jqv::gacha::generateReplaceImagePath(3));
+    EXPECT_FALSE(pDetail->isRequestPending());
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    harness().runFor(1.0);
+    EXPECT_EQ(sentOf(kDrawId).size(), 2u);
+    EXPECT_EQ(sentOf(kGachaListId).size(), 2u);
+}
+
+TEST_F(ShopWholeRunTest, ABoxListAskedForWithoutAConnectionAnswersEmptyAndTheNextIsCachedUnderItsGacha)
+{
+    startRun();
+    ASSERT_TRUE(jqv::FeaturePorts::get<jqv::FeatureWindowsPort>().createWindow(
+        jqv::FeatureWindow::GachaListWindow, engine::Rect(0, 0, 720, 1104), nullptr));
+    ASSERT_TRUE(opened<jqv::GachaListWindow>());
+    const auto pList = WindowManager::searchWindow<jqv::GachaListWindow>();
+    ASSERT_TRUE(awaitSent(kGachaListId, 1));
+    m_peer.sendGameProcedure(
+        gachatest::listAnswer(static_cast<std::uint32_t>(jqv::GameTimer::getTime() / 1000)));
+    ASSERT_TRUE(harness().runUntil([&] { return pList->getInfoViews().size() == 3; }, 100000));
+
+    // Both the screen and its content view ask while the connection is down: neither waits.
+    dropConnection();
+    tap(pList->getInfoViews()[2]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::BoxGachaDetailWindow>());
+    auto pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
+    harness().runFor(0.5);
+    EXPECT_EQ(pBox->getItemGroupList(), nullptr);
+    EXPECT_TRUE(pBox->getContentView()->getGroupIcons().empty());
+    EXPECT_FALSE(
+        pBox->getLayout()->findChildComponentByName<jqv::gui::Group>("groupDrawButton")->isVisible());
+    EXPECT_EQ(jqv::BoxGachaItemGroupListTable::getInstance()->getCachedList(9), nullptr);
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance()->getWaitingBoxItemListCount(), 0u);
+    EXPECT_TRUE(sentOf(kBoxListId).empty());
+
+    // After the relogin the screen opened again asks once; the answer is kept under gacha 9.
+    logInAgain();
+    backToList<jqv::BoxGachaDetailWindow>(*pBox->getLayout(), *pList);
+    tap(pList->getInfoViews()[2]->getTouchButton());
+    ASSERT_TRUE(opened<jqv::BoxGachaDetailWindow>());
+    pBox = WindowManager::searchWindow<jqv::BoxGachaDetailWindow>();
+    ASSERT_TRUE(awaitSent(kBoxListId, 1));
+    harness().runFor(0.2);
+    const std::uint32_t serial = jqv::GachaRpcOperation::getRequestSerial() - 1;
+    EXPECT_EQ(sentOf(kBoxListId), std::vector<std::string>{gachatest::boxListRequest(serial, 9)});
+    m_peer.sendGameProcedure(gachatest::boxListAnswer(serial));
+    ASSERT_TRUE(harness().runUntil([&] { return pBox->getItemGroupList() != nullptr; }, 100000));
+    harness().runFor(0.5);
+    const auto pCached = jqv::BoxGachaItemGroupListTable::getInstance()->getCachedList(9);
+    ASSERT_EQ(pCached, pBox->getItemGroupList());
+    EXPECT_EQ(pCached->getGachaID(), 9);
+    EXPECT_EQ(gachatest::counts(*pBox->getContentView()->getLayout()), std::make_pair(3, 9));
+    EXPECT_EQ(sentOf(kBoxListId).size(), 1u);
+    EXPECT_EQ(jqv::GachaRpcOperation::getInstance()->getWaitingBoxItemListCount(), 0u);
+}
+
+TEST_F(ShopWholeRunTest, ASilentStoreOpensThePaymentScreenAfterTheWaitLimitAndItsLateAnswerOnlyReplays)
+{
+    startRun();
+    // The store takes the product request and never answers it.
+    m_pJava->define(standin::DesktopBillingProcessor::kClass, "getAvailableProducts", "(Ljava/lang/String;)V",
+                    [](const auto&) { return standin::JValue::null(); });
+    const auto pShop = openShopPastTheAgeQuestion();
+    ASSERT_NE(pShop, nullptr);
+    ASSERT_TRUE(settle([&] { return !m_pJava->callsOf("getAvailableProducts").empty(); }));
+    harness().runFor(13.0);
+    EXPECT_TRUE(m_pJava->callsOf("processPayment").empty());
+    harness().runFor(2.5);
+    ASSERT_EQ(m_pJava->callsOf("processPayment").size(), 1u);
+    EXPECT_TRUE(log().contains("[requestProducts] the store did not answer in time"));
+
+    // The store's late answer finds no waiting request; its replay still hands the purchase over.
+    jqv::billing::onDispatchEvent(
+        "OnAvailableProducts",
+        R"({"products":[{"ProductId":"jqv.point.300","Price":"NT$90","Title":"300 stones","Description":"d"}]})");
+    ASSERT_TRUE(settle([&] { return !sentOf(kHookId).empty(); }));
+    harness().runFor(1.0);
+    EXPECT_EQ(m_pJava->callsOf("processPayment").size(), 1u);
+    EXPECT_THAT(sentOf(kHookId), ElementsAre(hookBytes()));
+    const auto productLists = webRequestsTo("/get_products");
+    ASSERT_EQ(productLists.size(), 1u);
+    EXPECT_EQ(productLists[0].target, "/get_products?platform_type=android&account_token=");
+    const auto handOvers = webRequestsTo("/provide_for_android");
+    ASSERT_EQ(handOvers.size(), 1u);
+    EXPECT_EQ(handOvers[0].body, handOverBody());
+    EXPECT_EQ(jqv::gui::WindowManager::searchWindow<jqv::ShopPage>(), pShop);
+}
+
+TEST_F(ShopWholeRunTest, AHookConsumedWithoutAConnectionGoesOutOnceAfterTheRelogin)
+{
+    startRun();
+    dropConnection();
+    const auto pShop = openShopPastTheAgeQuestion();
+    ASSERT_NE(pShop, nullptr);
+    // The product list's replay hands the store's purchase over and consumes it with no game server.
+    const auto pPurchase = jqv::billing::InAppPurchase::getInstance();
+    ASSERT_TRUE(settle([&] { return pPurchase->getPendingHooks().size() == 1; }));
+    EXPECT_EQ(pPurchase->getPendingHooks().front().orderId, "GPA.1");
+    const auto handOvers = webRequestsTo("/provide_for_android");
+    ASSERT_EQ(handOvers.size(), 1u);
+    EXPECT_EQ(handOvers[0].body, handOverBody());
+    EXPECT_TRUE(sentOf(kHookId).empty());
+
+    logInAgain();
+    ASSERT_TRUE(awaitCount(kHookId, 1));
+    EXPECT_TRUE(pPurchase->getPendingHooks().empty());
+    m_peer.sendGameProcedure(pointAfterPurchase(0, 120, 30));
+    ASSERT_TRUE(harness().runUntil(
+        [] { return jqv::OwnManager::getInstance()->getPaymentPoint().point == 120; }, 100000));
+    // A repeated hook's answer changes nothing.
+    m_peer.sendGameProcedure(pointAfterPurchase(2, 999, 999));
+    harness().runFor(1.0);
+    EXPECT_EQ(jqv::OwnManager::getInstance()->getPaymentPoint().point, 120u);
+    EXPECT_EQ(jqv::OwnManager::getInstance()->getPaymentPoint().freePoint, 30u);
+    EXPECT_THAT(sentOf(kHookId), ElementsAre(hookBytes()));
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_Normal).empty());
+    EXPECT_TRUE(popUps(NotifyWindow::kNotifyWindowType_System).empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // checked, the server's item messages after it, and the ways the chain or the entry ends early.
 #include "equipment/select/SelectEquipmentFixture.h"
 
+#include "../hud/FrontHudFiles.h"
 #include "../hud/FrontHudFixture.h"
 #include "../quest/gui/QuestGuiFixture.h"
 #include "ItemProcedures.h"
@@ -200,16 +201,7 @@ protected:
         LocalStorageUserAccessor::configure(m_data.path(), "1");
         LocalStorageUserAccessor::initialize();
         LocalStorageUserAccessor::loadAccount("A");
-        numbersheets::addSheets(m_extra);
-        m_extra.file(InformationBar::kLayoutFile, hudLayout("InformationBar"))
-            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
-            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture :
-             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
-              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
-            m_extra.file(std::string("gui/HUD/") + picture + ".png",
-                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
+        hudfiles::addFrontHud(m_extra);
         m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
             .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
             .file("json_resource/equipment_filter_type_labels.json", kFilterLabels)
@@ -245,14 +237,6 @@ protected:
         gui::WindowManager::terminateAllWindowSync();
         DefaultFrontHUD::terminate();
         LocalStorageUserAccessor::clear();
-    }
-
-    static std::string hudLayout(const std::string& name)
-    {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     void send(const std::string& bytes) { m_peer.sendGameProcedure(bytes); }

@@ -2,6 +2,7 @@
 // through the start-up's receivers, the pending result recovered by the home page, then a grow and an
 // extension opened from the front HUD's fusion button through the fusion menu; every request is read
 // back byte for byte.
+#include "../hud/FrontHudFiles.h"
 #include "../hud/FrontHudFixture.h"
 #include "ImaginaryFixture.h"
 #include "ItemProcedures.h"
@@ -176,16 +177,7 @@ protected:
         EXPECT_TRUE(m_pNetwork->initialize());
         jqv::FavoriteEquipments::initialize();
         PvPTable::initialize();
-        numbersheets::addSheets(m_extra);
-        m_extra.file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"));
-        m_extra.file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"));
-        m_extra.file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture :
-             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
-              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
-            m_extra.file(std::string("gui/HUD/") + picture + ".png",
-                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
+        hudfiles::addFrontHud(m_extra);
         m_extra.file(jqv::FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         m_extra.file(GrowSelect::kLayoutFile, growtest::materialSelect());
         // The list settings' sort and filter labels.
@@ -234,11 +226,6 @@ protected:
         file << json11::Json(root).dump();
         file.close();
         jqv::ResourceManager::unload(path);
-    }
-
-    static std::string hudLayout(const std::string& name)
-    {
-        return readFile(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
     }
 
     // The owned boxes, with the two holding boxes of results not yet written back.

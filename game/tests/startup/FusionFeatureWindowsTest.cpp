@@ -1,5 +1,6 @@
 #include "startup/FusionFeatureWindows.h"
 
+#include "../hud/FrontHudFiles.h"
 #include "../hud/FrontHudFixture.h"
 #include "../item/fusion/FusionFixture.h"
 #include "../item/fusion/grow/BaseSelectLayout.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,16 +26,7 @@ class FusionFeatureWindowsTest : public fusiontest::FusionFixture {
 protected:
     FusionFeatureWindowsTest()
     {
-        numbersheets::addSheets(m_extra);
-        m_extra.file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"));
-        m_extra.file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"));
-        m_extra.file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture :
-             {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec",
-              "field_time_min", "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
-            m_extra.file(std::string("gui/HUD/") + picture + ".png",
-                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
+        hudfiles::addFrontHud(m_extra);
         m_extra.file(FusionGrowBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         m_extra.file(jqv::FusionExtendBaseSelect::kLayoutFile, growtest::baseSelectLayout());
         startFusion();
@@ -46,14 +36,6 @@ protected:
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::DefaultFrontHUD::terminate();
-    }
-
-    static std::string hudLayout(const std::string& name)
-    {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     FakeOwnCharacter* m_pOwn = new FakeOwnCharacter();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "../gui/NumberSheets.h"
+#include "../resource/ResourceFixtures.h"
+
+#include "hud/InformationBar.h"
+
+#include "engine/testing/PictureFiles.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The front HUD's files for a test that opens its windows over the HUD: the number sheets, the HUD's
+// fixture layouts of the information bar, its limit timer and the menu selector, and a grey picture for
+// each of the bar's pictures (VARDEL_HUD_LAYOUT_DIR names the layouts' folder).
+namespace hudfiles {
+
+inline std::string layout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline resourcetest::StorageContents& addFrontHud(resourcetest::StorageContents& package)
+{
+    numbersheets::addSheets(package)
+        .file(jqv::InformationBar::kLayoutFile, layout("InformationBar"))
+        .file("gui/HUD/LimitTimer.lua", layout("LimitTimer"))
+        .file("gui/menu/menu_selector.lua", layout("menu_selector"));
+    constexpr int kSide = 20;
+    std::vector<std::uint8_t> pixels;
+    for (int at = 0; at < kSide * kSide; ++at) {
+        pixels.insert(pixels.end(), {90, 90, 90, 255});
+    }
+    const std::vector<std::uint8_t> bytes = engine::testing::encodePng(kSide, kSide, pixels);
+    const std::string grey(bytes.begin(), bytes.end());
+    for (const char* picture :
+         {"field_button", "field_cover", "field_time", "field_time_bg", "field_time_sec", "field_time_min",
+          "jobname/field_parameter_job_007", "jobcolor/field_parameter_parts_007"}) {
+        package.file(std::string("gui/HUD/") + picture + ".png", grey);
+    }
+    return package;
+}
+
+} // namespace hudfiles
