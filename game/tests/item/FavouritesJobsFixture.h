@@ -24,6 +24,7 @@
 #include "item/favorite/gui/FavoriteOperationNameEdit.h"
 #include "item/favorite/gui/FavoriteOperationSelect.h"
 #include "item/job/JobAbilityDetailTable.h"
+#include "item/job/JobAbilitySrcRequest.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobAbilityStatusChangeTable.h"
 #include "item/job/JobInfoDictionary.h"
@@ -61,6 +62,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jqv::favouritesjobstest {
@@ -103,6 +105,8 @@ protected:
         sixth_sense::initialize();
         JobInfoDictionary::initialize();
         JobAbilitySrcTable::initialize();
+        // Fetched in an earlier visit, so the screen asks the web API for nothing.
+        JobAbilitySrcTable::add(jobtest::abilities(3, {5, 10, 20}));
         JobAbilityDetailTable::initialize();
         for (const auto& [path, text] : jobtest::layoutFiles()) {
             m_extra.file(path, text);
@@ -295,6 +299,20 @@ protected:
     testkit::ScopedPort<FaceIconPort> m_faceIcons{std::make_unique<GuiFaceIcons>()};
 };
 
+// A master list answer: one ability per (job, level), numbered from 1.
+inline std::string abilityAnswer(const std::vector<std::pair<int, int>>& jobLevels)
+{
+    std::string text = "[";
+    unsigned id = 1;
+    for (const auto& [job, level] : jobLevels) {
+        text += std::string(text.size() > 1 ? "," : "") + R"({"abilityid":)" + std::to_string(id++) +
+                R"(,"job":)" + std::to_string(job) + R"(,"typename":"t","name":"Ability)" +
+                std::to_string(job) + "-" + std::to_string(level) + R"(","level":)" + std::to_string(level) +
+                "}";
+    }
+    return text + "]";
+}
+
 class JobWebUrls final : public webapi::BaseUrlSource {
 public:
     explicit JobWebUrls(std::string url) : m_url(std::move(url)) {}
@@ -310,10 +328,16 @@ protected:
     FavouritesJobsWebEndToEndTest()
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        JobAbilitySrcTable::clear();
+        testkit::HttpAnswer abilities;
+        abilities.body = abilityAnswer({{1, 5}, {1, 10}, {3, 20}, {3, 5}, {3, 10}});
+        m_web.answer("/job/ability/", abilities);
     }
 
     ~FavouritesJobsWebEndToEndTest() override
     {
+        // A fetch still running would refuse the next test's.
+        EXPECT_TRUE(harness().runUntil([] { return !JobAbilitySrcRequest::isRunning(); }, 600));
         gui::WindowManager::terminateAllWindowSync();
         engine::net::HttpClient::destroyInstance();
     }
