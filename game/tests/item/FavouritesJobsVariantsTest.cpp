@@ -291,6 +291,56 @@ TEST_F(FavouritesJobsSilenceTest, AnUnansweredStoreEndsAsUnknownAndItsLateAnswer
     EXPECT_EQ(notWired(), "");
 }
 
+TEST_F(FavouritesJobsSilenceTest, AnUnansweredRenameUnlocksTheSelectWindowWithTheStoredName)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    const auto pList = openTheList(*pScreen);
+    ASSERT_TRUE(pList);
+    tapRow(*pList, 1);
+    settle();
+    const auto pSelect = stacked<FavoriteOperationSelect>();
+    ASSERT_TRUE(pSelect);
+    gui::TextInput* pInput = pSelect->getTextInput();
+    pInput->setText("Duo");
+    pSelect->editingReturn(pInput);
+    testkit::GameProcedureReader rename(awaitRequest(0));
+    EXPECT_EQ(rename.procedureId(), Ids::FUNCTION_ID_C_GMCL_STORE_FAVORITE_SET_NAME);
+    const std::uint32_t renameId = rename.u32();
+    EXPECT_EQ(rename.u32(), 2U);
+    EXPECT_EQ(rename.text(), "Duo");
+    EXPECT_TRUE(rename.atEnd());
+
+    // While the server is asked the window refuses to close.
+    back(*pSelect);
+    settleClose();
+    EXPECT_TRUE(pSelect->isVisible());
+    EXPECT_TRUE(pSelect->isRequesting());
+    harness().step(kAnswerFrames - 60);
+    EXPECT_TRUE(pSelect->isRequesting());
+    harness().step(60);
+    settle();
+    EXPECT_FALSE(pSelect->isRequesting());
+    EXPECT_EQ(m_shown, (std::vector<std::string>{"Unknown error"}));
+    EXPECT_EQ(pInput->getText(), "Pair");
+
+    harness().step(100);
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_FAVORITE_SET_NAME_Response, renameId,
+                               GmClProto::fav_result(GmClProto::fav_result::OK)));
+    settle();
+    EXPECT_EQ(FavoriteEquipments::getSet(2).name, "Pair");
+    EXPECT_EQ(pInput->getText(), "Pair");
+    EXPECT_EQ(m_shown.size(), 1U);
+
+    back(*pSelect);
+    settleClose();
+    EXPECT_FALSE(pSelect->isVisible());
+    EXPECT_EQ(rowNames(*pList), (std::vector<std::string>{"Set 1", "Pair", "Set 3"}));
+    EXPECT_EQ(sent().size(), 1U);
+    EXPECT_EQ(notWired(), "");
+}
+
 TEST_F(FavouritesJobsSilenceTest, UnansweredPvPGetsEndAsFailedAndTheListShowsEverySetEmpty)
 {
     const auto pScreen = open();
@@ -333,6 +383,65 @@ TEST_F(FavouritesJobsSilenceTest, UnansweredPvPGetsEndAsFailedAndTheListShowsEve
     settleClose();
     EXPECT_FALSE(pList->isVisible());
     EXPECT_EQ(sent().size(), 3U);
+    EXPECT_EQ(notWired(), "");
+}
+
+TEST_F(FavouritesJobsSilenceTest, AnUnansweredPvPStoreUnlocksTheOperationWindowAndKeepsTheRows)
+{
+    const auto pScreen = open();
+    ASSERT_TRUE(pScreen);
+    settle(120);
+    loadThePvPSets();
+    const auto pList = openThePvPList(*pScreen);
+    ASSERT_TRUE(pList);
+    const std::vector<std::string> before = pvpRowNames(*pList);
+    touch(pvpRows(*pList).at(0)->getRecordButton());
+    settle();
+    const auto pChoice = stacked<PvPFavoriteOperationSelect>();
+    ASSERT_TRUE(pChoice);
+    touch(pChoice->getSaveButton());
+    settleClose();
+    const auto pSave = stacked<PvPFavoriteOperation>();
+    ASSERT_TRUE(pSave);
+    touch(pSave->getYesButton());
+    settle();
+    const auto pEdit = stacked<FavoriteOperationNameEdit>();
+    ASSERT_TRUE(pEdit);
+    pEdit->getTextInput()->setText("Duel");
+    touch(pEdit->getCloseButton());
+    harness().step(30);
+    const std::string store = awaitRequest(3);
+    const std::uint32_t storeId = testkit::GameProcedureReader(store).u32();
+    const std::vector<uidItemUID> worn =
+        pScreen->getPvPDataSet()->inventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON)->getOrder();
+    EXPECT_EQ(store, pvpRecord(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS, storeId, 1, "Duel",
+                               static_cast<unsigned>(pScreen->getPvPDataSet()->jobID), worn));
+
+    // Waiting, the window takes neither its buttons nor the back key.
+    back(*pSave);
+    touch(pSave->getYesButton());
+    settleClose();
+    EXPECT_TRUE(pSave->isVisible());
+    harness().step(kAnswerFrames);
+    settle();
+    EXPECT_TRUE(log().contains("store pvp equipments[1] request " + std::to_string(storeId) +
+                               " unanswered, ended as failed."));
+    EXPECT_TRUE(pSave->isVisible());
+    EXPECT_EQ(m_shown, std::vector<std::string>());
+
+    harness().step(100);
+    answer(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_STORE_PVP_EQUIPMENTS_Response, storeId,
+                               GmClProto::item_result(GmClProto::item_result::OK)));
+    settle();
+    EXPECT_TRUE(log().contains("late answer to request " + std::to_string(storeId) + " dropped."));
+    EXPECT_FALSE(log().contains("Not found request data"));
+    EXPECT_EQ(pvpRowNames(*pList), before);
+
+    back(*pSave);
+    settleClose();
+    EXPECT_FALSE(pSave->isVisible());
+    EXPECT_EQ(pvpRowNames(*pList), before);
+    EXPECT_EQ(sent().size(), 4U);
     EXPECT_EQ(notWired(), "");
 }
 
