@@ -2,6 +2,8 @@
 
 #include "gui/ScrollArea.h"
 #include "gui/WindowManager.h"
+#include "item/job/JobAbilitySrcRequest.h"
+#include "item/job/JobAbilitySrcTable.h"
 #include "item/job/JobInfoDictionary.h"
 #include "item/job/gui/ChangeJob.h"
 #include "item/job/gui/JobAbilityDetailWindow.h"
@@ -66,6 +68,14 @@ std::optional<EquipmentJobRecord> EquipmentJobs::findJob(int jobID) const
         record.categories.push_back(equipment.category);
     }
     return record;
+}
+
+bool EquipmentJobs::fetchAbilitySourcesWhenMissing(const std::function<void()>& onDone)
+{
+    if (JobAbilitySrcTable::isInitialized() && !JobAbilitySrcTable::empty()) {
+        return true;
+    }
+    return JobAbilitySrcRequest::requestAbilitySrc(onDone);
 }
 
 std::shared_ptr<EquipmentJobAbilityList> EquipmentJobs::createAbilityList(gui::ScrollArea* pArea,

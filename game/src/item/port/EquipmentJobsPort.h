@@ -20,8 +20,8 @@ namespace jqv {
 class WorkingItemInventory;
 
 // The job dictionary and the job ability lists of the equipment screens, which the jobs give once
-// they are built. Until then no job has a record, an ability list shows nothing, the ability detail
-// opens nothing and the job change closes in the next frame with nothing changed.
+// they are built. Until then no job has a record, no ability list is fetched and one shows nothing,
+// the ability detail opens nothing and the job change closes in the next frame with nothing changed.
 class EquipmentJobsPort {
 public:
     static constexpr const char* kName = "EquipmentJobsPort";
@@ -51,6 +51,13 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return pArea ? std::make_shared<EquipmentJobAbilityList>() : nullptr;
+    }
+    // Fetches the job ability master list when it is missing or empty and calls `onDone` when it has
+    // come; false when a fetch already runs. Without the jobs nothing is fetched and nothing refused.
+    virtual bool fetchAbilitySourcesWhenMissing(const std::function<void()>& /*onDone*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return true;
     }
     // Opens the job change in the rectangle, or gives the open one the new event.
     virtual void openChangeJob(const engine::Rect& /*rect*/, const std::shared_ptr<ChangeJobEvent>& pEvent)

@@ -302,6 +302,7 @@ bool SelectEquipment::init(const engine::Rect& rect)
         return false;
     }
     addAttribute(kWindowAttributes);
+    requestJobAbilitySources();
     if (!initDataSets()) {
         return false;
     }
@@ -314,6 +315,16 @@ bool SelectEquipment::init(const engine::Rect& rect)
     needsRefresh(true);
     checkItemBoxes();
     return true;
+}
+
+void SelectEquipment::requestJobAbilitySources()
+{
+    const std::shared_ptr<SelectEquipment> pKept = self();
+    const bool asked = FeaturePorts::get<EquipmentJobsPort>().fetchAbilitySourcesWhenMissing(
+        [pKept] { pKept->needsRefresh(false); });
+    if (!asked) {
+        log::push(log::Item, log::Warning, "[JobAbilitySrcRequest] already requested.");
+    }
 }
 
 bool SelectEquipment::initDataSets()

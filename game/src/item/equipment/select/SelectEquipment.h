@@ -246,6 +246,8 @@ protected:
 
 private:
     using MenuContentWindow::init;
+    // The job page lists the abilities of the master list, which is fetched when the table lacks it.
+    void requestJobAbilitySources();
     bool initDataSets();
     bool initParts();
     void checkItemBoxes();

@@ -32,6 +32,7 @@ public:
     void setColor(const engine::Color3B& color) override;
 
     gui::Component* getRoot() const { return m_pRoot.get(); }
+    gui::LabelTTF* getNameLabel() const { return m_pName; }
 
 protected:
     JobAbilityDetailRecord() = default;
