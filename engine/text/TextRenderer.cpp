@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -101,28 +102,41 @@ float blockTop(TextVAlignment alignment, float boxHeight, float blockHeight)
     return 0.0f;
 }
 
+// Each side of the dimensions that is not positive takes the text's own extent.
+Size boxOf(const Size& text, const FontDefinition& definition)
+{
+    return Size(definition.dimensions.width > 0.0f ? definition.dimensions.width : text.width,
+                definition.dimensions.height > 0.0f ? definition.dimensions.height : text.height);
+}
+
+// The thread's own storage for the lines of the text being rendered.
+TextLayout::Lines& renderStorage()
+{
+    thread_local TextLayout::Lines t_lines;
+    return t_lines;
+}
+
 } // namespace
 
 Size TextRenderer::boxSize(const std::string& utf8, const FontDefinition& definition, FontBackend& font)
 {
     const float fontSize = std::max(0.0f, definition.fontSize);
-    const Size text = TextLayout::measure(utf8, font, fontSize, definition.dimensions.width);
-    return Size(definition.dimensions.width > 0.0f ? definition.dimensions.width : text.width,
-                definition.dimensions.height > 0.0f ? definition.dimensions.height : text.height);
+    return boxOf(TextLayout::measure(utf8, font, fontSize, definition.dimensions.width), definition);
 }
 
 RenderedText TextRenderer::render(const std::string& utf8, const FontDefinition& definition,
                                   FontBackend& font)
 {
     RenderedText result;
-    const Size box = boxSize(utf8, definition, font);
+    const float fontSize = std::max(0.0f, definition.fontSize);
+    TextLayout::Lines& lines = renderStorage();
+    TextLayout::layout(utf8, font, fontSize, definition.dimensions.width, lines);
+    const Size box = boxOf(TextLayout::measure(lines, font, fontSize), definition);
     const int width = static_cast<int>(std::ceil(box.width));
     const int height = static_cast<int>(std::ceil(box.height));
     if (utf8.empty() || width <= 0 || height <= 0) {
         return result;
     }
-    const float fontSize = std::max(0.0f, definition.fontSize);
-    const auto lines = TextLayout::layoutLines(utf8, font, fontSize, definition.dimensions.width);
     const float lineHeight = std::ceil(font.lineHeight(fontSize));
     const float ascent = font.ascent(fontSize);
     const float top =
@@ -130,10 +144,10 @@ RenderedText TextRenderer::render(const std::string& utf8, const FontDefinition&
 
     GlyphCoverage glyphs(width, height);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        float penX =
-            lineStart(definition.horizontal, box.width, TextLayout::lineWidth(lines[i], font, fontSize));
+        const std::u32string_view line = lines.line(i);
+        float penX = lineStart(definition.horizontal, box.width, TextLayout::lineWidth(line, font, fontSize));
         const float baseline = top + lineHeight * static_cast<float>(i) + ascent;
-        for (char32_t c : lines[i]) {
+        for (char32_t c : line) {
             font.drawGlyph(c, fontSize, penX, baseline, glyphs);
             penX += font.advance(c, fontSize);
         }
