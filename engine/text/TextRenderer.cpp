@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 
 namespace engine {
@@ -109,11 +110,19 @@ Size boxOf(const Size& text, const FontDefinition& definition)
                 definition.dimensions.height > 0.0f ? definition.dimensions.height : text.height);
 }
 
-// The thread's own storage for the lines of the text being rendered.
-TextLayout::Lines& renderStorage()
+// The thread's own storage for the text being rendered: its lines and its glyphs' coverage.
+// Pictures up to this many pixels keep their storage for the next text; larger ones give it back.
+constexpr std::size_t kKeptPixels = 512 * 512;
+
+struct RenderStorage {
+    TextLayout::Lines lines;
+    GlyphCoverage glyphs{0, 0};
+};
+
+RenderStorage& renderStorage()
 {
-    thread_local TextLayout::Lines t_lines;
-    return t_lines;
+    thread_local RenderStorage t_storage;
+    return t_storage;
 }
 
 } // namespace
@@ -128,21 +137,33 @@ RenderedText TextRenderer::render(const std::string& utf8, const FontDefinition&
                                   FontBackend& font)
 {
     RenderedText result;
+    render(utf8, definition, font, result);
+    return result;
+}
+
+void TextRenderer::render(const std::string& utf8, const FontDefinition& definition, FontBackend& font,
+                          RenderedText& result)
+{
+    result.width = 0;
+    result.height = 0;
+    result.rgba.clear();
     const float fontSize = std::max(0.0f, definition.fontSize);
-    TextLayout::Lines& lines = renderStorage();
+    RenderStorage& storage = renderStorage();
+    TextLayout::Lines& lines = storage.lines;
     TextLayout::layout(utf8, font, fontSize, definition.dimensions.width, lines);
     const Size box = boxOf(TextLayout::measure(lines, font, fontSize), definition);
     const int width = static_cast<int>(std::ceil(box.width));
     const int height = static_cast<int>(std::ceil(box.height));
     if (utf8.empty() || width <= 0 || height <= 0) {
-        return result;
+        return;
     }
     const float lineHeight = std::ceil(font.lineHeight(fontSize));
     const float ascent = font.ascent(fontSize);
     const float top =
         blockTop(definition.vertical, box.height, lineHeight * static_cast<float>(lines.size()));
 
-    GlyphCoverage glyphs(width, height);
+    GlyphCoverage& glyphs = storage.glyphs;
+    glyphs.reset(width, height);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::u32string_view line = lines.line(i);
         float penX = lineStart(definition.horizontal, box.width, TextLayout::lineWidth(line, font, fontSize));
@@ -185,7 +206,9 @@ RenderedText TextRenderer::render(const std::string& utf8, const FontDefinition&
             out[3] = toByte(pixel.a);
         }
     }
-    return result;
+    if (glyphs.values.capacity() > kKeptPixels) {
+        glyphs = GlyphCoverage(0, 0);
+    }
 }
 
 } // namespace engine
