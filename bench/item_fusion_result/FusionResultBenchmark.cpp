@@ -1,6 +1,7 @@
 // The grow result and the option result presenting for 600 frames after their opening, against a
 // frame with one empty scheduled callback, drawn and with the window stack hidden (logic only).
-// Every case counts the heap allocations of its frames.
+// Every case counts the heap allocations of its frames, and how many of a presentation's 600 frames
+// allocate at all.
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/item/fusion/FusionLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -169,6 +170,7 @@ void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
     stage.setDrawn(draw == Draw::On);
     engine::RefPtr<Empty> pEmpty(Empty::create());
     std::size_t allocations = 0;
+    std::size_t allocatingFrames = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -181,7 +183,11 @@ void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
         state.ResumeTiming();
         {
             const engine::testing::AllocationCounter counter;
-            stage.harness().step(kFrames);
+            for (int frame = 0; frame < kFrames; ++frame) {
+                const std::size_t before = counter.getCount();
+                stage.harness().step();
+                allocatingFrames += counter.getCount() != before ? 1 : 0;
+            }
             allocations += counter.getCount();
         }
         frames += kFrames;
@@ -195,6 +201,10 @@ void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
     state.SetItemsProcessed(frames);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    // The presentation allocates in bursts, as each stage starts its actions and shows new texts; a
+    // frame between them allocates nothing.
+    state.counters["allocating_frames"] =
+        benchmark::Counter(static_cast<double>(allocatingFrames) / static_cast<double>(frames) * kFrames);
 }
 
 void BM_ResultFrameEmptyCallback(benchmark::State& state)
