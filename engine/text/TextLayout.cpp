@@ -172,7 +172,9 @@ Size TextLayout::measure(const std::string& utf8, FontBackend& font, float fontS
 {
     Lines& lines = measureStorage();
     layout(utf8, font, fontSize, maxWidth, lines);
-    return measure(lines, font, fontSize);
+    const Size size = measure(lines, font, fontSize);
+    lines.releaseLarge();
+    return size;
 }
 
 Size TextLayout::measure(const Lines& lines, FontBackend& font, float fontSize)

@@ -28,8 +28,20 @@ public:
     // A text laid out in lines. Kept from one layout to the next, it reuses its storage, so that
     // laying out a text no longer than an earlier one takes no new memory.
     struct Lines {
+        static constexpr std::size_t kKeptCharacters = 64 * 1024;
+
         std::u32string text;
         std::vector<LineSpan> spans;
+
+        // Gives back the storage of a text longer than kKeptCharacters, so that kept lines stay small.
+        void releaseLarge()
+        {
+            if (text.capacity() > kKeptCharacters) {
+                // A swap, as assigning a short string keeps the long one's buffer.
+                std::u32string().swap(text);
+                std::vector<LineSpan>().swap(spans);
+            }
+        }
 
         std::size_t size() const { return spans.size(); }
         std::u32string_view line(std::size_t index) const

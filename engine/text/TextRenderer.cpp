@@ -110,10 +110,10 @@ Size boxOf(const Size& text, const FontDefinition& definition)
                 definition.dimensions.height > 0.0f ? definition.dimensions.height : text.height);
 }
 
-// The thread's own storage for the text being rendered: its lines and its glyphs' coverage.
 // Pictures up to this many pixels keep their storage for the next text; larger ones give it back.
 constexpr std::size_t kKeptPixels = 512 * 512;
 
+// The thread's own storage for the text being rendered: its lines and its glyphs' coverage.
 struct RenderStorage {
     TextLayout::Lines lines;
     GlyphCoverage glyphs{0, 0};
@@ -155,6 +155,7 @@ void TextRenderer::render(const std::string& utf8, const FontDefinition& definit
     const int width = static_cast<int>(std::ceil(box.width));
     const int height = static_cast<int>(std::ceil(box.height));
     if (utf8.empty() || width <= 0 || height <= 0) {
+        lines.releaseLarge();
         return;
     }
     const float lineHeight = std::ceil(font.lineHeight(fontSize));
@@ -209,6 +210,7 @@ void TextRenderer::render(const std::string& utf8, const FontDefinition& definit
     if (glyphs.values.capacity() > kKeptPixels) {
         glyphs = GlyphCoverage(0, 0);
     }
+    lines.releaseLarge();
 }
 
 } // namespace engine

@@ -2,7 +2,9 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/BuiltinFont.h"
+#include "engine/text/BuiltinFontBackend.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,23 @@ TEST(BuiltinFontTest, MeasuringAgainTakesNoNewStorage)
     EXPECT_EQ(BuiltinFont::measure(paragraph, 10, 60), first);
     EXPECT_EQ(BuiltinFont::measure("short", 10, 0), Size(25, 13));
     EXPECT_EQ(counter.getCount(), 0u);
+}
+
+TEST(TextLayoutTest, KeptLinesGiveBackTheStorageOfAVeryLongTextOnly)
+{
+    engine::BuiltinFontBackend font;
+    engine::TextLayout::Lines lines;
+    engine::TextLayout::layout("two\nlines", font, 10, 0, lines);
+    lines.releaseLarge();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.line(1), U"lines");
+
+    engine::TextLayout::layout(std::string(engine::TextLayout::Lines::kKeptCharacters + 1, 'a'), font, 10, 0,
+                               lines);
+    EXPECT_EQ(lines.size(), 1u);
+    lines.releaseLarge();
+    EXPECT_EQ(lines.size(), 0u);
+    EXPECT_EQ(lines.text.capacity(), std::u32string().capacity());
 }
 
 TEST(TextLabelTest, TheSameTextAgainIsNeitherMeasuredNorRenderedAgain)
