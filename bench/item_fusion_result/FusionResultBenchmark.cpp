@@ -1,6 +1,7 @@
 // The grow result and the option result presenting for 600 frames after their opening, against a
 // frame with one empty scheduled callback, drawn and with the window stack hidden (logic only).
-// Every case counts the heap allocations of its frames.
+// Every case counts the heap allocations of its frames, and how many of a presentation's 600 frames
+// allocate at all.
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/item/fusion/FusionLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -24,52 +25,17 @@
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstddef>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<long> s_allocations{0};
-
-} // namespace
-
-// Counts every allocation of the program; the benchmarks read the count around their frames. The
-// sanitizers keep their own allocator, so their builds count nothing.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size)
-{
-    s_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pMemory = std::malloc(size == 0 ? 1 : size)) {
-        return pMemory;
-    }
-    throw std::bad_alloc();
-}
-
-// The replaced new takes its memory from malloc, so free is the matching release; GCC cannot see
-// that across the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -203,7 +169,8 @@ void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
     ResultStage stage;
     stage.setDrawn(draw == Draw::On);
     engine::RefPtr<Empty> pEmpty(Empty::create());
-    long allocations = 0;
+    std::size_t allocations = 0;
+    std::size_t allocatingFrames = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -214,9 +181,15 @@ void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
             return;
         }
         state.ResumeTiming();
-        const long before = s_allocations.load(std::memory_order_relaxed);
-        stage.harness().step(kFrames);
-        allocations += s_allocations.load(std::memory_order_relaxed) - before;
+        {
+            const engine::testing::AllocationCounter counter;
+            for (int frame = 0; frame < kFrames; ++frame) {
+                const std::size_t before = counter.getCount();
+                stage.harness().step();
+                allocatingFrames += counter.getCount() != before ? 1 : 0;
+            }
+            allocations += counter.getCount();
+        }
         frames += kFrames;
         state.PauseTiming();
         engine::Director::getInstance().getScheduler().unscheduleUpdate(pEmpty.get());
@@ -228,6 +201,10 @@ void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
     state.SetItemsProcessed(frames);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    // The presentation allocates in bursts, as each stage starts its actions and shows new texts; a
+    // frame between them allocates nothing.
+    state.counters["allocating_frames"] =
+        benchmark::Counter(static_cast<double>(allocatingFrames) / static_cast<double>(frames) * kFrames);
 }
 
 void BM_ResultFrameEmptyCallback(benchmark::State& state)

@@ -19,52 +19,17 @@
 #include "engine/loop/Director.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstddef>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
-
-namespace {
-
-std::atomic<long> s_allocations{0};
-
-} // namespace
-
-// Counts every allocation of the program; the benchmarks read the count around their frames. The
-// sanitizers keep their own allocator, so their builds count nothing.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size)
-{
-    s_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pMemory = std::malloc(size == 0 ? 1 : size)) {
-        return pMemory;
-    }
-    throw std::bad_alloc();
-}
-
-// The replaced new takes its memory from malloc, so free is the matching release; GCC cannot see
-// that across the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -134,12 +99,14 @@ void idleFrame(benchmark::State& state, Screen screen, Poll poll = Poll::On)
     if (pPage && poll == Poll::Off) {
         pPage->unscheduleUpdate();
     }
-    long allocations = 0;
+    std::size_t allocations = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        const long before = s_allocations.load(std::memory_order_relaxed);
-        harness.step();
-        allocations += s_allocations.load(std::memory_order_relaxed) - before;
+        {
+            const engine::testing::AllocationCounter counter;
+            harness.step();
+            allocations += counter.getCount();
+        }
         ++frames;
     }
     state.counters["allocations_per_frame"] =

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -93,14 +94,23 @@ bool Texture::initWithData(const void* data, std::size_t length, PixelFormat for
 
 bool Texture::initWithString(const std::string& text, const FontDefinition& definition)
 {
-    const RenderedText rendered = TextRenderer::render(text, definition, FontBackend::current());
-    if (rendered.width <= 0 || rendered.height <= 0) {
-        return false;
+    // Kept by the thread, up to a size: the pixels are copied into the texture's own storage.
+    constexpr std::size_t kKeptBytes = 512 * 512 * 4;
+    thread_local RenderedText t_rendered;
+    RenderedText& rendered = t_rendered;
+    TextRenderer::render(text, definition, FontBackend::current(), rendered);
+    bool stored = false;
+    if (rendered.width > 0 && rendered.height > 0) {
+        m_volatile = true;
+        stored =
+            initWithData(rendered.rgba.data(), rendered.rgba.size(), PixelFormat::RGBA8888, rendered.width,
+                         rendered.height,
+                         Size(static_cast<float>(rendered.width), static_cast<float>(rendered.height)), true);
     }
-    m_volatile = true;
-    return initWithData(rendered.rgba.data(), rendered.rgba.size(), PixelFormat::RGBA8888, rendered.width,
-                        rendered.height,
-                        Size(static_cast<float>(rendered.width), static_cast<float>(rendered.height)), true);
+    if (rendered.rgba.capacity() > kKeptBytes) {
+        rendered = RenderedText();
+    }
+    return stored;
 }
 
 void Texture::setAliasTexParameters()

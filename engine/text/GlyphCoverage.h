@@ -16,6 +16,15 @@ struct GlyphCoverage {
     {
     }
 
+    // Empties the coverage for a picture of w x h, keeping the storage it has.
+    void reset(int w, int h)
+    {
+        width = w;
+        height = h;
+        values.assign(static_cast<std::size_t>(w > 0 ? w : 0) * static_cast<std::size_t>(h > 0 ? h : 0),
+                      0.0f);
+    }
+
     // Keeps the larger coverage; nothing outside.
     void cover(int x, int y, float amount)
     {

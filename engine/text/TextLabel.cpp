@@ -61,6 +61,10 @@ void TextLabel::textChanged()
 
 void TextLabel::setString(const std::string& text)
 {
+    // The same text keeps its size and its rendered picture: labels are often set again each step.
+    if (text == m_text) {
+        return;
+    }
     m_text = text;
     textChanged();
 }

@@ -29,6 +29,7 @@ public:
     // Font, size, dimensions, alignment, fill colour and effects from the definition.
     static TextLabel* createWithFontDefinition(const std::string& text, const FontDefinition& definition);
 
+    // The text already held changes nothing: it is neither measured nor rendered again.
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     void setFontName(const std::string& fontName);

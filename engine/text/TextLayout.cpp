@@ -32,47 +32,60 @@ bool isBreakableSpace(char32_t c)
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
-std::vector<std::u32string> wrap(const std::u32string& paragraph, FontBackend& font, float fontSize,
-                                 float maxWidth)
+// Breaks the paragraph [begin, end) of the text into lines; each line is contiguous in the text, as
+// only the characters at a line's start are ever skipped.
+void wrap(const std::u32string& text, std::size_t begin, std::size_t end, FontBackend& font, float fontSize,
+          float maxWidth, std::vector<TextLayout::LineSpan>& spans)
 {
-    std::vector<std::u32string> lines;
-    std::u32string line;
+    const std::size_t firstLine = spans.size();
+    TextLayout::LineSpan line{begin, begin};
     float width = 0.0f;
-    for (char32_t c : paragraph) {
+    const auto isEmpty = [&line] { return line.begin == line.end; };
+    for (std::size_t k = begin; k < end; ++k) {
+        const char32_t c = text[k];
         const float step = font.advance(c, fontSize);
-        if (!line.empty() && width + step > maxWidth && !isBreakableSpace(c)) {
-            std::size_t cut = line.size();
-            for (std::size_t i = line.size(); i > 0; --i) {
-                if (isBreakableSpace(line[i - 1])) {
+        if (!isEmpty() && width + step > maxWidth && !isBreakableSpace(c)) {
+            std::size_t cut = line.end;
+            for (std::size_t i = line.end; i > line.begin; --i) {
+                if (isBreakableSpace(text[i - 1])) {
                     cut = i;
                     break;
                 }
             }
-            std::u32string rest = line.substr(cut);
-            line.erase(cut);
-            while (!line.empty() && isBreakableSpace(line.back())) {
-                line.pop_back();
+            TextLayout::LineSpan kept{line.begin, cut};
+            while (kept.end > kept.begin && isBreakableSpace(text[kept.end - 1])) {
+                --kept.end;
             }
-            lines.push_back(line);
-            line = rest;
-            width = TextLayout::lineWidth(line, font, fontSize);
+            spans.push_back(kept);
+            line.begin = cut;
+            width =
+                TextLayout::lineWidth(std::u32string_view(text).substr(cut, line.end - cut), font, fontSize);
         }
-        if (line.empty() && isBreakableSpace(c) && !lines.empty()) {
+        if (isEmpty() && isBreakableSpace(c) && spans.size() > firstLine) {
             continue;
         }
-        line.push_back(c);
+        if (isEmpty()) {
+            line.begin = k;
+        }
+        line.end = k + 1;
         width += step;
     }
-    while (!line.empty() && isBreakableSpace(line.back()) && !lines.empty()) {
-        line.pop_back();
+    while (!isEmpty() && isBreakableSpace(text[line.end - 1]) && spans.size() > firstLine) {
+        --line.end;
     }
-    lines.push_back(line);
-    return lines;
+    spans.push_back(line);
+}
+
+// The thread's own storage for measuring.
+TextLayout::Lines& measureStorage()
+{
+    thread_local TextLayout::Lines t_lines;
+    return t_lines;
 }
 
 } // namespace
 
-float TextLayout::lineWidth(const std::u32string& line, FontBackend& font, float fontSize)
+float TextLayout::lineWidth(std::u32string_view line, FontBackend& font, float fontSize)
 {
     float width = 0.0f;
     for (char32_t c : line) {
@@ -84,6 +97,13 @@ float TextLayout::lineWidth(const std::u32string& line, FontBackend& font, float
 std::u32string TextLayout::decodeUtf8(const std::string& utf8)
 {
     std::u32string decoded;
+    decodeUtf8(utf8, decoded);
+    return decoded;
+}
+
+void TextLayout::decodeUtf8(const std::string& utf8, std::u32string& decoded)
+{
+    decoded.clear();
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -109,40 +129,59 @@ std::u32string TextLayout::decodeUtf8(const std::string& utf8)
         decoded.push_back(value);
         i += static_cast<std::size_t>(length);
     }
-    return decoded;
 }
 
-std::vector<std::u32string> TextLayout::layoutLines(const std::string& utf8, FontBackend& font,
-                                                    float fontSize, float maxWidth)
+void TextLayout::layout(const std::string& utf8, FontBackend& font, float fontSize, float maxWidth,
+                        Lines& lines)
 {
-    std::vector<std::u32string> lines;
-    if (utf8.empty()) {
-        return lines;
+    lines.spans.clear();
+    decodeUtf8(utf8, lines.text);
+    if (lines.text.empty()) {
+        return;
     }
-    const std::u32string text = decodeUtf8(utf8);
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end = text.find(U'\n', start);
-        const std::u32string paragraph = text.substr(start, end == std::u32string::npos ? end : end - start);
+        const std::size_t found = lines.text.find(U'\n', start);
+        const std::size_t end = found == std::u32string::npos ? lines.text.size() : found;
         if (maxWidth > 0.0f) {
-            const auto wrapped = wrap(paragraph, font, fontSize, maxWidth);
-            lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+            wrap(lines.text, start, end, font, fontSize, maxWidth, lines.spans);
         } else {
-            lines.push_back(paragraph);
+            lines.spans.push_back(LineSpan{start, end});
         }
-        if (end == std::u32string::npos) {
-            return lines;
+        if (found == std::u32string::npos) {
+            return;
         }
         start = end + 1;
     }
 }
 
+std::vector<std::u32string> TextLayout::layoutLines(const std::string& utf8, FontBackend& font,
+                                                    float fontSize, float maxWidth)
+{
+    Lines laid;
+    layout(utf8, font, fontSize, maxWidth, laid);
+    std::vector<std::u32string> lines;
+    lines.reserve(laid.size());
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        lines.emplace_back(laid.line(i));
+    }
+    return lines;
+}
+
 Size TextLayout::measure(const std::string& utf8, FontBackend& font, float fontSize, float maxWidth)
 {
-    const auto lines = layoutLines(utf8, font, fontSize, maxWidth);
+    Lines& lines = measureStorage();
+    layout(utf8, font, fontSize, maxWidth, lines);
+    const Size size = measure(lines, font, fontSize);
+    lines.releaseLarge();
+    return size;
+}
+
+Size TextLayout::measure(const Lines& lines, FontBackend& font, float fontSize)
+{
     float widest = 0.0f;
-    for (const auto& line : lines) {
-        widest = std::max(widest, lineWidth(line, font, fontSize));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        widest = std::max(widest, lineWidth(lines.line(i), font, fontSize));
     }
     return Size(std::ceil(widest), static_cast<float>(lines.size()) * std::ceil(font.lineHeight(fontSize)));
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 namespace engine {
 
@@ -101,39 +103,73 @@ float blockTop(TextVAlignment alignment, float boxHeight, float blockHeight)
     return 0.0f;
 }
 
+// Each side of the dimensions that is not positive takes the text's own extent.
+Size boxOf(const Size& text, const FontDefinition& definition)
+{
+    return Size(definition.dimensions.width > 0.0f ? definition.dimensions.width : text.width,
+                definition.dimensions.height > 0.0f ? definition.dimensions.height : text.height);
+}
+
+// Pictures up to this many pixels keep their storage for the next text; larger ones give it back.
+constexpr std::size_t kKeptPixels = 512 * 512;
+
+// The thread's own storage for the text being rendered: its lines and its glyphs' coverage.
+struct RenderStorage {
+    TextLayout::Lines lines;
+    GlyphCoverage glyphs{0, 0};
+};
+
+RenderStorage& renderStorage()
+{
+    thread_local RenderStorage t_storage;
+    return t_storage;
+}
+
 } // namespace
 
 Size TextRenderer::boxSize(const std::string& utf8, const FontDefinition& definition, FontBackend& font)
 {
     const float fontSize = std::max(0.0f, definition.fontSize);
-    const Size text = TextLayout::measure(utf8, font, fontSize, definition.dimensions.width);
-    return Size(definition.dimensions.width > 0.0f ? definition.dimensions.width : text.width,
-                definition.dimensions.height > 0.0f ? definition.dimensions.height : text.height);
+    return boxOf(TextLayout::measure(utf8, font, fontSize, definition.dimensions.width), definition);
 }
 
 RenderedText TextRenderer::render(const std::string& utf8, const FontDefinition& definition,
                                   FontBackend& font)
 {
     RenderedText result;
-    const Size box = boxSize(utf8, definition, font);
+    render(utf8, definition, font, result);
+    return result;
+}
+
+void TextRenderer::render(const std::string& utf8, const FontDefinition& definition, FontBackend& font,
+                          RenderedText& result)
+{
+    result.width = 0;
+    result.height = 0;
+    result.rgba.clear();
+    const float fontSize = std::max(0.0f, definition.fontSize);
+    RenderStorage& storage = renderStorage();
+    TextLayout::Lines& lines = storage.lines;
+    TextLayout::layout(utf8, font, fontSize, definition.dimensions.width, lines);
+    const Size box = boxOf(TextLayout::measure(lines, font, fontSize), definition);
     const int width = static_cast<int>(std::ceil(box.width));
     const int height = static_cast<int>(std::ceil(box.height));
     if (utf8.empty() || width <= 0 || height <= 0) {
-        return result;
+        lines.releaseLarge();
+        return;
     }
-    const float fontSize = std::max(0.0f, definition.fontSize);
-    const auto lines = TextLayout::layoutLines(utf8, font, fontSize, definition.dimensions.width);
     const float lineHeight = std::ceil(font.lineHeight(fontSize));
     const float ascent = font.ascent(fontSize);
     const float top =
         blockTop(definition.vertical, box.height, lineHeight * static_cast<float>(lines.size()));
 
-    GlyphCoverage glyphs(width, height);
+    GlyphCoverage& glyphs = storage.glyphs;
+    glyphs.reset(width, height);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        float penX =
-            lineStart(definition.horizontal, box.width, TextLayout::lineWidth(lines[i], font, fontSize));
+        const std::u32string_view line = lines.line(i);
+        float penX = lineStart(definition.horizontal, box.width, TextLayout::lineWidth(line, font, fontSize));
         const float baseline = top + lineHeight * static_cast<float>(i) + ascent;
-        for (char32_t c : lines[i]) {
+        for (char32_t c : line) {
             font.drawGlyph(c, fontSize, penX, baseline, glyphs);
             penX += font.advance(c, fontSize);
         }
@@ -171,7 +207,10 @@ RenderedText TextRenderer::render(const std::string& utf8, const FontDefinition&
             out[3] = toByte(pixel.a);
         }
     }
-    return result;
+    if (glyphs.values.capacity() > kKeptPixels) {
+        glyphs = GlyphCoverage(0, 0);
+    }
+    lines.releaseLarge();
 }
 
 } // namespace engine

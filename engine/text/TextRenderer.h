@@ -25,6 +25,9 @@ class TextRenderer {
 public:
     // Empty (0 x 0) for an empty text or a box with no area.
     static RenderedText render(const std::string& utf8, const FontDefinition& definition, FontBackend& font);
+    // Into `rendered`, reusing its storage.
+    static void render(const std::string& utf8, const FontDefinition& definition, FontBackend& font,
+                       RenderedText& rendered);
     // The box the text is rendered into, before rounding.
     static Size boxSize(const std::string& utf8, const FontDefinition& definition, FontBackend& font);
 };

@@ -1,6 +1,7 @@
 #include "engine/text/TextRenderer.h"
 #include "engine/pictures/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/BuiltinFontBackend.h"
 #include "engine/text/FreeTypeFont.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -122,6 +124,34 @@ TEST(TextRendererTest, OutlineSurroundsTheGlyphsAndTheShadowFallsByItsOffset)
     EXPECT_EQ(pixelOf(shadowed, 9, 22), Color4B(0, 0, 0, 255));
     EXPECT_EQ(pixelOf(shadowed, 9, 23).a, 0);
     EXPECT_EQ(pixelOf(shadowed, 1, 5), Color4B(255, 255, 255, 255));
+}
+
+TEST(TextRendererTest, RenderingIntoKeptStorageDrawsOnlyTheNewTextAndTakesNoNewMemory)
+{
+    engine::BuiltinFontBackend font;
+    FontDefinition wide = sized(20);
+    wide.dimensions = Size(60, 0);
+    wide.outlineSize = 1;
+    RenderedText kept;
+    TextRenderer::render("a long text over three lines", wide, font, kept);
+    ASSERT_GT(kept.height, 50);
+
+    const FontDefinition small = sized(20);
+    std::size_t allocations = 0;
+    {
+        const engine::testing::AllocationCounter counter;
+        TextRenderer::render("ab\ncd", small, font, kept);
+        allocations = counter.getCount();
+    }
+    EXPECT_EQ(allocations, 0u);
+    const RenderedText fresh = TextRenderer::render("ab\ncd", small, font);
+    EXPECT_EQ(kept.width, fresh.width);
+    EXPECT_EQ(kept.height, fresh.height);
+    EXPECT_EQ(kept.rgba, fresh.rgba);
+
+    TextRenderer::render("", small, font, kept);
+    EXPECT_EQ(kept.width, 0);
+    EXPECT_TRUE(kept.rgba.empty());
 }
 
 TEST(TextureTest, TextRenderedIntoATextureIsPremultipliedAndVolatile)

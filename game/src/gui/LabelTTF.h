@@ -48,7 +48,8 @@ public:
                       GUITextVerticalAlignment vertical);
     bool initWithTextAndDefinition(const std::string& text, const engine::FontDefinition& definition);
 
-    // Hands the shown text to the engine label even when the text did not change.
+    // Hands the shown text to the engine label even when the text did not change; the engine label
+    // renders it again only when it differs from the one it holds.
     void setText(const std::string& text) override;
     // Nothing for the current limit; otherwise the text is cut to it, and the cut text becomes the
     // full text.

@@ -60,6 +60,7 @@ bool FusionGrowResultSkillFrame::init(gui::Component* pParent, const std::string
     pName->setText(name);
     pBefore->setText(formatting::Format("Lv.%d", beforeLevel));
     pAfter->setText(formatting::Format("Lv.%d", afterLevel));
+    prepareFlash();
     m_pParent->addChildComponent(m_pRoot.get());
     return true;
 }
@@ -82,22 +83,33 @@ void FusionGrowResultSkillFrame::actionStart()
     startFlash();
 }
 
-void FusionGrowResultSkillFrame::startFlash()
+void FusionGrowResultSkillFrame::prepareFlash()
 {
-    gui::Image* pFlash = gui::Image::create(kFlashPicture);
-    if (!pFlash) {
+    m_pFlash = gui::Image::create(kFlashPicture);
+    if (!m_pFlash) {
         return;
     }
-    pFlash->setAnchor(static_cast<int>(gui::Anchor::kCenter));
-    pFlash->setAnchorPoint(engine::Vec2(0.5F, 0.5F));
-    pFlash->setColor(engine::Color3B(255, 100, 100));
-    pFlash->setOpacity(kFlashOpacity);
-    if (Sprite* pSprite = pFlash->getSprite()) {
+    m_pFlash->setAnchor(static_cast<int>(gui::Anchor::kCenter));
+    m_pFlash->setAnchorPoint(engine::Vec2(0.5F, 0.5F));
+    m_pFlash->setColor(engine::Color3B(255, 100, 100));
+    if (Sprite* pSprite = m_pFlash->getSprite()) {
         pSprite->setBlendFunc(
             engine::gfx::BlendFunc{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One});
     }
-    m_pRoot->addChildComponent(pFlash);
-    pFlash->runAction(engine::Spawn::create(
+    m_pFlash->setVisible(false);
+    m_pRoot->addChildComponent(m_pFlash.get());
+}
+
+void FusionGrowResultSkillFrame::startFlash()
+{
+    if (!m_pFlash) {
+        return;
+    }
+    m_pFlash->stopAllActions();
+    m_pFlash->setScale(1.0F);
+    m_pFlash->setOpacity(kFlashOpacity);
+    m_pFlash->setVisible(true);
+    m_pFlash->runAction(engine::Spawn::create(
         {engine::ScaleTo::create(kFlashSeconds, 1.4F, 1.3F),
          engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kFlashFadeSeconds))}));
 }

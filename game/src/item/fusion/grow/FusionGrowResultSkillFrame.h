@@ -11,6 +11,7 @@ namespace jqv {
 
 namespace gui {
 class Component;
+class Image;
 class LabelTTF;
 } // namespace gui
 
@@ -44,11 +45,15 @@ protected:
 
 private:
     bool init(gui::Component* pParent, const std::string& name, int beforeLevel, int afterLevel);
+    // The flash is built with the frame, so that starting it loads nothing; without its picture
+    // the frame pops in without it.
+    void prepareFlash();
     void startFlash();
     void callEnd();
 
     engine::RefPtr<gui::Component> m_pParent;
     engine::RefPtr<gui::Component> m_pRoot;
+    engine::RefPtr<gui::Image> m_pFlash;
     std::string m_name;
     int m_beforeLevel = 0;
     int m_afterLevel = 0;
