@@ -78,11 +78,21 @@ bool CharacterStatus::init()
     FeaturePorts::get<JobStatusPort>().watchJobTables([pNotifier] { pNotifier->requestNotify(); });
     scheduler().schedule([pNotifier](float dt) { pNotifier->update(dt); }, pNotifier, kNotifyInterval, false,
                          kNotifyKey);
+    m_isWatching = true;
     return true;
 }
 
 CharacterStatus::~CharacterStatus()
 {
+    stopWatching();
+}
+
+void CharacterStatus::stopWatching()
+{
+    if (!m_isWatching) {
+        return;
+    }
+    m_isWatching = false;
     scheduler().unschedule(kNotifyKey, m_pNotifier.get());
     FeaturePorts::get<EquippedItemStatusPort>().unwatchEquippedBoxes();
     FeaturePorts::get<JobStatusPort>().unwatchJobTables();

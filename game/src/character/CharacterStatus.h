@@ -49,6 +49,9 @@ public:
     void setChangeHandler(CharacterStatusChangeHandler* pHandler) { m_pChangeHandler = pHandler; }
 
     void requestCalculation();
+    // Stops watching the boxes and job tables and ticking; the owner calls it when it goes, since the
+    // status itself may outlive it in the autorelease pool and the seams hold one watcher each.
+    void stopWatching();
     const GmClProto::t_GmBasicStatus& getStatus() const { return m_total; }
     const GmClProto::t_GmBasicStatus& getSixthSenseStatus() const { return m_sixthSenseStatus; }
     const SixthSenseJobAbilityStatusEnhancement& getSixthSenseEnhancement() const
@@ -71,6 +74,7 @@ private:
     GmClProto::t_GmBasicStatus m_total{};
     CharacterStatusChangeHandler* m_pChangeHandler = nullptr;
     engine::RefPtr<DelayNotifyImpl> m_pNotifier;
+    bool m_isWatching = false;
 };
 
 // Field by field.

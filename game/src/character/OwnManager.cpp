@@ -66,6 +66,7 @@ OwnManager::OwnManager() : m_pCharacterStatus(CharacterStatus::create())
 OwnManager::~OwnManager()
 {
     m_pCharacterStatus->setChangeHandler(nullptr);
+    m_pCharacterStatus->stopWatching();
 }
 
 void OwnManager::setLoginCUID(std::uint64_t cuid)

@@ -187,6 +187,31 @@ TEST_F(CharacterStatusTest, DestructionStopsWatchingAndTicking)
     EXPECT_TRUE(jobs.asked.empty());
 }
 
+// A status still waiting in the autorelease pool when a new own character comes up in the same frame
+// leaves the new one's watchers alone.
+TEST_F(CharacterStatusTest, AnOwnCharacterReplacedInOneFrameKeepsWatching)
+{
+    jobs.records[6] = status(70, 0);
+    auto pOld = std::make_unique<jqv::OwnManager>();
+    pOld.reset();
+    jqv::OwnManager own;
+    harness.step();
+    ASSERT_TRUE(items.onChange);
+    ASSERT_TRUE(jobs.onChange);
+    std::vector<int> published;
+    own.event.addEventListener(jqv::OwnManager::UpdateStatus, this,
+                               [&](engine::Ref*) { published.push_back(own.getCharacterStatus().attack); });
+    GmClProto::t_ObjectParamOne record;
+    record.ulMask = 0x0004;
+    record.eJob = 6;
+    own.setPlayerParam(record);
+    runTo(3.0);
+    items.equipped = status(5, 0);
+    items.onChange();
+    runTo(6.0);
+    EXPECT_THAT(published, ElementsAre(70, 75));
+}
+
 TEST(CharacterStatusUnwired, NoJobMeansNoChange)
 {
     engine::testing::Harness harness;

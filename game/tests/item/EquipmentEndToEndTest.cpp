@@ -4,13 +4,18 @@
 // checked, the server's item messages after it, and the ways the chain or the entry ends early.
 #include "equipment/select/SelectEquipmentFixture.h"
 
+#include "../community/character/detail/DetailFixture.h"
 #include "../hud/FrontHudFiles.h"
 #include "../hud/FrontHudFixture.h"
 #include "../quest/gui/QuestGuiFixture.h"
 #include "ItemProcedures.h"
 #include "equipment/option/OptionLayouts.h"
+#include "job/gui/JobScreensFixture.h"
 
 #include "battle/ui/ItemSelectorIcon.h"
+#include "character/CharacterStatus.h"
+#include "community/character/detail/CharacterDetailAvatarView.h"
+#include "community/character/detail/CharacterDetailEquipmentIcon.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
@@ -36,11 +41,17 @@
 #include "item/equipment/select/EquipmentEntryWindow.h"
 #include "item/equipment/select/SelectArmorPage.h"
 #include "item/favorite/FavoriteEquipments.h"
+#include "item/job/JobAbilityStatusChangeTable.h"
+#include "item/job/JobInfoDictionary.h"
 #include "item/port/ItemNoticePort.h"
+#include "item/status/BasicStatusRatio.h"
+#include "item/status/PassiveSkillStatusEnhancement.h"
 #include "quest/gui/icon/QuestItemIcon.h"
+#include "startup/CharacterJobStatus.h"
 #include "startup/EquipmentFeatureWindows.h"
 #include "startup/EquipmentIconViews.h"
 #include "startup/EquipmentSixthSense.h"
+#include "startup/EquippedItemStatus.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
 #include "startup/ItemPortReceiver.h"
 #include "startup/QuestItemModel.h"
@@ -61,6 +72,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace jqv {
@@ -86,11 +98,12 @@ struct Owned {
     std::uint32_t region;
     std::uint32_t level = 1;
     std::uint32_t price = 0;
+    std::int32_t attack = 0;
 };
 
 const std::vector<Owned> kOwned = {
-    {kW1, ITEM_BOX_TYPE_WEAPON, 101, 4, kWeaponRegion, 10},
-    {kW2, ITEM_BOX_TYPE_INVENTORY, 101, 3, kWeaponRegion},
+    {kW1, ITEM_BOX_TYPE_WEAPON, 101, 4, kWeaponRegion, 10, 0, 120},
+    {kW2, ITEM_BOX_TYPE_INVENTORY, 101, 3, kWeaponRegion, 1, 0, 100},
     {kW3, ITEM_BOX_TYPE_INVENTORY, 101, 1, kWeaponRegion, 1, 50},
     {kW4, ITEM_BOX_TYPE_INVENTORY, 101, 0, kWeaponRegion, 1, 30},
     {kP1, ITEM_BOX_TYPE_PROTECTOR, 201, 2, kUpperRegion},
@@ -105,7 +118,8 @@ constexpr const char* kUiSettings = R"({"equipment_ui_settings": {
 
 constexpr const char* kSortLabels =
     R"({"equipment_sort_type_labels": {"rarity_greater": {"line": "Rarity down"}}})";
-constexpr const char* kFilterLabels = R"({"equipment_filter_type_labels": {"sell": {"line": "Sellable"}}})";
+constexpr const char* kFilterLabels =
+    R"({"equipment_filter_type_labels": {"all": {"line": "Everything"}, "sell": {"line": "Sellable"}}})";
 
 const std::map<e_ItemBoxType, std::pair<unsigned, unsigned>> kCapacities = {
     {ITEM_BOX_TYPE_INVENTORY, {200, 400}},
@@ -134,6 +148,24 @@ GmClProto::t_ItemInfoOne record(const Owned& owned, std::uint32_t stack = 1)
     item.iPrefix = static_cast<std::int32_t>(owned.level);
     item.level_cap = 20;
     item.ulNpcShopBuy = owned.price;
+    item.base_status.attack = owned.attack;
+    item.status.attack = owned.attack;
+    // The server sends neutral enhancements for an item without options: multipliers of 1 and no
+    // transformed status.
+    const GmClProto::t_GmBasicStatusRatio neutral = common::gmcl::BasicStatusRatio().toProtocol();
+    for (GmClProto::t_PassiveStatusEnhancement* pPassive :
+         {&item.passive_status_enhancement, &item.core_info.passive_status_enhancement}) {
+        pPassive->statusRatio = neutral;
+        std::apply(
+            [pPassive](const auto&... field) {
+                ((pPassive->transformStatus.*field.member =
+                      common::gmcl::PassiveSkillStatusEnhancement::kNoTransform),
+                 ...);
+            },
+            GmClProto::t_GmBasicStatus::fields());
+    }
+    item.aux_equipments_effect_ratio = neutral;
+    item.core_info.uniform_bonus = 1.0F;
     item.available_lotcore_count = owned.uid == kW1 ? 2 : 0;
     return item;
 }
@@ -198,6 +230,14 @@ class EquipmentEndToEndTest : public selecttest::SelectEquipmentFixture {
 protected:
     EquipmentEndToEndTest()
     {
+        // As at the start-up, the own character comes up after the item model's seams: its status
+        // watches the equipped boxes from the moment it is made.
+        OwnManager::terminate();
+        OwnManager::initialize();
+        OwnManager::getInstance()->event.addEventListener(OwnManager::UpdateStatus, this,
+                                                          [this](engine::Ref*) { ++m_statusUpdates; });
+        JobInfoDictionary::initialize();
+        jobtest::receiveJobs({jobtest::job(3, 5)});
         LocalStorageUserAccessor::configure(m_data.path(), "1");
         LocalStorageUserAccessor::initialize();
         LocalStorageUserAccessor::loadAccount("A");
@@ -212,6 +252,8 @@ protected:
             .file("gui/Equipment/equipment_prefix_retry_result.lua", optiontest::resultLayout())
             .file("gui/Equipment/equipment_prefix_list.lua", optiontest::listLayout())
             .file("gui/Equipment/equipment_prefix_retry.lua", optiontest::retryLayout());
+        m_extra.file(CharacterDetailAvatarView::kLayoutPath, chardetailtest::avatarLayout())
+            .file("gui/community/test/frame.png", png(8, 8, engine::Color4B(70, 70, 70, 255)));
         for (const char* picture : {ItemSelectorIcon::kBasePath, ItemSelectorIcon::kSelectionPath,
                                     EquipmentPrefixSkillArea::kHeaderPicture}) {
             m_extra.file(picture, png(80, 80, engine::Color4B(90, 90, 90, 255)));
@@ -234,7 +276,10 @@ protected:
 
     ~EquipmentEndToEndTest() override
     {
+        OwnManager::getInstance()->event.removeEventListener(OwnManager::UpdateStatus, this);
         gui::WindowManager::terminateAllWindowSync();
+        JobAbilityStatusChangeTable::terminate();
+        JobInfoDictionary::terminate();
         DefaultFrontHUD::terminate();
         LocalStorageUserAccessor::clear();
     }
@@ -543,6 +588,20 @@ protected:
         return cells;
     }
 
+    long logged(const std::string& text)
+    {
+        const std::vector<std::string> lines = log().lines();
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+
+    static std::string caption(gui::Button* pButton)
+    {
+        const gui::Label* pLabel = pButton ? pButton->getNormalLabel() : nullptr;
+        return pLabel ? pLabel->getText() : std::string("(no label)");
+    }
+
     static long shownRows(const ListEquipment& list, uidItemUID uid)
     {
         const auto& items = list.getBoardList()->getDisplayItems();
@@ -551,6 +610,9 @@ protected:
     }
 
     testkit::TemporaryDirectory m_data{"equipment-end-to-end"};
+    testkit::ScopedPort<EquippedItemStatusPort> m_equipped{std::make_unique<EquippedItemStatus>()};
+    testkit::ScopedPort<JobStatusPort> m_jobStatus{std::make_unique<CharacterJobStatus>()};
+    int m_statusUpdates = 0;
     testkit::ScopedPort<ItemPort> m_items{std::make_unique<ItemPortReceiver>()};
     testkit::ScopedPort<FavoritePort> m_favoriteAnswers{std::make_unique<FavoriteEquipmentsReceiver>()};
     testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<EquipmentSixthSense>()};
@@ -565,8 +627,15 @@ protected:
 
 TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesReachTheBoxes)
 {
-    // The boxes' transfer.
+    // The boxes' transfer: the own status follows the equipped weapon once the burst is over.
+    harness().runFor(CharacterStatus::kNotifyDelay + CharacterStatus::kNotifyInterval);
+    m_statusUpdates = 0;
+    log().clear();
     transfer();
+    harness().runFor(2.0 * (CharacterStatus::kNotifyDelay + CharacterStatus::kNotifyInterval));
+    EXPECT_EQ(m_statusUpdates, 1);
+    EXPECT_EQ(logged("player status update"), 1);
+    EXPECT_EQ(OwnManager::getInstance()->getCharacterStatus().attack, 100 + 120) << "the job's and W1's";
     for (const e_ItemBoxType type : s_equipCheckBoxTypes) {
         SCOPED_TRACE(static_cast<int>(type));
         const ItemBox* pBox = ItemBoxManager::getItemBox(type);
@@ -618,6 +687,8 @@ TEST_F(EquipmentEndToEndTest, EquipProtectAndCommitThenTheServersItemMessagesRea
     }
     EXPECT_EQ(candidates, (std::vector<uidItemUID>{kW2, kW3, kW4}));
     EXPECT_FALSE(pChange->getTargetView()->isVisible());
+    EXPECT_EQ(caption(pChange->getSortButton()), "Rarity down");
+    EXPECT_EQ(caption(pChange->getFilterButton()), "Everything");
     pEvent.reset();
     choose(*pChange, kW2);
     pChange.reset();
@@ -958,14 +1029,30 @@ std::uint32_t fusionHead(testkit::GameProcedureReader& reader, bool withItem)
     return number;
 }
 
-GmClProto::t_ItemInfoOne rerolled(const std::string& core)
+constexpr std::uint32_t kRerolledSkill = 77;
+
+GmClProto::t_ItemInfoOne rerolled(const std::string& core, bool withSkill = false)
 {
     GmClProto::t_ItemInfoOne item = record(owned(kW1));
     GmClProto::t_AttachCoreDetail detail;
     detail.iItemID = 9;
     detail.strName = core.c_str();
     item.arrCoreDetail.add(detail);
+    if (withSkill) {
+        GmClProto::t_CoreSkillDetail skill;
+        skill.strName = "Core slash";
+        skill.skill_id = kRerolledSkill;
+        skill.level = 2;
+        item.core_info.skills.add(skill);
+    }
     return item;
+}
+
+// The label of that name anywhere under the part, empty without one.
+std::string textUnder(gui::Component* pPart, const std::string& name)
+{
+    const auto* pLabel = pPart ? pPart->findChildComponentByName<gui::LabelTTF>(name) : nullptr;
+    return pLabel ? pLabel->getText() : std::string();
 }
 
 std::string fusionAnswer(std::uint32_t procedure, std::uint32_t number)
@@ -1015,7 +1102,7 @@ TEST_F(EquipmentEndToEndTest, AnOptionReRollOfTheEquippedWeaponIsWrittenBackAndG
     EXPECT_EQ(fusion.u32(), 0U) << "no gem while fusion stands aside";
     EXPECT_EQ(fusion.u32(), 1U) << "the one estimation";
     GmClProto::detailed_item_list items;
-    items.add(rerolled("New"));
+    items.add(rerolled("New", true));
     send(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_FUSION_Response, fusionNumber,
                              GmClProto::fusion_result(0), GmClProto::fusion_result_subject(0),
                              GmClProto::fusion_result_detail(0), items));
@@ -1023,12 +1110,26 @@ TEST_F(EquipmentEndToEndTest, AnOptionReRollOfTheEquippedWeaponIsWrittenBackAndG
     ASSERT_TRUE(
         harness().runUntil([&] { return stacked<EquipmentPreficRetryResultSelect>() != nullptr; }, 600));
     const auto pSelect = stacked<EquipmentPreficRetryResultSelect>();
+    // The new option's skill is described by the server, once.
+    EXPECT_EQ(awaitRequest(2), testkit::GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ)
+                                   .i32(0)
+                                   .i32(static_cast<std::int32_t>(kRerolledSkill))
+                                   .bytes());
+    GmClProto::t_SkillDetail described;
+    described.iSkillID = static_cast<std::int32_t>(kRerolledSkill);
+    described.strName = "Slash";
+    described.strExplain = "Cuts through";
+    send(itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ_Response, 0,
+                             static_cast<std::int32_t>(kRerolledSkill), true, described));
     harness().runFor(0.5);
+    EXPECT_EQ(textUnder(pSelect->getPart("ParameterLayout"), "SkillName"), "Slash");
+    EXPECT_EQ(textUnder(pSelect->getPart("ParameterLayout"), "Explain"), "Cuts through");
+    EXPECT_EQ(requests().size(), 3U);
     tap(pSelect->getPart("YesButton"));
     ASSERT_EQ(m_pNotices->questions, (std::vector<std::string>{"Keep?"}));
     m_pNotices->answers.at(0)(true);
 
-    const std::string writebackBytes = awaitRequest(2);
+    const std::string writebackBytes = awaitRequest(3);
     testkit::GameProcedureReader writeback(writebackBytes);
     ASSERT_EQ(writeback.procedureId(), Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
     const std::uint32_t writebackNumber = fusionHead(writeback, false);
@@ -1037,7 +1138,7 @@ TEST_F(EquipmentEndToEndTest, AnOptionReRollOfTheEquippedWeaponIsWrittenBackAndG
     ASSERT_TRUE(harness().runUntil([&] { return !given.empty(); }, 600));
     EXPECT_EQ(given, (std::vector<std::string>{"New"}));
     EXPECT_EQ(static_cast<gui::Label*>(pWindow->getPart("PrefixName"))->getText(), "New");
-    EXPECT_EQ(requests().size(), 3U);
+    EXPECT_EQ(requests().size(), 4U);
 }
 
 // The equipment icon drawn inside another screen's icon.
@@ -1099,6 +1200,39 @@ TEST_F(EquipmentEndToEndTest, TheBattlesItemBarShowsTheRealIconOfTheEquippedWeap
     EXPECT_FALSE(pIcon->isLocked());
     EXPECT_FALSE(pIcon->getTouchButton()->isTouchEnabled());
     EXPECT_FALSE(log().contains("EquipmentViewPort::"));
+}
+
+TEST_F(EquipmentEndToEndTest, TheHomePagesCharacterViewShowsTheOwnEquipmentAndItsTapTheOwnedItemsDetail)
+{
+    transfer();
+    OwnManager::getInstance()->setLoginCUID(selecttest::kOwner);
+    const std::shared_ptr<CharacterDetailAvatarView> pView = CharacterDetailAvatarView::create(true);
+    ASSERT_TRUE(pView);
+    m_pRoot->addChildComponent(pView->getRoot().get());
+    ICharacterDetailVisitor::CharacterUpdateInfo own;
+    own.cuid = selecttest::kOwner;
+    own.name = "Own";
+    pView->visitDetail(own);
+    pView->refresh();
+    settle();
+    const CharacterDetailEquipmentIcon& icons = *pView->getEquipmentIconView();
+    EquipmentIcon* pWeapon = icons.getIcon(CharacterDetailEquipmentIcon::kSlotWeapon);
+    ASSERT_NE(pWeapon, nullptr);
+    EXPECT_EQ(pWeapon->getShownItemUID(), kW1);
+    EXPECT_EQ(pWeapon->getInfo().getRarity(), 4);
+    EXPECT_EQ(icons.getIcon(CharacterDetailEquipmentIcon::kSlotUpperProtector)->getShownItemUID(), kP1);
+    EXPECT_TRUE(icons.getIcon(CharacterDetailEquipmentIcon::kSlotHeadAccessory)->isEmpty());
+
+    touch(pWeapon->getTouchButton());
+    settle();
+    const auto pDetail = stacked<EquipmentDetailWindow>();
+    ASSERT_TRUE(pDetail);
+    EXPECT_EQ(pDetail->getParameter().before.item,
+              ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1));
+    EXPECT_EQ(pDetail->getButtonViewFlg(), 0) << "a view without the owner's buttons";
+    EXPECT_TRUE(requests().empty()) << "the own items are shown without asking the server";
+    EXPECT_FALSE(log().contains("Assert failed"));
+    pView->getRoot()->removeFromParent();
 }
 
 } // namespace

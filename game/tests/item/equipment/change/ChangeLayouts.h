@@ -80,6 +80,13 @@ inline std::string listLayout(const Layout& l = Layout())
          l.sized("kGUI_Scroller", "equipment_scroller", 600, 700, ", position = {360, 500}")}));
 }
 
+// A button's caption, the label the screen writes its choice into.
+inline std::string caption(const std::string& name)
+{
+    return ", normalLabel = { guiType = gui.kGUI_LabelTTF, name = \"" + name +
+           "\", text = \"\", fontName = \"Arial\", fontSize = 20 }";
+}
+
 inline std::vector<std::string> changeRequiredParts()
 {
     return {"BackButton",       "viewmode_switch",    "viewmode_label_image",
@@ -93,7 +100,9 @@ inline std::string changeLayout(const Layout& l = Layout())
                 {l.button("BackButton"),
                  l.part("kGUI_Button", "viewmode_switch", "", {l.image("viewmode_label_image")}),
                  l.sized("kGUI_Group", "TargetBoardFrame", 592, 118, ", position = {360, 950}"),
-                 l.group("groupControls", {l.button("Sort"), l.button("Filter"), l.group("sortChange")},
+                 l.group("groupControls",
+                         {l.button("Sort", caption("SortLabel")), l.button("Filter", caption("FilterLabel")),
+                          l.group("sortChange")},
                          ", groupAlign = 3"),
                  l.label("NumEquipment"), l.image("duplicated_soubi02_01.png"), l.group("group_equip_cost"),
                  l.scroll("ListScroll", 600, 600),
