@@ -110,17 +110,6 @@ const std::vector<Owned> kOwned = {
     {kM1, ITEM_BOX_TYPE_INVENTORY, 901, 0, 0, 1, 10},
 };
 
-constexpr const char* kUiSettings = R"({"equipment_ui_settings": {
-    "element_icon_format": "gui/element/%s.png",
-    "equip_cost_icon_settings": [{"cost_min": 0, "cost_max": 99, "path": "cost/low%02d.png"}],
-    "equip_total_cost_icon_settings": {"cost_normal": "cost/normal.png", "cost_over": "cost/over.png"}
-}})";
-
-constexpr const char* kSortLabels =
-    R"({"equipment_sort_type_labels": {"rarity_greater": {"line": "Rarity down"}}})";
-constexpr const char* kFilterLabels =
-    R"({"equipment_filter_type_labels": {"all": {"line": "Everything"}, "sell": {"line": "Sellable"}}})";
-
 const std::map<e_ItemBoxType, std::pair<unsigned, unsigned>> kCapacities = {
     {ITEM_BOX_TYPE_INVENTORY, {200, 400}},
     {ITEM_BOX_TYPE_WEAPON, {5, 5}},
@@ -242,10 +231,7 @@ protected:
         LocalStorageUserAccessor::initialize();
         LocalStorageUserAccessor::loadAccount("A");
         hudfiles::addFrontHud(m_extra);
-        m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
-            .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
-            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels)
-            .file(QuestItemIcon::kLayoutFile, questgui::layouts().at(QuestItemIcon::kLayoutFile));
+        m_extra.file(QuestItemIcon::kLayoutFile, questgui::layouts().at(QuestItemIcon::kLayoutFile));
         m_extra.file("gui/Equipment/equipment_prefix_detail_status.lua", optiontest::statusLayout())
             .file("gui/Equipment/equipment_prefix_detail_skill_record.lua", optiontest::skillRecordLayout())
             .file("gui/Equipment/equipment_prefix_detail.lua", optiontest::detailLayout())
@@ -265,12 +251,7 @@ protected:
             R"(, "equipment_texts": {"sell_money_warning": "Money overflows",)"
             R"( "option": {"retry_payment_price": 100, "retry_result_select": {"confirm_writeback": "Keep?"}},)"
             R"( "shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
-        addScreenFiles(selecttest::selectLayout(), texts);
-        LocalizeText::terminate();
-        LocalizeText::initialize({"./json_resource/equipment_texts.json",
-                                  "./json_resource/equipment_ui_settings.json",
-                                  "./json_resource/equipment_sort_type_infos.json",
-                                  "./json_resource/equipment_filter_type_labels.json"});
+        addScreenFilesWithSettings(selecttest::selectLayout(), texts);
         goOnline();
     }
 

@@ -128,7 +128,7 @@ protected:
                              std::to_string(part) + ".png",
                          png(80, 80, engine::Color4B(60, 60, 60, 255)));
         }
-        addScreenFiles(selecttest::selectLayout(), screenTexts());
+        addScreenFilesWithSettings(selecttest::selectLayout(), screenTexts());
         ownBoxes();
         jobtest::receiveJobs({jobtest::job(0, 1, false), jobtest::job(1, 10), jobtest::job(3, 5)});
         goOnline();
@@ -143,6 +143,13 @@ protected:
         EXPECT_TRUE(
             harness().runUntil([] { return PvPTable::getInstance()->getMaxTotalEquipCost() == 100U; }, 600));
         log().clear();
+    }
+
+    // No run logs an assertion of the client.
+    void TearDown() override
+    {
+        EXPECT_FALSE(log().contains("Assert failed"));
+        selecttest::SelectEquipmentFixture::TearDown();
     }
 
     ~FavouritesJobsEndToEndTest() override

@@ -23,6 +23,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "protocol/login_social_field.h"
+#include "system/localize/LocalizeText.h"
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -33,6 +34,17 @@
 #include <vector>
 
 namespace selecttest {
+
+// The settings and the sort and filter labels the equipment screens look up besides their texts.
+constexpr const char* kUiSettings = R"({"equipment_ui_settings": {
+    "element_icon_format": "gui/element/%s.png",
+    "equip_cost_icon_settings": [{"cost_min": 0, "cost_max": 99, "path": "cost/low%02d.png"}],
+    "equip_total_cost_icon_settings": {"cost_normal": "cost/normal.png", "cost_over": "cost/over.png"}
+}})";
+constexpr const char* kSortLabels =
+    R"({"equipment_sort_type_labels": {"rarity_greater": {"line": "Rarity down"}}})";
+constexpr const char* kFilterLabels =
+    R"({"equipment_filter_type_labels": {"all": {"line": "Everything"}, "sell": {"line": "Sellable"}}})";
 
 // Hands the favourite answers to the favourite sets, as the start-up does.
 class FavoriteAnswerPort final : public jqv::FavoritePort {
@@ -79,6 +91,20 @@ protected:
     {
         addScreenFiles(select);
         ownBoxes();
+    }
+
+    // The screens' files with the settings and labels, all loaded as the texts the screens look up.
+    void addScreenFilesWithSettings(const std::string& select, const std::string& texts)
+    {
+        m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
+            .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
+            .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
+        addScreenFiles(select, texts);
+        jqv::LocalizeText::terminate();
+        jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json",
+                                       "./json_resource/equipment_ui_settings.json",
+                                       "./json_resource/equipment_sort_type_infos.json",
+                                       "./json_resource/equipment_filter_type_labels.json"});
     }
 
     // The screens' layouts, pictures and texts, and the own character's job.
