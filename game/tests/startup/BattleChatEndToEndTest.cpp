@@ -1,6 +1,7 @@
 // Chat during a battle against the scripted game server: the start-up's chat receiver hands a bout
-// member's words to the running bout, whose event shows them in a balloon over the speaker; words of
-// someone outside the bout, or after the battle, show nothing in the battle.
+// member's words to the running bout, whose event shows them in a balloon over the speaker, also
+// while the ended bout waits for the battle's result; words of someone outside the bout, or after
+// the battle, show nothing in it.
 #include "../battle/OneBattleFixture.h"
 
 #include "battle/BoutChatBalloon.h"
@@ -85,7 +86,7 @@ TEST_F(BattleChatEndToEndTest, ABoutMembersWordsShowOverTheSpeakerForAsLongAsThe
     EXPECT_EQ(bout().getBoutSequencer()->getQueuedEventCount(), 0u);
 }
 
-TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutOrAfterTheBattleShowNothingInIt)
+TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutShowNothingNorAfterTheBattleButDoAfterTheBoutsResult)
 {
     ASSERT_NO_FATAL_FAILURE(enterBattle());
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
@@ -94,6 +95,20 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutOrAfterTheBattleShowNothin
     EXPECT_TRUE(balloons().empty());
     EXPECT_EQ(bout().getBoutSequencer()->getQueuedEventCount(), 0u) << "its event leaves the queue";
 
+    // The bout's result: the ended bout stays on the screen with its characters until the battle's
+    // result, and its speakers' words still show.
+    sendDeathAndResult(7000, 9000);
+    ASSERT_TRUE(runUntilClock(9000));
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isFinished(); }, 3));
+    ASSERT_TRUE(m_harness.runUntil([this] { return bout().isStateOf(&jqv::BoutSystem::stateExit); },
+                                   battletest::kResultWaitFrames));
+    sendChat(kPlayer, "well played");
+    ASSERT_TRUE(
+        m_harness.runUntil([this] { return balloons().size() == 1 && balloons().front()->isVisible(); }, 60));
+    EXPECT_EQ(shownText(*balloons().front()), "well played");
+    m_harness.runFor(2.0);
+    EXPECT_TRUE(balloons().empty());
+
     GmClProto::t_BattleResultInfo won;
     won.eBattleResultType = GmClProto::e_BattleResultType(0);
     send(onebattle::procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_RESULT,
@@ -101,11 +116,11 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutOrAfterTheBattleShowNothin
     m_harness.step(5);
     m_pScene->onFinalizeEnd();
     ASSERT_FALSE(BattleSystem::isInitialized());
+    const std::size_t sent = m_server.peer().receivedGameProcedures().size();
     sendChat(kPlayer, "after the battle");
     m_harness.step(30);
     EXPECT_EQ(BattleSystem::getActiveBout(), nullptr);
-    EXPECT_EQ(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END).size(), 0u)
-        << "a chat notice plays no bout event";
+    EXPECT_EQ(m_server.peer().receivedGameProcedures().size(), sent) << "nothing goes back to the server";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "chat/chatwindow/ChannelTab.h"
 #include "chat/chatwindow/ChatWindow.h"
 #include "chat/port/ChatOwnVersusPort.h"
+#include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/Scroller.h"
 #include "gui/port/FaceIconPort.h"
@@ -127,6 +128,16 @@ protected:
     }
 
     static ChannelTab& areaTab() { return *ChatWindow::getInstance()->getTabs()[1]; }
+    // The area tab's active and normal icons, (20 + type) points wide.
+    static std::vector<float> iconWidths()
+    {
+        std::vector<float> widths;
+        for (const auto state : {ChannelTab::kState_Active, ChannelTab::kState_Normal}) {
+            const jqv::gui::Image* pIcon = areaTab().getIcon(state);
+            widths.push_back(pIcon ? pIcon->getContentSize().width : -1.0f);
+        }
+        return widths;
+    }
     static jqv::chat::ChatLogPanel& areaPanel() { return *ChatWindow::getInstance()->getPanel(1); }
 
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
@@ -151,6 +162,7 @@ TEST_F(ChatVersusEndToEndTest, TheTeamLogTakesTheAreaTabForTheMatchAndPollsItsOw
     ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
     harness().runFor(2.0);
     EXPECT_EQ(areaTab().getType(), ChannelTab::kType_Area);
+    EXPECT_EQ(iconWidths(), std::vector<float>({21.0f, 21.0f}));
     EXPECT_EQ(countAsked("u "), 1U) << "the team log outside a match asks for the empty address";
 
     // The match: the server's information, then the scene's update as it is shown.
@@ -159,7 +171,7 @@ TEST_F(ChatVersusEndToEndTest, TheTeamLogTakesTheAreaTabForTheMatchAndPollsItsOw
     jqv::FeaturePorts::get<jqv::SceneChatWindowPort>().updateAreaChat();
     EXPECT_EQ(ChatWindow::getInstance()->getAreaChannel(), Channel::Team);
     EXPECT_EQ(areaTab().getType(), ChannelTab::kType_Team);
-    EXPECT_EQ(areaTab().getType(), 8);
+    EXPECT_EQ(iconWidths(), std::vector<float>({28.0f, 28.0f})) << "the pictures of type 8";
     const std::shared_ptr<jqv::chat::ChatLog> pTeamLog = ChatSystem::getChatLog(Channel::Team);
     EXPECT_EQ(areaPanel().getLog(), pTeamLog);
     EXPECT_EQ(pTeamLog->getGroup(), Group({8, kOwn, 1, kTeam}));
@@ -208,6 +220,7 @@ TEST_F(ChatVersusEndToEndTest, TheTeamLogTakesTheAreaTabForTheMatchAndPollsItsOw
     jqv::FeaturePorts::get<jqv::SceneChatWindowPort>().updateAreaChat();
     EXPECT_EQ(ChatWindow::getInstance()->getAreaChannel(), Channel::Area);
     EXPECT_EQ(areaTab().getType(), ChannelTab::kType_Area);
+    EXPECT_EQ(iconWidths(), std::vector<float>({21.0f, 21.0f}));
     EXPECT_EQ(areaPanel().getLog(), ChatSystem::getChatLog(Channel::Area));
     EXPECT_EQ(pTeamLog->getGroup(), Group());
     const std::size_t teamPolls = countAsked(std::string("u ") + kTeamAddress);
