@@ -265,6 +265,11 @@ public:
 
     void process(const json11::Json& body) override
     {
+        // A failed item's body is no list of memberships.
+        if (m_isItemFailed || !body.is_object()) {
+            answer({}, true);
+            return;
+        }
         std::vector<ChatWebApiRequester::GroupMembershipElement> list;
         forEachGroupObject(body, [&list](const Group& group, const json11::Json& value) {
             ChatWebApiRequester::GroupMembershipElement element;
@@ -281,7 +286,7 @@ public:
             }
             list.push_back(std::move(element));
         });
-        answer(list, m_isItemFailed || !body.is_object());
+        answer(list, false);
     }
 
     std::string toJSON() const override { return groupQuestionText("h", m_group); }

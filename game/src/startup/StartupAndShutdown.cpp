@@ -104,6 +104,7 @@
 #include "startup/CharacterJobStatus.h"
 #include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
+#include "startup/ChatOwnVersus.h"
 #include "startup/ChatStampReceiver.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/CommandLineOption.h"
@@ -621,6 +622,7 @@ void StartupAndShutdown::startup()
     FeaturePorts::install<EntranceGamePort>(std::make_unique<EntranceGameSession>());
     FeaturePorts::install<ChatPort>(std::make_unique<ChatNetworkReceiver>());
     FeaturePorts::install<ChatCommunityPort>(std::make_unique<ChatCommunity>());
+    FeaturePorts::install<ChatOwnVersusPort>(std::make_unique<ChatOwnVersus>());
     FeaturePorts::install<StampPort>(std::make_unique<ChatStampReceiver>());
     FeaturePorts::install<ChatWindowPort>(std::make_unique<ChatWindowStamps>());
     FeaturePorts::install<SceneChatWindowPort>(std::make_unique<SceneChatWindow>());
@@ -702,6 +704,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<EntranceGamePort>(nullptr);
     FeaturePorts::install<ChatPort>(nullptr);
     FeaturePorts::install<ChatCommunityPort>(nullptr);
+    FeaturePorts::install<ChatOwnVersusPort>(nullptr);
     FeaturePorts::install<StampPort>(nullptr);
     FeaturePorts::install<ChatWindowPort>(nullptr);
     FeaturePorts::install<SceneChatWindowPort>(nullptr);

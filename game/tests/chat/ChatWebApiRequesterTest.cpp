@@ -384,6 +384,10 @@ TEST_F(ChatWebApiRequesterTest, AMembershipListTellsItsAskerWhenItFailed)
         {"item not an object", 3, reply(200, "[7]"), true},
         {"body not an object", 4, reply(200, "[" + answerItem("[]") + "]"), true},
         {"no groups", 5, reply(200, "[" + answerItem("{}") + "]"), false},
+        // A failed item's groups say nothing either.
+        {"item failure with groups", 6,
+         reply(200, "[" + answerItem(R"({"32.7":{"name":"Guild"}})", 503) + "]"), true},
+        {"item without a status", 7, reply(200, R"([{"body":{"32.7":{"name":"Guild"}}}])"), true},
     };
     for (const Case& c : cases) {
         m_web.answer("/chat/" + std::to_string(c.target), c.answer);
