@@ -28,6 +28,7 @@
 #include "engine/loop/Director.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scheduling/Scheduler.h"
+#include "engine/testing/GoldenImage.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,19 @@ protected:
         ChatWindow::initialize();
         harness().step(1);
         ASSERT_NE(nullptr, window());
+    }
+
+    static std::string golden(const std::string& name)
+    {
+        return std::string(VARDEL_GOLDEN_DIR) + "/" + name + ".png";
+    }
+
+    // Lets time pass without drawing: the software device is only needed for the pictures.
+    void idle(double seconds)
+    {
+        scene().setVisible(false);
+        harness().runFor(seconds);
+        scene().setVisible(true);
     }
 
     // Types the line into the back HUD's chat field and confirms it.
@@ -201,9 +215,12 @@ protected:
 TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 {
     answerGroupBoxWith(kGroupBox);
+    harness().usePixels();
     ASSERT_TRUE(startHud());
     login();
     startInGame();
+    // The run has no front HUD: the window stands where it would above its home bar.
+    window()->setPosition(engine::Vec2(0.0f, 240.0f));
     std::vector<std::string> expected;
 
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
@@ -230,7 +247,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         expected.push_back(prefix.bytes());
     }
     EXPECT_EQ(expected, chatProcedures());
-    harness().runFor(5.0);
+    idle(5.0);
     EXPECT_EQ((std::vector<std::string>{"h 32", "u 8.101", "u 9", "u ", "u 1", "u 200.946652400", "u 32.7"}),
               questions())
         << "every log stopped polling on 0, the chosen group's after its first poll";
@@ -248,6 +265,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_FALSE(ChatSystem::getChatLog(Channel::Area)->hasUnreadMessage()) << "the first merge";
     EXPECT_EQ(2U, countAsked("u 8.101"));
     EXPECT_EQ(1U, countAsked("s 8.101"));
+    harness().runFor(0.5);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_area_line")));
+    // The row's balloon, above the back HUD's footer.
+    EXPECT_EQ(engine::Color4B(70, 110, 160, 255), harness().pixels()->screenPixel(150, 270));
 
     // 3. A line on the area page.
     type("Hi all");
@@ -273,7 +294,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     // The send came with the tap on yes, half a second ago.
     harness().runFor(0.4);
     EXPECT_EQ("Wait 9 s", disabledText());
-    harness().runFor(8.9);
+    idle(8.9);
     EXPECT_FALSE(isInputEnabled());
     harness().runFor(0.4);
     EXPECT_TRUE(isInputEnabled());
