@@ -4,6 +4,7 @@
 // dialog answer, with every chat procedure checked byte for byte.
 #include "../chat/DirectChatFixture.h"
 #include "../chat/chatwindow/ChatWindowFixture.h"
+#include "../chat/groupchat/GroupChatWindowFixture.h"
 #include "ChatEndToEndFixture.h"
 
 #include "chat/ChatLog.h"
@@ -16,6 +17,7 @@
 #include "chat/chatlog/DirectChatLogPanel.h"
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatwindow/GroupChatLogPanel.h"
+#include "chat/groupchat/GroupChatLogSelectWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
 #include "gui/GUIEvent.h"
@@ -83,11 +85,13 @@ protected:
                 "party_join_party": "Join a party", "direct_select_target": "Choose someone",
                 "lock_time_limit_minutes": "%d min", "lock_time_limit_hour": "%d h",
                 "lock_time_limit_day": "%d d"}},
-            "directchatlist_tipsmessage": {"nothit_type_change": "No one yet", "request_error": "Try again"}})");
+            "directchatlist_tipsmessage": {"nothit_type_change": "No one yet", "request_error": "Try again"},)" +
+                                  groupchattest::chatTextTable().substr(1));
         addTable("chat_option", R"({"chatOption": {"web_request": {"char_info_count_at_once": 20},
             "world_chat": {"update_interval": 3000, "request_start_time": 600000, "request_interval": 10000},
             "area_chat": {"request_start_time": 300000}}})");
         DirectChatFixture::addLayouts(package(), DirectChatLayouts());
+        groupchattest::GroupChatWindowFixture::addWindowFiles(package());
         for (int type = 0; type < ChatLogView::kBalloonCount; ++type) {
             package().file(ChatLogView::balloonImagePath(static_cast<ChatLogView::BalloonType>(type)),
                            png(40 + type, 40 + type, engine::Color4B(70, 110, 160, 255)));
@@ -419,6 +423,23 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         [&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
     EXPECT_FALSE(pDialogRow->isCandidateButtonActive());
     ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
+
+    // 9. The group button lists the groups from the cache, under the row that creates one.
+    const std::size_t asked = questions().size();
+    pGroupPanel->getLogSelectButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().runFor(0.5);
+    const auto pGroups = WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>();
+    ASSERT_NE(nullptr, pGroups);
+    ASSERT_NE(nullptr, pGroups->getRecords());
+    const auto& groups = pGroups->getRecords()->data;
+    ASSERT_EQ(2U, groups.size());
+    EXPECT_FALSE(groups[0].group.isValid()) << "the row that creates a group";
+    EXPECT_EQ(Group({32, 7}), groups[1].group);
+    EXPECT_EQ(asked, questions().size()) << "no question for the cached groups";
+    pGroups->close();
+    harness().runFor(0.5);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>());
+    EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
 
     // 12. The in-game tear-down leaves no chat object and no timer of one.
     std::weak_ptr<ChatWindow> pWindow = ChatWindow::getInstance();
