@@ -21,9 +21,21 @@ vardel_add_suites(NAME ${T_NAME}
     PROGRAM [==[$<TARGET_FILE:${T_NAME}>]==]
     SUITES [==[${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.txt]==]
     WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
-    LABELS ${T_LABELS})
+    LABELS ${T_LABELS}
+    SUITE_LABELS [==[$<TARGET_PROPERTY:${T_NAME},VARDEL_SUITE_LABELS>]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# vardel_label_suites(NAME <target> SUITES <suites...> LABELS <labels...>)
+# Gives the named suites of a test program labels beyond the program's own, for a suite that belongs to a
+# second area as well.
+function(vardel_label_suites)
+    cmake_parse_arguments(L "" "NAME" "SUITES;LABELS" ${ARGN})
+    list(JOIN L_LABELS "," labels)
+    foreach(suite IN LISTS L_SUITES)
+        set_property(TARGET ${L_NAME} APPEND PROPERTY VARDEL_SUITE_LABELS "${suite}=${labels}")
+    endforeach()
 endfunction()
 
 # vardel_add_fuzzer(NAME <target> LABELS <labels...> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])

@@ -2,10 +2,12 @@
 
 // The chat against the scripted game server and a local chat API on 127.0.0.1, with the
 // start-up's chat and stamp ports installed: the chat API answers each question from what the
-// test has posted, and records every question with its text.
+// test has posted, and records every question with its text. The stage goes over any fixture of
+// the harness: the chat views' (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
 #include "../chat/ChatViewFixture.h"
 
 #include "chat/ChatSystem.h"
+#include "chat/chatwindow/ChatWindow.h"
 #include "chat/port/ChatWindowPort.h"
 #include "chat/stamp/StampManager.h"
 #include "common/json11/Json.h"
@@ -32,6 +34,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace chate2e {
@@ -92,6 +95,14 @@ inline std::string chatNotice(std::uint32_t category, std::uint64_t channel, std
     return writer.bytes();
 }
 
+// A restriction notice of the server (its start or its end) for a category, lifted at `until`.
+inline std::string restriction(std::uint32_t procedureId, std::uint32_t category, std::uint32_t until)
+{
+    testkit::GameProcedureWriter writer(procedureId);
+    writer.i32(0).i32(9).u32(category).u32(0).u32(until);
+    return writer.bytes();
+}
+
 inline testkit::HttpAnswer reply(const std::string& body)
 {
     testkit::HttpAnswer answer;
@@ -99,7 +110,7 @@ inline testkit::HttpAnswer reply(const std::string& body)
     return answer;
 }
 
-class ChatEndToEndFixture : public ChatViewFixture {
+template <class Base> class ChatEndToEndStage : public Base {
 protected:
     // One question as the chat API saw it: the path posted to and the whole decoded list it came in.
     struct Question {
@@ -109,7 +120,8 @@ protected:
         std::string body;
     };
 
-    explicit ChatEndToEndFixture(const PackageAdditions& additions = nullptr) : ChatViewFixture(additions)
+    template <class... Arguments>
+    explicit ChatEndToEndStage(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...)
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         for (const char* path : {"/chat/101", "/chat/946652400"}) {
@@ -125,17 +137,19 @@ protected:
         EXPECT_TRUE(m_pNetwork->initialize());
     }
 
-    ~ChatEndToEndFixture() override
+    // As the in-game tear-down: the window, the system, then the stamps.
+    ~ChatEndToEndStage() override
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
-        jqv::stamp::StampManager::terminate();
+        jqv::chat::ChatWindow::terminate();
         jqv::chat::ChatSystem::terminate();
+        jqv::stamp::StampManager::terminate();
         m_pNetwork->terminate();
     }
 
     void startChat()
     {
-        jqv::chat::ChatSystem::initialize(kOwn);
+        jqv::chat::ChatSystem::initialize(Base::kOwn);
         jqv::stamp::StampManager::initialize();
     }
 
@@ -218,11 +232,29 @@ protected:
         return std::find(all.begin(), all.end(), question) != all.end();
     }
 
+    // The decoded question lists posted to a path, in the order they were posted.
+    std::vector<std::string> bodiesPostedTo(const std::string& path) const
+    {
+        std::vector<std::string> bodies;
+        for (const Question& question : questionRecords()) {
+            if (question.path == path && (bodies.empty() || bodies.back() != question.body)) {
+                bodies.push_back(question.body);
+            }
+        }
+        return bodies;
+    }
+
+    std::size_t countAsked(const std::string& question) const
+    {
+        const std::vector<std::string> all = questions();
+        return static_cast<std::size_t>(std::count(all.begin(), all.end(), question));
+    }
+
     void login()
     {
         ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
-        ASSERT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
+        ASSERT_TRUE(this->harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(this->harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
     }
 
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
@@ -246,6 +278,13 @@ private:
     std::string m_groupBox = "[]";
     std::vector<int> m_failingStatuses;
     std::vector<Question> m_questions;
+};
+
+class ChatEndToEndFixture : public ChatEndToEndStage<ChatViewFixture> {
+protected:
+    explicit ChatEndToEndFixture(const PackageAdditions& additions = nullptr) : ChatEndToEndStage(additions)
+    {
+    }
 };
 
 } // namespace chate2e

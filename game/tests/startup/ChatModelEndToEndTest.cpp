@@ -27,6 +27,7 @@ namespace {
 using chate2e::chatNotice;
 using chate2e::destination;
 using chate2e::Procedures;
+using chate2e::restriction;
 using jqv::chat::Channel;
 using jqv::chat::ChatSystem;
 using jqv::chat::Group;
@@ -83,24 +84,6 @@ protected:
         return m_assertions;
     }
 
-    // The decoded question lists posted to a path, in the order they were posted.
-    std::vector<std::string> bodiesPostedTo(const std::string& path) const
-    {
-        std::vector<std::string> bodies;
-        for (const Question& question : questionRecords()) {
-            if (question.path == path && (bodies.empty() || bodies.back() != question.body)) {
-                bodies.push_back(question.body);
-            }
-        }
-        return bodies;
-    }
-
-    std::size_t countAsked(const std::string& question) const
-    {
-        const std::vector<std::string> all = questions();
-        return static_cast<std::size_t>(std::count(all.begin(), all.end(), question));
-    }
-
     std::vector<std::string> chatProcedures() const
     {
         std::vector<std::string> sent;
@@ -112,13 +95,6 @@ protected:
             }
         }
         return sent;
-    }
-
-    static std::string restriction(std::uint32_t procedureId, std::uint32_t category, std::uint32_t until)
-    {
-        GameProcedureWriter writer(procedureId);
-        writer.i32(0).i32(9).u32(category).u32(0).u32(until);
-        return writer.bytes();
     }
 
 private:

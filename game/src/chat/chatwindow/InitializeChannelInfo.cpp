@@ -14,7 +14,6 @@
 #include "system/utility/CheckedFormat.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace jqv::chat {
 
@@ -45,10 +44,10 @@ std::string worldDisabledMessage(const ChatWindow& window)
 {
     const std::int64_t left =
         std::max<std::int64_t>(window.getWorldAllowedFrom() - GameTimer::getLocalTime(), 0);
-    const auto seconds = static_cast<std::int32_t>(
-        std::min<std::int64_t>(left / 1000, std::numeric_limits<std::int32_t>::max()));
+    // The seconds are a 64-bit number, so the text may name them with "%lld" as well as "%d".
+    const auto seconds = static_cast<std::uint64_t>(left / 1000);
     const std::string key = "chatText.error_popup.world_time_limit";
-    const checked_format::Result result = checked_format::formatSignature(chatText(key), {seconds});
+    const checked_format::Result result = checked_format::formatInteger64(chatText(key), seconds);
     if (!result.accepted) {
         log::push(log::Chat, log::Error, "[chat] the text of %s does not fit its values.", key.c_str());
     }

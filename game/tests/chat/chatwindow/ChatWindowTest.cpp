@@ -201,6 +201,43 @@ TEST_F(ChatWindowTest, TheWorldCoolDownDisablesTheInputUntilItsOneShotHasRun)
     EXPECT_FALSE(isStampEnabled());
 }
 
+// The world page's wait text as the downloaded table writes it, and what a touch then shows.
+struct WorldWaitText {
+    const char* format;
+    const char* shown;
+};
+
+class ChatWindowWorldWaitTextTest : public ChatWindowFixture,
+                                    public ::testing::WithParamInterface<WorldWaitText> {
+protected:
+    ChatWindowWorldWaitTextTest()
+    {
+        addTable("chat_text", std::string(R"({"chatText": {"error_popup": {"world_time_limit": ")") +
+                                  GetParam().format + R"("}}})");
+    }
+
+    void SetUp() override { ASSERT_TRUE(startChat()); }
+};
+
+TEST_P(ChatWindowWorldWaitTextTest, TheSecondsLeftFillOnlyAnIntegerConversion)
+{
+    const LogCapture log;
+    showPage(0);
+    ChatWindow::resetTimeLimit(jqv::chat::ChatSystem::getChatLog(Channel::World)->getGroup());
+    harness().runFor(0.9);
+    EXPECT_EQ(GetParam().shown, disabledText());
+    const bool refused = std::string(GetParam().format) == GetParam().shown;
+    EXPECT_EQ(refused, log.contains("[chat] the text of chatText.error_popup.world_time_limit does not fit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ChatWindowWorldWaitTextTest,
+                         ::testing::Values(WorldWaitText{"Wait %d s", "Wait 9 s"},
+                                           WorldWaitText{"Wait %lld s", "Wait 9 s"},
+                                           WorldWaitText{"Wait %03lu s", "Wait 009 s"},
+                                           WorldWaitText{"%d%% of %d s", "%d%% of %d s"},
+                                           WorldWaitText{"Wait %s", "Wait %s"},
+                                           WorldWaitText{"Wait %n", "Wait %n"}));
+
 TEST_F(ChatWindowTest, OtherGroupsStartNoCoolDown)
 {
     showPage(0);

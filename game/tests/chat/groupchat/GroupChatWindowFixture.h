@@ -62,6 +62,7 @@ protected:
         jqv::LocalizeText::terminate();
     }
 
+public:
     static std::string layout(const std::string& name)
     {
         std::ifstream in(std::string(VARDEL_CHAT_GROUPCHAT_LAYOUT_DIR) + "/" + name + ".lua");
@@ -70,20 +71,31 @@ protected:
         return text.str();
     }
 
-    void startChat(const std::string& selector = "group_chat_log_selector",
-                   const std::string& row = "group_chat_info_view",
-                   const std::string& newWindow = "group_chat_new_window",
-                   const std::string& detail = "group_chat_info_window")
+    // The group windows' layouts (each replaceable by a variant) and the drop-down's picture.
+    static void addWindowFiles(resourcetest::StorageContents& package,
+                               const std::string& selector = "group_chat_log_selector",
+                               const std::string& row = "group_chat_info_view",
+                               const std::string& newWindow = "group_chat_new_window",
+                               const std::string& detail = "group_chat_info_window")
     {
-        package()
-            .file("gui/Chat/group_chat_log_selector.lua", layout(selector))
+        package.file("gui/Chat/group_chat_log_selector.lua", layout(selector))
             .file("gui/Chat/group_chat_info_view.lua", layout(row))
             .file("gui/Chat/group_chat_new_window.lua", layout(newWindow))
             .file("gui/Chat/group_chat_info_window.lua", layout(detail))
             .file("gui/Chat/group_chat_member_view.lua", layout("group_chat_member_view"))
             .file("gui/common_base/dropdown/DropDownList.lua", layout("drop_down_list"))
             .file("gui/common_base/dropdown/DropDownListRecord.lua", layout("drop_down_list_record"))
-            .file("gui/Chat/drop_down_parts.png", png(40, 40, engine::Color4B(200, 200, 200, 255)))
+            .file("gui/Chat/drop_down_parts.png", png(40, 40, engine::Color4B(200, 200, 200, 255)));
+    }
+
+protected:
+    void startChat(const std::string& selector = "group_chat_log_selector",
+                   const std::string& row = "group_chat_info_view",
+                   const std::string& newWindow = "group_chat_new_window",
+                   const std::string& detail = "group_chat_info_window")
+    {
+        addWindowFiles(package(), selector, row, newWindow, detail);
+        package()
             .file("json_resource/chat_text.json", chatTextTable())
             .file("json_resource/chat_option.json", m_chatOption);
         start();

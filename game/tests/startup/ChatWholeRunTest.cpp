@@ -1,0 +1,479 @@
+// One player's chat from the in-game start to the tear-down, through the back HUD and the real field
+// chat window, against the scripted game server and the local chat API on 127.0.0.1: the group
+// panel's first choice, area and world lines, a restriction, stamps, a direct conversation and a
+// dialog answer, with every chat procedure checked byte for byte.
+#include "../chat/DirectChatFixture.h"
+#include "../chat/chatwindow/ChatWindowFixture.h"
+#include "../chat/groupchat/GroupChatWindowFixture.h"
+#include "ChatEndToEndFixture.h"
+
+#include "chat/ChatLog.h"
+#include "chat/ChatMessageBox.h"
+#include "chat/ChatWebApiRequester.h"
+#include "chat/DialogMessageOne.h"
+#include "chat/chatlog/CandidateButton.h"
+#include "chat/chatlog/ChatLogPanel.h"
+#include "chat/chatlog/ChatLogView.h"
+#include "chat/chatlog/DirectChatLogPanel.h"
+#include "chat/chatlog/DirectChatLogSelectWindow.h"
+#include "chat/chatwindow/GroupChatLogPanel.h"
+#include "chat/groupchat/GroupChatLogSelectWindow.h"
+#include "chat/stamp/gui/StampIcon.h"
+#include "chat/stamp/gui/StampListWindow.h"
+#include "gui/GUIEvent.h"
+#include "gui/LabelEdge.h"
+#include "gui/LabelTTF.h"
+#include "gui/ScrollArea.h"
+#include "gui/Scroller.h"
+#include "startup/ChatWindowStamps.h"
+
+#include "engine/loop/Director.h"
+#include "engine/platform/TextInputDialog.h"
+#include "engine/scheduling/Scheduler.h"
+#include "engine/testing/GoldenImage.h"
+#include "testing/peer/GameProcedureReader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using chate2e::chatNotice;
+using chate2e::destination;
+using chate2e::Procedures;
+using chate2e::restriction;
+using jqv::chat::Channel;
+using jqv::chat::ChatLogView;
+using jqv::chat::ChatSystem;
+using jqv::chat::ChatWindow;
+using jqv::chat::Group;
+using jqv::gui::WindowManager;
+using testkit::GameProcedureWriter;
+
+constexpr const char* kGroupBox =
+    R"({"32.7":{"name":"Guild","last_update":1700000000,"posted_time":1700000000,)"
+    R"("created_time":1690000000,"member_count":3,"owner":{"name":"Dan","sex":1}}})";
+
+// The start-up's chat input box and stamp list; the quest caption is the plain one, as no quest runs.
+class ChatHudFeatures : public jqv::BackHudFeaturesPort {
+public:
+    jqv::ChatInputBoxPart* createChatInputBox() override { return m_features.createChatInputBox(); }
+    jqv::QuestProgressTelopPart* createQuestProgressTelop() override
+    {
+        return jqv::QuestProgressTelopPart::create();
+    }
+    bool openEmotionList(const engine::Rect& rect) override { return m_features.openEmotionList(rect); }
+    bool openStampList(const engine::Rect& rect) override { return m_features.openStampList(rect); }
+
+private:
+    jqv::HudBackHudFeatures m_features;
+};
+
+enum Page { kWorld = 0, kArea = 1, kGroup = 2, kDirect = 4 };
+
+class ChatWholeRunTest : public chate2e::ChatEndToEndStage<ChatWindowFixture> {
+protected:
+    ChatWholeRunTest()
+    {
+        addTable("chat_text", R"({"chatText": {"enablechat": "Say something",
+            "world_chat_send_confirm": "Send to everyone?", "disablechat_stamp": "No stamps here",
+            "direct_chat_target_name_prefix": "To ",
+            "error_popup": {"world_time_limit": "Wait %lld s", "group_join_group": "Join a group",
+                "party_join_party": "Join a party", "direct_select_target": "Choose someone",
+                "lock_time_limit_minutes": "%d min", "lock_time_limit_hour": "%d h",
+                "lock_time_limit_day": "%d d"}},
+            "directchatlist_tipsmessage": {"nothit_type_change": "No one yet", "request_error": "Try again"},)" +
+                                  groupchattest::chatTextTable().substr(1));
+        addTable("chat_option", R"({"chatOption": {"web_request": {"char_info_count_at_once": 20},
+            "world_chat": {"update_interval": 3000, "request_start_time": 600000, "request_interval": 10000},
+            "area_chat": {"request_start_time": 300000}}})");
+        DirectChatFixture::addLayouts(package(), DirectChatLayouts());
+        groupchattest::GroupChatWindowFixture::addWindowFiles(package());
+        for (int type = 0; type < ChatLogView::kBalloonCount; ++type) {
+            package().file(ChatLogView::balloonImagePath(static_cast<ChatLogView::BalloonType>(type)),
+                           png(40 + type, 40 + type, engine::Color4B(70, 110, 160, 255)));
+        }
+        for (auto type : {jqv::chat::CandidateButton::kType_Normal, jqv::chat::CandidateButton::kType_Last}) {
+            package().file(jqv::chat::CandidateButton::imagePath(type),
+                           png(30, 30, engine::Color4B(60, 120, 220, 255)));
+        }
+        package().file(ChatLogView::kDirectMarkPath, png(20, 24, engine::Color4B(255, 255, 255, 255)));
+    }
+
+    // As the in-game start: the stamps, the chat system, then the field chat window.
+    void startInGame()
+    {
+        jqv::stamp::StampManager::initialize();
+        ChatSystem::initialize(kOwn);
+        ChatWindow::initialize();
+        harness().step(1);
+        ASSERT_NE(nullptr, window());
+    }
+
+    static std::string golden(const std::string& name)
+    {
+        return std::string(VARDEL_GOLDEN_DIR) + "/" + name + ".png";
+    }
+
+    // Lets time pass without drawing: the software device is only needed for the pictures.
+    void idle(double seconds)
+    {
+        scene().setVisible(false);
+        harness().runFor(seconds);
+        scene().setVisible(true);
+    }
+
+    // Types the line into the back HUD's chat field and confirms it.
+    void type(const std::string& line)
+    {
+        tapOn(hud().getChatInput());
+        ASSERT_TRUE(harness().runUntil([this] { return harness().textInput().isOpen(); }, 100));
+        harness().answerTextInput(line);
+        harness().textInput().dismiss();
+        harness().runFor(0.5);
+    }
+
+    template <class Panel = jqv::chat::ChatLogPanel> static Panel* panel(Page page)
+    {
+        return dynamic_cast<Panel*>(window()->getPanel(static_cast<unsigned>(page)));
+    }
+
+    static ChatLogView* lastRow(Page page)
+    {
+        const auto& rows = panel(page)->getScroller()->getRows();
+        return rows.empty() ? nullptr : dynamic_cast<ChatLogView*>(rows.back().second.get());
+    }
+
+    static bool rowShown(Page page)
+    {
+        ChatLogView* pRow = lastRow(page);
+        return pRow && pRow->isVisible() && pRow->getOpacity() == 255;
+    }
+
+    // The procedures of the chat family the server received, in order.
+    std::vector<std::string> chatProcedures() const
+    {
+        std::vector<std::string> sent;
+        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
+            switch (testkit::GameProcedureReader(procedure).procedureId()) {
+            case Procedures::FUNCTION_ID_C_GMCL_SET_NAME_PREFIX:
+            case Procedures::FUNCTION_ID_C_GMCL_CHAT_SEND_REQ:
+            case Procedures::FUNCTION_ID_C_GMCL_STAMP_SEND_REQ:
+            case Procedures::FUNCTION_ID_C_GMCL_POST_DIALOG_ANSWER:
+            case Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP:
+            case Procedures::FUNCTION_ID_C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES:
+                sent.push_back(procedure);
+                break;
+            default:
+                break;
+            }
+        }
+        return sent;
+    }
+
+    bool waitForChatProcedures(std::size_t count)
+    {
+        return harness().runUntil([&] { return chatProcedures().size() >= count; }, 600);
+    }
+
+    static std::string chatLine(std::uint32_t category, std::uint64_t channel, const std::string& text)
+    {
+        GameProcedureWriter writer(Procedures::FUNCTION_ID_C_GMCL_CHAT_SEND_REQ);
+        destination(writer, category, channel).text(text);
+        return writer.bytes();
+    }
+
+    // The log lines that say a port of a chat page is not wired.
+    std::vector<std::string> notWiredLines()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : harness().logLines()) {
+            if (line.find("not wired") != std::string::npos &&
+                (line.find("Chat") != std::string::npos || line.find("Stamp") != std::string::npos ||
+                 line.find("Hud") != std::string::npos || line.find("Battle") != std::string::npos ||
+                 line.find("Field") != std::string::npos)) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    std::vector<std::string> failedAssertions()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : harness().logLines()) {
+            if (line.find("Assert failed") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
+    testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
+};
+
+TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
+{
+    answerGroupBoxWith(kGroupBox);
+    harness().usePixels();
+    ASSERT_TRUE(startHud());
+    login();
+    startInGame();
+    // The run has no front HUD: the window stands where it would above its home bar.
+    window()->setPosition(engine::Vec2(0.0f, 240.0f));
+    std::vector<std::string> expected;
+
+    // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
+    // chooses the only group, shows its name and asks for it as the name prefix.
+    ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
+    EXPECT_EQ(
+        bodiesPostedTo("/chat/101"),
+        (std::vector<std::string>{R"([{"x":"h","group":"32"}])",
+                                  R"([{"x":"u","group":"8.101","r":"1699999700 to "},{"x":"u","group":"9"},)"
+                                  R"({"x":"u","group":""},{"x":"u","group":"1"}])"}));
+    EXPECT_EQ(bodiesPostedTo("/chat/946652400"),
+              (std::vector<std::string>{R"([{"x":"u","group":"200.946652400","r":"1699999400 to "}])"}));
+    auto* pGroupPanel = panel<jqv::chat::GroupChatLogPanel>(kGroup);
+    ASSERT_NE(nullptr, pGroupPanel);
+    ASSERT_TRUE(
+        harness().runUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
+    EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
+    EXPECT_EQ(Group({32, 7}), ChatSystem::getSelectedGroup());
+    ASSERT_TRUE(waitForChatProcedures(2));
+    // Without a saved group the panel first clears the prefix, then shows the chosen group's name.
+    for (const char* text : {"", "Guild"}) {
+        GameProcedureWriter prefix(Procedures::FUNCTION_ID_C_GMCL_SET_NAME_PREFIX);
+        prefix.u32(static_cast<std::uint32_t>(expected.size())).u32(1).text(text);
+        expected.push_back(prefix.bytes());
+    }
+    EXPECT_EQ(expected, chatProcedures());
+    idle(5.0);
+    EXPECT_EQ((std::vector<std::string>{"h 32", "u 8.101", "u 9", "u ", "u 1", "u 200.946652400", "u 32.7"}),
+              questions())
+        << "every log stopped polling on 0, the chosen group's after its first poll";
+    EXPECT_EQ(Group({8, kOwn}), window()->getSelectedChannel()) << "the area page";
+
+    // 2. An area notice polls the area log, fetches the line and looks up its sender; the row fades in.
+    post({"8.101"}, "1700000005",
+         R"({"id":"1700000005.1","from":"1.202","to":"8.101","time":"1700000005",)"
+         R"("body":{"type":"message","text":"Hello"}})");
+    m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
+    ASSERT_TRUE(harness().runUntil([] { return rowShown(kArea); }, 600));
+    EXPECT_EQ(ChatLogView::kBalloon_Area, lastRow(kArea)->getActiveBalloon());
+    ASSERT_TRUE(harness().runUntil([] { return lastRow(kArea)->getNameLabel()->getText() == "Bob"; }, 600));
+    EXPECT_EQ("11-14\n22:13:25", lastRow(kArea)->getTimeLabel()->getText());
+    EXPECT_FALSE(ChatSystem::getChatLog(Channel::Area)->hasUnreadMessage()) << "the first merge";
+    EXPECT_EQ(2U, countAsked("u 8.101"));
+    EXPECT_EQ(1U, countAsked("s 8.101"));
+    harness().runFor(0.5);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_area_line")));
+    // The row's balloon, above the back HUD's footer.
+    EXPECT_EQ(engine::Color4B(70, 110, 160, 255), harness().pixels()->screenPixel(150, 270));
+
+    // 3. A line on the area page.
+    type("Hi all");
+    ASSERT_TRUE(waitForChatProcedures(3));
+    expected.push_back(chatLine(8, kOwn, "Hi all"));
+    EXPECT_EQ(expected, chatProcedures());
+    EXPECT_EQ("", hud().getChatInput()->getText());
+
+    // 4. The world asks first; after yes it cools down for the world's interval.
+    showPage(kWorld);
+    type("Yo");
+    EXPECT_EQ("Send to everyone?", popUpText());
+    pressPopUp("BtnNo");
+    harness().runFor(0.5);
+    EXPECT_EQ(expected, chatProcedures()) << "no sends nothing";
+    type("Yo");
+    pressPopUp("BtnYes");
+    ASSERT_TRUE(waitForChatProcedures(4));
+    expected.push_back(chatLine(200, 946652400, "Yo"));
+    EXPECT_EQ(expected, chatProcedures());
+    EXPECT_FALSE(isInputEnabled());
+    EXPECT_FALSE(isStampEnabled());
+    // The send came with the tap on yes, half a second ago.
+    harness().runFor(0.4);
+    EXPECT_EQ("Wait 9 s", disabledText());
+    idle(8.9);
+    EXPECT_FALSE(isInputEnabled());
+    harness().runFor(0.4);
+    EXPECT_TRUE(isInputEnabled());
+    EXPECT_FALSE(isStampEnabled()) << "no stamps on the world page";
+
+    // 5. A restriction of the area locks its page's input until the server lifts it.
+    showPage(kArea);
+    const auto until = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 150);
+    m_peer.sendGameProcedure(
+        restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 8, until));
+    ASSERT_TRUE(harness().runUntil([] { return !isInputEnabled(); }));
+    EXPECT_EQ("2 min", disabledText());
+    m_peer.sendGameProcedure(
+        restriction(Procedures::FUNCTION_ID_S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION, 8, until));
+    ASSERT_TRUE(harness().runUntil([] { return isInputEnabled(); }));
+
+    // 6. The server's stamps fill the list the back HUD's stamp button opens; a pick sends it and
+    // closes the list.
+    GameProcedureWriter stamps(Procedures::FUNCTION_ID_S_GMCL_UPDATE_STAMP_AVAILABILITY);
+    stamps.u32(2).u32(1).u32(0).boolean(true).u32(2).u32(0).boolean(false);
+    m_peer.sendGameProcedure(stamps.bytes());
+    ASSERT_TRUE(harness().runUntil(
+        [] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
+    ASSERT_TRUE(isStampEnabled());
+    tapOn(hud().getStampButton());
+    harness().runFor(0.5);
+    const auto pList = WindowManager::searchWindow<jqv::stamp::StampListWindow>();
+    ASSERT_NE(nullptr, pList);
+    const auto* pIcons = pList->getScrollArea()->getChildComponents();
+    ASSERT_NE(nullptr, pIcons);
+    ASSERT_EQ(2U, pIcons->size());
+    auto* pFirst = dynamic_cast<jqv::stamp::StampIcon*>(pIcons->at(0).get());
+    auto* pSecond = dynamic_cast<jqv::stamp::StampIcon*>(pIcons->at(1).get());
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_TRUE(pFirst->getIconButton()->isEnabled());
+    EXPECT_FALSE(pSecond->getIconButton()->isEnabled());
+    pFirst->getIconButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    ASSERT_TRUE(waitForChatProcedures(5));
+    GameProcedureWriter stampSent(Procedures::FUNCTION_ID_C_GMCL_STAMP_SEND_REQ);
+    destination(stampSent.u32(0), 8, kOwn).u32(1);
+    expected.push_back(stampSent.bytes());
+    EXPECT_EQ(expected, chatProcedures());
+    harness().runFor(0.5);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::stamp::StampListWindow>());
+    testkit::GameProcedureWriter stampNotice(Procedures::FUNCTION_ID_S_GMCL_STAMP);
+    destination(stampNotice, 8, kOwn).i32(0).i32(202).text("Bob").text("1");
+    m_peer.sendGameProcedure(stampNotice.bytes());
+    harness().runFor(0.5);
+
+    // 7. A direct line marks the direct tab; its page shows it, and the conversation window chooses
+    // the partner that the next line goes to.
+    post({"1.303", "1"}, "1700000050",
+         R"({"id":"1700000050.2","from":"1.303","to":"1.101","time":"1700000050",)"
+         R"("body":{"type":"message","text":"psst"}})");
+    m_peer.sendGameProcedure(chatNotice(1, kOwn, 303, "Carol", "psst"));
+    ASSERT_TRUE(harness().runUntil(
+        [] {
+            return ChatSystem::hasGroupChatLog(Group({1, 303})) &&
+                   ChatSystem::getGroupChatLog(Group({1, 303}))->getDataCount() == 1;
+        },
+        600));
+    EXPECT_EQ(1U, countAsked("u 1.303"));
+    EXPECT_EQ(1U, countAsked("s 1.303"));
+    ASSERT_TRUE(harness().runUntil([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
+    showPage(kDirect);
+    ASSERT_TRUE(harness().runUntil([] { return rowShown(kDirect); }, 600));
+    EXPECT_EQ(ChatLogView::kBalloon_Direct, lastRow(kDirect)->getActiveBalloon());
+    EXPECT_FALSE(window()->getTabs()[kDirect]->isNotifyShown());
+    auto* pDirect = panel<jqv::chat::DirectChatLogPanel>(kDirect);
+    ASSERT_NE(nullptr, pDirect);
+    pDirect->getLogSelectButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step();
+    const auto pConversations = WindowManager::searchWindow<jqv::DirectChatLogSelectWindow>();
+    ASSERT_NE(nullptr, pConversations);
+    ASSERT_TRUE(harness().runUntil(
+        [&] {
+            return pConversations->getRecords().size() == 1 &&
+                   pConversations->getRecords()[0]->getName() == "Carol";
+        },
+        600));
+    pConversations->getRecords()[0]->getRecordButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside,
+                                                                            nullptr);
+    EXPECT_EQ(Group({1, 303}), pDirect->getLogGroup());
+    EXPECT_EQ(Group({1, 303}), pDirect->getSendTargetGroup());
+    harness().runFor(0.5);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::DirectChatLogSelectWindow>());
+    type("hey");
+    ASSERT_TRUE(waitForChatProcedures(6));
+    expected.push_back(chatLine(1, 303, "hey"));
+    EXPECT_EQ(expected, chatProcedures());
+
+    // 8. A dialog in the group: its row's answer goes out once, the buttons grey at once and stay grey
+    // after the server's OK, and the log looks for the server's reaction.
+    post({"32.7"}, "1700000060",
+         R"({"id":"1700000060.3","from":"1.404","to":"32.7","time":"1700000060","body":{"type":"select",)"
+         R"("id":"4294967298","title":"Join raid?","candidates":["Yes","No"],"expired":"1700000600"}})");
+    showPage(kGroup);
+    m_peer.sendGameProcedure(chatNotice(32, 7, 404, "Dan", "?"));
+    ASSERT_TRUE(harness().runUntil([] { return rowShown(kGroup); }, 600));
+    ChatLogView* pDialogRow = lastRow(kGroup);
+    ASSERT_EQ(2U, pDialogRow->getCandidateButtons().size());
+    EXPECT_EQ(jqv::chat::CandidateButton::kType_Normal, pDialogRow->getCandidateButtons()[0]->getType());
+    EXPECT_EQ(jqv::chat::CandidateButton::kType_Last, pDialogRow->getCandidateButtons()[1]->getType());
+    const std::size_t polled = countAsked("u 32.7");
+    jqv::chat::CandidateButton* pNo = pDialogRow->getCandidateButtons()[1].get();
+    pNo->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().step();
+    EXPECT_FALSE(pDialogRow->isCandidateButtonActive());
+    pNo->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    ASSERT_TRUE(waitForChatProcedures(7));
+    harness().runFor(0.5);
+    GameProcedureWriter answer(Procedures::FUNCTION_ID_C_GMCL_POST_DIALOG_ANSWER);
+    answer.u32(1).u32(1).u32(2).u32(0).u32(1700000060).u32(3).text("[1]");
+    expected.push_back(answer.bytes());
+    EXPECT_EQ(expected, chatProcedures()) << "a second tap sends nothing";
+    const auto pDialog = std::dynamic_pointer_cast<jqv::chat::DialogMessageOne>(pDialogRow->getMessage());
+    ASSERT_NE(nullptr, pDialog);
+    GameProcedureWriter answered(Procedures::FUNCTION_ID_C_GMCL_POST_DIALOG_ANSWER_Response);
+    answered.u32(1).u32(0);
+    m_peer.sendGameProcedure(answered.bytes());
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
+    EXPECT_FALSE(pDialogRow->isCandidateButtonActive());
+    ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
+
+    // 9. The group button lists the groups from the cache, under the row that creates one.
+    const std::size_t asked = questions().size();
+    pGroupPanel->getLogSelectButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().runFor(0.5);
+    const auto pGroups = WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>();
+    ASSERT_NE(nullptr, pGroups);
+    ASSERT_NE(nullptr, pGroups->getRecords());
+    const auto& groups = pGroups->getRecords()->data;
+    ASSERT_EQ(2U, groups.size());
+    EXPECT_FALSE(groups[0].group.isValid()) << "the row that creates a group";
+    EXPECT_EQ(Group({32, 7}), groups[1].group);
+    EXPECT_EQ(asked, questions().size()) << "no question for the cached groups";
+    pGroups->close();
+    harness().runFor(0.5);
+    EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>());
+    EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
+
+    // 12. The in-game tear-down leaves no chat object and no timer of one.
+    std::weak_ptr<ChatWindow> pWindow = ChatWindow::getInstance();
+    const auto* pRequester = ChatSystem::getWebApiRequester().get();
+    const auto* pMessageBox = ChatSystem::getMessageBox().get();
+    std::vector<std::weak_ptr<jqv::chat::ChatLog>> logs;
+    for (const auto& pLog : ChatSystem::getGroupChatLogs(Group())) {
+        logs.push_back(pLog);
+    }
+    logs.push_back(ChatSystem::getChatLog(Channel::Area));
+    WindowManager::terminateAllWindowSync();
+    ChatWindow::terminate();
+    ChatSystem::terminate();
+    jqv::stamp::StampManager::terminate();
+    harness().step(2);
+    EXPECT_TRUE(pWindow.expired());
+    EXPECT_FALSE(ChatSystem::isActive());
+    for (const auto& pLog : logs) {
+        EXPECT_TRUE(pLog.expired());
+    }
+    const engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    EXPECT_FALSE(scheduler.isUpdateScheduled(pRequester));
+    EXPECT_FALSE(scheduler.isUpdateScheduled(pMessageBox));
+
+    // The whole run: each chat procedure once and in order, every web question to the chat or the
+    // character API, no port of a chat page unwired and no failed assertion.
+    EXPECT_EQ(expected, chatProcedures());
+    for (const std::string& line : m_web.requestLines()) {
+        EXPECT_TRUE(line.find(" /chat/") != std::string::npos ||
+                    line.find(" /character/") != std::string::npos)
+            << line;
+    }
+    EXPECT_EQ(std::vector<std::string>(), notWiredLines());
+    EXPECT_EQ(std::vector<std::string>(), failedAssertions());
+}
+
+} // namespace
