@@ -200,8 +200,8 @@ TEST_P(CommunityLocationBonusChainTest, TheLocationButtonFindsTheNearbyCharacter
     // The number is the item requests' one: the time's low 16 bits above the counter's first value.
     const auto number = static_cast<std::uint32_t>(search.i32());
     EXPECT_EQ(number & 0xffffU, 1u);
-    EXPECT_GE(number >> 16U, before & 0xffffU);
-    EXPECT_LE(number >> 16U, after & 0xffffU);
+    // The seconds between the tap and the answer, counted across a wrap of the low 16 bits.
+    EXPECT_LE(((number >> 16U) - before) & 0xffffU, after - before);
     EXPECT_EQ(search.i32(), jqv::LocationBonusPort::kBonusQuestEnchant);
     EXPECT_EQ(search.i32(), halves(kOwnCUID).first);
     EXPECT_EQ(search.i32(), halves(kOwnCUID).second);
