@@ -53,17 +53,6 @@ constexpr std::uint32_t kSubmitCharLocationResponse = 0xc7139b86;
 constexpr std::uint32_t kSearchLocationBonusResponse = 0x2479986e;
 constexpr std::uint32_t kFriendListAddReq = 0x01265f4f;
 
-constexpr const char* kCommunityTexts =
-    R"({"login_state":{"login_now":"Online","logput_onehour":"Within the hour",
-    "logput_hour":"%llu hours ago","logput_day":"%llu days ago","logput_three_dat":"Long absent"}})";
-constexpr const char* kBlackListTexts = R"({"blacklist":{"append_result":{"unnkown":"Add: unknown",
-    "error_gm":"Add: a GM","error_already":"Add: already","error_limit":"Add: at most %d","error_other":"Add: other"},
-    "delete_result":{"unnkown":"Remove: unknown","error_other":"Remove: other"}}})";
-constexpr const char* kQuestTexts = R"({"gps":{"result":{"unknown":"Fix: unknown","failure":"Fix: failed",
-    "timeout":"Fix: timed out","cancel":"Fix: cancelled","disabled":"Fix: disabled","mocklocation":"Fix: mock"},
-    "allowLocationService_ng":"Location refused","location_server_setting_request_error":"Setting: not sent",
-    "location_server_setting_receive_error":"Setting: unusable"}})";
-
 // Every web API of the test goes to the local HTTP server under "/api/".
 class LocalBaseUrls : public jqv::webapi::BaseUrlSource {
 public:

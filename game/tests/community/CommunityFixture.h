@@ -12,6 +12,17 @@
 
 namespace communitytest {
 
+constexpr const char* kCommunityTexts =
+    R"({"login_state":{"login_now":"Online","logput_onehour":"Within the hour",
+    "logput_hour":"%llu hours ago","logput_day":"%llu days ago","logput_three_dat":"Long absent"}})";
+constexpr const char* kBlackListTexts = R"({"blacklist":{"append_result":{"unnkown":"Add: unknown",
+    "error_gm":"Add: a GM","error_already":"Add: already","error_limit":"Add: at most %d","error_other":"Add: other"},
+    "delete_result":{"unnkown":"Remove: unknown","error_other":"Remove: other"}}})";
+constexpr const char* kQuestTexts = R"({"gps":{"result":{"unknown":"Fix: unknown","failure":"Fix: failed",
+    "timeout":"Fix: timed out","cancel":"Fix: cancelled","disabled":"Fix: disabled","mocklocation":"Fix: mock"},
+    "allowLocationService_ng":"Location refused","location_server_setting_request_error":"Setting: not sent",
+    "location_server_setting_receive_error":"Setting: unusable"}})";
+
 // The HUD's notices over the harness and the community's text tables, with the community's
 // connection to the local servers.
 class CommunityFixture : public NotifyFixture, public CommunityConnection {
