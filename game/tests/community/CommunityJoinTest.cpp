@@ -1263,6 +1263,10 @@ protected:
 
     CommunityJoinAcceptTest()
     {
+        // The acceptance's texts, with the retirement's failure the popup reads, and the popup's rank.
+        addTable("quest_texts", questgui::kQuestTexts);
+        addTable("ranking_texts",
+                 R"({"ranking_texts":{"not_rank":"No rank","record_texts":{"rank":"Rank %d"}}})");
         GmClProto::t_QuestSrcDataArray sources;
         GmClProto::t_AcceptableQuestArray issues;
         for (const int questID : {kChoosing, kSkipping}) {
@@ -1335,10 +1339,12 @@ protected:
         return acceptance();
     }
 
-    void expectNothingNotWired()
+    // Every port the run reaches is wired, and nothing asserted.
+    void expectCleanLog()
     {
         for (const std::string& line : log().lines()) {
             EXPECT_EQ(line.find("not wired"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Assert failed"), std::string::npos) << line;
         }
     }
 
@@ -1433,7 +1439,7 @@ TEST_F(CommunityJoinAcceptTest, EitherWindowOfTheAcceptanceGivesTheWarpBackWhenI
                                                        "&questid=" + std::to_string(kChoosing)));
     EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).empty());
     EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ).empty());
-    expectNothingNotWired();
+    expectCleanLog();
 }
 
 TEST_F(CommunityJoinAcceptTest, TheChosenMercenaryGoesWithTheAcceptanceAndARefusalsOkFreesBothWindows)
@@ -1484,7 +1490,7 @@ TEST_F(CommunityJoinAcceptTest, TheChosenMercenaryGoesWithTheAcceptanceAndARefus
     EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
     EXPECT_EQ(acceptance(), pAccept);
     EXPECT_EQ(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).size(), 1u);
-    expectNothingNotWired();
+    expectCleanLog();
 }
 
 } // namespace

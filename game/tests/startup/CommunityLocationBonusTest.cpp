@@ -243,6 +243,7 @@ TEST_P(CommunityLocationBonusChainTest, TheLocationButtonFindsTheNearbyCharacter
     EXPECT_TRUE(popUps().empty());
     for (const std::string& line : log().lines()) {
         EXPECT_EQ(line.find("not wired"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Assert failed"), std::string::npos) << line;
     }
 }
 
