@@ -879,7 +879,10 @@ void CommunityJoin::onExit()
 
 void CommunityJoin::closeLinkWindow()
 {
+    // The selection and the acceptance hold this popup's callbacks: they go with it.
     gui::WindowManager::executeCloseWindow<EquipmentDetailWindow>();
+    gui::WindowManager::executeCloseWindow<MercenarySelect>();
+    gui::WindowManager::executeCloseWindow<QuestAccept>();
 }
 
 void CommunityJoin::registerHandlers()
@@ -1258,10 +1261,12 @@ void CommunityJoin::startWarpAcceptance()
 void CommunityJoin::openQuestAccept(int questID, const MercenaryListBody& mercenary)
 {
     std::shared_ptr<CommunityJoin> pKept = cc_make_shared(this);
-    QuestAccept::createOrOpen(std::make_shared<QuestAccept::CreateParam>(
+    auto pParam = std::make_shared<QuestAccept::CreateParam>(
         getLayoutRect(), questID, QuestAccept::kViewMode_Community, community::toCUID(m_targetCUID),
-        getCommunityRelation(m_communityType), [pKept] { pKept->callbackAcceptClose(); }, nullptr,
-        mercenary));
+        getCommunityRelation(m_communityType), [pKept] { pKept->callbackAcceptClose(); }, nullptr, mercenary);
+    // The popup reports a refusal with its own notice, whose closing gives the window its buttons back.
+    pParam->isRefusalReportedByOpener = true;
+    QuestAccept::createOrOpen(pParam);
 }
 
 void CommunityJoin::callbackBtnWarpRetire(int action)

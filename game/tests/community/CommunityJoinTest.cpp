@@ -2,11 +2,16 @@
 #include "community/CommunityJoinForGps.h"
 
 #include "CommunityFixture.h"
+#include "NoFaceIcons.h"
 
 #include "../quest/QuestTestMessages.h"
+#include "../quest/gui/QuestEnchantFixture.h"
 #include "chat/ChatGroupInfo.h"
 #include "chat/ChatSystem.h"
 #include "chat/Group.h"
+#include "field/mercenary/MercenarySelect.h"
+#include "field/mercenary/MercenarySelectItem.h"
+#include "field/mercenary/port/JobNamePort.h"
 #include "gui/ActionFactory.h"
 #include "gui/Button.h"
 #include "gui/Group.h"
@@ -25,6 +30,10 @@
 #include "quest/QuestManager.h"
 #include "quest/QuestManagerPort.h"
 #include "quest/QuestSrcManager.h"
+#include "quest/gui/board/QuestAccept.h"
+#include "quest/gui/board/QuestEnchantBonus.h"
+#include "quest/gui/port/EquipmentViewPort.h"
+#include "quest/gui/port/SixthSenseViewPort.h"
 #include "system/object/CCMakeShared.h"
 
 #include "standin/java/DesktopAppsFlyer.h"
@@ -1211,6 +1220,277 @@ TEST_F(CommunityJoinWarpTest, AnIssuedQuestGoesToTheMercenarySelectionUnlessItsS
         ASSERT_TRUE(closedPopup()) << c.questID;
     }
     EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).empty());
+}
+
+constexpr std::uint64_t kMercenary = 0x0000000300000003ull;
+
+// The mercenaries' job names, none known: the names are not what these tests look at.
+class NoJobNames final : public jqv::JobNamePort {
+public:
+    bool findJobName(int /*jobID*/, std::string& /*name*/) const override { return false; }
+};
+
+// The acceptance's linked windows, none of them opened by these tests, closed as it goes.
+class QuietBonus final : public questgui::BonusPort {
+public:
+    void closeGpsBoard() override {}
+};
+
+class NoEquipmentDetail final : public jqv::EquipmentViewPort {
+public:
+    void closeDetailWindow() override {}
+};
+
+class NoRewardDetail final : public jqv::SixthSenseViewPort {
+public:
+    void closeRewardDetail() override {}
+};
+
+std::string mercenaryLayout(const std::string& name)
+{
+    std::ifstream in(std::string(VARDEL_MERCENARY_LAYOUT_DIR) + "/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Quest 80, whose source asks for a mercenary, and quest 81, which skips the choice, both issued to
+// the own character; the mercenary selection and the acceptance with their own tests' layouts.
+class CommunityJoinAcceptTest : public CommunityJoinWarpTest {
+protected:
+    static constexpr int kChoosing = 80;
+    static constexpr int kSkipping = 81;
+
+    CommunityJoinAcceptTest()
+    {
+        // The acceptance's texts, with the retirement's failure the popup reads, and the popup's rank.
+        addTable("quest_texts", questgui::kQuestTexts);
+        addTable("ranking_texts",
+                 R"({"ranking_texts":{"not_rank":"No rank","record_texts":{"rank":"Rank %d"}}})");
+        GmClProto::t_QuestSrcDataArray sources;
+        GmClProto::t_AcceptableQuestArray issues;
+        for (const int questID : {kChoosing, kSkipping}) {
+            auto source = questtest::quest(questID, 1);
+            source.skip_mercenary_select = questID == kSkipping;
+            sources.add(source);
+            GmClProto::t_AcceptableQuest issue;
+            issue.issued_uid = GmClProto::t_QuestIssueUID(0, questID);
+            issue.quest_id = questID;
+            issue.is_acceptable = true;
+            issues.add(issue);
+        }
+        jqv::QuestSrcManager::getInstance().recvSrc(7, sources);
+        jqv::QuestIssueManager::getInstance().recv(7, issues);
+        const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
+        package()
+            .file(jqv::MercenarySelect::kLayoutPath, mercenaryLayout("guiMercenarySelect.lua"))
+            .file(jqv::MercenarySelectItem::kLayoutPath, mercenaryLayout("guiMercenarySelectItem.lua"))
+            .file("gui/mercenary/button.png", png(8, 8, white))
+            .file("gui/mercenary/frame.png", png(30, 30, white))
+            .file("gui/mercenary/row.png", png(8, 8, white))
+            .file(jqv::QuestAccept::kLayoutFile, questgui::acceptLayout())
+            .file(jqv::QuestEnchantBonus::kLayoutFile, questgui::enchantLayout())
+            .file(questgui::kFramePicture, png(30, 30, white));
+        m_web.answer("/api/select_list",
+                     answered(200, R"({"list":{"header":{"listmax":1},"body":[{"name":"Aki","cuid":")" +
+                                       std::to_string(kMercenary) +
+                                       R"(","updatetime":5,"jobid":3,"joblevel":12,"overallpower":3456,
+                                       "appearinfo":{}}]}})"));
+    }
+
+    std::shared_ptr<CommunityJoin> openFriendPlaying(int questID)
+    {
+        const std::string quests = R"([{"issueduid":"1","id":)" + std::to_string(questID) + "}]";
+        m_web.answer("/api/char_detail",
+                     answered(200, detail(kTarget, "Mio", R"({"favorite":0})", "", 1, quests)));
+        return open(kTarget, CommunityJoinOpenInfo::kCommunityType_Friend);
+    }
+
+    // The selection or the acceptance when it is the front window.
+    static std::shared_ptr<jqv::MercenarySelect> selection()
+    {
+        return std::dynamic_pointer_cast<jqv::MercenarySelect>(WindowManager::getFrontWindow());
+    }
+
+    static std::shared_ptr<jqv::QuestAccept> acceptance()
+    {
+        return std::dynamic_pointer_cast<jqv::QuestAccept>(WindowManager::getFrontWindow());
+    }
+
+    static jqv::gui::Button* acceptButton(const jqv::QuestAccept& window, const char* name)
+    {
+        return window.getLayoutRoot()->findChildComponentByName<jqv::gui::Button>(name);
+    }
+
+    // The mercenary list answered and its only row chosen: the acceptance opens.
+    std::shared_ptr<jqv::QuestAccept> chooseTheMercenary()
+    {
+        if (!runUntil(
+                [] { return selection() && selection()->getState() == jqv::MercenarySelect::kState_List; })) {
+            return nullptr;
+        }
+        const auto pSelection = selection();
+        if (pSelection->getRows().size() != 1) {
+            return nullptr;
+        }
+        pSelection->getRows()[0]->getButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+        runUntil([] { return acceptance() != nullptr; });
+        harness().step(30);
+        return acceptance();
+    }
+
+    // Every port the run reaches is wired, and nothing asserted.
+    void expectCleanLog()
+    {
+        for (const std::string& line : log().lines()) {
+            EXPECT_EQ(line.find("not wired"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Assert failed"), std::string::npos) << line;
+        }
+    }
+
+    testkit::ScopedPort<jqv::JobNamePort> m_jobs{std::make_unique<NoJobNames>()};
+    testkit::ScopedPort<jqv::OwnCharacterPort> m_points{std::make_unique<questgui::PointsPort>()};
+    testkit::ScopedPort<jqv::LocationBonusPort> m_bonus{std::make_unique<QuietBonus>()};
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_equipment{std::make_unique<NoEquipmentDetail>()};
+    testkit::ScopedPort<jqv::SixthSenseViewPort> m_rewards{std::make_unique<NoRewardDetail>()};
+    questgui::Owner m_owner;
+    testkit::ScopedPort<jqv::QuestOwnerPort> m_questOwner{std::make_unique<questgui::OwnerPort>(m_owner)};
+    testkit::ScopedPort<jqv::FaceIconPort> m_faces{std::make_unique<communitytest::NoFaceIcons>()};
+};
+
+enum class AcceptEnd { SelectionClosed, AcceptanceClosedAfterTheChoice, AcceptanceClosedWithoutAChoice };
+
+struct AcceptPathCase {
+    const char* what;
+    int questID;
+    AcceptEnd end;
+};
+
+TEST_F(CommunityJoinAcceptTest, EitherWindowOfTheAcceptanceGivesTheWarpBackWhenItCloses)
+{
+    const AcceptPathCase cases[] = {
+        {"selection closed", kChoosing, AcceptEnd::SelectionClosed},
+        {"mercenary chosen, acceptance closed", kChoosing, AcceptEnd::AcceptanceClosedAfterTheChoice},
+        {"no choice, acceptance closed", kSkipping, AcceptEnd::AcceptanceClosedWithoutAChoice},
+    };
+    startPopup();
+    logIn();
+    std::size_t selections = 0;
+    for (const AcceptPathCase& c : cases) {
+        const auto pPopup = openFriendPlaying(c.questID);
+        ASSERT_NE(pPopup, nullptr) << c.what;
+        ASSERT_EQ(state(*pPopup, "btnWarp"), "+") << c.what;
+        tapOn(button(*pPopup, "btnWarp"));
+        harness().step(5);
+        EXPECT_EQ(state(*pPopup, "btnWarp"), "-") << c.what;
+        EXPECT_FALSE(pPopup->isWarpRequesting()) << c.what << ": nothing was sent";
+
+        std::shared_ptr<jqv::QuestAccept> pAccept;
+        if (c.end == AcceptEnd::SelectionClosed) {
+            ASSERT_TRUE(runUntil([] { return selection() && selection()->getCloseButton()->isEnabled(); }))
+                << c.what;
+            selection()->getCloseButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+            harness().step(60);
+            EXPECT_EQ(selection(), nullptr) << c.what;
+            EXPECT_EQ(acceptance(), nullptr) << c.what;
+        } else if (c.end == AcceptEnd::AcceptanceClosedAfterTheChoice) {
+            pAccept = chooseTheMercenary();
+            ASSERT_NE(pAccept, nullptr) << c.what;
+            EXPECT_EQ(pAccept->getMercenary().getCUID(), kMercenary) << c.what;
+            EXPECT_EQ(pAccept->getMercenary().getUpdateTime(), 5) << c.what;
+        } else {
+            harness().step(30);
+            pAccept = acceptance();
+            ASSERT_NE(pAccept, nullptr) << c.what;
+            EXPECT_EQ(selection(), nullptr) << c.what;
+            EXPECT_EQ(pAccept->getMercenary().getCUID(), 0u) << c.what;
+        }
+        if (pAccept) {
+            EXPECT_EQ(pAccept->getQuestID(), c.questID) << c.what;
+            // The community's view of the acceptance has no room choice.
+            EXPECT_FALSE(acceptButton(*pAccept, "btnRoom")->isEnabled()) << c.what;
+            EXPECT_TRUE(acceptButton(*pAccept, "btnGo")->isEnabled()) << c.what;
+            EXPECT_EQ(state(*pPopup, "btnWarp"), "-") << c.what;
+            acceptButton(*pAccept, "btnNo")->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+            harness().step(60);
+            EXPECT_EQ(acceptance(), nullptr) << c.what;
+        }
+        EXPECT_EQ(state(*pPopup, "btnWarp"), "+") << c.what;
+        if (c.questID == kChoosing) {
+            ++selections;
+        }
+        jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+        pPopup->onKeypadClicked(&back);
+        ASSERT_TRUE(closedPopup()) << c.what;
+        // The windows that hold the popup's callbacks close with it.
+        EXPECT_TRUE(runUntil([] {
+            return !WindowManager::searchWindow<jqv::MercenarySelect>() &&
+                   !WindowManager::searchWindow<jqv::QuestAccept>();
+        })) << c.what;
+    }
+    std::vector<std::string> asked;
+    for (const std::string& line : m_web.requestLines()) {
+        if (line.find("/api/select_list") != std::string::npos) {
+            asked.push_back(line);
+        }
+    }
+    EXPECT_EQ(asked,
+              std::vector<std::string>(selections, "GET /api/select_list?cuid=" + std::to_string(kOwnCUID) +
+                                                       "&questid=" + std::to_string(kChoosing)));
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).empty());
+    EXPECT_TRUE(received(Generator::FUNCTION_ID_C_GMCL_COMMUNITY_QUEST_WARP_REQ).empty());
+    expectCleanLog();
+}
+
+TEST_F(CommunityJoinAcceptTest, TheChosenMercenaryGoesWithTheAcceptanceAndARefusalsOkFreesBothWindows)
+{
+    startPopup();
+    logIn();
+    const auto pPopup = openFriendPlaying(kChoosing);
+    ASSERT_NE(pPopup, nullptr);
+    tapOn(button(*pPopup, "btnWarp"));
+    const auto pAccept = chooseTheMercenary();
+    ASSERT_NE(pAccept, nullptr);
+    acceptButton(*pAccept, "btnGo")->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    acceptButton(*pAccept, "btnGo")->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    ASSERT_TRUE(waitFor(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ, 1));
+    harness().step(5);
+    const auto sent = received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ);
+    ASSERT_EQ(sent.size(), 1u);
+    auto bytes = sent[0];
+    // Kind 2 (another's quest), the issue {0, 80}, no field, the quest, the friend with the friend
+    // relation, no enchants, the one mercenary with its update time, nobody nearby.
+    const std::vector<std::int32_t> expected = {
+        2, 0, kChoosing, 0, 0, kChoosing, halves(kTarget).first, halves(kTarget).second, 1, 0, 0};
+    for (const std::int32_t value : expected) {
+        EXPECT_EQ(bytes.i32(), value);
+    }
+    EXPECT_EQ(bytes.u32(), 1u);
+    EXPECT_EQ(bytes.i32(), halves(kMercenary).first);
+    EXPECT_EQ(bytes.i32(), halves(kMercenary).second);
+    EXPECT_EQ(bytes.u32(), 5u);
+    EXPECT_EQ(bytes.u32(), 0u);
+    // No open id or access token without a platform login; the Android client type.
+    EXPECT_EQ(bytes.text(), "");
+    EXPECT_EQ(bytes.u32(), 2u);
+    EXPECT_EQ(bytes.text(), "");
+    EXPECT_TRUE(pAccept->isBusy());
+
+    GameProcedureWriter answer(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ_Response);
+    answer.i32(2).i32(0).i32(kChoosing).i32(0).u32(2).text("Full").text("Try later");
+    send(answer);
+    ASSERT_TRUE(runUntil([] { return !notices().empty(); }));
+    harness().step(5);
+    EXPECT_EQ(notices(), std::vector<std::string>{"Full\nTry later\n"});
+    answerNotice("BtnClose");
+    EXPECT_TRUE(notices().empty());
+    EXPECT_FALSE(pAccept->isBusy());
+    EXPECT_TRUE(acceptButton(*pAccept, "btnGo")->isEnabled());
+    EXPECT_FALSE(pPopup->isWarpRequesting());
+    EXPECT_EQ(state(*pPopup, "btnWarp"), "+");
+    EXPECT_EQ(acceptance(), pAccept);
+    EXPECT_EQ(received(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ).size(), 1u);
+    expectCleanLog();
 }
 
 } // namespace

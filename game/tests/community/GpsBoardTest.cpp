@@ -2,6 +2,7 @@
 #include "community/GpsBoardRecord.h"
 
 #include "CommunityFixture.h"
+#include "GpsBoardScript.h"
 
 #include "community/CommunityJoinForGps.h"
 #include "community/UidCommon.h"
@@ -11,15 +12,10 @@
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
-#include "platform/android/location/LocationManager.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/files/FileUtils.h"
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
-#include "standin/java/DesktopJavaSide.h"
-#include "standin/java/JavaCallers.h"
-#include "standin/java/NativeEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -31,30 +27,17 @@
 namespace {
 
 using communitytest::answered;
+using communitytest::boardTexts;
 using communitytest::CommunityFixture;
 using communitytest::halves;
+using communitytest::kNear1;
+using communitytest::kNear2;
 using communitytest::kOwnCUID;
+using communitytest::kSystem;
 using jqv::GpsBoard;
 using jqv::GpsBoardRecord;
 using jqv::gui::WindowManager;
-using standin::DesktopLocationContract;
-using testkit::GameProcedureWriter;
-
-constexpr std::uint64_t kNear1 = 0x0000000200000011ull;
-constexpr std::uint64_t kNear2 = 0x0000000200000012ull;
-constexpr std::uint64_t kSystem = 0xFFFF000000000001ull;
-constexpr const char* kAllowed = R"({"allow_location_service":true,"allow_mock_location":false})";
-constexpr int kResultSuccess = 1;
-
-std::string boardTexts(int maxRecord)
-{
-    return R"({"gps":{"result":{"unknown":"Fix: unknown","failure":"Fix: failed","timeout":"Fix: timed out",
-        "cancel":"Fix: cancelled","disabled":"Fix: disabled","mocklocation":"Fix: mock"},"max_record":)" +
-           std::to_string(maxRecord) +
-           R"(,"level":"Lv %d","overallpower":"Power %d","loading":"Looking around",
-        "recv_submit_error":"Submit failed","recv_searchlocation_error":"Search failed",
-        "char_list_info_error":"No records","allowLocationService_ng":"Location refused"}})";
-}
+using Report = standin::DesktopLocationContract::Report;
 
 std::string layout(const std::string& name)
 {
@@ -64,30 +47,9 @@ std::string layout(const std::string& name)
     return text.str();
 }
 
-std::string record(std::uint64_t cuid, const std::string& name, int level, int power)
-{
-    return R"({"base":{"cuid":")" + std::to_string(cuid) + R"(","name":")" + name + R"(","joblevel":)" +
-           std::to_string(level) + R"(,"overallpower":)" + std::to_string(power) + R"(,"jobid":3}})";
-}
-
 class GpsBoardTest : public CommunityFixture {
 protected:
-    GpsBoardTest()
-    {
-        jqv::gui::ActionFactory::initialize();
-        standin::DesktopJavaSide::Settings settings;
-        settings.dataDirectory = engine::FileUtils::getInstance().getWritablePath();
-        settings.cacheDirectory = settings.dataDirectory + "/cache";
-        settings.temporaryDirectory = harness().temporaryDirectory();
-        m_pJava = std::make_shared<standin::DesktopJavaSide>(settings);
-        standin::JavaCallers::install(m_pJava);
-        auto pEntries = std::make_unique<standin::NativeEntries>();
-        pEntries->locationResult = &jqv::location::LocationManager::onPlatformLocation;
-        pEntries->locationDisabled = &jqv::location::LocationManager::onPlatformDisabled;
-        pEntries->locationMock = &jqv::location::LocationManager::onPlatformMock;
-        standin::NativeEntries::install(std::move(pEntries));
-        m_pJava->location().setReport(DesktopLocationContract::Report::Position, 35.6f, 139.7f);
-    }
+    GpsBoardTest() { jqv::gui::ActionFactory::initialize(); }
 
     ~GpsBoardTest() override
     {
@@ -96,11 +58,6 @@ protected:
         if (m_pWindowRoot) {
             m_pWindowRoot->removeFromParent();
         }
-        jqv::GpsInfoController::clear();
-        jqv::location::LocationManager::terminate();
-        m_pJava->waitForAnswers();
-        standin::JavaCallers::install(nullptr);
-        standin::NativeEntries::install(nullptr);
         jqv::gui::ActionFactory::terminate();
     }
 
@@ -124,7 +81,7 @@ protected:
         m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
         m_pWindowRoot->setContentSize(engine::Size(720.0F, 1280.0F));
         WindowManager::linkToRender(m_pWindowRoot);
-        m_web.answer("/api/get_location_config/", answered(200, kAllowed));
+        m_web.answer("/api/get_location_config/", answered(200, communitytest::kLocationAllowed));
         logIn();
     }
 
@@ -138,51 +95,27 @@ protected:
         return WindowManager::searchWindow<GpsBoard>();
     }
 
-    // Runs frames until the stand-in's fix has reached the board's submit.
-    bool submitted(std::size_t count)
-    {
-        return runUntil([&] {
-            m_pJava->waitForAnswers();
-            return received(communitytest::kSubmitCharLocation).size() >= count;
-        });
-    }
+    bool submitted(std::size_t count) { return m_script.submitted(count); }
 
-    void answerSubmit(int result)
-    {
-        send(GameProcedureWriter(communitytest::kSubmitCharLocationResponse).i32(result));
-    }
+    void answerSubmit(int result) { m_script.answerSubmit(result); }
 
-    // Answers the newest bonus search with the characters and the rates.
     void answerBonus(int result, const std::vector<std::uint64_t>& characters,
                      const std::vector<std::pair<int, int>>& rates)
     {
-        ASSERT_TRUE(waitFor(communitytest::kSearchLocationBonus, 1));
-        const std::int32_t request = received(communitytest::kSearchLocationBonus).back().i32();
-        GameProcedureWriter writer(communitytest::kSearchLocationBonusResponse);
-        writer.i32(request).i32(result).u32(static_cast<std::uint32_t>(characters.size()));
-        for (const std::uint64_t id : characters) {
-            writer.i32(halves(id).first).i32(halves(id).second);
-        }
-        writer.i32(GpsBoard::kBonusKind).u32(static_cast<std::uint32_t>(rates.size()));
-        for (const auto& [character, bonus] : rates) {
-            writer.i32(character).i32(bonus);
-        }
-        send(writer);
+        ASSERT_TRUE(m_script.answerBonus(result, characters, rates));
     }
 
     // The chain to the rows for the three nearby characters of the scripted answers.
     std::shared_ptr<GpsBoard> openWithThreeNearby(int used = 0)
     {
-        m_web.answer("/api/char_list", answered(200, R"({"body":[)" + record(kNear1, "Ann", 12, 900) + "," +
-                                                         record(kNear2, "Ben", 30, 1500) + "," +
-                                                         record(kSystem, "Guide", 1, 1) + "]}"));
+        m_web.answer("/api/char_list", answered(200, communitytest::threeNearby()));
         auto pBoard = open(used);
-        EXPECT_TRUE(submitted(1));
-        answerSubmit(kResultSuccess);
-        answerBonus(kResultSuccess, {kNear1, kNear2, kSystem}, {{3, 2}, {1, 1}, {5, 3}});
+        EXPECT_TRUE(m_script.answerThreeNearby());
         EXPECT_TRUE(runUntil([&] {
             return pBoard && !pBoard->isRequest() && pBoard->getCharacters().getCharacterTotal() == 3;
         }));
+        // Past the opening, however few frames the answers took, so that taps land on the buttons.
+        harness().step(30);
         return pBoard;
     }
 
@@ -202,7 +135,7 @@ protected:
         return pLabel->isVisible() ? pLabel->getText() : "<hidden>";
     }
 
-    std::shared_ptr<standin::DesktopJavaSide> m_pJava;
+    communitytest::GpsBoardScript m_script{*this, harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
     std::vector<std::vector<std::uint64_t>> m_results;
 };
@@ -292,12 +225,13 @@ TEST_F(GpsBoardTest, TheLastStepShowsTheMaximumAndTheUsedBonusesCount)
     EXPECT_EQ(pBoard->getBonusNum(), 1);
     EXPECT_EQ(part<jqv::gui::BMFontLabelNumber>(*pBoard, "numBonusCount")->getNumber(), 2);
 
-    m_web.answer("/api/char_list", answered(200, R"({"body":[)" + record(kNear1, "Ann", 12, 900) + "]}"));
+    m_web.answer("/api/char_list",
+                 answered(200, R"({"body":[)" + communitytest::nearbyRecord(kNear1, "Ann", 12, 900) + "]}"));
     pBoard->onSearchButton(nullptr, nullptr);
     ASSERT_TRUE(submitted(2));
-    answerSubmit(kResultSuccess);
+    answerSubmit(communitytest::kLocationResultSuccess);
     ASSERT_TRUE(waitFor(communitytest::kSearchLocationBonus, 2));
-    answerBonus(kResultSuccess, {kNear1}, {{1, 1}});
+    answerBonus(communitytest::kLocationResultSuccess, {kNear1}, {{1, 1}});
     ASSERT_TRUE(
         runUntil([&] { return !pBoard->isRequest() && pBoard->getCharacters().getCharacterTotal() == 1; }));
     EXPECT_TRUE(pBoard->isBonusMax());
@@ -330,12 +264,12 @@ INSTANTIATE_TEST_SUITE_P(MaxRecord, GpsBoardRowsTest,
 
 TEST_F(GpsBoardTest, AFailedFixClosesTheBoardAndAnswersTheOpenerOnceWithNobody)
 {
-    m_pJava->location().setReport(DesktopLocationContract::Report::Failure);
+    m_script.java().location().setReport(Report::Failure);
     startBoard();
     const auto pBoard = open();
     ASSERT_NE(pBoard, nullptr);
     ASSERT_TRUE(runUntil([&] {
-        m_pJava->waitForAnswers();
+        m_script.java().waitForAnswers();
         return !m_results.empty();
     }));
     harness().step(30);
@@ -348,13 +282,13 @@ TEST_F(GpsBoardTest, AFailedFixClosesTheBoardAndAnswersTheOpenerOnceWithNobody)
 
 TEST_F(GpsBoardTest, WhileTheFixIsAwaitedTheCloseButtonCancelsItAndAReopeningAsksForNoSecondFix)
 {
-    m_pJava->location().setReport(DesktopLocationContract::Report::Nothing);
+    m_script.java().location().setReport(Report::Nothing);
     startBoard();
     const auto pBoard = open();
     ASSERT_NE(pBoard, nullptr);
     ASSERT_TRUE(runUntil([&] {
-        m_pJava->waitForAnswers();
-        return m_pJava->callsOf("startUpdatingLocation").size() == 1;
+        m_script.java().waitForAnswers();
+        return m_script.java().callsOf("startUpdatingLocation").size() == 1;
     }));
     EXPECT_TRUE(pBoard->isRequest());
     EXPECT_FALSE(part<jqv::gui::Button>(*pBoard, "btnSearch")->isTouchEnabled());
@@ -365,12 +299,12 @@ TEST_F(GpsBoardTest, WhileTheFixIsAwaitedTheCloseButtonCancelsItAndAReopeningAsk
 
     GpsBoard::CreateParam again;
     EXPECT_FALSE(pBoard->openUI(again));
-    m_pJava->waitForAnswers();
-    EXPECT_EQ(m_pJava->callsOf("startUpdatingLocation").size(), 1u);
+    m_script.java().waitForAnswers();
+    EXPECT_EQ(m_script.java().callsOf("startUpdatingLocation").size(), 1u);
 
     pBoard->onCloseButton(nullptr, nullptr);
     ASSERT_TRUE(runUntil([&] {
-        m_pJava->waitForAnswers();
+        m_script.java().waitForAnswers();
         return !pBoard->isRequest();
     }));
     harness().step(30);

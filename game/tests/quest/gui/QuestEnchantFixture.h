@@ -235,7 +235,8 @@ protected:
         jqv::QuestSrcEnchantTable::getInstance().terminate();
     }
 
-    void startEnchants(resourcetest::StorageContents package = resourcetest::StorageContents())
+    void startEnchants(resourcetest::StorageContents package = resourcetest::StorageContents(),
+                       const std::string& questTexts = kQuestTexts)
     {
         package.file("gui/quest/board/guiQuestEnchant.lua", enchantLayout())
             .file("gui/quest/board/guiQuestAcceptEnchantConfirm.lua", confirmLayout())
@@ -253,7 +254,7 @@ protected:
             .file("gui/notify/mark.png", png(50, 50, engine::Color4B(120, 120, 200, 60)))
             .file("gui/notify/button.png", png(150, 60, engine::Color4B(40, 150, 70, 255)))
             .file("gui/notify/touch.png", png(4, 4, engine::Color4B(0, 0, 0, 0)));
-        package.file("json_resource/quest_texts.json", kQuestTexts)
+        package.file("json_resource/quest_texts.json", questTexts)
             .file("gui/quest/result/icon/icon_002.png", png(60, 60, engine::Color4B(200, 180, 40, 255)));
         start(std::move(package));
         jqv::LocalizeText::initialize({"./json_resource/quest_texts.json"});

@@ -66,6 +66,9 @@ constexpr float kHeightNoEnchant = 1020.0f;
 constexpr float kHeightEnchantOffered = 1185.0f;
 constexpr float kHeightEnchantNotice = 1210.0f;
 constexpr int kResultBitPassed = 2;
+// The acceptance request kinds: the own quest, and another's quest joined from the community.
+constexpr int kRequestKindOwn = 1;
+constexpr int kRequestKindCommunity = 2;
 const engine::Color3B kTextColour(86, 12, 0);
 
 std::string replaceEscapedNewLines(std::string text)
@@ -199,6 +202,7 @@ void QuestAccept::updateInfo(const std::shared_ptr<CreateParam>& pParam)
         return;
     }
     m_viewMode = pParam->viewMode;
+    m_isRefusalReportedByOpener = pParam->isRefusalReportedByOpener;
     m_cuid = pParam->cuid;
     m_questID = pParam->questID;
     m_relation = pParam->relation;
@@ -633,8 +637,9 @@ void QuestAccept::onAcceptBufEnchantConfirmCallback(bool ok)
     const int chosen = m_pEnchantBonus->getBufEnchantFlg();
     const Characters nearby = m_pEnchantBonus->getNearbyCharacters();
     const bool sent = QuestManager::getInstance().sendQuestAccept(
-        m_viewMode == kViewMode_Own ? 1 : 2, issueUID, GmClProto::t_FieldUID(), mercenary, m_questID, m_cuid,
-        m_relation, chosen, m_pEnchantBonus->getFreeEnchantFlg() & chosen, nearby);
+        m_viewMode == kViewMode_Own ? kRequestKindOwn : kRequestKindCommunity, issueUID,
+        GmClProto::t_FieldUID(), mercenary, m_questID, m_cuid, m_relation, chosen,
+        m_pEnchantBonus->getFreeEnchantFlg() & chosen, nearby);
     // Without a connection nothing was sent: the buttons stay on.
     if (!sent) {
         return;
@@ -679,18 +684,22 @@ void QuestAccept::onNetworkEventAcceptableCheck(engine::Ref* pObject)
 }
 
 // The quest board handles the answers of its own accepts; the others, and every answer while no
-// board is open, come back here so that the window never stays busy.
+// board is open, come back here so that the window never stays busy. A refusal the opener reports is
+// left to it.
 void QuestAccept::onNetworkEventAccept(engine::Ref* pObject)
 {
     const auto* pAnswer = dynamic_cast<const QuestAcceptResponse*>(pObject);
     const bool boardAnswers =
-        pAnswer && pAnswer->request_kind == 1 && gui::WindowManager::searchWindow<QuestBoard>();
+        pAnswer && pAnswer->request_kind == kRequestKindOwn && gui::WindowManager::searchWindow<QuestBoard>();
     if (!pAnswer || !m_isBusy || boardAnswers) {
         return;
     }
     m_isBusy = false;
     m_isWaiting = false;
     if ((pAnswer->result_bit & kResultBitPassed) != 0) {
+        return;
+    }
+    if (m_isRefusalReportedByOpener && pAnswer->request_kind == kRequestKindCommunity) {
         return;
     }
     const engine::RefPtr<QuestAccept> pKept(this);

@@ -72,6 +72,9 @@ public:
         ViewMode viewMode = kViewMode_Own;
         GmClProto::t_CUID cuid;
         GmClProto::e_CommunityRelationKind relation;
+        // True when the opener reports a refused acceptance of another's quest (request kind 2) itself
+        // and gives the buttons back through `callbackBtnAcceptError`.
+        bool isRefusalReportedByOpener = false;
     };
 
     using RewardList = std::vector<std::shared_ptr<QuestRewardSrcBase>>;
@@ -165,6 +168,7 @@ private:
     bool m_isBusy = false;
     MercenaryListBody m_mercenary;
     ViewMode m_viewMode = kViewMode_Own;
+    bool m_isRefusalReportedByOpener = false;
     std::shared_ptr<QuestEnchantBonus> m_pEnchantBonus;
     std::shared_ptr<QuestAcceptNextStampRewardNotice> m_pNextStampRewardNotice;
     bool m_isRoomSelectDisabled = false;

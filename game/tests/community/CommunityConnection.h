@@ -1,0 +1,168 @@
+#pragma once
+
+#include "character/OwnManager.h"
+#include "community/model/BlackListMgr.h"
+#include "community/model/CommunityReceiver.h"
+#include "community/model/FriendManager.h"
+#include "community/model/GpsInfoController.h"
+#include "community/model/PartyManager.h"
+#include "network/NetworkManager.h"
+#include "network/port/CommunityPort.h"
+#include "network/port/LoginPort.h"
+#include "network/port/PlatformPort.h"
+#include "network/webapi/BaseUrlSource.h"
+#include "system/time/GameTimer.h"
+#include "testing/http/HttpServer.h"
+#include "testing/peer/GameProcedureReader.h"
+#include "testing/peer/GameProcedureWriter.h"
+#include "testing/peer/ScriptedPeer.h"
+#include "testing/port/ScopedPort.h"
+
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace communitytest {
+
+constexpr std::uint64_t kOwnCUID = 0x0000000500000007ull;
+
+// Procedure ids of the game protocol the community sends and receives.
+constexpr std::uint32_t kBlackListHave = 0x6c3ae8b2;
+constexpr std::uint32_t kBlackListAppendReq = 0x0a9fc0f5;
+constexpr std::uint32_t kBlackListDeleteReq = 0xbed820a6;
+constexpr std::uint32_t kBlackListAppendResponse = 0xf711c89c;
+constexpr std::uint32_t kBlackListDeleteResponse = 0x3fe98ada;
+constexpr std::uint32_t kPartySync = 0xe2f11366;
+constexpr std::uint32_t kInviteToParty = 0x250538fa;
+constexpr std::uint32_t kApplyToParty = 0x2d5963ac;
+constexpr std::uint32_t kInviteToPartyResponse = 0xb9649623;
+constexpr std::uint32_t kApplyToPartyResponse = 0xb84640e1;
+constexpr std::uint32_t kSubmitCharLocation = 0x629c07ff;
+constexpr std::uint32_t kSearchLocationBonus = 0x9deed581;
+constexpr std::uint32_t kSubmitCharLocationResponse = 0xc7139b86;
+constexpr std::uint32_t kSearchLocationBonusResponse = 0x2479986e;
+constexpr std::uint32_t kFriendListAddReq = 0x01265f4f;
+
+// Every web API of the test goes to the local HTTP server under "/api/".
+class LocalBaseUrls : public jqv::webapi::BaseUrlSource {
+public:
+    explicit LocalBaseUrls(std::string url) : m_url(std::move(url)) {}
+    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
+
+private:
+    std::string m_url;
+};
+
+class StartedLogin : public jqv::LoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+inline testkit::HttpAnswer answered(int status, const std::string& body)
+{
+    testkit::HttpAnswer answer;
+    answer.status = status;
+    answer.body = body;
+    return answer;
+}
+
+// The two halves of an id, upper first, as the protocol carries them.
+inline std::pair<std::int32_t, std::int32_t> halves(std::uint64_t id)
+{
+    return {static_cast<std::int32_t>(id >> 32U), static_cast<std::int32_t>(id & 0xffffffffU)};
+}
+
+inline float asFloat(std::uint32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// The own character, the community managers behind the network's community port, the local HTTP
+// server behind every web API and a scripted game server on loopback, over a test's harness.
+class CommunityConnection {
+protected:
+    explicit CommunityConnection(engine::testing::Harness& harness) : m_harness(harness)
+    {
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        jqv::OwnManager::initialize();
+        jqv::OwnManager::getInstance()->setLoginCUID(kOwnCUID);
+        jqv::GameTimer::initialize();
+        jqv::GameTimer::sync(1700000000, 0);
+        jqv::BlackListMgr::getInstance()->initialize();
+        jqv::PartyManager::getInstance()->initialize();
+        jqv::FriendManager::getInstance()->initialize();
+        jqv::GpsInfoController::clear();
+    }
+
+    virtual ~CommunityConnection()
+    {
+        jqv::GpsInfoController::clear();
+        jqv::FriendManager::getInstance()->terminate();
+        jqv::PartyManager::getInstance()->terminate();
+        jqv::BlackListMgr::getInstance()->terminate();
+        m_pNetwork->terminate();
+        jqv::GameTimer::terminate();
+        jqv::OwnManager::terminate();
+    }
+
+    CommunityConnection(const CommunityConnection&) = delete;
+    CommunityConnection& operator=(const CommunityConnection&) = delete;
+
+public:
+    void logIn()
+    {
+        m_pNetwork->initialize();
+        ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
+        ASSERT_TRUE(runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
+        ASSERT_TRUE(runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
+    }
+
+    // The procedures of one id the peer received, in order.
+    std::vector<testkit::GameProcedureReader> received(std::uint32_t procedureId) const
+    {
+        std::vector<testkit::GameProcedureReader> found;
+        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+            testkit::GameProcedureReader reader(bytes);
+            if (reader.procedureId() == procedureId) {
+                found.push_back(reader);
+            }
+        }
+        return found;
+    }
+
+    bool waitFor(std::uint32_t procedureId, std::size_t count)
+    {
+        return runUntil([&] { return received(procedureId).size() >= count; });
+    }
+
+    void send(const testkit::GameProcedureWriter& procedure) { m_peer.sendGameProcedure(procedure.bytes()); }
+
+    bool runUntil(const std::function<bool()>& done) { return m_harness.runUntil(done, 100000); }
+
+protected:
+    testkit::HttpServer m_web;
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
+        std::make_unique<LocalBaseUrls>(m_web.url("/api/"))};
+    testkit::ScopedPort<jqv::CommunityPort> m_community{std::make_unique<jqv::CommunityReceiver>()};
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformPort>()};
+    testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
+    testkit::ScriptedPeer m_peer;
+    std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
+
+private:
+    engine::testing::Harness& m_harness;
+};
+
+} // namespace communitytest
