@@ -253,14 +253,17 @@ TEST_F(CharacterDetailRankingRecordListAreaTest,
        TheLoadingMessageShowsOnlyForARequestLongerThanATenthOfASecond)
 {
     ASSERT_TRUE(open());
-    m_web.answer(kListPath, answered(200, answer({entry(1, 1, 5)})));
+    // The server holds its own answer until the quick one has been checked, so that it cannot land
+    // during the second request.
+    std::shared_ptr<rankingtest::Gate> pFirst = hold(kListPath, answered(200, answer({entry(2, 2, 7)})));
     m_pArea->requestList();
     harness().step(5);
     m_pArea->receiveRankingList(200, answer({entry(1, 1, 5)}));
     harness().step(10);
     EXPECT_EQ(message(), "-") << "answered within 0.1 s: no loading message";
     ASSERT_TRUE(m_web.waitForRequests(1, std::chrono::seconds(5)));
-    ASSERT_TRUE(runUntil([this] { return m_web.requestCount() >= 1; }));
+    pFirst->open();
+    ASSERT_TRUE(runUntil([this] { return shownRanks() == std::vector<int>{2}; }));
 
     std::shared_ptr<rankingtest::Gate> pGate = hold(kListPath, answered(500, ""));
     const std::size_t before = m_web.requestCount();
