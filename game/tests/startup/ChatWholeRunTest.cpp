@@ -18,6 +18,7 @@
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatwindow/GroupChatLogPanel.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
+#include "chat/groupchat/GroupChatNewWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
 #include "gui/GUIEvent.h"
@@ -25,6 +26,7 @@
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
+#include "gui/TextInput.h"
 #include "startup/ChatWindowStamps.h"
 
 #include "engine/loop/Director.h"
@@ -153,6 +155,14 @@ protected:
         return pRow && pRow->isVisible() && pRow->getOpacity() == 255;
     }
 
+    // The server's OK to the request of the procedure.
+    static std::string okTo(std::uint32_t procedureId, std::uint32_t requestId)
+    {
+        GameProcedureWriter writer(procedureId);
+        writer.u32(requestId).u32(0);
+        return writer.bytes();
+    }
+
     // The procedures of the chat family the server received, in order.
     std::vector<std::string> chatProcedures() const
     {
@@ -223,6 +233,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(startHud());
     login();
     startInGame();
+    // The server's group limits.
+    GameProcedureWriter maxGroups(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS);
+    m_peer.sendGameProcedure(maxGroups.u32(3).bytes());
+    GameProcedureWriter maxMembers(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS);
+    m_peer.sendGameProcedure(maxMembers.u32(20).bytes());
     // The run has no front HUD: the window stands where it would above its home bar.
     window()->setPosition(engine::Vec2(0.0f, 240.0f));
     std::vector<std::string> expected;
@@ -230,6 +245,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
     // chooses the only group, shows its name and asks for it as the name prefix.
     ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
+    EXPECT_TRUE(harness().runUntil([] {
+        return ChatSystem::getGroupInfoBox()->getMaxGroups() == 3 &&
+               ChatSystem::getGroupInfoBox()->getMaxMembers() == 20;
+    }));
     EXPECT_EQ(
         bodiesPostedTo("/chat/101"),
         (std::vector<std::string>{R"([{"x":"h","group":"32"}])",
@@ -436,6 +455,31 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_FALSE(groups[0].group.isValid()) << "the row that creates a group";
     EXPECT_EQ(Group({32, 7}), groups[1].group);
     EXPECT_EQ(asked, questions().size()) << "no question for the cached groups";
+    // One group of three: the new row opens the creation, which asks first.
+    pGroups->onTapNewRecord();
+    harness().runFor(0.5);
+    const auto pNew = WindowManager::searchWindow<jqv::GroupChatNewWindow>();
+    ASSERT_NE(nullptr, pNew);
+    auto* pName = pNew->findChildComponentByName<jqv::gui::TextInput>("group_name_input");
+    ASSERT_NE(nullptr, pName);
+    pName->setText("Fans");
+    pNew->editingReturn(pName);
+    pNew->onTapDecideButton(nullptr, nullptr);
+    harness().runFor(0.5);
+    EXPECT_EQ("Create Fans?", popUpText());
+    pressPopUp("BtnYes");
+    ASSERT_TRUE(waitForChatProcedures(8));
+    GameProcedureWriter create(Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP);
+    create.u32(1).text("Fans");
+    expected.push_back(create.bytes());
+    EXPECT_EQ(expected, chatProcedures());
+    m_peer.sendGameProcedure(okTo(Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP_Response, 1));
+    ASSERT_TRUE(harness().runUntil([&] { return popUpText() == "Created Fans"; }));
+    pressPopUp("BtnClose");
+    harness().runFor(0.5);
+    EXPECT_FALSE(WindowManager::isExists(pNew));
+    EXPECT_EQ(1U, countAsked("h 32")) << "the list asked again from the cache";
+
     pGroups->close();
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>());
