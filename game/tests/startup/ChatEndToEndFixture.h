@@ -177,6 +177,8 @@ protected:
                 answer = R"([{"id":"303","last_update":"1700000050"}])";
             } else if (kind == "h") {
                 answer = m_groupBox;
+            } else if (const auto found = m_kindAnswers.find(kind); found != m_kindAnswers.end()) {
+                answer = found->second;
             }
             items += (items.empty() ? "" : ",") + std::string(R"({"status":200,"body":)") + answer + "}";
         }
@@ -208,6 +210,13 @@ protected:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_groupBox = body;
+    }
+
+    // Every later question of the kind gets this answer item body.
+    void answerKindWith(const std::string& kind, const std::string& body)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_kindAnswers[kind] = body;
     }
 
     std::vector<Question> questionRecords() const
@@ -271,11 +280,12 @@ protected:
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
 
 private:
-    // Guards the posted messages, the group box answer, the failures and the questions, read and written on
-    // the server's thread.
+    // Guards the posted messages, the group box and kind answers, the failures and the questions, read and
+    // written on the server's thread.
     mutable std::mutex m_mutex;
     std::map<std::string, std::pair<std::string, std::string>> m_posted;
     std::string m_groupBox = "[]";
+    std::map<std::string, std::string> m_kindAnswers;
     std::vector<int> m_failingStatuses;
     std::vector<Question> m_questions;
 };

@@ -11,6 +11,8 @@
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
 #include "chat/DialogMessageOne.h"
+#include "chat/chatgroupsearch/gui/ChatGroupSearchDetailWindow.h"
+#include "chat/chatgroupsearch/gui/ChatGroupSearchWindow.h"
 #include "chat/chatlog/CandidateButton.h"
 #include "chat/chatlog/ChatLogPanel.h"
 #include "chat/chatlog/ChatLogView.h"
@@ -18,14 +20,18 @@
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatwindow/GroupChatLogPanel.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
+#include "chat/groupchat/GroupChatNewWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
+#include "gui/Pager.h"
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
+#include "gui/TextInput.h"
 #include "startup/ChatWindowStamps.h"
+#include "startup/GameServerWindows.h"
 
 #include "engine/loop/Director.h"
 #include "engine/platform/TextInputDialog.h"
@@ -35,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +51,9 @@ namespace {
 using chate2e::chatNotice;
 using chate2e::destination;
 using chate2e::Procedures;
+using chate2e::reply;
 using chate2e::restriction;
+using groupchattest::GroupChatWindowFixture;
 using jqv::chat::Channel;
 using jqv::chat::ChatLogView;
 using jqv::chat::ChatSystem;
@@ -56,6 +65,23 @@ using testkit::GameProcedureWriter;
 constexpr const char* kGroupBox =
     R"({"32.7":{"name":"Guild","last_update":1700000000,"posted_time":1700000000,)"
     R"("created_time":1690000000,"member_count":3,"owner":{"name":"Dan","sex":1}}})";
+
+// The one group the search finds, and its page count.
+constexpr const char* kSearchRows =
+    R"([{"address":"32.9","name":"Fans club","member_count":4,"created_time":1690000000,)"
+    R"("posted_time":1700000000,"last_update":1700000000,"want_level":1,"color":3,)"
+    R"("description":"all welcome","owner":{"cuid":"505","name":"Eve","sex":2}}])";
+constexpr const char* kSearchPages = R"({"pages":1,"page_size":20,"rows":1})";
+
+// A search question list as the requester posts it, after the questions queued before it.
+std::string searchPost(const std::string& filters, const std::string& queued = "")
+{
+    return "POST /chat/101 x=" +
+           jqv::webapi::UrlEncode("[" + queued + R"({"x":"gl","group":"32","d": 1, "f": )" + filters +
+                                  R"(, "o": 2, "p": 0, "v": 1},{"x":"glp","group":"32",)"
+                                  R"("f": )" +
+                                  filters + R"(, "v": 1}])");
+}
 
 // The start-up's chat input box and stamp list; the quest caption is the plain one, as no quest runs.
 class ChatHudFeatures : public jqv::BackHudFeaturesPort {
@@ -87,9 +113,14 @@ protected:
                 "lock_time_limit_day": "%d d"}},
             "directchatlist_tipsmessage": {"nothit_type_change": "No one yet", "request_error": "Try again"},)" +
                                   groupchattest::chatTextTable().substr(1));
-        addTable("chat_option", R"({"chatOption": {"web_request": {"char_info_count_at_once": 20},
+        addTable("chat_option", R"j({"chatOption": {"web_request": {"char_info_count_at_once": 20},
             "world_chat": {"update_interval": 3000, "request_start_time": 600000, "request_interval": 10000},
-            "area_chat": {"request_start_time": 300000}}})");
+            "area_chat": {"request_start_time": 300000},
+            "group_attribute_setting": {"url_action": {"atmosphere": "group_attribute/color",
+                "recruiting_state": "group_attribute/want_level"}},
+            "group_search_setting": {"url_action": {"sort": "group_search/sort", "filter": "group_search/filter"},
+                "filter_none_text": {"atmosphere": "Any mood", "recruiting_state": "Any state"},
+                "sort_label_text": {"desc": " (desc)", "asc": " (asc)"}}}})j");
         DirectChatFixture::addLayouts(package(), DirectChatLayouts());
         groupchattest::GroupChatWindowFixture::addWindowFiles(package());
         for (int type = 0; type < ChatLogView::kBalloonCount; ++type) {
@@ -101,6 +132,22 @@ protected:
                            png(30, 30, engine::Color4B(60, 120, 220, 255)));
         }
         package().file(ChatLogView::kDirectMarkPath, png(20, 24, engine::Color4B(255, 255, 255, 255)));
+        answerKindWith("gl", kSearchRows);
+        answerKindWith("glp", kSearchPages);
+        groupchattest::GroupChatWindowFixture::addSearchWindowFiles(package());
+        m_web.answerWith("/chat/group_search/sort", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"id":2,"label":"Newest","descendable":true,"ascendable":true}])");
+        });
+        m_web.answerWith("/chat/group_search/filter", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"name":"color","label":"Mood","type":"int"},)"
+                         R"({"name":"want_level","label":"State","type":"int"}])");
+        });
+        m_web.answerWith("/chat/group_attribute/color", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"id":2,"label":"Calm"},{"id":3,"label":"Lively"}])");
+        });
+        m_web.answerWith("/chat/group_attribute/want_level", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"id":1,"label":"Open"}])");
+        });
     }
 
     // As the in-game start: the stamps, the chat system, then the field chat window.
@@ -151,6 +198,25 @@ protected:
     {
         ChatLogView* pRow = lastRow(page);
         return pRow && pRow->isVisible() && pRow->getOpacity() == 255;
+    }
+
+    // Each web request since the first as "<method> <target> <body>", the body as sent.
+    std::vector<std::string> requestsSince(std::size_t first) const
+    {
+        std::vector<std::string> texts;
+        const std::vector<testkit::HttpRecordedRequest> requests = m_web.requests();
+        for (std::size_t at = first; at < requests.size(); ++at) {
+            texts.push_back(requests[at].method + " " + requests[at].target + " " + requests[at].body);
+        }
+        return texts;
+    }
+
+    // The server's OK to the request of the procedure.
+    static std::string okTo(std::uint32_t procedureId, std::uint32_t requestId)
+    {
+        GameProcedureWriter writer(procedureId);
+        writer.u32(requestId).u32(0);
+        return writer.bytes();
     }
 
     // The procedures of the chat family the server received, in order.
@@ -213,6 +279,7 @@ protected:
     }
 
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
+    testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
 };
 
@@ -223,6 +290,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(startHud());
     login();
     startInGame();
+    // The server's group limits.
+    GameProcedureWriter maxGroups(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS);
+    m_peer.sendGameProcedure(maxGroups.u32(3).bytes());
+    GameProcedureWriter maxMembers(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS);
+    m_peer.sendGameProcedure(maxMembers.u32(20).bytes());
     // The run has no front HUD: the window stands where it would above its home bar.
     window()->setPosition(engine::Vec2(0.0f, 240.0f));
     std::vector<std::string> expected;
@@ -230,6 +302,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
     // chooses the only group, shows its name and asks for it as the name prefix.
     ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
+    EXPECT_TRUE(harness().runUntil([] {
+        return ChatSystem::getGroupInfoBox()->getMaxGroups() == 3 &&
+               ChatSystem::getGroupInfoBox()->getMaxMembers() == 20;
+    }));
     EXPECT_EQ(
         bodiesPostedTo("/chat/101"),
         (std::vector<std::string>{R"([{"x":"h","group":"32"}])",
@@ -436,10 +512,95 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_FALSE(groups[0].group.isValid()) << "the row that creates a group";
     EXPECT_EQ(Group({32, 7}), groups[1].group);
     EXPECT_EQ(asked, questions().size()) << "no question for the cached groups";
+    // One group of three: the new row opens the creation, which asks first.
+    pGroups->onTapNewRecord();
+    harness().runFor(0.5);
+    const auto pNew = WindowManager::searchWindow<jqv::GroupChatNewWindow>();
+    ASSERT_NE(nullptr, pNew);
+    auto* pName = pNew->findChildComponentByName<jqv::gui::TextInput>("group_name_input");
+    ASSERT_NE(nullptr, pName);
+    pName->setText("Fans");
+    pNew->editingReturn(pName);
+    pNew->onTapDecideButton(nullptr, nullptr);
+    harness().runFor(0.5);
+    EXPECT_EQ("Create Fans?", popUpText());
+    pressPopUp("BtnYes");
+    ASSERT_TRUE(waitForChatProcedures(8));
+    GameProcedureWriter create(Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP);
+    create.u32(1).text("Fans");
+    expected.push_back(create.bytes());
+    EXPECT_EQ(expected, chatProcedures());
+    m_peer.sendGameProcedure(okTo(Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP_Response, 1));
+    ASSERT_TRUE(harness().runUntil([&] { return popUpText() == "Created Fans"; }));
+    pressPopUp("BtnClose");
+    harness().runFor(0.5);
+    EXPECT_FALSE(WindowManager::isExists(pNew));
+    EXPECT_EQ(1U, countAsked("h 32")) << "the list asked again from the cache";
+
     pGroups->close();
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>());
     EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
+
+    // 10. The group page's search asks for the attribute and search tables, then for the first page
+    // and the page count, full groups left out.
+    const std::size_t beforeSearch = m_web.requestCount();
+    pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    std::shared_ptr<jqv::chat::ChatGroupSearchWindow> pSearch;
+    ASSERT_TRUE(harness().runUntil(
+        [&] {
+            pSearch = WindowManager::searchWindow<jqv::chat::ChatGroupSearchWindow>();
+            return pSearch && pSearch->getResults() && m_web.requestCount() >= beforeSearch + 5;
+        },
+        600));
+    harness().runFor(0.5);
+    std::vector<std::string> searchRequests = requestsSince(beforeSearch);
+    std::sort(searchRequests.begin(), searchRequests.end());
+    EXPECT_EQ(
+        (std::vector<std::string>{"GET /chat/group_attribute/color ", "GET /chat/group_attribute/want_level ",
+                                  "GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
+                                  searchPost("[]", R"({"x":"u","group":"32.7","r":"1700000060 to "},)")}),
+        searchRequests)
+        << "the group log's poll goes in the same post";
+    EXPECT_EQ("1", GroupChatWindowFixture::labelOf(pSearch->getLayout(), "labelPageCount"));
+    EXPECT_EQ("1", GroupChatWindowFixture::labelOf(pSearch->getLayout(), "labelPageMaxCount"));
+    ASSERT_EQ(1U, pSearch->getResults()->data.size());
+    EXPECT_EQ("Lively", pSearch->getResults()->data[0]->atmosphereLabel());
+    // A mood chosen in its list asks both questions again with the filter.
+    const std::size_t beforeFilter = m_web.requestCount();
+    tapOn(pSearch->getLayout()->findChildComponentByName("buttonFilterAtmosphere"));
+    harness().step(2);
+    auto* pFilter = GroupChatWindowFixture::shownDropDown(pSearch->getLayout());
+    ASSERT_NE(nullptr, pFilter);
+    ASSERT_TRUE(GroupChatWindowFixture::choose(*pFilter, "Calm"));
+    ASSERT_TRUE(harness().runUntil([&] { return m_web.requestCount() >= beforeFilter + 1; }, 600));
+    harness().runFor(0.5);
+    EXPECT_EQ((std::vector<std::string>{searchPost(R"([{"equal": 2, "type": "color"}])")}),
+              requestsSince(beforeFilter));
+    // The row's detail starts a direct chat with its owner and closes every window.
+    pSearch->onSelectView(pSearch->getResults()->data[0]);
+    harness().runFor(0.5);
+    const auto pFound = WindowManager::searchWindow<jqv::chat::ChatGroupSearchDetailWindow>();
+    ASSERT_NE(nullptr, pFound);
+    EXPECT_EQ(beforeFilter + 1, m_web.requestCount()) << "the detail shows the row it was given";
+    pFound->getChatOwnerButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().runFor(1.0);
+    EXPECT_EQ(nullptr, WindowManager::getFrontWindow());
+    EXPECT_EQ(static_cast<unsigned>(kDirect), window()->getPager()->getCurrentPageIndex());
+    EXPECT_EQ(Group({1, 505}), pDirect->getLogGroup());
+
+    // 11. A relogin drops the settings: the search asks for the attribute and search tables anew.
+    ChatSystem::onReload();
+    const std::size_t beforeReload = m_web.requestCount();
+    pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    ASSERT_TRUE(harness().runUntil([&] { return m_web.requestCount() >= beforeReload + 5; }, 600));
+    harness().runFor(0.5);
+    std::vector<std::string> reloaded = requestsSince(beforeReload);
+    std::sort(reloaded.begin(), reloaded.end());
+    EXPECT_EQ((std::vector<std::string>{
+                  "GET /chat/group_attribute/color ", "GET /chat/group_attribute/want_level ",
+                  "GET /chat/group_search/filter ", "GET /chat/group_search/sort ", searchPost("[]")}),
+              reloaded);
 
     // 12. The in-game tear-down leaves no chat object and no timer of one.
     std::weak_ptr<ChatWindow> pWindow = ChatWindow::getInstance();

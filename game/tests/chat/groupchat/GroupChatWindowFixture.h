@@ -88,6 +88,76 @@ public:
             .file("gui/Chat/drop_down_parts.png", png(40, 40, engine::Color4B(200, 200, 200, 255)));
     }
 
+    static std::string labelOf(jqv::gui::Component* pRoot, const std::string& name)
+    {
+        auto* pLabel = pRoot ? pRoot->findChildComponentByName<jqv::gui::Label>(name) : nullptr;
+        return pLabel ? pLabel->getText() : "<none>";
+    }
+
+    // The drop-down list shown on the window's pop-up layer, or null.
+    static jqv::gui::DropDownList* shownDropDown(jqv::gui::Component* pWindow)
+    {
+        jqv::gui::Component* pLayer =
+            pWindow ? pWindow->findChildComponentByName("groupPopupLayer") : nullptr;
+        const auto* pChildren = pLayer ? pLayer->getChildComponents() : nullptr;
+        for (std::size_t i = 0; pChildren && i < pChildren->size(); ++i) {
+            auto* pList = dynamic_cast<jqv::gui::DropDownList*>(pChildren->at(i).get());
+            if (pList && pList->isVisible()) {
+                return pList;
+            }
+        }
+        return nullptr;
+    }
+
+    // The list's entries as "text|icon", in order.
+    static std::vector<std::string> entriesOf(const jqv::gui::DropDownList& list)
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : list.getEntries()) {
+            entries.push_back(entry.text + "|" + entry.iconPath);
+        }
+        return entries;
+    }
+
+    // Taps the button of the list's row with the text and icon; false when no row shows them.
+    static bool choose(const jqv::gui::DropDownList& list, const std::string& text,
+                       const std::string& icon = {})
+    {
+        if (!list.getScroller()) {
+            return false;
+        }
+        for (const jqv::gui::Scroller::Row& row : list.getScroller()->getRows()) {
+            auto* pGroup = dynamic_cast<jqv::gui::DropDownListRecordGroup*>(row.second.get());
+            if (!pGroup) {
+                continue;
+            }
+            for (const auto& pRecord : pGroup->getRecords()) {
+                if (pRecord && pRecord->isVisible() && pRecord->getText() == text &&
+                    pRecord->getIconPath() == icon) {
+                    pRecord->getButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The group search windows' layouts and pictures.
+    static void addSearchWindowFiles(resourcetest::StorageContents& package)
+    {
+        for (const char* name :
+             {"chat_group_search_window", "chat_group_list_one", "chat_group_search_detail_window"}) {
+            std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name + ".lua");
+            std::ostringstream text;
+            text << in.rdbuf();
+            package.file(std::string("gui/Chat/chat_group_search/") + name + ".lua", text.str());
+        }
+        for (const char* part : {"05", "06", "09", "10"}) {
+            package.file(std::string("gui/Chat/group_search_parts") + part + ".png",
+                         png(40, 40, engine::Color4B(255, 255, 255, 255)));
+        }
+    }
+
 protected:
     void startChat(const std::string& selector = "group_chat_log_selector",
                    const std::string& row = "group_chat_info_view",
@@ -152,60 +222,6 @@ protected:
             jqv::gui::WindowManager::addWindow(pWindow);
         }
         return pWindow;
-    }
-
-    static std::string labelOf(jqv::gui::Component* pRoot, const std::string& name)
-    {
-        auto* pLabel = pRoot ? pRoot->findChildComponentByName<jqv::gui::Label>(name) : nullptr;
-        return pLabel ? pLabel->getText() : "<none>";
-    }
-
-    // The drop-down list shown on the window's pop-up layer, or null.
-    static jqv::gui::DropDownList* shownDropDown(jqv::gui::Component* pWindow)
-    {
-        jqv::gui::Component* pLayer =
-            pWindow ? pWindow->findChildComponentByName("groupPopupLayer") : nullptr;
-        const auto* pChildren = pLayer ? pLayer->getChildComponents() : nullptr;
-        for (std::size_t i = 0; pChildren && i < pChildren->size(); ++i) {
-            auto* pList = dynamic_cast<jqv::gui::DropDownList*>(pChildren->at(i).get());
-            if (pList && pList->isVisible()) {
-                return pList;
-            }
-        }
-        return nullptr;
-    }
-
-    // The list's entries as "text|icon", in order.
-    static std::vector<std::string> entriesOf(const jqv::gui::DropDownList& list)
-    {
-        std::vector<std::string> entries;
-        for (const auto& entry : list.getEntries()) {
-            entries.push_back(entry.text + "|" + entry.iconPath);
-        }
-        return entries;
-    }
-
-    // Taps the button of the list's row with the text and icon; false when no row shows them.
-    static bool choose(const jqv::gui::DropDownList& list, const std::string& text,
-                       const std::string& icon = {})
-    {
-        if (!list.getScroller()) {
-            return false;
-        }
-        for (const jqv::gui::Scroller::Row& row : list.getScroller()->getRows()) {
-            auto* pGroup = dynamic_cast<jqv::gui::DropDownListRecordGroup*>(row.second.get());
-            if (!pGroup) {
-                continue;
-            }
-            for (const auto& pRecord : pGroup->getRecords()) {
-                if (pRecord && pRecord->isVisible() && pRecord->getText() == text &&
-                    pRecord->getIconPath() == icon) {
-                    pRecord->getButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 
     // The text of the pop-up shown, or empty.
