@@ -77,6 +77,11 @@ private:
     std::vector<std::uint32_t>& m_sent;
 };
 
+// The group box of the own character: the one group 32.7 "Guild".
+constexpr const char* kGroupBox =
+    R"({"32.7":{"name":"Guild","last_update":1700000000,"posted_time":1700000000,)"
+    R"("created_time":1690000000,"member_count":3,"owner":{"name":"Dan","sex":1}}})";
+
 // A destination as the server writes it: the category, then three 64-bit parts, upper word first.
 inline testkit::GameProcedureWriter& destination(testkit::GameProcedureWriter& writer, std::uint32_t category,
                                                  std::uint64_t channel)

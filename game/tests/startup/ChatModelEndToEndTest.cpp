@@ -26,16 +26,13 @@ namespace {
 
 using chate2e::chatNotice;
 using chate2e::destination;
+using chate2e::kGroupBox;
 using chate2e::Procedures;
 using chate2e::restriction;
 using jqv::chat::Channel;
 using jqv::chat::ChatSystem;
 using jqv::chat::Group;
 using testkit::GameProcedureWriter;
-
-constexpr const char* kGroupBox =
-    R"({"32.7":{"name":"Guild","last_update":1700000000,"posted_time":1700000000,)"
-    R"("created_time":1690000000,"member_count":3,"owner":{"name":"Dan","sex":1}}})";
 
 constexpr const char* kChatOption =
     R"({"chatOption": {"web_request": {"char_info_count_at_once": 20},)"

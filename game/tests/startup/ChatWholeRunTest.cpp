@@ -50,6 +50,7 @@ namespace {
 
 using chate2e::chatNotice;
 using chate2e::destination;
+using chate2e::kGroupBox;
 using chate2e::Procedures;
 using chate2e::reply;
 using chate2e::restriction;
@@ -61,10 +62,6 @@ using jqv::chat::ChatWindow;
 using jqv::chat::Group;
 using jqv::gui::WindowManager;
 using testkit::GameProcedureWriter;
-
-constexpr const char* kGroupBox =
-    R"({"32.7":{"name":"Guild","last_update":1700000000,"posted_time":1700000000,)"
-    R"("created_time":1690000000,"member_count":3,"owner":{"name":"Dan","sex":1}}})";
 
 // The one group the search finds, and its page count.
 constexpr const char* kSearchRows =
