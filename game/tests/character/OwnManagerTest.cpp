@@ -2,6 +2,7 @@
 
 #include "system/object/CCCapsule.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/testing/Harness.h"
 #include "protocol/login_social_field.h"
@@ -238,6 +239,8 @@ TEST(OwnManagerSingleton, ASecondInitializeKeepsTheRecord)
     OwnManager::terminate();
     EXPECT_FALSE(OwnManager::isInitialized());
     EXPECT_EQ(OwnManager::getInstance(), nullptr);
+    // No frame runs here: the drain at a frame's end frees the statuses the managers let go.
+    engine::AutoreleasePool::getInstance().clear();
 }
 
 } // namespace
