@@ -18,6 +18,7 @@
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/FieldEffectTask.h"
+#include "network/NetworkManager.h"
 #include "network/webapi/WebApi.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopPage.h"
@@ -234,10 +235,16 @@ protected:
     }
 
     // The game server drops the connection; the client notices it.
+    // Waits for the disconnection itself: the session reads as gone a frame before the manager
+    // handles the loss, and a login made in between would hide it.
     void dropConnection()
     {
+        bool disconnected = false;
+        const boost::signals2::scoped_connection watch =
+            jqv::NetworkManager::getInstance()->onDisconnected.connect([&] { disconnected = true; });
         m_peer.closeClient();
-        ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }, 100000));
+        ASSERT_TRUE(harness().runUntil([&] { return disconnected; }, 100000));
+        EXPECT_EQ(jqv::NetworkManager::getGmCl(), nullptr);
     }
 
     // The relogin after a lost connection, on a new connection to the same game server.
