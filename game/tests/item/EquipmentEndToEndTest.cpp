@@ -14,14 +14,20 @@
 
 #include "battle/ui/ItemSelectorIcon.h"
 #include "character/CharacterStatus.h"
+#include "character/OwnManagerPort.h"
 #include "community/character/detail/CharacterDetailAvatarView.h"
 #include "community/character/detail/CharacterDetailEquipmentIcon.h"
+#include "community/character/detail/CharacterRankingSortTable.h"
+#include "community/character/detail/HomeCharacterDetail.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/LabelTTF.h"
 #include "gui/ScrollArea.h"
+#include "gui/Tab.h"
+#include "gui/TabBar.h"
 #include "gui/ToggleButton.h"
 #include "hud/DefaultFrontHUD.h"
+#include "hud/HomeMenuTopPage.h"
 #include "hud/menu/main/SelectorView.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "item/ItemReturnStatusCalculator.h"
@@ -53,15 +59,23 @@
 #include "startup/EquipmentSixthSense.h"
 #include "startup/EquippedItemStatus.h"
 #include "startup/FavoriteEquipmentsReceiver.h"
+#include "startup/HomePageFusion.h"
+#include "startup/HudOwnCharacter.h"
 #include "startup/ItemPortReceiver.h"
 #include "startup/QuestItemModel.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "standin/java/FakeJavaCaller.h"
+#include "standin/java/JavaCallers.h"
+
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/files/TemporaryDirectory.h"
+#include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 
@@ -238,8 +252,21 @@ protected:
             .file("gui/Equipment/equipment_prefix_retry_result.lua", optiontest::resultLayout())
             .file("gui/Equipment/equipment_prefix_list.lua", optiontest::listLayout())
             .file("gui/Equipment/equipment_prefix_retry.lua", optiontest::retryLayout());
-        m_extra.file(CharacterDetailAvatarView::kLayoutPath, chardetailtest::avatarLayout())
-            .file("gui/community/test/frame.png", png(8, 8, engine::Color4B(70, 70, 70, 255)));
+        // The home page's character detail with its ranking page.
+        for (const auto& [path, layout] : chardetailtest::detailLayouts()) {
+            m_extra.file(path, layout);
+        }
+        const rankingtest::Picture picture = [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        };
+        rankingtest::addRankingPictures(m_extra, picture);
+        chardetailtest::addDetailPictures(m_extra, picture);
+        m_extra.file("gui/community/test/frame.png", png(8, 8, engine::Color4B(70, 70, 70, 255)))
+            .file("json_resource/ranking_texts.json", rankingtest::kRankingTexts)
+            .file(
+                "json_resource/telop_settings.json",
+                R"({"telop_settings": {"label_color": {"default": {"enabled": true, "red": 255, "green": 255,)"
+                R"( "blue": 255}}}})");
         for (const char* picture : {ItemSelectorIcon::kBasePath, ItemSelectorIcon::kSelectionPath,
                                     EquipmentPrefixSkillArea::kHeaderPicture}) {
             m_extra.file(picture, png(80, 80, engine::Color4B(90, 90, 90, 255)));
@@ -251,7 +278,9 @@ protected:
             R"(, "equipment_texts": {"sell_money_warning": "Money overflows",)"
             R"( "option": {"retry_payment_price": 100, "retry_result_select": {"confirm_writeback": "Keep?"}},)"
             R"( "shop_texts": {"sell_result_texts": {"not_money_limit": "Money cap"}}})");
-        addScreenFilesWithSettings(selecttest::selectLayout(), texts);
+        addScreenFilesWithSettings(
+            selecttest::selectLayout(), texts,
+            {"./json_resource/ranking_texts.json", "./json_resource/telop_settings.json"});
         goOnline();
     }
 
@@ -1183,20 +1212,67 @@ TEST_F(EquipmentEndToEndTest, TheBattlesItemBarShowsTheRealIconOfTheEquippedWeap
     EXPECT_FALSE(log().contains("EquipmentViewPort::"));
 }
 
-TEST_F(EquipmentEndToEndTest, TheHomePagesCharacterViewShowsTheOwnEquipmentAndItsTapTheOwnedItemsDetail)
+// What the start-up installs for the home page: the own character behind the session's and the HUD's
+// ports and the home page's features, with the community's web API on the local HTTP server and the
+// platform font of the community's fixture layouts.
+class HomePageFeatures {
+public:
+    HomePageFeatures()
+    {
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        rankingtest::defineMeasuredFont(*m_pJava);
+        standin::JavaCallers::install(m_pJava);
+    }
+    ~HomePageFeatures() { standin::JavaCallers::install(nullptr); }
+    HomePageFeatures(const HomePageFeatures&) = delete;
+    HomePageFeatures& operator=(const HomePageFeatures&) = delete;
+
+    testkit::HttpServer web;
+
+private:
+    std::shared_ptr<standin::FakeJavaCaller> m_pJava = std::make_shared<standin::FakeJavaCaller>();
+    testkit::ScopedPort<webapi::BaseUrlSource> m_urls{
+        std::make_unique<communitytest::LocalBaseUrls>(web.url("/api/"))};
+    testkit::ScopedPort<OwnPort> m_own{std::make_unique<OwnManagerPort>()};
+    testkit::ScopedPort<OwnCharacterPort> m_hudOwn{std::make_unique<HudOwnCharacter>()};
+    testkit::ScopedPort<HomePagePort> m_homePage{std::make_unique<HomePageFusion>()};
+};
+
+TEST_F(EquipmentEndToEndTest, TheHomePagesCharacterDetailShowsTheOwnEquipmentAndItsTapTheOwnedItemsDetail)
 {
     transfer();
+    HomePageFeatures features;
+    features.web.answer(
+        "/api/char_detail",
+        communitytest::answered(200, R"({"header":{"target":"7","owner":"7"},"body":{"detail":{
+                     "cuid":"7","level":45,"job":3,"name":"Own","hunterrank":9,"rank":4,"profile":"hello",
+                     "system_number":1,"playercode":123456789,"party":{"skill":"","leader_cuid":"0","uid":"0",
+                     "size":0},"status":{"overall":1234}},"extra":{"clan_name":"","friend":null,"quest":[]}}})"));
     OwnManager::getInstance()->setLoginCUID(selecttest::kOwner);
-    const std::shared_ptr<CharacterDetailAvatarView> pView = CharacterDetailAvatarView::create(true);
-    ASSERT_TRUE(pView);
-    m_pRoot->addChildComponent(pView->getRoot().get());
-    ICharacterDetailVisitor::CharacterUpdateInfo own;
-    own.cuid = selecttest::kOwner;
-    own.name = "Own";
-    pView->visitDetail(own);
-    pView->refresh();
-    settle();
-    const CharacterDetailEquipmentIcon& icons = *pView->getEquipmentIconView();
+    OwnManager::getInstance()->setName("Own");
+    CharacterRankingSortTable::initialize();
+
+    // The home button's page, in the front HUD's rectangle as the back HUD opens it.
+    gui::WindowManager::createWindow<HomeMenuTopPage>(nullptr,
+                                                      DefaultFrontHUD::getInstance()->getTargetRect());
+    settle(3);
+    const auto pPage = stacked<HomeMenuTopPage>();
+    ASSERT_TRUE(pPage);
+    const auto* pPart = dynamic_cast<HomeCharacterDetail*>(pPage->getCharacterDetail());
+    ASSERT_NE(pPart, nullptr) << "the home page's detail view is the community's";
+    CharacterDetail& detail = *pPart->getDetail();
+    ASSERT_TRUE(harness().runUntil(
+        [&] { return !pPage->isCommunityRequestPending() && features.web.requests().size() >= 2; }, 100000));
+    EXPECT_EQ(OwnManager::getInstance()->getHunterID(), HunterID(1, 123456789)) << "the own record's code";
+    EXPECT_EQ(detail.getAvatarView()->getEquipmentIconView()->getTargetCUID(), selecttest::kOwner);
+
+    // The status tab shows the equipment beside the avatar.
+    auto* pTabs = detail.getRoot()->findChildComponentByName<gui::TabBar>("SwitchTabBar");
+    ASSERT_NE(pTabs, nullptr);
+    pTabs->setActivateTab(detail.getRoot()->findChildComponentByName<gui::Tab>("StatusTab"));
+    harness().runFor(HomeMenuTopPage::kUpdateInterval + 1.0);
+    const CharacterDetailEquipmentIcon& icons = *detail.getAvatarView()->getEquipmentIconView();
+    EXPECT_TRUE(icons.isVisible());
     EquipmentIcon* pWeapon = icons.getIcon(CharacterDetailEquipmentIcon::kSlotWeapon);
     ASSERT_NE(pWeapon, nullptr);
     EXPECT_EQ(pWeapon->getShownItemUID(), kW1);
@@ -1204,6 +1280,8 @@ TEST_F(EquipmentEndToEndTest, TheHomePagesCharacterViewShowsTheOwnEquipmentAndIt
     EXPECT_EQ(icons.getIcon(CharacterDetailEquipmentIcon::kSlotUpperProtector)->getShownItemUID(), kP1);
     EXPECT_TRUE(icons.getIcon(CharacterDetailEquipmentIcon::kSlotHeadAccessory)->isEmpty());
 
+    const std::size_t sentBefore = requests().size();
+    const std::size_t askedBefore = features.web.requests().size();
     touch(pWeapon->getTouchButton());
     settle();
     const auto pDetail = stacked<EquipmentDetailWindow>();
@@ -1211,9 +1289,12 @@ TEST_F(EquipmentEndToEndTest, TheHomePagesCharacterViewShowsTheOwnEquipmentAndIt
     EXPECT_EQ(pDetail->getParameter().before.item,
               ItemBoxManager::getItemBox(ITEM_BOX_TYPE_WEAPON)->getItemByUID(kW1));
     EXPECT_EQ(pDetail->getButtonViewFlg(), 0) << "a view without the owner's buttons";
-    EXPECT_TRUE(requests().empty()) << "the own items are shown without asking the server";
+    harness().runFor(0.5);
+    EXPECT_EQ(requests().size(), sentBefore) << "the own items are shown without asking the server";
+    EXPECT_EQ(features.web.requests().size(), askedBefore);
+    EXPECT_FALSE(log().contains("HomePagePort::"));
     EXPECT_FALSE(log().contains("Assert failed"));
-    pView->getRoot()->removeFromParent();
+    gui::WindowManager::terminateAllWindowSync();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "gui/WindowManager.h"
 #include "hud/HUDLayoutManager.h"
 #include "hud/activity/DailyActivityNotifier.h"
+#include "hud/port/HomePagePort.h"
 #include "hud/sns/SnsRewardReceiver.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/QuestPresentationTasks.h"
@@ -53,6 +54,7 @@
 #include "startup/GameServerCommands.h"
 #include "startup/GameServerWindows.h"
 #include "startup/GarageDetailWindows.h"
+#include "startup/HomePageCommunity.h"
 #include "startup/HudBackHudFeatures.h"
 #include "startup/HudCharacterNotices.h"
 #include "startup/SkitStory.h"
@@ -440,4 +442,17 @@ TEST(Startup, TheHudsQuestTasksOpenTheQuestEndScreens)
                   dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
     }
     EXPECT_EQ(nullptr, dynamic_cast<jqv::QuestEndScreens*>(&jqv::FeaturePorts::get<jqv::QuestWindowsPort>()));
+}
+
+TEST(Startup, TheHomePageBuildsTheCommunitysCharacterDetail)
+{
+    {
+        StartupFixture startup;
+        jqv::HomePagePort& homePage = jqv::FeaturePorts::get<jqv::HomePagePort>();
+        ASSERT_NE(dynamic_cast<jqv::HomePageCommunity*>(&homePage), nullptr);
+        // The package holds no layouts: the community's detail view is tried and given up.
+        EXPECT_EQ(homePage.createCharacterDetail(), nullptr);
+        EXPECT_TRUE(startup.contains("[CharacterDetail] Failed to create Gui."));
+    }
+    EXPECT_EQ(dynamic_cast<jqv::HomePageCommunity*>(&jqv::FeaturePorts::get<jqv::HomePagePort>()), nullptr);
 }

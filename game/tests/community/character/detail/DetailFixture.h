@@ -122,20 +122,36 @@ inline std::string avatarLayout(const std::vector<std::string>& without = {})
         400, 1100, without));
 }
 
+// Every layout the character detail reads, its ranking page's included, by path.
+inline std::map<std::string, std::string> detailLayouts()
+{
+    std::map<std::string, std::string> all = rankingtest::rankingLayouts();
+    all[jqv::CharacterDetail::kLayoutPath] = detailLayout();
+    all[jqv::CharacterDetailMainPage::kLayoutPath] = mainLayout();
+    all[jqv::CharacterDetailStatusPage::kLayoutPath] = statusLayout();
+    all[jqv::CharacterDetailAvatarView::kLayoutPath] = avatarLayout();
+    all[jqv::CharacterDetailStatusParamView::kLayoutPath] = detailviewstest::statusBaseLayout();
+    all[jqv::CharacterDetailStatusElementView::kLayoutPath] = detailviewstest::statusElementLayout();
+    return all;
+}
+
+// The job icons, the element animation and the news badge the character detail shows.
+inline void addDetailPictures(resourcetest::StorageContents& package, const rankingtest::Picture& picture)
+{
+    for (int job = 1; job <= 3; ++job) {
+        package.file("gui/common_base/icon/icon_job/jobicon00" + std::to_string(job) + ".png",
+                     picture(8, 8, engine::Color4B(20, 20 * job, 40, 255)));
+    }
+    package.file(jqv::CharacterDetailStatusElementView::kFlashPath,
+                 detailviewstest::elementFlash(60, 60, "[loopFrame]", 15));
+    package.file(jqv::gui::NotifyUpdateIcon::kBadgePath, picture(8, 8, engine::Color4B(250, 0, 0, 255)));
+}
+
 // The ranking fixture with the character detail's layouts, the equipment icon's layout and the job
 // icon pictures; the views are built into a stage parent.
 class DetailFixture : public rankingtest::RankingFixture {
 protected:
-    DetailFixture()
-    {
-        m_layouts[jqv::CharacterDetail::kLayoutPath] = detailLayout();
-        m_layouts[jqv::CharacterDetailMainPage::kLayoutPath] = mainLayout();
-        m_layouts[jqv::CharacterDetailStatusPage::kLayoutPath] = statusLayout();
-        m_layouts[jqv::CharacterDetailAvatarView::kLayoutPath] = avatarLayout();
-        m_layouts[jqv::CharacterDetailStatusParamView::kLayoutPath] = detailviewstest::statusBaseLayout();
-        m_layouts[jqv::CharacterDetailStatusElementView::kLayoutPath] =
-            detailviewstest::statusElementLayout();
-    }
+    DetailFixture() { m_layouts = detailLayouts(); }
 
     ~DetailFixture() override
     {
@@ -160,13 +176,9 @@ protected:
     void startDetail()
     {
         package().file("gui/Equipment/equipment_icon.lua", equipmenttest::iconLayout());
-        for (int job = 1; job <= 3; ++job) {
-            package().file("gui/common_base/icon/icon_job/jobicon00" + std::to_string(job) + ".png",
-                           png(8, 8, engine::Color4B(20, 20 * job, 40, 255)));
-        }
-        package().file(jqv::CharacterDetailStatusElementView::kFlashPath,
-                       detailviewstest::elementFlash(60, 60, "[loopFrame]", 15));
-        package().file(jqv::gui::NotifyUpdateIcon::kBadgePath, png(8, 8, engine::Color4B(250, 0, 0, 255)));
+        addDetailPictures(package(), [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        });
         for (const auto& [path, size] : m_banners) {
             package().file(path, png(size, 40, engine::Color4B(200, 100, 0, 255)));
         }

@@ -32,10 +32,12 @@ protected:
         const std::string path = GetParam().layoutPath;
         const std::vector<std::string> without{GetParam().part};
         const std::map<std::string, std::function<std::string()>> variants{
-            {CharacterDetailRankingPage::kLayoutPath, [&] { return pageLayout(without); }},
-            {CharacterDetailRankingPicUpRecord::kLayoutPath, [&] { return cardLayout(without); }},
-            {CharacterDetailRankingRecordListArea::kLayoutPath, [&] { return listAreaLayout(without); }},
-            {CharacterDetailRankingRecord::kLayoutPath, [&] { return recordLayout(without); }}};
+            {CharacterDetailRankingPage::kLayoutPath, [&] { return rankingtest::pageLayout(without); }},
+            {CharacterDetailRankingPicUpRecord::kLayoutPath,
+             [&] { return rankingtest::cardLayout(without); }},
+            {CharacterDetailRankingRecordListArea::kLayoutPath,
+             [&] { return rankingtest::listAreaLayout(without); }},
+            {CharacterDetailRankingRecord::kLayoutPath, [&] { return rankingtest::recordLayout(without); }}};
         m_layouts[path] = variants.at(path)();
         startRanking();
     }

@@ -93,18 +93,22 @@ protected:
         ownBoxes();
     }
 
-    // The screens' files with the settings and labels, all loaded as the texts the screens look up.
-    void addScreenFilesWithSettings(const std::string& select, const std::string& texts)
+    // The screens' files with the settings and labels, all loaded as the texts the screens look up,
+    // with the further tables given (files already in the package).
+    void addScreenFilesWithSettings(const std::string& select, const std::string& texts,
+                                    const std::vector<std::string>& moreTables = {})
     {
         m_extra.file("json_resource/equipment_ui_settings.json", kUiSettings)
             .file("json_resource/equipment_sort_type_infos.json", kSortLabels)
             .file("json_resource/equipment_filter_type_labels.json", kFilterLabels);
         addScreenFiles(select, texts);
+        std::vector<std::string> tables{"./json_resource/equipment_texts.json",
+                                        "./json_resource/equipment_ui_settings.json",
+                                        "./json_resource/equipment_sort_type_infos.json",
+                                        "./json_resource/equipment_filter_type_labels.json"};
+        tables.insert(tables.end(), moreTables.begin(), moreTables.end());
         jqv::LocalizeText::terminate();
-        jqv::LocalizeText::initialize({"./json_resource/equipment_texts.json",
-                                       "./json_resource/equipment_ui_settings.json",
-                                       "./json_resource/equipment_sort_type_infos.json",
-                                       "./json_resource/equipment_filter_type_labels.json"});
+        jqv::LocalizeText::initialize(tables);
     }
 
     // The screens' layouts, pictures and texts, and the own character's job.
