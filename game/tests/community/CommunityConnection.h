@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../hud/PeerProcedures.h"
+
 #include "character/OwnManager.h"
 #include "community/model/BlackListMgr.h"
 #include "community/model/CommunityReceiver.h"
@@ -132,24 +134,17 @@ public:
     // The procedures of one id the peer received, in order.
     std::vector<testkit::GameProcedureReader> received(std::uint32_t procedureId) const
     {
-        std::vector<testkit::GameProcedureReader> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() == procedureId) {
-                found.push_back(reader);
-            }
-        }
-        return found;
+        return peerprocedures::received(m_peer, procedureId);
     }
 
     bool waitFor(std::uint32_t procedureId, std::size_t count)
     {
-        return runUntil([&] { return received(procedureId).size() >= count; });
+        return peerprocedures::waitFor(m_harness, m_peer, procedureId, count, kMaxFrames);
     }
 
     void send(const testkit::GameProcedureWriter& procedure) { m_peer.sendGameProcedure(procedure.bytes()); }
 
-    bool runUntil(const std::function<bool()>& done) { return m_harness.runUntil(done, 100000); }
+    bool runUntil(const std::function<bool()>& done) { return m_harness.runUntil(done, kMaxFrames); }
 
 protected:
     testkit::HttpServer m_web;
@@ -162,6 +157,8 @@ protected:
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
 
 private:
+    static constexpr int kMaxFrames = 100000;
+
     engine::testing::Harness& m_harness;
 };
 

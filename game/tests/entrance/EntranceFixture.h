@@ -108,16 +108,11 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    // Runs frames until `done` holds, at most `seconds` of the manual clock.
+    // Runs frames until `done` holds, at most `seconds` of the manual clock, pausing between frames so
+    // that the loader thread's answers can arrive.
     bool runUntil(const std::function<bool()>& done, double seconds = 5.0)
     {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) {
-                return true;
-            }
-            harness().step();
-        }
-        return done();
+        return harness().runUntil(done, static_cast<int>(seconds * 60));
     }
 
     void setTermsUrl(const std::string& url) { m_termsUrl = url; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PeerProcedures.h"
+
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
@@ -45,20 +47,13 @@ public:
     // The procedures of one id the peer received, in order.
     std::vector<testkit::GameProcedureReader> received(std::uint32_t procedureId) const
     {
-        std::vector<testkit::GameProcedureReader> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() == procedureId) {
-                found.push_back(reader);
-            }
-        }
-        return found;
+        return peerprocedures::received(m_peer, procedureId);
     }
 
     // Runs frames until `count` procedures of the id arrived; false when they did not.
     bool waitFor(std::uint32_t procedureId, std::size_t count)
     {
-        return m_harness.runUntil([&] { return received(procedureId).size() >= count; }, 2000);
+        return peerprocedures::waitFor(m_harness, m_peer, procedureId, count, 2000);
     }
 
     testkit::ScriptedPeer& peer() { return m_peer; }

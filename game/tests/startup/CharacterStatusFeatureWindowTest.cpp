@@ -1,35 +1,24 @@
 #include "../community/character/detail/DetailFixture.h"
+#include "../hud/FrontHudFiles.h"
 
 #include "community/character/detail/CharacterStatusWindow.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "hud/DefaultFrontHUD.h"
-#include "hud/InformationBar.h"
 #include "startup/CommunityFeatureWindows.h"
 #include "system/object/CCCapsule.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 namespace {
 
 using jqv::CharacterStatusWindow;
 using jqv::FeatureWindow;
 namespace layouts = communitytest::layouts;
-
-std::string hudLayout(const std::string& name)
-{
-    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The character detail's fixture layouts with the status window's and the front HUD's, the community
 // openers behind the HUD's feature windows.
@@ -41,15 +30,7 @@ protected:
             layouts::script(layouts::root({layouts::group("content_frame"), layouts::group("root_node"),
                                            layouts::button("button_close"), layouts::group("page_layout")},
                                           720, 1280));
-        package()
-            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
-            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
-            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture : {"field_button", "field_cover", "field_time", "field_time_bg",
-                                    "field_time_sec", "field_time_min"}) {
-            package().file(std::string("gui/HUD/") + picture + ".png",
-                           png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
+        hudfiles::addFrontHud(package());
         startDetail();
         m_pWindows = jqv::cc_make_shared(jqv::gui::Component::create());
         m_pWindows->setAnchorPoint(engine::Vec2(0.0F, 0.0F));

@@ -1,4 +1,5 @@
 #include "../community/CommunityLayouts.h"
+#include "../hud/FrontHudFiles.h"
 #include "../quest/gui/QuestGuiFixture.h"
 
 #include "chat/ChatSystem.h"
@@ -18,7 +19,6 @@
 #include "community/model/FriendInfoListOne.h"
 #include "gui/Button.h"
 #include "hud/DefaultFrontHUD.h"
-#include "hud/InformationBar.h"
 #include "hud/port/FeatureWindowsPort.h"
 #include "startup/ChatCommunity.h"
 #include "startup/CommunityFeatureWindows.h"
@@ -65,11 +65,6 @@ std::string popupLayout()
     return fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiCommunityJoin.lua");
 }
 
-std::string hudLayout(const std::string& name)
-{
-    return fileText(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
-}
-
 // The windows the front HUD asks for, each with its record; every record is taken.
 class RecordedWindows : public jqv::FeatureWindowsPort {
 public:
@@ -110,15 +105,8 @@ protected:
             .file(jqv::HunterSearch::kLayoutPath,
                   fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterSearch.lua"))
             .file(jqv::HunterNameSearch::kLayoutPath,
-                  fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterNameSearch.lua"))
-            .file(jqv::InformationBar::kLayoutFile, hudLayout("InformationBar"))
-            .file("gui/HUD/LimitTimer.lua", hudLayout("LimitTimer"))
-            .file("gui/menu/menu_selector.lua", hudLayout("menu_selector"));
-        for (const char* picture : {"field_button", "field_cover", "field_time", "field_time_bg",
-                                    "field_time_sec", "field_time_min"}) {
-            package.file(std::string("gui/HUD/") + picture + ".png",
-                         png(20, 20, engine::Color4B(90, 90, 90, 255)));
-        }
+                  fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterNameSearch.lua"));
+        hudfiles::addFrontHud(package);
         start(std::move(package));
         GmClProto::t_BlackList list;
         list.add(GmClProto::t_Black(GmClProto::t_CUID(0, 3), "Blocked"));

@@ -1,19 +1,15 @@
 #include "community/model/GpsInfoController.h"
 
 #include "../CommunityFixture.h"
+#include "../GpsBoardScript.h"
 
 #include "common/json11/Json.h"
 #include "community/model/gpsweb/CharacterInfo.h"
 #include "item/ItemRequestID.h"
 #include "network/field/GpsSearchLocationBonus_Response.h"
 #include "network/field/GpsSubmitCharLocation_Response.h"
-#include "platform/android/location/LocationManager.h"
 
-#include "engine/files/FileUtils.h"
 #include "protocol/common/t_CUIDList.h"
-#include "standin/java/DesktopJavaSide.h"
-#include "standin/java/JavaCallers.h"
-#include "standin/java/NativeEntries.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,46 +24,23 @@ using communitytest::answered;
 using communitytest::asFloat;
 using communitytest::CommunityFixture;
 using communitytest::halves;
+using communitytest::kLatitude;
+using communitytest::kLocationAllowed;
+using communitytest::kLongitude;
 using communitytest::kOwnCUID;
 using jqv::GpsInfoController;
 using jqv::GpsSearchLocationBonus_Response;
 using jqv::GpsSubmitCharLocation_Response;
 using standin::DesktopLocationContract;
 using ::testing::ElementsAre;
-using testkit::GameProcedureWriter;
 
-constexpr int kQuestEnchant = 1;
+// The scripted bonus answers carry the location board's kind, the quest enchant's.
+constexpr int kQuestEnchant = jqv::GpsBoard::kBonusKind;
 constexpr const char* kConfigPath = "/api/get_location_config/";
-constexpr const char* kAllowed = R"({"allow_location_service":true,"allow_mock_location":false})";
 
 class GpsInfoControllerTest : public CommunityFixture {
 protected:
-    GpsInfoControllerTest()
-    {
-        standin::DesktopJavaSide::Settings settings;
-        settings.dataDirectory = engine::FileUtils::getInstance().getWritablePath();
-        settings.cacheDirectory = settings.dataDirectory + "/cache";
-        settings.temporaryDirectory = harness().temporaryDirectory();
-        m_pJava = std::make_shared<standin::DesktopJavaSide>(settings);
-        standin::JavaCallers::install(m_pJava);
-        // The location service's reports reach the location manager as the app's entry points pass them.
-        auto pEntries = std::make_unique<standin::NativeEntries>();
-        pEntries->locationResult = &jqv::location::LocationManager::onPlatformLocation;
-        pEntries->locationDisabled = &jqv::location::LocationManager::onPlatformDisabled;
-        pEntries->locationMock = &jqv::location::LocationManager::onPlatformMock;
-        standin::NativeEntries::install(std::move(pEntries));
-        m_pJava->location().setReport(DesktopLocationContract::Report::Position, 35.6f, 139.7f);
-        startCommunity();
-    }
-
-    ~GpsInfoControllerTest() override
-    {
-        GpsInfoController::clear();
-        jqv::location::LocationManager::terminate();
-        m_pJava->waitForAnswers();
-        standin::JavaCallers::install(nullptr);
-        standin::NativeEntries::install(nullptr);
-    }
+    GpsInfoControllerTest() { startCommunity(); }
 
     std::function<void(bool)> fixRecorder(const std::string& name)
     {
@@ -101,12 +74,12 @@ protected:
     bool fixesReach(std::size_t count)
     {
         return runUntil([&] {
-            m_pJava->waitForAnswers();
+            java().waitForAnswers();
             return m_fixes.size() >= count;
         });
     }
 
-    void knowTheSetting(const char* setting = kAllowed)
+    void knowTheSetting(const char* setting = kLocationAllowed)
     {
         m_web.answer(kConfigPath, answered(200, setting));
         GpsInfoController::requestLocation(request("setting"));
@@ -114,40 +87,35 @@ protected:
         m_fixes.clear();
     }
 
-    std::size_t deviceStarts() const { return m_pJava->callsOf("startUpdatingLocation").size(); }
+    standin::DesktopJavaSide& java() const { return m_script.java(); }
+
+    std::size_t deviceStarts() const { return java().callsOf("startUpdatingLocation").size(); }
 
     void answerSubmit(int result)
     {
         const std::size_t before = m_submits.size();
-        send(GameProcedureWriter(communitytest::kSubmitCharLocationResponse).i32(result));
+        m_script.answerSubmit(result);
         ASSERT_TRUE(runUntil([&] { return m_submits.size() > before; }));
     }
 
-    void answerBonus(int request, int result, const std::vector<std::uint64_t>& characters,
+    // Answers the newest bonus search and runs frames until its rates are stored.
+    void answerBonus(int result, const std::vector<std::uint64_t>& characters,
                      const std::vector<std::pair<int, int>>& rates)
     {
-        GameProcedureWriter writer(communitytest::kSearchLocationBonusResponse);
-        writer.i32(request).i32(result).u32(static_cast<std::uint32_t>(characters.size()));
-        for (const std::uint64_t id : characters) {
-            writer.i32(halves(id).first).i32(halves(id).second);
-        }
-        writer.i32(kQuestEnchant).u32(static_cast<std::uint32_t>(rates.size()));
-        for (const auto& [character, bonus] : rates) {
-            writer.i32(character).i32(bonus);
-        }
-        send(writer);
+        ASSERT_TRUE(m_script.answerBonus(result, characters, rates));
         ASSERT_TRUE(runUntil([&] { return GpsInfoController::isBonusRatesData(kQuestEnchant); }));
     }
 
-    std::shared_ptr<standin::DesktopJavaSide> m_pJava;
     std::vector<std::string> m_fixes;
     std::vector<std::string> m_submits;
     std::vector<std::string> m_bonuses;
+    // Last, so that the location stand-in goes before the recorders its answers reach.
+    communitytest::GpsBoardScript m_script{*this, harness()};
 };
 
 TEST_F(GpsInfoControllerTest, TwoFixRequestsBeforeTheSettingAskForItOnceAndRunInOrder)
 {
-    m_web.answer(kConfigPath, answered(200, kAllowed));
+    m_web.answer(kConfigPath, answered(200, kLocationAllowed));
     EXPECT_TRUE(GpsInfoController::requestLocation(request("first")));
     EXPECT_TRUE(GpsInfoController::requestLocation(request("second")));
     EXPECT_EQ(GpsInfoController::getSettingState(), GpsInfoController::kSetting_Asking);
@@ -159,16 +127,16 @@ TEST_F(GpsInfoControllerTest, TwoFixRequestsBeforeTheSettingAskForItOnceAndRunIn
     EXPECT_FALSE(GpsInfoController::isMockLocationAllowed());
     // "Mock locations refused" reaches the platform.
     ASSERT_GE(deviceStarts(), 1u);
-    EXPECT_EQ(m_pJava->callsOf("startUpdatingLocation")[0].arguments,
+    EXPECT_EQ(java().callsOf("startUpdatingLocation")[0].arguments,
               std::vector<standin::JValue>{standin::JValue::boolean(true)});
-    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, 35.6f);
-    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().longitude, 139.7f);
+    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, kLatitude);
+    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().longitude, kLongitude);
 }
 
 TEST_F(GpsInfoControllerTest, AnUnusableSettingFailsEveryWaitingRequestAndIsAskedAgain)
 {
     m_web.answerInTurn(kConfigPath,
-                       {answered(500, kAllowed), answered(200, "{not json"), answered(200, "{}")});
+                       {answered(500, kLocationAllowed), answered(200, "{not json"), answered(200, "{}")});
     GpsInfoController::requestLocation(request("first"));
     GpsInfoController::requestLocation(request("second"));
     ASSERT_TRUE(fixesReach(2));
@@ -210,16 +178,16 @@ TEST_F(GpsInfoControllerTest, EveryFailedFixShowsTheNoticeOfItsCodeAndKeepsTheLa
     for (const ReportCase& c : cases) {
         clearNotices();
         m_fixes.clear();
-        m_pJava->location().setReport(c.report, 1.0f, 2.0f);
+        java().location().setReport(c.report, 1.0f, 2.0f);
         GpsInfoController::requestLocation(request("fix"));
         ASSERT_TRUE(fixesReach(1));
         EXPECT_THAT(m_fixes, ElementsAre("fix:ng")) << c.notice;
         EXPECT_THAT(notices(), ElementsAre(c.notice));
-        EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, 35.6f) << c.notice;
+        EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, kLatitude) << c.notice;
     }
     clearNotices();
     m_fixes.clear();
-    m_pJava->location().setReport(DesktopLocationContract::Report::Nothing);
+    java().location().setReport(DesktopLocationContract::Report::Nothing);
     GpsInfoController::requestLocation(request("cancelled"));
     GpsInfoController::cancelRequestLocation(GpsInfoController::kOperateReason);
     ASSERT_TRUE(fixesReach(1));
@@ -231,15 +199,15 @@ TEST_F(GpsInfoControllerTest, AFixThatNeverComesTimesOutAfterTenSecondsWithItsNo
 {
     knowTheSetting();
     clearNotices();
-    m_pJava->location().setReport(DesktopLocationContract::Report::Nothing);
+    java().location().setReport(DesktopLocationContract::Report::Nothing);
     GpsInfoController::requestLocation(request("silent"));
     harness().runFor(9.0);
-    m_pJava->waitForAnswers();
+    java().waitForAnswers();
     EXPECT_TRUE(m_fixes.empty());
     harness().runFor(2.5);
     EXPECT_THAT(m_fixes, ElementsAre("silent:ng"));
     EXPECT_THAT(notices(), ElementsAre("Fix: timed out"));
-    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, 35.6f);
+    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, kLatitude);
 }
 
 TEST_F(GpsInfoControllerTest, ASubmitReusesAFixYoungerThanThirtySecondsAndSendsItsBytes)
@@ -253,8 +221,8 @@ TEST_F(GpsInfoControllerTest, ASubmitReusesAFixYoungerThanThirtySecondsAndSendsI
     auto submit = received(communitytest::kSubmitCharLocation).front();
     EXPECT_EQ(submit.i32(), halves(kOwnCUID).first);
     EXPECT_EQ(submit.i32(), halves(kOwnCUID).second);
-    EXPECT_FLOAT_EQ(asFloat(submit.u32()), 35.6f);
-    EXPECT_FLOAT_EQ(asFloat(submit.u32()), 139.7f);
+    EXPECT_FLOAT_EQ(asFloat(submit.u32()), kLatitude);
+    EXPECT_FLOAT_EQ(asFloat(submit.u32()), kLongitude);
     EXPECT_TRUE(submit.atEnd());
     answerSubmit(1);
     EXPECT_THAT(m_submits, ElementsAre("young:1"));
@@ -281,15 +249,15 @@ TEST_F(GpsInfoControllerTest, AFailedFixAnswersItsSubmitAsFailedAndSendsNothing)
     GpsInfoController::clear();
     knowTheSetting();
     harness().clock().advance(31.0);
-    m_pJava->location().setReport(DesktopLocationContract::Report::Failure);
+    java().location().setReport(DesktopLocationContract::Report::Failure);
     EXPECT_TRUE(GpsInfoController::requestSubmitCharLocation(submitRecorder("failed")));
     ASSERT_TRUE(runUntil([&] {
-        m_pJava->waitForAnswers();
+        java().waitForAnswers();
         return !m_submits.empty();
     }));
     EXPECT_THAT(m_submits, ElementsAre("failed:0"));
     EXPECT_EQ(GpsInfoController::getWaitingSubmitCount(), 0u);
-    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, 35.6f);
+    EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, kLatitude);
     harness().step(5);
     EXPECT_TRUE(received(communitytest::kSubmitCharLocation).empty());
 }
@@ -297,13 +265,13 @@ TEST_F(GpsInfoControllerTest, AFailedFixAnswersItsSubmitAsFailedAndSendsNothing)
 TEST_F(GpsInfoControllerTest, AfterClearTheSubmitAsksTheDeviceAndAFixStillOutCallsNobody)
 {
     knowTheSetting();
-    m_pJava->location().setReport(DesktopLocationContract::Report::Nothing);
+    java().location().setReport(DesktopLocationContract::Report::Nothing);
     GpsInfoController::requestLocation(request("out"));
     GpsInfoController::clear();
     EXPECT_EQ(GpsInfoController::getSettingState(), GpsInfoController::kSetting_NotAsked);
     GpsInfoController::cancelRequestLocation(GpsInfoController::kOperateReason);
     harness().step(3);
-    m_pJava->waitForAnswers();
+    java().waitForAnswers();
     harness().step(3);
     EXPECT_TRUE(m_fixes.empty());
     EXPECT_FLOAT_EQ(GpsInfoController::getLastFix().latitude, 0.0f);
@@ -353,11 +321,11 @@ TEST_F(GpsInfoControllerTest, TheBonusSearchSendsItsNumberAndStoresTheRatesSorte
     EXPECT_EQ(search.i32(), kQuestEnchant);
     EXPECT_EQ(search.i32(), halves(kOwnCUID).first);
     EXPECT_EQ(search.i32(), halves(kOwnCUID).second);
-    EXPECT_FLOAT_EQ(asFloat(search.u32()), 35.6f);
-    EXPECT_FLOAT_EQ(asFloat(search.u32()), 139.7f);
+    EXPECT_FLOAT_EQ(asFloat(search.u32()), kLatitude);
+    EXPECT_FLOAT_EQ(asFloat(search.u32()), kLongitude);
     EXPECT_TRUE(search.atEnd());
 
-    answerBonus(static_cast<int>(number), 1, {11, 12, 0xffff000000000001ull}, {{3, 2}, {1, 1}, {5, 3}});
+    answerBonus(1, {11, 12, 0xffff000000000001ull}, {{3, 2}, {1, 1}, {5, 3}});
     EXPECT_THAT(m_bonuses, ElementsAre("bonus:1:3:3"));
     struct Query {
         int characters;
@@ -384,7 +352,7 @@ TEST_F(GpsInfoControllerTest, TheBonusSearchSendsItsNumberAndStoresTheRatesSorte
     EXPECT_EQ(GpsInfoController::getNextBonusRate(2, 0, 0).bonus, 0);
 
     // A late answer with nobody waiting still replaces the table.
-    answerBonus(static_cast<int>(number), 2, {}, {{2, 1}});
+    answerBonus(2, {}, {{2, 1}});
     ASSERT_TRUE(runUntil([] { return GpsInfoController::getBonusNum(kQuestEnchant, 9, 0) == 1; }));
     EXPECT_EQ(m_bonuses.size(), 1u);
     harness().step(5);

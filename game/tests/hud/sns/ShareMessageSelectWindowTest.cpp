@@ -1,6 +1,7 @@
 #include "hud/sns/ShareMessageSelectWindow.h"
 
 #include "../NotifyFixture.h"
+#include "../PeerProcedures.h"
 #include "SnsFixture.h"
 
 #include "gui/Button.h"
@@ -215,12 +216,10 @@ protected:
     std::vector<std::pair<unsigned, int>> requests() const
     {
         std::vector<std::pair<unsigned, int>> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            GameProcedureReader reader(bytes);
-            if (reader.procedureId() == Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION) {
-                const unsigned id = reader.u32();
-                found.emplace_back(id, reader.i32());
-            }
+        for (GameProcedureReader reader :
+             peerprocedures::received(m_peer, Ids::FUNCTION_ID_C_GMCL_ADVERTISED_APPLICATION)) {
+            const unsigned id = reader.u32();
+            found.emplace_back(id, reader.i32());
         }
         return found;
     }

@@ -1,4 +1,5 @@
 #include "../../hud/NotifyFixture.h"
+#include "../../hud/PeerProcedures.h"
 
 #include "gui/Button.h"
 #include "gui/LabelTTF.h"
@@ -116,13 +117,10 @@ protected:
     std::vector<std::pair<bool, unsigned>> answers()
     {
         std::vector<std::pair<bool, unsigned>> found;
-        std::vector<std::string> procedures = m_peer.receivedGameProcedures();
-        for (const std::string& bytes : procedures) {
-            GameProcedureReader reader(bytes);
-            if (reader.procedureId() == Ids::FUNCTION_ID_C_GMCL_APP_REVIEW_POST_REQ) {
-                const bool accepted = reader.boolean();
-                found.emplace_back(accepted, reader.u32());
-            }
+        for (GameProcedureReader reader :
+             peerprocedures::received(m_peer, Ids::FUNCTION_ID_C_GMCL_APP_REVIEW_POST_REQ)) {
+            const bool accepted = reader.boolean();
+            found.emplace_back(accepted, reader.u32());
         }
         return found;
     }

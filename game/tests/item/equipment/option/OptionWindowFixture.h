@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../../hud/PeerProcedures.h"
 #include "../detail/DetailWindowFixture.h"
 #include "OptionLayouts.h"
 
@@ -140,20 +141,13 @@ protected:
     // The requests of the procedure the peer has read, each as a reader past its id.
     std::vector<testkit::GameProcedureReader> requests(std::uint32_t procedureId) const
     {
-        std::vector<testkit::GameProcedureReader> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() == procedureId) {
-                found.push_back(reader);
-            }
-        }
-        return found;
+        return peerprocedures::received(m_peer, procedureId);
     }
 
     // Waits until the peer has read `count` requests of the procedure.
     bool waitForRequests(std::uint32_t procedureId, std::size_t count)
     {
-        return harness().runUntil([&] { return requests(procedureId).size() >= count; }, 600);
+        return peerprocedures::waitFor(harness(), m_peer, procedureId, count, 600);
     }
 
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
