@@ -398,8 +398,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
     // chooses the only group, shows its name and asks for it as the name prefix.
-    ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
-    EXPECT_TRUE(harness().runUntil([] {
+    ASSERT_TRUE(waitUntil([&] { return questions().size() >= 6; }, 90));
+    EXPECT_TRUE(waitUntil([] {
         return ChatSystem::getGroupInfoBox()->getMaxGroups() == 3 &&
                ChatSystem::getGroupInfoBox()->getMaxMembers() == 20;
     }));
@@ -412,8 +412,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
               (std::vector<std::string>{R"([{"x":"u","group":"200.946652400","r":"1699999400 to "}])"}));
     auto* pGroupPanel = panel<jqv::chat::GroupChatLogPanel>(kGroup);
     ASSERT_NE(nullptr, pGroupPanel);
-    ASSERT_TRUE(
-        harness().runUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
+    ASSERT_TRUE(waitUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
     EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
     EXPECT_EQ(Group({32, 7}), ChatSystem::getSelectedGroup());
     ASSERT_TRUE(waitForChatProcedures(2));
@@ -482,11 +481,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     const auto until = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 150);
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(harness().runUntil([] { return !isInputEnabled(); }));
+    ASSERT_TRUE(waitUntil([] { return !isInputEnabled(); }));
     EXPECT_EQ("2 min", disabledText());
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(harness().runUntil([] { return isInputEnabled(); }));
+    ASSERT_TRUE(waitUntil([] { return isInputEnabled(); }));
     // The party's restriction is never lifted by a notice: it runs out by itself.
     const auto partyUntil = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 10);
     m_peer.sendGameProcedure(
