@@ -7,6 +7,7 @@
 #include "../chat/groupchat/GroupChatWindowFixture.h"
 #include "ChatEndToEndFixture.h"
 
+#include "chat/ChatInputLockManager.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
@@ -19,6 +20,7 @@
 #include "chat/chatlog/DirectChatLogPanel.h"
 #include "chat/chatlog/DirectChatLogSelectWindow.h"
 #include "chat/chatwindow/GroupChatLogPanel.h"
+#include "chat/groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
 #include "chat/groupchat/GroupChatNewWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
@@ -30,8 +32,15 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
+#include "network/LoginServices.h"
+#include "network/login/Login.h"
+#include "network/login/MessageText.h"
+#include "network/login/NetworkLoginPort.h"
 #include "startup/ChatWindowStamps.h"
+#include "startup/GameInformation.h"
+#include "startup/GameInformationSession.h"
 #include "startup/GameServerWindows.h"
+#include "system/time/GameTimer.h"
 
 #include "engine/loop/Director.h"
 #include "engine/platform/TextInputDialog.h"
@@ -42,6 +51,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,11 +81,11 @@ constexpr const char* kSearchRows =
     R"("description":"all welcome","owner":{"cuid":"505","name":"Eve","sex":2}}])";
 constexpr const char* kSearchPages = R"({"pages":1,"page_size":20,"rows":1})";
 
-// A search question list as the requester posts it, after the questions queued before it.
-std::string searchPost(const std::string& filters, const std::string& queued = "")
+// A search question list as the requester posts it.
+std::string searchPost(const std::string& filters)
 {
     return "POST /chat/101 x=" +
-           jqv::webapi::UrlEncode("[" + queued + R"({"x":"gl","group":"32","d": 1, "f": )" + filters +
+           jqv::webapi::UrlEncode(R"([{"x":"gl","group":"32","d": 1, "f": )" + filters +
                                   R"(, "o": 2, "p": 0, "v": 1},{"x":"glp","group":"32",)"
                                   R"("f": )" +
                                   filters + R"(, "v": 1}])");
@@ -95,10 +106,29 @@ private:
     jqv::HudBackHudFeatures m_features;
 };
 
+// The login flow itself, with the game begun as it is in the run: a lost connection starts its relogin.
+class InGameLogin : public jqv::login::NetworkLoginPort {
+public:
+    bool isStartedGame() const override { return true; }
+};
+
+// The login's pop-ups, recorded and left open: the run ends before the player would touch them.
+class HeldLoginPopUps : public jqv::LoginServices {
+public:
+    explicit HeldLoginPopUps(std::vector<std::string>& texts) : m_texts(texts) {}
+    void popUpMessage(const std::string& text, int, PopUpClosed) override { m_texts.push_back(text); }
+
+private:
+    std::vector<std::string>& m_texts;
+};
+
 enum Page { kWorld = 0, kArea = 1, kGroup = 2, kDirect = 4 };
 
 class ChatWholeRunTest : public chate2e::ChatEndToEndStage<ChatWindowFixture> {
 protected:
+    // The network's end stops the login flow; the stage ends the network after this fixture's ports.
+    ~ChatWholeRunTest() override { jqv::login::terminate(); }
+
     ChatWholeRunTest()
     {
         addTable("chat_text", R"({"chatText": {"enablechat": "Say something",
@@ -131,6 +161,14 @@ protected:
         package().file(ChatLogView::kDirectMarkPath, png(20, 24, engine::Color4B(255, 255, 255, 255)));
         answerKindWith("gl", kSearchRows);
         answerKindWith("glp", kSearchPages);
+        answerKindWith("g", R"({"32.7":{"name":"Guild","members":["1.101","1.202","1.404"],"want_level":1,)"
+                            R"("color":2,"description":"hi"}})");
+        m_web.answerWith("/chat/group_member_list/101", [](const testkit::HttpRecordedRequest&) {
+            return reply(
+                R"([{"status":200,"cuid":"101","body":{"lastlogintime":1,"lastlogouttime":2,"name":"Me"}},)"
+                R"({"status":200,"cuid":"202","body":{"lastlogintime":9,"lastlogouttime":2,"name":"Bob"}},)"
+                R"({"status":200,"cuid":"404","body":{"lastlogintime":0,"lastlogouttime":0,"name":"Dan"}}])");
+        });
         groupchattest::GroupChatWindowFixture::addSearchWindowFiles(package());
         m_web.answerWith("/chat/group_search/sort", [](const testkit::HttpRecordedRequest&) {
             return reply(R"([{"id":2,"label":"Newest","descendable":true,"ascendable":true}])");
@@ -208,6 +246,52 @@ protected:
         return texts;
     }
 
+    // The requests since the first as `requestsSince` gives them, without the logs' own polls, which go
+    // out whenever their timers say: their "u" questions are cut from a chat post, and a post of nothing
+    // else is left out.
+    std::vector<std::string> requestsWithoutPollsSince(std::size_t first) const
+    {
+        std::vector<std::string> texts;
+        for (const std::string& text : requestsSince(first)) {
+            const std::size_t list = text.find(" x=");
+            if (text.rfind("POST /chat/", 0) != 0 || list == std::string::npos) {
+                texts.push_back(text);
+                continue;
+            }
+            const std::string questions = withoutPolls(jqv::webapi::UrlDecode(text.substr(list + 3)));
+            if (questions != "[]") {
+                texts.push_back(text.substr(0, list + 3) + jqv::webapi::UrlEncode(questions));
+            }
+        }
+        return texts;
+    }
+
+    // The question list without its "u" questions.
+    static std::string withoutPolls(const std::string& questions)
+    {
+        std::string kept;
+        int depth = 0;
+        std::size_t start = 0;
+        for (std::size_t at = 1; at + 1 < questions.size(); ++at) {
+            if (questions[at] == '{' && depth++ == 0) {
+                start = at;
+            } else if (questions[at] == '}' && --depth == 0) {
+                const std::string question = questions.substr(start, at + 1 - start);
+                if (question.rfind(R"({"x":"u",)", 0) != 0) {
+                    kept += (kept.empty() ? "" : ",") + question;
+                }
+            }
+        }
+        return "[" + kept + "]";
+    }
+
+    std::size_t questionsOtherThanPolls() const
+    {
+        const std::vector<std::string> all = questions();
+        return static_cast<std::size_t>(std::count_if(
+            all.begin(), all.end(), [](const std::string& asked) { return asked.rfind("u ", 0) != 0; }));
+    }
+
     // The server's OK to the request of the procedure.
     static std::string okTo(std::uint32_t procedureId, std::uint32_t requestId)
     {
@@ -237,9 +321,16 @@ protected:
         return sent;
     }
 
+    // The chat's web and game answers come on real threads, which a loaded machine slows: frames bound
+    // each wait, real time only a hang.
+    bool waitUntil(const std::function<bool()>& done, int frames = 600)
+    {
+        return harness().runUntil(done, frames, std::chrono::minutes(2));
+    }
+
     bool waitForChatProcedures(std::size_t count)
     {
-        return harness().runUntil([&] { return chatProcedures().size() >= count; }, 600);
+        return waitUntil([&] { return chatProcedures().size() >= count; }, 600);
     }
 
     static std::string chatLine(std::uint32_t category, std::uint64_t channel, const std::string& text)
@@ -275,6 +366,15 @@ protected:
         return lines;
     }
 
+    static std::shared_ptr<jqv::chat::ChatInputLockManager> locks()
+    {
+        return jqv::chat::ChatInputLockManager::getInstance();
+    }
+
+    std::vector<std::string> m_loginPopUps;
+    testkit::ScopedPort<jqv::LoginPort> m_relogin{std::make_unique<InGameLogin>()};
+    testkit::ScopedPort<jqv::LoginServices> m_loginScreens{std::make_unique<HeldLoginPopUps>(m_loginPopUps)};
+    testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::GameInformationSession>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
     testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
@@ -298,8 +398,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
     // chooses the only group, shows its name and asks for it as the name prefix.
-    ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
-    EXPECT_TRUE(harness().runUntil([] {
+    ASSERT_TRUE(waitUntil([&] { return questions().size() >= 6; }, 90));
+    EXPECT_TRUE(waitUntil([] {
         return ChatSystem::getGroupInfoBox()->getMaxGroups() == 3 &&
                ChatSystem::getGroupInfoBox()->getMaxMembers() == 20;
     }));
@@ -312,8 +412,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
               (std::vector<std::string>{R"([{"x":"u","group":"200.946652400","r":"1699999400 to "}])"}));
     auto* pGroupPanel = panel<jqv::chat::GroupChatLogPanel>(kGroup);
     ASSERT_NE(nullptr, pGroupPanel);
-    ASSERT_TRUE(
-        harness().runUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
+    ASSERT_TRUE(waitUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
     EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
     EXPECT_EQ(Group({32, 7}), ChatSystem::getSelectedGroup());
     ASSERT_TRUE(waitForChatProcedures(2));
@@ -382,11 +481,17 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     const auto until = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 150);
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(harness().runUntil([] { return !isInputEnabled(); }));
+    ASSERT_TRUE(waitUntil([] { return !isInputEnabled(); }));
     EXPECT_EQ("2 min", disabledText());
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(harness().runUntil([] { return isInputEnabled(); }));
+    ASSERT_TRUE(waitUntil([] { return isInputEnabled(); }));
+    // The party's restriction is never lifted by a notice: it runs out by itself.
+    const auto partyUntil = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 10);
+    m_peer.sendGameProcedure(
+        restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 9, partyUntil));
+    ASSERT_TRUE(waitUntil([] { return locks()->isLockChannel(Channel::Party); }));
+    EXPECT_TRUE(isInputEnabled()) << "the area page is not the party's";
 
     // 6. The server's stamps fill the list the back HUD's stamp button opens; a pick sends it and
     // closes the list.
@@ -427,7 +532,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"({"id":"1700000050.2","from":"1.303","to":"1.101","time":"1700000050",)"
          R"("body":{"type":"message","text":"psst"}})");
     m_peer.sendGameProcedure(chatNotice(1, kOwn, 303, "Carol", "psst"));
-    ASSERT_TRUE(harness().runUntil(
+    ASSERT_TRUE(waitUntil(
         [] {
             return ChatSystem::hasGroupChatLog(Group({1, 303})) &&
                    ChatSystem::getGroupChatLog(Group({1, 303}))->getDataCount() == 1;
@@ -435,9 +540,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         600));
     EXPECT_EQ(1U, countAsked("u 1.303"));
     EXPECT_EQ(1U, countAsked("s 1.303"));
-    ASSERT_TRUE(harness().runUntil([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
+    ASSERT_TRUE(waitUntil([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
     showPage(kDirect);
-    ASSERT_TRUE(harness().runUntil([] { return rowShown(kDirect); }, 600));
+    ASSERT_TRUE(waitUntil([] { return rowShown(kDirect); }, 600));
     EXPECT_EQ(ChatLogView::kBalloon_Direct, lastRow(kDirect)->getActiveBalloon());
     EXPECT_FALSE(window()->getTabs()[kDirect]->isNotifyShown());
     auto* pDirect = panel<jqv::chat::DirectChatLogPanel>(kDirect);
@@ -446,7 +551,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     harness().step();
     const auto pConversations = WindowManager::searchWindow<jqv::DirectChatLogSelectWindow>();
     ASSERT_NE(nullptr, pConversations);
-    ASSERT_TRUE(harness().runUntil(
+    ASSERT_TRUE(waitUntil(
         [&] {
             return pConversations->getRecords().size() == 1 &&
                    pConversations->getRecords()[0]->getName() == "Carol";
@@ -470,7 +575,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"("id":"4294967298","title":"Join raid?","candidates":["Yes","No"],"expired":"1700000600"}})");
     showPage(kGroup);
     m_peer.sendGameProcedure(chatNotice(32, 7, 404, "Dan", "?"));
-    ASSERT_TRUE(harness().runUntil([] { return rowShown(kGroup); }, 600));
+    ASSERT_TRUE(waitUntil([] { return rowShown(kGroup); }, 600));
     ChatLogView* pDialogRow = lastRow(kGroup);
     ASSERT_EQ(2U, pDialogRow->getCandidateButtons().size());
     EXPECT_EQ(jqv::chat::CandidateButton::kType_Normal, pDialogRow->getCandidateButtons()[0]->getType());
@@ -492,13 +597,13 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     GameProcedureWriter answered(Procedures::FUNCTION_ID_C_GMCL_POST_DIALOG_ANSWER_Response);
     answered.u32(1).u32(0);
     m_peer.sendGameProcedure(answered.bytes());
-    ASSERT_TRUE(harness().runUntil(
-        [&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
     EXPECT_FALSE(pDialogRow->isCandidateButtonActive());
-    ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
+    ASSERT_TRUE(waitUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
 
     // 9. The group button lists the groups from the cache, under the row that creates one.
-    const std::size_t asked = questions().size();
+    const std::size_t asked = questionsOtherThanPolls();
     pGroupPanel->getLogSelectButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     harness().runFor(0.5);
     const auto pGroups = WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>();
@@ -508,7 +613,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_EQ(2U, groups.size());
     EXPECT_FALSE(groups[0].group.isValid()) << "the row that creates a group";
     EXPECT_EQ(Group({32, 7}), groups[1].group);
-    EXPECT_EQ(asked, questions().size()) << "no question for the cached groups";
+    EXPECT_EQ(asked, questionsOtherThanPolls()) << "no question for the cached groups";
     // One group of three: the new row opens the creation, which asks first.
     pGroups->onTapNewRecord();
     harness().runFor(0.5);
@@ -528,37 +633,73 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     expected.push_back(create.bytes());
     EXPECT_EQ(expected, chatProcedures());
     m_peer.sendGameProcedure(okTo(Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP_Response, 1));
-    ASSERT_TRUE(harness().runUntil([&] { return popUpText() == "Created Fans"; }));
+    ASSERT_TRUE(waitUntil([&] { return popUpText() == "Created Fans"; }));
     pressPopUp("BtnClose");
     harness().runFor(0.5);
     EXPECT_FALSE(WindowManager::isExists(pNew));
     EXPECT_EQ(1U, countAsked("h 32")) << "the list asked again from the cache";
+    // Holding "Guild" opens its detail: the group's members and the attribute tables, then the
+    // members' login times; a new mood goes to the server as the window closes.
+    const std::size_t beforeDetail = m_web.requestCount();
+    pGroups->onHoldGroupRecord(Group({32, 7}));
+    std::shared_ptr<jqv::GroupChatLogInfoDetailWindow> pDetail;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            pDetail = WindowManager::searchWindow<jqv::GroupChatLogInfoDetailWindow>();
+            return pDetail && GroupChatWindowFixture::labelOf(pDetail.get(), "login_count") == "1 online";
+        },
+        600));
+    harness().runFor(0.5);
+    std::vector<std::string> detailRequests = requestsWithoutPollsSince(beforeDetail);
+    std::sort(detailRequests.begin(), detailRequests.end());
+    EXPECT_EQ((std::vector<std::string>{
+                  "GET /chat/group_attribute/color ", "GET /chat/group_attribute/want_level ",
+                  "POST /chat/101 x=" + jqv::webapi::UrlEncode(R"([{"x":"g","group":"32.7"}])"),
+                  "POST /chat/group_member_list/101 group=32.7&cuids=101%2C202%2C404"}),
+              detailRequests);
+    ASSERT_NE(nullptr, pDetail->getRecords());
+    std::vector<std::uint64_t> members;
+    for (const auto& member : pDetail->getRecords()->data) {
+        members.push_back(member.cuid);
+    }
+    EXPECT_EQ((std::vector<std::uint64_t>{101, 202, 404}), members);
+    tapOn(pDetail->findChildComponentByName("buttonAtmosphere"));
+    harness().step(2);
+    auto* pMood = GroupChatWindowFixture::shownDropDown(pDetail.get());
+    ASSERT_NE(nullptr, pMood);
+    ASSERT_TRUE(GroupChatWindowFixture::choose(*pMood, "Lively"));
+    pDetail->close();
+    ASSERT_TRUE(waitForChatProcedures(9));
+    GameProcedureWriter update(Procedures::FUNCTION_ID_C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES);
+    destination(update.u32(2), 32, 7).u32(1).u32(3).text("hi");
+    expected.push_back(update.bytes());
+    EXPECT_EQ(expected, chatProcedures());
+    m_peer.sendGameProcedure(okTo(Procedures::FUNCTION_ID_C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES_Response, 2));
+    harness().runFor(0.5);
+    EXPECT_FALSE(WindowManager::isExists(pDetail));
 
     pGroups->close();
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>());
     EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
 
-    // 10. The group page's search asks for the attribute and search tables, then for the first page
-    // and the page count, full groups left out.
+    // 10. The group page's search asks for its two tables (the detail has brought the attribute
+    // tables), then for the first page and the page count, full groups left out.
     const std::size_t beforeSearch = m_web.requestCount();
     pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     std::shared_ptr<jqv::chat::ChatGroupSearchWindow> pSearch;
-    ASSERT_TRUE(harness().runUntil(
+    ASSERT_TRUE(waitUntil(
         [&] {
             pSearch = WindowManager::searchWindow<jqv::chat::ChatGroupSearchWindow>();
-            return pSearch && pSearch->getResults() && m_web.requestCount() >= beforeSearch + 5;
+            return pSearch && pSearch->getResults() && requestsWithoutPollsSince(beforeSearch).size() >= 3;
         },
         600));
     harness().runFor(0.5);
-    std::vector<std::string> searchRequests = requestsSince(beforeSearch);
+    std::vector<std::string> searchRequests = requestsWithoutPollsSince(beforeSearch);
     std::sort(searchRequests.begin(), searchRequests.end());
-    EXPECT_EQ(
-        (std::vector<std::string>{"GET /chat/group_attribute/color ", "GET /chat/group_attribute/want_level ",
-                                  "GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
-                                  searchPost("[]", R"({"x":"u","group":"32.7","r":"1700000060 to "},)")}),
-        searchRequests)
-        << "the group log's poll goes in the same post";
+    EXPECT_EQ((std::vector<std::string>{"GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
+                                        searchPost("[]")}),
+              searchRequests);
     EXPECT_EQ("1", GroupChatWindowFixture::labelOf(pSearch->getLayout(), "labelPageCount"));
     EXPECT_EQ("1", GroupChatWindowFixture::labelOf(pSearch->getLayout(), "labelPageMaxCount"));
     ASSERT_EQ(1U, pSearch->getResults()->data.size());
@@ -570,34 +711,45 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     auto* pFilter = GroupChatWindowFixture::shownDropDown(pSearch->getLayout());
     ASSERT_NE(nullptr, pFilter);
     ASSERT_TRUE(GroupChatWindowFixture::choose(*pFilter, "Calm"));
-    ASSERT_TRUE(harness().runUntil([&] { return m_web.requestCount() >= beforeFilter + 1; }, 600));
+    ASSERT_TRUE(waitUntil([&] { return !requestsWithoutPollsSince(beforeFilter).empty(); }, 600));
     harness().runFor(0.5);
     EXPECT_EQ((std::vector<std::string>{searchPost(R"([{"equal": 2, "type": "color"}])")}),
-              requestsSince(beforeFilter));
+              requestsWithoutPollsSince(beforeFilter));
     // The row's detail starts a direct chat with its owner and closes every window.
     pSearch->onSelectView(pSearch->getResults()->data[0]);
     harness().runFor(0.5);
     const auto pFound = WindowManager::searchWindow<jqv::chat::ChatGroupSearchDetailWindow>();
     ASSERT_NE(nullptr, pFound);
-    EXPECT_EQ(beforeFilter + 1, m_web.requestCount()) << "the detail shows the row it was given";
+    EXPECT_EQ(1U, requestsWithoutPollsSince(beforeFilter).size()) << "the detail shows the row it was given";
     pFound->getChatOwnerButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     harness().runFor(1.0);
     EXPECT_EQ(nullptr, WindowManager::getFrontWindow());
     EXPECT_EQ(static_cast<unsigned>(kDirect), window()->getPager()->getCurrentPageIndex());
     EXPECT_EQ(Group({1, 505}), pDirect->getLogGroup());
 
-    // 11. A relogin drops the settings: the search asks for the attribute and search tables anew.
-    ChatSystem::onReload();
+    // 11. The server drops the connection. The client's relogin clears what the session's chat asked
+    // for, so the search asks for the attribute and search tables anew; the lock manager outlives it
+    // and still holds the party's restriction, run out.
+    m_peer.closeClient();
+    ASSERT_TRUE(waitUntil([&] { return m_pNetwork->getReloginCount() == 1; }, 100000));
+    EXPECT_EQ(nullptr, jqv::NetworkManager::getGmCl());
+    // The login flow's relogin step counts the relogin for the next game entry and tells the player.
+    ASSERT_TRUE(waitUntil([&] { return !m_loginPopUps.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginPopUps);
+    EXPECT_EQ(1U, jqv::GameInformation::getReLogin().getCurrentID());
     const std::size_t beforeReload = m_web.requestCount();
     pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
-    ASSERT_TRUE(harness().runUntil([&] { return m_web.requestCount() >= beforeReload + 5; }, 600));
+    ASSERT_TRUE(waitUntil([&] { return requestsWithoutPollsSince(beforeReload).size() >= 5; }, 600));
     harness().runFor(0.5);
-    std::vector<std::string> reloaded = requestsSince(beforeReload);
+    std::vector<std::string> reloaded = requestsWithoutPollsSince(beforeReload);
     std::sort(reloaded.begin(), reloaded.end());
     EXPECT_EQ((std::vector<std::string>{
                   "GET /chat/group_attribute/color ", "GET /chat/group_attribute/want_level ",
                   "GET /chat/group_search/filter ", "GET /chat/group_search/sort ", searchPost("[]")}),
               reloaded);
+    ASSERT_TRUE(waitUntil([] { return !locks()->isLockChannel(Channel::Party); }, 1200));
+    EXPECT_EQ(static_cast<std::int32_t>(partyUntil), locks()->getUnLockUnixTime(Channel::Party));
+    EXPECT_FALSE(locks()->isLockChannel(Channel::Area));
 
     // 12. The in-game tear-down leaves no chat object and no timer of one.
     std::weak_ptr<ChatWindow> pWindow = ChatWindow::getInstance();
