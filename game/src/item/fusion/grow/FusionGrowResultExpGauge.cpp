@@ -278,10 +278,11 @@ void FusionGrowResultExpGauge::removeExpGauge()
 
 void FusionGrowResultExpGauge::callEnd()
 {
-    // A copy: the callback may replace itself.
-    const std::function<void()> callback = m_endCallback;
-    if (callback) {
-        callback();
+    // Copies that allocate nothing: the callback may replace itself or let this gauge go.
+    const engine::RefPtr<engine::Ref> pTarget = m_pEndTarget;
+    const EndCallback callback = m_endCallback;
+    if (pTarget && callback) {
+        callback(pTarget.get());
     }
 }
 

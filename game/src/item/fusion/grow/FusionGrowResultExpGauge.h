@@ -36,8 +36,12 @@ public:
     template <class T> void setExpActionEndCallbackFunc(T* pTarget, void (T::*pFunction)())
     {
         m_pEndTarget = pTarget;
-        m_endCallback = pTarget ? std::function<void()>([pTarget, pFunction] { (pTarget->*pFunction)(); })
-                                : std::function<void()>();
+        // The target is passed at the call, so that the function holds only the member pointer and
+        // fits the function's own buffer: setting and calling it allocate nothing.
+        m_endCallback =
+            pTarget
+                ? EndCallback([pFunction](engine::Ref* pCalled) { (static_cast<T*>(pCalled)->*pFunction)(); })
+                : EndCallback();
     }
 
     void actionStart();
@@ -53,6 +57,8 @@ protected:
     ~FusionGrowResultExpGauge() override = default;
 
 private:
+    using EndCallback = std::function<void(engine::Ref*)>;
+
     bool init(gui::Component* pParent);
     bool initComponent();
     void callbackGaugeAction();
@@ -75,7 +81,7 @@ private:
     int m_afterAbsoluteExp = 0;
     int m_afterExpRequiredNext = 0;
     engine::RefPtr<engine::Ref> m_pEndTarget;
-    std::function<void()> m_endCallback;
+    EndCallback m_endCallback;
     engine::RefPtr<gui::Component> m_pParent;
     engine::RefPtr<gui::Component> m_pLayout;
     gui::Label* m_pLabelGetExp = nullptr;
