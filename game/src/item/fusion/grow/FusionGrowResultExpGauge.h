@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -54,7 +55,7 @@ public:
 
 protected:
     FusionGrowResultExpGauge() = default;
-    ~FusionGrowResultExpGauge() override = default;
+    ~FusionGrowResultExpGauge() override;
 
 private:
     using EndCallback = std::function<void(engine::Ref*)>;
@@ -64,8 +65,12 @@ private:
     void callbackGaugeAction();
     void callbackLevelUp();
     void finishActionExpGauge();
-    void fillTo(float fill, float seconds, bool eased);
-    void flash(gui::Image& image, float scaleX, float scaleY, bool levelsUp);
+    // Every action of the gauge is built before it starts and run again when due, so that the
+    // presentation allocates nothing once it is open; the last fill waits for the item's values.
+    void prepareActions();
+    engine::RefPtr<engine::Action> fillAction(float fill, float seconds, bool eased);
+    engine::RefPtr<engine::Action> flashAction(float scaleX, float scaleY, bool levelsUp);
+    static void run(gui::Component& part, engine::Action* pAction);
     void setLevelLabels();
     void setFinalLabels();
     void callEnd();
@@ -91,6 +96,15 @@ private:
     gui::Label* m_pLabelBeforeExp = nullptr;
     gui::Label* m_pLabelAfterExp = nullptr;
     gui::Image* m_pImageFrame = nullptr;
+    engine::RefPtr<engine::Action> m_pFirstFill;
+    engine::RefPtr<engine::Action> m_pFirstStepFill;
+    engine::RefPtr<engine::Action> m_pSlowStepFill;
+    engine::RefPtr<engine::Action> m_pLastFill;
+    engine::RefPtr<engine::Action> m_pLevelUpFlash;
+    engine::RefPtr<engine::Action> m_pFrameFlash;
+    engine::RefPtr<engine::Action> m_pBackFade;
+    engine::RefPtr<engine::Action> m_pBeforeLabelFinish;
+    engine::RefPtr<engine::Action> m_pAfterLabelFinish;
 };
 
 } // namespace jqv
