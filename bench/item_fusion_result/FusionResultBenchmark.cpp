@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kFrames = 600;
 
-enum class Screen { None, GrowResult, OptionResult };
+enum class Screen { None, GrowResult, GrowResultLevelsUp, OptionResult };
 // Drawn on the recording device, or with the window stack hidden so that only the logic runs.
 enum class Draw { On, Off };
 
@@ -51,11 +51,19 @@ public:
     void update(float) {}
 };
 
-// The grown item: attack up by 26 and three skills a level up.
-jqv::FusionItemOne grown(int attack, int level)
+// The grown item: attack up by 26 and three skills a level up, and with experience the item's level
+// from 10 to 13 as well.
+jqv::FusionItemOne grown(int attack, int level, bool after = false, bool withExperience = false)
 {
     jqv::ItemOne item(std::make_shared<jqv::ItemSrcOne>());
     item.status.attack = attack;
+    if (withExperience) {
+        item.level = after ? 13 : 10;
+        item.exp = after ? 40 : 20;
+        item.nextLevelRequiredExp = 100;
+        item.absoluteExp = after ? 1340 : 1020;
+        item.levelCap = 50;
+    }
     for (int id = 1; id <= 3; ++id) {
         jqv::SkillOne skill;
         skill.name = "Skill " + std::to_string(id);
@@ -137,11 +145,12 @@ public:
     // Queues the window and runs the frames of its opening; false when it was not made.
     bool open(Screen screen)
     {
-        if (screen == Screen::GrowResult) {
+        if (screen == Screen::GrowResult || screen == Screen::GrowResultLevelsUp) {
+            const bool levelsUp = screen == Screen::GrowResultLevelsUp;
             auto pParam = std::make_shared<jqv::FusionGrowResult::CreateParamNormal>();
             pParam->rectangle = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
-            pParam->before = grown(100, 3);
-            pParam->after = grown(126, 4);
+            pParam->before = grown(100, 3, false, levelsUp);
+            pParam->after = grown(126, 4, true, levelsUp);
             jqv::gui::WindowManager::createWindow<jqv::FusionGrowResult>(
                 nullptr, std::shared_ptr<const jqv::FusionGrowResult::CreateParam>(pParam));
         } else {
@@ -149,9 +158,9 @@ public:
             jqv::gui::WindowManager::createWindow<jqv::FusionGrowOptionResult>(nullptr, param);
         }
         m_harness.step(2);
-        return screen == Screen::GrowResult
-                   ? jqv::gui::WindowManager::searchWindow<jqv::FusionGrowResult>() != nullptr
-                   : jqv::gui::WindowManager::searchWindow<jqv::FusionGrowOptionResult>() != nullptr;
+        return screen == Screen::OptionResult
+                   ? jqv::gui::WindowManager::searchWindow<jqv::FusionGrowOptionResult>() != nullptr
+                   : jqv::gui::WindowManager::searchWindow<jqv::FusionGrowResult>() != nullptr;
     }
 
     engine::testing::Harness& harness() { return m_harness; }
@@ -228,12 +237,18 @@ void BM_ResultFrameOptionResultLogicOnly(benchmark::State& state)
 {
     presentation(state, Screen::OptionResult, Draw::Off);
 }
+// With the experience gauge's levels stepping up too.
+void BM_ResultFrameGrowResultLevelsUpLogicOnly(benchmark::State& state)
+{
+    presentation(state, Screen::GrowResultLevelsUp, Draw::Off);
+}
 
 BENCHMARK(BM_ResultFrameEmptyCallback)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameGrowResult)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameOptionResult)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameGrowResultLogicOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameOptionResultLogicOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameGrowResultLevelsUpLogicOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace engine {
 
@@ -37,9 +39,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     const RefPtr<Action> keep(action);
     TargetEntry* entry = findEntry(target);
     if (!entry) {
-        m_entries.push_back(TargetEntry{RefPtr<Node>(target), {}, paused});
-        m_index[target] = std::prev(m_entries.end());
-        entry = &m_entries.back();
+        entry = &addEntry(target, paused);
     }
     entry->actions.push_back(keep);
     action->startWithTarget(target);
@@ -61,17 +61,39 @@ void ActionManager::detach(Node* target, Action* action)
     dropEntryIfEmpty(target);
 }
 
+ActionManager::TargetEntry& ActionManager::addEntry(Node* target, bool paused)
+{
+    if (m_freeEntries.empty()) {
+        m_entries.push_back(TargetEntry{RefPtr<Node>(target), {}, paused});
+    } else {
+        m_entries.splice(m_entries.end(), m_freeEntries, m_freeEntries.begin());
+        m_entries.back().target = target;
+        m_entries.back().paused = paused;
+    }
+    const auto position = std::prev(m_entries.end());
+    if (m_freeIndexNodes.empty()) {
+        m_index.emplace(target, position);
+    } else {
+        EntryIndex::node_type node = std::move(m_freeIndexNodes.back());
+        m_freeIndexNodes.pop_back();
+        node.key() = target;
+        node.mapped() = position;
+        m_index.insert(std::move(node));
+    }
+    return *position;
+}
+
 void ActionManager::dropEntryIfEmpty(const Node* target)
 {
     const auto found = m_index.find(target);
     if (found == m_index.end() || !found->second->actions.empty()) {
         return;
     }
-    // Dropping the entry may release the last reference to the target.
     const auto position = found->second;
-    m_index.erase(found);
-    const RefPtr<Node> keep = position->target;
-    m_entries.erase(position);
+    m_freeIndexNodes.push_back(m_index.extract(found));
+    m_freeEntries.splice(m_freeEntries.begin(), m_entries, position);
+    // Letting go of the target may release its last reference: the entry is out of the lists first.
+    const RefPtr<Node> released = std::move(position->target);
 }
 
 void ActionManager::removeAction(Action* action)

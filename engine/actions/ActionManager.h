@@ -19,6 +19,9 @@ class Node;
 // manager (stepped by hand) is removed at the next update without another step. Actions added
 // during an update first step in the next one; removed ones are not stepped again.
 //
+// A target's entry and its index node are kept when its last action ends and taken again by the next
+// target, so that actions coming and going on a steady set of targets allocate nothing.
+//
 // A node may have a manager of its own (`Node::setActionManager`), which whoever owns it updates,
 // usually by scheduling it.
 class ActionManager : public Ref {
@@ -55,6 +58,7 @@ private:
         bool paused;
     };
     using EntryList = std::list<TargetEntry>;
+    using EntryIndex = std::unordered_map<const Node*, EntryList::iterator>;
     // An action due to step in the update running, held with its target.
     struct Due {
         RefPtr<Node> target;
@@ -68,10 +72,14 @@ private:
     const TargetEntry* findEntry(const Node* target) const;
     bool isRunning(const Action* action) const;
     void detach(Node* target, Action* action);
+    TargetEntry& addEntry(Node* target, bool paused);
     void dropEntryIfEmpty(const Node* target);
 
     EntryList m_entries;
-    std::unordered_map<const Node*, EntryList::iterator> m_index;
+    EntryIndex m_index;
+    // Dropped entries (without target, their action lists empty) and index nodes, for the next targets.
+    EntryList m_freeEntries;
+    std::vector<EntryIndex::node_type> m_freeIndexNodes;
     // The list of the last update, kept for its storage.
     std::vector<Due> m_due;
 };

@@ -358,33 +358,33 @@ void Node::unscheduleUpdate()
     getScheduler().unscheduleUpdate(this);
 }
 
-void Node::schedule(std::function<void(float)> callback, const std::string& key)
+void Node::schedule(std::function<void(float)> callback, std::string_view key)
 {
     schedule(std::move(callback), 0.0f, key);
 }
 
-void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key)
+void Node::schedule(std::function<void(float)> callback, float interval, std::string_view key)
 {
     schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0.0f, key);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-                    const std::string& key)
+                    std::string_view key)
 {
     getScheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running, key);
 }
 
-void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key)
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key)
 {
     schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key)
+void Node::unschedule(std::string_view key)
 {
     getScheduler().unschedule(key, this);
 }
 
-bool Node::isScheduled(const std::string& key) const
+bool Node::isScheduled(std::string_view key) const
 {
     return getScheduler().isScheduled(key, this);
 }

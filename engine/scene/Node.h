@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -105,13 +106,13 @@ public:
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
-    void schedule(std::function<void(float)> callback, const std::string& key);
-    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void schedule(std::function<void(float)> callback, std::string_view key);
+    void schedule(std::function<void(float)> callback, float interval, std::string_view key);
     void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
-                  const std::string& key);
-    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
+                  std::string_view key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key);
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
     void unscheduleAllCallbacks();
 
     // Actions, through the director's action manager unless the node has its own.

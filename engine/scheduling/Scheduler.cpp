@@ -1,8 +1,9 @@
 #include "engine/scheduling/Scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <vector>
+#include <utility>
 
 namespace engine {
 
@@ -79,32 +80,66 @@ bool Scheduler::isUpdateScheduled(Target target) const
     return found != m_updateIndex.end() && !found->second->removed;
 }
 
-void Scheduler::addTimer(Callback callback, Target target, float interval, unsigned repeat, float delay,
-                         bool paused, const std::string& key)
+void Scheduler::addTimer(Callback callback, Target target, Ref* pRetained, float interval, unsigned repeat,
+                         float delay, bool paused, std::string_view key)
 {
     const auto existing = findTimer(key, target);
-    if (existing != m_timers.end() && !existing->removed) {
+    if (existing != m_timers.end()) {
         existing->interval = interval;
         return;
     }
-    if (existing != m_timers.end()) {
-        removeTimer(existing);
-    }
-    const std::uint64_t pass = m_inPass ? m_passNumber : 0;
-    Timer timer{target,
-                key,
-                std::make_shared<const Callback>(std::move(callback)),
-                std::max(0.0f, interval),
-                repeat,
-                std::max(0.0f, delay),
-                paused,
-                delay > 0.0f};
-    timer.addedInPass = pass;
-    m_timers.push_back(std::move(timer));
-    m_timerIndex.emplace(target, std::prev(m_timers.end()));
+    const auto timer = takeFreeTimer();
+    timer->target = target;
+    timer->pRetained = pRetained;
+    timer->key.assign(key.data(), key.size());
+    timer->callback = std::move(callback);
+    timer->interval = std::max(0.0f, interval);
+    timer->repeat = repeat;
+    timer->delay = std::max(0.0f, delay);
+    timer->paused = paused;
+    timer->inDelay = delay > 0.0f;
+    timer->elapsed = 0.0;
+    timer->timesFired = 0;
+    timer->removed = false;
+    timer->addedInPass = m_inPass ? m_passNumber : 0;
+    indexTimer(timer);
 }
 
-void Scheduler::unschedule(const std::string& key, Target target)
+Scheduler::TimerList::iterator Scheduler::takeFreeTimer()
+{
+    if (m_freeTimers.empty()) {
+        m_timers.emplace_back();
+    } else {
+        m_timers.splice(m_timers.end(), m_freeTimers, m_freeTimers.begin());
+    }
+    return std::prev(m_timers.end());
+}
+
+void Scheduler::indexTimer(TimerList::iterator timer)
+{
+    if (m_freeIndexNodes.empty()) {
+        m_timerIndex.emplace(timer->target, timer);
+        return;
+    }
+    TimerIndex::node_type node = std::move(m_freeIndexNodes.back());
+    m_freeIndexNodes.pop_back();
+    node.key() = timer->target;
+    node.mapped() = timer;
+    m_timerIndex.insert(std::move(node));
+}
+
+void Scheduler::unindexTimer(TimerList::iterator timer)
+{
+    const auto [first, last] = m_timerIndex.equal_range(timer->target);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == timer) {
+            m_freeIndexNodes.push_back(m_timerIndex.extract(it));
+            return;
+        }
+    }
+}
+
+void Scheduler::unschedule(std::string_view key, Target target)
 {
     const auto found = findTimer(key, target);
     if (found != m_timers.end()) {
@@ -112,7 +147,7 @@ void Scheduler::unschedule(const std::string& key, Target target)
     }
 }
 
-void Scheduler::removeTimer(std::list<Timer>::iterator timer)
+void Scheduler::removeTimer(TimerList::iterator timer)
 {
     if (m_inPass) {
         timer->removed = true;
@@ -121,24 +156,27 @@ void Scheduler::removeTimer(std::list<Timer>::iterator timer)
     eraseTimer(timer);
 }
 
-void Scheduler::eraseTimer(std::list<Timer>::iterator timer)
+void Scheduler::eraseTimer(TimerList::iterator timer)
 {
-    const auto [first, last] = m_timerIndex.equal_range(timer->target);
-    for (auto it = first; it != last; ++it) {
-        if (it->second == timer) {
-            m_timerIndex.erase(it);
-            break;
-        }
-    }
-    m_timers.erase(timer);
+    unindexTimer(timer);
+    freeTimer(m_timers, timer);
 }
 
-bool Scheduler::isScheduled(const std::string& key, Target target) const
+void Scheduler::freeTimer(TimerList& list, TimerList::iterator timer)
+{
+    m_freeTimers.splice(m_freeTimers.begin(), list, timer);
+    timer->pRetained = nullptr;
+    // The callback goes last, its storage already free: what its captures' destruction removes or
+    // adds meets a consistent scheduler.
+    const Callback released = std::exchange(timer->callback, nullptr);
+}
+
+bool Scheduler::isScheduled(std::string_view key, Target target) const
 {
     return findTimer(key, target) != m_timers.end();
 }
 
-std::list<Scheduler::Timer>::iterator Scheduler::findTimer(const std::string& key, Target target)
+Scheduler::TimerList::iterator Scheduler::findTimer(std::string_view key, Target target)
 {
     const auto [first, last] = m_timerIndex.equal_range(target);
     for (auto it = first; it != last; ++it) {
@@ -149,7 +187,7 @@ std::list<Scheduler::Timer>::iterator Scheduler::findTimer(const std::string& ke
     return m_timers.end();
 }
 
-std::list<Scheduler::Timer>::const_iterator Scheduler::findTimer(const std::string& key, Target target) const
+Scheduler::TimerList::const_iterator Scheduler::findTimer(std::string_view key, Target target) const
 {
     const auto [first, last] = m_timerIndex.equal_range(target);
     for (auto it = first; it != last; ++it) {
@@ -164,18 +202,22 @@ void Scheduler::unscheduleAllForTarget(Target target)
 {
     unscheduleUpdate(target);
     const auto [first, last] = m_timerIndex.equal_range(target);
-    if (first == last) {
+    if (m_inPass) {
+        for (auto it = first; it != last; ++it) {
+            it->second->removed = true;
+        }
         return;
     }
-    // Removing erases index entries: the timers are gathered first.
-    std::vector<std::list<Timer>::iterator> timers;
-    for (auto it = first; it != last; ++it) {
-        timers.push_back(it->second);
+    // As at the end of a pass, the timers leave the list before any of their callbacks goes.
+    TimerList leaving;
+    for (auto it = first; it != last;) {
+        const auto current = it++;
+        const auto timer = current->second;
+        m_freeIndexNodes.push_back(m_timerIndex.extract(current));
+        leaving.splice(leaving.end(), m_timers, timer);
     }
-    for (const auto timer : timers) {
-        if (!timer->removed) {
-            removeTimer(timer);
-        }
+    while (!leaving.empty()) {
+        freeTimer(leaving, leaving.begin());
     }
 }
 
@@ -184,8 +226,15 @@ void Scheduler::unscheduleAll()
     for (auto it = m_updates.begin(); it != m_updates.end();) {
         removeUpdate(it++);
     }
-    for (auto it = m_timers.begin(); it != m_timers.end();) {
-        removeTimer(it++);
+    if (m_inPass) {
+        for (Timer& timer : m_timers) {
+            timer.removed = true;
+        }
+        return;
+    }
+    // Erasing one may erase others (its callback's captures go with it): always take the first left.
+    while (!m_timers.empty()) {
+        eraseTimer(m_timers.begin());
     }
 }
 
@@ -280,8 +329,8 @@ void Scheduler::fireTimer(Timer& timer, double elapsed)
     if (timer.repeat != kRepeatForever && timer.timesFired > timer.repeat) {
         timer.removed = true;
     }
-    const SharedCallback callback = timer.callback;
-    (*callback)(static_cast<float>(elapsed));
+    const RefPtr<Ref> keep(timer.pRetained);
+    timer.callback(static_cast<float>(elapsed));
 }
 
 void Scheduler::finishPass()
@@ -298,11 +347,18 @@ void Scheduler::finishPass()
         }
         m_updates.erase(current);
     }
+    // The removed timers leave the list before any of their callbacks goes, so that what a callback's
+    // destruction removes or adds changes only the live list.
+    TimerList leaving;
     for (auto it = m_timers.begin(); it != m_timers.end();) {
-        auto current = it++;
+        const auto current = it++;
         if (current->removed) {
-            eraseTimer(current);
+            unindexTimer(current);
+            leaving.splice(leaving.end(), m_timers, current);
         }
+    }
+    while (!leaving.empty()) {
+        freeTimer(leaving, leaving.begin());
     }
 }
 

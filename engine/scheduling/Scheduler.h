@@ -9,8 +9,10 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +33,10 @@ namespace engine {
 // A target that is a reference-counted engine object is retained while its own update or timer
 // runs, so a node may take itself out of the tree (and lose its last owner) inside its update.
 // Other targets are only keys.
+//
+// A removed timer keeps its storage (list and index nodes, key) for the next timer added, so that
+// timers coming and going allocate nothing once as many have been there before and their callbacks
+// fit the function's own buffer.
 class Scheduler {
 public:
     using Target = const void*;
@@ -62,22 +68,23 @@ public:
     // `repeat` more times after the first (kRepeatForever: until removed). A key already scheduled
     // for the target only takes the new interval.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the timer.
     void schedule(Callback callback, T* target, float interval, unsigned repeat, float delay, bool paused,
-                  const std::string& key)
+                  std::string_view key)
     {
-        addTimer(keepingAlive(target, std::move(callback)), target, interval, repeat, delay, paused, key);
+        addTimer(std::move(callback), target, retainable(target), interval, repeat, delay, paused, key);
     }
     template <class T>
-    void schedule(Callback callback, T* target, float interval, bool paused, const std::string& key)
+    void schedule(Callback callback, T* target, float interval, bool paused, std::string_view key)
     {
         schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
     }
-    template <class T> void scheduleOnce(Callback callback, T* target, float delay, const std::string& key)
+    template <class T> void scheduleOnce(Callback callback, T* target, float delay, std::string_view key)
     {
         schedule(std::move(callback), target, 0.0f, 0, delay, false, key);
     }
-    void unschedule(const std::string& key, Target target);
-    bool isScheduled(const std::string& key, Target target) const;
+    void unschedule(std::string_view key, Target target);
+    bool isScheduled(std::string_view key, Target target) const;
 
     // Removes the update and every timer of the target.
     void unscheduleAllForTarget(Target target);
@@ -103,8 +110,11 @@ private:
 
     struct Timer {
         Target target = nullptr;
+        // The target when it is a reference-counted engine object, retained while the callback runs.
+        Ref* pRetained = nullptr;
         std::string key;
-        SharedCallback callback;
+        // Called in place: a timer leaves the list only outside a pass, never while it runs.
+        Callback callback;
         double interval = 0.0;
         unsigned repeat = 0;
         double delay = 0.0;
@@ -117,6 +127,8 @@ private:
     };
 
     using UpdateList = std::list<UpdateEntry>;
+    using TimerList = std::list<Timer>;
+    using TimerIndex = std::unordered_multimap<Target, TimerList::iterator>;
 
     class PassGuard;
 
@@ -133,16 +145,29 @@ private:
             return callback;
         }
     }
+    template <class T> static Ref* retainable(T* target)
+    {
+        using Object = std::remove_cv_t<T>;
+        if constexpr (std::is_base_of_v<Ref, Object>) {
+            return const_cast<Object*>(target);
+        } else {
+            return nullptr;
+        }
+    }
 
     void addUpdate(Target target, int priority, bool paused, Callback update);
-    void addTimer(Callback callback, Target target, float interval, unsigned repeat, float delay, bool paused,
-                  const std::string& key);
+    void addTimer(Callback callback, Target target, Ref* pRetained, float interval, unsigned repeat,
+                  float delay, bool paused, std::string_view key);
+    TimerList::iterator takeFreeTimer();
+    void indexTimer(TimerList::iterator timer);
+    void unindexTimer(TimerList::iterator timer);
     void insertUpdate(Target target, int priority, bool paused, Callback update);
     void removeUpdate(UpdateList::iterator entry);
-    void removeTimer(std::list<Timer>::iterator timer);
-    void eraseTimer(std::list<Timer>::iterator timer);
-    std::list<Timer>::iterator findTimer(const std::string& key, Target target);
-    std::list<Timer>::const_iterator findTimer(const std::string& key, Target target) const;
+    void removeTimer(TimerList::iterator timer);
+    void eraseTimer(TimerList::iterator timer);
+    void freeTimer(TimerList& list, TimerList::iterator timer);
+    TimerList::iterator findTimer(std::string_view key, Target target);
+    TimerList::const_iterator findTimer(std::string_view key, Target target) const;
     bool runsInThisPass(std::uint64_t addedInPass) const;
     void runUpdates(float dt);
     void runTimers(float dt);
@@ -151,9 +176,12 @@ private:
 
     UpdateList m_updates;
     std::unordered_map<Target, UpdateList::iterator> m_updateIndex;
-    std::list<Timer> m_timers;
+    TimerList m_timers;
     // The timers by target: finding one must not walk every timer of the scene.
-    std::unordered_multimap<Target, std::list<Timer>::iterator> m_timerIndex;
+    TimerIndex m_timerIndex;
+    // The storage of erased timers (no callback, no retained target) and of their index entries.
+    TimerList m_freeTimers;
+    std::vector<TimerIndex::node_type> m_freeIndexNodes;
     std::uint64_t m_passNumber = 0;
     bool m_inPass = false;
 };

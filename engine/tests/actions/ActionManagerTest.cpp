@@ -13,10 +13,12 @@
 #include "engine/loop/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,36 @@ TEST_F(ActionManagerTest, ANodesOwnManagerRunsWhenItsOwnerSchedulesIt)
     node->runAction(engine::MoveBy::create(0.5f, Vec2(0, 10)));
     harness.runFor(0.5);
     EXPECT_EQ(node->getPositionY(), 10.0f);
+}
+
+TEST_F(ActionManagerTest, KeptActionsRunAgainOnOtherTargetsAllocateNothingAndKeepTheOrder)
+{
+    const RefPtr<engine::ActionManager> manager = engine::ActionManager::create();
+    const RefPtr<Action> first = engine::Sequence::create({engine::Delay::create(0.1f), note("first")});
+    const RefPtr<Action> second = engine::Sequence::create({engine::Delay::create(0.1f), note("second")});
+    const RefPtr<Node> gone = Node::create();
+    const RefPtr<Node> stays = Node::create();
+    const RefPtr<Node> next = Node::create();
+    trace.reserve(4);
+    const unsigned owners = gone->getReferenceCount();
+    manager->addAction(first.get(), gone.get(), false);
+    manager->addAction(second.get(), stays.get(), false);
+    manager->update(0.2f);
+    std::size_t allocations = 0;
+    {
+        const engine::testing::AllocationCounter counter;
+        // The targets take the dropped entries and run in the order they got their actions.
+        manager->addAction(second.get(), next.get(), false);
+        manager->addAction(first.get(), stays.get(), false);
+        manager->update(0.2f);
+        allocations = counter.getCount();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "second", "first"}));
+    EXPECT_EQ(gone->getReferenceCount(), owners);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(next.get()), 0u);
+    EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(stays.get()), 0u);
+    EXPECT_EQ(first->getTarget(), nullptr);
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "engine/loop/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -320,6 +322,115 @@ TEST(SchedulerTest, ANodeMayRemoveItselfInItsUpdate)
     harness.step();
     EXPECT_EQ(harness.scene().getChildrenCount(), 0u);
     EXPECT_FALSE(harness.director().getScheduler().isUpdateScheduled(leaver));
+}
+
+// Longer than a string's own buffer, so that a key copied anew would allocate.
+constexpr const char* kLongKey = "SchedulerTest.aTimerKeyOfSomeLength";
+
+// One round of a timer coming and going on a node, its callback small enough for the function's buffer.
+struct TimerRound {
+    const char* name;
+    void (*run)(engine::Scheduler&, engine::Node*);
+    int tagAfterTwoRounds;
+};
+
+const TimerRound kTimerRounds[] = {
+    {"removed outside a pass",
+     [](engine::Scheduler& scheduler, engine::Node* node) {
+         scheduler.scheduleOnce([node](float) { node->setTag(1); }, node, 0.5f, kLongKey);
+         scheduler.unschedule(kLongKey, node);
+     },
+     0},
+    {"fired once and gone at the end of its pass",
+     [](engine::Scheduler& scheduler, engine::Node* node) {
+         scheduler.scheduleOnce([node](float) { node->setTag(node->getTag() + 1); }, node, 0.0f, kLongKey);
+         scheduler.update(kFrame);
+     },
+     2},
+    {"removed in its own callback",
+     [](engine::Scheduler& scheduler, engine::Node* node) {
+         scheduler.schedule([&scheduler, node](float) { scheduler.unschedule(kLongKey, node); }, node, 0.0f,
+                            false, kLongKey);
+         scheduler.update(kFrame);
+     },
+     0},
+    {"removed with every other timer",
+     [](engine::Scheduler& scheduler, engine::Node* node) {
+         scheduler.schedule([](float) {}, target(3), 1.0f, false, kLongKey);
+         scheduler.scheduleOnce([node](float) { node->setTag(-1); }, node, 0.0f, kLongKey);
+         scheduler.unscheduleAll();
+     },
+     0},
+};
+
+TEST(SchedulerTest, TimersComingAndGoingAgainAllocateNothing)
+{
+    const engine::testing::Harness harness;
+    for (const TimerRound& round : kTimerRounds) {
+        SCOPED_TRACE(round.name);
+        engine::Scheduler scheduler;
+        const engine::RefPtr<engine::Node> node(engine::Node::create());
+        node->setTag(0);
+        round.run(scheduler, node.get());
+        std::size_t allocations = 0;
+        {
+            const engine::testing::AllocationCounter counter;
+            round.run(scheduler, node.get());
+            allocations = counter.getCount();
+        }
+        EXPECT_EQ(allocations, 0u);
+        EXPECT_EQ(node->getTag(), round.tagAfterTwoRounds);
+        EXPECT_FALSE(scheduler.isScheduled(kLongKey, node.get()));
+        EXPECT_FALSE(scheduler.isTargetPaused(node.get()));
+    }
+}
+
+// Removes another target's timer when it goes.
+class Unscheduler : public engine::Ref {
+public:
+    Unscheduler(engine::Scheduler& scheduler, const void* target) : m_scheduler(scheduler), m_target(target)
+    {
+    }
+
+protected:
+    ~Unscheduler() override { m_scheduler.unschedule("next", m_target); }
+
+private:
+    engine::Scheduler& m_scheduler;
+    const void* m_target;
+};
+
+TEST(SchedulerTest, ACallbackWhoseDestructionRemovesTheNextTimerLeavesTheOthersRunning)
+{
+    enum class Removal { AtThePassEnd, EveryTimer, EveryTimerOfTheTarget };
+    for (const Removal removal :
+         {Removal::AtThePassEnd, Removal::EveryTimer, Removal::EveryTimerOfTheTarget}) {
+        SCOPED_TRACE(static_cast<int>(removal));
+        engine::Scheduler scheduler;
+        Recorder recorder;
+        auto owner = engine::RefPtr<Unscheduler>::adopt(new Unscheduler(scheduler, target(1)));
+        const void* holderTarget = removal == Removal::EveryTimerOfTheTarget ? target(1) : target(0);
+        scheduler.scheduleOnce([held = std::move(owner)](float) {}, holderTarget, 0.0f, "holder");
+        scheduler.schedule(recorder.note("next"), target(1), 0.0f, false, "next");
+        scheduler.schedule(recorder.note("after"), target(2), 0.0f, false, "after");
+        switch (removal) {
+        case Removal::AtThePassEnd:
+            scheduler.update(kFrame);
+            break;
+        case Removal::EveryTimer:
+            scheduler.unscheduleAll();
+            scheduler.schedule(recorder.note("after"), target(2), 0.0f, false, "after");
+            break;
+        case Removal::EveryTimerOfTheTarget:
+            scheduler.unscheduleAllForTarget(target(1));
+            break;
+        }
+        EXPECT_FALSE(scheduler.isScheduled("holder", holderTarget));
+        EXPECT_FALSE(scheduler.isScheduled("next", target(1)));
+        recorder.calls.clear();
+        scheduler.update(kFrame);
+        EXPECT_EQ(recorder.calls, std::vector<std::string>{"after"});
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/loop/Director.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace jqv::gui {
@@ -540,7 +541,10 @@ void Component::applyToTransformFromAnchor()
 void Component::applyToTransformFromAnchorRecursive()
 {
     sortAllChildren();
-    for (const engine::RefPtr<Component>& pChild : childComponentsCopy()) {
+    // By index and holding each child, so that nothing is copied and a list changed meanwhile is
+    // still walked safely.
+    for (std::size_t i = 0; m_pChildComponents && i < m_pChildComponents->size(); ++i) {
+        const engine::RefPtr<Component> pChild = (*m_pChildComponents)[i];
         pChild->applyToTransformFromAnchorRecursive();
     }
     applyToTransformFromAnchor();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstddef>
 
 namespace jqv::gui {
 
@@ -128,13 +129,13 @@ void Group::stackChildren()
 {
     const bool vertical = m_align == kAlignVertical || m_align == kAlignVerticalReverse;
     const bool reverse = m_align == kAlignVerticalReverse || m_align == kAlignHorizontalReverse;
-    ComponentList children = *getChildComponents();
-    if (reverse) {
-        std::reverse(children.begin(), children.end());
-    }
+    // Placing children leaves the list as it is, so it is walked in place.
+    const ComponentList& children = *getChildComponents();
+    const std::size_t count = children.size();
     engine::Vec2 running;
     engine::Size total;
-    for (const engine::RefPtr<Component>& pChild : children) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::RefPtr<Component>& pChild = children[reverse ? count - 1 - i : i];
         if (!pChild->isVisible()) {
             continue;
         }

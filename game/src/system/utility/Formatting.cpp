@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace jqv::formatting {
 
@@ -17,9 +16,9 @@ std::string Format(const char* format, ...)
     va_end(measuring);
     std::string text;
     if (length > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-        std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-        text.assign(buffer.data(), static_cast<std::size_t>(length));
+        // Written in place, its terminator over the string's own: a short text allocates nothing.
+        text.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     }
     va_end(arguments);
     return text;

@@ -80,6 +80,13 @@ engine::FiniteTimeAction* labelPop()
                                   engine::FadeIn::create(kLabelFadeSeconds)});
 }
 
+void stopIfRunning(const engine::RefPtr<engine::Action>& pAction)
+{
+    if (engine::Node* pRunning = pAction ? pAction->getTarget() : nullptr) {
+        pRunning->stopAction(pAction.get());
+    }
+}
+
 } // namespace
 
 FusionGrowResultExpGauge* FusionGrowResultExpGauge::create(gui::Component* pParent)
@@ -97,7 +104,60 @@ bool FusionGrowResultExpGauge::init(gui::Component* pParent)
     }
     m_pParent = pParent;
     m_pParent->addChildComponent(m_pLayout.get());
+    prepareActions();
     return true;
+}
+
+FusionGrowResultExpGauge::~FusionGrowResultExpGauge()
+{
+    // Their calls reach this gauge unretained: none runs after the gauge has gone.
+    for (const engine::RefPtr<engine::Action>& pAction :
+         {m_pFirstFill, m_pFirstStepFill, m_pSlowStepFill, m_pLastFill, m_pLevelUpFlash,
+          m_pAfterLabelFinish}) {
+        stopIfRunning(pAction);
+    }
+}
+
+void FusionGrowResultExpGauge::prepareActions()
+{
+    m_pFirstFill = fillAction(1.0F, kFirstFillSeconds, true);
+    m_pFirstStepFill = fillAction(1.0F, kFirstFillSeconds, false);
+    m_pSlowStepFill = fillAction(1.0F, kSlowFillSeconds, false);
+    m_pLevelUpFlash = flashAction(2.0F, 1.5F, true);
+    m_pFrameFlash = flashAction(1.5F, 1.2F, false);
+    m_pBackFade = engine::FadeOut::create(kBackFadeSeconds);
+    m_pBeforeLabelFinish = engine::Sequence::create({engine::FadeOut::create(kLabelFadeSeconds), labelPop(),
+                                                     engine::ScaleTo::create(kLabelSettleSeconds, 1.0F)});
+    m_pAfterLabelFinish = engine::Sequence::create(
+        {engine::FadeOut::create(kLabelFadeSeconds), engine::Call::create([this] { setFinalLabels(); }),
+         labelPop(), engine::ScaleTo::create(kLabelSettleSeconds, 1.0F),
+         engine::Call::create([this] { callEnd(); })});
+}
+
+engine::RefPtr<engine::Action> FusionGrowResultExpGauge::fillAction(float fill, float seconds, bool eased)
+{
+    engine::IntervalAction* pFill = engine::ScaleTo::create(seconds, fill, m_pImageExp->getScaleY());
+    if (eased) {
+        pFill = engine::Ease::create(engine::EaseKind::Out, pFill, kEaseRate);
+    }
+    return engine::Sequence::create({pFill, engine::Call::create([this] { callbackGaugeAction(); })});
+}
+
+engine::RefPtr<engine::Action> FusionGrowResultExpGauge::flashAction(float scaleX, float scaleY,
+                                                                     bool levelsUp)
+{
+    auto* pFade = engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kFadeSeconds));
+    auto* pSpawn = engine::Spawn::create({engine::ScaleTo::create(kFlashSeconds, scaleX, scaleY), pFade});
+    if (!levelsUp) {
+        return pSpawn;
+    }
+    return engine::Sequence::create({pSpawn, engine::Call::create([this] { callbackLevelUp(); })});
+}
+
+void FusionGrowResultExpGauge::run(gui::Component& part, engine::Action* pAction)
+{
+    part.stopAction(pAction);
+    part.runAction(pAction);
 }
 
 bool FusionGrowResultExpGauge::initComponent()
@@ -125,6 +185,8 @@ void FusionGrowResultExpGauge::setItemInfo(const FusionItemOne& before, const Fu
     m_afterExpRequiredNext = after.getExpRequiredNext();
     m_shownLevel = m_beforeLevel;
     m_pImageExp->setScaleX(fillOf(m_beforeExp, m_beforeExpRequiredNext));
+    stopIfRunning(m_pLastFill);
+    m_pLastFill = fillAction(afterFill(), kLastFillSeconds, true);
     // In 64 bits and never below 0: a smaller total after the fusion shows no gain.
     const std::int64_t gain =
         std::max<std::int64_t>(0, static_cast<std::int64_t>(m_afterAbsoluteExp) - m_beforeAbsoluteExp);
@@ -159,38 +221,7 @@ void FusionGrowResultExpGauge::actionStart()
         callEnd();
         return;
     }
-    if (m_beforeLevel == m_afterLevel) {
-        fillTo(afterFill(), kLastFillSeconds, true);
-    } else {
-        fillTo(1.0F, kFirstFillSeconds, true);
-    }
-}
-
-void FusionGrowResultExpGauge::fillTo(float fill, float seconds, bool eased)
-{
-    engine::RefPtr<FusionGrowResultExpGauge> pSelf(this);
-    engine::IntervalAction* pFill = engine::ScaleTo::create(seconds, fill, m_pImageExp->getScaleY());
-    if (eased) {
-        pFill = engine::Ease::create(engine::EaseKind::Out, pFill, kEaseRate);
-    }
-    m_pImageExp->runAction(
-        engine::Sequence::create({pFill, engine::Call::create([pSelf] { pSelf->callbackGaugeAction(); })}));
-}
-
-void FusionGrowResultExpGauge::flash(gui::Image& image, float scaleX, float scaleY, bool levelsUp)
-{
-    image.setOpacity(kHalf);
-    image.setScale(1.0F);
-    image.setVisible(true);
-    auto* pFade = engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kFadeSeconds));
-    auto* pSpawn = engine::Spawn::create({engine::ScaleTo::create(kFlashSeconds, scaleX, scaleY), pFade});
-    if (!levelsUp) {
-        image.runAction(pSpawn);
-        return;
-    }
-    engine::RefPtr<FusionGrowResultExpGauge> pSelf(this);
-    image.runAction(
-        engine::Sequence::create({pSpawn, engine::Call::create([pSelf] { pSelf->callbackLevelUp(); })}));
+    run(*m_pImageExp, m_beforeLevel == m_afterLevel ? m_pLastFill.get() : m_pFirstFill.get());
 }
 
 void FusionGrowResultExpGauge::callbackGaugeAction()
@@ -201,8 +232,13 @@ void FusionGrowResultExpGauge::callbackGaugeAction()
     }
     m_pImageLevelUpBack->setOpacity(kOpaque);
     m_pImageLevelUpBack->setVisible(true);
-    flash(*m_pImageLevelUp, 2.0F, 1.5F, true);
-    flash(*m_pImageFrame, 1.5F, 1.2F, false);
+    for (gui::Image* pImage : {m_pImageLevelUp, m_pImageFrame}) {
+        pImage->setOpacity(kHalf);
+        pImage->setScale(1.0F);
+        pImage->setVisible(true);
+    }
+    run(*m_pImageLevelUp, m_pLevelUpFlash.get());
+    run(*m_pImageFrame, m_pFrameFlash.get());
 }
 
 void FusionGrowResultExpGauge::callbackLevelUp()
@@ -212,17 +248,17 @@ void FusionGrowResultExpGauge::callbackLevelUp()
     if (m_shownLevel < m_afterLevel) {
         setLevelLabels();
         m_pImageLevelUp->setVisible(false);
-        m_pImageLevelUpBack->runAction(engine::FadeOut::create(kBackFadeSeconds));
+        run(*m_pImageLevelUpBack, m_pBackFade.get());
         const int threshold =
             static_cast<int>(static_cast<float>(m_afterLevel - m_beforeLevel) * kSlowThreshold);
-        fillTo(1.0F, m_shownLevel > threshold ? kSlowFillSeconds : kFirstFillSeconds, false);
+        run(*m_pImageExp, m_shownLevel > threshold ? m_pSlowStepFill.get() : m_pFirstStepFill.get());
         return;
     }
     m_pImageLevelUp->setVisible(true);
     m_pImageLevelUpBack->setVisible(true);
     if (m_afterExpRequiredNext != 0) {
         setLevelLabels();
-        fillTo(afterFill(), kLastFillSeconds, true);
+        run(*m_pImageExp, m_pLastFill.get());
         return;
     }
     m_pImageExp->setScaleX(1.0F);
@@ -231,15 +267,8 @@ void FusionGrowResultExpGauge::callbackLevelUp()
 
 void FusionGrowResultExpGauge::finishActionExpGauge()
 {
-    m_pLabelBeforeExp->runAction(
-        engine::Sequence::create({engine::FadeOut::create(kLabelFadeSeconds), labelPop(),
-                                  engine::ScaleTo::create(kLabelSettleSeconds, 1.0F)}));
-    engine::RefPtr<FusionGrowResultExpGauge> pSelf(this);
-    m_pLabelAfterExp->runAction(
-        engine::Sequence::create({engine::FadeOut::create(kLabelFadeSeconds),
-                                  engine::Call::create([pSelf] { pSelf->setFinalLabels(); }), labelPop(),
-                                  engine::ScaleTo::create(kLabelSettleSeconds, 1.0F),
-                                  engine::Call::create([pSelf] { pSelf->callEnd(); })}));
+    run(*m_pLabelBeforeExp, m_pBeforeLabelFinish.get());
+    run(*m_pLabelAfterExp, m_pAfterLabelFinish.get());
 }
 
 void FusionGrowResultExpGauge::actionSkip()
@@ -278,10 +307,11 @@ void FusionGrowResultExpGauge::removeExpGauge()
 
 void FusionGrowResultExpGauge::callEnd()
 {
-    // A copy: the callback may replace itself.
-    const std::function<void()> callback = m_endCallback;
-    if (callback) {
-        callback();
+    // Copies that allocate nothing: the callback may replace itself or let this gauge go.
+    const engine::RefPtr<engine::Ref> pTarget = m_pEndTarget;
+    const EndCallback callback = m_endCallback;
+    if (pTarget && callback) {
+        callback(pTarget.get());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -36,8 +37,12 @@ public:
     template <class T> void setExpActionEndCallbackFunc(T* pTarget, void (T::*pFunction)())
     {
         m_pEndTarget = pTarget;
-        m_endCallback = pTarget ? std::function<void()>([pTarget, pFunction] { (pTarget->*pFunction)(); })
-                                : std::function<void()>();
+        // The target is passed at the call, so that the function holds only the member pointer and
+        // fits the function's own buffer: setting and calling it allocate nothing.
+        m_endCallback =
+            pTarget
+                ? EndCallback([pFunction](engine::Ref* pCalled) { (static_cast<T*>(pCalled)->*pFunction)(); })
+                : EndCallback();
     }
 
     void actionStart();
@@ -50,16 +55,22 @@ public:
 
 protected:
     FusionGrowResultExpGauge() = default;
-    ~FusionGrowResultExpGauge() override = default;
+    ~FusionGrowResultExpGauge() override;
 
 private:
+    using EndCallback = std::function<void(engine::Ref*)>;
+
     bool init(gui::Component* pParent);
     bool initComponent();
     void callbackGaugeAction();
     void callbackLevelUp();
     void finishActionExpGauge();
-    void fillTo(float fill, float seconds, bool eased);
-    void flash(gui::Image& image, float scaleX, float scaleY, bool levelsUp);
+    // Every action of the gauge is built before it starts and run again when due, so that the
+    // presentation allocates nothing once it is open; the last fill waits for the item's values.
+    void prepareActions();
+    engine::RefPtr<engine::Action> fillAction(float fill, float seconds, bool eased);
+    engine::RefPtr<engine::Action> flashAction(float scaleX, float scaleY, bool levelsUp);
+    static void run(gui::Component& part, engine::Action* pAction);
     void setLevelLabels();
     void setFinalLabels();
     void callEnd();
@@ -75,7 +86,7 @@ private:
     int m_afterAbsoluteExp = 0;
     int m_afterExpRequiredNext = 0;
     engine::RefPtr<engine::Ref> m_pEndTarget;
-    std::function<void()> m_endCallback;
+    EndCallback m_endCallback;
     engine::RefPtr<gui::Component> m_pParent;
     engine::RefPtr<gui::Component> m_pLayout;
     gui::Label* m_pLabelGetExp = nullptr;
@@ -85,6 +96,15 @@ private:
     gui::Label* m_pLabelBeforeExp = nullptr;
     gui::Label* m_pLabelAfterExp = nullptr;
     gui::Image* m_pImageFrame = nullptr;
+    engine::RefPtr<engine::Action> m_pFirstFill;
+    engine::RefPtr<engine::Action> m_pFirstStepFill;
+    engine::RefPtr<engine::Action> m_pSlowStepFill;
+    engine::RefPtr<engine::Action> m_pLastFill;
+    engine::RefPtr<engine::Action> m_pLevelUpFlash;
+    engine::RefPtr<engine::Action> m_pFrameFlash;
+    engine::RefPtr<engine::Action> m_pBackFade;
+    engine::RefPtr<engine::Action> m_pBeforeLabelFinish;
+    engine::RefPtr<engine::Action> m_pAfterLabelFinish;
 };
 
 } // namespace jqv

@@ -60,6 +60,7 @@ bool FusionGrowResultSkillFrame::init(gui::Component* pParent, const std::string
     pName->setText(name);
     pBefore->setText(formatting::Format("Lv.%d", beforeLevel));
     pAfter->setText(formatting::Format("Lv.%d", afterLevel));
+    preparePop();
     prepareFlash();
     m_pParent->addChildComponent(m_pRoot.get());
     return true;
@@ -70,16 +71,28 @@ engine::Size FusionGrowResultSkillFrame::getRootComponentSize() const
     return m_pRoot->getContentSize();
 }
 
+FusionGrowResultSkillFrame::~FusionGrowResultSkillFrame()
+{
+    // The pop's call reaches this frame unretained: it never runs after the frame has gone.
+    if (engine::Node* pRunning = m_pPopAction ? m_pPopAction->getTarget() : nullptr) {
+        pRunning->stopAction(m_pPopAction.get());
+    }
+}
+
+void FusionGrowResultSkillFrame::preparePop()
+{
+    m_pPopAction = engine::Sequence::create(
+        {engine::Ease::create(engine::EaseKind::Out, engine::ScaleTo::create(kPopSeconds, kPopScale),
+                              kPopRate),
+         engine::ScaleTo::create(kSettleSeconds, 1.0F), engine::Call::create([this] { callEnd(); })});
+}
+
 void FusionGrowResultSkillFrame::actionStart()
 {
     m_pRoot->setOpacity(kOpaque);
     m_pRoot->setScale(kStartScale);
-    engine::RefPtr<FusionGrowResultSkillFrame> pSelf(this);
-    m_pRoot->runAction(engine::Sequence::create(
-        {engine::Ease::create(engine::EaseKind::Out, engine::ScaleTo::create(kPopSeconds, kPopScale),
-                              kPopRate),
-         engine::ScaleTo::create(kSettleSeconds, 1.0F),
-         engine::Call::create([pSelf] { pSelf->callEnd(); })}));
+    m_pRoot->stopAction(m_pPopAction.get());
+    m_pRoot->runAction(m_pPopAction.get());
     startFlash();
 }
 
@@ -98,6 +111,9 @@ void FusionGrowResultSkillFrame::prepareFlash()
     }
     m_pFlash->setVisible(false);
     m_pRoot->addChildComponent(m_pFlash.get());
+    m_pFlashAction = engine::Spawn::create(
+        {engine::ScaleTo::create(kFlashSeconds, 1.4F, 1.3F),
+         engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kFlashFadeSeconds))});
 }
 
 void FusionGrowResultSkillFrame::startFlash()
@@ -109,9 +125,7 @@ void FusionGrowResultSkillFrame::startFlash()
     m_pFlash->setScale(1.0F);
     m_pFlash->setOpacity(kFlashOpacity);
     m_pFlash->setVisible(true);
-    m_pFlash->runAction(engine::Spawn::create(
-        {engine::ScaleTo::create(kFlashSeconds, 1.4F, 1.3F),
-         engine::Ease::create(engine::EaseKind::SineInOut, engine::FadeOut::create(kFlashFadeSeconds))}));
+    m_pFlash->runAction(m_pFlashAction.get());
 }
 
 void FusionGrowResultSkillFrame::actionSkip()
@@ -124,9 +138,11 @@ void FusionGrowResultSkillFrame::actionSkip()
 
 void FusionGrowResultSkillFrame::callEnd()
 {
-    const std::function<void()> callback = m_endCallback;
-    if (callback) {
-        callback();
+    // Copies that allocate nothing: the callback may replace itself or let this frame go.
+    const engine::RefPtr<engine::Ref> pTarget = m_pEndTarget;
+    const EndCallback callback = m_endCallback;
+    if (pTarget && callback) {
+        callback(pTarget.get());
     }
 }
 

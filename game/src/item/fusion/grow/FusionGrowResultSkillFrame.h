@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"
@@ -31,8 +32,12 @@ public:
     template <class T> void setActionEndCallBackFunc(T* pTarget, void (T::*pFunction)())
     {
         m_pEndTarget = pTarget;
-        m_endCallback = pTarget ? std::function<void()>([pTarget, pFunction] { (pTarget->*pFunction)(); })
-                                : std::function<void()>();
+        // The target is passed at the call, so that the function holds only the member pointer and
+        // fits the function's own buffer: setting and calling it allocate nothing.
+        m_endCallback =
+            pTarget
+                ? EndCallback([pFunction](engine::Ref* pCalled) { (static_cast<T*>(pCalled)->*pFunction)(); })
+                : EndCallback();
     }
 
     void actionStart();
@@ -41,24 +46,31 @@ public:
 
 protected:
     FusionGrowResultSkillFrame() = default;
-    ~FusionGrowResultSkillFrame() override = default;
+    ~FusionGrowResultSkillFrame() override;
 
 private:
+    using EndCallback = std::function<void(engine::Ref*)>;
+
     bool init(gui::Component* pParent, const std::string& name, int beforeLevel, int afterLevel);
     // The flash is built with the frame, so that starting it loads nothing; without its picture
     // the frame pops in without it.
     void prepareFlash();
+    // The pop and the flash are built with the frame and run again at each start, so that a
+    // presentation allocates nothing once it is open.
+    void preparePop();
     void startFlash();
     void callEnd();
 
     engine::RefPtr<gui::Component> m_pParent;
     engine::RefPtr<gui::Component> m_pRoot;
     engine::RefPtr<gui::Image> m_pFlash;
+    engine::RefPtr<engine::Action> m_pPopAction;
+    engine::RefPtr<engine::Action> m_pFlashAction;
     std::string m_name;
     int m_beforeLevel = 0;
     int m_afterLevel = 0;
     engine::RefPtr<engine::Ref> m_pEndTarget;
-    std::function<void()> m_endCallback;
+    EndCallback m_endCallback;
 };
 
 } // namespace jqv

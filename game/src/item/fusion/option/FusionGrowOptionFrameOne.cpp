@@ -73,7 +73,23 @@ bool FusionGrowOptionFrameOne::init(const FusionItemOne& item, std::function<voi
     m_endCallback = std::move(endCallback);
     addChildComponent(m_pRoot.get());
     setup(item);
+    prepareGlows();
     return true;
+}
+
+FusionGrowOptionFrameOne::~FusionGrowOptionFrameOne()
+{
+    // The lines' call reaches this side unretained: it never runs after the side has gone.
+    if (engine::Node* pRunning = m_pLinesGlow ? m_pLinesGlow->getTarget() : nullptr) {
+        pRunning->stopAction(m_pLinesGlow.get());
+    }
+}
+
+void FusionGrowOptionFrameOne::prepareGlows()
+{
+    m_pNameGlow = glow(kNameSeconds, 1.7F);
+    m_pLinesGlow =
+        engine::Sequence::create({glow(kLinesSeconds, 1.35F), engine::Call::create([this] { finish(); })});
 }
 
 bool FusionGrowOptionFrameOne::initComponent()
@@ -143,13 +159,13 @@ void FusionGrowOptionFrameOne::actionStart()
     m_pName->setOpacity(kOpaque);
     m_pNameFront->setOpacity(kFrontOpacity);
     fusion::makeAdditive(*m_pNameFront);
-    m_pNameFront->runAction(glow(kNameSeconds, 1.7F));
+    m_pNameFront->stopAction(m_pNameGlow.get());
+    m_pNameFront->runAction(m_pNameGlow.get());
     m_pSkillName->setOpacity(kOpaque);
     m_pSkillNameFront->setOpacity(kFrontOpacity);
     fusion::makeAdditive(*m_pSkillNameFront);
-    engine::RefPtr<FusionGrowOptionFrameOne> pSelf(this);
-    m_pSkillNameFront->runAction(engine::Sequence::create(
-        {glow(kLinesSeconds, 1.35F), engine::Call::create([pSelf] { pSelf->finish(); })}));
+    m_pSkillNameFront->stopAction(m_pLinesGlow.get());
+    m_pSkillNameFront->runAction(m_pLinesGlow.get());
 }
 
 void FusionGrowOptionFrameOne::actionSkip()

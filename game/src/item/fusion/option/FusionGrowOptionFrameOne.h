@@ -2,6 +2,7 @@
 
 #include "gui/Component.h"
 
+#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
 
 #include <functional>
@@ -37,7 +38,7 @@ public:
 
 protected:
     FusionGrowOptionFrameOne() = default;
-    ~FusionGrowOptionFrameOne() override = default;
+    ~FusionGrowOptionFrameOne() override;
 
 private:
     using gui::Component::init;
@@ -45,6 +46,9 @@ private:
     bool initComponent();
     void setup(const FusionItemOne& item);
     void addLine(const std::string& text);
+    // The glows are built with the side and run at its start, so that a presentation allocates
+    // nothing once it is open.
+    void prepareGlows();
     void finish();
 
     engine::RefPtr<gui::Component> m_pRoot;
@@ -56,6 +60,8 @@ private:
     gui::Image9Slice* m_pSkillNameFront = nullptr;
     gui::Image9Slice* m_pSkillName = nullptr;
     gui::Group* m_pGroupSkillNameLabel = nullptr;
+    engine::RefPtr<engine::Action> m_pNameGlow;
+    engine::RefPtr<engine::Action> m_pLinesGlow;
     bool m_started = false;
     bool m_finished = false;
     std::function<void()> m_endCallback;

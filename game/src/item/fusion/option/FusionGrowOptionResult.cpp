@@ -112,6 +112,7 @@ bool FusionGrowOptionResult::init(const CreateParam& param)
     setupOptionFrame(param);
     setupStatus(param);
     setupStatusSkillName(param);
+    prepareActions();
     m_closeCallback = param.closeCallback;
     openUI();
     return true;
@@ -197,6 +198,37 @@ void FusionGrowOptionResult::setupStatusSkillName(const CreateParam& param)
     sizeBackground(*m_pBeforeNameBG, *m_pLabelBeforeName);
     sizeBackground(*m_pAfterNameBG, *m_pLabelAfterName);
     m_pImageNameArrow->setVisible(!before.empty() && !after.empty());
+}
+
+void FusionGrowOptionResult::prepareActions()
+{
+    m_pLineOptionAction = lineAction(*m_pImageLineOption);
+    m_pLineStatusAction = lineAction(*m_pImageLineStatus);
+    m_pCloseAreaFade = engine::FadeIn::create(kCloseAreaFadeSeconds);
+    if (!m_pStatusView) {
+        return;
+    }
+    const engine::RefPtr<FusionStatusView> pView = m_pStatusView;
+    const engine::RefPtr<engine::Action> pViewFade = engine::FadeIn::create(kStatusFadeSeconds);
+    m_pStatusNameAction = engine::Sequence::create({engine::FadeIn::create(kNameFadeSeconds),
+                                                    engine::Delay::create(kNameFadeSeconds),
+                                                    engine::Call::create([pView, pViewFade] {
+                                                        pView->setVisible(true);
+                                                        pView->setOpacity(0);
+                                                        pView->stopAction(pViewFade.get());
+                                                        pView->runAction(pViewFade.get());
+                                                    })});
+}
+
+engine::RefPtr<engine::Action> FusionGrowOptionResult::lineAction(const gui::Image& line)
+{
+    return engine::Sequence::create(
+        {engine::Show::create(),
+         engine::Spawn::create(
+             {engine::FadeTo::create(kLineFadeSeconds, kOpaque),
+              engine::Ease::create(engine::EaseKind::In,
+                                   engine::ScaleTo::create(kLineScaleSeconds, 1.0F, line.getScaleY()),
+                                   kLineRate)})});
 }
 
 void FusionGrowOptionResult::onEnter()
@@ -307,7 +339,7 @@ void FusionGrowOptionResult::enterStage(StateView view)
             changeStateView(kStateStatus, 0.0F);
             break;
         }
-        actionLine(*m_pImageLineOption);
+        actionLine(*m_pImageLineOption, *m_pLineOptionAction);
         layoutWith(*m_pGroupOption, *m_pGroupOptionArea);
         setChangeBGHeight(rootHeight + m_pGroupOptionArea->getContentSize().height);
         break;
@@ -323,7 +355,7 @@ void FusionGrowOptionResult::enterStage(StateView view)
             changeStateView(kStateCloseButton, 0.0F);
             break;
         }
-        actionLine(*m_pImageLineStatus);
+        actionLine(*m_pImageLineStatus, *m_pLineStatusAction);
         layoutWith(*m_pGroupStatusSkillName, *m_pGroupStatusSkillName);
         layoutWith(*m_pStatusView, *m_pGroupStatus);
         setChangeBGHeight(rootHeight + m_pGroupStatus->getContentSize().height);
@@ -406,7 +438,8 @@ void FusionGrowOptionResult::bgAnimationEnd()
         m_pGroupCloseBtnArea->setVisible(true);
         m_pGroupCloseBtnArea->setupAlign();
         m_pGroupCloseBtnArea->setOpacity(0);
-        m_pGroupCloseBtnArea->runAction(engine::FadeIn::create(kCloseAreaFadeSeconds));
+        m_pGroupCloseBtnArea->stopAction(m_pCloseAreaFade.get());
+        m_pGroupCloseBtnArea->runAction(m_pCloseAreaFade.get());
         changeStateView(kStateFinished, 0.0F);
         break;
     default:
@@ -418,28 +451,16 @@ void FusionGrowOptionResult::showStatus()
 {
     m_pGroupStatusSkillName->setVisible(true);
     m_pGroupStatusSkillName->setOpacity(0);
-    FusionStatusView* pView = m_pStatusView.get();
-    engine::RefPtr<FusionStatusView> pHeld(pView);
-    m_pGroupStatusSkillName->runAction(
-        engine::Sequence::create({engine::FadeIn::create(kNameFadeSeconds),
-                                  engine::Delay::create(kNameFadeSeconds), engine::Call::create([pHeld] {
-                                      pHeld->setVisible(true);
-                                      pHeld->setOpacity(0);
-                                      pHeld->runAction(engine::FadeIn::create(kStatusFadeSeconds));
-                                  })}));
+    m_pGroupStatusSkillName->stopAction(m_pStatusNameAction.get());
+    m_pGroupStatusSkillName->runAction(m_pStatusNameAction.get());
 }
 
-void FusionGrowOptionResult::actionLine(gui::Image& line)
+void FusionGrowOptionResult::actionLine(gui::Image& line, engine::Action& action)
 {
     line.setScaleX(kLineStartScale);
     line.setOpacity(kOpaque);
-    line.runAction(engine::Sequence::create(
-        {engine::Show::create(),
-         engine::Spawn::create(
-             {engine::FadeTo::create(kLineFadeSeconds, kOpaque),
-              engine::Ease::create(engine::EaseKind::In,
-                                   engine::ScaleTo::create(kLineScaleSeconds, 1.0F, line.getScaleY()),
-                                   kLineRate)})}));
+    line.stopAction(&action);
+    line.runAction(&action);
 }
 
 void FusionGrowOptionResult::onFinishIconEffect()

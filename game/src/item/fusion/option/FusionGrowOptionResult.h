@@ -3,6 +3,7 @@
 #include "hud/MenuContentWindow.h"
 #include "item/fusion/FusionItemOne.h"
 
+#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
 
 #include <functional>
@@ -95,7 +96,11 @@ private:
     void setChangeBGHeight(float height);
     void setBGHeight(float height);
     void bgAnimationEnd();
-    void actionLine(gui::Image& line);
+    // The stages' actions are built with the window and run at each stage, so that a presentation
+    // allocates nothing once it is open.
+    void prepareActions();
+    static engine::RefPtr<engine::Action> lineAction(const gui::Image& line);
+    void actionLine(gui::Image& line, engine::Action& action);
     void showStatus();
     void onPopUpOpen();
     void onPopUpClose();
@@ -131,6 +136,10 @@ private:
     engine::RefPtr<FusionGrowOptionFrame> m_pOptionFrame;
     std::vector<engine::RefPtr<FusionGrowOptionSkillFrame>> m_skillFrames;
     engine::RefPtr<FusionStatusView> m_pStatusView;
+    engine::RefPtr<engine::Action> m_pLineOptionAction;
+    engine::RefPtr<engine::Action> m_pLineStatusAction;
+    engine::RefPtr<engine::Action> m_pStatusNameAction;
+    engine::RefPtr<engine::Action> m_pCloseAreaFade;
     StateView m_stage = kStateNone;
     StateView m_pending = kStateNone;
     bool m_skip = false;

@@ -80,6 +80,31 @@ TEST_F(FusionGrowResultSkillFrameTest, ASkipEndsOnceAtFullSizeAtAnyMoment)
     }
 }
 
+TEST_F(FusionGrowResultSkillFrameTest, EveryStartPopsAgainAndAFrameLetGoWhilePoppingEndsNothing)
+{
+    startFusion();
+    auto pFrame = make();
+    ASSERT_TRUE(pFrame);
+    for (int ends = 1; ends <= 2; ++ends) {
+        SCOPED_TRACE(ends);
+        pFrame->actionStart();
+        harness().step(3);
+        // A start during the pop begins it again, and it still ends once.
+        pFrame->actionStart();
+        EXPECT_FLOAT_EQ(pFrame->getRoot()->getScale(), 0.5F);
+        harness().step(15);
+        EXPECT_EQ(m_pCounter->ends, ends);
+        EXPECT_FLOAT_EQ(pFrame->getRoot()->getScale(), 1.0F);
+    }
+    pFrame->actionStart();
+    harness().step(3);
+    const engine::RefPtr<jqv::gui::Component> pRoot(pFrame->getRoot());
+    pFrame = nullptr;
+    harness().step(30);
+    EXPECT_EQ(m_pCounter->ends, 2);
+    EXPECT_EQ(pRoot->getNumberOfRunningActions(), 0U);
+}
+
 TEST_F(FusionGrowResultSkillFrameTest, ALayoutWithoutAPartMakesNoFrame)
 {
     for (const char* part : {"labelSkill", "labelBeforeSkillLv", "labelAfterSkillLv"}) {
