@@ -2,11 +2,18 @@
 // chat window, against the scripted game server and the local chat API on 127.0.0.1: the group
 // panel's first choice, area and world lines, a restriction, stamps, a direct conversation and a
 // dialog answer, with every chat procedure checked byte for byte.
+#include "../character/FieldCharacterFixture.h"
 #include "../chat/DirectChatFixture.h"
 #include "../chat/chatwindow/ChatWindowFixture.h"
 #include "../chat/groupchat/GroupChatWindowFixture.h"
 #include "ChatEndToEndFixture.h"
 
+#include "character/CharacterManager.h"
+#include "character/Type.h"
+#include "character/effect/ChatStampEffect.h"
+#include "character/widget/BalloonImageInfo.h"
+#include "character/widget/ChatBalloon.h"
+#include "character/widget/WidgetLayer.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
 #include "chat/ChatWebApiRequester.h"
@@ -23,6 +30,8 @@
 #include "chat/groupchat/GroupChatNewWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/resource/FlashResource.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
@@ -30,6 +39,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
+#include "resource/ResourceManager.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/GameServerWindows.h"
 
@@ -37,6 +47,7 @@
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/GoldenImage.h"
+#include "game/testing/flash/FlashDocumentFixtures.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +66,7 @@ using chate2e::Procedures;
 using chate2e::reply;
 using chate2e::restriction;
 using groupchattest::GroupChatWindowFixture;
+using jqv::character::CharacterManager;
 using jqv::chat::Channel;
 using jqv::chat::ChatLogView;
 using jqv::chat::ChatSystem;
@@ -96,6 +108,12 @@ private:
 };
 
 enum Page { kWorld = 0, kArea = 1, kGroup = 2, kDirect = 4 };
+
+// The field's characters, and the colours of the two stamps' pictures.
+constexpr std::uint64_t kBob = 202;
+constexpr std::uint64_t kDan = 404;
+const engine::Color4B kStampOne(250, 190, 40, 255);
+const engine::Color4B kStampTwo(90, 200, 120, 255);
 
 class ChatWholeRunTest : public chate2e::ChatEndToEndStage<ChatWindowFixture> {
 protected:
@@ -145,6 +163,74 @@ protected:
         m_web.answerWith("/chat/group_attribute/want_level", [](const testkit::HttpRecordedRequest&) {
             return reply(R"([{"id":1,"label":"Open"}])");
         });
+        addFieldAndStampFiles();
+    }
+
+    ~ChatWholeRunTest() override { stopField(); }
+
+    // The balloon's pictures and the stamp effect's animation of the field's characters, and the two
+    // stamps' pictures.
+    void addFieldAndStampFiles()
+    {
+        const jqv::BalloonImageInfo& balloon =
+            *jqv::BalloonImageInfo::find(jqv::ChatBalloon::kBalloonType_FieldChat);
+        package()
+            .file(balloon.frameImage, png(24, 24, engine::Color4B(255, 255, 255, 255)))
+            .file(balloon.tailImage, png(12, 12, engine::Color4B(255, 255, 255, 255)))
+            .file(jqv::character::ChatStampEffect::kAnimationPath, stampAnimation())
+            .file("icon/stamp/stamp_01.png", png(128, 128, kStampOne))
+            .file("icon/stamp/stamp_02.png", png(128, 128, kStampTwo));
+    }
+
+    // A one-second animation of one static frame.
+    static std::string stampAnimation()
+    {
+        constexpr int kTimeScale = 30;
+        qxan::data::Document document = testkit::flashDocument(32, 32, kTimeScale);
+        qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "a", kTimeScale);
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, kTimeScale, kTimeScale);
+        const std::vector<unsigned char> bytes = testkit::serialize(document);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // Bob (202) and Dan (404) stand on the field; the field is not drawn, so the pictures show the
+    // chat alone.
+    void startField()
+    {
+        CharacterManager& manager = CharacterManager::getInstance();
+        manager.initialize();
+        manager.setToAddNode(manager.createCharactersNode().get());
+        manager.getCharactersNode()->setVisible(false);
+        scene().addChild(manager.getCharactersNode());
+        for (std::uint64_t cuid : {kBob, kDan}) {
+            manager.addCharacter(charactertest::TestCharacter::create(jqv::character::Type::Player, cuid),
+                                 CharacterManager::kAppearZOrder);
+        }
+    }
+
+    static void stopField()
+    {
+        CharacterManager& manager = CharacterManager::getInstance();
+        manager.terminate();
+        if (manager.getCharactersNode() != nullptr) {
+            manager.getCharactersNode()->removeFromParent();
+        }
+        manager.setToAddNode(nullptr);
+    }
+
+    // The chat balloon of a field character, null when it has none.
+    static jqv::ChatBalloon* balloonOf(std::uint64_t cuid)
+    {
+        jqv::character::Character* pCharacter = CharacterManager::getInstance().getCharacter(cuid);
+        return pCharacter ? pCharacter->getWidgetLayer()->get<jqv::ChatBalloon>(jqv::kWidgetType_ChatBalloon)
+                          : nullptr;
+    }
+
+    // The stamp effect of a field character, null before its first stamp.
+    static jqv::character::ChatStampEffect* stampEffectOf(std::uint64_t cuid)
+    {
+        jqv::character::Character* pCharacter = CharacterManager::getInstance().getCharacter(cuid);
+        return pCharacter ? pCharacter->getChatStampEffect() : nullptr;
     }
 
     // As the in-game start: the stamps, the chat system, then the field chat window.
@@ -286,6 +372,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     harness().usePixels();
     ASSERT_TRUE(startHud());
     login();
+    startField();
     startInGame();
     // The server's group limits.
     GameProcedureWriter maxGroups(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS);
@@ -335,6 +422,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"({"id":"1700000005.1","from":"1.202","to":"8.101","time":"1700000005",)"
          R"("body":{"type":"message","text":"Hello"}})");
     m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
+    // Bob's balloon on the field says it; Dan says nothing.
+    ASSERT_TRUE(harness().runUntil([] { return balloonOf(kBob) != nullptr; }));
+    EXPECT_EQ("Hello", balloonOf(kBob)->getText());
+    EXPECT_TRUE(balloonOf(kBob)->getContainer()->isVisible());
+    EXPECT_EQ(nullptr, balloonOf(kDan));
     ASSERT_TRUE(harness().runUntil([] { return rowShown(kArea); }, 600));
     EXPECT_EQ(ChatLogView::kBalloon_Area, lastRow(kArea)->getActiveBalloon());
     ASSERT_TRUE(harness().runUntil([] { return lastRow(kArea)->getNameLabel()->getText() == "Bob"; }, 600));
@@ -396,6 +488,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(harness().runUntil(
         [] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
     ASSERT_TRUE(isStampEnabled());
+    // The window stack's root spans the screen while the list is drawn, as the game's does.
+    const engine::Vec2 rootAnchor = m_pWindowRoot->getAnchorPoint();
+    const engine::Size rootSize = m_pWindowRoot->getContentSize();
+    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    m_pWindowRoot->setContentSize(engine::Size(720.0f, 1280.0f));
     tapOn(hud().getStampButton());
     harness().runFor(0.5);
     const auto pList = WindowManager::searchWindow<jqv::stamp::StampListWindow>();
@@ -408,6 +505,13 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(pFirst && pSecond);
     EXPECT_TRUE(pFirst->getIconButton()->isEnabled());
     EXPECT_FALSE(pSecond->getIconButton()->isEnabled());
+    // The fixture layout's root hangs centred on the window's corner: it moves to the window's middle.
+    pList->findChildComponentByName("stampList")->setPosition(engine::Vec2(360.0f, 552.0f));
+    harness().runFor(0.5);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_stamp_list")));
+    // The two icons side by side, the second over the first's right half, in the list's middle.
+    EXPECT_EQ(kStampOne, harness().pixels()->screenPixel(140, 664));
+    EXPECT_EQ(kStampTwo, harness().pixels()->screenPixel(240, 664));
     pFirst->getIconButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     ASSERT_TRUE(waitForChatProcedures(5));
     GameProcedureWriter stampSent(Procedures::FUNCTION_ID_C_GMCL_STAMP_SEND_REQ);
@@ -416,10 +520,23 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ(expected, chatProcedures());
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::stamp::StampListWindow>());
+    m_pWindowRoot->setAnchorPoint(rootAnchor);
+    m_pWindowRoot->setContentSize(rootSize);
+    // Bob's stamp pops above him on the field, without a balloon; Dan shows nothing. The animation
+    // is in the cache already, so that a slow loader cannot outlast the stamp's wait for it.
+    ASSERT_NE(nullptr, jqv::ResourceManager::loadBlockWait<jqv::FlashResource>(
+                           jqv::character::ChatStampEffect::kAnimationPath));
     testkit::GameProcedureWriter stampNotice(Procedures::FUNCTION_ID_S_GMCL_STAMP);
     destination(stampNotice, 8, kOwn).i32(0).i32(202).text("Bob").text("1");
     m_peer.sendGameProcedure(stampNotice.bytes());
+    ASSERT_TRUE(harness().runUntil([] { return stampEffectOf(kBob) && stampEffectOf(kBob)->getPlayer(); }));
     harness().runFor(0.5);
+    EXPECT_TRUE(stampEffectOf(kBob)->isShowing());
+    EXPECT_TRUE(stampEffectOf(kBob)->getPlayer()->isVisible());
+    EXPECT_EQ("Hello", balloonOf(kBob)->getText());
+    EXPECT_FALSE(balloonOf(kBob)->getContainer()->isVisible()) << "its balloon hid after ten seconds";
+    EXPECT_EQ(nullptr, stampEffectOf(kDan));
+    EXPECT_EQ(nullptr, balloonOf(kDan));
 
     // 7. A direct line marks the direct tab; its page shows it, and the conversation window chooses
     // the partner that the next line goes to.
