@@ -587,6 +587,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"("id":"4294967298","title":"Join raid?","candidates":["Yes","No"],"expired":"1700000600"}})");
     showPage(kGroup);
     m_peer.sendGameProcedure(chatNotice(32, 7, 404, "Dan", "?"));
+    // A group line shows on its sender's balloon as well.
+    ASSERT_TRUE(harness().runUntil([] { return balloonOf(kDan) != nullptr; }));
+    EXPECT_EQ("?", balloonOf(kDan)->getText());
     ASSERT_TRUE(harness().runUntil([] { return rowShown(kGroup); }, 600));
     ChatLogView* pDialogRow = lastRow(kGroup);
     ASSERT_EQ(2U, pDialogRow->getCandidateButtons().size());
