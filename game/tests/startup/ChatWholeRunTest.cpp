@@ -53,6 +53,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +119,8 @@ const engine::Color4B kStampTwo(90, 200, 120, 255);
 
 class ChatWholeRunTest : public chate2e::ChatEndToEndStage<ChatWindowFixture> {
 protected:
+    static constexpr std::chrono::minutes kRealTimeLimit{5};
+
     ChatWholeRunTest()
     {
         addTable("chat_text", R"({"chatText": {"enablechat": "Say something",
@@ -256,6 +260,14 @@ protected:
         scene().setVisible(true);
     }
 
+    // Runs frames until the condition holds, the frames bounding the wait: a drawn frame of the
+    // software device takes tens of milliseconds, so that the harness's ten seconds of real time
+    // would end a wait on the servers early on a busy machine.
+    bool waitFor(const std::function<bool()>& done, int maxFrames = 100000)
+    {
+        return harness().runUntil(done, maxFrames, kRealTimeLimit);
+    }
+
     // Types the line into the back HUD's chat field and confirms it.
     void type(const std::string& line)
     {
@@ -325,7 +337,7 @@ protected:
 
     bool waitForChatProcedures(std::size_t count)
     {
-        return harness().runUntil([&] { return chatProcedures().size() >= count; }, 600);
+        return waitFor([&] { return chatProcedures().size() >= count; }, 600);
     }
 
     static std::string chatLine(std::uint32_t category, std::uint64_t channel, const std::string& text)
@@ -385,8 +397,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
     // chooses the only group, shows its name and asks for it as the name prefix.
-    ASSERT_TRUE(harness().runUntil([&] { return questions().size() >= 6; }, 90));
-    EXPECT_TRUE(harness().runUntil([] {
+    ASSERT_TRUE(waitFor([&] { return questions().size() >= 6; }, 90));
+    EXPECT_TRUE(waitFor([] {
         return ChatSystem::getGroupInfoBox()->getMaxGroups() == 3 &&
                ChatSystem::getGroupInfoBox()->getMaxMembers() == 20;
     }));
@@ -399,8 +411,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
               (std::vector<std::string>{R"([{"x":"u","group":"200.946652400","r":"1699999400 to "}])"}));
     auto* pGroupPanel = panel<jqv::chat::GroupChatLogPanel>(kGroup);
     ASSERT_NE(nullptr, pGroupPanel);
-    ASSERT_TRUE(
-        harness().runUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
+    ASSERT_TRUE(waitFor([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
     EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
     EXPECT_EQ(Group({32, 7}), ChatSystem::getSelectedGroup());
     ASSERT_TRUE(waitForChatProcedures(2));
@@ -423,13 +434,13 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"("body":{"type":"message","text":"Hello"}})");
     m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
     // Bob's balloon on the field says it; Dan says nothing.
-    ASSERT_TRUE(harness().runUntil([] { return balloonOf(kBob) != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return balloonOf(kBob) != nullptr; }));
     EXPECT_EQ("Hello", balloonOf(kBob)->getText());
     EXPECT_TRUE(balloonOf(kBob)->getContainer()->isVisible());
     EXPECT_EQ(nullptr, balloonOf(kDan));
-    ASSERT_TRUE(harness().runUntil([] { return rowShown(kArea); }, 600));
+    ASSERT_TRUE(waitFor([] { return rowShown(kArea); }, 600));
     EXPECT_EQ(ChatLogView::kBalloon_Area, lastRow(kArea)->getActiveBalloon());
-    ASSERT_TRUE(harness().runUntil([] { return lastRow(kArea)->getNameLabel()->getText() == "Bob"; }, 600));
+    ASSERT_TRUE(waitFor([] { return lastRow(kArea)->getNameLabel()->getText() == "Bob"; }, 600));
     EXPECT_EQ("11-14\n22:13:25", lastRow(kArea)->getTimeLabel()->getText());
     EXPECT_FALSE(ChatSystem::getChatLog(Channel::Area)->hasUnreadMessage()) << "the first merge";
     EXPECT_EQ(2U, countAsked("u 8.101"));
@@ -474,19 +485,18 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     const auto until = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 150);
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(harness().runUntil([] { return !isInputEnabled(); }));
+    ASSERT_TRUE(waitFor([] { return !isInputEnabled(); }));
     EXPECT_EQ("2 min", disabledText());
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(harness().runUntil([] { return isInputEnabled(); }));
+    ASSERT_TRUE(waitFor([] { return isInputEnabled(); }));
 
     // 6. The server's stamps fill the list the back HUD's stamp button opens; a pick sends it and
     // closes the list.
     GameProcedureWriter stamps(Procedures::FUNCTION_ID_S_GMCL_UPDATE_STAMP_AVAILABILITY);
     stamps.u32(2).u32(1).u32(0).boolean(true).u32(2).u32(0).boolean(false);
     m_peer.sendGameProcedure(stamps.bytes());
-    ASSERT_TRUE(harness().runUntil(
-        [] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
+    ASSERT_TRUE(waitFor([] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
     ASSERT_TRUE(isStampEnabled());
     // The window stack's root spans the screen while the list is drawn, as the game's does.
     const engine::Vec2 rootAnchor = m_pWindowRoot->getAnchorPoint();
@@ -529,7 +539,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     testkit::GameProcedureWriter stampNotice(Procedures::FUNCTION_ID_S_GMCL_STAMP);
     destination(stampNotice, 8, kOwn).i32(0).i32(202).text("Bob").text("1");
     m_peer.sendGameProcedure(stampNotice.bytes());
-    ASSERT_TRUE(harness().runUntil([] { return stampEffectOf(kBob) && stampEffectOf(kBob)->getPlayer(); }));
+    ASSERT_TRUE(waitFor([] { return stampEffectOf(kBob) && stampEffectOf(kBob)->getPlayer(); }));
     harness().runFor(0.5);
     EXPECT_TRUE(stampEffectOf(kBob)->isShowing());
     EXPECT_TRUE(stampEffectOf(kBob)->getPlayer()->isVisible());
@@ -544,7 +554,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"({"id":"1700000050.2","from":"1.303","to":"1.101","time":"1700000050",)"
          R"("body":{"type":"message","text":"psst"}})");
     m_peer.sendGameProcedure(chatNotice(1, kOwn, 303, "Carol", "psst"));
-    ASSERT_TRUE(harness().runUntil(
+    ASSERT_TRUE(waitFor(
         [] {
             return ChatSystem::hasGroupChatLog(Group({1, 303})) &&
                    ChatSystem::getGroupChatLog(Group({1, 303}))->getDataCount() == 1;
@@ -552,9 +562,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         600));
     EXPECT_EQ(1U, countAsked("u 1.303"));
     EXPECT_EQ(1U, countAsked("s 1.303"));
-    ASSERT_TRUE(harness().runUntil([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
+    ASSERT_TRUE(waitFor([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
     showPage(kDirect);
-    ASSERT_TRUE(harness().runUntil([] { return rowShown(kDirect); }, 600));
+    ASSERT_TRUE(waitFor([] { return rowShown(kDirect); }, 600));
     EXPECT_EQ(ChatLogView::kBalloon_Direct, lastRow(kDirect)->getActiveBalloon());
     EXPECT_FALSE(window()->getTabs()[kDirect]->isNotifyShown());
     auto* pDirect = panel<jqv::chat::DirectChatLogPanel>(kDirect);
@@ -563,7 +573,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     harness().step();
     const auto pConversations = WindowManager::searchWindow<jqv::DirectChatLogSelectWindow>();
     ASSERT_NE(nullptr, pConversations);
-    ASSERT_TRUE(harness().runUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             return pConversations->getRecords().size() == 1 &&
                    pConversations->getRecords()[0]->getName() == "Carol";
@@ -588,9 +598,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     showPage(kGroup);
     m_peer.sendGameProcedure(chatNotice(32, 7, 404, "Dan", "?"));
     // A group line shows on its sender's balloon as well.
-    ASSERT_TRUE(harness().runUntil([] { return balloonOf(kDan) != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return balloonOf(kDan) != nullptr; }));
     EXPECT_EQ("?", balloonOf(kDan)->getText());
-    ASSERT_TRUE(harness().runUntil([] { return rowShown(kGroup); }, 600));
+    ASSERT_TRUE(waitFor([] { return rowShown(kGroup); }, 600));
     ChatLogView* pDialogRow = lastRow(kGroup);
     ASSERT_EQ(2U, pDialogRow->getCandidateButtons().size());
     EXPECT_EQ(jqv::chat::CandidateButton::kType_Normal, pDialogRow->getCandidateButtons()[0]->getType());
@@ -612,10 +622,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     GameProcedureWriter answered(Procedures::FUNCTION_ID_C_GMCL_POST_DIALOG_ANSWER_Response);
     answered.u32(1).u32(0);
     m_peer.sendGameProcedure(answered.bytes());
-    ASSERT_TRUE(harness().runUntil(
-        [&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
+    ASSERT_TRUE(
+        waitFor([&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
     EXPECT_FALSE(pDialogRow->isCandidateButtonActive());
-    ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
+    ASSERT_TRUE(waitFor([&] { return countAsked("u 32.7") == polled + 1; }, 600));
 
     // 9. The group button lists the groups from the cache, under the row that creates one.
     const std::size_t asked = questions().size();
