@@ -27,6 +27,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "engine/actions/FadeTo.h"
+#include "engine/loop/Director.h"
 
 namespace jqv {
 
@@ -51,10 +52,15 @@ QuestOne* activeQuest()
     return QuestManager::getInstance().getActiveQuestOne();
 }
 
+// Without a front HUD the lists open over the whole window, as the chat's own openers do, not
+// below the screen's bottom edge.
 engine::Rect targetRect()
 {
-    DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance();
-    return pFrontHud ? pFrontHud->getTargetRect() : engine::Rect();
+    if (DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance()) {
+        return pFrontHud->getTargetRect();
+    }
+    const engine::Size window = engine::Director::getInstance().getWinSize();
+    return engine::Rect(0.0f, 0.0f, window.width, window.height);
 }
 
 template <class Part> Part* partOf(gui::Component& footer, const char* name)

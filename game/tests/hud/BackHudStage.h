@@ -12,6 +12,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/math/Color4B.h"
+#include "engine/math/Rect.h"
 #include "testing/port/ScopedPort.h"
 
 #include <fstream>
@@ -109,14 +110,16 @@ public:
         pTelop = ActiveQuestTelop::create();
         return pTelop;
     }
-    bool openEmotionList(const engine::Rect&) override
+    bool openEmotionList(const engine::Rect& rect) override
     {
         opened.emplace_back("emotion");
+        rects.push_back(rect);
         return true;
     }
-    bool openStampList(const engine::Rect&) override
+    bool openStampList(const engine::Rect& rect) override
     {
         opened.emplace_back("stamp");
+        rects.push_back(rect);
         return true;
     }
 
@@ -124,6 +127,8 @@ public:
     bool activeTelop = false;
     ActiveQuestTelop* pTelop = nullptr;
     std::vector<std::string> opened;
+    // The rectangle each list was opened in.
+    std::vector<engine::Rect> rects;
 };
 
 // A real back HUD for any test program: the fixture footer and channel name with their pictures, the

@@ -231,7 +231,7 @@ TEST_F(DefaultBackHUDTest, OnlyTheServersHomeMenuWindowOpensTheHomePageThroughTh
     jqv::WindowOpenReceiver::getInstance()->terminate();
 }
 
-TEST_F(DefaultBackHUDTest, TheEmoteAndStampButtonsOpenTheirLists)
+TEST_F(DefaultBackHUDTest, TheEmoteAndStampButtonsOpenTheirListsOverTheWholeScreenWithoutAFrontHud)
 {
     ASSERT_TRUE(startHud());
 
@@ -239,6 +239,8 @@ TEST_F(DefaultBackHUDTest, TheEmoteAndStampButtonsOpenTheirLists)
     hud().getStampButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
 
     EXPECT_EQ((std::vector<std::string>{"emotion", "stamp"}), m_pFeatures->opened);
+    const engine::Rect screen(0.0f, 0.0f, 720.0f, 1280.0f);
+    EXPECT_EQ((std::vector<engine::Rect>{screen, screen}), m_pFeatures->rects);
 }
 
 TEST_F(DefaultBackHUDTest, ADisabledChatLineIsGreyAndItsButtonPopsUpTheProvidersText)

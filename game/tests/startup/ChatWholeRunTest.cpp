@@ -2,11 +2,18 @@
 // chat window, against the scripted game server and the local chat API on 127.0.0.1: the group
 // panel's first choice, area and world lines, a restriction, stamps, a direct conversation and a
 // dialog answer, with every chat procedure checked byte for byte.
+#include "../character/FieldCharacterFixture.h"
 #include "../chat/DirectChatFixture.h"
 #include "../chat/chatwindow/ChatWindowFixture.h"
 #include "../chat/groupchat/GroupChatWindowFixture.h"
 #include "ChatEndToEndFixture.h"
 
+#include "character/CharacterManager.h"
+#include "character/Type.h"
+#include "character/effect/ChatStampEffect.h"
+#include "character/widget/BalloonImageInfo.h"
+#include "character/widget/ChatBalloon.h"
+#include "character/widget/WidgetLayer.h"
 #include "chat/ChatInputLockManager.h"
 #include "chat/ChatLog.h"
 #include "chat/ChatMessageBox.h"
@@ -25,6 +32,8 @@
 #include "chat/groupchat/GroupChatNewWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
+#include "flash/player/FlashPlayer.h"
+#include "flash/resource/FlashResource.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
@@ -36,6 +45,7 @@
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
 #include "network/login/NetworkLoginPort.h"
+#include "resource/ResourceManager.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -46,6 +56,7 @@
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/GoldenImage.h"
+#include "game/testing/flash/FlashDocumentFixtures.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +77,7 @@ using chate2e::Procedures;
 using chate2e::reply;
 using chate2e::restriction;
 using groupchattest::GroupChatWindowFixture;
+using jqv::character::CharacterManager;
 using jqv::chat::Channel;
 using jqv::chat::ChatLogView;
 using jqv::chat::ChatSystem;
@@ -124,10 +136,15 @@ private:
 
 enum Page { kWorld = 0, kArea = 1, kGroup = 2, kDirect = 4 };
 
+// The field's characters, and the colours of the two stamps' pictures.
+constexpr std::uint64_t kBob = 202;
+constexpr std::uint64_t kDan = 404;
+const engine::Color4B kStampOne(250, 190, 40, 255);
+const engine::Color4B kStampTwo(90, 200, 120, 255);
+
 class ChatWholeRunTest : public chate2e::ChatEndToEndStage<ChatWindowFixture> {
 protected:
-    // The network's end stops the login flow; the stage ends the network after this fixture's ports.
-    ~ChatWholeRunTest() override { jqv::login::terminate(); }
+    static constexpr std::chrono::minutes kRealTimeLimit{5};
 
     ChatWholeRunTest()
     {
@@ -183,6 +200,79 @@ protected:
         m_web.answerWith("/chat/group_attribute/want_level", [](const testkit::HttpRecordedRequest&) {
             return reply(R"([{"id":1,"label":"Open"}])");
         });
+        addFieldAndStampFiles();
+    }
+
+    // The network's end stops the login flow; the stage ends the network after this fixture's ports.
+    ~ChatWholeRunTest() override
+    {
+        stopField();
+        jqv::login::terminate();
+    }
+
+    // The balloon's pictures and the stamp effect's animation of the field's characters, and the two
+    // stamps' pictures.
+    void addFieldAndStampFiles()
+    {
+        const jqv::BalloonImageInfo& balloon =
+            *jqv::BalloonImageInfo::find(jqv::ChatBalloon::kBalloonType_FieldChat);
+        package()
+            .file(balloon.frameImage, png(24, 24, engine::Color4B(255, 255, 255, 255)))
+            .file(balloon.tailImage, png(12, 12, engine::Color4B(255, 255, 255, 255)))
+            .file(jqv::character::ChatStampEffect::kAnimationPath, stampAnimation())
+            .file("icon/stamp/stamp_01.png", png(128, 128, kStampOne))
+            .file("icon/stamp/stamp_02.png", png(128, 128, kStampTwo));
+    }
+
+    // A one-second animation of one static frame.
+    static std::string stampAnimation()
+    {
+        constexpr int kTimeScale = 30;
+        qxan::data::Document document = testkit::flashDocument(32, 32, kTimeScale);
+        qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "a", kTimeScale);
+        testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, kTimeScale, kTimeScale);
+        const std::vector<unsigned char> bytes = testkit::serialize(document);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // Bob (202) and Dan (404) stand on the field; the field is not drawn, so the pictures show the
+    // chat alone.
+    void startField()
+    {
+        CharacterManager& manager = CharacterManager::getInstance();
+        manager.initialize();
+        manager.setToAddNode(manager.createCharactersNode().get());
+        manager.getCharactersNode()->setVisible(false);
+        scene().addChild(manager.getCharactersNode());
+        for (std::uint64_t cuid : {kBob, kDan}) {
+            manager.addCharacter(charactertest::TestCharacter::create(jqv::character::Type::Player, cuid),
+                                 CharacterManager::kAppearZOrder);
+        }
+    }
+
+    static void stopField()
+    {
+        CharacterManager& manager = CharacterManager::getInstance();
+        manager.terminate();
+        if (manager.getCharactersNode() != nullptr) {
+            manager.getCharactersNode()->removeFromParent();
+        }
+        manager.setToAddNode(nullptr);
+    }
+
+    // The chat balloon of a field character, null when it has none.
+    static jqv::ChatBalloon* balloonOf(std::uint64_t cuid)
+    {
+        jqv::character::Character* pCharacter = CharacterManager::getInstance().getCharacter(cuid);
+        return pCharacter ? pCharacter->getWidgetLayer()->get<jqv::ChatBalloon>(jqv::kWidgetType_ChatBalloon)
+                          : nullptr;
+    }
+
+    // The stamp effect of a field character, null before its first stamp.
+    static jqv::character::ChatStampEffect* stampEffectOf(std::uint64_t cuid)
+    {
+        jqv::character::Character* pCharacter = CharacterManager::getInstance().getCharacter(cuid);
+        return pCharacter ? pCharacter->getChatStampEffect() : nullptr;
     }
 
     // As the in-game start: the stamps, the chat system, then the field chat window.
@@ -208,11 +298,19 @@ protected:
         scene().setVisible(true);
     }
 
+    // Runs frames until the condition holds, the frames bounding the wait: a drawn frame of the
+    // software device takes tens of milliseconds, so that the harness's ten seconds of real time
+    // would end a wait on the servers early on a busy machine.
+    bool waitFor(const std::function<bool()>& done, int maxFrames = 100000)
+    {
+        return harness().runUntil(done, maxFrames, kRealTimeLimit);
+    }
+
     // Types the line into the back HUD's chat field and confirms it.
     void type(const std::string& line)
     {
         tapOn(hud().getChatInput());
-        ASSERT_TRUE(harness().runUntil([this] { return harness().textInput().isOpen(); }, 100));
+        ASSERT_TRUE(waitFor([this] { return harness().textInput().isOpen(); }, 100));
         harness().answerTextInput(line);
         harness().textInput().dismiss();
         harness().runFor(0.5);
@@ -321,16 +419,9 @@ protected:
         return sent;
     }
 
-    // The chat's web and game answers come on real threads, which a loaded machine slows: frames bound
-    // each wait, real time only a hang.
-    bool waitUntil(const std::function<bool()>& done, int frames = 600)
-    {
-        return harness().runUntil(done, frames, std::chrono::minutes(2));
-    }
-
     bool waitForChatProcedures(std::size_t count)
     {
-        return waitUntil([&] { return chatProcedures().size() >= count; }, 600);
+        return waitFor([&] { return chatProcedures().size() >= count; }, 600);
     }
 
     static std::string chatLine(std::uint32_t category, std::uint64_t channel, const std::string& text)
@@ -386,6 +477,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     harness().usePixels();
     ASSERT_TRUE(startHud());
     login();
+    startField();
     startInGame();
     // The server's group limits.
     GameProcedureWriter maxGroups(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS);
@@ -398,8 +490,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
     // chooses the only group, shows its name and asks for it as the name prefix.
-    ASSERT_TRUE(waitUntil([&] { return questions().size() >= 6; }, 90));
-    EXPECT_TRUE(waitUntil([] {
+    ASSERT_TRUE(waitFor([&] { return questions().size() >= 6; }, 90));
+    EXPECT_TRUE(waitFor([] {
         return ChatSystem::getGroupInfoBox()->getMaxGroups() == 3 &&
                ChatSystem::getGroupInfoBox()->getMaxMembers() == 20;
     }));
@@ -412,7 +504,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
               (std::vector<std::string>{R"([{"x":"u","group":"200.946652400","r":"1699999400 to "}])"}));
     auto* pGroupPanel = panel<jqv::chat::GroupChatLogPanel>(kGroup);
     ASSERT_NE(nullptr, pGroupPanel);
-    ASSERT_TRUE(waitUntil([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
+    ASSERT_TRUE(waitFor([&] { return pGroupPanel->getGroupNameLabel()->getText() == "Guild"; }, 600));
     EXPECT_EQ(Group({32, 7}), pGroupPanel->getGroup());
     EXPECT_EQ(Group({32, 7}), ChatSystem::getSelectedGroup());
     ASSERT_TRUE(waitForChatProcedures(2));
@@ -434,9 +526,14 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"({"id":"1700000005.1","from":"1.202","to":"8.101","time":"1700000005",)"
          R"("body":{"type":"message","text":"Hello"}})");
     m_peer.sendGameProcedure(chatNotice(8, kOwn, 202, "Bob", "Hello"));
-    ASSERT_TRUE(harness().runUntil([] { return rowShown(kArea); }, 600));
+    // Bob's balloon on the field says it; Dan says nothing.
+    ASSERT_TRUE(waitFor([] { return balloonOf(kBob) != nullptr; }));
+    EXPECT_EQ("Hello", balloonOf(kBob)->getText());
+    EXPECT_TRUE(balloonOf(kBob)->getContainer()->isVisible());
+    EXPECT_EQ(nullptr, balloonOf(kDan));
+    ASSERT_TRUE(waitFor([] { return rowShown(kArea); }, 600));
     EXPECT_EQ(ChatLogView::kBalloon_Area, lastRow(kArea)->getActiveBalloon());
-    ASSERT_TRUE(harness().runUntil([] { return lastRow(kArea)->getNameLabel()->getText() == "Bob"; }, 600));
+    ASSERT_TRUE(waitFor([] { return lastRow(kArea)->getNameLabel()->getText() == "Bob"; }, 600));
     EXPECT_EQ("11-14\n22:13:25", lastRow(kArea)->getTimeLabel()->getText());
     EXPECT_FALSE(ChatSystem::getChatLog(Channel::Area)->hasUnreadMessage()) << "the first merge";
     EXPECT_EQ(2U, countAsked("u 8.101"));
@@ -481,16 +578,16 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     const auto until = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 150);
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(waitUntil([] { return !isInputEnabled(); }));
+    ASSERT_TRUE(waitFor([] { return !isInputEnabled(); }));
     EXPECT_EQ("2 min", disabledText());
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_EXPIRED_RESTRICTION_NOTIFICATION, 8, until));
-    ASSERT_TRUE(waitUntil([] { return isInputEnabled(); }));
+    ASSERT_TRUE(waitFor([] { return isInputEnabled(); }));
     // The party's restriction is never lifted by a notice: it runs out by itself.
     const auto partyUntil = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateUnixTime() + 10);
     m_peer.sendGameProcedure(
         restriction(Procedures::FUNCTION_ID_S_GMCL_ACTIVE_RESTRICTION_NOTIFICATION, 9, partyUntil));
-    ASSERT_TRUE(waitUntil([] { return locks()->isLockChannel(Channel::Party); }));
+    ASSERT_TRUE(waitFor([] { return locks()->isLockChannel(Channel::Party); }));
     EXPECT_TRUE(isInputEnabled()) << "the area page is not the party's";
 
     // 6. The server's stamps fill the list the back HUD's stamp button opens; a pick sends it and
@@ -498,9 +595,13 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     GameProcedureWriter stamps(Procedures::FUNCTION_ID_S_GMCL_UPDATE_STAMP_AVAILABILITY);
     stamps.u32(2).u32(1).u32(0).boolean(true).u32(2).u32(0).boolean(false);
     m_peer.sendGameProcedure(stamps.bytes());
-    ASSERT_TRUE(harness().runUntil(
-        [] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
+    ASSERT_TRUE(waitFor([] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
     ASSERT_TRUE(isStampEnabled());
+    // The window stack's root spans the screen while the list is drawn, as the game's does.
+    const engine::Vec2 rootAnchor = m_pWindowRoot->getAnchorPoint();
+    const engine::Size rootSize = m_pWindowRoot->getContentSize();
+    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    m_pWindowRoot->setContentSize(engine::Size(720.0f, 1280.0f));
     tapOn(hud().getStampButton());
     harness().runFor(0.5);
     const auto pList = WindowManager::searchWindow<jqv::stamp::StampListWindow>();
@@ -513,6 +614,13 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(pFirst && pSecond);
     EXPECT_TRUE(pFirst->getIconButton()->isEnabled());
     EXPECT_FALSE(pSecond->getIconButton()->isEnabled());
+    // The fixture layout's root hangs centred on the window's corner: it moves to the window's middle.
+    pList->findChildComponentByName("stampList")->setPosition(engine::Vec2(360.0f, 552.0f));
+    harness().runFor(0.5);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_stamp_list")));
+    // The two icons side by side, the second over the first's right half, in the list's middle.
+    EXPECT_EQ(kStampOne, harness().pixels()->screenPixel(140, 664));
+    EXPECT_EQ(kStampTwo, harness().pixels()->screenPixel(240, 664));
     pFirst->getIconButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     ASSERT_TRUE(waitForChatProcedures(5));
     GameProcedureWriter stampSent(Procedures::FUNCTION_ID_C_GMCL_STAMP_SEND_REQ);
@@ -521,10 +629,23 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ(expected, chatProcedures());
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::stamp::StampListWindow>());
+    m_pWindowRoot->setAnchorPoint(rootAnchor);
+    m_pWindowRoot->setContentSize(rootSize);
+    // Bob's stamp pops above him on the field, without a balloon; Dan shows nothing. The animation
+    // is in the cache already, so that a slow loader cannot outlast the stamp's wait for it.
+    ASSERT_NE(nullptr, jqv::ResourceManager::loadBlockWait<jqv::FlashResource>(
+                           jqv::character::ChatStampEffect::kAnimationPath));
     testkit::GameProcedureWriter stampNotice(Procedures::FUNCTION_ID_S_GMCL_STAMP);
     destination(stampNotice, 8, kOwn).i32(0).i32(202).text("Bob").text("1");
     m_peer.sendGameProcedure(stampNotice.bytes());
+    ASSERT_TRUE(waitFor([] { return stampEffectOf(kBob) && stampEffectOf(kBob)->getPlayer(); }));
     harness().runFor(0.5);
+    EXPECT_TRUE(stampEffectOf(kBob)->isShowing());
+    EXPECT_TRUE(stampEffectOf(kBob)->getPlayer()->isVisible());
+    EXPECT_EQ("Hello", balloonOf(kBob)->getText());
+    EXPECT_FALSE(balloonOf(kBob)->getContainer()->isVisible()) << "its balloon hid after ten seconds";
+    EXPECT_EQ(nullptr, stampEffectOf(kDan));
+    EXPECT_EQ(nullptr, balloonOf(kDan));
 
     // 7. A direct line marks the direct tab; its page shows it, and the conversation window chooses
     // the partner that the next line goes to.
@@ -532,7 +653,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"({"id":"1700000050.2","from":"1.303","to":"1.101","time":"1700000050",)"
          R"("body":{"type":"message","text":"psst"}})");
     m_peer.sendGameProcedure(chatNotice(1, kOwn, 303, "Carol", "psst"));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [] {
             return ChatSystem::hasGroupChatLog(Group({1, 303})) &&
                    ChatSystem::getGroupChatLog(Group({1, 303}))->getDataCount() == 1;
@@ -540,9 +661,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         600));
     EXPECT_EQ(1U, countAsked("u 1.303"));
     EXPECT_EQ(1U, countAsked("s 1.303"));
-    ASSERT_TRUE(waitUntil([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
+    ASSERT_TRUE(waitFor([] { return window()->getTabs()[kDirect]->isNotifyShown(); }, 100));
     showPage(kDirect);
-    ASSERT_TRUE(waitUntil([] { return rowShown(kDirect); }, 600));
+    ASSERT_TRUE(waitFor([] { return rowShown(kDirect); }, 600));
     EXPECT_EQ(ChatLogView::kBalloon_Direct, lastRow(kDirect)->getActiveBalloon());
     EXPECT_FALSE(window()->getTabs()[kDirect]->isNotifyShown());
     auto* pDirect = panel<jqv::chat::DirectChatLogPanel>(kDirect);
@@ -551,7 +672,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     harness().step();
     const auto pConversations = WindowManager::searchWindow<jqv::DirectChatLogSelectWindow>();
     ASSERT_NE(nullptr, pConversations);
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             return pConversations->getRecords().size() == 1 &&
                    pConversations->getRecords()[0]->getName() == "Carol";
@@ -575,7 +696,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
          R"("id":"4294967298","title":"Join raid?","candidates":["Yes","No"],"expired":"1700000600"}})");
     showPage(kGroup);
     m_peer.sendGameProcedure(chatNotice(32, 7, 404, "Dan", "?"));
-    ASSERT_TRUE(waitUntil([] { return rowShown(kGroup); }, 600));
+    // A group line shows on its sender's balloon as well.
+    ASSERT_TRUE(waitFor([] { return balloonOf(kDan) != nullptr; }));
+    EXPECT_EQ("?", balloonOf(kDan)->getText());
+    ASSERT_TRUE(waitFor([] { return rowShown(kGroup); }, 600));
     ChatLogView* pDialogRow = lastRow(kGroup);
     ASSERT_EQ(2U, pDialogRow->getCandidateButtons().size());
     EXPECT_EQ(jqv::chat::CandidateButton::kType_Normal, pDialogRow->getCandidateButtons()[0]->getType());
@@ -598,9 +722,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     answered.u32(1).u32(0);
     m_peer.sendGameProcedure(answered.bytes());
     ASSERT_TRUE(
-        waitUntil([&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
+        waitFor([&] { return pDialog->requestState == jqv::chat::DialogMessageOne::kRequestAnswered; }));
     EXPECT_FALSE(pDialogRow->isCandidateButtonActive());
-    ASSERT_TRUE(waitUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
+    ASSERT_TRUE(waitFor([&] { return countAsked("u 32.7") == polled + 1; }, 600));
 
     // 9. The group button lists the groups from the cache, under the row that creates one.
     const std::size_t asked = questionsOtherThanPolls();
@@ -633,7 +757,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     expected.push_back(create.bytes());
     EXPECT_EQ(expected, chatProcedures());
     m_peer.sendGameProcedure(okTo(Procedures::FUNCTION_ID_C_GMCL_CREATE_CHATGROUP_Response, 1));
-    ASSERT_TRUE(waitUntil([&] { return popUpText() == "Created Fans"; }));
+    ASSERT_TRUE(waitFor([&] { return popUpText() == "Created Fans"; }));
     pressPopUp("BtnClose");
     harness().runFor(0.5);
     EXPECT_FALSE(WindowManager::isExists(pNew));
@@ -643,7 +767,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     const std::size_t beforeDetail = m_web.requestCount();
     pGroups->onHoldGroupRecord(Group({32, 7}));
     std::shared_ptr<jqv::GroupChatLogInfoDetailWindow> pDetail;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             pDetail = WindowManager::searchWindow<jqv::GroupChatLogInfoDetailWindow>();
             return pDetail && GroupChatWindowFixture::labelOf(pDetail.get(), "login_count") == "1 online";
@@ -688,7 +812,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     const std::size_t beforeSearch = m_web.requestCount();
     pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     std::shared_ptr<jqv::chat::ChatGroupSearchWindow> pSearch;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             pSearch = WindowManager::searchWindow<jqv::chat::ChatGroupSearchWindow>();
             return pSearch && pSearch->getResults() && requestsWithoutPollsSince(beforeSearch).size() >= 3;
@@ -711,7 +835,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     auto* pFilter = GroupChatWindowFixture::shownDropDown(pSearch->getLayout());
     ASSERT_NE(nullptr, pFilter);
     ASSERT_TRUE(GroupChatWindowFixture::choose(*pFilter, "Calm"));
-    ASSERT_TRUE(waitUntil([&] { return !requestsWithoutPollsSince(beforeFilter).empty(); }, 600));
+    ASSERT_TRUE(waitFor([&] { return !requestsWithoutPollsSince(beforeFilter).empty(); }, 600));
     harness().runFor(0.5);
     EXPECT_EQ((std::vector<std::string>{searchPost(R"([{"equal": 2, "type": "color"}])")}),
               requestsWithoutPollsSince(beforeFilter));
@@ -731,15 +855,15 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     // for, so the search asks for the attribute and search tables anew; the lock manager outlives it
     // and still holds the party's restriction, run out.
     m_peer.closeClient();
-    ASSERT_TRUE(waitUntil([&] { return m_pNetwork->getReloginCount() == 1; }, 100000));
+    ASSERT_TRUE(waitFor([&] { return m_pNetwork->getReloginCount() == 1; }, 100000));
     EXPECT_EQ(nullptr, jqv::NetworkManager::getGmCl());
     // The login flow's relogin step counts the relogin for the next game entry and tells the player.
-    ASSERT_TRUE(waitUntil([&] { return !m_loginPopUps.empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !m_loginPopUps.empty(); }));
     EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginPopUps);
     EXPECT_EQ(1U, jqv::GameInformation::getReLogin().getCurrentID());
     const std::size_t beforeReload = m_web.requestCount();
     pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return requestsWithoutPollsSince(beforeReload).size() >= 5; }, 600));
+    ASSERT_TRUE(waitFor([&] { return requestsWithoutPollsSince(beforeReload).size() >= 5; }, 600));
     harness().runFor(0.5);
     std::vector<std::string> reloaded = requestsWithoutPollsSince(beforeReload);
     std::sort(reloaded.begin(), reloaded.end());
@@ -747,7 +871,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
                   "GET /chat/group_attribute/color ", "GET /chat/group_attribute/want_level ",
                   "GET /chat/group_search/filter ", "GET /chat/group_search/sort ", searchPost("[]")}),
               reloaded);
-    ASSERT_TRUE(waitUntil([] { return !locks()->isLockChannel(Channel::Party); }, 1200));
+    ASSERT_TRUE(waitFor([] { return !locks()->isLockChannel(Channel::Party); }, 1200));
     EXPECT_EQ(static_cast<std::int32_t>(partyUntil), locks()->getUnLockUnixTime(Channel::Party));
     EXPECT_FALSE(locks()->isLockChannel(Channel::Area));
 

@@ -21,10 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,17 +82,7 @@ protected:
                        R"("sort":"group_search/sort","filter":"group_search/filter"},)"
                        R"("filter_none_text":{"atmosphere":"Any mood","recruiting_state":"Any state"},)"
                        R"j("sort_label_text":{"desc":" (desc)","asc":" (asc)"}}}})j";
-        for (const char* name :
-             {"chat_group_search_window", "chat_group_list_one", "chat_group_search_detail_window"}) {
-            std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name + ".lua");
-            std::ostringstream text;
-            text << in.rdbuf();
-            package().file(std::string("gui/Chat/chat_group_search/") + name + ".lua", text.str());
-        }
-        for (const char* part : {"05", "06", "09", "10"}) {
-            package().file(std::string("gui/Chat/group_search_parts") + part + ".png",
-                           png(40, 40, engine::Color4B(255, 255, 255, 255)));
-        }
+        addSearchWindowFiles(package());
         for (const char* path :
              {"/chat/101", "/chat/attr/color", "/chat/attr/want_level", "/chat/group_member_list/101",
               "/chat/946652400", "/chat/group_search/sort", "/chat/group_search/filter"}) {

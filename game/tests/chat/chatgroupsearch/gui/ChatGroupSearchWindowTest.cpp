@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +23,6 @@ namespace {
 
 using jqv::chat::ChatGroupSearchDetailWindow;
 using jqv::chat::ChatGroupSearchWindow;
-
-std::string searchLayout(const std::string& name)
-{
-    std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name + ".lua");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The group search over the chat web answered in process: a sort table of "Newest" (both ways) and
 // "Members" (descending), the two filter conditions, and search answers of `m_rows` and 5 pages.
@@ -46,13 +36,7 @@ protected:
             m_sortPath + R"j(", "filter": "search/filter"},
             "filter_none_text": {"atmosphere": "Any mood", "recruiting_state": "Any state"},
             "sort_label_text": {"desc": " (down)", "asc": " (up)"}}}})j";
-        for (const char* name :
-             {"chat_group_search_window", "chat_group_list_one", "chat_group_search_detail_window"}) {
-            package().file(std::string("gui/Chat/chat_group_search/") + name + ".lua", searchLayout(name));
-        }
-        for (const char* part : {"05", "06", "09", "10"}) {
-            package().file(std::string("gui/Chat/group_search_parts") + part + ".png", white(40, 40));
-        }
+        addSearchWindowFiles(package());
         jqv::OwnManager::initialize();
         jqv::OwnManager::getInstance()->setLoginCUID(groupchattest::kOwn);
         startChat();
@@ -60,11 +44,6 @@ protected:
     }
 
     void TearDown() override { jqv::OwnManager::terminate(); }
-
-    static std::string white(int width, int height)
-    {
-        return png(width, height, engine::Color4B(255, 255, 255, 255));
-    }
 
     chattest::ChatWebFake::Answer answer(const chattest::ChatWebFake::Request& request)
     {
