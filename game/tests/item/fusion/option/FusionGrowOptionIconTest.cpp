@@ -85,6 +85,7 @@ TEST_F(FusionGrowOptionIconTest, TheEffectEndsAfterOnePassAndLoopsItsTailOrRests
         EXPECT_EQ(m_ends, 1);
         if (loop) {
             EXPECT_GE(pPlayer->getSeekTime(), 0.5F);
+            EXPECT_LE(pPlayer->getSeekTime(), 1.0F);
         }
         m_pIcon->actionSkip();
         EXPECT_EQ(m_ends, 1);
