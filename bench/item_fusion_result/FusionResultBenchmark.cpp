@@ -2,9 +2,12 @@
 // frame with one empty scheduled callback, drawn and with the window stack hidden (logic only).
 // Every case counts the heap allocations of its frames, and how many of a presentation's 600 frames
 // allocate at all.
+#include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/item/fusion/FusionLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
+
+#include "flash/engine/FlashEngine.h"
 
 #include "gui/Gui.h"
 #include "gui/WindowFactory.h"
@@ -14,6 +17,7 @@
 #include "item/ItemSrcOne.h"
 #include "item/fusion/FusionItemOne.h"
 #include "item/fusion/grow/FusionGrowResult.h"
+#include "item/fusion/option/FusionGrowOptionIconAttach.h"
 #include "item/fusion/option/FusionGrowOptionResult.h"
 #include "resource/ResourceManager.h"
 #include "system/input/KeypadEventDispatcher.h"
@@ -41,7 +45,7 @@ namespace {
 
 constexpr int kFrames = 600;
 
-enum class Screen { None, GrowResult, GrowResultLevelsUp, OptionResult };
+enum class Screen { None, GrowResult, GrowResultLevelsUp, OptionResult, OptionResultWithEffect };
 // Drawn on the recording device, or with the window stack hidden so that only the logic runs.
 enum class Draw { On, Off };
 
@@ -93,10 +97,23 @@ jqv::FusionItemOne optioned(bool withOption)
     return jqv::FusionItemOne(item);
 }
 
+// The option icon's effect: one second, looping its second half.
+std::string optionEffect()
+{
+    constexpr int kRate = 60;
+    qxan::data::Document document = testkit::flashDocument(90, 90, kRate);
+    qxan::data::Layer& layer = testkit::addLayer(*document.mutable_movieclip(), "glow", kRate);
+    testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, 0, kRate / 2, kRate);
+    testkit::addFrame(layer, qxan::data::FRAME_TYPE_STATIC, kRate / 2, kRate / 2, kRate)
+        .set_label("[loopFrame]");
+    const std::vector<unsigned char> bytes = testkit::serialize(document);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The GUI toolkit over the fusion fixture layouts, with the window stack on the scene.
 class ResultStage {
 public:
-    ResultStage()
+    explicit ResultStage(bool withEffect)
     {
         const std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
         const std::vector<std::uint8_t> png = engine::testing::encodePng(4, 4, pixels);
@@ -115,9 +132,13 @@ public:
             .file("gui/fusion/grow/guiFusionGrowOptionFrame.lua", fusiontest::optionFrame())
             .file("gui/fusion/grow/guiFusionGrowOptionResult.lua", fusiontest::optionResult())
             .file("json_resource/fusion_texts.json", fusiontest::kTexts);
+        if (withEffect) {
+            package.file(jqv::FusionGrowOptionIconAttach::kEffectFile, optionEffect());
+        }
         package.writeTo(m_package, "", "");
         engine::FileUtils::getInstance().setPackageRoot(m_package.path());
         jqv::ResourceManager::initialize();
+        jqv::flash::Engine::initialize();
         jqv::KeypadEventDispatcher::initialize();
         jqv::gui::initialize();
         engine::lua::LuaEngine::destroyInstance();
@@ -138,6 +159,7 @@ public:
         engine::lua::LuaEngine::destroyInstance();
         jqv::gui::terminate();
         jqv::KeypadEventDispatcher::terminate();
+        jqv::flash::Engine::terminate();
         jqv::ResourceManager::terminate();
         jqv::utility::ReleaseObjectPool::clear();
     }
@@ -158,7 +180,7 @@ public:
             jqv::gui::WindowManager::createWindow<jqv::FusionGrowOptionResult>(nullptr, param);
         }
         m_harness.step(2);
-        return screen == Screen::OptionResult
+        return screen == Screen::OptionResult || screen == Screen::OptionResultWithEffect
                    ? jqv::gui::WindowManager::searchWindow<jqv::FusionGrowOptionResult>() != nullptr
                    : jqv::gui::WindowManager::searchWindow<jqv::FusionGrowResult>() != nullptr;
     }
@@ -175,7 +197,7 @@ private:
 // 600 frames of the presentation, from its opening on; the time is per frame.
 void presentation(benchmark::State& state, Screen screen, Draw draw = Draw::On)
 {
-    ResultStage stage;
+    ResultStage stage(screen == Screen::OptionResultWithEffect);
     stage.setDrawn(draw == Draw::On);
     engine::RefPtr<Empty> pEmpty(Empty::create());
     std::size_t allocations = 0;
@@ -237,6 +259,11 @@ void BM_ResultFrameOptionResultLogicOnly(benchmark::State& state)
 {
     presentation(state, Screen::OptionResult, Draw::Off);
 }
+// With the option icon's effect playing and looping.
+void BM_ResultFrameOptionResultWithEffectLogicOnly(benchmark::State& state)
+{
+    presentation(state, Screen::OptionResultWithEffect, Draw::Off);
+}
 // With the experience gauge's levels stepping up too.
 void BM_ResultFrameGrowResultLevelsUpLogicOnly(benchmark::State& state)
 {
@@ -248,6 +275,7 @@ BENCHMARK(BM_ResultFrameGrowResult)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameOptionResult)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameGrowResultLogicOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameOptionResultLogicOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultFrameOptionResultWithEffectLogicOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultFrameGrowResultLevelsUpLogicOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

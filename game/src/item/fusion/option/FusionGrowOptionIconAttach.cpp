@@ -33,7 +33,11 @@ FusionGrowOptionIconAttach* FusionGrowOptionIconAttach::create(std::function<voi
                                                                const EquipmentIconInfo& info)
 {
     auto* pIcon = new FusionGrowOptionIconAttach();
-    return engine::finishCreate(pIcon, pIcon->init(std::move(endCallback), info));
+    const bool made = pIcon->init(std::move(endCallback), info);
+    if (made) {
+        pIcon->requestEffect();
+    }
+    return engine::finishCreate(pIcon, made);
 }
 
 void FusionGrowOptionIconAttach::flashResourcePreload()
@@ -48,7 +52,7 @@ FusionGrowOptionIconAttach::~FusionGrowOptionIconAttach()
     }
 }
 
-void FusionGrowOptionIconAttach::actionStart()
+void FusionGrowOptionIconAttach::requestEffect()
 {
     const std::weak_ptr<FusionGrowOptionIconAttach*> pAlive = m_pAlive;
     const bool loading = ResourceManager::load<FlashResource>(
@@ -58,40 +62,83 @@ void FusionGrowOptionIconAttach::actionStart()
             }
         });
     if (!loading) {
+        m_effect = Effect::Missing;
+    }
+}
+
+void FusionGrowOptionIconAttach::actionStart()
+{
+    m_started = true;
+    if (m_effect == Effect::Missing) {
         actionEnd();
+    } else if (m_effect == Effect::Ready) {
+        playEffect();
     }
 }
 
 void FusionGrowOptionIconAttach::onLoaded(const std::shared_ptr<Resource>& pResource)
 {
-    if (!m_pPlayer) {
-        const std::shared_ptr<FlashResource> pFlash = resourceCast<FlashResource>(pResource);
-        FlashPlayer* pPlayer = pFlash ? FlashPlayer::create(pFlash) : nullptr;
-        gui::Group* pGroup = pPlayer ? gui::Group::create() : nullptr;
-        if (!pGroup) {
-            log::push(log::Fusion, log::Warning, "FusionGrowOptionIconAttach: the effect %s is missing",
-                      kEffectFile);
-            actionEnd();
-            return;
-        }
-        m_pPlayer = pPlayer;
-        m_pPlayer->setAnchorPoint(engine::Vec2(0.5F, 0.5F));
-        m_pPlayer->setRepeatCallback(
-            this, static_cast<FlashPlayer::RepeatFunction>(&FusionGrowOptionIconAttach::onOptionEffextEnd));
-        m_loopStartTime = loopStartOf(*pFlash);
-        pGroup->setContentSize(engine::Size(kSize, kSize));
-        pGroup->setAnchor(static_cast<int>(gui::Anchor::kCenter));
-        pGroup->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
-        pGroup->setAnchorRect(gui::Rect(0.0F, 0.0F, 0.0F, 0.0F));
-        pGroup->addChild(m_pPlayer.get());
-        addChildComponent(pGroup);
+    if (m_effect != Effect::Loading) {
+        return;
     }
+    if (!buildPlayer(pResource)) {
+        log::push(log::Fusion, log::Warning, "FusionGrowOptionIconAttach: the effect %s is missing",
+                  kEffectFile);
+        m_effect = Effect::Missing;
+        if (m_started) {
+            actionEnd();
+        }
+        return;
+    }
+    m_effect = Effect::Ready;
+    if (m_started) {
+        playEffect();
+    }
+}
+
+bool FusionGrowOptionIconAttach::buildPlayer(const std::shared_ptr<Resource>& pResource)
+{
+    const std::shared_ptr<FlashResource> pFlash = resourceCast<FlashResource>(pResource);
+    FlashPlayer* pPlayer = pFlash ? FlashPlayer::create(pFlash) : nullptr;
+    // An effect without length never reaches its end, so it would hold its stage for ever.
+    if (!pPlayer || pPlayer->getLength() <= 0.0F) {
+        return false;
+    }
+    gui::Group* pGroup = gui::Group::create();
+    if (!pGroup) {
+        return false;
+    }
+    m_pPlayer = pPlayer;
+    m_pPlayer->setAnchorPoint(engine::Vec2(0.5F, 0.5F));
+    m_pPlayer->setRepeatCallback(
+        this, static_cast<FlashPlayer::RepeatFunction>(&FusionGrowOptionIconAttach::onOptionEffextEnd));
+    m_loopStartTime = loopStartOf(*pFlash);
+    m_pEffectGroup = pGroup;
+    m_pEffectGroup->setContentSize(engine::Size(kSize, kSize));
+    m_pEffectGroup->setAnchor(static_cast<int>(gui::Anchor::kCenter));
+    m_pEffectGroup->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
+    m_pEffectGroup->setAnchorRect(gui::Rect(0.0F, 0.0F, 0.0F, 0.0F));
+    m_pEffectGroup->addChild(m_pPlayer.get());
+    // Hidden until its stage starts, so the icon shows no effect before then.
+    m_pEffectGroup->setVisible(false);
+    addChildComponent(m_pEffectGroup.get());
+    return true;
+}
+
+void FusionGrowOptionIconAttach::playEffect()
+{
+    m_pEffectGroup->setVisible(true);
     m_pPlayer->play();
 }
 
 void FusionGrowOptionIconAttach::onOptionEffextEnd(engine::Ref* /*pPlayer*/)
 {
     if (m_loopStartTime > 0.0F) {
+        // Where the player loops to the same label by itself, its later passes need no callback, whose
+        // every call would copy it.
+        if (m_pPlayer->getLoopTime() == m_loopStartTime) {
+            m_pPlayer->setRepeatCallback(nullptr, nullptr);
+        }
         m_pPlayer->play(m_loopStartTime);
     } else {
         m_pPlayer->pauseAnimation();

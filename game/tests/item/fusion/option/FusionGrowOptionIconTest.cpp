@@ -85,9 +85,54 @@ TEST_F(FusionGrowOptionIconTest, TheEffectEndsAfterOnePassAndLoopsItsTailOrRests
         EXPECT_EQ(m_ends, 1);
         if (loop) {
             EXPECT_GE(pPlayer->getSeekTime(), 0.5F);
+            EXPECT_LE(pPlayer->getSeekTime(), 1.0F);
         }
         m_pIcon->actionSkip();
         EXPECT_EQ(m_ends, 1);
+    }
+}
+
+TEST_F(FusionGrowOptionIconTest, TheEffectIsBuiltWithTheIconAndWaitsHiddenForItsStart)
+{
+    m_extra.file(FusionGrowOptionIconAttach::kEffectFile, effectFile(true));
+    startFusion();
+    makeIcon();
+    harness().runUntil([this] { return attach()->getPlayer() != nullptr; }, 300);
+    jqv::FlashPlayer* pPlayer = attach()->getPlayer();
+    ASSERT_TRUE(pPlayer);
+    harness().step(120);
+    EXPECT_EQ(m_ends, 0);
+    EXPECT_NE(pPlayer->getState(), jqv::FlashPlayer::kStatePlaying);
+    EXPECT_FALSE(pPlayer->getParent()->isVisible());
+
+    m_pIcon->actionStart();
+    EXPECT_EQ(pPlayer->getState(), jqv::FlashPlayer::kStatePlaying);
+    EXPECT_TRUE(pPlayer->getParent()->isVisible());
+    harness().step(70);
+    EXPECT_EQ(m_ends, 1);
+}
+
+TEST_F(FusionGrowOptionIconTest, AnUnreadableEffectEndsItsStageWhetherItStartsBeforeOrAfterTheLoad)
+{
+    m_extra.file(FusionGrowOptionIconAttach::kEffectFile, "not an animation");
+    startFusion();
+    for (const bool startFirst : {true, false}) {
+        SCOPED_TRACE(startFirst);
+        m_ends = 0;
+        makeIcon();
+        if (startFirst) {
+            m_pIcon->actionStart();
+        }
+        harness().step(30);
+        if (!startFirst) {
+            EXPECT_EQ(m_ends, 0);
+            m_pIcon->actionStart();
+        }
+        EXPECT_EQ(m_ends, 1);
+        EXPECT_FALSE(attach()->getPlayer());
+        m_pIcon->actionSkip();
+        EXPECT_EQ(m_ends, 1);
+        m_pIcon->removeFromParentAndCleanup(true);
     }
 }
 
