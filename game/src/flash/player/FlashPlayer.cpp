@@ -271,20 +271,19 @@ void FlashPlayer::update(float dt)
 
 void FlashPlayer::setRepeatCallback(engine::Ref* pTarget, RepeatFunction function)
 {
-    if (pTarget && function) {
-        m_repeatCallback = [pTarget, function](FlashPlayer& player) { (pTarget->*function)(&player); };
-    } else {
-        m_repeatCallback = nullptr;
-    }
+    const bool complete = pTarget && function;
+    m_pRepeatTarget = complete ? pTarget : nullptr;
+    m_repeatFunction = complete ? function : nullptr;
 }
 
 void FlashPlayer::onRepeatMovieClip()
 {
     ++m_repeatCount;
-    if (m_repeatCallback) {
-        // A copy: the callback may replace itself.
-        const auto callback = m_repeatCallback;
-        callback(*this);
+    if (m_pRepeatTarget) {
+        // Read first: the callback may replace itself.
+        engine::Ref* const pTarget = m_pRepeatTarget;
+        const RepeatFunction function = m_repeatFunction;
+        (pTarget->*function)(this);
         return;
     }
     if (std::fabs(m_loopTime - kNoLoopTime) > kEpsilon) {

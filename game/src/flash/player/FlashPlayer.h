@@ -130,7 +130,9 @@ private:
     FlashMaterialList m_materials;
     std::multimap<std::string, FlashImageInstance*> m_pendingImages;
     SpriteCreator m_spriteCreator;
-    std::function<void(FlashPlayer&)> m_repeatCallback;
+    // Kept as the pair itself, so that setting and calling it allocate nothing.
+    engine::Ref* m_pRepeatTarget = nullptr;
+    RepeatFunction m_repeatFunction = nullptr;
     unsigned m_repeatCount = 0;
     float m_seekTime = 0.0f;
     std::string m_imageDirectory;
