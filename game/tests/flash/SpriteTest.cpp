@@ -44,6 +44,23 @@ private:
 
 const jqv::Sprite::LoadCallback kOnLoaded = static_cast<jqv::Sprite::LoadCallback>(&LoadTarget::onLoaded);
 
+// A target that shows its own sprite, as the game's windows and effects do, and says when it is freed.
+class OwningTarget : public engine::Node {
+public:
+    static OwningTarget* create(bool& freed) { return engine::finishCreate(new OwningTarget(freed), true); }
+
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): Sprite::LoadCallback fixes the signature
+    void onLoaded(jqv::Sprite*, std::shared_ptr<Resource>) {}
+
+protected:
+    ~OwningTarget() override { m_freed = true; }
+
+private:
+    explicit OwningTarget(bool& freed) : m_freed(freed) {}
+
+    bool& m_freed;
+};
+
 class SpriteTest : public resourcetest::ResourceManagerFixture {
 protected:
     SpriteTest()
@@ -167,6 +184,21 @@ TEST_F(SpriteTest, AsynchronousRequestsForMissingImagesFail)
     ASSERT_EQ(m_target->calls().size(), 1u);
     EXPECT_EQ(m_target->calls()[0].sprite, absent.get());
     EXPECT_FALSE(m_target->calls()[0].resource);
+}
+
+TEST_F(SpriteTest, ARequestDroppedUnansweredLetsATargetHoldingItsSpriteGo)
+{
+    for (const char* path : {"field/b.png", "gui/common/mark.png"}) {
+        bool freed = false;
+        OwningTarget* pOwner = OwningTarget::create(freed);
+        pOwner->addChild(jqv::Sprite::create(
+            path, pOwner, static_cast<jqv::Sprite::LoadCallback>(&OwningTarget::onLoaded)));
+        ASSERT_EQ(pOwner->getChildren().size(), 1u) << path;
+        ResourceManager::terminate();
+        m_harness.step();
+        EXPECT_TRUE(freed) << path;
+        ResourceManager::initialize();
+    }
 }
 
 TEST_F(SpriteTest, ACompletionForAPathNoLongerShownChangesNothing)

@@ -32,12 +32,16 @@ std::string motionNameOf(const FlashResource& resource)
 
 } // namespace
 
-Avatar::Avatar() : m_decorator(this)
+Avatar::Avatar() : m_decorator(this), m_pAlive(std::make_shared<Avatar*>(this))
 {
 }
 
 Avatar::~Avatar()
 {
+    m_pAlive.reset();
+    if (m_pInfoTable) {
+        m_pInfoTable->forgetOwner();
+    }
     clearMotion();
     m_loadingFinished = nullptr;
     m_pInfoTable.reset();
@@ -458,10 +462,17 @@ void Avatar::setupSpriteFromDecorator(FlashImageInstance& instance, const std::s
     }
     const unsigned loadNumber = m_nextLoadNumber++;
     m_pending.push_back(InternalImageInfo{loadNumber, &instance});
-    std::shared_ptr<Avatar> pSelf = cc_make_shared(this);
+    const std::weak_ptr<Avatar*> pAlive = m_pAlive;
     std::shared_ptr<AvatarSprite> pSprite = AvatarSprite::createWithTrimmingAsync(
         instance.getPlayer(), path,
-        [pSelf, loadNumber](const std::shared_ptr<FlashSprite>&, const std::shared_ptr<Resource>& pResource) {
+        [pAlive, loadNumber](const std::shared_ptr<FlashSprite>&,
+                             const std::shared_ptr<Resource>& pResource) {
+            const std::shared_ptr<Avatar*> pLive = pAlive.lock();
+            if (!pLive) {
+                return;
+            }
+            // Held for the call: the loading-finished callback may let the avatar go.
+            const std::shared_ptr<Avatar> pSelf = cc_make_shared(*pLive);
             pSelf->onLoadAvatarSprite(loadNumber, pResource != nullptr);
         });
     if (pSprite) {

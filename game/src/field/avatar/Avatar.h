@@ -136,6 +136,9 @@ private:
     int m_failedParts = 0;
     std::shared_ptr<AvatarInfoTable> m_pInfoTable;
     LoadingFinished m_loadingFinished;
+    // Part completions hold it weakly: the avatar's own sprites keep them, so a strong hold is a cycle
+    // that a dropped load never breaks. One arriving after the avatar is gone does nothing.
+    std::shared_ptr<Avatar*> m_pAlive;
 };
 
 } // namespace jqv

@@ -59,12 +59,20 @@ void AvatarInfoTable::applyAvatarInfo(Avatar* pOwner, Callback callback)
     m_hideSkins.clear();
     m_hideLayers.clear();
     m_hideHairs.clear();
-    m_pLoadingOwner = cc_make_shared(pOwner);
+    m_pLoadingOwner = pOwner;
     m_callback = callback;
     for (const auto& [kind, site] : kQueriedSites) {
         addLoadPartsInfo(kind, static_cast<PSID>(site));
     }
     loadAvatarInfo();
+}
+
+void AvatarInfoTable::forgetOwner()
+{
+    ++m_generation;
+    m_pending.clear();
+    m_pLoadingOwner = nullptr;
+    m_callback = nullptr;
 }
 
 void AvatarInfoTable::addLoadPartsInfo(HideSite kind, PSID site)
@@ -165,9 +173,9 @@ void AvatarInfoTable::finishWhenDone()
 
 void AvatarInfoTable::executeCallback()
 {
-    std::shared_ptr<Avatar> pOwner = std::move(m_pLoadingOwner);
+    // Held for the call: the callback may let the owner go.
+    const std::shared_ptr<Avatar> pOwner = cc_make_shared(std::exchange(m_pLoadingOwner, nullptr));
     const Callback callback = std::exchange(m_callback, nullptr);
-    m_pLoadingOwner.reset();
     if (pOwner && callback) {
         ((*pOwner).*callback)();
     }

@@ -34,6 +34,8 @@ public:
     // Calls the callback on the owner once every file of the owner's appearance has been read; at once
     // when there is nothing to read.
     void applyAvatarInfo(Avatar* pOwner, Callback callback);
+    // The owner is going: files still loading then call nobody.
+    void forgetOwner();
     void addLoadPartsInfo(HideSite kind, PSID site);
     void loadAvatarInfo();
     void executeCallback();
@@ -63,7 +65,8 @@ private:
     std::set<PBID> m_hideLayers;
     std::set<PBID> m_hideHairs;
     std::multimap<std::string, HideParts> m_pending;
-    std::shared_ptr<Avatar> m_pLoadingOwner;
+    // Not held: the owner holds the table, and forgets itself here when it goes.
+    Avatar* m_pLoadingOwner = nullptr;
     Callback m_callback = nullptr;
     // Moves on at every apply, so a loop over the queued names ends when a nested apply restarted it.
     unsigned m_generation = 0;

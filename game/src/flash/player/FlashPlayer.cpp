@@ -15,7 +15,6 @@
 #include "resource/resources/TextureResource.h"
 #include "system/debug/AssertLog.h"
 #include "system/logging/Log.h"
-#include "system/object/CCMakeShared.h"
 #include "system/utility/ReleaseObjectPool.h"
 
 #include "engine/render/CustomCommand.h"
@@ -86,12 +85,13 @@ FlashPlayer* FlashPlayer::create(const std::shared_ptr<FlashResource>& pResource
     return pPlayer;
 }
 
-FlashPlayer::FlashPlayer() : m_renderer(m_materials)
+FlashPlayer::FlashPlayer() : m_renderer(m_materials), m_pAlive(std::make_shared<FlashPlayer*>(this))
 {
 }
 
 FlashPlayer::~FlashPlayer()
 {
+    m_pAlive.reset();
     m_pRootClip.reset();
 }
 
@@ -396,10 +396,12 @@ void FlashPlayer::createSpriteDefault(FlashImageInstance& instance)
         place(FlashSprite::create(this, path));
         return;
     }
-    const std::shared_ptr<FlashPlayer> pSelf = cc_make_shared(this);
+    const std::weak_ptr<FlashPlayer*> pAlive = m_pAlive;
     place(FlashSprite::createAsync(
-        this, path, [pSelf](const std::shared_ptr<FlashSprite>&, const std::shared_ptr<Resource>& pLoaded) {
-            pSelf->loadImageCallback(pLoaded);
+        this, path, [pAlive](const std::shared_ptr<FlashSprite>&, const std::shared_ptr<Resource>& pLoaded) {
+            if (const std::shared_ptr<FlashPlayer*> pLive = pAlive.lock()) {
+                (*pLive)->loadImageCallback(pLoaded);
+            }
         }));
     m_pendingImages.emplace(path, &instance);
 }

@@ -146,6 +146,9 @@ private:
     engine::Rect m_scissorBefore;
     bool m_hasMask = false;
     engine::Rect m_mask;
+    // Image completions hold it weakly: the player's own sprites keep them, so a strong hold is a cycle
+    // that a dropped load never breaks. One arriving after the player is gone does nothing.
+    std::shared_ptr<FlashPlayer*> m_pAlive;
 };
 
 // Replaces the last four characters with ".png" when the name holds ".gif" anywhere.

@@ -249,13 +249,38 @@ bool Sprite::initWithResource(std::shared_ptr<TextureResource> pResource, const 
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
+// One load request's hold on its sprite, so the sprite lives until its completion. A request dropped
+// unanswered lets the target go: a target that holds its sprite would otherwise keep both for good.
+class Sprite::PendingRequest {
+public:
+    explicit PendingRequest(Sprite& sprite) : m_pSprite(cc_make_shared(&sprite)) {}
+    PendingRequest(const PendingRequest&) = delete;
+    PendingRequest& operator=(const PendingRequest&) = delete;
+
+    ~PendingRequest()
+    {
+        if (!m_answered) {
+            m_pSprite->m_pTarget.reset();
+        }
+    }
+
+    Sprite& answer()
+    {
+        m_answered = true;
+        return *m_pSprite;
+    }
+
+private:
+    std::shared_ptr<Sprite> m_pSprite;
+    bool m_answered = false;
+};
+
 bool Sprite::requestImage(const std::string& path, const engine::Rect* pRect, engine::Ref* pTarget,
                           LoadCallback callback)
 {
     const std::string normalised = FileSystem::NormalizePath(path);
     const std::string sheetPath = createBSSFilePath(normalised);
-    // Held by the request, so the sprite lives until its completion.
-    const std::shared_ptr<Sprite> pSelf = cc_make_shared(this);
+    const auto pRequest = std::make_shared<PendingRequest>(*this);
     bool requested = false;
     if (!sheetPath.empty()) {
         init();
@@ -263,8 +288,9 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* pRect, en
         m_callback = callback;
         m_useRect = false;
         requested = ResourceManager::load<SpriteSheetResource>(
-            sheetPath,
-            [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadImageFromBSS(pResource); });
+            sheetPath, [pRequest](const std::shared_ptr<Resource>& pResource) {
+                pRequest->answer().onLoadImageFromBSS(pResource);
+            });
     } else if (ResourceManager::isExist<TextureResource>(normalised)) {
         init();
         m_useRect = pRect != nullptr;
@@ -274,8 +300,9 @@ bool Sprite::requestImage(const std::string& path, const engine::Rect* pRect, en
         m_pTarget = pTarget;
         m_callback = callback;
         requested = ResourceManager::load<TextureResource>(
-            normalised,
-            [pSelf](const std::shared_ptr<Resource>& pResource) { pSelf->onLoadImage(pResource); });
+            normalised, [pRequest](const std::shared_ptr<Resource>& pResource) {
+                pRequest->answer().onLoadImage(pResource);
+            });
     }
     if (requested) {
         m_path = normalised;
@@ -311,9 +338,10 @@ void Sprite::onLoadImageFromBSS(const std::shared_ptr<Resource>& pResource)
         return;
     }
     rememberSheetFrame(pSheet, pFrame);
-    const std::shared_ptr<Sprite> pSelf = cc_make_shared(this);
-    const bool requested = pSheet->loadTexture(
-        [pSelf, pResource](const std::shared_ptr<Resource>&) { pSelf->finishRequest(pResource); });
+    const auto pRequest = std::make_shared<PendingRequest>(*this);
+    const bool requested = pSheet->loadTexture([pRequest, pResource](const std::shared_ptr<Resource>&) {
+        pRequest->answer().finishRequest(pResource);
+    });
     if (!requested) {
         finishRequest(nullptr);
     }

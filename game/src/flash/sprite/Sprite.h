@@ -71,6 +71,8 @@ protected:
     Sprite() = default;
 
 private:
+    class PendingRequest;
+
     static Sprite* createFromSheetFrame(const std::shared_ptr<SpriteSheetResource>& pSheet,
                                         engine::SpriteFrame* pFrame, const std::string& path);
 

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -205,6 +206,54 @@ TEST_F(AvatarTest, APartWhosePictureIsMissingFinishesAsFailedUntilTheNextDressin
     ASSERT_TRUE(settle(shown));
     EXPECT_FALSE(shown.hasFailedParts());
 }
+
+// Where an avatar's owner lets it go while its dressing still loads, and how those loads end.
+struct LetGoCase {
+    const char* name;
+    bool whileRecordsLoad;
+    bool loadsDropped;
+};
+
+class AvatarLetGoTest : public AvatarTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(AvatarLetGoTest, TheAvatarItsPlayerAndItsPartSpritesAreFreed)
+{
+    const LetGoCase& c = GetParam();
+    start(avatartest::partFiles().file(kUpperInfo, avatartest::upperInfo()));
+    Avatar& shown = avatar();
+    shown.getShapeInfo() = avatartest::dressedShape();
+    ASSERT_TRUE(shown.playMotion("pc_stand"));
+    const bool reached = m_harness.runUntil(
+        [&shown, &c] {
+            const bool recordsLoad = shown.getAvatarInfoTable().getPendingCount() > 0;
+            return shown.getCurrentPlayer() && shown.isLoadingAvatar() && recordsLoad == c.whileRecordsLoad;
+        },
+        2000);
+    ASSERT_TRUE(reached);
+    std::vector<std::weak_ptr<jqv::FlashSprite>> sprites;
+    for (const FlashImageInstance* pInstance : shown.getCurrentPlayer()->getImageInstances()) {
+        sprites.insert(sprites.end(), pInstance->getSprites().begin(), pInstance->getSprites().end());
+    }
+    ASSERT_EQ(sprites.empty(), c.whileRecordsLoad) << "the parts are asked for once the records are read";
+
+    m_avatars.clear();
+    if (c.loadsDropped) {
+        jqv::ResourceManager::terminate();
+    }
+    const auto freed = [&sprites] {
+        return jqv::flash::Engine::getPlayerCount() == 0 &&
+               std::all_of(sprites.begin(), sprites.end(),
+                           [](const std::weak_ptr<jqv::FlashSprite>& pSprite) { return pSprite.expired(); });
+    };
+    EXPECT_TRUE(m_harness.runUntil(freed, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(LetGo, AvatarLetGoTest,
+                         ::testing::Values(LetGoCase{"RecordsDropped", true, true},
+                                           LetGoCase{"RecordsAnswered", true, false},
+                                           LetGoCase{"PartsDropped", false, true},
+                                           LetGoCase{"PartsAnswered", false, false}),
+                         [](const ::testing::TestParamInfo<LetGoCase>& info) { return info.param.name; });
 
 TEST_F(AvatarTest, PlayingAgainRestartsAndOnlyAChangedShapeRedressesEachMotionOnce)
 {
