@@ -41,6 +41,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
+#include "hud/HUDLayoutManager.h"
 #include "network/LoginServices.h"
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
@@ -208,6 +209,17 @@ protected:
     {
         stopField();
         jqv::login::terminate();
+        if (m_pWindowRoot && jqv::HUDLayoutManager::isInitialized()) {
+            jqv::HUDLayoutManager::remove(m_pWindowRoot);
+        }
+    }
+
+    // As in the game, the window stack hangs in the HUD root's window layer, so that the windows the
+    // chat opens are drawn above the back HUD and the field chat window.
+    void stackWindowsAsInTheGame()
+    {
+        m_pWindowRoot->removeFromParent();
+        jqv::HUDLayoutManager::add(m_pWindowRoot, jqv::HUDLayoutManager::kLayerType_Window);
     }
 
     // The balloon's pictures and the stamp effect's animation of the field's characters, and the two
@@ -476,6 +488,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     answerGroupBoxWith(kGroupBox);
     harness().usePixels();
     ASSERT_TRUE(startHud());
+    stackWindowsAsInTheGame();
     login();
     startField();
     startInGame();
@@ -728,6 +741,9 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 
     // 9. The group button lists the groups from the cache, under the row that creates one.
     const std::size_t asked = questionsOtherThanPolls();
+    // The window stack's root spans the screen again while the group windows are drawn.
+    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    m_pWindowRoot->setContentSize(engine::Size(720.0f, 1280.0f));
     pGroupPanel->getLogSelectButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     harness().runFor(0.5);
     const auto pGroups = WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>();
@@ -774,6 +790,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         },
         600));
     harness().runFor(0.5);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_group_detail")));
+    // The detail is drawn over the field chat window: its frame and its third member's row where the
+    // chat window stands.
+    EXPECT_EQ(engine::Color4B(30, 40, 70, 255), harness().pixels()->screenPixel(600, 400));
+    EXPECT_EQ(engine::Color4B(80, 80, 120, 255), harness().pixels()->screenPixel(200, 450));
     std::vector<std::string> detailRequests = requestsWithoutPollsSince(beforeDetail);
     std::sort(detailRequests.begin(), detailRequests.end());
     EXPECT_EQ((std::vector<std::string>{
@@ -819,6 +840,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         },
         600));
     harness().runFor(0.5);
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_group_search")));
+    // The found group's row under the sort controls, and the search's frame over the field chat window.
+    EXPECT_EQ(engine::Color4B(80, 100, 150, 255), harness().pixels()->screenPixel(400, 1100));
+    EXPECT_EQ(engine::Color4B(30, 40, 70, 255), harness().pixels()->screenPixel(360, 400));
     std::vector<std::string> searchRequests = requestsWithoutPollsSince(beforeSearch);
     std::sort(searchRequests.begin(), searchRequests.end());
     EXPECT_EQ((std::vector<std::string>{"GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
@@ -850,6 +875,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ(nullptr, WindowManager::getFrontWindow());
     EXPECT_EQ(static_cast<unsigned>(kDirect), window()->getPager()->getCurrentPageIndex());
     EXPECT_EQ(Group({1, 505}), pDirect->getLogGroup());
+    m_pWindowRoot->setAnchorPoint(rootAnchor);
+    m_pWindowRoot->setContentSize(rootSize);
 
     // 11. The server drops the connection. The client's relogin clears what the session's chat asked
     // for, so the search asks for the attribute and search tables anew; the lock manager outlives it
