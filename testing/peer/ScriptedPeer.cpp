@@ -133,7 +133,8 @@ std::vector<std::string> ScriptedPeer::receivedGameProcedures(uint32_t procedure
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> found;
     for (const std::string& procedure : m_gameProcedures) {
-        if (procedure.size() >= sizeof(procedureId) && GameProcedureReader(procedure).procedureId() == procedureId) {
+        if (procedure.size() >= sizeof(procedureId) &&
+            GameProcedureReader(procedure).procedureId() == procedureId) {
             found.push_back(procedure);
         }
     }

@@ -165,9 +165,10 @@ TEST(ScriptedPeerTest, ReadsBackTheGameProceduresOfOneIdInArrivalOrder)
     const auto game = [](const std::string& payload) {
         return PeerUnit{GameProcedureWriter::GMCL_CONTRACT_ID, payload};
     };
-    client.send(PeerWire::encodeFrame(
-        1, {game(first), PeerUnit{42, GameProcedureWriter(7).bytes()}, game(other), game(shortOne), game(second)},
-        false));
+    client.send(PeerWire::encodeFrame(1,
+                                      {game(first), PeerUnit{42, GameProcedureWriter(7).bytes()}, game(other),
+                                       game(shortOne), game(second)},
+                                      false));
     ASSERT_TRUE(peer.waitForGameProcedures(4, kDeadline));
 
     const struct {
