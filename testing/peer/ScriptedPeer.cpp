@@ -1,5 +1,6 @@
 #include "testing/peer/ScriptedPeer.h"
 
+#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <rapidjson/document.h>
@@ -125,6 +126,19 @@ std::vector<std::string> ScriptedPeer::receivedGameProcedures() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_gameProcedures;
+}
+
+std::vector<std::string> ScriptedPeer::receivedGameProcedures(uint32_t procedureId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> found;
+    for (const std::string& procedure : m_gameProcedures) {
+        if (procedure.size() >= sizeof(procedureId) &&
+            GameProcedureReader(procedure).procedureId() == procedureId) {
+            found.push_back(procedure);
+        }
+    }
+    return found;
 }
 
 bool ScriptedPeer::waitForGameProcedures(size_t count, std::chrono::milliseconds timeout) const

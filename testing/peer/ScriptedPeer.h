@@ -55,6 +55,8 @@ public:
     std::vector<std::string> receivedSystemProcedures() const;
     // The payloads of the units of the game protocol's contract, in arrival order.
     std::vector<std::string> receivedGameProcedures() const;
+    // Those of one procedure id, in arrival order; a payload too short to hold an id matches none.
+    std::vector<std::string> receivedGameProcedures(uint32_t procedureId) const;
     bool waitForGameProcedures(size_t count, std::chrono::milliseconds timeout) const;
     int acceptedCount() const;
     bool waitForAccepted(int count, std::chrono::milliseconds timeout) const;

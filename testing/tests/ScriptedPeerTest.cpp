@@ -1,5 +1,7 @@
 #include "testing/peer/ScriptedPeer.h"
 
+#include "testing/peer/GameProcedureWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -10,6 +12,7 @@
 
 namespace {
 
+using testkit::GameProcedureWriter;
 using testkit::PeerUnit;
 using testkit::PeerWire;
 using testkit::ScriptedPeer;
@@ -147,6 +150,35 @@ TEST(ScriptedPeerTest, HangsUpOnGarbageFromTheClient)
     ASSERT_TRUE(peer.waitForAccepted(1, kDeadline));
     client.send(std::string("\x07garbage!", 9));
     EXPECT_TRUE(peer.waitForClientGone(kDeadline));
+}
+
+TEST(ScriptedPeerTest, ReadsBackTheGameProceduresOfOneIdInArrivalOrder)
+{
+    ScriptedPeer peer;
+    RawClient client(peer.port());
+    ASSERT_TRUE(client.readFrame().has_value());
+
+    const std::string first = GameProcedureWriter(7).i32(1).bytes();
+    const std::string other = GameProcedureWriter(8).i32(2).bytes();
+    const std::string second = GameProcedureWriter(7).i32(3).bytes();
+    const std::string shortOne("\x07\x00", 2);
+    const auto game = [](const std::string& payload) {
+        return PeerUnit{GameProcedureWriter::GMCL_CONTRACT_ID, payload};
+    };
+    client.send(PeerWire::encodeFrame(1,
+                                      {game(first), PeerUnit{42, GameProcedureWriter(7).bytes()}, game(other),
+                                       game(shortOne), game(second)},
+                                      false));
+    ASSERT_TRUE(peer.waitForGameProcedures(4, kDeadline));
+
+    const struct {
+        uint32_t procedureId;
+        std::vector<std::string> expected;
+    } cases[] = {{7, {first, second}}, {8, {other}}, {9, {}}, {0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedureId);
+        EXPECT_EQ(peer.receivedGameProcedures(c.procedureId), c.expected);
+    }
 }
 
 } // namespace

@@ -249,16 +249,7 @@ protected:
     }
 
     // The bytes of every request of the id the server received, in order.
-    std::vector<std::string> sent(std::uint32_t id)
-    {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_server.peer().receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == id) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> sent(std::uint32_t id) { return m_server.peer().receivedGameProcedures(id); }
 
     std::vector<std::string> linesWith(const std::string& text) const
     {

@@ -8,7 +8,6 @@
 #include "network/webapi/WebApi.h"
 #include "system/storage/Base64.h"
 
-#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <gmock/gmock.h>
@@ -57,16 +56,7 @@ protected:
         };
     }
 
-    std::vector<std::string> hooksSent() const
-    {
-        std::vector<std::string> hooks;
-        for (const std::string& procedure : sentAfterLogin()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == kHookId) {
-                hooks.push_back(procedure);
-            }
-        }
-        return hooks;
-    }
+    std::vector<std::string> hooksSent() const { return m_peer.receivedGameProcedures(kHookId); }
 
     void logInCharacter()
     {

@@ -103,13 +103,12 @@ protected:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> talks() const
     {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+        for (const std::string& bytes :
+             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_CHAR_TALK_REQ)) {
             testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() == Ids::FUNCTION_ID_C_GMCL_CHAR_TALK_REQ) {
-                const std::uint32_t upper = reader.u32();
-                found.emplace_back(upper, reader.u32());
-                EXPECT_TRUE(reader.atEnd());
-            }
+            const std::uint32_t upper = reader.u32();
+            found.emplace_back(upper, reader.u32());
+            EXPECT_TRUE(reader.atEnd());
         }
         return found;
     }

@@ -45,7 +45,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -182,14 +181,7 @@ protected:
 
     std::vector<std::string> moveRequests() const
     {
-        std::vector<std::string> requests = m_peer.receivedGameProcedures();
-        const std::string head = GameProcedureWriter(Ids::FUNCTION_ID_C_GMCL_CHAR_MOVE_REQ).bytes();
-        requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                      [&head](const std::string& bytes) {
-                                          return bytes.compare(0, 4, head, 0, 4) != 0;
-                                      }),
-                       requests.end());
-        return requests;
+        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_CHAR_MOVE_REQ);
     }
 
     jqv::character::Character* character(std::uint64_t cuid) const { return manager().getCharacter(cuid); }

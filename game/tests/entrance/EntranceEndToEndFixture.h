@@ -172,13 +172,7 @@ protected:
 
     std::vector<std::string> received(std::uint32_t id) const
     {
-        std::vector<std::string> found;
-        for (const std::string& procedure : m_world.game().receivedGameProcedures()) {
-            if (procedure.size() >= 4 && testkit::GameProcedureReader(procedure).procedureId() == id) {
-                found.push_back(procedure);
-            }
-        }
-        return found;
+        return m_world.game().receivedGameProcedures(id);
     }
 
     // From the host selector through the publisher login screen; leaves the policy consent ticked.

@@ -163,13 +163,7 @@ protected:
     // The bytes of every procedure of the id the peer received, in order.
     std::vector<std::string> received(std::uint32_t procedureId) const
     {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == procedureId) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(procedureId);
     }
 
     bool waitFor(std::uint32_t procedureId, std::size_t count)

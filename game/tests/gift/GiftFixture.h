@@ -165,16 +165,7 @@ protected:
         return openedWindow<jqv::GiftPageWindow>();
     }
 
-    std::vector<std::string> sentOf(std::uint32_t id) const
-    {
-        std::vector<std::string> sent;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == id) {
-                sent.push_back(procedure);
-            }
-        }
-        return sent;
-    }
+    std::vector<std::string> sentOf(std::uint32_t id) const { return m_peer.receivedGameProcedures(id); }
 
     bool awaitSent(std::uint32_t id, std::size_t count)
     {

@@ -16,14 +16,8 @@ namespace peerprocedures {
 inline std::vector<testkit::GameProcedureReader> received(const testkit::ScriptedPeer& peer,
                                                           std::uint32_t procedureId)
 {
-    std::vector<testkit::GameProcedureReader> found;
-    for (const std::string& bytes : peer.receivedGameProcedures()) {
-        testkit::GameProcedureReader reader(bytes);
-        if (reader.procedureId() == procedureId) {
-            found.push_back(reader);
-        }
-    }
-    return found;
+    const std::vector<std::string> procedures = peer.receivedGameProcedures(procedureId);
+    return {procedures.begin(), procedures.end()};
 }
 
 // Runs at most `maxFrames` frames until `count` procedures of the id arrived; false when they did not.

@@ -93,11 +93,9 @@ protected:
     std::vector<ImaginaryRequest> requests() const
     {
         std::vector<ImaginaryRequest> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() ==
-                Ids::FUNCTION_ID_C_GMCL_GET_IMAGINARY_ITEMS) {
-                found.push_back(readImaginary(bytes));
-            }
+        for (const std::string& bytes :
+             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_GET_IMAGINARY_ITEMS)) {
+            found.push_back(readImaginary(bytes));
         }
         return found;
     }

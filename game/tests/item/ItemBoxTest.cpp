@@ -10,7 +10,6 @@
 
 #include "engine/testing/Harness.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
-#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
@@ -308,14 +307,7 @@ protected:
         ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
     }
 
-    int count(std::uint32_t id) const
-    {
-        int found = 0;
-        for (const std::string& bytes : peer.receivedGameProcedures()) {
-            found += testkit::GameProcedureReader(bytes).procedureId() == id ? 1 : 0;
-        }
-        return found;
-    }
+    int count(std::uint32_t id) const { return static_cast<int>(peer.receivedGameProcedures(id).size()); }
 
     // Waits until the peer has the given number of requests of that kind.
     bool received(std::uint32_t id, int expected)

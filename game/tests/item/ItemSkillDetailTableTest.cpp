@@ -30,12 +30,11 @@ protected:
     std::vector<int> detailRequests() const
     {
         std::vector<int> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+        for (const std::string& bytes :
+             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ)) {
             testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() == Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ) {
-                EXPECT_EQ(reader.i32(), 0);
-                found.push_back(reader.i32());
-            }
+            EXPECT_EQ(reader.i32(), 0);
+            found.push_back(reader.i32());
         }
         return found;
     }

@@ -353,16 +353,7 @@ protected:
         ASSERT_TRUE(harness.runUntil([&] { return !peer.receivedGameProcedures().empty(); }));
     }
 
-    std::vector<std::string> sent(std::uint32_t id) const
-    {
-        std::vector<std::string> found;
-        for (const std::string& bytes : peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == id) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> sent(std::uint32_t id) const { return peer.receivedGameProcedures(id); }
 
     bool received(std::uint32_t id, std::size_t expected)
     {

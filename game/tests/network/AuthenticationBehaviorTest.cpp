@@ -14,7 +14,6 @@
 
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
-#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -29,7 +28,6 @@ namespace {
 
 using jqv::NetworkManager;
 using jqv::login::getMessageKey;
-using testkit::GameProcedureReader;
 using testkit::GameProcedureWriter;
 
 const std::chrono::milliseconds kDeadline(10000);
@@ -83,16 +81,7 @@ protected:
     }
 
     bool runUntil(const std::function<bool()>& done) { return harness.runUntil(done, 1000000, kDeadline); }
-    std::vector<std::string> received(std::uint32_t id) const
-    {
-        std::vector<std::string> found;
-        for (const std::string& procedure : peer.receivedGameProcedures()) {
-            if (GameProcedureReader(procedure).procedureId() == id) {
-                found.push_back(procedure);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> received(std::uint32_t id) const { return peer.receivedGameProcedures(id); }
     // Starts the behaviour and accepts the account login.
     void logInAccount(const jqv::login::Context& context)
     {

@@ -532,15 +532,7 @@ TEST_F(NetworkManagerTest, SyncTimerAnswersCarryTheEstimateMadeBeforeTheirSynchr
     constexpr std::uint32_t kSyncTimerResponse = 0xe3525e59;
     const int firstSync = 1000000;
     const int secondSync = 2000000;
-    const auto answers = [&] {
-        std::vector<std::string> found;
-        for (const std::string& procedure : peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == kSyncTimerResponse) {
-                found.push_back(procedure);
-            }
-        }
-        return found;
-    };
+    const auto answers = [&] { return peer.receivedGameProcedures(kSyncTimerResponse); };
     peer.sendGameProcedure(
         GameProcedureWriter(kSyncTimer).i32(firstSync).i32(250).i32(0).i32(0).i32(0).bytes());
     ASSERT_TRUE(runUntil([&] { return answers().size() == 1; }));
@@ -573,15 +565,7 @@ TEST_F(NetworkManagerTest, APingIsAnsweredOnlyWhileTheSessionIsOpen)
     ScriptedPeer peer;
     ASSERT_TRUE(loginTo(peer));
     constexpr std::uint32_t kPingResponse = 0x0e837802;
-    const auto answers = [&] {
-        std::vector<std::string> found;
-        for (const std::string& procedure : peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == kPingResponse) {
-                found.push_back(procedure);
-            }
-        }
-        return found;
-    };
+    const auto answers = [&] { return peer.receivedGameProcedures(kPingResponse); };
     jqv::NetworkSession& session = NetworkManager::getGmCl()->getReceiver();
     session.onClosed();
     session.S_COMMUNICATION_PING_REQ(7, 9);

@@ -33,6 +33,7 @@
 
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
+#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -41,7 +42,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,16 +402,10 @@ protected:
     std::vector<std::int32_t> finishResponses() const
     {
         std::vector<std::int32_t> values;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
-            std::uint32_t id = 0;
-            std::int32_t value = 0;
-            if (procedure.size() == 8) {
-                std::memcpy(&id, procedure.data(), 4);
-                std::memcpy(&value, procedure.data() + 4, 4);
-            }
-            if (id == kWarpFinishResponse) {
-                values.push_back(value);
-            }
+        for (const std::string& procedure : m_peer.receivedGameProcedures(kWarpFinishResponse)) {
+            testkit::GameProcedureReader reader(procedure);
+            values.push_back(reader.i32());
+            EXPECT_TRUE(reader.atEnd());
         }
         return values;
     }

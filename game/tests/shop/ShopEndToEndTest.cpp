@@ -34,16 +34,7 @@ public:
 
 class ShopEndToEndTest : public ShopFixture {
 protected:
-    std::vector<std::string> sentOf(std::uint32_t id) const
-    {
-        std::vector<std::string> sent;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == id) {
-                sent.push_back(procedure);
-            }
-        }
-        return sent;
-    }
+    std::vector<std::string> sentOf(std::uint32_t id) const { return m_peer.receivedGameProcedures(id); }
 
     using FieldEffectController = jqv::FieldEffectController;
     FieldTaskQueue m_fieldTasks;

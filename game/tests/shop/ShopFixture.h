@@ -176,16 +176,7 @@ protected:
     }
 
     // The point update requests the game server received, byte for byte.
-    std::vector<std::string> pointUpdates() const
-    {
-        std::vector<std::string> updates;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == kPointUpdateId) {
-                updates.push_back(procedure);
-            }
-        }
-        return updates;
-    }
+    std::vector<std::string> pointUpdates() const { return m_peer.receivedGameProcedures(kPointUpdateId); }
 
     static std::string pointUpdateBytes()
     {

@@ -72,16 +72,7 @@ protected:
         pOwn->setPaymentPoint(point, freePoint);
     }
 
-    std::vector<std::string> sentOf(std::uint32_t id) const
-    {
-        std::vector<std::string> sent;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(procedure).procedureId() == id) {
-                sent.push_back(procedure);
-            }
-        }
-        return sent;
-    }
+    std::vector<std::string> sentOf(std::uint32_t id) const { return m_peer.receivedGameProcedures(id); }
 
     // Frames until the game server has received `count` procedures of the id.
     bool awaitSent(std::uint32_t id, std::size_t count)

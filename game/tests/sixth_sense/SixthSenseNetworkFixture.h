@@ -95,13 +95,7 @@ protected:
     // The procedures of one id the client sent, in order.
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == procedureId) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(procedureId);
     }
 
     bool waitSent(std::uint32_t procedureId, std::size_t count)

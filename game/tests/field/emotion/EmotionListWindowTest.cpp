@@ -160,16 +160,7 @@ protected:
     }
 
     // The emote requests the server received.
-    std::vector<std::string> requests() const
-    {
-        std::vector<std::string> found;
-        for (const std::string& procedure : m_peer.receivedGameProcedures()) {
-            if (procedure.compare(0, 4, GameProcedureWriter(kRequest).bytes()) == 0) {
-                found.push_back(procedure);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> requests() const { return m_peer.receivedGameProcedures(kRequest); }
 
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<StartedLogin>()};

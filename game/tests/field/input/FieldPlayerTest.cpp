@@ -22,7 +22,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,18 +104,7 @@ protected:
     }
 
     // The move requests the server received, in order.
-    std::vector<std::string> moveRequests() const
-    {
-        std::vector<std::string> requests = m_peer.receivedGameProcedures();
-        requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                      [](const std::string& bytes) {
-                                          return bytes.compare(0, 4,
-                                                               GameProcedureWriter(kMoveRequest).bytes(), 0,
-                                                               4) != 0;
-                                      }),
-                       requests.end());
-        return requests;
-    }
+    std::vector<std::string> moveRequests() const { return m_peer.receivedGameProcedures(kMoveRequest); }
 
     bool walkEnds(std::size_t requests)
     {

@@ -216,10 +216,8 @@ protected:
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
         std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == procedureId) {
-                found.push_back(hex(bytes));
-            }
+        for (const std::string& bytes : m_peer.receivedGameProcedures(procedureId)) {
+            found.push_back(hex(bytes));
         }
         return found;
     }

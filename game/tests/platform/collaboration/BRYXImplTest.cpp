@@ -67,11 +67,9 @@ protected:
     std::vector<SentRequest> sentRequests() const
     {
         std::vector<SentRequest> requests;
-        for (const std::string& bytes : sentAfterLogin()) {
+        for (const std::string& bytes :
+             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ)) {
             GameProcedureReader reader(bytes);
-            if (reader.procedureId() != Ids::FUNCTION_ID_C_GMCL_COLLABO_BRYX_REWARD_REQ) {
-                continue;
-            }
             SentRequest request{reader.i32(), reader.text(), ""};
             request.parameter = reader.text();
             requests.push_back(request);

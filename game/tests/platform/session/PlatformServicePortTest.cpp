@@ -17,7 +17,6 @@
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
 #include "testing/login/LocalLoginWorld.h"
-#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +31,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testkit::GameProcedureReader;
 using testkit::GameProcedureWriter;
 
 constexpr std::uint32_t kAccountLogin = 0x98edd89c;
@@ -82,13 +80,7 @@ protected:
 
     std::vector<std::string> received(std::uint32_t id) const
     {
-        std::vector<std::string> found;
-        for (const std::string& procedure : m_world.game().receivedGameProcedures()) {
-            if (procedure.size() >= 4 && GameProcedureReader(procedure).procedureId() == id) {
-                found.push_back(procedure);
-            }
-        }
-        return found;
+        return m_world.game().receivedGameProcedures(id);
     }
 
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};

@@ -379,11 +379,9 @@ protected:
     std::vector<std::vector<std::tuple<uidItemUID, int, int, std::uint32_t>>> sales() const
     {
         std::vector<std::vector<std::tuple<uidItemUID, int, int, std::uint32_t>>> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+        for (const std::string& bytes :
+             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ)) {
             testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() != Ids::FUNCTION_ID_C_GMCL_SELL_ITEM_REQ) {
-                continue;
-            }
             EXPECT_EQ(reader.i32(), 0);
             EXPECT_EQ(reader.i32(), 0);
             const std::uint32_t count = reader.u32();

@@ -71,13 +71,7 @@ protected:
 
     std::vector<std::string> lotCoreRequests() const
     {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == Ids::FUNCTION_ID_C_GMCL_LOT_CORE) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
     }
 
     static engine::RefPtr<jqv::LotCore_Response> response(std::uint32_t requestId, int result, int levelCap)

@@ -117,13 +117,7 @@ protected:
 
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == procedureId) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(procedureId);
     }
 
     std::uint32_t awaitSent(std::uint32_t procedureId, std::size_t count = 1)

@@ -554,11 +554,9 @@ protected:
     protects() const
     {
         std::vector<std::tuple<std::uint32_t, std::uint32_t, std::vector<std::pair<uidItemUID, bool>>>> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
+        for (const std::string& bytes :
+             m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ)) {
             testkit::GameProcedureReader reader(bytes);
-            if (reader.procedureId() != Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ) {
-                continue;
-            }
             const std::uint32_t id = reader.u32();
             const std::uint32_t box = reader.u32();
             const std::uint32_t count = reader.u32();

@@ -120,13 +120,7 @@ protected:
     // The procedures of that id the peer has read, in order.
     std::vector<std::string> sent(std::uint32_t procedureId) const
     {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == procedureId) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(procedureId);
     }
 
     // The request number of the last procedure of that id, once the peer has it.

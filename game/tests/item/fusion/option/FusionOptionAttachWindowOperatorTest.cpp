@@ -56,13 +56,7 @@ protected:
 
     std::vector<std::string> lotCoreRequests() const
     {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() == Ids::FUNCTION_ID_C_GMCL_LOT_CORE) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_LOT_CORE);
     }
 
     // The answer as the network session hands it over.
