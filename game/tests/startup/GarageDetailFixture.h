@@ -80,11 +80,7 @@ protected:
 
     std::size_t sentCount(std::uint32_t procedureId) const
     {
-        std::size_t count = 0;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            count += testkit::GameProcedureReader(bytes).procedureId() == procedureId ? 1 : 0;
-        }
-        return count;
+        return m_peer.receivedGameProcedures(procedureId).size();
     }
 
     // The server's size notice; it empties the copy, which then syncs again.

@@ -78,14 +78,7 @@ protected:
     std::vector<std::string> writeBacks()
     {
         harness().step(10);
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures()) {
-            if (testkit::GameProcedureReader(bytes).procedureId() ==
-                Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT) {
-                found.push_back(bytes);
-            }
-        }
-        return found;
+        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_WRITEBACK_FUSION_RESULT);
     }
 
     static std::string writeBack(int kind)

@@ -14,7 +14,6 @@
 #include "engine/testing/Harness.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
-#include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
@@ -156,14 +155,9 @@ TEST_F(ItemPortReceiverTest, ASkillDetailAnswerReachesTheTableAndEveryWaitingPar
             });
     }
     const auto asked = [&] {
-        int count = 0;
-        for (const std::string& bytes : peer.receivedGameProcedures()) {
-            count +=
-                testkit::GameProcedureReader(bytes).procedureId() == Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ;
-        }
-        return count;
+        return peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ).size();
     };
-    ASSERT_TRUE(harness.runUntil([&] { return asked() == 1; }));
+    ASSERT_TRUE(harness.runUntil([&] { return asked() == 1U; }));
     GmClProto::t_SkillDetail detail;
     detail.iSkillID = 321;
     detail.strName = "Gale";
@@ -171,7 +165,7 @@ TEST_F(ItemPortReceiverTest, ASkillDetailAnswerReachesTheTableAndEveryWaitingPar
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SKILL_DETAIL_REQ_Response, 0, 321, true, detail));
     ASSERT_TRUE(harness.runUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"Gale", "Gale"}));
-    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(asked(), 1U);
     ItemSkillDetailTable::terminate();
 }
 
