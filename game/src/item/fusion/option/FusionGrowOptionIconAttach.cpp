@@ -134,11 +134,6 @@ void FusionGrowOptionIconAttach::playEffect()
 void FusionGrowOptionIconAttach::onOptionEffextEnd(engine::Ref* /*pPlayer*/)
 {
     if (m_loopStartTime > 0.0F) {
-        // Where the player loops to the same label by itself, its later passes need no callback, whose
-        // every call would copy it.
-        if (m_pPlayer->getLoopTime() == m_loopStartTime) {
-            m_pPlayer->setRepeatCallback(nullptr, nullptr);
-        }
         m_pPlayer->play(m_loopStartTime);
     } else {
         m_pPlayer->pauseAnimation();
