@@ -27,7 +27,6 @@
 #include "tutorial/TutorialManager.h"
 
 #include "engine/actions/FadeTo.h"
-#include "engine/loop/Director.h"
 
 namespace jqv {
 
@@ -50,17 +49,6 @@ OwnCharacterPort& own()
 QuestOne* activeQuest()
 {
     return QuestManager::getInstance().getActiveQuestOne();
-}
-
-// Without a front HUD the lists open over the whole window, as the chat's own openers do, not
-// below the screen's bottom edge.
-engine::Rect targetRect()
-{
-    if (DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance()) {
-        return pFrontHud->getTargetRect();
-    }
-    const engine::Size window = engine::Director::getInstance().getWinSize();
-    return engine::Rect(0.0f, 0.0f, window.width, window.height);
 }
 
 template <class Part> Part* partOf(gui::Component& footer, const char* name)
@@ -429,7 +417,7 @@ void DefaultBackHUD::actionEchantIcon()
 
 void DefaultBackHUD::openHomeMenu()
 {
-    gui::WindowManager::createWindow<HomeMenuTopPage>(nullptr, targetRect());
+    gui::WindowManager::createWindow<HomeMenuTopPage>(nullptr, DefaultFrontHUD::getTargetRectOrWindow());
     if (DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance()) {
         if (menu::main::SelectorView* pSelector = pFrontHud->getMainMenu()) {
             pSelector->setHomeTopVisible(true);
@@ -453,12 +441,12 @@ void DefaultBackHUD::onTapDisabledChatButton(gui::Component* /*pSender*/, gui::E
 
 void DefaultBackHUD::onTapOpenEmotionListButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    FeaturePorts::get<BackHudFeaturesPort>().openEmotionList(targetRect());
+    FeaturePorts::get<BackHudFeaturesPort>().openEmotionList(DefaultFrontHUD::getTargetRectOrWindow());
 }
 
 void DefaultBackHUD::onTapOpenStampListButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
-    FeaturePorts::get<BackHudFeaturesPort>().openStampList(targetRect());
+    FeaturePorts::get<BackHudFeaturesPort>().openStampList(DefaultFrontHUD::getTargetRectOrWindow());
 }
 
 void DefaultBackHUD::onTapOpenGuideButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
@@ -466,7 +454,8 @@ void DefaultBackHUD::onTapOpenGuideButton(gui::Component* /*pSender*/, gui::Even
     if (!m_isHomeMenuOpen) {
         openHomeMenu();
     }
-    gui::WindowManager::createWindow<WebViewWindow>(nullptr, targetRect(), HostEntry::getWebViewURLs().guide);
+    gui::WindowManager::createWindow<WebViewWindow>(nullptr, DefaultFrontHUD::getTargetRectOrWindow(),
+                                                    HostEntry::getWebViewURLs().guide);
 }
 
 void DefaultBackHUD::enableChatInputBox(bool enabled, const std::string& placeholder, TextProvider provider)

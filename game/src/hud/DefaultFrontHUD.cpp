@@ -23,6 +23,8 @@
 #include "system/utility/JsonUtility.h"
 #include "tutorial/TutorialManager.h"
 
+#include "engine/loop/Director.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -176,6 +178,15 @@ void DefaultFrontHUD::updateView(ViewMode mode)
 engine::Rect DefaultFrontHUD::getTargetRect() const
 {
     return m_pTargetArea->getBoundingBox();
+}
+
+engine::Rect DefaultFrontHUD::getTargetRectOrWindow()
+{
+    if (s_instance) {
+        return s_instance->getTargetRect();
+    }
+    const engine::Size window = engine::Director::getInstance().getWinSize();
+    return engine::Rect(0.0f, 0.0f, window.width, window.height);
 }
 
 engine::Size DefaultFrontHUD::getInfoBarSize() const

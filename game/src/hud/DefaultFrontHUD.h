@@ -44,6 +44,8 @@ public:
 
     static DefaultFrontHUD* getInstance();
     static bool isInitialize() { return s_instance != nullptr; }
+    // Where windows open: the target rectangle, or the whole window without a front HUD (never creates one).
+    static engine::Rect getTargetRectOrWindow();
     static bool initialize();
     static bool terminate();
     static DefaultFrontHUD* create(ViewMode mode);

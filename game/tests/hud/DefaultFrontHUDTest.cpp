@@ -25,6 +25,8 @@
 #include "quest/QuestManager.h"
 #include "system/object/CCMakeShared.h"
 
+#include "engine/loop/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -265,6 +267,22 @@ TEST_F(DefaultFrontHUDTest, TheTargetAreaLiesBetweenTheInformationBarAndTheMainM
                     rect.size.height);
     EXPECT_FLOAT_EQ(1280.0F - pHud->getInfoBarSize().height, rect.getMaxY());
     EXPECT_FALSE(pHud->getTargetArea()->isVisible());
+}
+
+TEST_F(DefaultFrontHUDTest, WindowsOpenInTheTargetAreaOrOverTheWholeWindowWithoutAskingForAFrontHUD)
+{
+    engine::Director::getInstance().getView().setFrameSize(engine::Size(1080.0F, 1920.0F));
+    EXPECT_EQ(engine::Rect(0.0F, 0.0F, 1080.0F, 1920.0F), DefaultFrontHUD::getTargetRectOrWindow());
+    EXPECT_FALSE(DefaultFrontHUD::isInitialize());
+
+    DefaultFrontHUD* pHud = hud();
+    ASSERT_NE(nullptr, pHud);
+    pHud->setContentSize(engine::Size(720.0F, 1280.0F));
+    pHud->setupLayout();
+    EXPECT_EQ(pHud->getTargetRect(), DefaultFrontHUD::getTargetRectOrWindow());
+
+    DefaultFrontHUD::terminate();
+    EXPECT_EQ(engine::Size(1080.0F, 1920.0F), DefaultFrontHUD::getTargetRectOrWindow().size);
 }
 
 struct VisibilityCase {

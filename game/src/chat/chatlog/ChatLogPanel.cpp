@@ -17,8 +17,6 @@
 #include "network/NetworkManager.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/loop/Director.h"
-
 #include <algorithm>
 
 namespace jqv::chat {
@@ -280,12 +278,8 @@ void ChatLogPanel::onTapFaceIcon(const std::uint64_t& cuid)
 
 void ChatLogPanel::openCharDetailWindow(const std::uint64_t& cuid)
 {
-    const engine::Size window = engine::Director::getInstance().getWinSize();
-    const engine::Rect rect = DefaultFrontHUD::isInitialize()
-                                  ? DefaultFrontHUD::getInstance()->getTargetRect()
-                                  : engine::Rect(0.0f, 0.0f, window.width, window.height);
-    FeaturePorts::get<ChatCommunityPort>().openCharacterPopup(rect, cuid, kCommunityTypeChat,
-                                                              kNoDisabledActions);
+    FeaturePorts::get<ChatCommunityPort>().openCharacterPopup(DefaultFrontHUD::getTargetRectOrWindow(), cuid,
+                                                              kCommunityTypeChat, kNoDisabledActions);
 }
 
 void ChatLogPanel::onTapCandidateButton(const std::shared_ptr<MessageOne>& pMessage, int index)

@@ -24,8 +24,6 @@
 #include "system/object/CCCapsule.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/loop/Director.h"
-
 #include <algorithm>
 
 namespace jqv::chat {
@@ -55,15 +53,6 @@ const Group& summaryGroup()
 {
     static const Group kSummary({kDirectCategory});
     return kSummary;
-}
-
-engine::Rect selectionRect()
-{
-    if (DefaultFrontHUD::isInitialize()) {
-        return DefaultFrontHUD::getInstance()->getTargetRect();
-    }
-    const engine::Size window = engine::Director::getInstance().getWinSize();
-    return engine::Rect(0.0f, 0.0f, window.width, window.height);
 }
 
 } // namespace
@@ -345,7 +334,7 @@ void DirectChatLogPanel::onTapLogSelectButton(gui::Component*, gui::EventArgs*)
 {
     DirectChatLogPanel* pSelf = this;
     gui::WindowManager::createWindow<DirectChatLogSelectWindow>(
-        nullptr, selectionRect(), m_requester, static_cast<engine::Ref*>(this),
+        nullptr, DefaultFrontHUD::getTargetRectOrWindow(), m_requester, static_cast<engine::Ref*>(this),
         DirectChatSelectWindow::Callback(
             [pSelf](engine::Ref* pCapsule) { pSelf->onTapLogSelectRecord(pCapsule); }));
 }
@@ -354,7 +343,7 @@ void DirectChatLogPanel::onTapSelectTargetButton(gui::Component*, gui::EventArgs
 {
     DirectChatLogPanel* pSelf = this;
     gui::WindowManager::createWindow<DirectChatTargetSelectWindow>(
-        nullptr, selectionRect(), static_cast<engine::Ref*>(this),
+        nullptr, DefaultFrontHUD::getTargetRectOrWindow(), static_cast<engine::Ref*>(this),
         DirectChatSelectWindow::Callback(
             [pSelf](engine::Ref* pCapsule) { pSelf->onTapTargetSelectRecord(pCapsule); }));
 }

@@ -25,8 +25,6 @@
 #include "hud/port/ServerWindowsPort.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/loop/Director.h"
-
 #include <algorithm>
 
 namespace jqv::chat {
@@ -57,15 +55,6 @@ const Group& allGroups()
 {
     static const Group kAll({32});
     return kAll;
-}
-
-engine::Rect windowRect()
-{
-    if (DefaultFrontHUD::isInitialize()) {
-        return DefaultFrontHUD::getInstance()->getTargetRect();
-    }
-    const engine::Size window = engine::Director::getInstance().getWinSize();
-    return engine::Rect(0.0f, 0.0f, window.width, window.height);
 }
 
 } // namespace
@@ -402,7 +391,7 @@ void GroupChatLogPanel::onTapLogSelectButton(gui::Component*, gui::EventArgs*)
 {
     const std::shared_ptr<GroupChatLogPanel> pSelf = cc_make_shared(this);
     gui::WindowManager::createWindow<GroupChatLogSelectWindow>(
-        nullptr, windowRect(), ChatSystem::getGroupInfoBox(), true,
+        nullptr, DefaultFrontHUD::getTargetRectOrWindow(), ChatSystem::getGroupInfoBox(), true,
         GroupChatLogSelectWindow::SelectCallback([pSelf](const Group& group, const ChatGroupInfo&,
                                                          const std::shared_ptr<GroupChatLogSelectWindow>&) {
             if (group.isValid()) {
@@ -418,14 +407,14 @@ void GroupChatLogPanel::onTapCurrentTargetButton(gui::Component*, gui::EventArgs
         return;
     }
     gui::WindowManager::createWindow<GroupChatLogInfoDetailWindow>(
-        nullptr, m_group, windowRect(), ChatSystem::getGroupInfoBox(), ChatSystem::getCharInfoBox(),
-        GroupChatLogInfoDetailWindow::CloseCallback([] {}));
+        nullptr, m_group, DefaultFrontHUD::getTargetRectOrWindow(), ChatSystem::getGroupInfoBox(),
+        ChatSystem::getCharInfoBox(), GroupChatLogInfoDetailWindow::CloseCallback([] {}));
 }
 
 void GroupChatLogPanel::onTapGroupSearchButton(gui::Component*, gui::EventArgs*)
 {
     // The search is the server's window 200, opened wherever the HUD opens that one.
-    FeaturePorts::get<ServerWindowsPort>().createChatGroupSearch(windowRect());
+    FeaturePorts::get<ServerWindowsPort>().createChatGroupSearch(DefaultFrontHUD::getTargetRectOrWindow());
 }
 
 } // namespace jqv::chat

@@ -24,7 +24,6 @@
 #include "system/logging/Log.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/loop/Director.h"
 #include "protocol/login_social_field/chat_result.h"
 
 namespace jqv {
@@ -40,15 +39,6 @@ NotifyWindow::Parameter popUp(NotifyWindow::NotifyWindowButtonType buttons)
     NotifyWindow::Parameter parameter;
     parameter.buttonType = buttons;
     return parameter;
-}
-
-engine::Rect popupRect()
-{
-    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
-        return pHud->getTargetRect();
-    }
-    const engine::Size screen = engine::Director::getInstance().getWinSize();
-    return engine::Rect(0.0F, 0.0F, screen.width, screen.height);
 }
 
 const char* resultName(int result)
@@ -432,8 +422,8 @@ void GroupChatLogInfoDetailWindow::onTapRecord(std::uint64_t cuid)
     if (m_isClosing) {
         return;
     }
-    FeaturePorts::get<ChatCommunityPort>().openCharacterPopup(popupRect(), cuid, kCommunityTypeFriend,
-                                                              kDisableBtnInviteToGroupChat);
+    FeaturePorts::get<ChatCommunityPort>().openCharacterPopup(
+        DefaultFrontHUD::getTargetRectOrWindow(), cuid, kCommunityTypeFriend, kDisableBtnInviteToGroupChat);
 }
 
 void GroupChatLogInfoDetailWindow::onTapCloseButton(gui::Component*, gui::EventArgs*)

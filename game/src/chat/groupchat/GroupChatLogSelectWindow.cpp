@@ -16,8 +16,6 @@
 #include "hud/NotifyWindow.h"
 #include "system/object/CCMakeShared.h"
 
-#include "engine/loop/Director.h"
-
 #include <algorithm>
 
 namespace jqv {
@@ -26,15 +24,6 @@ namespace {
 
 const engine::Color3B kDimmed(128, 128, 128);
 const engine::Color3B kWhite(255, 255, 255);
-
-engine::Rect targetRect()
-{
-    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
-        return pHud->getTargetRect();
-    }
-    const engine::Size screen = engine::Director::getInstance().getWinSize();
-    return engine::Rect(0.0F, 0.0F, screen.width, screen.height);
-}
 
 NotifyWindow::Parameter okPopUp()
 {
@@ -257,7 +246,8 @@ void GroupChatLogSelectWindow::onTapNewRecord()
     setColor(kDimmed);
     const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
     if (m_groupCount < m_pGroupInfoBox->getMaxGroups()) {
-        gui::WindowManager::createWindow<GroupChatNewWindow>(nullptr, targetRect(),
+        gui::WindowManager::createWindow<GroupChatNewWindow>(nullptr,
+                                                             DefaultFrontHUD::getTargetRectOrWindow(),
                                                              GroupChatNewWindow::CloseCallback([pSelf](bool) {
                                                                  pSelf->setColor(kWhite);
                                                                  pSelf->requestMembershipList();
@@ -279,7 +269,8 @@ void GroupChatLogSelectWindow::onHoldGroupRecord(const chat::Group& group)
     }
     const std::shared_ptr<GroupChatLogSelectWindow> pSelf = self();
     gui::WindowManager::createWindow<GroupChatLogInfoDetailWindow>(
-        nullptr, group, targetRect(), chat::ChatSystem::getGroupInfoBox(), chat::ChatSystem::getCharInfoBox(),
+        nullptr, group, DefaultFrontHUD::getTargetRectOrWindow(), chat::ChatSystem::getGroupInfoBox(),
+        chat::ChatSystem::getCharInfoBox(),
         GroupChatLogInfoDetailWindow::CloseCallback([pSelf] { pSelf->requestMembershipList(); }));
 }
 

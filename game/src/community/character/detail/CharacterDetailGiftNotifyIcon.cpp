@@ -1,6 +1,7 @@
 #include "community/character/detail/CharacterDetailGiftNotifyIcon.h"
 
 #include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
 #include "hud/port/FeatureWindowsPort.h"
 
 namespace jqv {
@@ -29,8 +30,8 @@ bool CharacterDetailGiftNotifyIcon::init(const std::shared_ptr<gui::Component>& 
 void CharacterDetailGiftNotifyIcon::onSelect()
 {
     gui::WindowManager::closeWindow(static_cast<gui::WindowManager::CloseAllMode>(kCloseFeaturePages));
-    FeaturePorts::get<FeatureWindowsPort>().createWindow(FeatureWindow::GiftPageWindow, targetRect(),
-                                                         nullptr);
+    FeaturePorts::get<FeatureWindowsPort>().createWindow(FeatureWindow::GiftPageWindow,
+                                                         DefaultFrontHUD::getTargetRectOrWindow(), nullptr);
 }
 
 } // namespace jqv

@@ -1,6 +1,7 @@
 #include "community/character/detail/CharacterDetailInfomationNotifyIcon.h"
 
 #include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
 #include "hud/information/gui/InformationWindow.h"
 
 namespace jqv {
@@ -22,7 +23,8 @@ void CharacterDetailInfomationNotifyIcon::openInformationWindow(bool openMenuBan
     gui::WindowManager::closeWindow(static_cast<gui::WindowManager::CloseAllMode>(kCloseFeaturePages));
     InformationWindow::OpenInfo openInfo;
     openInfo.openMenuBannerDetail = openMenuBannerDetail;
-    gui::WindowManager::createWindow<InformationWindow>(nullptr, targetRect(), openInfo);
+    gui::WindowManager::createWindow<InformationWindow>(nullptr, DefaultFrontHUD::getTargetRectOrWindow(),
+                                                        openInfo);
 }
 
 void CharacterDetailInfomationNotifyIcon::onSelect()

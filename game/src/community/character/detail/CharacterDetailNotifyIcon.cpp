@@ -4,9 +4,6 @@
 #include "gui/EventHandlerMacros.h"
 #include "gui/GUIEvent.h"
 #include "gui/NotifyUpdateIcon.h"
-#include "hud/DefaultFrontHUD.h"
-
-#include "engine/loop/Director.h"
 
 namespace jqv {
 
@@ -65,15 +62,6 @@ void CharacterDetailNotifyIcon::refreshNotifyIcon()
     } else if (!wasVisible) {
         m_pUpdateIcon->show();
     }
-}
-
-engine::Rect CharacterDetailNotifyIcon::targetRect()
-{
-    if (DefaultFrontHUD::isInitialize()) {
-        return DefaultFrontHUD::getInstance()->getTargetRect();
-    }
-    const engine::Size size = engine::Director::getInstance().getWinSize();
-    return engine::Rect(0.0f, 0.0f, size.width, size.height);
 }
 
 } // namespace jqv

@@ -5,7 +5,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/math/Rect.h"
 
 #include <memory>
 
@@ -40,8 +39,6 @@ protected:
     CharacterDetailNotifyIcon() = default;
     ~CharacterDetailNotifyIcon() override;
 
-    // The front HUD's target rectangle, or the screen without a HUD.
-    static engine::Rect targetRect();
     // Initialises a new icon; the shared icon, or empty (and the icon deleted) when that fails.
     template <class T>
     static std::shared_ptr<T> createIcon(T* pIcon, const std::shared_ptr<gui::Component>& pContainer)
