@@ -572,6 +572,10 @@ protected:
                   m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ));
         EXPECT_EQ(kOwn, jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID());
         EXPECT_TRUE(m_loginScreens.popUps.empty());
+        // The chat finds its APIs where the host entry says.
+        const jqv::webapi::BaseUrlSource& urls = jqv::FeaturePorts::get<jqv::webapi::BaseUrlSource>();
+        EXPECT_EQ(m_web.url("/chat/"), urls.baseUrl(jqv::webapi::ApiType::Chat));
+        EXPECT_EQ(m_web.url("/character/"), urls.baseUrl(jqv::webapi::ApiType::Character));
     }
 
     // The character logins the server has had, the flow ended and the session up.
