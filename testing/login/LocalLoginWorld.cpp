@@ -109,6 +109,12 @@ void LocalLoginWorld::setVersionInformation(const std::string& json)
     m_versionInformation = json;
 }
 
+void LocalLoginWorld::addApiServer(const std::string& api, const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_apiServers += R"(,{"api":")" + api + R"(","url":"http://127.0.0.1:${hport})" + path + R"("})";
+}
+
 std::string LocalLoginWorld::hostEntryUrl() const
 {
     return m_web.url("/hostentry?v=${version}");
@@ -120,9 +126,11 @@ std::string LocalLoginWorld::hostEntryDocument() const
         R"([{"ip":"127.0.0.1","port":)" +
         std::to_string(m_gameServerPort ? m_gameServerPort.load() : m_game.port()) + "}]";
     std::string versionInformation;
+    std::string apiServers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         versionInformation = m_versionInformation;
+        apiServers = m_apiServers;
     }
     return R"({"cusapi_state":"running",
         "version_information":)" +
@@ -135,7 +143,8 @@ std::string LocalLoginWorld::hostEntryDocument() const
          "apiserver":[{"api":"authentication","url":"http://127.0.0.1:${hport}/auth/"},
                       {"api":"service_state","url":"http://127.0.0.1:${hport}/api/service_state"},
                       {"api":"community","url":"http://127.0.0.1:${hport}/community/"},
-                      {"api":"revcode2","url":"http://127.0.0.1:${hport}/revcode/"}],
+                      {"api":"revcode2","url":"http://127.0.0.1:${hport}/revcode/"})" +
+           apiServers + R"(],
          "patchserver":{"url":"http://127.0.0.1:${hport}/patch/"},
          "webview":[{"name":"terms","url":"http://127.0.0.1:${hport}/web/terms"},
                     {"name":"news","url":"http://127.0.0.1:${hport}/web/news"}]},
@@ -211,8 +220,11 @@ void LocalLoginWorld::answerAccountLogin(ScriptedPeer& peer)
 void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low)
 {
     peer.sendGameProcedure(GameProcedureWriter(kCharacterLoginResponse).i32(1).i32(high).i32(low).bytes());
+    const std::int64_t serverTime = m_serverTime;
+    const int seconds = serverTime != 0 ? static_cast<int>(serverTime / 1000) : nowSeconds();
+    const int milliseconds = serverTime != 0 ? static_cast<int>(serverTime % 1000) : 500;
     peer.sendGameProcedure(
-        GameProcedureWriter(kSyncTimer).i32(nowSeconds()).i32(500).i32(0).i32(0).i32(0).bytes());
+        GameProcedureWriter(kSyncTimer).i32(seconds).i32(milliseconds).i32(0).i32(0).i32(0).bytes());
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
     m_characterHigh = high;
     m_characterLow = low;

@@ -50,6 +50,10 @@ public:
     // Until the terms are agreed to, the session token is withheld and the terms are asked for, as
     // the server does after it has changed them.
     void askForTermsUntilAgreed() { m_termsToAgree = true; }
+    // Later host entries also name the API at that path of the web server ("/chat/").
+    void addApiServer(const std::string& api, const std::string& path);
+    // Later character logins synchronise the client's clock to this time instead of the real one.
+    void setServerTime(std::int64_t unixMilliseconds) { m_serverTime = unixMilliseconds; }
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
@@ -62,10 +66,14 @@ private:
 
     HttpServer m_web;
     ScriptedPeer m_game;
-    // Guards m_deviceToken, m_versionInformation and m_fieldMapFileID.
+    // Guards m_deviceToken, m_versionInformation, m_apiServers and m_fieldMapFileID.
     mutable std::mutex m_mutex;
     std::string m_deviceToken;
     std::string m_versionInformation = R"({"server":"100","update":false,"allow_connect_gmsv":true})";
+    // The host entry's further "apiserver" items.
+    std::string m_apiServers;
+    // Zero for the real time.
+    std::atomic<std::int64_t> m_serverTime{0};
     std::atomic<int> m_accountLogins{0};
     std::atomic<int> m_gameServerPort{0};
     // The character of the last character login.

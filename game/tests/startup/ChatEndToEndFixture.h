@@ -1,9 +1,10 @@
 #pragma once
 
-// The chat against the scripted game server and a local chat API on 127.0.0.1, with the
-// start-up's chat and stamp ports installed: the chat API answers each question from what the
-// test has posted, and records every question with its text. The stage goes over any fixture of
-// the harness: the chat views' (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
+// The chat against the local login world's game server and a chat API on its web server, on
+// 127.0.0.1, with the start-up's chat and stamp ports installed: the chat API answers each question
+// from what the test has posted, and records every question with its text; the world's host entry
+// names the chat and character APIs. The stage goes over any fixture of the harness: the chat views'
+// (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
 #include "../chat/ChatViewFixture.h"
 
 #include "chat/ChatSystem.h"
@@ -24,6 +25,7 @@
 #include "engine/net/HttpClient.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/http/HttpServer.h"
+#include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -129,6 +131,8 @@ protected:
     explicit ChatEndToEndStage(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...)
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        m_world.addApiServer("chat", "/chat/");
+        m_world.addApiServer("character", "/character/");
         for (const char* path : {"/chat/101", "/chat/946652400"}) {
             m_web.answerWith(
                 path, [this](const testkit::HttpRecordedRequest& request) { return answerChat(request); });
@@ -264,6 +268,7 @@ protected:
         return static_cast<std::size_t>(std::count(all.begin(), all.end(), question));
     }
 
+    // A bare account login on the world's game server, without the login flow.
     void login()
     {
         ASSERT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
@@ -279,9 +284,10 @@ protected:
     std::vector<std::uint32_t> m_sentStamps;
     testkit::ScopedPort<jqv::ChatWindowPort> m_chatWindow{
         std::make_unique<RecordingChatWindow>(m_sentStamps)};
-    testkit::HttpServer m_web;
+    testkit::LocalLoginWorld m_world;
+    testkit::HttpServer& m_web = m_world.web();
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{std::make_unique<ApiBaseUrls>(m_web)};
-    testkit::ScriptedPeer m_peer;
+    testkit::ScriptedPeer& m_peer = m_world.game();
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();
 
 private:

@@ -9,6 +9,7 @@
 #include "ChatEndToEndFixture.h"
 
 #include "character/CharacterManager.h"
+#include "character/OwnManagerPort.h"
 #include "character/Type.h"
 #include "character/effect/ChatStampEffect.h"
 #include "character/widget/BalloonImageInfo.h"
@@ -43,9 +44,13 @@
 #include "gui/TextInput.h"
 #include "hud/HUDLayoutManager.h"
 #include "network/LoginServices.h"
+#include "network/authentication/Authentication.h"
+#include "network/hostentry/HostBaseUrlSource.h"
+#include "network/hostentry/ServiceHost.h"
 #include "network/login/Login.h"
 #include "network/login/MessageText.h"
 #include "network/login/NetworkLoginPort.h"
+#include "platform/android/jni/Application.h"
 #include "resource/ResourceManager.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/GameInformation.h"
@@ -53,17 +58,22 @@
 #include "startup/GameServerWindows.h"
 #include "system/time/GameTimer.h"
 
+#include "corelib/json/JSON.h"
+#include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/GoldenImage.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "standin/java/FakeJavaCaller.h"
+#include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,14 +135,81 @@ public:
     bool isStartedGame() const override { return true; }
 };
 
-// The login's pop-ups, recorded and left open: the run ends before the player would touch them.
-class HeldLoginPopUps : public jqv::LoginServices {
+// What the login flow shows: its pop-ups, each held open until the player touches it, and its
+// changes to the game entry.
+struct LoginScreens {
+    std::vector<std::string> popUps;
+    std::vector<jqv::LoginServices::PopUpClosed> open;
+    int gameEntries = 0;
+
+    // The player touches the oldest open pop-up; false when none is open.
+    bool touch()
+    {
+        if (open.empty()) {
+            return false;
+        }
+        const jqv::LoginServices::PopUpClosed closed = open.front();
+        open.erase(open.begin());
+        closed(1);
+        return true;
+    }
+};
+
+class RecordingLoginServices : public jqv::LoginServices {
 public:
-    explicit HeldLoginPopUps(std::vector<std::string>& texts) : m_texts(texts) {}
-    void popUpMessage(const std::string& text, int, PopUpClosed) override { m_texts.push_back(text); }
+    explicit RecordingLoginServices(LoginScreens& screens) : m_screens(screens) {}
+    void popUpMessage(const std::string& text, int, PopUpClosed onClosed) override
+    {
+        m_screens.popUps.push_back(text);
+        m_screens.open.push_back(std::move(onClosed));
+    }
+    void changeToGameEntryScene() override { ++m_screens.gameEntries; }
 
 private:
-    std::vector<std::string>& m_texts;
+    LoginScreens& m_screens;
+};
+
+// What the game's start gives the login flow: the authentication, the local world as the current
+// service host, world 1 saved, a patch list hash of the same version in the cache directory, and the
+// world's clock at the fixture's time.
+class LoginFlowSetUp {
+public:
+    LoginFlowSetUp(testkit::LocalLoginWorld& world, standin::FakeJavaCaller& java, std::int64_t now)
+        : m_java(java)
+    {
+        const std::string cache = engine::FileUtils::getInstance().getWritablePath() + "/";
+        useCacheDirectory(cache);
+        std::ofstream(cache + "filelist.hash") << "HASH-1\nlocal copy";
+        jqv::authentication::Initialize();
+        tavol::JSON::Value document;
+        tavol::string error;
+        EXPECT_TRUE(tavol::JSON::parse(document, tavol::string(world.serviceHostDocument().c_str()), error));
+        EXPECT_TRUE(jqv::ServiceHost::initialize(document));
+        EXPECT_TRUE(jqv::ServiceHost::switchHost("local"));
+        jqv::authentication::SaveWorldID(1);
+        world.setServerTime(now * 1000);
+    }
+
+    ~LoginFlowSetUp()
+    {
+        jqv::authentication::Terminate();
+        jqv::ServiceHost::terminate();
+        useCacheDirectory(std::string());
+    }
+
+    LoginFlowSetUp(const LoginFlowSetUp&) = delete;
+    LoginFlowSetUp& operator=(const LoginFlowSetUp&) = delete;
+
+private:
+    void useCacheDirectory(const std::string& directory)
+    {
+        m_java.define("com/tornav/jqv/application/ApplicationUtility", "getCacheDirectory",
+                      "()Ljava/lang/String;",
+                      [directory](const auto&) { return standin::JValue::string(directory); });
+        jqv::application::Initialize();
+    }
+
+    standin::FakeJavaCaller& m_java;
 };
 
 enum Page { kWorld = 0, kArea = 1, kGroup = 2, kDirect = 4 };
@@ -186,6 +263,13 @@ protected:
                 R"([{"status":200,"cuid":"101","body":{"lastlogintime":1,"lastlogouttime":2,"name":"Me"}},)"
                 R"({"status":200,"cuid":"202","body":{"lastlogintime":9,"lastlogouttime":2,"name":"Bob"}},)"
                 R"({"status":200,"cuid":"404","body":{"lastlogintime":0,"lastlogouttime":0,"name":"Dan"}}])");
+        });
+        // The dialog's sender and the found group's owner, whose lines look them up.
+        m_web.answerWith("/character/detail/404", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"cuid":"404","name":"Dan","sex":1}])");
+        });
+        m_web.answerWith("/character/detail/505", [](const testkit::HttpRecordedRequest&) {
+            return reply(R"([{"cuid":"505","name":"Eve","sex":2}])");
         });
         groupchattest::GroupChatWindowFixture::addSearchWindowFiles(package());
         m_web.answerWith("/chat/group_search/sort", [](const testkit::HttpRecordedRequest&) {
@@ -474,9 +558,93 @@ protected:
         return jqv::chat::ChatInputLockManager::getInstance();
     }
 
-    std::vector<std::string> m_loginPopUps;
+    // Logs in as the game does: the login flow asks the world's host entry, checks the patch list
+    // and the service, authenticates, then logs in the account and character 101.
+    void logInThroughTheLoginFlow()
+    {
+        ASSERT_TRUE(jqv::login::startLogin());
+        ASSERT_TRUE(waitFor([this] { return hasLoggedIn(1); }));
+        ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 1; }));
+        EXPECT_EQ(loginRequests(true), m_web.requestLines());
+        EXPECT_EQ(std::vector<std::string>{accountLogin("S1")},
+                  m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_TW_ACCOUNT_LOGIN_REQ));
+        EXPECT_EQ(std::vector<std::string>{characterLogin()},
+                  m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ));
+        EXPECT_EQ(kOwn, jqv::FeaturePorts::get<jqv::OwnPort>().getLoginCUID());
+        EXPECT_TRUE(m_loginScreens.popUps.empty());
+        // The chat finds its APIs where the host entry says.
+        const jqv::webapi::BaseUrlSource& urls = jqv::FeaturePorts::get<jqv::webapi::BaseUrlSource>();
+        EXPECT_EQ(m_web.url("/chat/"), urls.baseUrl(jqv::webapi::ApiType::Chat));
+        EXPECT_EQ(m_web.url("/character/"), urls.baseUrl(jqv::webapi::ApiType::Character));
+    }
+
+    // The character logins the server has had, the flow ended and the session up.
+    bool hasLoggedIn(std::size_t characterLogins) const
+    {
+        return m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ).size() ==
+                   characterLogins &&
+               !jqv::login::isExecuting() && jqv::NetworkManager::getGmCl() != nullptr;
+    }
+
+    std::size_t requestsTo(const std::string& line) const
+    {
+        const std::vector<std::string> lines = m_web.requestLines();
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+    }
+
+    // The web requests since the first other than the chat's and the character API's.
+    std::vector<std::string> loginRequestsSince(std::size_t first) const
+    {
+        std::vector<std::string> lines;
+        const std::vector<testkit::HttpRecordedRequest> requests = m_web.requests();
+        for (std::size_t at = first; at < requests.size(); ++at) {
+            if (!isChatApiPath(requests[at].path())) {
+                lines.push_back(requests[at].method + " " + requests[at].target);
+            }
+        }
+        return lines;
+    }
+
+    static bool isChatApiPath(const std::string& path)
+    {
+        return path.rfind("/chat/", 0) == 0 || path.rfind("/character/", 0) == 0;
+    }
+
+    // The account login the server received, with the session token it was given.
+    static std::string accountLogin(const std::string& sessionToken)
+    {
+        GameProcedureWriter writer(Procedures::FUNCTION_ID_C_GMCL_TW_ACCOUNT_LOGIN_REQ);
+        return writer.text("A1").text(sessionToken).i32(2).u32(0).text("AT").bytes();
+    }
+
+    static std::string characterLogin()
+    {
+        GameProcedureWriter writer(Procedures::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ);
+        return writer.i32(0).i32(static_cast<std::int32_t>(kOwn)).bytes();
+    }
+
+    // The own character's community record the login flow fetches once it is in.
+    static constexpr const char* kCharacterDetail = "GET /community/char_detail?owner=101&target=101";
+    // The login flow's requests: the host entry, the patch list's hash and the service state, on a
+    // fresh login the authentication, and once the character is in its community record.
+    static std::vector<std::string> loginRequests(bool fresh)
+    {
+        std::vector<std::string> lines{"GET /hostentry?v=", "GET /patch/filelist.hash",
+                                       "GET /api/service_state"};
+        if (fresh) {
+            lines.insert(lines.end(), {"POST /auth/register_account", "POST /auth/get_session_token"});
+        }
+        lines.push_back(kCharacterDetail);
+        return lines;
+    }
+
+    LoginScreens m_loginScreens;
     testkit::ScopedPort<jqv::LoginPort> m_relogin{std::make_unique<InGameLogin>()};
-    testkit::ScopedPort<jqv::LoginServices> m_loginScreens{std::make_unique<HeldLoginPopUps>(m_loginPopUps)};
+    testkit::ScopedPort<jqv::LoginServices> m_loginServices{
+        std::make_unique<RecordingLoginServices>(m_loginScreens)};
+    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_hostUrls{std::make_unique<jqv::HostBaseUrlSource>()};
+    LoginFlowSetUp m_loginFlow{m_world, *m_pJava, kNow};
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::GameInformationSession>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
     testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
@@ -489,7 +657,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     harness().usePixels();
     ASSERT_TRUE(startHud());
     stackWindowsAsInTheGame();
-    login();
+    logInThroughTheLoginFlow();
     startField();
     startInGame();
     // The server's group limits.
@@ -878,16 +1046,39 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     m_pWindowRoot->setAnchorPoint(rootAnchor);
     m_pWindowRoot->setContentSize(rootSize);
 
-    // 11. The server drops the connection. The client's relogin clears what the session's chat asked
-    // for, so the search asks for the attribute and search tables anew; the lock manager outlives it
-    // and still holds the party's restriction, run out.
+    // 11. The server drops the connection. The login flow's relogin counts the relogin for the next
+    // game entry and tells the player; once the pop-up is touched it asks the host entry again, logs in
+    // with the kept tokens and the same character, though the server lists it second now, and enters
+    // the game again. The relogin clears what the session's chat asked for, so the search asks for the
+    // attribute and search tables anew; the lock manager outlives it and still holds the party's
+    // restriction, run out.
+    const std::size_t beforeRelogin = m_web.requestCount();
     m_peer.closeClient();
     ASSERT_TRUE(waitFor([&] { return m_pNetwork->getReloginCount() == 1; }, 100000));
     EXPECT_EQ(nullptr, jqv::NetworkManager::getGmCl());
-    // The login flow's relogin step counts the relogin for the next game entry and tells the player.
-    ASSERT_TRUE(waitFor([&] { return !m_loginPopUps.empty(); }));
-    EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginPopUps);
+    ASSERT_TRUE(waitFor([&] { return !m_loginScreens.popUps.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginScreens.popUps);
     EXPECT_EQ(1U, jqv::GameInformation::getReLogin().getCurrentID());
+    EXPECT_EQ(0, m_loginScreens.gameEntries) << "the pop-up waits for the player";
+    // The server's clock is the client's, so that the relogin's synchronisation keeps the time.
+    m_world.setServerTime(static_cast<std::int64_t>(jqv::GameTimer::getImmediateTime()));
+    ASSERT_TRUE(m_loginScreens.touch());
+    ASSERT_TRUE(waitFor([this] { return hasLoggedIn(2); }));
+    ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 2; }));
+    EXPECT_EQ(1, m_loginScreens.gameEntries);
+    EXPECT_EQ(0U, m_pNetwork->getReloginCount());
+    EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginScreens.popUps);
+    EXPECT_EQ(
+        (std::vector<std::string>{accountLogin("S1"), accountLogin(testkit::LocalLoginWorld::kSessionToken)}),
+        m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_TW_ACCOUNT_LOGIN_REQ));
+    EXPECT_EQ((std::vector<std::string>{characterLogin(), characterLogin()}),
+              m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_CHAR_LOGIN_REQ));
+    EXPECT_EQ(loginRequests(false), loginRequestsSince(beforeRelogin));
+    // The chat goes on over the new session: the direct line reaches the group's owner.
+    type("back");
+    ASSERT_TRUE(waitForChatProcedures(10));
+    expected.push_back(chatLine(1, 505, "back"));
+    EXPECT_EQ(expected, chatProcedures());
     const std::size_t beforeReload = m_web.requestCount();
     pGroupPanel->getGroupSearchButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     ASSERT_TRUE(waitFor([&] { return requestsWithoutPollsSince(beforeReload).size() >= 5; }, 600));
@@ -925,13 +1116,31 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_FALSE(scheduler.isUpdateScheduled(pRequester));
     EXPECT_FALSE(scheduler.isUpdateScheduled(pMessageBox));
 
-    // The whole run: each chat procedure once and in order, every web question to the chat or the
-    // character API, no port of a chat page unwired and no failed assertion.
+    // The whole run: each chat procedure once and in order, every web question to a route of the chat
+    // or the character API that answers it, or one of the login flow's own once a login, no port of a
+    // chat page unwired and no failed assertion.
     EXPECT_EQ(expected, chatProcedures());
-    for (const std::string& line : m_web.requestLines()) {
-        EXPECT_TRUE(line.find(" /chat/") != std::string::npos ||
-                    line.find(" /character/") != std::string::npos)
-            << line;
+    std::vector<std::string> logins = loginRequests(true);
+    for (const std::string& line : loginRequests(false)) {
+        logins.push_back(line);
+    }
+    EXPECT_EQ(logins, loginRequestsSince(0))
+        << "besides the chat's, only the login flow's requests, once a login";
+    const std::vector<std::string> answeredPaths{"/chat/101",
+                                                 "/chat/946652400",
+                                                 "/chat/group_member_list/101",
+                                                 "/chat/group_attribute/color",
+                                                 "/chat/group_attribute/want_level",
+                                                 "/chat/group_search/sort",
+                                                 "/chat/group_search/filter",
+                                                 "/character/detail/202",
+                                                 "/character/detail/303",
+                                                 "/character/detail/404",
+                                                 "/character/detail/505"};
+    for (const testkit::HttpRecordedRequest& request : m_web.requests()) {
+        EXPECT_TRUE(!isChatApiPath(request.path()) || std::find(answeredPaths.begin(), answeredPaths.end(),
+                                                                request.path()) != answeredPaths.end())
+            << request.method << " " << request.target << " has no answer";
     }
     EXPECT_EQ(std::vector<std::string>(), notWiredLines());
     EXPECT_EQ(std::vector<std::string>(), failedAssertions());
