@@ -1,7 +1,8 @@
 // A selector byte, a parameters block of 16 bytes and a JSON body: the body as the answer of the
 // atmosphere or the recruiting-state label table, as the search's sort table and as its filter table
 // over label tables made from the same body, and the block as search parameters whose two texts,
-// wrapped in braces, must parse back to the members they were made from.
+// wrapped in braces, must parse back to the members they were made from. The filter lists' no-filter
+// texts come from a "chat_option" table loaded once at start-up.
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupAttributeSetting.h"
 #include "chat/GroupFilterTable.h"
@@ -9,6 +10,11 @@
 #include "chat/GroupSearchParameters.h"
 #include "chat/GroupSortTable.h"
 #include "common/json11/Json.h"
+#include "resource/ResourceManager.h"
+#include "system/localize/LocalizeText.h"
+
+#include "engine/files/FileUtils.h"
+#include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +26,11 @@ namespace {
 
 using jqv::chat::GroupFilterTable;
 using jqv::chat::GroupSearchParameters;
+
+const char* const kAtmosphereNone = "Any mood";
+const char* const kChatOption =
+    R"({"chatOption": {"group_search_setting": {"filter_none_text": {"atmosphere": "Any mood",
+        "recruiting_state": "Any state"}}}})";
 
 void require(bool holds)
 {
@@ -33,6 +44,25 @@ std::uint32_t u32At(const std::uint8_t* pBlock, std::size_t offset)
     std::uint32_t value = 0;
     std::memcpy(&value, pBlock + offset, sizeof value);
     return value;
+}
+
+// The package with the chat's option table, written and loaded on the first input.
+void loadChatTexts()
+{
+    static const testkit::TemporaryDirectory s_root("fuzz-chat-settings-tables");
+    static const bool s_loaded = [] {
+        const std::string path = "json_resource/chat_option.json";
+        const std::string table = kChatOption;
+        s_root.writeFile(path, table);
+        s_root.writeFile("binfilelist.txt", "");
+        s_root.writeFile("filelist.txt", "0123abcd " + std::to_string(table.size()) + " ./" + path +
+                                             " 1400000000\n0123abcd 0 ./binfilelist.txt 1400000000\n");
+        engine::FileUtils::getInstance().setPackageRoot(s_root.path());
+        jqv::ResourceManager::initialize();
+        jqv::LocalizeText::initialize({"./" + path});
+        return true;
+    }();
+    static_cast<void>(s_loaded);
 }
 
 template <class Table, class Infos> void loadTable(const json11::Json& value, Infos infos)
@@ -74,6 +104,7 @@ void loadFilterTable(const json11::Json& value, const std::string& body)
     }
     const std::size_t atmospheres = pTable->atmosphereFilters().size();
     const std::size_t states = pTable->recruitingStateFilters().size();
+    require(atmospheres == 0 || pTable->atmosphereFilters().front().label() == kAtmosphereNone);
     // Each list holds its no-filter entry and then one entry per label, and only those are filters.
     require(pTable->filters().size() ==
             (atmospheres == 0 ? 0 : atmospheres - 1) + (states == 0 ? 0 : states - 1));
@@ -119,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     if (size < 1 + kBlock) {
         return 0;
     }
+    loadChatTexts();
     const std::string body(reinterpret_cast<const char*>(pData + 1 + kBlock), size - 1 - kBlock);
     std::string error;
     const json11::Json value = json11::Json::parse(body, error);

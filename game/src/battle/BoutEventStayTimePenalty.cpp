@@ -16,7 +16,8 @@ BoutEventStayTimePenalty::BoutEventStayTimePenalty(BoutSystem& bout, std::uint64
 
 bool BoutEventStayTimePenalty::execute(std::uint64_t, float)
 {
-    if (DefaultFrontHUD* pHud = DefaultFrontHUD::getInstance()) {
+    // The effect plays on the HUD that is there; a battle without one never builds it.
+    if (DefaultFrontHUD* pHud = DefaultFrontHUD::isInitialize() ? DefaultFrontHUD::getInstance() : nullptr) {
         pHud->playStayTimePenalty();
     }
     VoyageMgr::recvVoyageStayTime(m_endHigh, m_endLow, true);

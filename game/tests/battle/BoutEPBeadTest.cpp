@@ -1,4 +1,5 @@
 // One EP bead popping out of a character, bouncing and drifting towards the EP bar.
+#include "../hud/FrontHudFiles.h"
 #include "EventFixture.h"
 #include "FrontHudOnStage.h"
 
@@ -81,7 +82,7 @@ TEST_F(BoutEPBeadTest, TheSeedDecidesTheBeadsPath)
 // Beads of one hit flying into the real front HUD, drawn at half scale, and onto its EP bar.
 class BoutEPBeadFlightTest : public battletest::EventFixture {
 protected:
-    BoutEPBeadFlightTest() : EventFixture(nullptr, &battletest::FrontHudOnStage::addFiles) {}
+    BoutEPBeadFlightTest() : EventFixture(nullptr, &hudfiles::addFrontHud) {}
 
     std::vector<engine::RefPtr<BoutEPBead>> beadsOnField() const
     {

@@ -1,6 +1,7 @@
 // The one-battle run under a death limit, on the real front HUD: the bout's set-up puts the counter
 // with its slots and the deaths so far on the HUD, the server's count steps it, and the battle's result
 // of the death limit lays its window over the bout and plays the failed battle's animation.
+#include "../hud/FrontHudFiles.h"
 #include "FrontHudOnStage.h"
 #include "OneBattleFixture.h"
 #include "game/testing/resource/DdsFileWriter.h"
@@ -46,7 +47,7 @@ protected:
     OneBattleDeathLimitTest()
     {
         resourcetest::StorageContents files;
-        battletest::FrontHudOnStage::addFiles(files);
+        hudfiles::addFrontHud(files);
         DdsFileWriter slot = DdsFileWriter::rgba8(8, 8);
         slot.pixels.assign(4 * 8 * 8, 220);
         const std::string texture = resourcetest::textOf(slot.bytes());

@@ -15,6 +15,7 @@
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +44,16 @@ inline std::string hex(const std::string& bytes)
         text += digits;
     }
     return text;
+}
+
+// The procedures of one id the client sent to `peer`, in order, as hex words.
+inline std::vector<std::string> sentAsHex(const testkit::ScriptedPeer& peer, std::uint32_t procedureId)
+{
+    std::vector<std::string> found;
+    for (const std::string& bytes : peer.receivedGameProcedures(procedureId)) {
+        found.push_back(hex(bytes));
+    }
+    return found;
 }
 
 inline GmClProto::imaginary_item_t imaginaryItem(unsigned itemId, unsigned levelCapStep, unsigned stack = 1)
@@ -152,15 +163,7 @@ protected:
         ASSERT_TRUE(m_harness.runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
     }
 
-    // The procedures of one id the client sent, in order, as hex words.
-    std::vector<std::string> sent(std::uint32_t procedureId) const
-    {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures(procedureId)) {
-            found.push_back(hex(bytes));
-        }
-        return found;
-    }
+    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
 
     bool waitSent(std::uint32_t procedureId, std::size_t count)
     {

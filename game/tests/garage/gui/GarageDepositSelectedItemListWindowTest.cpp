@@ -106,14 +106,7 @@ protected:
         ASSERT_TRUE(harness().runUntil([this] { return !m_peer.receivedGameProcedures().empty(); }));
     }
 
-    std::vector<std::string> sent(std::uint32_t procedureId) const
-    {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures(procedureId)) {
-            found.push_back(hex(bytes));
-        }
-        return found;
-    }
+    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
 
     std::shared_ptr<GarageDepositSelectedItemListWindow>
     open(const std::vector<std::shared_ptr<jqv::ItemOne>>& items)

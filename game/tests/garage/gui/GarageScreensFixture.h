@@ -333,14 +333,7 @@ protected:
             Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u, GmClProto::item_result(kOk)));
     }
 
-    std::vector<std::string> sent(std::uint32_t procedureId) const
-    {
-        std::vector<std::string> found;
-        for (const std::string& bytes : m_peer.receivedGameProcedures(procedureId)) {
-            found.push_back(hex(bytes));
-        }
-        return found;
-    }
+    std::vector<std::string> sent(std::uint32_t procedureId) const { return sentAsHex(m_peer, procedureId); }
 
     bool waitSent(std::uint32_t procedureId, std::size_t count)
     {
