@@ -13,12 +13,12 @@
 #include "network/port/PlatformPort.h"
 #include "system/time/GameTimer.h"
 
-#include "corelib/json/JSON.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoginWorldHost.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/net/ClosedPort.h"
@@ -29,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -99,13 +98,7 @@ protected:
         jqv::GameTimer::initialize();
         EXPECT_TRUE(NetworkManager::getInstance()->initialize());
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-        tavol::JSON::Value document;
-        tavol::string error;
-        EXPECT_TRUE(tavol::JSON::parse(document, tavol::string(world.serviceHostDocument().c_str()), error));
-        EXPECT_TRUE(jqv::ServiceHost::initialize(document));
-        EXPECT_TRUE(jqv::ServiceHost::switchHost("local"));
-        jqv::authentication::SaveWorldID(1);
-        std::ofstream(jqv::application::GetCacheDirectory() + "filelist.hash") << "HASH-1\nlocal copy";
+        EXPECT_TRUE(testkit::hostLoginWorld(world));
     }
     ~LoginEndToEndTest() override
     {

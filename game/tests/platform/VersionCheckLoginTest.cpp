@@ -1,7 +1,6 @@
 #include "../system/LogCapture.h"
 
 #include "network/NetworkManager.h"
-#include "network/authentication/Authentication.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
@@ -11,11 +10,11 @@
 #include "platform/android/session/PlatformServicePort.h"
 #include "system/time/GameTimer.h"
 
-#include "corelib/json/JSON.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/LoginWorldHost.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/port/ScopedPort.h"
@@ -23,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,13 +51,7 @@ protected:
         jqv::GameTimer::initialize();
         EXPECT_TRUE(jqv::NetworkManager::getInstance()->initialize());
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
-        tavol::JSON::Value document;
-        tavol::string error;
-        EXPECT_TRUE(tavol::JSON::parse(document, tavol::string(world.serviceHostDocument().c_str()), error));
-        EXPECT_TRUE(jqv::ServiceHost::initialize(document));
-        EXPECT_TRUE(jqv::ServiceHost::switchHost("local"));
-        jqv::authentication::SaveWorldID(1);
-        std::ofstream(jqv::application::GetCacheDirectory() + "filelist.hash") << "HASH-1\nlocal copy";
+        EXPECT_TRUE(testkit::hostLoginWorld(world));
     }
     ~VersionCheckLoginTest() override
     {

@@ -58,13 +58,13 @@
 #include "startup/GameServerWindows.h"
 #include "system/time/GameTimer.h"
 
-#include "corelib/json/JSON.h"
 #include "engine/files/FileUtils.h"
 #include "engine/loop/Director.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/GoldenImage.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/login/LoginWorldHost.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -73,7 +73,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -177,16 +176,9 @@ public:
     LoginFlowSetUp(testkit::LocalLoginWorld& world, standin::FakeJavaCaller& java, std::int64_t now)
         : m_java(java)
     {
-        const std::string cache = engine::FileUtils::getInstance().getWritablePath() + "/";
-        useCacheDirectory(cache);
-        std::ofstream(cache + "filelist.hash") << "HASH-1\nlocal copy";
+        useCacheDirectory(engine::FileUtils::getInstance().getWritablePath() + "/");
         jqv::authentication::Initialize();
-        tavol::JSON::Value document;
-        tavol::string error;
-        EXPECT_TRUE(tavol::JSON::parse(document, tavol::string(world.serviceHostDocument().c_str()), error));
-        EXPECT_TRUE(jqv::ServiceHost::initialize(document));
-        EXPECT_TRUE(jqv::ServiceHost::switchHost("local"));
-        jqv::authentication::SaveWorldID(1);
+        EXPECT_TRUE(testkit::hostLoginWorld(world));
         world.setServerTime(now * 1000);
     }
 

@@ -1,7 +1,6 @@
 #include "../publisher_sdk/PublisherFixture.h"
 
 #include "network/NetworkManager.h"
-#include "network/authentication/Authentication.h"
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/HostEntry.h"
 #include "network/hostentry/ServiceHost.h"
@@ -13,16 +12,15 @@
 #include "platform/android/session/PlatformServicePort.h"
 #include "system/time/GameTimer.h"
 
-#include "corelib/json/JSON.h"
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
+#include "game/testing/login/LoginWorldHost.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,14 +54,7 @@ protected:
         engine::UserDefaults::destroyInstance();
         jqv::GameTimer::initialize();
         EXPECT_TRUE(jqv::NetworkManager::getInstance()->initialize());
-        tavol::JSON::Value document;
-        tavol::string error;
-        EXPECT_TRUE(
-            tavol::JSON::parse(document, tavol::string(m_world.serviceHostDocument().c_str()), error));
-        EXPECT_TRUE(jqv::ServiceHost::initialize(document));
-        EXPECT_TRUE(jqv::ServiceHost::switchHost("local"));
-        jqv::authentication::SaveWorldID(1);
-        std::ofstream(cache + "filelist.hash") << "HASH-1\nlocal copy";
+        EXPECT_TRUE(testkit::hostLoginWorld(m_world));
     }
     ~PlatformServicePortTest() override
     {
