@@ -26,8 +26,8 @@
 #include <vector>
 
 // The own character as a test sets it: flags, walking, the field, the PvP record, the home page's
-// status, look, profile and gifts, the front HUD's payment points, and the listeners the HUD
-// registers, which the test raises.
+// status, look, profile and gifts, the front HUD's payment points and PvP job, and the listeners the
+// HUD registers, which the test raises.
 class BackHudOwnCharacter : public jqv::OwnCharacterPort {
 public:
     bool isEventFlag(int flag) const override { return flags.count(flag) != 0; }
@@ -43,6 +43,7 @@ public:
     std::string getFieldName() const override { return fieldName; }
     int getChNumber() const override { return channel; }
     bool hasPvPInfo() const override { return pvp; }
+    int getPvPJobID() const override { return pvpJobID; }
     int getPvPBattlePoint() const override { return battlePoint; }
     int getPvPWinningStreakCount() const override { return streak; }
     jqv::HudPlayerParam getPlayerParam() const override { return param; }
@@ -78,6 +79,7 @@ public:
     std::string fieldName = "Port";
     int channel = 3;
     bool pvp = false;
+    int pvpJobID = 0;
     int battlePoint = 0;
     int streak = 0;
     jqv::HudPlayerParam param;

@@ -44,8 +44,10 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
+#include "gui/port/HudMetricsPort.h"
 #include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/HudMetrics.h"
 #include "hud/InformationBar.h"
 #include "hud/LayoutLayerFrontHUD.h"
 #include "hud/port/BattleWidgetsPort.h"
@@ -555,6 +557,7 @@ protected:
     testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
     testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
     std::shared_ptr<jqv::gui::Component> m_pFrontHudLayer;
 };
 
