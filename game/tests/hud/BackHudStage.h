@@ -26,16 +26,24 @@
 #include <vector>
 
 // The own character as a test sets it: flags, walking, the field, the PvP record, the home page's
-// status, look, profile and gifts, and the
-// listeners the HUD registers, which the test raises.
+// status, look, profile and gifts, the front HUD's payment points and PvP job, and the listeners the
+// HUD registers, which the test raises.
 class BackHudOwnCharacter : public jqv::OwnCharacterPort {
 public:
     bool isEventFlag(int flag) const override { return flags.count(flag) != 0; }
+    unsigned getPaymentPoint() const override { return paid; }
+    unsigned getFreePaymentPoint() const override { return free; }
+    void addPaymentPointListener(const void* pOwner, const std::function<void()>& listener) override
+    {
+        paymentListeners[pOwner] = listener;
+    }
+    void removePaymentPointListener(const void* pOwner) override { paymentListeners.erase(pOwner); }
     bool hasSelfCharacter() const override { return onField; }
     bool isSelfMoving() const override { return moving; }
     std::string getFieldName() const override { return fieldName; }
     int getChNumber() const override { return channel; }
     bool hasPvPInfo() const override { return pvp; }
+    int getPvPJobID() const override { return pvpJobID; }
     int getPvPBattlePoint() const override { return battlePoint; }
     int getPvPWinningStreakCount() const override { return streak; }
     jqv::HudPlayerParam getPlayerParam() const override { return param; }
@@ -64,11 +72,14 @@ public:
     }
 
     std::set<int> flags;
+    unsigned paid = 0;
+    unsigned free = 0;
     bool onField = true;
     bool moving = false;
     std::string fieldName = "Port";
     int channel = 3;
     bool pvp = false;
+    int pvpJobID = 0;
     int battlePoint = 0;
     int streak = 0;
     jqv::HudPlayerParam param;
@@ -77,6 +88,7 @@ public:
     std::string profile;
     jqv::GiftUpdateInfo gifts{0, 0};
     std::map<std::pair<int, const void*>, Listener> listeners;
+    std::map<const void*, std::function<void()>> paymentListeners;
 };
 
 // A quest progress caption that is active and keeps the lines it was given.

@@ -6,6 +6,7 @@
 #include "../chat/DirectChatFixture.h"
 #include "../chat/chatwindow/ChatWindowFixture.h"
 #include "../chat/groupchat/GroupChatWindowFixture.h"
+#include "../hud/FrontHudFiles.h"
 #include "ChatEndToEndFixture.h"
 
 #include "character/CharacterManager.h"
@@ -35,6 +36,8 @@
 #include "chat/stamp/gui/StampListWindow.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
+#include "gui/Anchor.h"
+#include "gui/Button.h"
 #include "gui/GUIEvent.h"
 #include "gui/LabelEdge.h"
 #include "gui/LabelTTF.h"
@@ -42,7 +45,13 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 #include "gui/TextInput.h"
+#include "gui/port/HudMetricsPort.h"
+#include "hud/DefaultFrontHUD.h"
 #include "hud/HUDLayoutManager.h"
+#include "hud/HudMetrics.h"
+#include "hud/InformationBar.h"
+#include "hud/LayoutLayerFrontHUD.h"
+#include "hud/port/BattleWidgetsPort.h"
 #include "network/LoginServices.h"
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostBaseUrlSource.h"
@@ -52,6 +61,7 @@
 #include "network/login/NetworkLoginPort.h"
 #include "platform/android/jni/Application.h"
 #include "resource/ResourceManager.h"
+#include "startup/BattleWidgets.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
@@ -79,6 +89,19 @@
 #include <vector>
 
 namespace {
+
+// Under the thread sanitizer the software device cannot draw every frame in time: the run goes
+// without pictures there.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kDrawn = false;
+#else
+constexpr bool kDrawn = true;
+#endif
+
+// Pinned to all four edges of the HUD root, as the game's layer windows are.
+constexpr int kFullSize =
+    static_cast<int>(jqv::gui::Anchor::kLeft) | static_cast<int>(jqv::gui::Anchor::kRight) |
+    static_cast<int>(jqv::gui::Anchor::kTop) | static_cast<int>(jqv::gui::Anchor::kBottom);
 
 using chate2e::chatNotice;
 using chate2e::destination;
@@ -278,6 +301,7 @@ protected:
             return reply(R"([{"id":1,"label":"Open"}])");
         });
         addFieldAndStampFiles();
+        hudfiles::addFrontHud(package());
     }
 
     // The network's end stops the login flow; the stage ends the network after this fixture's ports.
@@ -285,17 +309,68 @@ protected:
     {
         stopField();
         jqv::login::terminate();
-        if (m_pWindowRoot && jqv::HUDLayoutManager::isInitialized()) {
-            jqv::HUDLayoutManager::remove(m_pWindowRoot);
+        jqv::LayoutLayerFrontHUD::getInstance().terminate();
+        for (const auto& pRoot : {m_pWindowRoot, m_pFrontHudLayer}) {
+            if (pRoot && jqv::HUDLayoutManager::isInitialized()) {
+                jqv::HUDLayoutManager::remove(pRoot);
+            }
         }
     }
 
-    // As in the game, the window stack hangs in the HUD root's window layer, so that the windows the
-    // chat opens are drawn above the back HUD and the field chat window.
+    // As the in-game start: the front HUD in its layer of the HUD root, so that the chat window
+    // stands on its home bar and the chat's windows open in its target area.
+    void startFrontHud()
+    {
+        m_pFrontHudLayer = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
+        m_pFrontHudLayer->setAnchor(kFullSize);
+        jqv::HUDLayoutManager::add(m_pFrontHudLayer, jqv::HUDLayoutManager::kLayerType_FrontHUD);
+        jqv::LayoutLayerFrontHUD& layer = jqv::LayoutLayerFrontHUD::getInstance();
+        layer.render(m_pFrontHudLayer);
+        layer.addDefault();
+        ASSERT_TRUE(jqv::DefaultFrontHUD::isInitialize());
+        // The fixture bar's groups hang centred on their parents' corners: they move onto the bar,
+        // so that the pictures show it.
+        jqv::InformationBar* pBar = jqv::DefaultFrontHUD::getInstance()->getInformationBar();
+        for (const char* group : {"InformationBar", "menuboard"}) {
+            pBar->findChildComponentByName(group)->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        }
+    }
+
+    // Taps the middle of a button's picture: the fixture buttons have no size of their own, and their
+    // corner lies on the picture's edge once a window is scaled into the front HUD's target area.
+    void tapOnPicture(jqv::gui::Component* pComponent)
+    {
+        auto* pButton = dynamic_cast<jqv::gui::Button*>(pComponent);
+        ASSERT_NE(nullptr, pButton);
+        tapOn(pButton->getNormalComponent());
+    }
+
+    // As in the game, the window stack hangs over the whole HUD root in its window layer, so that the
+    // windows the chat opens are drawn above the back HUD and the field chat window.
     void stackWindowsAsInTheGame()
     {
         m_pWindowRoot->removeFromParent();
+        m_pWindowRoot->setAnchor(kFullSize);
         jqv::HUDLayoutManager::add(m_pWindowRoot, jqv::HUDLayoutManager::kLayerType_Window);
+    }
+
+    // A pixel of a picture that shows what matters in it.
+    struct Pixel {
+        int x;
+        int y;
+        engine::Color4B colour;
+        const char* what;
+    };
+
+    // The drawn screen against its golden picture and the pixels that matter.
+    void expectPicture(const std::string& name, const std::vector<Pixel>& pixels)
+    {
+        if constexpr (kDrawn) {
+            EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden(name)));
+            for (const Pixel& pixel : pixels) {
+                EXPECT_EQ(pixel.colour, harness().pixels()->screenPixel(pixel.x, pixel.y)) << pixel.what;
+            }
+        }
     }
 
     // The balloon's pictures and the stamp effect's animation of the field's characters, and the two
@@ -641,24 +716,33 @@ protected:
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
     testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
+    testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
+    std::shared_ptr<jqv::gui::Component> m_pFrontHudLayer;
 };
 
 TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 {
     answerGroupBoxWith(kGroupBox);
-    harness().usePixels();
+    if constexpr (kDrawn) {
+        harness().usePixels();
+    }
     ASSERT_TRUE(startHud());
     stackWindowsAsInTheGame();
+    startFrontHud();
     logInThroughTheLoginFlow();
     startField();
     startInGame();
+    // The window stands on the front HUD's home bar, overlapping it a little.
+    const float homeBar = jqv::DefaultFrontHUD::getInstance()->getHomeBarSize().height;
+    EXPECT_LT(0.0f, homeBar);
+    EXPECT_EQ(engine::Vec2(0.0f, homeBar - ChatWindow::kHomeBarOverlap), window()->getPosition());
+    const engine::Rect targetArea = jqv::DefaultFrontHUD::getInstance()->getTargetRect();
     // The server's group limits.
     GameProcedureWriter maxGroups(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS);
     m_peer.sendGameProcedure(maxGroups.u32(3).bytes());
     GameProcedureWriter maxMembers(Procedures::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS);
     m_peer.sendGameProcedure(maxMembers.u32(20).bytes());
-    // The run has no front HUD: the window stands where it would above its home bar.
-    window()->setPosition(engine::Vec2(0.0f, 240.0f));
     std::vector<std::string> expected;
 
     // 1. The group box at once and the first polls, all within 1.5 s and answered 0; the group panel
@@ -712,9 +796,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ(2U, countAsked("u 8.101"));
     EXPECT_EQ(1U, countAsked("s 8.101"));
     harness().runFor(0.5);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_area_line")));
-    // The row's balloon, above the back HUD's footer.
-    EXPECT_EQ(engine::Color4B(70, 110, 160, 255), harness().pixels()->screenPixel(150, 270));
+    expectPicture(
+        "chat_whole_run_area_line",
+        {{120, 140, engine::Color4B(70, 110, 160, 255), "the row's balloon, above the back HUD's footer"},
+         {360, 1190, engine::Color4B(200, 200, 200, 255), "a button of the front HUD's bar"}});
 
     // 3. A line on the area page.
     type("Hi all");
@@ -770,15 +855,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     m_peer.sendGameProcedure(stamps.bytes());
     ASSERT_TRUE(waitFor([] { return jqv::stamp::StampManager::getInstance()->getInfoList().size() == 2; }));
     ASSERT_TRUE(isStampEnabled());
-    // The window stack's root spans the screen while the list is drawn, as the game's does.
-    const engine::Vec2 rootAnchor = m_pWindowRoot->getAnchorPoint();
-    const engine::Size rootSize = m_pWindowRoot->getContentSize();
-    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    m_pWindowRoot->setContentSize(engine::Size(720.0f, 1280.0f));
     tapOn(hud().getStampButton());
     harness().runFor(0.5);
     const auto pList = WindowManager::searchWindow<jqv::stamp::StampListWindow>();
     ASSERT_NE(nullptr, pList);
+    EXPECT_EQ(targetArea, pList->getLayoutRect());
     const auto* pIcons = pList->getScrollArea()->getChildComponents();
     ASSERT_NE(nullptr, pIcons);
     ASSERT_EQ(2U, pIcons->size());
@@ -788,12 +869,12 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_TRUE(pFirst->getIconButton()->isEnabled());
     EXPECT_FALSE(pSecond->getIconButton()->isEnabled());
     // The fixture layout's root hangs centred on the window's corner: it moves to the window's middle.
-    pList->findChildComponentByName("stampList")->setPosition(engine::Vec2(360.0f, 552.0f));
+    pList->findChildComponentByName("stampList")
+        ->setPosition(engine::Vec2(targetArea.size.width / 2.0f, targetArea.size.height / 2.0f));
     harness().runFor(0.5);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_stamp_list")));
-    // The two icons side by side, the second over the first's right half, in the list's middle.
-    EXPECT_EQ(kStampOne, harness().pixels()->screenPixel(140, 664));
-    EXPECT_EQ(kStampTwo, harness().pixels()->screenPixel(240, 664));
+    expectPicture("chat_whole_run_stamp_list",
+                  {{140, 548, kStampOne, "the first icon, in the middle of the target area"},
+                   {240, 548, kStampTwo, "the second icon, over the first's right half"}});
     pFirst->getIconButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     ASSERT_TRUE(waitForChatProcedures(5));
     GameProcedureWriter stampSent(Procedures::FUNCTION_ID_C_GMCL_STAMP_SEND_REQ);
@@ -802,8 +883,6 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ(expected, chatProcedures());
     harness().runFor(0.5);
     EXPECT_EQ(nullptr, WindowManager::searchWindow<jqv::stamp::StampListWindow>());
-    m_pWindowRoot->setAnchorPoint(rootAnchor);
-    m_pWindowRoot->setContentSize(rootSize);
     // Bob's stamp pops above him on the field, without a balloon; Dan shows nothing. The animation
     // is in the cache already, so that a slow loader cannot outlast the stamp's wait for it.
     ASSERT_NE(nullptr, jqv::ResourceManager::loadBlockWait<jqv::FlashResource>(
@@ -901,13 +980,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
 
     // 9. The group button lists the groups from the cache, under the row that creates one.
     const std::size_t asked = questionsOtherThanPolls();
-    // The window stack's root spans the screen again while the group windows are drawn.
-    m_pWindowRoot->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    m_pWindowRoot->setContentSize(engine::Size(720.0f, 1280.0f));
     pGroupPanel->getLogSelectButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
     harness().runFor(0.5);
     const auto pGroups = WindowManager::searchWindow<jqv::GroupChatLogSelectWindow>();
     ASSERT_NE(nullptr, pGroups);
+    EXPECT_EQ(targetArea, pGroups->getLayoutRect());
     ASSERT_NE(nullptr, pGroups->getRecords());
     const auto& groups = pGroups->getRecords()->data;
     ASSERT_EQ(2U, groups.size());
@@ -950,11 +1027,12 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         },
         600));
     harness().runFor(0.5);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_group_detail")));
+    EXPECT_EQ(targetArea, pDetail->getLayoutRect());
     // The detail is drawn over the field chat window: its frame and its third member's row where the
     // chat window stands.
-    EXPECT_EQ(engine::Color4B(30, 40, 70, 255), harness().pixels()->screenPixel(600, 400));
-    EXPECT_EQ(engine::Color4B(80, 80, 120, 255), harness().pixels()->screenPixel(200, 450));
+    expectPicture("chat_whole_run_group_detail",
+                  {{600, 400, engine::Color4B(30, 40, 70, 255), "the detail's frame"},
+                   {200, 400, engine::Color4B(80, 80, 120, 255), "the third member's row"}});
     std::vector<std::string> detailRequests = requestsWithoutPollsSince(beforeDetail);
     std::sort(detailRequests.begin(), detailRequests.end());
     EXPECT_EQ((std::vector<std::string>{
@@ -968,7 +1046,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         members.push_back(member.cuid);
     }
     EXPECT_EQ((std::vector<std::uint64_t>{101, 202, 404}), members);
-    tapOn(pDetail->findChildComponentByName("buttonAtmosphere"));
+    tapOnPicture(pDetail->findChildComponentByName("buttonAtmosphere"));
     harness().step(2);
     auto* pMood = GroupChatWindowFixture::shownDropDown(pDetail.get());
     ASSERT_NE(nullptr, pMood);
@@ -1000,10 +1078,11 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         },
         600));
     harness().runFor(0.5);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), golden("chat_whole_run_group_search")));
-    // The found group's row under the sort controls, and the search's frame over the field chat window.
-    EXPECT_EQ(engine::Color4B(80, 100, 150, 255), harness().pixels()->screenPixel(400, 1100));
-    EXPECT_EQ(engine::Color4B(30, 40, 70, 255), harness().pixels()->screenPixel(360, 400));
+    EXPECT_EQ(targetArea, pSearch->getLayoutRect());
+    expectPicture(
+        "chat_whole_run_group_search",
+        {{400, 950, engine::Color4B(80, 100, 150, 255), "the found group's row, under the sort controls"},
+         {360, 400, engine::Color4B(30, 40, 70, 255), "the search's frame, over the field chat window"}});
     std::vector<std::string> searchRequests = requestsWithoutPollsSince(beforeSearch);
     std::sort(searchRequests.begin(), searchRequests.end());
     EXPECT_EQ((std::vector<std::string>{"GET /chat/group_search/filter ", "GET /chat/group_search/sort ",
@@ -1015,7 +1094,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ("Lively", pSearch->getResults()->data[0]->atmosphereLabel());
     // A mood chosen in its list asks both questions again with the filter.
     const std::size_t beforeFilter = m_web.requestCount();
-    tapOn(pSearch->getLayout()->findChildComponentByName("buttonFilterAtmosphere"));
+    tapOnPicture(pSearch->getLayout()->findChildComponentByName("buttonFilterAtmosphere"));
     harness().step(2);
     auto* pFilter = GroupChatWindowFixture::shownDropDown(pSearch->getLayout());
     ASSERT_NE(nullptr, pFilter);
@@ -1035,8 +1114,6 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_EQ(nullptr, WindowManager::getFrontWindow());
     EXPECT_EQ(static_cast<unsigned>(kDirect), window()->getPager()->getCurrentPageIndex());
     EXPECT_EQ(Group({1, 505}), pDirect->getLogGroup());
-    m_pWindowRoot->setAnchorPoint(rootAnchor);
-    m_pWindowRoot->setContentSize(rootSize);
 
     // 11. The server drops the connection. The login flow's relogin counts the relogin for the next
     // game entry and tells the player; once the pop-up is touched it asks the host entry again, logs in
