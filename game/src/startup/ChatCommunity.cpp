@@ -3,6 +3,7 @@
 #include "community/CommunityJoin.h"
 
 #include "community/model/BlackListMgr.h"
+#include "community/model/CommunityUtility.h"
 #include "community/model/FriendInfo.h"
 #include "community/model/FriendInfoListOne.h"
 #include "community/model/FriendManager.h"
@@ -65,6 +66,12 @@ void ChatCommunity::openCharacterPopup(const engine::Rect& rect, std::uint64_t t
 {
     CommunityJoin::createOrOpen(
         rect, CommunityJoinOpenInfo::create(communityType, targetCuid, static_cast<int>(disableButtons)));
+}
+
+std::string ChatCommunity::createLoginStateString(std::uint64_t lastLoginTime,
+                                                  std::uint64_t lastLogoutTime) const
+{
+    return community_utility::CreateLoginStateString(lastLoginTime, lastLogoutTime);
 }
 
 } // namespace jqv

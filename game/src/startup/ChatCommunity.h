@@ -4,8 +4,8 @@
 
 namespace jqv {
 
-// The community's black list, own party, friend record and character popup behind chat's community
-// port.
+// The community's black list, own party, friend record, character popup and login-state text behind
+// chat's community port.
 class ChatCommunity : public ChatCommunityPort {
 public:
     bool isBlackListed(std::uint64_t cuid) const override;
@@ -17,6 +17,8 @@ public:
     void requestOwnFriendRows(const FriendRowsCallback& callback) override;
     void openCharacterPopup(const engine::Rect& rect, std::uint64_t targetCuid, int communityType,
                             std::uint32_t disableButtons) override;
+    std::string createLoginStateString(std::uint64_t lastLoginTime,
+                                       std::uint64_t lastLogoutTime) const override;
 };
 
 } // namespace jqv

@@ -31,6 +31,7 @@
 #include "chat/chatwindow/GroupChatLogPanel.h"
 #include "chat/groupchat/GroupChatLogInfoDetailWindow.h"
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
+#include "chat/groupchat/GroupChatMemberView.h"
 #include "chat/groupchat/GroupChatNewWindow.h"
 #include "chat/stamp/gui/StampIcon.h"
 #include "chat/stamp/gui/StampListWindow.h"
@@ -57,15 +58,17 @@
 #include "network/hostentry/HostBaseUrlSource.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/login/Login.h"
-#include "network/login/MessageText.h"
 #include "network/login/NetworkLoginPort.h"
 #include "platform/android/jni/Application.h"
 #include "resource/ResourceManager.h"
 #include "startup/BattleWidgets.h"
+#include "startup/ChatCommunity.h"
+#include "startup/ChatOwnVersus.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameServerWindows.h"
+#include "startup/HudFieldWeather.h"
 #include "system/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
@@ -84,6 +87,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +254,20 @@ protected:
                 "lock_time_limit_day": "%d d"}},
             "directchatlist_tipsmessage": {"nothit_type_change": "No one yet", "request_error": "Try again"},)" +
                                   groupchattest::chatTextTable().substr(1));
+        // The relogin's pop-up text, and the sixth senses' tables, which the relogin reads as it starts
+        // them again.
+        addTable("system_strings", R"({"network_system": {"error_messages": {"disconnection": {
+            "body": "The connection was lost."}}}})");
+        addTable("sixth_sense_ui_settings", R"({"sixth_sense_ui_settings": {}})");
+        addTable("sixth_sense_filter_labels",
+                 R"({"sixth_sense_filter_labels": [], "default": {"name": "anything"}})");
+        addTable("sixth_sense_sort_labels",
+                 R"({"sixth_sense_sort_labels": [], "default": {"name": "level", "mode": "less"}})");
+        addTable("telop_settings", R"({"telop_settings": {"label_color": {"default": {"enabled": true,
+            "red": 255, "green": 255, "blue": 255}}}})");
+        addTable("community_texts",
+                 R"({"login_state":{"login_now":"Online","logput_onehour":"Within the hour",
+            "logput_hour":"%llu hours ago","logput_day":"%llu days ago","logput_three_dat":"Long absent"}})");
         addTable("chat_option", R"j({"chatOption": {"web_request": {"char_info_count_at_once": 20},
             "world_chat": {"update_interval": 3000, "request_start_time": 600000, "request_interval": 10000},
             "area_chat": {"request_start_time": 300000},
@@ -431,6 +449,24 @@ protected:
                           : nullptr;
     }
 
+    // The login-state text of each member row under the root, by member.
+    static std::map<std::uint64_t, std::string> loginStatesShown(jqv::gui::Component* pRoot)
+    {
+        std::map<std::uint64_t, std::string> states;
+        const std::function<void(jqv::gui::Component*)> visit = [&](jqv::gui::Component* pComponent) {
+            if (auto* pRow = dynamic_cast<jqv::GroupChatMemberView*>(pComponent);
+                pRow && pRow->getCuid() != 0) {
+                states[pRow->getCuid()] = GroupChatWindowFixture::labelOf(pRow, "login_state");
+            }
+            const auto* pChildren = pComponent->getChildComponents();
+            for (std::size_t at = 0; pChildren && at < pChildren->size(); ++at) {
+                visit((*pChildren)[at].get());
+            }
+        };
+        visit(pRoot);
+        return states;
+    }
+
     // The stamp effect of a field character, null before its first stamp.
     static jqv::character::ChatStampEffect* stampEffectOf(std::uint64_t cuid)
     {
@@ -598,7 +634,7 @@ protected:
     std::vector<std::string> notWiredLines()
     {
         std::vector<std::string> lines;
-        for (const std::string& line : harness().logLines()) {
+        for (const std::string& line : log().lines()) {
             if (line.find("not wired") != std::string::npos &&
                 (line.find("Chat") != std::string::npos || line.find("Stamp") != std::string::npos ||
                  line.find("Hud") != std::string::npos || line.find("Battle") != std::string::npos ||
@@ -609,11 +645,13 @@ protected:
         return lines;
     }
 
+    // The failed assertions and the lines that name a text key missing from its table.
     std::vector<std::string> failedAssertions()
     {
         std::vector<std::string> lines;
-        for (const std::string& line : harness().logLines()) {
-            if (line.find("Assert failed") != std::string::npos) {
+        for (const std::string& line : log().lines()) {
+            if (line.find("Assert failed") != std::string::npos ||
+                line.find("not found key") != std::string::npos) {
                 lines.push_back(line);
             }
         }
@@ -715,6 +753,9 @@ protected:
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::GameInformationSession>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
     testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
+    testkit::ScopedPort<jqv::ChatCommunityPort> m_community{std::make_unique<jqv::ChatCommunity>()};
+    testkit::ScopedPort<jqv::ChatOwnVersusPort> m_versus{std::make_unique<jqv::ChatOwnVersus>()};
+    testkit::ScopedPort<jqv::FieldWeatherPort> m_weather{std::make_unique<jqv::HudFieldWeather>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
     testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
@@ -1046,6 +1087,10 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
         members.push_back(member.cuid);
     }
     EXPECT_EQ((std::vector<std::uint64_t>{101, 202, 404}), members);
+    // The rows' login states come from the community's texts: Bob logged in after his last logout.
+    const std::map<std::uint64_t, std::string> loginStates = loginStatesShown(pDetail.get());
+    EXPECT_EQ("Online", loginStates.at(kBob));
+    EXPECT_EQ("Long absent", loginStates.at(kDan));
     tapOnPicture(pDetail->findChildComponentByName("buttonAtmosphere"));
     harness().step(2);
     auto* pMood = GroupChatWindowFixture::shownDropDown(pDetail.get());
@@ -1126,7 +1171,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(waitFor([&] { return m_pNetwork->getReloginCount() == 1; }, 100000));
     EXPECT_EQ(nullptr, jqv::NetworkManager::getGmCl());
     ASSERT_TRUE(waitFor([&] { return !m_loginScreens.popUps.empty(); }));
-    EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginScreens.popUps);
+    EXPECT_EQ(std::vector<std::string>{"The connection was lost."}, m_loginScreens.popUps);
     EXPECT_EQ(1U, jqv::GameInformation::getReLogin().getCurrentID());
     EXPECT_EQ(0, m_loginScreens.gameEntries) << "the pop-up waits for the player";
     // The server's clock is the client's, so that the relogin's synchronisation keeps the time.
@@ -1136,7 +1181,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 2; }));
     EXPECT_EQ(1, m_loginScreens.gameEntries);
     EXPECT_EQ(0U, m_pNetwork->getReloginCount());
-    EXPECT_EQ(std::vector<std::string>{jqv::login::getMessageKey(0)}, m_loginScreens.popUps);
+    EXPECT_EQ(std::vector<std::string>{"The connection was lost."}, m_loginScreens.popUps);
     EXPECT_EQ(
         (std::vector<std::string>{accountLogin("S1"), accountLogin(testkit::LocalLoginWorld::kSessionToken)}),
         m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_TW_ACCOUNT_LOGIN_REQ));
