@@ -1,7 +1,8 @@
-// One player's chat from the in-game start to the tear-down, through the back HUD and the real field
-// chat window, against the scripted game server and the local chat API on 127.0.0.1: the group
-// panel's first choice, area and world lines, a restriction, stamps, a direct conversation and a
-// dialog answer, with every chat procedure checked byte for byte.
+// One player's chat from the log-in to the tear-down, through the real front and back HUD and the
+// field chat window, against the local login world's game server and web server on 127.0.0.1 (the
+// login flow's routes and the chat and character APIs its host entry names): the group panel's first
+// choice, area and world lines, a restriction, stamps, a direct conversation, a dialog answer, the
+// group windows, the group search and a relogin, with every chat procedure checked byte for byte.
 #include "../character/FieldCharacterFixture.h"
 #include "../chat/DirectChatFixture.h"
 #include "../chat/chatwindow/ChatWindowFixture.h"
