@@ -3,6 +3,8 @@
 // over label tables made from the same body, and the block as search parameters whose two texts,
 // wrapped in braces, must parse back to the members they were made from. The filter lists' no-filter
 // texts come from a "chat_option" table loaded once at start-up.
+#include "../../game/tests/resource/ResourceFixtures.h"
+
 #include "chat/GroupAtmosphereTable.h"
 #include "chat/GroupAttributeSetting.h"
 #include "chat/GroupFilterTable.h"
@@ -52,11 +54,7 @@ void loadChatTexts()
     static const testkit::TemporaryDirectory s_root("fuzz-chat-settings-tables");
     static const bool s_loaded = [] {
         const std::string path = "json_resource/chat_option.json";
-        const std::string table = kChatOption;
-        s_root.writeFile(path, table);
-        s_root.writeFile("binfilelist.txt", "");
-        s_root.writeFile("filelist.txt", "0123abcd " + std::to_string(table.size()) + " ./" + path +
-                                             " 1400000000\n0123abcd 0 ./binfilelist.txt 1400000000\n");
+        resourcetest::StorageContents().file(path, kChatOption).writeTo(s_root, "", "");
         engine::FileUtils::getInstance().setPackageRoot(s_root.path());
         jqv::ResourceManager::initialize();
         jqv::LocalizeText::initialize({"./" + path});

@@ -340,12 +340,7 @@ protected:
     // stands on its home bar and the chat's windows open in its target area.
     void startFrontHud()
     {
-        m_pFrontHudLayer = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
-        m_pFrontHudLayer->setAnchor(kFullSize);
-        jqv::HUDLayoutManager::add(m_pFrontHudLayer, jqv::HUDLayoutManager::kLayerType_FrontHUD);
-        jqv::LayoutLayerFrontHUD& layer = jqv::LayoutLayerFrontHUD::getInstance();
-        layer.render(m_pFrontHudLayer);
-        layer.addDefault();
+        m_pFrontHudLayer = hudfiles::startFrontHud();
         ASSERT_TRUE(jqv::DefaultFrontHUD::isInitialize());
         // The fixture bar's groups hang centred on their parents' corners: they move onto the bar,
         // so that the pictures show it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../hud/BackHudFixture.h"
+#include "../../hud/FrontHudFiles.h"
 
 #include "hud/DefaultFrontHUD.h"
 #include "hud/InformationBar.h"
@@ -33,12 +34,7 @@ protected:
         if (!startHud()) {
             return false;
         }
-        auto pLayerWindow = jqv::cc_make_shared<jqv::gui::Component>(jqv::gui::Window::create());
-        pLayerWindow->setAnchor(15);
-        jqv::HUDLayoutManager::add(pLayerWindow, jqv::HUDLayoutManager::kLayerType_FrontHUD);
-        jqv::LayoutLayerFrontHUD& layer = jqv::LayoutLayerFrontHUD::getInstance();
-        layer.render(pLayerWindow);
-        layer.addDefault();
+        hudfiles::startFrontHud();
         return jqv::DefaultFrontHUD::isInitialize();
     }
 
