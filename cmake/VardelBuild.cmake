@@ -3,6 +3,30 @@ find_package(PkgConfig REQUIRED)
 
 option(VARDEL_WERROR "Fail the build on any warning in our code" ON)
 
+# The test presets build the core and game libraries as shared libraries, so that each test program
+# carries its own code and not a copy of the whole game. Every shared library must resolve each symbol
+# from what it links (-z defs): an area that reaches above its dependencies still fails its link.
+option(VARDEL_SHARED_LIBS "Build the core and game libraries as shared libraries" OFF)
+set(BUILD_SHARED_LIBS ${VARDEL_SHARED_LIBS})
+if(VARDEL_SHARED_LIBS)
+    add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>")
+endif()
+
+# mold links the test programs several times faster than ld.bfd; GCC 12 and clang take it by name.
+find_program(VARDEL_MOLD mold)
+if(VARDEL_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# ccache, when installed, keyed on paths relative to the source folder and not on the build folder,
+# so a fresh clone elsewhere on the same machine reuses what the developer's build compiled.
+find_program(VARDEL_CCACHE ccache)
+if(VARDEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(vardel_ccache_launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${VARDEL_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${vardel_ccache_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${vardel_ccache_launcher})
+endif()
+
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(VARDEL_WERROR)
     add_compile_options(-Werror)

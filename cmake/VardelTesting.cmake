@@ -2,6 +2,11 @@ find_package(GTest REQUIRED)
 
 set(VARDEL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VardelTestSuites.cmake)
 
+# The test programs' own sources take most of the build's compile time (GoogleTest's assertions, fixtures and
+# the headers of whole areas) and run briefly, so the test presets compile them unoptimised; the code under
+# test keeps the preset's optimisation, and the sanitizers instrument both alike.
+option(VARDEL_UNOPTIMISED_TESTS "Compile the test programs' own sources at -O0" OFF)
+
 # vardel_add_test(NAME <target> LABELS <labels...> SOURCES <files...> | DIR <folder> LIBS <targets...>)
 # One GoogleTest program, run by CTest one suite at a time; every suite carries the given CTest labels.
 function(vardel_add_test)
@@ -13,6 +18,9 @@ function(vardel_add_test)
     endif()
     add_executable(${T_NAME} ${sources})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    if(VARDEL_UNOPTIMISED_TESTS)
+        target_compile_options(${T_NAME} PRIVATE -O0)
+    endif()
     # CTest asks the program for its suites when it reads the tests and runs one process per suite.
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites_include.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT

@@ -33,7 +33,7 @@ inline std::string emblemSheet()
 {
     std::vector<numbersheets::Frame> frames;
     for (int frame = 1; frame <= jqv::indicator::BackgroundPatchDisplay::kEmblemFrameCount; ++frame) {
-        char name[32];
+        char name[40];
         std::snprintf(name, sizeof name, "top_status_mandla_%02d.png", frame);
         frames.push_back({name, static_cast<std::int16_t>(20 * ((frame - 1) % 10)), 20, 30});
     }

@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -317,18 +318,20 @@ TEST_F(QuestManagerTest, TrophyCollectAnswersSplitOrMarkTheResultItems)
 TEST_F(QuestManagerTest, AnswersAreDispatchedAsTheirEventsWithTheMessage)
 {
     auto* pInfo = jqv::QuestInfoStateReturn::create();
-    const std::vector<std::pair<void (QuestManager::*)(engine::Ref*), int>> answers{
-        {&QuestManager::recvQuestFieldInfo_Response, 21},
-        {&QuestManager::recvQuestRetire_Response, 22},
-        {&QuestManager::recvQuestAccept_Response, 23},
-        {&QuestManager::recvQuestAcceptConditionCheck_Response, 24},
-        {&QuestManager::recvQuestCommunityQuestWarp_Response, 28},
-        {&QuestManager::recvQuestEnchantAdd_Response, 29},
-        {&QuestManager::recvQuestStartVoyage, 36},
+    // Lambdas, not member pointers: unoptimised, GCC 12's alignment check reports a call through a member
+    // pointer on the fixture's manager although no access is misaligned.
+    const std::vector<std::pair<std::function<void()>, int>> answers{
+        {[&] { manager.recvQuestFieldInfo_Response(pInfo); }, 21},
+        {[&] { manager.recvQuestRetire_Response(pInfo); }, 22},
+        {[&] { manager.recvQuestAccept_Response(pInfo); }, 23},
+        {[&] { manager.recvQuestAcceptConditionCheck_Response(pInfo); }, 24},
+        {[&] { manager.recvQuestCommunityQuestWarp_Response(pInfo); }, 28},
+        {[&] { manager.recvQuestEnchantAdd_Response(pInfo); }, 29},
+        {[&] { manager.recvQuestStartVoyage(pInfo); }, 36},
     };
     std::vector<int> expected;
     for (const auto& [answer, event] : answers) {
-        (manager.*answer)(pInfo);
+        answer();
         expected.push_back(event);
     }
     EXPECT_THAT(events, ElementsAreArray(expected));
