@@ -6,7 +6,7 @@
 set(vardel_suites_script "${CMAKE_CURRENT_LIST_FILE}")
 
 function(vardel_add_suites)
-    cmake_parse_arguments(S "" "NAME;PROGRAM;SUITES;WORKING_DIRECTORY" "LABELS;SUITE_LABELS" ${ARGN})
+    cmake_parse_arguments(S "" "NAME;PROGRAM;SUITES;WORKING_DIRECTORY" "LABELS;SUITE_LABELS;SUITE_COSTS" ${ARGN})
     if(NOT EXISTS "${S_PROGRAM}")
         add_test("${S_NAME}_NOT_BUILT" "${S_NAME}_NOT_BUILT")
         return()
@@ -52,5 +52,11 @@ function(vardel_add_suites)
         add_test("${S_NAME}:${suite}" "${S_PROGRAM}" "--gtest_filter=${filter}")
         set_tests_properties("${S_NAME}:${suite}" PROPERTIES
             LABELS "${labels}" WORKING_DIRECTORY "${S_WORKING_DIRECTORY}")
+        # Entries of SUITE_COSTS read "<suite>=<seconds>".
+        foreach(suite_cost IN LISTS S_SUITE_COSTS)
+            if(suite_cost MATCHES "^([^=]+)=(.*)$" AND CMAKE_MATCH_1 STREQUAL suite)
+                set_tests_properties("${S_NAME}:${suite}" PROPERTIES COST "${CMAKE_MATCH_2}")
+            endif()
+        endforeach()
     endforeach()
 endfunction()

@@ -33,6 +33,7 @@
 #include "protocol/login_social_field/stamps.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +56,7 @@ const engine::Rect kWindowRect(0.0f, 0.0f, 720.0f, 1104.0f);
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_CHAT_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -22,6 +22,7 @@
 #include "engine/testing/FakeTransport.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ const char* const kButtons[] = {
 
 std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

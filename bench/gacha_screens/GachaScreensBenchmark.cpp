@@ -25,6 +25,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +49,7 @@ constexpr const char* kTexts = R"({
 
 std::string layout(const char* name)
 {
-    std::ifstream in(std::string(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -17,6 +17,7 @@
 #include "network/port/LoginPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -38,10 +39,7 @@ constexpr unsigned kBlockSize = 20;
 constexpr unsigned kBlocks = kKinds / kBlockSize;
 constexpr unsigned kNotices = 1000;
 
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::StartedLogin;
 
 // The network logged in to a scripted game server on loopback, which takes the snapshot requests.
 struct Connected {

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,7 @@ namespace {
 
 std::string layout(const char* name)
 {
-    std::ifstream in(std::string(VARDEL_GIFT_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_GIFT_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

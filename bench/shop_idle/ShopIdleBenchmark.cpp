@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/Harness.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,7 @@ enum class Poll { On, Off };
 
 std::string layout(const char* name)
 {
-    std::ifstream in(std::string(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

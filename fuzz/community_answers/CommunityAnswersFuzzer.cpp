@@ -49,6 +49,7 @@
 #include "engine/testing/FakeTransport.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -77,7 +78,7 @@ constexpr const char* kCategories = R"([
 
 std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

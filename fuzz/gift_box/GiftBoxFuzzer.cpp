@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ const int kCategories[] = {1, 3, 10005, 0};
 
 std::string layout(const char* name)
 {
-    std::ifstream in(std::string(VARDEL_GIFT_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_GIFT_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -88,6 +88,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "fuzz/support/ReceivedProcedure.h"
+#include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/ScriptedPeer.h"
 
@@ -260,16 +261,8 @@ void addSelectScreenFiles(resourcetest::StorageContents& package)
                  std::string(R"({"equipment_texts": )") + selecttest::kSelectTexts + "}");
 }
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The equipment select screen held inside its commit sequence. The client is logged in to a scripted
 // peer that answers nothing, so the requests go out and every answer is the fuzzer's. Once the chain

@@ -21,6 +21,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ const int kFlags[] = {0, 7003, 7005, 7007, 1, -1, 6006, 2147483647};
 
 std::string layout(const char* name)
 {
-    std::ifstream in(std::string(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

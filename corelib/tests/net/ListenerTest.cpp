@@ -25,7 +25,7 @@ using nettest::LoopbackFixture;
 using nettest::quickValues;
 using tavol::SmartPtr;
 
-const int kEstablished = 4;
+const int kListenerEstablished = 4;
 const int kListenerIdle = 1;
 const int kListenerListening = 2;
 
@@ -47,10 +47,10 @@ protected:
 TEST_F(ListenerLoopbackTest, ServesAClientOfTheSameProcess)
 {
     SmartPtr<tavol::Client> client = m_fixture.connect(m_server.port());
-    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kListenerEstablished));
     ASSERT_TRUE(pumpUntilAccepted(1));
     SmartPtr<tavol::Connection> accepted = m_server.accepted(0);
-    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kListenerEstablished));
 
     EXPECT_TRUE(accepted->isAccepted());
     EXPECT_EQ(m_server.listener().getId(), accepted->getListenerId());
@@ -93,11 +93,11 @@ TEST_F(ListenerLoopbackTest, CloseTerminatesEveryAcceptedConnectionBeforeGoingId
         clients.push_back(m_fixture.connect(m_server.port()));
     }
     for (auto& client : clients) {
-        ASSERT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+        ASSERT_TRUE(m_fixture.pumpUntilState(*client, kListenerEstablished));
     }
     ASSERT_TRUE(pumpUntilAccepted(3));
     for (size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(m_fixture.pumpUntilState(*m_server.accepted(i), kEstablished));
+        ASSERT_TRUE(m_fixture.pumpUntilState(*m_server.accepted(i), kListenerEstablished));
     }
 
     EXPECT_TRUE(m_server.listener().close());
@@ -118,10 +118,10 @@ TEST_F(ListenerLoopbackTest, CloseTerminatesEveryAcceptedConnectionBeforeGoingId
 TEST_F(ListenerLoopbackTest, ClosingWaitsForAConnectionClosedEarlierToo)
 {
     SmartPtr<tavol::Client> client = m_fixture.connect(m_server.port());
-    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kListenerEstablished));
     ASSERT_TRUE(pumpUntilAccepted(1));
     SmartPtr<tavol::Connection> accepted = m_server.accepted(0);
-    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kListenerEstablished));
     accepted->close();
     ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, 1));
 
@@ -148,17 +148,17 @@ TEST_F(ListenerLoopbackTest, ListenerCanListenAgainAfterClosing)
     EXPECT_FALSE(m_server.listener().startListen());
     ASSERT_TRUE(m_server.pumpUntilListenerState(kListenerListening));
     SmartPtr<tavol::Client> client = m_fixture.connect(m_server.port());
-    EXPECT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+    EXPECT_TRUE(m_fixture.pumpUntilState(*client, kListenerEstablished));
 }
 
 // The accepted side of a stream ends by itself and leaves its listener's set.
 TEST_F(ListenerLoopbackTest, AcceptedConnectionLeavesTheListenerWhenItsClientCloses)
 {
     SmartPtr<tavol::Client> client = m_fixture.connect(m_server.port());
-    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kListenerEstablished));
     ASSERT_TRUE(pumpUntilAccepted(1));
     SmartPtr<tavol::Connection> accepted = m_server.accepted(0);
-    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kListenerEstablished));
     client->close();
     ASSERT_TRUE(m_fixture.pumpUntil([&] { return accepted->isFinished(); }));
     EXPECT_EQ(0u, m_server.listener().getConnectionCount());
@@ -171,10 +171,10 @@ TEST_F(ListenerLoopbackTest, AcceptedConnectionLeavesTheListenerWhenItsClientClo
 TEST_F(ListenerLoopbackTest, TerminateFromTheAcceptedSideEndsTheClient)
 {
     SmartPtr<tavol::Client> client = m_fixture.connect(m_server.port());
-    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*client, kListenerEstablished));
     ASSERT_TRUE(pumpUntilAccepted(1));
     SmartPtr<tavol::Connection> accepted = m_server.accepted(0);
-    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kEstablished));
+    ASSERT_TRUE(m_fixture.pumpUntilState(*accepted, kListenerEstablished));
     accepted->terminate();
     EXPECT_TRUE(m_fixture.pumpUntilEnded(*client));
     EXPECT_EQ(1, m_fixture.counts().terminated.load());

@@ -15,7 +15,7 @@ using overlaytest::overlayHeader;
 using overlaytest::RecordingConnection;
 using tavol::SmartPtr;
 
-const unsigned int kAppContract = 0x1234;
+const unsigned int kResolveContract = 0x1234;
 
 // Node 2 of an overlay whose link towards 7 is served by a second connection; the stage runs in
 // the serializer of the first.
@@ -33,7 +33,7 @@ protected:
                                     SmartPtr<tavol::Task>(m_manager), 0));
         ASSERT_TRUE(m_scheduler.add(101, SmartPtr<tavol::Task>(m_link), 0));
         ASSERT_TRUE(m_scheduler.add(102, SmartPtr<tavol::Task>(m_towardsSeven), 0));
-        auto contract = std::make_unique<RecordingContract>(kAppContract);
+        auto contract = std::make_unique<RecordingContract>(kResolveContract);
         m_received = contract.get();
         m_link->addContract("App", std::move(contract));
         m_manager->setConnection("seven", m_towardsSeven.get());
@@ -42,7 +42,7 @@ protected:
 
     tavol::TransactionData received(const std::string& bytes)
     {
-        return nettest::makeUnit(kAppContract, bytes);
+        return nettest::makeUnit(kResolveContract, bytes);
     }
 
     void receive(tavol::TransactionData& unit) { m_link->getSerializer().executeBackward(&unit); }
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(DestinationResolveTest, ForwardPutsTheHeaderInFrontOfThePayload)
 {
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "data");
+    tavol::TransactionData unit = nettest::makeUnit(kResolveContract, "data");
     overlaytest::setTargets(unit, {3, 5});
     unit.getHeader().addProperty(tavol::StringSymbol("SendNodeId"),
                                  new tavol::GeneralProperty<short>(1, 0, 32767, 1));
@@ -72,7 +72,7 @@ TEST_F(DestinationResolveTest, ForwardPutsTheHeaderInFrontOfThePayload)
 
 TEST_F(DestinationResolveTest, ForwardDefaultsToThisNodeAndItsConnectedNeighbours)
 {
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    tavol::TransactionData unit = nettest::makeUnit(kResolveContract, "x");
     m_link->sendData(&unit);
     ASSERT_EQ(1u, m_link->sent.size());
     EXPECT_EQ(overlayHeader(false, 2, {3, 7}) + "x", nettest::payloadOf(m_link->sent[0]));
@@ -80,7 +80,7 @@ TEST_F(DestinationResolveTest, ForwardDefaultsToThisNodeAndItsConnectedNeighbour
 
 TEST_F(DestinationResolveTest, ForwardOfAnEmptyTargetListGoesToThePeerOfTheLink)
 {
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    tavol::TransactionData unit = nettest::makeUnit(kResolveContract, "x");
     overlaytest::setTargets(unit, {});
     unit.getHeader().addProperty(tavol::StringSymbol("Broadcast"), new tavol::GeneralProperty<bool>(true, 1));
     m_link->sendData(&unit);
@@ -99,7 +99,7 @@ TEST_F(DestinationResolveTest, SystemUnitsGoToThePeerOfTheLinkOnly)
 
 TEST_F(DestinationResolveTest, ForwardWithAWronglyTypedHeaderPropertyThrows)
 {
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    tavol::TransactionData unit = nettest::makeUnit(kResolveContract, "x");
     unit.getHeader().addProperty(tavol::StringSymbol("Broadcast"),
                                  new tavol::GeneralProperty<int>(1, 0, 1, 1));
     EXPECT_THROW(m_link->sendData(&unit), tavol::PropertyListNotFoundException);
@@ -114,7 +114,7 @@ TEST_F(DestinationResolveTest, ForwardWithoutTargetsStopsTheUnit)
     SmartPtr<RecordingConnection> link =
         new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     scheduler.add(101, SmartPtr<tavol::Task>(link), 0);
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    tavol::TransactionData unit = nettest::makeUnit(kResolveContract, "x");
     link->sendData(&unit);
     EXPECT_TRUE(link->sent.empty());
     EXPECT_TRUE(m_engine.log().contains("[INFO] [DESTINATION RESOLVE] empty target list.\n"));
@@ -146,7 +146,7 @@ TEST_P(DestinationResolveReceiveTest, DeliversAndForwardsByTheTargetList)
     for (size_t i = 0; i < param.forwarded.size(); ++i) {
         EXPECT_EQ(overlayHeader(false, 2, {param.forwarded[i]}) + "body",
                   nettest::payloadOf(m_towardsSeven->sent[i]));
-        EXPECT_EQ(kAppContract, nettest::contractIdOf(m_towardsSeven->sent[i]));
+        EXPECT_EQ(kResolveContract, nettest::contractIdOf(m_towardsSeven->sent[i]));
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(DestinationResolveTest, ShortPayloadsAndUnitsInPreparationPassUnchanged)
     m_link->getStateMachine().update();
     tavol::TransactionData prepared = received("plain");
     receive(prepared);
-    tavol::TransactionData outgoing = nettest::makeUnit(kAppContract, "out");
+    tavol::TransactionData outgoing = nettest::makeUnit(kResolveContract, "out");
     m_link->sendData(&outgoing);
     ASSERT_EQ(2u, m_received->received.size());
     EXPECT_EQ(8u, m_received->received[0].size());
@@ -215,10 +215,10 @@ TEST(DestinationResolveWithoutManagerTest, ReceivedUnitsAreDroppedWithAnError)
     SmartPtr<RecordingConnection> link =
         new RecordingConnection(std::make_unique<tavol::OverlayChannelFactory>());
     scheduler.add(101, SmartPtr<tavol::Task>(link), 0);
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, overlayHeader(false, 1, {2}) + "body");
+    tavol::TransactionData unit = nettest::makeUnit(kResolveContract, overlayHeader(false, 1, {2}) + "body");
     link->getSerializer().executeBackward(&unit);
     EXPECT_TRUE(engine.log().contains("[ERROR] [DESTINATION RESOLVE] not found OverlayManager!\n"));
-    tavol::TransactionData outgoing = nettest::makeUnit(kAppContract, "out");
+    tavol::TransactionData outgoing = nettest::makeUnit(kResolveContract, "out");
     EXPECT_THROW(link->sendData(&outgoing), tavol::NullPointerException);
 }
 

@@ -15,7 +15,7 @@ namespace {
 using tavol::OverlayManager;
 using tavol::SmartPtr;
 
-const unsigned int kAppContract = 0x5150;
+const unsigned int kLoopbackContract = 0x5150;
 const int kEstablished = 4;
 const std::chrono::milliseconds kDeadline(15000);
 
@@ -58,7 +58,7 @@ struct Deliveries {
 class NodeContract : public tavol::Contract {
 public:
     NodeContract(short node, std::shared_ptr<Deliveries> deliveries)
-        : tavol::Contract(kAppContract), m_node(node), m_deliveries(std::move(deliveries))
+        : tavol::Contract(kLoopbackContract), m_node(node), m_deliveries(std::move(deliveries))
     {
     }
 
@@ -177,7 +177,7 @@ protected:
 
     void send(const std::string& payload, const std::vector<short>& targets)
     {
-        tavol::TransactionData unit = nettest::makeUnit(kAppContract, payload);
+        tavol::TransactionData unit = nettest::makeUnit(kLoopbackContract, payload);
         m_one->sendData(tavol::vector<short>(targets.begin(), targets.end()), &unit);
     }
 
@@ -206,7 +206,7 @@ TEST_F(OverlayLoopbackTest, UnitForTheFarNodeTravelsThroughTheMiddleNode)
 TEST_F(OverlayLoopbackTest, BroadcastReachesEveryOtherNode)
 {
     ASSERT_TRUE(pumpUntil([&] { return allLinksUp(); }));
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "everyone");
+    tavol::TransactionData unit = nettest::makeUnit(kLoopbackContract, "everyone");
     EXPECT_TRUE(m_one->sendData(&unit));
     EXPECT_TRUE(
         pumpUntil([&] { return m_deliveries->has(2, "everyone") && m_deliveries->has(3, "everyone"); }));

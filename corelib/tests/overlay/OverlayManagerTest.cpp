@@ -18,21 +18,21 @@ using overlaytest::RecordingConnection;
 using tavol::OverlayManager;
 using tavol::SmartPtr;
 
-const unsigned int kAppContract = 0x1234;
+const unsigned int kManagerContract = 0x1234;
 
-struct Link {
+struct GraphLink {
     short from;
     short to;
     float cost;
 };
 
-OverlayManager::Graph graphOf(const std::vector<short>& nodes, const std::vector<Link>& links)
+OverlayManager::Graph graphOf(const std::vector<short>& nodes, const std::vector<GraphLink>& links)
 {
     OverlayManager::Graph graph(false);
     for (short id : nodes) {
         graph.addNode(overlaytest::makeNode(id, "n" + std::to_string(id)));
     }
-    for (const Link& link : links) {
+    for (const GraphLink& link : links) {
         for (const auto& ends : {std::make_pair(link.from, link.to), std::make_pair(link.to, link.from)}) {
             tavol::OverlayGraphEdge edge;
             edge.from = ends.first;
@@ -46,7 +46,7 @@ OverlayManager::Graph graphOf(const std::vector<short>& nodes, const std::vector
 
 struct RouteCase {
     const char* name;
-    std::vector<Link> links;
+    std::vector<GraphLink> links;
     short target;
     std::vector<short> path;
 };
@@ -89,13 +89,13 @@ TEST(SparseGraphTest, OverwritingAnEdgeRewritesItsReverseKeepingItsEnds)
 // Node 1 with two recording connections serving its links to 2 and 3.
 class OverlayManagerSendTest : public ::testing::Test {
 protected:
-    void build(const std::vector<Link>& links)
+    void build(const std::vector<GraphLink>& links)
     {
         m_manager = new OverlayManager(1, false);
         for (short id : {1, 2, 3, 4}) {
             m_manager->addNode(overlaytest::makeNode(id, "n" + std::to_string(id)));
         }
-        for (const Link& link : links) {
+        for (const GraphLink& link : links) {
             m_manager->addEdge(link.from, link.to, link.cost);
             m_manager->addEdge(link.to, link.from, link.cost);
         }
@@ -118,7 +118,7 @@ protected:
 TEST_F(OverlayManagerSendTest, UnitForTheFarNodeLeavesTowardsTheNextHop)
 {
     build({{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "far");
+    tavol::TransactionData unit = nettest::makeUnit(kManagerContract, "far");
     EXPECT_TRUE(m_manager->sendData({3}, &unit));
     ASSERT_EQ(1u, m_towardsTwo->sent.size());
     EXPECT_TRUE(m_towardsThree->sent.empty());
@@ -128,7 +128,7 @@ TEST_F(OverlayManagerSendTest, UnitForTheFarNodeLeavesTowardsTheNextHop)
 TEST_F(OverlayManagerSendTest, EachTargetGetsItsOwnCopyOnItsOwnLink)
 {
     build({{1, 2, 1}, {1, 3, 1}});
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "both");
+    tavol::TransactionData unit = nettest::makeUnit(kManagerContract, "both");
     overlaytest::setTargets(unit, {9, 9, 9});
     EXPECT_TRUE(m_manager->sendData({2, 4, 3}, &unit));
     ASSERT_EQ(1u, m_towardsTwo->sent.size());
@@ -142,7 +142,7 @@ TEST_F(OverlayManagerSendTest, EachTargetGetsItsOwnCopyOnItsOwnLink)
 TEST_F(OverlayManagerSendTest, BroadcastGoesToEveryOtherNode)
 {
     build({{1, 2, 1}, {1, 3, 1}, {3, 4, 1}});
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "all");
+    tavol::TransactionData unit = nettest::makeUnit(kManagerContract, "all");
     EXPECT_TRUE(m_manager->sendData(&unit));
     ASSERT_EQ(1u, m_towardsTwo->sent.size());
     ASSERT_EQ(2u, m_towardsThree->sent.size());
@@ -155,7 +155,7 @@ TEST_F(OverlayManagerSendTest, ALinkWhoseConnectionIsGoneIsLogged)
 {
     build({{1, 2, 1}, {1, 3, 1}});
     m_scheduler.remove(102);
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    tavol::TransactionData unit = nettest::makeUnit(kManagerContract, "x");
     m_manager->sendData({3, 2}, &unit);
     EXPECT_TRUE(m_engine.log().contains("[WARN] [OVERLAY MANAGER] can't find connection.[102]\n"));
     EXPECT_EQ(1u, m_towardsTwo->sent.size());
@@ -194,7 +194,7 @@ TEST(OverlayManagerGraphTest, BroadcastWithoutOtherNodesSendsNothing)
     const tavol::SmartPtr<OverlayManager> pManager(new OverlayManager(5, false));
     OverlayManager& manager = *pManager;
     manager.addNode(overlaytest::makeNode(5, "alone"));
-    tavol::TransactionData unit = nettest::makeUnit(kAppContract, "x");
+    tavol::TransactionData unit = nettest::makeUnit(kManagerContract, "x");
     EXPECT_FALSE(manager.sendData(&unit));
     EXPECT_FALSE(unit.getHeader().isExistProperty(tavol::StringSymbol("Broadcast")));
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextLabel.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,8 @@ TEST(GoldenImageTest, RotatedSpriteWithAlphaOverAColourLayer)
     harness.scene().addChild(sprite);
     harness.step();
     ASSERT_EQ(device.draws().size(), 2u);
-    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/sprite_over_layer.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        device, testkit::sourcePath(VARDEL_GOLDEN_DIR "/sprite_over_layer.png")));
 }
 
 TEST(GoldenImageTest, NineSliceKeepsItsCornersAndStretchesItsMiddle)
@@ -119,7 +121,8 @@ TEST(GoldenImageTest, NineSliceKeepsItsCornersAndStretchesItsMiddle)
     harness.step();
     ASSERT_EQ(device.draws().size(), 1u);
     EXPECT_EQ(device.draws()[0].indices.size(), 54u);
-    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/nine_slice.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(device, testkit::sourcePath(VARDEL_GOLDEN_DIR "/nine_slice.png")));
 }
 
 TEST(GoldenImageTest, ScissoredLabelDrawsOnlyInsideTheClip)
@@ -135,7 +138,8 @@ TEST(GoldenImageTest, ScissoredLabelDrawsOnlyInsideTheClip)
     harness.scene().addChild(clip);
     harness.step();
     EXPECT_FALSE(device.isScissorEnabled());
-    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/scissored_label.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        device, testkit::sourcePath(VARDEL_GOLDEN_DIR "/scissored_label.png")));
 }
 
 TEST(GoldenImageTest, TheNearerOfTwoDepthTestedQuadsStaysInFront)
@@ -153,7 +157,8 @@ TEST(GoldenImageTest, TheNearerOfTwoDepthTestedQuadsStaysInFront)
     harness.step();
     EXPECT_EQ(device.screenPixel(14, 14), Color4B(255, 0, 0, 255));
     EXPECT_EQ(device.screenPixel(22, 22), Color4B(0, 255, 0, 255));
-    EXPECT_TRUE(engine::testing::matchesGolden(device, VARDEL_GOLDEN_DIR "/depth_quads.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(device, testkit::sourcePath(VARDEL_GOLDEN_DIR "/depth_quads.png")));
 }
 
 } // namespace

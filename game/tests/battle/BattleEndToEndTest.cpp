@@ -72,7 +72,7 @@ int musicPlaysOf(const std::string& path)
     return plays;
 }
 
-template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
+template <class... Arguments> std::string endToEndProcedure(unsigned int id, const Arguments&... arguments)
 {
     tavol::Buffer buffer(0);
     GmClProto::runtime::writeProcedure(buffer, id, arguments...);
@@ -152,11 +152,11 @@ protected:
 TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
 {
     enterBattleScene();
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
-                   0));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
-                   sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic,
+                           4u, 0, 0));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
+                           sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
     ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
     const BoutSystem* pBout = BattleSystem::getCurrentBout();
     ASSERT_NE(pBout, nullptr) << "the scene's per-frame check applied the loaded bout";
@@ -167,11 +167,11 @@ TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
 
     GmClProto::t_BattleResultInfo result;
     result.eBattleResultType = GmClProto::e_BattleResultType(0);
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN, kSequence, kBout));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT,
-                   GmClProto::t_BoutEventHeader(kSequence, {0, 1}, {0, 0}, sequenceTime(kResultTime)),
-                   result));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END, kSequence));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_BEGIN, kSequence, kBout));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_BOUT_RESULT,
+                           GmClProto::t_BoutEventHeader(kSequence, {0, 1}, {0, 0}, sequenceTime(kResultTime)),
+                           result));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_SEQUENCE_END, kSequence));
     ASSERT_TRUE(
         m_harness.runUntil([&] { return pBout->getBoutSequencer()->getQueuedEventCount() == 1; }, 2000));
 
@@ -207,16 +207,16 @@ TEST_F(BattleEndToEndTest, OneBoutFromInitialisationToTheEndOfItsEvents)
 // and starts the bout's music, which the bout's own load then leaves playing.
 TEST_F(BattleEndToEndTest, TheBoutsMusicPlaysOnceWhenTheSceneTakesTheBattleOver)
 {
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
-                   0));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic,
+                           4u, 0, 0));
     ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 2000));
     EXPECT_EQ(musicPlaysOf(boutMusicPath()), 0);
 
     enterBattleScene();
     ASSERT_TRUE(BattleSystem::isSceneHubStitched());
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
-                   sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
+                           sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
     ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
 
     EXPECT_EQ(musicPlaysOf(boutMusicPath()), 1);
@@ -232,11 +232,11 @@ namespace {
 TEST_F(BattleEndToEndTest, TwoAnnouncedCharactersLoadTheirMotionsAndStand)
 {
     enterBattleScene();
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
-                   0));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
-                   sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic,
+                           4u, 0, 0));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_SEQUENCER_INITIALIZE, kBout,
+                           sequenceTime(jqv::GameTimer::getImmediateTime()), sequenceTime(0), 1));
     ASSERT_TRUE(m_server.waitFor(kBoutInitializeComplete, 1));
     for (int uid : {1, 2}) {
         GmClProto::t_CharShape shape;
@@ -247,7 +247,7 @@ TEST_F(BattleEndToEndTest, TwoAnnouncedCharactersLoadTheirMotionsAndStand)
         GmClProto::t_BattleAppearStatus appear;
         appear.eBattleAppearKind =
             GmClProto::e_BattleAppearKind(GmClProto::e_BattleAppearKind::E_BATTLE_APPEAR_KIND_ALREADY);
-        send(procedure(
+        send(endToEndProcedure(
             Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUTCHAR_APPEAR, kBout, GmClProto::t_BoutCharUID(0, uid), shape,
             0u, tavol::string(uid == 1 ? "hero" : "foe"), GmClProto::name_prefix_t(),
             GmClProto::e_BattleCharElemental(0), status, GmClProto::t_BoutCharAdditionalInfo(),
@@ -295,9 +295,9 @@ TEST_F(BattleEndToEndTest, TheGiveUpWindowWaitsForTheBattleSceneAndThenOpensAtOn
     constexpr std::uint64_t own = 0x500000009ull;
     jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(own);
 
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
-    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic, 4u, 0,
-                   0));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_INITIALIZE, kBattle));
+    send(endToEndProcedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, kBattle, kBout, 1u, 2u, kBoutMusic,
+                           4u, 0, 0));
     ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 2000));
     BattleSystem::popUpGiveUpWindow(own + 1, 120000);
     BattleSystem::popUpGiveUpWindow(own, 120000);

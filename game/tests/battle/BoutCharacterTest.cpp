@@ -15,6 +15,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -316,7 +317,8 @@ TEST_F(BoutPictureTest, TwoCharactersWithTheirPlatesOnTheSoftwareDevice)
     ASSERT_TRUE(m_harness.runUntil([this] { return m_pBout->isInitialized(); }, 600))
         << "the background is in";
     m_harness.runFor(5.0);
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/bout_two_characters.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/bout_two_characters.png")));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using Targets = std::vector<std::uint64_t>;
 
-int countLines(const LogCapture& log, const std::string& text)
+int countCommandLines(const LogCapture& log, const std::string& text)
 {
     int count = 0;
     for (const std::string& line : log.lines()) {
@@ -63,13 +63,13 @@ TEST_F(BoutSystemCommandTest, ASkillWithoutTargetsIsNotSentAndSaysSo)
     LogCapture log;
     EXPECT_EQ(m_pBout->requestToUseCommandSkill(1, 0x10, skillUid(11), 4), -1)
         << "an ally for an enemy skill";
-    const int once = countLines(log, "Unknown target type !!");
+    const int once = countCommandLines(log, "Unknown target type !!");
     EXPECT_GT(once, 0);
     EXPECT_EQ(m_pBout->requestToUseCommandSkill(1, 0x10, skillUid(12), 1), -1)
         << "the executor for an ally skill";
-    EXPECT_EQ(countLines(log, "Unknown target type !!"), 2 * once);
+    EXPECT_EQ(countCommandLines(log, "Unknown target type !!"), 2 * once);
     EXPECT_EQ(m_pBout->requestToUseCommandSkill(1, 0x10, skillUid(99), 2), -1) << "an unknown skill";
-    EXPECT_EQ(countLines(log, "Unknown target type !!"), 2 * once) << "says nothing of targets";
+    EXPECT_EQ(countCommandLines(log, "Unknown target type !!"), 2 * once) << "says nothing of targets";
     EXPECT_EQ(m_pBout->getRequestCounter(), 0);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/loop/Director.h"
 #include "engine/testing/GoldenImage.h"
 #include "engine/text/TextLabel.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +293,8 @@ TEST_F(OneBattlePictureTest, ABoutInProgressAndItsResultOnTheSoftwareDevice)
     m_harness.step(30);
     character(kEnemy).onSelectCharacter(nullptr, nullptr);
     m_harness.step(300);
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_in_progress.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/one_battle_in_progress.png")));
     // The item bar's first icon at the bottom, the background above it.
     EXPECT_GT(pixels.screenPixel(80, 30).r, 100);
     const engine::Color4B background = pixels.screenPixel(180, 320);
@@ -307,7 +309,8 @@ TEST_F(OneBattlePictureTest, ABoutInProgressAndItsResultOnTheSoftwareDevice)
         << bout().getBoutSequencer()->getQueuedEventCount() << " finished " << bout().isFinished() << " dead "
         << character(kEnemy).isDead();
     EXPECT_TRUE(character(kEnemy).isDead());
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/one_battle_result.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/one_battle_result.png")));
     EXPECT_EQ(pixels.screenPixel(80, 30).r, 0) << "the item bar scrolled out";
 }
 

@@ -23,7 +23,7 @@ using jqv::character::DisplayLimiter;
 using jqv::character::Type;
 
 // A landscape that shows every actor but those it is told to hide.
-class ShowingLevel : public jqv::ILevelAccessor {
+class HidingLevel : public jqv::ILevelAccessor {
 public:
     void attachActor(const std::shared_ptr<jqv::Actor>& /*pActor*/) override {}
     void detachActor(const std::shared_ptr<jqv::Actor>& /*pActor*/) override {}
@@ -92,7 +92,7 @@ protected:
     }
 
     engine::testing::Harness m_harness;
-    std::shared_ptr<ShowingLevel> m_pLevel = std::make_shared<ShowingLevel>();
+    std::shared_ptr<HidingLevel> m_pLevel = std::make_shared<HidingLevel>();
     DisplayLimiter m_limiter;
     DisplayLimiter::CharacterMap m_table;
 };
@@ -213,7 +213,7 @@ TEST(DisplayLimiterManagerTest, TheManagersFramePassMeasuresItsCharacters)
     engine::testing::Harness harness;
     auto& manager = jqv::character::CharacterManager::getInstance();
     manager.initialize();
-    const auto pLevel = std::make_shared<ShowingLevel>();
+    const auto pLevel = std::make_shared<HidingLevel>();
     manager.setLevelAccessor(pLevel);
     auto* pPlayer = TestCharacter::create(Type::Player, 5);
     manager.addCharacter(pPlayer);

@@ -10,6 +10,7 @@
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -73,16 +74,8 @@ TEST_F(NpcTest, TheBubblePlaysWithin250StopsWithin300AndIsLeftAloneFarther)
     EXPECT_TRUE(m_pNpc->isPresentSelfPlayerWithinRange(311.0f));
 }
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The same field, logged in to a scripted game server on 127.0.0.1 that records the talk requests.
 class NpcTalkTest : public NpcTest {

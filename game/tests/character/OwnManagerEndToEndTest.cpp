@@ -12,6 +12,7 @@
 #include "system/object/CCCapsule.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
@@ -36,16 +37,8 @@ using ::testing::ElementsAre;
 
 constexpr std::uint64_t kLoginCUID = 0x0000000700000008ull;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {

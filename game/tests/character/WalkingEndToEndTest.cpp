@@ -41,6 +41,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/login/SessionPorts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,16 +64,8 @@ constexpr std::int32_t kAreaHigh = 7;
 constexpr std::int32_t kAreaLow = 9;
 constexpr float kRunSpeed = 300.0f;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
 {

@@ -19,6 +19,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "standin/java/JavaCallers.h"
+#include "testing/files/SourcePath.h"
 
 #include <fstream>
 #include <memory>
@@ -70,7 +71,7 @@ protected:
 
     static std::string layout(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name);
+        std::ifstream in(testkit::sourcePath(VARDEL_CHAT_LAYOUT_DIR) + "/" + name);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

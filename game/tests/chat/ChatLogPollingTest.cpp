@@ -32,8 +32,8 @@ using jqv::chat::MessageID;
 using jqv::chat::MessageOne;
 using jqv::chat::Range;
 
-constexpr std::uint64_t kOwn = 5;
-constexpr int kNow = 1700000000;
+constexpr std::uint64_t kPollingOwn = 5;
+constexpr int kPollingNow = 1700000000;
 
 class ChatApi : public jqv::webapi::BaseUrlSource {
 public:
@@ -50,7 +50,7 @@ protected:
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         jqv::GameTimer::initialize();
-        jqv::GameTimer::sync(kNow, 0);
+        jqv::GameTimer::sync(kPollingNow, 0);
         // Every "u" answers the scripted last update; every "s" one message at that time.
         m_web.answerWith("/chat/5", [this](const testkit::HttpRecordedRequest& request) {
             const std::string text = jqv::webapi::UrlDecode(request.body.substr(2));
@@ -90,8 +90,8 @@ protected:
     engine::testing::Harness m_harness;
     testkit::HttpServer m_web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{std::make_unique<ChatApi>(m_web.url("/chat/"))};
-    std::shared_ptr<ChatWebApiRequester> m_pRequester = ChatWebApiRequester::create(kOwn, 20);
-    std::shared_ptr<ChatMessageBox> m_pBox = ChatMessageBox::create(kOwn, m_pRequester);
+    std::shared_ptr<ChatWebApiRequester> m_pRequester = ChatWebApiRequester::create(kPollingOwn, 20);
+    std::shared_ptr<ChatMessageBox> m_pBox = ChatMessageBox::create(kPollingOwn, m_pRequester);
     std::atomic<std::uint64_t> m_lastUpdate{50};
     // Guards m_questions, written on the server's thread.
     mutable std::mutex m_mutex;
@@ -133,14 +133,14 @@ TEST_F(ChatLogPollingTest, AnEmptyAreaLogAsksOnlyForItsStartWindow)
     const auto pLog = jqv::chat::AreaChatLog::create(m_pBox, m_pRequester, 3600 * 1000);
     ASSERT_TRUE(m_harness.runUntil([&] { return m_web.requests().size() >= 2; }, 2000));
     const std::vector<std::string> asked = questions();
-    const std::string from = std::to_string(kNow - 3600);
+    const std::string from = std::to_string(kPollingNow - 3600);
     EXPECT_EQ(R"([{"x":"u","group":"8.5","r":")" + from + R"( to "}])", asked[0]);
     // The fetch takes "now" again when the answer has come, a moment later on the server clock.
     const std::string prefix = R"([{"x":"s","group":"8.5","r":")";
     ASSERT_EQ(0U, asked[1].rfind(prefix, 0)) << asked[1];
     const long long fetchedFrom = std::stoll(asked[1].substr(prefix.size()));
-    EXPECT_GE(fetchedFrom, kNow - 3600);
-    EXPECT_LE(fetchedFrom, kNow - 3600 + 5);
+    EXPECT_GE(fetchedFrom, kPollingNow - 3600);
+    EXPECT_LE(fetchedFrom, kPollingNow - 3600 + 5);
     pLog->terminate();
 }
 
@@ -148,7 +148,8 @@ TEST_F(ChatLogPollingTest, ANegativeStartWindowLooksBackNoFurtherThanNow)
 {
     const auto pLog = jqv::chat::AreaChatLog::create(m_pBox, m_pRequester, -5000);
     ASSERT_TRUE(m_harness.runUntil([&] { return !m_web.requests().empty(); }, 2000));
-    EXPECT_EQ(R"([{"x":"u","group":"8.5","r":")" + std::to_string(kNow) + R"( to "}])", questions()[0]);
+    EXPECT_EQ(R"([{"x":"u","group":"8.5","r":")" + std::to_string(kPollingNow) + R"( to "}])",
+              questions()[0]);
     pLog->terminate();
 }
 

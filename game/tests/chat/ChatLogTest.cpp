@@ -27,7 +27,7 @@ using jqv::chat::MessageOne;
 using jqv::chat::NormalMessageOne;
 using jqv::chat::Range;
 
-constexpr std::uint64_t kOwn = 5;
+constexpr std::uint64_t kLogOwn = 5;
 
 std::shared_ptr<MessageOne> message(MessageID id, Group from, Group to, std::uint64_t time = 1)
 {
@@ -66,7 +66,7 @@ protected:
     }
 
     engine::testing::Harness m_harness;
-    std::shared_ptr<ChatMessageBox> m_pBox = ChatMessageBox::create(kOwn, nullptr);
+    std::shared_ptr<ChatMessageBox> m_pBox = ChatMessageBox::create(kLogOwn, nullptr);
     std::vector<ChatLog::Event> m_events;
 };
 
@@ -86,22 +86,22 @@ TEST_F(ChatLogTest, AChannelLogsFirstMergeIsNotUnreadALaterOneIsUntilRead)
 TEST_F(ChatLogTest, ALogMadeForAnIncomingMessageIsUnreadFromItsFirstMerge)
 {
     const auto pLog = jqv::chat::DirectChatLog::create(7, m_pBox, nullptr, true);
-    deliver({message({1, 0}, Group({1, 7}), Group({1, kOwn}))});
+    deliver({message({1, 0}, Group({1, 7}), Group({1, kLogOwn}))});
     EXPECT_TRUE(pLog->hasUnreadMessage());
     pLog->terminate();
 }
 
 TEST_F(ChatLogTest, ADirectLogHoldsOnlyTheTwoSidesOfItsConversation)
 {
-    deliver({message({1, 0}, Group({1, kOwn}), Group({1, 7})),
-             message({2, 0}, Group({1, 8}), Group({1, kOwn})),
-             message({3, 0}, Group({1, 7}), Group({1, kOwn}))});
+    deliver({message({1, 0}, Group({1, kLogOwn}), Group({1, 7})),
+             message({2, 0}, Group({1, 8}), Group({1, kLogOwn})),
+             message({3, 0}, Group({1, 7}), Group({1, kLogOwn}))});
     const auto pLog = jqv::chat::DirectChatLog::create(7, m_pBox, nullptr, false);
     EXPECT_EQ((std::vector<MessageID>{{1, 0}, {3, 0}}), idsOf(*pLog));
 
-    deliver({message({4, 0}, Group({1, 8}), Group({1, kOwn})),
-             message({0, 5}, Group({1, 7}), Group({1, kOwn})),
-             message({5, 0}, Group({1, kOwn}), Group({1, 8}))});
+    deliver({message({4, 0}, Group({1, 8}), Group({1, kLogOwn})),
+             message({0, 5}, Group({1, 7}), Group({1, kLogOwn})),
+             message({5, 0}, Group({1, kLogOwn}), Group({1, 8}))});
     EXPECT_EQ((std::vector<MessageID>{{0, 5}, {1, 0}, {3, 0}}), idsOf(*pLog)) << "sorted by id";
     pLog->terminate();
 }
@@ -134,9 +134,9 @@ TEST_F(ChatLogTest, TheSummaryHoldsEveryDirectMessageAndTheTeamLogOnlyAllZeroOne
     const auto pSummary = jqv::chat::DirectChatSummaryLog::create(m_pBox, nullptr, false);
     const auto pTeam = jqv::chat::TeamChatLog::create(m_pBox, nullptr);
     EXPECT_EQ(Group(), pTeam->getGroup());
-    deliver({message({1, 0}, Group({1, kOwn}), Group({1, 7})),
-             message({2, 0}, Group({1, 8}), Group({1, kOwn})), message({3, 0}, Group({1, 8}), Group({9, 1})),
-             message({4, 0}, Group({1, 8}), Group())});
+    deliver({message({1, 0}, Group({1, kLogOwn}), Group({1, 7})),
+             message({2, 0}, Group({1, 8}), Group({1, kLogOwn})),
+             message({3, 0}, Group({1, 8}), Group({9, 1})), message({4, 0}, Group({1, 8}), Group())});
     EXPECT_EQ((std::vector<MessageID>{{1, 0}, {2, 0}}), idsOf(*pSummary));
     EXPECT_EQ((std::vector<MessageID>{{4, 0}}), idsOf(*pTeam));
     pSummary->terminate();

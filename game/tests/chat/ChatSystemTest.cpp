@@ -33,7 +33,7 @@ using jqv::chat::ChatLog;
 using jqv::chat::ChatSystem;
 using jqv::chat::Group;
 
-constexpr std::uint64_t kOwn = 5;
+constexpr std::uint64_t kSystemOwn = 5;
 constexpr std::uint32_t kCreateChatGroup = 0x0c429307;
 constexpr std::uint32_t kLeaveChatGroup = 0x0efb7103;
 constexpr std::uint32_t kUpdateGroupAttributes = 0x656fc6ac;
@@ -45,7 +45,7 @@ public:
 
 class ChatSystemTest : public ::testing::Test {
 protected:
-    ChatSystemTest() { ChatSystem::initialize(kOwn); }
+    ChatSystemTest() { ChatSystem::initialize(kSystemOwn); }
     ~ChatSystemTest() override { ChatSystem::terminate(); }
 
     static std::vector<Group> groupsOf(const std::vector<std::shared_ptr<ChatLog>>& logs)
@@ -70,7 +70,7 @@ TEST_F(ChatSystemTest, StartingMakesTheChannelLogsAndTheSummary)
     }
     EXPECT_EQ(nullptr, ChatSystem::getChatLog(Channel::Group));
     EXPECT_EQ(nullptr, ChatSystem::getChatLog(Channel::Direct));
-    EXPECT_EQ(Group({8, kOwn}), ChatSystem::getChatLog(Channel::Area)->getGroup());
+    EXPECT_EQ(Group({8, kSystemOwn}), ChatSystem::getChatLog(Channel::Area)->getGroup());
     EXPECT_NE(nullptr, ChatSystem::getDirectChatSummaryLog());
     ChatSystem::initialize(9);
     EXPECT_TRUE(m_log.contains("[error] ChatSystem is already initialized."));
@@ -94,11 +94,11 @@ TEST_F(ChatSystemTest, ConversationLogsAreMadeOnceAndOnlyForDirectAndGroupAddres
 
 TEST_F(ChatSystemTest, DirectNoticesMakeOneLogPerPartnerExceptForBlockedOnesAndThePlayer)
 {
-    ChatSystem::S_GMCL_CHAT(Group({1, kOwn}), 7, "", "hello");
-    ChatSystem::S_GMCL_CHAT(Group({1, kOwn}), 7, "", "again");
-    ChatSystem::S_GMCL_CHAT(Group({1, kOwn}), 66, "", "blocked");
-    ChatSystem::S_GMCL_STAMP(Group({1, 9}), kOwn, "", "12");
-    ChatSystem::S_GMCL_CHAT(Group({1, kOwn}), kOwn, "", "to myself");
+    ChatSystem::S_GMCL_CHAT(Group({1, kSystemOwn}), 7, "", "hello");
+    ChatSystem::S_GMCL_CHAT(Group({1, kSystemOwn}), 7, "", "again");
+    ChatSystem::S_GMCL_CHAT(Group({1, kSystemOwn}), 66, "", "blocked");
+    ChatSystem::S_GMCL_STAMP(Group({1, 9}), kSystemOwn, "", "12");
+    ChatSystem::S_GMCL_CHAT(Group({1, kSystemOwn}), kSystemOwn, "", "to myself");
     ChatSystem::S_GMCL_CHAT(Group({32, 4}), 7, "", "group");
     ChatSystem::S_GMCL_CHAT(Group({200, jqv::chat::kWorldChannelID}), 7, "", "world");
     EXPECT_EQ((std::vector<Group>{Group({1}), Group({1, 7}), Group({1, 9}), Group({32, 4})}),
@@ -112,7 +112,7 @@ TEST_F(ChatSystemTest, LimitsOutliveTheChatSystem)
     ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(12);
     ChatSystem::S_GMCL_CHAT(Group({1, 1}), 7, "", "");
     EXPECT_TRUE(m_log.contains("[error]ChatSystem is not initalized."));
-    ChatSystem::initialize(kOwn);
+    ChatSystem::initialize(kSystemOwn);
     ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(30);
     EXPECT_EQ(12U, ChatSystem::getStatic().maxGroups);
     EXPECT_EQ(30U, ChatSystem::getStatic().maxMembers);
@@ -186,7 +186,7 @@ TEST_F(ChatSystemTest, TheGroupCacheStartsWithTheLimitsReceivedSoFarAndFollowsNe
     ChatSystem::terminate();
     ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(3);
     ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_MEMBERS(20);
-    ChatSystem::initialize(kOwn);
+    ChatSystem::initialize(kSystemOwn);
     EXPECT_EQ(3U, ChatSystem::getGroupInfoBox()->getMaxGroups());
     EXPECT_EQ(20U, ChatSystem::getGroupInfoBox()->getMaxMembers());
     ChatSystem::S_GMCL_NOTIFY_MAX_GROUP_CHAT_GROUPS(5);
@@ -246,7 +246,7 @@ TEST_F(ChatSystemTest, AttributeSettingAskersWaitForOneFetchAndAReloadDropsThemU
         [&heard](const std::shared_ptr<jqv::chat::GroupAttributeSetting>&) { heard.push_back(true); });
     EXPECT_EQ(1U, heard.size()) << "an inactive chat drops the asker";
     EXPECT_TRUE(m_log.contains("[error]ChatSystem is not initalized."));
-    ChatSystem::initialize(kOwn);
+    ChatSystem::initialize(kSystemOwn);
 }
 
 } // namespace
@@ -270,7 +270,7 @@ protected:
             }
             return {404, ""};
         });
-        ChatSystem::initialize(kOwn);
+        ChatSystem::initialize(kSystemOwn);
     }
     ~ChatSystemSettingTest() override
     {
@@ -330,13 +330,13 @@ TEST_F(ChatSystemSettingTest, ACompletionAfterAReloadOrTheEndOfTheChatCallsNobod
     ChatSystem::terminate();
     m_harness.step(10);
     EXPECT_TRUE(m_heard.empty());
-    ChatSystem::initialize(kOwn);
+    ChatSystem::initialize(kSystemOwn);
 }
 
 TEST(ChatSystemLifeTest, EndingTheChatReleasesTheStoreEvenWithUnsentQuestions)
 {
     engine::testing::Harness harness;
-    ChatSystem::initialize(kOwn);
+    ChatSystem::initialize(kSystemOwn);
     std::weak_ptr<jqv::chat::ChatMessageBox> pBox = ChatSystem::getMessageBox();
     std::weak_ptr<jqv::chat::ChatWebApiRequester> pRequester = ChatSystem::getWebApiRequester();
     ChatSystem::getMessageBox()->requestMessage(Group({32, 1}), jqv::chat::Range());

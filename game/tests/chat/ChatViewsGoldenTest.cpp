@@ -12,6 +12,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/testing/GoldenImage.h"
 #include "protocol/login_social_field/stamps.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
     {
         harness().runFor(0.5);
         return engine::testing::matchesGolden(*harness().pixels(),
-                                              std::string(VARDEL_CHAT_GOLDEN_DIR "/") + name);
+                                              testkit::sourcePath(VARDEL_CHAT_GOLDEN_DIR "/") + name);
     }
 
     std::vector<std::shared_ptr<ChatLogView>> m_views;

@@ -11,6 +11,7 @@
 #include "network/ReceiveEventType.h"
 #include "protocol/login_social_field/t_BlackList.h"
 #include "system/object/CCMakeShared.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

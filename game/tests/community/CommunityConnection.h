@@ -23,6 +23,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,7 @@ private:
     std::string m_url;
 };
 
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::StartedLogin;
 
 inline testkit::HttpAnswer answered(int status, const std::string& body)
 {

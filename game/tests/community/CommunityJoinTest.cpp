@@ -42,6 +42,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ constexpr const char* kPopupTexts =
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -793,7 +794,8 @@ TEST_F(CommunityJoinTest, ThePopupOfAFriendIsDrawnOnTheSoftwareDevice)
     // The dark background frame at the middle of the screen.
     const engine::Color4B middle = harness().pixels()->screenPixel(360, 640);
     EXPECT_EQ(middle.b, 80);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/community_join.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/community_join.png")));
 }
 
 TEST_F(CommunityJoinTest, TheButtonRowIsAlignedByItsLayout)
@@ -876,9 +878,9 @@ constexpr const char* kFriendQuests = R"([{"issueduid":"5","id":70},{"issueduid"
 constexpr const char* kQuestRetireTexts = R"({"quest_retire_error":{"failure":"Retire failed"}})";
 
 // Closes of the HUD's feature windows, in order.
-class RecordedWindows : public jqv::FeatureWindowsPort {
+class JoinRecordedWindows : public jqv::FeatureWindowsPort {
 public:
-    explicit RecordedWindows(std::vector<jqv::FeatureWindow>& closed) : m_closed(closed) {}
+    explicit JoinRecordedWindows(std::vector<jqv::FeatureWindow>& closed) : m_closed(closed) {}
     bool closeWindow(jqv::FeatureWindow window) override
     {
         m_closed.push_back(window);
@@ -946,7 +948,7 @@ protected:
 
     std::vector<jqv::FeatureWindow> m_windowsClosed;
     testkit::ScopedPort<jqv::FeatureWindowsPort> m_windows{
-        std::make_unique<RecordedWindows>(m_windowsClosed)};
+        std::make_unique<JoinRecordedWindows>(m_windowsClosed)};
     testkit::ScopedPort<jqv::QuestPort> m_quests{std::make_unique<jqv::QuestManagerPort>()};
 };
 
@@ -1248,7 +1250,7 @@ public:
 
 std::string mercenaryLayout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_MERCENARY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_MERCENARY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

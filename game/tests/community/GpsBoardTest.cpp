@@ -16,6 +16,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,11 @@ using communitytest::kSystem;
 using jqv::GpsBoard;
 using jqv::GpsBoardRecord;
 using jqv::gui::WindowManager;
-using Report = standin::DesktopLocationContract::Report;
+using LocationReport = standin::DesktopLocationContract::Report;
 
-std::string layout(const std::string& name)
+std::string gpsLayout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -69,9 +70,9 @@ protected:
         addTable("quest_texts", boardTexts(maxRecord));
         const auto white = [](int, int) { return engine::Color4B(255, 255, 255, 255); };
         package()
-            .file(GpsBoard::kLayoutPath, layout("guiGpsBoard.lua"))
-            .file(GpsBoardRecord::kLayoutPath, layout("guiGpsBoardRecord.lua"))
-            .file(jqv::CommunityJoin::kLayoutPath, layout("guiCommunityJoin.lua"))
+            .file(GpsBoard::kLayoutPath, gpsLayout("guiGpsBoard.lua"))
+            .file(GpsBoardRecord::kLayoutPath, gpsLayout("guiGpsBoardRecord.lua"))
+            .file(jqv::CommunityJoin::kLayoutPath, gpsLayout("guiCommunityJoin.lua"))
             .file("gui/community/detail/frame.png", png(30, 30, white))
             .file("gui/quest/board/gps/frame.png", png(30, 30, white))
             .file("gui/quest/board/gps/mark.png", png(20, 20, white));
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(MaxRecord, GpsBoardRowsTest,
 
 TEST_F(GpsBoardTest, AFailedFixClosesTheBoardAndAnswersTheOpenerOnceWithNobody)
 {
-    m_script.java().location().setReport(Report::Failure);
+    m_script.java().location().setReport(LocationReport::Failure);
     startBoard();
     const auto pBoard = open();
     ASSERT_NE(pBoard, nullptr);
@@ -282,7 +283,7 @@ TEST_F(GpsBoardTest, AFailedFixClosesTheBoardAndAnswersTheOpenerOnceWithNobody)
 
 TEST_F(GpsBoardTest, WhileTheFixIsAwaitedTheCloseButtonCancelsItAndAReopeningAsksForNoSecondFix)
 {
-    m_script.java().location().setReport(Report::Nothing);
+    m_script.java().location().setReport(LocationReport::Nothing);
     startBoard();
     const auto pBoard = open();
     ASSERT_NE(pBoard, nullptr);
@@ -325,7 +326,8 @@ TEST_F(GpsBoardTest, TheBoardWithItsRowsIsDrawnOnTheSoftwareDevice)
     EXPECT_EQ(frame.r, 255);
     const engine::Color4B row = harness().pixels()->screenPixel(200, 500);
     EXPECT_EQ(row.g, 90);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/gps_board.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/gps_board.png")));
 }
 
 TEST(UidCommonTest, TheGamesOwnCharactersHaveTheUpperSixteenBitsSet)

@@ -10,6 +10,7 @@
 #include "gui/TextInput.h"
 #include "gui/WindowManager.h"
 #include "system/object/CCMakeShared.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ constexpr const char* kSearchTexts =
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

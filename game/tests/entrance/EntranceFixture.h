@@ -10,6 +10,7 @@
 #include "system/localize/LocalizeText.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ protected:
 
     static std::string layoutText(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_ENTRANCE_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_ENTRANCE_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

@@ -13,6 +13,7 @@
 #include "resource/resources/TextureResource.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,8 @@ TEST_F(ReleaseScene_WorldSelectorTest, TheOpenedCardsOnTheSoftwareDevice)
     engine::gfx::SoftwareDevice& pixels = harness().usePixels();
     harness().step();
 
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/world_selector.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/world_selector.png")));
 }
 
 TEST(WorldSelectorText, OnlyTheOneTitleIsFilledIn)

@@ -10,6 +10,7 @@
 
 #include "engine/scene/GradientLayer.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ TEST_F(TitleGoldenTest, TheTitleWithItsWidgetsOnTheSoftwareDevice)
     pOption->open(0.0f);
     harness().runFor(1.0);
 
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/title_widgets.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels,
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/title_widgets.png")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FlashPlayerFixture.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <array>
 #include <memory>
@@ -73,7 +74,8 @@ TEST_F(FlashGoldenTest, HalfWayThroughTheSlideOnTheSoftwareDevice)
     pPlayer->seek(0.5f);
     m_harness.step();
 
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/slide_half_way.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/slide_half_way.png")));
 }
 
 } // namespace

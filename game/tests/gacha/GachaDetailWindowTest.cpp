@@ -38,7 +38,7 @@ std::string bytesOf(std::initializer_list<int> values)
     return bytes;
 }
 
-std::string littleEndian(std::uint32_t value)
+std::string littleEndianWord(std::uint32_t value)
 {
     return std::string(reinterpret_cast<const char*>(&value), 4);
 }
@@ -483,8 +483,8 @@ protected:
 
     static std::string drawRequest(int gachaID, int count)
     {
-        return bytesOf({0x25, 0x22, 0xba, 0x2f}) + littleEndian(static_cast<std::uint32_t>(gachaID)) +
-               littleEndian(static_cast<std::uint32_t>(count)) +
+        return bytesOf({0x25, 0x22, 0xba, 0x2f}) + littleEndianWord(static_cast<std::uint32_t>(gachaID)) +
+               littleEndianWord(static_cast<std::uint32_t>(count)) +
                bytesOf({0, 0, 0, 0, 0x02, 0, 0, 0, 0, 0, 0, 0});
     }
 

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,8 @@ TEST_F(GachaScreensGoldenTest, TheDetailWindowShowsFivePickupPrizesThreeOnTopAnd
     ASSERT_TRUE(harness().runUntil([&] { return pWindow != nullptr; }));
     harness().runFor(1.5);
     ASSERT_EQ(pWindow->getPickupIcons().size(), 5u);
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/gacha_detail_five_pickups.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/gacha_detail_five_pickups.png")));
 }
 
 TEST_F(GachaScreensGoldenTest, TheBoxScreenGreysAnAllAcquiredCategory)
@@ -77,8 +78,8 @@ TEST_F(GachaScreensGoldenTest, TheBoxScreenGreysAnAllAcquiredCategory)
                 group(2, 4, 2, 2, 0, 0x01000203)});
     harness().runFor(1.0);
     ASSERT_NE(pWindow->getItemGroupList(), nullptr);
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/box_gacha_all_acquired_category.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/box_gacha_all_acquired_category.png")));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "testing/files/SourcePath.h"
 
 #include <fstream>
 #include <functional>
@@ -71,7 +72,7 @@ using Picture = std::function<std::string(int width, int height, const engine::C
 
 inline std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_GACHA_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

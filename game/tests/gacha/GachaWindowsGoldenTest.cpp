@@ -11,6 +11,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ TEST_F(GachaWindowsGoldenTest, TheProductionShowsTheDrawnBallsMidAnimation)
     harness().runFor(jqv::GachaProductionWindow::kFadeSeconds + 0.3);
     ASSERT_EQ(pWindow->getFlashPlayer()->getState(), jqv::FlashPlayer::kStatePlaying);
     harness().step();
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/gacha_production_mid.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/gacha_production_mid.png")));
 }
 
 TEST_F(GachaWindowsGoldenTest, TheResultWindowShowsSixPrizesInTwoRows)
@@ -67,7 +69,8 @@ TEST_F(GachaWindowsGoldenTest, TheResultWindowShowsSixPrizesInTwoRows)
     ASSERT_TRUE(harness().runUntil([&] { return pWindow != nullptr; }));
     harness().step(3);
     ASSERT_EQ(pWindow->getIcons().size(), 6u);
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/gacha_result_six.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/gacha_result_six.png")));
     jqv::gui::WindowManager::terminateAllWindowSync();
     jqv::ItemBoxManager::terminate();
 }

@@ -8,20 +8,20 @@
 namespace garagetest {
 namespace {
 
-using Table = jqv::garage::GarageItemSortTable;
+using SortTable = jqv::garage::GarageItemSortTable;
 using testing::ElementsAre;
 
 class GarageItemSortTableTest : public GarageListFixture {
 protected:
     // The item ids in the order the sort gives, for working items.
-    static std::vector<unsigned> sorted(Table::SortType type, const std::vector<ListedItem>& items)
+    static std::vector<unsigned> sorted(SortTable::SortType type, const std::vector<ListedItem>& items)
     {
         std::vector<std::shared_ptr<jqv::garage::WorkingGarageItemOne>> rows;
         rows.reserve(items.size());
         for (const ListedItem& item : items) {
             rows.push_back(working(item));
         }
-        const Table::SortFunc sort = Table::getSortFunc(type);
+        const SortTable::SortFunc sort = SortTable::getSortFunc(type);
         std::sort(rows.begin(), rows.end(),
                   [&](const auto& pA, const auto& pB) { return sort.working(pA.get(), pB.get()); });
         std::vector<unsigned> ids;
@@ -37,9 +37,9 @@ TEST_F(GarageItemSortTableTest, OrdersByRarityFallingBackToTheKey)
 {
     const std::vector<ListedItem> items{
         {3, 0, 1, 0, 0, 5}, {1, 1, 1, 0, 0, 5}, {1, 0, 1, 0, 0, 5}, {2, 0, 1, 0, 0, -1}};
-    EXPECT_THAT(sorted(Table::kRarityLess, items), ElementsAre(20, 10, 11, 30));
-    EXPECT_THAT(sorted(Table::kRarityGreater, items), ElementsAre(30, 11, 10, 20));
-    EXPECT_THAT(sorted(static_cast<Table::SortType>(9), items), ElementsAre(10, 11, 20, 30));
+    EXPECT_THAT(sorted(SortTable::kRarityLess, items), ElementsAre(20, 10, 11, 30));
+    EXPECT_THAT(sorted(SortTable::kRarityGreater, items), ElementsAre(30, 11, 10, 20));
+    EXPECT_THAT(sorted(static_cast<SortTable::SortType>(9), items), ElementsAre(10, 11, 20, 30));
 }
 
 TEST_F(GarageItemSortTableTest, OrdersByTheFirstNativeSkillWithItemsWithoutSkillsLastBothWays)
@@ -49,8 +49,8 @@ TEST_F(GarageItemSortTableTest, OrdersByTheFirstNativeSkillWithItemsWithoutSkill
                                         {3, 0, 1, 0, 0, 0, {{5, 2}}},
                                         {4, 0, 1, 0, 0, 0, {{5, 1}, {9, 9}}},
                                         {5, 0, 1, 0, 0, 0, {}}};
-    EXPECT_THAT(sorted(Table::kSkillIDLess, items), ElementsAre(40, 30, 20, 10, 50));
-    EXPECT_THAT(sorted(Table::kSkillIDGreater, items), ElementsAre(20, 30, 40, 50, 10));
+    EXPECT_THAT(sorted(SortTable::kSkillIDLess, items), ElementsAre(40, 30, 20, 10, 50));
+    EXPECT_THAT(sorted(SortTable::kSkillIDGreater, items), ElementsAre(20, 30, 40, 50, 10));
 }
 
 TEST_F(GarageItemSortTableTest, AccomplishedItemsSortByTheirItemsWithAnAddressTieBreak)
@@ -58,7 +58,7 @@ TEST_F(GarageItemSortTableTest, AccomplishedItemsSortByTheirItemsWithAnAddressTi
     auto pLow = accomplishedOf({1, 0, 1, 0, 0, 2});
     auto pHigh = accomplishedOf({2, 0, 1, 0, 0, 8});
     auto pTwin = accomplishedOf({3, 0, 1, 0, 0, 8});
-    const Table::SortFunc less = Table::getSortFunc(Table::kRarityLess);
+    const SortTable::SortFunc less = SortTable::getSortFunc(SortTable::kRarityLess);
     EXPECT_TRUE(less.accomplished(pLow, pHigh));
     EXPECT_FALSE(less.accomplished(pHigh, pLow));
     EXPECT_NE(less.accomplished(pHigh, pTwin), less.accomplished(pTwin, pHigh));
@@ -72,15 +72,15 @@ TEST_F(GarageItemSortTableTest, ReversesAndLabelsItsTypes)
         bool less;
     } cases[] = {{0, 1, true}, {1, 0, false}, {2, 3, true}, {3, 2, false}, {9, 1, false}};
     for (const auto& one : cases) {
-        const auto type = static_cast<Table::SortType>(one.type);
-        EXPECT_EQ(Table::getReverseSort(type), one.reverse) << one.type;
-        EXPECT_EQ(Table::isLess(type), one.less) << one.type;
+        const auto type = static_cast<SortTable::SortType>(one.type);
+        EXPECT_EQ(SortTable::getReverseSort(type), one.reverse) << one.type;
+        EXPECT_EQ(SortTable::isLess(type), one.less) << one.type;
     }
-    EXPECT_FALSE(Table::isValid(static_cast<Table::SortType>(4)));
-    Table::initialize();
-    EXPECT_EQ(Table::getSortLabelInfo(Table::kSkillIDGreater).line, "Skill down");
-    EXPECT_EQ(Table::getSortLabelInfo("Rarity up").type, Table::kRarityLess);
-    EXPECT_EQ(Table::getSortLabelInfo("none").type, Table::kRarityGreater);
+    EXPECT_FALSE(SortTable::isValid(static_cast<SortTable::SortType>(4)));
+    SortTable::initialize();
+    EXPECT_EQ(SortTable::getSortLabelInfo(SortTable::kSkillIDGreater).line, "Skill down");
+    EXPECT_EQ(SortTable::getSortLabelInfo("Rarity up").type, SortTable::kRarityLess);
+    EXPECT_EQ(SortTable::getSortLabelInfo("none").type, SortTable::kRarityGreater);
     EXPECT_FALSE(m_log.contains("not exist sort setting"));
 }
 

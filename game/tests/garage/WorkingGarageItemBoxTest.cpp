@@ -14,8 +14,8 @@ using jqv::garage::GarageItemID;
 using jqv::garage::WorkingGarageItemBox;
 using jqv::garage::WorkingGarageItemOne;
 
-constexpr unsigned kSwordId = 0x01020003;
-constexpr unsigned kShieldId = 0x01020004;
+constexpr unsigned kWorkingSwordId = 0x01020003;
+constexpr unsigned kWorkingShieldId = 0x01020004;
 constexpr unsigned kBowId = 0x01020005;
 
 class KeepNothing : public jqv::garage::FilterBase {
@@ -45,22 +45,22 @@ class WorkingGarageItemBoxTest : public GarageFixture {};
 TEST_F(WorkingGarageItemBoxTest, FollowsTheGarageEventsListingAKindOnce)
 {
     login();
-    fillGarage({withResult(rareItem(kSwordId, 2)), withResult(rareItem(kShieldId, 3))});
+    fillGarage({withResult(rareItem(kWorkingSwordId, 2)), withResult(rareItem(kWorkingShieldId, 3))});
     WorkingGarageItemBox box;
     ASSERT_EQ(box.selectItems().size(), 2u);
     const std::vector<std::string> filled = keysOf(box.selectItems());
 
-    deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL, kSwordId, 0u, 4u,
-            withResult(rareItem(kSwordId, 7)));
+    deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL, kWorkingSwordId, 0u, 4u,
+            withResult(rareItem(kWorkingSwordId, 7)));
     deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED_WITH_DETAIL, kBowId, 0u, 1u,
             withResult(rareItem(kBowId, 1)));
     std::vector<std::string> expected = filled;
     expected.emplace_back("001_002_00005");
     EXPECT_EQ(keysOf(box.selectItems()), expected);
-    EXPECT_EQ(box.getItemByID(GarageItemID(jqv::MultiID(kSwordId), 0))->rarity, 7);
+    EXPECT_EQ(box.getItemByID(GarageItemID(jqv::MultiID(kWorkingSwordId), 0))->rarity, 7);
 
     deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED,
-            filled[0] == "001_002_00003" ? kSwordId : kShieldId, 0u, 0u);
+            filled[0] == "001_002_00003" ? kWorkingSwordId : kWorkingShieldId, 0u, 0u);
     expected.erase(expected.begin());
     EXPECT_EQ(keysOf(box.selectItems()), expected);
     EXPECT_EQ(keysOf(box.selectItems(nullptr)), expected);
@@ -71,11 +71,11 @@ TEST_F(WorkingGarageItemBoxTest, FollowsTheGarageEventsListingAKindOnce)
 TEST_F(WorkingGarageItemBoxTest, ARowOfARemovedKindFindsNoStoredKind)
 {
     login();
-    fillGarage({withResult(rareItem(kSwordId, 2))});
+    fillGarage({withResult(rareItem(kWorkingSwordId, 2))});
     WorkingGarageItemBox box;
     const std::shared_ptr<WorkingGarageItemOne> pRow = box.selectItems()[0];
     EXPECT_NE(pRow->getGarageItemOne(), nullptr);
-    deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kSwordId, 0u, 0u);
+    deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_GARAGE_MODIFIED, kWorkingSwordId, 0u, 0u);
     EXPECT_EQ(pRow->getGarageItemOne(), nullptr);
     EXPECT_TRUE(box.selectItems().empty());
 
@@ -86,7 +86,7 @@ TEST_F(WorkingGarageItemBoxTest, ARowOfARemovedKindFindsNoStoredKind)
 TEST_F(WorkingGarageItemBoxTest, ASizeNoticeEmptiesTheBox)
 {
     login();
-    fillGarage({withResult(rareItem(kSwordId, 2))});
+    fillGarage({withResult(rareItem(kWorkingSwordId, 2))});
     WorkingGarageItemBox box;
     deliver(Ids::FUNCTION_ID_S_GMCL_NOTIFY_MAX_GARAGE_SIZE, 50u, 5u, 60u, 6u);
     EXPECT_TRUE(box.selectItems().empty());

@@ -13,6 +13,7 @@
 #include "quest/port/ItemModelPort.h"
 
 #include "protocol/login_social_field/t_ObjectParamOne.h"
+#include "testing/files/SourcePath.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ protected:
 
     static std::string giftFixture(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_GIFT_LAYOUT_DIR) + "/" + name);
+        std::ifstream in(testkit::sourcePath(VARDEL_GIFT_LAYOUT_DIR) + "/" + name);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(GiftGoldenTest, TheGiftBoxShowsItsMaskAndTheSelectionMarks)
     const engine::Color4B masked = colourAtCentre(records[0].getBlackMask());
     const engine::Color4B plain = colourAtCentre(records[3].getBlackMask());
     EXPECT_LT(masked.r, plain.r);
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_pPixels, VARDEL_GIFT_GOLDEN_DIR "/gift_box_mask_and_marks.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GIFT_GOLDEN_DIR "/gift_box_mask_and_marks.png")));
 }
 
 TEST_F(GiftGoldenTest, TheSellConfirmationShowsTheItemsAndTheEmptyCells)
@@ -72,7 +73,8 @@ TEST_F(GiftGoldenTest, TheSellConfirmationShowsTheItemsAndTheEmptyCells)
     ASSERT_NE(pWindow, nullptr);
     harness().runFor(0.5);
     EXPECT_EQ(pWindow->getTotalLabel()->getText(), "700");
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GIFT_GOLDEN_DIR "/gift_sell_confirm.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GIFT_GOLDEN_DIR "/gift_sell_confirm.png")));
 }
 
 } // namespace

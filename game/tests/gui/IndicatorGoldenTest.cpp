@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,8 @@ TEST_F(IndicatorGoldenTest, ADownloadingPatchShowsItsLettersAndTheFlippingEmblem
     IndicatorLayer::changeDownloadPatch(true);
     m_harness.runFor(1.5);
 
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_harness.pixels(), VARDEL_GOLDEN_DIR "/indicator_patch.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_harness.pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/indicator_patch.png")));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/testing/GoldenImage.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ TEST_F(LabelWidgetsGoldenTest, AWindowOfLabelsEdgedLabelsNumbersAndACounter)
 
     m_harness.scene().addChild(pWindow);
     m_harness.step();
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_harness.pixels(), VARDEL_GOLDEN_DIR "/label_widgets.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_harness.pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/label_widgets.png")));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "gui/TiledImage.h"
 #include "gui/ToggleButton.h"
 #include "gui/Window.h"
+#include "testing/files/SourcePath.h"
 
 namespace {
 
@@ -103,15 +104,16 @@ TEST_F(WidgetWindowSmokeTest, EachWidgetDrawsInOneWindow)
 {
     // Past the badge's pop-up, inside the wait before its first bounce.
     harness().runFor(0.5);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/widgets_rest.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/widgets_rest.png")));
 
     harness().tap(engine::Vec2(520, 700));
     harness().touchDown(0, engine::Vec2(200, 700));
     harness().step(2);
     EXPECT_TRUE(m_pButton->isHighlighted());
     EXPECT_TRUE(m_pToggle->isSelected());
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/widgets_pressed.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/widgets_pressed.png")));
     harness().touchUp(0, engine::Vec2(200, 700));
     harness().step();
 }

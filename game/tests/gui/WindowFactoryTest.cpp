@@ -36,6 +36,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/PictureFiles.h"
 #include "engine/text/TextLabel.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ const std::vector<std::string> kFixtures{"sample",
 
 std::string fixtureText(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ifstream in(testkit::sourcePath(VARDEL_LAYOUT_DIR) + "/" + name + ".lua");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -13,6 +13,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 
@@ -249,15 +250,15 @@ TEST_F(WindowStackSmokeTest, OpensTouchesCoversAndClosesWindowsOnTheStack)
     EXPECT_EQ(sample->getLocalZOrder(), 1);
     EXPECT_FALSE(sample->isVisible());
     EXPECT_THAT(log(), ElementsAre("sample background"));
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/window_stack_covered.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/window_stack_covered.png")));
 
     harness().key(engine::KeyCode::Back);
     harness().step();
     EXPECT_THAT(log(), ElementsAre("cover back", "closed 3 cover 1", "sample foreground"));
     EXPECT_TRUE(sample->isVisible());
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/window_stack_sample.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/window_stack_sample.png")));
     std::cout << WindowManager::dumpWindows();
 }
 

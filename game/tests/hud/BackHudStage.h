@@ -13,6 +13,7 @@
 
 #include "engine/math/Color4B.h"
 #include "engine/math/Rect.h"
+#include "testing/files/SourcePath.h"
 #include "testing/port/ScopedPort.h"
 
 #include <fstream>
@@ -151,7 +152,7 @@ public:
 
     static std::string layoutText(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

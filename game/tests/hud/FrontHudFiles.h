@@ -11,6 +11,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/testing/PictureFiles.h"
+#include "testing/files/SourcePath.h"
 
 #include <cstdint>
 #include <fstream>
@@ -27,7 +28,7 @@ namespace hudfiles {
 
 inline std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -11,6 +11,7 @@
 #include "testing/port/ScopedPort.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "testing/files/SourcePath.h"
 
 #include <fstream>
 #include <map>
@@ -84,7 +85,7 @@ protected:
 
     static std::string fixtureText(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

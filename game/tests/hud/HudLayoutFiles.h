@@ -3,6 +3,7 @@
 #include "gui/lua/GuiLuaSupport.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "testing/files/SourcePath.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,7 +14,7 @@ namespace hudlayouts {
 
 inline std::string text(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();

@@ -12,6 +12,7 @@
 
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Layer.h"
+#include "testing/files/SourcePath.h"
 
 #include <fstream>
 #include <sstream>
@@ -78,7 +79,7 @@ protected:
 
     static std::string fixtureText(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

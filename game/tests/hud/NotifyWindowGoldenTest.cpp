@@ -7,6 +7,7 @@
 #include "hud/LayoutLayerBackHUD.h"
 #include "hud/LayoutLayerFrontHUD.h"
 #include "hud/LayoutLayers.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,8 @@ TEST_F(NotifyWindowGoldenTest, APopUpCoversTheHudLayers)
     ASSERT_NE(NotifyWindow::PopUpMessage("Leave the field?", parameter, nullptr), nullptr);
     harness().runFor(0.5);
 
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/notify_popup_over_hud.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/notify_popup_over_hud.png")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "system/utility/JsonUtility.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -271,16 +272,8 @@ TEST(NetworkClientRecordTest, SmallConversionsByTheirTables)
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-class FixedPlatform : public PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 class OrderRecorder : public ItemBoxEventHandler {
 public:

@@ -51,7 +51,7 @@ public:
     MOCK_METHOD(void, C_GMCL_BATTLE_USE_SKILL_REQ_Response, (int, int), (override));
 };
 
-class MockOwnPort : public jqv::OwnPort {
+class MockLoginOwnPort : public jqv::OwnPort {
 public:
     MOCK_METHOD(std::uint64_t, getLoginCUID, (), (const, override));
 };
@@ -111,7 +111,7 @@ TEST_F(BattleReceiversTest, PairsBecomeSixtyFourBitIdentifiers)
 
 TEST_F(BattleReceiversTest, OwnRemainingLivesGoToTheHudCounterOnly)
 {
-    auto& own = installMock<jqv::OwnPort, MockOwnPort>();
+    auto& own = installMock<jqv::OwnPort, MockLoginOwnPort>();
     ON_CALL(own, getLoginCUID()).WillByDefault(Return(0x500000006ull));
     {
         InSequence inOrder;

@@ -19,6 +19,7 @@
 
 #include "corelib/net/ScopedAddressResolver.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
@@ -46,7 +47,7 @@ using ::testing::Field;
 using ::testing::IsEmpty;
 using testkit::ScopedPort;
 
-class MockOwnPort : public jqv::OwnPort {
+class MockPlayerParamOwnPort : public jqv::OwnPort {
 public:
     std::uint64_t getLoginCUID() const override { return 0x0000000700000008ull; }
     MOCK_METHOD(void, setPlayerParam, (const GmClProto::t_ObjectParamOne&), (override));
@@ -250,11 +251,7 @@ TEST_F(FieldReceiversTest, AWarpSwitchesTheConnectionOnlyForAnotherAddress)
     EXPECT_EQ(log.count("SwitchConnection"), 0);
 }
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
+using testkit::FixedPlatform;
 
 class WarpSwitchTest : public ::testing::Test {
 protected:
@@ -327,7 +324,7 @@ TEST_F(WarpSwitchTest, AWarpNamingTheCurrentServerByAnotherNameStaysOnItsConnect
 
 TEST_F(FieldReceiversTest, OnlyTheOwnCharactersParametersAreApplied)
 {
-    auto mock = std::make_unique<MockOwnPort>();
+    auto mock = std::make_unique<MockPlayerParamOwnPort>();
     EXPECT_CALL(*mock, setPlayerParam(_)).Times(1);
     ScopedPort<jqv::OwnPort> port(std::move(mock));
     receive(session, "S_GMCL_OBJECT_PARAM", GmClProto::t_CUID(7, 8), GmClProto::t_ObjectParamOne());

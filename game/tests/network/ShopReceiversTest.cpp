@@ -18,7 +18,7 @@ using ::testing::_;
 using ::testing::Field;
 using ::testing::Invoke;
 
-class MockOwnPort : public jqv::OwnPort {
+class MockPaymentOwnPort : public jqv::OwnPort {
 public:
     MOCK_METHOD(void, setPaymentPoint, (unsigned, unsigned), (override));
     MOCK_METHOD(void, receiveGiftUpdateInfo, (const jqv::GiftUpdateInfo&), (override));
@@ -46,7 +46,7 @@ TEST_F(ShopReceiversTest, OnlyTheCampaignCodeAnswerToRequestZeroReachesTheSerial
 
 TEST_F(ShopReceiversTest, GiftCountersReachTheOwnCharacterBeforeAnObjectlessEvent)
 {
-    auto& own = installMock<jqv::OwnPort, MockOwnPort>();
+    auto& own = installMock<jqv::OwnPort, MockPaymentOwnPort>();
     struct Case {
         unsigned int procedureId;
         jqv::ReceiveEventType kind;
@@ -70,7 +70,7 @@ TEST_F(ShopReceiversTest, GiftCountersReachTheOwnCharacterBeforeAnObjectlessEven
 
 TEST_F(ShopReceiversTest, PaymentPointIgnoresTheReservedPoints)
 {
-    auto& own = installMock<jqv::OwnPort, MockOwnPort>();
+    auto& own = installMock<jqv::OwnPort, MockPaymentOwnPort>();
     EXPECT_CALL(own, setPaymentPoint(120u, 30u));
     receive(G::FUNCTION_ID_S_GMCL_PAYMENT_POINT, 120u, 30u, 999u);
     EXPECT_TRUE(dispatched.empty());

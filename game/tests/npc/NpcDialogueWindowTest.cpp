@@ -30,6 +30,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/platform/TextInputDialog.h"
 #include "engine/testing/PictureFiles.h"
+#include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -53,16 +54,8 @@ constexpr std::uint32_t kWindowClose = 0x18f2c1be;
 constexpr std::uint32_t kWindowOpenResponse = 0xfc68dee3;
 constexpr float kChoiceHeight = 60.0F;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 std::string pngFile(int width, int height)
 {

@@ -19,6 +19,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "standin/java/DesktopPushContract.h"
 #include "standin/java/JavaThread.h"
 #include "standin/java/NativeEntries.h"
@@ -59,16 +60,8 @@ public:
     }
 };
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 class FixedBaseUrls : public jqv::webapi::BaseUrlSource {
 public:

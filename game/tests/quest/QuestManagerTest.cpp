@@ -27,7 +27,7 @@ using jqv::QuestManager;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-constexpr int kNow = 1700000000;
+constexpr int kManagerNow = 1700000000;
 
 // Queues every presentation it is asked for, as the HUD's tasks would.
 class RecordingPresenter : public jqv::QuestStatePresenterPort {
@@ -48,7 +48,7 @@ protected:
     QuestManagerTest()
     {
         jqv::GameTimer::initialize();
-        jqv::GameTimer::sync(kNow, 0);
+        jqv::GameTimer::sync(kManagerNow, 0);
         manager.initialize();
         questtest::recordQuestEvents(this, events);
     }
@@ -61,7 +61,7 @@ protected:
         jqv::GameTimer::terminate();
     }
 
-    void receive(int state, int low = 900, unsigned deadline = kNow + 100)
+    void receive(int state, int low = 900, unsigned deadline = kManagerNow + 100)
     {
         manager.recvState(questtest::stateMessage(state, low, deadline), state);
     }
@@ -92,16 +92,16 @@ TEST_F(QuestManagerTest, EachStateHasItsStartAndEndEventsAndItsPresentation)
 TEST_F(QuestManagerTest, ARepeatedStateIsPresentedAndStartedAgainWithoutAnEnd)
 {
     manager.recvQuestInfoBase(questtest::base(900, 1001));
-    receive(2, 900, kNow + 50);
+    receive(2, 900, kManagerNow + 50);
     jqv::QuestStateBase* pFirst = manager.getActiveQuestOne()->getQuestState();
     pFirst->setSent(true);
-    receive(2, 900, kNow + 80);
+    receive(2, 900, kManagerNow + 80);
 
     EXPECT_THAT(events, ElementsAre(2, 2));
     EXPECT_THAT(presented, ElementsAre(2, 2));
     EXPECT_EQ(manager.getActiveQuestOne()->getQuestState(), pFirst);
     EXPECT_FALSE(pFirst->isSent());
-    EXPECT_EQ(pFirst->getDeadline(), static_cast<unsigned>(kNow + 80));
+    EXPECT_EQ(pFirst->getDeadline(), static_cast<unsigned>(kManagerNow + 80));
 
     receive(4);
     EXPECT_NE(manager.getActiveQuestOne()->getQuestState(), pFirst);
@@ -163,7 +163,7 @@ TEST_F(QuestManagerTest, ABaseInformationForAHeldUidChangesNothing)
 TEST_F(QuestManagerTest, ProgressUpdatesReachOnlyTheProgressState)
 {
     manager.recvQuestInfoBase(questtest::base(900, 1001));
-    receive(3, 900, kNow + 300);
+    receive(3, 900, kManagerNow + 300);
     auto* pUpdate = jqv::QuestInfoStateProgressUpdate::create();
     pUpdate->uid = questtest::uid(900);
     pUpdate->progress = questtest::strings({"2/3"});
@@ -190,8 +190,8 @@ TEST_F(QuestManagerTest, ProgressTimesFollowTheServerClock)
     manager.recvQuestInfoBase(questtest::base(900, 1001));
     auto* pStart = jqv::QuestInfoStateProgressStart::create();
     pStart->uid = questtest::uid(900);
-    pStart->start_time = kNow + 10;
-    pStart->end_time = kNow + 310;
+    pStart->start_time = kManagerNow + 10;
+    pStart->end_time = kManagerNow + 310;
     manager.recvState(pStart, 3);
     const auto* pProgress =
         static_cast<jqv::QuestStateProgress*>(manager.getActiveQuestOne()->getQuestState());
@@ -214,10 +214,10 @@ struct IntermissionCase {
 TEST_F(QuestManagerTest, TheIntermissionEndsAfterItsCountOrFourSecondsBeforeTheServerLimit)
 {
     const std::vector<IntermissionCase> cases{
-        {0, kNow + 50, 10, kNow + 10},
-        {0, kNow + 5, 10, kNow + 1},
+        {0, kManagerNow + 50, 10, kManagerNow + 10},
+        {0, kManagerNow + 5, 10, kManagerNow + 1},
         // A limit below 4 wraps in the server's own unsigned minimum.
-        {0, 3, 10, kNow + 10},
+        {0, 3, 10, kManagerNow + 10},
     };
     manager.recvQuestInfoBase(questtest::base(900, 1001));
     for (const IntermissionCase& test : cases) {
@@ -235,7 +235,7 @@ TEST_F(QuestManagerTest, SkipTapsBringTheIntermissionEndNearerAndThePastRestsZer
     manager.recvQuestInfoBase(questtest::base(900, 1001));
     auto* pInfo = jqv::QuestInfoStateIntermission::create();
     pInfo->uid = questtest::uid(900);
-    pInfo->remain_time = kNow + 50;
+    pInfo->remain_time = kManagerNow + 50;
     pInfo->count = 10;
     manager.recvState(pInfo, 5);
     auto* pState = static_cast<jqv::QuestStateIntermission*>(manager.getActiveQuestOne()->getQuestState());

@@ -22,6 +22,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -42,28 +43,21 @@ using jqv::QuestManager;
 using ::testing::ElementsAre;
 using testkit::GameProcedureWriter;
 
-constexpr std::uint32_t kNow = 1700000000;
+constexpr std::uint32_t kWireNow = 1700000000;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
+using testkit::FixedPlatform;
 
-class FixedOwner : public jqv::QuestOwnerPort {
+class WireOwner : public jqv::QuestOwnerPort {
 public:
     std::uint64_t getLoginCUID() const override { return 101; }
     std::uint32_t getMoney() const override { return 1000; }
 };
 
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::StartedLogin;
 
-class RecordingPresenter : public jqv::QuestStatePresenterPort {
+class WirePresenter : public jqv::QuestStatePresenterPort {
 public:
-    explicit RecordingPresenter(std::vector<int>& presented) : m_presented(presented) {}
+    explicit WirePresenter(std::vector<int>& presented) : m_presented(presented) {}
     bool present(jqv::QuestOne& quest) override
     {
         m_presented.push_back(quest.getState());
@@ -113,7 +107,7 @@ protected:
     {
         engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
         jqv::GameTimer::initialize();
-        jqv::GameTimer::sync(static_cast<int>(kNow), 0);
+        jqv::GameTimer::sync(static_cast<int>(kWireNow), 0);
         EXPECT_TRUE(network->initialize());
         jqv::QuestSrcManager::getInstance().initialize();
         jqv::QuestSrcEnchantTable::getInstance().initialize();
@@ -184,10 +178,9 @@ protected:
     StartedLog startedLog;
     testkit::ScopedPort<jqv::PlatformPort> platform{std::make_unique<FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> login{std::make_unique<StartedLogin>()};
-    testkit::ScopedPort<jqv::QuestOwnerPort> owner{std::make_unique<FixedOwner>()};
+    testkit::ScopedPort<jqv::QuestOwnerPort> owner{std::make_unique<WireOwner>()};
     std::vector<int> presented;
-    testkit::ScopedPort<jqv::QuestStatePresenterPort> presenter{
-        std::make_unique<RecordingPresenter>(presented)};
+    testkit::ScopedPort<jqv::QuestStatePresenterPort> presenter{std::make_unique<WirePresenter>(presented)};
     testkit::HttpServer web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
         std::make_unique<FixedBaseUrls>(web.url("/community/"))};
@@ -251,7 +244,7 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
                                          .i32(55)
                                          .i32(1001)
                                          .i32(0)
-                                         .i32(static_cast<int>(kNow + 3600))
+                                         .i32(static_cast<int>(kWireNow + 3600))
                                          .i32(0)
                                          .boolean(false)
                                          .boolean(true)
@@ -306,7 +299,7 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
     ASSERT_TRUE(receivedAfterLogin(5));
 
     // 8. Begin event; its scene's end asks for the next state, once.
-    serve(GameProcedureWriter(0xa8a0bc89).i32(0).i32(900).u32(kNow + 120).text("sc001"), 2);
+    serve(GameProcedureWriter(0xa8a0bc89).i32(0).i32(900).u32(kWireNow + 120).text("sc001"), 2);
     EXPECT_TRUE(quests.sendNextQuestState());
     EXPECT_FALSE(quests.sendNextQuestState());
     harness.step(60 * 6);
@@ -315,8 +308,8 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
     serve(GameProcedureWriter(0xd6af3fd2)
               .i32(0)
               .i32(900)
-              .u32(kNow + 130)
-              .u32(kNow + 430)
+              .u32(kWireNow + 130)
+              .u32(kWireNow + 430)
               .text("Clear the cave")
               .i32(5)
               .u32(1)
@@ -331,7 +324,7 @@ TEST_F(QuestModelEndToEndTest, FromTheMasterDataToTheEndOfAQuestEveryRequestByte
     EXPECT_THAT(quests.getActiveQuestOne()->getProgressTelop(), ElementsAre("2/3"));
 
     // 10. to 14.: each presentation ends with one next-state request.
-    serve(GameProcedureWriter(0xee8863ee).i32(0).i32(900).u32(kNow + 500).text("sc002"), 2);
+    serve(GameProcedureWriter(0xee8863ee).i32(0).i32(900).u32(kWireNow + 500).text("sc002"), 2);
     EXPECT_TRUE(quests.sendNextQuestState());
     const std::uint32_t now = static_cast<std::uint32_t>(jqv::GameTimer::getImmediateTime() / 1000);
     serve(GameProcedureWriter(0x12c8c143).i32(0).i32(900).u32(now + 30).i32(1).u32(1).text("3/3").u32(12), 2);

@@ -26,9 +26,9 @@ namespace {
 using jqv::QuestRecommendManager;
 using ::testing::ElementsAre;
 
-class FixedBaseUrls : public jqv::webapi::BaseUrlSource {
+class RecommendBaseUrls : public jqv::webapi::BaseUrlSource {
 public:
-    explicit FixedBaseUrls(std::string url) : m_url(std::move(url)) {}
+    explicit RecommendBaseUrls(std::string url) : m_url(std::move(url)) {}
     std::string baseUrl(jqv::webapi::ApiType /*api*/) const override { return m_url; }
 
 private:
@@ -95,7 +95,7 @@ protected:
     engine::testing::Harness harness;
     testkit::HttpServer web;
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
-        std::make_unique<FixedBaseUrls>(web.url("/community/"))};
+        std::make_unique<RecommendBaseUrls>(web.url("/community/"))};
 };
 
 TEST_F(QuestRecommendManagerTest, ListsSortByDifficultyThenIdAndUnknownQuestsGoLast)

@@ -18,7 +18,7 @@ using resourcetest::PackMember;
 using resourcetest::StorageContents;
 using resourcetest::textOf;
 
-std::string contentOf(const std::shared_ptr<Resource>& resource)
+std::string managedContentOf(const std::shared_ptr<Resource>& resource)
 {
     const auto binary = std::dynamic_pointer_cast<BinaryResource>(resource);
     return binary ? textOf(binary->getFileData()) : std::string("<none>");
@@ -222,7 +222,7 @@ TEST_F(ResourceManagerTest, TwoRequestsShareOneLoadAndAnswerInOrder)
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(m_answers[0], m_answers[1]);
-    EXPECT_EQ(contentOf(m_answers[0]), "x");
+    EXPECT_EQ(managedContentOf(m_answers[0]), "x");
 }
 
 TEST_F(ResourceManagerTest, CachedPathAnswersInALaterFrameAndStaysPinnedMeanwhile)
@@ -235,7 +235,7 @@ TEST_F(ResourceManagerTest, CachedPathAnswersInALaterFrameAndStaysPinnedMeanwhil
     EXPECT_TRUE(ResourceManager::isCached("a.bin"));
     m_harness.step();
     ASSERT_EQ(m_answers.size(), 1u);
-    EXPECT_EQ(contentOf(m_answers[0]), "x");
+    EXPECT_EQ(managedContentOf(m_answers[0]), "x");
     m_answers.clear();
     ResourceManager::unloadUnusedResources();
     EXPECT_FALSE(ResourceManager::isCached("a.bin"));
@@ -275,7 +275,7 @@ TEST_F(ResourceManagerTest, EmptyFileAnswersNullAndIsReadAgainNextTime)
     m_files.writeFile("package/empty.bin", "now");
     ASSERT_TRUE(ResourceManager::load<BinaryResource>("empty.bin", recorder()));
     ASSERT_TRUE(waitForAnswers(2));
-    EXPECT_EQ(contentOf(m_answers[1]), "now");
+    EXPECT_EQ(managedContentOf(m_answers[1]), "now");
 }
 
 TEST_F(ResourceManagerTest, RequestFromInsideAFailureCallbackStartsANewLoad)
@@ -288,7 +288,7 @@ TEST_F(ResourceManagerTest, RequestFromInsideAFailureCallbackStartsANewLoad)
     });
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(m_answers[0], nullptr);
-    EXPECT_EQ(contentOf(m_answers[1]), "second try");
+    EXPECT_EQ(managedContentOf(m_answers[1]), "second try");
 }
 
 TEST_F(ResourceManagerTest, ExceptionWhilePreparingAnswersNull)
@@ -298,7 +298,7 @@ TEST_F(ResourceManagerTest, ExceptionWhilePreparingAnswersNull)
     ResourceManager::load<BinaryResource>("good.bin", recorder());
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(m_answers[0], nullptr);
-    EXPECT_EQ(contentOf(m_answers[1]), "y");
+    EXPECT_EQ(managedContentOf(m_answers[1]), "y");
     EXPECT_TRUE(m_log.contains("[Resource][Error] load : failed to prepare. : bad.bin : cannot parse"));
     EXPECT_FALSE(ResourceManager::loadBlockWait<ThrowingResource>("bad.bin"));
     EXPECT_TRUE(m_log.contains("loadBlockWait : failed to load. : bad.bin"));
@@ -399,14 +399,14 @@ TEST_F(ResourceManagerTest, StoragesAreAskedMicroBinCacheThenPatchThenPackage)
                      .file("shared.bin", "patch")
                      .pack("gui/common.mbn", {{"a.png", "patch pack", true}}));
     const auto shared = ResourceManager::loadBlockWait<BinaryResource>("shared.bin");
-    EXPECT_EQ(contentOf(shared), "patch");
+    EXPECT_EQ(managedContentOf(shared), "patch");
     EXPECT_EQ(shared->getStorageType(), StorageType::Patch);
     EXPECT_EQ(ResourceManager::loadBlockWait<BinaryResource>("package.bin")->getStorageType(),
               StorageType::Package);
 
     EXPECT_TRUE(ResourceManager::loadBlockWaitMicroBin(StorageType::Package, "gui/common.mbn"));
     const auto member = ResourceManager::loadBlockWait<BinaryResource>("gui/common/a.png");
-    EXPECT_EQ(contentOf(member), "package pack");
+    EXPECT_EQ(managedContentOf(member), "package pack");
     EXPECT_EQ(member->getStorageType(), StorageType::MicroBinCache);
 }
 
@@ -422,8 +422,8 @@ TEST_F(ResourceManagerTest, PatchedFilesAppearAndTheCacheEmptiesInTheNextFrame)
     EXPECT_TRUE(ResourceManager::isCached("a.bin"));
     m_harness.step();
     EXPECT_FALSE(ResourceManager::isCached("a.bin"));
-    EXPECT_EQ(contentOf(old), "old");
-    EXPECT_EQ(contentOf(ResourceManager::loadBlockWait<BinaryResource>("a.bin")), "new");
+    EXPECT_EQ(managedContentOf(old), "old");
+    EXPECT_EQ(managedContentOf(ResourceManager::loadBlockWait<BinaryResource>("a.bin")), "new");
     EXPECT_EQ(ResourceManager::getPatchRootPath(), m_files.path() + "/cache/patch/");
 }
 
@@ -436,7 +436,7 @@ TEST_F(ResourceManagerTest, PreloadedPackServesItsMembers)
     EXPECT_TRUE(ResourceManager::preload("gui/common.png"));
     ASSERT_TRUE(m_harness.runUntil([] { return ResourceManager::isCached("gui/common.mbn"); }, 2000));
     const auto member = ResourceManager::loadBlockWait<BinaryResource>("gui/common/b.png");
-    EXPECT_EQ(contentOf(member), "B");
+    EXPECT_EQ(managedContentOf(member), "B");
     EXPECT_EQ(member->getStorageType(), StorageType::MicroBinCache);
     ResourceManager::unloadMicroBin("gui/common/");
     EXPECT_FALSE(ResourceManager::isCached("gui/common.mbn"));

@@ -7,7 +7,7 @@ namespace {
 using namespace jqv;
 using resourcetest::StorageContents;
 
-const char* const kSettingsPath = "graphicSettings/texture/Textures_setting.json";
+const char* const kTextureSettingsPath = "graphicSettings/texture/Textures_setting.json";
 
 class TextureSettingTest : public resourcetest::ResourceManagerFixture {
 protected:
@@ -15,14 +15,14 @@ protected:
 
     void startWithSettings(const std::string& settings)
     {
-        startWith(StorageContents().file(kSettingsPath, settings));
+        startWith(StorageContents().file(kTextureSettingsPath, settings));
         TextureSetting::initialize();
         waitForSettings();
     }
 
     void waitForSettings()
     {
-        ASSERT_TRUE(m_harness.runUntil([] { return ResourceManager::isCached(kSettingsPath); }, 500));
+        ASSERT_TRUE(m_harness.runUntil([] { return ResourceManager::isCached(kTextureSettingsPath); }, 500));
         m_harness.step(2);
     }
 };
@@ -83,7 +83,8 @@ TEST_F(TextureSettingTest, AnAbsentResourceIsLoggedAndClearsTheLists)
 TEST_F(TextureSettingTest, ReloadReadsTheChangedFile)
 {
     startWithSettings(R"({"resize": {"white_list": ["gui/.*"]}})");
-    m_files.writeFile(std::string("package/") + kSettingsPath, R"({"resize": {"white_list": ["field/.*"]}})");
+    m_files.writeFile(std::string("package/") + kTextureSettingsPath,
+                      R"({"resize": {"white_list": ["field/.*"]}})");
     TextureSetting::reload();
     waitForSettings();
     EXPECT_FALSE(TextureSetting::isNecessaryToResizeTexture("gui/a.dds"));
@@ -92,7 +93,7 @@ TEST_F(TextureSettingTest, ReloadReadsTheChangedFile)
 
 TEST_F(TextureSettingTest, AReplacedInstanceIsNotCalledBack)
 {
-    startWith(StorageContents().file(kSettingsPath, R"({"resize": {"white_list": ["gui/.*"]}})"));
+    startWith(StorageContents().file(kTextureSettingsPath, R"({"resize": {"white_list": ["gui/.*"]}})"));
     TextureSetting::initialize();
     TextureSetting::initialize();
     waitForSettings();

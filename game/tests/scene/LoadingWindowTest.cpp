@@ -12,6 +12,7 @@
 #include "scene/ReleaseScene/LoadingWindow.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ using jqv::LoadingWindow;
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_SCENE_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_SCENE_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

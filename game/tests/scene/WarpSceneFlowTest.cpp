@@ -38,6 +38,7 @@
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/login_social_field/e_WarpReason.h"
 
 #include <gtest/gtest.h>
@@ -336,16 +337,8 @@ constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The same warps from the scripted game server on 127.0.0.1, through the session's receivers, with
 // the client's answer read back from the wire.

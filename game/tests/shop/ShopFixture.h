@@ -29,6 +29,7 @@
 #include "standin/java/JavaThread.h"
 #include "standin/java/NativeEntries.h"
 #include "standin/publisher/DesktopPublisherSdk.h"
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -108,7 +109,7 @@ protected:
 
     static std::string fixture(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
+        std::ifstream in(testkit::sourcePath(VARDEL_SHOP_LAYOUT_DIR) + "/" + name);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

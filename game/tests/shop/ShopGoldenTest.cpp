@@ -9,6 +9,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <cmath>
 
@@ -77,7 +78,8 @@ TEST_F(ShopGoldenTest, TheAgeQuestionShowsItsThreeBandsCentredOnThePage)
     expectPictureOnTouchArea(
         pPage->getCurrentContent()->findChildComponentByName<jqv::gui::Button>("BtnBack"), "BtnBack");
 
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/shop_age_question.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/shop_age_question.png")));
 }
 
 TEST_F(ShopGoldenTest, TheMonthlyCardPageShowsThreeCards)
@@ -105,8 +107,8 @@ TEST_F(ShopGoldenTest, TheMonthlyCardPageShowsThreeCards)
     expectPictureOnTouchArea(pPage->getLayout()->findChildComponentByName<jqv::gui::Button>("BtnBack"),
                              "BtnBack");
 
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/monthly_card_three_cards.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/monthly_card_three_cards.png")));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 using jqv::ShopPage;
 using ::testing::ElementsAre;
 
-const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
+const engine::Rect kPageRect(0.0f, 0.0f, 720.0f, 1104.0f);
 
 constexpr const char* kOneProduct =
     R"({"products":[{"price":3000,"point":300,"id":"jqv.point.300","name":"300 stones"},
@@ -62,7 +62,7 @@ protected:
     {
         storeAge(std::string("1"));
         const std::size_t screens = m_pJava->callsOf("processPayment").size();
-        jqv::gui::WindowManager::createWindow<ShopPage>(nullptr, kRect, 0);
+        jqv::gui::WindowManager::createWindow<ShopPage>(nullptr, kPageRect, 0);
         std::shared_ptr<ShopPage> pPage = openedWindow<ShopPage>();
         EXPECT_NE(pPage, nullptr);
         EXPECT_TRUE(settle([&] { return m_pJava->callsOf("processPayment").size() == screens + 1; }));
@@ -85,7 +85,7 @@ TEST_F(ShopPageTest, TheStoredAnswerDecidesWhetherTheAgeQuestionIsAsked)
     for (const Case& c : cases) {
         jqv::LocalStorageUserAccessor::clearAccountSetting();
         storeAge(c.stored);
-        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kRect, 0));
+        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kPageRect, 0));
         ASSERT_NE(pPage, nullptr);
         EXPECT_EQ(part<jqv::gui::Button>(pPage, "BtnOverAge") != nullptr, c.asked)
             << c.stored.value_or("none");
@@ -96,15 +96,15 @@ TEST_F(ShopPageTest, TheStoredAnswerDecidesWhetherTheAgeQuestionIsAsked)
 TEST_F(ShopPageTest, TheOriginSetsTheAttributesAndTheBackdropAndAnUnknownOneOpensNothing)
 {
     startShop();
-    const std::shared_ptr<ShopPage> pFromMenu = jqv::cc_make_shared(ShopPage::create(kRect, 0));
-    const std::shared_ptr<ShopPage> pOver = jqv::cc_make_shared(ShopPage::create(kRect, 1));
+    const std::shared_ptr<ShopPage> pFromMenu = jqv::cc_make_shared(ShopPage::create(kPageRect, 0));
+    const std::shared_ptr<ShopPage> pOver = jqv::cc_make_shared(ShopPage::create(kPageRect, 1));
     ASSERT_NE(pFromMenu, nullptr);
     ASSERT_NE(pOver, nullptr);
     EXPECT_EQ(pFromMenu->getAttributes() & 0x18031u, 0x10031u);
     EXPECT_EQ(pOver->getAttributes() & 0x18031u, 0x8030u);
     EXPECT_FALSE(part<jqv::gui::SolidColorRectangle>(pFromMenu, "BlackBG")->isVisible());
     EXPECT_TRUE(part<jqv::gui::SolidColorRectangle>(pOver, "BlackBG")->isVisible());
-    EXPECT_EQ(ShopPage::create(kRect, 2), nullptr);
+    EXPECT_EQ(ShopPage::create(kPageRect, 2), nullptr);
     EXPECT_TRUE(log().contains("Shop init"));
     EXPECT_TRUE(log().contains("Quelda Shop AddEventListener "));
 }
@@ -125,7 +125,7 @@ TEST_F(ShopPageTest, OverIsStoredRangeAndUnderAreAskedAgainNoOpensTheMenuAndBack
         {"BtnOverAge", "Over 20?", "Warn over", "1", true},
     };
     for (const Case& c : cases) {
-        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kRect, 0));
+        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kPageRect, 0));
         ASSERT_NE(pPage, nullptr);
         tap(part<jqv::gui::Button>(pPage, c.button));
         EXPECT_EQ(part<jqv::gui::LabelTTF>(pPage, "LabelConfirm")->getText(), c.confirm);
@@ -150,7 +150,7 @@ TEST_F(ShopPageTest, OverIsStoredRangeAndUnderAreAskedAgainNoOpensTheMenuAndBack
 TEST_F(ShopPageTest, APageWhoseQuestionLacksAButtonDoesNotOpen)
 {
     startShop("shop_windowAgeCheck.lua", "shop_windowAgeCheck_withoutUnder.lua");
-    EXPECT_EQ(ShopPage::create(kRect, 0), nullptr);
+    EXPECT_EQ(ShopPage::create(kPageRect, 0), nullptr);
 }
 
 TEST_F(ShopPageTest, EveryPublisherOutcomeShowsItsNoticeOnTheNextFrameAndItsButtonClosesThePage)
@@ -293,7 +293,7 @@ TEST_F(ShopPageTest, TheBusinessLawPageOpensOnlyAWebUrlOfTheHostEntry)
         ASSERT_TRUE(jqv::HostEntry::loadHostEntryFromText(
             std::string(R"({"world":[{"name":"w1","webview":[{"name":"law","url":")") + c.url + R"("}]}]})",
             "w1"));
-        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kRect, 0));
+        const std::shared_ptr<ShopPage> pPage = jqv::cc_make_shared(ShopPage::create(kPageRect, 0));
         ASSERT_NE(pPage, nullptr);
         ASSERT_TRUE(pPage->buildBuinessLawPage());
         ASSERT_NE(pPage->getBusinessLawPage(), nullptr);

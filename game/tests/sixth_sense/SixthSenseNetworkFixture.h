@@ -6,6 +6,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -19,16 +20,8 @@
 
 namespace sixthsensetest {
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 

@@ -23,6 +23,7 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/http/HttpServer.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -43,16 +44,8 @@ namespace chate2e {
 
 using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 class ApiBaseUrls : public jqv::webapi::BaseUrlSource {
 public:

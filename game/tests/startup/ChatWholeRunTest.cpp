@@ -80,6 +80,7 @@
 #include "game/testing/flash/FlashDocumentFixtures.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "standin/java/FakeJavaCaller.h"
+#include "testing/files/SourcePath.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
 
@@ -482,7 +483,7 @@ protected:
 
     static std::string golden(const std::string& name)
     {
-        return std::string(VARDEL_GOLDEN_DIR) + "/" + name + ".png";
+        return testkit::sourcePath(VARDEL_GOLDEN_DIR) + "/" + name + ".png";
     }
 
     // Lets time pass without drawing: the software device is only needed for the pictures.

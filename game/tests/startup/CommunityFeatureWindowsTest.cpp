@@ -25,6 +25,7 @@
 #include "system/object/CCCapsule.h"
 
 #include "protocol/login_social_field/t_BlackList.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ std::string fileText(const std::string& path)
 
 std::string popupLayout()
 {
-    return fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiCommunityJoin.lua");
+    return fileText(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiCommunityJoin.lua");
 }
 
 // The windows the front HUD asks for, each with its record; every record is taken.
@@ -103,9 +104,9 @@ protected:
             .file(jqv::AreaList::kLayoutPath, communitytest::layouts::areaList())
             .file(jqv::AreaRecord::kLayoutPath, communitytest::layouts::areaRow())
             .file(jqv::HunterSearch::kLayoutPath,
-                  fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterSearch.lua"))
+                  fileText(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterSearch.lua"))
             .file(jqv::HunterNameSearch::kLayoutPath,
-                  fileText(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterNameSearch.lua"));
+                  fileText(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/guiHunterNameSearch.lua"));
         hudfiles::addFrontHud(package);
         start(std::move(package));
         GmClProto::t_BlackList list;

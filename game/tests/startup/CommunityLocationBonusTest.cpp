@@ -11,6 +11,7 @@
 #include "quest/gui/board/QuestEnchantBonus.h"
 #include "startup/CommunityLocationBonus.h"
 #include "system/input/KeypadEventDispatcher.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ constexpr int kQuest = 41;
 
 std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_COMMUNITY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -32,11 +32,11 @@ using jqv::GameInformation;
 using jqv::gui::Window;
 using jqv::gui::WindowManager;
 
-class PlainScene : public jqv::Scene {
+class HookedScene : public jqv::Scene {
 public:
-    static PlainScene* create()
+    static HookedScene* create()
     {
-        auto* scene = new PlainScene();
+        auto* scene = new HookedScene();
         return engine::finishCreate(scene, scene->init());
     }
 
@@ -72,7 +72,7 @@ protected:
     GuiSceneHooksTest()
     {
         GameInformation::setHostSelectorCreator(
-            [this] { return static_cast<jqv::Scene*>(m_pFirstScene = PlainScene::create()); });
+            [this] { return static_cast<jqv::Scene*>(m_pFirstScene = HookedScene::create()); });
         m_application.launch();
         m_startup.harness().step(3);
     }
@@ -89,7 +89,7 @@ protected:
 
     StartupFixture m_startup;
     jqv::AppDelegate m_application;
-    PlainScene* m_pFirstScene = nullptr;
+    HookedScene* m_pFirstScene = nullptr;
 };
 
 TEST_F(GuiSceneHooksTest, TheWindowsGoIntoAFullSizeWindowAtTheirLayerOfTheHud)
@@ -111,7 +111,7 @@ TEST_F(GuiSceneHooksTest, ASceneChangeClosesEveryWindow)
     openWindow();
     ASSERT_EQ(WindowManager::countDisplayWindows(), 1u);
 
-    jqv::SceneManager::changeScene(PlainScene::create(), nullptr);
+    jqv::SceneManager::changeScene(HookedScene::create(), nullptr);
     m_startup.harness().step(3);
 
     EXPECT_TRUE(WindowManager::isEmpty());
@@ -121,7 +121,7 @@ TEST_F(GuiSceneHooksTest, TheWindowsTakeTouchesAgainAfterASceneChange)
 {
     const auto pTouches = std::make_shared<std::vector<std::string>>();
     WindowManager::createWindow<TappableWindow>({}, pTouches);
-    jqv::SceneManager::changeScene(PlainScene::create(), nullptr);
+    jqv::SceneManager::changeScene(HookedScene::create(), nullptr);
     m_startup.harness().step(3);
     ASSERT_TRUE(WindowManager::isEmpty());
 

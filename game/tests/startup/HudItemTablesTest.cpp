@@ -11,6 +11,7 @@
 #include "startup/FavoriteEquipmentsReceiver.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/battle_quest/pvp_equipment.h"
 #include "protocol/common/item_result.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -54,16 +55,8 @@ TEST(HudItemTablesTest, TheMainMenuWaitsForTheCategoryTable)
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Table = jqv::item::PvPEquipmentSetDataTable;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The main menu's opener over the real PvP set table, whose limits and answers come from the scripted
 // game server through the network's receivers.

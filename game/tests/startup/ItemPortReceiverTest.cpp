@@ -12,6 +12,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryParser.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -27,16 +28,8 @@ namespace {
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-class FixedPlatform : public PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 GmClProto::t_ItemInfoOne record(int high, int low)
 {

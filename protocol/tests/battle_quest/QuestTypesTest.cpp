@@ -58,7 +58,7 @@ TEST(QuestBoardTest, EmptyQuestIdListIsAZeroCount)
     EXPECT_EQ(encoded(t_QuestIDArray({3, -1})), words({2, 3, 0xFFFFFFFF}));
 }
 
-struct FixedSize {
+struct QuestFixedSize {
     const char* name;
     unsigned int bytes;
     std::function<Bytes()> encode;
@@ -66,7 +66,7 @@ struct FixedSize {
 
 TEST(QuestRecordTest, FixedRecordsTakeTheirWireSize)
 {
-    const FixedSize cases[] = {
+    const QuestFixedSize cases[] = {
         {"t_QuestMarker", 16, [] { return encoded(t_QuestMarker()); }},
         {"t_GmQuestMinimap", 24, [] { return encoded(t_GmQuestMinimap()); }},
         {"t_QuestHistory", 16, [] { return encoded(t_QuestHistory()); }},
@@ -76,7 +76,7 @@ TEST(QuestRecordTest, FixedRecordsTakeTheirWireSize)
         {"t_QuestEnchantSrcData", 12, [] { return encoded(t_QuestEnchantSrcData()); }},
         {"t_QuestConditionMinMax", 12, [] { return encoded(t_QuestConditionMinMax()); }},
     };
-    for (const FixedSize& c : cases) {
+    for (const QuestFixedSize& c : cases) {
         EXPECT_EQ(c.encode(), Bytes(c.bytes, 0)) << c.name;
     }
 }

@@ -12,7 +12,7 @@ namespace {
 
 using tavol::JSON;
 
-struct WireSize {
+struct ShopWireSize {
     const char* name;
     std::size_t bytes;
     std::function<Bytes()> encode;
@@ -58,7 +58,7 @@ const char* const kImaginaryItemFields[] = {"id",
 
 TEST(ShopBankGarageRecordTest, DefaultRecordsTakeTheirWireSize)
 {
-    const WireSize cases[] = {
+    const ShopWireSize cases[] = {
         {"t_GmBuyItemInfo", 24, [] { return encoded(t_GmBuyItemInfo()); }},
         {"t_GmSellItemInfo", 20, [] { return encoded(t_GmSellItemInfo()); }},
         {"t_OperateBankItem", 12, [] { return encoded(t_OperateBankItem()); }},
@@ -67,7 +67,7 @@ TEST(ShopBankGarageRecordTest, DefaultRecordsTakeTheirWireSize)
         // 20 four-byte values, 4 bools, 3 string and 7 list counts, two status blocks.
         {"imaginary_item_t", 20 * 4 + 4 + 10 * 4 + 2 * 84, [] { return encoded(imaginary_item_t()); }},
     };
-    for (const WireSize& c : cases) {
+    for (const ShopWireSize& c : cases) {
         EXPECT_EQ(c.encode(), Bytes(c.bytes, 0)) << c.name;
     }
 }

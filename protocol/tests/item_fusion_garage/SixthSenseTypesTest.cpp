@@ -10,7 +10,7 @@ namespace {
 
 using tavol::JSON;
 
-struct WireSize {
+struct SixthSenseWireSize {
     const char* name;
     std::size_t bytes;
     std::function<Bytes()> encode;
@@ -18,7 +18,7 @@ struct WireSize {
 
 TEST(SixthSenseRecordTest, DefaultRecordsTakeTheirWireSize)
 {
-    const WireSize cases[] = {
+    const SixthSenseWireSize cases[] = {
         {"sixth_sense_t", 32 + 4 + 3 * 4, [] { return encoded(sixth_sense_t()); }},
         {"sixth_sense_associated_item_t", 17, [] { return encoded(sixth_sense_associated_item_t()); }},
         {"sixth_sense_job_ability_t", 12, [] { return encoded(sixth_sense_job_ability_t()); }},
@@ -29,7 +29,7 @@ TEST(SixthSenseRecordTest, DefaultRecordsTakeTheirWireSize)
         {"sixth_sense_level_t", 28, [] { return encoded(sixth_sense_level_t()); }},
         {"sixth_sense_hand_bonus_t", 12, [] { return encoded(sixth_sense_hand_bonus_t()); }},
     };
-    for (const WireSize& c : cases) {
+    for (const SixthSenseWireSize& c : cases) {
         EXPECT_EQ(c.encode(), Bytes(c.bytes, 0)) << c.name;
     }
 }

@@ -15,7 +15,7 @@ namespace {
 
 using Parser = ClientGmClProtoProcedureJSONParser;
 
-Bytes stringBytes(const tavol::string& text)
+Bytes parserBytes(const tavol::string& text)
 {
     return concat({word(static_cast<unsigned int>(text.size())), Bytes(text.begin(), text.end())});
 }
@@ -27,7 +27,7 @@ protected:
     std::string failureOf(const tavol::string& text)
     {
         tavol::Buffer buffer(0);
-        load(buffer, stringBytes(text));
+        load(buffer, parserBytes(text));
         std::string failure;
         try {
             Parser::callbackProcedures(&m_receiver, buffer);
@@ -119,9 +119,9 @@ TEST_F(JsonParserTest, ABufferWithoutAWholeStringFails)
 TEST_F(JsonParserTest, OneStringIsTakenAndWhatFollowsItStays)
 {
     const Bytes second =
-        stringBytes("{\"procedure\":\"S_GMCL_WEATHER\",\"args\":{\"area_id\":1,\"weather_id\":2}}");
+        parserBytes("{\"procedure\":\"S_GMCL_WEATHER\",\"args\":{\"area_id\":1,\"weather_id\":2}}");
     tavol::Buffer buffer(0);
-    load(buffer, concat({stringBytes("{\"procedure\":\"S_GMCL_WARP_FINISH\"}{not json"), second}));
+    load(buffer, concat({parserBytes("{\"procedure\":\"S_GMCL_WARP_FINISH\"}{not json"), second}));
     Parser::callbackProcedures(&m_receiver, buffer);
     ASSERT_EQ(m_receiver.calls.size(), 1u);
     EXPECT_STREQ(m_receiver.calls[0].name, "S_GMCL_WARP_FINISH");
@@ -239,7 +239,7 @@ TEST(JsonParserFailureTest, WhatTheReceiverRaisesPassesThrough)
 {
     FailingReceiver receiver;
     tavol::Buffer buffer(0);
-    load(buffer, stringBytes("{\"procedure\":\"S_GMCL_WARP_FINISH\"}"));
+    load(buffer, parserBytes("{\"procedure\":\"S_GMCL_WARP_FINISH\"}"));
     EXPECT_THROW(Parser::callbackProcedures(&receiver, buffer), std::runtime_error);
 }
 

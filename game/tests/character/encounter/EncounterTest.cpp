@@ -24,7 +24,7 @@ using jqv::character::encounter::shape::Circle;
 constexpr std::uint64_t kSymbolUID = 0x0000000300000004ull;
 constexpr std::uint32_t kSymbolID = 77;
 
-std::shared_ptr<Circle> circleAt(float x, float y, float radius)
+std::shared_ptr<Circle> encounterCircleAt(float x, float y, float radius)
 {
     auto pCircle = std::make_shared<Circle>(radius);
     pCircle->setPosition(x, y);
@@ -35,7 +35,7 @@ class EncounterTest : public charactertest::EncounterWireFixture {
 protected:
     EncounterTest()
     {
-        add(Type::SelfPlayer, charactertest::kSelfCUID)->useShape(circleAt(0, 0, 28));
+        add(Type::SelfPlayer, charactertest::kSelfCUID)->useShape(encounterCircleAt(0, 0, 28));
         EncounterInitializeParam param;
         param.objectUID = kSymbolUID;
         m_pEncounter = std::make_unique<Encounter>(param, kSymbolID);
@@ -60,7 +60,7 @@ protected:
     }
 
     std::unique_ptr<Encounter> m_pEncounter;
-    std::shared_ptr<Circle> m_pShape = circleAt(30, 0, 25);
+    std::shared_ptr<Circle> m_pShape = encounterCircleAt(30, 0, 25);
 };
 
 TEST_F(EncounterTest, ASymbolIsAskedForOnlyOnceItsEntryStateAllowsIt)
@@ -123,13 +123,13 @@ TEST_F(EncounterTest, ForbiddenEncountersStopTheRetryTimerToo)
 
 TEST_F(EncounterTest, AnEncounterOutOfReachOrWithoutObjectAsksNothing)
 {
-    m_pShape = circleAt(60, 0, 25);
+    m_pShape = encounterCircleAt(60, 0, 25);
     check(0.016f);
     EXPECT_FALSE(m_pEncounter->isRequesting());
     EncounterInitializeParam none;
     Encounter disabled(none, kSymbolID);
     EXPECT_FALSE(disabled.isEnabled());
-    disabled.checkBattleEntry(0.016f, engine::Vec2(), 0, circleAt(0, 0, 25));
+    disabled.checkBattleEntry(0.016f, engine::Vec2(), 0, encounterCircleAt(0, 0, 25));
     EXPECT_FALSE(disabled.isRequesting());
 }
 
@@ -139,7 +139,7 @@ TEST_F(EncounterTest, APartyMembersEncounterPullsTheOwnCharacterInByItsCoordinat
     param.type = EncounterType::PartyMember;
     param.objectUID = kSymbolUID;
     Encounter party(param, kSymbolID);
-    party.checkBattleEntry(0, engine::Vec2(10, 20), 0, circleAt(1, 1, 2));
+    party.checkBattleEntry(0, engine::Vec2(10, 20), 0, encounterCircleAt(1, 1, 2));
     ASSERT_TRUE(sentCount(1));
     EXPECT_EQ(sent(), std::vector<std::string>{request()});
 }

@@ -11,6 +11,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -32,16 +33,8 @@ template <class... Arguments> std::string procedure(unsigned int id, const Argum
     return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
 }
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The own character logged in to a scripted game server on 127.0.0.1, which records what the
 // encounters send.

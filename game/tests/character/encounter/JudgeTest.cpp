@@ -22,7 +22,7 @@ using jqv::character::encounter::shape::Circle;
 using jqv::character::encounter::shape::Rect;
 using jqv::character::encounter::shape::ShapeBase;
 
-std::shared_ptr<Circle> circleAt(float x, float y, float radius)
+std::shared_ptr<Circle> judgedCircleAt(float x, float y, float radius)
 {
     auto pCircle = std::make_shared<Circle>(radius);
     pCircle->setPosition(x, y);
@@ -45,14 +45,15 @@ TEST(JudgeTest, ShapesTouchByTheirGeometry)
         bool touches;
     };
     const Case cases[] = {
-        {"circles exactly the radii apart", circleAt(0, 0, 25), circleAt(53, 0, 28), false},
-        {"circles just inside the radii", circleAt(0, 0, 25), circleAt(52.9f, 0, 28), true},
-        {"circle centre inside a rectangle", circleAt(5, 5, 1), rectAt(0, 0, engine::Rect(0, 0, 10, 10)),
+        {"circles exactly the radii apart", judgedCircleAt(0, 0, 25), judgedCircleAt(53, 0, 28), false},
+        {"circles just inside the radii", judgedCircleAt(0, 0, 25), judgedCircleAt(52.9f, 0, 28), true},
+        {"circle centre inside a rectangle", judgedCircleAt(5, 5, 1),
+         rectAt(0, 0, engine::Rect(0, 0, 10, 10)), true},
+        {"circle beside a rectangle", judgedCircleAt(15, 5, 4.9f), rectAt(0, 0, engine::Rect(0, 0, 10, 10)),
+         false},
+        {"circle reaching a rectangle", judgedCircleAt(15, 5, 5.1f), rectAt(0, 0, engine::Rect(0, 0, 10, 10)),
          true},
-        {"circle beside a rectangle", circleAt(15, 5, 4.9f), rectAt(0, 0, engine::Rect(0, 0, 10, 10)), false},
-        {"circle reaching a rectangle", circleAt(15, 5, 5.1f), rectAt(0, 0, engine::Rect(0, 0, 10, 10)),
-         true},
-        {"circle near a rectangle of negative size", circleAt(-15, -5, 5.1f),
+        {"circle near a rectangle of negative size", judgedCircleAt(-15, -5, 5.1f),
          rectAt(0, 0, engine::Rect(0, 0, -10, -10)), true},
         {"rectangles apart by their origins", rectAt(0, 0, engine::Rect(0, 0, 10, 10)),
          rectAt(0, 0, engine::Rect(11, 0, 10, 10)), false},
@@ -84,8 +85,9 @@ TEST(JudgeTest, OnlyEntryStateZeroAllowsAnEntry)
 
 TEST(JudgeTest, AMissingShapeIsAFailedCheck)
 {
-    EXPECT_FALSE((judge::distanceCheckSetting<Circle, Circle>(nullptr, circleAt(0, 0, 1))));
-    EXPECT_FALSE((judge::distanceCheckSetting<Circle, Rect>(circleAt(0, 0, 1), circleAt(0, 0, 1))));
+    EXPECT_FALSE((judge::distanceCheckSetting<Circle, Circle>(nullptr, judgedCircleAt(0, 0, 1))));
+    EXPECT_FALSE(
+        (judge::distanceCheckSetting<Circle, Rect>(judgedCircleAt(0, 0, 1), judgedCircleAt(0, 0, 1))));
 }
 
 class JudgeCharacterTest : public testing::Test {
@@ -120,41 +122,42 @@ TEST_F(JudgeCharacterTest, APartyMembersCircleReachesTheOwnCharactersMapCoordina
 {
     charactertest::TestCharacter* pSelf = add(Type::SelfPlayer, kSelf);
     // Map position (0, 0, 0) is coordinate (0, 0).
-    EXPECT_TRUE(judge::checkDistanceToSelfPlayer(EncounterType::PartyMember, circleAt(2, 0, 3)));
-    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::PartyMember, circleAt(3, 0, 3)));
+    EXPECT_TRUE(judge::checkDistanceToSelfPlayer(EncounterType::PartyMember, judgedCircleAt(2, 0, 3)));
+    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::PartyMember, judgedCircleAt(3, 0, 3)));
     // A party member's encounter is a circle or nothing.
     EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::PartyMember,
                                                   rectAt(0, 0, engine::Rect(-5, -5, 10, 10))));
-    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::Object, circleAt(0, 0, 3)));
-    pSelf->useShape(circleAt(0, 0, 28));
+    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::Object, judgedCircleAt(0, 0, 3)));
+    pSelf->useShape(judgedCircleAt(0, 0, 28));
     EXPECT_TRUE(
         judge::checkDistanceToSelfPlayer(EncounterType::Object, rectAt(20, 0, engine::Rect(0, 0, 5, 5))));
-    EXPECT_TRUE(judge::checkDistanceToSelfPlayer(EncounterType::Object, circleAt(40, 0, 25)));
-    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::Object, circleAt(53, 0, 25)));
+    EXPECT_TRUE(judge::checkDistanceToSelfPlayer(EncounterType::Object, judgedCircleAt(40, 0, 25)));
+    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::Object, judgedCircleAt(53, 0, 25)));
     pSelf->useShape(rectAt(0, 0, engine::Rect(0, 0, 10, 10)));
-    EXPECT_TRUE(judge::checkDistanceToSelfPlayer(EncounterType::Object, circleAt(12, 5, 3)));
+    EXPECT_TRUE(judge::checkDistanceToSelfPlayer(EncounterType::Object, judgedCircleAt(12, 5, 3)));
     EXPECT_TRUE(
         judge::checkDistanceToSelfPlayer(EncounterType::Object, rectAt(5, 5, engine::Rect(0, 0, 1, 1))));
 }
 
 TEST_F(JudgeCharacterTest, NoOwnCharacterTouchesNothing)
 {
-    add(Type::Player, 9)->useShape(circleAt(0, 0, 28));
-    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::Object, circleAt(0, 0, 25)));
+    add(Type::Player, 9)->useShape(judgedCircleAt(0, 0, 28));
+    EXPECT_FALSE(judge::checkDistanceToSelfPlayer(EncounterType::Object, judgedCircleAt(0, 0, 25)));
 }
 
 TEST_F(JudgeCharacterTest, ThePlayerScanSkipsThoseThePredicateRefuses)
 {
-    add(Type::Player, 7)->useShape(circleAt(0, 0, 28));
-    add(Type::Player, 8)->useShape(circleAt(500, 0, 28));
-    add(Type::Enemy, 9)->useShape(circleAt(0, 0, 28));
-    const auto pFound = judge::checkDistanceToPlayers(EncounterType::Object, nullptr, circleAt(10, 0, 25));
+    add(Type::Player, 7)->useShape(judgedCircleAt(0, 0, 28));
+    add(Type::Player, 8)->useShape(judgedCircleAt(500, 0, 28));
+    add(Type::Enemy, 9)->useShape(judgedCircleAt(0, 0, 28));
+    const auto pFound =
+        judge::checkDistanceToPlayers(EncounterType::Object, nullptr, judgedCircleAt(10, 0, 25));
     ASSERT_NE(pFound, nullptr);
     EXPECT_EQ(pFound->getCUID(), 7u);
     EXPECT_EQ(judge::checkDistanceToPlayers(
                   EncounterType::Object,
                   [](const jqv::character::Character& player) { return player.getCUID() != 7; },
-                  circleAt(10, 0, 25)),
+                  judgedCircleAt(10, 0, 25)),
               nullptr);
 }
 

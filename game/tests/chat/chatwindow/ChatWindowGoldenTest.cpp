@@ -8,6 +8,7 @@
 #include "chat/chatwindow/ResizeButton.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
 
     static std::string golden(const std::string& name)
     {
-        return std::string(VARDEL_CHAT_GOLDEN_DIR) + "/" + name + ".png";
+        return testkit::sourcePath(VARDEL_CHAT_GOLDEN_DIR) + "/" + name + ".png";
     }
 };
 

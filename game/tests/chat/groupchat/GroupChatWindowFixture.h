@@ -14,6 +14,7 @@
 #include "gui/WindowManager.h"
 #include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
+#include "testing/files/SourcePath.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -65,7 +66,7 @@ protected:
 public:
     static std::string layout(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_CHAT_GROUPCHAT_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_CHAT_GROUPCHAT_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -147,7 +148,7 @@ public:
     {
         for (const char* name :
              {"chat_group_search_window", "chat_group_list_one", "chat_group_search_detail_window"}) {
-            std::ifstream in(std::string(VARDEL_CHAT_LAYOUT_DIR) + "/" + name + ".lua");
+            std::ifstream in(testkit::sourcePath(VARDEL_CHAT_LAYOUT_DIR) + "/" + name + ".lua");
             std::ostringstream text;
             text << in.rdbuf();
             package.file(std::string("gui/Chat/chat_group_search/") + name + ".lua", text.str());

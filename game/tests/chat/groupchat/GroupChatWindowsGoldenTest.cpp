@@ -3,6 +3,7 @@
 #include "chat/groupchat/GroupChatLogSelectWindow.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ TEST_F(GroupChatWindowsGoldenTest, TheSelectionWindowListsTheNewRowAndThreeGroup
     });
     ASSERT_TRUE(pWindow);
     settle();
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels,
-                                               VARDEL_CHAT_GROUPCHAT_GOLDEN_DIR "/group_chat_selector.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_CHAT_GROUPCHAT_GOLDEN_DIR "/group_chat_selector.png")));
 }
 
 TEST_F(GroupChatWindowsGoldenTest, TheDetailWindowShowsTheGroupItsAttributesAndMembers)
@@ -41,8 +42,8 @@ TEST_F(GroupChatWindowsGoldenTest, TheDetailWindowShowsTheGroupItsAttributesAndM
     ASSERT_TRUE(pWindow);
     settle();
     settle();
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels,
-                                               VARDEL_CHAT_GROUPCHAT_GOLDEN_DIR "/group_chat_detail.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_CHAT_GROUPCHAT_GOLDEN_DIR "/group_chat_detail.png")));
 }
 
 } // namespace

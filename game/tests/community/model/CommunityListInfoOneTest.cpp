@@ -12,7 +12,7 @@ namespace {
 
 using jqv::CommunityListInfoOne;
 
-json11::Json parsed(const std::string& text)
+json11::Json parsedInfo(const std::string& text)
 {
     std::string error;
     json11::Json json = json11::Json::parse(text, error);
@@ -45,7 +45,7 @@ TEST(CommunityListInfoOne, AFreshRecordIsEmpty)
 TEST(CommunityListInfoOne, BothReadersFillEveryFieldOfARow)
 {
     CommunityListInfoOne fromJson11;
-    fromJson11.updateInfo(parsed(kRow));
+    fromJson11.updateInfo(parsedInfo(kRow));
     CommunityListInfoOne fromCore;
     fromCore.updateInfo(coreParsed(kRow));
     for (const CommunityListInfoOne* pRecord : {&fromJson11, &fromCore}) {
@@ -80,7 +80,7 @@ TEST(CommunityListInfoOne, IsLoggedInOnlyWhenTheLogoutIsBeforeTheLogin)
                                {R"("logintime":-1,"logouttime":100)", true}};
     for (const LoginCase& c : cases) {
         CommunityListInfoOne record;
-        record.updateInfo(parsed(std::string("{") + c.times + ",\"quest\":[]}"));
+        record.updateInfo(parsedInfo(std::string("{") + c.times + ",\"quest\":[]}"));
         EXPECT_EQ(record.isLogin(), c.loggedIn) << c.times;
     }
 }
@@ -88,15 +88,15 @@ TEST(CommunityListInfoOne, IsLoggedInOnlyWhenTheLogoutIsBeforeTheLogin)
 TEST(CommunityListInfoOne, TheJson11ReaderTakesMissingAndMistypedKeysAsNothing)
 {
     CommunityListInfoOne record;
-    record.updateInfo(parsed(kRow));
-    record.updateInfo(parsed(R"({"cuid":12,"name":5,"quest":{"id":1},"favorite_friend":"1"})"));
+    record.updateInfo(parsedInfo(kRow));
+    record.updateInfo(parsedInfo(R"({"cuid":12,"name":5,"quest":{"id":1},"favorite_friend":"1"})"));
     EXPECT_EQ(record.getCUIDto64(), 0u);
     EXPECT_EQ(record.getName(), "");
     EXPECT_FALSE(record.isQuest());
     EXPECT_FALSE(record.getIsFavorite());
-    record.updateInfo(parsed(R"({"quest":[]})"));
+    record.updateInfo(parsedInfo(R"({"quest":[]})"));
     EXPECT_FALSE(record.isQuest());
-    record.updateInfo(parsed(R"({"cuid":"12abc"})"));
+    record.updateInfo(parsedInfo(R"({"cuid":"12abc"})"));
     EXPECT_EQ(record.getCUIDto64(), 12u);
 }
 
@@ -132,7 +132,7 @@ TEST(CommunityListInfoOne, BothReadersKeepAtMostThirtyTwoQuests)
     }
     const std::string row = R"({"quest":[)" + quests + "]}";
     CommunityListInfoOne fromJson11;
-    fromJson11.updateInfo(parsed(row));
+    fromJson11.updateInfo(parsedInfo(row));
     CommunityListInfoOne fromCore;
     fromCore.updateInfo(coreParsed(row));
     EXPECT_EQ(fromJson11.getQuestList().size(), 32u);

@@ -14,6 +14,7 @@
 #include "startup/GameServerWindows.h"
 #include "system/localize/LocalizeText.h"
 
+#include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/port/ScopedPort.h"
 
@@ -92,7 +93,7 @@ protected:
 
     static std::string layoutText(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_ENTRANCE_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_ENTRANCE_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

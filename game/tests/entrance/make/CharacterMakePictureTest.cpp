@@ -7,6 +7,7 @@
 #include "gui/Image.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,8 @@ TEST_F(CharacterMakePictureTest, ThePaidWindowDrawsBothButtonsAndTheHairIcons)
     const engine::Color4B marked = centreOf(*pOwnHair->getImagePart());
     EXPECT_NE(marked, plain) << "the selection mark over the own hair";
     EXPECT_GT(marked.g, plain.g);
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/character_make_paid.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/character_make_paid.png")));
 }
 
 } // namespace

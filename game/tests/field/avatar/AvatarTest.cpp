@@ -9,6 +9,7 @@
 #include "resource/resources/TextureResource.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -378,7 +379,8 @@ TEST_F(AvatarTest, TheDressedAvatarOnTheSoftwareDevice)
     shown.pauseMotion();
     m_harness.step();
 
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/dressed_avatar.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/dressed_avatar.png")));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 
 using jqv::FieldTouchEffect;
 
-std::string png(int width, int height)
+std::string effectPng(int width, int height)
 {
     const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 255);
     const std::vector<std::uint8_t> bytes = engine::testing::encodePng(width, height, pixels);
@@ -26,7 +26,7 @@ class FieldTouchEffectTest : public resourcetest::ResourceManagerFixture {
 protected:
     FieldTouchEffectTest()
     {
-        startWith(resourcetest::StorageContents().file(FieldTouchEffect::kPicturePath, png(16, 16)));
+        startWith(resourcetest::StorageContents().file(FieldTouchEffect::kPicturePath, effectPng(16, 16)));
     }
 
     // A touch effect in the scene, as the field's touch layer puts it on the first ended touch.

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -346,8 +347,8 @@ TEST_F(FieldTerrainDrawerTest, TheFixtureOnTheSoftwareDevice)
     ASSERT_TRUE(texturesArrived(*pDrawer));
     stage(*pDrawer, 2.0f);
     m_harness.step();
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_harness.pixels(), VARDEL_GOLDEN_DIR "/fixture_terrain.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_harness.pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/fixture_terrain.png")));
 }
 
 class FieldTerrainDrawerWithoutStructureSheetTest : public FieldTerrainDrawerTest {

@@ -23,6 +23,8 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "game/testing/login/SessionPorts.h"
+#include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -48,20 +50,12 @@ constexpr std::uint32_t kRequest = 0x47e3cd80;
 
 const engine::Rect kTargetRect(0.0f, 0.0f, 720.0f, 1104.0f);
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_EMOTION_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_EMOTION_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

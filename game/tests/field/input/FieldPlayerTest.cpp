@@ -15,6 +15,7 @@
 #include "network/port/PlatformPort.h"
 #include "system/time/GameTimer.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -36,16 +37,8 @@ constexpr std::uint32_t kMoveRequest = 0x7d8ff367;
 constexpr std::int32_t kAreaHigh = 7;
 constexpr std::int32_t kAreaLow = 9;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 std::string moveRequest(const Coord& from, const Coord& to)
 {

@@ -21,6 +21,7 @@
 #include "engine/lua/LuaEngine.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "testing/files/SourcePath.h"
 #include "testing/http/HttpServer.h"
 #include "testing/port/ScopedPort.h"
 
@@ -68,7 +69,7 @@ testkit::HttpAnswer answerOf(int status, const std::string& body)
 
 std::string layout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_MERCENARY_LAYOUT_DIR) + "/" + name);
+    std::ifstream in(testkit::sourcePath(VARDEL_MERCENARY_LAYOUT_DIR) + "/" + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -13,6 +13,7 @@
 #include "system/utility/MultiID.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -37,16 +38,8 @@ constexpr std::uint32_t kWeatherUpdate = 0x42786c2c;
 constexpr std::uint32_t kWeatherDetail = 0xe3bdea0b;
 constexpr std::uint32_t kWeatherDetailResponse = 0xa8faccf5;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 std::string detailRequest(unsigned requestId, unsigned begin, unsigned end)
 {

@@ -19,6 +19,7 @@
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,7 +185,8 @@ TEST_F(GarageCountSelectWindowGoldenTest, ShowsThePopUpOverItsCurtainOnceOpened)
 {
     ASSERT_NE(open(5), nullptr);
     harness().runFor(GarageCountSelectWindow::kAnimationSeconds + 0.1);
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/garage_count_select.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/garage_count_select.png")));
 }
 
 class GarageCountSelectWindowWithoutBackgroundTest : public GarageCountSelectWindowTest {

@@ -21,6 +21,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -329,7 +330,8 @@ TEST_F(GarageDepositSelectedItemListWindowTest, ShowsTheGridOverItsCurtainOnceOp
     ASSERT_NE(pCached, nullptr);
     ASSERT_NE(open({owned(0, 1), owned(0, 2), owned(0, 3)}), nullptr);
     harness().runFor(GarageDepositSelectedItemListWindow::kAnimationSeconds + 0.1);
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_selected_item_list.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/garage_selected_item_list.png")));
 }
 
 TEST_F(GarageDepositSelectedItemListWindowTest, ALayoutMissingItsBackgroundGivesNoWindow)

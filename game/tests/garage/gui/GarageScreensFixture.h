@@ -37,6 +37,7 @@
 #include "system/schedule/Synchronizer.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 
+#include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <fstream>
@@ -380,7 +381,7 @@ protected:
 private:
     static std::string hudFixture(const std::string& name)
     {
-        std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+        std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

@@ -13,6 +13,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -367,7 +368,8 @@ TEST_F(GarageTakeOutItemSelectWindowTest, ShowsTheBoardsWithTheSelectionAndItsCo
     tap(kK2);
     harness().runFor(1.0);
     EXPECT_TRUE(m_pWindow->getBoardList()->findModelByID(kind(kK2))->selected);
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_takeout_select.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/garage_takeout_select.png")));
     // The rows of 592 fill the scroller from x 64; the second row (K2) carries the selection mark.
     const struct {
         int x;

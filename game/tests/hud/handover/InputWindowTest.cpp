@@ -2,6 +2,7 @@
 
 #include "HandOverFixture.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "hud/handover/AgreementWindow.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
@@ -188,10 +189,7 @@ TEST_F(InputWindowTest, ALayoutWithoutOneOfItsPartsMakesNoWindowAndSaysSo)
     }
 }
 
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::StartedLogin;
 
 TEST_F(InputWindowTest, TheTutorialsCloseButtonAsksTheServerToDropTheFlagAndLeavesTheWindow)
 {

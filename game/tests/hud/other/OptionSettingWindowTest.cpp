@@ -15,7 +15,7 @@ namespace {
 using jqv::OptionSettingWindow;
 using jqv::gui::WindowManager;
 
-const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
+const engine::Rect kOptionRect(0.0f, 0.0f, 720.0f, 1104.0f);
 
 // The push option's synchronisation as the test answers it.
 struct PushServer {
@@ -68,7 +68,7 @@ protected:
 
     std::shared_ptr<OptionSettingWindow> open()
     {
-        WindowManager::createWindow<OptionSettingWindow>(nullptr, kRect);
+        WindowManager::createWindow<OptionSettingWindow>(nullptr, kOptionRect);
         harness().step(2);
         return WindowManager::searchWindow<OptionSettingWindow>();
     }

@@ -20,7 +20,7 @@ namespace {
 using jqv::OtherPageWindow;
 using jqv::gui::WindowManager;
 
-const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
+const engine::Rect kOtherPageRect(0.0f, 0.0f, 720.0f, 1104.0f);
 
 class LoginPlatform : public jqv::PlatformServicesPort {
 public:
@@ -45,7 +45,7 @@ class OtherPageWindowTest : public OtherWindowsFixture {
 protected:
     std::shared_ptr<OtherPageWindow> open()
     {
-        WindowManager::createWindow<OtherPageWindow>(nullptr, kRect);
+        WindowManager::createWindow<OtherPageWindow>(nullptr, kOtherPageRect);
         harness().step(2);
         return WindowManager::searchWindow<OtherPageWindow>();
     }

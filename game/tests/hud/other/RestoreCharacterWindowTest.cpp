@@ -13,7 +13,7 @@ namespace auth = jqv::authentication;
 using jqv::RestoreCharacterWindow;
 using jqv::gui::WindowManager;
 
-const engine::Rect kRect(0.0f, 0.0f, 720.0f, 1104.0f);
+const engine::Rect kRestoreRect(0.0f, 0.0f, 720.0f, 1104.0f);
 const char* const kCode = "KANA-7Q2M-XW4P";
 
 const char* const kRevTexts = R"({"revText":{"rev_failed_BAD_REQUEST":"Bad request.",
@@ -35,7 +35,7 @@ protected:
 
     std::shared_ptr<RestoreCharacterWindow> open()
     {
-        WindowManager::createWindow<RestoreCharacterWindow>(nullptr, kRect);
+        WindowManager::createWindow<RestoreCharacterWindow>(nullptr, kRestoreRect);
         harness().step(2);
         return WindowManager::searchWindow<RestoreCharacterWindow>();
     }

@@ -2,6 +2,7 @@
 
 #include "OtherWindowsFixture.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "network/NetworkManager.h"
 #include "network/NetworkObject.h"
 #include "network/ReceiveEventType.h"
@@ -28,10 +29,7 @@ const char* const kSerialTexts = R"({"serialText":{"code_succeed":"Redeemed.",
     "code_failed_NOT_READY":"Not yet.","code_failed_USED_CODE":"Already used.",
     "code_failed_USED_CAMPAIGN":"Campaign already used.","code_failed_UNKNOWN":"Unknown error."}})";
 
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::StartedLogin;
 
 class SerialCodeWindowTest : public OtherWindowsFixture {
 protected:

@@ -10,6 +10,7 @@
 #include "hud/pvp/PvPWinningStreakCountView.h"
 
 #include "engine/lua/LuaEngine.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ using jqv::PvPWinningStreakCountView;
 
 std::string fixtureText(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -22,6 +22,7 @@
 #include "platform/android/publisher_sdk/QZPlatform.h"
 #include "system/object/CCMakeShared.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
@@ -87,16 +88,8 @@ const char* kMessages = R"json({"jumpto_url": "https://jump.example/app",
     "remaining_count_message_format": "%d more invitations are rewarded",
     "all_acquired_message": "Every reward is yours"})json";
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The HUD's switch as the back HUD would keep it.
 class RecordingReceiptNotify : public jqv::sns::ReceiptNotifyPort {

@@ -4,6 +4,7 @@
 
 #include "character/ObjectParam.h"
 #include "engine/files/FileUtils.h"
+#include "game/testing/login/SessionPorts.h"
 #include "gui/WindowManager.h"
 #include "item/favorite/FavoriteEquipments.h"
 #include "network/NetworkManager.h"
@@ -179,16 +180,8 @@ public:
     }
 };
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The files of the favourite windows, each replaceable.
 struct Layouts {

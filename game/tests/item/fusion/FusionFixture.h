@@ -15,6 +15,7 @@
 #include "system/localize/LocalizeText.h"
 
 #include "common/json11/Json.h"
+#include "testing/files/SourcePath.h"
 
 #include <algorithm>
 #include <fstream>
@@ -162,7 +163,8 @@ protected:
     void addNoticeFiles()
     {
         for (const char* set : {"BtnNone", "BtnOK", "BtnYesNo"}) {
-            std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/NotifyPopupWindow_" + set + ".lua");
+            std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/NotifyPopupWindow_" + set +
+                             ".lua");
             std::ostringstream text;
             text << in.rdbuf();
             m_extra.file(std::string("gui/notify/NotifyPopupWindow_") + set + ".lua", text.str());

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/GoldenImage.h"
 #include "engine/text/TextLabel.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST_F(FusionStatusViewPictureTest, TheChangedRowsAreDrawnWithTheirColouredDiffe
     EXPECT_EQ(firstCharacterPixel(*label(*pView, "labelDiffDefenseValue")),
               engine::Color4B(less.r, less.g, less.b, 255));
     EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/status_view.png"));
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR) + "/status_view.png"));
     pView->removeFromParent();
 }
 

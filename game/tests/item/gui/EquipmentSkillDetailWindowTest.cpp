@@ -17,8 +17,6 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentSkillDetailWindow;
-
 SkillOne skill(std::uint32_t id, std::int32_t type = 0, std::optional<std::int32_t> recast = std::nullopt)
 {
     SkillOne one;
@@ -39,19 +37,21 @@ void answer(std::uint32_t id, bool success)
     ItemSkillDetailTable::Session::receiveSkillDetailResponse(0, static_cast<int>(id), success, detail);
 }
 
-template <class T> T* partOf(const Window::Record& record, const char* name)
+template <class T> T* partOf(const EquipmentSkillDetailWindow::Record& record, const char* name)
 {
     return record.getView()->findChildComponentByName<T>(name);
 }
 
 class EquipmentSkillDetailWindowTest : public detailtest::DetailWindowFixture {
 protected:
-    std::shared_ptr<Window> open(const std::vector<SkillOne>& skills,
-                                 const std::vector<SkillOne>& others = {})
+    std::shared_ptr<EquipmentSkillDetailWindow> open(const std::vector<SkillOne>& skills,
+                                                     const std::vector<SkillOne>& others = {})
     {
-        std::shared_ptr<Window> pOpened;
-        Window::createOrOpen(
-            skills, true, [&pOpened](const std::shared_ptr<Window>& pWindow) { pOpened = pWindow; }, others);
+        std::shared_ptr<EquipmentSkillDetailWindow> pOpened;
+        EquipmentSkillDetailWindow::createOrOpen(
+            skills, true,
+            [&pOpened](const std::shared_ptr<EquipmentSkillDetailWindow>& pWindow) { pOpened = pWindow; },
+            others);
         settle();
         return pOpened;
     }
@@ -60,7 +60,7 @@ protected:
 TEST_F(EquipmentSkillDetailWindowTest, TheArrowShowsOnlyWithSkillsOnBothSides)
 {
     startDetail();
-    const std::shared_ptr<Window> pWindow = open({skill(1)}, {skill(2)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(1)}, {skill(2)});
     ASSERT_TRUE(pWindow);
     EXPECT_TRUE(pWindow->getArrow()->isVisible());
     EXPECT_EQ(pWindow->getAwaitedIDs(), (std::vector<MultiID>{MultiID(1U), MultiID(2U)}));
@@ -72,9 +72,10 @@ TEST_F(EquipmentSkillDetailWindowTest, TheArrowShowsOnlyWithSkillsOnBothSides)
 TEST_F(EquipmentSkillDetailWindowTest, ARecordShowsItsLevelAndTheRecastOfACommandSkillInWholeSeconds)
 {
     startDetail();
-    const std::shared_ptr<Window> pWindow = open({skill(1, 1, 2500), skill(2, 2, 2500), skill(3, 1)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow =
+        open({skill(1, 1, 2500), skill(2, 2, 2500), skill(3, 1)});
     ASSERT_EQ(pWindow->getFirstRecords().size(), 3U);
-    const Window::Record& command = *pWindow->getFirstRecords()[0];
+    const EquipmentSkillDetailWindow::Record& command = *pWindow->getFirstRecords()[0];
     EXPECT_EQ(partOf<gui::LabelTTF>(command, "skill_level")->getText(), "Lv : 3");
     EXPECT_EQ(partOf<gui::LabelTTF>(command, "recast_time")->getText(), "2sec");
     EXPECT_TRUE(partOf<gui::LabelTTF>(command, "recast_time")->isVisible());
@@ -89,11 +90,11 @@ TEST_F(EquipmentSkillDetailWindowTest, ARecordShowsItsLevelAndTheRecastOfAComman
 TEST_F(EquipmentSkillDetailWindowTest, TheFramePopsUpWhenEveryDetailIsInAndTheListShrinksToItsContent)
 {
     startDetail();
-    const std::shared_ptr<Window> pWindow = open({skill(1)}, {skill(2)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(1)}, {skill(2)});
     answer(1, true);
     EXPECT_EQ(pWindow->getAwaitedIDs(), std::vector<MultiID>{MultiID(2U)});
     EXPECT_FALSE(pWindow->getWindowImage()->isVisible());
-    const Window::Record& first = *pWindow->getFirstRecords()[0];
+    const EquipmentSkillDetailWindow::Record& first = *pWindow->getFirstRecords()[0];
     EXPECT_EQ(partOf<gui::LabelTTF>(first, "explain")->getText(), "Hits hard");
     EXPECT_EQ(partOf<gui::LabelTTF>(first, "skill_name")->getText(), "Detail");
     EXPECT_TRUE(partOf<gui::LabelTTF>(first, "skill_name")->isVisible());
@@ -109,7 +110,7 @@ TEST_F(EquipmentSkillDetailWindowTest, TheFramePopsUpWhenEveryDetailIsInAndTheLi
 TEST_F(EquipmentSkillDetailWindowTest, AListTallerThanItsAreaKeepsItsHeightAndShowsTheBar)
 {
     startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(detailtest::Layout(), 10));
-    const std::shared_ptr<Window> pWindow = open({skill(1), skill(2)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(1), skill(2)});
     answer(1, true);
     answer(2, true);
     EXPECT_EQ(pWindow->getListScroll()->getContentSize().height, 10.0F);
@@ -119,7 +120,7 @@ TEST_F(EquipmentSkillDetailWindowTest, AListTallerThanItsAreaKeepsItsHeightAndSh
 TEST_F(EquipmentSkillDetailWindowTest, AFailedDetailKeepsTheFrameHiddenAndTheBlockerStillCloses)
 {
     startDetail();
-    const std::shared_ptr<Window> pWindow = open({skill(7)}, {skill(8)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(7)}, {skill(8)});
     answer(7, false);
     answer(8, true);
     harness().runFor(1.0);
@@ -139,7 +140,7 @@ TEST_F(EquipmentSkillDetailWindowTest, AFailedDetailKeepsTheFrameHiddenAndTheBlo
 TEST_F(EquipmentSkillDetailWindowTest, TheBackKeyCloses)
 {
     startDetail();
-    const std::shared_ptr<Window> pWindow = open({skill(1)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(1)});
     KeypadEventDispatcher::EventInfo back{KeypadEventDispatcher::kKeyBack};
     pWindow->onKeypadClicked(&back);
     harness().runFor(0.3);
@@ -156,12 +157,13 @@ TEST_P(EquipmentSkillDetailWindowLayoutTest, AMissingPartFailsTheCreationWithIts
     startDetail(detailtest::detailLayout(),
                 detailtest::skillDetailLayout(detailtest::Layout(GetParam().first)));
     bool called = false;
-    Window::createOrOpen({skill(1)}, false,
-                         [&called](const std::shared_ptr<Window>& pWindow) {
-                             called = true;
-                             EXPECT_FALSE(pWindow);
-                         },
-                         {});
+    EquipmentSkillDetailWindow::createOrOpen(
+        {skill(1)}, false,
+        [&called](const std::shared_ptr<EquipmentSkillDetailWindow>& pWindow) {
+            called = true;
+            EXPECT_FALSE(pWindow);
+        },
+        {});
     settle();
     EXPECT_TRUE(called);
     EXPECT_TRUE(
@@ -178,7 +180,7 @@ TEST_F(EquipmentSkillDetailWindowTest, ARowLayoutMissingAPartMakesNoRecord)
 {
     startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
                 detailtest::skillDetailRowLayout(detailtest::Layout("explain")));
-    const std::shared_ptr<Window> pWindow = open({skill(1)});
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(1)});
     ASSERT_TRUE(pWindow);
     EXPECT_TRUE(pWindow->getFirstRecords().empty());
     EXPECT_TRUE(log().contains("[EquipmentSkillDetailWindow::Record] Failed to create Gui."));

@@ -33,6 +33,7 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,6 @@
 namespace jqv {
 namespace {
 
-using Window = ItemListWindow;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
 constexpr item::category::ID kSword = 101;
@@ -84,7 +84,7 @@ class ItemListWindowTest : public changetest::ChangeWindowFixture {
 protected:
     ItemListWindowTest()
     {
-        m_extra.file(Window::kLayoutFile, itemlisttest::itemListLayout());
+        m_extra.file(ItemListWindow::kLayoutFile, itemlisttest::itemListLayout());
         m_extra.file("json_resource/garage_texts.json",
                      std::string(R"({"garage_texts": {"deposit": {"protect_error": ")") + kProtectError +
                          "\"}}}");
@@ -122,9 +122,9 @@ protected:
         }
     }
 
-    static Window::OpenInfo openInfo(bool refreshAndAnimate = true)
+    static ItemListWindow::OpenInfo openInfo(bool refreshAndAnimate = true)
     {
-        Window::OpenInfo info;
+        ItemListWindow::OpenInfo info;
         info.refreshAndAnimate = refreshAndAnimate;
         info.storageCategory = kCategory;
         info.settingKey = kKey;
@@ -132,11 +132,11 @@ protected:
         return info;
     }
 
-    std::shared_ptr<Window> open(const Window::OpenInfo& info = openInfo())
+    std::shared_ptr<ItemListWindow> open(const ItemListWindow::OpenInfo& info = openInfo())
     {
-        std::shared_ptr<Window> pWindow;
-        gui::WindowManager::createWindow<Window>(
-            [&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; },
+        std::shared_ptr<ItemListWindow> pWindow;
+        gui::WindowManager::createWindow<ItemListWindow>(
+            [&](const std::shared_ptr<ItemListWindow>& pMade) { pWindow = pMade; },
             engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), info);
         settle();
         harness().runFor(1.0);
@@ -145,14 +145,14 @@ protected:
 
     static void tap(gui::Component* pPart) { pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr); }
 
-    static void tabTo(Window& window, const char* tab)
+    static void tabTo(ItemListWindow& window, const char* tab)
     {
         static_cast<gui::TabBar*>(window.getPart("tabBarItemType"))
             ->setActivateTab(static_cast<gui::Tab*>(window.getPart(tab)));
         tap(window.getPart(tab));
     }
 
-    static std::vector<uidItemUID> rows(const Window& window)
+    static std::vector<uidItemUID> rows(const ItemListWindow& window)
     {
         std::vector<uidItemUID> uids;
         for (const auto& pInfo : window.getBoardList()->getDisplayItems()) {
@@ -161,7 +161,7 @@ protected:
         return uids;
     }
 
-    static std::vector<uidItemUID> marked(const Window& window)
+    static std::vector<uidItemUID> marked(const ItemListWindow& window)
     {
         std::vector<uidItemUID> uids;
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
@@ -173,7 +173,7 @@ protected:
         return uids;
     }
 
-    static std::vector<uidItemUID> selected(const Window& window)
+    static std::vector<uidItemUID> selected(const ItemListWindow& window)
     {
         std::vector<uidItemUID> uids;
         for (const auto& entry : window.getSelectedItems()) {
@@ -183,7 +183,7 @@ protected:
         return uids;
     }
 
-    static void board(Window& window, uidItemUID uid, bool hold = false)
+    static void board(ItemListWindow& window, uidItemUID uid, bool hold = false)
     {
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -197,7 +197,7 @@ protected:
         ADD_FAILURE() << "no row " << uid;
     }
 
-    static std::string label(const Window& window, const char* button)
+    static std::string label(const ItemListWindow& window, const char* button)
     {
         return static_cast<gui::Button*>(window.getPart(button))->getNormalLabel()->getText();
     }
@@ -210,9 +210,9 @@ protected:
     }
 
     // Selection up to `max` of unprotected items, counting the change callbacks.
-    void enableSelection(Window& window, int max)
+    void enableSelection(ItemListWindow& window, int max)
     {
-        Window::SettingForSelect setting;
+        ItemListWindow::SettingForSelect setting;
         setting.isEnabled = true;
         setting.maxCount = max;
         setting.selectableFilter = std::make_shared<FilterUnProtected>();
@@ -232,7 +232,7 @@ TEST_F(ItemListWindowTest, OpensWithItsDefaultsOverTheEquipmentBoxes)
          {4, kSword, ITEM_BOX_TYPE_OPTION_RETRY_RESULT},
          {5, kGrow},
          {6, kOther}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     EXPECT_TRUE(pWindow->hasAttribute(0x10030));
     EXPECT_EQ(pWindow->getSetting()->getSortType(), 3);
@@ -249,9 +249,9 @@ TEST_F(ItemListWindowTest, OpensWithItsDefaultsOverTheEquipmentBoxes)
 TEST_F(ItemListWindowTest, WithoutRefreshAtOnceNothingIsListedUntilTheOwnerRefreshes)
 {
     own({{1}});
-    Window::OpenInfo info = openInfo(false);
+    ItemListWindow::OpenInfo info = openInfo(false);
     info.showItemBoxCount = true;
-    const std::shared_ptr<Window> pWindow = open(info);
+    const std::shared_ptr<ItemListWindow> pWindow = open(info);
     ASSERT_TRUE(pWindow);
     EXPECT_TRUE(rows(*pWindow).empty());
     pWindow->refresh();
@@ -263,7 +263,7 @@ TEST_F(ItemListWindowTest, WithoutRefreshAtOnceNothingIsListedUntilTheOwnerRefre
 TEST_F(ItemListWindowTest, EachTabListsTheEquipmentOfItsCategories)
 {
     own({{1, kSword}, {2, kArmour}, {3, kGreaves}, {4, kRing}, {5, kGrow}, {6, kOther}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     const std::pair<const char*, std::vector<uidItemUID>> kCases[] = {
         {"tabWeapon", {1}}, {"tabProtector", {2, 3}}, {"tabAccessory", {4}}, {"tabAll", {1, 2, 3, 4}}};
@@ -302,12 +302,12 @@ TEST_F(ItemListWindowTest, TheFilterTableOfTheOpenInformationDecidesTheTabsAndTh
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.tabs);
-        Window::OpenInfo info = openInfo();
+        ItemListWindow::OpenInfo info = openInfo();
         info.settingKey = "tabs" + std::to_string(c.tabs);
         for (const std::vector<int>& list : c.table) {
             info.filterTable.push_back(types(list));
         }
-        std::shared_ptr<Window> pWindow = open(info);
+        std::shared_ptr<ItemListWindow> pWindow = open(info);
         ASSERT_TRUE(pWindow);
         EXPECT_EQ(pWindow->getSetting()->getFilterTable(), types(c.firstTab));
         gui::WindowManager::closeWindow(pWindow);
@@ -321,7 +321,7 @@ TEST_F(ItemListWindowTest, TheFilterTableOfTheOpenInformationDecidesTheTabsAndTh
 TEST_F(ItemListWindowTest, TheFilterMenuListsTheKnownCategoriesOfTheTabAndFiltersByTheChosenOne)
 {
     own({{1, kSword}, {2, kArmour}, {3, kGreaves}, {4, kRing}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     const auto categoryEntries = [&] {
         std::vector<std::string> texts;
@@ -355,7 +355,7 @@ TEST_F(ItemListWindowTest, TheSortMenuOffersTheToggledDirectionAndTheListFollows
     own({{1, kSword, ITEM_BOX_TYPE_INVENTORY, 1},
          {2, kSword, ITEM_BOX_TYPE_INVENTORY, 3},
          {3, kSword, ITEM_BOX_TYPE_INVENTORY, 2}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     const auto sortedBy = [&](ItemSortInfoTable::SortType type) {
         const auto& items = pWindow->getBoardList()->getDisplayItems();
@@ -392,7 +392,7 @@ TEST_F(ItemListWindowTest, TheSortMenuOffersTheToggledDirectionAndTheListFollows
 TEST_F(ItemListWindowTest, TheViewModeSwitchIsStoredAtOnce)
 {
     own({{1}});
-    std::shared_ptr<Window> pWindow = open();
+    std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     const EquipmentBoardOneView::ViewMode before = pWindow->getSetting()->getVecMode().viewMode;
     tap(pWindow->getPart("buttonViewModeSwitch"));
@@ -401,7 +401,7 @@ TEST_F(ItemListWindowTest, TheViewModeSwitchIsStoredAtOnce)
     gui::WindowManager::closeWindow(pWindow);
     settle(4);
     EXPECT_FALSE(stored("status", 0).empty());
-    const std::shared_ptr<Window> pReopened = open();
+    const std::shared_ptr<ItemListWindow> pReopened = open();
     ASSERT_TRUE(pReopened);
     EXPECT_EQ(pReopened->getSetting()->getVecMode().viewMode, after);
 }
@@ -409,7 +409,7 @@ TEST_F(ItemListWindowTest, TheViewModeSwitchIsStoredAtOnce)
 TEST_F(ItemListWindowTest, TapsSelectUpToTheMaximumOfWhatTheFilterAcceptsAndDeselectAlways)
 {
     own({{1}, {2}, {3}, {4, kSword, ITEM_BOX_TYPE_INVENTORY, 1, true}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     board(*pWindow, 1);
     EXPECT_TRUE(pWindow->getSelectedItems().empty());
@@ -425,7 +425,7 @@ TEST_F(ItemListWindowTest, TapsSelectUpToTheMaximumOfWhatTheFilterAcceptsAndDese
     EXPECT_EQ(marked(*pWindow), (std::vector<uidItemUID>{2}));
     EXPECT_EQ(m_changes, 3);
     // Without a selectable filter nothing changes, not even a deselection.
-    Window::SettingForSelect unfiltered;
+    ItemListWindow::SettingForSelect unfiltered;
     unfiltered.isEnabled = true;
     unfiltered.maxCount = 2;
     pWindow->setSettingForSelect(unfiltered);
@@ -441,7 +441,7 @@ TEST_F(ItemListWindowTest, TapsSelectUpToTheMaximumOfWhatTheFilterAcceptsAndDese
 TEST_F(ItemListWindowTest, AutomaticSelectionFillsTheRoomInListOrderAndPutsTheSelectedFirst)
 {
     own({{1}, {2}, {3, kSword, ITEM_BOX_TYPE_INVENTORY, 1, true}, {4}, {5}, {6}, {8}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     const std::vector<uidItemUID> listed = rows(*pWindow);
     enableSelection(*pWindow, 3);
@@ -488,7 +488,7 @@ TEST_F(ItemListWindowTest, AutomaticSelectionFillsTheRoomInListOrderAndPutsTheSe
 TEST_F(ItemListWindowTest, AutomaticSelectionDropsASelectedItemNoRowShowsAnyMore)
 {
     own({{1}, {2}, {4}, {5}, {6}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     enableSelection(*pWindow, 3);
     board(*pWindow, 5);
@@ -511,7 +511,7 @@ TEST_F(ItemListWindowTest, AProtectionChangedInTheDetailWindowRegreysAndDeselect
     std::vector<uidItemUID> grown;
     testkit::ScopedPort<EquipmentGrowPort> growPort{std::make_unique<GrowRecorder>(grown)};
     own({{1}, {2}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     enableSelection(*pWindow, 5);
     board(*pWindow, 1);
@@ -557,7 +557,7 @@ TEST_F(ItemListWindowTest, TheBackButtonAndTheBackKeyCloseWithReasonOne)
     own({{1}});
     for (const bool key : {false, true}) {
         SCOPED_TRACE(key);
-        const std::shared_ptr<Window> pWindow = open();
+        const std::shared_ptr<ItemListWindow> pWindow = open();
         ASSERT_TRUE(pWindow);
         int backEvents = 0;
         struct Counter : engine::Ref {
@@ -577,7 +577,7 @@ TEST_F(ItemListWindowTest, TheBackButtonAndTheBackKeyCloseWithReasonOne)
         }
         EXPECT_EQ(backEvents, key ? 1 : 0);
         settle(4);
-        EXPECT_EQ(pWindow->getCloseReason(), Window::kCloseReasonBack);
+        EXPECT_EQ(pWindow->getCloseReason(), ItemListWindow::kCloseReasonBack);
         EXPECT_FALSE(gui::WindowManager::isOnStack(pWindow));
         pWindow->removeEventHandlers(pCounter.get(), nullptr, gui::kEvent_KeypadBack);
     }
@@ -586,7 +586,7 @@ TEST_F(ItemListWindowTest, TheBackButtonAndTheBackKeyCloseWithReasonOne)
 TEST_F(ItemListWindowTest, ARideContentFillsTheLayersAndTheWindowListensOnlyToBoxesThatExist)
 {
     own({{1}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<ItemListWindow> pWindow = open();
     ASSERT_TRUE(pWindow);
     engine::RefPtr<gui::Component> pRide(
         gui::WindowFactory::getInstance()->createWindowFromText("ride.lua", itemlisttest::rideLayout()));
@@ -614,11 +614,12 @@ TEST_F(ItemListWindowTest, ARideContentFillsTheLayersAndTheWindowListensOnlyToBo
 TEST_F(ItemListWindowTest, TheOpeningShowsTheTitleThenTheTabsThenTheBoxCount)
 {
     own({{1}});
-    Window::OpenInfo info = openInfo();
+    ItemListWindow::OpenInfo info = openInfo();
     info.showItemBoxCount = true;
-    std::shared_ptr<Window> pWindow;
-    gui::WindowManager::createWindow<Window>([&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; },
-                                             engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), info);
+    std::shared_ptr<ItemListWindow> pWindow;
+    gui::WindowManager::createWindow<ItemListWindow>(
+        [&](const std::shared_ptr<ItemListWindow>& pMade) { pWindow = pMade; },
+        engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), info);
     settle(1);
     ASSERT_TRUE(pWindow);
     const std::vector<const char*> kParts = {"imageTitle", "tabAll", "tabAccessory", "groupItemBoxCount"};
@@ -648,9 +649,10 @@ class ItemListLayoutTest : public changetest::ChangeWindowFixture,
 
 TEST_P(ItemListLayoutTest, AMissingPartMakesNoWindow)
 {
-    m_extra.file(Window::kLayoutFile, itemlisttest::itemListLayout(itemlisttest::Layout(GetParam())));
+    m_extra.file(ItemListWindow::kLayoutFile, itemlisttest::itemListLayout(itemlisttest::Layout(GetParam())));
     startChange();
-    EXPECT_EQ(Window::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), Window::OpenInfo()), nullptr);
+    EXPECT_EQ(ItemListWindow::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), ItemListWindow::OpenInfo()),
+              nullptr);
     EXPECT_TRUE(log().contains("Failed to get component [item list window]."));
 }
 
@@ -659,20 +661,13 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, ItemListLayoutTest, ::testing::ValuesIn(item
 TEST_F(ItemListLayoutTest, AMissingFileMakesNoWindow)
 {
     startChange();
-    EXPECT_EQ(Window::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), Window::OpenInfo()), nullptr);
+    EXPECT_EQ(ItemListWindow::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), ItemListWindow::OpenInfo()),
+              nullptr);
     EXPECT_TRUE(log().contains("Failed to load [item list window] file. gui/garage/item_list.lua"));
 }
 
-class FixedPlatform : public PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The protect round before the window closes, at the scripted game server.
 class ItemListProtectTest : public ItemListWindowTest {
@@ -684,12 +679,12 @@ protected:
     }
     ~ItemListProtectTest() override { m_pNetwork->terminate(); }
 
-    std::shared_ptr<Window> openLoggedIn()
+    std::shared_ptr<ItemListWindow> openLoggedIn()
     {
         EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
         EXPECT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
         EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-        std::shared_ptr<Window> pWindow = open();
+        std::shared_ptr<ItemListWindow> pWindow = open();
         if (pWindow) {
             auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
             pEvent->itemUID = 2;
@@ -738,7 +733,7 @@ protected:
         harness().runFor(0.3);
     }
 
-    static bool isOperable(const Window& window)
+    static bool isOperable(const ItemListWindow& window)
     {
         return window.getPart("tabBarItemType")->isTouchEnabled() &&
                window.getPart("buttonSort")->isEnabled() &&
@@ -754,7 +749,7 @@ protected:
 
 TEST_F(ItemListProtectTest, TheCloseWaitsForEveryAnswerAndASecondCloseSendsNothing)
 {
-    const std::shared_ptr<Window> pWindow = openLoggedIn();
+    const std::shared_ptr<ItemListWindow> pWindow = openLoggedIn();
     ASSERT_TRUE(pWindow);
     gui::WindowManager::closeWindow(pWindow);
     settle();
@@ -780,7 +775,7 @@ TEST_F(ItemListProtectTest, AFailingOrMissingAnswerReleasesTheCloseWithTheErrorN
 {
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered);
-        const std::shared_ptr<Window> pWindow = openLoggedIn();
+        const std::shared_ptr<ItemListWindow> pWindow = openLoggedIn();
         ASSERT_TRUE(pWindow);
         m_shown.clear();
         const std::size_t before = protects().size();
@@ -809,7 +804,7 @@ TEST_F(ItemListProtectTest, AFailingOrMissingAnswerReleasesTheCloseWithTheErrorN
 
 TEST_F(ItemListProtectTest, AnOwnersRoundEndsWithTheOperationsEnabledAgain)
 {
-    const std::shared_ptr<Window> pWindow = openLoggedIn();
+    const std::shared_ptr<ItemListWindow> pWindow = openLoggedIn();
     ASSERT_TRUE(pWindow);
     EXPECT_TRUE(pWindow->requestItemProtect());
     EXPECT_FALSE(isOperable(*pWindow));

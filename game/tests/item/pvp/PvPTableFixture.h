@@ -4,6 +4,7 @@
 #include "../equipment/select/SelectPagesFixture.h"
 #include "PvPSetFixture.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "item/pvp/PvPEquipmentSetNetworkClient.h"
 #include "network/NetworkManager.h"
@@ -30,16 +31,8 @@ namespace pvptest {
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Table = jqv::item::PvPEquipmentSetDataTable;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // One raised event: which, its outcome and the set's id, with the table's load state at that time.
 struct Raised {

@@ -6,7 +6,7 @@ namespace common {
 namespace gmcl {
 namespace {
 
-BasicStatus filled(std::int32_t value)
+BasicStatus passiveFilled(std::int32_t value)
 {
     std::array<std::int32_t, BasicStatus::kFieldCount> fields{};
     fields.fill(value);
@@ -18,9 +18,9 @@ BasicStatus filled(std::int32_t value)
 TEST(PassiveSkillStatusCalculatorTest, TransformsOnlyTheFirstFifteenFields)
 {
     PassiveSkillStatusEnhancement enhancement;
-    enhancement.transformStatus = filled(0);
+    enhancement.transformStatus = passiveFilled(0);
     const BasicStatus result =
-        PassiveSkillStatusCalculator::calcItemStatus(filled(50), filled(9), enhancement);
+        PassiveSkillStatusCalculator::calcItemStatus(passiveFilled(50), passiveFilled(9), enhancement);
     const auto fields = result.fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         EXPECT_EQ(fields[i], i < 15 ? 0 : 50) << i;
@@ -30,14 +30,14 @@ TEST(PassiveSkillStatusCalculatorTest, TransformsOnlyTheFirstFifteenFields)
 TEST(PassiveSkillStatusCalculatorTest, FieldsWithoutFixedValueTakeAdditionalPlusRatio)
 {
     PassiveSkillStatusEnhancement enhancement;
-    enhancement.additionalStatus = filled(3);
+    enhancement.additionalStatus = passiveFilled(3);
     enhancement.statusRatio.attack = 1.25F;
     enhancement.statusRatio.fireResistance = 9.0F;
     enhancement.additionalStatus.fireResistance = 1000;
     enhancement.transformStatus.defense = 77;
     enhancement.transformStatus.darkResistance = 5;
     const BasicStatus result =
-        PassiveSkillStatusCalculator::calcItemStatus(filled(10), filled(1), enhancement);
+        PassiveSkillStatusCalculator::calcItemStatus(passiveFilled(10), passiveFilled(1), enhancement);
     EXPECT_EQ(result.attack, 15);         // 3 + 10 x 1.25, truncated from 15.5
     EXPECT_EQ(result.hitPoint, 13);       // 3 + 10 x 1.0
     EXPECT_EQ(result.defense, 77);        // the fixed value
@@ -47,7 +47,7 @@ TEST(PassiveSkillStatusCalculatorTest, FieldsWithoutFixedValueTakeAdditionalPlus
 
 TEST(PassiveSkillStatusCalculatorTest, NeutralEnhancementLeavesTheStatus)
 {
-    BasicStatus current = filled(-321);
+    BasicStatus current = passiveFilled(-321);
     current.hitPoint = 4;
     EXPECT_EQ(
         PassiveSkillStatusCalculator::calcItemStatus(current, BasicStatus(), PassiveSkillStatusEnhancement()),
@@ -64,7 +64,7 @@ TEST(PassiveSkillStatusCalculatorTest, CoreAdditionalIsBaseTimesRatioMinusOnePlu
     base.attack = 100;
     base.defense = 7;
     const BasicStatus result =
-        PassiveSkillStatusCalculator::calcItemStatusAdditional(base, filled(999), core);
+        PassiveSkillStatusCalculator::calcItemStatusAdditional(base, passiveFilled(999), core);
     EXPECT_EQ(result.attack, static_cast<int>(100.0F * (1.1F - 1.0F)));
     EXPECT_EQ(result.defense, 0);
     EXPECT_EQ(result.hitPoint, 4);

@@ -10,6 +10,7 @@
 #include "platform/android/ad/ReviewDialog.h"
 #include "system/localize/LocalizeText.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/files/TemporaryDirectory.h"
@@ -35,16 +36,8 @@ using testkit::GameProcedureReader;
 
 constexpr const char* kReviewUrl = "https://review.example/app";
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 std::string hostEntry(bool prelaunch, const std::string& reviewUrl)
 {

@@ -7,21 +7,14 @@
 #include "network/port/PlatformPort.h"
 #include "network/quest/QuestInfoStateProgressStart.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
 namespace questgui {
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 inline std::string detailLayout(bool accepted)
 {

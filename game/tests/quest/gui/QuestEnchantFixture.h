@@ -11,6 +11,7 @@
 #include "quest/QuestSrcEnchantTable.h"
 #include "quest/gui/port/LocationBonusPort.h"
 #include "system/localize/LocalizeText.h"
+#include "testing/files/SourcePath.h"
 
 #include <fstream>
 #include <functional>
@@ -160,7 +161,7 @@ constexpr const char* kQuestTexts = R"({
 
 inline std::string hudLayout(const std::string& name)
 {
-    std::ifstream in(std::string(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
+    std::ifstream in(testkit::sourcePath(VARDEL_HUD_LAYOUT_DIR) + "/" + name + ".lua");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -13,6 +13,7 @@
 #include "gui/ToggleButton.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -388,7 +389,8 @@ TEST_F(ChatGroupSearchGoldenTest, TheSearchListsItsRowsUnderThePageAndSortContro
     const auto pWindow = openSearch();
     ASSERT_NE(nullptr, pWindow);
     settle();
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_CHAT_GOLDEN_DIR "/chat_group_search.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_CHAT_GOLDEN_DIR "/chat_group_search.png")));
     EXPECT_EQ(engine::Color4B(60, 90, 140, 255),
               colourAt(pWindow->getLayout()->findChildComponentByName("buttonSort")));
 }
@@ -400,8 +402,8 @@ TEST_F(ChatGroupSearchGoldenTest, TheDetailShowsTheChosenGroupOverTheGreyedSearc
     pWindow->onSelectView(pWindow->getResults()->data[0]);
     settle();
     settle();
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*m_pPixels, VARDEL_CHAT_GOLDEN_DIR "/chat_group_search_detail.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_CHAT_GOLDEN_DIR "/chat_group_search_detail.png")));
     // The search behind the detail is drawn at half its colour.
     const engine::Color4B greyed = colourAt(pWindow->getLayout()->findChildComponentByName("buttonSort"));
     EXPECT_NEAR(30, greyed.r, 1);

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +110,8 @@ TEST_F(CharacterDetailPictureTest, TheStatusTabIsDrawnOnTheSoftwareDevice)
     EXPECT_LT(chart.g, 50);
     const engine::Color4B name = harness().pixels()->screenPixel(348, 1040);
     EXPECT_GT(name.g, 200) << "the avatar's name label";
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               VARDEL_GOLDEN_DIR "/character_detail_status.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/character_detail_status.png")));
     pDetail.reset();
     pRenderRoot->removeFromParent();
 }

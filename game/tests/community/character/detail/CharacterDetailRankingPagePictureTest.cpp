@@ -4,6 +4,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST_F(CharacterDetailRankingPagePictureTest, TheRankingPageIsDrawnOnTheSoftware
     EXPECT_EQ(own.g, 160) << "the own card on the own background";
     const engine::Color4B first = harness().pixels()->screenPixel(70, 640);
     EXPECT_EQ(first.g, 190) << "the list's first row on the first rank's background";
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/ranking_page.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/ranking_page.png")));
     pPage->terminate();
     pRenderRoot->removeFromParent();
 }

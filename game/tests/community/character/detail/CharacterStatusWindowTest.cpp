@@ -14,6 +14,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -206,8 +207,8 @@ TEST_F(CharacterStatusWindowTest, TheWindowIsDrawnOnTheSoftwareDevice)
     const engine::Color4B chart = harness().pixels()->screenPixel(500, 340);
     EXPECT_GT(chart.r, 100) << "the chart in the fire colour";
     EXPECT_LT(chart.g, 40);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               VARDEL_GOLDEN_DIR "/character_status_window.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/character_status_window.png")));
 }
 
 struct BrokenLayout {

@@ -10,6 +10,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using communitytest::PlatformFriendFixture;
 using namespace communitytest::placed;
 namespace layouts = communitytest::layouts;
 
-constexpr int kOwnWorld = 4;
+constexpr int kPictureOwnWorld = 4;
 
 std::string button(const std::string& name, int x, int y, int width, int height)
 {
@@ -87,9 +88,10 @@ protected:
 TEST_F(PlatformFriendPictureTest, TheBoardOnThePlatformTabIsDrawnOnTheSoftwareDevice)
 {
     scriptFriends({{1, "OID-A", "Ann", "", 0}, {1, "OID-B", "Bob", "", 0}, {1, "OID-C", "Cid", "", 0}});
-    m_web.answer("/api/quelda_char_list",
-                 answered(200, inGameAnswer(kOwnWorld, {inGameFriend("OID-A", true, kOwnWorld, 101, 900),
-                                                        inGameFriend("OID-B", true, 9, 102, 800)})));
+    m_web.answer(
+        "/api/quelda_char_list",
+        answered(200, inGameAnswer(kPictureOwnWorld, {inGameFriend("OID-A", true, kPictureOwnWorld, 101, 900),
+                                                      inGameFriend("OID-B", true, 9, 102, 800)})));
     const std::shared_ptr<jqv::gui::Component> pWindowRoot = jqv::cc_make_shared(addRoot(2));
     // The render root covers the screen, as the game's does.
     pWindowRoot->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
@@ -116,8 +118,8 @@ TEST_F(PlatformFriendPictureTest, TheBoardOnThePlatformTabIsDrawnOnTheSoftwareDe
     EXPECT_EQ(first.g, 180);
     const engine::Color4B otherWorld = harness().pixels()->screenPixel(100, 600);
     EXPECT_EQ(otherWorld.r, 90) << "a friend on another world has the plain background";
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               VARDEL_GOLDEN_DIR "/community_board_platform.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/community_board_platform.png")));
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(harness().screenshot(std::string(pDirectory) + "/community_board_platform.png"));
     }

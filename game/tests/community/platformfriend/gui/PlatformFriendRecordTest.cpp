@@ -24,19 +24,19 @@ using jqv::PlatformFriendInfo;
 using jqv::PlatformFriendRecord;
 using jqv::PlatformFriendRecordCreateParam;
 
-constexpr int kOwnWorld = 3;
+constexpr int kRecordOwnWorld = 3;
 
 std::shared_ptr<PlatformFriendInfo> friendOf(const std::string& nickName, const std::string& element)
 {
     auto pInfo = std::make_shared<PlatformFriendInfo>(nickName, "OID-" + nickName);
     std::string error;
-    pInfo->update(kOwnWorld, json11::Json::parse(element, error));
+    pInfo->update(kRecordOwnWorld, json11::Json::parse(element, error));
     return pInfo;
 }
 
 std::string inGame(std::uint64_t cuid, bool favorite = false)
 {
-    return inGameFriend("x", true, kOwnWorld, cuid, 500, favorite);
+    return inGameFriend("x", true, kRecordOwnWorld, cuid, 500, favorite);
 }
 
 class PlatformFriendRecordTest : public PlatformFriendFixture {

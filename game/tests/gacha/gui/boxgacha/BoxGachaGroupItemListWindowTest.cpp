@@ -16,7 +16,7 @@ namespace {
 
 using jqv::BoxGachaGroupItemListWindow;
 
-constexpr std::uint8_t kGrey = 120;
+constexpr std::uint8_t kListGrey = 120;
 
 std::vector<jqv::BoxGachaGroupItemIcon*> cellsOf(const jqv::gui::GridView& grid)
 {
@@ -71,7 +71,7 @@ TEST_F(BoxGachaGroupItemListWindowTest, GreysAnEmptyCategoryWithItsMarkAndEveryC
     const auto pFull = iconOf(2);
     ASSERT_NE(pEmpty, nullptr);
     ASSERT_NE(pFull, nullptr);
-    EXPECT_EQ(part<jqv::gui::Group>(*pEmpty->getLayout(), "groupContent")->getColor().r, kGrey);
+    EXPECT_EQ(part<jqv::gui::Group>(*pEmpty->getLayout(), "groupContent")->getColor().r, kListGrey);
     EXPECT_TRUE(part<jqv::gui::Image>(*pEmpty->getLayout(), "imageAllItemAcquired")->isVisible());
     EXPECT_EQ(part<jqv::gui::Group>(*pFull->getLayout(), "groupContent")->getColor().r, 255);
     EXPECT_FALSE(part<jqv::gui::Image>(*pFull->getLayout(), "imageAllItemAcquired")->isVisible());
@@ -87,7 +87,7 @@ TEST_F(BoxGachaGroupItemListWindowTest, GreysAnEmptyCategoryWithItsMarkAndEveryC
     const auto cells = cellsOf(*pWindow->getGrid());
     ASSERT_EQ(cells.size(), 2u);
     for (const jqv::BoxGachaGroupItemIcon* pCell : cells) {
-        EXPECT_EQ(pCell->getLayout()->getColor().r, kGrey);
+        EXPECT_EQ(pCell->getLayout()->getColor().r, kListGrey);
         EXPECT_NE(pCell->getItem(), nullptr);
     }
     // A cell's touch opens its item's detail without command buttons.

@@ -17,7 +17,7 @@ using jqv::BoxGachaPickupItemIcon;
 constexpr const char* kIconLayout = "box_gacha_pickup_item_icon.lua";
 constexpr const char* kPartLine = "Failed to get component [box gacha pickup item icon.";
 
-std::shared_ptr<jqv::ItemOne> itemOf(std::uint32_t masterID)
+std::shared_ptr<jqv::ItemOne> pickupItemOf(std::uint32_t masterID)
 {
     auto pSrc = std::make_shared<jqv::ItemSrcOne>();
     pSrc->id = jqv::MultiID(masterID);
@@ -32,7 +32,7 @@ protected:
         m_pList = std::shared_ptr<jqv::BoxGachaItemGroupList>(
             jqv::BoxGachaItemGroupList::create(9, groups({group(0, 5, 2, 0, 0, 0x01000100)})));
         return engine::RefPtr<BoxGachaPickupItemIcon>(
-            BoxGachaPickupItemIcon::create(m_pList->getItemGroupByIndex(0), itemOf(0x01000100)));
+            BoxGachaPickupItemIcon::create(m_pList->getItemGroupByIndex(0), pickupItemOf(0x01000100)));
     }
 
     std::shared_ptr<jqv::BoxGachaItemGroupList> m_pList;
@@ -111,7 +111,7 @@ TEST_F(BoxGachaPickupItemIconTest, LeavesTheScrollingLayoutWithoutThePrizesWhose
         9, groups({group(0, 5, 5, 0, 0, 0x01000100), group(1, 5, 5, 0, 0, 0x01000101)})));
     pView->receiveBoxGachaItemGroupList(m_pList);
     log().clear();
-    pView->receivePickupItemInfo({itemOf(0x01000100), itemOf(0x01000101)});
+    pView->receivePickupItemInfo({pickupItemOf(0x01000100), pickupItemOf(0x01000101)});
     ASSERT_NE(pView->getPickupLayout(), nullptr);
     EXPECT_TRUE(pView->getPickupIcons().empty());
     EXPECT_EQ(pView->getCountView(0), nullptr);

@@ -10,6 +10,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -306,7 +307,8 @@ TEST_F(GarageDepositItemSelectWindowTest, ShowsTheFullKindAndTheEquippedItemGrey
     pick(*pWindow, 3);
     harness().runFor(1.0);
     EXPECT_EQ(grey(*pWindow), std::set<jqv::uidItemUID>({2, 6}));
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_deposit_select.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/garage_deposit_select.png")));
     // Four rows from the top, the full kind's item and the equipped one grey.
     const struct {
         int y;

@@ -8,6 +8,7 @@
 
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,8 @@ TEST_F(GarageMenuWindowTest, ShowsThePopUpOfTheUnsealedGarageOverItsCurtain)
     unseal(kGarageFlag);
     ASSERT_NE(openMenu(), nullptr);
     harness().runFor(2.0);
-    EXPECT_TRUE(engine::testing::matchesGolden(pixels, VARDEL_GOLDEN_DIR "/garage_menu.png"));
+    EXPECT_TRUE(
+        engine::testing::matchesGolden(pixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/garage_menu.png")));
 }
 
 } // namespace

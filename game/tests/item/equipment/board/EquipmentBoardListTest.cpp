@@ -20,6 +20,7 @@
 
 #include "engine/gfx/BlendFunc.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <cmath>
 #include <memory>
@@ -509,8 +510,8 @@ TEST_F(EquipmentBoardListGoldenTest, ThreeRowsInEachOfTheFirstFourViewModes)
     for (const auto& c : cases) {
         m_pList->setupViewMode(c.mode);
         harness().step(2);
-        EXPECT_TRUE(
-            engine::testing::matchesGolden(*harness().pixels(), std::string(VARDEL_GOLDEN_DIR) + c.golden))
+        EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                                   testkit::sourcePath(VARDEL_GOLDEN_DIR) + c.golden))
             << c.mode;
     }
 }

@@ -16,30 +16,33 @@
 namespace jqv {
 namespace {
 
-using Window = ItemAutoSelectOptionWindow;
 using Flag = ItemAutoSelectOptionFlag;
 
 class ItemAutoSelectOptionWindowTest : public changetest::ChangeWindowFixture {
 protected:
     ItemAutoSelectOptionWindowTest() { startChange(); }
 
-    std::shared_ptr<Window> open(int current, std::vector<Flag> rarities, std::vector<Flag> others,
-                                 Window::OptionWindowType type = Window::kOptionWindowType_Setting)
+    std::shared_ptr<ItemAutoSelectOptionWindow>
+    open(int current, std::vector<Flag> rarities, std::vector<Flag> others,
+         ItemAutoSelectOptionWindow::OptionWindowType type =
+             ItemAutoSelectOptionWindow::kOptionWindowType_Setting)
     {
-        Window::CreateParam param;
+        ItemAutoSelectOptionWindow::CreateParam param;
         param.type = type;
         param.current = ItemAutoSelectOptionFlags(current);
         param.rarities = std::move(rarities);
         param.others = std::move(others);
-        param.callback = [this](const Window::CloseParam& closed) { m_closed = closed.flags.value(); };
-        Window::createOrOpen(param);
+        param.callback = [this](const ItemAutoSelectOptionWindow::CloseParam& closed) {
+            m_closed = closed.flags.value();
+        };
+        ItemAutoSelectOptionWindow::createOrOpen(param);
         settle();
         harness().runFor(0.5);
-        return stacked<Window>();
+        return stacked<ItemAutoSelectOptionWindow>();
     }
 
     // Ticked and touchable, per button in order.
-    static std::vector<std::pair<bool, bool>> states(const Window::Buttons& buttons)
+    static std::vector<std::pair<bool, bool>> states(const ItemAutoSelectOptionWindow::Buttons& buttons)
     {
         std::vector<std::pair<bool, bool>> result;
         for (const auto& pButton : buttons) {
@@ -48,12 +51,12 @@ protected:
         return result;
     }
 
-    static void tap(const Window::ItemAutoSelectOptionToggleButton& button)
+    static void tap(const ItemAutoSelectOptionWindow::ItemAutoSelectOptionToggleButton& button)
     {
         button.getCheckBox()->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr);
     }
 
-    void close(Window& window)
+    void close(ItemAutoSelectOptionWindow& window)
     {
         window.getPart("btnClose")->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr);
         harness().runFor(0.3);
@@ -64,7 +67,7 @@ protected:
 
 TEST_F(ItemAutoSelectOptionWindowTest, TheRarityIsARadioThatCannotBeTappedOff)
 {
-    const std::shared_ptr<Window> pWindow =
+    const std::shared_ptr<ItemAutoSelectOptionWindow> pWindow =
         open(0x4, {kAutoSelectRarity0, kAutoSelectRarity2, kAutoSelectRarity4}, {kAutoSelectMaterial});
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getAttributes() & 0x10031U, 0x10030U);
@@ -81,7 +84,7 @@ TEST_F(ItemAutoSelectOptionWindowTest, TheRarityIsARadioThatCannotBeTappedOff)
 
 TEST_F(ItemAutoSelectOptionWindowTest, TwoTickedRaritiesStayUntilAnUntickedOneIsTapped)
 {
-    const std::shared_ptr<Window> pWindow =
+    const std::shared_ptr<ItemAutoSelectOptionWindow> pWindow =
         open(0x1 | 0x4, {kAutoSelectRarity0, kAutoSelectRarity2, kAutoSelectRarity4}, {kAutoSelectMaterial});
     ASSERT_TRUE(pWindow);
     using States = std::vector<std::pair<bool, bool>>;
@@ -93,7 +96,8 @@ TEST_F(ItemAutoSelectOptionWindowTest, TwoTickedRaritiesStayUntilAnUntickedOneIs
 
 TEST_F(ItemAutoSelectOptionWindowTest, OtherOptionsToggleFreelyAndJoinTheResult)
 {
-    const std::shared_ptr<Window> pWindow = open(0x1, {kAutoSelectRarity0}, {kAutoSelectMaterial});
+    const std::shared_ptr<ItemAutoSelectOptionWindow> pWindow =
+        open(0x1, {kAutoSelectRarity0}, {kAutoSelectMaterial});
     ASSERT_TRUE(pWindow);
     gui::ToggleButton* pBox = pWindow->getOtherButtons()[0]->getCheckBox();
     EXPECT_TRUE(pBox->isTouchEnabled());
@@ -108,7 +112,8 @@ TEST_F(ItemAutoSelectOptionWindowTest, OtherOptionsToggleFreelyAndJoinTheResult)
 
 TEST_F(ItemAutoSelectOptionWindowTest, WithoutOtherOptionsTheirGroupAndTheLineHide)
 {
-    const std::shared_ptr<Window> pWindow = open(0x1, {kAutoSelectRarity0, kAutoSelectRarity2}, {});
+    const std::shared_ptr<ItemAutoSelectOptionWindow> pWindow =
+        open(0x1, {kAutoSelectRarity0, kAutoSelectRarity2}, {});
     ASSERT_TRUE(pWindow);
     EXPECT_FALSE(pWindow->getPart("groupContentOthers")->isVisible());
     EXPECT_FALSE(pWindow->getPart("image9ContentLine")->isVisible());
@@ -121,11 +126,12 @@ TEST_F(ItemAutoSelectOptionWindowTest, WithoutOtherOptionsTheirGroupAndTheLineHi
 
 TEST_F(ItemAutoSelectOptionWindowTest, ReopeningWithFewerFlagsHidesTheSurplusButtonsWhichStillCount)
 {
-    std::shared_ptr<Window> pWindow =
+    std::shared_ptr<ItemAutoSelectOptionWindow> pWindow =
         open(0x4, {kAutoSelectRarity0, kAutoSelectRarity2, kAutoSelectRarity4}, {});
     ASSERT_TRUE(pWindow);
     close(*pWindow);
-    EXPECT_EQ(open(0x4 | 0x10, {kAutoSelectRarity2}, {kAutoSelectMaterial}, Window::kOptionWindowType_Other),
+    EXPECT_EQ(open(0x4 | 0x10, {kAutoSelectRarity2}, {kAutoSelectMaterial},
+                   ItemAutoSelectOptionWindow::kOptionWindowType_Other),
               pWindow);
     ASSERT_EQ(pWindow->getRarityButtons().size(), 3U);
     EXPECT_TRUE(pWindow->getRarityButtons()[0]->isVisible());
@@ -140,10 +146,10 @@ TEST_F(ItemAutoSelectOptionWindowTest, ReopeningWithFewerFlagsHidesTheSurplusBut
 
 TEST_F(ItemAutoSelectOptionWindowTest, AFlagOutsideTheTableHasNoText)
 {
-    const std::shared_ptr<Window> pWindow = open(0, {static_cast<Flag>(0x800)}, {});
+    const std::shared_ptr<ItemAutoSelectOptionWindow> pWindow = open(0, {static_cast<Flag>(0x800)}, {});
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getRarityButtons()[0]->getText(), "");
-    EXPECT_EQ(Window::getFlagText(kAutoSelectRarity9), "UR+");
+    EXPECT_EQ(ItemAutoSelectOptionWindow::getFlagText(kAutoSelectRarity9), "UR+");
 }
 
 class ItemAutoSelectOptionWindowLayoutTest : public changetest::ChangeWindowFixture,
@@ -152,7 +158,7 @@ class ItemAutoSelectOptionWindowLayoutTest : public changetest::ChangeWindowFixt
 TEST_P(ItemAutoSelectOptionWindowLayoutTest, AMissingPartMakesNoWindow)
 {
     startChange(changetest::autoSelectLayout(changetest::Layout(GetParam())));
-    EXPECT_EQ(Window::create({}), nullptr);
+    EXPECT_EQ(ItemAutoSelectOptionWindow::create({}), nullptr);
     EXPECT_TRUE(log().contains("Failed to initialize ItemAutoSelectOptionWindow."));
 }
 

@@ -33,6 +33,7 @@
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@
 namespace jqv {
 namespace {
 
-using Screen = ListEquipment;
+using ListScreen = ListEquipment;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
 constexpr item::category::ID kSword = 101;
@@ -59,7 +60,7 @@ private:
     std::vector<std::string>& m_shown;
 };
 
-std::string dds()
+std::string listDds()
 {
     DdsFileWriter file = DdsFileWriter::rgba8(4, 4);
     file.pixels.assign(4 * 4 * 4, 255);
@@ -67,7 +68,7 @@ std::string dds()
     return std::string(bytes.begin(), bytes.end());
 }
 
-struct Owned {
+struct ListOwned {
     uidItemUID uid;
     e_ItemBoxType box = ITEM_BOX_TYPE_INVENTORY;
     int rarity = 0;
@@ -83,7 +84,7 @@ protected:
     {
         for (const char* path : {SellEquipmentIcon::kMedalPicture, SellEquipmentIcon::kPlusPicture,
                                  SellEquipmentIcon::kLimitPicture}) {
-            m_extra.file(path, dds());
+            m_extra.file(path, listDds());
         }
         LocalStorageUserAccessor::configure(m_data.path(), "1");
         LocalStorageUserAccessor::initialize();
@@ -100,12 +101,12 @@ protected:
         LocalStorageUserAccessor::clear();
     }
 
-    static void own(const std::vector<Owned>& items)
+    static void own(const std::vector<ListOwned>& items)
     {
         ItemBoxManager::initialize();
         ItemBoxManager::receiveItemBoxInfo(1, {ITEM_BOX_TYPE_INVENTORY, ITEM_BOX_TYPE_WEAPON});
         std::map<e_ItemBoxType, std::vector<std::shared_ptr<ItemOne>>> boxes;
-        for (const Owned& owned : items) {
+        for (const ListOwned& owned : items) {
             auto pItem = equipmenttest::item(owned.uid, owned.category, 1002003 + static_cast<int>(owned.uid),
                                              owned.rarity);
             pItem->src->npcShopBuy = owned.price;
@@ -118,11 +119,11 @@ protected:
         }
     }
 
-    std::shared_ptr<Screen> open()
+    std::shared_ptr<ListScreen> open()
     {
-        std::shared_ptr<Screen> pScreen;
-        gui::WindowManager::createWindow<Screen>(
-            [&](const std::shared_ptr<Screen>& pMade) { pScreen = pMade; },
+        std::shared_ptr<ListScreen> pScreen;
+        gui::WindowManager::createWindow<ListScreen>(
+            [&](const std::shared_ptr<ListScreen>& pMade) { pScreen = pMade; },
             engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F));
         settle();
         harness().runFor(1.0);
@@ -132,7 +133,7 @@ protected:
         return pScreen;
     }
 
-    static void tabTo(Screen& screen, const char* tab)
+    static void tabTo(ListScreen& screen, const char* tab)
     {
         for (const char* each : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
             screen.getPart(each)->setSelected(std::string(each) == tab);
@@ -142,7 +143,7 @@ protected:
 
     static void tap(gui::Component* pPart) { pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr); }
 
-    static std::vector<uidItemUID> rows(const Screen& screen)
+    static std::vector<uidItemUID> rows(const ListScreen& screen)
     {
         std::vector<uidItemUID> uids;
         for (const auto& pInfo : screen.getBoardList()->getDisplayItems()) {
@@ -151,7 +152,7 @@ protected:
         return uids;
     }
 
-    static void pick(Screen& screen, uidItemUID uid)
+    static void pick(ListScreen& screen, uidItemUID uid)
     {
         for (const auto& pBoard : screen.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -164,7 +165,7 @@ protected:
         ADD_FAILURE() << "no row " << uid;
     }
 
-    static std::string text(const Screen& screen, const char* label)
+    static std::string text(const ListScreen& screen, const char* label)
     {
         return static_cast<gui::LabelTTF*>(screen.getPart(label))->getText();
     }
@@ -181,9 +182,9 @@ TEST_F(ListEquipmentTest, SellModePicksOnlySellableItemsAndSumsTheirPrices)
          {3, ITEM_BOX_TYPE_INVENTORY, 1, 0},
          {4, ITEM_BOX_TYPE_INVENTORY, 1, 40, 1, true},
          {5, ITEM_BOX_TYPE_WEAPON, 1, 60}});
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
-    EXPECT_EQ(pScreen->getState(), Screen::kStateList);
+    EXPECT_EQ(pScreen->getState(), ListScreen::kStateList);
     pick(*pScreen, 1);
     EXPECT_TRUE(pScreen->getSelection().empty());
 
@@ -204,18 +205,18 @@ TEST_F(ListEquipmentTest, SellModePicksOnlySellableItemsAndSumsTheirPrices)
     EXPECT_EQ(text(*pScreen, "labelPrice"), "50");
     // Leaving sell mode empties the pick.
     tap(pScreen->getPart("btnReturn"));
-    EXPECT_EQ(pScreen->getState(), Screen::kStateList);
+    EXPECT_EQ(pScreen->getState(), ListScreen::kStateList);
     EXPECT_TRUE(pScreen->getSelection().empty());
 }
 
 TEST_F(ListEquipmentTest, PickingStopsAtOneHundredAndPickedRowsComeFirst)
 {
-    std::vector<Owned> items;
+    std::vector<ListOwned> items;
     for (uidItemUID uid = 1; uid <= 101; ++uid) {
         items.push_back({uid, ITEM_BOX_TYPE_INVENTORY, static_cast<int>(uid % 3), 10});
     }
     own(items);
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     tap(pScreen->getPart("btnStateChangeSell"));
     pick(*pScreen, 100);
@@ -249,7 +250,7 @@ TEST_F(ListEquipmentTest, TheAutomaticPickTakesUngrownSellableItemsUnderTheRarit
              {4, ITEM_BOX_TYPE_INVENTORY, 0, 50, 10},
              {5, ITEM_BOX_TYPE_INVENTORY, 0, 10, 1, false, kGrow},
              {6, ITEM_BOX_TYPE_WEAPON, 0, 10}});
-        const std::shared_ptr<Screen> pScreen = open();
+        const std::shared_ptr<ListScreen> pScreen = open();
         ASSERT_TRUE(pScreen);
         tap(pScreen->getPart("btnStateChangeSell"));
         pScreen->getSetting()->setAutoSelectOptionFlags(ItemAutoSelectOptionFlags(c.flags));
@@ -267,12 +268,12 @@ TEST_F(ListEquipmentTest, TheAutomaticPickTakesUngrownSellableItemsUnderTheRarit
 
 TEST_F(ListEquipmentTest, TheAutomaticPickFillsUpToOneHundredLowestRarityFirst)
 {
-    std::vector<Owned> items;
+    std::vector<ListOwned> items;
     for (uidItemUID uid = 1; uid <= 120; ++uid) {
         items.push_back({uid, ITEM_BOX_TYPE_INVENTORY, uid <= 20 ? 2 : 0, 10});
     }
     own(items);
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     tap(pScreen->getPart("btnStateChangeSell"));
     pScreen->getSetting()->setAutoSelectOptionFlags(ItemAutoSelectOptionFlags(0x4));
@@ -290,7 +291,7 @@ TEST_F(ListEquipmentTest, TheAutomaticPickFillsUpToOneHundredLowestRarityFirst)
 TEST_F(ListEquipmentTest, TheSellButtonOpensTheConfirmationAndItsCloseClearsThePendingSale)
 {
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}, {2, ITEM_BOX_TYPE_INVENTORY, 0, 20}});
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     tap(pScreen->getPart("btnStateChangeSell"));
     pick(*pScreen, 2);
@@ -313,7 +314,7 @@ TEST_F(ListEquipmentTest, AFailedSaleShowsTheTextOfItsResultAndRebuildsTheList)
     const std::pair<int, const char*> kCases[] = {{0, nullptr},     {1, "No such item"},  {2, "Money cap"},
                                                   {3, "Protected"}, {4, "Unknown error"}, {5, nullptr}};
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}});
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     tap(pScreen->getPart("btnStateChangeSell"));
     for (const auto& c : kCases) {
@@ -332,7 +333,7 @@ TEST_F(ListEquipmentTest, AFailedSaleShowsTheTextOfItsResultAndRebuildsTheList)
 TEST_F(ListEquipmentTest, ListAndSellModeKeepTheirOwnStoredChoices)
 {
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}});
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     EXPECT_EQ(pScreen->getSetting()->getPathKey(), "ListEquipmentList_itemlist_setting");
     pScreen->getSetting()->getSortType() = 8;
@@ -354,7 +355,7 @@ TEST_F(ListEquipmentTest, ListAndSellModeKeepTheirOwnStoredChoices)
 TEST_F(ListEquipmentTest, HoldingTheAutoSelectButtonEditsTheStoredFlags)
 {
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}});
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     EXPECT_EQ(pScreen->getSetting()->getAutoSelectOptionFlags().value(), 0x1);
     pScreen->getPart("btnAutoSelect")->notifyEventHandlers(gui::kEvent_TouchHold, nullptr);
@@ -373,7 +374,7 @@ TEST_F(ListEquipmentTest, WithoutTheGarageItsButtonStaysDisabled)
 {
     OwnManager::getInstance()->locallyOnFlag(46);
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}});
-    const std::shared_ptr<Screen> pScreen = open();
+    const std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     EXPECT_FALSE(static_cast<gui::Button*>(pScreen->getPart("btnGarage"))->isEnabled());
     EXPECT_FALSE(pScreen->getPart("btnGarage")->isTouchEnabled());
@@ -412,7 +413,7 @@ TEST_F(ListEquipmentTest, AChangeOfTheSixthSenseSetsRebuildsTheListAndEndsWithTh
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30}});
     ItemBoxManager::getItemBox(ITEM_BOX_TYPE_INVENTORY)->getItemByUID(1)->src->sixthSenseCoinsWhenSold = {
         {7, 2}};
-    std::shared_ptr<Screen> pScreen = open();
+    std::shared_ptr<ListScreen> pScreen = open();
     ASSERT_TRUE(pScreen);
     ASSERT_TRUE(raise);
     tap(pScreen->getPart("btnStateChangeSell"));
@@ -434,7 +435,7 @@ TEST_P(ListEquipmentLayoutTest, AMissingPartMakesNoScreen)
 {
     startChange(changetest::autoSelectLayout(), changetest::sellConfirmLayout(),
                 changetest::listLayout(changetest::Layout(GetParam())));
-    EXPECT_EQ(Screen::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F)), nullptr);
+    EXPECT_EQ(ListScreen::create(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPart, ListEquipmentLayoutTest,
@@ -445,16 +446,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, ListEquipmentLayoutTest,
                              return name;
                          });
 
-class FixedPlatform : public PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The protect round before a sale and before the screen closes, at the scripted game server.
 class ListEquipmentProtectTest : public ListEquipmentTest {
@@ -466,7 +459,7 @@ protected:
     }
     ~ListEquipmentProtectTest() override { m_pNetwork->terminate(); }
 
-    std::shared_ptr<Screen> openLoggedIn()
+    std::shared_ptr<ListScreen> openLoggedIn()
     {
         EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
         EXPECT_TRUE(harness().runUntil([] { return NetworkManager::getGmCl() != nullptr; }));
@@ -475,7 +468,7 @@ protected:
     }
 
     // The item 2 protected in the detail window, as its close reports it.
-    static void protectInDetail(Screen& screen, uidItemUID uid)
+    static void protectInDetail(ListScreen& screen, uidItemUID uid)
     {
         auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
         pEvent->itemUID = uid;
@@ -522,7 +515,7 @@ protected:
 
 TEST_F(ListEquipmentProtectTest, ProtectChangesGoFirstAndTheConfirmationOpensOnTheirAnswer)
 {
-    const std::shared_ptr<Screen> pScreen = openLoggedIn();
+    const std::shared_ptr<ListScreen> pScreen = openLoggedIn();
     ASSERT_TRUE(pScreen);
     tap(pScreen->getPart("btnStateChangeSell"));
     pick(*pScreen, 1);
@@ -555,7 +548,7 @@ TEST_F(ListEquipmentProtectTest, ARefusedOrMissingProtectAnswerCancelsTheSale)
     };
     for (const Case c : {Case{true, 0.3}, Case{false, 15.2}}) {
         SCOPED_TRACE(c.answered);
-        const std::shared_ptr<Screen> pScreen = openLoggedIn();
+        const std::shared_ptr<ListScreen> pScreen = openLoggedIn();
         ASSERT_TRUE(pScreen);
         tap(pScreen->getPart("btnStateChangeSell"));
         pick(*pScreen, 1);
@@ -585,7 +578,7 @@ TEST_F(ListEquipmentProtectTest, ARefusedOrMissingProtectAnswerCancelsTheSale)
 
 TEST_F(ListEquipmentProtectTest, ClosingWaitsForTheProtectAnswerAndSendsNothingTwice)
 {
-    const std::shared_ptr<Screen> pScreen = openLoggedIn();
+    const std::shared_ptr<ListScreen> pScreen = openLoggedIn();
     ASSERT_TRUE(pScreen);
     protectInDetail(*pScreen, 1);
     pScreen->onClose();
@@ -600,7 +593,7 @@ TEST_F(ListEquipmentProtectTest, ClosingWaitsForTheProtectAnswerAndSendsNothingT
 
 TEST_F(ListEquipmentProtectTest, AClosingWaitIsGivenUpAfterFifteenSeconds)
 {
-    const std::shared_ptr<Screen> pScreen = openLoggedIn();
+    const std::shared_ptr<ListScreen> pScreen = openLoggedIn();
     ASSERT_TRUE(pScreen);
     protectInDetail(*pScreen, 1);
     pScreen->onClose();

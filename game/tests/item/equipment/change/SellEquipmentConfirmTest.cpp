@@ -24,6 +24,7 @@
 #include "network/port/PlatformPort.h"
 #include "system/object/CCCapsule.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/item_fusion_garage.h"
 #include "protocol/login_social_field.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
@@ -41,7 +42,6 @@
 namespace jqv {
 namespace {
 
-using Window = SellEquipmentConfirm;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Sets = EquipmentSixthSensePort::ItemSets;
 
@@ -101,16 +101,8 @@ public:
     std::uint32_t getMaxLevel() const override { return 10; }
 };
 
-class FixedPlatform : public PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 class SellEquipmentConfirmTest : public changetest::ChangeWindowFixture {
 protected:
@@ -164,23 +156,23 @@ protected:
             std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>(), true);
     }
 
-    std::shared_ptr<Window> open(const std::vector<uidItemUID>& uids)
+    std::shared_ptr<SellEquipmentConfirm> open(const std::vector<uidItemUID>& uids)
     {
-        Window::CreateParam param;
+        SellEquipmentConfirm::CreateParam param;
         param.rect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
         param.itemUIDs = uids;
         param.inventory = m_pInventory;
         param.callbackTarget = m_pOpener;
-        param.closeCallback = static_cast<Window::CloseCallback>(&Opener::onClosed);
-        Window::createOrOpen(param);
+        param.closeCallback = static_cast<SellEquipmentConfirm::CloseCallback>(&Opener::onClosed);
+        SellEquipmentConfirm::createOrOpen(param);
         settle();
         harness().runFor(0.5);
-        return stacked<Window>();
+        return stacked<SellEquipmentConfirm>();
     }
 
     static void tap(gui::Component* pPart) { pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr); }
 
-    static std::vector<std::size_t> rowCells(const Window& window)
+    static std::vector<std::size_t> rowCells(const SellEquipmentConfirm& window)
     {
         std::vector<std::size_t> cells;
         const auto* pList = static_cast<gui::ScrollArea*>(window.getPart("scrollItemList"));
@@ -208,7 +200,7 @@ TEST_F(SellEquipmentConfirmTest, IconsFillRowsOfFiveWithFillerCells)
         {7, {5, 5, 5, 5}}, {22, {5, 5, 5, 5, 5}}, {25, {5, 5, 5, 5, 5}}, {0, {5, 5, 5, 5}}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.items);
-        const std::shared_ptr<Window> pWindow = open(own(c.items));
+        const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(c.items));
         ASSERT_TRUE(pWindow);
         EXPECT_EQ(pWindow->getIcons().size(), c.items);
         EXPECT_EQ(rowCells(*pWindow), c.rows);
@@ -222,7 +214,7 @@ TEST_F(SellEquipmentConfirmTest, IconsFillRowsOfFiveWithFillerCells)
 
 TEST_F(SellEquipmentConfirmTest, TheBodyIsTallerAndTheWindowIsReused)
 {
-    const std::shared_ptr<Window> pWindow = open(own(1));
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(1));
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getPart("groupBase")->getContentSize(), engine::Size(600.0F, 900.0F));
     EXPECT_EQ(pWindow->getPart("imageBG")->getContentSize(), engine::Size(600.0F, 900.0F));
@@ -259,7 +251,7 @@ TEST_F(SellEquipmentConfirmTest, WarningsAreAskedInOrderRarityMoneySixthSense)
         m_asked.clear();
         money(c.money);
         const std::vector<uidItemUID> uids = own(3, c.rarity, c.price);
-        const std::shared_ptr<Window> pWindow = open(uids);
+        const std::shared_ptr<SellEquipmentConfirm> pWindow = open(uids);
         ASSERT_TRUE(pWindow);
         tap(pWindow->getPart("btnOk"));
         std::vector<std::string> asked;
@@ -277,7 +269,7 @@ TEST_F(SellEquipmentConfirmTest, WarningsAreAskedInOrderRarityMoneySixthSense)
 TEST_F(SellEquipmentConfirmTest, NoLeavesTheWarningsAndTheNextOkAsksAgain)
 {
     money(9999990);
-    const std::shared_ptr<Window> pWindow = open(own(1, 3, 30));
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(1, 3, 30));
     ASSERT_TRUE(pWindow);
     tap(pWindow->getPart("btnOk"));
     ASSERT_EQ(m_asked.size(), 1U);
@@ -295,7 +287,7 @@ TEST_F(SellEquipmentConfirmTest, NoLeavesTheWarningsAndTheNextOkAsksAgain)
 TEST_F(SellEquipmentConfirmTest, TotalsPastThirtyTwoBitsAreShownWholeAndWarn)
 {
     money(0);
-    const std::shared_ptr<Window> pWindow = open(own(2, 1, 0xFFFFFFFFU));
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(2, 1, 0xFFFFFFFFU));
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getSellPoroTotal(), 8589934590LL);
     EXPECT_EQ(static_cast<gui::LabelTTF*>(pWindow->getPart("labelPoro"))->getText(), "8589934590");
@@ -304,7 +296,7 @@ TEST_F(SellEquipmentConfirmTest, TotalsPastThirtyTwoBitsAreShownWholeAndWarn)
 
 TEST_F(SellEquipmentConfirmTest, WithoutAConnectionNothingIsSentAndTheButtonsComeBack)
 {
-    const std::shared_ptr<Window> pWindow = open(own(2));
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(2));
     ASSERT_TRUE(pWindow);
     tap(pWindow->getPart("btnOk"));
     EXPECT_FALSE(pWindow->isRequesting());
@@ -328,14 +320,14 @@ TEST_F(SellEquipmentConfirmTest, SixthSenseGainsStopAtTheMaximumLevel)
     pFull->src->sixthSenseCoinsWhenSold = {{8, 4}};
     ownItems({pFirst, pSecond, pFull});
 
-    const std::shared_ptr<Window> pWindow = open({1, 2, 3});
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open({1, 2, 3});
     ASSERT_TRUE(pWindow);
     ASSERT_EQ(pWindow->getIcons().size(), 3U);
     EXPECT_EQ(pWindow->getIcons()[0]->getCoinNumber()->getNumber(), 2);
     EXPECT_FALSE(pWindow->getIcons()[0]->isLimitWarningVisibled());
     EXPECT_TRUE(pWindow->getIcons()[1]->isLimitWarningVisibled());
     EXPECT_TRUE(pWindow->getIcons()[2]->isLimitWarningVisibled());
-    EXPECT_EQ(pWindow->getSixthSenseGetInfo(), (std::vector<Window::SixthSenseGain>{{7, 3}}));
+    EXPECT_EQ(pWindow->getSixthSenseGetInfo(), (std::vector<SellEquipmentConfirm::SixthSenseGain>{{7, 3}}));
     EXPECT_TRUE(pWindow->getPart("btnSixthSenseSoldDetail")->isVisible());
     tap(pWindow->getPart("btnSixthSenseSoldDetail"));
     EXPECT_EQ(opened, (std::vector<EquipmentSixthSensePort::Levels>{{{7, 3}}}));
@@ -353,7 +345,7 @@ TEST_P(SellEquipmentConfirmLayoutTest, AMissingPartMakesNoWindow)
 {
     startChange(changetest::autoSelectLayout(),
                 changetest::sellConfirmLayout(changetest::Layout(GetParam())));
-    EXPECT_EQ(Window::create({}), nullptr);
+    EXPECT_EQ(SellEquipmentConfirm::create({}), nullptr);
     EXPECT_TRUE(log().contains("Failed to initialize SellEquipmentConfirm."));
 }
 
@@ -415,10 +407,10 @@ protected:
 TEST_F(SellEquipmentConfirmSaleTest, ADoubleTapSendsOneRequestAndTheAnswerCloses)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open({(std::uint64_t{2} << 32) | 5, 1});
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open({(std::uint64_t{2} << 32) | 5, 1});
     ownItems({equipmenttest::item((std::uint64_t{2} << 32) | 5, 101, 1002003, 1),
               equipmenttest::item(1, 101, 1002004, 1)});
-    const std::shared_ptr<Window> pShown = open({(std::uint64_t{2} << 32) | 5, 1});
+    const std::shared_ptr<SellEquipmentConfirm> pShown = open({(std::uint64_t{2} << 32) | 5, 1});
     ASSERT_TRUE(pShown);
     EXPECT_EQ(pShown, pWindow);
     tap(pShown->getPart("btnOk"));
@@ -442,7 +434,7 @@ TEST_F(SellEquipmentConfirmSaleTest, AnAnswerMissingForFifteenSecondsIsAFailedOn
 {
     login();
     m_peer.setSilent(true);
-    const std::shared_ptr<Window> pWindow = open(own(1));
+    const std::shared_ptr<SellEquipmentConfirm> pWindow = open(own(1));
     ASSERT_TRUE(pWindow);
     tap(pWindow->getPart("btnOk"));
     ASSERT_TRUE(pWindow->isRequesting());

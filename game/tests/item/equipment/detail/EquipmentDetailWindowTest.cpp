@@ -25,6 +25,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 
+#include "game/testing/login/SessionPorts.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -38,13 +39,15 @@ namespace jqv {
 namespace {
 
 using detailtest::DetailWindowFixture;
-using Window = EquipmentDetailWindow;
 
 // Records how the window was left.
 class Opener : public engine::Ref {
 public:
     static Opener* create() { return engine::finishCreate(new Opener(), true); }
-    void onClosed(Window::Event* pEvent) { closes.push_back({pEvent->command, pEvent->itemUID}); }
+    void onClosed(EquipmentDetailWindow::Event* pEvent)
+    {
+        closes.push_back({pEvent->command, pEvent->itemUID});
+    }
 
     std::vector<std::pair<std::int32_t, uidItemUID>> closes;
 };
@@ -112,38 +115,39 @@ protected:
         OwnManager::terminate();
     }
 
-    std::shared_ptr<Window::Event> newEvent(bool isProtected = false)
+    std::shared_ptr<EquipmentDetailWindow::Event> newEvent(bool isProtected = false)
     {
-        auto pEvent = cc_make_shared(Window::Event::create());
+        auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
         pEvent->isProtected = isProtected;
         pEvent->setCallback(m_pOpener.get(), &Opener::onClosed);
         return pEvent;
     }
 
-    static Window::Parameter parameter(const std::shared_ptr<ItemOne>& pBefore,
-                                       const std::shared_ptr<ItemOne>& pAfter,
-                                       Window::ViewMode mode = Window::kViewMode_Single)
+    static EquipmentDetailWindow::Parameter
+    parameter(const std::shared_ptr<ItemOne>& pBefore, const std::shared_ptr<ItemOne>& pAfter,
+              EquipmentDetailWindow::ViewMode mode = EquipmentDetailWindow::kViewMode_Single)
     {
-        Window::Parameter parameter;
-        parameter.before = Window::ItemData(pBefore);
-        parameter.after = Window::ItemData(pAfter);
+        EquipmentDetailWindow::Parameter parameter;
+        parameter.before = EquipmentDetailWindow::ItemData(pBefore);
+        parameter.after = EquipmentDetailWindow::ItemData(pAfter);
         parameter.calculator = std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>();
         parameter.viewMode = mode;
         return parameter;
     }
 
-    std::shared_ptr<Window> open(const Window::Parameter& parameter, int viewBits = 14,
-                                 const std::shared_ptr<Window::Event>& pEvent = nullptr,
-                                 bool frontHud = false)
+    std::shared_ptr<EquipmentDetailWindow>
+    open(const EquipmentDetailWindow::Parameter& parameter, int viewBits = 14,
+         const std::shared_ptr<EquipmentDetailWindow::Event>& pEvent = nullptr, bool frontHud = false)
     {
-        std::shared_ptr<Window> pOpened;
-        Window::createOrOpen(frontHud, pEvent ? pEvent : newEvent(), parameter,
-                             [&pOpened, viewBits](const std::shared_ptr<Window>& pWindow) {
-                                 pOpened = pWindow;
-                                 if (pWindow) {
-                                     pWindow->setButtonViewFlg(viewBits);
-                                 }
-                             });
+        std::shared_ptr<EquipmentDetailWindow> pOpened;
+        EquipmentDetailWindow::createOrOpen(
+            frontHud, pEvent ? pEvent : newEvent(), parameter,
+            [&pOpened, viewBits](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
+                pOpened = pWindow;
+                if (pWindow) {
+                    pWindow->setButtonViewFlg(viewBits);
+                }
+            });
         settle();
         return pOpened;
     }
@@ -178,7 +182,7 @@ protected:
     std::shared_ptr<ItemOne> m_pAxe = equipmenttest::item(22, 101, 1002004, 3);
 };
 
-std::string okPicture(const Window& window)
+std::string okPicture(const EquipmentDetailWindow& window)
 {
     const auto* pImage = dynamic_cast<const gui::Image*>(window.getOKCommandButton()->getNormalComponent());
     return pImage ? pImage->getResourcePath() : std::string();
@@ -189,30 +193,32 @@ TEST_F(EquipmentDetailWindowTest, EachWayOfLeavingReportsItsCommandAndItem)
     struct Case {
         const char* name;
         bool twoItems;
-        std::function<void(Window&)> leave;
+        std::function<void(EquipmentDetailWindow&)> leave;
         std::int32_t command;
         uidItemUID uid;
     };
     const Case cases[] = {
-        {"OK, one item", false, [](Window& w) { tap(w.getOKCommandButton()); }, 1, 11},
-        {"OK, two items", true, [](Window& w) { tap(w.getOKCommandButton()); }, 2, 22},
-        {"cancel, one item", false, [](Window& w) { tap(w.getCancelCommandButton()); }, 0, 11},
-        {"cancel, two items", true, [](Window& w) { tap(w.getCancelCommandButton()); }, 0, 22},
-        {"background", true, [](Window& w) { tap(w.getBackground()); }, 0, 11},
+        {"OK, one item", false, [](EquipmentDetailWindow& w) { tap(w.getOKCommandButton()); }, 1, 11},
+        {"OK, two items", true, [](EquipmentDetailWindow& w) { tap(w.getOKCommandButton()); }, 2, 22},
+        {"cancel, one item", false, [](EquipmentDetailWindow& w) { tap(w.getCancelCommandButton()); }, 0, 11},
+        {"cancel, two items", true, [](EquipmentDetailWindow& w) { tap(w.getCancelCommandButton()); }, 0, 22},
+        {"background", true, [](EquipmentDetailWindow& w) { tap(w.getBackground()); }, 0, 11},
         {"back key", true,
-         [](Window& w) {
+         [](EquipmentDetailWindow& w) {
              KeypadEventDispatcher::EventInfo info{KeypadEventDispatcher::kKeyBack};
              w.onKeypadClicked(&info);
          },
          0, 11},
-        {"grow", true, [](Window& w) { tap(w.getGrowFusionButton()); }, 3, 22},
+        {"grow", true, [](EquipmentDetailWindow& w) { tap(w.getGrowFusionButton()); }, 3, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_pOpener->closes.clear();
-        const std::shared_ptr<Window> pWindow = open(parameter(m_pSword, c.twoItems ? m_pAxe : nullptr));
+        const std::shared_ptr<EquipmentDetailWindow> pWindow =
+            open(parameter(m_pSword, c.twoItems ? m_pAxe : nullptr));
         ASSERT_TRUE(pWindow);
-        EXPECT_EQ(okPicture(*pWindow), c.twoItems ? Window::kTwoItemsOKPicture : Window::kOneItemOKPicture);
+        EXPECT_EQ(okPicture(*pWindow), c.twoItems ? EquipmentDetailWindow::kTwoItemsOKPicture
+                                                  : EquipmentDetailWindow::kOneItemOKPicture);
         c.leave(*pWindow);
         closeOut();
         EXPECT_EQ(m_pOpener->closes, (std::vector<std::pair<std::int32_t, uidItemUID>>{{c.command, c.uid}}));
@@ -222,8 +228,9 @@ TEST_F(EquipmentDetailWindowTest, EachWayOfLeavingReportsItsCommandAndItem)
 
 TEST_F(EquipmentDetailWindowTest, ReopeningReusesTheOneWindowWithTheNewItemsAndEvent)
 {
-    const std::shared_ptr<Window> pFirst = open(parameter(m_pSword, nullptr));
-    const std::shared_ptr<Window> pSecond = open(parameter(m_pSword, m_pAxe, Window::kViewMode_Compare));
+    const std::shared_ptr<EquipmentDetailWindow> pFirst = open(parameter(m_pSword, nullptr));
+    const std::shared_ptr<EquipmentDetailWindow> pSecond =
+        open(parameter(m_pSword, m_pAxe, EquipmentDetailWindow::kViewMode_Compare));
     EXPECT_EQ(pFirst, pSecond);
     EXPECT_EQ(pSecond->getAfterItemUID(), 22U);
     EXPECT_EQ(pSecond->getOKCommand(), 2);
@@ -232,7 +239,7 @@ TEST_F(EquipmentDetailWindowTest, ReopeningReusesTheOneWindowWithTheNewItemsAndE
     ASSERT_EQ(m_pOpener->closes.size(), 1U);
     EXPECT_EQ(m_pOpener->closes[0].first, 2);
     // Closed, it waits at the back of the stack and reopens in place.
-    const std::shared_ptr<Window> pThird = open(parameter(m_pAxe, nullptr));
+    const std::shared_ptr<EquipmentDetailWindow> pThird = open(parameter(m_pAxe, nullptr));
     EXPECT_EQ(pThird, pFirst);
     EXPECT_TRUE(pThird->getLayout()->isVisible());
     EXPECT_EQ(pThird->getBeforeItemUID(), 22U);
@@ -240,7 +247,8 @@ TEST_F(EquipmentDetailWindowTest, ReopeningReusesTheOneWindowWithTheNewItemsAndE
 
 TEST_F(EquipmentDetailWindowTest, AReusedWindowKeepsTheFrontHudAttributeItWasCreatedWith)
 {
-    const std::shared_ptr<Window> pWindow = open(parameter(m_pSword, nullptr), 14, nullptr, false);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        open(parameter(m_pSword, nullptr), 14, nullptr, false);
     open(parameter(m_pSword, nullptr), 14, nullptr, true);
     EXPECT_EQ(pWindow->getAttributes() & gui::kWindowAttribute_ShowFrontHud, 0U);
     EXPECT_EQ(pWindow->getAttributes() & 0x31U, 0x30U);
@@ -272,7 +280,7 @@ TEST_F(EquipmentDetailWindowTest, ViewBitsShowTheButtonsTheirConditionsAllow)
         OwnManager::terminate();
         standFlags(c.flag21 ? std::initializer_list<std::uint32_t>{21}
                             : std::initializer_list<std::uint32_t>{});
-        const std::shared_ptr<Window> pWindow = open(parameter(m_pSword, nullptr), c.bits);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow = open(parameter(m_pSword, nullptr), c.bits);
         EXPECT_EQ(pWindow->getOKCommandButton()->isVisible(), c.ok);
         EXPECT_EQ(pWindow->getProtectButton()->isVisible(), c.protect);
         EXPECT_EQ(pWindow->getGrowFusionButton()->isVisible(), c.grow);
@@ -287,9 +295,9 @@ TEST_F(EquipmentDetailWindowTest, WhileTheGarageIsAbsentNoDepositControlsShow)
 {
     ownBoxes({m_pSword});
     standFlags({46});
-    Window::Parameter wanted = parameter(m_pSword, nullptr);
+    EquipmentDetailWindow::Parameter wanted = parameter(m_pSword, nullptr);
     wanted.showGarageDeposit = true;
-    const std::shared_ptr<Window> pWindow = open(wanted, 16);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = open(wanted, 16);
     EXPECT_FALSE(pWindow->getParameter().showGarageDeposit);
     EXPECT_FALSE(pWindow->getDepositGarageButton()->isVisible());
     EXPECT_FALSE(pWindow->getDepositGarageDisableButton()->isVisible());
@@ -318,9 +326,9 @@ TEST_F(EquipmentDetailWindowTest, DepositNeedsFlag46AndAnOwnedDepositableItem)
         OwnManager::terminate();
         standFlags(c.flag46 ? std::initializer_list<std::uint32_t>{46}
                             : std::initializer_list<std::uint32_t>{});
-        Window::Parameter wanted = parameter(c.item, nullptr);
+        EquipmentDetailWindow::Parameter wanted = parameter(c.item, nullptr);
         wanted.showGarageDeposit = true;
-        const std::shared_ptr<Window> pWindow = open(wanted, 16);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow = open(wanted, 16);
         EXPECT_EQ(pWindow->getDepositGarageButton()->isVisible(), c.shown);
         EXPECT_EQ(pWindow->getMainPanel()->getStockCountView()->getParent()->isVisible(), c.shown);
         pWindow->closeUI();
@@ -357,9 +365,9 @@ TEST_F(EquipmentDetailWindowTest, DepositReasonsAreTakenInOrder)
         garage.stored.id = garage::GarageItemID(c.item->src->id, 0);
         garage.stored.count = c.stock;
         garage.uniqueCount = c.uniqueCount;
-        Window::Parameter wanted = parameter(c.item, nullptr);
+        EquipmentDetailWindow::Parameter wanted = parameter(c.item, nullptr);
         wanted.showGarageDeposit = true;
-        const std::shared_ptr<Window> pWindow = open(wanted, 16);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow = open(wanted, 16);
         EXPECT_EQ(pWindow->getDepositDisabledReason(), c.reason);
         EXPECT_EQ(pWindow->getDepositGarageButton()->isEnabled(), c.reason.empty());
         EXPECT_EQ(pWindow->getDepositGarageDisableButton()->isEnabled(), !c.reason.empty());
@@ -382,9 +390,9 @@ TEST_F(EquipmentDetailWindowTest, UnprotectingWithTheToggleFreesTheDepositAndADe
     m_pSword->isProtected = true;
     ownBoxes({m_pSword});
     standFlags({46});
-    Window::Parameter wanted = parameter(m_pSword, nullptr);
+    EquipmentDetailWindow::Parameter wanted = parameter(m_pSword, nullptr);
     wanted.showGarageDeposit = true;
-    const std::shared_ptr<Window> pWindow = open(wanted, 20, newEvent(true));
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = open(wanted, 20, newEvent(true));
     EXPECT_EQ(pWindow->getDepositDisabledReason(), "It is protected");
     pWindow->getProtectButton()->setSelected(false);
     tap(pWindow->getProtectButton());
@@ -414,8 +422,8 @@ TEST_F(EquipmentDetailWindowTest, DisableBit2RefusesTheOptionReleaseWithANotice)
     auto pFusion = std::make_unique<AvailableFusion>();
     AvailableFusion& fusion = *pFusion;
     testkit::ScopedPort<EquipmentDetailFusionPort> port(std::move(pFusion));
-    const std::shared_ptr<Window> pWindow = open(parameter(m_pSword, nullptr));
-    pWindow->setButtonDisabledFlg(Window::kButtonDisabledPrefixRelease);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = open(parameter(m_pSword, nullptr));
+    pWindow->setButtonDisabledFlg(EquipmentDetailWindow::kButtonDisabledPrefixRelease);
     EXPECT_FALSE(pWindow->getPrefixPanel()->getReleaseButton()->isEnabled());
     tap(pWindow->getPrefixPanel()->getReleaseButton());
     EXPECT_EQ(m_shown, std::vector<std::string>{"Release not here"});
@@ -436,8 +444,8 @@ TEST_F(EquipmentDetailWindowTest, AnOptionReleaseChangesTheOwnedItemInPlaceAndKe
     ownBoxes({m_pSword});
     ItemBox* pBox = m_pSword->parentBox;
     ASSERT_NE(pBox, nullptr);
-    const std::shared_ptr<Window::Event> pEvent = newEvent();
-    const std::shared_ptr<Window> pWindow = open(parameter(m_pSword, nullptr), 14, pEvent);
+    const std::shared_ptr<EquipmentDetailWindow::Event> pEvent = newEvent();
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = open(parameter(m_pSword, nullptr), 14, pEvent);
     tap(pWindow->getPrefixPanel()->getReleaseButton());
     ASSERT_TRUE(fusion.response);
 
@@ -468,7 +476,8 @@ TEST_F(EquipmentDetailWindowTest, OpeningTheSkillDetailPassesTheSecondListOnlyWi
     m_pSword->nativeSkills = {skill};
     skill.skillID = MultiID(502U);
     m_pAxe->nativeSkills = {skill};
-    const std::shared_ptr<Window> pWindow = open(parameter(m_pSword, m_pAxe, Window::kViewMode_Compare));
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        open(parameter(m_pSword, m_pAxe, EquipmentDetailWindow::kViewMode_Compare));
     tap(pWindow->getSkillDetailButton());
     settle();
     const auto pSkills = stacked<EquipmentSkillDetailWindow>();
@@ -490,10 +499,10 @@ TEST_F(EquipmentDetailWindowTest, OpeningTheSkillDetailPassesTheSecondListOnlyWi
 TEST_F(EquipmentDetailWindowTest, TheCostFlagLetsTheOKButtonFollowTheCostOver)
 {
     for (const bool over : {false, true}) {
-        Window::Parameter wanted = parameter(m_pSword, nullptr);
+        EquipmentDetailWindow::Parameter wanted = parameter(m_pSword, nullptr);
         wanted.showEquipCost = true;
         wanted.isEquipCostOver = over;
-        const std::shared_ptr<Window> pWindow = open(wanted);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow = open(wanted);
         EXPECT_EQ(pWindow->getOKCommandButton()->isEnabled(), !over);
         pWindow->closeUI();
         closeOut();
@@ -504,37 +513,30 @@ TEST_F(EquipmentDetailWindowTest, TheParameterConstructorTakesTheInventoryAndSec
 {
     auto pCalculator = std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>();
     auto pSecond = std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>();
-    const Window::Parameter made(Window::ItemData(m_pSword), Window::ItemData(m_pAxe), pCalculator,
-                                 Window::kViewMode_CompareLevelCap, 2, true, false, nullptr, pSecond, false,
-                                 true, true);
+    const EquipmentDetailWindow::Parameter made(EquipmentDetailWindow::ItemData(m_pSword),
+                                                EquipmentDetailWindow::ItemData(m_pAxe), pCalculator,
+                                                EquipmentDetailWindow::kViewMode_CompareLevelCap, 2, true,
+                                                false, nullptr, pSecond, false, true, true);
     EXPECT_EQ(made.before.item, m_pSword);
     EXPECT_EQ(made.after.item, m_pAxe);
     EXPECT_EQ(made.calculator, pCalculator);
     EXPECT_EQ(made.prefixDifferenceCalculator, pSecond);
-    EXPECT_EQ(made.viewMode, Window::kViewMode_CompareLevelCap);
+    EXPECT_EQ(made.viewMode, EquipmentDetailWindow::kViewMode_CompareLevelCap);
     EXPECT_EQ(made.iconSex, 2);
     EXPECT_TRUE(made.canReleaseOption);
     EXPECT_FALSE(made.showEquipCost);
     EXPECT_FALSE(made.canReleaseOptionSecondary);
     EXPECT_TRUE(made.showGarageDeposit);
     EXPECT_TRUE(made.isEquipCostOver);
-    const Window::Parameter fresh;
+    const EquipmentDetailWindow::Parameter fresh;
     EXPECT_EQ(fresh.iconSex, EquipmentIconInfo::kSexMyself);
-    EXPECT_EQ(fresh.viewMode, Window::kViewMode_Compare);
+    EXPECT_EQ(fresh.viewMode, EquipmentDetailWindow::kViewMode_Compare);
 }
 
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 
-class FixedPlatform : public PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The protect requests of the window at the scripted game server.
 class EquipmentDetailProtectTest : public EquipmentDetailWindowTest {
@@ -590,14 +592,14 @@ protected:
 
     // A protected item in the bag, the window open with the protect toggle and the deposit, and the
     // toggle switched off.
-    std::shared_ptr<Window> openUnprotected()
+    std::shared_ptr<EquipmentDetailWindow> openUnprotected()
     {
         m_pSword->isProtected = true;
         ownBoxes({m_pSword});
         standFlags({46});
-        Window::Parameter wanted = parameter(m_pSword, nullptr);
+        EquipmentDetailWindow::Parameter wanted = parameter(m_pSword, nullptr);
         wanted.showGarageDeposit = true;
-        std::shared_ptr<Window> pWindow = open(wanted, 20, newEvent(true));
+        std::shared_ptr<EquipmentDetailWindow> pWindow = open(wanted, 20, newEvent(true));
         pWindow->getProtectButton()->setSelected(false);
         tap(pWindow->getProtectButton());
         return pWindow;
@@ -614,7 +616,7 @@ protected:
 TEST_F(EquipmentDetailProtectTest, DepositingAChangedItemFirstSendsItsProtectRequestThenOpensTheList)
 {
     login();
-    const std::shared_ptr<Window> pWindow = openUnprotected();
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = openUnprotected();
     tap(pWindow->getDepositGarageButton());
     ASSERT_TRUE(protectSent(1));
     const auto [id, box, uid, flag] = protects()[0];
@@ -634,7 +636,7 @@ TEST_F(EquipmentDetailProtectTest, DepositingAChangedItemFirstSendsItsProtectReq
 TEST_F(EquipmentDetailProtectTest, AFailedProtectAnswerShowsTheErrorAndClosesWhenDismissed)
 {
     login();
-    const std::shared_ptr<Window> pWindow = openUnprotected();
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = openUnprotected();
     tap(pWindow->getDepositGarageButton());
     ASSERT_TRUE(protectSent(1));
     answer(std::get<0>(protects()[0]), 4);
@@ -651,7 +653,7 @@ TEST_F(EquipmentDetailProtectTest, AFailedProtectAnswerShowsTheErrorAndClosesWhe
 TEST_F(EquipmentDetailProtectTest, AProtectAnswerSilentFor15SecondsIsAFailure)
 {
     login();
-    const std::shared_ptr<Window> pWindow = openUnprotected();
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = openUnprotected();
     tap(pWindow->getDepositGarageButton());
     ASSERT_TRUE(protectSent(1));
     harness().runFor(14.5);
@@ -667,7 +669,7 @@ TEST_F(EquipmentDetailProtectTest, AProtectAnswerSilentFor15SecondsIsAFailure)
 TEST_F(EquipmentDetailProtectTest, AClosedWindowForgetsItsProtectRequest)
 {
     login();
-    const std::shared_ptr<Window> pWindow = openUnprotected();
+    const std::shared_ptr<EquipmentDetailWindow> pWindow = openUnprotected();
     tap(pWindow->getDepositGarageButton());
     ASSERT_TRUE(protectSent(1));
     const std::uint32_t id = std::get<0>(protects()[0]);
@@ -688,17 +690,18 @@ TEST_P(EquipmentDetailWindowLayoutTest, ALayoutMissingARequiredPartFailsTheCreat
 {
     startDetail(detailtest::detailLayout(detailtest::Layout(GetParam())));
     bool called = false;
-    std::shared_ptr<Window> pOpened;
-    Window::Parameter shown;
-    shown.before = Window::ItemData(equipmenttest::item(11, 101, 1002003, 3));
-    Window::createOrOpen(false, nullptr, shown, [&](const std::shared_ptr<Window>& pWindow) {
-        called = true;
-        pOpened = pWindow;
-    });
+    std::shared_ptr<EquipmentDetailWindow> pOpened;
+    EquipmentDetailWindow::Parameter shown;
+    shown.before = EquipmentDetailWindow::ItemData(equipmenttest::item(11, 101, 1002003, 3));
+    EquipmentDetailWindow::createOrOpen(false, nullptr, shown,
+                                        [&](const std::shared_ptr<EquipmentDetailWindow>& pWindow) {
+                                            called = true;
+                                            pOpened = pWindow;
+                                        });
     settle();
     EXPECT_TRUE(called);
     EXPECT_FALSE(pOpened);
-    EXPECT_FALSE(stacked<Window>());
+    EXPECT_FALSE(stacked<EquipmentDetailWindow>());
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredParts, EquipmentDetailWindowLayoutTest,

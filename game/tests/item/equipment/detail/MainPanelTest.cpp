@@ -15,7 +15,6 @@ namespace jqv {
 namespace {
 
 using detailtest::colorOf;
-using Window = EquipmentDetailWindow;
 
 const engine::Color3B kNormal(54, 36, 0);
 const engine::Color3B kGreater(40, 60, 193);
@@ -67,7 +66,8 @@ protected:
 
 TEST_F(MainPanelTest, TheSingleViewShowsTheItemsValuesWithEveryDifferenceADash)
 {
-    const std::shared_ptr<Window> pWindow = show(m_pBefore, nullptr, Window::kViewMode_Single);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pBefore, nullptr, EquipmentDetailWindow::kViewMode_Single);
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(label(*pWindow, "AttackValue").getText(), "100");
     EXPECT_EQ(label(*pWindow, "HitPointValue").getText(), "500");
@@ -83,13 +83,14 @@ TEST_F(MainPanelTest, TheSingleViewShowsTheItemsValuesWithEveryDifferenceADash)
 
 TEST_F(MainPanelTest, AComparisonShowsTheAfterValuesAndSignedDifferencesBothWays)
 {
-    std::shared_ptr<Window> pWindow = show(m_pBefore, m_pAfter, Window::kViewMode_Compare);
+    std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pBefore, m_pAfter, EquipmentDetailWindow::kViewMode_Compare);
     EXPECT_EQ(label(*pWindow, "AttackValue").getText(), "120");
     EXPECT_EQ(label(*pWindow, "DiffAttackValue").getText(), "+20");
     EXPECT_EQ(colorOf(label(*pWindow, "DiffAttackValue")), kGreater);
     EXPECT_EQ(label(*pWindow, "DiffHitPointValue").getText(), "-");
 
-    pWindow = show(m_pAfter, m_pBefore, Window::kViewMode_Compare);
+    pWindow = show(m_pAfter, m_pBefore, EquipmentDetailWindow::kViewMode_Compare);
     EXPECT_EQ(label(*pWindow, "AttackValue").getText(), "100");
     EXPECT_EQ(label(*pWindow, "DiffAttackValue").getText(), "-20");
     EXPECT_EQ(colorOf(label(*pWindow, "DiffAttackValue")), kLess);
@@ -97,11 +98,11 @@ TEST_F(MainPanelTest, AComparisonShowsTheAfterValuesAndSignedDifferencesBothWays
 
 TEST_F(MainPanelTest, OnlyTheLevelCapComparisonShowsTheCapDifference)
 {
-    for (const auto& [mode, shown] : {std::make_pair(Window::kViewMode_Compare, false),
-                                      std::make_pair(Window::kViewMode_CompareLevelCap, true),
-                                      std::make_pair(Window::kViewMode_Single, false)}) {
+    for (const auto& [mode, shown] : {std::make_pair(EquipmentDetailWindow::kViewMode_Compare, false),
+                                      std::make_pair(EquipmentDetailWindow::kViewMode_CompareLevelCap, true),
+                                      std::make_pair(EquipmentDetailWindow::kViewMode_Single, false)}) {
         SCOPED_TRACE(mode);
-        const std::shared_ptr<Window> pWindow = show(m_pBefore, m_pAfter, mode);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow = show(m_pBefore, m_pAfter, mode);
         EXPECT_EQ(pWindow->getLayout()->findChildComponentByName("MaxLevelDiffFrame")->isVisible(), shown);
         EXPECT_EQ(label(*pWindow, "DiffMaxLevelValue").getText(), "+10");
     }
@@ -110,18 +111,20 @@ TEST_F(MainPanelTest, OnlyTheLevelCapComparisonShowsTheCapDifference)
 TEST_F(MainPanelTest, TheCostFrameShowsForItemsAvailableInPvPAndTheHitPointRowAlways)
 {
     m_pBefore->src->availableForPvp = true;
-    std::shared_ptr<Window> pWindow = show(m_pBefore, nullptr, Window::kViewMode_Single);
+    std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pBefore, nullptr, EquipmentDetailWindow::kViewMode_Single);
     EXPECT_TRUE(pWindow->getLayout()->findChildComponentByName("CostValueFrame")->isVisible());
     pWindow->getLayout()->findChildComponentByName("HitPointValueFrame")->setVisible(false);
     m_pBefore->src->availableForPvp = false;
-    pWindow = show(m_pBefore, nullptr, Window::kViewMode_Single);
+    pWindow = show(m_pBefore, nullptr, EquipmentDetailWindow::kViewMode_Single);
     EXPECT_FALSE(pWindow->getLayout()->findChildComponentByName("CostValueFrame")->isVisible());
     EXPECT_TRUE(pWindow->getLayout()->findChildComponentByName("HitPointValueFrame")->isVisible());
 }
 
 TEST_F(MainPanelTest, WithoutAnItemThePanelShowsNone)
 {
-    const std::shared_ptr<Window> pWindow = show(nullptr, nullptr, Window::kViewMode_Single);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(nullptr, nullptr, EquipmentDetailWindow::kViewMode_Single);
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(label(*pWindow, "ItemName").getText(), "none item");
     EXPECT_EQ(label(*pWindow, "LevelValue").getText(), "0");
@@ -151,7 +154,8 @@ TEST_F(MainPanelPictureTest, AComparisonIsDrawn)
     slash.level = 2;
     m_pAfter->nativeSkills = {slash};
     m_pAfter->specificAntiBuffs = {{MultiID(7U), "Poison"}};
-    const std::shared_ptr<Window> pWindow = show(m_pBefore, m_pAfter, Window::kViewMode_CompareLevelCap);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pBefore, m_pAfter, EquipmentDetailWindow::kViewMode_CompareLevelCap);
     harness().runFor(0.5);
     // The frame, sized to the sections, is drawn in the fixture picture's grey.
     const gui::Image9Slice& frame = *pWindow->getWindowImage();

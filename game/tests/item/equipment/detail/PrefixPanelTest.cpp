@@ -10,8 +10,6 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentDetailWindow;
-
 PotentialPower power(std::uint32_t level)
 {
     PotentialPower entry;
@@ -57,7 +55,8 @@ TEST_F(PrefixPanelTest, TheReleaseLevelTextFollowsTheOptionTable)
             m_pItem->src->potentialPowerTable.push_back(power(level));
         }
         m_pItem->coreDetails = c.withCore ? std::vector<CoreDetail>{core()} : std::vector<CoreDetail>{};
-        const std::shared_ptr<Window> pWindow = show(m_pItem, nullptr, Window::kViewMode_Single);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow =
+            show(m_pItem, nullptr, EquipmentDetailWindow::kViewMode_Single);
         PrefixPanel& panel = *pWindow->getPrefixPanel();
         EXPECT_EQ(panel.getBeforeInfo().releaseLevelText, c.text);
         EXPECT_EQ(panel.getBeforeInfo().isNearRelease, c.nearRelease);
@@ -80,7 +79,8 @@ TEST_F(PrefixPanelTest, ARarityWhoseOptionsReleaseLaterSaysSoAboveLevelCap1)
     for (const auto& [levelCap, future] : {std::make_pair(2U, true), std::make_pair(1U, false)}) {
         SCOPED_TRACE(levelCap);
         pRare->levelCap = levelCap;
-        const std::shared_ptr<Window> pWindow = show(pRare, nullptr, Window::kViewMode_Single);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow =
+            show(pRare, nullptr, EquipmentDetailWindow::kViewMode_Single);
         const PrefixPanel& panel = *pWindow->getPrefixPanel();
         EXPECT_EQ(panel.getRoot()->isVisible(), future);
         EXPECT_EQ(panel.getReleaseLevelLabel()->getText(), future ? "Opens on release" : "");
@@ -93,7 +93,8 @@ TEST_F(PrefixPanelTest, ANearReleaseShowsTheReleaseButtonOnlyWhenTheOpenerAllows
     m_pItem->src->potentialPowerTable = {power(10)};
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        const std::shared_ptr<Window> pWindow = show(m_pItem, nullptr, Window::kViewMode_Single, allowed);
+        const std::shared_ptr<EquipmentDetailWindow> pWindow =
+            show(m_pItem, nullptr, EquipmentDetailWindow::kViewMode_Single, allowed);
         PrefixPanel& panel = *pWindow->getPrefixPanel();
         EXPECT_EQ(panel.getReleaseButton()->isVisible(), allowed);
         EXPECT_EQ(panel.getBeforeInfo().frame->isVisible(), !allowed);
@@ -106,7 +107,8 @@ TEST_F(PrefixPanelTest, InAComparisonAnUnknownCoreNameShowsAsTheEmptyCoreName)
     startDetail();
     auto pOther = equipmenttest::item(2, 101, 1002004, 2);
     pOther->coreDetails = {core()};
-    const std::shared_ptr<Window> pWindow = show(m_pItem, pOther, Window::kViewMode_Compare);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pItem, pOther, EquipmentDetailWindow::kViewMode_Compare);
     PrefixPanel& panel = *pWindow->getPrefixPanel();
     EXPECT_TRUE(panel.m_isShown);
     EXPECT_TRUE(panel.m_isCompare);
@@ -125,7 +127,8 @@ TEST_F(PrefixPanelTest, AReleaseLevelTextOfAnotherConversionIsShownUnfilledAndLo
     startDetail(detailtest::detailLayout(), detailtest::skillDetailLayout(),
                 detailtest::skillDetailRowLayout(), detailtest::costLayout(), texts);
     m_pItem->src->potentialPowerTable = {power(30)};
-    const std::shared_ptr<Window> pWindow = show(m_pItem, nullptr, Window::kViewMode_Single);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pItem, nullptr, EquipmentDetailWindow::kViewMode_Single);
     EXPECT_EQ(pWindow->getPrefixPanel()->getBeforeInfo().releaseLevelText.find("%s"), std::string::npos);
     EXPECT_TRUE(log().contains("release level text is not an integer format"));
 }
@@ -141,7 +144,8 @@ TEST_F(PrefixPanelTest, ASealLayoutOffersTheSealForAnEarlyEvolvedLevelCapRelease
             "option_release": false, "sixth_sense_rarity": 0, "icon": {"frame_image": "frame/4.png"},
             "record": {"background_image": "b.png", "parts_image": "p.png"}}]})",
         error));
-    const std::shared_ptr<Window> pWindow = show(pEvolved, nullptr, Window::kViewMode_Single, true);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(pEvolved, nullptr, EquipmentDetailWindow::kViewMode_Single, true);
     PrefixPanel& panel = *pWindow->getPrefixPanel();
     EXPECT_TRUE(panel.m_isSealMode);
     EXPECT_TRUE(panel.getReleaseSealButton()->isVisible());

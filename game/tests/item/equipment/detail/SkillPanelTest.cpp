@@ -11,8 +11,6 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentDetailWindow;
-
 SkillOne skill(std::uint32_t id, const std::string& name, std::int32_t level)
 {
     SkillOne one;
@@ -46,7 +44,8 @@ TEST_F(SkillPanelTest, EachSkillIsALineOfNameAndLevelAndSkillZeroIsLeftOut)
     m_pItem->nativeSkills = {skill(1, "Slash", 3), skill(0, "Nothing", 1)};
     m_pItem->distributableSkills = {skill(2, "Guard", 1)};
     m_pItem->rewritableSkills = {skill(3, "Heal", 12)};
-    const std::shared_ptr<Window> pWindow = show(m_pItem, nullptr, Window::kViewMode_Single);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pItem, nullptr, EquipmentDetailWindow::kViewMode_Single);
     SkillPanel& panel = *pWindow->getSkillPanel();
     EXPECT_EQ(shownTexts(panel.getBeforeInfo().labels),
               (std::vector<std::string>{"Slash  Lv.3", "Guard  Lv.1", "Heal  Lv.12"}));
@@ -61,19 +60,20 @@ TEST_F(SkillPanelTest, EachSkillIsALineOfNameAndLevelAndSkillZeroIsLeftOut)
 TEST_F(SkillPanelTest, AnItemWithoutSkillsShowsTheEmptyTextAndTheLabelsAreReused)
 {
     m_pItem->nativeSkills = {skill(1, "Slash", 3), skill(2, "Guard", 1)};
-    std::shared_ptr<Window> pWindow = show(m_pItem, nullptr, Window::kViewMode_Single);
+    std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pItem, nullptr, EquipmentDetailWindow::kViewMode_Single);
     const std::size_t made = pWindow->getSkillPanel()->getBeforeInfo().labels.size();
     auto pPlain = equipmenttest::item(2, 101, 1002004, 2);
     auto pOther = equipmenttest::item(3, 101, 1002005, 2);
     pOther->nativeSkills = {skill(4, "Fire", 2)};
-    pWindow = show(pPlain, pOther, Window::kViewMode_Compare);
+    pWindow = show(pPlain, pOther, EquipmentDetailWindow::kViewMode_Compare);
     SkillPanel& panel = *pWindow->getSkillPanel();
     EXPECT_EQ(shownTexts(panel.getBeforeInfo().labels), std::vector<std::string>{"none"});
     EXPECT_EQ(panel.getBeforeInfo().labels.size(), made);
     EXPECT_EQ(shownTexts(panel.getAfterInfo().labels), std::vector<std::string>{"Fire  Lv.2"});
     EXPECT_TRUE(pWindow->getLayout()->findChildComponentByName("SkillArrow")->isVisible());
 
-    pWindow = show(pPlain, nullptr, Window::kViewMode_Single);
+    pWindow = show(pPlain, nullptr, EquipmentDetailWindow::kViewMode_Single);
     EXPECT_FALSE(pWindow->getSkillPanel()->getRoot()->isVisible());
     EXPECT_FALSE(pWindow->getSkillPanel()->getAfterInfo().nameFrame->isVisible());
 }
@@ -82,7 +82,8 @@ TEST_F(SkillPanelTest, TheAntiBuffListShowsOneNameALineOrTheEmptyText)
 {
     m_pItem->specificAntiBuffs = {{MultiID(7U), "Poison"}, {MultiID(), "Hidden"}, {MultiID(9U), "Sleep"}};
     auto pOther = equipmenttest::item(2, 101, 1002004, 2);
-    const std::shared_ptr<Window> pWindow = show(m_pItem, pOther, Window::kViewMode_Compare);
+    const std::shared_ptr<EquipmentDetailWindow> pWindow =
+        show(m_pItem, pOther, EquipmentDetailWindow::kViewMode_Compare);
     AntiBuffPanel& panel = *pWindow->getAntiBuffPanel();
     EXPECT_EQ(shownTexts(panel.getBeforeList().labels), (std::vector<std::string>{"Poison", "Sleep"}));
     EXPECT_EQ(shownTexts(panel.getAfterList().labels), std::vector<std::string>{"none"});

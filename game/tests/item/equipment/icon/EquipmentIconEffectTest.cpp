@@ -24,7 +24,7 @@ using jqv::ItemElementType;
 
 constexpr int kFramesPerSecond = 60;
 
-json11::Json parse(const std::string& text)
+json11::Json parseEffect(const std::string& text)
 {
     std::string error;
     return json11::Json::parse(text, error);
@@ -75,7 +75,7 @@ constexpr const char* kTwoSteps = R"({"settings": [
 
 TEST_F(EquipmentIconEffectTest, TheSparkleRunsItsStepsAndAnIconShownLaterJoinsTheSharedStep)
 {
-    auxiliary::readSettings(parse(kTwoSteps));
+    auxiliary::readSettings(parseEffect(kTwoSteps));
     const auto pFirst = icon(0.5f);
     EquipmentIconAuxiliaryEffect::play({pFirst});
     jqv::gui::Image* pImage = sparkle(pFirst);
@@ -105,7 +105,7 @@ TEST_F(EquipmentIconEffectTest, TheSparkleRunsItsStepsAndAnIconShownLaterJoinsTh
 
 TEST_F(EquipmentIconEffectTest, AStepWithoutAPauseGoesStraightOnWithoutHiding)
 {
-    auxiliary::readSettings(parse(R"({"settings": [
+    auxiliary::readSettings(parseEffect(R"({"settings": [
         {"effects": [{"scale": 2.0, "scaleDuration": 0.2, "fade": 255, "fadeDuration": 0.2}]}]})"));
     const auto pIcon = icon(1.0f);
     EquipmentIconAuxiliaryEffect::play({pIcon});
@@ -117,7 +117,7 @@ TEST_F(EquipmentIconEffectTest, AStepWithoutAPauseGoesStraightOnWithoutHiding)
 
 TEST_F(EquipmentIconEffectTest, OnlyShownIconsWithAnAuxiliaryBonusSparkle)
 {
-    auxiliary::readSettings(parse(kTwoSteps));
+    auxiliary::readSettings(parseEffect(kTwoSteps));
     const auto pPlain = icon(0.0f);
     const auto pLocked = icon(0.5f);
     pLocked->setLocked(true);
@@ -146,11 +146,11 @@ TEST_F(EquipmentIconEffectTest, WithoutStepsNoSparklePlaysAndAReloadWithFewerSte
     seconds(0.5f);
     EXPECT_FALSE(sparkle(pIcon)->isVisible());
 
-    auxiliary::readSettings(parse(kTwoSteps));
+    auxiliary::readSettings(parseEffect(kTwoSteps));
     EquipmentIconAuxiliaryEffect::play({pIcon});
     seconds(1.1f);
     ASSERT_EQ(EquipmentIconAuxiliaryEffect::getSharedActionIndex(), 1);
-    auxiliary::readSettings(parse(R"({"settings": [{"posx": 5}]})"));
+    auxiliary::readSettings(parseEffect(R"({"settings": [{"posx": 5}]})"));
     const auto pLater = icon(0.5f);
     EquipmentIconAuxiliaryEffect::play({pLater});
     EXPECT_EQ(pLater->getAuxiliaryEffect()->getActionIndex(), 0);
@@ -194,7 +194,7 @@ bool burstShown(const std::shared_ptr<EquipmentIcon>& pIcon)
 
 TEST_F(EquipmentIconEffectTest, ElementGroupsBurstOneIntervalApartAndIncompleteGroupsDoNotCount)
 {
-    element::readSettings(parse(burstFile()));
+    element::readSettings(parseEffect(burstFile()));
     std::map<ItemElementType, std::vector<std::shared_ptr<EquipmentIcon>>> icons;
     const std::pair<ItemElementType, int> counts[] = {
         {ItemElementType::kFire, 3},  {ItemElementType::kWind, 4}, {ItemElementType::kEarth, 2},
@@ -251,7 +251,7 @@ TEST_F(EquipmentIconEffectTest, ElementGroupsBurstOneIntervalApartAndIncompleteG
 
 TEST_F(EquipmentIconEffectTest, ABurstStartsFromItsFirstKeyWithTheBlendOfItsComponent)
 {
-    element::readSettings(parse(burstFile()));
+    element::readSettings(parseEffect(burstFile()));
     const auto pIcon = icon(0.0f, ItemElementType::kFire);
     const auto pEffect = EquipmentIconElementEffect::create(pIcon->getInfo(), element::kLevel1, nullptr);
     ASSERT_TRUE(pEffect);

@@ -3,6 +3,7 @@
 #include "item/equipment/icon/EquipmentIcon.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <vector>
 
@@ -115,7 +116,8 @@ TEST_F(EquipmentIconGoldenTest, IconsCarryingTheirMarks)
         },
         500));
     harness().step(2);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/icon_marks.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/icon_marks.png")));
 }
 
 } // namespace

@@ -16,8 +16,6 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentPreficRetryResultSelect;
-
 class EquipmentPreficRetryResultSelectTest : public optiontest::OptionWindowFixture {
 protected:
     EquipmentPreficRetryResultSelectTest()
@@ -28,13 +26,14 @@ protected:
         settle();
     }
 
-    std::shared_ptr<Window> open(std::shared_ptr<ItemOne> pBefore, std::shared_ptr<ItemOne> pAfter)
+    std::shared_ptr<EquipmentPreficRetryResultSelect> open(std::shared_ptr<ItemOne> pBefore,
+                                                           std::shared_ptr<ItemOne> pAfter)
     {
-        Window::createOrOpen(Window::Parameter(
+        EquipmentPreficRetryResultSelect::createOrOpen(EquipmentPreficRetryResultSelect::Parameter(
             std::move(pBefore), std::move(pAfter), nullptr, [this] { m_choices.push_back("yes"); },
             [this] { m_choices.push_back("no"); }));
         settle();
-        return stacked<Window>();
+        return stacked<EquipmentPreficRetryResultSelect>();
     }
 
     static void tap(gui::Component* pPart) { pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr); }
@@ -60,7 +59,7 @@ TEST_F(EquipmentPreficRetryResultSelectTest, AChoiceRunsOnlyOnTheConfirmationsYe
         SCOPED_TRACE(std::string(c.button) + (c.confirmed ? " confirmed" : " refused"));
         m_choices.clear();
         m_asked.clear();
-        const std::shared_ptr<Window> pWindow =
+        const std::shared_ptr<EquipmentPreficRetryResultSelect> pWindow =
             open(optiontest::optionItem(1, {"Old"}), optiontest::optionItem(1, {"New"}));
         ASSERT_TRUE(pWindow);
         harness().runFor(0.5);
@@ -77,7 +76,7 @@ TEST_F(EquipmentPreficRetryResultSelectTest, AChoiceRunsOnlyOnTheConfirmationsYe
 
 TEST_F(EquipmentPreficRetryResultSelectTest, EveryKeyRemindsThePlayerToChoose)
 {
-    const std::shared_ptr<Window> pWindow =
+    const std::shared_ptr<EquipmentPreficRetryResultSelect> pWindow =
         open(optiontest::optionItem(1, {"Old"}), optiontest::optionItem(1, {}));
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getAttributes() & 0x10011U, 0x10010U);
@@ -95,7 +94,7 @@ TEST_F(EquipmentPreficRetryResultSelectTest, EveryKeyRemindsThePlayerToChoose)
 
 TEST_F(EquipmentPreficRetryResultSelectTest, BothItemsStackWithTheSeparatorBetween)
 {
-    const std::shared_ptr<Window> pWindow =
+    const std::shared_ptr<EquipmentPreficRetryResultSelect> pWindow =
         open(optiontest::optionItem(1, {"Old"}), optiontest::optionItem(1, {"New"}));
     ASSERT_TRUE(pWindow);
     const EquipmentPrefixComparison& comparison = pWindow->getComparison();
@@ -117,7 +116,7 @@ TEST_P(EquipmentPreficRetryResultSelectLayoutTest, AMissingPartMakesNoWindow)
     optiontest::Layouts layouts;
     layouts.result = optiontest::resultLayout(detailtest::Layout(GetParam()));
     startOption(layouts);
-    EXPECT_EQ(Window::create({}), nullptr);
+    EXPECT_EQ(EquipmentPreficRetryResultSelect::create({}), nullptr);
     EXPECT_TRUE(log().contains("Failed to initialize EquipmentPreficRetryResultSelect."));
 }
 

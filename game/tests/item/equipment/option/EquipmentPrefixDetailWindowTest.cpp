@@ -23,7 +23,7 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentPrefixDetailWindow;
+using PrefixDetailWindow = EquipmentPrefixDetailWindow;
 using common::gmcl::BasicStatus;
 
 // A calculator that returns a fixed status, so that tests read what the areas show of it.
@@ -76,21 +76,21 @@ class EquipmentPrefixDetailWindowTest : public optiontest::OptionWindowFixture {
 protected:
     EquipmentPrefixDetailWindowTest() { startOption(); }
 
-    std::shared_ptr<Window> open(std::shared_ptr<ItemOne> pFirst, std::shared_ptr<ItemOne> pSecond,
-                                 bool frontHud = true)
+    std::shared_ptr<PrefixDetailWindow> open(std::shared_ptr<ItemOne> pFirst,
+                                             std::shared_ptr<ItemOne> pSecond, bool frontHud = true)
     {
-        Window::Parameter param;
+        PrefixDetailWindow::Parameter param;
         param.first = EquipmentDetailWindow::ItemData(std::move(pFirst));
         param.second = EquipmentDetailWindow::ItemData(std::move(pSecond));
         param.valueCalculator = std::make_shared<FixedCalculator>(statusOf(120, 30));
         param.shareCalculator = std::make_shared<FixedCalculator>(statusOf(7, -5));
         param.showsFrontHud = frontHud;
-        Window::createOrOpen(param);
+        PrefixDetailWindow::createOrOpen(param);
         settle();
-        return stacked<Window>();
+        return stacked<PrefixDetailWindow>();
     }
 
-    static gui::Image9Slice* panel(const Window& window)
+    static gui::Image9Slice* panel(const PrefixDetailWindow& window)
     {
         return static_cast<gui::Image9Slice*>(window.getPart("Window"));
     }
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(EquipmentPrefixDetailWindowTest, SharesShowTheirSignInTheirColour)
 {
-    const std::shared_ptr<Window> pWindow = open(optiontest::optionItem(1, {"Blazing"}), nullptr);
+    const std::shared_ptr<PrefixDetailWindow> pWindow = open(optiontest::optionItem(1, {"Blazing"}), nullptr);
     ASSERT_TRUE(pWindow);
     const EquipmentPrefixStatusArea& area = *pWindow->getComparison().getStatusArea(0);
     struct Case {
@@ -128,7 +128,7 @@ TEST_F(EquipmentPrefixDetailWindowTest, SharesShowTheirSignInTheirColour)
 
 TEST_F(EquipmentPrefixDetailWindowTest, AnItemWithoutCoresShowsTheEmptyTextAndAnAbsentOneNothing)
 {
-    const std::shared_ptr<Window> pWindow = open(optiontest::optionItem(1, {}), nullptr);
+    const std::shared_ptr<PrefixDetailWindow> pWindow = open(optiontest::optionItem(1, {}), nullptr);
     ASSERT_TRUE(pWindow);
     const EquipmentPrefixComparison& comparison = pWindow->getComparison();
     const EquipmentPrefixStatusArea& empty = *comparison.getStatusArea(0);
@@ -148,7 +148,7 @@ TEST_F(EquipmentPrefixDetailWindowTest, AnItemWithoutCoresShowsTheEmptyTextAndAn
 TEST_F(EquipmentPrefixDetailWindowTest, ThePanelPopsUpOnceEverySkillDetailIsIn)
 {
     // Without skills the panel pops up at once.
-    std::shared_ptr<Window> pWindow =
+    std::shared_ptr<PrefixDetailWindow> pWindow =
         open(optiontest::optionItem(1, {"Blazing"}), optiontest::optionItem(2, {}));
     ASSERT_TRUE(pWindow);
     EXPECT_TRUE(pWindow->getComparison().getSeparator()->isVisible());
@@ -188,7 +188,8 @@ TEST_F(EquipmentPrefixDetailWindowTest, DetailsMissingForFifteenSecondsShowWhatA
 {
     const std::vector<CoreSkill> skills = {optiontest::coreSkill(601, "Frost", 2),
                                            optiontest::coreSkill(602, "Hail", 1)};
-    const std::shared_ptr<Window> pWindow = open(optiontest::optionItem(1, {"Cold"}, skills), nullptr);
+    const std::shared_ptr<PrefixDetailWindow> pWindow =
+        open(optiontest::optionItem(1, {"Cold"}, skills), nullptr);
     ASSERT_TRUE(pWindow);
     answerSkill(601, "Frost");
     harness().runFor(14.5);
@@ -209,7 +210,7 @@ TEST_F(EquipmentPrefixDetailWindowTest, DetailsMissingForFifteenSecondsShowWhatA
 
 TEST_F(EquipmentPrefixDetailWindowTest, TheFlagSetsOrClearsTheFrontHudEachFilling)
 {
-    const std::shared_ptr<Window> pWindow = open(optiontest::optionItem(1, {}), nullptr, true);
+    const std::shared_ptr<PrefixDetailWindow> pWindow = open(optiontest::optionItem(1, {}), nullptr, true);
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getAttributes() & 0x10011U, 0x10010U);
     open(optiontest::optionItem(1, {}), nullptr, false);
@@ -218,7 +219,7 @@ TEST_F(EquipmentPrefixDetailWindowTest, TheFlagSetsOrClearsTheFrontHudEachFillin
 
 TEST_F(EquipmentPrefixDetailWindowTest, TheScrollBarShowsOnlyForALayoutTallerThanTheArea)
 {
-    const std::shared_ptr<Window> pWindow = open(optiontest::optionItem(1, {"Blazing"}), nullptr);
+    const std::shared_ptr<PrefixDetailWindow> pWindow = open(optiontest::optionItem(1, {"Blazing"}), nullptr);
     ASSERT_TRUE(pWindow);
     const auto* pScroll = static_cast<gui::ScrollArea*>(pWindow->getPart("ParameterAreaLayout"));
     const float layoutHeight = pWindow->getPart("ParameterLayout")->getContentSize().height;
@@ -237,12 +238,12 @@ TEST_P(EquipmentPrefixScrollTest, ALayoutTallerThanTheRememberedHeightScrolls)
     optiontest::OptionWindowFixture::Layouts layouts;
     layouts.detail = optiontest::detailLayout(detailtest::Layout(), GetParam());
     startOption(layouts);
-    Window::Parameter param;
+    PrefixDetailWindow::Parameter param;
     param.first = EquipmentDetailWindow::ItemData(optiontest::optionItem(1, {"Blazing"}));
     param.second = EquipmentDetailWindow::ItemData(optiontest::optionItem(2, {"Ashen"}));
-    Window::createOrOpen(param);
+    PrefixDetailWindow::createOrOpen(param);
     settle();
-    const std::shared_ptr<Window> pWindow = stacked<Window>();
+    const std::shared_ptr<PrefixDetailWindow> pWindow = stacked<PrefixDetailWindow>();
     ASSERT_TRUE(pWindow);
     const auto* pScroll = static_cast<gui::ScrollArea*>(pWindow->getPart("ParameterAreaLayout"));
     const float layoutHeight = pWindow->getPart("ParameterLayout")->getContentSize().height;
@@ -264,7 +265,7 @@ TEST_P(EquipmentPrefixDetailLayoutTest, AMissingPartMakesNoWindow)
     layouts.detail = optiontest::detailLayout(detailtest::Layout(GetParam()));
     layouts.status = optiontest::statusLayout(detailtest::Layout(GetParam()));
     startOption(layouts);
-    EXPECT_EQ(Window::create({}), nullptr);
+    EXPECT_EQ(PrefixDetailWindow::create({}), nullptr);
     EXPECT_TRUE(log().contains("Failed to initialize EquipmentPrefixDetailWindow."));
 }
 

@@ -18,17 +18,17 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentPrefixList;
+using PrefixListWindow = EquipmentPrefixList;
 
 class EquipmentPrefixListTest : public optiontest::OptionSessionFixture {
 protected:
     EquipmentPrefixListTest() { startOption(); }
 
-    std::shared_ptr<Window> open(std::uint32_t itemId)
+    std::shared_ptr<PrefixListWindow> open(std::uint32_t itemId)
     {
-        Window::createOrOpen(Window::Parameter{itemId});
+        PrefixListWindow::createOrOpen(PrefixListWindow::Parameter{itemId});
         settle();
-        return stacked<Window>();
+        return stacked<PrefixListWindow>();
     }
 
     // The (request number, item id) of every candidate request read.
@@ -55,7 +55,7 @@ protected:
                                                      GmClProto::lotcore_table_t(kind), list));
     }
 
-    static std::vector<std::string> shown(const Window& window)
+    static std::vector<std::string> shown(const PrefixListWindow& window)
     {
         std::vector<std::string> texts;
         const auto* pList = static_cast<gui::ScrollArea*>(window.getPart("ScrollPrefixNameList"));
@@ -71,7 +71,7 @@ protected:
         return texts;
     }
 
-    static bool rootShown(const Window& window)
+    static bool rootShown(const PrefixListWindow& window)
     {
         return window.getPart("Window")->getParentComponent()->isVisible();
     }
@@ -80,7 +80,7 @@ protected:
 TEST_F(EquipmentPrefixListTest, PagesAddUpAndTheLastOneShowsTheGroupsInKindOrder)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open(1002003);
+    const std::shared_ptr<PrefixListWindow> pWindow = open(1002003);
     ASSERT_TRUE(pWindow);
     ASSERT_TRUE(waitForRequests(Ids::FUNCTION_ID_C_GMCL_GET_CORE_CANDIDATES, 1));
     const auto request = asked().front();
@@ -114,26 +114,26 @@ TEST_F(EquipmentPrefixListTest, PagesAddUpAndTheLastOneShowsTheGroupsInKindOrder
 TEST_F(EquipmentPrefixListTest, ALostLastPageEndsTheRequestAfterFifteenSeconds)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open(1002003);
+    const std::shared_ptr<PrefixListWindow> pWindow = open(1002003);
     ASSERT_TRUE(pWindow);
     ASSERT_TRUE(waitForRequests(Ids::FUNCTION_ID_C_GMCL_GET_CORE_CANDIDATES, 1));
     const std::uint32_t number = asked().front().first;
     page(number, 0, 0, 0, {"Lonely"});
     ASSERT_TRUE(harness().runUntil([&] { return !pWindow->getNameTable().empty(); }, 600));
     // A second opening while the request is out does nothing.
-    EXPECT_FALSE(pWindow->request(Window::Parameter{1002004}));
+    EXPECT_FALSE(pWindow->request(PrefixListWindow::Parameter{1002004}));
     harness().runFor(15.0);
     EXPECT_EQ(pWindow->getRequestNumber(), 0U);
     EXPECT_TRUE(rootShown(*pWindow));
     EXPECT_EQ(shown(*pWindow), (std::vector<std::string>{"Lonely"}));
     EXPECT_TRUE(log().contains("no last page in 15 s"));
-    EXPECT_TRUE(pWindow->request(Window::Parameter{1002004}));
+    EXPECT_TRUE(pWindow->request(PrefixListWindow::Parameter{1002004}));
 }
 
 TEST_F(EquipmentPrefixListTest, NamesStopAtTheBoundOfAKind)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open(1002003);
+    const std::shared_ptr<PrefixListWindow> pWindow = open(1002003);
     ASSERT_TRUE(pWindow);
     ASSERT_TRUE(waitForRequests(Ids::FUNCTION_ID_C_GMCL_GET_CORE_CANDIDATES, 1));
     const std::uint32_t number = asked().front().first;
@@ -147,13 +147,13 @@ TEST_F(EquipmentPrefixListTest, NamesStopAtTheBoundOfAKind)
         page(number, index, pages, 2, names);
     }
     ASSERT_TRUE(harness().runUntil([&] { return pWindow->getRequestNumber() == 0; }, 600));
-    ASSERT_EQ(pWindow->getNameTable().at(2).size(), Window::kMaxCoreCandidateNames);
+    ASSERT_EQ(pWindow->getNameTable().at(2).size(), PrefixListWindow::kMaxCoreCandidateNames);
     EXPECT_EQ(pWindow->getNameTable().at(2).back(), "N999");
 }
 
 TEST_F(EquipmentPrefixListTest, WithoutAConnectionNothingIsAskedAndTheListOpens)
 {
-    const std::shared_ptr<Window> pWindow = open(1002003);
+    const std::shared_ptr<PrefixListWindow> pWindow = open(1002003);
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getRequestNumber(), 0U);
     EXPECT_TRUE(rootShown(*pWindow));
@@ -169,7 +169,7 @@ TEST_P(EquipmentPrefixListLayoutTest, AMissingPartMakesNoWindow)
     optiontest::OptionWindowFixture::Layouts layouts;
     layouts.list = optiontest::listLayout(detailtest::Layout(GetParam()));
     startOption(layouts);
-    EXPECT_EQ(Window::create({}), nullptr);
+    EXPECT_EQ(PrefixListWindow::create({}), nullptr);
     EXPECT_TRUE(log().contains("Failed to initialize EquipmentPrefixList."));
 }
 

@@ -33,8 +33,6 @@
 namespace jqv {
 namespace {
 
-using Window = EquipmentPrefixRetry;
-
 constexpr uidItemUID kUid = (std::uint64_t{2} << 32) | 5;
 
 // The extend result windows asked for, closed by the test.
@@ -101,15 +99,15 @@ protected:
         OwnManager::getInstance()->setPaymentPoint(point, freePoint);
     }
 
-    std::shared_ptr<Window> open(std::shared_ptr<ItemOne> pItem)
+    std::shared_ptr<EquipmentPrefixRetry> open(std::shared_ptr<ItemOne> pItem)
     {
-        Window::Parameter param;
+        EquipmentPrefixRetry::Parameter param;
         param.item = std::move(pItem);
         param.callback = [this](const ItemOne& item) { m_finished.push_back(item); };
         param.inventory = m_pInventory;
-        Window::createOrOpen(param);
+        EquipmentPrefixRetry::createOrOpen(param);
         settle();
-        return stacked<Window>();
+        return stacked<EquipmentPrefixRetry>();
     }
 
     std::shared_ptr<ItemOne> rerollable(std::uint32_t left = 3)
@@ -130,12 +128,12 @@ protected:
             std::make_shared<ItemPassiveSkillEnhancementStatusCalculator>(), true);
     }
 
-    static std::string text(const Window& window, const char* part)
+    static std::string text(const EquipmentPrefixRetry& window, const char* part)
     {
         return static_cast<gui::Label*>(window.getPart(part))->getText();
     }
 
-    static bool enabled(const Window& window, const char* part)
+    static bool enabled(const EquipmentPrefixRetry& window, const char* part)
     {
         return static_cast<gui::Button*>(window.getPart(part))->isEnabled();
     }
@@ -166,7 +164,7 @@ protected:
     // Runs estimate and fusion at the peer up to the result selection.
     // `closeResult` closes the result window; without one the test's stand-in closes.
     std::shared_ptr<EquipmentPreficRetryResultSelect>
-    rerollToSelection(Window& window, const std::function<void()>& closeResult = nullptr)
+    rerollToSelection(EquipmentPrefixRetry& window, const std::function<void()>& closeResult = nullptr)
     {
         tap(window.getPart("ActionButton"));
         tap(window.getPart("ActionButton"));
@@ -234,7 +232,7 @@ TEST_F(EquipmentPrefixRetryTest, TheActionButtonShowsExactlyWhenThePointsPayTheP
         {0, 0, "0", false},
         {0xFFFFFFFFU, 0xFFFFFFFFU, "8589934590", true},
     };
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getAttributes() & 0x10011U, 0x10010U);
     for (const Case& c : kCases) {
@@ -253,7 +251,7 @@ TEST_F(EquipmentPrefixRetryTest, TheCountsShowWhatIsLeftAndNoneLeftAsksNothing)
         {3, {"3", "2"}}, {1, {"1", "0"}}, {0, {"0", "0"}}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.first);
-        const std::shared_ptr<Window> pWindow = open(rerollable(c.first));
+        const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable(c.first));
         ASSERT_TRUE(pWindow);
         EXPECT_EQ(text(*pWindow, "labelRetryCount"), c.second.first);
         EXPECT_EQ(text(*pWindow, "labelUsedRetryCount"), c.second.second);
@@ -261,15 +259,15 @@ TEST_F(EquipmentPrefixRetryTest, TheCountsShowWhatIsLeftAndNoneLeftAsksNothing)
         EXPECT_EQ(text(*pWindow, "PrefixName"), "Old");
     }
     m_shown.clear();
-    tap(stacked<Window>()->getPart("ActionButton"));
+    tap(stacked<EquipmentPrefixRetry>()->getPart("ActionButton"));
     EXPECT_EQ(m_shown, (std::vector<std::string>{"No re-rolls left"}));
-    EXPECT_EQ(stacked<Window>()->getRequestNumber(), 0U);
+    EXPECT_EQ(stacked<EquipmentPrefixRetry>()->getRequestNumber(), 0U);
 }
 
 TEST_F(EquipmentPrefixRetryTest, AReRollWrittenBackGivesTheNewItem)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     const std::shared_ptr<EquipmentPreficRetryResultSelect> pSelect = rerollToSelection(*pWindow);
     ASSERT_TRUE(pSelect);
@@ -307,7 +305,7 @@ TEST_F(EquipmentPrefixRetryTest, TheReRollShowsItsBeforeAndAfterInTheExtendResul
     startOption();
     m_pExtendResults->opensWindow();
     login();
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     const std::shared_ptr<EquipmentPreficRetryResultSelect> pSelect = rerollToSelection(*pWindow, [this] {
         settle();
@@ -327,7 +325,7 @@ TEST_F(EquipmentPrefixRetryTest, TheReRollShowsItsBeforeAndAfterInTheExtendResul
 TEST_F(EquipmentPrefixRetryTest, AnAbandonWithoutAffectedItemsGivesADefaultItem)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     const std::shared_ptr<EquipmentPreficRetryResultSelect> pSelect = rerollToSelection(*pWindow);
     ASSERT_TRUE(pSelect);
@@ -352,7 +350,7 @@ TEST_F(EquipmentPrefixRetryTest, AnAbandonWithoutAffectedItemsGivesADefaultItem)
 TEST_F(EquipmentPrefixRetryTest, ARefusedEstimateEnablesTheButtonsAgain)
 {
     login();
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     tap(pWindow->getPart("ActionButton"));
     ASSERT_TRUE(waitForRequests(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT, 1));
@@ -375,7 +373,7 @@ TEST_F(EquipmentPrefixRetryTest, ALostAnswerIsGivenUpAndTheRefreshFindsTheKeptRe
     m_peer.setSilent(true);
     const std::shared_ptr<ItemOne> pItem = rerollable();
     own({pItem}, {optiontest::optionItem(kUid, {"Kept"})});
-    const std::shared_ptr<Window> pWindow = open(pItem);
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(pItem);
     ASSERT_TRUE(pWindow);
     ASSERT_EQ(m_opened.size(), 1U);
     tap(pWindow->getPart("ActionButton"));
@@ -398,7 +396,7 @@ TEST_F(EquipmentPrefixRetryTest, AKeptResultOfAnOwnedItemOpensWithoutARequest)
     std::shared_ptr<ItemOne> pStray = optiontest::optionItem(78, {"Stray"});
     std::shared_ptr<ItemOne> pKept = optiontest::optionItem(77, {"Kept"});
     own({rerollable(), pOther}, {pStray, pKept});
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     // The kept result belongs to another owned item: it is taken all the same.
     ASSERT_EQ(m_opened.size(), 1U);
@@ -414,7 +412,7 @@ TEST_F(EquipmentPrefixRetryTest, AKeptResultOfAnOwnedItemOpensWithoutARequest)
 
 TEST_F(EquipmentPrefixRetryTest, TheListButtonOpensTheOptionsOfTheItemsMasterRecord)
 {
-    const std::shared_ptr<Window> pWindow = open(rerollable());
+    const std::shared_ptr<EquipmentPrefixRetry> pWindow = open(rerollable());
     ASSERT_TRUE(pWindow);
     tap(pWindow->getPart("ListButton"));
     settle();
@@ -432,9 +430,9 @@ TEST_P(EquipmentPrefixRetryLayoutTest, AMissingPartMakesNoWindow)
     optiontest::Layouts layouts;
     layouts.retry = optiontest::retryLayout(detailtest::Layout(GetParam()));
     startOption(layouts);
-    Window::Parameter param;
+    EquipmentPrefixRetry::Parameter param;
     param.item = optiontest::optionItem(1, {});
-    EXPECT_EQ(Window::create(param), nullptr);
+    EXPECT_EQ(EquipmentPrefixRetry::create(param), nullptr);
     EXPECT_TRUE(log().contains("Failed to initialize EquipmentPrefixRetry."));
 }
 

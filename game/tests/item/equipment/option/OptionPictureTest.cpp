@@ -7,6 +7,7 @@
 #include "gui/Image9Slice.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,7 +63,7 @@ TEST_F(OptionPictureTest, TheReRollWindowIsDrawn)
     // The panel is drawn in the fixture picture's grey once it has popped up.
     EXPECT_EQ(pixelAt(panel, size.width - 20.0F, size.height - 20.0F), engine::Color4B(90, 90, 90, 255));
     EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/option_retry.png"));
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR) + "/option_retry.png"));
     shoot("option_retry.png");
 }
 
@@ -79,8 +80,8 @@ TEST_F(OptionPictureTest, TheResultSelectionIsDrawn)
     const gui::Component& panel = *pWindow->getPart("Window");
     const engine::Size size = panel.getContentSize();
     EXPECT_EQ(pixelAt(panel, size.width - 20.0F, size.height - 20.0F), engine::Color4B(90, 90, 90, 255));
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/option_retry_result.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
+                                                                        "/option_retry_result.png"));
     shoot("option_retry_result.png");
 }
 

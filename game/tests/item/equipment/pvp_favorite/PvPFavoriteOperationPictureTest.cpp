@@ -6,6 +6,7 @@
 #include "gui/Image.h"
 #include "item/equipment/icon/EquipmentIcon.h"
 #include "item/gui/ItemCostGui.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,8 @@ TEST_F(PvPFavoriteOperationPictureTest, TheSaveWindowDrawsItsEmptyWeaponSlotsAnd
     harness().step(1);
     EXPECT_EQ(centreOf(*pWindow->getWeaponIcons()[0]->getEmptyIcon()), kWeaponSlot);
     EXPECT_TRUE(pWindow->getProtectorIcons()[0]->isLocked());
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               VARDEL_GOLDEN_DIR "/pvp_favorite_operation_save.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/pvp_favorite_operation_save.png")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "SelectPagesFixture.h"
 
 #include "character/ObjectParam.h"
+#include "game/testing/login/SessionPorts.h"
 #include "gui/GUIEvent.h"
 #include "gui/WindowManager.h"
 #include "item/ItemBox.h"
@@ -59,16 +60,8 @@ public:
     }
 };
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The select screen's layouts over the pages' fixture: owned boxes with a weapon in slot 0 and one
 // upper protector, the change-equipment and list screens' layouts, and the scripted game server.

@@ -5,6 +5,7 @@
 #include "item/equipment/select/SelectArmorPage.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,8 +75,8 @@ TEST_F(SelectEquipmentPictureTest, TheOpenedScreenDrawsItsEmptySlots)
     EXPECT_NE(centreOf(*page.getProtectorIcons()[0]), kEmptyLower);
     EXPECT_EQ(centreOf(*page.getProtectorIcons()[1]), kEmptyLower);
     EXPECT_EQ(centreOf(*page.getAccessoryIcons()[0]), kEmptyHead);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/equipment_select.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
+                                                                        "/equipment_select.png"));
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(harness().screenshot(std::string(pDirectory) + "/equipment_select.png"));
     }

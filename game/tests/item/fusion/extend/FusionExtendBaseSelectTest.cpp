@@ -15,24 +15,23 @@ namespace {
 
 using extendtest::everyKind;
 using extendtest::rows;
-using Window = FusionExtendBaseSelect;
 using Uids = std::vector<uidItemUID>;
 
 const engine::Rect kRect(0.0F, 0.0F, 720.0F, 1104.0F);
 
 class FusionExtendBaseSelectTest : public extendtest::ExtendFixture {
 protected:
-    std::shared_ptr<Window> open()
+    std::shared_ptr<FusionExtendBaseSelect> open()
     {
-        std::shared_ptr<Window> pWindow;
-        gui::WindowManager::createWindow<Window>(
-            [&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; }, kRect);
+        std::shared_ptr<FusionExtendBaseSelect> pWindow;
+        gui::WindowManager::createWindow<FusionExtendBaseSelect>(
+            [&](const std::shared_ptr<FusionExtendBaseSelect>& pMade) { pWindow = pMade; }, kRect);
         settle();
         harness().runFor(1.0);
         return pWindow;
     }
 
-    static void tabTo(Window& window, const char* tab)
+    static void tabTo(FusionExtendBaseSelect& window, const char* tab)
     {
         for (const char* each : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
             window.getPart(each)->setSelected(std::string(each) == tab);
@@ -45,7 +44,7 @@ TEST_F(FusionExtendBaseSelectTest, EachTabListsOnlyTheExtensionBasesOfferedForFu
 {
     startExtend();
     ownItems(everyKind());
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<FusionExtendBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getSetting()->getPathKey(), "FusionExtendBaseSelect_itemlist_setting");
     EXPECT_EQ(pWindow->getSetting()->getSortType(), 3);
@@ -66,7 +65,7 @@ TEST_F(FusionExtendBaseSelectTest, ABaseOpensItsMaterialsAndGoingBackListsAgainA
 {
     startExtend();
     ownItems(everyKind());
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<FusionExtendBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     tabTo(*pWindow, "tabWeapon");
     pWindow->onSelectBoardOne(extendtest::cell(*pWindow->getBoardList(), 1).get());

@@ -11,6 +11,7 @@
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace jqv {
 namespace {
 
-using Window = FusionExtendConfirm;
+using ConfirmWindow = FusionExtendConfirm;
 
 class FusionExtendConfirmTest : public extendtest::ExtendFixture {
 protected:
@@ -42,7 +43,7 @@ protected:
         OwnManager::getInstance()->setPlayerParam(record);
     }
 
-    std::shared_ptr<Window> open()
+    std::shared_ptr<ConfirmWindow> open()
     {
         GmClProto::fusion_estimation estimation;
         estimation.item.uid = toProtocolItemUID(1);
@@ -50,7 +51,7 @@ protected:
         estimation.item.ulLevel = 5;
         estimation.item.level_cap = 60;
         estimation.item.iRarelity = 3;
-        Window::CreateParam param;
+        ConfirmWindow::CreateParam param;
         param.rect = engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F);
         param.estimations = {FusionEstimation(estimation)};
         param.inventory = m_pInventory;
@@ -58,9 +59,9 @@ protected:
         param.materialUID = 2;
         param.yesCallback = [this] { ++m_yes; };
         param.noCallback = [this] { ++m_no; };
-        Window::createOrOpen(param);
+        ConfirmWindow::createOrOpen(param);
         settle();
-        return stacked<Window>();
+        return stacked<ConfirmWindow>();
     }
 
     int m_yes = 0;
@@ -111,7 +112,7 @@ TEST_F(FusionExtendConfirmTest, YesAndNoCallBackOnceAndNoAndTheBackKeyClose)
     harness().runFor(0.5);
     EXPECT_EQ(m_no, 1);
     EXPECT_FALSE(pWindow->isVisible());
-    EXPECT_TRUE(stacked<Window>()) << "hidden for reuse";
+    EXPECT_TRUE(stacked<ConfirmWindow>()) << "hidden for reuse";
 }
 
 TEST_F(FusionExtendConfirmTest, WithoutThePopUpActionItOpensAndClosesAtOnce)
@@ -162,8 +163,8 @@ TEST_F(FusionExtendConfirmPictureTest, TheConfirmationIsDrawn)
               engine::Color4B(90, 90, 90, 255));
     EXPECT_EQ(harness().pixels()->screenPixel(static_cast<int>(outside.x), static_cast<int>(outside.y)),
               engine::Color4B(0, 0, 0, 255));
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/extend_confirm.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
+                                                                        "/extend_confirm.png"));
 }
 
 } // namespace

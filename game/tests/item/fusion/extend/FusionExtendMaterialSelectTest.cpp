@@ -19,17 +19,16 @@ using extendtest::cell;
 using extendtest::everyKind;
 using extendtest::Owned;
 using extendtest::rows;
-using Window = FusionExtendMaterialSelect;
 using Uids = std::vector<uidItemUID>;
 
 class FusionExtendMaterialSelectTest : public extendtest::ExtendFixture {
 protected:
-    static void tap(Window& window, uidItemUID uid)
+    static void tap(FusionExtendMaterialSelect& window, uidItemUID uid)
     {
         window.onSelectBoardOne(cell(*window.getBoardList(), uid).get());
     }
 
-    static void protect(Window& window, uidItemUID uid, bool isProtected)
+    static void protect(FusionExtendMaterialSelect& window, uidItemUID uid, bool isProtected)
     {
         auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
         pEvent->itemUID = uid;
@@ -37,7 +36,7 @@ protected:
         window.onCloseDetailWindow(pEvent.get());
     }
 
-    static std::map<std::string, bool> enabledTabs(const Window& window)
+    static std::map<std::string, bool> enabledTabs(const FusionExtendMaterialSelect& window)
     {
         std::map<std::string, bool> tabs;
         for (const char* tab : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
@@ -46,7 +45,7 @@ protected:
         return tabs;
     }
 
-    static bool isGrey(const Window& window, uidItemUID uid)
+    static bool isGrey(const FusionExtendMaterialSelect& window, uidItemUID uid)
     {
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -80,7 +79,7 @@ TEST_F(FusionExtendMaterialSelectTest, OnlyTheBasesTabListsItsMaterialsAndItsGro
         }
         EXPECT_EQ(pWindow->getBaseItem()->getItemUID(), c.base);
     }
-    const auto pWindow = stacked<Window>();
+    const auto pWindow = stacked<FusionExtendMaterialSelect>();
     EXPECT_EQ(pWindow->getSetting()->getPathKey(), "FusionExtendMaterialSelect_itemlist_setting");
     EXPECT_EQ(pWindow->getSetting()->getSortType(), 2);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/testing/GoldenImage.h"
 #include "engine/text/TextLabel.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -317,7 +318,7 @@ TEST_F(FusionExtendResultGoldenTest, TheFinishedStageIsDrawn)
     // Only the finished frames are drawn in pixels.
     harness().usePixels();
     harness().step(30);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), std::string(VARDEL_GOLDEN_DIR) +
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
                                                                         "/extend_result_finished.png"));
 }
 

@@ -28,12 +28,11 @@ namespace {
 
 using jqv::uidItemUID;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
-using Window = jqv::FusionExtendMaterialSelect;
 using Confirm = jqv::FusionExtendConfirm;
-using Step = Window::Step;
+using Step = jqv::FusionExtendMaterialSelect::Step;
 using Uids = std::vector<uidItemUID>;
 
-constexpr int kBoundFrames = static_cast<int>(Window::kAnswerBoundSeconds * 60) + 5;
+constexpr int kBoundFrames = static_cast<int>(jqv::FusionExtendMaterialSelect::kAnswerBoundSeconds * 60) + 5;
 // (rarity 2 x 2.0 + level 5 x 1.0 + 0.5) x 10
 constexpr std::uint32_t kCost = 95;
 constexpr std::uint32_t kMoney = 1000;
@@ -78,7 +77,7 @@ protected:
     }
 
     // The base select over every kind of item, logged in, with base 1 chosen.
-    std::shared_ptr<Window> start()
+    std::shared_ptr<jqv::FusionExtendMaterialSelect> start()
     {
         startExtend();
         ownItems(extendtest::everyKind());
@@ -107,10 +106,10 @@ protected:
         pBaseSelect->setupItemList(0);
         pBaseSelect->onSelectBoardOne(extendtest::cell(*pBaseSelect->getBoardList(), 1).get());
         settle();
-        return stacked<Window>();
+        return stacked<jqv::FusionExtendMaterialSelect>();
     }
 
-    static void tap(Window& window, uidItemUID uid)
+    static void tap(jqv::FusionExtendMaterialSelect& window, uidItemUID uid)
     {
         window.onSelectBoardOne(extendtest::cell(*window.getBoardList(), uid).get());
     }
@@ -174,14 +173,14 @@ protected:
     }
 
     // Taps the material; the estimate goes out at once (no protection change): its number.
-    std::uint32_t estimate(Window& window, uidItemUID material)
+    std::uint32_t estimate(jqv::FusionExtendMaterialSelect& window, uidItemUID material)
     {
         tap(window, material);
         return awaitSent(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT, ++m_estimates);
     }
 
     // Through the estimate and the confirmation's Yes: the confirmation.
-    std::shared_ptr<Confirm> confirmed(Window& window, uidItemUID material)
+    std::shared_ptr<Confirm> confirmed(jqv::FusionExtendMaterialSelect& window, uidItemUID material)
     {
         answerEstimate(estimate(window, material), kCost);
         settle();

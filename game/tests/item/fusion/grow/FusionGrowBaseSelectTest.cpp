@@ -50,7 +50,6 @@
 namespace jqv {
 namespace {
 
-using Window = FusionGrowBaseSelect;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using fusiontest::Layout;
 
@@ -122,7 +121,7 @@ protected:
 
     void startWindow(const std::string& layout = growtest::baseSelectLayout())
     {
-        m_extra.file(Window::kLayoutFile, layout);
+        m_extra.file(FusionGrowBaseSelect::kLayoutFile, layout);
         m_extra.file(FusionGrowMaterialSelect::kLayoutFile, growtest::materialSelect());
         m_extra.file("gui/common_base/dropdown/DropDownList.lua",
                      Layout::script(Layout().sized("kGUI_Group", "root", 640, 900)));
@@ -157,17 +156,17 @@ protected:
         }
     }
 
-    std::shared_ptr<Window> open()
+    std::shared_ptr<FusionGrowBaseSelect> open()
     {
-        std::shared_ptr<Window> pWindow;
-        gui::WindowManager::createWindow<Window>(
-            [&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; }, kRect);
+        std::shared_ptr<FusionGrowBaseSelect> pWindow;
+        gui::WindowManager::createWindow<FusionGrowBaseSelect>(
+            [&](const std::shared_ptr<FusionGrowBaseSelect>& pMade) { pWindow = pMade; }, kRect);
         settle();
         harness().runFor(1.0);
         return pWindow;
     }
 
-    static void tabTo(Window& window, const char* tab)
+    static void tabTo(FusionGrowBaseSelect& window, const char* tab)
     {
         for (const char* each : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
             window.getPart(each)->setSelected(std::string(each) == tab);
@@ -177,7 +176,7 @@ protected:
 
     static void tap(gui::Component* pPart) { pPart->notifyEventHandlers(gui::kEvent_TouchUpInside, nullptr); }
 
-    static std::vector<uidItemUID> rows(const Window& window)
+    static std::vector<uidItemUID> rows(const FusionGrowBaseSelect& window)
     {
         std::vector<uidItemUID> uids;
         for (const auto& pInfo : window.getBoardList()->getDisplayItems()) {
@@ -186,7 +185,7 @@ protected:
         return uids;
     }
 
-    static engine::RefPtr<engine::Ref> cell(const Window& window, uidItemUID uid)
+    static engine::RefPtr<engine::Ref> cell(const FusionGrowBaseSelect& window, uidItemUID uid)
     {
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -198,7 +197,7 @@ protected:
         return engine::RefPtr<engine::Ref>();
     }
 
-    static std::vector<std::string> entries(const Window& window)
+    static std::vector<std::string> entries(const FusionGrowBaseSelect& window)
     {
         std::vector<std::string> texts;
         for (const auto& entry : window.getDropDownList()->getEntries()) {
@@ -208,7 +207,7 @@ protected:
     }
 
     // Chooses the drop-down entry of the text as a tap on it would.
-    static void choose(const Window& window, const std::string& text)
+    static void choose(const FusionGrowBaseSelect& window, const std::string& text)
     {
         for (const auto& entry : window.getDropDownList()->getEntries()) {
             if (entry.text == text) {
@@ -219,7 +218,7 @@ protected:
         ADD_FAILURE() << "no entry " << text;
     }
 
-    static std::string label(const Window& window, const char* button)
+    static std::string label(const FusionGrowBaseSelect& window, const char* button)
     {
         return static_cast<gui::Button*>(window.getPart(button))->getNormalLabel()->getText();
     }
@@ -249,7 +248,7 @@ TEST_F(FusionGrowBaseSelectTest, EachTabListsTheGrowableItemsOfItsRegionsHighest
 {
     startWindow();
     ownItems(everyKind());
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     // The fixture layout selects no tab: nothing is listed.
     EXPECT_TRUE(rows(*pWindow).empty());
@@ -286,7 +285,7 @@ TEST_F(FusionGrowBaseSelectTest,
 {
     startWindow();
     ownItems(everyKind());
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     tabTo(*pWindow, "tabProtector");
     pWindow->onSelectFilterButton(nullptr, nullptr);
@@ -325,7 +324,7 @@ TEST_F(FusionGrowBaseSelectTest, TheSortMenuOffersTheTogglesDirectionAndTheChoic
 {
     startWindow();
     ownItems(everyKind());
-    std::shared_ptr<Window> pWindow = open();
+    std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     tabTo(*pWindow, "tabWeapon");
     EXPECT_TRUE(pWindow->getSortToggle()->isSelected()) << "rarity_greater is descending";
@@ -389,7 +388,7 @@ TEST_F(FusionGrowBaseSelectTest, ATapOpensTheMaterialSelectForTheItemHidesTheLis
             OwnManager::getInstance()->locallyOnFlag(static_cast<e_EventFlagsType>(flag));
         }
         m_hints.clear();
-        const std::shared_ptr<Window> pWindow = open();
+        const std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
         ASSERT_TRUE(pWindow);
         tabTo(*pWindow, "tabWeapon");
         const uidItemUID chosen = rows(*pWindow)[20];
@@ -412,7 +411,7 @@ TEST_F(FusionGrowBaseSelectTest, ATapOpensTheMaterialSelectForTheItemHidesTheLis
         KeypadEventDispatcher::EventInfo back{KeypadEventDispatcher::kKeyBack};
         pWindow->onKeypadClicked(&back);
         settle(3);
-        EXPECT_FALSE(stacked<Window>());
+        EXPECT_FALSE(stacked<FusionGrowBaseSelect>());
         EXPECT_FALSE(stacked<FusionGrowMaterialSelect>()) << "the material select closes with it";
         OwnManager::terminate();
         OwnManager::initialize();
@@ -423,14 +422,14 @@ TEST_F(FusionGrowBaseSelectTest, TheDetailWindowsCloseKeepsProtectionOpensAGrowA
 {
     startWindow();
     ownItems({{1, 9, 2}, {2, 9, 1}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     tabTo(*pWindow, "tabWeapon");
     pWindow->onReqBoardDetailOne(cell(*pWindow, 2).get());
     settle();
     const std::shared_ptr<EquipmentDetailWindow> pDetail = stacked<EquipmentDetailWindow>();
     ASSERT_TRUE(pDetail);
-    EXPECT_EQ(pDetail->getButtonViewFlg(), Window::kDetailButtons);
+    EXPECT_EQ(pDetail->getButtonViewFlg(), FusionGrowBaseSelect::kDetailButtons);
     EXPECT_EQ(pDetail->getParameter().viewMode, EquipmentDetailWindow::kViewMode_Single);
     EXPECT_EQ(pDetail->getParameter().workingItemInventory, pWindow->getInventory());
 
@@ -480,9 +479,9 @@ TEST_F(FusionGrowBaseSelectTest, TheEntranceShowsTheTitleAndTheTabsEvenWithoutTh
         if (!withAction) {
             gui::ActionFactory::terminate();
         }
-        std::shared_ptr<Window> pWindow;
-        gui::WindowManager::createWindow<Window>(
-            [&](const std::shared_ptr<Window>& pMade) { pWindow = pMade; }, kRect);
+        std::shared_ptr<FusionGrowBaseSelect> pWindow;
+        gui::WindowManager::createWindow<FusionGrowBaseSelect>(
+            [&](const std::shared_ptr<FusionGrowBaseSelect>& pMade) { pWindow = pMade; }, kRect);
         settle();
         ASSERT_TRUE(pWindow);
         EXPECT_EQ(pWindow->getPart("tabWeapon")->getOpacity(), 0);
@@ -503,7 +502,7 @@ class FusionGrowBaseSelectLayoutTest : public FusionGrowBaseSelectTest,
 TEST_P(FusionGrowBaseSelectLayoutTest, AMissingPartMakesNoWindow)
 {
     startWindow(growtest::baseSelectLayout(Layout(GetParam())));
-    EXPECT_EQ(Window::create(kRect), nullptr);
+    EXPECT_EQ(FusionGrowBaseSelect::create(kRect), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPart, FusionGrowBaseSelectLayoutTest, ::testing::ValuesIn(requiredParts()));
@@ -512,7 +511,7 @@ TEST_F(FusionGrowBaseSelectTest, WithoutTheScrollerTheWindowHasNoList)
 {
     startWindow(growtest::baseSelectLayout(Layout("equipment_scroller")));
     ownItems({{1}});
-    const std::shared_ptr<Window> pWindow = open();
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
     ASSERT_TRUE(pWindow);
     tabTo(*pWindow, "tabWeapon");
     EXPECT_EQ(pWindow->getBoardList(), nullptr);
@@ -536,10 +535,10 @@ protected:
     }
 
     // The window with item 1 (inventory) and 9 (weapon box) protected in the detail window.
-    std::shared_ptr<Window> openChanged()
+    std::shared_ptr<FusionGrowBaseSelect> openChanged()
     {
         ownItems({{1}, {2}, {9, 9, 3, kSword, ITEM_BOX_TYPE_WEAPON}});
-        std::shared_ptr<Window> pWindow = open();
+        std::shared_ptr<FusionGrowBaseSelect> pWindow = open();
         for (const uidItemUID uid : {1, 9}) {
             auto pEvent = cc_make_shared(EquipmentDetailWindow::Event::create());
             pEvent->itemUID = uid;
@@ -571,7 +570,7 @@ protected:
         return found;
     }
 
-    void closeAndWaitForTwo(Window& window)
+    void closeAndWaitForTwo(FusionGrowBaseSelect& window)
     {
         window.onClose();
         EXPECT_EQ(window.shutdown(), gui::Window::kShutdownBusy);
@@ -596,7 +595,7 @@ protected:
 TEST_F(FusionGrowBaseSelectProtectTest, TheCloseWaitsForEveryBoxesAnswer)
 {
     login();
-    const std::shared_ptr<Window> pWindow = openChanged();
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = openChanged();
     ASSERT_TRUE(pWindow);
     closeAndWaitForTwo(*pWindow);
     const auto sent = protects();
@@ -623,7 +622,7 @@ TEST_F(FusionGrowBaseSelectProtectTest, ARefusedOrMissingAnswerSaysSoOnceAndLets
         SCOPED_TRACE(answered);
         NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
         const std::size_t before = protects().size();
-        const std::shared_ptr<Window> pWindow = openChanged();
+        const std::shared_ptr<FusionGrowBaseSelect> pWindow = openChanged();
         ASSERT_TRUE(pWindow);
         pWindow->onClose();
         ASSERT_TRUE(harness().runUntil([&] { return protects().size() == before + 2; }, 600));
@@ -649,14 +648,14 @@ TEST_F(FusionGrowBaseSelectProtectTest, ARefusedOrMissingAnswerSaysSoOnceAndLets
 
 TEST_F(FusionGrowBaseSelectProtectTest, WithoutTheServerTheWindowClosesAtOnce)
 {
-    const std::shared_ptr<Window> pWindow = openChanged();
+    const std::shared_ptr<FusionGrowBaseSelect> pWindow = openChanged();
     ASSERT_TRUE(pWindow);
     pWindow->onClose();
     EXPECT_EQ(pWindow->shutdown(), gui::Window::kShutdownReady);
     EXPECT_TRUE(pWindow->getProtectRequests().empty());
     gui::WindowManager::closeWindow(pWindow);
     settle(3);
-    EXPECT_FALSE(stacked<Window>());
+    EXPECT_FALSE(stacked<FusionGrowBaseSelect>());
 }
 
 } // namespace

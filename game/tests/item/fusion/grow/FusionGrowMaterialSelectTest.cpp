@@ -29,7 +29,6 @@ namespace {
 
 using growtest::Owned;
 using jqv::uidItemUID;
-using Window = jqv::FusionGrowMaterialSelect;
 using Uids = std::vector<uidItemUID>;
 
 constexpr uidItemUID kProtected = 20;
@@ -70,14 +69,15 @@ protected:
         jqv::FusionBonusParam::getInstance().replace(grow, {}, {}, {}, 0);
     }
 
-    std::shared_ptr<Window> open(uidItemUID base = 1)
+    std::shared_ptr<jqv::FusionGrowMaterialSelect> open(uidItemUID base = 1)
     {
-        Window::createOrOpen(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), base, m_pInventory);
+        jqv::FusionGrowMaterialSelect::createOrOpen(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), base,
+                                                    m_pInventory);
         settle();
-        return stacked<Window>();
+        return stacked<jqv::FusionGrowMaterialSelect>();
     }
 
-    static Uids rows(const Window& window)
+    static Uids rows(const jqv::FusionGrowMaterialSelect& window)
     {
         Uids uids;
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
@@ -86,7 +86,8 @@ protected:
         return uids;
     }
 
-    static std::shared_ptr<jqv::EquipmentBoardOne> board(const Window& window, uidItemUID uid)
+    static std::shared_ptr<jqv::EquipmentBoardOne> board(const jqv::FusionGrowMaterialSelect& window,
+                                                         uidItemUID uid)
     {
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -96,36 +97,36 @@ protected:
         return nullptr;
     }
 
-    static void tap(Window& window, uidItemUID uid)
+    static void tap(jqv::FusionGrowMaterialSelect& window, uidItemUID uid)
     {
         const auto pBoard = board(window, uid);
         ASSERT_TRUE(pBoard) << uid;
         window.onSelectBoardOne(jqv::cc_make_capsule(pBoard));
     }
 
-    static void tapAll(Window& window, uidItemUID first, uidItemUID last)
+    static void tapAll(jqv::FusionGrowMaterialSelect& window, uidItemUID first, uidItemUID last)
     {
         for (uidItemUID uid = first; uid <= last; ++uid) {
             tap(window, uid);
         }
     }
 
-    template <class T> static T* part(const Window& window, const char* name)
+    template <class T> static T* part(const jqv::FusionGrowMaterialSelect& window, const char* name)
     {
         return window.getLayout()->findChildComponentByName<T>(name);
     }
 
-    static bool held(const Window& window, const char* button)
+    static bool held(const jqv::FusionGrowMaterialSelect& window, const char* button)
     {
         return !part<jqv::gui::Button>(window, button)->isTouchEnabled();
     }
 
-    static std::string count(const Window& window)
+    static std::string count(const jqv::FusionGrowMaterialSelect& window)
     {
         return part<jqv::gui::Label>(window, "labelSelectCount")->getText();
     }
 
-    static std::vector<bool> enabledTabs(const Window& window)
+    static std::vector<bool> enabledTabs(const jqv::FusionGrowMaterialSelect& window)
     {
         std::vector<bool> tabs;
         for (const char* name : {"tabWeapon", "tabProtector", "tabAuxiliary"}) {
@@ -155,17 +156,20 @@ TEST_F(FusionGrowMaterialSelectTest, CreationNeedsEveryRequiredPartAndAnOwnedBas
     for (const std::string& missing : growtest::requiredParts()) {
         SCOPED_TRACE(missing);
         prepare(growtest::materialSelect(growtest::Layout(missing)));
-        const engine::RefPtr<Window> pWindow(Window::create(engine::Rect(0, 0, 720, 1104), 1, m_pInventory));
+        const engine::RefPtr<jqv::FusionGrowMaterialSelect> pWindow(
+            jqv::FusionGrowMaterialSelect::create(engine::Rect(0, 0, 720, 1104), 1, m_pInventory));
         EXPECT_FALSE(pWindow);
     }
     prepare();
-    EXPECT_FALSE(engine::RefPtr<Window>(Window::create(engine::Rect(0, 0, 720, 1104), 99, m_pInventory)));
-    const engine::RefPtr<Window> pWindow(Window::create(engine::Rect(0, 0, 720, 1104), 1, m_pInventory));
+    EXPECT_FALSE(engine::RefPtr<jqv::FusionGrowMaterialSelect>(
+        jqv::FusionGrowMaterialSelect::create(engine::Rect(0, 0, 720, 1104), 99, m_pInventory)));
+    const engine::RefPtr<jqv::FusionGrowMaterialSelect> pWindow(
+        jqv::FusionGrowMaterialSelect::create(engine::Rect(0, 0, 720, 1104), 1, m_pInventory));
     ASSERT_TRUE(pWindow);
     EXPECT_FALSE(pWindow->getLayout()->findChildComponentByName("ListScroll"))
         << "the board list replaces it";
     EXPECT_EQ(part<jqv::gui::Label>(*pWindow, "labelSelectLimit")->getText(), "10");
-    EXPECT_EQ(pWindow->getSetting()->getPathKey(), Window::kSettingKey);
+    EXPECT_EQ(pWindow->getSetting()->getPathKey(), jqv::FusionGrowMaterialSelect::kSettingKey);
 }
 
 TEST_F(FusionGrowMaterialSelectTest, OnlyTheBasesTabListsAndTheBaseIsNeverListed)
@@ -261,14 +265,15 @@ TEST_F(FusionGrowMaterialSelectTest, TheDetailWindowProtectsDepositsAndRebasesAM
     harness().runFor(0.5);
     const auto pDetail = stacked<jqv::EquipmentDetailWindow>();
     ASSERT_TRUE(pDetail);
-    EXPECT_EQ(pDetail->getButtonViewFlg(), Window::kMaterialDetailButtons);
+    EXPECT_EQ(pDetail->getButtonViewFlg(), jqv::FusionGrowMaterialSelect::kMaterialDetailButtons);
     pDetail->closeUI();
     harness().runFor(0.5);
     pWindow->onTouchHoldBaseSelect(nullptr, nullptr);
     settle();
     harness().runFor(0.5);
     EXPECT_EQ(stacked<jqv::EquipmentDetailWindow>()->getBeforeItemUID(), 1U);
-    EXPECT_EQ(stacked<jqv::EquipmentDetailWindow>()->getButtonViewFlg(), Window::kBaseDetailButtons);
+    EXPECT_EQ(stacked<jqv::EquipmentDetailWindow>()->getButtonViewFlg(),
+              jqv::FusionGrowMaterialSelect::kBaseDetailButtons);
 
     tap(*pWindow, 2);
     tap(*pWindow, 3);
@@ -291,7 +296,7 @@ TEST_F(FusionGrowMaterialSelectTest, TheDetailWindowProtectsDepositsAndRebasesAM
     pWindow->onCloseDetailWindow(
         detailEvent(4, false, jqv::EquipmentDetailWindow::kCommand_GrowFusion).get());
     settle();
-    EXPECT_EQ(stacked<Window>(), pWindow) << "the same window takes the new base";
+    EXPECT_EQ(stacked<jqv::FusionGrowMaterialSelect>(), pWindow) << "the same window takes the new base";
     EXPECT_EQ(pWindow->getBaseUID(), 4U);
     EXPECT_TRUE(pWindow->getSelection().empty());
     const Uids rebased = rows(*pWindow);
@@ -343,7 +348,7 @@ TEST_F(FusionGrowMaterialSelectTest, GoingBackWithoutTheBaseSelectClosesTheWindo
     jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
     pWindow->onKeypadClicked(&back);
     settle();
-    EXPECT_FALSE(stacked<Window>());
+    EXPECT_FALSE(stacked<jqv::FusionGrowMaterialSelect>());
 }
 
 TEST_F(FusionGrowMaterialSelectTest, WithTheBaseSelectOpenGoingBackHidesTheWindowAndRefreshesTheBaseSelect)
@@ -361,18 +366,18 @@ TEST_F(FusionGrowMaterialSelectTest, WithTheBaseSelectOpenGoingBackHidesTheWindo
     tap(*pWindow, 2);
     pWindow->onTouchBaseSelect(nullptr, nullptr);
     settle();
-    EXPECT_EQ(stacked<Window>(), pWindow) << "hidden behind the base select";
+    EXPECT_EQ(stacked<jqv::FusionGrowMaterialSelect>(), pWindow) << "hidden behind the base select";
     EXPECT_FALSE(pWindow->isVisible());
     EXPECT_TRUE(pWindow->getSelection().empty());
     EXPECT_TRUE(pBaseSelect->getRoot()->isVisible()) << "the base select's list is shown again";
-    Window::createOrOpen(engine::Rect(), 3, m_pInventory);
+    jqv::FusionGrowMaterialSelect::createOrOpen(engine::Rect(), 3, m_pInventory);
     EXPECT_TRUE(pWindow->isVisible());
     EXPECT_EQ(pWindow->getBaseUID(), 3U);
 
     jqv::gui::WindowManager::executeCloseWindow<jqv::FusionGrowBaseSelect>();
     settle(3);
     EXPECT_FALSE(stacked<jqv::FusionGrowBaseSelect>());
-    EXPECT_FALSE(stacked<Window>()) << "the base select takes it along";
+    EXPECT_FALSE(stacked<jqv::FusionGrowMaterialSelect>()) << "the base select takes it along";
 }
 
 TEST_F(FusionGrowMaterialSelectTest, TheItemListsGrowButtonOpensItForTheItem)
@@ -392,7 +397,7 @@ TEST_F(FusionGrowMaterialSelectTest, TheItemListsGrowButtonOpensItForTheItem)
     pList->onCloseEquipmentDetailWindow(
         detailEvent(1, false, jqv::EquipmentDetailWindow::kCommand_GrowFusion).get());
     settle(4);
-    const auto pWindow = stacked<Window>();
+    const auto pWindow = stacked<jqv::FusionGrowMaterialSelect>();
     ASSERT_TRUE(pWindow);
     EXPECT_EQ(pWindow->getBaseUID(), 1U);
     EXPECT_EQ(pWindow->getInventory(), m_pInventory);

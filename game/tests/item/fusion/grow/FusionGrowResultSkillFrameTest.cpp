@@ -10,7 +10,7 @@ namespace {
 using fusiontest::FusionFixture;
 using jqv::FusionGrowResultSkillFrame;
 
-class EndCounter : public engine::Ref {
+class FrameEndCounter : public engine::Ref {
 public:
     void onEnd() { ++ends; }
     int ends = 0;
@@ -23,7 +23,7 @@ protected:
         engine::RefPtr<FusionGrowResultSkillFrame> pFrame(
             FusionGrowResultSkillFrame::create(m_pRoot.get(), "Blade Dance", 3, 5));
         if (pFrame) {
-            pFrame->setActionEndCallBackFunc(m_pCounter.get(), &EndCounter::onEnd);
+            pFrame->setActionEndCallBackFunc(m_pCounter.get(), &FrameEndCounter::onEnd);
         }
         return pFrame;
     }
@@ -33,7 +33,8 @@ protected:
         return frame.getRoot()->findChildComponentByName<jqv::gui::Label>(name)->getText();
     }
 
-    engine::RefPtr<EndCounter> m_pCounter = engine::RefPtr<EndCounter>::adopt(new EndCounter());
+    engine::RefPtr<FrameEndCounter> m_pCounter =
+        engine::RefPtr<FrameEndCounter>::adopt(new FrameEndCounter());
 };
 
 TEST_F(FusionGrowResultSkillFrameTest, TheFrameShowsTheSkillAndPopsInBeforeItEnds)

@@ -12,6 +12,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -346,8 +347,8 @@ TEST_F(FusionGrowResultGoldenTest, TheEndStageIsDrawn)
     // Only the finished frames are drawn in pixels.
     harness().usePixels();
     harness().step(30);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/grow_result_end.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
+                                                                        "/grow_result_end.png"));
 }
 
 } // namespace

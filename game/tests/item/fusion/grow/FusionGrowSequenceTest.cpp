@@ -32,11 +32,10 @@ namespace {
 using growtest::Owned;
 using jqv::uidItemUID;
 using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
-using Window = jqv::FusionGrowMaterialSelect;
-using Step = Window::Step;
+using Step = jqv::FusionGrowMaterialSelect::Step;
 using Uids = std::vector<uidItemUID>;
 
-constexpr int kBoundFrames = static_cast<int>(Window::kAnswerBoundSeconds * 60) + 5;
+constexpr int kBoundFrames = static_cast<int>(jqv::FusionGrowMaterialSelect::kAnswerBoundSeconds * 60) + 5;
 
 // The home page's recovery of a result the server made but the client never wrote back.
 class RecoveryCounter : public jqv::HomePagePort {
@@ -90,7 +89,7 @@ protected:
 
     // Base 1 (a sword of rarity 2 at level 5), material 2 of rarity 1, material 3 of rarity 4 (the
     // warning's), and item 4 whose protection the player changes; the window open and logged in.
-    std::shared_ptr<Window> start()
+    std::shared_ptr<jqv::FusionGrowMaterialSelect> start()
     {
         startGrow();
         own({{1, growtest::kSword, 2, 5}, {2}, {3, growtest::kGrowMaterial, 4}, {4}, {5}});
@@ -103,12 +102,13 @@ protected:
         EXPECT_TRUE(m_pNetwork->accountLogin("127.0.0.1", m_peer.port(), "A1", "S1"));
         EXPECT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() != nullptr; }));
         EXPECT_TRUE(harness().runUntil([&] { return !m_peer.receivedGameProcedures().empty(); }));
-        Window::createOrOpen(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), 1, m_pInventory);
+        jqv::FusionGrowMaterialSelect::createOrOpen(engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), 1,
+                                                    m_pInventory);
         settle();
-        return stacked<Window>();
+        return stacked<jqv::FusionGrowMaterialSelect>();
     }
 
-    static void tap(Window& window, uidItemUID uid)
+    static void tap(jqv::FusionGrowMaterialSelect& window, uidItemUID uid)
     {
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -185,7 +185,7 @@ protected:
     }
 
     // Taps the materials and the decision; the estimate goes out at once (no protection change).
-    std::uint32_t estimate(Window& window, const Uids& materials)
+    std::uint32_t estimate(jqv::FusionGrowMaterialSelect& window, const Uids& materials)
     {
         for (const uidItemUID uid : materials) {
             tap(window, uid);
@@ -195,7 +195,7 @@ protected:
     }
 
     // Through the estimate, the confirmation's Yes and the warning's Yes: the fusion's number.
-    std::uint32_t fuse(Window& window)
+    std::uint32_t fuse(jqv::FusionGrowMaterialSelect& window)
     {
         const std::uint32_t id = estimate(window, {2, 3});
         answerEstimate(id, window.getBaseItem()->getCost());
@@ -234,15 +234,15 @@ protected:
         pWindow->onTouchReturn(nullptr, nullptr);
         const std::uint32_t id = awaitSent(Ids::FUNCTION_ID_C_GMCL_ITEM_MULTIPLE_PROTECT_REQ);
         harness().runFor(1.0);
-        EXPECT_TRUE(stacked<Window>()) << "held for the answer";
+        EXPECT_TRUE(stacked<jqv::FusionGrowMaterialSelect>()) << "held for the answer";
         answerProtect(id, result);
         settle(4);
-        EXPECT_FALSE(stacked<Window>());
+        EXPECT_FALSE(stacked<jqv::FusionGrowMaterialSelect>());
         EXPECT_EQ(m_shown, shown);
         EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_ESTIMATE_FUSION_RESULT).empty());
     }
 
-    static bool decisionHeld(const Window& window)
+    static bool decisionHeld(const jqv::FusionGrowMaterialSelect& window)
     {
         return !window.getLayout()
                     ->findChildComponentByName<jqv::gui::Button>("btnDecision")
@@ -485,8 +485,9 @@ TEST_F(FusionGrowSequenceTest, TheEstimateShowsTheNeedPoroHintBetweenItsTwoFlags
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {{Window::kTutorialFlag}, {jqv::TutorialManager::kFusionNeedPoro}},
-        {{Window::kTutorialFlag, Window::kTutorialDoneFlag}, {}},
+        {{jqv::FusionGrowMaterialSelect::kTutorialFlag}, {jqv::TutorialManager::kFusionNeedPoro}},
+        {{jqv::FusionGrowMaterialSelect::kTutorialFlag, jqv::FusionGrowMaterialSelect::kTutorialDoneFlag},
+         {}},
         {{}, {}},
     };
     std::vector<int> steps;
@@ -501,7 +502,8 @@ TEST_F(FusionGrowSequenceTest, TheEstimateShowsTheNeedPoroHintBetweenItsTwoFlags
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.flags));
         steps.clear();
-        for (const int flag : {Window::kTutorialFlag, Window::kTutorialDoneFlag}) {
+        for (const int flag : {jqv::FusionGrowMaterialSelect::kTutorialFlag,
+                               jqv::FusionGrowMaterialSelect::kTutorialDoneFlag}) {
             jqv::OwnManager::getInstance()->locallyFallFlag(static_cast<jqv::e_EventFlagsType>(flag));
         }
         for (const int flag : c.flags) {

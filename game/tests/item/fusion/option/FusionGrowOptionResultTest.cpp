@@ -7,6 +7,7 @@
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ TEST_F(FusionGrowOptionResultTest, TheFinishedStageIsDrawn)
     // Only the finished frames are drawn in pixels.
     harness().usePixels();
     harness().step(30);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), std::string(VARDEL_GOLDEN_DIR) +
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
                                                                         "/option_result_finished.png"));
 }
 

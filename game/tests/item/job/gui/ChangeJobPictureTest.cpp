@@ -9,6 +9,7 @@
 #include "engine/gfx/SoftwareDevice.h"
 
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,8 +57,8 @@ TEST_F(ChangeJobPictureTest, ThePageIsDrawnOnTheSoftwareDevice)
     // Each board draws its job's icon, the own job's on the target board.
     EXPECT_EQ(cornerOf(*pPage->getTargetBoard()->getJobIcon()), engine::Color4B(30, 120, 200, 255));
     EXPECT_EQ(cornerOf(*boards[0]->getJobIcon()), engine::Color4B(60, 120, 200, 255));
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
-                                               std::string(VARDEL_GOLDEN_DIR) + "/change_job_page.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR) +
+                                                                        "/change_job_page.png"));
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(harness().screenshot(std::string(pDirectory) + "/change_job_page.png"));
     }

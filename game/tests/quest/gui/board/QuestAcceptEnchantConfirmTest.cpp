@@ -12,7 +12,7 @@ namespace {
 
 using jqv::QuestAcceptEnchantConfirm;
 
-constexpr int kQuest = 41;
+constexpr int kEnchantQuest = 41;
 
 class QuestAcceptEnchantConfirmTest : public questgui::QuestEnchantFixture {
 protected:
@@ -20,7 +20,7 @@ protected:
     {
         startEnchants();
         questgui::setEnchants({30, 50, 70});
-        addQuests({questgui::enchantQuest(kQuest, 0x7)});
+        addQuests({questgui::enchantQuest(kEnchantQuest, 0x7)});
         points().paid = 400;
         points().free = 20;
     }
@@ -28,7 +28,7 @@ protected:
     std::shared_ptr<QuestAcceptEnchantConfirm::CreateParam> param(int bits, int freeCount)
     {
         auto pParam = std::make_shared<QuestAcceptEnchantConfirm::CreateParam>();
-        pParam->questID = kQuest;
+        pParam->questID = kEnchantQuest;
         pParam->enchantBits = bits;
         pParam->freeEnchantCount = freeCount;
         pParam->callback = [this](bool yes) { m_answers.push_back(yes); };

@@ -15,7 +15,7 @@ namespace {
 
 using jqv::QuestAccept;
 
-constexpr int kQuest = 41;
+constexpr int kAcceptQuest = 41;
 
 class QuestAcceptTest : public questgui::QuestEnchantFixture {
 protected:
@@ -23,12 +23,12 @@ protected:
     {
         startEnchants();
         questgui::setEnchants({30, 50});
-        addQuests({questgui::enchantQuest(kQuest, 0x3)});
-        addIssue(kQuest, true);
+        addQuests({questgui::enchantQuest(kAcceptQuest, 0x3)});
+        addIssue(kAcceptQuest, true);
         points().paid = 1000;
     }
 
-    std::shared_ptr<QuestAccept::CreateParam> param(int questID = kQuest,
+    std::shared_ptr<QuestAccept::CreateParam> param(int questID = kAcceptQuest,
                                                     QuestAccept::ViewMode mode = QuestAccept::kViewMode_Own)
     {
         return std::make_shared<QuestAccept::CreateParam>(
@@ -87,7 +87,7 @@ TEST_F(QuestAcceptTest, TheRewardGridGrowsByRowsOfSix)
 
 TEST_F(QuestAcceptTest, TheClearCountNamesTheUpperLimitWhenThereIsOne)
 {
-    addHistory(kQuest, 4, 3);
+    addHistory(kAcceptQuest, 4, 3);
     auto limited = questgui::enchantQuest(42, 0);
     limited.clear_limit = 5;
     addQuests({limited});
@@ -149,7 +149,7 @@ TEST_F(QuestAcceptTest, WithoutAConnectionTheAcceptIsNotSentAndTheWindowNeverWai
 
 TEST_F(QuestAcceptTest, ACommunityJoinKeepsTheRoomButtonOff)
 {
-    const auto pWindow = open(param(kQuest, QuestAccept::kViewMode_Community));
+    const auto pWindow = open(param(kAcceptQuest, QuestAccept::kViewMode_Community));
     EXPECT_FALSE(pWindow->isRoomBtnEnabled());
     EXPECT_FALSE(part<jqv::gui::Button>(*pWindow, "btnRoom")->isEnabled());
     EXPECT_TRUE(part<jqv::gui::Button>(*pWindow, "btnGo")->isEnabled());

@@ -18,7 +18,7 @@ namespace {
 using jqv::QuestBoardListItem;
 using Accept = QuestBoardListItem::AcceptNumComponent;
 
-constexpr int kQuest = 1001;
+constexpr int kListedQuest = 1001;
 
 GmClProto::t_QuestConditionMinMax condition(int kind, int minimum)
 {
@@ -45,7 +45,7 @@ protected:
 
     static GmClProto::t_QuestSrcData record(int overallPower, int battlePoints, int money)
     {
-        auto data = questtest::quest(kQuest, 10, "A rather long quest name");
+        auto data = questtest::quest(kListedQuest, 10, "A rather long quest name");
         data.kind = 1;
         data.difficulty = 3000;
         data.image_id = 12345678;
@@ -58,7 +58,7 @@ protected:
     std::shared_ptr<QuestBoardListItem> row()
     {
         QuestBoardListItem::CreateInfo info;
-        info.questID = kQuest;
+        info.questID = kListedQuest;
         return onStage(QuestBoardListItem::create(info));
     }
 
@@ -98,7 +98,7 @@ TEST_F(QuestBoardListItemTest, ARequirementShowsAtTheRightWhenMetAndAsACoverWhen
     };
     for (const auto& c : cases) {
         addQuests({record(0, 0, c.moneyMinimum)});
-        addIssue(kQuest, c.acceptable);
+        addIssue(kListedQuest, c.acceptable);
         m_owner.money = c.money;
         const auto pItem = row();
         ASSERT_NE(nullptr, pItem);
@@ -112,7 +112,7 @@ TEST_F(QuestBoardListItemTest, ARequirementShowsAtTheRightWhenMetAndAsACoverWhen
 TEST_F(QuestBoardListItemTest, EachConditionReadsItsOwnValueOfTheOwnCharacter)
 {
     addQuests({record(300, 40, 0)});
-    addIssue(kQuest, false);
+    addIssue(kListedQuest, false);
     m_owner.overallPower = 300;
     m_owner.battlePoint = 39;
     const auto pItem = row();
@@ -160,7 +160,7 @@ TEST_F(QuestBoardListItemTest, MarksTakeTurnsOfOnePointEightSecondsInACycleOfAll
 TEST_F(QuestBoardListItemTest, TheCommunityMarksTakeTurnsOnceTheJoinStateArrives)
 {
     addQuests({record(0, 0, 0)});
-    addIssue(kQuest, true);
+    addIssue(kListedQuest, true);
     const auto pItem = row();
     ASSERT_NE(nullptr, pItem);
     EXPECT_FALSE(pItem->getImageFriend()->isVisible());
@@ -200,7 +200,7 @@ TEST_F(QuestBoardListItemTest, TheCommunityMarksTakeTurnsOnceTheJoinStateArrives
 TEST_F(QuestBoardListItemTest, TheEntryHidesTheRequirementsUntilItsDelayHasPassed)
 {
     addQuests({record(0, 0, 5000)});
-    addIssue(kQuest, false);
+    addIssue(kListedQuest, false);
     const auto pItem = row();
     ASSERT_NE(nullptr, pItem);
     pItem->runAction(0.5f);
@@ -240,7 +240,7 @@ TEST_F(QuestBoardListItemTest, TheTargetPictureIsAnEnemyBelowUpperPartOneHundred
 TEST_F(QuestBoardListItemTest, TheNameGivesWayToTheNextReward)
 {
     addQuests({record(0, 0, 0)});
-    addIssue(kQuest, true);
+    addIssue(kListedQuest, true);
     const auto pPlain = row();
     ASSERT_NE(nullptr, pPlain);
     EXPECT_FLOAT_EQ(285.0f, pPlain->getNameWidthAllowed());
@@ -280,7 +280,7 @@ TEST_F(QuestBoardListItemTest, TapsAndHoldsCallBackWithTheQuestWhenTheRowTakesTo
     addQuests({record(0, 0, 0)});
     std::vector<std::string> calls;
     QuestBoardListItem::CreateInfo info;
-    info.questID = kQuest;
+    info.questID = kListedQuest;
     info.touchEnabled = true;
     info.touchCallback = [&calls](int questID) { calls.push_back("tap " + std::to_string(questID)); };
     info.holdCallback = [&calls](int questID) { calls.push_back("hold " + std::to_string(questID)); };
@@ -299,7 +299,7 @@ TEST_F(QuestBoardListItemTest, TapsAndHoldsCallBackWithTheQuestWhenTheRowTakesTo
 TEST_F(QuestBoardListItemTest, TheRowRefreshesWhenTheAcceptableListChanges)
 {
     addQuests({record(0, 0, 5000)});
-    addIssue(kQuest, false);
+    addIssue(kListedQuest, false);
     const auto pItem = row();
     ASSERT_NE(nullptr, pItem);
     EXPECT_EQ((std::vector<bool>{false, false, true}), covers(*pItem));

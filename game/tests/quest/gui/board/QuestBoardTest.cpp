@@ -23,6 +23,8 @@
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/testing/GoldenImage.h"
 
+#include "game/testing/login/SessionPorts.h"
+#include "testing/files/SourcePath.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
 
@@ -38,16 +40,8 @@ using testkit::GameProcedureWriter;
 constexpr int kChapter = 1;
 constexpr std::uint32_t kAcceptRequest = 0x1d2b029c;
 
-class FixedPlatform : public jqv::PlatformPort {
-public:
-    std::string getAccessToken() const override { return "AT"; }
-    std::string getOpenID() const override { return "OID"; }
-};
-
-class StartedLogin : public jqv::LoginPort {
-public:
-    bool isStartedGame() const override { return true; }
-};
+using testkit::FixedPlatform;
+using testkit::StartedLogin;
 
 // The front HUD's way to the board, as the start-up wires it.
 class BoardWindows : public jqv::FeatureWindowsPort {
@@ -485,7 +479,8 @@ TEST_F(QuestBoardGoldenTest, TheBoardWithFourIssuedQuestsMatchesItsPicture)
     ASSERT_NE(pBoard, nullptr);
     harness().step(3);
     ASSERT_EQ(pBoard->getRowData()->data.size(), 4U);
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/quest_board_rows.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *m_pPixels, testkit::sourcePath(VARDEL_GOLDEN_DIR "/quest_board_rows.png")));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using jqv::QuestEnchantBonus;
 
-constexpr int kQuest = 41;
+constexpr int kBonusQuest = 41;
 
 class QuestEnchantBonusTest : public questgui::QuestEnchantFixture {
 protected:
@@ -20,12 +20,12 @@ protected:
     {
         startEnchants();
         questgui::setEnchants({30, 50, 70});
-        addQuests({questgui::enchantQuest(kQuest, 0x7)});
-        addIssue(kQuest, true);
+        addQuests({questgui::enchantQuest(kBonusQuest, 0x7)});
+        addIssue(kBonusQuest, true);
         points().paid = 1000;
     }
 
-    std::shared_ptr<QuestEnchantBonus> make(int questID = kQuest)
+    std::shared_ptr<QuestEnchantBonus> make(int questID = kBonusQuest)
     {
         return onStage(QuestEnchantBonus::create({questID}));
     }
@@ -64,7 +64,7 @@ TEST_F(QuestEnchantBonusTest, OneIconPerOfferedEnchantInTableOrderAndTheChoiceOf
 
 TEST_F(QuestEnchantBonusTest, AQuestNotAcceptableOnlyShowsTheNotice)
 {
-    addIssue(kQuest, false);
+    addIssue(kBonusQuest, false);
     const auto pBonus = make();
     EXPECT_FALSE(shown(*pBonus, "groupBufEnchantRoot"));
     EXPECT_TRUE(shown(*pBonus, "groupBufEnchantNoticeRoot"));
@@ -171,7 +171,7 @@ TEST_F(QuestEnchantBonusTest, ASelectionTheFreeCountNoLongerCoversLeavesBothMask
     // The running quest already uses one free enchant, so only one of the two stays free.
     jqv::QuestManager& manager = jqv::QuestManager::getInstance();
     manager.initialize();
-    manager.recvQuestInfoBase(questtest::base(900, kQuest));
+    manager.recvQuestInfoBase(questtest::base(900, kBonusQuest));
     ASSERT_NE(manager.getActiveQuestOne(), nullptr);
     manager.getActiveQuestOne()->setEnchantFlg(0, 0x8);
     tap(*pBonus, 2);
@@ -209,7 +209,7 @@ TEST_F(QuestEnchantBonusTest, ALayoutWithoutOneOfItsPartsMakesNoComponent)
     defineLayout(
         "gui/quest/board/guiQuestEnchant.lua",
         questgui::enchantLayout().replace(questgui::enchantLayout().find("\"btnGPS\""), 8, "\"other\""));
-    EXPECT_EQ(QuestEnchantBonus::create({kQuest}), nullptr);
+    EXPECT_EQ(QuestEnchantBonus::create({kBonusQuest}), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/gfx/SoftwareDevice.h"
 #include "engine/loop/Director.h"
 #include "engine/testing/GoldenImage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gmock/gmock.h>
 
@@ -190,7 +191,8 @@ TEST_F(QuestResultGoldenTest, TheResultAfterTheCurtainOpensMatchesItsPicture)
     curtainOpened();
     EXPECT_EQ(0, runToNext(*pWindow));
     harness().step(3);
-    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels, VARDEL_GOLDEN_DIR "/quest_result.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*m_pPixels,
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/quest_result.png")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/testing/GoldenImage.h"
 #include "gui/WindowManager.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST_F(SixthSensePagesGoldenTest, TheGroupPage)
     ASSERT_TRUE(pPage);
     place(*pPage);
     harness().runFor(0.6);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/group_page.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/group_page.png")));
 }
 
 TEST_F(SixthSensePagesGoldenTest, TheItemPage)
@@ -71,7 +73,8 @@ TEST_F(SixthSensePagesGoldenTest, TheItemPage)
     ASSERT_TRUE(pPage);
     place(*pPage);
     harness().runFor(0.6);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/item_page.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/item_page.png")));
 }
 
 // The detail window as the item page opens it, after its pop-up has ended.
@@ -104,7 +107,8 @@ TEST_F(SixthSensePagesGoldenTest, TheDetailWindow)
     // The item icon's frame inside the window, and the backdrop over the item page.
     EXPECT_EQ(harness().pixels()->screenPixel(350, 560), engine::Color4B(140, 120, 80, 255));
     EXPECT_EQ(harness().pixels()->screenPixel(50, 980).a, 191);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/detail_window.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/detail_window.png")));
 }
 
 // The confirmation window after its pop-up and its items' entrance have ended.
@@ -124,7 +128,8 @@ TEST_F(SixthSensePagesGoldenTest, TheConfirmationWindow)
     EXPECT_EQ(harness().pixels()->screenPixel(96, 984), engine::Color4B(140, 120, 80, 255));
     EXPECT_EQ(harness().pixels()->screenPixel(216, 984), engine::Color4B(140, 120, 80, 255));
     EXPECT_EQ(harness().pixels()->screenPixel(336, 984), engine::Color4B(0, 0, 0, 191));
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/confirm_window.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/confirm_window.png")));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "protocol/item_fusion_garage.h"
+#include "testing/files/SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,8 @@ TEST_F(SixthSenseViewsGoldenTest, AnItemIconSheet)
             .refresh(levels[index], swordInfo(), 7, "", std::nullopt);
     }
     harness().step(3);
-    EXPECT_TRUE(
-        engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/item_icon_sheet.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(
+        *harness().pixels(), testkit::sourcePath(VARDEL_GOLDEN_DIR "/item_icon_sheet.png")));
 }
 
 TEST_F(SixthSenseViewsGoldenTest, TheEquippedPanel)
@@ -136,7 +137,8 @@ TEST_F(SixthSenseViewsGoldenTest, TheEquippedPanel)
     pPanel->refresh();
     harness().runUntil([&pPanel] { return pPanel->getElementIcons()[1]->isVisible(); }, 300);
     harness().step(3);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/equipped_panel.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/equipped_panel.png")));
 }
 
 TEST_F(SixthSenseViewsGoldenTest, TheRewardDetail)
@@ -161,7 +163,8 @@ TEST_F(SixthSenseViewsGoldenTest, TheRewardDetail)
     pWindow->setAnchor(0);
     pWindow->setPosition(360.0f, 1192.0f);
     harness().runFor(0.6);
-    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(), VARDEL_GOLDEN_DIR "/reward_detail.png"));
+    EXPECT_TRUE(engine::testing::matchesGolden(*harness().pixels(),
+                                               testkit::sourcePath(VARDEL_GOLDEN_DIR "/reward_detail.png")));
 }
 
 } // namespace
