@@ -2,6 +2,8 @@
 
 #include "character/CharacterManager.h"
 #include "character/SelfPlayer.h"
+#include "character/actor/CharacterActor.h"
+#include "field/move/Mover.h"
 
 namespace jqv::character {
 
@@ -53,6 +55,14 @@ Vector3 SelfPlayerControl::getPosition3() const
 engine::Node* SelfPlayerControl::getNode() const
 {
     return m_pPlayer.lock().get();
+}
+
+void SelfPlayerControl::setStopMovementCallback(StopCallback callback)
+{
+    const std::shared_ptr<SelfPlayer> pPlayer = m_pPlayer.lock();
+    if (pPlayer != nullptr && pPlayer->getActor() != nullptr && pPlayer->getActor()->getMover() != nullptr) {
+        pPlayer->getActor()->getMover()->setStopMovementCallback(std::move(callback));
+    }
 }
 
 } // namespace jqv::character

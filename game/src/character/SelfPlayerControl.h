@@ -23,6 +23,7 @@ public:
     engine::Vec2 getPosition() const override;
     Vector3 getPosition3() const override;
     engine::Node* getNode() const override;
+    void setStopMovementCallback(StopCallback callback) override;
     // False once the character has gone.
     bool isAlive() const { return !m_pPlayer.expired(); }
 

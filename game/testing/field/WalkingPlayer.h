@@ -44,6 +44,10 @@ public:
     engine::Vec2 getPosition() const override { return engine::Vec2(getPosition3().x, getPosition3().z); }
     jqv::Vector3 getPosition3() const override { return jqv::Actor::getPosition3(); }
     engine::Node* getNode() const override { return nullptr; }
+    void setStopMovementCallback(StopCallback callback) override
+    {
+        getMover()->setStopMovementCallback(std::move(callback));
+    }
     void setPosition(const engine::Vec2& position) override { m_screenPosition = position; }
     const engine::Vec2& screenPosition() const { return m_screenPosition; }
 

@@ -66,7 +66,8 @@ protected:
     void keepUpdating(const std::shared_ptr<jqv::Actor>& pActor) { m_actors.push_back(pActor); }
 
     // Where on the screen (world points) a tap hits the tile: the middle of the stretch up its
-    // middle that the terrain's hit test gives to it.
+    // middle that the terrain's hit test gives to it; for a tile whose middle others cover, the
+    // centre of the points around it that the hit test gives to it.
     static engine::Vec2 screenPointOf(const jqv::Coord& coord)
     {
         const jqv::field::FieldTile* pTile = field().tileAt(coord);
@@ -78,11 +79,33 @@ protected:
                 hits.push_back(local);
             }
         }
-        if (hits.empty()) {
+        if (!hits.empty()) {
+            return field().getCamera()->toWorld(hits[hits.size() / 2]);
+        }
+        const engine::Vec2 uncovered = centreOfUncoveredPoints(*pTile);
+        if (field().getTerrain()->tileContains(uncovered) != pTile) {
             ADD_FAILURE() << "no point of the screen hits tile " << coord.toString();
             return engine::Vec2();
         }
-        return field().getCamera()->toWorld(hits[hits.size() / 2]);
+        return field().getCamera()->toWorld(uncovered);
+    }
+
+    // The centre of the points within two tiles of the tile's position that the hit test gives to it.
+    static engine::Vec2 centreOfUncoveredPoints(const jqv::field::FieldTile& tile)
+    {
+        engine::Vec2 sum;
+        int count = 0;
+        const float reach = 2.0f * jqv::FieldConstant::kTileWidth;
+        for (float dx = -reach; dx <= reach; dx += 2.0f) {
+            for (float dy = -reach; dy <= reach; dy += 2.0f) {
+                const engine::Vec2 local = tile.getPosition() + engine::Vec2(dx, dy);
+                if (field().getTerrain()->tileContains(local) == &tile) {
+                    sum += local;
+                    ++count;
+                }
+            }
+        }
+        return count > 0 ? sum / static_cast<float>(count) : tile.getPosition();
     }
 
     bool m_updateField = true;

@@ -1,11 +1,21 @@
 // Warps across the real scenes: the field, the loading scene that streams the destination's terrain
 // from the fixture map, the battle scene and the game-entry scene, switched by the scene manager.
+#include "../battle/FrontHudOnStage.h"
 #include "../field/FieldFixture.h"
 #include "../quest/QuestTestMessages.h"
 
+#include "character/BattleSymbol.h"
+#include "character/CharacterManager.h"
 #include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
+#include "character/encounter/Setting.h"
+#include "field/input/FieldInputDelegate.h"
+#include "field/input/FieldManipulator.h"
+#include "field/marker/MoveMarker.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
+#include "field/weather/Weather.h"
+#include "field/weather/WeatherDecorator.h"
 #include "game/testing/field/FieldMapFixture.h"
 #include "gui/Component.h"
 #include "gui/Window.h"
@@ -13,6 +23,7 @@
 #include "hud/activity/DailyActivityNotifier.h"
 #include "network/NetworkManager.h"
 #include "network/field/AreaEnter.h"
+#include "network/field/PlayerAppear.h"
 #include "network/field/WarpFinish.h"
 #include "network/field/WarpRequest.h"
 #include "network/port/GameSessionPort.h"
@@ -21,17 +32,23 @@
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "scene/ReleaseScene/TouchEffectLayer.h"
 #include "scene/port/BattleScenePort.h"
 #include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
+#include "startup/SceneFieldCharacters.h"
+#include "system/debug/DebugFlagState.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
+#include "system/time/GameTimer.h"
+#include "system/utility/Formatting.h"
 #include "tutorial/TutorialManager.h"
 
 #include "network/port/LoginPort.h"
+#include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -39,7 +56,15 @@
 #include "testing/port/ScopedPort.h"
 
 #include "game/testing/login/SessionPorts.h"
+#include "protocol/battle_quest.h"
+#include "protocol/common.h"
+#include "protocol/login_social_field.h"
 #include "protocol/login_social_field/e_WarpReason.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
+#include "protocol/runtime/PairValue.h"
+#include "protocol/runtime/ProcedureEncoding.h"
+
+#include "engine/text/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +108,7 @@ protected:
     WarpSceneFlowTest()
     {
         m_updateField = false;
-        resourcetest::StorageContents patch;
-        for (const auto& [name, bytes] : FieldMapFixture::files()) {
-            patch.file(name, resourcetest::textOf(bytes));
-        }
-        installPatch(patch);
+        installPatch(fixtureMapPatch());
         jqv::MapInfoResourceManager::shared().initialize();
         jqv::KeypadEventDispatcher::initialize();
         ReleaseScene_GameField::resetSharedViewScale();
@@ -107,6 +128,16 @@ protected:
     }
 
     static jqv::warp::WarpMediator& mediator() { return jqv::warp::WarpMediator::getInstance(); }
+
+    // The fixture map's files, which every warp of these tests streams.
+    static resourcetest::StorageContents fixtureMapPatch()
+    {
+        resourcetest::StorageContents patch;
+        for (const auto& [name, bytes] : FieldMapFixture::files()) {
+            patch.file(name, resourcetest::textOf(bytes));
+        }
+        return patch;
+    }
 
     static void sendWarp(int low, int reason, int areaID)
     {
@@ -650,6 +681,296 @@ TEST_F(FieldTutorialFlowTest, TheFieldAndTheBattleEachPutTheirUILayerInAndTakeIt
         600));
     EXPECT_NE(m_pLayers->pLayer, pBattleLayer);
     EXPECT_TRUE(uiLayerIsIn()) << "the field entered again";
+}
+
+// The front HUD on the stage over the HUD's fixture layouts while the field's tutorial runs.
+class FieldHudTutorialTest : public FieldTutorialFlowTest {
+protected:
+    FieldHudTutorialTest()
+    {
+        resourcetest::StorageContents files = fixtureMapPatch();
+        installPatch(hudfiles::addFrontHud(files));
+        m_pHud = m_frontHud.show(m_harness.scene(), 1.0f);
+    }
+
+    static void setFlag(int flag, bool standing)
+    {
+        if (standing) {
+            jqv::OwnManager::getInstance()->locallyOnFlag(flag);
+        } else {
+            jqv::OwnManager::getInstance()->locallyFallFlag(flag);
+        }
+    }
+
+    battletest::FrontHudOnStage m_frontHud;
+    jqv::DefaultFrontHUD* m_pHud = nullptr;
+};
+
+TEST_F(FieldHudTutorialTest, TheFrontHudHearsTheEquipmentTutorialIsOverUnlessFlag62StandsWithout63)
+{
+    ASSERT_NE(m_pHud, nullptr);
+    startOnGameEntry();
+    warpThroughLoading(1);
+    struct Case {
+        bool started;
+        bool ended;
+        bool done;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, false, true}, Case{true, false, false},
+                          Case{true, true, true}, Case{false, true, true}}) {
+        setFlag(ReleaseScene_GameField::kFlagEquipTutorialStart, c.started);
+        setFlag(ReleaseScene_GameField::kFlagEquipTutorialEnd, c.ended);
+        m_harness.step();
+        EXPECT_EQ(m_pHud->m_isEquipTutorialDone, c.done) << c.started << c.ended;
+        EXPECT_TRUE(m_pHud->m_isOwnCharacterOnField);
+    }
+}
+
+using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+using jqv::Coord;
+using jqv::FieldConstant;
+using jqv::character::CharacterManager;
+
+constexpr std::uint64_t kOwnCUID = 0x0000000100000002ull;
+constexpr std::uint64_t kSymbolUID = 0x0000000300000004ull;
+constexpr unsigned kSymbolID = 77;
+
+template <class... Arguments> std::string procedure(unsigned int id, const Arguments&... arguments)
+{
+    tavol::Buffer buffer(0);
+    GmClProto::runtime::writeProcedure(buffer, id, arguments...);
+    return std::string(reinterpret_cast<const char*>(buffer.getStorage().data()), buffer.getUsedSize());
+}
+
+// A window that covers the field, as the event windows do.
+class CoveringWindow : public jqv::gui::Window {
+public:
+    static CoveringWindow* create()
+    {
+        auto* pWindow = new CoveringWindow;
+        pWindow->setAttributes(jqv::ReleaseScene_GameField::kEventWindowAttribute);
+        return engine::finishCreate(pWindow, pWindow->init());
+    }
+
+private:
+    CoveringWindow() = default;
+};
+
+// The field of the server's warp with the own character on it, as the character manager holds it and
+// the start-up hands it to the field scene, over the window stack.
+class OwnCharacterFieldTest : public WarpOnTheWireTest {
+protected:
+    OwnCharacterFieldTest()
+    {
+        jqv::GameTimer::initialize();
+        jqv::GameTimer::sync(1700000000, 0);
+        jqv::OwnManager::initialize();
+        jqv::OwnManager::getInstance()->setLoginCUID(kOwnCUID);
+        characters().initialize();
+        jqv::gui::WindowManager::initialize();
+        m_pWindowRoot = jqv::cc_make_shared(jqv::gui::Window::create());
+        m_pWindowRoot->setContentSize(m_harness.director().getVisibleSize());
+        m_harness.scene().addChild(m_pWindowRoot.get(), 2);
+        jqv::gui::WindowManager::linkToRender(m_pWindowRoot);
+    }
+
+    ~OwnCharacterFieldTest() override
+    {
+        jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::PlayerPosInfo, false);
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::gui::WindowManager::unlinkToRender();
+        m_pWindowRoot->removeFromParent();
+        jqv::gui::WindowManager::terminate();
+        characters().terminate();
+        characters().setLevelAccessor(nullptr);
+        characters().setToAddNode(nullptr);
+        jqv::OwnManager::terminate();
+        jqv::GameTimer::terminate();
+    }
+
+    static CharacterManager& characters() { return CharacterManager::getInstance(); }
+    static jqv::character::Character* own() { return characters().getSelfCharacter(); }
+
+    // The game entry, then the warp onto the fixture map with the own character on the cell.
+    void enterTheFieldAt(const Coord& cell)
+    {
+        startOnGameEntry();
+        // The characters node outlives the scenes; the own character is in it before the field is ready.
+        jqv::FeaturePorts::get<jqv::FieldSceneCharactersPort>().getCharactersNode();
+        engine::RefPtr<jqv::PlayerAppear> pMessage(jqv::PlayerAppear::create());
+        pMessage->objectuid = GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kOwnCUID);
+        pMessage->mapPos = GmClProto::t_MapPos(FieldConstant::coordToPosition(cell).x,
+                                               FieldConstant::coordToPosition(cell).y);
+        pMessage->fRunVelocity = 200.0f;
+        characters().playerAppear(pMessage.get());
+        warpThroughLoading(1);
+        ASSERT_NE(own(), nullptr);
+    }
+
+    // The field's input takes touches once the way in is over.
+    bool inputTakesTouches()
+    {
+        return m_harness.runUntil([] { return field().inputDelegate()->isEnabled(); }, 600);
+    }
+
+    static engine::Vec2 ownPosition() { return own()->getPosition(); }
+
+    static jqv::TouchEffectLayer* touchEffectLayer()
+    {
+        for (engine::Node* pChild : current<ReleaseScene_GameField>()->getChildren()) {
+            if (auto* pLayer = dynamic_cast<jqv::TouchEffectLayer*>(pChild)) {
+                return pLayer;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<jqv::gui::Window> openCoveringWindow()
+    {
+        return jqv::gui::WindowManager::createWindowDirect<CoveringWindow>();
+    }
+
+    void close(const std::shared_ptr<jqv::gui::Window>& pWindow)
+    {
+        jqv::gui::WindowManager::closeWindow(pWindow);
+        ASSERT_TRUE(m_harness.runUntil([&] { return !jqv::gui::WindowManager::isOnStack(pWindow); }, 600));
+    }
+
+    // A battle symbol the server puts on the field where the own character stands.
+    void symbolOnTheOwnCharacter()
+    {
+        const engine::Vec2 at = ownPosition();
+        m_peer.sendGameProcedure(
+            procedure(Ids::FUNCTION_ID_S_GMCL_FIELD_BATTLE_EFFECT_APPEAR, 1u,
+                      GmClProto::pairFromUInt64<GmClProto::ObjectUID>(kSymbolUID), kSymbolID,
+                      tavol::string("slime"), GmClProto::name_prefix_t(), 0, GmClProto::t_ModelVolume(),
+                      GmClProto::t_AreaUID(), GmClProto::t_MapPos(at.x, at.y), 0, 0,
+                      GmClProto::t_BattleEffectEncountInfo(1, 3), GmClProto::e_AppearReason(), 0, 0u));
+        ASSERT_TRUE(m_harness.runUntil([] { return characters().getCharacter(kSymbolUID) != nullptr; }, 600));
+    }
+
+    std::size_t entryRequests() const
+    {
+        return m_peer.receivedGameProcedures(Ids::FUNCTION_ID_C_GMCL_BATTLE_ENTRY_REQ).size();
+    }
+
+    testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{
+        std::make_unique<jqv::SceneFieldCharacters>()};
+    testkit::ScopedPort<jqv::OwnPort> m_ownPort{std::make_unique<jqv::OwnManagerPort>()};
+    std::shared_ptr<jqv::gui::Component> m_pWindowRoot;
+};
+
+TEST_F(OwnCharacterFieldTest, TheCameraIsOnTheOwnCharacterFromItsFirstFrameAndATapWalksItToTheMarker)
+{
+    enterTheFieldAt(Coord(0, 0));
+    m_harness.step();
+    const std::shared_ptr<jqv::Camera>& pCamera = field().getCamera();
+    EXPECT_EQ(pCamera->getViewPoint(), -ownPosition());
+    EXPECT_EQ(pCamera->getPosition(), pCamera->getGoal()) << "looked at at once, not eased towards";
+    EXPECT_EQ(pCamera->getBehavior(), jqv::Camera::kCameraBehavior_Free);
+    ASSERT_TRUE(field().inputDelegate()->existsOperationObject());
+
+    ASSERT_TRUE(inputTakesTouches());
+    m_harness.tap(screenPointOf(Coord(0, 1)));
+    ASSERT_TRUE(own()->isMoving());
+    jqv::field::Marker* pMarker = field().moveMarker()->getCurrentMarker();
+    ASSERT_NE(pMarker, nullptr);
+    EXPECT_TRUE(pMarker->isShowing());
+    EXPECT_EQ(field().moveMarker()->getCurrentCoord(), Coord(0, 1));
+
+    ASSERT_TRUE(m_harness.runUntil([] { return !own()->isMoving(); }, 600));
+    EXPECT_EQ(FieldConstant::positionToCoord3(own()->getPosition3()), Coord(0, 1));
+    EXPECT_FALSE(pMarker->isShowing()) << "the marker goes when the walk ends";
+}
+
+TEST_F(OwnCharacterFieldTest, TheWeatherStaysOnTheScreenWhileTheCameraPansAndZoomsTheMap)
+{
+    jqv::Weather::initialize();
+    jqv::Weather::getInstance()->receiveUpdateWeather(7, 0);
+    jqv::WeatherDecorator* pDecorator = jqv::Weather::getInstance()->getDecorator();
+    ASSERT_NE(pDecorator, nullptr);
+    enterTheFieldAt(Coord(1, 1));
+    engine::Node* pWeather = pDecorator->getWeatherNode();
+    ASSERT_NE(pWeather->getParent(), nullptr) << "the scene put the weather on the map";
+    ASSERT_TRUE(inputTakesTouches());
+    const auto onTheScreen = [&] {
+        const engine::Vec2 origin = pWeather->convertToWorldSpace(engine::Vec2());
+        const engine::Vec2 unit = pWeather->convertToWorldSpace(engine::Vec2(100.0f, 0.0f)) - origin;
+        EXPECT_NEAR(origin.x, 0.0f, 0.5f);
+        EXPECT_NEAR(origin.y, 0.0f, 0.5f);
+        EXPECT_NEAR(unit.x, 100.0f, 0.01f);
+    };
+    onTheScreen();
+
+    const engine::Vec2 terrainBefore = field().getTerrainNode()->getPosition();
+    m_harness.drag(engine::Vec2(300.0f, 600.0f), engine::Vec2(420.0f, 660.0f));
+    m_harness.runFor(1.0);
+    EXPECT_NE(field().getTerrainNode()->getPosition(), terrainBefore) << "the drag panned the map";
+    onTheScreen();
+
+    const float zoomBefore = field().getCamera()->getZoom();
+    m_harness.pinch(engine::Vec2(360.0f, 640.0f), 200.0f, 320.0f);
+    m_harness.runFor(1.0);
+    EXPECT_GT(field().getCamera()->getZoom(), zoomBefore) << "the pinch zoomed the map";
+    onTheScreen();
+    jqv::Weather::terminate();
+}
+
+TEST_F(OwnCharacterFieldTest, ASymbolTouchedUnderAnEventWindowStartsNoBattleUntilTheLastWindowCloses)
+{
+    login();
+    jqv::OwnManager::getInstance()->locallyOnFlag(jqv::character::BattleSymbol::kBattleTutorialFlag);
+    enterTheFieldAt(Coord(1, 1));
+    EXPECT_TRUE(jqv::character::encounter::Setting::isAllowEncount());
+    const std::shared_ptr<jqv::gui::Window> pFirst = openCoveringWindow();
+    const std::shared_ptr<jqv::gui::Window> pSecond = openCoveringWindow();
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_FALSE(jqv::character::encounter::Setting::isAllowEncount());
+    EXPECT_FALSE(field().mapLayer()->isVisible());
+
+    symbolOnTheOwnCharacter();
+    m_harness.step(60);
+    EXPECT_EQ(entryRequests(), 0u) << "under both windows";
+    close(pSecond);
+    m_harness.step(60);
+    EXPECT_EQ(entryRequests(), 0u) << "under the first window";
+    EXPECT_FALSE(field().mapLayer()->isVisible());
+
+    close(pFirst);
+    EXPECT_TRUE(field().mapLayer()->isVisible());
+    EXPECT_TRUE(jqv::character::encounter::Setting::isAllowEncount());
+    ASSERT_TRUE(m_harness.runUntil([this] { return entryRequests() > 0; }, 600));
+    m_harness.step(30);
+    EXPECT_EQ(entryRequests(), 1u);
+}
+
+TEST_F(OwnCharacterFieldTest, ThePlayerPositionSwitchShowsWhereTheOwnCharacterStands)
+{
+    enterTheFieldAt(Coord(1, 1));
+    jqv::TouchEffectLayer* pLayer = touchEffectLayer();
+    ASSERT_NE(pLayer, nullptr);
+    engine::TextLabel* pLabel = pLayer->getDebugLabel();
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_EQ(pLayer->getChildByTag(jqv::TouchEffectLayer::kDebugLabelTag), pLabel);
+    m_harness.step();
+    EXPECT_FALSE(pLabel->isVisible());
+
+    jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::PlayerPosInfo, true);
+    m_harness.step();
+    const engine::Vec2 screen = own()->convertToWorldSpace(engine::Vec2());
+    const engine::Vec2 map = ownPosition();
+    EXPECT_TRUE(pLabel->isVisible());
+    EXPECT_EQ(pLabel->getString(),
+              jqv::formatting::Format("Player ScreenPos\n %f \n %f \n\nPlayer MapPos\n %f \n %f",
+                                      static_cast<double>(screen.x), static_cast<double>(screen.y),
+                                      static_cast<double>(map.x), static_cast<double>(map.y)));
+    const engine::Size window = m_harness.director().getWinSize();
+    EXPECT_EQ(pLabel->getPosition(), engine::Vec2(window.width * 0.55f, window.height * 0.2f));
+
+    jqv::debug::DebugFlagState::setEnabled(jqv::debug::DebugFlag::PlayerPosInfo, false);
+    m_harness.step();
+    EXPECT_FALSE(pLabel->isVisible());
 }
 
 } // namespace

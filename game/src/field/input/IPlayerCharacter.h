@@ -19,6 +19,7 @@ class IPlayerCharacter {
 public:
     // Called with the target position and the result of the move request.
     using MoveCallback = std::function<void(const engine::Vec2&, MoveResult)>;
+    using StopCallback = std::function<void()>;
 
     virtual ~IPlayerCharacter() = default;
     virtual void move(const engine::Vec2& from, const engine::Vec2& to, MoveCallback onMoved) = 0;
@@ -28,6 +29,8 @@ public:
     virtual Vector3 getPosition3() const = 0;
     // The drawn character's node; null when it has none.
     virtual engine::Node* getNode() const = 0;
+    // Runs whenever a walk of the character ends; empty runs nothing.
+    virtual void setStopMovementCallback(StopCallback callback) = 0;
 
 protected:
     IPlayerCharacter() = default;

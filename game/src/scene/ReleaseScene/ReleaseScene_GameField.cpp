@@ -1,6 +1,7 @@
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 
 #include "character/OwnManager.h"
+#include "character/encounter/Setting.h"
 #include "character/navigation/QuestNavigation.h"
 #include "character/navigation/QuestTraceManager.h"
 #include "field/Field.h"
@@ -84,6 +85,7 @@ float ReleaseScene_GameField::viewScale()
 void ReleaseScene_GameField::onEnter()
 {
     Scene::onEnter();
+    character::encounter::Setting::setAllowEncount(true);
     engine::Director::getInstance().setProjection(engine::Director::Projection::TwoD);
     scheduleUpdate();
     if (field::Field* pField = theField()) {
@@ -128,7 +130,11 @@ void ReleaseScene_GameField::onExit()
     gui::WindowManager::Event.removeEventListener(gui::WindowManager::kEventType_WindowClosed, this);
     m_eventWindows.clear();
     FeaturePorts::get<FieldSceneCharactersPort>().setDistanceCalculator(nullptr);
-    m_pOwnPlayer = nullptr;
+    // The character outlives the scene; its walks must no longer reach this scene's marker.
+    if (m_pOwnPlayer) {
+        m_pOwnPlayer->setStopMovementCallback(nullptr);
+        m_pOwnPlayer = nullptr;
+    }
     engine::Director& director = engine::Director::getInstance();
     director.setProjection(engine::Director::Projection::TwoD);
     director.setDepthTest(false);
@@ -331,6 +337,7 @@ void ReleaseScene_GameField::callbackEventWindowCreate(gui::Window* pWindow, int
             if (pField->mapLayer()) {
                 pField->mapLayer()->setVisible(false);
             }
+            character::encounter::Setting::setAllowEncount(false);
             if (pField->inputDelegate()) {
                 pField->inputDelegate()->stopOperation();
             }
@@ -353,6 +360,7 @@ void ReleaseScene_GameField::callbackEventWindowClose(gui::Window* pWindow, int 
         if (field::Field* pField = theField(); pField && pField->mapLayer()) {
             pField->mapLayer()->setVisible(true);
         }
+        character::encounter::Setting::setAllowEncount(true);
     }
 }
 
@@ -383,45 +391,113 @@ bool ReleaseScene_GameField::onKeypadClicked(KeypadEventDispatcher::EventInfo* p
     return true;
 }
 
-void ReleaseScene_GameField::attachOwnPlayer()
+void ReleaseScene_GameField::update(float dt)
 {
-    if (m_pOwnPlayer && m_pOwnPlayer->getNode()) {
+    if (m_readyState == kReady_Waiting) {
+        becomeReadyWhenTheFieldIs();
+    } else {
+        updateTargetTrace();
+        updateTutorial(dt);
+    }
+    updateInProgress(dt);
+    FieldEffectController::update(dt);
+}
+
+void ReleaseScene_GameField::becomeReadyWhenTheFieldIs()
+{
+    field::Field* pField = theField();
+    if (!pField || !pField->isReadyForScene() ||
+        !FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter()) {
         return;
     }
-    m_pOwnPlayer = FeaturePorts::get<FieldSceneCharactersPort>().getOwnPlayer();
-    field::Field* pField = theField();
-    if (m_pOwnPlayer && pField && pField->inputDelegate()) {
-        pField->inputDelegate()->setOperationObject(field::FieldPlayer::create(m_pOwnPlayer));
+    activate();
+    if (m_pTraceManager && m_pCharactersNode) {
+        m_pTraceManager->startTrace(m_pCharactersNode.get());
+    }
+    m_readyState = kReady_Done;
+}
+
+void ReleaseScene_GameField::updateTargetTrace()
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    if (m_pTraceManager && pQuest) {
+        m_pTraceManager->updateTargetTrace(pQuest->getTargetSymbols());
     }
 }
 
-void ReleaseScene_GameField::update(float dt)
+void ReleaseScene_GameField::updateTutorial(float dt)
 {
-    attachOwnPlayer();
-    field::Field* pField = theField();
-    if (m_readyState == kReady_Waiting) {
-        if (pField && pField->isReadyForScene() &&
-            FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter()) {
-            activate();
-            m_readyState = kReady_Done;
-        }
-    }
     updateHudTutorialFlags();
-    updateFieldTutorial(dt);
-    updateInProgress(dt);
-    updateNavigation(dt);
-    FieldEffectController::update(dt);
+    if (!TutorialManager::isInitialized()) {
+        return;
+    }
+    const bool over =
+        OwnManager::isInitialized() && OwnManager::getInstance()->isEventFlagStand(kFlagFieldTutorial);
+    engine::Node* pBoard = FeaturePorts::get<FieldSceneCharactersPort>().getQuestBoardNode();
+    // The arrow not chosen in a frame is closed too, so that none stays on a character that has gone.
+    if (!over && pBoard) {
+        endApproachTutorial();
+        updateReceiveQuestTutorial(pBoard);
+        return;
+    }
+    endReceiveQuestTutorial();
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    if (!over && pQuest && pQuest->isStateProgress()) {
+        updateApproachTutorial(dt);
+    } else {
+        endApproachTutorial();
+    }
 }
 
 void ReleaseScene_GameField::updateHudTutorialFlags()
 {
     const bool onField = FeaturePorts::get<FieldSceneCharactersPort>().hasOwnCharacter();
+    OwnManager* pOwn = OwnManager::isInitialized() ? OwnManager::getInstance() : nullptr;
+    const bool equipTutorialDone = !pOwn || !pOwn->isEventFlagStand(kFlagEquipTutorialStart) ||
+                                   pOwn->isEventFlagStand(kFlagEquipTutorialEnd);
     if (DefaultFrontHUD::isInitialize()) {
-        DefaultFrontHUD::getInstance()->m_isOwnCharacterOnField = onField;
+        DefaultFrontHUD* pFront = DefaultFrontHUD::getInstance();
+        pFront->m_isOwnCharacterOnField = onField;
+        pFront->m_isEquipTutorialDone = equipTutorialDone;
     }
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->m_isOwnCharacterOnField = onField;
     }
+}
+
+void ReleaseScene_GameField::updateApproachTutorial(float dt)
+{
+    engine::Node* pEnemy = FeaturePorts::get<FieldSceneCharactersPort>().getNearestEnemyNode();
+    if (!pEnemy) {
+        endApproachTutorial();
+        return;
+    }
+    TutorialManager::startApproachEnemyTurtorial(pEnemy);
+    TutorialManager::updateApproachEnemyTarget(pEnemy, dt);
+    TutorialManager::setApproachEnemyFieldScale(tutorialFieldScale());
+}
+
+void ReleaseScene_GameField::endApproachTutorial()
+{
+    TutorialManager::closeApproachEnemyTurtorial();
+}
+
+void ReleaseScene_GameField::updateReceiveQuestTutorial(engine::Node* pTarget)
+{
+    TutorialManager::startReceiveQuestTurtorial(pTarget);
+    TutorialManager::setReceiveQuestFieldScale(tutorialFieldScale());
+}
+
+void ReleaseScene_GameField::endReceiveQuestTutorial()
+{
+    TutorialManager::closeReceiveQuestTurtorial();
+}
+
+float ReleaseScene_GameField::tutorialFieldScale() const
+{
+    field::Field* pField = theField();
+    const float zoom = pField && pField->getCamera() ? pField->getCamera()->getZoom() : 0.0F;
+    return zoom > 0.0F ? kTutorialFieldScale / zoom : kTutorialFieldScale;
 }
 
 void ReleaseScene_GameField::addUITutorialLayer()
@@ -431,63 +507,10 @@ void ReleaseScene_GameField::addUITutorialLayer()
     }
 }
 
-// Until flag 61 stands, the field points at the quest board character when it is there, and at the
-// nearest enemy while the quest is in progress without one.
-void ReleaseScene_GameField::updateFieldTutorial(float dt)
-{
-    field::Field* pField = theField();
-    if (!TutorialManager::isInitialized() || !pField || !pField->getCamera()) {
-        return;
-    }
-    const float zoom = pField->getCamera()->getZoom();
-    const float fieldScale = zoom > 0.0F ? kTutorialFieldScale / zoom : kTutorialFieldScale;
-    const bool over =
-        OwnManager::isInitialized() && OwnManager::getInstance()->isEventFlagStand(kFlagFieldTutorial);
-    const FieldSceneCharactersPort& characters = FeaturePorts::get<FieldSceneCharactersPort>();
-    engine::Node* pBoard = over ? nullptr : characters.getQuestBoardNode();
-    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
-    engine::Node* pEnemy =
-        !over && !pBoard && pQuest && pQuest->isStateProgress() ? characters.getNearestEnemyNode() : nullptr;
-    if (pEnemy) {
-        TutorialManager::startApproachEnemyTurtorial(pEnemy);
-        TutorialManager::setApproachEnemyFieldScale(fieldScale);
-        TutorialManager::updateApproachEnemyTarget(pEnemy, dt);
-    } else {
-        TutorialManager::closeApproachEnemyTurtorial();
-    }
-    if (pBoard) {
-        TutorialManager::startReceiveQuestTurtorial(pBoard);
-        TutorialManager::setReceiveQuestFieldScale(fieldScale);
-    } else {
-        TutorialManager::closeReceiveQuestTurtorial();
-    }
-}
-
 std::shared_ptr<quest::QuestNavigation> ReleaseScene_GameField::activeNavigation()
 {
     const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
     return pQuest ? std::dynamic_pointer_cast<quest::QuestNavigation>(pQuest->getNavigation()) : nullptr;
-}
-
-void ReleaseScene_GameField::updateNavigation(float dt)
-{
-    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
-    field::Field* pField = theField();
-    if (!pQuest || !pField || !m_pManipulator || !pField->getCamera()) {
-        return;
-    }
-    engine::Node* pOwnNode = m_pOwnPlayer ? m_pOwnPlayer->getNode() : nullptr;
-    if (const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation()) {
-        pNavigation->update(dt, pOwnNode ? pOwnNode->getPosition() : engine::Vec2(), *pField->getCamera(),
-                            *m_pManipulator);
-    }
-    if (!m_pTraceManager) {
-        return;
-    }
-    if (!m_pTraceManager->getTrace() && m_readyState == kReady_Done && pOwnNode && m_pCharactersNode) {
-        m_pTraceManager->startTrace(m_pCharactersNode.get());
-    }
-    m_pTraceManager->updateTargetTrace(pQuest->getTargetSymbols());
 }
 
 void ReleaseScene_GameField::updateInProgress(float dt)
@@ -498,17 +521,76 @@ void ReleaseScene_GameField::updateInProgress(float dt)
     }
     const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
     const bool allowed = !pQuest || pQuest->getState() == 0 || pQuest->getState() > 2;
+    updateQuestNavigation(dt);
     if (m_inputControl && pField->inputDelegate()) {
         pField->inputDelegate()->setEnable(allowed && m_eventWindows.empty());
     }
     updateField(dt);
+    updateWeather();
+}
+
+void ReleaseScene_GameField::updateQuestNavigation(float dt)
+{
+    field::Field* pField = theField();
+    engine::Node* pOwnNode = m_pOwnPlayer ? m_pOwnPlayer->getNode() : nullptr;
+    const std::shared_ptr<quest::QuestNavigation> pNavigation = activeNavigation();
+    if (pNavigation && pOwnNode && pField && pField->getCamera() && m_pManipulator) {
+        pNavigation->update(dt, pOwnNode->getPosition(), *pField->getCamera(), *m_pManipulator);
+    }
 }
 
 void ReleaseScene_GameField::updateField(float dt)
 {
-    if (field::Field* pField = theField()) {
-        pField->update(dt);
+    field::Field* pField = theField();
+    if (!pField) {
+        return;
     }
+    pField->update(dt);
+    if (!isWarpBegan()) {
+        operateOwnPlayer();
+    }
+}
+
+void ReleaseScene_GameField::operateOwnPlayer()
+{
+    field::Field* pField = theField();
+    field::FieldInputDelegate* pInput = pField ? pField->inputDelegate() : nullptr;
+    if (!pInput || !pField->isReadyForScene()) {
+        return;
+    }
+    const bool characterGone = m_pOwnPlayer && !m_pOwnPlayer->getNode();
+    if (pInput->existsOperationObject() && !characterGone) {
+        return;
+    }
+    std::shared_ptr<field::IPlayerCharacter> pPlayer =
+        FeaturePorts::get<FieldSceneCharactersPort>().getOwnPlayer();
+    if (!pPlayer) {
+        return;
+    }
+    m_pOwnPlayer = std::move(pPlayer);
+    pInput->setOperationObject(field::FieldPlayer::create(m_pOwnPlayer));
+    const engine::RefPtr<field::FieldManipulator> pManipulator = m_pManipulator;
+    m_pOwnPlayer->setStopMovementCallback([pManipulator] {
+        if (pManipulator) {
+            pManipulator->eraseMarkerWhenReached();
+        }
+    });
+    if (m_pManipulator) {
+        m_pManipulator->cameraLookAt(-m_pOwnPlayer->getPosition(), 1.0F);
+    }
+}
+
+void ReleaseScene_GameField::updateWeather()
+{
+    Weather* pWeather = Weather::getInstance();
+    WeatherDecorator* pDecorator = pWeather ? pWeather->getDecorator() : nullptr;
+    field::Field* pField = theField();
+    if (!pDecorator || pDecorator->getSceneMode() != WeatherDecorator::kSceneMode_Field || !pField ||
+        !pField->getCamera()) {
+        return;
+    }
+    const std::shared_ptr<Camera>& pCamera = pField->getCamera();
+    pDecorator->setWeatherNodeTransform(pCamera->toLocal(engine::Vec2()), pCamera->getZoom());
 }
 
 } // namespace jqv

@@ -46,6 +46,9 @@ public:
     static constexpr int kTouchEffectZ = 20;
     static constexpr int kTutorialZ = 10001;
     static constexpr int kFlagFieldTutorial = 61;
+    // The equipment tutorial runs from flag 62 until flag 63 stands.
+    static constexpr int kFlagEquipTutorialStart = 62;
+    static constexpr int kFlagEquipTutorialEnd = 63;
     static constexpr float kTutorialFieldScale = 0.75F;
 
     enum ReadyState : int { kReady_Waiting = 0, kReady_Done = 1 };
@@ -94,17 +97,29 @@ private:
 
     void buildLayerForScene();
     void releaseAllLayer();
-    // The HUDs' tutorials read whether the own character is on the field.
+    void becomeReadyWhenTheFieldIs();
+    // The trace follows the nearest of the active quest's target enemies.
+    void updateTargetTrace();
+    // Until flag 61 stands, an arrow points at the quest board character when it is there, and at
+    // the nearest enemy while the quest is in progress without one.
+    void updateTutorial(float dt);
+    // The HUDs' tutorials read whether the own character is on the field and whether the equipment
+    // tutorial is over.
     void updateHudTutorialFlags();
+    void updateApproachTutorial(float dt);
+    static void endApproachTutorial();
+    void updateReceiveQuestTutorial(engine::Node* pTarget);
+    static void endReceiveQuestTutorial();
+    float tutorialFieldScale() const;
     void addUITutorialLayer();
-    void updateFieldTutorial(float dt);
     void updateInProgress(float dt);
+    void updateQuestNavigation(float dt);
     void updateField(float dt);
-    // Hands the own character to the field's input once it is on the field, and again after a warp
-    // made it anew.
-    void attachOwnPlayer();
-    // The active quest's destinations and the trace of its target enemies.
-    void updateNavigation(float dt);
+    // Hands the own character to the field's input once it is on the field, and again after the
+    // character it had has gone.
+    void operateOwnPlayer();
+    // Keeps the weather on the screen while the camera pans and zooms the map under it.
+    static void updateWeather();
     static std::shared_ptr<quest::QuestNavigation> activeNavigation();
 
     static float s_viewScale;

@@ -1,13 +1,18 @@
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 
 #include "field/background/FieldTouchEffect.h"
+#include "field/input/IPlayerCharacter.h"
 #include "gui/Component.h"
 #include "hud/LayoutLayerDisplayEffect.h"
+#include "scene/port/FieldSceneCharactersPort.h"
+#include "system/debug/DebugFlagState.h"
+#include "system/utility/Formatting.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
 #include "engine/loop/Director.h"
+#include "engine/text/TextLabel.h"
 
 namespace jqv {
 
@@ -34,6 +39,14 @@ void TouchEffectLayer::onEnter()
     m_pListener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
     engine::Director::getInstance().getEventDispatcher().addListenerWithFixedPriority(m_pListener.get(),
                                                                                       kListenerPriority);
+    if (!m_pDebugLabel) {
+        m_pDebugLabel =
+            engine::TextLabel::create("", engine::TextLabel::kDefaultFontName, kDebugLabelFontSize,
+                                      engine::Size(kDebugLabelSide, kDebugLabelSide));
+        addChild(m_pDebugLabel.get(), 0, kDebugLabelTag);
+    }
+    m_pDebugLabel->setVisible(false);
+    scheduleUpdate();
 }
 
 void TouchEffectLayer::onExit()
@@ -69,6 +82,32 @@ void TouchEffectLayer::onTouchEnded(engine::Touch* pTouch, engine::Event*)
     }
     pEffect->setPosition(pTarget->convertToNodeSpace(pTouch->getLocation()));
     pEffect->setupAction();
+}
+
+void TouchEffectLayer::update(float)
+{
+    if (!m_pDebugLabel) {
+        return;
+    }
+    if (!debug::DebugFlagState::isEnabled(debug::DebugFlag::PlayerPosInfo)) {
+        m_pDebugLabel->setVisible(false);
+        return;
+    }
+    const std::shared_ptr<field::IPlayerCharacter> pOwn =
+        FeaturePorts::get<FieldSceneCharactersPort>().getOwnPlayer();
+    engine::Node* pNode = pOwn ? pOwn->getNode() : nullptr;
+    if (!pNode) {
+        return;
+    }
+    const engine::Vec2 screen = pNode->convertToWorldSpace(engine::Vec2());
+    const engine::Vec2 map = pOwn->getPosition();
+    m_pDebugLabel->setString(formatting::Format("Player ScreenPos\n %f \n %f \n\nPlayer MapPos\n %f \n %f",
+                                                static_cast<double>(screen.x), static_cast<double>(screen.y),
+                                                static_cast<double>(map.x), static_cast<double>(map.y)));
+    const engine::Size window = engine::Director::getInstance().getWinSize();
+    m_pDebugLabel->setPosition(
+        engine::Vec2(window.width * kDebugLabelWidthShare, window.height * kDebugLabelHeightShare));
+    m_pDebugLabel->setVisible(true);
 }
 
 } // namespace jqv
