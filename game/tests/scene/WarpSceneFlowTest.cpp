@@ -17,6 +17,7 @@
 #include "network/field/WarpRequest.h"
 #include "network/port/GameSessionPort.h"
 #include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
@@ -39,9 +40,11 @@
 #include "testing/port/ScopedPort.h"
 
 #include "protocol/login_social_field/e_WarpReason.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +56,7 @@ using jqv::ReleaseScene_GameEntry;
 using jqv::ReleaseScene_GameField;
 using jqv::ReleaseScene_Loading;
 using jqv::SceneManager;
+using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Reason = GmClProto::e_WarpReason;
 using testkit::FieldMapFixture;
 
@@ -446,6 +450,105 @@ TEST_F(WarpOnTheWireTest, AnElapsedTimeBeyondTheWireRangeIsClamped)
     mediator().sendWarpFinishResponse(3000000000ULL);
     ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
     EXPECT_EQ(finishResponses().front(), 2147483647);
+}
+
+// The same warps with the quest manager taking the scripted server's quest procedures.
+class QuestWarpOnTheWireTest : public WarpOnTheWireTest {
+protected:
+    static constexpr int kQuestLow = 900;
+    // The ready notice's repeat, in frames of the manual clock.
+    static constexpr int kFramesBetweenNotices = 5 * 60;
+
+    QuestWarpOnTheWireTest() { jqv::QuestManager::getInstance().initialize(); }
+    ~QuestWarpOnTheWireTest() override { jqv::QuestManager::getInstance().terminate(); }
+
+    // The server starts quest 1001 and puts it into its Init state.
+    void startQuestInItsInitState()
+    {
+        m_peer.sendGameProcedure(testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_BASE)
+                                     .i32(0)
+                                     .i32(kQuestLow)
+                                     .i32(1001)
+                                     .i32(0x01010001)
+                                     .i32(0x01010002)
+                                     .i32(0x01010003)
+                                     .u32(0)
+                                     .u32(0)
+                                     .bytes());
+        m_peer.sendGameProcedure(
+            testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_INIT)
+                .i32(0)
+                .i32(kQuestLow)
+                .i32(0)
+                .bytes());
+        ASSERT_TRUE(m_harness.runUntil(
+            [] {
+                const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();
+                return pQuest && pQuest->isStateInit();
+            },
+            600));
+    }
+
+    // The ready notices the client has sent, as its log tells them frame by frame.
+    int readyNoticesSent() const
+    {
+        const std::vector<std::string> lines = m_log.lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("QuestManager::sendQuestReady") != std::string::npos;
+        }));
+    }
+
+    std::vector<std::string> readyNoticesReceived() const
+    {
+        return m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_QUEST_READY);
+    }
+};
+
+TEST_F(QuestWarpOnTheWireTest,
+       TheFieldsFadeInSendsTheInitStatesReadyNoticeEveryFiveSecondsUntilTheStateChanges)
+{
+    login();
+    startOnGameEntry();
+    startQuestInItsInitState();
+    warpThroughLoading(1);
+    EXPECT_EQ(readyNoticesSent(), 0) << "nothing is sent before the field fades in";
+
+    // The way in starts a frame or two after the field is ready; its end comes later.
+    ASSERT_TRUE(m_harness.runUntil([&] { return readyNoticesSent() == 1; }, 5));
+    EXPECT_FALSE(current<ReleaseScene_GameField>()->isInputControl());
+    int frames = 0;
+    for (int notices : {2, 3}) {
+        SCOPED_TRACE(notices);
+        const int due = kFramesBetweenNotices * (notices - 1);
+        m_harness.step(due - 2 - frames);
+        EXPECT_EQ(readyNoticesSent(), notices - 1);
+        m_harness.step(4);
+        frames = due + 2;
+        EXPECT_EQ(readyNoticesSent(), notices);
+    }
+
+    // The server moves the quest on: no further notice.
+    m_peer.sendGameProcedure(
+        testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT)
+            .i32(0)
+            .i32(kQuestLow)
+            .u32(0)
+            .text("sc001")
+            .bytes());
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();
+            return pQuest && pQuest->isStateBeginEvent();
+        },
+        600));
+    m_harness.step(kFramesBetweenNotices + 60);
+    EXPECT_EQ(readyNoticesSent(), 3);
+    ASSERT_TRUE(m_harness.runUntil([&] { return readyNoticesReceived().size() >= 3; }, 600));
+    const std::string ready = testkit::GameProcedureWriter(Procedures::FUNCTION_ID_C_GMCL_QUEST_READY)
+                                  .i32(0)
+                                  .i32(kQuestLow)
+                                  .bytes();
+    EXPECT_EQ(readyNoticesReceived(), (std::vector<std::string>{ready, ready, ready}));
 }
 
 // A tutorial topic that keeps whether its arrow is up, at what and at which scale.

@@ -30,6 +30,7 @@
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
+#include "quest/QuestStateInit.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 #include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
@@ -189,6 +190,13 @@ void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
 void ReleaseScene_GameField::onFadeInStart()
 {
     Scene::onFadeInStart();
+    // A quest the server is setting up waits for the client to report the field ready; a field a warp
+    // is already leaving leaves that to the next one.
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    auto* pInit = pQuest ? dynamic_cast<QuestStateInit*>(pQuest->getQuestState()) : nullptr;
+    if (pInit && !isWarpBegan()) {
+        pInit->setSendReadyOn();
+    }
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->onFadeInStartField();
     }
