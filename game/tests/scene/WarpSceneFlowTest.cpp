@@ -30,6 +30,8 @@
 #include "system/layer/LoadingLayer.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
+#include "system/scene/transition/TransitionEffectFade.h"
+#include "system/warp/IWarpObserver.h"
 #include "tutorial/TutorialManager.h"
 
 #include "network/port/LoginPort.h"
@@ -180,8 +182,69 @@ protected:
             600));
     }
 
+    // The own character as the character manager keeps it: the destination of every warp clears it
+    // until the server makes it appear again.
+    class ClearedOwnCharacter : public jqv::FieldSceneCharactersPort, public jqv::warp::IWarpObserver {
+    public:
+        bool hasOwnCharacter() const override { return present; }
+        bool onWarpInfoReceived(const jqv::warp::WarpDestinationData&) override
+        {
+            present = false;
+            return true;
+        }
+
+        bool present = false;
+    };
+
+    ClearedOwnCharacter& installClearedOwnCharacter()
+    {
+        auto pOwn = std::make_unique<ClearedOwnCharacter>();
+        ClearedOwnCharacter& own = *pOwn;
+        mediator().addObserver(&own);
+        m_ownCharacter =
+            std::make_unique<testkit::ScopedPort<jqv::FieldSceneCharactersPort>>(std::move(pOwn));
+        return own;
+    }
+
+    // A warp to area 7 whose destination and finish come with it, through the loading scene up to the
+    // next field scene that has taken the warp's end; null when it does not come.
+    ReleaseScene_GameField* arriveOnField(int uid, int reason)
+    {
+        jqv::Scene* pOld = SceneManager::getCurrentScene().get();
+        sendWarp(uid, reason, 7);
+        sendAreaEnter(uid, 7);
+        sendFinish();
+        if (!runUntilCurrent<ReleaseScene_Loading>()) {
+            return nullptr;
+        }
+        ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+        if (!m_harness.runUntil(
+                [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000)) {
+            return nullptr;
+        }
+        m_harness.runFor(pLoading->getCountdown());
+        const bool arrived = m_harness.runUntil(
+            [&] {
+                return current<ReleaseScene_GameField>() && SceneManager::getCurrentScene().get() != pOld &&
+                       !mediator().isDuringWarp();
+            },
+            600);
+        return arrived ? current<ReleaseScene_GameField>() : nullptr;
+    }
+
+    // The warp ends a scene has taken, each answered to the server.
+    std::size_t endsTaken() const
+    {
+        const std::vector<std::string> lines = m_log.lines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("received warp ended.") != std::string::npos;
+            }));
+    }
+
     bool m_started = true;
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<GameSession>(m_started)};
+    std::unique_ptr<testkit::ScopedPort<jqv::FieldSceneCharactersPort>> m_ownCharacter;
     std::int64_t m_enteredLoadingAt = 0;
 };
 
@@ -335,6 +398,34 @@ TEST_F(WarpSceneFlowTest, TheReasonChoosesTheNextScene)
     }
 }
 
+TEST_F(WarpSceneFlowTest, AQuestStartWarpInEachFrameOfTheFieldsWayInEndsOnTheNextField)
+{
+    ClearedOwnCharacter& own = installClearedOwnCharacter();
+    startOnGameEntry();
+    int uid = 0;
+    ReleaseScene_GameField* pField = arriveOnField(++uid, Reason::NORMAL);
+    ASSERT_NE(pField, nullptr);
+    // The own character appears once the field has taken its warp's end; the quest-start warp comes
+    // that many frames later, from the same frame to the end of the field's way in.
+    int frame = 0;
+    for (;; ++frame) {
+        SCOPED_TRACE(frame);
+        own.present = true;
+        m_harness.step(frame);
+        if (pField->isInputControl()) {
+            break;
+        }
+        const std::size_t ended = endsTaken();
+        ReleaseScene_GameField* pNext = arriveOnField(++uid, Reason::QUEST_START);
+        ASSERT_NE(pNext, nullptr);
+        EXPECT_NE(pNext, pField);
+        EXPECT_EQ(endsTaken(), ended + 1);
+        pField = pNext;
+    }
+    const double wayIn = jqv::TransitionEffectFade::kStartDelay + jqv::TransitionEffectFade::kFadeDuration;
+    EXPECT_GT(frame, static_cast<int>(wayIn * 60.0));
+}
+
 constexpr std::uint32_t kWarp = 0xbb281483;
 constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
@@ -450,6 +541,22 @@ TEST_F(WarpOnTheWireTest, AnElapsedTimeBeyondTheWireRangeIsClamped)
     mediator().sendWarpFinishResponse(3000000000ULL);
     ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
     EXPECT_EQ(finishResponses().front(), 2147483647);
+}
+
+TEST_F(WarpOnTheWireTest, AQuestStartWarpThatComesWithTheOwnCharacterEndsWithItsFinishAnswer)
+{
+    login();
+    ClearedOwnCharacter& own = installClearedOwnCharacter();
+    startOnGameEntry();
+    ReleaseScene_GameField* pField = arriveOnField(1, Reason::NORMAL);
+    ASSERT_NE(pField, nullptr);
+    ASSERT_TRUE(m_harness.runUntil([&] { return finishResponses().size() == 1; }, 600));
+
+    own.present = true;
+    ASSERT_NE(arriveOnField(2, Reason::QUEST_START), nullptr);
+    ASSERT_TRUE(m_harness.runUntil([&] { return finishResponses().size() == 2; }, 600));
+    EXPECT_NE(current<ReleaseScene_GameField>(), pField);
+    EXPECT_EQ(finishResponses().size(), 2u);
 }
 
 // The same warps with the quest manager taking the scripted server's quest procedures.

@@ -245,6 +245,9 @@ bool ReleaseScene_GameField::onWarpBegan(const warp::WarpData& data)
     }
     m_inputControl = false;
     NotifyPool::disableAllMessage();
+    // The warp's destination clears the characters, so a field still waiting for its own character
+    // would wait for good and hold back the next scene: it counts as ready to be left.
+    activate();
     return Scene::onWarpBegan(data);
 }
 
