@@ -24,6 +24,9 @@ constexpr std::uint32_t kWarp = 0xbb281483;
 constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
 constexpr int kWarpReasonNormal = 1;
+constexpr int kWarpReasonQuestStart = 4;
+constexpr std::uint32_t kQuestInfoBase = 0x80d74694;
+constexpr std::uint32_t kQuestStateInit = 0x5f4f9b62;
 constexpr std::uint32_t kPlayerAppear = 0x9e753eb4;
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
 constexpr float kPlayerRunSpeed = 300.0f;
@@ -182,6 +185,9 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
     } else if (reader.procedureId() == kWarpFinishResponse) {
         // The client has entered the area; what stands in it appears now.
         appearOnField(peer, m_characterHigh, m_characterLow);
+        if (const int questID = m_questOnArrivalID.exchange(0); questID != 0) {
+            startQuest(peer, m_questOnArrivalLow, questID);
+        }
     }
 }
 
@@ -228,7 +234,7 @@ void LocalLoginWorld::answerCharacterLogin(ScriptedPeer& peer, int high, int low
     peer.sendGameProcedure(GameProcedureWriter(kPingRequest).i32(7).i32(9).bytes());
     m_characterHigh = high;
     m_characterLow = low;
-    warpToField(peer);
+    warpToField(peer, kWarpReasonNormal);
 }
 
 void LocalLoginWorld::appearOnField(ScriptedPeer& peer, int high, int low)
@@ -269,7 +275,30 @@ void LocalLoginWorld::setFieldWarp(int areaID, const std::string& mapFileID)
     m_fieldMapFileID = mapFileID;
 }
 
-void LocalLoginWorld::warpToField(ScriptedPeer& peer)
+void LocalLoginWorld::startQuestOnArrival(int questUidLow, int questID)
+{
+    m_questOnArrivalLow = questUidLow;
+    m_questOnArrivalID = questID;
+}
+
+void LocalLoginWorld::startQuest(ScriptedPeer& peer, int questUidLow, int questID)
+{
+    // The uid, the quest, its three telops, no navigation marker and no target symbol.
+    peer.sendGameProcedure(GameProcedureWriter(kQuestInfoBase)
+                               .i32(0)
+                               .i32(questUidLow)
+                               .i32(questID)
+                               .i32(0x01010001)
+                               .i32(0x01010002)
+                               .i32(0x01010003)
+                               .u32(0)
+                               .u32(0)
+                               .bytes());
+    peer.sendGameProcedure(GameProcedureWriter(kQuestStateInit).i32(0).i32(questUidLow).i32(0).bytes());
+    warpToField(peer, kWarpReasonQuestStart);
+}
+
+void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)
 {
     std::string map;
     {
@@ -287,7 +316,7 @@ void LocalLoginWorld::warpToField(ScriptedPeer& peer)
     for (int areaID : {0, area}) {
         warp.i32(1).i32(0).i32(1).i32(areaID).i32(0).i32(areaID).i32(0).i32(0);
     }
-    peer.sendGameProcedure(warp.i32(kWarpReasonNormal).text("").bytes());
+    peer.sendGameProcedure(warp.i32(reason).text("").bytes());
     peer.sendGameProcedure(GameProcedureWriter(kAreaEnter)
                                .i32(0)
                                .i32(uid)

@@ -54,15 +54,20 @@ public:
     void addApiServer(const std::string& api, const std::string& path);
     // Later character logins synchronise the client's clock to this time instead of the real one.
     void setServerTime(std::int64_t unixMilliseconds) { m_serverTime = unixMilliseconds; }
+    // At the next warp finish answer the game server starts quest `questID` (the uid's low word
+    // `questUidLow`) in its Init state right behind the character's appearance, and warps the character
+    // into the field area for it with the quest-start reason, as it does for a quest accepted before.
+    void startQuestOnArrival(int questUidLow, int questID);
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);
     void answerAccountLogin(ScriptedPeer& peer);
     void answerCharacterLogin(ScriptedPeer& peer, int high, int low);
-    void warpToField(ScriptedPeer& peer);
+    void warpToField(ScriptedPeer& peer, int reason);
     // Puts the character that logged in on the field's first tile, as the server does once the client
     // has finished its warp.
     void appearOnField(ScriptedPeer& peer, int high, int low);
+    void startQuest(ScriptedPeer& peer, int questUidLow, int questID);
 
     HttpServer m_web;
     ScriptedPeer m_game;
@@ -85,6 +90,9 @@ private:
     std::atomic<int> m_warps{0};
     std::atomic<bool> m_withoutCharacters{false};
     std::atomic<bool> m_termsToAgree{false};
+    // The quest started at the next arrival: its uid's low word and its id, 0 for none.
+    std::atomic<int> m_questOnArrivalLow{0};
+    std::atomic<int> m_questOnArrivalID{0};
 };
 
 } // namespace testkit

@@ -28,6 +28,7 @@
 #include "network/field/WarpRequest.h"
 #include "network/port/GameSessionPort.h"
 #include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
@@ -43,8 +44,10 @@
 #include "system/layer/LoadingLayer.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
+#include "system/scene/transition/TransitionEffectFade.h"
 #include "system/time/GameTimer.h"
 #include "system/utility/Formatting.h"
+#include "system/warp/IWarpObserver.h"
 #include "tutorial/TutorialManager.h"
 
 #include "network/port/LoginPort.h"
@@ -68,6 +71,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +83,7 @@ using jqv::ReleaseScene_GameEntry;
 using jqv::ReleaseScene_GameField;
 using jqv::ReleaseScene_Loading;
 using jqv::SceneManager;
+using Procedures = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
 using Reason = GmClProto::e_WarpReason;
 using testkit::FieldMapFixture;
 
@@ -208,8 +213,69 @@ protected:
             600));
     }
 
+    // The own character as the character manager keeps it: the destination of every warp clears it
+    // until the server makes it appear again.
+    class ClearedOwnCharacter : public jqv::FieldSceneCharactersPort, public jqv::warp::IWarpObserver {
+    public:
+        bool hasOwnCharacter() const override { return present; }
+        bool onWarpInfoReceived(const jqv::warp::WarpDestinationData&) override
+        {
+            present = false;
+            return true;
+        }
+
+        bool present = false;
+    };
+
+    ClearedOwnCharacter& installClearedOwnCharacter()
+    {
+        auto pOwn = std::make_unique<ClearedOwnCharacter>();
+        ClearedOwnCharacter& own = *pOwn;
+        mediator().addObserver(&own);
+        m_ownCharacter =
+            std::make_unique<testkit::ScopedPort<jqv::FieldSceneCharactersPort>>(std::move(pOwn));
+        return own;
+    }
+
+    // A warp to area 7 whose destination and finish come with it, through the loading scene up to the
+    // next field scene that has taken the warp's end; null when it does not come.
+    ReleaseScene_GameField* arriveOnField(int uid, int reason)
+    {
+        jqv::Scene* pOld = SceneManager::getCurrentScene().get();
+        sendWarp(uid, reason, 7);
+        sendAreaEnter(uid, 7);
+        sendFinish();
+        if (!runUntilCurrent<ReleaseScene_Loading>()) {
+            return nullptr;
+        }
+        ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+        if (!m_harness.runUntil(
+                [&] { return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 2000)) {
+            return nullptr;
+        }
+        m_harness.runFor(pLoading->getCountdown());
+        const bool arrived = m_harness.runUntil(
+            [&] {
+                return current<ReleaseScene_GameField>() && SceneManager::getCurrentScene().get() != pOld &&
+                       !mediator().isDuringWarp();
+            },
+            600);
+        return arrived ? current<ReleaseScene_GameField>() : nullptr;
+    }
+
+    // The warp ends a scene has taken, each answered to the server.
+    std::size_t endsTaken() const
+    {
+        const std::vector<std::string> lines = m_log.lines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("received warp ended.") != std::string::npos;
+            }));
+    }
+
     bool m_started = true;
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<GameSession>(m_started)};
+    std::unique_ptr<testkit::ScopedPort<jqv::FieldSceneCharactersPort>> m_ownCharacter;
     std::int64_t m_enteredLoadingAt = 0;
 };
 
@@ -363,6 +429,34 @@ TEST_F(WarpSceneFlowTest, TheReasonChoosesTheNextScene)
     }
 }
 
+TEST_F(WarpSceneFlowTest, AQuestStartWarpInEachFrameOfTheFieldsWayInEndsOnTheNextField)
+{
+    ClearedOwnCharacter& own = installClearedOwnCharacter();
+    startOnGameEntry();
+    int uid = 0;
+    ReleaseScene_GameField* pField = arriveOnField(++uid, Reason::NORMAL);
+    ASSERT_NE(pField, nullptr);
+    // The own character appears once the field has taken its warp's end; the quest-start warp comes
+    // that many frames later, from the same frame to the end of the field's way in.
+    int frame = 0;
+    for (;; ++frame) {
+        SCOPED_TRACE(frame);
+        own.present = true;
+        m_harness.step(frame);
+        if (pField->isInputControl()) {
+            break;
+        }
+        const std::size_t ended = endsTaken();
+        ReleaseScene_GameField* pNext = arriveOnField(++uid, Reason::QUEST_START);
+        ASSERT_NE(pNext, nullptr);
+        EXPECT_NE(pNext, pField);
+        EXPECT_EQ(endsTaken(), ended + 1);
+        pField = pNext;
+    }
+    const double wayIn = jqv::TransitionEffectFade::kStartDelay + jqv::TransitionEffectFade::kFadeDuration;
+    EXPECT_GT(frame, static_cast<int>(wayIn * 60.0));
+}
+
 constexpr std::uint32_t kWarp = 0xbb281483;
 constexpr std::uint32_t kAreaEnter = 0x6dff0f05;
 constexpr std::uint32_t kWarpFinish = 0x3379d6a1;
@@ -470,6 +564,121 @@ TEST_F(WarpOnTheWireTest, AnElapsedTimeBeyondTheWireRangeIsClamped)
     mediator().sendWarpFinishResponse(3000000000ULL);
     ASSERT_TRUE(m_harness.runUntil([&] { return !finishResponses().empty(); }, 2000));
     EXPECT_EQ(finishResponses().front(), 2147483647);
+}
+
+TEST_F(WarpOnTheWireTest, AQuestStartWarpThatComesWithTheOwnCharacterEndsWithItsFinishAnswer)
+{
+    login();
+    ClearedOwnCharacter& own = installClearedOwnCharacter();
+    startOnGameEntry();
+    ReleaseScene_GameField* pField = arriveOnField(1, Reason::NORMAL);
+    ASSERT_NE(pField, nullptr);
+    ASSERT_TRUE(m_harness.runUntil([&] { return finishResponses().size() == 1; }, 600));
+
+    own.present = true;
+    ASSERT_NE(arriveOnField(2, Reason::QUEST_START), nullptr);
+    ASSERT_TRUE(m_harness.runUntil([&] { return finishResponses().size() == 2; }, 600));
+    EXPECT_NE(current<ReleaseScene_GameField>(), pField);
+    EXPECT_EQ(finishResponses().size(), 2u);
+}
+
+// The same warps with the quest manager taking the scripted server's quest procedures.
+class QuestWarpOnTheWireTest : public WarpOnTheWireTest {
+protected:
+    static constexpr int kQuestLow = 900;
+    // The ready notice's repeat, in frames of the manual clock.
+    static constexpr int kFramesBetweenNotices = 5 * 60;
+
+    QuestWarpOnTheWireTest() { jqv::QuestManager::getInstance().initialize(); }
+    ~QuestWarpOnTheWireTest() override { jqv::QuestManager::getInstance().terminate(); }
+
+    // The server starts quest 1001 and puts it into its Init state.
+    void startQuestInItsInitState()
+    {
+        m_peer.sendGameProcedure(testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_BASE)
+                                     .i32(0)
+                                     .i32(kQuestLow)
+                                     .i32(1001)
+                                     .i32(0x01010001)
+                                     .i32(0x01010002)
+                                     .i32(0x01010003)
+                                     .u32(0)
+                                     .u32(0)
+                                     .bytes());
+        m_peer.sendGameProcedure(
+            testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_INIT)
+                .i32(0)
+                .i32(kQuestLow)
+                .i32(0)
+                .bytes());
+        ASSERT_TRUE(m_harness.runUntil(
+            [] {
+                const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();
+                return pQuest && pQuest->isStateInit();
+            },
+            600));
+    }
+
+    // The ready notices the client has sent, as its log tells them frame by frame.
+    int readyNoticesSent() const
+    {
+        const std::vector<std::string> lines = m_log.lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("QuestManager::sendQuestReady") != std::string::npos;
+        }));
+    }
+
+    std::vector<std::string> readyNoticesReceived() const
+    {
+        return m_peer.receivedGameProcedures(Procedures::FUNCTION_ID_C_GMCL_QUEST_READY);
+    }
+};
+
+TEST_F(QuestWarpOnTheWireTest,
+       TheFieldsFadeInSendsTheInitStatesReadyNoticeEveryFiveSecondsUntilTheStateChanges)
+{
+    login();
+    startOnGameEntry();
+    startQuestInItsInitState();
+    warpThroughLoading(1);
+    EXPECT_EQ(readyNoticesSent(), 0) << "nothing is sent before the field fades in";
+
+    // The way in starts a frame or two after the field is ready; its end comes later.
+    ASSERT_TRUE(m_harness.runUntil([&] { return readyNoticesSent() == 1; }, 5));
+    EXPECT_FALSE(current<ReleaseScene_GameField>()->isInputControl());
+    int frames = 0;
+    for (int notices : {2, 3}) {
+        SCOPED_TRACE(notices);
+        const int due = kFramesBetweenNotices * (notices - 1);
+        m_harness.step(due - 2 - frames);
+        EXPECT_EQ(readyNoticesSent(), notices - 1);
+        m_harness.step(4);
+        frames = due + 2;
+        EXPECT_EQ(readyNoticesSent(), notices);
+    }
+
+    // The server moves the quest on: no further notice.
+    m_peer.sendGameProcedure(
+        testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_BEGIN_EVENT)
+            .i32(0)
+            .i32(kQuestLow)
+            .u32(0)
+            .text("sc001")
+            .bytes());
+    ASSERT_TRUE(m_harness.runUntil(
+        [] {
+            const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();
+            return pQuest && pQuest->isStateBeginEvent();
+        },
+        600));
+    m_harness.step(kFramesBetweenNotices + 60);
+    EXPECT_EQ(readyNoticesSent(), 3);
+    ASSERT_TRUE(m_harness.runUntil([&] { return readyNoticesReceived().size() >= 3; }, 600));
+    const std::string ready = testkit::GameProcedureWriter(Procedures::FUNCTION_ID_C_GMCL_QUEST_READY)
+                                  .i32(0)
+                                  .i32(kQuestLow)
+                                  .bytes();
+    EXPECT_EQ(readyNoticesReceived(), (std::vector<std::string>{ready, ready, ready}));
 }
 
 // A tutorial topic that keeps whether its arrow is up, at what and at which scale.

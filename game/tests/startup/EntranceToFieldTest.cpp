@@ -1,6 +1,7 @@
 // The entrance walked by touches on loopback as far as the character login, then on with the game
 // session the start-up installs: the game entry waits for the local world's first warp, the loading
-// scene streams the fixture map's area and the field scene runs with the own character on it.
+// scene streams the fixture map's area and the field scene runs with the own character on it; a quest
+// the server starts as the character arrives warps on to the field that reports the quest ready.
 #include "../entrance/EntranceEndToEndFixture.h"
 
 #include "character/Character.h"
@@ -11,15 +12,27 @@
 #include "field/SingletonHolder.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
+#include "hud/HudMetrics.h"
 #include "network/LoginServices.h"
 #include "network/port/GameSessionPort.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "scene/port/FieldSceneCharactersPort.h"
+#include "startup/ChatCommunity.h"
+#include "startup/ChatOwnVersus.h"
+#include "startup/EntranceAccountLoginScene.h"
 #include "startup/EntranceGameSession.h"
+#include "startup/FieldQuestNavigation.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
 #include "startup/GameLoginServices.h"
+#include "startup/HudBackHudFeatures.h"
 #include "startup/HudOwnCharacter.h"
+#include "startup/LoadingTipsSource.h"
+#include "startup/SceneChatWindow.h"
+#include "startup/SceneFieldCharacters.h"
 #include "system/input/KeypadEventDispatcher.h"
 
 #include "game/testing/field/FieldMapFixture.h"
@@ -41,6 +54,9 @@ using jqv::ReleaseScene_Loading;
 using testkit::FieldMapFixture;
 
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
+constexpr std::uint32_t kQuestReady = 0x1acb9ad4;
+// The ready notice's repeat, in frames of the manual clock.
+constexpr int kFramesBetweenNotices = 5 * 60;
 constexpr int kFieldAreaID = 7;
 constexpr std::uint64_t kCharacter = testkit::LocalLoginWorld::kFirstCharacter;
 
@@ -61,12 +77,14 @@ protected:
         jqv::FeaturePorts::install<jqv::OwnCharacterPort>(std::make_unique<jqv::HudOwnCharacter>());
         ReleaseScene_GameField::resetSharedViewScale();
         jqv::warp::WarpMediator::getInstance().initialize();
+        jqv::QuestManager::getInstance().initialize();
     }
 
     // The game ends as a log-out ends it, so the next test meets no started game.
     ~EntranceToFieldTest() override
     {
         jqv::GameInformation::endGame();
+        jqv::QuestManager::getInstance().terminate();
         jqv::warp::WarpMediator::getInstance().releaseAllWarp();
         jqv::warp::WarpMediator::getInstance().terminate();
         jqv::KeypadEventDispatcher::terminate();
@@ -78,22 +96,44 @@ protected:
         jqv::field::SingletonHolder<jqv::field::Field>::reset();
     }
 
+    // The quest's ready notices the client has sent, as its log tells them frame by frame.
+    int readyNoticesSent()
+    {
+        const std::vector<std::string> lines = log().lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("QuestManager::sendQuestReady") != std::string::npos;
+        }));
+    }
+
+    // The entrance walked by touches up to the character login and the game it starts.
+    bool walkToTheCharacterLogin()
+    {
+        startWorldScenes();
+        return openPublisherLogIn() && logInToThePublisher() && chooseTheWorld() && runThePatch() &&
+               startToTheCharacterCreation() && decideTheCharacter() && confirmToTheCharacterLogin();
+    }
+
     testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::GameLoginServices>()};
     testkit::ScopedPort<jqv::GameSessionPort> m_gameSession{std::make_unique<jqv::GameInformationSession>()};
+    // The start-up's adapters of every port the walk, the loading and the field reach.
+    testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{
+        std::make_unique<jqv::SceneFieldCharacters>()};
+    testkit::ScopedPort<jqv::AccountLoginScenePort> m_accountLogin{
+        std::make_unique<jqv::EntranceAccountLoginScene>()};
+    testkit::ScopedPort<jqv::LoadingTipsPort> m_loadingTips{std::make_unique<jqv::LoadingTipsSource>()};
+    testkit::ScopedPort<jqv::QuestNavigationPort> m_navigation{std::make_unique<jqv::FieldQuestNavigation>()};
+    testkit::ScopedPort<jqv::SceneChatWindowPort> m_chatWindow{std::make_unique<jqv::SceneChatWindow>()};
+    testkit::ScopedPort<jqv::ChatCommunityPort> m_chatCommunity{std::make_unique<jqv::ChatCommunity>()};
+    testkit::ScopedPort<jqv::ChatOwnVersusPort> m_chatVersus{std::make_unique<jqv::ChatOwnVersus>()};
+    testkit::ScopedPort<jqv::BackHudFeaturesPort> m_backHudFeatures{
+        std::make_unique<jqv::HudBackHudFeatures>()};
+    testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
 };
 
 TEST_F(EntranceToFieldTest,
        TheCharacterLoginLeadsThroughTheGameEntryAndTheLoadingToTheFieldWithTheOwnCharacter)
 {
-    startWorldScenes();
-    ASSERT_TRUE(openPublisherLogIn());
-    ASSERT_TRUE(logInToThePublisher());
-    ASSERT_TRUE(chooseTheWorld());
-    ASSERT_TRUE(runThePatch());
-    ASSERT_TRUE(startToTheCharacterCreation());
-    ASSERT_TRUE(decideTheCharacter());
-    ASSERT_TRUE(confirmToTheCharacterLogin());
-
+    ASSERT_TRUE(walkToTheCharacterLogin());
     ASSERT_TRUE(runWhile([this] { return current<ReleaseScene_GameField>() != nullptr; }, 20.0));
     auto* pField = current<ReleaseScene_GameField>();
     ASSERT_TRUE(
@@ -139,6 +179,52 @@ TEST_F(EntranceToFieldTest,
         return line.find("ReleaseScene_GameFieldE received warp ended.") != std::string::npos;
     }));
     for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
+    }
+}
+
+// The server starts an accepted quest as the character arrives: the quest-start warp comes in the
+// frame the own character appears, while the first field is still waiting to fade in.
+TEST_F(EntranceToFieldTest, AQuestStartedOnArrivalWarpsOnAndItsFieldReportsReadyEveryFiveSecondsFromItsFadeIn)
+{
+    constexpr int kQuestLow = 900;
+    m_world.startQuestOnArrival(kQuestLow, 1001);
+    ASSERT_TRUE(walkToTheCharacterLogin());
+    ASSERT_TRUE(runWhile([this] { return received(kWarpFinishResponse).size() == 2; }, 30.0));
+    auto* pField = current<ReleaseScene_GameField>();
+    ASSERT_NE(pField, nullptr);
+    EXPECT_TRUE(received(kQuestReady).empty()) << "nothing is reported before the quest's field fades in";
+
+    // The first notice at the way in, then one each 5 s on the manual clock, as the client logs them.
+    ASSERT_TRUE(runWhile([this] { return readyNoticesSent() == 1; }, 10.0));
+    EXPECT_FALSE(pField->isInputControl());
+    int frames = 0;
+    for (int notices : {2, 3}) {
+        const int due = kFramesBetweenNotices * (notices - 1);
+        harness().step(due - 2 - frames);
+        EXPECT_EQ(readyNoticesSent(), notices - 1);
+        harness().step(4);
+        frames = due + 2;
+        EXPECT_EQ(readyNoticesSent(), notices);
+    }
+    ASSERT_TRUE(runWhile([this] { return received(kQuestReady).size() >= 3; }, 1.0));
+    const std::string ready = testkit::GameProcedureWriter(kQuestReady).i32(0).i32(kQuestLow).bytes();
+    EXPECT_EQ(received(kQuestReady), (std::vector<std::string>{ready, ready, ready}));
+    const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();
+    ASSERT_NE(pQuest, nullptr);
+    EXPECT_TRUE(pQuest->isStateInit());
+
+    // After the character login: the game entry, then a loading and a field for each warp.
+    const std::vector<std::string> scenes = scenesMet();
+    const std::vector<std::string> game(scenes.end() - std::min<std::size_t>(scenes.size(), 5), scenes.end());
+    ASSERT_EQ(game.size(), 5u);
+    EXPECT_NE(game[0].find("22ReleaseScene_GameEntryE"), std::string::npos) << game[0];
+    for (std::size_t i : {1u, 3u}) {
+        EXPECT_NE(game[i].find("20ReleaseScene_LoadingE"), std::string::npos) << game[i];
+        EXPECT_NE(game[i + 1].find("22ReleaseScene_GameFieldE"), std::string::npos) << game[i + 1];
+    }
+    for (const std::string& line : log().lines()) {
+        EXPECT_EQ(line.find("not wired"), std::string::npos) << line;
         EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
     }
 }

@@ -31,6 +31,7 @@
 #include "quest/QuestOne.h"
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
+#include "quest/QuestStateInit.h"
 #include "scene/ReleaseScene/TouchEffectLayer.h"
 #include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
@@ -195,6 +196,13 @@ void ReleaseScene_GameField::onInitializeEnd(const std::shared_ptr<Scene>&)
 void ReleaseScene_GameField::onFadeInStart()
 {
     Scene::onFadeInStart();
+    // A quest the server is setting up waits for the client to report the field ready; a field a warp
+    // is already leaving leaves that to the next one.
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    auto* pInit = pQuest ? dynamic_cast<QuestStateInit*>(pQuest->getQuestState()) : nullptr;
+    if (pInit && !isWarpBegan()) {
+        pInit->setSendReadyOn();
+    }
     if (DefaultBackHUD::isInitialize()) {
         DefaultBackHUD::getInstance()->onFadeInStartField();
     }
@@ -214,6 +222,10 @@ void ReleaseScene_GameField::onFadeInEnd()
     } else {
         activity::DailyActivityNotifier::getInstance()->showActivities();
         FeaturePorts::get<FieldArrivalPort>().queueArrivalTasks();
+    }
+    // A field that a warp began to leave during its way in stays without input.
+    if (isWarpBegan()) {
+        return;
     }
     if (field::Field* pField = theField(); pField && pField->inputDelegate()) {
         pField->inputDelegate()->setEnable(true);
@@ -243,6 +255,9 @@ bool ReleaseScene_GameField::onWarpBegan(const warp::WarpData& data)
     }
     m_inputControl = false;
     NotifyPool::disableAllMessage();
+    // The warp's destination clears the characters, so a field still waiting for its own character
+    // would wait for good and hold back the next scene: it counts as ready to be left.
+    activate();
     return Scene::onWarpBegan(data);
 }
 
