@@ -45,6 +45,7 @@
 #include "quest/gui/result/QuestEndWipeEffect.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "resource/patch/Patcher.h"
 #include "sixth_sense/SixthSense.h"
 #include "startup/CommandLineOption.h"
 #include "system/localize/LocalizeText.h"
@@ -191,6 +192,9 @@ void GameInformation::beginGame()
 
 void GameInformation::endGame()
 {
+    // An on-demand download that fails from now on has no game left to end; the next account login
+    // sets the handler up again.
+    patcher::Patcher::setup(nullptr);
     NetworkManager::getInstance()->close();
     if (s_startedGame) {
         terminateGameComponents();
