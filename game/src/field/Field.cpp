@@ -74,7 +74,7 @@ void Field::addTerrain(std::int32_t areaID, const MultiID& mapFileID, std::funct
         m_pStream->releaseLoadEvent();
     }
     m_pStream = FieldStream::create();
-    // The field lives for the whole process and releases the event before it goes.
+    // The field releases the event before it goes.
     FieldStream::LoadEvent* pEvent =
         FieldStream::LoadEvent::create([this](engine::Ref* pLoaded) { onLoadFieldEventHandler(pLoaded); });
     m_pStream->loadField(areaID, mapFileID, pEvent);

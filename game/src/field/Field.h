@@ -41,7 +41,7 @@ enum TerrainLayerTag : int {
 
 // The root of the field map: the map layer the field scene shows, the terrain node with its
 // layers, the camera, the move marker, the touch input, the current terrain and the stream that
-// loads it. One for the whole process, in `SingletonHolder<Field>`.
+// loads it. One per game, in `SingletonHolder<Field>`.
 class Field final : public engine::Ref {
 public:
     static constexpr int kTerrainNodeTag = 100;

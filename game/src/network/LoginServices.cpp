@@ -39,6 +39,14 @@ void LoginServices::notifyVersion(int result, std::function<void()> onClosed)
         onClosed();
     }
 }
+
+void LoginServices::changeToGameEntryScene(std::function<void()> onEntered)
+{
+    FeaturePorts::logNotWired("LoginServices", __func__);
+    if (onEntered) {
+        onEntered();
+    }
+}
 // NOLINTEND(performance-unnecessary-value-param)
 
 void LoginServices::updateCharacterDetail(const json11::Json&)

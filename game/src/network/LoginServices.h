@@ -50,7 +50,9 @@ public:
     // Fills the own character's community record from the character-detail answer; throws
     // std::invalid_argument for a malformed one.
     virtual void updateCharacterDetail(const json11::Json& detail);
-    virtual void changeToGameEntryScene() {}
+    // The game-entry scene that waits for a relogin's first warp; `onEntered` runs once it is the
+    // current scene, so that the warp finds it there.
+    virtual void changeToGameEntryScene(std::function<void()> onEntered);
     virtual void unregisterPushDevice() {}
 
     // The app's older secure store of the hand-over code.

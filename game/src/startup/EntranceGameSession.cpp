@@ -1,5 +1,6 @@
 #include "startup/EntranceGameSession.h"
 
+#include "network/login/Login.h"
 #include "startup/GameInformation.h"
 
 namespace jqv {
@@ -11,6 +12,11 @@ void EntranceGameSession::initializeForPreBeginGame()
 
 void EntranceGameSession::endGame()
 {
+    // The loss that failed the download may have started a relogin too; it would end the game a
+    // second time, or log in behind the host selector.
+    if (login::isExecuting()) {
+        login::forceStop();
+    }
     GameInformation::endGame();
 }
 

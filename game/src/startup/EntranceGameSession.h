@@ -8,6 +8,7 @@ namespace jqv {
 class EntranceGameSession final : public EntranceGamePort {
 public:
     void initializeForPreBeginGame() override;
+    // Stops a running login first.
     void endGame() override;
 };
 

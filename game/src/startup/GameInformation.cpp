@@ -20,6 +20,7 @@
 #include "field/weather/Weather.h"
 #include "gacha/BoxGachaItemGroupListTable.h"
 #include "gacha/GachaRpcOperation.h"
+#include "gui/WindowManager.h"
 #include "hud/LayoutLayerSkitEvent.h"
 #include "hud/LayoutLayers.h"
 #include "hud/NotifyWindow.h"
@@ -41,8 +42,10 @@
 #include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
+#include "quest/gui/result/QuestEndWipeEffect.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextureSetting.h"
+#include "resource/patch/Patcher.h"
 #include "sixth_sense/SixthSense.h"
 #include "startup/CommandLineOption.h"
 #include "system/localize/LocalizeText.h"
@@ -136,35 +139,38 @@ void GameInformation::ReLogin::initialize()
 
 void GameInformation::ReLogin::terminate()
 {
+    GpsInfoController::clear();
     // The server sends the quest data again after the relogin; the enchant table stays.
     QuestIssueManager::getInstance().terminate();
     QuestSrcManager::getInstance().terminate();
     QuestHistoryManager::getInstance().terminate();
     QuestManager::getInstance().clear();
-    Weather::reset();
+    // The quest it covered is gone, so nothing would ever open the curtain again.
+    QuestEndWipeEffect::terminate();
+    // A relogin starts the sixth senses from nothing; the server sends them again.
+    sixth_sense::initialize();
+    warp::WarpMediator::getInstance().releaseAllWarp();
+    gui::WindowManager::terminateAllWindowSync();
     FieldEffectController::clear();
+    Weather::reset();
     if (auto* pScene = dynamic_cast<EventScene*>(LayoutLayerSkitEvent::getInstance().getEventScene())) {
         pScene->skipSceneEvent();
     }
     NotifyWindow::clearSelectLayerWindow(NotifyWindow::kNotifyWindowType_Normal);
-    warp::WarpMediator::getInstance().releaseAllWarp();
-    if (ImaginaryItemCache* pCache = ImaginaryItemCache::getInstance()) {
-        pCache->reset();
+    // The job web API's tables are fetched again for the new login.
+    if (JobAbilityDetailTable::isInitialized()) {
+        JobAbilityDetailTable::getInstance().clear();
     }
-    chat::ChatSystem::onReload();
-    GpsInfoController::clear();
+    JobAbilitySrcTable::clear();
     // The server answers nothing of the lost connection: no waiting gacha callback may take a new answer.
     BoxGachaItemGroupListTable::reset();
     if (GachaRpcOperation* pGacha = GachaRpcOperation::getInstance()) {
         pGacha->reset();
     }
-    // A relogin starts the sixth senses from nothing; the server sends them again.
-    sixth_sense::initialize();
-    // The job web API's tables are fetched again for the new login.
-    JobAbilitySrcTable::clear();
-    if (JobAbilityDetailTable::isInitialized()) {
-        JobAbilityDetailTable::getInstance().clear();
+    if (ImaginaryItemCache* pCache = ImaginaryItemCache::getInstance()) {
+        pCache->reset();
     }
+    chat::ChatSystem::onReload();
     ++m_currentID;
 }
 
@@ -186,6 +192,9 @@ void GameInformation::beginGame()
 
 void GameInformation::endGame()
 {
+    // An on-demand download that fails from now on has no game left to end; the next account login
+    // sets the handler up again.
+    patcher::Patcher::setup(nullptr);
     NetworkManager::getInstance()->close();
     if (s_startedGame) {
         terminateGameComponents();
@@ -201,7 +210,8 @@ void GameInformation::initializeForPreBeginGame()
     LocalStorageUserAccessor::loadAccount(storageAccountToken());
     Weather::initialize();
     sns::AdvertisedApplicationReward::initialize();
-    // One field for the whole process; the scenes initialise and terminate it.
+    // One field for the game; the scenes initialise and terminate it, the tear-down deletes it, so
+    // that no terrain, camera or half-loaded map of one game reaches the next.
     if (!field::SingletonHolder<field::Field>::get()) {
         field::SingletonHolder<field::Field>::adopt(new field::Field);
     }
@@ -210,8 +220,8 @@ void GameInformation::initializeForPreBeginGame()
     playerstate::icon::setting::load();
     character::name_color::setting::load();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
-    warps.addObserver(&character::CharacterManager::getInstance());
     warps.addObserver(OwnManager::getInstance());
+    warps.addObserver(&character::CharacterManager::getInstance());
     warps.addObserver(FieldEffectController::getInstance().get());
     emotion::EmotionManager::initialize();
     stamp::StampManager::initialize();
@@ -245,13 +255,15 @@ void GameInformation::initializeGameComponents()
 
 void GameInformation::terminateGameComponents()
 {
+    gui::WindowManager::terminateAllWindowSync();
     chat::ChatWindow::terminate();
     chat::ChatSystem::terminate();
     stamp::StampManager::terminate();
     warp::WarpMediator& warps = warp::WarpMediator::getInstance();
     warps.removeObserver(FieldEffectController::getInstance().get());
-    warps.removeObserver(OwnManager::getInstance());
     warps.removeObserver(&character::CharacterManager::getInstance());
+    warps.removeObserver(OwnManager::getInstance());
+    field::SingletonHolder<field::Field>::reset();
     if (emotion::EmotionManager::hasInstance()) {
         emotion::EmotionManager::getInstance()->removeEventListener(
             emotion::EmotionManager::kEvent_Exec, &character::CharacterManager::getInstance());

@@ -9,6 +9,8 @@
 #include "system/scene/SceneManager.h"
 #include "system/scene/transition/TransitionEffectFade.h"
 
+#include <utility>
+
 namespace jqv {
 
 void GameLoginServices::popUpMessage(const std::string& text, int buttonType, PopUpClosed onClosed)
@@ -52,10 +54,11 @@ void GameLoginServices::updateCharacterDetail(const json11::Json& detail)
     }
 }
 
-void GameLoginServices::changeToGameEntryScene()
+void GameLoginServices::changeToGameEntryScene(std::function<void()> onEntered)
 {
-    SceneManager::changeScene(ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None),
-                              TransitionEffectFade::create(engine::Color3B::BLACK));
+    ReleaseScene_GameEntry* pEntry = ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None);
+    pEntry->setEnteredCallback(std::move(onEntered));
+    SceneManager::changeScene(pEntry, TransitionEffectFade::create(engine::Color3B::BLACK));
 }
 
 } // namespace jqv

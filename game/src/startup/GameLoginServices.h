@@ -21,8 +21,9 @@ public:
     // The own character's community record and its hunter ID from the character-detail answer;
     // throws std::invalid_argument for a malformed one.
     void updateCharacterDetail(const json11::Json& detail) override;
-    // The game-entry scene that waits for the first warp, through a black fade.
-    void changeToGameEntryScene() override;
+    // The game-entry scene that waits for the first warp, through a black fade; `onEntered` runs
+    // once the scene has entered.
+    void changeToGameEntryScene(std::function<void()> onEntered) override;
 };
 
 } // namespace jqv

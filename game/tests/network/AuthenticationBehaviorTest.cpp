@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -226,6 +227,34 @@ TEST_F(AuthenticationBehaviorTest, AReloginLogsInItsOwnCharacterOrEnds)
                   scenario.sends ? std::vector<std::string>{} : std::vector<std::string>{getMessageKey(2)});
     }
     EXPECT_EQ(web.gameEntrySceneChanges, 2);
+}
+
+TEST_F(AuthenticationBehaviorTest, AReloginLogsTheAccountInOnlyOnceTheGameEntryHasEntered)
+{
+    web.holdGameEntry = true;
+    jqv::login::Context context;
+    context.relogin = 1;
+    context.lastLogin.loginCUID = GmClProto::t_CUID(0, 101);
+
+    // A run stopped before its game entry enters logs nothing in when it does.
+    ASSERT_TRUE(jqv::login::getExecutor().start<jqv::login::AuthenticationBehavior>(context));
+    harness.step(2);
+    jqv::login::forceStop();
+    ASSERT_TRUE(web.enterGameEntry);
+    std::exchange(web.enterGameEntry, nullptr)();
+    harness.step(30);
+    EXPECT_EQ(web.gameEntrySceneChanges, 1);
+    EXPECT_TRUE(received(kAccountLogin).empty());
+
+    // The server warps a character as soon as it is logged in; until the game entry is the scene
+    // nothing is asked of it.
+    ASSERT_TRUE(jqv::login::getExecutor().start<jqv::login::AuthenticationBehavior>(context));
+    harness.step(30);
+    EXPECT_EQ(web.gameEntrySceneChanges, 2);
+    EXPECT_TRUE(received(kAccountLogin).empty());
+    ASSERT_TRUE(web.enterGameEntry);
+    std::exchange(web.enterGameEntry, nullptr)();
+    ASSERT_TRUE(runUntil([&] { return received(kAccountLogin).size() == 1; }));
 }
 
 TEST_F(AuthenticationBehaviorTest, AForcedStopLeavesNoListenerBehind)

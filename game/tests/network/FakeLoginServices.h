@@ -4,6 +4,7 @@
 #include "network/port/WarningReceiveInfo.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
         std::vector<std::string> keychainWrites;
         int versionResult = 1;
         int gameEntrySceneChanges = 0;
+        // While set, the game-entry scene's entering waits in `enterGameEntry`.
+        bool holdGameEntry = false;
+        std::function<void()> enterGameEntry;
         int pushUnregistrations = 0;
         int detailUpdates = 0;
         bool closePopUpsAtOnce = false;
@@ -72,7 +76,16 @@ public:
         m_state.analytics.emplace_back(name, values);
     }
     void updateCharacterDetail(const json11::Json&) override { ++m_state.detailUpdates; }
-    void changeToGameEntryScene() override { ++m_state.gameEntrySceneChanges; }
+    // The scene enters at once, unless held.
+    void changeToGameEntryScene(std::function<void()> onEntered) override
+    {
+        ++m_state.gameEntrySceneChanges;
+        if (m_state.holdGameEntry) {
+            m_state.enterGameEntry = std::move(onEntered);
+            return;
+        }
+        onEntered();
+    }
     void unregisterPushDevice() override { ++m_state.pushUnregistrations; }
     std::string getKeychainValue(const std::string&) const override { return m_state.keychainRevCode; }
     void setKeychainValue(const std::string&, const std::string& value) override

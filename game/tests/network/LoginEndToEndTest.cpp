@@ -67,7 +67,12 @@ public:
         m_screens.popUps.push_back(text);
         onClosed(1);
     }
-    void changeToGameEntryScene() override { ++m_screens.gameEntrySceneChanges; }
+    // The scene enters at once.
+    void changeToGameEntryScene(std::function<void()> onEntered) override
+    {
+        ++m_screens.gameEntrySceneChanges;
+        onEntered();
+    }
 
 private:
     Screens& m_screens;

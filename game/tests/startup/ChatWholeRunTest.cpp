@@ -191,7 +191,12 @@ public:
         m_screens.popUps.push_back(text);
         m_screens.open.push_back(std::move(onClosed));
     }
-    void changeToGameEntryScene() override { ++m_screens.gameEntries; }
+    // The scene enters at once.
+    void changeToGameEntryScene(std::function<void()> onEntered) override
+    {
+        ++m_screens.gameEntries;
+        onEntered();
+    }
 
 private:
     LoginScreens& m_screens;

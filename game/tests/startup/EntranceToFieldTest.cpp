@@ -1,22 +1,31 @@
 // The entrance walked by touches on loopback as far as the character login, then on with the game
 // session the start-up installs: the game entry waits for the local world's first warp, the loading
 // scene streams the fixture map's area and the field scene runs with the own character on it; a quest
-// the server starts as the character arrives warps on to the field that reports the quest ready.
+// the server starts as the character arrives warps on to the field that reports the quest ready. Then
+// the server goes away: in the field the login flow logs in again, during the loading with the world
+// gone it returns to the title.
 #include "../entrance/EntranceEndToEndFixture.h"
 
 #include "character/Character.h"
 #include "character/CharacterManager.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
+#include "entrance/ReleaseScene_HostSelector.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/warp/WarpMediator.h"
+#include "gui/Window.h"
+#include "gui/WindowManager.h"
 #include "hud/HudMetrics.h"
 #include "network/LoginServices.h"
+#include "network/login/Login.h"
+#include "network/login/NetworkLoginPort.h"
 #include "network/port/GameSessionPort.h"
+#include "network/port/LoginPort.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
+#include "quest/gui/result/QuestEndWipeEffect.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/port/FieldSceneCharactersPort.h"
@@ -34,6 +43,7 @@
 #include "startup/SceneChatWindow.h"
 #include "startup/SceneFieldCharacters.h"
 #include "system/input/KeypadEventDispatcher.h"
+#include "system/object/CCMakeShared.h"
 
 #include "game/testing/field/FieldMapFixture.h"
 #include "testing/peer/GameProcedureReader.h"
@@ -42,7 +52,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +90,9 @@ protected:
         ReleaseScene_GameField::resetSharedViewScale();
         jqv::warp::WarpMediator::getInstance().initialize();
         jqv::QuestManager::getInstance().initialize();
+        // As the start-up hooks it in: the end of a game returns to the host selector.
+        jqv::GameInformation::setHostSelectorCreator(
+            []() -> jqv::Scene* { return jqv::ReleaseScene_HostSelector::create(); });
     }
 
     // The game ends as a log-out ends it, so the next test meets no started game.
@@ -85,6 +100,7 @@ protected:
     {
         jqv::GameInformation::endGame();
         jqv::QuestManager::getInstance().terminate();
+        jqv::GameInformation::setHostSelectorCreator(nullptr);
         jqv::warp::WarpMediator::getInstance().releaseAllWarp();
         jqv::warp::WarpMediator::getInstance().terminate();
         jqv::KeypadEventDispatcher::terminate();
@@ -105,12 +121,64 @@ protected:
         }));
     }
 
-    // The entrance walked by touches up to the character login and the game it starts.
-    bool walkToTheCharacterLogin()
+    // The entrance's stages up to the end of the patch, then on to the character login of a new
+    // character.
+    bool walkThroughThePatch()
     {
         startWorldScenes();
-        return openPublisherLogIn() && logInToThePublisher() && chooseTheWorld() && runThePatch() &&
-               startToTheCharacterCreation() && decideTheCharacter() && confirmToTheCharacterLogin();
+        return openPublisherLogIn() && logInToThePublisher() && chooseTheWorld() && runThePatch();
+    }
+
+    bool walkOnToTheCharacterLogin()
+    {
+        return startToTheCharacterCreation() && decideTheCharacter() && confirmToTheCharacterLogin();
+    }
+
+    bool walkToTheCharacterLogin() { return walkThroughThePatch() && walkOnToTheCharacterLogin(); }
+
+    // Then on to the field scene, ready with the own character on it.
+    bool walkToTheField() { return walkToTheCharacterLogin() && runUntilTheFieldIsReady(40.0); }
+
+    bool runUntilTheFieldIsReady(double seconds)
+    {
+        return runWhile(
+            [this] {
+                const auto* pField = current<ReleaseScene_GameField>();
+                return pField && pField->getReadyState() == ReleaseScene_GameField::kReady_Done &&
+                       jqv::character::CharacterManager::getInstance().getSelfCharacter() != nullptr;
+            },
+            seconds);
+    }
+
+    // Runs like `runWhile`, touching every system pop-up the login flow shows as soon as it is up.
+    bool runTouchingPopUps(const std::function<bool()>& done, double seconds)
+    {
+        return runWhile(
+            [&done] {
+                if (jqv::NotifyWindow::PopUpWindow* pPopUp =
+                        popUp(jqv::NotifyWindow::kNotifyWindowType_System)) {
+                    pPopUp->close(true, jqv::NotifyWindow::kButtonAction_Close);
+                }
+                return done();
+            },
+            seconds);
+    }
+
+    // The scenes met since the first `count` of them.
+    std::vector<std::string> scenesMetSince(std::size_t count)
+    {
+        const std::vector<std::string> scenes = scenesMet();
+        return count < scenes.size()
+                   ? std::vector<std::string>(scenes.begin() + static_cast<long>(count), scenes.end())
+                   : std::vector<std::string>();
+    }
+
+    static int countOf(const std::vector<std::string>& scenes, const std::string& name)
+    {
+        return static_cast<int>(
+            std::count_if(scenes.begin(), scenes.end(), [&name](const std::string& scene) {
+                return scene.find(name) != std::string::npos;
+            }));
     }
 
     testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::GameLoginServices>()};
@@ -128,18 +196,16 @@ protected:
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_backHudFeatures{
         std::make_unique<jqv::HudBackHudFeatures>()};
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
+    // As the platform's activity installs it: a lost connection in the game starts the relogin.
+    testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<jqv::login::NetworkLoginPort>()};
 };
 
 TEST_F(EntranceToFieldTest,
        TheCharacterLoginLeadsThroughTheGameEntryAndTheLoadingToTheFieldWithTheOwnCharacter)
 {
-    ASSERT_TRUE(walkToTheCharacterLogin());
-    ASSERT_TRUE(runWhile([this] { return current<ReleaseScene_GameField>() != nullptr; }, 20.0));
+    ASSERT_TRUE(walkToTheField());
     auto* pField = current<ReleaseScene_GameField>();
-    ASSERT_TRUE(
-        runWhile([pField] { return pField->getReadyState() == ReleaseScene_GameField::kReady_Done; }, 10.0));
     jqv::character::CharacterManager& characters = jqv::character::CharacterManager::getInstance();
-    ASSERT_TRUE(runWhile([&characters] { return characters.getSelfCharacter() != nullptr; }, 10.0));
 
     // The field of the local world's warp runs, with the character that logged in on it.
     EXPECT_TRUE(jqv::GameInformation::isStartedGame());
@@ -228,5 +294,138 @@ TEST_F(EntranceToFieldTest, AQuestStartedOnArrivalWarpsOnAndItsFieldReportsReady
         EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
     }
 }
+
+TEST_F(EntranceToFieldTest, AReloginTakesDownTheQuestEndWipeAndTheWindowsAndEntersTheGameAgain)
+{
+    ASSERT_TRUE(walkToTheField());
+    // A quest's end is being wiped, and a window is open, when the server drops the connection. This
+    // fixture links no HUD layers, so the curtain stands in the scene itself.
+    const engine::RefPtr<jqv::QuestEndWipeEffect> pWipe(jqv::QuestEndWipeEffect::getInstance());
+    current<ReleaseScene_GameField>()->addChild(pWipe.get());
+    const std::shared_ptr<jqv::gui::Component> pWindowRoot = jqv::cc_make_shared(addRoot(1));
+    jqv::gui::WindowManager::linkToRender(pWindowRoot);
+    ASSERT_TRUE(jqv::gui::WindowManager::createWindow<jqv::gui::Window>(
+        [](const std::shared_ptr<jqv::gui::Window>&) {}));
+    harness().step(2);
+    ASSERT_NE(jqv::gui::WindowManager::getFrontWindow(), nullptr);
+    // The relogin's account login lists the characters; the one that was in the game is there.
+    m_world.setWithoutCharacters(false);
+    const std::size_t scenesBefore = scenesMet().size();
+    m_world.game().closeClient();
+
+    // The relogin tells the player, with the curtain and the window already gone and the field still
+    // the scene: the relogin's clean-up took them down, not a change of scene.
+    ASSERT_TRUE(runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+    EXPECT_FALSE(jqv::QuestEndWipeEffect::isInitialize());
+    EXPECT_EQ(pWipe->getParent(), nullptr);
+    EXPECT_EQ(jqv::gui::WindowManager::getFrontWindow(), nullptr);
+    EXPECT_TRUE(scenesMetSince(scenesBefore).empty());
+    EXPECT_EQ(jqv::GameInformation::getReLogin().getCurrentID(), 1u);
+
+    // Touched, the pop-up lets the relogin log the same character in again. It passes through the game
+    // entry, which applies the relogin; the server's warp to the area the field still holds then
+    // goes straight on to a new field scene.
+    ASSERT_TRUE(runTouchingPopUps([this] { return received(kCharacterLogin).size() == 2; }, 30.0));
+    ASSERT_TRUE(runWhile([this, scenesBefore] { return scenesMetSince(scenesBefore).size() >= 2; }, 30.0))
+        << ::testing::PrintToString(scenesMetSince(scenesBefore));
+    ASSERT_TRUE(runUntilTheFieldIsReady(30.0));
+    const std::vector<std::string> after = scenesMetSince(scenesBefore);
+    ASSERT_EQ(after.size(), 2u) << ::testing::PrintToString(after);
+    EXPECT_NE(after[0].find("22ReleaseScene_GameEntryE"), std::string::npos) << after[0];
+    EXPECT_NE(after[1].find("22ReleaseScene_GameFieldE"), std::string::npos) << after[1];
+    EXPECT_EQ(jqv::GameInformation::getReLogin().getAppliedID(), 1u);
+    EXPECT_TRUE(jqv::GameInformation::isStartedGame());
+    EXPECT_FALSE(jqv::QuestEndWipeEffect::isInitialize());
+    EXPECT_EQ(jqv::character::CharacterManager::getInstance().getSelfCharacter()->getCUID(), kCharacter);
+    EXPECT_EQ(received(kWarpFinishResponse).size(), 2u);
+    jqv::gui::WindowManager::unlinkToRender();
+}
+
+// Which of the two ends of a server lost during the loading comes first: the on-demand download of
+// the field's map that the lost web server cuts, or the relogin, whose host entry fails.
+enum class FirstEnd { Download, Relogin };
+
+class LossDuringTheLoadingTest : public EntranceToFieldTest, public ::testing::WithParamInterface<FirstEnd> {
+protected:
+    LossDuringTheLoadingTest()
+    {
+        // The patch leaves the field's map for later. A file whose download failed in an earlier test
+        // is fetched by the patch all the same, as it is for the rest of the process.
+        m_patchFiles["system/delay_download.txt"] = "^sound/se/.*\n^map/001_002_00003/.*\n";
+        servePatch();
+    }
+
+    // From now on the server holds the map's files once asked for.
+    void holdTheMap()
+    {
+        m_heldSince = m_world.web().requestLines().size();
+        for (const auto& [name, bytes] : FieldMapFixture::files()) {
+            if (name.rfind(kHeldMapDirectory, 0) == 0) {
+                testkit::HttpAnswer held = answerOf(std::string(bytes.begin(), bytes.end()));
+                held.delay = std::chrono::minutes(5);
+                m_world.web().answer("/patch/" + name, held);
+            }
+        }
+    }
+
+    bool isHeldMapAskedFor()
+    {
+        const std::vector<std::string> lines = m_world.web().requestLines();
+        return std::any_of(
+            lines.begin() + static_cast<long>(m_heldSince), lines.end(), [](const std::string& line) {
+                return line.find(std::string("/patch/") + kHeldMapDirectory) != std::string::npos;
+            });
+    }
+
+    std::size_t m_heldSince = 0;
+
+    static constexpr const char* kHeldMapDirectory = "map/001_002_00003/";
+};
+
+TEST_P(LossDuringTheLoadingTest, ReturnsToTheTitleOnceAndKeepsNoFieldOfTheEndedGame)
+{
+    ASSERT_TRUE(walkThroughThePatch());
+    holdTheMap();
+    ASSERT_TRUE(walkOnToTheCharacterLogin());
+    ASSERT_TRUE(
+        runWhile([this] { return current<ReleaseScene_Loading>() != nullptr && isHeldMapAskedFor(); }, 20.0));
+    ASSERT_TRUE(jqv::GameInformation::isStartedGame());
+    const std::size_t scenesBefore = scenesMet().size();
+    const auto isBackAtTheHostSelector = [this] {
+        return current<jqv::ReleaseScene_HostSelector>() != nullptr;
+    };
+
+    if (GetParam() == FirstEnd::Download) {
+        // The game server goes and the relogin tells the player; while its pop-up waits, the web
+        // server goes too and the map's download fails.
+        m_world.game().closeClient();
+        ASSERT_TRUE(
+            runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+        m_world.web().stop();
+        ASSERT_TRUE(runWhile(isBackAtTheHostSelector, 20.0));
+    } else {
+        // The game server goes and the host entry fails: the relogin ends the game. The map's
+        // download fails only after that, when the web server goes too.
+        testkit::HttpAnswer unavailable;
+        unavailable.status = 500;
+        m_world.web().answer("/hostentry", unavailable);
+        m_world.game().closeClient();
+        ASSERT_TRUE(runTouchingPopUps(isBackAtTheHostSelector, 20.0));
+        m_world.web().stop();
+    }
+    // Every pop-up touched, for a while after.
+    runTouchingPopUps([] { return false; }, 10.0);
+
+    const std::vector<std::string> after = scenesMetSince(scenesBefore);
+    EXPECT_EQ(countOf(after, "ReleaseScene_HostSelector"), 1) << ::testing::PrintToString(after);
+    EXPECT_TRUE(isBackAtTheHostSelector());
+    EXPECT_FALSE(jqv::GameInformation::isStartedGame());
+    EXPECT_FALSE(jqv::login::isExecuting());
+    // The ended game's field went with it: the next game loads its map into a new one.
+    EXPECT_EQ(jqv::field::SingletonHolder<jqv::field::Field>::get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, LossDuringTheLoadingTest,
+                         ::testing::Values(FirstEnd::Download, FirstEnd::Relogin));
 
 } // namespace

@@ -451,7 +451,7 @@ TEST_P(PreBeginGameTest, OpensTheStorageOfTheAccountTheHostLogsInWith)
 
     GameInformation::initializeForPreBeginGame();
 
-    // The process's one field exists from then on, not yet initialised.
+    // The game's one field exists from then on, not yet initialised.
     jqv::field::Field* pField = jqv::field::SingletonHolder<jqv::field::Field>::get();
     ASSERT_NE(pField, nullptr);
     EXPECT_FALSE(pField->isInitialized());

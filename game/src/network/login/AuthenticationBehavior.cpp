@@ -79,13 +79,26 @@ void AuthenticationBehavior::onEnter(const std::shared_ptr<Context>& pContext)
 {
     m_pContext = pContext;
     registerListeners();
-    if (pContext->relogin == 1) {
-        FeaturePorts::get<LoginServices>().changeToGameEntryScene();
+    if (pContext->relogin != 1) {
+        startAccountLogin();
+        return;
     }
+    // The server warps the character as soon as it is logged in again: the game-entry scene must be
+    // in place by then, or the warp's own scene change would replace it before it is shown.
+    std::shared_ptr<AuthenticationBehavior> pKept = self<AuthenticationBehavior>();
+    FeaturePorts::get<LoginServices>().changeToGameEntryScene([pKept] {
+        if (!pKept->isDropped()) {
+            pKept->startAccountLogin();
+        }
+    });
+}
+
+void AuthenticationBehavior::startAccountLogin()
+{
     if (HostEntry::isAuthenticationEnabled()) {
         authentication::StartAccountLogin();
     } else {
-        authentication::StartAccountLoginForDevelop(pContext->lastLogin.accountToken);
+        authentication::StartAccountLoginForDevelop(m_pContext->lastLogin.accountToken);
     }
 }
 

@@ -40,6 +40,7 @@ private:
         const void* pTarget;
     };
 
+    void startAccountLogin();
     void registerListeners();
     void unregisterListeners();
     void failWithText(int textKind);

@@ -71,8 +71,9 @@ void Patcher::connectCompletion(const FinishedCallback& onFinished, const Parame
     const auto onFailed = [](const std::string& path) {
         log::push(log::Patch, log::Error, "! download failed. missed %s.", path.c_str());
         s_additionalPreDownloadFile.push_back(path);
-        if (s_jitDownloadFailedBehavior) {
-            s_jitDownloadFailedBehavior();
+        // A copy: the behaviour may set up another one, or none, while it runs.
+        if (const std::function<void()> behavior = s_jitDownloadFailedBehavior) {
+            behavior();
         }
     };
     const PatchCache::Behaviors behaviors = cacheBehaviors(parameters, onFailed);

@@ -23,6 +23,11 @@ void ReleaseScene_GameEntry::onEnter()
     m_progress = kProgress_Waiting;
     scheduleUpdate();
     activate();
+    if (m_onEntered) {
+        const std::function<void()> onEntered = std::move(m_onEntered);
+        m_onEntered = nullptr;
+        onEntered();
+    }
 }
 
 void ReleaseScene_GameEntry::onExit()

@@ -3,6 +3,8 @@
 #include "system/scene/Scene.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace jqv {
 
@@ -15,6 +17,9 @@ public:
 
     // Autoreleased.
     static ReleaseScene_GameEntry* create(SceneType type);
+
+    // Runs once, when the scene has entered the scene graph and is bound to the warps.
+    void setEnteredCallback(std::function<void()> onEntered) { m_onEntered = std::move(onEntered); }
 
     void onEnter() override;
     void onExit() override;
@@ -34,6 +39,7 @@ private:
 
     SceneType m_type;
     Progress m_progress = kProgress_Waiting;
+    std::function<void()> m_onEntered;
 };
 
 } // namespace jqv
