@@ -546,7 +546,11 @@ void DefaultBackHUD::onUpdateEventFlags(engine::Ref* /*pObject*/)
 
 bool DefaultBackHUD::isFrontWindowOpen() const
 {
-    return DefaultFrontHUD::isInitialize() && DefaultFrontHUD::getInstance()->m_isWindowOpen;
+    if (!DefaultFrontHUD::isInitialize()) {
+        return false;
+    }
+    const DefaultFrontHUD* pFront = DefaultFrontHUD::getInstance();
+    return pFront->m_isWindowOpen || pFront->m_isRoomSelectOpen;
 }
 
 void DefaultBackHUD::update(float /*dt*/)

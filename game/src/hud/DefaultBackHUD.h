@@ -135,6 +135,7 @@ private:
     void updateOwnCharacterMoving();
     void equipmentTutorialStep();
     void deviceCodeConfirmationStep();
+    // True while one of the front HUD's pages or the room selection is open.
     bool isFrontWindowOpen() const;
     void followHomeMenu(const gui::WindowManager::EventArgs& args, bool open);
 

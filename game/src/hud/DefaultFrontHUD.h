@@ -120,6 +120,8 @@ public:
     bool m_isEquipTutorialDone = true;
     bool m_isOwnCharacterOnField = false;
     bool m_isWindowOpen = false;
+    // Set by the room selection while it is on the stage; the back HUD starts no tutorial under it.
+    bool m_isRoomSelectOpen = false;
 
 protected:
     DefaultFrontHUD() = default;

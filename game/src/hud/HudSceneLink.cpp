@@ -37,6 +37,7 @@ void HudSceneLink::install()
     hooks.linkHudRoot = &HudSceneLink::linkHudRoot;
     hooks.addHudWindow = &HudSceneLink::addHudWindow;
     hooks.linkNotifyWindow = &HudSceneLink::linkNotifyWindow;
+    hooks.hideHud = &HudSceneLink::hideHud;
     hooks.terminateNotify = &NotifyWindow::terminate;
 }
 
@@ -46,6 +47,7 @@ void HudSceneLink::uninstall()
     hooks.linkHudRoot = nullptr;
     hooks.addHudWindow = nullptr;
     hooks.linkNotifyWindow = nullptr;
+    hooks.hideHud = nullptr;
     hooks.terminateNotify = nullptr;
 }
 
@@ -64,6 +66,11 @@ void HudSceneLink::addHudWindow(SceneManagerHooks::HudWindowUser user, int layer
     } else if (LayoutLayer* pLayer = LayoutLayers::forUser(user)) {
         pLayer->render(pWindow);
     }
+}
+
+void HudSceneLink::hideHud()
+{
+    HUDLayoutManager::setVisible(false);
 }
 
 void HudSceneLink::linkNotifyWindow(int layerType, engine::Layer* pSelectLayer)

@@ -19,7 +19,11 @@
 #include "game/testing/field/FieldMapFixture.h"
 #include "gui/Component.h"
 #include "gui/Window.h"
+#include "gui/WindowManager.h"
+#include "hud/HUDLayoutManager.h"
+#include "hud/HudSceneLink.h"
 #include "hud/LayoutLayerUITutorial.h"
+#include "hud/LayoutLayers.h"
 #include "hud/activity/DailyActivityNotifier.h"
 #include "network/NetworkManager.h"
 #include "network/field/AreaEnter.h"
@@ -343,6 +347,60 @@ TEST_F(WarpSceneFlowTest, ABattleOutToTheSameAreaFindsTheTerrainKept)
     EXPECT_EQ(field().getTerrain(), pTerrain);
     EXPECT_FALSE(mediator().isDuringWarp());
     EXPECT_EQ(ReadyBattle::terminated, 1);
+}
+
+// The same scenes with the HUD hung on the scene manager as the start-up hangs it.
+class WarpSceneFlowHudTest : public WarpSceneFlowTest {
+protected:
+    WarpSceneFlowHudTest()
+    {
+        SceneManager::terminate();
+        jqv::LayoutLayers::initialize();
+        jqv::HUDLayoutManager::initialize();
+        jqv::HudSceneLink::install();
+        SceneManager::initialize(&m_harness.scene());
+    }
+
+    ~WarpSceneFlowHudTest() override
+    {
+        SceneManager::terminate();
+        jqv::HudSceneLink::uninstall();
+        jqv::gui::WindowManager::unlinkToRender();
+        jqv::HUDLayoutManager::terminate();
+        jqv::LayoutLayers::terminate();
+    }
+
+    static bool hudShown()
+    {
+        const jqv::gui::Component* pRoot = jqv::HUDLayoutManager::getRoot();
+        return pRoot && pRoot->isVisible();
+    }
+};
+
+TEST_F(WarpSceneFlowHudTest, EverySceneSwitchHidesTheHudUntilTheFieldShowsItAgain)
+{
+    startOnGameEntry();
+    EXPECT_FALSE(hudShown());
+    warpThroughLoading(1);
+    ASSERT_TRUE(hudShown());
+
+    sendWarp(2, Reason::NORMAL, 7);
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_Loading>());
+    EXPECT_FALSE(hudShown());
+    ReleaseScene_Loading* pLoading = current<ReleaseScene_Loading>();
+    sendAreaEnter(2, 7);
+    bool shownDuringLoading = false;
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] {
+            shownDuringLoading = shownDuringLoading || hudShown();
+            return pLoading->getTerrainState() == ReleaseScene_Loading::kTerrain_Added;
+        },
+        2000));
+    EXPECT_FALSE(shownDuringLoading);
+    sendFinish();
+
+    ASSERT_TRUE(runUntilCurrent<ReleaseScene_GameField>());
+    EXPECT_TRUE(hudShown());
 }
 
 TEST_F(WarpSceneFlowTest, TheFieldsFadeInEndLetsTheDailyActivitiesShowWhenNoQuestRuns)

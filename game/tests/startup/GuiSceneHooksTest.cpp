@@ -40,7 +40,13 @@ public:
         return engine::finishCreate(scene, scene->init());
     }
 
-    void onInitializeEnd(const std::shared_ptr<jqv::Scene>&) override { activate(); }
+    // As the game's scenes with windows do: the scene switch has hidden the HUD.
+    void onInitializeEnd(const std::shared_ptr<jqv::Scene>&) override
+    {
+        m_hudShownAtStart = jqv::HUDLayoutManager::getRoot()->isVisible();
+        jqv::HUDLayoutManager::setVisible(true);
+        activate();
+    }
     bool onKeypadClicked(jqv::KeypadEventDispatcher::EventInfo*) override
     {
         ++m_keys;
@@ -48,6 +54,7 @@ public:
     }
 
     int m_keys = 0;
+    bool m_hudShownAtStart = true;
 };
 
 // A window with a button in its lower-left corner.
@@ -115,6 +122,18 @@ TEST_F(GuiSceneHooksTest, ASceneChangeClosesEveryWindow)
     m_startup.harness().step(3);
 
     EXPECT_TRUE(WindowManager::isEmpty());
+}
+
+TEST_F(GuiSceneHooksTest, TheSceneSwitchHidesTheHudBeforeTheNextSceneStarts)
+{
+    ASSERT_TRUE(jqv::HUDLayoutManager::getRoot()->isVisible());
+    PlainScene* pNext = PlainScene::create();
+    jqv::SceneManager::changeScene(pNext, nullptr);
+    m_startup.harness().step(3);
+
+    ASSERT_EQ(jqv::SceneManager::getCurrentScene().get(), pNext);
+    EXPECT_FALSE(pNext->m_hudShownAtStart);
+    EXPECT_TRUE(jqv::HUDLayoutManager::getRoot()->isVisible());
 }
 
 TEST_F(GuiSceneHooksTest, TheWindowsTakeTouchesAgainAfterASceneChange)

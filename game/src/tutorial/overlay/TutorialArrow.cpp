@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialArrow.h"
 
 #include "flash/sprite/Sprite.h"
+#include "tutorial/overlay/TutorialPictures.h"
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -87,8 +88,8 @@ bool TutorialArrow::init(float delay, int direction, int label, engine::Node* pT
     m_pContainer = engine::Node::create();
     m_pContainer->setCascadeOpacityEnabled(true);
     addChild(m_pContainer, kPicturesZ, kContainerTag);
-    m_pArrow = Sprite::create(kArrowPicture);
-    m_pPressed = Sprite::create(kPressedPicture);
+    m_pArrow = TutorialPictures::create(kArrowPicture);
+    m_pPressed = TutorialPictures::create(kPressedPicture);
     if (!m_pArrow || !m_pPressed) {
         return false;
     }
@@ -112,7 +113,7 @@ bool TutorialArrow::init(float delay, int direction, int label, engine::Node* pT
 bool TutorialArrow::initCaption(int label)
 {
     const char* pPath = captionPicture(label);
-    m_pCaption = pPath ? Sprite::create(pPath) : nullptr;
+    m_pCaption = pPath ? TutorialPictures::create(pPath) : nullptr;
     if (!m_pCaption) {
         return false;
     }

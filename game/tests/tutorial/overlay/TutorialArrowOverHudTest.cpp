@@ -1,11 +1,11 @@
 #include "tutorial/overlay/TutorialArrow.h"
 
-#include "../../hud/BackHudFixture.h"
+#include "TutorialOverHudFixture.h"
 
-#include "character/OwnManager.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/overlay/TutorialHUD.h"
-#include "tutorial/player/TutorialPlayerSet.h"
+#include "gui/GUIEvent.h"
+#include "gui/WindowManager.h"
+#include "hud/HomeMenuTopPage.h"
+#include "hud/menu/main/SelectorView.h"
 
 #include "engine/pictures/Sprite.h"
 
@@ -15,29 +15,8 @@
 
 namespace {
 
-using jqv::TutorialManager;
-
-// The equipment topic's first arrow over the field's back HUD, on the software device.
-class TutorialArrowOverHudTest : public BackHudFixture {
-protected:
-    TutorialArrowOverHudTest()
-    {
-        package()
-            .file("gui/tutorial/tutorial_parts01.png", png(40, 60, engine::Color4B(250, 120, 30, 255)))
-            .file("gui/tutorial/tutorial_parts02.png", png(40, 60, engine::Color4B(250, 200, 30, 255)))
-            .file("gui/tutorial/tutorial_font04.png", png(90, 30, engine::Color4B(255, 255, 255, 255)));
-        jqv::OwnManager::initialize();
-        TutorialManager::setPartsFactory(&jqv::TutorialPlayerSet::makeParts);
-        TutorialManager::initialize();
-    }
-
-    ~TutorialArrowOverHudTest() override
-    {
-        TutorialManager::terminate();
-        TutorialManager::setPartsFactory(nullptr);
-        jqv::OwnManager::terminate();
-    }
-};
+// The equipment topic's arrows over the field's HUDs, on the software device.
+class TutorialArrowOverHudTest : public TutorialOverHudFixture {};
 
 TEST_F(TutorialArrowOverHudTest, TheEquipmentArrowPointsAtTheBackHudsMenuButton)
 {
@@ -66,6 +45,38 @@ TEST_F(TutorialArrowOverHudTest, TheEquipmentArrowPointsAtTheBackHudsMenuButton)
     if (const char* pDirectory = std::getenv("VARDEL_SHOT_DIR")) {
         EXPECT_TRUE(harness().screenshot(std::string(pDirectory) + "/tutorial_arrow_over_back_hud.png"));
     }
+}
+
+// The back HUD points at its menu button; the home menu that button opens hands the topic on to its
+// selector, whose second step points at the equipment button through a hole in the mask.
+TEST_F(TutorialArrowOverHudTest, TheHomeMenuSelectorTakesTheSecondStepOntoItsEquipmentButton)
+{
+    jqv::TutorialHUD* pLayer = startHudsAndTutorial();
+    ASSERT_NE(nullptr, pLayer);
+    standFlag(62);
+    ownCharacterOnField();
+    harness().runFor(1.0);
+    ASSERT_NE(nullptr, pLayer->getChildByTag(1004));
+    EXPECT_FALSE(pLayer->isShowMask());
+
+    hud().getMenuButton()->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+    harness().runFor(1.5);
+    ASSERT_NE(nullptr, jqv::gui::WindowManager::searchWindow<jqv::HomeMenuTopPage>());
+
+    auto* pArrow = dynamic_cast<jqv::TutorialArrow*>(pLayer->getChildByTag(1005));
+    ASSERT_NE(nullptr, pArrow);
+    EXPECT_FALSE(pArrow->isClosing());
+    EXPECT_TRUE(pLayer->isShowMask());
+    auto* pMenuArrow = dynamic_cast<jqv::TutorialArrow*>(pLayer->getChildByTag(1004));
+    EXPECT_TRUE(pMenuArrow == nullptr || pMenuArrow->isClosing());
+    const jqv::menu::main::SelectorView* pSelector = jqv::DefaultFrontHUD::getInstance()->getMainMenu();
+    ASSERT_NE(nullptr, pSelector);
+    const jqv::gui::Button* pEquipment = pSelector->getButton(jqv::menu::main::kSelectorEvent_Equipment);
+    ASSERT_NE(nullptr, pEquipment);
+    // Right of the button's origin and above it, where the arrow looks down on the button.
+    const engine::Vec2 origin = pEquipment->convertToWorldSpace(engine::Vec2());
+    EXPECT_GT(pArrow->getPositionX(), origin.x);
+    EXPECT_GT(pArrow->getPositionY(), origin.y);
 }
 
 } // namespace

@@ -158,7 +158,7 @@ void SelectorView::invisible(engine::Ref* /*pObject*/)
 
 void SelectorView::updateEquipTutorial()
 {
-    TutorialManager::startEquipToMenuTutorial(getButton(kSelectorEvent_Equipment));
+    TutorialManager::startEquipToEquipTutorial(getButton(kSelectorEvent_Equipment));
 }
 
 void SelectorView::endEquipTutorial()

@@ -25,8 +25,10 @@
 #include "quest/QuestSrcManager.h"
 #include "quest/QuestSrcOne.h"
 #include "quest/QuestStrings.h"
+#include "quest/gui/QuestPicture.h"
 #include "quest/gui/board/QuestAccept.h"
 #include "quest/gui/board/QuestAcceptRewardDetail.h"
+#include "quest/gui/board/QuestChapter.h"
 #include "quest/gui/roomselect/QuestRoomSelect.h"
 #include "system/object/CCMakeShared.h"
 #include "system/sound/SoundManager.h"
@@ -37,6 +39,8 @@
 #include "engine/actions/Sequence.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 namespace jqv {
 
@@ -108,6 +112,7 @@ void QuestBoard::updateInfo(std::int32_t kind, std::int32_t chapterID)
     m_kind = kind;
     m_chapterID = chapterID;
     setupTitle();
+    setupBG();
     setupQuestList();
 }
 
@@ -155,6 +160,16 @@ void QuestBoard::setupNumber()
     if (const std::shared_ptr<QuestSrcChapterOne> pSrc =
             QuestSrcManager::getInstance().getSrcChapterOne(m_chapterID)) {
         m_pChapterNumber->setNumber(pSrc->getScenarioIndex(), true);
+    }
+}
+
+void QuestBoard::setupBG()
+{
+    const std::shared_ptr<QuestChapter> pChapter = gui::WindowManager::searchWindow<QuestChapter>();
+    // A chapter window without a board picture of its own leaves the board's.
+    const std::string path = pChapter ? pChapter->getBGPath() : std::string();
+    if (!path.empty()) {
+        quest::setPictureIfChanged(*m_pImageBG, path);
     }
 }
 

@@ -83,6 +83,8 @@ private:
     bool initComponent();
     void setupTitle();
     void setupNumber();
+    // The open chapter window's background, so that the board sits on the chapter's board.
+    void setupBG();
     void setupQuestList();
     void bindScroller();
     void unbindScroller();

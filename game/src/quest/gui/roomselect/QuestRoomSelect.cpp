@@ -12,6 +12,7 @@
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
 #include "gui/WindowManager.h"
+#include "hud/DefaultFrontHUD.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/field/QuestFieldInfo.h"
@@ -65,6 +66,15 @@ bool parseFieldUID(const std::string& text, std::uint64_t& value)
     }
     value = parsed;
     return true;
+}
+
+// The home screen starts no tutorial over the room selection. Only a front HUD that exists is told:
+// making one here would build the HUD outside its layer.
+void setFrontHudRoomSelectOpen(bool open)
+{
+    if (DefaultFrontHUD::isInitialize()) {
+        DefaultFrontHUD::getInstance()->m_isRoomSelectOpen = open;
+    }
 }
 
 } // namespace
@@ -375,12 +385,14 @@ void QuestRoomSelect::onEnter()
     // The listener goes in onExit, before the window can go.
     QuestManager::event[kQuestEventFieldInfo].addEventListener(
         this, [this](engine::Ref* pObject) { recvQuestFieldInfo_Response(pObject); });
+    setFrontHudRoomSelectOpen(true);
     scheduleUpdate();
 }
 
 void QuestRoomSelect::onExit()
 {
     QuestManager::event[kQuestEventFieldInfo].removeEventListener(this);
+    setFrontHudRoomSelectOpen(false);
     unscheduleUpdate();
     clearRecords();
     MenuContentWindow::onExit();

@@ -1,8 +1,10 @@
 #include "../QuestEnchantFixture.h"
+#include "QuestChapterLayout.h"
 
 #include "field/mercenary/MercenarySelect.h"
 #include "gui/Button.h"
 #include "gui/GUIEvent.h"
+#include "gui/Image.h"
 #include "gui/Scroller.h"
 #include "gui/ToggleButton.h"
 #include "hud/port/FeatureWindowsPort.h"
@@ -16,6 +18,7 @@
 #include "quest/gui/board/QuestAcceptEnchantConfirm.h"
 #include "quest/gui/board/QuestAcceptEnchantIcon.h"
 #include "quest/gui/board/QuestBoard.h"
+#include "quest/gui/board/QuestChapter.h"
 #include "quest/gui/board/QuestEnchantBonus.h"
 #include "quest/gui/roomselect/QuestRoomSelect.h"
 #include "quest/gui/roomselect/QuestRoomSelectRecord.h"
@@ -83,7 +86,9 @@ protected:
     void SetUp() override
     {
         resourcetest::StorageContents package;
-        package.file(QuestBoard::kLayoutFile, boardLayout());
+        package.file(QuestBoard::kLayoutFile, boardLayout())
+            .file(jqv::QuestChapter::kLayoutFile, questgui::chapterLayout())
+            .file("gui/quest/board/bg/quest_bg_03.dds", questgui::dds(32, 32));
         addRoomSelectFiles(package);
         startEnchants(std::move(package));
         questgui::setEnchants({30, 50});
@@ -450,6 +455,31 @@ TEST_F(QuestBoardTest, JoiningACommunityMembersQuestSendsRequestKindTwoWithTheMe
 
 // The board over solid pictures on the software device, checked against its committed picture
 // (VARDEL_UPDATE_GOLDEN=1 rewrites it).
+TEST_F(QuestBoardTest, TheBoardSitsOnTheBackgroundOfTheOpenChapterWindow)
+{
+    const std::shared_ptr<QuestBoard> pAlone = openBoard();
+    ASSERT_NE(nullptr, pAlone);
+    const std::string layoutBackground =
+        pAlone->getLayoutRoot()->findChildComponentByName<jqv::gui::Image>("imageBG")->getResourcePath();
+    jqv::gui::WindowManager::closeWindow(pAlone);
+    harness().step(30);
+
+    jqv::gui::WindowManager::createWindow<jqv::QuestChapter>(
+        nullptr, engine::Rect(0, 0, 720, 1104),
+        jqv::cc_make_shared(jqv::QuestChapterOpenInfo::create({3}, false)));
+    harness().step(30);
+    const auto pChapter = jqv::gui::WindowManager::searchWindow<jqv::QuestChapter>();
+    ASSERT_NE(nullptr, pChapter);
+    ASSERT_EQ("gui/quest/board/bg/quest_bg_03.dds", pChapter->getBGPath());
+    const auto pBoard = openBoard();
+
+    ASSERT_NE(nullptr, pBoard);
+    EXPECT_NE(layoutBackground, pChapter->getBGPath());
+    EXPECT_EQ(
+        pChapter->getBGPath(),
+        pBoard->getLayoutRoot()->findChildComponentByName<jqv::gui::Image>("imageBG")->getResourcePath());
+}
+
 class QuestBoardGoldenTest : public QuestBoardTest {
 protected:
     static constexpr const char* kBoardPicture = "gui/quest/test/board.png";

@@ -1,4 +1,5 @@
 #include "../QuestDetailFixture.h"
+#include "QuestChapterLayout.h"
 
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Image.h"
@@ -43,8 +44,6 @@ constexpr int kStartAtNineOFive = questgui::kNow + 6700;
 
 constexpr const char* kGrayCover =
     "{ guiType = gui.kGUI_SolidColorRectangle, name = \"soldColorGrayCover\", colorRGBA = {0, 0, 0, 128} }";
-constexpr const char* kScroller = "{ guiType = gui.kGUI_Scroller, name = \"scrollerChapter\", "
-                                  "isEnabledContentSize = true, contentSize = {640, 800} }";
 
 std::string base()
 {
@@ -67,27 +66,6 @@ std::string bannerLayout()
     return layout(root({base(), image("imageBanner"), std::string(kGrayCover), image("imageTimeBG"),
                         group("groupTime"), image("imageComplete"), image("imageMark")},
                        640, 200));
-}
-
-std::string chapterLayout()
-{
-    using namespace questgui;
-    const std::string tab = [] {
-        std::string tabs;
-        for (const char* name : {"tabScenario", "tabHunter", "tabSpecial"}) {
-            tabs += "{ guiType = gui.kGUI_Tab, name = \"" + std::string(name) +
-                    "\", normal = { guiType = gui.kGUI_Image, resource = \"" + kFramePicture + "\" } }, ";
-        }
-        return tabs;
-    }();
-    return layout(root(
-        {image("imageTitle"), image("imageTitleName"), button("btnReturn"),
-         "{ guiType = gui.kGUI_TabBar, name = \"tabBar\", position = {0, 1000}, contentSize = {720, 80}, "
-         "children = { " +
-             tab + "} }",
-         std::string(kScroller),
-         group("groupMessageOnOff", ", gap = 10, groupAlign = gui.Group.kAlignHorizontal"), image("imageBG")},
-        720, 1104));
 }
 
 std::string messageLayout()
@@ -151,7 +129,7 @@ protected:
         jqv::LocalStorageUserAccessor::initialize();
         jqv::LocalStorageUserAccessor::loadAccount("A");
         resourcetest::StorageContents package;
-        package.file(QuestChapter::kLayoutFile, chapterLayout())
+        package.file(QuestChapter::kLayoutFile, questgui::chapterLayout())
             .file(jqv::QuestChapterRecordNormal::kLayoutFile, normalLayout())
             .file(QuestChapterRecordBanner::kLayoutFile, bannerLayout())
             .file(jqv::QuestBoardMessageScenario::kLayoutFile, messageLayout())
