@@ -127,7 +127,7 @@ TEST_F(GuiSceneHooksTest, ASceneChangeClosesEveryWindow)
 TEST_F(GuiSceneHooksTest, TheSceneSwitchHidesTheHudBeforeTheNextSceneStarts)
 {
     ASSERT_TRUE(jqv::HUDLayoutManager::getRoot()->isVisible());
-    PlainScene* pNext = PlainScene::create();
+    HookedScene* pNext = HookedScene::create();
     jqv::SceneManager::changeScene(pNext, nullptr);
     m_startup.harness().step(3);
 
