@@ -283,6 +283,12 @@ void LocalLoginWorld::startQuestOnArrival(int questUidLow, int questID)
 
 void LocalLoginWorld::startQuest(ScriptedPeer& peer, int questUidLow, int questID)
 {
+    sendQuestInItsInitState(peer, questUidLow, questID);
+    warpToField(peer, kWarpReasonQuestStart);
+}
+
+void LocalLoginWorld::sendQuestInItsInitState(ScriptedPeer& peer, int questUidLow, int questID)
+{
     // The uid, the quest, its three telops, no navigation marker and no target symbol.
     peer.sendGameProcedure(GameProcedureWriter(kQuestInfoBase)
                                .i32(0)
@@ -295,7 +301,6 @@ void LocalLoginWorld::startQuest(ScriptedPeer& peer, int questUidLow, int questI
                                .u32(0)
                                .bytes());
     peer.sendGameProcedure(GameProcedureWriter(kQuestStateInit).i32(0).i32(questUidLow).i32(0).bytes());
-    warpToField(peer, kWarpReasonQuestStart);
 }
 
 void LocalLoginWorld::warpToField(ScriptedPeer& peer, int reason)

@@ -58,6 +58,9 @@ public:
     // `questUidLow`) in its Init state right behind the character's appearance, and warps the character
     // into the field area for it with the quest-start reason, as it does for a quest accepted before.
     void startQuestOnArrival(int questUidLow, int questID);
+    // Sends what the game server sends for a quest it starts: quest `questID` (the uid's low word
+    // `questUidLow`) with its three telops and no marker or target, then its Init state.
+    static void sendQuestInItsInitState(ScriptedPeer& peer, int questUidLow, int questID);
 
 private:
     void answerGame(ScriptedPeer& peer, const PeerUnit& unit);

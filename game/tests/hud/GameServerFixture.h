@@ -8,6 +8,7 @@
 #include "system/time/GameTimer.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -59,16 +60,8 @@ public:
     testkit::ScriptedPeer& peer() { return m_peer; }
 
 private:
-    class FixedPlatform : public jqv::PlatformPort {
-    public:
-        std::string getAccessToken() const override { return "AT"; }
-        std::string getOpenID() const override { return "OID"; }
-    };
-
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
+    using FixedPlatform = testkit::FixedPlatform;
+    using StartedLogin = testkit::StartedLogin;
 
     engine::testing::Harness& m_harness;
     testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<FixedPlatform>()};

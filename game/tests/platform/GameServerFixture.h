@@ -7,6 +7,7 @@
 #include "network/port/PlatformPort.h"
 
 #include "engine/testing/Harness.h"
+#include "game/testing/login/SessionPorts.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
@@ -22,16 +23,8 @@
 // the harness.
 class GameServerFixture : public ::testing::Test {
 protected:
-    class FixedPlatform : public jqv::PlatformPort {
-    public:
-        std::string getAccessToken() const override { return "AT"; }
-        std::string getOpenID() const override { return "OID"; }
-    };
-
-    class StartedLogin : public jqv::LoginPort {
-    public:
-        bool isStartedGame() const override { return true; }
-    };
+    using FixedPlatform = testkit::FixedPlatform;
+    using StartedLogin = testkit::StartedLogin;
 
     GameServerFixture() { m_pNetwork->initialize(); }
     ~GameServerFixture() override { m_pNetwork->terminate(); }

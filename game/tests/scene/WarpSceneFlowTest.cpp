@@ -57,6 +57,7 @@
 #include "network/port/LoginPort.h"
 #include "network/port/OwnPort.h"
 #include "network/port/PlatformPort.h"
+#include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
 #include "testing/peer/ScriptedPeer.h"
@@ -653,22 +654,7 @@ protected:
     // The server starts quest 1001 and puts it into its Init state.
     void startQuestInItsInitState()
     {
-        m_peer.sendGameProcedure(testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_BASE)
-                                     .i32(0)
-                                     .i32(kQuestLow)
-                                     .i32(1001)
-                                     .i32(0x01010001)
-                                     .i32(0x01010002)
-                                     .i32(0x01010003)
-                                     .u32(0)
-                                     .u32(0)
-                                     .bytes());
-        m_peer.sendGameProcedure(
-            testkit::GameProcedureWriter(Procedures::FUNCTION_ID_S_GMCL_QUEST_INFO_STATE_INIT)
-                .i32(0)
-                .i32(kQuestLow)
-                .i32(0)
-                .bytes());
+        testkit::LocalLoginWorld::sendQuestInItsInitState(m_peer, kQuestLow, 1001);
         ASSERT_TRUE(m_harness.runUntil(
             [] {
                 const jqv::QuestOne* pQuest = jqv::QuestManager::getInstance().getActiveQuestOne();

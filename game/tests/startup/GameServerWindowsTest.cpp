@@ -3,6 +3,7 @@
 #include "../hud/BackHudStage.h"
 #include "../hud/FrontHudFiles.h"
 #include "../quest/gui/QuestEnchantFixture.h"
+#include "../tutorial/overlay/TutorialOverHudFixture.h"
 
 #include "character/OwnManager.h"
 #include "hud/DefaultFrontHUD.h"
@@ -92,14 +93,7 @@ protected:
             return nullptr;
         }
         hudfiles::startFrontHud();
-        engine::Node* pField = TutorialManager::createTutorialLayer(false);
-        auto* pLayer = dynamic_cast<jqv::TutorialHUD*>(TutorialManager::createUITutorialLayer());
-        if (!jqv::DefaultFrontHUD::isInitialize() || !pField || !pLayer) {
-            return nullptr;
-        }
-        scene().addChild(pField, -1);
-        scene().addChild(pLayer, 20);
-        return pLayer;
+        return tutorialtest::addFieldTutorialLayers(scene());
     }
 
     // The tutorial is due and, as the field scene writes it, the own character is there.

@@ -14,6 +14,24 @@
 #include <string>
 #include <utility>
 
+namespace tutorialtest {
+
+// The tutorial layers as the field scene adds them, over a started front HUD: the field's under the HUD,
+// the UI's above it. The UI layer; null when the front HUD or a layer is missing.
+inline jqv::TutorialHUD* addFieldTutorialLayers(engine::Node& scene)
+{
+    engine::Node* pField = jqv::TutorialManager::createTutorialLayer(false);
+    auto* pLayer = dynamic_cast<jqv::TutorialHUD*>(jqv::TutorialManager::createUITutorialLayer());
+    if (!jqv::DefaultFrontHUD::isInitialize() || !pField || !pLayer) {
+        return nullptr;
+    }
+    scene.addChild(pField, -1);
+    scene.addChild(pLayer, 20);
+    return pLayer;
+}
+
+} // namespace tutorialtest
+
 // The real tutorial players and their layers over both HUDs of the field: the back HUD with its
 // footer, the front HUD with its information bar and home menu selector, the arrow pictures and the
 // equipment steps' caption (but those `missing` names) on the software device.
@@ -54,14 +72,7 @@ protected:
             return nullptr;
         }
         hudfiles::startFrontHud();
-        engine::Node* pField = TutorialManager::createTutorialLayer(false);
-        auto* pLayer = dynamic_cast<jqv::TutorialHUD*>(TutorialManager::createUITutorialLayer());
-        if (!jqv::DefaultFrontHUD::isInitialize() || !pField || !pLayer) {
-            return nullptr;
-        }
-        scene().addChild(pField, -1);
-        scene().addChild(pLayer, 20);
-        return pLayer;
+        return tutorialtest::addFieldTutorialLayers(scene());
     }
 
     // The flag stands for the tutorial players, which read the own character, and for the HUDs,
