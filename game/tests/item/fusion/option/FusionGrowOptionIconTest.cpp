@@ -119,12 +119,15 @@ TEST_F(FusionGrowOptionIconTest, AnUnreadableEffectEndsItsStageWhetherItStartsBe
     for (const bool startFirst : {true, false}) {
         SCOPED_TRACE(startFirst);
         m_ends = 0;
+        log().clear();
         makeIcon();
+        // The load fails on the loader thread, however many frames that takes.
         if (startFirst) {
             m_pIcon->actionStart();
-        }
-        harness().step(30);
-        if (!startFirst) {
+            harness().runUntil([this] { return m_ends > 0; }, 300);
+        } else {
+            harness().runUntil([this] { return log().contains("FusionGrowOptionIconAttach: the effect"); },
+                               300);
             EXPECT_EQ(m_ends, 0);
             m_pIcon->actionStart();
         }
