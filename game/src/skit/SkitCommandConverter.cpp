@@ -54,7 +54,7 @@ void copyTable(lua_State* pState, int source)
 void SkitCommandConverter::preloadSclipt()
 {
     ResourceManager::load<TextResource>(kScriptFile, [](const std::shared_ptr<Resource>& pResource) {
-        s_pScript = resourceCast<TextResource>(pResource);
+        setScript(resourceCast<TextResource>(pResource));
     });
 }
 

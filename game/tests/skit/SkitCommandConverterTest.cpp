@@ -1,5 +1,7 @@
 #include "skit/SkitCommandConverter.h"
 
+#include "resource/resources/TextResource.h"
+
 #include "SkitFixture.h"
 
 #include <lua.hpp>
@@ -97,6 +99,14 @@ TEST_F(SkitCommandConverterTest, WithoutTheScriptNoConverterIsMade)
     engine::FileUtils::getInstance().setPackageRoot(empty.path());
     jqv::ResourceManager::initialize();
     EXPECT_EQ(nullptr, SkitCommandConverter::create());
+}
+
+TEST_F(SkitCommandConverterTest, ThePreloadedScriptServesTheNextConverter)
+{
+    SkitCommandConverter::preloadSclipt();
+    ASSERT_TRUE(settleUntil([] { return SkitCommandConverter::getScript() != nullptr; }));
+    EXPECT_EQ(skittest::packageScript(), SkitCommandConverter::getScript()->getText());
+    EXPECT_EQ("42", converter()->commandConvert("NUMBER"));
 }
 
 class SkitScriptBoundsTest : public SkitFixture {};
