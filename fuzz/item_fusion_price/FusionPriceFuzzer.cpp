@@ -1,9 +1,10 @@
 // Reads arbitrary bytes as the server's fusion coefficients, a base item's rarity and level, a
-// material count, a material's experience and a campaign table, and runs the three fusion formulas:
-// the sanitisers stay silent, the prices and the experience stay in range, NaN gives 0 (the base for
-// the experience), and wherever the single-precision sequence is finite and in range the result
-// equals it.
+// material count, a material's experience and a campaign table, and runs the two price formulas and
+// the material experience's campaign rate: the sanitisers stay silent, the prices and the experience
+// stay in range, NaN gives 0 (the base for the experience), and wherever the single-precision
+// sequence is finite and in range the result equals it.
 #include "item/fusion/FusionCost.h"
+#include "item/port/FusionBonusParamPort.h"
 
 #include <cmath>
 #include <cstdint>
@@ -111,7 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                reference(extend.cost_tangent, extend.cost_shift, extend.cost_bonus, extend.rality_tangent,
                          rarity, level));
 
-    const std::uint32_t exp = jqv::fusion::calcGrowMaterialExp(baseExp, rarity, table);
     const FusionBonusParam::CampaignBonus* pRow = nullptr;
     for (const FusionBonusParam::CampaignBonus& row : table) {
         if (row.rarity == static_cast<std::uint32_t>(rarity)) {
@@ -119,7 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    if (pRow == nullptr || std::isnan(pRow->rate)) {
+    if (pRow == nullptr) {
+        return 0;
+    }
+    const std::uint32_t exp = jqv::FusionBonusParamPort::applyRate(baseExp, pRow->rate);
+    if (std::isnan(pRow->rate)) {
         check(exp == baseExp);
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "item/favorite/FavoriteSet.h"
 
+#include "item/ItemRules.h"
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
@@ -12,11 +13,9 @@ namespace {
 std::vector<uidItemUID> readList(const GmClProto::fav_items& list)
 {
     std::vector<uidItemUID> ids;
-    for (const auto& uid : list.get()) {
-        if (ids.size() == FavoriteSet::kMaxItems) {
-            break;
-        }
-        ids.push_back(toItemUID(uid));
+    item::copyUID(list, ids);
+    if (ids.size() > FavoriteSet::kMaxItems) {
+        ids.resize(FavoriteSet::kMaxItems);
     }
     return ids;
 }
@@ -24,9 +23,7 @@ std::vector<uidItemUID> readList(const GmClProto::fav_items& list)
 GmClProto::fav_items writeList(const std::vector<uidItemUID>& ids)
 {
     GmClProto::fav_items list;
-    for (const uidItemUID uid : ids) {
-        list.add(toProtocolItemUID(uid));
-    }
+    item::copyUID(ids, list, {});
     return list;
 }
 

@@ -1,6 +1,5 @@
 #include "item/fusion/FusionCost.h"
 
-#include "item/port/FusionBonusParamPort.h"
 #include "system/utility/NumberConversion.h"
 
 #include <cmath>
@@ -49,27 +48,6 @@ std::uint32_t calcExtendCost(const FusionBonusParam::ExtendCofe& coefficients, s
 {
     return toPrice(baseCost(coefficients.cost_tangent, coefficients.cost_shift, coefficients.cost_bonus,
                             coefficients.rality_tangent, rarity, level));
-}
-
-const FusionBonusParam::CampaignBonus* findCampaignBonus(const FusionBonusParam::CampaignBonusTable& table,
-                                                         std::int32_t rarity)
-{
-    for (const FusionBonusParam::CampaignBonus& row : table) {
-        if (row.rarity == static_cast<std::uint32_t>(rarity)) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-std::uint32_t calcGrowMaterialExp(std::uint32_t baseExp, std::int32_t rarity,
-                                  const FusionBonusParam::CampaignBonusTable& expBonus)
-{
-    const FusionBonusParam::CampaignBonus* pRow = findCampaignBonus(expBonus, rarity);
-    if (pRow == nullptr) {
-        return baseExp;
-    }
-    return FusionBonusParamPort::applyRate(baseExp, pRow->rate);
 }
 
 } // namespace jqv::fusion

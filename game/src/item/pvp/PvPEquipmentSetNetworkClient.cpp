@@ -1,5 +1,6 @@
 #include "item/pvp/PvPEquipmentSetNetworkClient.h"
 
+#include "item/ItemRules.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "network/ReceiveEventType.h"
@@ -45,9 +46,7 @@ GmClProto::pvp_equipment toProtocol(const PvPEquipmentSetData& data, const PvPIt
     record.last_update.upper = static_cast<unsigned int>(data.m_lastUpdate >> kWordBits);
     record.last_update.lower = static_cast<unsigned int>(data.m_lastUpdate & kLowWord);
     if (pWeapons != nullptr) {
-        for (const uidItemUID uid : pWeapons->m_uids) {
-            record.weapons.add(toProtocolItemUID(uid));
-        }
+        copyUID(pWeapons->m_uids, record.weapons, {});
     }
     return record;
 }
@@ -59,10 +58,7 @@ void copyFromAnswer(const GmClProto::pvp_equipment& record, PvPEquipmentSetData&
     data.m_jobID = static_cast<std::int32_t>(record.job);
     data.m_lastUpdate = (std::uint64_t{record.last_update.upper} << kWordBits) | record.last_update.lower;
     std::vector<uidItemUID> weapons;
-    weapons.reserve(record.weapons.get().size());
-    for (const auto& uid : record.weapons.get()) {
-        weapons.push_back(toItemUID(uid));
-    }
+    copyUID(record.weapons, weapons);
     data.createItemBox(ITEM_BOX_TYPE_WEAPON, weapons);
 }
 

@@ -74,27 +74,6 @@ TEST(FusionCostTest, ExtendPriceLeavesTheMaterialCountOut)
     EXPECT_EQ(jqv::fusion::calcExtendCost(extend(1.0F, kNaN, 1.0F, 0.0F), 0, 10), 0U);
 }
 
-TEST(FusionCostTest, MaterialExperienceTakesTheFirstRowOfItsRarity)
-{
-    struct Case {
-        const char* what;
-        FusionBonusParam::CampaignBonusTable table;
-        std::uint32_t expected;
-    };
-    const Case cases[] = {
-        {"no campaign", {}, 7U},
-        {"floor of 10.5", {{5, 1.5F}}, 10U},
-        {"another rarity", {{4, 3.0F}}, 7U},
-        {"first of two rows", {{5, 2.0F}, {5, 9.0F}}, 14U},
-        {"NaN rate", {{5, kNaN}}, 7U},
-        {"negative rate", {{5, -2.0F}}, 0U},
-        {"huge rate", {{5, 1.0e30F}}, kMax},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(jqv::fusion::calcGrowMaterialExp(7U, 5, c.table), c.expected) << c.what;
-    }
-}
-
 // A price that differs by one opens nothing and leaves one Warning for the developer.
 TEST(FusionCostTest, AnEstimatedPriceIsTakenOnlyWhenItIsTheComputedOne)
 {
