@@ -99,6 +99,7 @@
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
+#include "startup/BackHudReceiptNotify.h"
 #include "startup/BattleChatWindow.h"
 #include "startup/BattleLinks.h"
 #include "startup/CharacterJobStatus.h"
@@ -415,6 +416,7 @@ void initializeHud()
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
+    FeaturePorts::install<sns::ReceiptNotifyPort>(std::make_unique<BackHudReceiptNotify>());
     FeaturePorts::install<QuestTaskPort>(std::make_unique<QuestPresentationTasks>());
     FeaturePorts::install<QuestWindowsPort>(std::make_unique<QuestEndScreens>());
 }
@@ -423,6 +425,7 @@ void terminateHud()
 {
     FeaturePorts::install<QuestWindowsPort>(nullptr);
     FeaturePorts::install<QuestTaskPort>(nullptr);
+    FeaturePorts::install<sns::ReceiptNotifyPort>(nullptr);
     FeaturePorts::install<BackHudFeaturesPort>(nullptr);
     FeaturePorts::install<FeatureWindowsPort>(nullptr);
     DepositBonusTable::getInstance()->terminate();

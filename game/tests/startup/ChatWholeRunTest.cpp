@@ -142,7 +142,8 @@ std::string searchPost(const std::string& filters)
                                   filters + R"(, "v": 1}])");
 }
 
-// The start-up's chat input box and stamp list; the quest caption is the plain one, as no quest runs.
+// The start-up's chat input box, stamp list and share window; the quest caption is the plain one, as no
+// quest runs.
 class ChatHudFeatures : public jqv::BackHudFeaturesPort {
 public:
     jqv::ChatInputBoxPart* createChatInputBox() override { return m_features.createChatInputBox(); }
@@ -152,6 +153,14 @@ public:
     }
     bool openEmotionList(const engine::Rect& rect) override { return m_features.openEmotionList(rect); }
     bool openStampList(const engine::Rect& rect) override { return m_features.openStampList(rect); }
+    bool openShareMessageSelect(const engine::Rect& rect) override
+    {
+        return m_features.openShareMessageSelect(rect);
+    }
+    boost::signals2::connection connectShareRewardUpdate(const std::function<void()>& slot) override
+    {
+        return m_features.connectShareRewardUpdate(slot);
+    }
 
 private:
     jqv::HudBackHudFeatures m_features;
