@@ -72,6 +72,7 @@
 #include "item/port/PvPSetsPort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
+#include "network/login/NetworkLoginPort.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FavoritePort.h"
 #include "network/port/FeaturePorts.h"
@@ -608,6 +609,7 @@ void StartupAndShutdown::startup()
     GuiSceneHooks::install();
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
+    FeaturePorts::install<LoginPort>(std::make_unique<login::NetworkLoginPort>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
     FeaturePorts::install<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>());
     FeaturePorts::install<FieldCharactersPort>(std::make_unique<HudFieldCharacters>());
@@ -691,6 +693,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<ResourcePort>(nullptr);
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
+    FeaturePorts::install<LoginPort>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
     FeaturePorts::install<FieldSceneCharactersPort>(nullptr);
     FeaturePorts::install<FieldCharactersPort>(nullptr);
