@@ -78,6 +78,7 @@
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/GoldenImage.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "testing/files/SourcePath.h"
@@ -678,7 +679,7 @@ protected:
     // and the service, authenticates, then logs in the account and character 101.
     void logInThroughTheLoginFlow()
     {
-        ASSERT_TRUE(jqv::login::startLogin());
+        ASSERT_TRUE(testkit::startFreshLogin());
         ASSERT_TRUE(waitFor([this] { return hasLoggedIn(1); }));
         ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 1; }));
         EXPECT_EQ(loginRequests(true), m_web.requestLines());
