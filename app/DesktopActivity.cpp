@@ -1,9 +1,6 @@
 #include "DesktopActivity.h"
 #include "LoginStarter.h"
 
-#include "network/login/NetworkLoginPort.h"
-#include "network/port/LoginPort.h"
-
 #include "platform/android/jni/Application.h"
 #include "startup/NativeEntryPoints.h"
 #include "system/logging/Log.h"
@@ -172,7 +169,6 @@ void DesktopActivity::installJavaSide()
 
 void DesktopActivity::start()
 {
-    jqv::FeaturePorts::install<jqv::LoginPort>(std::make_unique<jqv::login::NetworkLoginPort>());
     jqv::NativeEntryPoints::install();
     standin::NativeEntries::current()->rendererInit(static_cast<int>(kFrameSize.width),
                                                     static_cast<int>(kFrameSize.height));

@@ -15,6 +15,8 @@ public:
     void updateBoutSwitchable() override;
     bool isBoutInitialized() const override;
     bool isBoutFinished() const override;
+    // The battle activates every bout as it creates it, so the scene has nothing left to start.
+    void activateBout() override {}
     bool onTouchBackKeyInBattle() override;
     std::uint64_t getBattleUID() const override;
     void deleteBoutAndTerminate() override;

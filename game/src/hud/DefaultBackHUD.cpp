@@ -244,6 +244,9 @@ void DefaultBackHUD::registerListeners()
         this, [pSelf](engine::Ref* pObject) { pSelf->visibleOn(pObject); });
     quests[kQuestEventNoActiveQuest].addEventListener(
         this, [pSelf](engine::Ref* pObject) { pSelf->visibleOnMenuButton(pObject); });
+    updateShareRewardIcon();
+    m_shareRewardConnection = FeaturePorts::get<BackHudFeaturesPort>().connectShareRewardUpdate(
+        [pSelf] { pSelf->updateShareRewardIcon(); });
     using Args = std::shared_ptr<gui::WindowManager::EventArgs>;
     gui::WindowManager::WindowEventDispatcher& windows = gui::WindowManager::Event;
     windows[gui::WindowManager::kEventType_WindowCreated].addEventListener(
@@ -265,6 +268,7 @@ void DefaultBackHUD::unregisterListeners()
                                 kQuestEventBeginEventEnd, kQuestEventEndEventEnd, kQuestEventNoActiveQuest}) {
         QuestManager::event[type].removeEventListener(this);
     }
+    m_shareRewardConnection.disconnect();
     own().removeEventListener(OwnCharacterPort::kEventEventFlags, this);
     own().removeEventListener(OwnCharacterPort::kEventPvPInfo, this);
 }
@@ -426,6 +430,16 @@ void DefaultBackHUD::openHomeMenu()
     DefaultFrontHUD::event[DefaultFrontHUD::kFrontHudEvent_Opened].dispatch(nullptr);
 }
 
+void DefaultBackHUD::closeHomeMenu(engine::Ref* /*pObject*/)
+{
+    if (DefaultFrontHUD* pFrontHud = DefaultFrontHUD::getInstance()) {
+        if (menu::main::SelectorView* pSelector = pFrontHud->getMainMenu()) {
+            pSelector->setHomeTopVisible(false);
+        }
+    }
+    DefaultFrontHUD::event[DefaultFrontHUD::kFrontHudEvent_Closed].dispatch(nullptr);
+}
+
 void DefaultBackHUD::callbackHomeMenu(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
 {
     if (!m_isHomeMenuOpen) {
@@ -456,6 +470,11 @@ void DefaultBackHUD::onTapOpenGuideButton(gui::Component* /*pSender*/, gui::Even
     }
     gui::WindowManager::createWindow<WebViewWindow>(nullptr, DefaultFrontHUD::getTargetRectOrWindow(),
                                                     HostEntry::getWebViewURLs().guide);
+}
+
+void DefaultBackHUD::onTapOpenShareButton(gui::Component* /*pSender*/, gui::EventArgs* /*pArgs*/)
+{
+    FeaturePorts::get<BackHudFeaturesPort>().openShareMessageSelect(DefaultFrontHUD::getTargetRectOrWindow());
 }
 
 void DefaultBackHUD::enableChatInputBox(bool enabled, const std::string& placeholder, TextProvider provider)
@@ -489,6 +508,12 @@ bool DefaultBackHUD::loadReceiptNotifyEnabled()
 void DefaultBackHUD::saveReceiptNotifyEnabled(bool on)
 {
     LocalStorageUserAccessor::set(kAccountReceiptNotify, {kReceiptNotifyKey}, std::string(on ? "1" : "0"));
+    updateShareRewardIcon();
+}
+
+void DefaultBackHUD::updateShareRewardIcon()
+{
+    // The footer hosts no share reward notify icon, so there is no icon to hide or to show.
 }
 
 void DefaultBackHUD::onFadeInStartField()

@@ -6,6 +6,8 @@
 
 #include "engine/base/RefPtr.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,13 +72,17 @@ public:
     void closeQuestTelop(engine::Ref* pObject = nullptr);
     void actionEchantIcon();
     void openHomeMenu();
+    void closeHomeMenu(engine::Ref* pObject = nullptr);
 
     void enableChatInputBox(bool enabled, const std::string& placeholder, TextProvider provider);
     void enableStampButton(bool enabled);
 
     // Missing and "1" read as on, anything else as off.
     static bool loadReceiptNotifyEnabled();
+    // Stores the switch, then brings the share reward icon up to date.
     void saveReceiptNotifyEnabled(bool on);
+    // Run on entering and on every update of the invitation rewards.
+    void updateShareRewardIcon();
 
     void onFadeInStartField();
     void onFadeInEndField();
@@ -93,6 +99,8 @@ public:
     void onTapOpenEmotionListButton(gui::Component* pSender, gui::EventArgs* pArgs);
     void onTapOpenStampListButton(gui::Component* pSender, gui::EventArgs* pArgs);
     void onTapOpenGuideButton(gui::Component* pSender, gui::EventArgs* pArgs);
+    // No footer part is bound to it.
+    void onTapOpenShareButton(gui::Component* pSender, gui::EventArgs* pArgs);
 
     gui::Component* getFooter() const { return m_pFooter.get(); }
     gui::Button* getMenuButton() const { return m_pMenuButton; }
@@ -165,6 +173,7 @@ private:
     gui::Button* m_pOpenGuideButton = nullptr;
     gui::Button* m_pGuideButtonCover = nullptr;
     engine::RefPtr<gui::Component> m_pEscapeButton;
+    boost::signals2::scoped_connection m_shareRewardConnection;
 };
 
 } // namespace jqv

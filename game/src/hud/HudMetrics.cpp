@@ -1,6 +1,7 @@
 #include "hud/HudMetrics.h"
 
 #include "hud/HUDLayoutManager.h"
+#include "hud/MenuContentWindow.h"
 #include "hud/NotifyWindow.h"
 
 namespace jqv {
@@ -8,6 +9,11 @@ namespace jqv {
 engine::Size HudMetrics::renderSize()
 {
     return HUDLayoutManager::renderSize();
+}
+
+engine::Size HudMetrics::menuVisibleSize()
+{
+    return MenuContentWindow::getVisibleSize();
 }
 
 bool HudMetrics::isAnyPopupWindowPopped(int type)

@@ -24,10 +24,11 @@ void HudPortReceiver::addSkitEventSceneTask(const std::string& fileName)
 
 void HudPortReceiver::addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name,
                                                    int before, int after,
-                                                   const GmClProto::t_arrLevelModifyExtendEffectID& effects)
+                                                   const GmClProto::t_arrLevelModifyExtendEffectID& effects,
+                                                   int priority)
 {
-    FieldEffectController::addTask(cc_make_shared(CharacterModifyEffectTask::create(
-        CharacterModifyEffectTask::priorityForActiveQuest(), ouid, name, before, after, effects)));
+    FieldEffectController::addTask(
+        cc_make_shared(CharacterModifyEffectTask::create(priority, ouid, name, before, after, effects)));
 }
 
 void HudPortReceiver::openQuestChapterList(QuestChapterOpenInfo* pInfo)

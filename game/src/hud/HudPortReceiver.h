@@ -14,8 +14,8 @@ public:
     // Skits and level changes become presentations of the field presentation queue.
     void addSkitEventSceneTask(const std::string& fileName) override;
     void addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name, int before,
-                                      int after,
-                                      const GmClProto::t_arrLevelModifyExtendEffectID& effects) override;
+                                      int after, const GmClProto::t_arrLevelModifyExtendEffectID& effects,
+                                      int priority) override;
     // The front HUD opens the quest chapter list.
     void openQuestChapterList(QuestChapterOpenInfo* pInfo) override;
     // The voyage stay times go to the voyage manager unchanged.

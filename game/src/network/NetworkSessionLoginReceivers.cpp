@@ -133,7 +133,7 @@ void NetworkSession::S_GMCL_CHAR_LEVEL_MODIFY(::GmClProto::ObjectUID ouid, ::tav
     const int priority = port.getActiveQuestState() > kLastQuestStateBeforeIntermission ? 2 : 12;
     port.receiveLevelModify(ouid, strName.c_str(), iBefore, iAfter, extendEffects, priority);
     FeaturePorts::get<HudPort>().addCharacterModifyEffectTask(ouid, strName.c_str(), iBefore, iAfter,
-                                                              extendEffects);
+                                                              extendEffects, priority);
 }
 
 void NetworkSession::S_GMCL_UPDATE_VARDEL_GAUGE(::GmClProto::t_VardelGaugeInfo)

@@ -3,11 +3,12 @@
 #include "platform/android/session/PlatformLoginServices.h"
 
 #include <string>
+#include <vector>
 
 namespace jqv {
 
-// The login flow's services with its pop-ups and notices shown as notify pop-ups; the rest is the
-// platform integration's.
+// The login flow's services with its pop-ups and notices shown as notify pop-ups and its requests
+// sent by the web API client; the rest is the platform integration's.
 class GameLoginServices : public PlatformLoginServices {
 public:
     // A system pop-up; the callback gets the button action. A pop-up that cannot be shown is logged
@@ -24,6 +25,11 @@ public:
     // The game-entry scene that waits for the first warp, through a black fade; `onEntered` runs
     // once the scene has entered.
     void changeToGameEntryScene(std::function<void()> onEntered) override;
+    bool callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
+                    const std::vector<webapi::Parameter>& params, webapi::Callback callback) override;
+    // The host entry of the service host named current; false, sending nothing, when none is.
+    bool callHostEntry(webapi::Callback callback) override;
+    bool callServiceState(webapi::Callback callback) override;
 };
 
 } // namespace jqv

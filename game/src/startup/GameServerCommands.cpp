@@ -3,8 +3,17 @@
 #include "character/notice/NoticeManager.h"
 #include "platform/android/ad/ReviewDialog.h"
 #include "platform/android/intent/IntentMaker.h"
+#include "platform/android/jni/NativeBrowser.h"
+#include "quest/QuestManager.h"
+#include "quest/QuestOne.h"
+#include "system/logging/Log.h"
 
 namespace jqv {
+
+void GameServerCommands::openUrl(const std::string& url)
+{
+    nativebrowser::Open(url);
+}
 
 void GameServerCommands::openApplicationFromLuaFile(const std::string& scriptName,
                                                     const std::string& parameter)
@@ -17,12 +26,19 @@ void GameServerCommands::showReviewDialog(int reason)
     ad::ReviewDialog::showReviewDialog(reason);
 }
 
+int GameServerCommands::getActiveQuestState() const
+{
+    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
+    return pQuest ? pQuest->getState() : 0;
+}
+
 void GameServerCommands::receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name,
                                             int before, int after,
                                             const GmClProto::t_arrLevelModifyExtendEffectID& effects,
                                             int priority)
 {
-    HudServerCommands::receiveLevelModify(ouid, name, before, after, effects, priority);
+    log::push(log::Character, log::Information, "%s: level %d to %d, shown at priority %d", name.c_str(),
+              before, after, priority);
     character::NoticeManager::getInstance().recv(ouid, name, before, after, effects);
 }
 

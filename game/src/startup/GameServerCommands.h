@@ -4,14 +4,18 @@
 
 namespace jqv {
 
-// The server's commands as the whole game answers them: the HUD's telops and warnings, and the
-// platform integration's intent scripts and review prompt. The other commands keep the port's
-// defaults until their features exist.
+// The server's commands as the whole game answers them: the HUD's telops and warnings, the
+// platform integration's browser, intent scripts and review prompt, and the quest model's state for
+// the level changes.
 class GameServerCommands final : public HudServerCommands {
 public:
+    // In the device's browser; the browser itself refuses anything but http and https.
+    void openUrl(const std::string& url) override;
     void openApplicationFromLuaFile(const std::string& scriptName, const std::string& parameter) override;
     void showReviewDialog(int reason) override;
-    // Parks the level change with the characters' notices until its presentation plays it.
+    // The active quest's state; 0 without an active quest.
+    int getActiveQuestState() const override;
+    // Logs the level change and parks it with the characters' notices until its presentation plays it.
     void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before, int after,
                             const GmClProto::t_arrLevelModifyExtendEffectID& effects, int priority) override;
 };

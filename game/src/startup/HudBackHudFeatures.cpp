@@ -4,7 +4,11 @@
 #include "chat/stamp/gui/StampListWindow.h"
 #include "field/emotion/EmotionListWindow.h"
 #include "gui/WindowManager.h"
+#include "hud/sns/AdvertisedApplicationReward.h"
+#include "hud/sns/ShareMessageSelectWindow.h"
 #include "quest/gui/telop/QuestProgressTelop.h"
+
+#include <utility>
 
 namespace jqv {
 
@@ -26,6 +30,16 @@ bool HudBackHudFeatures::openEmotionList(const engine::Rect& rect)
 bool HudBackHudFeatures::openStampList(const engine::Rect& rect)
 {
     return gui::WindowManager::createWindow<stamp::StampListWindow>(nullptr, rect);
+}
+
+bool HudBackHudFeatures::openShareMessageSelect(const engine::Rect& rect)
+{
+    return gui::WindowManager::createWindow<sns::ShareMessageSelectWindow>(nullptr, rect);
+}
+
+boost::signals2::connection HudBackHudFeatures::connectShareRewardUpdate(const std::function<void()>& slot)
+{
+    return sns::AdvertisedApplicationReward::getInstance()->updateEvent.connect(slot);
 }
 
 } // namespace jqv

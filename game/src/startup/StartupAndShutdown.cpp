@@ -72,6 +72,7 @@
 #include "item/port/PvPSetsPort.h"
 #include "network/NetworkManager.h"
 #include "network/hostentry/HostBaseUrlSource.h"
+#include "network/login/NetworkLoginPort.h"
 #include "network/port/CommunityPort.h"
 #include "network/port/FavoritePort.h"
 #include "network/port/FeaturePorts.h"
@@ -99,6 +100,7 @@
 #include "sixth_sense/ItemListSixthSense.h"
 #include "sixth_sense/SixthSenseNotices.h"
 #include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
+#include "startup/BackHudReceiptNotify.h"
 #include "startup/BattleChatWindow.h"
 #include "startup/BattleLinks.h"
 #include "startup/CharacterJobStatus.h"
@@ -415,6 +417,7 @@ void initializeHud()
     WindowOpenReceiver::getInstance()->initialize();
     DepositBonusTable::getInstance()->initialize();
     FeaturePorts::install<BackHudFeaturesPort>(std::make_unique<HudBackHudFeatures>());
+    FeaturePorts::install<sns::ReceiptNotifyPort>(std::make_unique<BackHudReceiptNotify>());
     FeaturePorts::install<QuestTaskPort>(std::make_unique<QuestPresentationTasks>());
     FeaturePorts::install<QuestWindowsPort>(std::make_unique<QuestEndScreens>());
 }
@@ -423,6 +426,7 @@ void terminateHud()
 {
     FeaturePorts::install<QuestWindowsPort>(nullptr);
     FeaturePorts::install<QuestTaskPort>(nullptr);
+    FeaturePorts::install<sns::ReceiptNotifyPort>(nullptr);
     FeaturePorts::install<BackHudFeaturesPort>(nullptr);
     FeaturePorts::install<FeatureWindowsPort>(nullptr);
     DepositBonusTable::getInstance()->terminate();
@@ -605,6 +609,7 @@ void StartupAndShutdown::startup()
     GuiSceneHooks::install();
     FeaturePorts::install<PlatformPort>(std::make_unique<PlatformServicePort>());
     FeaturePorts::install<LoginServices>(std::make_unique<GameLoginServices>());
+    FeaturePorts::install<LoginPort>(std::make_unique<login::NetworkLoginPort>());
     FeaturePorts::install<FieldPort>(std::make_unique<FieldReceiver>());
     FeaturePorts::install<FieldSceneCharactersPort>(std::make_unique<SceneFieldCharacters>());
     FeaturePorts::install<FieldCharactersPort>(std::make_unique<HudFieldCharacters>());
@@ -688,6 +693,7 @@ void StartupAndShutdown::shutdown()
     FeaturePorts::install<ResourcePort>(nullptr);
     FeaturePorts::install<PlatformPort>(nullptr);
     FeaturePorts::install<LoginServices>(nullptr);
+    FeaturePorts::install<LoginPort>(nullptr);
     FeaturePorts::install<FieldPort>(nullptr);
     FeaturePorts::install<FieldSceneCharactersPort>(nullptr);
     FeaturePorts::install<FieldCharactersPort>(nullptr);

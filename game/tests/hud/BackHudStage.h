@@ -16,6 +16,8 @@
 #include "testing/files/SourcePath.h"
 #include "testing/port/ScopedPort.h"
 
+#include <boost/signals2/signal.hpp>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -107,8 +109,8 @@ public:
     std::vector<std::string> lines;
 };
 
-// The chat, story and field features the back HUD reaches: a test chooses whether the chat box can
-// be made and whether the caption is active, and reads which lists were opened.
+// The chat, story, field and share features the back HUD reaches: a test chooses whether the chat box
+// can be made and whether the caption is active, and reads which lists and windows were opened.
 class BackHudFeatures : public jqv::BackHudFeaturesPort {
 public:
     jqv::ChatInputBoxPart* createChatInputBox() override
@@ -135,12 +137,24 @@ public:
         rects.push_back(rect);
         return true;
     }
+    bool openShareMessageSelect(const engine::Rect& rect) override
+    {
+        opened.emplace_back("share");
+        rects.push_back(rect);
+        return true;
+    }
+    boost::signals2::connection connectShareRewardUpdate(const std::function<void()>& slot) override
+    {
+        return rewardUpdate.connect(slot);
+    }
 
     bool chatBoxMissing = false;
     bool activeTelop = false;
     ActiveQuestTelop* pTelop = nullptr;
+    // Raised by a test as the invitation rewards would be.
+    boost::signals2::signal<void()> rewardUpdate;
     std::vector<std::string> opened;
-    // The rectangle each list was opened in.
+    // The rectangle each list or window was opened in.
     std::vector<engine::Rect> rects;
 };
 

@@ -243,6 +243,45 @@ TEST_F(DefaultBackHUDTest, TheEmoteAndStampButtonsOpenTheirListsOverTheWholeScre
     EXPECT_EQ((std::vector<engine::Rect>{screen, screen}), m_pFeatures->rects);
 }
 
+// No footer part is bound to the share handler; the window it asks for takes the same rectangle.
+TEST_F(DefaultBackHUDTest, TheShareHandlerOpensTheShareWindowOverTheWholeScreenWithoutAFrontHud)
+{
+    ASSERT_TRUE(startHud());
+
+    hud().onTapOpenShareButton(nullptr, nullptr);
+
+    EXPECT_EQ((std::vector<std::string>{"share"}), m_pFeatures->opened);
+    EXPECT_EQ((std::vector<engine::Rect>{engine::Rect(0.0f, 0.0f, 720.0f, 1280.0f)}), m_pFeatures->rects);
+}
+
+TEST_F(DefaultBackHUDTest, TheHudFollowsTheInvitationRewardsOnlyWhileItIsOnStage)
+{
+    ASSERT_TRUE(startHud());
+    EXPECT_EQ(1u, m_pFeatures->rewardUpdate.num_slots());
+    m_pFeatures->rewardUpdate();
+
+    jqv::LayoutLayerBackHUD::getInstance().terminate();
+
+    EXPECT_EQ(0u, m_pFeatures->rewardUpdate.num_slots());
+}
+
+TEST_F(DefaultBackHUDTest, ClosingTheHomeMenuTellsTheFrontHudListeners)
+{
+    ASSERT_TRUE(startHud());
+    using Type = DefaultFrontHUD::EventType;
+    std::vector<Type> heard;
+    for (Type type : {DefaultFrontHUD::kFrontHudEvent_Opened, DefaultFrontHUD::kFrontHudEvent_Closed}) {
+        DefaultFrontHUD::event[type].addEventListener(this, [&heard, type](void*) { heard.push_back(type); });
+    }
+
+    hud().closeHomeMenu();
+
+    EXPECT_EQ((std::vector<Type>{DefaultFrontHUD::kFrontHudEvent_Closed}), heard);
+    for (Type type : {DefaultFrontHUD::kFrontHudEvent_Opened, DefaultFrontHUD::kFrontHudEvent_Closed}) {
+        DefaultFrontHUD::event[type].removeEventListener(this);
+    }
+}
+
 TEST_F(DefaultBackHUDTest, ADisabledChatLineIsGreyAndItsButtonPopsUpTheProvidersText)
 {
     ASSERT_TRUE(startHud());

@@ -58,6 +58,7 @@ TEST_F(HudMetricsTest, ASystemPopUpIsSeenAndHidesAWebViewUntilItCloses)
     harness().step();
     EXPECT_TRUE(pView->getNativeView()->isVisible());
     EXPECT_EQ(port.renderSize(), jqv::HUDLayoutManager::renderSize());
+    EXPECT_EQ(port.menuVisibleSize(), engine::Size(720.0f, 1104.0f));
 }
 
 } // namespace

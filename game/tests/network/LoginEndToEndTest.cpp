@@ -18,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -144,7 +145,7 @@ protected:
 
 TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens)
 {
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     ASSERT_TRUE(loggedIn(1));
     ASSERT_TRUE(runUntil([&] { return !received(kPingResponse).empty(); }));
     // A complete host entry and a normal login leave no error behind.
@@ -224,7 +225,7 @@ TEST_F(LoginEndToEndTest, LogsInKeepsTheSessionAliveAndRelogsInWithTheKeptTokens
 
 TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
 {
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     ASSERT_TRUE(loggedIn(1));
     screens.popUps.clear();
     jqv::HostEntry::clear();
@@ -246,7 +247,7 @@ TEST_F(LoginEndToEndTest, TheThirdLossInARowEndsTheSession)
 TEST_F(LoginEndToEndTest, ASessionTokenRefusedAgainEndsTheLoginAfterOneRenewal)
 {
     world.setAccountLoginResult(5);
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     const std::string exitText = jqv::login::getMessageKey(2);
     ASSERT_TRUE(runUntil([&] {
         return !screens.popUps.empty() && screens.popUps.back() == exitText && !jqv::login::isExecuting();

@@ -16,6 +16,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/FreshLogin.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/port/ScopedPort.h"
 
@@ -83,7 +84,7 @@ protected:
 TEST_F(LoginStateMachineTest, FreshLoginChecksTheServiceBeforeAuthentication)
 {
     writeLocalHash("abc123\nother");
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     settle();
     ASSERT_TRUE(answerWeb(web, "hostentry", 200, kHostEntry));
     EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), "w1");
@@ -116,7 +117,7 @@ TEST_F(LoginStateMachineTest, HostEntryTimeoutsAndMissingWorldsAreRetriedTwiceTh
         SCOPED_TRACE(scenario.what);
         web = FakeLoginServices::State();
         web.closePopUpsAtOnce = true;
-        ASSERT_TRUE(scenario.relogin ? jqv::login::startRelogin() : jqv::login::startLogin());
+        ASSERT_TRUE(scenario.relogin ? jqv::login::startRelogin() : testkit::startFreshLogin());
         for (int attempt = 0; attempt < 3; ++attempt) {
             settle();
             ASSERT_TRUE(answerWeb(web, "hostentry", scenario.status, scenario.body));
@@ -238,7 +239,7 @@ TEST_F(LoginStateMachineTest, PatchListAndServiceStateOutcomes)
         if (scenario.localHash) {
             writeLocalHash("abc123");
         }
-        ASSERT_TRUE(jqv::login::startLogin());
+        ASSERT_TRUE(testkit::startFreshLogin());
         settle();
         ASSERT_TRUE(answerWeb(web, "hostentry", 200, kHostEntry));
         for (const auto& [status, body] : scenario.patchAnswers) {
@@ -268,7 +269,7 @@ TEST_F(LoginStateMachineTest, PatchListAndServiceStateOutcomes)
 
 TEST_F(LoginStateMachineTest, StartWhileExecutingIsRefusedAndLeavesTheRunAlone)
 {
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     settle();
     ASSERT_EQ(web.calls.size(), 1u);
     EXPECT_FALSE(
@@ -292,7 +293,7 @@ TEST_F(LoginStateMachineTest, ChangeWithoutCurrentBehaviourIsRefused)
 
 TEST_F(LoginStateMachineTest, ForceStopDropsTheRunAndItsLateAnswers)
 {
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     settle();
     ASSERT_EQ(web.calls.size(), 1u);
     jqv::login::forceStop();
@@ -354,7 +355,7 @@ TEST(LoginServiceHostTest, ACurrentServiceHostWithoutAUrlEndsTheLoginWithTheConn
     ASSERT_TRUE(jqv::ServiceHost::initialize(document));
     ASSERT_TRUE(jqv::ServiceHost::switchHost("bare"));
 
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     harness.runUntil([] { return !jqv::login::isExecuting(); }, 50);
     EXPECT_FALSE(jqv::login::isExecuting());
     EXPECT_EQ(texts, (std::vector<std::string>{getMessageKey(3), getMessageKey(2)}));

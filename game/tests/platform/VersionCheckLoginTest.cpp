@@ -14,6 +14,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/UserDefaults.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "game/testing/platform/ScopedApplication.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -99,7 +100,7 @@ TEST_F(VersionCheckLoginTest, TheLoginFlowGoesOnOnlyForACurrentClient)
         buttonTypes.clear();
         const std::size_t before = world.web().requestCount();
         world.setVersionInformation(c.versionInformation);
-        ASSERT_TRUE(jqv::login::startLogin());
+        ASSERT_TRUE(testkit::startFreshLogin());
         ASSERT_TRUE(harness.runUntil(
             [&] { return !jqv::login::isExecuting() || world.web().requestCount() >= before + 2; }, 1000000,
             kDeadline));

@@ -78,6 +78,7 @@
 #include "engine/scheduling/Scheduler.h"
 #include "engine/testing/GoldenImage.h"
 #include "game/testing/flash/FlashDocumentFixtures.h"
+#include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "standin/java/FakeJavaCaller.h"
 #include "testing/files/SourcePath.h"
@@ -142,7 +143,8 @@ std::string searchPost(const std::string& filters)
                                   filters + R"(, "v": 1}])");
 }
 
-// The start-up's chat input box and stamp list; the quest caption is the plain one, as no quest runs.
+// The start-up's chat input box, stamp list and share window; the quest caption is the plain one, as no
+// quest runs.
 class ChatHudFeatures : public jqv::BackHudFeaturesPort {
 public:
     jqv::ChatInputBoxPart* createChatInputBox() override { return m_features.createChatInputBox(); }
@@ -152,6 +154,14 @@ public:
     }
     bool openEmotionList(const engine::Rect& rect) override { return m_features.openEmotionList(rect); }
     bool openStampList(const engine::Rect& rect) override { return m_features.openStampList(rect); }
+    bool openShareMessageSelect(const engine::Rect& rect) override
+    {
+        return m_features.openShareMessageSelect(rect);
+    }
+    boost::signals2::connection connectShareRewardUpdate(const std::function<void()>& slot) override
+    {
+        return m_features.connectShareRewardUpdate(slot);
+    }
 
 private:
     jqv::HudBackHudFeatures m_features;
@@ -669,7 +679,7 @@ protected:
     // and the service, authenticates, then logs in the account and character 101.
     void logInThroughTheLoginFlow()
     {
-        ASSERT_TRUE(jqv::login::startLogin());
+        ASSERT_TRUE(testkit::startFreshLogin());
         ASSERT_TRUE(waitFor([this] { return hasLoggedIn(1); }));
         ASSERT_TRUE(waitFor([this] { return requestsTo(kCharacterDetail) == 1; }));
         EXPECT_EQ(loginRequests(true), m_web.requestLines());

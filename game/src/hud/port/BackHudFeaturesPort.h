@@ -6,11 +6,16 @@
 
 #include "engine/math/Rect.h"
 
+#include <boost/signals2/connection.hpp>
+
+#include <functional>
+
 namespace jqv {
 
-// The features above the HUD that the back HUD carries or opens: the chat's input box and stamp
-// list, the story's quest progress caption and the field's emote list. Without them the box and
-// the caption are plain parts that do nothing, and no list opens.
+// The features above the HUD that the back HUD carries, opens or follows: the chat's input box and
+// stamp list, the story's quest progress caption, the field's emote list and the share window with
+// its invitation rewards. Without them the box and the caption are plain parts that do nothing, no
+// list or window opens and no reward update arrives.
 class BackHudFeaturesPort {
 public:
     static constexpr const char* kName = "BackHudFeaturesPort";
@@ -39,6 +44,17 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
         return false;
+    }
+    virtual bool openShareMessageSelect(const engine::Rect& rect)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    // Runs the slot on every update of the invitation rewards until the connection ends.
+    virtual boost::signals2::connection connectShareRewardUpdate(const std::function<void()>& slot)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
     }
 };
 

@@ -1,19 +1,10 @@
 #include "hud/task/CharacterModifyEffectTask.h"
 
 #include "hud/port/CharacterNoticePort.h"
-#include "quest/QuestManager.h"
-#include "quest/QuestOne.h"
 
 #include <utility>
 
 namespace jqv {
-
-namespace {
-
-// The end-event state; every state after it belongs to the quest's result presentations.
-constexpr int kLastQuestStateBeforeResult = 4;
-
-} // namespace
 
 CharacterModifyEffectTask*
 CharacterModifyEffectTask::create(TaskPriority priority, const GmClProto::ObjectUID& ouid,
@@ -22,13 +13,6 @@ CharacterModifyEffectTask::create(TaskPriority priority, const GmClProto::Object
 {
     auto* pTask = new CharacterModifyEffectTask(priority, ouid, name, before, after, effects);
     return engine::finishCreate(pTask, pTask->init());
-}
-
-FieldEffectTask::TaskPriority CharacterModifyEffectTask::priorityForActiveQuest()
-{
-    const QuestOne* pQuest = QuestManager::getInstance().getActiveQuestOne();
-    return pQuest && pQuest->getState() > kLastQuestStateBeforeResult ? kPriorityDuringQuestResult
-                                                                      : kPriority;
 }
 
 CharacterModifyEffectTask::CharacterModifyEffectTask(TaskPriority priority, const GmClProto::ObjectUID& ouid,

@@ -13,14 +13,10 @@ namespace jqv {
 class CharacterModifyEffectTask : public FieldEffectTask {
 public:
     static constexpr TaskPriority kPriority = 12;
-    // From the intermission on, the notice waits behind the quest's remaining productions.
-    static constexpr TaskPriority kPriorityDuringQuestResult = 2;
 
     static CharacterModifyEffectTask* create(TaskPriority priority, const GmClProto::ObjectUID& ouid,
                                              const std::string& name, int before, int after,
                                              const GmClProto::t_arrLevelModifyExtendEffectID& effects);
-    // The priority of a level change received now: lower while the active quest is past its end event.
-    static TaskPriority priorityForActiveQuest();
 
     const std::string& getName() const { return m_name; }
     int getBefore() const { return m_before; }

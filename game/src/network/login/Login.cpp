@@ -1,7 +1,6 @@
 #include "network/login/Login.h"
 
 #include "network/authentication/Authentication.h"
-#include "network/login/CallLoginMethodBehavior.h"
 #include "network/login/CallReloginMethodBehavior.h"
 #include "network/login/ExitServiceBehavior.h"
 #include "network/port/OwnPort.h"
@@ -73,14 +72,6 @@ void terminate()
     s_recovery.getSignal().disconnect_all_slots();
 }
 
-Context makeFreshLoginContext()
-{
-    Context context;
-    context.worldId = authentication::GetSavedWorldID();
-    context.lastLogin.accountToken = authentication::GetSavedAccountToken();
-    return context;
-}
-
 Context makeReloginContext()
 {
     Context context;
@@ -89,11 +80,6 @@ Context makeReloginContext()
     context.lastLogin.loginCUID = toCUID(FeaturePorts::get<OwnPort>().getLoginCUID());
     context.relogin = 1;
     return context;
-}
-
-bool startLogin()
-{
-    return startRun<CallLoginMethodBehavior>(makeFreshLoginContext());
 }
 
 bool startRelogin()

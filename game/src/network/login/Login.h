@@ -29,11 +29,8 @@ void stop();
 void forceStop();
 void terminate();
 
-// A fresh login from the saved world and account, or a relogin after a lost connection; a running
-// login is stopped first.
-Context makeFreshLoginContext();
+// A relogin or an orderly exit after a lost connection; a running login is stopped first.
 Context makeReloginContext();
-bool startLogin();
 bool startRelogin();
 bool startExit();
 

@@ -32,11 +32,12 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    // The presentation task that plays a level change's notice; without the HUD the notice is
-    // never played.
+    // The presentation task that plays a level change's notice, queued at the priority given; without
+    // the HUD the notice is never played.
     virtual void addCharacterModifyEffectTask(const GmClProto::ObjectUID& ouid, const std::string& name,
                                               int before, int after,
-                                              const GmClProto::t_arrLevelModifyExtendEffectID& effects)
+                                              const GmClProto::t_arrLevelModifyExtendEffectID& effects,
+                                              int priority)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

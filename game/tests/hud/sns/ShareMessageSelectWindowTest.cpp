@@ -2,6 +2,7 @@
 
 #include "../NotifyFixture.h"
 #include "../PeerProcedures.h"
+#include "ShareWindowFiles.h"
 #include "SnsFixture.h"
 
 #include "gui/Button.h"
@@ -46,47 +47,6 @@ using jqv::sns::AdvertisedApplicationReward;
 using jqv::sns::ShareMessageRowView;
 using jqv::sns::ShareMessageSelectWindow;
 using testkit::GameProcedureReader;
-
-const char* kSelectorLayout = R"(local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "share_message_selector", isEnabledContentSize = true,
-        contentSize = {720, 1104}, anchor = {0, 0},
-        children = {
-            { guiType = gui.kGUI_Scroller, name = "share_message_selector_scroller", isEnabledContentSize = true,
-              contentSize = {590, 600}, position = {65, 200}, anchor = {0, 0} },
-            { guiType = gui.kGUI_Button, name = "close_button", position = {620, 1040},
-              normal = { guiType = gui.kGUI_Image, resource = "gui/invitation/close.png" } },
-            { guiType = gui.kGUI_LabelTTF, name = "remaining_count_message_label", text = "", fontName = "Arial",
-              fontSize = 24, position = {360, 900} },
-            { guiType = gui.kGUI_Group, name = "share_reward_icon_group", isEnabledContentSize = true,
-              contentSize = {300, 100}, position = {360, 820} },
-            { guiType = gui.kGUI_Group, name = "groupSwitchReceiptNotify", isEnabledContentSize = true,
-              contentSize = {80, 40}, position = {100, 1040}, anchor = {0, 0} },
-        } })
-end
-)";
-
-const char* kRowLayout = R"(local gui = jqv.gui
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "share_message_view", isEnabledContentSize = true, contentSize = {590, 140},
-        anchor = {0, 0},
-        children = {
-            { guiType = gui.kGUI_Button, name = "background", position = {295, 70},
-              normal = { guiType = gui.kGUI_Image, resource = "gui/invitation/row.png" } },
-            { guiType = gui.kGUI_LabelTTF, name = "message", text = "", fontName = "Arial", fontSize = 20,
-              position = {295, 70} },
-        } })
-end
-)";
-
-const char* kMessages = R"json({"jumpto_url": "https://jump.example/app",
-    "footer_message": " ${url} (${world_number})",
-    "messages": ["Join me on world ${world_number}!", "Play: ${url} ${url}"],
-    "confirm_to_share_message": "Share this message?",
-    "remaining_count_message_format": "%d more invitations are rewarded",
-    "all_acquired_message": "Every reward is yours"})json";
 
 using testkit::FixedPlatform;
 using testkit::StartedLogin;
@@ -148,21 +108,14 @@ protected:
     }
 
     // The package with the invitation layouts, pictures and messages, the HUD and the window stack.
-    void startWindows(const std::string& messages = kMessages, const std::string& selector = kSelectorLayout)
+    void startWindows(const std::string& messages = snstest::kShareMessages,
+                      const std::string& selector = snstest::kShareSelectorLayout)
     {
         resourcetest::StorageContents& files = package();
-        files.file(ShareMessageSelectWindow::kLayoutFile, selector)
-            .file(ShareMessageRowView::kLayoutFile, kRowLayout)
-            .file(jqv::sns::AdvertisedApplicationRewardIcon::kLayoutFile, snstest::kRewardIconLayout)
-            .file("gui/invitation/acquired.png", png(20, 20, engine::Color4B(200, 0, 0, 255)))
-            .file("gui/invitation/shadow.png", png(20, 20, engine::Color4B(0, 0, 0, 120)))
-            .file("gui/invitation/close.png", png(60, 60, engine::Color4B(90, 90, 90, 255)))
-            .file("gui/invitation/row.png", png(590, 140, engine::Color4B(30, 60, 90, 255)))
-            .file(snstest::kGiftPicture, png(64, 64, engine::Color4B(0, 200, 0, 255)));
-        for (const char* toggle : {"05", "06", "09", "10"}) {
-            files.file(std::string("gui/Chat/group_search_parts") + toggle + ".png",
-                       png(80, 40, engine::Color4B(100, 100, 100, 255)));
-        }
+        snstest::addShareWindowFiles(
+            files,
+            [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
+            selector);
         if (!messages.empty()) {
             files.file(ShareMessageSelectWindow::kMessagesFile, messages);
         }
@@ -315,7 +268,7 @@ TEST_F(ShareMessageSelectWindowTest, TheRemainingCountShowsTheFormatOrTheAllAcqu
 
 TEST_F(ShareMessageSelectWindowTest, ADownloadedFormatOfAnotherShapeIsRefusedAndTheNumberShown)
 {
-    std::string messages = kMessages;
+    std::string messages = snstest::kShareMessages;
     messages.replace(messages.find("%d more"), 7, "%s more");
     startWindows(messages);
     setRewards(0, 2);
@@ -465,9 +418,9 @@ TEST_F(ShareMessageSelectWindowTest, TheTouchBlockerCoversTheScreenWhateverTheWi
 
 TEST_F(ShareMessageSelectWindowTest, ALayoutWithoutTheSwitchGroupMakesNoWindow)
 {
-    std::string selector = kSelectorLayout;
+    std::string selector = snstest::kShareSelectorLayout;
     selector.replace(selector.find("groupSwitchReceiptNotify"), 24, "somethingElse");
-    startWindows(kMessages, selector);
+    startWindows(snstest::kShareMessages, selector);
     EXPECT_EQ(openWindow(), nullptr);
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/settings/UserDefaults.h"
+#include "game/testing/login/FreshLogin.h"
 #include "game/testing/login/LoginWorldHost.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureWriter.h"
@@ -85,7 +86,7 @@ protected:
 TEST_F(PlatformServicePortTest, TheLoginFlowSendsThePublishersLoginAndLogsNoSecret)
 {
     logIn();
-    ASSERT_TRUE(jqv::login::startLogin());
+    ASSERT_TRUE(testkit::startFreshLogin());
     ASSERT_TRUE(m_harness.runUntil(
         [&] {
             return !received(kPaymentPointUpdate).empty() &&
