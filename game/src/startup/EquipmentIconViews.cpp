@@ -141,6 +141,26 @@ void EquipmentIconViews::closeDetailWindow()
     }
 }
 
+// An icon made here, and any icon holding one, finds the equipment icon's touch part among its children.
+gui::Button* EquipmentIconViews::getTouchButton(gui::Component& icon)
+{
+    return icon.findChildComponentByName<gui::Button>("TouchButton");
+}
+
+void EquipmentIconViews::setGift(gui::Component& icon, bool gift)
+{
+    if (EquipmentIcon* pIcon = iconOf(icon)) {
+        pIcon->setGift(gift);
+    }
+}
+
+void EquipmentIconViews::setEnabledSpecialRarityIcon(gui::Component& icon, bool enabled)
+{
+    if (EquipmentIcon* pIcon = iconOf(icon)) {
+        pIcon->setEnabledSpecialRarityIcon(enabled);
+    }
+}
+
 std::shared_ptr<EquipmentAvatarPreview> EquipmentIconViews::createAvatarPreview()
 {
     return std::make_shared<EquipmentAvatarPreviewView>();

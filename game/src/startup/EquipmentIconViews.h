@@ -4,9 +4,9 @@
 
 namespace jqv {
 
-// The quest screens' equipment icons, drawn by the equipment icon, and their item details, shown in
-// the equipment detail window, their avatar previews, drawn by the equipment avatar view, the item box
-// count and the item auto-select option window.
+// The quest screens' equipment icons, drawn by the equipment icon with its gift and special-rarity
+// marks, and their item details, shown in the equipment detail window, their avatar previews, drawn by
+// the equipment avatar view, the item box count and the item auto-select option window.
 class EquipmentIconViews final : public EquipmentViewPort {
 public:
     gui::Component* createIcon() override;
@@ -15,6 +15,9 @@ public:
     void setLocked(gui::Component& icon, bool locked) override;
     void openDetailWindow(const ItemSummary& item, bool imaginary) override;
     void closeDetailWindow() override;
+    gui::Button* getTouchButton(gui::Component& icon) override;
+    void setGift(gui::Component& icon, bool gift) override;
+    void setEnabledSpecialRarityIcon(gui::Component& icon, bool enabled) override;
     void openDetailWindow(const EquipmentDetailRequest& request) override;
     std::shared_ptr<EquipmentAvatarPreview> createAvatarPreview() override;
     void refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,

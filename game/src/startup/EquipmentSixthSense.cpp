@@ -41,7 +41,9 @@ EquipmentSixthSense::createWorkbench(const std::shared_ptr<WorkingItemInventory>
         sixth_sense::getItemContainer(), sixth_sense::getSrcCache(), sixth_sense::getGroupList(),
         sixth_sense::getHandBonusTable(), kWorkbenchOwner);
     if (pWorkbench) {
+        // The region's event flag both lets its sixth senses count and unseals its views.
         pWorkbench->setEnabled(enabled);
+        pWorkbench->setReleased(enabled);
     }
     return pWorkbench;
 }

@@ -1,4 +1,5 @@
 #include "GachaWindowFixture.h"
+#include "game/tests/item/equipment/EquipmentGuiFixture.h"
 
 #include "character/ObjectParam.h"
 #include "character/OwnManager.h"
@@ -13,6 +14,7 @@
 #include "gui/LabelTTF.h"
 #include "item/ItemImaginaryRequester.h"
 #include "network/item/GetItems_Response.h"
+#include "startup/EquipmentIconViews.h"
 #include "system/object/CCCapsule.h"
 
 #include "flash/sprite/Sprite.h"
@@ -548,6 +550,59 @@ TEST_F(GachaDetailDrawTest, SendsOneDrawPlaysItsProductionShowsTheResultAndRefre
     EXPECT_FALSE(usable(*pWindow, "buttonDraw"));
     EXPECT_EQ(part<jqv::gui::Group>(*pWindow, "groupMultiDrawCount")->getColor(),
               engine::Color3B(255, 255, 255));
+}
+
+// The draw with the start-up's equipment icons in place of the recorded ones.
+class GachaDetailDrawIconTest : public GachaDetailDrawTest {
+protected:
+    GachaDetailDrawIconTest()
+    {
+        equipmenttest::addIconFiles(package(), [](int width, int height, const engine::Color4B& color) {
+            return png(width, height, color);
+        });
+    }
+    ~GachaDetailDrawIconTest() override { equipmenttest::terminateIconTables(); }
+
+    static jqv::gui::Image* mark(const jqv::gui::Component& icon, const char* name)
+    {
+        return icon.findChildComponentByName<jqv::gui::Image>(name);
+    }
+
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_iconViews{std::make_unique<jqv::EquipmentIconViews>()};
+};
+
+TEST_F(GachaDetailDrawIconTest, APrizeSentToTheGiftBoxShowsTheGiftMarkAndARarePrizeItsRarityMark)
+{
+    const auto pWindow = openMoneyGacha();
+    ASSERT_NE(pWindow, nullptr);
+    equipmenttest::loadIconTables();
+    ASSERT_TRUE(harness().runUntil([] { return jqv::ResourceManager::isCached(equipmenttest::kColorFile); }));
+    tap(*pWindow, "buttonDrawMulti");
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_TW_GACHA_BUY_REQ, 1));
+    GmClProto::gacha_result gift = drawn(0, 1);
+    gift.was_sent_to_gift = true;
+    m_peer.sendGameProcedure(lotResultProcedure(7, {gift, drawn(0, 3), drawn(0, 6)}));
+    ASSERT_TRUE(harness().runUntil([&] { return isOpen<jqv::GachaResultWindow>(); }, 100000,
+                                   std::chrono::milliseconds(10000)));
+    const auto pResult = jqv::gui::WindowManager::searchWindow<jqv::GachaResultWindow>();
+    ASSERT_EQ(pResult->getIcons().size(), 3u);
+
+    const struct {
+        bool gift;
+        const char* rarityMark;
+    } shown[] = {{true, nullptr}, {false, "result03_parts06.png"}, {false, "result03_parts07.png"}};
+    for (std::size_t at = 0; at < 3; ++at) {
+        SCOPED_TRACE(at);
+        const jqv::gui::Component& icon = *pResult->getIcons()[at];
+        ASSERT_NE(mark(icon, "GiftIcon"), nullptr) << "a real equipment icon";
+        EXPECT_EQ(mark(icon, "GiftIcon")->isVisible(), shown[at].gift);
+        const jqv::gui::Image* pRarity = mark(icon, "SpecialRareIcon");
+        EXPECT_EQ(pRarity->isVisible(), shown[at].rarityMark != nullptr);
+        if (shown[at].rarityMark != nullptr) {
+            ASSERT_TRUE(pRarity->getSprite());
+            EXPECT_NE(pRarity->getSprite()->getPath().find(shown[at].rarityMark), std::string::npos);
+        }
+    }
 }
 
 TEST_F(GachaDetailDrawTest, SendsTheDrawWithoutPublisherLoginThroughItsOwnForm)

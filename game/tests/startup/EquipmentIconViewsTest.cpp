@@ -78,6 +78,22 @@ TEST_F(EquipmentIconViewsTest, AQuestRewardOfAnItemShowsARealUnlockedIconWithout
     EXPECT_EQ(pFrame->getResourcePath(), "frame/3.png");
 }
 
+TEST_F(EquipmentIconViewsTest, AnIconsTouchPartIsTheEquipmentIconsOwnAlsoInsideAHolder)
+{
+    jqv::EquipmentViewPort& views = jqv::FeaturePorts::get<jqv::EquipmentViewPort>();
+    const auto pIcon = jqv::cc_make_shared(views.createIcon());
+    const auto pHolder = jqv::cc_make_shared(jqv::gui::Component::create());
+    pHolder->addChildComponent(pIcon.get());
+    auto* pIconComponent = dynamic_cast<EquipmentIconComponent*>(pIcon.get());
+    ASSERT_NE(pIconComponent, nullptr);
+    jqv::gui::Button* pTouch = pIconComponent->getEquipmentIcon()->getTouchButton();
+    ASSERT_NE(pTouch, nullptr);
+    EXPECT_EQ(views.getTouchButton(*pIcon), pTouch);
+    EXPECT_EQ(views.getTouchButton(*pHolder), pTouch);
+    const auto pPlain = jqv::cc_make_shared(jqv::gui::Component::create());
+    EXPECT_EQ(views.getTouchButton(*pPlain), nullptr);
+}
+
 TEST_F(EquipmentIconViewsTest, AnInvitationRewardOfAnItemGetsACentredUntouchableIcon)
 {
     jqv::sns::EquipmentRewardIconInfo info;

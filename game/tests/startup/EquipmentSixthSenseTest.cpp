@@ -1,5 +1,6 @@
 #include "startup/EquipmentSixthSense.h"
 
+#include "../item/equipment/select/SelectEquipmentFixture.h"
 #include "../sixth_sense/ui/layout/SixthSensePageFixture.h"
 
 #include "gui/WindowManager.h"
@@ -79,5 +80,47 @@ TEST_F(EquipmentSixthSenseTest, ThePlayersItemSetsAndTheirChangesReachTheScreens
     jqv::sixth_sense::getItemContainer().touch(7, 5, 0, 0);
     EXPECT_EQ(changes, 1);
 }
+
+// The equipment select screen's workbenches, made through the adapter with the player's event flags.
+struct ReleaseCase {
+    const char* name;
+    std::vector<std::uint32_t> flags;
+    bool normalReleased;
+    bool pvpReleased;
+};
+
+class SelectEquipmentWorkbenchTest : public selecttest::SelectEquipmentFixture,
+                                     public ::testing::WithParamInterface<ReleaseCase> {
+protected:
+    ~SelectEquipmentWorkbenchTest() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::sixth_sense::terminate();
+    }
+
+    testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<jqv::EquipmentSixthSense>()};
+};
+
+TEST_P(SelectEquipmentWorkbenchTest, EachRegionsEventFlagReleasesItsWorkbench)
+{
+    jqv::sixth_sense::initialize();
+    startScreen();
+    for (const std::uint32_t flag : GetParam().flags) {
+        jqv::OwnManager::getInstance()->locallyOnFlag(flag);
+    }
+    const std::shared_ptr<jqv::SelectEquipment> pScreen = open();
+    ASSERT_TRUE(pScreen);
+    ASSERT_TRUE(pScreen->getNormalDataSet()->workbench);
+    ASSERT_TRUE(pScreen->getPvPDataSet()->workbench);
+    EXPECT_EQ(pScreen->getNormalDataSet()->workbench->isReleased(), GetParam().normalReleased);
+    EXPECT_EQ(pScreen->getPvPDataSet()->workbench->isReleased(), GetParam().pvpReleased);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, SelectEquipmentWorkbenchTest,
+                         ::testing::Values(ReleaseCase{"Neither", {}, false, false},
+                                           ReleaseCase{"Normal", {48}, true, false},
+                                           ReleaseCase{"PvP", {50}, false, true},
+                                           ReleaseCase{"Both", {48, 50}, true, true}),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
 
 } // namespace

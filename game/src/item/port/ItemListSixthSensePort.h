@@ -19,7 +19,6 @@ public:
 
     virtual ~ItemListSixthSensePort() = default;
 
-    virtual bool isAvailable() const { return false; }
     virtual std::uint32_t getMaxLevel() const
     {
         FeaturePorts::logNotWired(kName, __func__);

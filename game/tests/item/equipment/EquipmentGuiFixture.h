@@ -16,6 +16,7 @@
 #include "common/json11/Json.h"
 #include "engine/lua/LuaEngine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,53 @@ inline std::shared_ptr<jqv::ItemOne> item(jqv::uidItemUID uid, jqv::item::catego
     return pItem;
 }
 
+using PictureMaker = std::function<std::string(int width, int height, const engine::Color4B& color)>;
+
+constexpr const char* kColorFile = "system/color/jqvcolor.json";
+
+// The icon and board layouts, the colours and the pictures an icon draws, made by `png`.
+inline void addIconFiles(resourcetest::StorageContents& package, const PictureMaker& png,
+                         const std::string& iconFile = iconLayout(),
+                         const std::string& boardFile = boardLayout())
+{
+    package.file("gui/Equipment/equipment_icon.lua", iconFile);
+    package.file("gui/Equipment/equipment_board.lua", boardFile);
+    package.file(kColorFile, kColors);
+    package.file(kLevelBackground, png(20, 10, engine::Color4B(0, 0, 0, 255)));
+    for (int id = 1; id <= 7; ++id) {
+        package.file("frame/" + std::to_string(id) + ".png", png(4, 4, engine::Color4B(200, 200, 0, 255)));
+    }
+    const char* const kElements[] = {"dark", "light", "earth", "fire", "water", "wind", "all"};
+    for (const char* element : kElements) {
+        const std::string stem = std::string("gui/common_base/icon/icon_soubi/icon_back_") + element;
+        package.file(stem + ".png", png(4, 4, engine::Color4B(0, 0, 200, 255)));
+        package.file(stem + "_02.png", png(4, 4, engine::Color4B(0, 200, 0, 255)));
+    }
+    for (const char* mark : {"result03_parts06.png", "result03_parts07.png"}) {
+        package.file(std::string("gui/common_base/icon/icon_soubi/") + mark,
+                     png(4, 4, engine::Color4B(255, 0, 0, 255)));
+    }
+}
+
+// The categories, the rarities and the colours the icons read; the colours come once their file is
+// cached.
+inline void loadIconTables()
+{
+    jqv::item::category::CategoryTable::readJson(kCategories);
+    jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
+    std::string error;
+    jqv::ItemRarityInfoTable::parse(json11::Json::parse(rarityFile(), error));
+    jqv::JQVColor::initialize();
+}
+
+// Takes the tables of `loadIconTables` down again.
+inline void terminateIconTables()
+{
+    jqv::JQVColor::terminate();
+    jqv::ItemRarityInfoTable::terminate();
+    jqv::item::category::CategoryTable::terminate();
+}
+
 // The GUI toolkit over a package with the icon and board layouts, pictures, colours, the rarity table
 // and the categories.
 class EquipmentGuiFixture : public PictureFixture {
@@ -58,9 +106,7 @@ protected:
     ~EquipmentGuiFixture() override
     {
         m_pRoot->removeFromParent();
-        jqv::JQVColor::terminate();
-        jqv::ItemRarityInfoTable::terminate();
-        jqv::item::category::CategoryTable::terminate();
+        terminateIconTables();
         jqv::GameTimer::terminate();
         jqv::gui::WindowFactory::terminate();
         engine::lua::LuaEngine::destroyInstance();
@@ -69,31 +115,13 @@ protected:
     void start(resourcetest::StorageContents package = resourcetest::StorageContents(),
                const std::string& iconFile = iconLayout(), const std::string& boardFile = boardLayout())
     {
-        package.file("gui/Equipment/equipment_icon.lua", iconFile);
-        package.file("gui/Equipment/equipment_board.lua", boardFile);
-        package.file("system/color/jqvcolor.json", kColors);
-        package.file(kLevelBackground, png(20, 10, engine::Color4B(0, 0, 0, 255)));
-        for (int id = 1; id <= 7; ++id) {
-            package.file("frame/" + std::to_string(id) + ".png",
-                         png(4, 4, engine::Color4B(200, 200, 0, 255)));
-        }
-        const char* const kElements[] = {"dark", "light", "earth", "fire", "water", "wind", "all"};
-        for (const char* element : kElements) {
-            const std::string stem = std::string("gui/common_base/icon/icon_soubi/icon_back_") + element;
-            package.file(stem + ".png", png(4, 4, engine::Color4B(0, 0, 200, 255)));
-            package.file(stem + "_02.png", png(4, 4, engine::Color4B(0, 200, 0, 255)));
-        }
-        for (const char* mark : {"result03_parts06.png", "result03_parts07.png"}) {
-            package.file(std::string("gui/common_base/icon/icon_soubi/") + mark,
-                         png(4, 4, engine::Color4B(255, 0, 0, 255)));
-        }
+        addIconFiles(
+            package,
+            [](int width, int height, const engine::Color4B& color) { return png(width, height, color); },
+            iconFile, boardFile);
         startWith(package);
-        jqv::item::category::CategoryTable::readJson(kCategories);
-        jqv::item::category::CategoryTable::disposeCallbacks(jqv::item::category::Ready);
-        std::string error;
-        jqv::ItemRarityInfoTable::parse(json11::Json::parse(rarityFile(), error));
-        jqv::JQVColor::initialize();
-        harness().runUntil([] { return jqv::ResourceManager::isCached("system/color/jqvcolor.json"); }, 500);
+        loadIconTables();
+        harness().runUntil([] { return jqv::ResourceManager::isCached(kColorFile); }, 500);
         harness().step(2);
         log().clear();
     }
