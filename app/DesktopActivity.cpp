@@ -22,6 +22,8 @@
 #include <thread>
 #include <utility>
 
+#include <unistd.h>
+
 namespace vardel {
 
 namespace {
@@ -56,7 +58,7 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
-    if (!makeDirectories()) {
+    if (!makeDirectories() || !makeTextEntry()) {
         return 1;
     }
     installJavaSide();
@@ -75,6 +77,7 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
         if (director.mainLoop()) {
             ++m_framesRun;
             takeScreenshots();
+            m_pTextEntry->answerOpenDialog();
         }
         waitForNextFrame();
     }
@@ -129,6 +132,22 @@ bool DesktopActivity::makeDirectories() const
             return false;
         }
     }
+    return true;
+}
+
+bool DesktopActivity::makeTextEntry()
+{
+    if (!m_options.noTextInput && !m_options.textInputFile.empty()) {
+        std::string error;
+        m_pTextEntry = DesktopTextEntry::fromFile(m_options.textInputFile, error);
+        if (!m_pTextEntry) {
+            std::cerr << "vardel: " << error << "\n";
+        }
+        return m_pTextEntry != nullptr;
+    }
+    const bool terminal = !m_options.noTextInput && isatty(STDIN_FILENO) != 0;
+    m_pTextEntry =
+        terminal ? DesktopTextEntry::fromTerminal(std::cin, std::cout) : DesktopTextEntry::cancelling();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopTextEntry.h"
 #include "ProgramOptions.h"
 
 #include "engine/gfx/SoftwareDevice.h"
@@ -27,14 +28,15 @@ public:
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
     // 0 when the frames ran out or the program was stopped; 1, after a line on standard error, when
-    // the data or temporary directory cannot be made or a screenshot could not be written (or its frame
-    // was never drawn), and 1 when the launch failed.
+    // the data or temporary directory cannot be made, the text input file cannot be read, a screenshot could
+    // not be written (or its frame was never drawn), and 1 when the launch failed.
     int run(const std::atomic<bool>& stopRequested);
 
     std::uint64_t framesRun() const { return m_framesRun; }
 
 private:
     bool makeDirectories() const;
+    bool makeTextEntry();
     void prepareEngine();
     void installJavaSide();
     void start();
@@ -56,6 +58,7 @@ private:
     std::chrono::steady_clock::time_point m_nextFrame;
     engine::gfx::SoftwareDevice* m_pPixels = nullptr;
     bool m_screenshotFailed = false;
+    std::unique_ptr<DesktopTextEntry> m_pTextEntry;
 };
 
 } // namespace vardel

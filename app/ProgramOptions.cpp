@@ -47,6 +47,9 @@ const char* ProgramOptions::usage()
            "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
            "  --fast               exact 1/60 s frames without waiting between them\n"
            "  --screenshot N:FILE  draw in pixels and write frame N (from 1) to FILE as PNG; repeatable\n"
+           "  --text-input FILE    answer text input dialogs in order with the lines of FILE\n"
+           "  --no-text-input      cancel text input dialogs at once (the default when standard input\n"
+           "                       is not a terminal; on a terminal a dialog reads one line)\n"
            "  --help               show this text\n";
 }
 
@@ -59,6 +62,10 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
         const std::string& name = arguments[i];
         if (name == "--fast") {
             options.fast = true;
+            continue;
+        }
+        if (name == "--no-text-input") {
+            options.noTextInput = true;
             continue;
         }
         if (name == "--help") {
@@ -80,6 +87,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.assetsDirectory = value;
         } else if (name == "--data") {
             options.dataDirectory = value;
+        } else if (name == "--text-input") {
+            options.textInputFile = value;
         } else if (name == "--tmp") {
             options.temporaryDirectory = value;
         } else if (name == "--screenshot") {

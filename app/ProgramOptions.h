@@ -28,6 +28,10 @@ struct ProgramOptions {
     std::string dataDirectory;
     std::string temporaryDirectory;
     std::vector<Screenshot> screenshots;
+    // Text input dialogs answered in order by the lines of this file.
+    std::string textInputFile;
+    // Text input dialogs cancelled at once, even on a terminal.
+    bool noTextInput = false;
     // Exact frame times without waiting between frames.
     bool fast = false;
     bool help = false;

@@ -14,9 +14,12 @@ function(vardel_tolua_bindings target)
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
         COMMAND ${VARDEL_TOLUA} -n ${T_PACKAGE} -o ${out} ${pkg}
-        # Integer parameters convert through engine::lua::toluaInteger, never a bare cast of the number.
-        COMMAND sed -E -i -e "1i #include \"engine/lua/ToluaNumbers.h\""
+        # Integer parameters convert through engine::lua::toluaInteger, never a bare cast of the number;
+        # objects a script makes and deletes follow engine::lua's ownership rules, and a field setter
+        # refuses a constant.
+        COMMAND sed -E -i -e "1i #include \"engine/lua/ToluaNumbers.h\"" -e "1i #include \"engine/lua/ToluaOwnership.h\""
             -e "s/\\(\\((int|unsigned int|unsigned char|char|short|unsigned short)\\)  tolua_tonumber\\(/(engine::lua::toluaInteger<\\1>)(tolua_tonumber(/g"
+            -e "s/(tolua_error\\(tolua_S,\"#vinvalid type in variable assignment.\",&tolua_err\\);)/\\1 engine::lua::refuseConstantSelf(tolua_S);/"
             ${out}
         WORKING_DIRECTORY ${pkg_dir}
         DEPENDS ${pkg} ${T_DEPENDS}

@@ -3,6 +3,8 @@
 
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
+#include "gui/TextInput.h"
+#include "hud/handover/HandOverPageParts.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "startup/StartupAndShutdown.h"
@@ -18,6 +20,8 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/pictures/Image.h"
+#include "engine/platform/TextInputDialog.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
@@ -219,6 +223,94 @@ TEST_F(DesktopActivityTest, EndsAtOnceWhenStopped)
 
     EXPECT_EQ(activity.run(stop), 0);
     EXPECT_EQ(activity.framesRun(), 0u);
+}
+
+// The hand-over code field in the running scene, released on by the player at the frames given
+// (the game's own scenes take the screen's touches): each release opens the text input dialog
+// unless one is open.
+class CodeFieldPlayer {
+public:
+    explicit CodeFieldPlayer(std::vector<std::uint64_t> tapFrames) : m_tapFrames(std::move(tapFrames))
+    {
+        engine::Director::getInstance().getScheduler().schedule([this](float) { play(); }, this, 0.0f, false,
+                                                                "tap the code field");
+    }
+    ~CodeFieldPlayer()
+    {
+        engine::Director::getInstance().getScheduler().unschedule("tap the code field", this);
+    }
+    CodeFieldPlayer(const CodeFieldPlayer&) = delete;
+    CodeFieldPlayer& operator=(const CodeFieldPlayer&) = delete;
+
+    // Empty before the field is made.
+    std::string text() const { return m_pField ? m_pField->getText() : std::string(); }
+
+private:
+    void play()
+    {
+        const std::uint64_t frame = engine::Director::getInstance().getTotalFrames();
+        if (!m_pField && engine::Director::getInstance().getRunningScene()) {
+            m_pField = jqv::handoverpage::makeCodeInput(engine::Size(400, 80), "hand-over code");
+            engine::Director::getInstance().getRunningScene()->addChild(m_pField.get());
+        }
+        if (m_pField && std::find(m_tapFrames.begin(), m_tapFrames.end(), frame) != m_tapFrames.end()) {
+            m_pField->notifyEventHandlers(jqv::gui::kEvent_TouchUpInside, nullptr);
+        }
+    }
+
+    std::vector<std::uint64_t> m_tapFrames;
+    engine::RefPtr<jqv::gui::TextInput> m_pField;
+};
+
+// Scripted answers: the first dialog takes the file's line into the hand-over code field, the one
+// opened after it meets the end of the file and is cancelled, the field keeping its text.
+TEST_F(DesktopActivityTest, AScriptedAnswerFillsTheHandOverCodeFieldAndTheEndOfTheFileCancels)
+{
+    const std::string answers = m_temporary.path() + "/answers.txt";
+    std::ofstream(answers) << "AB12CD34\n";
+    m_options.frames = 12;
+    m_options.textInputFile = answers;
+    CodeFieldPlayer player({3, 8});
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    EXPECT_EQ(player.text(), "AB12CD34");
+    const engine::platform::TextInputDialog& dialog = engine::platform::TextInputDialog::getInstance();
+    ASSERT_EQ(dialog.requests().size(), 2u);
+    EXPECT_EQ(dialog.requests()[0].title, "hand-over code");
+    EXPECT_EQ(dialog.requests()[1].text, "AB12CD34");
+    EXPECT_FALSE(dialog.isOpen());
+}
+
+// Without answers every dialog closes at once, so each tap opens one again.
+TEST_F(DesktopActivityTest, WithoutTextInputEveryDialogIsCancelledAndTheNextOneOpens)
+{
+    m_options.frames = 12;
+    m_options.noTextInput = true;
+    CodeFieldPlayer player({3, 5, 8});
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+
+    EXPECT_EQ(activity.run(stop), 0);
+
+    EXPECT_EQ(player.text(), "");
+    EXPECT_EQ(engine::platform::TextInputDialog::getInstance().requests().size(), 3u);
+    EXPECT_FALSE(engine::platform::TextInputDialog::getInstance().isOpen());
+}
+
+TEST_F(DesktopActivityTest, AnAnswerFileThatCannotBeReadFailsTheRunWithALine)
+{
+    m_options.textInputFile = m_temporary.path() + "/missing.txt";
+    vardel::DesktopActivity activity(m_options);
+    std::atomic<bool> stop{false};
+    testkit::ProcessOutputCapture output;
+
+    EXPECT_EQ(activity.run(stop), 1);
+
+    EXPECT_NE(output.take().find("vardel: --text-input " + m_options.textInputFile + ": cannot be read"),
+              std::string::npos);
 }
 
 // What the program's frames showed, looked at once a frame on the main thread.

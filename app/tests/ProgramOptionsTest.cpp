@@ -13,11 +13,29 @@ TEST(ProgramOptions, ReadsEveryOption)
 {
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(
-        ProgramOptions::parse({"--frames", "10", "--uri", "vardel://open?a=1", "--background-at", "3",
-                               "--foreground-at", "6", "--trim-memory-at", "4", "--assets", "a", "--data",
-                               "d", "--tmp", "t", "--fast", "--host-entry", "http://127.0.0.1:1/h"},
-                              options, error));
+    ASSERT_TRUE(ProgramOptions::parse({"--frames",
+                                       "10",
+                                       "--uri",
+                                       "vardel://open?a=1",
+                                       "--background-at",
+                                       "3",
+                                       "--foreground-at",
+                                       "6",
+                                       "--trim-memory-at",
+                                       "4",
+                                       "--assets",
+                                       "a",
+                                       "--data",
+                                       "d",
+                                       "--tmp",
+                                       "t",
+                                       "--fast",
+                                       "--host-entry",
+                                       "http://127.0.0.1:1/h",
+                                       "--text-input",
+                                       "answers.txt",
+                                       "--no-text-input"},
+                                      options, error));
 
     EXPECT_EQ(options.frames, 10u);
     EXPECT_EQ(options.launchUri, "vardel://open?a=1");
@@ -29,6 +47,16 @@ TEST(ProgramOptions, ReadsEveryOption)
     EXPECT_EQ(options.temporaryDirectory, "t");
     EXPECT_TRUE(options.fast);
     EXPECT_EQ(options.hostEntryUrl, "http://127.0.0.1:1/h");
+    EXPECT_EQ(options.textInputFile, "answers.txt");
+    EXPECT_TRUE(options.noTextInput);
+}
+
+TEST(ProgramOptions, TheHelpListsTheTextInputModes)
+{
+    const std::string usage = ProgramOptions::usage();
+    EXPECT_NE(usage.find("--text-input FILE"), std::string::npos);
+    EXPECT_NE(usage.find("--no-text-input"), std::string::npos);
+    EXPECT_NE(usage.find("on a terminal a dialog reads one line"), std::string::npos);
 }
 
 TEST(ProgramOptions, ScreenshotsNameTheirFrameAndFileAndRepeat)

@@ -33,7 +33,20 @@ struct Rect {
                  o.getMaxY() < getMinY());
     }
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
+    constexpr bool equals(const Rect& o) const { return *this == o; }
+    void setRect(float x, float y, float w, float h) { *this = Rect(x, y, w, h); }
+    // The smallest rectangle holding both.
+    constexpr Rect unionWithRect(const Rect& o) const
+    {
+        const float minX = std::min(getMinX(), o.getMinX());
+        const float minY = std::min(getMinY(), o.getMinY());
+        return {minX, minY, std::max(getMaxX(), o.getMaxX()) - minX, std::max(getMaxY(), o.getMaxY()) - minY};
+    }
     constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
+
+    static const Rect ZERO;
 };
+
+inline constexpr Rect Rect::ZERO{0.0f, 0.0f, 0.0f, 0.0f};
 
 } // namespace engine

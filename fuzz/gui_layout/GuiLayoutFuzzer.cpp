@@ -1,9 +1,10 @@
-// Runs arbitrary text as a layout file through the window factory on a fresh Lua state: whatever
-// the text does, the run ends within the instruction budget, and the state still offers none of
-// the libraries that reach files, processes or native code.
+// Runs arbitrary text as a layout file through the window factory on a fresh Lua state with the
+// modules start-up registers: whatever the text does, the run ends within the instruction budget,
+// and the state still offers none of the libraries that reach files, processes or native code.
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "resource/ResourceManager.h"
+#include "startup/lua/HostEntryLuaSupport.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::lua::LuaEngine::destroyInstance();
     lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
     tolua_gui_open(pState);
+    tolua_hostEntry_open(pState);
     jqv::gui::WindowFactory::terminate();
     const std::string text(reinterpret_cast<const char*>(data), size);
     jqv::gui::WindowFactory::getInstance()->createWindowFromText("gui/fuzz.lua", text);

@@ -29,6 +29,8 @@ struct NativeEntries {
     std::function<void()> locationDisabled;
     std::function<void()> locationMock;
     std::function<void(int result, const std::optional<std::string>& deviceId)> pushRegistered;
+    // Any thread: the engine's edit-text dialog closed.
+    std::function<void()> editBoxDismiss;
 
     // The SDK's thread: the publisher SDK's result object (or null) as the support class got it.
     std::function<void(PublisherCallback callback, const JValue& result)> publisher;

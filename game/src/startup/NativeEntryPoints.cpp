@@ -14,6 +14,7 @@
 
 #include "engine/loop/Director.h"
 #include "engine/loop/View.h"
+#include "engine/platform/TextInputDialog.h"
 #include "standin/android/AndroidLog.h"
 #include "standin/java/NativeEntries.h"
 
@@ -71,6 +72,7 @@ void NativeEntryPoints::install()
     pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
         QZ::QZPlatformSupport::dispatch(callback, result);
     };
+    pEntries->editBoxDismiss = [] { engine::platform::TextInputDialog::getInstance().dismiss(); };
     standin::NativeEntries::install(std::move(pEntries));
 }
 

@@ -162,6 +162,7 @@
 #include "startup/ShopFieldArrival.h"
 #include "startup/ShopMenuOpener.h"
 #include "startup/SkitStory.h"
+#include "startup/lua/HostEntryLuaSupport.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/localize/LocalizeText.h"
@@ -223,7 +224,9 @@ void addProductCode()
 
 void openLuaEngine()
 {
-    tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+    lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
+    tolua_gui_open(pState);
+    tolua_hostEntry_open(pState);
 }
 
 // The loading layer's windows come from their layout files.

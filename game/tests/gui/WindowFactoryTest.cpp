@@ -67,7 +67,8 @@ const std::vector<std::string> kFixtures{"sample",
                                          "tabs",
                                          "pager",
                                          "scrolling",
-                                         "animations"};
+                                         "animations",
+                                         "nodeOperations"};
 
 std::string fixtureText(const std::string& name)
 {
@@ -198,6 +199,23 @@ TEST_F(WindowFactoryTest, SampleWindowBuildsItsTreeFromTheDataTables)
     // A type without a builder yields nothing.
     EXPECT_EQ(pRoot->findChildComponentByName("ignored"), nullptr);
     EXPECT_EQ(pRoot->getChildComponents()->size(), 5u);
+}
+
+// A layout that computes with the value types' constants and works on the window's nodes itself.
+TEST_F(WindowFactoryTest, ALayoutUsingTheValueTypesAndNodeOperationsOpensItsWindow)
+{
+    const auto pRoot = build("nodeOperations");
+    ASSERT_TRUE(pRoot);
+    EXPECT_TRUE(pRoot->isCascadeOpacityEnabled());
+    EXPECT_TRUE(pRoot->isCascadeColorEnabled());
+    const Component* pPanel = pRoot->findChildComponentByName("panel");
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->getColor(), engine::Color3B::ORANGE);
+    EXPECT_EQ(pPanel->getDisplayedOpacity(), 128);
+    EXPECT_FLOAT_EQ(pPanel->getSkewX(), 10.0f);
+    EXPECT_EQ(pPanel->getPosition(), engine::Vec2(380.0f, 660.0f));
+    EXPECT_EQ(pPanel->getAnchorPoint(), engine::Vec2::ANCHOR_TOP_RIGHT);
+    EXPECT_EQ(pPanel->getContentSize(), engine::Size(400.0f, 200.0f));
 }
 
 TEST_F(WindowFactoryTest, AClassTheModuleDoesNotBindYieldsNothingAndTheRestIsBuilt)

@@ -10,8 +10,10 @@
 #include "platform/android/location/LocationManager.h"
 #include "platform/android/publisher_sdk/QZPlatform.h"
 #include "platform/android/push_notification/IPushNotificationContract.h"
+#include "startup/NativeEntryPoints.h"
 
 #include "engine/loop/Director.h"
+#include "engine/platform/TextInputDialog.h"
 #include "standin/java/JObject.h"
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
@@ -253,6 +255,23 @@ TEST_F(JniBridgesTest, TheEntryPointsResolveAndHandTheirArgumentsToTheTable)
     EXPECT_EQ(m_recorded.uris[0], std::optional<std::string>("jqv://open?face=" + kEmoji));
     EXPECT_EQ(m_recorded.uris[1], std::nullopt);
     EXPECT_EQ(m_recorded.uris[2], std::optional<std::string>("jqv://second"));
+}
+
+// The dialog's closing report reaches the dialog through the game's own entry table, from the
+// dialog's thread; until then no other text input opens.
+TEST_F(JniBridgesTest, TheEditBoxDismissEntryClosesTheOpenDialog)
+{
+    jqv::NativeEntryPoints::install();
+    auto& dialog = engine::platform::TextInputDialog::getInstance();
+    const engine::platform::TextInputDialog::Request request{"code", "", 0, 0, 1, -1};
+    ASSERT_TRUE(dialog.open(request, [](const std::string&) {}));
+    EXPECT_FALSE(dialog.open(request, [](const std::string&) {}));
+    EXPECT_EQ(javaString("vardel/JniDriver", "dismissEditBox", "(Ljava/lang/String;)Ljava/lang/String;",
+                         VARDEL_JNI_LIBRARY),
+              "dismissed");
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_TRUE(dialog.open(request, [](const std::string&) {}));
+    engine::platform::TextInputDialog::destroyInstance();
 }
 
 TEST_F(JniBridgesTest, TheStoreLocationAndPushReportsReachTheirEntriesAndANullEventNameIsRefused)

@@ -103,4 +103,12 @@ JNIEXPORT void JNICALL Java_com_tornav_jqv_push_1notification_PushNotificationCo
     }
 }
 
+JNIEXPORT void JNICALL Java_vardel_engine_EditBoxDialog_nativeEditBoxDismiss(JNIEnv*, jclass)
+{
+    const standin::NativeEntries* pEntries = standin::NativeEntries::current();
+    if (pEntries && pEntries->editBoxDismiss) {
+        pEntries->editBoxDismiss();
+    }
+}
+
 } // extern "C"

@@ -44,4 +44,15 @@ void setGroupAlignFromScript(Group* pGroup, double align)
     }
 }
 
+int getGroupAlignForScript(const Group* pGroup)
+{
+    return static_cast<int>(pGroup->getAlign());
+}
+
+void setSkewFromScript(Component* pComponent, float skewX, float skewY)
+{
+    pComponent->setSkewX(skewX);
+    pComponent->setSkewY(skewY);
+}
+
 } // namespace jqv::gui

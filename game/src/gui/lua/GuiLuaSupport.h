@@ -37,10 +37,16 @@
 #include "gui/WebView.h"
 #include "gui/Window.h"
 
+#include "engine/input/Touch.h"
 #include "engine/math/Color3B.h"
+#include "engine/math/Color4F.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/pictures/Sprite.h"
+#include "engine/text/FontDefinition.h"
+
+#include <functional>
 
 struct lua_State;
 
@@ -84,5 +90,7 @@ void setAnchorFromScript(Component* pComponent, double anchor);
 void addAnchorFromScript(Component* pComponent, double anchor);
 // An alignment outside the five the group knows leaves the group as it is.
 void setGroupAlignFromScript(Group* pGroup, double align);
+int getGroupAlignForScript(const Group* pGroup);
+void setSkewFromScript(Component* pComponent, float skewX, float skewY);
 
 } // namespace jqv::gui

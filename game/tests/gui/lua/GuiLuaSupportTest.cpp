@@ -10,10 +10,12 @@
 #include "engine/platform/TextInputDialog.h"
 #include "engine/platform/WebView.h"
 #include "engine/testing/Harness.h"
+#include "game/testing/gui/ScriptNames.h"
 
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -109,6 +111,228 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"gui.LabelTTF:create('abc', 'Arial', 20):getHorizontalAlignment()", "1"},
                     ValueCase{"gui.LabelEdge:create():getGUIType() == gui.kGUI_LabelEdge", "true"},
                     ValueCase{"gui.BMFontLabelNumber:create(-3, ''):getNumber()", "0"}));
+
+// The engine's value types as layouts compute with them: constants, operators and the line tests.
+INSTANTIATE_TEST_SUITE_P(
+    ValueTypes, GuiLuaValueTest,
+    testing::Values(
+        ValueCase{"(Vec2(1, 2) + Vec2(3, 4)).x", "4"}, ValueCase{"Vec2['.sub'](Vec2(1, 2)).y", "-2"},
+        ValueCase{"(Vec2(8, 10) / 2 - Vec2.ONE):getLength()", "5"},
+        ValueCase{"Vec2.UNIT_X:cross(Vec2.UNIT_Y)", "1"}, ValueCase{"Vec2(1, 2) == Vec2(1, 2)", "true"},
+        ValueCase{"Vec2(1, 5) < Vec2(2, 0)", "true"},
+        ValueCase{"Vec2.ANCHOR_MIDDLE_TOP.x + Vec2.ANCHOR_MIDDLE_TOP.y", "1.5"},
+        ValueCase{"Vec2(3, 4):getNormalized():fuzzyEquals(Vec2(0.6, 0.8), 0.0001)", "true"},
+        ValueCase{"Vec2(0, 0):getNormalized():isZero()", "true"},
+        ValueCase{"Vec2(2, 0):project(Vec2(0, 0)):isZero()", "true"},
+        // The crossing's parameters come back after the answer.
+        ValueCase{"select(2, Vec2:isLineIntersect(Vec2(0, 0), Vec2(2, 0), Vec2(1, -1), Vec2(1, 3)))", "0.5"},
+        ValueCase{"select(3, Vec2:isLineIntersect(Vec2(0, 0), Vec2(2, 0), Vec2(1, -1), Vec2(1, 3)))", "0.25"},
+        ValueCase{"Vec2:isLineIntersect(Vec2(0, 0), Vec2(0, 0), Vec2(1, -1), Vec2(1, 3))", "false"},
+        ValueCase{"Vec2:getIntersectPoint(Vec2(0, 0), Vec2(2, 2), Vec2(0, 2), Vec2(2, 0)).x", "1"},
+        ValueCase{"Vec2:isSegmentIntersect(Vec2(0, 0), Vec2(1, 0), Vec2(2, -1), Vec2(2, 1))", "false"},
+        ValueCase{"Vec2:isSegmentOverlap(Vec2(0, 0), Vec2(2, 0), Vec2(1, 0), Vec2(3, 0))", "true"},
+        ValueCase{"Vec2:isSegmentOverlap(Vec2(0, 0), Vec2(1, 0), Vec2(2, 0), Vec2(3, 0))", "false"},
+        ValueCase{"Vec2:isLineParallel(Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1))", "true"},
+        ValueCase{"Vec2:isLineOverlap(Vec2(0, 0), Vec2(1, 0), Vec2(2, 0), Vec2(3, 0))", "true"},
+        ValueCase{"Vec2(1, 0):rotateByAngle(Vec2.ZERO, math.pi / 2):fuzzyEquals(Vec2.UNIT_Y, 1e-6)", "true"},
+        ValueCase{"Vec2(10, 0):lerp(Vec2(20, 10), 0.5).y", "5"},
+        ValueCase{"Size(10, 20):equals(Size(10, 20) + Size.ZERO)", "true"},
+        ValueCase{"(Size(10, 20) / 2 * 3).height", "30"}, ValueCase{"Color3B.ORANGE.g", "127"},
+        ValueCase{"Color3B.WHITE:equals(Color3B(255, 255, 255))", "true"},
+        ValueCase{"Color3B.GRAY:equals(Color3B.BLACK)", "false"},
+        ValueCase{"engine.Rect(0, 0, 10, 10):unionWithRect(engine.Rect(5, 5, 10, 10)).size.width", "15"},
+        ValueCase{"engine.Rect.ZERO:equals(engine.Rect())", "true"},
+        ValueCase{"gui.Rect(gui.Rect(1, 2, 3, 4)) == gui.Rect(1, 2, 3, 4)", "true"}));
+
+struct BoundNamesCase {
+    const char* table;
+    const char* names;
+};
+
+class GuiLuaBoundNamesTest : public GuiLuaSupportTest, public testing::WithParamInterface<BoundNamesCase> {};
+
+// Every name a layout may call on a class, its bases' included; a missing one is named in the failure.
+TEST_P(GuiLuaBoundNamesTest, EveryNameOfTheClassIsBound)
+{
+    EXPECT_EQ(run(testkit::unboundNamesChunk(GetParam().table, GetParam().names)), "") << GetParam().table;
+}
+
+constexpr BoundNamesCase kBoundNames[] = {
+    {"jqv.gui.Component",
+     "new new_local .call delete init registerWithTouchDispatcher getGUIType "
+     "getParentComponent getParentWindow getName setName setEnabled isEnabled setSelected "
+     "isSelected setHighlighted isHighlighted setEnabledContentSize isEnabledContentSize "
+     "isTouchInside needsLayout notifyEventHandlers setSkew setAnchor addAnchor getAnchorRect "
+     "setAnchorRect addChildComponent reorderChildComponent removeChildComponent "
+     "removeChildComponentByTag removeAllChildComponents findChildComponentByName "
+     "findChildComponentByTag containsChildComponent hasChildComponents getChildComponents "
+     "getPositionX getPositionY setPositionX setPositionY setPosition getScaleX getScaleY "
+     "setScale setScaleX setScaleY getRotation setRotation getSkewX getSkewY setSkewX "
+     "setSkewY isVisible setVisible setAnchorPoint setContentSize getOpacity "
+     "getDisplayedOpacity setOpacity updateDisplayedOpacity isCascadeOpacityEnabled "
+     "setCascadeOpacityEnabled getColor getDisplayedColor setColor isCascadeColorEnabled "
+     "setCascadeColorEnabled setOpacityModifyRGB isOpacityModifyRGB getLocalZOrder "
+     "setLocalZOrder getTag setTag isTouchEnabled setTouchEnabled"},
+    {"jqv.gui.EventArgs", "eventType pData"},
+    {"jqv.gui.Rect", "top bottom left right new new_local .call equals .eq isZero setRect reset"},
+    {"jqv.gui.Window",
+     "new new_local .call delete getGUIType create init getPositionX getPositionY "
+     "setPositionX setPositionY setPosition getScaleX getScaleY setScale setScaleX setScaleY "
+     "getRotation setRotation getSkewX getSkewY setSkewX setSkewY isVisible setVisible "
+     "setAnchorPoint setContentSize getOpacity getDisplayedOpacity setOpacity "
+     "updateDisplayedOpacity isCascadeOpacityEnabled setCascadeOpacityEnabled getColor "
+     "getDisplayedColor setColor isCascadeColorEnabled setCascadeColorEnabled "
+     "setOpacityModifyRGB isOpacityModifyRGB getLocalZOrder setLocalZOrder getTag setTag "
+     "isTouchEnabled setTouchEnabled"},
+    {"jqv.gui.Image", "new new_local .call delete getGUIType create init initWithFile"},
+    {"jqv.gui.Image9Slice",
+     "kBottomLeft kBottom kBottomRight kLeft kCenter kRight kTopLeft kTop kTopRight "
+     "kMaxSlices kOriginSprite kTotalSprites create initWithFile set9SliceScaleSize "
+     "set9SliceCenterRect getOriginSize getOriginCenterRect getScaledSize getScaledCenterRect "
+     "getGUIType init new new_local .call delete"},
+    {"jqv.gui.TiledImage",
+     "new new_local .call delete getGUIType onEnter onExit create init initWithFile "
+     "getSpriteOffsetPointRatio setSpriteOffsetPointRatio getOffsetPoint getResourcePath"},
+    {"jqv.gui.Label", "delete getGUIType getText setText"},
+    {"jqv.gui.LabelTTF",
+     "new new_local .call delete create createWithFontDefinition getGUIType init initWithText "
+     "initWithTextAndDefinition getHorizontalAlignment setHorizontalAlignment "
+     "getVerticalAlignment setVerticalAlignment getDimensions setDimensions getFontSize "
+     "setFontSize getFontName setFontName enableShadow disableShadow enableStroke "
+     "disableStroke setFontFillColor setTextLimit"},
+    {"jqv.gui.LabelEdge",
+     "new new_local .call delete create init initWithText getGUIType getFontSize setFontSize "
+     "getFontName setFontName setFontFillColor enableEdge disableEdge"},
+    {"jqv.gui.BMFontLabelNumber",
+     "new new_local .call delete create init initWithNumber getGUIType setPlistBinaryFile "
+     "getPlistBinaryFile setNumber getNumber setDimensions getDimensions "
+     "setHorizontalAlignment getHorizontalAlignment setVerticalAlignment getVerticalAlignment "
+     "setDigitGap getDigitGap setZeroFillEnable getZeroFillEnable setZeroFillDigitNum "
+     "getZeroFillDigitNum setPrefixEnable getPrefixEnable setPrefixVerticalAlignment "
+     "setPrefixGap getPrefixGap setSuffixEnable getSuffixEnable setSuffixVerticalAlignment "
+     "setSuffixGap getSuffixGap"},
+    {"jqv.gui.Button",
+     "getGUIType create init initWithFiles initWithComponents getNormalComponent "
+     "setNormalComponent getHighlightedComponent setHighlightedComponent getDisabledComponent "
+     "setDisabledComponent setNormalLabel getNormalLabel setHighlightedLabel "
+     "getHighlightedLabel setNormalLabelText setHighlightedLabelText"},
+    {"jqv.gui.Group", "kAlignFloating kAlignVertical kAlignHorizontal kAlignVerticalReverse "
+                      "kAlignHorizontalReverse new new_local .call delete getGUIType onEnter onExit create "
+                      "init setupAlign setAlign setGap setAutoSize ignoreContentSize getAlign getGap "
+                      "isAutoSize isIgnoreContentSize isAlignVerticalReverse isAlignHorizonalReverse "
+                      "isAlignFloating isAlignVertical isAlignHorizonal addChildComponent"},
+    {"jqv.gui.TextInput",
+     "kReturnTypeDefault kReturnTypeDone kReturnTypeSend kReturnTypeSearch kReturnTypeGo "
+     "kInputModeAny kInputModeEmailAddr kInputModeNumeric kInputModePhoneNumber kInputModeUrl "
+     "kInputModeDecimal kInputModeSingleLine kInputFlagPassword kInputFlagSensitive "
+     "kInputFlagInitialCapsWord kInputFlagInitialCapsSentence "
+     "kInputFlagInitialCapsAllCharacters create new new_local .call delete init setFont "
+     "setFontColor setPlaceholderFont setPlaceholderFontColor setReturnType setInputMode "
+     "setInputFlag setDimensions setHorizontalAlignment setVerticalAlignment setMaxLength "
+     "getMaxLength setText getText setPlaceholder getPlaceholder setPosition setVisible "
+     "setContentSize setAnchorPoint onEnter onExit touchDownAction"},
+    {"jqv.gui.DropDownList", "new new_local .call delete getGUIType create init initWithFile initWithWindow "
+                             "needsLayout getTriggerEvent setTriggerEvent"},
+    {"jqv.gui.ScrollArea", "kScrollVertical kScrollHorizontal kDirectionMaxLimit kScrollBar_Invisible "
+                           "kScrollBar_Visible kBarTypeMaxLimit create isAllowScrollWithSmallerGroup "
+                           "setAllowScrollWithSmallerGroup getScrollDirection getScrollSelectedCancelType "
+                           "getScrollBarType getScrollBarWidth setScrollDirection setScrollBarType "
+                           "setScrollBarWidth setGroup setGroupGap setGroupAlign setGroupAutoSize "
+                           "setGroupContentSize setIgnoreContentSize clearGroupChildren getGUIType init "
+                           "setDefaultTouchPriority addChildComponent new new_local .call delete"},
+    {"jqv.gui.Scroller", "delete create getGUIType setGap getScrollableSize getScrollableSizeForPosition "
+                         "isScrolling"},
+    {"jqv.gui.GridView", "delete create getGUIType setGap setColumnMax getScrollableSize "
+                         "getScrollableSizeForPosition isScrolling"},
+    {"jqv.gui.Tab", "new new_local .call delete getGUIType onEnter onExit registerWithTouchDispatcher create "
+                    "init initWithFiles initWithComponents setTabBaseAlign setTabBaseAnchor setTabBar "
+                    "getTabBar setContent setOffComponent setHighlightedComponent setOnComponent "
+                    "setDisabledComponent setOffLabel setHighlightedLabel setOnLabel setOffLabelText "
+                    "setOnLabelText setHighlighted setResponseAfterPressed setTabActivate"},
+    {"jqv.gui.TabBar", "new new_local .call delete create setTabAlign setTabBaseAnchor setGroupAlign "
+                       "setActivateTab setDefaultTab addChildComponent removeChildComponent "
+                       "removeAllChildComponents setGap setCanScroll"},
+    {"jqv.gui.TabGroup", "setTabBar setTabAlign setTabBaseAnchor setActivateTab"},
+    {"jqv.gui.Pager",
+     "kScroll_Horizontal kScroll_Vertical new new_local .call delete create init "
+     "initWithScrollDirection getGUIType addPage removePage attachPrevButton attachNextButton "
+     "dettachPrevButton dettachNextButton moveToPage moveNextPage movePrevPage "
+     "addChildComponent removeChildComponent removeChildComponentByTag "
+     "removeAllChildComponents needsLayout getCurrentPageIndex getNumPages getSwitchDuration "
+     "setSwitchDuration getScrollDirection setScrollDirection getPagePosition getPageLength "
+     "getNumPartitions isEnabledPartitioning enablePartitioning disablePartitioning isPushed"},
+    {"jqv.gui.SolidColorRectangle", "new new_local .call delete getGUIType create init"},
+    {"jqv.gui.FlipAnimation",
+     "new new_local .call delete create getGUIType init play stop seek setPlistBinaryFile "
+     "getPlistBinaryFile setLoopPlayEnable getLoopPlayEnable setPlayTimePerFrame "
+     "getPlayTimePerFrame addFrameNameToPlayList addFrameIndexToPlayList getFrameCount "
+     "getCurrentFrameIndex"},
+    {"jqv.gui.FlashAnimation",
+     "RepeatLoop RepeatOnce PlayAuto PlayManual create delete getGUIType play stop seek "
+     "setupFlash getRepeatType setRepeatType getPlayMode setPlayMode"},
+    {"jqv.gui.WebView", "new new_local .call delete create getGUIType"},
+    {"Size", "width height ZERO .Vec2 new new_local .call .add .sub .mul .div setSize equals"},
+    {"engine.Rect", "origin size ZERO new new_local .call setRect getMinX getMidX getMaxX getMinY getMidY "
+                    "getMaxY equals containsPoint intersectsRect unionWithRect"},
+    {"Vec2", "x y ZERO ONE UNIT_X UNIT_Y ANCHOR_MIDDLE ANCHOR_BOTTOM_LEFT ANCHOR_TOP_LEFT "
+             "ANCHOR_BOTTOM_RIGHT ANCHOR_TOP_RIGHT ANCHOR_MIDDLE_RIGHT ANCHOR_MIDDLE_LEFT "
+             "ANCHOR_MIDDLE_TOP ANCHOR_MIDDLE_BOTTOM new new_local .call delete isZero isOne angle "
+             "add clamp distance distanceSquared dot length lengthSquared negate normalize "
+             "getNormalized scale rotate set subtract smooth .add .sub .mul .div .lt .eq setPoint "
+             "equals fuzzyEquals getLength getLengthSq getDistanceSq getDistance getAngle cross "
+             "getPerp getMidpoint getClampPoint compOp getRPerp project unrotate lerp rotateByAngle "
+             "forAngle isLineIntersect isLineOverlap isLineParallel isSegmentOverlap "
+             "isSegmentIntersect getIntersectPoint"},
+    {"Color3B", "r g b WHITE YELLOW BLUE GREEN RED MAGENTA BLACK ORANGE GRAY new new_local .call .eq "
+                "equals"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Classes, GuiLuaBoundNamesTest, testing::ValuesIn(kBoundNames),
+                         [](const testing::TestParamInfo<BoundNamesCase>& info) {
+                             std::string name = info.param.table;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+TEST_F(GuiLuaSupportTest, TheValueTypesConstantsCannotBeChangedOrDeleted)
+{
+    EXPECT_NE(run("Vec2.ZERO:normalize()").find("'const Vec2'; 'Vec2' expected"), std::string::npos);
+    EXPECT_NE(run("Vec2.ONE.x = 5").find("assignment to a field of a constant Vec2"), std::string::npos);
+    EXPECT_EQ(run("Color3B.WHITE:delete()").rfind("error: ", 0), 0u);
+    EXPECT_EQ(run("result = Vec2.ONE.x + Color3B.WHITE.r"), "256");
+}
+
+// A script owns what it made with new (until its delete) or as a collected object; it gives back
+// nothing else, and a handle it deleted is refused afterwards instead of reaching freed memory.
+TEST_F(GuiLuaSupportTest, AScriptDeletesOnlyWhatItMadeAndOnlyOnce)
+{
+    EXPECT_EQ(run("local group = jqv.gui.Group:new() local ready = group:init() group:setGap(4) "
+                  "result = tostring(ready) .. ' ' .. group:getGap() group:delete()"),
+              "true 4");
+    EXPECT_NE(run("local c = jqv.gui.Component:new() c:delete() c:getTag()").find("invalid 'self'"),
+              std::string::npos);
+    EXPECT_NE(run("local v = Vec2:new(1, 2) v:delete() v:delete()").find("invalid 'self'"),
+              std::string::npos);
+    EXPECT_NE(run("jqv.gui.Component:create():delete()").find("delete of an object the script did not make"),
+              std::string::npos);
+}
+
+TEST_F(GuiLuaSupportTest, ACollectedComponentStaysWithTheParentItWasAddedTo)
+{
+    const engine::RefPtr<Component> pParent(Component::create());
+    setGlobalComponent("parent", pParent.get());
+    EXPECT_EQ(run("local image = jqv.gui.Image() image:setTag(7) parent:addChildComponent(image) image = nil "
+                  "collectgarbage() collectgarbage() result = parent:findChildComponentByTag(7):getTag()"),
+              "7");
+    EXPECT_EQ(run("local mine = jqv.gui.Group() mine = nil collectgarbage() collectgarbage() result = 1"),
+              "1");
+    // The script's reference is gone: the collected image is held as a sibling added in C++ is.
+    pParent->addChildComponent(jqv::gui::Image::create(), 0, 8);
+    engine::AutoreleasePool::getInstance().clear();
+    ASSERT_NE(pParent->findChildComponentByTag(7), nullptr);
+    EXPECT_EQ(pParent->findChildComponentByTag(7)->getReferenceCount(),
+              pParent->findChildComponentByTag(8)->getReferenceCount());
+}
 
 class GuiLuaArgumentTest : public GuiLuaSupportTest, public testing::WithParamInterface<ValueCase> {};
 

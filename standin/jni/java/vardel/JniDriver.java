@@ -5,6 +5,7 @@ import com.tornav.jqv.billing.BillingProcessor;
 import com.tornav.jqv.intent.NativeIntent;
 import com.tornav.jqv.location.LocationManagerContractController;
 import com.tornav.jqv.push_notification.PushNotificationContract;
+import vardel.engine.EditBoxDialog;
 
 // Loads the native library and calls its entry points from this thread and from a second one.
 public class JniDriver {
@@ -36,5 +37,14 @@ public class JniDriver {
         PushNotificationContract.nativeOnRegistered(1, "device");
         PushNotificationContract.nativeOnRegistered(0, null);
         return answers.toString();
+    }
+
+    // The edit-text dialog closes, reported from a thread of its own as a device's dialog does.
+    public static String dismissEditBox(String library) throws InterruptedException {
+        System.load(library);
+        Thread dialog = new Thread(EditBoxDialog::nativeEditBoxDismiss);
+        dialog.start();
+        dialog.join();
+        return "dismissed";
     }
 }
