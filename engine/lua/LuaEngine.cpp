@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/lua/ScriptEngineManager.h"
+#include "engine/lua/ToluaOwnership.h"
 
 #include <lua.hpp>
 
@@ -145,6 +146,7 @@ void* LuaEngine::allocate(void* pEngine, void* pBlock, std::size_t oldSize, std:
 
 LuaEngine::~LuaEngine()
 {
+    lua::releaseScriptObjects(m_pState);
     lua_close(m_pState);
 }
 

@@ -9,6 +9,7 @@ namespace lua {
 namespace {
 
 constexpr const char* kOwnedObjects = "vardel.script_owned";
+constexpr const char* kClosing = "vardel.script_closing";
 
 // The table of owned objects, kept in the registry so that it dies with its state.
 void pushOwnedObjects(lua_State* pState)
@@ -51,13 +52,28 @@ void forgetUserdataOfFirstArgument(lua_State* pState, const void* pObject)
 
 } // namespace
 
-void adoptScriptObject(lua_State* pState, const void* pObject)
+void adoptScriptObject(lua_State* pState, const void* pObject, GiveBack giveBack)
 {
     pushOwnedObjects(pState);
     lua_pushlightuserdata(pState, const_cast<void*>(pObject));
-    lua_pushboolean(pState, 1);
+    *static_cast<GiveBack*>(lua_newuserdata(pState, sizeof(GiveBack))) = giveBack;
     lua_rawset(pState, -3);
     lua_pop(pState, 1);
+}
+
+void releaseScriptObjects(lua_State* pState)
+{
+    lua_pushboolean(pState, 1);
+    lua_setfield(pState, LUA_REGISTRYINDEX, kClosing);
+    pushOwnedObjects(pState);
+    lua_pushnil(pState);
+    while (lua_next(pState, -2) != 0) {
+        (*static_cast<GiveBack*>(lua_touserdata(pState, -1)))(lua_touserdata(pState, -2));
+        lua_pop(pState, 1);
+    }
+    lua_pop(pState, 1);
+    lua_pushnil(pState);
+    lua_setfield(pState, LUA_REGISTRYINDEX, kOwnedObjects);
 }
 
 bool disownScriptObject(lua_State* pState, const void* pObject)
@@ -96,10 +112,14 @@ void refuseConstantSelf(lua_State* pState)
     }
 }
 
-void raiseNotOwnedByScript(lua_State* pState)
+void refuseNotOwnedByScript(lua_State* pState)
 {
-    luaL_error(pState, "delete of an object the script did not make");
-    __builtin_unreachable();
+    lua_getfield(pState, LUA_REGISTRYINDEX, kClosing);
+    const bool closing = lua_toboolean(pState, -1) != 0;
+    lua_pop(pState, 1);
+    if (!closing) {
+        luaL_error(pState, "delete of an object the script did not make");
+    }
 }
 
 } // namespace lua

@@ -5,7 +5,8 @@
 // owns what it made with `new`, `new_local` or a call of the class table, and the copies a binding
 // returns by value; `delete` and the collector give back only what the script owns, and clear the
 // script's handle so that a later call through it raises "invalid 'self'". A ref-counted object is
-// given back by dropping the script's reference: the scene graph may hold it still.
+// given back by dropping the script's reference: the scene graph may hold it still. What a script
+// made and never deleted is given back when its state closes, so a careless layout leaks nothing.
 
 #include "engine/base/Ref.h"
 
@@ -21,15 +22,30 @@ struct lua_State;
 namespace engine {
 namespace lua {
 
-void adoptScriptObject(lua_State* pState, const void* pObject);
+using GiveBack = void (*)(void* pObject);
+
+void adoptScriptObject(lua_State* pState, const void* pObject, GiveBack giveBack);
 // True once for an adopted object: it is forgotten, and the userdata at stack index 1 (the object
 // of `delete` or of a collector) stops pointing at it.
 bool disownScriptObject(lua_State* pState, const void* pObject);
-// Raises the script's error for a `delete` of an object the script does not own.
-[[noreturn]] void raiseNotOwnedByScript(lua_State* pState);
+// Gives back every object the script still owns; the state's collectors that run while it closes
+// then find nothing of theirs left to free.
+void releaseScriptObjects(lua_State* pState);
+// Raises the script's error for a `delete` of an object the script does not own, unless the state
+// is closing, when a collector of an object already given back does nothing.
+void refuseNotOwnedByScript(lua_State* pState);
 // A field setter's check: a constant the binding hands out (`Vec2.ZERO`) lives in read-only memory,
 // so assigning to one of its fields raises the script's error instead of writing there.
 void refuseConstantSelf(lua_State* pState);
+
+template <class T> void giveBack(void* pObject)
+{
+    if constexpr (std::is_base_of_v<Ref, T>) {
+        static_cast<T*>(pObject)->release();
+    } else {
+        delete static_cast<T*>(pObject);
+    }
+}
 
 template <class T> class ScriptConstruction {
 public:
@@ -38,7 +54,7 @@ public:
     template <class... Args> T* make(Args&&... arguments) const
     {
         T* pObject = construct(std::forward<Args>(arguments)...);
-        adoptScriptObject(m_pState, pObject);
+        adoptScriptObject(m_pState, pObject, &giveBack<T>);
         return pObject;
     }
 
@@ -67,13 +83,10 @@ template <class T> void scriptDelete(lua_State* pState, T* pObject)
     if (pObject == nullptr) {
         return;
     }
-    if (!disownScriptObject(pState, pObject)) {
-        raiseNotOwnedByScript(pState);
-    }
-    if constexpr (std::is_base_of_v<Ref, T>) {
-        pObject->release();
+    if (disownScriptObject(pState, pObject)) {
+        giveBack<T>(pObject);
     } else {
-        delete pObject;
+        refuseNotOwnedByScript(pState);
     }
 }
 

@@ -72,6 +72,8 @@ void NativeEntryPoints::install()
     pEntries->publisher = [](standin::PublisherCallback callback, const standin::JValue& result) {
         QZ::QZPlatformSupport::dispatch(callback, result);
     };
+    // The dialog is made here, on the main thread: its dismiss report arrives on the device's thread.
+    engine::platform::TextInputDialog::getInstance();
     pEntries->editBoxDismiss = [] { engine::platform::TextInputDialog::getInstance().dismiss(); };
     standin::NativeEntries::install(std::move(pEntries));
 }

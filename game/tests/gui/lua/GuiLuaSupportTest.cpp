@@ -334,6 +334,22 @@ TEST_F(GuiLuaSupportTest, ACollectedComponentStaysWithTheParentItWasAddedTo)
               pParent->findChildComponentByTag(8)->getReferenceCount());
 }
 
+// A layout that forgets its delete leaks nothing: closing the state gives back what the script still
+// owns, and the collectors that run while it closes free nothing twice.
+TEST_F(GuiLuaSupportTest, WhatAScriptNeverDeletedIsGivenBackWhenItsStateCloses)
+{
+    const engine::RefPtr<Component> pParent(Component::create());
+    setGlobalComponent("parent", pParent.get());
+    EXPECT_EQ(run("local kept = jqv.gui.Group:new() kept:setTag(5) parent:addChildComponent(kept) "
+                  "local lost = Vec2:new(1, 2) local collected = Vec2(3, 4) result = 1"),
+              "1");
+    Component* pKept = pParent->findChildComponentByTag(5);
+    ASSERT_NE(pKept, nullptr);
+    const int withScript = pKept->getReferenceCount();
+    engine::lua::LuaEngine::destroyInstance();
+    EXPECT_EQ(pKept->getReferenceCount(), withScript - 1);
+}
+
 class GuiLuaArgumentTest : public GuiLuaSupportTest, public testing::WithParamInterface<ValueCase> {};
 
 TEST_P(GuiLuaArgumentTest, AWrongArgumentRaisesTheFunctionsError)
