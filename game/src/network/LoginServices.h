@@ -23,6 +23,8 @@ struct WarningReceiveInfo;
 // requests go to the web API client. Main thread only.
 class LoginServices {
 public:
+    static constexpr const char* kName = "LoginServices";
+
     using AnalyticsValues = std::vector<std::pair<std::string, std::string>>;
     // The button pressed: 1 is yes or OK.
     using PopUpClosed = std::function<void(int button)>;

@@ -1,3 +1,4 @@
+#include "PortCatalogue.h"
 #include "StartupFixture.h"
 
 #include "accomplished_item_garage/AccomplishedItemGaragePortAdapter.h"
@@ -78,6 +79,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,43 @@ TEST(Startup, TheHudsEventScenesPlayWithTheStorysSkitPlayerAndWindowOneOpensTheN
     }
     EXPECT_EQ(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
     EXPECT_EQ(listenersBefore, jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
+}
+
+// The ports that start-up leaves on their defaults, each with its reason.
+const std::map<std::string, std::string>& portsLeftOnTheirDefaults()
+{
+    static const std::map<std::string, std::string> kLeft = {
+        {"jqv::LoginPort", "wired on branch h2"},
+        {"jqv::sns::ReceiptNotifyPort", "wired on branch h2"},
+    };
+    return kLeft;
+}
+
+TEST(Startup, InstallsAnImplementationInEveryPortOfTheRegistry)
+{
+    StartupFixture startup;
+    std::vector<std::string> onTheirDefaults;
+    testkit::visitEveryPort([&onTheirDefaults](auto tag, const char* name) {
+        using Port = typename decltype(tag)::Type;
+        if (!jqv::FeaturePorts::isInstalled<Port>() && portsLeftOnTheirDefaults().count(name) == 0) {
+            onTheirDefaults.emplace_back(name);
+        }
+    });
+    EXPECT_EQ(onTheirDefaults, std::vector<std::string>());
+}
+
+TEST(Startup, TheShutDownPutsEveryPortOfTheRegistryBackOnItsDefault)
+{
+    {
+        StartupFixture startup;
+    }
+    std::vector<std::string> installed;
+    testkit::visitEveryPort([&installed](auto tag, const char* name) {
+        if (jqv::FeaturePorts::isInstalled<typename decltype(tag)::Type>()) {
+            installed.emplace_back(name);
+        }
+    });
+    EXPECT_EQ(installed, std::vector<std::string>());
 }
 
 TEST(Startup, TheServersTelopsWarningsAndFeedReachTheHud)

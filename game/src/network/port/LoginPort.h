@@ -11,6 +11,8 @@ namespace jqv {
 // until then no game has begun and nothing starts.
 class LoginPort {
 public:
+    static constexpr const char* kName = "LoginPort";
+
     virtual ~LoginPort() = default;
 
     virtual bool isStartedGame() const { return false; }

@@ -11,6 +11,8 @@ namespace jqv {
 // own at start-up; until then every value is empty or 0.
 class PlatformPort {
 public:
+    static constexpr const char* kName = "PlatformPort";
+
     virtual ~PlatformPort() = default;
 
     virtual std::string getServiceVersion() const { return std::string(); }

@@ -21,6 +21,8 @@ struct WarningReceiveInfo;
 // The receivers check what the server names before it gets here. The default only logs.
 class ServerCommandPort {
 public:
+    static constexpr const char* kName = "ServerCommandPort";
+
     virtual ~ServerCommandPort() = default;
 
     virtual void openUrl(const std::string& url);
