@@ -19,7 +19,11 @@ public:
 
     virtual ~ItemListSixthSensePort() = default;
 
-    virtual bool isAvailable() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     virtual std::uint32_t getMaxLevel() const
     {
         FeaturePorts::logNotWired(kName, __func__);

@@ -15,10 +15,26 @@ public:
 
     virtual ~PlatformPort() = default;
 
-    virtual std::string getServiceVersion() const { return std::string(); }
-    virtual std::string getAccessToken() const { return std::string(); }
-    virtual std::string getOpenID() const { return std::string(); }
-    virtual int getPaymentChannel() const { return 0; }
+    virtual std::string getServiceVersion() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual std::string getAccessToken() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual std::string getOpenID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual int getPaymentChannel() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
 };
 
 } // namespace jqv
