@@ -23,6 +23,8 @@ struct WarningReceiveInfo;
 // requests go to the web API client. Main thread only.
 class LoginServices {
 public:
+    static constexpr const char* kName = "LoginServices";
+
     using AnalyticsValues = std::vector<std::pair<std::string, std::string>>;
     // The button pressed: 1 is yes or OK.
     using PopUpClosed = std::function<void(int button)>;
@@ -38,13 +40,29 @@ public:
     virtual void showKickOutNotice(const std::string& text);
 
     // 1 up to date, 2 a newer version exists, 3 update required.
-    virtual int checkServiceVersion() { return 1; }
+    virtual int checkServiceVersion()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 1;
+    }
     virtual void notifyVersion(int result, std::function<void()> onClosed);
 
-    virtual int getLoginMethod() const { return 4; }
-    virtual void logOutPublisher() {}
-    virtual std::string getDeviceModel() const { return "desktop"; }
-    virtual std::string getOSVersion() const { return "linux"; }
+    virtual int getLoginMethod() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 4;
+    }
+    virtual void logOutPublisher() { FeaturePorts::logNotWired(kName, __func__); }
+    virtual std::string getDeviceModel() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return "desktop";
+    }
+    virtual std::string getOSVersion() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return "linux";
+    }
     virtual void sendAnalyticsEvent(const std::string& name, const AnalyticsValues& values);
 
     // Fills the own character's community record from the character-detail answer; throws
@@ -53,7 +71,7 @@ public:
     // The game-entry scene that waits for a relogin's first warp; `onEntered` runs once it is the
     // current scene, so that the warp finds it there.
     virtual void changeToGameEntryScene(std::function<void()> onEntered);
-    virtual void unregisterPushDevice() {}
+    virtual void unregisterPushDevice() { FeaturePorts::logNotWired(kName, __func__); }
 
     // The app's older secure store of the hand-over code.
     virtual std::string getKeychainValue(const std::string& key) const;

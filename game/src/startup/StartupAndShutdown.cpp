@@ -539,6 +539,7 @@ void terminateFusion()
 {
     FeaturePorts::install<EquipmentGrowPort>(nullptr);
     FeaturePorts::install<EquipmentDetailFusionPort>(nullptr);
+    FeaturePorts::install<PrefixRetryExtendResultPort>(nullptr);
     FeaturePorts::install<FusionBonusParamPort>(nullptr);
     FeaturePorts::install<FusionPort>(nullptr);
     FusionBonusParam::terminate();

@@ -52,6 +52,17 @@ TEST_F(FeaturePortsTest, ReceiversReachTheInstalledFeatureAndTheDefaultOnceItGoe
     EXPECT_EQ(log.count(notWired), 2);
 }
 
+TEST_F(FeaturePortsTest, TellsAnInstalledFeatureFromItsDefault)
+{
+    EXPECT_FALSE(FeaturePorts::isInstalled<jqv::ChatPort>());
+    {
+        testkit::ScopedPort<jqv::ChatPort> chat(std::make_unique<RecordingChat>(limits));
+        EXPECT_TRUE(FeaturePorts::isInstalled<jqv::ChatPort>());
+        EXPECT_FALSE(FeaturePorts::isInstalled<jqv::StampPort>());
+    }
+    EXPECT_FALSE(FeaturePorts::isInstalled<jqv::ChatPort>());
+}
+
 TEST_F(FeaturePortsTest, AnInstalledFeatureLeavesTheOthersOnTheirDefaults)
 {
     testkit::ScopedPort<jqv::ChatPort> chat(std::make_unique<RecordingChat>(limits));

@@ -84,6 +84,7 @@
 #include "testing/files/SourcePath.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/peer/GameProcedureReader.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
@@ -642,15 +643,14 @@ protected:
         return writer.bytes();
     }
 
-    // The log lines that say a port of a chat page is not wired.
-    std::vector<std::string> notWiredLines()
+    // The "not wired" lines of the ports the chat's pages reach.
+    std::vector<std::string> chatNotWiredLines()
     {
         std::vector<std::string> lines;
-        for (const std::string& line : log().lines()) {
-            if (line.find("not wired") != std::string::npos &&
-                (line.find("Chat") != std::string::npos || line.find("Stamp") != std::string::npos ||
-                 line.find("Hud") != std::string::npos || line.find("Battle") != std::string::npos ||
-                 line.find("Field") != std::string::npos)) {
+        for (const std::string& line : testkit::notWiredLines(log().lines())) {
+            if (line.find("Chat") != std::string::npos || line.find("Stamp") != std::string::npos ||
+                line.find("Hud") != std::string::npos || line.find("Battle") != std::string::npos ||
+                line.find("Field") != std::string::npos) {
                 lines.push_back(line);
             }
         }
@@ -1268,7 +1268,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
                                                                 request.path()) != answeredPaths.end())
             << request.method << " " << request.target << " has no answer";
     }
-    EXPECT_EQ(std::vector<std::string>(), notWiredLines());
+    EXPECT_EQ(std::vector<std::string>(), chatNotWiredLines());
     EXPECT_EQ(std::vector<std::string>(), failedAssertions());
 }
 

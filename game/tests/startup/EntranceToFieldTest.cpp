@@ -42,12 +42,15 @@
 #include "startup/LoadingTipsSource.h"
 #include "startup/SceneChatWindow.h"
 #include "startup/SceneFieldCharacters.h"
+#include "startup/ShopFieldArrival.h"
+#include "startup/SkitStory.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/object/CCMakeShared.h"
 
 #include "game/testing/field/FieldMapFixture.h"
 #include "testing/peer/GameProcedureReader.h"
 #include "testing/peer/GameProcedureWriter.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,9 @@ protected:
         jqv::GameInformation::setHostSelectorCreator(
             []() -> jqv::Scene* { return jqv::ReleaseScene_HostSelector::create(); });
     }
+
+    // A whole run of the game reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(log().lines()), std::vector<std::string>()); }
 
     // The game ends as a log-out ends it, so the next test meets no started game.
     ~EntranceToFieldTest() override
@@ -196,6 +202,8 @@ protected:
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_backHudFeatures{
         std::make_unique<jqv::HudBackHudFeatures>()};
     testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
+    testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::ShopFieldArrival>()};
+    testkit::ScopedPort<jqv::StoryPort> m_story{std::make_unique<jqv::SkitStory>()};
     // As the platform's activity installs it: a lost connection in the game starts the relogin.
     testkit::ScopedPort<jqv::LoginPort> m_loginPort{std::make_unique<jqv::login::NetworkLoginPort>()};
 };
@@ -290,7 +298,6 @@ TEST_F(EntranceToFieldTest, AQuestStartedOnArrivalWarpsOnAndItsFieldReportsReady
         EXPECT_NE(game[i + 1].find("22ReleaseScene_GameFieldE"), std::string::npos) << game[i + 1];
     }
     for (const std::string& line : log().lines()) {
-        EXPECT_EQ(line.find("not wired"), std::string::npos) << line;
         EXPECT_EQ(line.find("][Critical]"), std::string::npos) << line;
     }
 }

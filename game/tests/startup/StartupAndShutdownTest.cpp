@@ -1,3 +1,4 @@
+#include "PortCatalogue.h"
 #include "StartupFixture.h"
 
 #include "accomplished_item_garage/AccomplishedItemGaragePortAdapter.h"
@@ -380,6 +381,32 @@ TEST(Startup, TheHudsEventScenesPlayWithTheStorysSkitPlayerAndWindowOneOpensTheN
     }
     EXPECT_EQ(nullptr, dynamic_cast<jqv::SkitStory*>(&jqv::FeaturePorts::get<jqv::StoryPort>()));
     EXPECT_EQ(listenersBefore, jqv::NetworkManager::event[jqv::S_GMCL_WINDOW_OPEN].getListenerCount());
+}
+
+TEST(Startup, InstallsAnImplementationInEveryPortOfTheRegistry)
+{
+    StartupFixture startup;
+    std::vector<std::string> onTheirDefaults;
+    testkit::visitEveryPort([&onTheirDefaults](auto tag, const char* name) {
+        if (!jqv::FeaturePorts::isInstalled<typename decltype(tag)::Type>()) {
+            onTheirDefaults.emplace_back(name);
+        }
+    });
+    EXPECT_EQ(onTheirDefaults, std::vector<std::string>());
+}
+
+TEST(Startup, TheShutDownPutsEveryPortOfTheRegistryBackOnItsDefault)
+{
+    {
+        StartupFixture startup;
+    }
+    std::vector<std::string> installed;
+    testkit::visitEveryPort([&installed](auto tag, const char* name) {
+        if (jqv::FeaturePorts::isInstalled<typename decltype(tag)::Type>()) {
+            installed.emplace_back(name);
+        }
+    });
+    EXPECT_EQ(installed, std::vector<std::string>());
 }
 
 TEST(Startup, TheServersTelopsWarningsAndFeedReachTheHud)

@@ -15,7 +15,11 @@ public:
     virtual ~BattleChatWindowPort() = default;
 
     // The world position of the window's resize button.
-    virtual engine::Vec2 getResizeButtonPosition() const { return engine::Vec2(); }
+    virtual engine::Vec2 getResizeButtonPosition() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return engine::Vec2();
+    }
     // Moves the resize button to the height over a quarter of a second.
     virtual void setHeightFixInBattle(int y) { FeaturePorts::logNotWired(kName, __func__); }
     // The room the battle keeps free above the window.

@@ -22,8 +22,16 @@ public:
     virtual ~BattleScreensPort() = default;
 
     // True once the milestone's scroll has finished.
-    virtual bool isMilestoneReady(gui::Component&) const { return true; }
-    virtual int getMilestoneFlagCount(gui::Component&) const { return 0; }
+    virtual bool isMilestoneReady(gui::Component&) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return true;
+    }
+    virtual int getMilestoneFlagCount(gui::Component&) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     virtual void addMilestoneFlag(gui::Component&, const GmClProto::t_CharShape&, bool /*enterable*/,
                                   int /*index*/, int /*zOrder*/)
     {

@@ -35,7 +35,10 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
     }
     // The owner's requests are forgotten: a later answer calls nothing.
-    virtual void cancelSkillElementRequests(const void* /*pOwner*/) {}
+    virtual void cancelSkillElementRequests(const void* /*pOwner*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
     virtual void openSkillDetailWindow(std::uint64_t /*itemUid*/, std::uint32_t /*skillId*/)
     {
         FeaturePorts::logNotWired(kName, __func__);

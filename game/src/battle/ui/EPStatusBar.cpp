@@ -121,7 +121,7 @@ void EPStatusBar::update(float)
 void EPStatusBar::setTotalEP(int total)
 {
     const auto value = static_cast<unsigned>(total);
-    EPStatusBarPart::setTotalEP(total);
+    keepTotalEP(total);
     if (value != m_totalEP) {
         m_pCounter->setTotalValue(total);
         placeCounterLabel();
@@ -132,7 +132,7 @@ void EPStatusBar::setTotalEP(int total)
 void EPStatusBar::setCurrentEP(int current)
 {
     const auto value = static_cast<unsigned>(current);
-    EPStatusBarPart::setCurrentEP(current);
+    keepCurrentEP(current);
     if (value != m_currentEP) {
         m_pCounter->setCurrentValue(current);
         placeCounterLabel();

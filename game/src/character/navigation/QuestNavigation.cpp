@@ -9,7 +9,7 @@ QuestNavigation::~QuestNavigation()
 
 void QuestNavigation::setDestinations(const GmClProto::t_QuestMarkerArray& markers)
 {
-    QuestMarkerHolder::setDestinations(markers);
+    keepDestinations(markers);
     if (markers.get().empty()) {
         return;
     }

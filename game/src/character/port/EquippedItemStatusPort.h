@@ -27,7 +27,7 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void unwatchEquippedBoxes() {}
+    virtual void unwatchEquippedBoxes() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

@@ -34,7 +34,7 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void unwatchJobTables() {}
+    virtual void unwatchJobTables() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

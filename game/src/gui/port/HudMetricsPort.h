@@ -21,7 +21,11 @@ public:
         return gui::GetDefaultDesignSize();
     }
     // The visible area of a menu content window in design points.
-    virtual engine::Size menuVisibleSize() { return engine::Size(720.0f, 1104.0f); }
+    virtual engine::Size menuVisibleSize()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return engine::Size(720.0f, 1104.0f);
+    }
     // Whether a notice pop-up of the kind (0 normal, 1 system) is shown; without the HUD none is.
     virtual bool isAnyPopupWindowPopped(int type)
     {

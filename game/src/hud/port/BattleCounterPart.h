@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Window.h"
+#include "system/port/FeaturePorts.h"
 
 namespace jqv {
 
@@ -8,11 +9,14 @@ namespace jqv {
 // battle's counters derive from it.
 class BattleCounterPart : public gui::Window {
 public:
-    virtual void activate() {}
+    virtual void activate() { FeaturePorts::logNotWired("BattleCounterPart", __func__); }
     // One more death on the death-limit counter.
-    virtual void addDeath() {}
+    virtual void addDeath() { FeaturePorts::logNotWired("BattleCounterPart", __func__); }
     // The remaining-lives counter's new values.
-    virtual void updateCount(unsigned first, unsigned second) {}
+    virtual void updateCount(unsigned first, unsigned second)
+    {
+        FeaturePorts::logNotWired("BattleCounterPart", __func__);
+    }
 };
 
 } // namespace jqv

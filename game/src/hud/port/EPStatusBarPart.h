@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
+#include "system/port/FeaturePorts.h"
 
 namespace jqv {
 
@@ -14,13 +15,24 @@ public:
         return engine::finishCreate(pBar, pBar->init());
     }
 
-    virtual void setTotalEP(int total) { m_totalEP = total; }
-    virtual void setCurrentEP(int current) { m_currentEP = current; }
+    virtual void setTotalEP(int total)
+    {
+        FeaturePorts::logNotWired("EPStatusBarPart", __func__);
+        keepTotalEP(total);
+    }
+    virtual void setCurrentEP(int current)
+    {
+        FeaturePorts::logNotWired("EPStatusBarPart", __func__);
+        keepCurrentEP(current);
+    }
     int getTotalEP() const { return m_totalEP; }
     int getCurrentEP() const { return m_currentEP; }
 
 protected:
     EPStatusBarPart() = default;
+
+    void keepTotalEP(int total) { m_totalEP = total; }
+    void keepCurrentEP(int current) { m_currentEP = current; }
 
 private:
     int m_totalEP = 0;

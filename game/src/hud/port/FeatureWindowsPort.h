@@ -55,9 +55,17 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return false;
     }
-    virtual bool isStacked(FeatureWindow window) const { return false; }
+    virtual bool isStacked(FeatureWindow window) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // Whether the object is the open record the window takes.
-    virtual bool isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const { return false; }
+    virtual bool isOpenArgument(FeatureWindow window, engine::Ref* pArgument) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The quest board's `closeUI` when one is stacked.
     virtual void closeQuestBoardUI() { FeaturePorts::logNotWired(kName, __func__); }
 };

@@ -55,7 +55,11 @@ public:
             entry.second();
         }
     }
-    virtual int getPvPSetLoadState() const { return kSetLoadStateLoaded; }
+    virtual int getPvPSetLoadState() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return kSetLoadStateLoaded;
+    }
     // The job's level, or none when the job is not in the dictionary.
     virtual std::optional<int> findJobLevel(int jobID) const
     {

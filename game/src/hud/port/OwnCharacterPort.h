@@ -99,8 +99,16 @@ public:
     }
     // Whether the own character is on the field, and whether it walks; without the field's
     // characters there is none.
-    virtual bool hasSelfCharacter() const { return false; }
-    virtual bool isSelfMoving() const { return false; }
+    virtual bool hasSelfCharacter() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool isSelfMoving() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The field the own character stands on, 0 without one.
     virtual int getFieldID() const
     {

@@ -20,7 +20,11 @@ public:
     virtual ~PlatformServicesPort() = default;
 
     // The platform of the saved publisher login, 0 when there is none.
-    virtual int getLoginPlatform() const { return 0; }
+    virtual int getLoginPlatform() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     virtual void browseSupportPage() { FeaturePorts::logNotWired(kName, __func__); }
     // True when a synchronisation started: its result then reaches the listeners.
     virtual bool syncPushOptionWithServer()
@@ -29,8 +33,11 @@ public:
         return false;
     }
     // Every result of a push option synchronisation goes to the owner's listener until removed.
-    virtual void addPushSyncListener(const void* pOwner, const SyncResultListener& listener) {}
-    virtual void removePushSyncListener(const void* pOwner) {}
+    virtual void addPushSyncListener(const void* pOwner, const SyncResultListener& listener)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
+    virtual void removePushSyncListener(const void* pOwner) { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

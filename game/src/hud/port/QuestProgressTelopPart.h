@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Component.h"
+#include "system/port/FeaturePorts.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +18,16 @@ public:
         return engine::finishCreate(pTelop, pTelop->init());
     }
 
-    virtual bool isActive() const { return false; }
-    virtual void updateMessage(const std::vector<std::string>& lines) { static_cast<void>(lines); }
+    virtual bool isActive() const
+    {
+        FeaturePorts::logNotWired("QuestProgressTelopPart", __func__);
+        return false;
+    }
+    virtual void updateMessage(const std::vector<std::string>& lines)
+    {
+        FeaturePorts::logNotWired("QuestProgressTelopPart", __func__);
+        static_cast<void>(lines);
+    }
 
 protected:
     QuestProgressTelopPart() = default;

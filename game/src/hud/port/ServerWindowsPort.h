@@ -17,7 +17,11 @@ public:
 
     virtual ~ServerWindowsPort() = default;
 
-    virtual bool isNpcDialogueOpen() const { return false; }
+    virtual bool isNpcDialogueOpen() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // Hands the message to the open NPC dialogue window.
     virtual void recvOpenDialogue(WindowOpen* pMessage) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void recvCloseDialogue() { FeaturePorts::logNotWired(kName, __func__); }

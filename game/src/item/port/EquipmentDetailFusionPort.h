@@ -18,7 +18,11 @@ public:
 
     virtual ~EquipmentDetailFusionPort() = default;
 
-    virtual bool isAvailable() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // Sends the option attach for the item; the answer reaches `onResponse`, `onEnd` runs when its
     // result window closes. false when nothing was sent.
     virtual bool requestOptionAttach(const std::shared_ptr<ItemOne>& /*pItem*/,
@@ -29,7 +33,7 @@ public:
         return false;
     }
     // Queues the close of the option attach window; there is none until fusion is wired.
-    virtual void closeExtendAttach() {}
+    virtual void closeExtendAttach() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

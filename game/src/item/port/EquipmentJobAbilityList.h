@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/port/FeaturePorts.h"
+
 #include <functional>
 
 namespace jqv {
@@ -11,8 +13,11 @@ public:
     virtual ~EquipmentJobAbilityList() = default;
 
     // The abilities of the job, those that `level` reaches drawn as available.
-    virtual void setupDisplayAbilities(int /*job*/, int /*level*/) {}
-    virtual void refresh() {}
+    virtual void setupDisplayAbilities(int /*job*/, int /*level*/)
+    {
+        FeaturePorts::logNotWired("EquipmentJobAbilityList", __func__);
+    }
+    virtual void refresh() { FeaturePorts::logNotWired("EquipmentJobAbilityList", __func__); }
 
     // Called when the player asks for an ability's detail.
     std::function<void()> abilityDetailCallBack;

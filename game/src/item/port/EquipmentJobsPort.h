@@ -38,7 +38,11 @@ public:
 
     virtual ~EquipmentJobsPort() = default;
 
-    virtual bool isAvailable() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The job's record; none for a job the dictionary lacks.
     virtual std::optional<EquipmentJobRecord> findJob(int /*jobID*/) const
     {
@@ -70,14 +74,14 @@ public:
         });
     }
     // Redraws the open job change.
-    virtual void refreshChangeJob() {}
+    virtual void refreshChangeJob() { FeaturePorts::logNotWired(kName, __func__); }
     virtual void openJobAbilityDetail(const engine::Rect& /*rect*/, int /*job*/,
                                       const std::shared_ptr<WorkingItemInventory>& /*pInventory*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
     // Closes the job change and the job detail window when they are open.
-    virtual void closeJobWindows() {}
+    virtual void closeJobWindows() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

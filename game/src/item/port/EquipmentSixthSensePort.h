@@ -60,7 +60,11 @@ public:
         }
     }
 
-    virtual bool isAvailable() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The workbench of the equip region (0 normal, 1 PvP) over the inventory, with the sixth sense
     // equipped there; null without the sixth sense.
     virtual std::shared_ptr<sixth_sense::Workbench>
@@ -71,23 +75,34 @@ public:
         return nullptr;
     }
     // The id equipped in the region; 0 for none.
-    virtual std::uint32_t getEquippedSixthSense(int /*region*/) const { return 0; }
+    virtual std::uint32_t getEquippedSixthSense(int /*region*/) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     // The id the workbench has selected; 0 for none.
     virtual std::uint32_t getSelectedSixthSense(const sixth_sense::Workbench& /*workbench*/) const
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
     // The music that played when the workbench was made: the screens play it again on leaving.
-    virtual MultiID getWorkbenchMusic(const sixth_sense::Workbench& /*workbench*/) const { return MultiID(); }
+    virtual MultiID getWorkbenchMusic(const sixth_sense::Workbench& /*workbench*/) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return MultiID();
+    }
     virtual void setItemInventory(sixth_sense::Workbench& /*workbench*/,
                                   const std::shared_ptr<WorkingItemInventory>& /*pInventory*/)
     {
+        FeaturePorts::logNotWired(kName, __func__);
     }
     // Calls `changed` whenever the workbench reports a change, until the returned connection goes.
     virtual std::shared_ptr<void>
     connectWorkbenchChanged(const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/,
                             const std::function<void()>& /*changed*/)
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return {};
     }
     // Equips the workbench's selected sixth sense in its region; `done` gets true on success.
@@ -119,16 +134,21 @@ public:
         return false;
     }
     // Closes the group and item pages when they are open.
-    virtual void closeWindows() {}
+    virtual void closeWindows() { FeaturePorts::logNotWired(kName, __func__); }
     // Asks for the sources of the ids the cache lacks; `done` runs when they arrived or failed. false,
     // with nothing asked, when every source is cached.
     virtual bool requestMissingSources(const std::vector<std::uint32_t>& /*ids*/,
                                        const std::function<void()>& /*done*/)
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return false;
     }
     // true when the workbench's sixth senses count for the status, false otherwise.
-    virtual bool isEnabled(const sixth_sense::Workbench& /*workbench*/) const { return false; }
+    virtual bool isEnabled(const sixth_sense::Workbench& /*workbench*/) const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The workbench's list in list order; empty while it holds none.
     virtual std::vector<Entry> listEntries(const sixth_sense::Workbench& /*workbench*/) const
     {
@@ -136,7 +156,10 @@ public:
         return {};
     }
     // Rereads the sixth-sense items held in the working weapon box.
-    virtual void visitItemInventory(sixth_sense::Workbench& /*workbench*/) {}
+    virtual void visitItemInventory(sixth_sense::Workbench& /*workbench*/)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
     // The panel of the equipped sixth sense, autoreleased; null when it cannot be built.
     virtual gui::Component* createEquippedItemLayout()
     {
@@ -147,6 +170,7 @@ public:
     virtual void showEquipped(gui::Component& /*layout*/,
                               const std::shared_ptr<sixth_sense::Workbench>& /*pWorkbench*/)
     {
+        FeaturePorts::logNotWired(kName, __func__);
     }
 
     virtual void requestItemSets(const ItemSetsCallback& callback)
@@ -175,6 +199,7 @@ public:
     // Without the sixth sense they never change: no connection.
     virtual std::shared_ptr<void> connectItemSetsChanged(const std::function<void()>& /*changed*/)
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return {};
     }
 

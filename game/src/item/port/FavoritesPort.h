@@ -28,7 +28,7 @@ public:
                                   const std::shared_ptr<WorkingItemInventory>& pInventory, int job,
                                   const ListClosed& closed);
     // Closes the favourite list and its operation windows when they are open.
-    virtual void closeWindows() {}
+    virtual void closeWindows() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

@@ -13,7 +13,11 @@ public:
 
     virtual ~ItemListGaragePort() = default;
 
-    virtual bool isAvailable() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // Whether the garage copy is synchronised with the server.
     virtual bool isReady() const
     {
@@ -23,6 +27,7 @@ public:
     // The stock of the garage entry of that master id and level-cap step; 0 without one.
     virtual unsigned int getStockCount(const MultiID& /*masterId*/, unsigned int /*levelCapStep*/) const
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return 0;
     }
 };

@@ -39,7 +39,7 @@ public:
         });
     }
     // Closes the PvP favourite list and its operation windows when they are open.
-    virtual void closeWindows() {}
+    virtual void closeWindows() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

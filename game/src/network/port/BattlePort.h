@@ -24,7 +24,11 @@ public:
     virtual ~BattlePort() = default;
 
     // The battle singleton exists and has its protocol processor; false while no battle runs.
-    virtual bool hasProtocolProcessor() const { return false; }
+    virtual bool hasProtocolProcessor() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
 
     virtual void initialize(const GmClProto::t_BattleSystemUID&)
     {

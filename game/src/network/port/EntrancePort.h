@@ -15,7 +15,11 @@ public:
 
     virtual ~EntrancePort() = default;
 
-    virtual bool hasTipsPool() const { return false; }
+    virtual bool hasTipsPool() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     virtual void initializeTipsPool() { FeaturePorts::logNotWired(kName, __func__); }
     virtual void receiveTipsList(const GmClProto::t_WarpTipsMessageArray& tips)
     {

@@ -11,16 +11,26 @@ namespace jqv {
 // until then no game has begun and nothing starts.
 class LoginPort {
 public:
+    static constexpr const char* kName = "LoginPort";
+
     virtual ~LoginPort() = default;
 
-    virtual bool isStartedGame() const { return false; }
-    virtual bool isLoginExecuting() const { return false; }
-    virtual void forceStopLogin() {}
-    virtual void startRelogin() {}
-    virtual void startExit() {}
+    virtual bool isStartedGame() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool isLoginExecuting() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual void forceStopLogin() { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void startRelogin() { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void startExit() { FeaturePorts::logNotWired(kName, __func__); }
     // Authentication's start and the login flow's and authentication's end, run with the manager's.
-    virtual void onNetworkInitialized() {}
-    virtual void onNetworkTerminating() {}
+    virtual void onNetworkInitialized() { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void onNetworkTerminating() { FeaturePorts::logNotWired(kName, __func__); }
 };
 
 } // namespace jqv

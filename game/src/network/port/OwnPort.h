@@ -30,8 +30,16 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         m_loginCUID = cuid;
     }
-    virtual std::uint64_t getLoginCUID() const { return m_loginCUID; }
-    virtual std::string getProfile() const { return std::string(); }
+    virtual std::uint64_t getLoginCUID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return m_loginCUID;
+    }
+    virtual std::string getProfile() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
     virtual void setProfile(const std::string& profileText) { FeaturePorts::logNotWired(kName, __func__); }
     virtual void setPlayerParam(const GmClProto::t_ObjectParamOne& param)
     {

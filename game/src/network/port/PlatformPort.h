@@ -11,12 +11,30 @@ namespace jqv {
 // own at start-up; until then every value is empty or 0.
 class PlatformPort {
 public:
+    static constexpr const char* kName = "PlatformPort";
+
     virtual ~PlatformPort() = default;
 
-    virtual std::string getServiceVersion() const { return std::string(); }
-    virtual std::string getAccessToken() const { return std::string(); }
-    virtual std::string getOpenID() const { return std::string(); }
-    virtual int getPaymentChannel() const { return 0; }
+    virtual std::string getServiceVersion() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual std::string getAccessToken() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual std::string getOpenID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return std::string();
+    }
+    virtual int getPaymentChannel() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
 };
 
 } // namespace jqv

@@ -28,40 +28,48 @@ bool isScriptCharacter(char character)
 
 void ServerCommandPort::openUrl(const std::string&)
 {
+    FeaturePorts::logNotWired(kName, __func__);
     log::push(log::Platform, log::Information, "Opening a URL the server sent.");
 }
 
 void ServerCommandPort::openApplicationFromLuaFile(const std::string& scriptName, const std::string&)
 {
+    FeaturePorts::logNotWired(kName, __func__);
     log::push(log::Platform, log::Information, "Opening an application through %s.", scriptName.c_str());
 }
 
 void ServerCommandPort::showReviewDialog(int reason)
 {
+    FeaturePorts::logNotWired(kName, __func__);
     log::push(log::Platform, log::Information, "Review dialog asked for, reason %d.", reason);
 }
 
 void ServerCommandPort::addWarning(unsigned requestId, const WarningReceiveInfo& info)
 {
+    FeaturePorts::logNotWired(kName, __func__);
     log::push(log::WarningContents, log::Information, "Warning %u of kind %u.", requestId, info.kind);
 }
 
 void ServerCommandPort::closeWarningWindow(unsigned)
 {
+    FeaturePorts::logNotWired(kName, __func__);
 }
 
 void ServerCommandPort::enableWarningWindow(unsigned)
 {
+    FeaturePorts::logNotWired(kName, __func__);
 }
 
 void ServerCommandPort::syncTelops(const GmClProto::t_TelopElements&)
 {
+    FeaturePorts::logNotWired(kName, __func__);
 }
 
 void ServerCommandPort::receiveLevelModify(const GmClProto::ObjectUID&, const std::string& name, int before,
                                            int after, const GmClProto::t_arrLevelModifyExtendEffectID&,
                                            int priority)
 {
+    FeaturePorts::logNotWired(kName, __func__);
     log::push(log::Character, log::Information, "%s: level %d to %d, shown at priority %d", name.c_str(),
               before, after, priority);
 }

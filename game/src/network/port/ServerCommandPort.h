@@ -21,6 +21,8 @@ struct WarningReceiveInfo;
 // The receivers check what the server names before it gets here. The default only logs.
 class ServerCommandPort {
 public:
+    static constexpr const char* kName = "ServerCommandPort";
+
     virtual ~ServerCommandPort() = default;
 
     virtual void openUrl(const std::string& url);
@@ -31,7 +33,11 @@ public:
     virtual void enableWarningWindow(unsigned requestId);
     virtual void syncTelops(const GmClProto::t_TelopElements& telops);
     // The state of the active quest; 0 without one.
-    virtual int getActiveQuestState() const { return 0; }
+    virtual int getActiveQuestState() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     // The notice and the presentation task of a level change, shown at the priority given.
     virtual void receiveLevelModify(const GmClProto::ObjectUID& ouid, const std::string& name, int before,
                                     int after, const GmClProto::t_arrLevelModifyExtendEffectID& effects,

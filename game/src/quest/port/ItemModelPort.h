@@ -22,7 +22,7 @@ public:
     virtual ~ItemModelPort() = default;
 
     // The protocol's element code in the client numbering; any code outside 1 to 7 is neutral. The
-    // mapping is the item model's, so the default gives it without logging.
+    // mapping is the item model's. Real on this desktop: the default gives it, without logging.
     virtual ItemElementType toElementType(int code)
     {
         static constexpr ItemElementType kByCode[] = {ItemElementType::kNeutral, ItemElementType::kFire,
@@ -49,7 +49,7 @@ public:
         return false;
     }
     // Drops the pending request and its callback.
-    virtual void clearImaginaryRequest() {}
+    virtual void clearImaginaryRequest() { FeaturePorts::logNotWired(kName, __func__); }
     // The picture of the lot item of that rarity and icon; empty when there is none.
     virtual std::string createLotItemResourcePathIcon(int rarity, int iconID) const
     {

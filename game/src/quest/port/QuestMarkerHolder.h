@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/battle_quest/t_QuestMarkerArray.h"
+#include "system/port/FeaturePorts.h"
 
 namespace jqv {
 
@@ -10,8 +11,15 @@ class QuestMarkerHolder {
 public:
     virtual ~QuestMarkerHolder() = default;
 
-    virtual void setDestinations(const GmClProto::t_QuestMarkerArray& markers) { m_markers = markers; }
+    virtual void setDestinations(const GmClProto::t_QuestMarkerArray& markers)
+    {
+        FeaturePorts::logNotWired("QuestMarkerHolder", __func__);
+        keepDestinations(markers);
+    }
     const GmClProto::t_QuestMarkerArray& getDestinations() const { return m_markers; }
+
+protected:
+    void keepDestinations(const GmClProto::t_QuestMarkerArray& markers) { m_markers = markers; }
 
 private:
     GmClProto::t_QuestMarkerArray m_markers;

@@ -19,7 +19,11 @@ public:
 
     virtual ~BattleScenePort() = default;
 
-    virtual bool isInitialized() const { return false; }
+    virtual bool isInitialized() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The layers a battle prepared before the scene came, or null.
     virtual engine::Node* getBattleSceneHub() const
     {
@@ -28,15 +32,35 @@ public:
     }
     virtual void pullGiveUpWindow() { FeaturePorts::logNotWired(kName, __func__); }
     // The background music of the upcoming bout, else of the current one; empty without a bout.
-    virtual std::string getBoutBgmID() const { return {}; }
-    virtual void updateBoutSwitchable() {}
+    virtual std::string getBoutBgmID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return {};
+    }
+    virtual void updateBoutSwitchable() { FeaturePorts::logNotWired(kName, __func__); }
     // Of the upcoming bout, else the current one; false without a bout.
-    virtual bool isBoutInitialized() const { return false; }
-    virtual bool isBoutFinished() const { return false; }
-    virtual void activateBout() {}
+    virtual bool isBoutInitialized() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool isBoutFinished() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual void activateBout() { FeaturePorts::logNotWired(kName, __func__); }
     // True when the bout's skill selector took the back key.
-    virtual bool onTouchBackKeyInBattle() { return false; }
-    virtual std::uint64_t getBattleUID() const { return 0; }
+    virtual bool onTouchBackKeyInBattle()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual std::uint64_t getBattleUID() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     virtual void deleteBoutAndTerminate() { FeaturePorts::logNotWired(kName, __func__); }
 };
 

@@ -29,22 +29,45 @@ public:
     // The node every character is drawn under; autoreleased when new.
     virtual engine::Node* getCharactersNode();
     // True once the own character exists, or when nothing is there to wait for.
-    virtual bool hasOwnCharacter() const { return true; }
+    virtual bool hasOwnCharacter() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return true;
+    }
     virtual void setLevelAccessor(const std::shared_ptr<ILevelAccessor>&)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
     // The own character as the field's input controls it; empty while there is none.
-    virtual std::shared_ptr<field::IPlayerCharacter> getOwnPlayer() { return nullptr; }
+    virtual std::shared_ptr<field::IPlayerCharacter> getOwnPlayer()
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
     // Ranks the characters the display pass draws by their distance from the view's middle; null
     // stops ranking them.
-    virtual void setDistanceCalculator(field::FieldManipulator*) {}
+    virtual void setDistanceCalculator(field::FieldManipulator*)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
     // True when an NPC at the point of the characters node answered the tap by talking.
-    virtual bool talkToNpcAt(const engine::Vec2&) { return false; }
+    virtual bool talkToNpcAt(const engine::Vec2&)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     // The actor node of the quest board character, or null while none is on the field.
-    virtual engine::Node* getQuestBoardNode() const { return nullptr; }
+    virtual engine::Node* getQuestBoardNode() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
     // The actor node of the enemy nearest to the own character, or null without either.
-    virtual engine::Node* getNearestEnemyNode() const { return nullptr; }
+    virtual engine::Node* getNearestEnemyNode() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return nullptr;
+    }
 };
 
 } // namespace jqv

@@ -19,24 +19,37 @@ namespace jqv {
 // default to `FeaturePorts::logNotWired(kName, __func__)` (and a neutral value where they answer).
 // `FeaturePorts::get<FeaturePort>()` reaches it with no edit here. A test installs a mock for a
 // scope through testkit::ScopedPort, which puts the default back when the scope ends.
+//
+// A default body that is the real behaviour on this desktop (a web request, a value read from local
+// storage) logs nothing and says so in a comment beginning "Real on this desktop:".
 class FeaturePorts {
 public:
-    template <class Port> static Port& get() { return *slot<Port>(); }
+    template <class Port> static Port& get() { return *slot<Port>().pPort; }
 
     // A null port puts the feature's default back.
     template <class Port> static void install(std::unique_ptr<Port> pPort)
     {
-        slot<Port>() = pPort ? std::move(pPort) : std::make_unique<Port>();
+        Slot<Port>& held = slot<Port>();
+        held.installed = pPort != nullptr;
+        held.pPort = pPort ? std::move(pPort) : std::make_unique<Port>();
     }
+
+    // True when an implementation is installed, false while the port's own default answers.
+    template <class Port> static bool isInstalled() { return slot<Port>().installed; }
 
     // The default body of every port operation: "<port>::<operation> not wired" at Debug.
     static void logNotWired(const char* port, const char* operation);
 
 private:
-    template <class Port> static std::unique_ptr<Port>& slot()
+    template <class Port> struct Slot {
+        std::unique_ptr<Port> pPort = std::make_unique<Port>();
+        bool installed = false;
+    };
+
+    template <class Port> static Slot<Port>& slot()
     {
-        static std::unique_ptr<Port> pInstalled = std::make_unique<Port>();
-        return pInstalled;
+        static Slot<Port> held;
+        return held;
     }
 };
 

@@ -18,7 +18,7 @@ public:
 
     virtual ~ReceiptNotifyPort() = default;
 
-    // "1" or no value: enabled.
+    // "1" or no value: enabled. Real on this desktop: the value is read from local storage.
     virtual bool loadReceiptNotifyEnabled()
     {
         std::string value;

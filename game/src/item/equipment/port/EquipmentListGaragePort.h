@@ -16,7 +16,11 @@ public:
 
     virtual ~EquipmentListGaragePort() = default;
 
-    virtual bool isAvailable() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     virtual void openGarageMenu(const engine::Rect& /*rect*/, int /*openedBy*/)
     {
         FeaturePorts::logNotWired(kName, __func__);

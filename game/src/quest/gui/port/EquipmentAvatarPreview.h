@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/avatar/AvatarTrippleID.h"
+#include "system/port/FeaturePorts.h"
 
 #include <memory>
 #include <vector>
@@ -18,14 +19,32 @@ public:
     virtual ~EquipmentAvatarPreview() = default;
 
     // The part holds "AvatarContent" for the avatar and "AvatarFrame", the button that turns it.
-    virtual void setRootComponent(const std::shared_ptr<gui::Component>& /*pRoot*/) {}
-    virtual void setParent(gui::Component* /*pParent*/) {}
-    virtual void setVisible(bool /*visible*/) {}
-    virtual void applyShape(const ShapeInfo& /*shape*/) {}
-    virtual void applyShapeMotionObject(int /*motionObject*/) {}
-    virtual void applyShapeSites(const std::vector<AvatarTrippleID>& /*sites*/) {}
+    virtual void setRootComponent(const std::shared_ptr<gui::Component>& /*pRoot*/)
+    {
+        FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__);
+    }
+    virtual void setParent(gui::Component* /*pParent*/)
+    {
+        FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__);
+    }
+    virtual void setVisible(bool /*visible*/)
+    {
+        FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__);
+    }
+    virtual void applyShape(const ShapeInfo& /*shape*/)
+    {
+        FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__);
+    }
+    virtual void applyShapeMotionObject(int /*motionObject*/)
+    {
+        FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__);
+    }
+    virtual void applyShapeSites(const std::vector<AvatarTrippleID>& /*sites*/)
+    {
+        FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__);
+    }
     // Shows the avatar in its current shape and facing.
-    virtual void refresh() {}
+    virtual void refresh() { FeaturePorts::logNotWired("EquipmentAvatarPreview", __func__); }
 };
 
 } // namespace jqv

@@ -35,10 +35,13 @@ public:
         }
         return pIcon;
     }
-    virtual void setupIcon(gui::Component& icon, const EquipmentIconInfo& info) {}
+    virtual void setupIcon(gui::Component& icon, const EquipmentIconInfo& info)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
     // Turns off the icon's own touch part and its locked mark.
-    virtual void setTouchOff(gui::Component& icon) {}
-    virtual void setLocked(gui::Component& icon, bool locked) {}
+    virtual void setTouchOff(gui::Component& icon) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void setLocked(gui::Component& icon, bool locked) { FeaturePorts::logNotWired(kName, __func__); }
     // The detail window of the item, without buttons; `imaginary` for an item the player does not
     // own. The default opens nothing.
     virtual void openDetailWindow(const ItemSummary& item, bool imaginary)
@@ -50,11 +53,15 @@ public:
     // The icon's touch part: its "TouchButton" child, or null when it has none.
     virtual gui::Button* getTouchButton(gui::Component& icon)
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return icon.findChildComponentByName<gui::Button>("TouchButton");
     }
     // The gift mark of a prize sent to the gift box.
-    virtual void setGift(gui::Component& icon, bool gift) {}
-    virtual void setEnabledSpecialRarityIcon(gui::Component& icon, bool enabled) {}
+    virtual void setGift(gui::Component& icon, bool gift) { FeaturePorts::logNotWired(kName, __func__); }
+    virtual void setEnabledSpecialRarityIcon(gui::Component& icon, bool enabled)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
     // Opens the detail window, or brings the open one to the front with the new item. The default
     // opens nothing.
     virtual void openDetailWindow(const EquipmentDetailRequest& request)
@@ -72,6 +79,7 @@ public:
     virtual void refreshItemBoxCount(gui::Component& display, gui::Label& label, std::uint32_t count,
                                      std::uint32_t capacity)
     {
+        FeaturePorts::logNotWired(kName, __func__);
     }
     // Opens the item auto-select option window, or updates the open one. Without it nothing opens and
     // the caller's option bits stay.

@@ -29,7 +29,10 @@ public:
         FeaturePorts::logNotWired(kName, __func__);
         return gui::Component::create();
     }
-    virtual void updateRewardIcon(gui::Component& icon, int iconID, const SixthSenseResultInfo& info) {}
+    virtual void updateRewardIcon(gui::Component& icon, int iconID, const SixthSenseResultInfo& info)
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+    }
     // A plain sixth-sense reward icon of 90 x 90, autoreleased, for the gift screens; the default is an
     // empty component of that size.
     virtual gui::Component* createPlainRewardIcon(int iconID)

@@ -34,16 +34,26 @@ public:
         }
     }
 
-    virtual bool isAvailable() const { return false; }
-    virtual bool isReady() const { return false; }
+    virtual bool isAvailable() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
+    virtual bool isReady() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return false;
+    }
     virtual void addEventHandler(garage::GarageEventHandler* pHandler)
     {
+        FeaturePorts::logNotWired(kName, __func__);
         if (std::find(m_handlers.begin(), m_handlers.end(), pHandler) == m_handlers.end()) {
             m_handlers.push_back(pHandler);
         }
     }
     virtual void removeEventHandler(garage::GarageEventHandler* pHandler)
     {
+        FeaturePorts::logNotWired(kName, __func__);
         m_handlers.erase(std::remove(m_handlers.begin(), m_handlers.end(), pHandler), m_handlers.end());
     }
     virtual void syncItemListWithServer()
@@ -62,11 +72,24 @@ public:
     }
     virtual std::optional<garage::GarageItemOne> getItemByID(const garage::GarageItemID& /*id*/) const
     {
+        FeaturePorts::logNotWired(kName, __func__);
         return std::nullopt;
     }
-    virtual unsigned int getSameItemCapacity() const { return 0; }
-    virtual unsigned int getUniqueItemCapacity() const { return 0; }
-    virtual unsigned int getUniqueItemCount() const { return 0; }
+    virtual unsigned int getSameItemCapacity() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    virtual unsigned int getUniqueItemCapacity() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
+    virtual unsigned int getUniqueItemCount() const
+    {
+        FeaturePorts::logNotWired(kName, __func__);
+        return 0;
+    }
     // The confirmation list of the items to deposit, in the rectangle; `closed` runs when it closes.
     virtual void openDepositSelectedItemListWindow(const engine::Rect& /*rect*/,
                                                    const std::vector<std::shared_ptr<ItemOne>>& /*items*/,
