@@ -7,17 +7,27 @@
 
 namespace testkit {
 
-// The publisher account the scripted game server's login expects.
+// The publisher account the scripted game server's login expects, on an application of a fixed
+// version.
 class FixedPlatform : public jqv::PlatformPort {
 public:
+    std::string getServiceVersion() const override { return "1.0.0"; }
     std::string getAccessToken() const override { return "AT"; }
     std::string getOpenID() const override { return "OID"; }
+    int getPaymentChannel() const override { return 0; }
 };
 
-// A session whose game has begun, so that the receivers take the server's messages.
+// A session whose game has begun, so that the receivers take the server's messages; no login runs
+// beside it, so the session's reports to the login have nothing to move on.
 class StartedLogin : public jqv::LoginPort {
 public:
     bool isStartedGame() const override { return true; }
+    bool isLoginExecuting() const override { return false; }
+    void forceStopLogin() override {}
+    void startRelogin() override {}
+    void startExit() override {}
+    void onNetworkInitialized() override {}
+    void onNetworkTerminating() override {}
 };
 
 } // namespace testkit

@@ -149,7 +149,7 @@ protected:
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
         std::make_unique<LocalBaseUrls>(m_web.url("/api/"))};
     testkit::ScopedPort<jqv::CommunityPort> m_community{std::make_unique<jqv::CommunityReceiver>()};
-    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformPort>()};
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<testkit::FixedPlatform>()};
     testkit::ScopedPort<jqv::LoginPort> m_login{std::make_unique<StartedLogin>()};
     testkit::ScriptedPeer m_peer;
     std::shared_ptr<jqv::NetworkManager> m_pNetwork = jqv::NetworkManager::getInstance();

@@ -114,7 +114,7 @@ protected:
         EXPECT_EQ(overlay().getShowCount(), m_overlayBefore);
         EXPECT_EQ(jqv::garage::GarageRpcOperation::getInstance()->getPendingCount(), 0U);
         // The garage's own seams are wired; other areas' ports keep their defaults in this program.
-        EXPECT_THAT(linesWith("GaragePort::"), testing::IsEmpty());
+        EXPECT_THAT(linesWith("] GaragePort::"), testing::IsEmpty());
         EXPECT_THAT(linesWith("Assert failed"), testing::IsEmpty());
         EXPECT_THAT(linesWith("not found key"), testing::IsEmpty());
     }

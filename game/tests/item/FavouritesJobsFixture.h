@@ -9,6 +9,7 @@
 
 #include "ItemProcedures.h"
 
+#include "character/OwnManagerPort.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/TextInput.h"
@@ -35,6 +36,7 @@
 #include "item/port/FavoritesPort.h"
 #include "item/pvp/PvPEquipmentSetDataTable.h"
 #include "item/status/BasicStatusRatio.h"
+#include "network/port/OwnPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "sixth_sense/SixthSense.h"
 #include "startup/CharacterJobStatus.h"
@@ -342,6 +344,7 @@ protected:
     testkit::ScopedPort<JobNamesPort> m_jobNames{std::make_unique<JobDictionaryNames>()};
     testkit::ScopedPort<JobNamePort> m_jobName{std::make_unique<JobDictionaryNames>()};
     testkit::ScopedPort<FaceIconPort> m_faceIcons{std::make_unique<GuiFaceIcons>()};
+    testkit::ScopedPort<OwnPort> m_own{std::make_unique<OwnManagerPort>()};
 };
 
 // A master list answer: one ability per (job, level), numbered from 1.
