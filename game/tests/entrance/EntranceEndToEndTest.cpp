@@ -1,9 +1,19 @@
 // The whole entrance by touches on loopback, every procedure read back byte for byte.
 #include "EntranceEndToEndFixture.h"
 
+#include "battle/production/BattleProductionBox.h"
+#include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
 #include "entrance/ReleaseScene_Title.h"
 #include "entrance/login/UserPolicyConsent.h"
+#include "gui/port/HudMetricsPort.h"
+#include "hud/HudMetrics.h"
+#include "network/LoginServices.h"
+#include "network/port/OwnPort.h"
+#include "startup/EntranceAccountLoginScene.h"
+#include "startup/GameLoginServices.h"
 #include "testing/peer/GameProcedureWriter.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +31,22 @@ using testkit::GameProcedureWriter;
 
 class EntranceEndToEndTest : public EntranceEndToEndFixture {
 protected:
+    EntranceEndToEndTest()
+    {
+        jqv::OwnManager::initialize();
+        jqv::FeaturePorts::install<jqv::OwnPort>(std::make_unique<jqv::OwnManagerPort>());
+    }
+
+    // A whole run of the entrance reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(log().lines()), std::vector<std::string>()); }
+
+    ~EntranceEndToEndTest() override
+    {
+        battleProduction::BattleProductionBox::terminate();
+        jqv::FeaturePorts::install<jqv::OwnPort>(nullptr);
+        jqv::OwnManager::terminate();
+    }
+
     // Every frame's picture is its state's, the states come in the patcher's order (fast ones may be
     // skipped) and end completed, the counter trails the patcher's count and ends on it, and the
     // start button's cover only ever brightens.
@@ -67,6 +93,14 @@ protected:
         EXPECT_EQ(frames.back().downloaded, listedDownloads);
         EXPECT_EQ(frames.back().coverOpacity, 255);
     }
+
+    // The start-up's adapters of the ports the walk reaches: the scenes' pop-up checks read the HUD's
+    // notice layers, the login flow's services are the game's, and the account login reloads the
+    // battle productions with the patched files.
+    testkit::ScopedPort<jqv::HudMetricsPort> m_hudMetrics{std::make_unique<jqv::HudMetrics>()};
+    testkit::ScopedPort<jqv::LoginServices> m_loginServices{std::make_unique<jqv::GameLoginServices>()};
+    testkit::ScopedPort<jqv::AccountLoginScenePort> m_accountLogin{
+        std::make_unique<jqv::EntranceAccountLoginScene>()};
 };
 
 TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndTheCharacterCreationToTheLogin)
@@ -211,7 +245,10 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
         "[Flash][Error] [MatchTbl] initialize failed. result:-100",
         "[Resource][Error] [error] not found key. Key:loading_settings",
         "[Resource][Error] load : Not found storage. : motion/settings/flash_mask.json",
-        "[Resource][Error] load : Not found storage. : skitevent/skitEventCommandPackage.lua"};
+        "[Resource][Error] load : Not found storage. : skitevent/skitEventCommandPackage.lua",
+        // The local world's character detail is empty, which the own character's community record
+        // refuses; the login goes on without a hunter ID.
+        "[Character][Error] [ LoginBehavior ] failed to CommunityCharInfo::updateInfo "};
     const std::vector<std::string> logLines = log().lines();
     ASSERT_LE(m_walkLogStart, logLines.size());
     const std::vector<std::string> walkLines(logLines.begin() + static_cast<std::ptrdiff_t>(m_walkLogStart),

@@ -13,9 +13,12 @@
 #include "gacha/GachaTexts.h"
 #include "gacha/gui/GachaProductionWindow.h"
 #include "gui/Button.h"
+#include "gui/Label.h"
 #include "gui/SolidColorRectangle.h"
 #include "gui/WindowManager.h"
 #include "network/port/FeaturePorts.h"
+#include "quest/gui/port/AutoSelectOptionRequest.h"
+#include "quest/gui/port/EquipmentAvatarPreview.h"
 #include "quest/gui/port/EquipmentViewPort.h"
 #include "resource/resources/TextureResource.h"
 #include "system/object/CCMakeShared.h"
@@ -123,8 +126,21 @@ inline std::map<int, std::string> capsulePictures(jqv::GachaProductionWindow& wi
     return pictures;
 }
 
-// The equipment icons as plain components with a touch button; every set-up and detail request is
-// recorded.
+// An avatar preview that stands still: the gacha's and the gift box's screens show no avatar.
+class StillAvatarPreview : public jqv::EquipmentAvatarPreview {
+public:
+    void setRootComponent(const std::shared_ptr<jqv::gui::Component>& /*pRoot*/) override {}
+    void setParent(jqv::gui::Component* /*pParent*/) override {}
+    void setVisible(bool /*visible*/) override {}
+    void applyShape(const jqv::ShapeInfo& /*shape*/) override {}
+    void applyShapeMotionObject(int /*motionObject*/) override {}
+    void applyShapeSites(const std::vector<jqv::AvatarTrippleID>& /*sites*/) override {}
+    void refresh() override {}
+};
+
+// The equipment icons as plain components with a touch button; every set-up, detail request and
+// detail close is recorded, the item box count is drawn as "count/capacity", and the plain detail
+// window and the auto-select option window open nothing.
 class RecordingEquipmentView : public jqv::EquipmentViewPort {
 public:
     struct Icon {
@@ -163,10 +179,34 @@ public:
     {
         of(icon).specialRarity = enabled;
     }
+    void setTouchOff(jqv::gui::Component& icon) override
+    {
+        if (jqv::gui::Button* pButton = getTouchButton(icon)) {
+            pButton->setTouchEnabled(false);
+        }
+    }
+    jqv::gui::Button* getTouchButton(jqv::gui::Component& icon) override
+    {
+        return icon.findChildComponentByName<jqv::gui::Button>("TouchButton");
+    }
     void openDetailWindow(const jqv::EquipmentDetailRequest& request) override { details.push_back(request); }
+    void openDetailWindow(const jqv::ItemSummary& /*item*/, bool /*imaginary*/) override {}
+    void closeDetailWindow() override { ++detailCloses; }
+    std::shared_ptr<jqv::EquipmentAvatarPreview> createAvatarPreview() override
+    {
+        return std::make_shared<StillAvatarPreview>();
+    }
+    void refreshItemBoxCount(jqv::gui::Component& /*display*/, jqv::gui::Label& label, std::uint32_t count,
+                             std::uint32_t capacity) override
+    {
+        label.setText(std::to_string(count) + "/" + std::to_string(capacity));
+    }
+    void openAutoSelectOptionWindow(const jqv::AutoSelectOptionRequest& /*request*/) override {}
+    void closeAutoSelectOptionWindow() override {}
 
     std::vector<Icon> icons;
     std::vector<jqv::EquipmentDetailRequest> details;
+    int detailCloses = 0;
 
 private:
     Icon& of(jqv::gui::Component& icon)

@@ -14,21 +14,29 @@
 #include "gift/GiftPageSellWindow.h"
 #include "gui/LabelEdge.h"
 #include "hud/DefaultFrontHUD.h"
+#include "hud/port/BattleWidgetsPort.h"
 #include "hud/port/EPStatusBarPart.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/task/FieldEffectTask.h"
 #include "network/NetworkManager.h"
+#include "network/port/PlatformPort.h"
 #include "network/webapi/WebApi.h"
+#include "platform/android/session/PlatformServicePort.h"
+#include "quest/gui/port/SixthSenseViewPort.h"
 #include "shop/ShopExtendInventory.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopRecoverEP.h"
 #include "shop/monthly_card/MonthlyCardPage.h"
 #include "shop/monthly_card/MonthlyCardRedeemTask.h"
+#include "sixth_sense/ui/layout/SixthSenseRewardViews.h"
+#include "startup/BattleWidgets.h"
 #include "startup/HudOwnCharacter.h"
 #include "system/layer/LoadingLayer.h"
 #include "system/storage/Base64.h"
 #include "system/time/GameTimer.h"
+
+#include "testing/port/NotWiredLines.h"
 
 #include <gmock/gmock.h>
 
@@ -163,6 +171,9 @@ protected:
         return *jqv::DefaultFrontHUD::getInstance()->getEPStatusBar();
     }
 
+    // A whole run of the shop reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(log().lines()), std::vector<std::string>()); }
+
     ~ShopWholeRunTest() override
     {
         WindowManager::terminateAllWindowSync();
@@ -242,10 +253,15 @@ protected:
         bool disconnected = false;
         const boost::signals2::scoped_connection watch =
             jqv::NetworkManager::getInstance()->onDisconnected.connect([&] { disconnected = true; });
+        const int reloginStarts = startedLogin().reloginStarts;
         m_peer.closeClient();
         ASSERT_TRUE(harness().runUntil([&] { return disconnected; }, 100000));
         EXPECT_EQ(jqv::NetworkManager::getGmCl(), nullptr);
+        // In a begun game the lost connection starts the login flow's relogin.
+        EXPECT_EQ(startedLogin().reloginStarts, reloginStarts + 1);
     }
+
+    StartedLogin& startedLogin() { return static_cast<StartedLogin&>(*m_login); }
 
     // The relogin after a lost connection, on a new connection to the same game server.
     void logInAgain()
@@ -313,7 +329,13 @@ protected:
 
     bool m_withProductionFlash = true;
     gachatest::GachaServices m_gacha;
+    // The start-up's adapters of the ports the run reaches; the equipment views are the gacha walk's
+    // recording ones, whose detail requests the run reads.
     testkit::ScopedPort<jqv::OwnCharacterPort> m_hudOwn{std::make_unique<jqv::HudOwnCharacter>()};
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
+    testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::SixthSenseViewPort> m_sixthSenseViews{
+        std::make_unique<jqv::sixth_sense::SixthSenseRewardViews>()};
 };
 
 TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
@@ -379,8 +401,10 @@ TEST_F(ShopWholeRunTest, FromTheRedeemOnArrivalToTheGiftBoxInOneRun)
     EXPECT_EQ(label(*pDetail->getLayout(), "labelHaveCost"), "0");
     EXPECT_TRUE(gachatest::usable(*button(*pDetail->getLayout(), "buttonBuyMagicStone")));
 
-    // The refused money draw: 9,500 money pays for nine of the ten.
+    // The refused money draw: 9,500 money pays for nine of the ten. Leaving the detail closes the
+    // equipment detail its prize opened.
     backToList<jqv::GachaDetailWindow>(*pDetail->getLayout(), *pList);
+    EXPECT_EQ(m_gacha.view().detailCloses, 1);
     tap(pList->getInfoViews()[1]->getTouchButton());
     ASSERT_TRUE(opened<jqv::GachaDetailWindow>());
     pDetail = WindowManager::searchWindow<jqv::GachaDetailWindow>();

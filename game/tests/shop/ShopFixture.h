@@ -61,9 +61,20 @@ protected:
         std::string m_url;
     };
 
+    // A game begun whose login runs are the test's own: the test logs in again itself after a lost
+    // connection, and the publisher login stands in for authentication, so nothing here starts or
+    // ends a run of the login flow.
     class StartedLogin : public jqv::LoginPort {
     public:
         bool isStartedGame() const override { return true; }
+        bool isLoginExecuting() const override { return false; }
+        void forceStopLogin() override {}
+        void startRelogin() override { ++reloginStarts; }
+        void startExit() override {}
+        void onNetworkInitialized() override {}
+        void onNetworkTerminating() override {}
+
+        int reloginStarts = 0;
     };
 
     ShopFixture()
