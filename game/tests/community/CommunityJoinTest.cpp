@@ -1472,10 +1472,10 @@ TEST_F(CommunityJoinAcceptTest, TheChosenMercenaryGoesWithTheAcceptanceAndARefus
     EXPECT_EQ(bytes.i32(), halves(kMercenary).second);
     EXPECT_EQ(bytes.u32(), 5u);
     EXPECT_EQ(bytes.u32(), 0u);
-    // No open id or access token without a platform login; the Android client type.
-    EXPECT_EQ(bytes.text(), "");
+    // The platform login's open id and access token; the Android client type.
+    EXPECT_EQ(bytes.text(), "OID");
     EXPECT_EQ(bytes.u32(), 2u);
-    EXPECT_EQ(bytes.text(), "");
+    EXPECT_EQ(bytes.text(), "AT");
     EXPECT_TRUE(pAccept->isBusy());
 
     GameProcedureWriter answer(Generator::FUNCTION_ID_C_GMCL_TW_QUEST_ACCEPT_REQ_Response);
