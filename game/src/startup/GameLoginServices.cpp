@@ -4,8 +4,6 @@
 #include "community/model/CommunityCharInfo.h"
 #include "hud/NotifyWindow.h"
 #include "hud/warning/WarningWindow.h"
-#include "network/hostentry/ServiceHost.h"
-#include "network/hostentry/ServiceState.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "system/logging/Log.h"
 #include "system/scene/SceneManager.h"
@@ -61,22 +59,6 @@ void GameLoginServices::changeToGameEntryScene(std::function<void()> onEntered)
     ReleaseScene_GameEntry* pEntry = ReleaseScene_GameEntry::create(ReleaseScene_GameEntry::kSceneType_None);
     pEntry->setEnteredCallback(std::move(onEntered));
     SceneManager::changeScene(pEntry, TransitionEffectFade::create(engine::Color3B::BLACK));
-}
-
-bool GameLoginServices::callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
-                                   const std::vector<webapi::Parameter>& params, webapi::Callback callback)
-{
-    return webapi::Call(api, type, path, params, std::move(callback));
-}
-
-bool GameLoginServices::callHostEntry(webapi::Callback callback)
-{
-    return ServiceHost::callHostentryWebApi(ServiceHost::getCurrentHostName(), std::move(callback));
-}
-
-bool GameLoginServices::callServiceState(webapi::Callback callback)
-{
-    return ServiceState::callServiceStateWebApi(std::move(callback));
 }
 
 } // namespace jqv

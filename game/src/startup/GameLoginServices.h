@@ -25,11 +25,6 @@ public:
     // The game-entry scene that waits for the first warp, through a black fade; `onEntered` runs
     // once the scene has entered.
     void changeToGameEntryScene(std::function<void()> onEntered) override;
-    bool callWebApi(webapi::ApiType api, webapi::RequestType type, const std::string& path,
-                    const std::vector<webapi::Parameter>& params, webapi::Callback callback) override;
-    // The host entry of the service host named current; false, sending nothing, when none is.
-    bool callHostEntry(webapi::Callback callback) override;
-    bool callServiceState(webapi::Callback callback) override;
 };
 
 } // namespace jqv

@@ -7,11 +7,11 @@
 
 namespace testkit {
 
-// The publisher account the scripted game server's login expects, on an application of a fixed
-// version.
+// The publisher account the scripted game server's login expects, on an application that names no
+// service version.
 class FixedPlatform : public jqv::PlatformPort {
 public:
-    std::string getServiceVersion() const override { return "1.0.0"; }
+    std::string getServiceVersion() const override { return std::string(); }
     std::string getAccessToken() const override { return "AT"; }
     std::string getOpenID() const override { return "OID"; }
     int getPaymentChannel() const override { return 0; }

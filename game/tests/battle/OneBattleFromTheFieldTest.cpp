@@ -8,6 +8,7 @@
 #include "character/BattleSymbol.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
+#include "character/DistanceFromFieldCamera.h"
 #include "character/OwnManager.h"
 #include "character/OwnManagerPort.h"
 #include "character/SelfPlayerControl.h"
@@ -60,9 +61,9 @@ constexpr unsigned kSymbolID = 77;
 constexpr const char* kScaleFile = "avatar/scale.json";
 // The seams the start-up wires from the areas above the battle: this program leaves them unwired.
 const std::set<std::string> kWiredAbove = {
-    "BattleChatWindowPort", "EquipmentViewPort", "EquippedItemStatusPort",
-    "FieldArrivalPort",     "JobNamesPort",      "JobStatusPort",
-    "LoadingTipsPort",      "ResourcePort",      "SceneChatWindowPort"};
+    "BattleChatWindowPort", "EquipmentViewPort",  "EquippedItemStatusPort", "FieldArrivalPort",
+    "ItemDisplayPort",      "JobNamesPort",       "JobStatusPort",          "LoadingTipsPort",
+    "ResourcePort",         "SceneChatWindowPort"};
 
 class StartedSession : public jqv::GameSessionPort {
 public:
@@ -92,6 +93,15 @@ public:
     std::shared_ptr<jqv::field::IPlayerCharacter> getOwnPlayer() override
     {
         return jqv::character::SelfPlayerControl::forSelfCharacter();
+    }
+    void setDistanceCalculator(jqv::field::FieldManipulator* pManipulator) override
+    {
+        if (pManipulator == nullptr) {
+            CharacterManager::getInstance().setDistanceCalculator(nullptr);
+            return;
+        }
+        CharacterManager::getInstance().setDistanceCalculator(
+            jqv::character::DistanceFromFieldCamera(pManipulator));
     }
 };
 
