@@ -10,7 +10,6 @@
 #include "gui/LabelTTF.h"
 #include "gui/WindowManager.h"
 #include "network/NetworkManager.h"
-#include "network/port/LoginPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "platform/android/billing/BillingProcessor.h"
 #include "platform/android/publisher_sdk/GlobalCallback.h"
@@ -22,6 +21,7 @@
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
+#include "game/testing/login/SessionPorts.h"
 #include "standin/java/DesktopAppsFlyer.h"
 #include "standin/java/DesktopBillingProcessor.h"
 #include "standin/java/FakeJavaCaller.h"
@@ -64,15 +64,9 @@ protected:
     // A game begun whose login runs are the test's own: the test logs in again itself after a lost
     // connection, and the publisher login stands in for authentication, so nothing here starts or
     // ends a run of the login flow.
-    class StartedLogin : public jqv::LoginPort {
+    class StartedLogin : public testkit::StartedLogin {
     public:
-        bool isStartedGame() const override { return true; }
-        bool isLoginExecuting() const override { return false; }
-        void forceStopLogin() override {}
         void startRelogin() override { ++reloginStarts; }
-        void startExit() override {}
-        void onNetworkInitialized() override {}
-        void onNetworkTerminating() override {}
 
         int reloginStarts = 0;
     };
