@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -58,7 +59,7 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
-    if (!makeDirectories() || !makeTextEntry()) {
+    if (!makeDirectories() || !makeInputPlayer() || !makeTextEntry()) {
         return 1;
     }
     installJavaSide();
@@ -74,14 +75,55 @@ int DesktopActivity::run(const std::atomic<bool>& stopRequested)
     m_nextFrame = std::chrono::steady_clock::now();
     for (std::uint64_t step = 0; shouldContinue(stopRequested); ++step) {
         playLifeCycle(step);
+        prepareFrame(m_framesRun + 1);
         if (director.mainLoop()) {
             ++m_framesRun;
-            takeScreenshots();
-            m_pTextEntry->answerOpenDialog();
+            finishFrame();
         }
         waitForNextFrame();
     }
-    return reportScreenshotsNotTaken() || m_screenshotFailed ? 1 : 0;
+    const bool inputFailed = reportInputFailure();
+    return reportScreenshotsNotTaken() || m_screenshotFailed || inputFailed ? 1 : 0;
+}
+
+void DesktopActivity::prepareFrame(std::uint64_t frame)
+{
+    if (m_pInput) {
+        m_pInput->beforeFrame(frame);
+    }
+    if (!m_pPixels) {
+        return;
+    }
+    bool pictured = m_pInput && m_pInput->wantsPicture(frame);
+    for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
+        pictured = pictured || screenshot.frame == frame;
+    }
+    m_pPixels->setDrawsScreen(pictured);
+}
+
+void DesktopActivity::finishFrame()
+{
+    takeScreenshots();
+    if (m_pInput) {
+        m_pInput->afterFrame(m_framesRun, m_pPixels);
+    }
+    if (m_pTextEntry) {
+        m_pTextEntry->answerOpenDialog();
+    }
+}
+
+bool DesktopActivity::reportInputFailure()
+{
+    if (!m_pInput) {
+        return false;
+    }
+    if (!m_pInput->isFinished()) {
+        m_pInput->failUnfinished();
+    }
+    if (m_pInput->hasFailed()) {
+        std::cerr << "vardel: " << m_pInput->failure() << "\n";
+    }
+    return m_pInput->hasFailed();
 }
 
 void DesktopActivity::installFont()
@@ -135,8 +177,26 @@ bool DesktopActivity::makeDirectories() const
     return true;
 }
 
+bool DesktopActivity::makeInputPlayer()
+{
+    if (m_options.inputFile.empty()) {
+        return true;
+    }
+    std::string error;
+    std::optional<InputScript> script = InputScript::read(m_options.inputFile, error);
+    if (!script) {
+        std::cerr << "vardel: " << error << "\n";
+        return false;
+    }
+    m_pInput = std::make_unique<InputPlayer>(*script, m_options.inputFile, m_options.inputWaitFrames);
+    return true;
+}
+
 bool DesktopActivity::makeTextEntry()
 {
+    if (m_pInput) {
+        return true;
+    }
     if (!m_options.noTextInput && !m_options.textInputFile.empty()) {
         std::string error;
         m_pTextEntry = DesktopTextEntry::fromFile(m_options.textInputFile, error);
@@ -159,7 +219,7 @@ void DesktopActivity::prepareEngine()
     files.setTemporaryPath(m_options.temporaryDirectory);
     engine::Director& director = engine::Director::getInstance();
     installFont();
-    if (!m_options.screenshots.empty()) {
+    if (!m_options.screenshots.empty() || (m_pInput && m_pInput->takesPictures())) {
         auto pixels = std::make_unique<engine::gfx::SoftwareDevice>(static_cast<int>(kFrameSize.width),
                                                                     static_cast<int>(kFrameSize.height));
         m_pPixels = pixels.get();
@@ -207,6 +267,9 @@ void DesktopActivity::logDirectories() const
 bool DesktopActivity::shouldContinue(const std::atomic<bool>& stopRequested) const
 {
     if (stopRequested.load() || engine::Director::getInstance().isEndRequested()) {
+        return false;
+    }
+    if (m_pInput && (m_pInput->isFinished() || m_pInput->hasFailed())) {
         return false;
     }
     return !m_options.frames || m_framesRun < *m_options.frames;

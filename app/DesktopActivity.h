@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopTextEntry.h"
+#include "InputPlayer.h"
 #include "ProgramOptions.h"
 
 #include "engine/gfx/SoftwareDevice.h"
@@ -18,8 +19,8 @@ namespace vardel {
 
 // Plays the part of the Android activity: its Java side serves the game's names, directories and
 // launch URI, the game starts through the renderer's first surface, and the activity drives the
-// frames and the life cycle. With screenshots asked
-// for, the frames are drawn in pixels by the software device and the asked ones written as PNG.
+// frames and the life cycle, and an input script plays the player's touches. With screenshots asked
+// for (by option or script), the software device draws those frames in pixels and writes them as PNG.
 class DesktopActivity {
 public:
     explicit DesktopActivity(ProgramOptions options);
@@ -27,9 +28,10 @@ public:
     DesktopActivity(const DesktopActivity&) = delete;
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
-    // 0 when the frames ran out or the program was stopped; 1, after a line on standard error, when
-    // the data or temporary directory cannot be made, the text input file cannot be read, a screenshot could
-    // not be written (or its frame was never drawn), and 1 when the launch failed.
+    // 0 when the frames or the input script ran out or the program was stopped; 1, after a line on
+    // standard error, when the data or temporary directory cannot be made, the text input file or the
+    // input script cannot be read, a screenshot could not be written (or its frame was never drawn),
+    // a script step failed or did not end before the frames ran out, and 1 when the launch failed.
     int run(const std::atomic<bool>& stopRequested);
 
     std::uint64_t framesRun() const { return m_framesRun; }
@@ -37,6 +39,10 @@ public:
 private:
     bool makeDirectories() const;
     bool makeTextEntry();
+    bool makeInputPlayer();
+    void prepareFrame(std::uint64_t frame);
+    void finishFrame();
+    bool reportInputFailure();
     void prepareEngine();
     void installJavaSide();
     void start();
@@ -58,7 +64,9 @@ private:
     std::chrono::steady_clock::time_point m_nextFrame;
     engine::gfx::SoftwareDevice* m_pPixels = nullptr;
     bool m_screenshotFailed = false;
+    // None with an input script, whose text steps answer instead.
     std::unique_ptr<DesktopTextEntry> m_pTextEntry;
+    std::unique_ptr<InputPlayer> m_pInput;
 };
 
 } // namespace vardel

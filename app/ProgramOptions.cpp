@@ -46,7 +46,10 @@ const char* ProgramOptions::usage()
            "  --data DIR           the data directory (default: $TMPDIR/vardel/data)\n"
            "  --tmp DIR            the temporary directory (default: $TMPDIR/vardel/tmp)\n"
            "  --fast               exact 1/60 s frames without waiting between them\n"
-           "  --screenshot N:FILE  draw in pixels and write frame N (from 1) to FILE as PNG; repeatable\n"
+           "  --screenshot N:FILE  draw frame N (from 1) in pixels and write it to FILE as PNG; repeatable\n"
+           "  --input FILE         play the taps, gestures, keys and text answers of FILE (see below);\n"
+           "                       the run ends with its last step\n"
+           "  --input-wait N       frames a script step waits for what it names (default: 3600)\n"
            "  --text-input FILE    answer text input dialogs in order with the lines of FILE\n"
            "  --no-text-input      cancel text input dialogs at once (the default when standard input\n"
            "                       is not a terminal; on a terminal a dialog reads one line)\n"
@@ -87,6 +90,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.assetsDirectory = value;
         } else if (name == "--data") {
             options.dataDirectory = value;
+        } else if (name == "--input") {
+            options.inputFile = value;
         } else if (name == "--text-input") {
             options.textInputFile = value;
         } else if (name == "--tmp") {
@@ -99,6 +104,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
                 return false;
             }
             options.screenshots.push_back(screenshot);
+        } else if (name == "--input-wait" && isCount && count > 0) {
+            options.inputWaitFrames = count;
         } else if (name == "--frames" && isCount) {
             options.frames = count;
         } else if (name == "--background-at" && isCount) {
@@ -111,6 +118,10 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             error.assign(name).append(" ").append(value).append(": unknown option or bad value");
             return false;
         }
+    }
+    if (!options.inputFile.empty() && (!options.textInputFile.empty() || options.noTextInput)) {
+        error = "--input answers the text input dialogs itself: leave out --text-input and --no-text-input";
+        return false;
     }
     return true;
 }

@@ -28,6 +28,10 @@ struct ProgramOptions {
     std::string dataDirectory;
     std::string temporaryDirectory;
     std::vector<Screenshot> screenshots;
+    // The player's input script; its text steps answer the text input dialogs.
+    std::string inputFile;
+    // How many frames a script step waits for its component, scene or dialog.
+    std::uint64_t inputWaitFrames = 3600;
     // Text input dialogs answered in order by the lines of this file.
     std::string textInputFile;
     // Text input dialogs cancelled at once, even on a terminal.

@@ -1,4 +1,5 @@
 #include "DesktopActivity.h"
+#include "InputScript.h"
 #include "ProgramOptions.h"
 
 #include "system/logging/Log.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.help) {
-        std::cout << vardel::ProgramOptions::usage();
+        std::cout << vardel::ProgramOptions::usage() << "\n" << vardel::InputScript::form();
         return 0;
     }
     std::signal(SIGINT, requestStop);

@@ -59,6 +59,29 @@ TEST(ProgramOptions, TheHelpListsTheTextInputModes)
     EXPECT_NE(usage.find("on a terminal a dialog reads one line"), std::string::npos);
 }
 
+TEST(ProgramOptions, AnInputScriptAnswersTheDialogsItself)
+{
+    ProgramOptions options;
+    std::string error;
+    EXPECT_EQ(options.inputWaitFrames, 3600u);
+    ASSERT_TRUE(ProgramOptions::parse({"--input", "play.txt", "--input-wait", "90"}, options, error))
+        << error;
+    EXPECT_EQ(options.inputFile, "play.txt");
+    EXPECT_EQ(options.inputWaitFrames, 90u);
+    EXPECT_NE(std::string(ProgramOptions::usage()).find("--input FILE"), std::string::npos);
+
+    for (const char* textOption : {"--text-input", "--no-text-input"}) {
+        std::vector<std::string> arguments{"--input", "play.txt", textOption};
+        if (textOption == std::string("--text-input")) {
+            arguments.emplace_back("answers.txt");
+        }
+        EXPECT_FALSE(ProgramOptions::parse(arguments, options, error)) << textOption;
+        EXPECT_EQ(
+            error,
+            "--input answers the text input dialogs itself: leave out --text-input and --no-text-input");
+    }
+}
+
 TEST(ProgramOptions, ScreenshotsNameTheirFrameAndFileAndRepeat)
 {
     ProgramOptions options;
@@ -98,6 +121,7 @@ TEST(ProgramOptions, RefusesWhatItCannotUse)
         {"--screenshot", "a.png"},
         {"--screenshot", "3:"},
         {"--screenshot", "x:a.png"},
+        {"--input-wait", "0"},
     };
     for (const auto& arguments : bad) {
         ProgramOptions options;

@@ -23,6 +23,9 @@ void SoftwareDevice::setScreenSize(int width, int height)
 void SoftwareDevice::beginFrame()
 {
     RecordingDevice::beginFrame();
+    if (!m_drawsScreen) {
+        return;
+    }
     const std::size_t pixels =
         static_cast<std::size_t>(m_screen.width) * static_cast<std::size_t>(m_screen.height);
     for (std::size_t i = 0; i < pixels; ++i) {
@@ -67,7 +70,7 @@ void SoftwareDevice::loseContext()
 PixelSurface* SoftwareDevice::targetSurface(TextureId target)
 {
     if (target == 0) {
-        return &m_screen;
+        return m_drawsScreen ? &m_screen : nullptr;
     }
     const auto found = m_textureSurfaces.find(target);
     return found == m_textureSurfaces.end() ? nullptr : &found->second;

@@ -28,6 +28,10 @@ public:
     void deleteTexture(TextureId texture) override;
     void loseContext() override;
 
+    // Off, the screen keeps its last picture and frames draw only into render targets, which later
+    // frames may sample: a program that looks at a few frames draws only those. On by default.
+    void setDrawsScreen(bool draws) { m_drawsScreen = draws; }
+
     // A screen pixel, x from the left and y from the bottom; transparent black outside.
     Color4B screenPixel(int x, int y) const;
     // A texture's pixel in its stored rows; transparent black outside or for an unknown texture.
@@ -47,6 +51,7 @@ private:
     const PixelSurface* sampledSurface(const DrawState& state) const;
 
     PixelSurface m_screen;
+    bool m_drawsScreen = true;
     std::map<TextureId, PixelSurface> m_textureSurfaces;
 };
 

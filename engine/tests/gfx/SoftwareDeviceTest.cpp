@@ -281,6 +281,29 @@ TEST_F(SoftwareDeviceTest, DrawsIntoARenderTargetLandInItsRowsFromTheBottom)
     EXPECT_EQ(device.texturePixel(4, 0, 0), Color4B(0, 0, 0, 0));
 }
 
+// A program that looks at a few frames turns the screen off for the others: the screen keeps the
+// last picture drawn, while render targets, which later frames sample, are still drawn.
+TEST_F(SoftwareDeviceTest, WithTheScreenOffOnlyRenderTargetsAreDrawn)
+{
+    const Color4B red(255, 0, 0, 255);
+    fillRect(device, Rect(0, 0, 16, 16), red);
+    const std::vector<std::uint8_t> transparent(4 * 2 * 2, 0);
+    device.uploadTexture(4, {engine::PixelFormat::RGBA8888, 2, 2, transparent.data()});
+
+    device.setDrawsScreen(false);
+    device.beginFrame();
+    fillRect(device, Rect(0, 0, 16, 16), Color4B(0, 255, 0, 255));
+    device.setRenderTarget(4);
+    fillRect(device, Rect(0, 0, 2, 2), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(countPixels(device, red), 256);
+    EXPECT_EQ(device.texturePixel(4, 1, 1), Color4B(0, 0, 255, 255));
+
+    device.setRenderTarget(0);
+    device.setDrawsScreen(true);
+    device.beginFrame();
+    EXPECT_EQ(countPixels(device, Color4B(0, 0, 0, 255)), 256);
+}
+
 // A darkening draw, as a shadow's, halves the frame's alpha where it lies; the display ignores that
 // alpha, so the picture must not turn the darkened black into a see-through grey.
 TEST_F(SoftwareDeviceTest, TheWrittenScreenIsOpaqueAsTheDisplayShowsIt)

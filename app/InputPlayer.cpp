@@ -1,0 +1,344 @@
+#include "InputPlayer.h"
+
+#include "gui/Component.h"
+#include "system/layer/DeactivateInputLayer.h"
+#include "system/scene/Scene.h"
+#include "system/scene/SceneManager.h"
+
+#include "engine/gfx/SoftwareDevice.h"
+#include "engine/input/KeyCode.h"
+#include "engine/loop/Director.h"
+#include "engine/platform/TextInputDialog.h"
+#include "engine/scene/Scene.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace vardel {
+
+namespace {
+
+using Kind = InputScript::Step::Kind;
+
+std::uint64_t framesOf(double seconds)
+{
+    const double interval = engine::Director::getInstance().getAnimationInterval();
+    return std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::llround(seconds / interval)));
+}
+
+engine::Vec2 worldPoint(const InputScript::Point& point)
+{
+    return engine::Director::getInstance().getView().convertViewToWorld(engine::Vec2(point.x, point.y));
+}
+
+engine::InputEvent touchEvent(engine::InputEvent::Kind kind,
+                              std::vector<engine::InputEvent::TouchPoint> touches)
+{
+    engine::InputEvent event;
+    event.kind = kind;
+    event.touches = std::move(touches);
+    return event;
+}
+
+engine::InputEvent keyEvent(engine::InputEvent::Kind kind)
+{
+    engine::InputEvent event;
+    event.kind = kind;
+    event.keyCode = static_cast<int>(engine::KeyCode::Back);
+    return event;
+}
+
+// The visible, touch-enabled component of that name drawn last, so on top of the others.
+void findTopmost(engine::Node* pNode, const std::string& name, jqv::gui::Component*& pFound)
+{
+    if (!pNode->isVisible()) {
+        return;
+    }
+    auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
+    if (pComponent && pComponent->getName() == name && pComponent->isTouchEnabled()) {
+        pFound = pComponent;
+    }
+    pNode->sortAllChildren();
+    for (engine::Node* pChild : pNode->getChildren()) {
+        findTopmost(pChild, name, pFound);
+    }
+}
+
+// The names of the visible, touch-enabled components, for a step that finds none of its name.
+void collectTouchableNames(engine::Node* pNode, std::vector<std::string>& names)
+{
+    if (!pNode->isVisible()) {
+        return;
+    }
+    auto* pComponent = dynamic_cast<jqv::gui::Component*>(pNode);
+    if (pComponent && pComponent->isTouchEnabled() && !pComponent->getName().empty()) {
+        names.push_back(pComponent->getName());
+    }
+    for (engine::Node* pChild : pNode->getChildren()) {
+        collectTouchableNames(pChild, names);
+    }
+}
+
+std::string touchableNames()
+{
+    constexpr std::size_t kMostNames = 12;
+    std::vector<std::string> names;
+    if (engine::Scene* pRoot = engine::Director::getInstance().getRunningScene()) {
+        collectTouchableNames(pRoot, names);
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < kMostNames; ++i) {
+        list += (i == 0 ? "" : ", ") + names[i];
+    }
+    return names.empty() ? "none" : list + (names.size() > kMostNames ? ", ..." : "");
+}
+
+std::optional<engine::Vec2> componentCentre(const std::string& name)
+{
+    engine::Scene* pRoot = engine::Director::getInstance().getRunningScene();
+    jqv::gui::Component* pFound = nullptr;
+    if (pRoot) {
+        findTopmost(pRoot, name, pFound);
+    }
+    if (!pFound) {
+        return std::nullopt;
+    }
+    const engine::Size& size = pFound->getContentSize();
+    return pFound->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+bool inputBlocked()
+{
+    const jqv::DeactivateInputLayer* pLayer = jqv::DeactivateInputLayer::getInstance();
+    return pLayer && pLayer->isShown();
+}
+
+// The running scene's class name without its namespace; "none" before the first scene.
+std::string runningSceneName()
+{
+    const std::shared_ptr<jqv::Scene> pScene = jqv::SceneManager::getCurrentScene();
+    if (!pScene) {
+        return "none";
+    }
+    int status = 0;
+    const std::string mangled = jqv::Scene::getClassName(pScene.get());
+    const std::unique_ptr<char, decltype(&std::free)> pDemangled(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
+    std::string className = status == 0 && pDemangled ? std::string(pDemangled.get()) : mangled;
+    const std::size_t colon = className.rfind(':');
+    return colon == std::string::npos ? className : className.substr(colon + 1);
+}
+
+// "ReleaseScene_GameField" answers to its whole class name and to "GameField".
+bool isRunningScene(const std::string& name)
+{
+    const std::string className = runningSceneName();
+    const std::size_t underscore = className.rfind('_');
+    return className == name || (underscore != std::string::npos && className.substr(underscore + 1) == name);
+}
+
+// Two fingers on a horizontal line through `centre`, `distance` apart.
+std::vector<engine::InputEvent::TouchPoint> fingers(const engine::Vec2& centre, float distance)
+{
+    const engine::Vec2 half(distance / 2, 0.0f);
+    return {{0, centre - half}, {1, centre + half}};
+}
+
+} // namespace
+
+InputPlayer::InputPlayer(const InputScript& script, std::string scriptName, std::uint64_t waitFrames)
+    : m_steps(script.steps()), m_scriptName(std::move(scriptName)), m_waitFrames(waitFrames)
+{
+}
+
+bool InputPlayer::takesPictures() const
+{
+    for (const Step& step : m_steps) {
+        if (step.kind == Kind::Shot) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const InputScript::Step* InputPlayer::currentStep() const
+{
+    return m_next < m_steps.size() ? &m_steps[m_next] : nullptr;
+}
+
+void InputPlayer::beforeFrame(std::uint64_t frame)
+{
+    if (hasFailed() || frame == m_lastFrame) {
+        return;
+    }
+    m_lastFrame = frame;
+    if (!m_events.empty()) {
+        postDueEvents(frame);
+        return;
+    }
+    if (m_waitEnds) {
+        if (frame <= *m_waitEnds) {
+            return;
+        }
+        finishStep();
+    }
+    const Step* pStep = currentStep();
+    if (!pStep || m_shotFrame || (pStep->atFrame && frame < *pStep->atFrame)) {
+        return;
+    }
+    if (!m_waitingSince) {
+        m_waitingSince = frame;
+    }
+    if (!tryStart(*pStep, frame) && frame - *m_waitingSince >= m_waitFrames) {
+        fail(*pStep, "after " + std::to_string(m_waitFrames) + " frames, " + waitingFor(*pStep));
+    }
+}
+
+bool InputPlayer::tryStart(const Step& step, std::uint64_t frame)
+{
+    engine::InputQueue& queue = engine::Director::getInstance().getInputQueue();
+    switch (step.kind) {
+    case Kind::Tap:
+    case Kind::Hold:
+    case Kind::Swipe:
+    case Kind::Pinch:
+        if (!startTouch(step)) {
+            return false;
+        }
+        m_startFrame = frame;
+        postDueEvents(frame);
+        return true;
+    case Kind::Back:
+        queue.post(keyEvent(engine::InputEvent::Kind::KeyPressed));
+        queue.post(keyEvent(engine::InputEvent::Kind::KeyReleased));
+        finishStep();
+        return true;
+    case Kind::Text: {
+        engine::platform::TextInputDialog& dialog = engine::platform::TextInputDialog::getInstance();
+        if (!dialog.isOpen()) {
+            return false;
+        }
+        dialog.complete(step.text);
+        dialog.dismiss();
+        finishStep();
+        return true;
+    }
+    case Kind::WaitScene:
+        if (!isRunningScene(step.text)) {
+            return false;
+        }
+        finishStep();
+        return true;
+    case Kind::Wait:
+        m_waitEnds = frame + framesOf(step.seconds) - 1;
+        return true;
+    case Kind::Shot:
+        m_shotFrame = frame;
+        return true;
+    }
+    return false;
+}
+
+bool InputPlayer::startTouch(const Step& step)
+{
+    engine::Vec2 from = worldPoint(step.point);
+    if (!step.component.empty()) {
+        const std::optional<engine::Vec2> centre =
+            inputBlocked() ? std::nullopt : componentCentre(step.component);
+        if (!centre) {
+            return false;
+        }
+        from = *centre;
+    }
+    using Event = engine::InputEvent::Kind;
+    m_events.clear();
+    if (step.kind == Kind::Tap || step.kind == Kind::Hold) {
+        const std::uint64_t held = step.kind == Kind::Tap ? 1 : framesOf(step.seconds);
+        m_events.emplace_back(0, touchEvent(Event::TouchBegan, {{0, from}}));
+        m_events.emplace_back(held, touchEvent(Event::TouchEnded, {{0, from}}));
+        return true;
+    }
+    const std::uint64_t moves = framesOf(step.seconds);
+    for (std::uint64_t i = 0; i <= moves + 1; ++i) {
+        const float progress = static_cast<float>(std::min(i, moves)) / static_cast<float>(moves);
+        const Event kind = i == 0 ? Event::TouchBegan : (i > moves ? Event::TouchEnded : Event::TouchMoved);
+        if (step.kind == Kind::Swipe) {
+            const engine::Vec2 to = worldPoint(step.to);
+            m_events.emplace_back(i, touchEvent(kind, {{0, from + (to - from) * progress}}));
+        } else {
+            const float distance = step.fromDistance + (step.toDistance - step.fromDistance) * progress;
+            m_events.emplace_back(i, touchEvent(kind, fingers(from, distance)));
+        }
+    }
+    return true;
+}
+
+void InputPlayer::postDueEvents(std::uint64_t frame)
+{
+    engine::InputQueue& queue = engine::Director::getInstance().getInputQueue();
+    while (!m_events.empty() && m_startFrame + m_events.front().first <= frame) {
+        queue.post(m_events.front().second);
+        m_events.erase(m_events.begin());
+    }
+    if (m_events.empty()) {
+        finishStep();
+    }
+}
+
+bool InputPlayer::wantsPicture(std::uint64_t frame) const
+{
+    return m_shotFrame == frame;
+}
+
+void InputPlayer::afterFrame(std::uint64_t frame, const engine::gfx::SoftwareDevice* pPixels)
+{
+    const Step* pStep = currentStep();
+    if (!pStep || m_shotFrame != frame) {
+        return;
+    }
+    m_shotFrame.reset();
+    if (!pPixels || !pPixels->writeScreenPng(pStep->text)) {
+        fail(*pStep, "cannot write " + pStep->text);
+        return;
+    }
+    finishStep();
+}
+
+void InputPlayer::finishStep()
+{
+    m_waitingSince.reset();
+    m_waitEnds.reset();
+    ++m_next;
+}
+
+void InputPlayer::failUnfinished()
+{
+    if (const Step* pStep = currentStep(); pStep && !hasFailed()) {
+        fail(*pStep, "the frames ran out before this step ended");
+    }
+}
+
+void InputPlayer::fail(const Step& step, const std::string& why)
+{
+    m_failure = m_scriptName + ":" + std::to_string(step.line) + ": " + why;
+}
+
+std::string InputPlayer::waitingFor(const Step& step) const
+{
+    switch (step.kind) {
+    case Kind::Text:
+        return "no text input dialog has opened";
+    case Kind::WaitScene:
+        return "the scene " + step.text + " has not run (" + runningSceneName() + " runs)";
+    default:
+        return "nothing visible and touchable is named \"" + step.component +
+               "\" (there are: " + touchableNames() + ")";
+    }
+}
+
+} // namespace vardel
