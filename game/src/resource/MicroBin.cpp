@@ -130,6 +130,7 @@ bool MicroBin::parseHeader(const std::vector<unsigned char>& bytes, unsigned int
             entry.offset = json::tryGetJson11Value<std::uint32_t>(item["offset"]);
             entry.compressType = json::getJsonS32ValueOrDefault(item["compresstype"], FileInfo::kStored);
             entry.dstSize = json::getJsonU32ValueOrDefault(item["dst_size"], entry.size);
+            m_entryByName.emplace(entry.name, m_entries.size());
             m_entries.push_back(entry);
         } catch (const std::invalid_argument& conversion) {
             log::push(log::Resource, log::Critical, "[MicroBin] JSON parse error !! error:%s",
@@ -150,12 +151,8 @@ bool MicroBin::isExist(const std::string& name) const
 
 const MicroBin::FileInfo* MicroBin::findEntry(const std::string& name) const
 {
-    for (const FileInfo& entry : m_entries) {
-        if (entry.name == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found = m_entryByName.find(name);
+    return found == m_entryByName.end() ? nullptr : &m_entries[found->second];
 }
 
 bool MicroBin::getData(std::vector<unsigned char>& out, const std::string& name) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace jqv {
@@ -48,12 +49,13 @@ private:
     const FileInfo* findEntry(const std::string& name) const;
     bool readFromMemory(const FileInfo& entry, std::vector<unsigned char>& out) const;
     bool readFromFile(const FileInfo& entry, std::vector<unsigned char>& out) const;
-    bool appendEntry(const std::string& headerText);
 
     std::string m_name;
     std::vector<unsigned char> m_bytes;
     std::uint64_t m_dataOffset = 0;
     std::vector<FileInfo> m_entries;
+    // Each name's first entry, so a pack of many members finds one without walking them all.
+    std::unordered_map<std::string, std::size_t> m_entryByName;
 };
 
 } // namespace jqv
