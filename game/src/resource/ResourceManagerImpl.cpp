@@ -525,7 +525,8 @@ void ResourceManager::Impl::answerDeferred(std::uint64_t deadline)
     std::unordered_map<std::string, LoadingCallback> batch;
     batch.swap(m_deferred);
     auto next = batch.begin();
-    while (next != batch.end() && now() < deadline) {
+    // One clock read an answer: it both checks the budget and dates the answered entry.
+    for (std::uint64_t time = now(); next != batch.end() && time < deadline; time = now()) {
         const std::string name = next->first;
         LoadingCallback entry = std::move(next->second);
         next = batch.erase(next);
@@ -534,7 +535,7 @@ void ResourceManager::Impl::answerDeferred(std::uint64_t deadline)
             continue;
         }
         cached->second.pinned = false;
-        cached->second.expiry = now() + kCacheLifetime;
+        cached->second.expiry = time + kCacheLifetime;
         const std::shared_ptr<Resource> pResource = cached->second.pResource;
         entry.execute(pResource);
     }
@@ -579,7 +580,7 @@ void ResourceManager::Impl::sweep()
     for (std::size_t visited = 0; entry != m_cache.end() && visited < kSweepEntriesPerFrame; ++visited) {
         ResourceCache& cache = entry->second;
         if (cache.pinned || cache.pResource.use_count() != 1) {
-            cache.expiry = now() + kCacheLifetime;
+            cache.expiry = sweepTime + kCacheLifetime;
             ++entry;
         } else if (cache.expiry < sweepTime) {
             entry = m_cache.erase(entry);
