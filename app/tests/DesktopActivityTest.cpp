@@ -7,6 +7,7 @@
 #include "hud/handover/HandOverPageParts.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "startup/GameInformation.h"
 #include "startup/StartupAndShutdown.h"
 #include "system/command/InterProcessCommand.h"
 #include "system/layer/DeactivateInputLayer.h"
@@ -26,6 +27,7 @@
 #include "testing/files/TemporaryDirectory.h"
 #include "testing/login/LocalLoginWorld.h"
 #include "testing/output/ProcessOutputCapture.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +67,14 @@ protected:
         jqv::field::SingletonHolder<jqv::field::Field>::reset();
         // The offered shut-down leaves the input-blocking layer; the next test's engine must not meet it.
         jqv::DeactivateInputLayer::terminate();
+        jqv::GameInformation::setCommandLine({});
         engine::setLogSink(nullptr);
+    }
+
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
     }
 
     int lineOf(const std::string& text) const
@@ -405,10 +414,13 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
             stop = (seen.terrain && seen.nameLabel) || std::chrono::steady_clock::now() > deadline;
         },
         &watcher, 0.0f, false, "watch the screen");
+    // Every severity logged, so that a port's default the run reaches shows.
+    ASSERT_TRUE(jqv::GameInformation::setCommandLine({"--filter_log_level", "console"}));
     vardel::DesktopActivity activity(m_options);
 
     EXPECT_EQ(activity.run(stop), 0);
     engine::Director::getInstance().getScheduler().unschedule("watch the screen", &watcher);
+    EXPECT_EQ(testkit::notWiredLines(lines()), std::vector<std::string>());
 
     EXPECT_TRUE(seen.loadingScene);
     EXPECT_TRUE(seen.tickerLetter);

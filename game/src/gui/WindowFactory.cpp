@@ -19,11 +19,37 @@ namespace jqv::gui {
 namespace {
 
 constexpr const char* kComponentType = "jqv::gui::Component";
+// The registry key that marks a Lua state holding the helper script.
+char s_preparedStateKey;
 
 std::string errorMessage(lua_State* pState)
 {
     const char* message = lua_tostring(pState, -1);
     return message ? message : "(error object is not a string)";
+}
+
+// Runs the helper script in the engine's Lua state unless that state has run it; true when it ran now.
+// The state may have been closed and opened again since the last layout, and a fresh state holds
+// neither the helper script nor any layout file's createRootWindow.
+bool prepareFreshState()
+{
+    lua_State* pState = engine::lua::LuaEngine::getInstance()->state();
+    lua_pushlightuserdata(pState, &s_preparedStateKey);
+    lua_rawget(pState, LUA_REGISTRYINDEX);
+    const bool prepared = lua_toboolean(pState, -1) != 0;
+    lua_pop(pState, 1);
+    if (prepared) {
+        return false;
+    }
+    if (engine::lua::LuaEngine::getInstance()->executeString(s_guiHelperScript, "guiHelperScript",
+                                                             WindowFactory::kInstructionBudget) != 0) {
+        debug::logAssertFailure("Could not execute the helper script.");
+        return true;
+    }
+    lua_pushlightuserdata(pState, &s_preparedStateKey);
+    lua_pushboolean(pState, 1);
+    lua_rawset(pState, LUA_REGISTRYINDEX);
+    return true;
 }
 
 } // namespace
@@ -50,10 +76,7 @@ WindowFactory* WindowFactory::getInstance()
 
 WindowFactory::WindowFactory()
 {
-    auto* pEngine = engine::lua::LuaEngine::getInstance();
-    if (pEngine->executeString(s_guiHelperScript, "guiHelperScript", kInstructionBudget) != 0) {
-        debug::logAssertFailure("Could not execute the helper script.");
-    }
+    prepareFreshState();
 }
 
 WindowFactory::~WindowFactory() = default;
@@ -62,6 +85,10 @@ Component* WindowFactory::createWindowFromFile(const std::string& path, bool for
 {
     auto* pEngine = engine::lua::LuaEngine::getInstance();
     pEngine->cleanStack();
+    // The last file ran in a state that is gone.
+    if (prepareFreshState()) {
+        m_lastPath.clear();
+    }
     if ((path != m_lastPath || force) && !runLayoutFile(path)) {
         return nullptr;
     }
@@ -71,6 +98,7 @@ Component* WindowFactory::createWindowFromFile(const std::string& path, bool for
 Component* WindowFactory::createWindowFromText(const std::string& path, const std::string& text)
 {
     engine::lua::LuaEngine::getInstance()->cleanStack();
+    prepareFreshState();
     if (!runLayoutText(path, text)) {
         return nullptr;
     }

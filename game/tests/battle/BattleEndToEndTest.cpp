@@ -15,17 +15,25 @@
 #include "battle/BoutSequencer.h"
 #include "battle/BoutSystem.h"
 #include "battle/ui/GiveUpWindow.h"
+#include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
 #include "gui/Window.h"
 #include "gui/WindowManager.h"
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
+#include "platform/android/session/PlatformServicePort.h"
 #include "protocol/battle_quest.h"
 #include "protocol/common.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "startup/BattleChatWindow.h"
+#include "startup/CharacterJobStatus.h"
+#include "startup/EquippedItemStatus.h"
+#include "startup/JobDictionaryNames.h"
+#include "startup/ResourceManagerPort.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
 #include "system/sound/SoundManager.h"
@@ -37,11 +45,13 @@
 #include "engine/base/RefPtr.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
+#include "testing/port/NotWiredLines.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +106,8 @@ protected:
                   .file(jqv::GiveUpWindow::kButtonPath, avatartest::png(40, 40, {200, 200, 200, 255}))
                   .file(jqv::GiveUpWindow::kButtonCoverPath, avatartest::png(40, 40, {200, 200, 200, 255})))
     {
+        m_log.captureEverySeverity();
+        jqv::OwnManager::initialize();
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
         jqv::SoundManager::initialize();
@@ -107,6 +119,9 @@ protected:
         m_server.logIn();
     }
 
+    // A whole bout reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(m_log.lines()), std::vector<std::string>()); }
+
     ~BattleEndToEndTest() override
     {
         if (m_pScene) {
@@ -115,6 +130,7 @@ protected:
         jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
         jqv::SceneManager::terminate();
         jqv::SoundManager::terminate();
+        jqv::OwnManager::terminate();
         jqv::BattleSystem::deleteBout();
         jqv::BattleSystem::terminate();
         m_harness.step();
@@ -146,6 +162,15 @@ protected:
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
     testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};
+    // The own character's record watches these from its start.
+    testkit::ScopedPort<jqv::EquippedItemStatusPort> m_equippedStatus{
+        std::make_unique<jqv::EquippedItemStatus>()};
+    testkit::ScopedPort<jqv::JobStatusPort> m_jobStatus{std::make_unique<jqv::CharacterJobStatus>()};
+    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
+    testkit::ScopedPort<jqv::ResourcePort> m_resources{std::make_unique<jqv::ResourceManagerPort>()};
+    testkit::ScopedPort<jqv::JobNamesPort> m_jobNames{std::make_unique<jqv::JobDictionaryNames>()};
+    testkit::ScopedPort<jqv::BattleChatWindowPort> m_chatWindow{std::make_unique<jqv::BattleChatWindow>()};
     engine::RefPtr<jqv::ReleaseScene_Battle> m_pScene;
 };
 
@@ -291,7 +316,6 @@ TEST_F(BattleEndToEndTest, TheGiveUpWindowWaitsForTheBattleSceneAndThenOpensAtOn
     m_harness.scene().addChild(pWindows.get(), 2);
     jqv::gui::WindowManager::linkToRender(pWindows);
     const auto window = [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>(); };
-    const testkit::ScopedPort<jqv::OwnPort> ownPort{std::make_unique<jqv::OwnPort>()};
     constexpr std::uint64_t own = 0x500000009ull;
     jqv::FeaturePorts::get<jqv::OwnPort>().setLoginCUID(own);
 

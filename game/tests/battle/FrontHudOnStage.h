@@ -19,8 +19,6 @@ class FrontHudOnStage {
 public:
     FrontHudOnStage()
     {
-        // A window factory made earlier ran its helper script in the Lua engine this replaces.
-        jqv::gui::WindowFactory::terminate();
         engine::lua::LuaEngine::destroyInstance();
         tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
     }

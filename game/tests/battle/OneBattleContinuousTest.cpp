@@ -4,11 +4,9 @@
 // bout the server announces next takes over once loaded, with its counter at two battles left.
 #include "OneBattleFixture.h"
 
-#include "battle/port/BattleScreensPort.h"
 #include "battle/ui/continuous/ContinuousBattleCounter.h"
 #include "battle/ui/continuous/ContinuousBattleMilestone.h"
 #include "hud/LayoutLayerContinousMilestone.h"
-#include "hud/port/BattleWidgetsPort.h"
 
 #include <gtest/gtest.h>
 
@@ -21,57 +19,6 @@ using namespace onebattle;
 using jqv::ContinuousBattleMilestone;
 
 constexpr std::uint64_t kSecondBout = 43;
-
-ContinuousBattleMilestone* milestoneOf(jqv::gui::Component& component)
-{
-    return dynamic_cast<ContinuousBattleMilestone*>(&component);
-}
-
-// The start-up's adapters of the milestone and the bout counter.
-class MilestoneWidgets : public jqv::BattleWidgetsPort {
-public:
-    jqv::gui::Component* createContinousMilestone(int count) override
-    {
-        return ContinuousBattleMilestone::create(count);
-    }
-};
-
-class MilestoneScreens : public jqv::BattleScreensPort {
-public:
-    bool isMilestoneReady(jqv::gui::Component& milestone) const override
-    {
-        const ContinuousBattleMilestone* pMilestone = milestoneOf(milestone);
-        return !pMilestone || pMilestone->isScrollInComplete();
-    }
-    int getMilestoneFlagCount(jqv::gui::Component& milestone) const override
-    {
-        const ContinuousBattleMilestone* pMilestone = milestoneOf(milestone);
-        return pMilestone ? static_cast<int>(pMilestone->getFlags().size()) : 0;
-    }
-    void addMilestoneFlag(jqv::gui::Component& milestone, const GmClProto::t_CharShape& shape, bool enterable,
-                          int index, int zOrder) override
-    {
-        if (ContinuousBattleMilestone* pMilestone = milestoneOf(milestone)) {
-            pMilestone->addFlag(shape, enterable, static_cast<unsigned>(index), zOrder);
-        }
-    }
-    void triggerMilestoneBattle(jqv::gui::Component& milestone, int battlesLeft) override
-    {
-        if (ContinuousBattleMilestone* pMilestone = milestoneOf(milestone)) {
-            pMilestone->triggerBattle(battlesLeft);
-        }
-    }
-    void triggerMilestoneFadeToNewBout(jqv::gui::Component& milestone) override
-    {
-        if (ContinuousBattleMilestone* pMilestone = milestoneOf(milestone)) {
-            pMilestone->triggerFadeToNewBout();
-        }
-    }
-    jqv::gui::Component* createContinuousBattleCounter(int battlesLeft) override
-    {
-        return jqv::ContinuousBattleCounter::create(battlesLeft);
-    }
-};
 
 class OneBattleContinuousTest : public OneBattleEndToEndTest {
 protected:
@@ -144,8 +91,6 @@ protected:
     }
 
     std::shared_ptr<jqv::gui::Window> m_pMilestoneWindow;
-    testkit::ScopedPort<jqv::BattleWidgetsPort> m_widgets{std::make_unique<MilestoneWidgets>()};
-    testkit::ScopedPort<jqv::BattleScreensPort> m_screens{std::make_unique<MilestoneScreens>()};
 };
 
 TEST_F(OneBattleContinuousTest, TheWonBoutWaitsItsTenSecondsAndTheNextBoutTakesOverWithItsCounter)

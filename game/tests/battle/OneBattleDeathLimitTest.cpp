@@ -6,12 +6,10 @@
 #include "OneBattleFixture.h"
 #include "game/testing/resource/DdsFileWriter.h"
 
-#include "battle/port/BattleScreensPort.h"
 #include "battle/ui/BoutResultWindowDeathLimit.h"
 #include "battle/ui/DeathLimitCounter.h"
 #include "flash/player/FlashPlayer.h"
 #include "gui/SolidColorRectangle.h"
-#include "hud/port/BattleWidgetsPort.h"
 
 #include "game/testing/flash/FlashDocumentFixtures.h"
 
@@ -24,23 +22,6 @@ namespace {
 using namespace onebattle;
 using jqv::BoutResultWindowDeathLimit;
 using jqv::DeathLimitCounter;
-
-// The start-up's adapters of the two pieces this run shows.
-class DeathLimitWidgets : public jqv::BattleWidgetsPort {
-public:
-    jqv::BattleCounterPart* createDeathLimitCounter(unsigned deaths, unsigned limit) override
-    {
-        return DeathLimitCounter::create(deaths, limit);
-    }
-};
-
-class DeathLimitScreens : public jqv::BattleScreensPort {
-public:
-    jqv::gui::Component* createDeathLimitResultWindow() override
-    {
-        return BoutResultWindowDeathLimit::create();
-    }
-};
 
 class OneBattleDeathLimitTest : public OneBattleEndToEndTest {
 protected:
@@ -88,8 +69,6 @@ protected:
         return nullptr;
     }
 
-    testkit::ScopedPort<jqv::BattleWidgetsPort> m_widgets{std::make_unique<DeathLimitWidgets>()};
-    testkit::ScopedPort<jqv::BattleScreensPort> m_screens{std::make_unique<DeathLimitScreens>()};
     battletest::FrontHudOnStage m_frontHud;
     jqv::DefaultFrontHUD* m_pHud = nullptr;
 };

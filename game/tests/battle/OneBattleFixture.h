@@ -1,8 +1,9 @@
 #pragma once
 
 // The one-battle run's fixture: the scripted game server on 127.0.0.1, the real receivers, the battle's
-// port adapters and the battle scene over a small resource root, with the server's messages of one battle
-// and readers of the client's requests.
+// port adapters with the start-up's adapters of every seam the run reaches, and the battle scene over a
+// small resource root, with the server's messages of one battle and readers of the client's requests.
+// A run whose log shows a port's default fails.
 #include "../hud/GameServerFixture.h"
 #include "BattleFixture.h"
 #include "CommandFixture.h"
@@ -21,6 +22,8 @@
 #include "battle/port/ItemDisplayPort.h"
 #include "battle/ui/CharacterInfoView.h"
 #include "battle/ui/GiveUpWindow.h"
+#include "character/OwnManager.h"
+#include "character/OwnManagerPort.h"
 #include "flash/sprite/Sprite.h"
 #include "gui/HUDLayer.h"
 #include "gui/WindowManager.h"
@@ -29,11 +32,26 @@
 #include "network/port/BattlePort.h"
 #include "network/port/BattleProtocolPort.h"
 #include "network/port/OwnPort.h"
+#include "network/port/PlatformPort.h"
+#include "network/port/ResourcePort.h"
+#include "platform/android/session/PlatformServicePort.h"
 #include "protocol/common.h"
 #include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "protocol/runtime/ProcedureEncoding.h"
 #include "scene/ReleaseScene/ReleaseScene_Battle.h"
 #include "scene/port/BattleScenePort.h"
+#include "startup/BattleChatWindow.h"
+#include "startup/BattleItemDisplay.h"
+#include "startup/BattleScreens.h"
+#include "startup/BattleWidgets.h"
+#include "startup/CharacterJobStatus.h"
+#include "startup/EquipmentIconViews.h"
+#include "startup/EquippedItemStatus.h"
+#include "startup/GuiFaceIcons.h"
+#include "startup/HudItemTables.h"
+#include "startup/HudOwnCharacter.h"
+#include "startup/JobDictionaryNames.h"
+#include "startup/ResourceManagerPort.h"
 #include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
 #include "system/scene/SceneManager.h"
@@ -45,6 +63,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "testing/port/NotWiredLines.h"
 #include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +131,9 @@ inline resourcetest::StorageContents battleFiles()
     return files;
 }
 
-// Drops show the spark effect.
-class SparkDrops : public jqv::ItemDisplayPort {
+// The start-up's item display, with drops showing the spark effect: the package holds no lot item's
+// drop animation.
+class SparkDrops : public jqv::BattleItemDisplay {
 public:
     std::string createLotItemResourcePathDrop(int, std::uint32_t) const override
     {
@@ -197,6 +217,7 @@ protected:
     explicit OneBattleEndToEndTest(const engine::Size& frame = engine::Size(720, 1280))
         : resourcetest::ResourceManagerFixture(frame)
     {
+        m_log.captureEverySeverity();
         jqv::flash::Engine::initialize();
         jqv::LinkageTbl::init();
         startWith(battleFiles());
@@ -223,9 +244,13 @@ protected:
         m_pWindows->setContentSize(m_harness.director().getVisibleSize());
         m_harness.scene().addChild(m_pWindows.get(), 2);
         jqv::gui::WindowManager::linkToRender(m_pWindows);
-        (*m_own).setLoginCUID(kPlayer);
+        jqv::OwnManager::initialize();
+        jqv::OwnManager::getInstance()->setLoginCUID(kPlayer);
         m_server.logIn();
     }
+
+    // A whole battle reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(m_log.lines()), std::vector<std::string>()); }
 
     ~OneBattleEndToEndTest() override
     {
@@ -242,6 +267,7 @@ protected:
         jqv::SceneManager::hooks().createBattleSceneHub = nullptr;
         jqv::SceneManager::terminate();
         jqv::SoundManager::terminate();
+        jqv::OwnManager::terminate();
         jqv::LocalizeText::terminate();
         BattleSystem::deleteBout();
         BattleSystem::terminate();
@@ -406,7 +432,21 @@ protected:
     std::size_t requests(std::uint32_t id) const { return m_server.received(id).size(); }
 
     GameServerFixture m_server{m_harness};
-    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnPort>()};
+    // The own character's record watches these from its start.
+    testkit::ScopedPort<jqv::EquippedItemStatusPort> m_equippedStatus{
+        std::make_unique<jqv::EquippedItemStatus>()};
+    testkit::ScopedPort<jqv::JobStatusPort> m_jobStatus{std::make_unique<jqv::CharacterJobStatus>()};
+    testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
+    testkit::ScopedPort<jqv::FaceIconPort> m_faceIcons{std::make_unique<jqv::GuiFaceIcons>()};
+    testkit::ScopedPort<jqv::OwnCharacterPort> m_ownCharacter{std::make_unique<jqv::HudOwnCharacter>()};
+    testkit::ScopedPort<jqv::PlatformPort> m_platform{std::make_unique<jqv::PlatformServicePort>()};
+    testkit::ScopedPort<jqv::ResourcePort> m_resources{std::make_unique<jqv::ResourceManagerPort>()};
+    testkit::ScopedPort<jqv::ItemTablesPort> m_itemTables{std::make_unique<jqv::HudItemTables>()};
+    testkit::ScopedPort<jqv::JobNamesPort> m_jobNames{std::make_unique<jqv::JobDictionaryNames>()};
+    testkit::ScopedPort<jqv::EquipmentViewPort> m_equipmentViews{std::make_unique<jqv::EquipmentIconViews>()};
+    testkit::ScopedPort<jqv::BattleChatWindowPort> m_chatWindow{std::make_unique<jqv::BattleChatWindow>()};
+    testkit::ScopedPort<jqv::BattleWidgetsPort> m_widgets{std::make_unique<jqv::BattleWidgets>()};
+    testkit::ScopedPort<jqv::BattleScreensPort> m_screens{std::make_unique<jqv::BattleScreens>()};
     testkit::ScopedPort<jqv::BattlePort> m_battle{std::make_unique<jqv::BattleReceiver>()};
     testkit::ScopedPort<jqv::BattleProtocolPort> m_processor{std::make_unique<jqv::BattleProtocolReceiver>()};
     testkit::ScopedPort<jqv::BattleScenePort> m_sceneLink{std::make_unique<jqv::BattleSceneLink>()};

@@ -8,10 +8,7 @@
 #include "character/BattleSymbol.h"
 #include "character/Character.h"
 #include "character/CharacterManager.h"
-#include "character/DistanceFromFieldCamera.h"
 #include "character/OwnManager.h"
-#include "character/OwnManagerPort.h"
-#include "character/SelfPlayerControl.h"
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
 #include "field/avatar/AvatarPartsScaleInfoTable.h"
@@ -19,11 +16,19 @@
 #include "field/terrain/FieldTerrain.h"
 #include "field/warp/WarpMediator.h"
 #include "gui/lua/GuiLuaSupport.h"
+#include "hud/task/FieldEffectController.h"
 #include "network/port/GameSessionPort.h"
 #include "scene/ReleaseScene/ReleaseScene_GameEntry.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
+#include "scene/port/FieldArrivalPort.h"
 #include "scene/port/FieldSceneCharactersPort.h"
+#include "scene/port/LoadingTipsPort.h"
+#include "scene/port/SceneChatWindowPort.h"
+#include "startup/LoadingTipsSource.h"
+#include "startup/SceneChatWindow.h"
+#include "startup/SceneFieldCharacters.h"
+#include "startup/ShopFieldArrival.h"
 #include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
@@ -40,7 +45,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -59,11 +63,6 @@ constexpr int kArea = 7;
 constexpr std::uint64_t kSymbol = 0x300000004ull;
 constexpr unsigned kSymbolID = 77;
 constexpr const char* kScaleFile = "avatar/scale.json";
-// The seams the start-up wires from the areas above the battle: this program leaves them unwired.
-const std::set<std::string> kWiredAbove = {
-    "BattleChatWindowPort", "EquipmentViewPort",  "EquippedItemStatusPort", "FieldArrivalPort",
-    "ItemDisplayPort",      "JobNamesPort",       "JobStatusPort",          "LoadingTipsPort",
-    "ResourcePort",         "SceneChatWindowPort"};
 
 class StartedSession : public jqv::GameSessionPort {
 public:
@@ -71,45 +70,10 @@ public:
     void beginGame() override {}
 };
 
-// The field's characters from the character manager, as the start-up hands them to the field scene.
-class ManagedFieldCharacters : public jqv::FieldSceneCharactersPort {
-public:
-    engine::Node* getCharactersNode() override
-    {
-        CharacterManager& characters = CharacterManager::getInstance();
-        if (!characters.getCharactersNode()) {
-            characters.setToAddNode(engine::Node::create());
-        }
-        return characters.getCharactersNode();
-    }
-    bool hasOwnCharacter() const override
-    {
-        return CharacterManager::getInstance().getSelfCharacter() != nullptr;
-    }
-    void setLevelAccessor(const std::shared_ptr<jqv::ILevelAccessor>& pAccessor) override
-    {
-        CharacterManager::getInstance().setLevelAccessor(pAccessor);
-    }
-    std::shared_ptr<jqv::field::IPlayerCharacter> getOwnPlayer() override
-    {
-        return jqv::character::SelfPlayerControl::forSelfCharacter();
-    }
-    void setDistanceCalculator(jqv::field::FieldManipulator* pManipulator) override
-    {
-        if (pManipulator == nullptr) {
-            CharacterManager::getInstance().setDistanceCalculator(nullptr);
-            return;
-        }
-        CharacterManager::getInstance().setDistanceCalculator(
-            jqv::character::DistanceFromFieldCamera(pManipulator));
-    }
-};
-
 class OneBattleFromTheFieldTest : public OneBattleEndToEndTest {
 protected:
     OneBattleFromTheFieldTest()
     {
-        m_log.captureEverySeverity();
         resourcetest::StorageContents patch;
         for (const auto& [name, bytes] : FieldMapFixture::files()) {
             patch.file(name, resourcetest::textOf(bytes));
@@ -125,8 +89,6 @@ protected:
         jqv::MapInfoResourceManager::shared().initialize();
         jqv::KeypadEventDispatcher::initialize();
         ReleaseScene_GameField::resetSharedViewScale();
-        jqv::OwnManager::initialize();
-        jqv::OwnManager::getInstance()->setLoginCUID(kPlayer);
         jqv::OwnManager::getInstance()->locallyOnFlag(jqv::character::BattleSymbol::kBattleTutorialFlag);
         CharacterManager::getInstance().initialize();
         mediator().initialize();
@@ -136,11 +98,12 @@ protected:
     ~OneBattleFromTheFieldTest() override
     {
         SceneManager::terminate();
+        // The field's arrival queued its tasks on the presentation queue, which outlives the test.
+        jqv::FieldEffectController::terminate();
         mediator().removeObserver(&CharacterManager::getInstance());
         mediator().releaseAllWarp();
         mediator().terminate();
         CharacterManager::getInstance().terminate();
-        jqv::OwnManager::terminate();
         jqv::loading::LoadingLayer::terminate();
         jqv::DeactivateInputLayer::terminate();
         jqv::KeypadEventDispatcher::terminate();
@@ -273,9 +236,11 @@ protected:
     }
 
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<StartedSession>()};
-    testkit::ScopedPort<jqv::OwnPort> m_ownManager{std::make_unique<jqv::OwnManagerPort>()};
     testkit::ScopedPort<jqv::FieldSceneCharactersPort> m_fieldCharacters{
-        std::make_unique<ManagedFieldCharacters>()};
+        std::make_unique<jqv::SceneFieldCharacters>()};
+    testkit::ScopedPort<jqv::SceneChatWindowPort> m_sceneChatWindow{std::make_unique<jqv::SceneChatWindow>()};
+    testkit::ScopedPort<jqv::FieldArrivalPort> m_fieldArrival{std::make_unique<jqv::ShopFieldArrival>()};
+    testkit::ScopedPort<jqv::LoadingTipsPort> m_loadingTips{std::make_unique<jqv::LoadingTipsSource>()};
 };
 
 TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBackToTheField)
@@ -364,11 +329,6 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_FALSE(scheduler.isUpdateScheduled(pBout->getBoutSequencer()));
     EXPECT_EQ(pBout->getTouchListener(), nullptr);
     EXPECT_FALSE(pTouch->isRegistered());
-    for (const std::string& line : linesWith(" not wired")) {
-        const std::size_t end = line.find("::");
-        const std::size_t begin = line.rfind(' ', end) + 1;
-        EXPECT_EQ(kWiredAbove.count(line.substr(begin, end - begin)), 1u) << line;
-    }
     EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
 
     // Every request of the run in order, each once but the warp ends' answers and the exclusive skill,

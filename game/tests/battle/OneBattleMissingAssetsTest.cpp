@@ -25,7 +25,6 @@ protected:
             std::filesystem::remove(m_files.path() + "/package/" + pPath);
         }
         m_startProduction = kMissingCurtain;
-        m_log.captureEverySeverity();
     }
 
     std::size_t linesWith(const std::string& text) const
@@ -35,8 +34,6 @@ protected:
             std::count_if(lines.begin(), lines.end(),
                           [&text](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
-
-    LogCapture m_log;
 };
 
 TEST_F(OneBattleMissingAssetsTest, TheBoutStillRunsToItsResultAndLogsEachMissingFileOnce)

@@ -246,6 +246,24 @@ TEST_F(WindowFactoryTest, SameLayoutRunsOnceAndBuildsAFreshTreeEachTime)
     EXPECT_EQ(pCover->getName(), "cover");
 }
 
+// The engine's Lua state closed and opened again while the factory lives holds neither the helper
+// script nor the last layout's createRootWindow: the last layout and any other build there again.
+TEST_F(WindowFactoryTest, AReopenedLuaStateBuildsTheLastLayoutAndAnyOtherAgain)
+{
+    struct Case {
+        const char* layout;
+        const char* rootName;
+    };
+    ASSERT_TRUE(build("sample"));
+    for (const Case& reopened : {Case{"sample", "root"}, Case{"cover", "cover"}}) {
+        engine::lua::LuaEngine::destroyInstance();
+        tolua_gui_open(engine::lua::LuaEngine::getInstance()->state());
+        const auto pRoot = build(reopened.layout);
+        ASSERT_TRUE(pRoot) << reopened.layout;
+        EXPECT_EQ(pRoot->getName(), reopened.rootName);
+    }
+}
+
 TEST_F(WindowFactoryTest, APreloadedLayoutBuildsOnceItHasArrived)
 {
     WindowFactory::getInstance()->preloadScript(layoutPath("cover"));

@@ -9,15 +9,12 @@
 #include "network/port/ChatPort.h"
 #include "startup/ChatNetworkReceiver.h"
 
-#include "engine/log/Log.h"
-
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,23 +27,6 @@ using onebattle::kPlayer;
 
 class BattleChatEndToEndTest : public onebattle::OneBattleEndToEndTest {
 protected:
-    BattleChatEndToEndTest()
-    {
-        engine::setLogSink([this](const std::string& line) {
-            if (line.find("not wired") != std::string::npos && line.find("Chat") != std::string::npos) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_chatNotWired.push_back(line);
-            }
-        });
-    }
-
-    ~BattleChatEndToEndTest() override
-    {
-        engine::setLogSink(nullptr);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        EXPECT_EQ(m_chatNotWired, std::vector<std::string>()) << "the chat's seam of the session is wired";
-    }
-
     // An area notice of the server from the speaker, its id high word first.
     void sendChat(std::uint64_t speaker, const std::string& text)
     {
@@ -70,11 +50,6 @@ protected:
     }
 
     testkit::ScopedPort<jqv::ChatPort> m_chat{std::make_unique<jqv::ChatNetworkReceiver>()};
-
-private:
-    // Guards m_chatNotWired, written from any thread that logs.
-    std::mutex m_mutex;
-    std::vector<std::string> m_chatNotWired;
 };
 
 TEST_F(BattleChatEndToEndTest, ABoutMembersWordsShowOverTheSpeakerForAsLongAsTheEventSays)

@@ -1,24 +1,30 @@
 #pragma once
 
 // The chat against the local login world's game server and a chat API on its web server, on
-// 127.0.0.1, with the start-up's chat and stamp ports installed: the chat API answers each question
-// from what the test has posted, and records every question with its text; the world's host entry
-// names the chat and character APIs. The stage goes over any fixture of the harness: the chat views'
-// (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
+// 127.0.0.1, with the start-up's chat, stamp, community, versus and face icon ports installed: the
+// chat API answers each question from what the test has posted, and records every question with its
+// text; the world's host entry names the chat and character APIs. The stage goes over any fixture of
+// the harness: the chat views' (`ChatEndToEndFixture`) or the back HUD's with the field chat window.
 #include "../chat/ChatViewFixture.h"
 
 #include "chat/ChatSystem.h"
 #include "chat/chatwindow/ChatWindow.h"
+#include "chat/port/ChatCommunityPort.h"
+#include "chat/port/ChatOwnVersusPort.h"
 #include "chat/port/ChatWindowPort.h"
 #include "chat/stamp/StampManager.h"
 #include "common/json11/Json.h"
+#include "gui/port/FaceIconPort.h"
 #include "network/NetworkManager.h"
 #include "network/port/LoginPort.h"
 #include "network/port/PlatformPort.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "network/webapi/WebApi.h"
+#include "startup/ChatCommunity.h"
 #include "startup/ChatNetworkReceiver.h"
+#include "startup/ChatOwnVersus.h"
 #include "startup/ChatStampReceiver.h"
+#include "startup/GuiFaceIcons.h"
 #include "startup/HudBackHudFeatures.h"
 
 #include "engine/net/CurlTransport.h"
@@ -274,6 +280,10 @@ protected:
     testkit::ScopedPort<jqv::ChatPort> m_chatPort{std::make_unique<jqv::ChatNetworkReceiver>()};
     testkit::ScopedPort<jqv::StampPort> m_stampPort{std::make_unique<jqv::ChatStampReceiver>()};
     testkit::ScopedPort<jqv::BackHudFeaturesPort> m_features{std::make_unique<jqv::HudBackHudFeatures>()};
+    // The own character's party, black list and versus team, and the speakers' face icons.
+    testkit::ScopedPort<jqv::ChatCommunityPort> m_community{std::make_unique<jqv::ChatCommunity>()};
+    testkit::ScopedPort<jqv::ChatOwnVersusPort> m_versus{std::make_unique<jqv::ChatOwnVersus>()};
+    testkit::ScopedPort<jqv::FaceIconPort> m_faceIcons{std::make_unique<jqv::GuiFaceIcons>()};
     std::vector<std::uint32_t> m_sentStamps;
     testkit::ScopedPort<jqv::ChatWindowPort> m_chatWindow{
         std::make_unique<RecordingChatWindow>(m_sentStamps)};

@@ -13,12 +13,11 @@
 #include "system/localize/LocalizeText.h"
 #include "system/time/GameTimer.h"
 
-#include "engine/log/Log.h"
 #include "testing/peer/GameProcedureReader.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,38 +46,20 @@ protected:
           })
     {
         jqv::LocalizeText::initialize({"./json_resource/chat_text.json", "./json_resource/chat_option.json"});
-        engine::setLogSink([this](const std::string& line) {
-            if (line.find("not wired") != std::string::npos) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_notWired.push_back(line);
-            }
-            if (line.find("Assert failed") != std::string::npos) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_assertions.push_back(line);
-            }
-        });
     }
 
-    ~ChatModelEndToEndTest() override { engine::setLogSink(nullptr); }
+    // A run of the chat model reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(log().lines()), std::vector<std::string>()); }
 
-    // The "not wired" lines of the chat's own ports.
-    std::vector<std::string> chatPortsNotWired() const
+    std::vector<std::string> failedAssertions()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<std::string> lines;
-        for (const std::string& line : m_notWired) {
-            if (line.find("ChatPort::") != std::string::npos ||
-                line.find("StampPort::") != std::string::npos) {
+        for (const std::string& line : log().lines()) {
+            if (line.find("Assert failed") != std::string::npos) {
                 lines.push_back(line);
             }
         }
         return lines;
-    }
-
-    std::vector<std::string> failedAssertions() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_assertions;
     }
 
     std::vector<std::string> chatProcedures() const
@@ -93,12 +74,6 @@ protected:
         }
         return sent;
     }
-
-private:
-    // Guards m_notWired and m_assertions, written from any thread that logs.
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_notWired;
-    std::vector<std::string> m_assertions;
 };
 
 TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
@@ -219,7 +194,6 @@ TEST_F(ChatModelEndToEndTest, FromTheFirstPollToADialogAnswer)
     EXPECT_EQ(pDialog->requestState, jqv::chat::DialogMessageOne::kRequestAnswered);
     EXPECT_EQ(ChatSystem::getMessageBox()->getPendingAnswerCount(), 0U);
     ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 32.7") == polled + 1; }, 600));
-    EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
     EXPECT_EQ(failedAssertions(), std::vector<std::string>());
 }
 
@@ -245,7 +219,6 @@ TEST_F(ChatModelEndToEndTest, AFailedPollEndsThatLogsPollingSilentlyAndTheNextNo
         harness().runUntil([] { return ChatSystem::getChatLog(Channel::Area)->getDataCount() == 1; }, 600));
     EXPECT_EQ(countAsked("u 8.101"), 3U);
     EXPECT_EQ(countAsked("s 8.101"), 1U);
-    EXPECT_EQ(chatPortsNotWired(), std::vector<std::string>());
     EXPECT_EQ(failedAssertions(), std::vector<std::string>());
 }
 

@@ -13,26 +13,21 @@
 #include "chat/chatlog/ChatLogView.h"
 #include "chat/chatwindow/ChannelTab.h"
 #include "chat/chatwindow/ChatWindow.h"
-#include "chat/port/ChatOwnVersusPort.h"
 #include "gui/Image.h"
 #include "gui/LabelTTF.h"
 #include "gui/Scroller.h"
-#include "gui/port/FaceIconPort.h"
 #include "network/port/OwnPort.h"
 #include "scene/port/SceneChatWindowPort.h"
-#include "startup/ChatOwnVersus.h"
-#include "startup/GuiFaceIcons.h"
 #include "startup/SceneChatWindow.h"
 #include "system/localize/LocalizeText.h"
 #include "system/time/GameTimer.h"
 #include "system/warp/WarpData.h"
 
-#include "engine/log/Log.h"
+#include "testing/port/NotWiredLines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,13 +56,10 @@ protected:
           })
     {
         jqv::LocalizeText::initialize({"./json_resource/chat_text.json", "./json_resource/chat_option.json"});
-        engine::setLogSink([this](const std::string& line) {
-            if (line.find("not wired") != std::string::npos) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_notWired.push_back(line);
-            }
-        });
     }
+
+    // A versus match's chat reaches no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(log().lines()), std::vector<std::string>()); }
 
     ~ChatVersusEndToEndTest() override
     {
@@ -75,20 +67,6 @@ protected:
             pWindow->removeFromParent();
         }
         ChatWindow::terminate();
-        engine::setLogSink(nullptr);
-    }
-
-    // The "not wired" lines, but those of the community's seam, which stays at its defaults here.
-    std::vector<std::string> notWired() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<std::string> lines;
-        for (const std::string& line : m_notWired) {
-            if (line.find("ChatCommunityPort::") == std::string::npos) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
     }
 
     // The server's versus information of the own character: points, wins, the team high word first, job.
@@ -141,14 +119,7 @@ protected:
     static jqv::chat::ChatLogPanel& areaPanel() { return *ChatWindow::getInstance()->getPanel(1); }
 
     testkit::ScopedPort<jqv::OwnPort> m_own{std::make_unique<jqv::OwnManagerPort>()};
-    testkit::ScopedPort<jqv::ChatOwnVersusPort> m_versus{std::make_unique<jqv::ChatOwnVersus>()};
     testkit::ScopedPort<jqv::SceneChatWindowPort> m_scenes{std::make_unique<jqv::SceneChatWindow>()};
-    testkit::ScopedPort<jqv::FaceIconPort> m_faces{std::make_unique<jqv::GuiFaceIcons>()};
-
-private:
-    // Guards m_notWired, written from any thread that logs.
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_notWired;
 };
 
 TEST_F(ChatVersusEndToEndTest, TheTeamLogTakesTheAreaTabForTheMatchAndPollsItsOwnAddress)
@@ -229,7 +200,6 @@ TEST_F(ChatVersusEndToEndTest, TheTeamLogTakesTheAreaTabForTheMatchAndPollsItsOw
     ASSERT_TRUE(harness().runUntil([&] { return countAsked("u 8.101") > areaPolls; }, 600));
     harness().runFor(2.0);
     EXPECT_EQ(countAsked(std::string("u ") + kTeamAddress), teamPolls);
-    EXPECT_EQ(notWired(), std::vector<std::string>());
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "gui/ScrollArea.h"
 #include "gui/Scroller.h"
 
+#include "testing/port/NotWiredLines.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +47,9 @@ protected:
     {
         startChat();
     }
+
+    // The chat's views reach no port's default.
+    void TearDown() override { EXPECT_EQ(testkit::notWiredLines(log().lines()), std::vector<std::string>()); }
 
     ~ChatViewsEndToEndTest() override
     {

@@ -8,6 +8,7 @@
 #include "../chat/chatwindow/ChatWindowFixture.h"
 #include "../chat/groupchat/GroupChatWindowFixture.h"
 #include "../hud/FrontHudFiles.h"
+#include "../quest/gui/QuestGuiFixture.h"
 #include "ChatEndToEndFixture.h"
 
 #include "character/CharacterManager.h"
@@ -61,15 +62,17 @@
 #include "network/login/Login.h"
 #include "network/login/NetworkLoginPort.h"
 #include "platform/android/jni/Application.h"
+#include "quest/gui/telop/QuestProgressTelop.h"
 #include "resource/ResourceManager.h"
 #include "startup/BattleWidgets.h"
-#include "startup/ChatCommunity.h"
-#include "startup/ChatOwnVersus.h"
 #include "startup/ChatWindowStamps.h"
 #include "startup/GameInformation.h"
 #include "startup/GameInformationSession.h"
+#include "startup/GameLoginServices.h"
 #include "startup/GameServerWindows.h"
 #include "startup/HudFieldWeather.h"
+#include "startup/HudItemTables.h"
+#include "startup/HudOwnCharacter.h"
 #include "system/time/GameTimer.h"
 
 #include "engine/files/FileUtils.h"
@@ -144,30 +147,6 @@ std::string searchPost(const std::string& filters)
                                   filters + R"(, "v": 1}])");
 }
 
-// The start-up's chat input box, stamp list and share window; the quest caption is the plain one, as no
-// quest runs.
-class ChatHudFeatures : public jqv::BackHudFeaturesPort {
-public:
-    jqv::ChatInputBoxPart* createChatInputBox() override { return m_features.createChatInputBox(); }
-    jqv::QuestProgressTelopPart* createQuestProgressTelop() override
-    {
-        return jqv::QuestProgressTelopPart::create();
-    }
-    bool openEmotionList(const engine::Rect& rect) override { return m_features.openEmotionList(rect); }
-    bool openStampList(const engine::Rect& rect) override { return m_features.openStampList(rect); }
-    bool openShareMessageSelect(const engine::Rect& rect) override
-    {
-        return m_features.openShareMessageSelect(rect);
-    }
-    boost::signals2::connection connectShareRewardUpdate(const std::function<void()>& slot) override
-    {
-        return m_features.connectShareRewardUpdate(slot);
-    }
-
-private:
-    jqv::HudBackHudFeatures m_features;
-};
-
 // The login flow itself, with the game begun as it is in the run: a lost connection starts its relogin.
 class InGameLogin : public jqv::login::NetworkLoginPort {
 public:
@@ -194,7 +173,8 @@ struct LoginScreens {
     }
 };
 
-class RecordingLoginServices : public jqv::LoginServices {
+// The start-up's login services with its pop-ups and game entry recorded.
+class RecordingLoginServices : public jqv::GameLoginServices {
 public:
     explicit RecordingLoginServices(LoginScreens& screens) : m_screens(screens) {}
     void popUpMessage(const std::string& text, int, PopUpClosed onClosed) override
@@ -337,6 +317,7 @@ protected:
             return reply(R"([{"id":1,"label":"Open"}])");
         });
         addFieldAndStampFiles();
+        addQuestCaption();
         hudfiles::addFrontHud(package());
     }
 
@@ -416,6 +397,18 @@ protected:
             .file(jqv::character::ChatStampEffect::kAnimationPath, stampAnimation())
             .file("icon/stamp/stamp_01.png", png(128, 128, kStampOne))
             .file("icon/stamp/stamp_02.png", png(128, 128, kStampTwo));
+    }
+
+    // The back HUD's caption of the active quest's progress, hidden while no quest runs.
+    void addQuestCaption()
+    {
+        package()
+            .file(jqv::QuestProgressTelop::kLayoutPath,
+                  questgui::layout(
+                      questgui::root({questgui::button("telopBtn"), questgui::label("labelMessage"),
+                                      questgui::nineSlice("image9TelopBG", 400, 60)},
+                                     480, 70)))
+            .file(questgui::kFramePicture, png(30, 30, engine::Color4B(20, 20, 60, 200)));
     }
 
     // A one-second animation of one static frame.
@@ -643,20 +636,6 @@ protected:
         return writer.bytes();
     }
 
-    // The "not wired" lines of the ports the chat's pages reach.
-    std::vector<std::string> chatNotWiredLines()
-    {
-        std::vector<std::string> lines;
-        for (const std::string& line : testkit::notWiredLines(log().lines())) {
-            if (line.find("Chat") != std::string::npos || line.find("Stamp") != std::string::npos ||
-                line.find("Hud") != std::string::npos || line.find("Battle") != std::string::npos ||
-                line.find("Field") != std::string::npos) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
-
     // The failed assertions and the lines that name a text key missing from its table.
     std::vector<std::string> failedAssertions()
     {
@@ -763,10 +742,9 @@ protected:
     testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_hostUrls{std::make_unique<jqv::HostBaseUrlSource>()};
     LoginFlowSetUp m_loginFlow{m_world, *m_pJava, kNow};
     testkit::ScopedPort<jqv::GameSessionPort> m_session{std::make_unique<jqv::GameInformationSession>()};
-    testkit::ScopedPort<jqv::BackHudFeaturesPort> m_hudFeatures{std::make_unique<ChatHudFeatures>()};
+    testkit::ScopedPort<jqv::OwnCharacterPort> m_ownCharacter{std::make_unique<jqv::HudOwnCharacter>()};
+    testkit::ScopedPort<jqv::ItemTablesPort> m_itemTables{std::make_unique<jqv::HudItemTables>()};
     testkit::ScopedPort<jqv::ServerWindowsPort> m_serverWindows{std::make_unique<jqv::GameServerWindows>()};
-    testkit::ScopedPort<jqv::ChatCommunityPort> m_community{std::make_unique<jqv::ChatCommunity>()};
-    testkit::ScopedPort<jqv::ChatOwnVersusPort> m_versus{std::make_unique<jqv::ChatOwnVersus>()};
     testkit::ScopedPort<jqv::FieldWeatherPort> m_weather{std::make_unique<jqv::HudFieldWeather>()};
     testkit::ScopedPort<jqv::ChatWindowPort> m_stamps{std::make_unique<jqv::ChatWindowStamps>()};
     testkit::ScopedPort<jqv::BattleWidgetsPort> m_battleWidgets{std::make_unique<jqv::BattleWidgets>()};
@@ -1243,8 +1221,8 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
     EXPECT_FALSE(scheduler.isUpdateScheduled(pMessageBox));
 
     // The whole run: each chat procedure once and in order, every web question to a route of the chat
-    // or the character API that answers it, or one of the login flow's own once a login, no port of a
-    // chat page unwired and no failed assertion.
+    // or the character API that answers it, or one of the login flow's own once a login, no port left
+    // on its default and no failed assertion.
     EXPECT_EQ(expected, chatProcedures());
     std::vector<std::string> logins = loginRequests(true);
     for (const std::string& line : loginRequests(false)) {
@@ -1268,7 +1246,7 @@ TEST_F(ChatWholeRunTest, FromTheInGameStartToTheTearDown)
                                                                 request.path()) != answeredPaths.end())
             << request.method << " " << request.target << " has no answer";
     }
-    EXPECT_EQ(std::vector<std::string>(), chatNotWiredLines());
+    EXPECT_EQ(std::vector<std::string>(), testkit::notWiredLines(log().lines()));
     EXPECT_EQ(std::vector<std::string>(), failedAssertions());
 }
 
