@@ -110,9 +110,10 @@ void MotionStreak::draw(Renderer& renderer, const Mat4& transform, std::uint32_t
         const std::uint8_t alpha = faded(getDisplayedOpacity(), fade);
         const Vec2 offset = normalAt(local, i) * (m_stroke / 2.0f);
         const float v = static_cast<float>(i) / last;
-        for (const auto& [side, u] : {std::pair<float, float>{1.0f, 0.0f}, std::pair<float, float>{-1.0f, 1.0f}}) {
-            const Vec3 world = transform.transformPoint(Vec3(local[i].x + side * offset.x,
-                                                             local[i].y + side * offset.y, 0.0f));
+        for (const auto& [side, u] :
+             {std::pair<float, float>{1.0f, 0.0f}, std::pair<float, float>{-1.0f, 1.0f}}) {
+            const Vec3 world = transform.transformPoint(
+                Vec3(local[i].x + side * offset.x, local[i].y + side * offset.y, 0.0f));
             strip.push_back(gfx::Vertex{world.x, world.y, world.z, faded(color.r, colourFade),
                                         faded(color.g, colourFade), faded(color.b, colourFade), alpha, u, v});
         }

@@ -61,11 +61,11 @@ TEST(MotionStreakTest, TheHeadLeavesAPointEveryMinimumSegmentAndEachGoesAfterThe
     };
     const Vec2 a(10, 10), b(13, 10), c(13, 20);
     for (const Step& step : {Step{a, 1, {a}}, Step{Vec2(12, 10), 1, {a}}, Step{b, 1, {a, b}},
-                             Step{c, 1, {a, b, c}}, Step{c, 5, {b, c}}, Step{c, 2, {c}},
-                             Step{c, 1, {c}}}) {
+                             Step{c, 1, {a, b, c}}, Step{c, 5, {b, c}}, Step{c, 2, {c}}, Step{c, 1, {c}}}) {
         streak->setPosition(step.head);
         harness.step(step.frames);
-        EXPECT_EQ(streak->getPoints(), step.points) << step.head.x << ", " << step.head.y << " " << step.frames;
+        EXPECT_EQ(streak->getPoints(), step.points)
+            << step.head.x << ", " << step.head.y << " " << step.frames;
     }
     streak->reset();
     EXPECT_TRUE(streak->getPoints().empty());

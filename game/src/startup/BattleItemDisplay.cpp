@@ -1,9 +1,9 @@
 #include "startup/BattleItemDisplay.h"
 
+#include "gui/WindowManager.h"
 #include "item/ItemPaths.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
-#include "gui/WindowManager.h"
 
 #include <memory>
 

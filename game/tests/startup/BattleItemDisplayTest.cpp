@@ -102,7 +102,8 @@ TEST_F(BattleItemDisplayInABoutTest, AHoldOnAnItemIconOpensItsSkillsOverTheBoutA
     ASSERT_NO_FATAL_FAILURE(enterBattle());
     ASSERT_NO_FATAL_FAILURE(enterCharacters());
     // The bout's automatic start picks the first target and brings the item bar in.
-    ItemSelectorView* pBar = bout().getSkillSelectorManager()->getCommandSkillSelector()->getItemSelectorView();
+    ItemSelectorView* pBar =
+        bout().getSkillSelectorManager()->getCommandSkillSelector()->getItemSelectorView();
     ASSERT_TRUE(m_harness.runUntil([pBar] { return pBar->isActive(); }, 600));
     const ItemSelectorIcon* pSword = pBar->getIconByItemUID(onebattle::kSword);
     ASSERT_NE(pSword, nullptr);
