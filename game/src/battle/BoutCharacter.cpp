@@ -863,9 +863,12 @@ void BoutCharacter::updateShadowTransform()
         if (!pItem || static_cast<int>(pItem->base) != kShadowPartBase || !isShownWithAncestors(*pInstance)) {
             continue;
         }
+        // The part's own placement on its frame and every placement above it, up to the root clip.
         engine::Mat4 transform;
-        for (const FlashMovieClip* pClip = pPart; pClip; pClip = pClip->getOwningClip()) {
-            transform = toMat4(pClip->getTransform()) * transform;
+        for (const FlashNode* pNode = pPart; pNode; pNode = pNode->getParent()) {
+            if (const auto* pActor = dynamic_cast<const FlashActor*>(pNode)) {
+                transform = toMat4(pActor->getTransform()) * transform;
+            }
         }
         for (const engine::Node* pNode = pPlayer; pNode && pNode != this; pNode = pNode->getParent()) {
             transform = pNode->getNodeToParentTransform() * transform;

@@ -8,7 +8,6 @@
 #include "battle/BoutSystem.h"
 #include "flash/player/FlashPlayer.h"
 #include "flash/resource/FlashResource.h"
-#include "flash/sprite/Sprite.h"
 #include "hud/DefaultFrontHUD.h"
 #include "resource/ResourceCast.h"
 #include "resource/ResourceManager.h"
@@ -119,7 +118,10 @@ void BoutEPBead::onLoadTail(const std::shared_ptr<Resource>& pResource)
         return;
     }
     const std::shared_ptr<TextureResource> pTexture = resourceCast<TextureResource>(pResource);
-    Sprite* pTail = pTexture ? Sprite::create(pTexture) : nullptr;
+    engine::MotionStreak* pTail =
+        pTexture ? engine::MotionStreak::create(kTailFadeSeconds, kTailMinSegment, kTailStroke,
+                                                engine::Color3B(255, 255, 255), pTexture->getTexture())
+                 : nullptr;
     if (!pTail) {
         giveUp();
         return;

@@ -3,6 +3,7 @@
 #include "battle/BoutObject.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/scene/MotionStreak.h"
 
 #include <memory>
 
@@ -10,7 +11,6 @@ namespace jqv {
 
 class FlashPlayer;
 class Resource;
-class Sprite;
 
 // One EP point on its way to the EP bar: it pops out of the character, bounces and drifts, then
 // flies with its tail into the front HUD's EP bar, adds its point there and fades away.
@@ -22,6 +22,9 @@ public:
     static constexpr int kHudTailZOrder = 90;
     static constexpr const char* kAnimationPath = "motion/battle/ep_bead/epball_00.qxan";
     static constexpr const char* kTailPath = "motion/battle/ep_bead/png/epball_01.png";
+    static constexpr float kTailFadeSeconds = 0.15f;
+    static constexpr float kTailMinSegment = 3.0f;
+    static constexpr float kTailStroke = 24.0f;
     static constexpr float kDriftDuration = 2.0f;
     static constexpr float kFlightDuration = 0.25f;
     static constexpr float kFadeDuration = 0.5f;
@@ -44,7 +47,7 @@ public:
     void onExit() override;
 
     FlashPlayer* getPlayer() const { return m_pPlayer.get(); }
-    Sprite* getTail() const { return m_pTail.get(); }
+    engine::MotionStreak* getTail() const { return m_pTail.get(); }
     float getDelay() const { return m_delay; }
     float getLoopTime() const { return m_loopTime; }
 
@@ -64,7 +67,7 @@ private:
     float m_loopTime = 0.0f;
     float m_delay = 0.0f;
     engine::RefPtr<FlashPlayer> m_pPlayer;
-    engine::RefPtr<Sprite> m_pTail;
+    engine::RefPtr<engine::MotionStreak> m_pTail;
     bool m_entered = false;
     bool m_givenUp = false;
 };

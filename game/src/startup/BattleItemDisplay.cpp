@@ -1,36 +1,13 @@
 #include "startup/BattleItemDisplay.h"
 
-#include "item/ItemBox.h"
-#include "item/ItemBoxManager.h"
+#include "gui/WindowManager.h"
 #include "item/ItemPaths.h"
 #include "item/ItemSkillDetailTable.h"
 #include "item/gui/EquipmentSkillDetailWindow.h"
 
+#include <memory>
+
 namespace jqv {
-
-namespace {
-
-// The skill of the owned item with that id; a skill of the id alone when the item holds none.
-std::vector<SkillOne> skillsOf(std::uint64_t itemUid, std::uint32_t skillId)
-{
-    for (const e_ItemBoxType type : ItemBoxManager::getAllItemBoxType()) {
-        const ItemBox* pBox = ItemBoxManager::getItemBox(type);
-        const std::shared_ptr<ItemOne> pItem = pBox ? pBox->getItemByUID(itemUid) : nullptr;
-        if (!pItem) {
-            continue;
-        }
-        for (const SkillOne& skill : pItem->getSkills()) {
-            if (skill.skillID.getValue() == skillId) {
-                return {skill};
-            }
-        }
-    }
-    SkillOne skill;
-    skill.skillID = MultiID(skillId);
-    return {skill};
-}
-
-} // namespace
 
 void BattleItemDisplay::requestSkillElement(std::uint32_t skillId, const void* pOwner,
                                             const SkillElementCallback& callback)
@@ -49,9 +26,21 @@ void BattleItemDisplay::cancelSkillElementRequests(const void* pOwner)
     ItemSkillDetailTable::instance().cancel(pOwner);
 }
 
-void BattleItemDisplay::openSkillDetailWindow(std::uint64_t itemUid, std::uint32_t skillId)
+void BattleItemDisplay::openSkillDetailWindow(const std::vector<SkillOne>& skills)
 {
-    EquipmentSkillDetailWindow::createOrOpen(skillsOf(itemUid, skillId), true, nullptr, {});
+    // The bout has no main menu to show beside the pop-up, and no later screen to reuse it.
+    const auto closeThroughWindowManager = [](const std::shared_ptr<EquipmentSkillDetailWindow>& pWindow) {
+        if (!pWindow) {
+            return;
+        }
+        const std::weak_ptr<EquipmentSkillDetailWindow> pWeak = pWindow;
+        pWindow->setCloseHandler([pWeak] {
+            if (const std::shared_ptr<EquipmentSkillDetailWindow> pClosing = pWeak.lock()) {
+                gui::WindowManager::closeWindow(pClosing);
+            }
+        });
+    };
+    EquipmentSkillDetailWindow::createOrOpen(skills, false, closeThroughWindowManager, {});
 }
 
 std::string BattleItemDisplay::createLotItemResourcePathDrop(int number, std::uint32_t id) const

@@ -94,8 +94,12 @@ TEST_F(BoutCharacterShadowTest, TheShadowRectangleFollowsTheShadowPartOfTheMotio
     EXPECT_FLOAT_EQ(enemy.getMidX(), pEnemy->getPositionX());
     EXPECT_FLOAT_EQ(enemy.getMidY(), pEnemy->getPositionY());
     EXPECT_FLOAT_EQ(enemy.size.width, 10.0f);
+    // The part is placed 8 right of the 64-unit motion's left edge and 40 below its top, and the
+    // motion is drawn centred on the character, mirrored for the hero facing right: 24 to the right
+    // of it and 8 below.
     const engine::Rect hero = pHero->getShadowRect();
-    EXPECT_NE(hero.getMidY(), pHero->getPositionY()) << "moved with the part";
+    EXPECT_FLOAT_EQ(hero.getMidX(), pHero->getPositionX() + 24.0f) << "moved with the part";
+    EXPECT_FLOAT_EQ(hero.getMidY(), pHero->getPositionY() - 8.0f) << "under the character, not over it";
     EXPECT_FLOAT_EQ(hero.size.width, 10.0f) << "the part is not scaled";
 }
 

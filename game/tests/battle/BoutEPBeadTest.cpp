@@ -11,6 +11,9 @@
 #include "hud/DefaultFrontHUD.h"
 #include "hud/port/EPStatusBarPart.h"
 
+#include "engine/pictures/Texture.h"
+#include "engine/scene/MotionStreak.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,6 +127,15 @@ TEST_F(BoutEPBeadFlightTest, EachBeadFliesOntoTheFrontHudsEPBarAndRaisesItByOne)
     EXPECT_EQ(first.getTail()->getParent(), pHud);
     EXPECT_EQ(first.getTail()->getLocalZOrder(), BoutEPBead::kHudTailZOrder);
     EXPECT_TRUE(first.getTail()->isVisible());
+    const engine::MotionStreak& tail = *first.getTail();
+    EXPECT_FLOAT_EQ(tail.getFadeSeconds(), 0.15f);
+    EXPECT_FLOAT_EQ(tail.getMinSegment(), 3.0f);
+    EXPECT_FLOAT_EQ(tail.getStroke(), 24.0f);
+    EXPECT_EQ(tail.getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(tail.getBlendFunc(),
+              (engine::gfx::BlendFunc{engine::gfx::BlendFactor::One, engine::gfx::BlendFactor::One}));
+    ASSERT_NE(tail.getTexture(), nullptr);
+    EXPECT_EQ(tail.getTexture()->getPixelsWide(), 40) << "the loaded tail picture";
     EXPECT_TRUE(beads[1]->isStateOf(&BoutEPBead::stateDrop)) << "a fifth of a second behind";
 
     std::vector<int> landedAt;
@@ -138,6 +150,11 @@ TEST_F(BoutEPBeadFlightTest, EachBeadFliesOntoTheFrontHudsEPBarAndRaisesItByOne)
             EXPECT_NEAR(at.x, bar.x, 0.5f) << "bead " << landedAt.size();
             EXPECT_NEAR(at.y, bar.y, 0.5f) << "bead " << landedAt.size();
             EXPECT_EQ(hero().getCurrentEnergyPoint(), 4 + static_cast<int>(landedAt.size()));
+            ASSERT_NE(landed.getTail(), nullptr);
+            const std::vector<engine::Vec2> trail = landed.getTail()->getPoints();
+            ASSERT_GE(trail.size(), 2u) << "the streak trails the flight";
+            const engine::Vec2 barOnHud = pHud->convertToNodeSpace(bar);
+            EXPECT_LT(trail.back().distance(barOnHud), trail.front().distance(barOnHud)) << "towards the bar";
         }
     }
     ASSERT_EQ(landedAt.size(), 3u);

@@ -6,6 +6,7 @@
 #include "battle/ui/ItemSelectorIcon.h"
 #include "battle/ui/ItemSelectorView.h"
 #include "battle/ui/skill_status/SkillStatusContainer.h"
+#include "battle/ui/skill_status/SkillStatusIcon.h"
 #include "battle/ui/skill_status/SkillStatusManager.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,16 @@
 namespace {
 
 const jqv::MultiID kPoison(1, 2, 3);
+const jqv::MultiID kSleep(1, 2, 4);
 
 class BoutEventSkillStatusEffectTest : public battletest::EventFixture {
 protected:
-    static GmClProto::t_arrSkillStatusEffectEventInfo statusOf(unsigned int skill, std::uint64_t status)
+    static GmClProto::t_arrSkillStatusEffectEventInfo statusOf(unsigned int skill, std::uint64_t status,
+                                                               const jqv::MultiID& picture = kPoison)
     {
         GmClProto::t_SkillStatusEffectInfo entry;
         entry.tSkillStatusEffectUID = uid<GmClProto::t_SkillStatusEffectUID>(status);
-        entry.uIconID = kPoison.getValue();
+        entry.uIconID = picture.getValue();
         entry.tReleasedTime = uid<GmClProto::t_SequenceTime>(100000000);
         GmClProto::t_SkillStatusEffectEventInfo info;
         info.tSkillUID = skillUid(skill);
@@ -58,6 +61,16 @@ protected:
             std::count_if(children.begin(), children.end(), [](engine::Node* pChild) {
                 return dynamic_cast<jqv::ItemSelectorAntiEffect*>(pChild) != nullptr;
             }));
+    }
+    // The picture of the status icon shown on the sword, or a zero id when none is.
+    jqv::MultiID shownPicture()
+    {
+        for (const auto& pIcon : container().getIcons()) {
+            if (pIcon->isShown()) {
+                return pIcon->getPictureID();
+            }
+        }
+        return jqv::MultiID();
     }
     const std::vector<jqv::skillStatus::SkillStatusManager::Entry>& entries()
     {
@@ -115,6 +128,25 @@ TEST_F(BoutEventSkillStatusEffectTest, APlayedStatusShowsItsBadgeOrWithoutAPictu
     m_harness.step();
     EXPECT_EQ(container().getChildrenCount(), 1u);
     EXPECT_TRUE(entries().empty()) << "a played status is not kept";
+}
+
+// The icons take turns on the engine's monotonic clock: the device clock set back keeps them turning.
+TEST_F(BoutEventSkillStatusEffectTest, TheStatusIconsKeepTurningWhenTheDeviceClockIsSetBack)
+{
+    sequence([this] {
+        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(1), character(kHero),
+                                                                    statusOf(11, 7, kPoison));
+        m_receiver.S_GMCL_BATTLE_BOUT_EVENT_ADD_SKILL_STATUS_EFFECT(header(2), character(kHero),
+                                                                    statusOf(11, 8, kSleep));
+    });
+    m_harness.step();
+    ASSERT_EQ(container().getIcons().size(), 2u);
+    EXPECT_EQ(shownPicture(), kPoison) << "the first icon shows at once";
+    m_harness.clock().setWallClock(m_harness.clock().wallMilliseconds() - 3600 * 1000);
+    m_harness.runFor(1.1);
+    EXPECT_EQ(shownPicture(), kSleep);
+    m_harness.runFor(1.0);
+    EXPECT_EQ(shownPicture(), kPoison);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "item/SkillOne.h"
 #include "network/port/FeaturePorts.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace jqv {
 
@@ -39,7 +41,8 @@ public:
     {
         FeaturePorts::logNotWired(kName, __func__);
     }
-    virtual void openSkillDetailWindow(std::uint64_t /*itemUid*/, std::uint32_t /*skillId*/)
+    // The skill detail pop-up over the bout for the skills of one item, in order; closing it closes it.
+    virtual void openSkillDetailWindow(const std::vector<SkillOne>& /*skills*/)
     {
         FeaturePorts::logNotWired(kName, __func__);
     }

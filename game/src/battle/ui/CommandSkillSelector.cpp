@@ -18,6 +18,7 @@
 #include "flash/sprite/RenderSprite.h"
 #include "hud/DefaultBackHUD.h"
 #include "hud/DefaultFrontHUD.h"
+#include "item/SkillOne.h"
 #include "network/GmClContractOperations.h"
 #include "network/NetworkManager.h"
 #include "system/logging/Log.h"
@@ -30,6 +31,8 @@
 namespace jqv {
 
 namespace {
+
+constexpr std::int32_t kDetailSkillType = 1;
 
 BoutSystem* activeBout()
 {
@@ -46,6 +49,19 @@ BoutCharacter* characterOf(BoutSystem& bout, std::uint64_t uid)
 {
     const BoutCharacterManager* pManager = bout.getCharacterManager();
     return pManager ? pManager->getCharacterByCUID(uid) : nullptr;
+}
+
+// A skill of the bar as the skill detail pop-up lists it: its detail comes from the skill's id, its
+// recast time is the bout's and its type is the one that shows that recast time.
+SkillOne toSkillOne(const BoutSkillOne& skill)
+{
+    SkillOne one;
+    one.skillID = MultiID(skill.getSkillID());
+    one.level = static_cast<std::int32_t>(skill.getSkillLevel());
+    one.recastTime = static_cast<std::int32_t>(skill.getRecastDuration());
+    one.skillType = kDetailSkillType;
+    one.slotKind = static_cast<SkillSlotKind>(skill.getSlotType());
+    return one;
 }
 
 } // namespace
@@ -400,22 +416,23 @@ void CommandSkillSelector::displaySkillDetailWindow(std::uint64_t item)
     if (!pManager) {
         return;
     }
-    std::vector<GmClProto::t_SkillUID> skills;
+    std::vector<GmClProto::t_SkillUID> skillUIDs;
     const auto exclusive = std::find_if(m_exclusiveSkills.begin(), m_exclusiveSkills.end(),
                                         [item](const Entry& entry) { return entry.item == item; });
     if (exclusive != m_exclusiveSkills.end()) {
-        skills.push_back(exclusive->skill);
+        skillUIDs.push_back(exclusive->skill);
     }
     const Entry command = getCommandEntry(item);
     if (command.item != 0) {
-        skills.push_back(command.skill);
+        skillUIDs.push_back(command.skill);
     }
-    for (const GmClProto::t_SkillUID& skill : skills) {
-        if (const BoutSkillOne* pSkill = pManager->getSkill(skill)) {
-            FeaturePorts::get<ItemDisplayPort>().openSkillDetailWindow(item, pSkill->getSkillID());
-            return;
+    std::vector<SkillOne> skills;
+    for (const GmClProto::t_SkillUID& skillUID : skillUIDs) {
+        if (const BoutSkillOne* pSkill = pManager->getSkill(skillUID)) {
+            skills.push_back(toSkillOne(*pSkill));
         }
     }
+    FeaturePorts::get<ItemDisplayPort>().openSkillDetailWindow(skills);
 }
 
 void CommandSkillSelector::setupEscapeButton(std::uint64_t executor, const GmClProto::t_SkillUID& skill,

@@ -468,6 +468,12 @@ void EquipmentSkillDetailWindow::closeUI()
 void EquipmentSkillDetailWindow::onClosed() // NOLINT(bugprone-virtual-near-miss): the pop-up's own end
 {
     setVisible(false);
+    if (m_closeHandler) {
+        // The handler may close the window and with it this handler.
+        const CloseHandler handler = m_closeHandler;
+        handler();
+        return;
+    }
     gui::WindowManager::bringToBack(cc_make_shared<gui::Window>(this));
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jqv::gui {
@@ -41,6 +42,7 @@ public:
     static constexpr float kGroupGap = 5.0F;
 
     using OpenedCallback = std::function<void(const std::shared_ptr<EquipmentSkillDetailWindow>&)>;
+    using CloseHandler = std::function<void()>;
 
     // One listed skill.
     class Record : public engine::Ref {
@@ -107,6 +109,8 @@ public:
     void openUI(const std::vector<SkillOne>& skills, const std::vector<SkillOne>& others);
     void refresh();
     void closeUI();
+    // Runs once the pop-up has closed, in place of moving it to the back of the window stack.
+    void setCloseHandler(CloseHandler handler) { m_closeHandler = std::move(handler); }
     // The end of the closing animation; not the window manager's close.
     void onClosed(); // NOLINT(bugprone-virtual-near-miss): the pop-up's own end, named as its callers call it
     void onChangeRecordSize(engine::Ref* pCapsule);
@@ -149,6 +153,7 @@ private:
     RecordList m_firstRecords;
     RecordList m_secondRecords;
     engine::Size m_listScrollSize;
+    CloseHandler m_closeHandler;
 };
 
 } // namespace jqv

@@ -26,7 +26,7 @@ TEST(ItemDisplayPort, WithoutTheItemScreensNothingAnswersOrShows)
     ItemDisplayPort& port = jqv::FeaturePorts::get<ItemDisplayPort>();
     bool answered = false;
     port.requestSkillElement(7, &answered, [&](int) { answered = true; });
-    port.openSkillDetailWindow(1, 7);
+    port.openSkillDetailWindow({jqv::SkillOne()});
     EXPECT_FALSE(answered);
     EXPECT_TRUE(port.createLotItemResourcePathDrop(1, 100123456).empty());
 }

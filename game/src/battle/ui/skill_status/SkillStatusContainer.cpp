@@ -2,7 +2,7 @@
 
 #include "battle/ui/skill_status/SkillStatusBadge.h"
 #include "battle/ui/skill_status/SkillStatusIcon.h"
-#include "system/time/GameTimer.h"
+#include "system/time/SteadyTime.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ bool SkillStatusContainer::init(const engine::Size& size)
     }
     setContentSize(size);
     setPosition(size.width / 2.0f, size.height / 2.0f);
-    m_lastFlip = GameTimer::getLocalTime();
+    m_lastFlip = steadyMilliseconds();
     return true;
 }
 
@@ -69,7 +69,7 @@ void SkillStatusContainer::removeIcon(const MultiID& id)
         if (pIcon->isShown()) {
             pIcon->markRemoving();
             findIconsAndflip();
-            m_lastFlip = GameTimer::getLocalTime();
+            m_lastFlip = steadyMilliseconds();
         } else {
             pIcon->removeFromParent(true);
         }
@@ -89,7 +89,7 @@ void SkillStatusContainer::addBadge(const MultiID& id)
 
 void SkillStatusContainer::update(float)
 {
-    const std::int64_t now = GameTimer::getLocalTime();
+    const std::uint64_t now = steadyMilliseconds();
     if (now - m_lastFlip < kFlipInterval) {
         return;
     }

@@ -18,7 +18,7 @@ class SkillStatusContainer : public gui::Component {
 public:
     static constexpr float kIconSize = 56.0f;
     static constexpr float kIconInset = kIconSize * 0.25f;
-    static constexpr std::int64_t kFlipInterval = 1000;
+    static constexpr std::uint64_t kFlipInterval = 1000;
     static constexpr int kBadgeZOrder = 5;
 
     static SkillStatusContainer* create(const engine::Size& size);
@@ -45,7 +45,8 @@ private:
     static void flipIcons(SkillStatusIcon& current, SkillStatusIcon& next);
 
     std::vector<engine::RefPtr<SkillStatusIcon>> m_icons;
-    std::int64_t m_lastFlip = 0;
+    // On the monotonic clock, so that a change of the device clock keeps the icons turning.
+    std::uint64_t m_lastFlip = 0;
 };
 
 } // namespace jqv::skillStatus
