@@ -15,6 +15,7 @@
 #include "field/resource/MapInfoResourceManager.h"
 #include "field/terrain/FieldTerrain.h"
 #include "field/warp/WarpMediator.h"
+#include "gui/Button.h"
 #include "gui/lua/GuiLuaSupport.h"
 #include "hud/task/FieldEffectController.h"
 #include "network/port/GameSessionPort.h"
@@ -281,9 +282,13 @@ TEST_F(OneBattleFromTheFieldTest, AnEncounterOnTheFieldLeadsThroughOneBattleBack
     EXPECT_TRUE(pTouch->isRegistered());
     EXPECT_EQ(pTouch->getFixedPriority(), BoutSystem::kTouchPriority);
 
-    // One skill on the enemy, then its death and the won bout.
+    // One skill on the enemy, tapped on its touch button, then its death and the won bout.
     ASSERT_TRUE(runUntilClock(1000));
-    character(kEnemy).onSelectCharacter(nullptr, nullptr);
+    const jqv::gui::Button* pEnemyButton = character(kEnemy).getTouchButton();
+    ASSERT_NE(pEnemyButton, nullptr) << "the stitched bout keeps its characters' buttons";
+    const engine::Size buttonSize = pEnemyButton->getContentSize();
+    m_harness.tap(
+        pEnemyButton->convertToWorldSpace(engine::Vec2(buttonSize.width / 2, buttonSize.height / 2)));
     ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ, 1));
     expectSkillRequest(m_server.received(Ids::FUNCTION_ID_C_GMCL_BATTLE_USE_SKILL_REQ).front(), kExclusive,
                        1);

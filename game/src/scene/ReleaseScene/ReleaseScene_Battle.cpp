@@ -92,12 +92,12 @@ bool ReleaseScene_Battle::stitchBattleSceneFrom(engine::Node* pHub)
     if (m_pBaseLayer) {
         m_pBaseLayer->removeFromParent(false);
     }
-    // The hub's first child is the battle's base layer.
+    // The hub's first child is the battle's base layer. It moves without leaving the scene graph:
+    // leaving would drop its characters' touch buttons, players and effects.
     if (!pHub->getChildren().empty()) {
         engine::Node* pLayer = pHub->getChildren().front();
         m_pBaseLayer = pLayer;
-        pLayer->removeFromParent(false);
-        addChild(pLayer, 0);
+        pLayer->reparent(this, 0);
         pLayer->setVisible(true);
     }
     pHub->removeFromParent(false);
