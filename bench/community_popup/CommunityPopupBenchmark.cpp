@@ -25,10 +25,11 @@
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
+#include "bench/support/SharedStage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -101,8 +102,13 @@ struct Popup {
                                             jqv::CommunityJoinOpenInfo::create(0, kTarget));
         harness.scene().addChild(pPopup.get());
         harness.step(3);
-        // The own character goes before the port registry it reaches while it is destroyed.
-        std::atexit([] { jqv::OwnManager::terminate(); });
+    }
+    ~Popup()
+    {
+        pPopup->removeFromParent();
+        pPopup = nullptr;
+        jqv::OwnManager::terminate();
+        jqv::LocalizeText::terminate();
     }
 
     std::vector<jqv::Sprite*> buttonSprites() const
@@ -117,13 +123,6 @@ struct Popup {
     }
 };
 
-// Made once: the benchmark runs its function several times, and the resources stay initialised.
-Popup& popupOnStage()
-{
-    static Popup* const s_pPopup = new Popup();
-    return *s_pPopup;
-}
-
 void BM_PopupDetailParseFloor(benchmark::State& state)
 {
     const std::string body = detailAnswer();
@@ -135,7 +134,8 @@ void BM_PopupDetailParseFloor(benchmark::State& state)
 
 void BM_PopupDetailAnswer(benchmark::State& state)
 {
-    Popup& popup = popupOnStage();
+    // Made once: the benchmark runs its function several times, and the resources stay initialised.
+    Popup& popup = benchsupport::SharedStage<Popup>::get();
     const std::string body = detailAnswer();
     for (auto _ : state) {
         popup.pPopup->callbackCharDetail(200, body);
@@ -165,4 +165,7 @@ BENCHMARK(BM_PopupDetailAnswer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::runBenchmarks<Popup>(argc, argv);
+}

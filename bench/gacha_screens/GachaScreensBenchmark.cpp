@@ -28,6 +28,8 @@
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
+#include "bench/support/SharedStage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -96,13 +98,6 @@ public:
         jqv::LocalizeText::terminate();
     }
 
-    // The toolkit and the resources are brought up once per program.
-    static Stage& get()
-    {
-        static Stage s_stage;
-        return s_stage;
-    }
-
 private:
     engine::testing::Harness m_harness;
     testkit::TemporaryDirectory m_package{"bench-gacha-package"};
@@ -159,7 +154,7 @@ std::shared_ptr<jqv::BoxGachaContentView> buildView(const Pickups& pickups)
 
 void BM_ContentViewBuild(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     const Pickups pickups = pickupsOf(static_cast<int>(state.range(0)));
     if (!buildView(pickups)) {
         state.SkipWithError(jqv::gui::WindowFactory::getInstance()->createWindowFromFile(
@@ -176,7 +171,7 @@ void BM_ContentViewBuild(benchmark::State& state)
 
 void BM_PickupLayoutsFloor(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     const int count = static_cast<int>(state.range(0));
     jqv::gui::WindowFactory& factory = *jqv::gui::WindowFactory::getInstance();
     jqv::EquipmentViewPort& icons = jqv::FeaturePorts::get<jqv::EquipmentViewPort>();
@@ -197,7 +192,7 @@ void BM_PickupLayoutsFloor(benchmark::State& state)
 
 void BM_ContentViewUpdate(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     const Pickups pickups = pickupsOf(static_cast<int>(state.range(0)));
     const auto pView = buildView(pickups);
     if (!pView) {
@@ -227,7 +222,7 @@ jqv::GachaList_Response* listOf(int count)
 
 void BM_ListAnswer(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     jqv::GachaListWindow* pMade = jqv::GachaListWindow::create(engine::Rect(0, 0, 720, 1104));
     if (pMade == nullptr) {
         state.SkipWithError("the list window could not be built");
@@ -243,7 +238,7 @@ void BM_ListAnswer(benchmark::State& state)
 
 void BM_CellLayoutsFloor(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     const int count = static_cast<int>(state.range(0));
     jqv::gui::WindowFactory& factory = *jqv::gui::WindowFactory::getInstance();
     for (auto _ : state) {
@@ -263,4 +258,7 @@ BENCHMARK(BM_ContentViewUpdate)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::k
 BENCHMARK(BM_ListAnswer)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CellLayoutsFloor)->Arg(32)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::runBenchmarks<Stage>(argc, argv);
+}

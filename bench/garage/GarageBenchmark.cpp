@@ -22,6 +22,8 @@
 #include "testing/peer/ScriptedPeer.h"
 #include "testing/port/ScopedPort.h"
 
+#include "bench/support/SharedStage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,12 +60,6 @@ struct Connected {
     std::shared_ptr<jqv::NetworkManager> pNetwork = jqv::NetworkManager::getInstance();
 };
 
-Connected& connected()
-{
-    static Connected s_connected;
-    return s_connected;
-}
-
 GmClProto::imaginary_item_with_result entryOf(unsigned kind)
 {
     GmClProto::imaginary_item_with_result entry;
@@ -96,7 +92,7 @@ void startExchange(jqv::garage::GarageManager& garage)
 
 void snapshotApply(benchmark::State& state)
 {
-    connected();
+    benchsupport::SharedStage<Connected>::get();
     jqv::garage::GarageManager& garage = *jqv::garage::GarageManager::getInstance();
     for (auto _ : state) {
         state.PauseTiming();
@@ -155,7 +151,7 @@ const std::vector<unsigned>& noticeKinds()
 
 void notices(benchmark::State& state, bool withHandlers)
 {
-    connected();
+    benchsupport::SharedStage<Connected>::get();
     jqv::garage::GarageManager& garage = *jqv::garage::GarageManager::getInstance();
     fillReady(garage);
     std::unique_ptr<jqv::garage::WorkingGarageItemBox> pBox;
@@ -191,7 +187,7 @@ void fillReady(jqv::garage::GarageManager& garage, unsigned kinds)
         return;
     }
     // The session answers the server's pings only while frames run.
-    connected().harness.step();
+    benchsupport::SharedStage<Connected>::get().harness.step();
     const unsigned blockCount = (kinds + kBlockSize - 1) / kBlockSize;
     garage.receiveMaxGarageSize(kinds, 99, kinds, 99);
     garage.syncItemListWithServer();
@@ -218,7 +214,7 @@ engine::RefPtr<BoardList> boardList()
 // Filter "all", sort by rarity and the rebuild of the boards, as the list window refreshes.
 void boardListRefresh(benchmark::State& state)
 {
-    connected();
+    benchsupport::SharedStage<Connected>::get();
     const auto kinds = static_cast<unsigned>(state.range(0));
     jqv::garage::GarageManager& garage = *jqv::garage::GarageManager::getInstance();
     fillReady(garage, kinds);
@@ -286,7 +282,7 @@ constexpr unsigned kTakeOutSelected = 100;
 // not selected take their grey flag again, as the take-out window does after each tap.
 void takeOutTap(benchmark::State& state)
 {
-    connected();
+    benchsupport::SharedStage<Connected>::get();
     jqv::garage::GarageManager& garage = *jqv::garage::GarageManager::getInstance();
     fillReady(garage, kTakeOutBoards);
     jqv::garage::WorkingGarageItemBox box;
@@ -357,4 +353,7 @@ BENCHMARK(boardListRefreshFloor)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark
 BENCHMARK(takeOutTap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(takeOutTapFloor)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::runBenchmarks<Connected>(argc, argv);
+}

@@ -21,6 +21,8 @@
 #include "testing/files/SourcePath.h"
 #include "testing/files/TemporaryDirectory.h"
 
+#include "bench/support/SharedStage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -73,12 +75,6 @@ public:
         jqv::LocalizeText::terminate();
     }
 
-    static Stage& get()
-    {
-        static Stage s_stage;
-        return s_stage;
-    }
-
     jqv::GiftPageWindow& window() { return *m_pWindow; }
 
 private:
@@ -120,7 +116,7 @@ void deliver(const GmClProto::t_GiftPageInfo& page)
 // The floor: every title and message fits its frame ("Gift" is four characters).
 void BM_GiftPageFitting(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     const GmClProto::t_GiftPageInfo page = pageOf(4);
     for (auto _ : state) {
         deliver(page);
@@ -130,7 +126,7 @@ BENCHMARK(BM_GiftPageFitting)->Unit(benchmark::kMillisecond);
 
 void BM_GiftPageLongTexts(benchmark::State& state)
 {
-    Stage::get();
+    benchsupport::SharedStage<Stage>::get();
     const GmClProto::t_GiftPageInfo page = pageOf(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         deliver(page);
@@ -140,4 +136,7 @@ BENCHMARK(BM_GiftPageLongTexts)->Arg(20)->Arg(200)->Arg(2000)->Arg(10000)->Unit(
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::runBenchmarks<Stage>(argc, argv);
+}

@@ -9,6 +9,8 @@
 #include "item/ShallowItemInfo.h"
 #include "item/WorkingItemInventory.h"
 
+#include "bench/support/SharedStage.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -84,15 +86,9 @@ public:
     std::vector<std::uint32_t> m_keys;
 };
 
-ListFixture& fixture()
-{
-    static ListFixture s_fixture;
-    return s_fixture;
-}
-
 void BM_SellFilter(benchmark::State& state)
 {
-    ListFixture& list = fixture();
+    ListFixture& list = benchsupport::SharedStage<ListFixture>::get();
     const jqv::FilterSell filter;
     std::vector<std::shared_ptr<jqv::ShallowItemInfo>> selected;
     for (auto _ : state) {
@@ -104,7 +100,7 @@ void BM_SellFilter(benchmark::State& state)
 
 void BM_Sort(benchmark::State& state)
 {
-    ListFixture& list = fixture();
+    ListFixture& list = benchsupport::SharedStage<ListFixture>::get();
     const auto type = static_cast<jqv::ItemSortInfoTable::SortType>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -117,7 +113,7 @@ void BM_Sort(benchmark::State& state)
 
 void BM_SortFloor(benchmark::State& state)
 {
-    ListFixture& list = fixture();
+    ListFixture& list = benchsupport::SharedStage<ListFixture>::get();
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::uint32_t> keys = list.m_keys;
@@ -129,7 +125,7 @@ void BM_SortFloor(benchmark::State& state)
 
 void BM_RecalculateJobAbility(benchmark::State& state)
 {
-    ListFixture& list = fixture();
+    ListFixture& list = benchsupport::SharedStage<ListFixture>::get();
     list.m_pInventory->resetItemStatusCalculator(
         std::make_shared<jqv::ItemJobAbilityAndPassiveSkillEnhancementStatusCalculator>(3));
     for (auto _ : state) {
@@ -140,7 +136,7 @@ void BM_RecalculateJobAbility(benchmark::State& state)
 
 void BM_ReturnCalculatorFloor(benchmark::State& state)
 {
-    ListFixture& list = fixture();
+    ListFixture& list = benchsupport::SharedStage<ListFixture>::get();
     const jqv::ItemReturnStatusCalculator calculator;
     for (auto _ : state) {
         for (const auto& pInfo : list.m_infos) {
@@ -160,4 +156,7 @@ BENCHMARK(BM_ReturnCalculatorFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::runBenchmarks<ListFixture>(argc, argv);
+}

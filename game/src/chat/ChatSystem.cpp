@@ -100,15 +100,15 @@ public:
     }
 
     // Enters the caller under a new id and gives it, or 0 when there is no connection: then the
-    // caller hears the failure on the next frame.
-    std::uint32_t enter(Table kind, Waiting waiting, int failure)
+    // caller hears `unsent` on the next frame. Without an answer in time it hears `unanswered`.
+    std::uint32_t enter(Table kind, Waiting waiting, int unsent, int unanswered)
     {
         const std::uint32_t requestId = ++lastRequestId;
         if (!NetworkManager::getGmCl()) {
             scheduler().scheduleOnce(
-                [callback = std::move(waiting.callback), failure](float) {
+                [callback = std::move(waiting.callback), unsent](float) {
                     if (callback) {
-                        callback(failure);
+                        callback(unsent);
                     }
                 },
                 this, 0.0F, requestKey(requestId));
@@ -118,9 +118,9 @@ public:
             return requestId;
         }
         scheduler().scheduleOnce(
-            [this, kind, requestId, failure](float) {
+            [this, kind, requestId, unanswered](float) {
                 log::push(log::Chat, log::Warning, "[chat] request %u has no answer.", requestId);
-                finish(kind, requestId, failure);
+                finish(kind, requestId, unanswered);
             },
             this, kRequestTimeoutSeconds, requestKey(requestId));
         return requestId;
@@ -381,7 +381,8 @@ void ChatSystem::requestCreateGroup(const std::string& name, ChatResultCallback 
         return;
     }
     const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Create, {std::move(callback), Group()}, kChatResultServiceUnavailable);
+        s_pImpl->enter(Impl::Table::Create, {std::move(callback), Group()}, kChatResultServiceUnavailable,
+                       kChatResultServiceUnavailable);
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_CREATE_CHATGROUP(requestId, tavol::string(name.c_str()));
     }
@@ -393,7 +394,8 @@ void ChatSystem::requestLeaveGroup(const Group& group, ChatResultCallback callba
         return;
     }
     const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Leave, {std::move(callback), group}, kChatResultServiceUnavailable);
+        s_pImpl->enter(Impl::Table::Leave, {std::move(callback), group}, kChatResultServiceUnavailable,
+                       kChatResultServiceUnavailable);
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_LEAVE_CHATGROUP(requestId, group.destination_t());
     }
@@ -406,7 +408,8 @@ void ChatSystem::requestUpdateGroupAttributes(const Group& group, const GroupAtt
         return;
     }
     const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Update, {std::move(callback), group}, kChatResultServiceUnavailable);
+        s_pImpl->enter(Impl::Table::Update, {std::move(callback), group}, kChatResultServiceUnavailable,
+                       kChatResultServiceUnavailable);
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES(requestId, group.destination_t(),
                                                                        attribute.toProtocol());
@@ -485,8 +488,8 @@ void ChatSystem::requestInviteToGroup(const Group& group, std::uint64_t cuid, Di
     if (!checkActive()) {
         return;
     }
-    const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Invite, {std::move(callback), group}, kDialogResultInternalServerError);
+    const std::uint32_t requestId = s_pImpl->enter(Impl::Table::Invite, {std::move(callback), group},
+                                                   kDialogResultInternalServerError, kDialogResultNoAnswer);
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_INVITE_TO_CHAT_GROUP(
             requestId, group.destination_t(),

@@ -46,6 +46,8 @@ public:
     static constexpr int kChatResultOk = 0;
     static constexpr int kChatResultServiceUnavailable = 7;
     static constexpr int kDialogResultInternalServerError = 4;
+    // What an invitation the server leaves unanswered reports, apart from the server's own results.
+    static constexpr int kDialogResultNoAnswer = -1;
 
     ChatSystem() = delete;
 

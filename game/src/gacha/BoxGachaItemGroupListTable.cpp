@@ -1,6 +1,7 @@
 #include "gacha/BoxGachaItemGroupListTable.h"
 
 #include "gacha/GachaRpcOperation.h"
+#include "network/NetworkManager.h"
 #include "network/shop/BoxGachaItemList_Response.h"
 #include "network/shop/Gacha2LotResult_Response.h"
 #include "system/logging/Log.h"
@@ -12,6 +13,8 @@ std::unique_ptr<BoxGachaItemGroupListTable> BoxGachaItemGroupListTable::s_pInsta
 BoxGachaItemGroupListTable::BoxGachaItemGroupListTable() : m_lists(10)
 {
     m_lists.max_load_factor(1.0F);
+    m_disconnection =
+        NetworkManager::getInstance()->onDisconnected.connect([this] { m_pendingRequests.clear(); });
 }
 
 BoxGachaItemGroupListTable::~BoxGachaItemGroupListTable() = default;

@@ -17,7 +17,8 @@ class Gacha2LotResult_Response;
 
 // The box gachas' item groups, one list per gacha id: a cached list answers at once, a missing one is
 // fetched once however many callers wait for it, and every successful draw lowers the cached counts
-// before the draw's own callback runs. Main thread only.
+// before the draw's own callback runs. A lost connection drops the waiting requests, whose answers
+// never come. Main thread only.
 class BoxGachaItemGroupListTable {
 public:
     // An empty pointer when the list could not be had (an answer that was not OK, or no connection).
@@ -58,6 +59,7 @@ private:
     std::unordered_map<int, std::shared_ptr<BoxGachaItemGroupList>> m_lists;
     std::list<std::shared_ptr<RequestCallbacks>> m_pendingRequests;
     boost::signals2::scoped_connection m_drawResultConnection;
+    boost::signals2::scoped_connection m_disconnection;
 };
 
 } // namespace jqv

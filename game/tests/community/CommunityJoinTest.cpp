@@ -614,7 +614,8 @@ TEST_F(CommunityJoinTest, TheGroupChatInvitationChecksMembershipAndRoomAndReport
     EXPECT_TRUE(received(kInviteToChatGroup).empty());
     clearNotices();
 
-    const std::pair<int, const char*> answers[] = {{0, "Invited Mio"}, {3, "Mio was not invited (3)"}};
+    const std::pair<int, const char*> answers[] = {
+        {0, "Invited Mio"}, {3, "Mio was not invited (3)"}, {4, "Mio was not invited (4)"}};
     for (const auto& [result, text] : answers) {
         const std::size_t before = received(kInviteToChatGroup).size();
         pPopup->onCloseGroupChatLogSelectWindow(group, info, nullptr);
@@ -630,7 +631,8 @@ TEST_F(CommunityJoinTest, TheGroupChatInvitationChecksMembershipAndRoomAndReport
 
     pPopup->onCloseGroupChatLogSelectWindow(group, info, nullptr);
     harness().step(kDeadlineFrames + 1);
-    EXPECT_EQ(notices(), std::vector<std::string>{"Mio was not invited (4)"});
+    EXPECT_EQ(notices(), std::vector<std::string>{"Mio was not invited (-1)"})
+        << "an invitation without an answer is told from the server's own results";
     jqv::chat::ChatSystem::terminate();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace gachatest {
@@ -174,6 +175,29 @@ TEST_F(BoxGachaItemGroupListTableTest, AnswersAtOnceWithAnEmptyListWhenTheReques
     operation().receiveBoxGachaItemList(boxAnswer(groups({group(1, 1, 1, 0)})));
     EXPECT_NE(table().getCachedList(4), nullptr);
     EXPECT_EQ(table().getCachedList(9), nullptr);
+}
+
+TEST_F(BoxGachaItemGroupListTableTest, DropsItsWaitingRequestsWhenTheConnectionIsLost)
+{
+    startGacha();
+    logIn();
+    std::vector<std::string> calls;
+    table().requestList(9,
+                        [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>&) { calls.push_back("lost"); });
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 1));
+    m_peer.closeClient();
+    ASSERT_TRUE(harness().runUntil([] { return jqv::NetworkManager::getGmCl() == nullptr; }));
+    EXPECT_TRUE(harness().runUntil([] { return table().getPendingCount() == 0; }));
+
+    // After the relogin the gacha is asked for again and its answer reaches the new caller only.
+    logIn();
+    table().requestList(9, [&](const std::shared_ptr<jqv::BoxGachaItemGroupList>& pList) {
+        calls.push_back(pList ? "new " + std::to_string(pList->getTotalCount()) : "new empty");
+    });
+    ASSERT_TRUE(waitFor(Ids::FUNCTION_ID_C_GMCL_BOX_GACHA_ITEM_LIST_REQ, 2));
+    operation().receiveBoxGachaItemList(boxAnswer(groups({group(1, 4, 4, 0)})));
+    EXPECT_EQ(calls, (std::vector<std::string>{"new 4"}));
+    EXPECT_EQ(table().getCachedList(9)->getTotalCount(), 4);
 }
 
 TEST_F(BoxGachaItemGroupListTableTest, LowersTheCachedCountsOfSuccessfulDrawsOnly)

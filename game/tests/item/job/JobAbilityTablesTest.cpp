@@ -3,6 +3,8 @@
 #include "item/job/JobAbilitySrcRequest.h"
 #include "item/job/JobAbilitySrcTable.h"
 
+#include "JobWebUrls.h"
+
 #include "network/webapi/BaseUrlSource.h"
 
 #include "engine/net/CurlTransport.h"
@@ -23,15 +25,6 @@ using jqv::ConnectState;
 using jqv::JobAbilityDetailTable;
 using jqv::JobAbilitySrcRequest;
 using jqv::JobAbilitySrcTable;
-
-class JobWebUrls : public jqv::webapi::BaseUrlSource {
-public:
-    explicit JobWebUrls(std::string url) : m_url(std::move(url)) {}
-    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
-
-private:
-    std::string m_url;
-};
 
 testkit::HttpAnswer reply(int status, std::string body)
 {
@@ -132,7 +125,8 @@ protected:
 
     engine::testing::Harness harness;
     testkit::HttpServer server;
-    testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{std::make_unique<JobWebUrls>(server.url("/job/"))};
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> urls{
+        std::make_unique<jobtest::JobWebUrls>(server.url("/job/"))};
     std::vector<ConnectState> heard;
 };
 

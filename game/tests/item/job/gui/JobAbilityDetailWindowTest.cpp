@@ -1,5 +1,6 @@
 #include "item/job/gui/JobAbilityDetailWindow.h"
 
+#include "../JobWebUrls.h"
 #include "JobScreensFixture.h"
 
 #include "gui/Button.h"
@@ -17,7 +18,11 @@
 #include "item/status/BasicStatusRatio.h"
 #include "protocol/item_fusion_garage/t_arrJobAbilityItemStatusEnhancement.h"
 
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/text/TextLabel.h"
+#include "testing/http/HttpServer.h"
+#include "testing/port/ScopedPort.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +197,29 @@ TEST_F(JobAbilityDetailWindowTest, OnlyWeaponsAndProtectorsTheJobCanEquipCount)
     const std::shared_ptr<Window> pWindow = open(kJob);
     EXPECT_EQ(pWindow->getStatus()->getStatusChange().attack, 60);
     EXPECT_EQ(frameText(*pWindow->getStatus(), "AttackDiffFrame"), "+60");
+}
+
+TEST_F(JobAbilityDetailWindowTest, ADetailRequestTheWebApiRefusesEndsTheWindowsWait)
+{
+    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    testkit::HttpServer stopped;
+    stopped.stop();
+    const struct {
+        const char* refusal;
+        std::string url;
+    } cases[] = {{"a service without a host", ""}, {"a server that no longer listens", stopped.url("/job/")}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.refusal);
+        log().clear();
+        testkit::ScopedPort<webapi::BaseUrlSource> urls{std::make_unique<jobtest::JobWebUrls>(test.url)};
+        const std::shared_ptr<Window> pWindow = open(5);
+        ASSERT_TRUE(pWindow);
+        EXPECT_TRUE(harness().runUntil([this] {
+            return log().contains(
+                "[JobAbilityDetailWindow][ERROR] Status Code is not right.Fail to request ability detail.");
+        }));
+        EXPECT_FALSE(pWindow->getListScroll()->isVisible());
+    }
 }
 
 TEST_F(JobAbilityDetailWindowTest, ASecondOpeningReusesTheWindowAndAnUnknownJobKeepsTheStatus)
