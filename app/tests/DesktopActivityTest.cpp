@@ -79,6 +79,19 @@ protected:
         return -1;
     }
 
+    // The lines that hold the text, one a line.
+    std::string linesWith(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::string found;
+        for (const std::string& line : m_lines) {
+            if (line.find(text) != std::string::npos) {
+                found += line + "\n";
+            }
+        }
+        return found;
+    }
+
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
     testkit::TemporaryDirectory m_data{"vardel-data"};
     testkit::TemporaryDirectory m_temporary{"vardel-tmp"};
@@ -377,7 +390,8 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
 // The program as scripts/run runs it: it patches from the local world, logs in and is warped to the
 // field; on the loading screen the field's deferred map downloads in the background behind the patch
 // indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
-// player's name. The run ends once the field is drawn; the real-time bound is only a deadline.
+// player's name. Every text table, layout, picture and data table asked for on the way is there.
+// The run ends once the field is drawn; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
@@ -417,6 +431,11 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.terrain);
     EXPECT_TRUE(seen.nameLabel);
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
+    for (const char* fault : {"Assert failed", "Not found storage. : ./json_resource/", "Not found storage. : gui/",
+                              "Not found storage. : motion/", "not found key", "Failed to load [",
+                              "Failed to create component", "initialize failed", "did not parse whole"}) {
+        EXPECT_EQ(linesWith(fault), "") << fault;
+    }
 }
 
 } // namespace
