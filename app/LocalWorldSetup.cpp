@@ -4,6 +4,7 @@
 #include "localworld/Files.h"
 #include "localworld/Layouts.h"
 #include "localworld/Pictures.h"
+#include "localworld/ServerAnswers.h"
 #include "localworld/TextTables.h"
 
 #include "game/testing/field/FieldMapFixture.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <map>
 #include <string>
@@ -135,25 +137,38 @@ void servePatch(testkit::LocalLoginWorld& world, const Settings& settings)
 
 } // namespace
 
+namespace {
+
+void writeFile(const std::filesystem::path& file, const std::string& content)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) {
+        throw std::filesystem::filesystem_error("cannot write", file,
+                                                std::make_error_code(std::errc::permission_denied));
+    }
+}
+
+} // namespace
+
 void writePackage(const std::string& directory)
 {
     std::string list;
     for (const auto& [path, content] : packageFiles()) {
-        const std::filesystem::path file = std::filesystem::path(directory) / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary)
-            .write(content.data(), static_cast<std::streamsize>(content.size()));
+        writeFile(std::filesystem::path(directory) / path, content);
         list +=
             sha1Hex(content) + " " + std::to_string(content.size()) + " ./" + path + " " + kListedTime + "\n";
     }
     list += sha1Hex("") + " 0 ./binfilelist.txt " + kListedTime + "\n";
-    std::ofstream(std::filesystem::path(directory) / "filelist.txt") << list;
-    const std::ofstream emptyPackList(std::filesystem::path(directory) / "binfilelist.txt");
+    writeFile(std::filesystem::path(directory) / "filelist.txt", list);
+    writeFile(std::filesystem::path(directory) / "binfilelist.txt", "");
 }
 
 void serve(testkit::LocalLoginWorld& world, const Settings& settings)
 {
     servePatch(world, settings);
+    serveWebServices(world);
     world.setWithoutCharacters(settings.newAccount);
     world.setFieldWarp(kFieldAreaID, testkit::FieldMapFixture::mapFileID().toString());
 }

@@ -22,7 +22,8 @@ struct Settings {
 };
 
 // Writes to the directory what the program packages: the pictures of the title, the account login, the
-// character creation and the indicators, listed as a package lists its files.
+// character creation and the indicators, listed as a package lists its files. Throws
+// std::filesystem::filesystem_error when a folder or a file cannot be made.
 void writePackage(const std::string& directory);
 
 // Serves the patch and sets the login up to warp the character to the field.

@@ -53,7 +53,6 @@ const char* const kQuietTables[] = {
                                        "rev_text",
                                        "serial_text",
                                        "shop_text",
-                                       "system_strings",
                                        "world_select_strings",
                                        "weather_settings",
 };
@@ -163,6 +162,34 @@ Json chatText()
                                     {"lock_time_limit_minutes", "Your chat is locked for some minutes."}}}}}};
 }
 
+// The words of the login's, the connection's and the version check's pop-ups.
+Json systemStrings()
+{
+    return Json::object{
+        {"application", Json::object{{"return_to_title", "Returning to the title screen."},
+                                     {"exit_message", "Quit the game?"}}},
+        {"network_system",
+         Json::object{
+             {"error_messages",
+              Json::object{
+                  {"disconnection", Json::object{{"body", "The connection to the server was lost."},
+                                                 {"retry", "Connecting to the server again."}}},
+                  {"call_hostentry", Json::object{{"connect", "The server cannot be reached."},
+                                                  {"timeout", "The server did not answer in time."},
+                                                  {"lost_world", "This world is no longer open."},
+                                                  {"parse", "The server's answer could not be read."}}},
+                  {"login", Json::object{{"general", "The login failed."},
+                                         {"limited", "This account cannot log in at the moment."},
+                                         {"not_created", "This character could not be found."},
+                                         {"maintenance", "The game is under maintenance."}}}}},
+             {"warning_messages", Json::object{{"maintenance", "Maintenance starts soon."}}}}},
+        {"client_version",
+         Json::object{{"platform",
+                       Json::object{{"android", Json::object{{"latest_version_exists", "A newer version is out."},
+                                                            {"deny_connect_gmsv", "Please update the game to play."},
+                                                            {"iligal_version", "This version cannot be used."}}}}}}}};
+}
+
 Json patchStrings()
 {
     return Json::object{{"patch", Json::object{{"error_messages",
@@ -203,6 +230,7 @@ Files textTables()
     files[path("event_setting")] = eventSetting().dump();
     files[path("telop_settings")] = telopSettings().dump();
     files[path("chat_text")] = chatText().dump();
+    files[path("system_strings")] = systemStrings().dump();
     files[path("patch_strings")] = patchStrings().dump();
     files[path("charactermake_texts")] = characterMakeTexts().dump();
     return files;
