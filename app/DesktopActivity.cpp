@@ -51,7 +51,8 @@ std::string fileProblem(const std::string& path)
     if (std::filesystem::is_directory(file, error)) {
         return "it is a directory";
     }
-    const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path parent =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(parent, error)) {
         return "the directory " + parent.string() + " does not exist";
     }

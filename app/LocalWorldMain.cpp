@@ -78,7 +78,7 @@ bool parse(const std::vector<std::string>& arguments, Options& options, std::str
             good = false;
         }
         if (!good) {
-            error = name + " " + value + ": unknown option or bad value";
+            error.assign(name).append(" ").append(value).append(": unknown option or bad value");
             return false;
         }
     }

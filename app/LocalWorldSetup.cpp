@@ -18,10 +18,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace vardel::localworld {
@@ -84,8 +84,8 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
     return std::string(bytes.begin(), bytes.end());
 }
 
-// What the program has packaged before any patch: the title background, the pictures of the
-// account login and its patch progress and the indicators' pictures.
+// What the program has packaged before any patch: the pictures, the text tables, the data tables,
+// the layouts, the title's and the patch indicator's animations and the motions.
 std::map<std::string, std::string> packageFiles()
 {
     Files files = pictures();

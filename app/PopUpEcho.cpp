@@ -13,7 +13,8 @@ namespace vardel {
 void PopUpEcho::look(std::ostream& out)
 {
     std::set<const engine::Ref*> up;
-    for (int type : {jqv::NotifyWindow::kNotifyWindowType_Normal, jqv::NotifyWindow::kNotifyWindowType_System}) {
+    for (int type :
+         {jqv::NotifyWindow::kNotifyWindowType_Normal, jqv::NotifyWindow::kNotifyWindowType_System}) {
         const jqv::gui::Button* pLayer = jqv::NotifyWindow::getAddTargetLayer(type);
         if (!pLayer) {
             continue;

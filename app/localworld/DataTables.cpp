@@ -22,8 +22,8 @@ Json colours()
     const auto colour = [](const char* name, int r, int g, int b) {
         return Json::object{{"name", name}, {"rgb", Json::array{r, g, b}}};
     };
-    return Json::array{colour("white", 255, 255, 255), colour("black", 0, 0, 0),
-                       colour("gold", 240, 200, 60), colour("red", 220, 60, 60)};
+    return Json::array{colour("white", 255, 255, 255), colour("black", 0, 0, 0), colour("gold", 240, 200, 60),
+                       colour("red", 220, 60, 60)};
 }
 
 Json itemRarities()
@@ -39,9 +39,11 @@ Json itemRarities()
             {"level_cap_release", id >= 4},
             {"option_release", id >= 3},
             {"sixth_sense_rarity", id},
-            {"icon", Json::object{{"frame_image", "gui/common_base/icon/icon_soubi/frame_0" + number + ".png"}}},
-            {"record", Json::object{{"background_image", "gui/common_base/icon/icon_soubi/back_0" + number + ".png"},
-                                    {"parts_image", "gui/common_base/icon/icon_soubi/parts_0" + number + ".png"}}}});
+            {"icon",
+             Json::object{{"frame_image", "gui/common_base/icon/icon_soubi/frame_0" + number + ".png"}}},
+            {"record",
+             Json::object{{"background_image", "gui/common_base/icon/icon_soubi/back_0" + number + ".png"},
+                          {"parts_image", "gui/common_base/icon/icon_soubi/parts_0" + number + ".png"}}}});
     }
     return Json::object{{"version_1", rarities}};
 }
@@ -81,10 +83,12 @@ Files dataTables()
     files["system/color/jqvcolor.json"] = Json(colours()).dump();
     files["motion/settings/flash_mask.json"] = Json(Json::object{}).dump();
     files["graphicSettings/texture/Textures_setting.json"] =
-        Json(Json::object{{"resize", Json::object{{"white_list", Json::array{}}, {"black_list", Json::array{}}}}})
+        Json(Json::object{
+                 {"resize", Json::object{{"white_list", Json::array{}}, {"black_list", Json::array{}}}}})
             .dump();
     files["graphicSettings/Graphics_setting_best.json"] =
-        Json(Json::object{{"resource_cache_time", 60}, {"white_list", Json::array{}}, {"black_list", Json::array{}}})
+        Json(Json::object{
+                 {"resource_cache_time", 60}, {"white_list", Json::array{}}, {"black_list", Json::array{}}})
             .dump();
     files["gui/common_base/icon/icon_soubi/item_rarity.json"] = itemRarities().dump();
     files["gui/character/name_color_setting.json"] = nameColours().dump();

@@ -26,7 +26,7 @@ std::string panelPng(int width, int height, const Colour& fill, const Colour& bo
 {
     constexpr int kBorder = 4;
     std::vector<std::uint8_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(width * height * 4));
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool edge = x < kBorder || y < kBorder || x >= width - kBorder || y >= height - kBorder;
@@ -46,8 +46,9 @@ std::string backgroundPng()
     for (int y = 0; y < kHeight; ++y) {
         const auto shade = static_cast<std::uint8_t>(y * 100 / kHeight);
         for (int x = 0; x < kWidth; ++x) {
-            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(20 + shade / 2), static_cast<std::uint8_t>(40 + shade),
-                                         static_cast<std::uint8_t>(110 - shade / 2), 255});
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(20 + shade / 2), static_cast<std::uint8_t>(40 + shade),
+                           static_cast<std::uint8_t>(110 - shade / 2), 255});
         }
     }
     return encoded(kWidth, kHeight, pixels);
@@ -99,53 +100,53 @@ void addEntrancePictures(Files& files)
 
 // The chat's, the community's and the HUD's further plates, frames and buttons.
 const char* const kPlainPanels[] = {
-        "gui/Chat/chat_direct_button04.png",
-        "gui/Chat/chat_direct_parts04.png",
-        "gui/Chat/chat_direct_parts06.png",
-        "gui/Chat/chat_group_parts03.png",
-        "gui/Chat/group_search_parts05.png",
-        "gui/Chat/group_search_parts06.png",
-        "gui/Chat/group_search_parts09.png",
-        "gui/Chat/group_search_parts10.png",
-        "gui/Chat/group_search_sort_01.png",
-        "gui/Chat/group_search_sort_02.png",
-        "gui/HUD/field_time.png",
-        "gui/HUD/field_time02.png",
-        "gui/common_base/buff_parts01.png",
-        "gui/common_base/button_slice.png",
-        "gui/common_base/button_sort01.png",
-        "gui/common_base/button_sort02.png",
-        "gui/common_base/button_yes.png",
-        "gui/common_base/button_yes_cover.png",
-        "gui/common_base/chat_direct_parts03.png",
-        "gui/common_base/chat_group_parts02.png",
-        "gui/common_base/chat_parts01.png",
-        "gui/common_base/chat_parts02.png",
-        "gui/common_base/chat_parts03.png",
-        "gui/common_base/chat_parts04.png",
-        "gui/common_base/chat_parts05.png",
-        "gui/common_base/chat_parts06.png",
-        "gui/common_base/checkbox01.png",
-        "gui/common_base/checkbox02.png",
-        "gui/common_base/comment_parts01_01.png",
-        "gui/common_base/faceicon_bg.png",
-        "gui/common_base/faceicon_frame.png",
-        "gui/common_base/field_chatparts08.png",
-        "gui/common_base/line01.png",
-        "gui/common_base/line02.png",
-        "gui/common_base/midashi01.png",
-        "gui/common_base/popup.png",
-        "gui/common_base/popup02.png",
-        "gui/common_base/popup03.png",
-        "gui/common_base/rank1base.png",
-        "gui/common_base/rank2base.png",
-        "gui/common_base/rank3base.png",
-        "gui/common_base/rank_01_base.png",
-        "gui/common_base/rank_02_base.png",
-        "gui/common_base/re_button01.png",
-        "gui/common_base/re_button02.png",
-        "gui/common_base/title_base01.png",
-        "gui/common_base/title_base03.png",
+    "gui/Chat/chat_direct_button04.png",
+    "gui/Chat/chat_direct_parts04.png",
+    "gui/Chat/chat_direct_parts06.png",
+    "gui/Chat/chat_group_parts03.png",
+    "gui/Chat/group_search_parts05.png",
+    "gui/Chat/group_search_parts06.png",
+    "gui/Chat/group_search_parts09.png",
+    "gui/Chat/group_search_parts10.png",
+    "gui/Chat/group_search_sort_01.png",
+    "gui/Chat/group_search_sort_02.png",
+    "gui/HUD/field_time.png",
+    "gui/HUD/field_time02.png",
+    "gui/common_base/buff_parts01.png",
+    "gui/common_base/button_slice.png",
+    "gui/common_base/button_sort01.png",
+    "gui/common_base/button_sort02.png",
+    "gui/common_base/button_yes.png",
+    "gui/common_base/button_yes_cover.png",
+    "gui/common_base/chat_direct_parts03.png",
+    "gui/common_base/chat_group_parts02.png",
+    "gui/common_base/chat_parts01.png",
+    "gui/common_base/chat_parts02.png",
+    "gui/common_base/chat_parts03.png",
+    "gui/common_base/chat_parts04.png",
+    "gui/common_base/chat_parts05.png",
+    "gui/common_base/chat_parts06.png",
+    "gui/common_base/checkbox01.png",
+    "gui/common_base/checkbox02.png",
+    "gui/common_base/comment_parts01_01.png",
+    "gui/common_base/faceicon_bg.png",
+    "gui/common_base/faceicon_frame.png",
+    "gui/common_base/field_chatparts08.png",
+    "gui/common_base/line01.png",
+    "gui/common_base/line02.png",
+    "gui/common_base/midashi01.png",
+    "gui/common_base/popup.png",
+    "gui/common_base/popup02.png",
+    "gui/common_base/popup03.png",
+    "gui/common_base/rank1base.png",
+    "gui/common_base/rank2base.png",
+    "gui/common_base/rank3base.png",
+    "gui/common_base/rank_01_base.png",
+    "gui/common_base/rank_02_base.png",
+    "gui/common_base/re_button01.png",
+    "gui/common_base/re_button02.png",
+    "gui/common_base/title_base01.png",
+    "gui/common_base/title_base03.png",
 };
 
 // The HUD's, the chat's, the notices' and the loading screen's panels and buttons, in blues and golds.
@@ -207,7 +208,8 @@ void addPanels(Files& files)
     }
     // The chat balloons' parts.
     for (int part = 1; part <= 9; ++part) {
-        files["gui/common_base/field_chatparts0" + std::to_string(part) + "_1.png"] = panelPng(40, 40, slate, gold);
+        files["gui/common_base/field_chatparts0" + std::to_string(part) + "_1.png"] =
+            panelPng(40, 40, slate, gold);
         files["gui/Chat/field_chatparts0" + std::to_string(part) + "_2.png"] = panelPng(40, 40, slate, gold);
     }
     // The chat's channel tabs, lit and unlit.

@@ -13,8 +13,9 @@ namespace vardel::localworld {
 namespace {
 
 // The services the host entry names, each below its own path of the web server.
-const char* const kServices[] = {"chat", "friend", "clan", "mercenary", "job", "character", "party",
-                                 "item", "account", "ranking", "push_notification"};
+const char* const kServices[] = {
+    "chat", "friend",  "clan",    "mercenary",        "job", "character", "party",
+    "item", "account", "ranking", "push_notification"};
 
 testkit::HttpAnswer json(const std::string& body)
 {
@@ -30,7 +31,8 @@ testkit::HttpAnswer chatAnswer(const testkit::HttpRecordedRequest& request)
     constexpr std::size_t kFieldName = 2;
     std::string error;
     const json11::Json questions = json11::Json::parse(
-        jqv::webapi::UrlDecode(request.body.size() > kFieldName ? request.body.substr(kFieldName) : ""), error);
+        jqv::webapi::UrlDecode(request.body.size() > kFieldName ? request.body.substr(kFieldName) : ""),
+        error);
     std::string items;
     for (const json11::Json& question : questions.array_items()) {
         const std::string answer = question["x"].string_value() == "u" ? R"(["0"])" : "[]";
@@ -74,13 +76,13 @@ void serveWebServices(testkit::LocalLoginWorld& world)
     for (const char* service : kServices) {
         world.addApiServer(service, std::string("/") + service + "/");
     }
-    world.web().answer("/item/category",
-                       json(R"([{"id":10001,"attributes":[],"caption":"Swords"},)"
-                            R"({"id":10002,"attributes":[],"caption":"Shields"},)"
-                            R"({"id":20001,"attributes":[],"caption":"Potions"}])"));
+    world.web().answer("/item/category", json(R"([{"id":10001,"attributes":[],"caption":"Swords"},)"
+                                              R"({"id":10002,"attributes":[],"caption":"Shields"},)"
+                                              R"({"id":20001,"attributes":[],"caption":"Potions"}])"));
     // The desktop has no push notices.
     world.web().answer("/push_notification/get_config/android", json(R"({"enabled":false,"project_no":""})"));
-    for (int character : {testkit::LocalLoginWorld::kFirstCharacter, testkit::LocalLoginWorld::kSecondCharacter}) {
+    for (int character :
+         {testkit::LocalLoginWorld::kFirstCharacter, testkit::LocalLoginWorld::kSecondCharacter}) {
         world.web().answerWith("/chat/" + std::to_string(character), chatAnswer);
         world.web().answerWith("/chat/group_member_list/" + std::to_string(character), groupMembersAnswer);
     }

@@ -13,48 +13,48 @@ using json11::Json;
 
 // The tables none of whose words the way to the field shows.
 const char* const kQuietTables[] = {
-                                       "account_link_text",
-                                       "login_auth_text",
-                                       "option_text",
-                                       "app_review",
-                                       "death_limit_param",
-                                       "activityWoindow_text",
-                                       "auth_strings",
-                                       "battle_texts",
-                                       "blacklist_texts",
-                                       "characterInfoTitles",
-                                       "common_texts",
-                                       "community_texts",
-                                       "deviceChange_tutorial_texts",
-                                       "ep_text",
-                                       "equip_tutorial_texts",
-                                       "equipment_filter_type_labels",
-                                       "equipment_sort_type_infos",
-                                       "equipment_texts",
-                                       "equipment_ui_settings",
-                                       "information_texts",
-                                       "fusion_texts",
-                                       "fusion_tutorial_texts",
-                                       "gacha_texts",
-                                       "garage_filter_type_labels",
-                                       "garage_settings",
-                                       "garage_sort_type_labels",
-                                       "garage_texts",
-                                       "gift_text",
-                                       "handover_strings",
-                                       "handover_texts",
-                                       "inventory_text",
-                                       "luaLayoutText",
-                                       "menu_top_settings",
-                                       "mercenary_texts",
-                                       "other_text",
-                                       "popUp_tutorial_texts",
-                                       "quest_texts",
-                                       "rev_text",
-                                       "serial_text",
-                                       "shop_text",
-                                       "world_select_strings",
-                                       "weather_settings",
+    "account_link_text",
+    "login_auth_text",
+    "option_text",
+    "app_review",
+    "death_limit_param",
+    "activityWoindow_text",
+    "auth_strings",
+    "battle_texts",
+    "blacklist_texts",
+    "characterInfoTitles",
+    "common_texts",
+    "community_texts",
+    "deviceChange_tutorial_texts",
+    "ep_text",
+    "equip_tutorial_texts",
+    "equipment_filter_type_labels",
+    "equipment_sort_type_infos",
+    "equipment_texts",
+    "equipment_ui_settings",
+    "information_texts",
+    "fusion_texts",
+    "fusion_tutorial_texts",
+    "gacha_texts",
+    "garage_filter_type_labels",
+    "garage_settings",
+    "garage_sort_type_labels",
+    "garage_texts",
+    "gift_text",
+    "handover_strings",
+    "handover_texts",
+    "inventory_text",
+    "luaLayoutText",
+    "menu_top_settings",
+    "mercenary_texts",
+    "other_text",
+    "popUp_tutorial_texts",
+    "quest_texts",
+    "rev_text",
+    "serial_text",
+    "shop_text",
+    "world_select_strings",
+    "weather_settings",
 };
 
 // The loading layer's window and the words it shows while it waits.
@@ -76,13 +76,22 @@ Json settings()
 // Every ranking is public, with its own words.
 Json rankingTexts()
 {
-    const std::pair<const char*, const char*> kinds[] = {
-        {"overall", "Overall"},       {"attack", "Attack"},          {"defense", "Defence"},
-        {"magicatk", "Magic attack"}, {"magicdef", "Magic defence"}, {"hp", "Hit points"},
-        {"criticalrate", "Critical rate"}, {"hitrate", "Hit rate"},  {"avoidrate", "Evasion"},
-        {"fireatk", "Fire attack"},   {"wateratk", "Water attack"},  {"windatk", "Wind attack"},
-        {"earthatk", "Earth attack"}, {"lightatk", "Light attack"},  {"darkatk", "Dark attack"},
-        {"pvp", "Duels"}};
+    const std::pair<const char*, const char*> kinds[] = {{"overall", "Overall"},
+                                                         {"attack", "Attack"},
+                                                         {"defense", "Defence"},
+                                                         {"magicatk", "Magic attack"},
+                                                         {"magicdef", "Magic defence"},
+                                                         {"hp", "Hit points"},
+                                                         {"criticalrate", "Critical rate"},
+                                                         {"hitrate", "Hit rate"},
+                                                         {"avoidrate", "Evasion"},
+                                                         {"fireatk", "Fire attack"},
+                                                         {"wateratk", "Water attack"},
+                                                         {"windatk", "Wind attack"},
+                                                         {"earthatk", "Earth attack"},
+                                                         {"lightatk", "Light attack"},
+                                                         {"darkatk", "Dark attack"},
+                                                         {"pvp", "Duels"}};
     Json::object infos;
     for (const auto& [word, name] : kinds) {
         infos[word] = Json::object{{"public", true},
@@ -103,10 +112,10 @@ Json rankingTexts()
 Json chatOption()
 {
     return Json::object{
-        {"chatOption", Json::object{{"web_request", Json::object{{"char_info_count_at_once", 20}}},
-                                    {"world_chat", Json::object{{"update_interval", 10000},
-                                                                {"request_start_time", 0}}},
-                                    {"area_chat", Json::object{{"request_start_time", 0}}}}}};
+        {"chatOption",
+         Json::object{{"web_request", Json::object{{"char_info_count_at_once", 20}}},
+                      {"world_chat", Json::object{{"update_interval", 10000}, {"request_start_time", 0}}},
+                      {"area_chat", Json::object{{"request_start_time", 0}}}}}};
 }
 
 Json sixthSenseSettings()
@@ -134,7 +143,8 @@ Json telopSettings()
     };
     Json::object colours{{"default", colour(255, 255, 255)}};
     for (int priority = 0; priority <= 5; ++priority) {
-        colours["priority_" + std::to_string(priority)] = priority >= 3 ? colour(255, 210, 80) : colour(255, 255, 255);
+        colours["priority_" + std::to_string(priority)] =
+            priority >= 3 ? colour(255, 210, 80) : colour(255, 255, 255);
     }
     return Json::object{{"telop_settings", Json::object{{"label_color", colours}}}};
 }
@@ -184,25 +194,27 @@ Json systemStrings()
                                          {"maintenance", "The game is under maintenance."}}}}},
              {"warning_messages", Json::object{{"maintenance", "Maintenance starts soon."}}}}},
         {"client_version",
-         Json::object{{"platform",
-                       Json::object{{"android", Json::object{{"latest_version_exists", "A newer version is out."},
-                                                            {"deny_connect_gmsv", "Please update the game to play."},
-                                                            {"iligal_version", "This version cannot be used."}}}}}}}};
+         Json::object{
+             {"platform",
+              Json::object{{"android", Json::object{{"latest_version_exists", "A newer version is out."},
+                                                    {"deny_connect_gmsv", "Please update the game to play."},
+                                                    {"iligal_version", "This version cannot be used."}}}}}}}};
 }
 
 Json patchStrings()
 {
-    return Json::object{{"patch", Json::object{{"error_messages",
-                                                Json::object{{"failedJitDownload", "A file could not be downloaded."},
-                                                             {"failedNetwork", "The download failed."},
-                                                             {"failedOutOfStorageSpace",
-                                                              "There is not enough space."},
-                                                             {"freeSpace", "Free space: "}}}}}};
+    return Json::object{
+        {"patch", Json::object{{"error_messages",
+                                Json::object{{"failedJitDownload", "A file could not be downloaded."},
+                                             {"failedNetwork", "The download failed."},
+                                             {"failedOutOfStorageSpace", "There is not enough space."},
+                                             {"freeSpace", "Free space: "}}}}}};
 }
 
 Json characterMakeTexts()
 {
-    return Json::object{{"character_sex_confirm", "Play as this hunter?"}, {"default_character_name", "Hunter"}};
+    return Json::object{{"character_sex_confirm", "Play as this hunter?"},
+                        {"default_character_name", "Hunter"}};
 }
 
 std::string path(const std::string& name)

@@ -450,16 +450,15 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     // The only errors left are the client's own on a first run on an empty data folder, the host
     // entry's switch under the command line's host name, and the small field the world still serves.
     const std::vector<std::string> knownErrors = {
-        "[System][Error] [OptionSetting][loadSystem] ",
-        "[Scene][Error] Failed to initialize service host.",
+        "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
         "[Network][Error] Target host command line is not exist.",
         "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt",
-        "[Resource][Error] load : Not found storage. : encodescript_resource/md5.lua",
-        "[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ChipID:009_009_00009 is invalid"};
+        std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
+            "ChipID:009_009_00009 is invalid"};
     for (const std::string& line : linesWith("][Error]")) {
-        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(),
-                                [&line](const std::string& error) { return line.find(error) != std::string::npos; }))
-            << line;
+        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
+            return line.find(error) != std::string::npos;
+        })) << line;
     }
 }
 
@@ -478,7 +477,8 @@ TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTe
     int watcher = 0;
     engine::Director::getInstance().getScheduler().schedule(
         [&](float) {
-            const bool field = dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get());
+            const bool field =
+                dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get());
             if (field && !closed && lineOf("send warp finish response") >= 0) {
                 world.game().closeClient();
                 closed = true;

@@ -30,10 +30,15 @@ TEST(LocalWorldProgram, RefusesWhatItCannotUseWithAClearLine)
         {{"--bogus"}, 2, "vardel_local_world: --bogus: unknown option or missing value"},
         {{"--bogus", "5"}, 2, "vardel_local_world: --bogus 5: unknown option or bad value"},
         {{"--assets"}, 2, "vardel_local_world: --assets: unknown option or missing value"},
-        {{"--deferred-delay", "abc"}, 2, "vardel_local_world: --deferred-delay abc: unknown option or bad value"},
+        {{"--deferred-delay", "abc"},
+         2,
+         "vardel_local_world: --deferred-delay abc: unknown option or bad value"},
         {{"--patch-delay", "-5"}, 2, "vardel_local_world: --patch-delay -5: unknown option or bad value"},
-        {{"--new-account", "maybe"}, 2, "vardel_local_world: --new-account maybe: unknown option or bad value"},
-        {{"--assets", "/proc/nope"}, 1,
+        {{"--new-account", "maybe"},
+         2,
+         "vardel_local_world: --new-account maybe: unknown option or bad value"},
+        {{"--assets", "/proc/nope"},
+         1,
          "vardel_local_world: cannot write the assets to /proc/nope: No such file or directory"},
     };
     for (const Case& c : cases) {

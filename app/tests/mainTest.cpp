@@ -24,7 +24,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     apptest::ProgramRun run(std::vector<std::string> arguments) const
     {
-        arguments.insert(arguments.end(), {"--data", m_folder.path() + "/data", "--tmp", m_folder.path() + "/tmp"});
+        arguments.insert(arguments.end(),
+                         {"--data", m_folder.path() + "/data", "--tmp", m_folder.path() + "/tmp"});
         return apptest::runProgram(VARDEL_PROGRAM, arguments);
     }
 
@@ -63,7 +64,8 @@ TEST_F(ProgramTest, AScreenshotFileThatCannotBeWrittenIsToldBeforeTheRun)
         std::string reason;
     };
     const Case cases[] = {
-        {m_folder.path() + "/missing/shot.png", "the directory " + m_folder.path() + "/missing does not exist"},
+        {m_folder.path() + "/missing/shot.png",
+         "the directory " + m_folder.path() + "/missing does not exist"},
         {m_folder.path(), "it is a directory"},
     };
     for (const Case& c : cases) {

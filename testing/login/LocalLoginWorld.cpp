@@ -78,8 +78,9 @@ std::string characterDetail(const HttpRecordedRequest& request)
 {
     const std::string owner = formValue(queryOf(request), "owner");
     const std::string target = formValue(queryOf(request), "target");
-    return R"({"header":{"target":")" + target + R"(","owner":")" + owner + R"("},"body":{"detail":{"cuid":")" +
-           target + R"(","level":1,"job":1,"name":"Hunter","hunterrank":1,"rank":1,"profile":"",)" +
+    return R"({"header":{"target":")" + target + R"(","owner":")" + owner +
+           R"("},"body":{"detail":{"cuid":")" + target +
+           R"(","level":1,"job":1,"name":"Hunter","hunterrank":1,"rank":1,"profile":"",)" +
            R"("system_number":1,"playercode":)" + std::to_string(kPlayerCode) +
            R"(,"party":{"skill":"","leader_cuid":"0","uid":"0","size":0},"status":{"overall":100}},)" +
            R"("extra":{"clan_name":"","friend":null,"quest":[]}}})";
