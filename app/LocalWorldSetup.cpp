@@ -12,14 +12,8 @@
 #include "game/testing/resource/IndicatorPictureFiles.h"
 #include "resource/patch/sha2.h"
 
-#include "engine/testing/PictureFiles.h"
-
-#include <array>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -39,9 +33,9 @@ std::string sha1Hex(const std::string& data)
 
 // What the patch brings: the field's map, the texts and layouts the account login and the loading
 // scene read, and the download rules, which defer the sound effects and the field's map.
-std::map<std::string, std::string> patchFiles()
+Files patchFiles()
 {
-    std::map<std::string, std::string> files;
+    Files files;
     for (const auto& [name, bytes] : testkit::FieldMapFixture::files()) {
         files[name] = std::string(bytes.begin(), bytes.end());
     }
@@ -86,7 +80,7 @@ std::string animation(int ticks, const std::string& label = std::string(), int l
 
 // What the program has packaged before any patch: the pictures, the text tables, the data tables,
 // the layouts, the title's and the patch indicator's animations and the motions.
-std::map<std::string, std::string> packageFiles()
+Files packageFiles()
 {
     Files files = pictures();
     for (const char* layer : {"bg_a", "bg_b", "bg_c", "bg_d", "bg_e", "bg"}) {
