@@ -13,7 +13,9 @@
 #include "standin/java/JavaCallers.h"
 #include "standin/java/NativeEntries.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -42,6 +44,26 @@ std::string directoryProblem(const std::string& path)
     return std::filesystem::is_directory(path, error) ? std::string() : std::string("not a directory");
 }
 
+// Empty when the file can be written, else why not; the file itself is not made.
+std::string fileProblem(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path file(path);
+    if (std::filesystem::is_directory(file, error)) {
+        return "it is a directory";
+    }
+    const std::filesystem::path parent =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(parent, error)) {
+        return "the directory " + parent.string() + " does not exist";
+    }
+    const bool exists = std::filesystem::exists(file, error);
+    if (access(exists ? path.c_str() : parent.c_str(), W_OK) != 0) {
+        return std::strerror(errno);
+    }
+    return std::string();
+}
+
 } // namespace
 
 DesktopActivity::DesktopActivity(ProgramOptions options) : m_options(std::move(options))
@@ -59,7 +81,7 @@ DesktopActivity::~DesktopActivity()
 
 int DesktopActivity::run(const std::atomic<bool>& stopRequested)
 {
-    if (!makeDirectories() || !makeInputPlayer() || !makeTextEntry()) {
+    if (!makeDirectories() || !checkScreenshotFiles() || !makeInputPlayer() || !makeTextEntry()) {
         return 1;
     }
     installJavaSide();
@@ -104,6 +126,7 @@ void DesktopActivity::prepareFrame(std::uint64_t frame)
 void DesktopActivity::finishFrame()
 {
     takeScreenshots();
+    m_popUpEcho.look(std::cerr);
     if (m_pInput) {
         m_pInput->afterFrame(m_framesRun, m_pPixels);
     }
@@ -141,7 +164,9 @@ void DesktopActivity::takeScreenshots()
 {
     for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
         if (screenshot.frame == m_framesRun && !m_pPixels->writeScreenPng(screenshot.file)) {
-            std::cerr << "vardel: cannot write " << screenshot.file << "\n";
+            const std::string problem = fileProblem(screenshot.file);
+            std::cerr << "vardel: cannot write " << screenshot.file << ": "
+                      << (problem.empty() ? "the picture could not be written" : problem) << "\n";
             m_screenshotFailed = true;
         }
     }
@@ -189,6 +214,18 @@ bool DesktopActivity::makeInputPlayer()
         return false;
     }
     m_pInput = std::make_unique<InputPlayer>(*script, m_options.inputFile, m_options.inputWaitFrames);
+    return true;
+}
+
+bool DesktopActivity::checkScreenshotFiles() const
+{
+    for (const ProgramOptions::Screenshot& screenshot : m_options.screenshots) {
+        const std::string problem = fileProblem(screenshot.file);
+        if (!problem.empty()) {
+            std::cerr << "vardel: cannot write " << screenshot.file << ": " << problem << "\n";
+            return false;
+        }
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DesktopTextEntry.h"
 #include "InputPlayer.h"
+#include "PopUpEcho.h"
 #include "ProgramOptions.h"
 
 #include "engine/gfx/SoftwareDevice.h"
@@ -29,15 +30,19 @@ public:
     DesktopActivity& operator=(const DesktopActivity&) = delete;
 
     // 0 when the frames or the input script ran out or the program was stopped; 1, after a line on
-    // standard error, when the data or temporary directory cannot be made, the text input file or the
-    // input script cannot be read, a screenshot could not be written (or its frame was never drawn),
-    // a script step failed or did not end before the frames ran out, and 1 when the launch failed.
+    // standard error, when the data or temporary directory cannot be made, a screenshot's file cannot
+    // be written (told before the first frame when it can be seen then), the text input file or the
+    // input script cannot be read, a screenshot's frame was never drawn, a script step failed or did
+    // not end before the frames ran out, and 1 when the launch failed. Every pop-up the game shows is
+    // also told on standard error.
     int run(const std::atomic<bool>& stopRequested);
 
+    // Any thread.
     std::uint64_t framesRun() const { return m_framesRun; }
 
 private:
     bool makeDirectories() const;
+    bool checkScreenshotFiles() const;
     bool makeTextEntry();
     bool makeInputPlayer();
     void prepareFrame(std::uint64_t frame);
@@ -60,13 +65,14 @@ private:
     std::unique_ptr<standin::DesktopPublisherSdk> m_pPublisherSdk;
     std::unique_ptr<standin::DesktopAppsFlyer> m_pAppsFlyer;
     engine::ManualClock m_clock;
-    std::uint64_t m_framesRun = 0;
+    std::atomic<std::uint64_t> m_framesRun{0};
     std::chrono::steady_clock::time_point m_nextFrame;
     engine::gfx::SoftwareDevice* m_pPixels = nullptr;
     bool m_screenshotFailed = false;
     // None with an input script, whose text steps answer instead.
     std::unique_ptr<DesktopTextEntry> m_pTextEntry;
     std::unique_ptr<InputPlayer> m_pInput;
+    PopUpEcho m_popUpEcho;
 };
 
 } // namespace vardel

@@ -21,8 +21,10 @@ struct Settings {
     bool newAccount = false;
 };
 
-// Writes to the directory what the program packages: the pictures of the title, the account login, the
-// character creation and the indicators, listed as a package lists its files.
+// Writes to the directory what the program packages: the pictures, layouts, text tables, data tables
+// and animations the client reads on its way to the field and in its HUD, listed as a package lists
+// its files. Throws
+// std::filesystem::filesystem_error when a folder or a file cannot be made.
 void writePackage(const std::string& directory);
 
 // Serves the patch and sets the login up to warp the character to the field.

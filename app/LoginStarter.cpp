@@ -103,15 +103,20 @@ bool LoginStarter::start(const std::string& hostEntryUrl)
     }
     // The host selector reads the packaged service hosts when it enters; the command line's host is
     // made the one service host only after that, so the selector never goes on to the title by itself.
-    static const std::shared_ptr<jqv::schedule::Injector> s_pDriver =
-        jqv::schedule::Injector::create([hostEntryUrl, entered = false](float) mutable {
-            if (!entered) {
-                entered = enterOnceTheHostSelectorIsUp(hostEntryUrl);
-                return;
-            }
-            pressStartWhenReady();
-        });
-    engine::Director::getInstance().getScheduler().scheduleUpdate(s_pDriver.get(), 0, false);
+    // A later start, as of another run in the same process, replaces the earlier one's driver.
+    static std::shared_ptr<jqv::schedule::Injector> s_pDriver;
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    if (s_pDriver) {
+        scheduler.unscheduleUpdate(s_pDriver.get());
+    }
+    s_pDriver = jqv::schedule::Injector::create([hostEntryUrl, entered = false](float) mutable {
+        if (!entered) {
+            entered = enterOnceTheHostSelectorIsUp(hostEntryUrl);
+            return;
+        }
+        pressStartWhenReady();
+    });
+    scheduler.scheduleUpdate(s_pDriver.get(), 0, false);
     return true;
 }
 

@@ -53,7 +53,7 @@ const char* ProgramOptions::usage()
            "  --text-input FILE    answer text input dialogs in order with the lines of FILE\n"
            "  --no-text-input      cancel text input dialogs at once (the default when standard input\n"
            "                       is not a terminal; on a terminal a dialog reads one line)\n"
-           "  --help               show this text\n";
+           "  -h, --help           show this text\n";
 }
 
 bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOptions& options,
@@ -71,7 +71,7 @@ bool ProgramOptions::parse(const std::vector<std::string>& arguments, ProgramOpt
             options.noTextInput = true;
             continue;
         }
-        if (name == "--help") {
+        if (name == "--help" || name == "-h") {
             options.help = true;
             continue;
         }

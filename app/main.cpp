@@ -4,6 +4,8 @@
 
 #include "system/logging/Log.h"
 
+#include "engine/log/Log.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -40,6 +42,19 @@ int main(int argc, char** argv)
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     vardel::DesktopActivity activity(options);
+    // Each line, also each line of a record of several, carries the number of frames drawn before it,
+    // so that it can be matched to a screenshot.
+    engine::setLogSink([&activity](const std::string& record) {
+        const std::string prefix = "[frame " + std::to_string(activity.framesRun()) + "] ";
+        std::string lines = prefix;
+        for (char character : record) {
+            lines += character;
+            if (character == '\n') {
+                lines += prefix;
+            }
+        }
+        std::fprintf(stderr, "%s\n", lines.c_str());
+    });
     const int code = activity.run(g_stopRequested);
     // The process ends as the platform ends an app's: the game's singletons are never torn down.
     jqv::log::pause();

@@ -3,7 +3,10 @@
 
 #include "field/Field.h"
 #include "field/SingletonHolder.h"
+#include "gui/Button.h"
 #include "gui/TextInput.h"
+#include "hud/NotifyWindow.h"
+#include "hud/PopUpWindow.h"
 #include "hud/handover/HandOverPageParts.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
@@ -86,6 +89,29 @@ protected:
             }
         }
         return -1;
+    }
+
+    // Runs the program as scripts/run runs it: on the local world, with its own clock and HTTP transport.
+    void enterTheLocalWorld(testkit::LocalLoginWorld& world, const std::string& assets)
+    {
+        vardel::localworld::Settings settings;
+        settings.deferredDelay = std::chrono::milliseconds(1000);
+        vardel::localworld::serve(world, settings);
+        std::filesystem::create_directories(m_data.path() + "/cache");
+        m_options.fast = false;
+        m_options.assetsDirectory = assets;
+        m_options.hostEntryUrl = world.hostEntryUrl();
+        engine::Director::getInstance().setClock(nullptr);
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+    }
+
+    std::vector<std::string> linesWith(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> found;
+        std::copy_if(m_lines.begin(), m_lines.end(), std::back_inserter(found),
+                     [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found;
     }
 
     engine::testing::Harness m_harness{engine::Size(720, 1280), engine::testing::Harness::RootScene::None};
@@ -213,16 +239,27 @@ TEST_F(DesktopActivityTest, AScreenshotWritesThePictureOfTheFrameAskedFor)
     EXPECT_EQ(picture.getHeight(), 1280);
 }
 
+// A frame after the end fails the run once its frames have run; a file that cannot be written fails
+// it before the first frame.
 TEST_F(DesktopActivityTest, AScreenshotThatCannotBeTakenFailsTheRun)
 {
-    m_options.frames = 2;
-    m_options.screenshots.push_back({5, m_temporary.path() + "/late.png"});
-    m_options.screenshots.push_back({1, m_temporary.path() + "/no/such/folder/early.png"});
-    vardel::DesktopActivity activity(m_options);
-    std::atomic<bool> stop{false};
+    struct Case {
+        std::vector<vardel::ProgramOptions::Screenshot> screenshots;
+        std::uint64_t framesRun;
+    };
+    const Case cases[] = {
+        {{{5, m_temporary.path() + "/late.png"}}, 2u},
+        {{{5, m_temporary.path() + "/late.png"}, {1, m_temporary.path() + "/no/such/folder/early.png"}}, 0u},
+    };
+    for (const Case& c : cases) {
+        m_options.frames = 2;
+        m_options.screenshots = c.screenshots;
+        vardel::DesktopActivity activity(m_options);
+        std::atomic<bool> stop{false};
 
-    EXPECT_EQ(activity.run(stop), 1);
-    EXPECT_EQ(activity.framesRun(), 2u);
+        EXPECT_EQ(activity.run(stop), 1);
+        EXPECT_EQ(activity.framesRun(), c.framesRun);
+    }
 }
 
 TEST_F(DesktopActivityTest, EndsAtOnceWhenStopped)
@@ -386,23 +423,15 @@ void lookAt(const engine::gfx::SoftwareDevice& screen, SeenOnScreen& seen)
 // The program as scripts/run runs it: it patches from the local world, logs in and is warped to the
 // field; on the loading screen the field's deferred map downloads in the background behind the patch
 // indicator, whose ticker and flipping emblem show, and the field then shows its terrain and the
-// player's name. The run ends once the field is drawn; the real-time bound is only a deadline.
+// player's name. Every text table, layout, picture and data table asked for on the way is there.
+// The run ends once the field is drawn; the real-time bound is only a deadline.
 TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndTheField)
 {
     testkit::TemporaryDirectory assets{"vardel-assets"};
     vardel::localworld::writePackage(assets.path());
     testkit::LocalLoginWorld world;
-    vardel::localworld::Settings settings;
-    settings.deferredDelay = std::chrono::milliseconds(1000);
-    vardel::localworld::serve(world, settings);
-    std::filesystem::create_directories(m_data.path() + "/cache");
-    m_options.fast = false;
-    m_options.assetsDirectory = assets.path();
-    m_options.hostEntryUrl = world.hostEntryUrl();
+    enterTheLocalWorld(world, assets.path());
     const engine::gfx::SoftwareDevice& screen = m_harness.usePixels();
-    // The program's own clock and HTTP transport, as it runs outside the tests.
-    engine::Director::getInstance().setClock(nullptr);
-    engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
 
     SeenOnScreen seen;
     std::atomic<bool> stop{false};
@@ -429,6 +458,64 @@ TEST_F(DesktopActivityTest, EntersTheLocalWorldAndShowsTheBackgroundDownloadAndT
     EXPECT_TRUE(seen.terrain);
     EXPECT_TRUE(seen.nameLabel);
     EXPECT_GE(lineOf("> start downloading: map/001_002_00003/001_002_00003.map"), 0);
+    EXPECT_EQ(linesWith("Assert failed"), std::vector<std::string>());
+    // The only errors left are the client's own on a first run on an empty data folder, the host
+    // entry's switch under the command line's host name, and the small field the world still serves.
+    const std::vector<std::string> knownErrors = {
+        "[System][Error] [OptionSetting][loadSystem] ", "[Scene][Error] Failed to initialize service host.",
+        "[Network][Error] Target host command line is not exist.",
+        "[Resource][Error] file is not exist " + m_data.path() + "/cache/locallist.txt",
+        std::string("[Resource][Error] Load MapTerrain data error. col:2 row:1 blockCnt:1 ") +
+            "ChipID:009_009_00009 is invalid"};
+    for (const std::string& line : linesWith("][Error]")) {
+        EXPECT_TRUE(std::any_of(knownErrors.begin(), knownErrors.end(), [&line](const std::string& error) {
+            return line.find(error) != std::string::npos;
+        })) << line;
+    }
+}
+
+// The server goes away while the player is on the field: the disconnection pop-up comes up with its
+// words, and standard error tells them too.
+TEST_F(DesktopActivityTest, ALostServerInTheFieldShowsTheDisconnectionPopUpAndTellsIt)
+{
+    testkit::TemporaryDirectory assets{"vardel-assets"};
+    vardel::localworld::writePackage(assets.path());
+    testkit::LocalLoginWorld world;
+    enterTheLocalWorld(world, assets.path());
+    std::string shown;
+    std::atomic<bool> stop{false};
+    bool closed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int watcher = 0;
+    engine::Director::getInstance().getScheduler().schedule(
+        [&](float) {
+            const bool field =
+                dynamic_cast<jqv::ReleaseScene_GameField*>(jqv::SceneManager::getCurrentScene().get());
+            if (field && !closed && lineOf("send warp finish response") >= 0) {
+                world.game().closeClient();
+                closed = true;
+            }
+            const jqv::gui::Button* pLayer =
+                jqv::NotifyWindow::getAddTargetLayer(jqv::NotifyWindow::kNotifyWindowType_System);
+            for (engine::Node* pChild : pLayer ? pLayer->getChildren() : std::vector<engine::Node*>()) {
+                if (const auto* pPopUp = dynamic_cast<const jqv::NotifyWindow::PopUpWindow*>(pChild)) {
+                    shown = pPopUp->getText();
+                }
+            }
+            stop = !shown.empty() || std::chrono::steady_clock::now() > deadline;
+        },
+        &watcher, 0.0f, false, "watch the pop-ups");
+    vardel::DesktopActivity activity(m_options);
+
+    testkit::ProcessOutputCapture output;
+    EXPECT_EQ(activity.run(stop), 0);
+    const std::string printed = output.take();
+    engine::Director::getInstance().getScheduler().unschedule("watch the pop-ups", &watcher);
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(shown, "The connection to the server was lost.");
+    EXPECT_NE(printed.find("vardel: notice: The connection to the server was lost.\n"), std::string::npos)
+        << printed;
 }
 
 } // namespace

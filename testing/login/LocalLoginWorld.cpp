@@ -29,7 +29,11 @@ constexpr std::uint32_t kQuestInfoBase = 0x80d74694;
 constexpr std::uint32_t kQuestStateInit = 0x5f4f9b62;
 constexpr std::uint32_t kPlayerAppear = 0x9e753eb4;
 constexpr std::uint32_t kWarpFinishResponse = 0x217e2502;
+constexpr std::uint32_t kQuestTrophyInfoRequest = 0x11367944;
+constexpr std::uint32_t kQuestTrophyInfo = 0xfd8ad186;
 constexpr float kPlayerRunSpeed = 300.0f;
+// The player code of every character of this world.
+constexpr int kPlayerCode = 123456789;
 // Half a tile's side in map units, where tile (0, 0)'s centre lies.
 constexpr float kFirstTileCentre = 31.1127f;
 
@@ -60,6 +64,26 @@ std::string formValue(const std::string& body, const std::string& name)
     }
     start += start == 0 ? key.size() : key.size() + 1;
     return body.substr(start, body.find('&', start) - start);
+}
+
+std::string queryOf(const HttpRecordedRequest& request)
+{
+    const std::size_t question = request.target.find('?');
+    return question == std::string::npos ? std::string() : request.target.substr(question + 1);
+}
+
+// The community record of the character asked for, as the owner sees it: the hunter that logged in,
+// at level 1, with no party, clan, friend or quest.
+std::string characterDetail(const HttpRecordedRequest& request)
+{
+    const std::string owner = formValue(queryOf(request), "owner");
+    const std::string target = formValue(queryOf(request), "target");
+    return R"({"header":{"target":")" + target + R"(","owner":")" + owner +
+           R"("},"body":{"detail":{"cuid":")" + target +
+           R"(","level":1,"job":1,"name":"Hunter","hunterrank":1,"rank":1,"profile":"",)" +
+           R"("system_number":1,"playercode":)" + std::to_string(kPlayerCode) +
+           R"(,"party":{"skill":"","leader_cuid":"0","uid":"0","size":0},"status":{"overall":100}},)" +
+           R"("extra":{"clan_name":"","friend":null,"quest":[]}}})";
 }
 
 HttpAnswer json(const std::string& body)
@@ -96,7 +120,8 @@ LocalLoginWorld::LocalLoginWorld()
     HttpAnswer revCode;
     revCode.body = kRevCode;
     m_web.answer("/revcode/g", revCode);
-    m_web.answer("/community/char_detail", json(R"({"header":{},"body":{},"extra":{}})"));
+    m_web.answerWith("/community/char_detail",
+                     [](const HttpRecordedRequest& request) { return json(characterDetail(request)); });
     m_game.setHandler(GameProcedureWriter::GMCL_CONTRACT_ID,
                       [this](ScriptedPeer& peer, const PeerUnit& unit) { answerGame(peer, unit); });
 }
@@ -182,6 +207,11 @@ void LocalLoginWorld::answerGame(ScriptedPeer& peer, const PeerUnit& unit)
                                    .i32(0)
                                    .i32(0)
                                    .bytes());
+    } else if (reader.procedureId() == kQuestTrophyInfoRequest) {
+        // The quest's uid, and no trophy collected in it yet.
+        const int high = reader.i32();
+        const int low = reader.i32();
+        peer.sendGameProcedure(GameProcedureWriter(kQuestTrophyInfo).i32(high).i32(low).u32(0).bytes());
     } else if (reader.procedureId() == kWarpFinishResponse) {
         // The client has entered the area; what stands in it appears now.
         appearOnField(peer, m_characterHigh, m_characterLow);

@@ -14,7 +14,8 @@ namespace testkit {
 // patch list hash, the service state and the authentication, revcode and community routes, and a game
 // server that answers the account login with a secure session token enciphered with the device
 // token the client registered, sends the character list, answers a character creation with the first
-// character, answers the character login and then synchronises the clock and pings.
+// character, answers the character login and then synchronises the clock and pings, answers the
+// trophy information of a quest with no trophy, and the community's record of a character.
 class LocalLoginWorld {
 public:
     static constexpr const char* kPatchHash = "HASH-1\nfiles";

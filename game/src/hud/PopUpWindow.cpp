@@ -116,6 +116,7 @@ bool NotifyWindow::PopUpWindow::setup(gui::Button* pTargetLayer, const std::stri
         return false;
     }
     m_buttonType = buttonType;
+    m_text = text;
     pLayout->setPosition(0.0f, 0.0f);
     if (!layOut(pLayout, text, size, isVisibleBlackBackground) || !attachButtons(pLayout)) {
         return false;

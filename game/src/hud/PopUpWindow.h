@@ -39,6 +39,8 @@ public:
 
     bool isClosing() const { return m_closing; }
     NotifyWindowButtonType getButtonType() const { return m_buttonType; }
+    // The message the pop-up shows.
+    const std::string& getText() const { return m_text; }
 
     // Drops the callback without calling it.
     void onExit() override;
@@ -62,6 +64,7 @@ private:
     // Held while the back-key handler is registered.
     std::shared_ptr<engine::Ref> m_pSelf;
     NotifyWindowButtonType m_buttonType = kButtonType_None;
+    std::string m_text;
 };
 
 } // namespace jqv

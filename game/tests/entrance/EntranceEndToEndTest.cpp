@@ -245,10 +245,7 @@ TEST_F(EntranceEndToEndTest, TouchesLeadFromTheHostSelectorThroughThePatchAndThe
         "[Flash][Error] [MatchTbl] initialize failed. result:-100",
         "[Resource][Error] [error] not found key. Key:loading_settings",
         "[Resource][Error] load : Not found storage. : motion/settings/flash_mask.json",
-        "[Resource][Error] load : Not found storage. : skitevent/skitEventCommandPackage.lua",
-        // The local world's character detail is empty, which the own character's community record
-        // refuses; the login goes on without a hunter ID.
-        "[Character][Error] [ LoginBehavior ] failed to CommunityCharInfo::updateInfo "};
+        "[Resource][Error] load : Not found storage. : skitevent/skitEventCommandPackage.lua"};
     const std::vector<std::string> logLines = log().lines();
     ASSERT_LE(m_walkLogStart, logLines.size());
     const std::vector<std::string> walkLines(logLines.begin() + static_cast<std::ptrdiff_t>(m_walkLogStart),

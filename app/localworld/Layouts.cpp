@@ -1,0 +1,170 @@
+#include "localworld/Layouts.h"
+
+#include <utility>
+
+namespace vardel::localworld {
+
+namespace {
+
+// The layouts the game's own tests draw, read from their files when the program is built.
+const std::pair<const char*, const char*> kEmbeddedLayouts[] = {
+#include "localworld/EmbeddedLayouts.inc"
+};
+
+// The loading layer's window: a dark band across the screen with its message.
+constexpr const char* kLoadingLayer = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Group, name = "loading_layer", isEnabledContentSize = true, contentSize = {720, 1280},
+        children = {
+            { guiType = gui.kGUI_Image9Slice, name = "image9Band", resource = "gui/common_base/base.png",
+              sliceSize = {720, 120}, position = {0, 580}, anchor = {0, 0} },
+            { guiType = gui.kGUI_LabelTTF, name = "message", text = "", fontName = "Arial", fontSize = 28,
+              position = {360, 640} },
+        } })
+end
+)lua";
+
+// The quest's progress telop: a framed line of text that a tap closes.
+constexpr const char* kQuestProgressTelop = R"lua(local gui = jqv.gui
+function createRootWindow()
+    return createGUIComponent({
+        guiType = gui.kGUI_Group, name = "QuestProgressTelop", isEnabledContentSize = true, contentSize = {600, 80},
+        children = {
+            { guiType = gui.kGUI_Image9Slice, name = "image9TelopBG", resource = "gui/common_base/base.png",
+              sliceSize = {600, 80}, position = {0, 0}, anchor = {0, 0} },
+            { guiType = gui.kGUI_LabelTTF, name = "labelMessage", text = "", fontName = "Arial", fontSize = 24,
+              position = {300, 40} },
+            { guiType = gui.kGUI_Button, name = "telopBtn", isEnabledContentSize = true, contentSize = {600, 80},
+              anchor = {0, 0}, normal = { guiType = gui.kGUI_Image, resource = "gui/common_base/base.png",
+              anchor = {0, 0} } },
+        } })
+end
+)lua";
+
+// The skits' package commands: each expands to basic command lines.
+constexpr const char* kSkitCommandPackage = R"lua(function WAIT_AND_CLEAR(name)
+    return "WAIT_CLICK\n" .. "DEL_TEXT\t" .. name .. "\n"
+end
+)lua";
+
+// The launch scripts' shared module: an MD5 digest in the Lua 5.1 arithmetic the engine runs.
+constexpr const char* kMd5Module =
+    R"lua(-- MD5 digests for the launch scripts, in plain Lua 5.1 arithmetic: 32-bit words are whole numbers
+-- below 2^32.
+local floor = math.floor
+local kWord = 4294967296
+
+local function bitwise(a, b, keep)
+    local result, value = 0, 1
+    for _ = 1, 32 do
+        local x, y = a % 2, b % 2
+        if keep(x, y) then
+            result = result + value
+        end
+        a, b, value = (a - x) / 2, (b - y) / 2, value * 2
+    end
+    return result
+end
+
+local function both(x, y) return x == 1 and y == 1 end
+local function either(x, y) return x == 1 or y == 1 end
+local function one(x, y) return x ~= y end
+
+local function band(a, b) return bitwise(a, b, both) end
+local function bor(a, b) return bitwise(a, b, either) end
+local function bxor(a, b) return bitwise(a, b, one) end
+local function bnot(a) return kWord - 1 - a end
+
+local function rotateLeft(x, n)
+    local high = floor(x / 2 ^ (32 - n))
+    return (x * 2 ^ n) % kWord + high
+end
+
+local kShifts = {
+    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+    5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20,
+    4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+    6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21,
+}
+local kSines = {}
+for i = 0, 63 do
+    kSines[i] = floor(math.abs(math.sin(i + 1)) * kWord)
+end
+
+local function littleEndian(value, bytes)
+    local text = ""
+    for _ = 1, bytes do
+        text = text .. string.char(value % 256)
+        value = floor(value / 256)
+    end
+    return text
+end
+
+local function padded(text)
+    local length = #text
+    text = text .. "\128" .. string.rep("\0", (55 - length) % 64)
+    return text .. littleEndian(length * 8, 8)
+end
+
+local function digestBlock(block, state)
+    local words = {}
+    for j = 0, 15 do
+        local a, b, c, d = string.byte(block, j * 4 + 1, j * 4 + 4)
+        words[j] = a + b * 256 + c * 65536 + d * 16777216
+    end
+    local a, b, c, d = state[1], state[2], state[3], state[4]
+    for i = 0, 63 do
+        local f, g
+        if i < 16 then
+            f, g = bor(band(b, c), band(bnot(b), d)), i
+        elseif i < 32 then
+            f, g = bor(band(d, b), band(bnot(d), c)), (5 * i + 1) % 16
+        elseif i < 48 then
+            f, g = bxor(bxor(b, c), d), (3 * i + 5) % 16
+        else
+            f, g = bxor(c, bor(b, bnot(d))), (7 * i) % 16
+        end
+        f = (f + a + kSines[i] + words[g]) % kWord
+        a, d, c = d, c, b
+        b = (b + rotateLeft(f, kShifts[i + 1])) % kWord
+    end
+    state[1] = (state[1] + a) % kWord
+    state[2] = (state[2] + b) % kWord
+    state[3] = (state[3] + c) % kWord
+    state[4] = (state[4] + d) % kWord
+end
+
+-- The MD5 digest of the text as 32 lower-case hexadecimal digits.
+function md5(text)
+    local state = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476}
+    local message = padded(text)
+    for start = 1, #message, 64 do
+        digestBlock(string.sub(message, start, start + 63), state)
+    end
+    local hex = ""
+    for _, word in ipairs(state) do
+        for byte in string.gmatch(littleEndian(word, 4), ".") do
+            hex = hex .. string.format("%02x", string.byte(byte))
+        end
+    end
+    return hex
+end
+)lua";
+
+} // namespace
+
+Files layouts()
+{
+    Files files;
+    for (const auto& [path, script] : kEmbeddedLayouts) {
+        files[path] = script;
+    }
+    files["gui/loading/loading_layer.lua"] = kLoadingLayer;
+    files["gui/quest/telop/QuestProgressTelop.lua"] = kQuestProgressTelop;
+    files["skitevent/skitEventCommandPackage.lua"] = kSkitCommandPackage;
+    files["encodescript_resource/md5.lua"] = kMd5Module;
+    return files;
+}
+
+} // namespace vardel::localworld

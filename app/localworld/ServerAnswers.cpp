@@ -1,0 +1,92 @@
+#include "localworld/ServerAnswers.h"
+
+#include "chat/Group.h"
+#include "network/webapi/WebApi.h"
+
+#include "common/json11/Json.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vardel::localworld {
+
+namespace {
+
+// The services the host entry names, each below its own path of the web server.
+const char* const kServices[] = {
+    "chat", "friend",  "clan",    "mercenary",        "job", "character", "party",
+    "item", "account", "ranking", "push_notification"};
+
+testkit::HttpAnswer json(const std::string& body)
+{
+    testkit::HttpAnswer answer;
+    answer.body = body;
+    answer.headers = {{"Content-Type", "application/json"}};
+    return answer;
+}
+
+// One answer a question of the chat's poll: no message and no update in any of its rooms yet.
+testkit::HttpAnswer chatAnswer(const testkit::HttpRecordedRequest& request)
+{
+    constexpr std::size_t kFieldName = 2;
+    std::string error;
+    const json11::Json questions = json11::Json::parse(
+        jqv::webapi::UrlDecode(request.body.size() > kFieldName ? request.body.substr(kFieldName) : ""),
+        error);
+    std::string items;
+    for (const json11::Json& question : questions.array_items()) {
+        const std::string answer = question["x"].string_value() == "u" ? R"(["0"])" : "[]";
+        items += (items.empty() ? "" : ",") + std::string(R"({"status":200,"body":)") + answer + "}";
+    }
+    return json("[" + items + "]");
+}
+
+// The form field's decoded value; empty when the form has none.
+std::string formField(const std::string& form, const std::string& name)
+{
+    const std::string key = name + "=";
+    std::size_t start = form.rfind(key, 0) == 0 ? 0 : form.find("&" + key);
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    start += start == 0 ? key.size() : key.size() + 1;
+    return jqv::webapi::UrlDecode(form.substr(start, form.find('&', start) - start));
+}
+
+// Every member asked for is a hunter online now.
+testkit::HttpAnswer groupMembersAnswer(const testkit::HttpRecordedRequest& request)
+{
+    const std::string cuids = formField(request.body, "cuids");
+    std::string items;
+    std::size_t start = 0;
+    while (start < cuids.size()) {
+        const std::size_t comma = std::min(cuids.find(',', start), cuids.size());
+        items += (items.empty() ? "" : ",") + std::string(R"({"status":200,"cuid":")") +
+                 cuids.substr(start, comma - start) +
+                 R"(","body":{"lastlogintime":1,"lastlogouttime":0,"name":"Hunter"}})";
+        start = comma + 1;
+    }
+    return json("[" + items + "]");
+}
+
+} // namespace
+
+void serveWebServices(testkit::LocalLoginWorld& world)
+{
+    for (const char* service : kServices) {
+        world.addApiServer(service, std::string("/") + service + "/");
+    }
+    world.web().answer("/item/category", json(R"([{"id":10001,"attributes":[],"caption":"Swords"},)"
+                                              R"({"id":10002,"attributes":[],"caption":"Shields"},)"
+                                              R"({"id":20001,"attributes":[],"caption":"Potions"}])"));
+    // The desktop has no push notices.
+    world.web().answer("/push_notification/get_config/android", json(R"({"enabled":false,"project_no":""})"));
+    for (int character :
+         {testkit::LocalLoginWorld::kFirstCharacter, testkit::LocalLoginWorld::kSecondCharacter}) {
+        world.web().answerWith("/chat/" + std::to_string(character), chatAnswer);
+        world.web().answerWith("/chat/group_member_list/" + std::to_string(character), groupMembersAnswer);
+    }
+    world.web().answerWith("/chat/" + std::to_string(jqv::chat::kWorldChannelID), chatAnswer);
+}
+
+} // namespace vardel::localworld

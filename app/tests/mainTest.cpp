@@ -1,0 +1,79 @@
+#include "ProgramRun.h"
+
+#include "testing/files/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    apptest::ProgramRun run(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.end(),
+                         {"--data", m_folder.path() + "/data", "--tmp", m_folder.path() + "/tmp"});
+        return apptest::runProgram(VARDEL_PROGRAM, arguments);
+    }
+
+    testkit::TemporaryDirectory m_folder{"vardel-program"};
+};
+
+TEST_F(ProgramTest, BothHelpOptionsPrintTheUsage)
+{
+    for (const char* option : {"-h", "--help"}) {
+        const apptest::ProgramRun help = run({option});
+        EXPECT_EQ(help.exitCode, 0) << option;
+        EXPECT_EQ(help.output.rfind("usage: vardel [options]\n", 0), 0u) << option;
+        EXPECT_NE(help.output.find("-h, --help"), std::string::npos) << option;
+    }
+}
+
+// Every log line carries the number of frames drawn before it, from 0 before the first.
+TEST_F(ProgramTest, EveryLogLineCarriesItsFrame)
+{
+    const apptest::ProgramRun frames = run({"--frames", "3", "--fast"});
+
+    EXPECT_EQ(frames.exitCode, 0);
+    const std::vector<std::string> lines = linesOf(frames.error);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("[frame 0] ", 0), 0u) << lines.front();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("[frame ", 0), 0u) << line;
+    }
+}
+
+// A screenshot that cannot be written is told with its reason before the first frame, and the run fails.
+TEST_F(ProgramTest, AScreenshotFileThatCannotBeWrittenIsToldBeforeTheRun)
+{
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {m_folder.path() + "/missing/shot.png",
+         "the directory " + m_folder.path() + "/missing does not exist"},
+        {m_folder.path(), "it is a directory"},
+    };
+    for (const Case& c : cases) {
+        const apptest::ProgramRun shot = run({"--frames", "3", "--fast", "--screenshot", "2:" + c.file});
+
+        EXPECT_EQ(shot.exitCode, 1) << c.file;
+        EXPECT_EQ(shot.error, "vardel: cannot write " + c.file + ": " + c.reason + "\n");
+    }
+}
+
+} // namespace
