@@ -196,4 +196,26 @@ std::vector<std::pair<std::string, std::vector<unsigned char>>> sampleDocuments(
     return samples;
 }
 
+std::vector<std::pair<std::string, std::vector<unsigned char>>> refusedDocuments()
+{
+    std::vector<std::pair<std::string, std::vector<unsigned char>>> documents;
+    qxan::data::Document noTimeScale = flashDocument(100, 100, 30);
+    addImage(noTimeScale, "img", "png/img.png");
+    addInstance(addFrame(addLayer(*noTimeScale.mutable_movieclip(), "a", 30), qxan::data::FRAME_TYPE_STATIC,
+                         0, 30, 0),
+                qxan::data::INSTANCE_TYPE_IMAGE, "img");
+    documents.emplace_back("frame time scale 0", serialize(noTimeScale));
+    qxan::data::Document noImages = flashDocument(100, 100, 30);
+    addInstance(
+        addFrame(addLayer(*noImages.mutable_movieclip(), "a", 30), qxan::data::FRAME_TYPE_STATIC, 0, 30, 30),
+        qxan::data::INSTANCE_TYPE_IMAGE, "img");
+    documents.emplace_back("image into an empty library", serialize(noImages));
+    qxan::data::Document cycle = cycleSample();
+    addInstance(
+        addFrame(addLayer(*cycle.mutable_movieclip(), "a", 30), qxan::data::FRAME_TYPE_STATIC, 0, 30, 30),
+        qxan::data::INSTANCE_TYPE_SYMBOL, "loop");
+    documents.emplace_back("symbol containing itself", serialize(cycle));
+    return documents;
+}
+
 } // namespace testkit

@@ -34,4 +34,8 @@ qxan::data::Document tweenedDocument(int layers, int frames);
 // truncated one.
 std::vector<std::pair<std::string, std::vector<unsigned char>>> sampleDocuments();
 
+// One document of each kind the loader refuses whole, by what is wrong with it: a frame of time scale
+// 0, an image placed into a document without images, and a symbol that contains itself.
+std::vector<std::pair<std::string, std::vector<unsigned char>>> refusedDocuments();
+
 } // namespace testkit

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 namespace {
 
 using jqv::TitlePlayer;
@@ -122,6 +125,43 @@ TEST_F(TitlePlayerTest, AMissingLayerFailsThePlayerAndTheLoadsAskedForDoNothing)
     EXPECT_EQ(TitlePlayer::create(), nullptr);
     // The far, middle and shine layers were asked for; their answers find a failed player.
     harness().runFor(0.5);
+}
+
+// The title goes on without a layer whose animation the loader refuses, through every phase. Its name
+// holds "Missing", so the fixture leaves the entrance to start after the files are changed.
+TEST_F(TitlePlayerTest, ARefusedLayerGoesMissingAndTheOthersPlayOn)
+{
+    const TitlePlayer::LayerIndex refusedLayers[] = {TitlePlayer::kLayerClose, TitlePlayer::kLayerShine,
+                                                     TitlePlayer::kLayerBirds};
+    const auto documents = testkit::refusedDocuments();
+    ASSERT_EQ(documents.size(), std::size(refusedLayers));
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        overrideFile(TitlePlayer::fileOf(refusedLayers[i]), resourcetest::textOf(documents[i].second));
+    }
+    startEntrance();
+    m_pPlayer = TitlePlayer::create();
+    ASSERT_NE(m_pPlayer, nullptr);
+    scene().addChild(m_pPlayer.get());
+    ASSERT_TRUE(runUntil([this] { return m_pPlayer->getLayer(TitlePlayer::kLayerSky) != nullptr; }));
+    harness().runFor(0.5);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        EXPECT_EQ(m_pPlayer->getLayer(refusedLayers[i]), nullptr) << documents[i].first;
+        EXPECT_TRUE(
+            log().contains(std::string("Refused flash resource ") + TitlePlayer::fileOf(refusedLayers[i])))
+            << documents[i].first;
+    }
+    ASSERT_NE(m_pPlayer->getLayer(TitlePlayer::kLayerFar), nullptr);
+    ASSERT_NE(m_pPlayer->getLayer(TitlePlayer::kLayerMiddle), nullptr);
+
+    m_pPlayer->switchToLoginState();
+    harness().runFor(1.5);
+    EXPECT_NEAR(m_pPlayer->getLayer(TitlePlayer::kLayerMiddle)->getPositionX(), -225.0f, 0.5f);
+    m_pPlayer->switchToGenderState();
+    harness().runFor(0.5 + 1.0 + 0.1);
+    EXPECT_TRUE(m_pPlayer->getLayer(TitlePlayer::kLayerSky)->isVisible());
+    EXPECT_FALSE(m_pPlayer->getLayer(TitlePlayer::kLayerFar)->isVisible());
+    m_pPlayer->resetPlay();
+    EXPECT_TRUE(m_pPlayer->getLayer(TitlePlayer::kLayerMiddle)->getFlashPlayer()->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "../gui/TestWindows.h"
 #include "FrontHudFixture.h"
+#include "GameServerFixture.h"
 
 #include "gui/Button.h"
 #include "gui/WindowAttribute.h"
@@ -22,6 +23,7 @@
 #include "network/quest/QuestChapterOpenInfo.h"
 #include "protocol/common.h"
 #include "protocol/login_social_field.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "quest/QuestManager.h"
 #include "system/object/CCMakeShared.h"
 
@@ -462,6 +464,47 @@ TEST_F(DefaultFrontHUDTest, OpeningTheCommunityTwiceOpensItThenClosesIt)
     for (auto type : {DefaultFrontHUD::kFrontHudEvent_Opened, DefaultFrontHUD::kFrontHudEvent_Closed}) {
         DefaultFrontHUD::event[type].removeEventListener(this);
     }
+}
+
+// The front HUD with the game server on a scripted peer, so that what the HUD sends is read back.
+class DefaultFrontHUDOnlineTest : public DefaultFrontHUDTest {
+protected:
+    void SetUp() override { m_server.logIn(); }
+
+    void tapOn(const jqv::gui::Component& component)
+    {
+        const engine::Size& size = component.getContentSize();
+        harness().tap(component.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+
+    GameServerFixture m_server{harness()};
+};
+
+TEST_F(DefaultFrontHUDOnlineTest, TheCommunityButtonTellsTheServerOnceThatAStartedCommunityTutorialIsFinished)
+{
+    using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+    DefaultFrontHUD* pHud = hud();
+    ASSERT_NE(nullptr, pHud);
+    harness().runFor(0.2);
+    const jqv::gui::Button& button = *pHud->getInformationBar()->getBtnCommunity();
+    // Not started and already finished send nothing; the started one comes last and is the one sent.
+    for (const std::set<int>& flags : {std::set<int>{}, std::set<int>{70, 71}, std::set<int>{70}}) {
+        m_pOwn->flags = flags;
+        tapOn(button);
+        EXPECT_EQ(std::vector<std::string>{created(FeatureWindow::CommunityBoard)}, m_pWindows->take());
+        m_pWindows->stacked.insert(FeatureWindow::CommunityBoard);
+        tapOn(button);
+        EXPECT_EQ(std::vector<std::string>{closed(FeatureWindow::CommunityBoard)}, m_pWindows->take());
+    }
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG, 1));
+    harness().runFor(0.2);
+    const std::vector<testkit::GameProcedureReader> sent =
+        m_server.received(Ids::FUNCTION_ID_C_GMCL_CHANGE_EVENT_FLAG);
+    ASSERT_EQ(1U, sent.size());
+    testkit::GameProcedureReader flag = sent.front();
+    EXPECT_EQ(71U, flag.u32());
+    EXPECT_TRUE(flag.boolean());
+    EXPECT_TRUE(flag.atEnd());
 }
 
 TEST_F(DefaultFrontHUDTest, ThePendingEquipmentTutorialQueuesItsFinishingMessageInsteadOfTheChapterList)

@@ -2,6 +2,7 @@
 
 #include "../quest/QuestTestMessages.h"
 #include "FrontHudFixture.h"
+#include "GameServerFixture.h"
 
 #include "gui/BMFontLabelNumber.h"
 #include "gui/Button.h"
@@ -9,6 +10,7 @@
 #include "hud/port/ItemTablesPort.h"
 #include "hud/timer/LimitTimer.h"
 #include "network/quest/QuestTrophyInfo.h"
+#include "protocol/procedures/ClientGmClProtoProcedureBinaryGenerator.h"
 #include "quest/QuestManager.h"
 #include "system/object/CCCapsule.h"
 
@@ -214,6 +216,38 @@ TEST_F(InformationBarTest, TrophiesGatheredInTheRunningQuestBlinkWhiteAndBlack)
     harness().runFor(0.5);
     EXPECT_EQ(engine::Color3B::BLACK, pImage->getColor());
     EXPECT_TRUE(pBar->getBtnTrophy()->isTouchEnabled());
+    pBar->removeFromParent();
+    quests.clear();
+}
+
+// The bar with the game server on a scripted peer, so that what the bar asks for is read back.
+class InformationBarOnlineTest : public InformationBarTest {
+protected:
+    void SetUp() override { m_server.logIn(); }
+
+    GameServerFixture m_server{harness()};
+};
+
+TEST_F(InformationBarOnlineTest, EnteringTheSceneAsksTheServerForTheTrophiesOfTheRunningQuestEachTime)
+{
+    using Ids = GmClProto::ClientGmClProtoProcedureBinaryGenerator;
+    jqv::QuestManager& quests = jqv::QuestManager::getInstance();
+    quests.recvQuestInfoBase(questtest::base(900, 1001));
+    quests.recvState(questtest::stateMessage(3, 900, 1000), 3);
+    InformationBar* pBar = bar();
+    ASSERT_NE(nullptr, pBar);
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ, 1));
+
+    engine::RefPtr<InformationBar> pKept(pBar);
+    pBar->removeFromParent();
+    m_pRoot->addChildComponent(pBar);
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ, 2));
+    for (testkit::GameProcedureReader request :
+         m_server.received(Ids::FUNCTION_ID_C_GMCL_QUEST_TROPHY_INFO_REQ)) {
+        EXPECT_EQ(0, request.i32());
+        EXPECT_EQ(900, request.i32());
+        EXPECT_TRUE(request.atEnd());
+    }
     pBar->removeFromParent();
     quests.clear();
 }

@@ -3,6 +3,9 @@
 #include "ModelRecords.h"
 #include "SixthSenseNetworkFixture.h"
 #include "sixth_sense/EquipableFilter.h"
+#include "system/storage/LocalStorageUserAccessor.h"
+
+#include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +21,13 @@ class WorkbenchTest : public sixthsensetest::SixthSenseNetworkFixture {
 protected:
     // Sets 3 (level 2, group 103), 7 (level 1, group 107) and 9 (not owned, unveiled far ahead)
     // and 10 (not owned, no window).
-    std::shared_ptr<Workbench> createWorkbench(ID equipped)
+    std::shared_ptr<Workbench> createWorkbench(ID equipped, const std::string& listName = "")
     {
         for (const auto& [id, level] : std::vector<std::pair<ID, Level>>{{3, 2}, {7, 1}, {9, 0}, {10, 0}}) {
             getItemContainer().touch(id, level, 0, 0)->visit({});
         }
         auto pWorkbench = Workbench::create(nullptr, equipped, EquippedRegion::Default, getItemContainer(),
-                                            getSrcCache(), getGroupList(), getHandBonusTable(), "");
+                                            getSrcCache(), getGroupList(), getHandBonusTable(), listName);
         m_connection = pWorkbench->onChanged.connect(
             [this](Workbench&, const Workbench::Flags& flags) { m_events.push_back(flags); });
         return pWorkbench;
@@ -115,6 +118,34 @@ TEST_F(WorkbenchTest, AnEquippedIdMustBeKnownAndEquipable)
     pWorkbench->getList()->setAssociatedItemRarity(5);
     pWorkbench->verifyEquippedSixthSense();
     EXPECT_EQ(pWorkbench->getEquippedSixthSense(), 0U);
+}
+
+TEST_F(WorkbenchTest, ANamedListWithNothingStoredWarnsAndKeepsTheDefaultsUntilASettingIsSaved)
+{
+    testkit::TemporaryDirectory data{"sixth-sense-list-setting"};
+    LocalStorageUserAccessor::configure(data.path(), "1");
+    LocalStorageUserAccessor::initialize();
+    LocalStorageUserAccessor::loadAccount("A");
+    m_log.captureEverySeverity();
+    login();
+    auto pWorkbench = createWorkbench(0, "select_equipment");
+    answerSources();
+    ASSERT_TRUE(pWorkbench->getList());
+    EXPECT_TRUE(m_log.contains("[SixthSense][Warning] Not found setting."));
+    EXPECT_EQ(pWorkbench->getList()->getFilter()->getName(), "anything");
+    EXPECT_EQ(pWorkbench->getList()->getSort()->getName(), "level");
+    pWorkbench->setFilter(std::make_shared<EquipableFilter>());
+    pWorkbench->setSortMode(ListSetting::Sort::Mode::Greater);
+    pWorkbench = nullptr;
+
+    m_log.clear();
+    pWorkbench = createWorkbench(0, "select_equipment");
+    ASSERT_TRUE(m_harness.runUntil([&pWorkbench] { return pWorkbench->getList() != nullptr; }, 120));
+    EXPECT_FALSE(m_log.contains("Not found setting."));
+    EXPECT_EQ(pWorkbench->getList()->getFilter()->getName(), "equipable");
+    EXPECT_EQ(pWorkbench->getList()->getSortMode(), ListSetting::Sort::Mode::Greater);
+    pWorkbench = nullptr;
+    LocalStorageUserAccessor::clear();
 }
 
 } // namespace

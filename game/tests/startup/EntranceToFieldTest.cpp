@@ -5,6 +5,7 @@
 // the server goes away: in the field the login flow logs in again, during the loading with the world
 // gone it returns to the title.
 #include "../entrance/EntranceEndToEndFixture.h"
+#include "../quest/QuestTestMessages.h"
 
 #include "character/Character.h"
 #include "character/CharacterManager.h"
@@ -23,8 +24,10 @@
 #include "network/login/NetworkLoginPort.h"
 #include "network/port/GameSessionPort.h"
 #include "network/port/LoginPort.h"
+#include "quest/QuestIssueManager.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestOne.h"
+#include "quest/QuestSrcManager.h"
 #include "quest/gui/result/QuestEndWipeEffect.h"
 #include "scene/ReleaseScene/ReleaseScene_GameField.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
@@ -346,6 +349,63 @@ TEST_F(EntranceToFieldTest, AReloginTakesDownTheQuestEndWipeAndTheWindowsAndEnte
     EXPECT_EQ(jqv::character::CharacterManager::getInstance().getSelfCharacter()->getCUID(), kCharacter);
     EXPECT_EQ(received(kWarpFinishResponse).size(), 2u);
     jqv::gui::WindowManager::unlinkToRender();
+}
+
+// A quest under way when the connection drops: the relogin empties the quest model before it logs
+// in again, and the quest the server starts on the next arrival runs from a clean model.
+TEST_F(EntranceToFieldTest, AReloginEmptiesTheQuestModelAndTheNextQuestOfTheServerRunsAfresh)
+{
+    jqv::QuestManager& quests = jqv::QuestManager::getInstance();
+    jqv::QuestSrcManager& sources = jqv::QuestSrcManager::getInstance();
+    jqv::QuestIssueManager& issues = jqv::QuestIssueManager::getInstance();
+    m_world.startQuestOnArrival(900, 1001);
+    ASSERT_TRUE(walkToTheCharacterLogin());
+    ASSERT_TRUE(runWhile([this] { return received(kWarpFinishResponse).size() == 2; }, 30.0));
+    ASSERT_TRUE(runUntilTheFieldIsReady(30.0));
+    ASSERT_TRUE(quests.isActiveQuest());
+    EXPECT_EQ(quests.getActiveQuestUID().low, 900);
+    // What the server sent of the master data and the issued quests during this login.
+    GmClProto::t_QuestCategorySrcDataArray chapters;
+    chapters.add(questtest::chapter(10, 1001));
+    sources.recvSrcChapter(7, chapters);
+    GmClProto::t_QuestSrcDataArray records;
+    records.add(questtest::quest(1001, 10));
+    sources.recvSrc(7, records);
+    GmClProto::t_AcceptableQuest issue;
+    issue.issued_uid = GmClProto::t_QuestIssueUID(0, 1001);
+    issue.quest_id = 1001;
+    GmClProto::t_AcceptableQuestArray issued;
+    issued.add(issue);
+    issues.recv(7, issued);
+    ASSERT_NE(sources.getSrcOne(1001), nullptr);
+    ASSERT_NE(issues.getIssueByID(1001), nullptr);
+
+    m_world.startQuestOnArrival(901, 1002);
+    const std::size_t readyBefore = received(kQuestReady).size();
+    m_world.setWithoutCharacters(false);
+    m_world.game().closeClient();
+    ASSERT_TRUE(runWhile([] { return popUp(jqv::NotifyWindow::kNotifyWindowType_System) != nullptr; }, 10.0));
+    EXPECT_FALSE(quests.isActiveQuest());
+    EXPECT_EQ(quests.getActiveQuestOne(), nullptr);
+    EXPECT_EQ(quests.getQuestCount(), 0U);
+    EXPECT_EQ(sources.getSrcOne(1001), nullptr);
+    EXPECT_EQ(sources.getSrcChapterOne(10), nullptr);
+    EXPECT_TRUE(issues.getIssue().empty());
+
+    ASSERT_TRUE(runTouchingPopUps([this] { return received(kCharacterLogin).size() == 2; }, 30.0));
+    ASSERT_TRUE(runWhile([this] { return received(kWarpFinishResponse).size() == 4; }, 30.0));
+    ASSERT_TRUE(runUntilTheFieldIsReady(30.0));
+    ASSERT_TRUE(quests.isActiveQuest());
+    EXPECT_EQ(quests.getActiveQuestUID().low, 901);
+    EXPECT_EQ(quests.getQuestCount(), 1U);
+    ASSERT_NE(quests.getActiveQuestOne(), nullptr);
+    EXPECT_TRUE(quests.getActiveQuestOne()->isStateInit());
+    const std::string ready = testkit::GameProcedureWriter(kQuestReady).i32(0).i32(901).bytes();
+    ASSERT_TRUE(runWhile([this, readyBefore] { return received(kQuestReady).size() > readyBefore; }, 10.0));
+    const std::vector<std::string> notices = received(kQuestReady);
+    for (std::size_t i = readyBefore; i < notices.size(); ++i) {
+        EXPECT_EQ(notices[i], ready) << i;
+    }
 }
 
 // Which of the two ends of a server lost during the loading comes first: the on-demand download of

@@ -347,6 +347,29 @@ TEST_F(AvatarTest, LookAndTimeWithAndWithoutAMotion)
     EXPECT_FALSE(shown.hasMotion("pc_stand"));
 }
 
+TEST_F(AvatarTest, AMotionTheLoaderRefusesIsNotPlayedAndTheMotionPlayingGoesOn)
+{
+    resourcetest::StorageContents files = avatartest::partFiles();
+    const auto documents = testkit::refusedDocuments();
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        files.file(jqv::MotionTbl::makeFilePath("pc_refused" + std::to_string(i)),
+                   resourcetest::textOf(documents[i].second));
+    }
+    start(files);
+    Avatar& shown = avatar();
+    ASSERT_TRUE(shown.playMotion("pc_stand"));
+    ASSERT_TRUE(settle(shown));
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const std::string motion = "pc_refused" + std::to_string(i);
+        EXPECT_FALSE(shown.playMotion(motion)) << documents[i].first;
+        EXPECT_FALSE(shown.hasMotion(motion)) << documents[i].first;
+        EXPECT_TRUE(m_log.contains("Refused flash resource " + jqv::MotionTbl::makeFilePath(motion)))
+            << documents[i].first;
+        EXPECT_EQ(shown.getCurrentMotionName(), "pc_stand") << documents[i].first;
+        EXPECT_TRUE(shown.getCurrentPlayer()->isVisible()) << documents[i].first;
+    }
+}
+
 TEST(AvatarPathTest, PathsAndInfoNames)
 {
     EXPECT_EQ(Avatar::getResourcePath("bod_001_m", "bod_001_m_fac_0001"),

@@ -32,10 +32,16 @@ protected:
     NoticeEffectTest()
     {
         jqv::flash::Engine::initialize();
-        startWith(resourcetest::StorageContents()
-                      .file("motion/telop/telop_abc.qxan", telopDocument())
-                      .file("motion/telop/telop_def.qxan", telopDocument())
-                      .file("motion/telop/telop_bad.qxan", "not an animation"));
+        resourcetest::StorageContents package;
+        package.file("motion/telop/telop_abc.qxan", telopDocument())
+            .file("motion/telop/telop_def.qxan", telopDocument())
+            .file("motion/telop/telop_bad.qxan", "not an animation");
+        int refused = 0;
+        for (const auto& document : testkit::refusedDocuments()) {
+            package.file(NoticeEffect::animationPath("refused" + std::to_string(refused++)),
+                         resourcetest::textOf(document.second));
+        }
+        startWith(package);
         m_pParent = addLayerWindow(jqv::HUDLayoutManager::kLayerType_BackHUD);
         m_pEffect = NoticeEffect::create(m_pParent.get());
     }
@@ -128,6 +134,22 @@ TEST_F(NoticeEffectTest, AnAnimationThatCannotBePlayedReportsOnceLoaded)
 
     EXPECT_EQ((std::vector<std::string>{"played"}), m_journal);
     EXPECT_EQ(nullptr, m_pEffect->getPlayer());
+}
+
+TEST_F(NoticeEffectTest, AnAnimationTheLoaderRefusesEndsItsTelopOnceAnswered)
+{
+    const auto documents = testkit::refusedDocuments();
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        m_journal.clear();
+        m_pEffect->addTelop(telop("refused" + std::to_string(i)));
+        ASSERT_TRUE(settleUntil([this]() { return !m_journal.empty(); })) << documents[i].first;
+
+        EXPECT_EQ((std::vector<std::string>{"played"}), m_journal) << documents[i].first;
+        EXPECT_EQ(nullptr, m_pEffect->getPlayer()) << documents[i].first;
+        EXPECT_TRUE(m_pEffect->getInfo().name.empty()) << documents[i].first;
+        EXPECT_TRUE(log().contains("Refused flash resource motion/telop/telop_refused" + std::to_string(i)))
+            << documents[i].first;
+    }
 }
 
 TEST_F(NoticeEffectTest, RemovingTakesThePlayerAwayAndReportsOnce)

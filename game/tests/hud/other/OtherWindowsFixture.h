@@ -1,12 +1,12 @@
 #pragma once
 
+#include "../LocalBaseUrls.h"
 #include "../NotifyFixture.h"
 
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/WindowManager.h"
 #include "network/hostentry/HostEntry.h"
-#include "network/webapi/BaseUrlSource.h"
 #include "system/localize/LocalizeText.h"
 #include "system/object/CCMakeShared.h"
 #include "testing/http/HttpServer.h"
@@ -30,16 +30,6 @@ struct SentMail {
     std::string address;
     std::string subject;
     std::string body;
-};
-
-// Every web API of the test goes to the local HTTP server under "/api/".
-class LocalBaseUrls : public jqv::webapi::BaseUrlSource {
-public:
-    explicit LocalBaseUrls(std::string url) : m_url(std::move(url)) {}
-    std::string baseUrl(jqv::webapi::ApiType) const override { return m_url; }
-
-private:
-    std::string m_url;
 };
 
 // The HUD with its notify layers, the window stack on a root of the scene, the other page's fixture

@@ -1,30 +1,44 @@
+#include "../FrontHudFiles.h"
 #include "../GameServerFixture.h"
 #include "../HudLayoutFiles.h"
 #include "../HudResourceFixture.h"
+#include "../LocalBaseUrls.h"
 
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Label.h"
 #include "gui/ScrollArea.h"
 #include "gui/WindowFactory.h"
+#include "hud/DefaultFrontHUD.h"
 #include "hud/HudServerCommands.h"
+#include "hud/InformationBar.h"
+#include "hud/LayoutLayerFrontHUD.h"
 #include "hud/port/OwnCharacterPort.h"
 #include "hud/task/FieldEffectController.h"
 #include "hud/warning/AccountBanWarningContentsWindow.h"
+#include "hud/warning/AllowedLoginWarningContentsWindow.h"
 #include "hud/warning/BaseWarningContentsWindow.h"
 #include "hud/warning/CharacterWarningContentsWindow.h"
 #include "hud/warning/ChatWarningContentsWindow.h"
 #include "hud/warning/WarningNotifyEvent.h"
 #include "hud/warning/WarningWindow.h"
+#include "network/authentication/Authentication.h"
+#include "network/authentication/StoredValues.h"
+#include "network/hostentry/HostEntry.h"
 #include "network/port/ServerCommandPort.h"
 
 #include "engine/loop/Director.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/settings/UserDefaults.h"
 #include "engine/testing/PictureFiles.h"
+#include "testing/http/HttpServer.h"
 #include "testing/peer/GameProcedureWriter.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +50,9 @@ using testkit::GameProcedureWriter;
 constexpr std::uint32_t kSendWarning = 0xb6ef3dfd;
 constexpr std::uint32_t kConfirmWarning = 0x29c652fd;
 constexpr std::uint32_t kConfirmWarningResponse = 0x161902f4;
-constexpr const char* kLayouts[] = {jqv::CharacterWarningContentsWindow::kLayoutFile,
-                                    jqv::ChatWarningContentsWindow::kLayoutFile,
-                                    jqv::AccountBanWarningContentsWindow::kLayoutFile};
+constexpr const char* kLayouts[] = {
+    jqv::CharacterWarningContentsWindow::kLayoutFile, jqv::ChatWarningContentsWindow::kLayoutFile,
+    jqv::AccountBanWarningContentsWindow::kLayoutFile, jqv::AllowedLoginWarningContentsWindow::kLayoutFile};
 
 class NamedOwner : public jqv::OwnCharacterPort {
 public:
@@ -65,7 +79,7 @@ protected:
                 package.file(pPath, hudlayouts::text("warningWindow.lua"));
             }
         }
-        startWith(package);
+        startWith(hudfiles::addFrontHud(package));
         hudlayouts::openLua();
         m_pWindows = jqv::cc_make_shared(addRoot());
         WindowManager::linkToRender(m_pWindows);
@@ -136,7 +150,7 @@ protected:
     GameServerFixture m_server{harness()};
     std::shared_ptr<jqv::gui::Component> m_pWindows;
     // Every warning a test sent; the pending list is process-wide.
-    std::vector<std::uint32_t> m_ids{3, 5, 6, 7, 8, 9, 12, 21, 41};
+    std::vector<std::uint32_t> m_ids{3, 5, 6, 7, 8, 9, 12, 21, 41, 42};
 };
 
 TEST_F(WarningNotifyEventTest, TheCloseButtonConfirmsOnlyAfterTwoSecondsAndResultOneCloses)
@@ -292,6 +306,109 @@ TEST_F(WarningNotifyEventTest, AnAccountBanClosesAtOnceOnItsCloseButtonAndReport
         harness().runUntil([] { return WindowManager::searchWindow<jqv::WarningWindow>() == nullptr; }, 600));
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(m_server.received(kConfirmWarning).empty());
+}
+
+// The same over the front HUD, with the account API on the local HTTP server and a host that
+// authenticates with this device's saved account token.
+class WarningOverFrontHudTest : public WarningNotifyEventTest {
+protected:
+    static constexpr const char* kHostEntry =
+        R"({"world":[{"name":"w1","worldnumber":[1],"authentication":true}]})";
+
+    WarningOverFrontHudTest()
+    {
+        engine::UserDefaults::destroyInstance();
+        engine::net::HttpClient::getInstance()->setTransport(std::make_unique<engine::net::CurlTransport>());
+        EXPECT_TRUE(jqv::HostEntry::loadHostEntryFromText(kHostEntry, "w1"));
+        jqv::authentication::Initialize();
+        jqv::authentication::storeString(jqv::authentication::kAccountTokenKey, "ACCOUNT/7");
+        hudfiles::startFrontHud();
+        harness().runFor(0.2);
+    }
+
+    ~WarningOverFrontHudTest() override
+    {
+        WindowManager::terminateAllWindowSync();
+        jqv::LayoutLayerFrontHUD::getInstance().terminate();
+        jqv::authentication::Terminate();
+        jqv::HostEntry::clear();
+        engine::UserDefaults::destroyInstance();
+    }
+
+    // The bar's community and shop buttons both shown (true), both hidden (false), or neither.
+    static std::optional<bool> barButtonsShown()
+    {
+        const jqv::InformationBar& bar = *jqv::DefaultFrontHUD::getInstance()->getInformationBar();
+        const bool community =
+            bar.getBtnCommunity()->isTouchEnabled() && bar.getBtnCommunity()->getOpacity() == 255;
+        const bool shop = bar.getBtnShop()->isTouchEnabled() && bar.getBtnShop()->getOpacity() == 255;
+        const bool hidden = !bar.getBtnCommunity()->isTouchEnabled() &&
+                            bar.getBtnCommunity()->getOpacity() == 0 && !bar.getBtnShop()->isTouchEnabled() &&
+                            bar.getBtnShop()->getOpacity() == 0;
+        if (community && shop) {
+            return true;
+        }
+        return hidden ? std::optional<bool>(false) : std::nullopt;
+    }
+
+    testkit::HttpServer m_web;
+    testkit::ScopedPort<jqv::webapi::BaseUrlSource> m_urls{
+        std::make_unique<LocalBaseUrls>(m_web.url("/api/"))};
+};
+
+TEST_F(WarningOverFrontHudTest, AViolationOrChatWarningHidesTheBarsCommunityAndShopButtonsWhileItShows)
+{
+    ASSERT_TRUE(jqv::DefaultFrontHUD::isInitialize());
+    ASSERT_EQ(barButtonsShown(), std::optional<bool>(true));
+    for (const int kind : {1, 2}) {
+        const std::uint32_t id = 40 + static_cast<std::uint32_t>(kind);
+        const std::shared_ptr<jqv::WarningWindow> pWindow = receive(id, kind, "Mind the rules.");
+        ASSERT_NE(pWindow, nullptr) << kind;
+        harness().runFor(0.2);
+        EXPECT_EQ(barButtonsShown(), std::optional<bool>(false)) << kind;
+
+        harness().runFor(2.0);
+        tapClose(*pWindow);
+        ASSERT_TRUE(m_server.waitFor(kConfirmWarning, static_cast<std::size_t>(kind))) << kind;
+        answer(id, 1);
+        ASSERT_TRUE(harness().runUntil(
+            [] { return WindowManager::searchWindow<jqv::WarningWindow>() == nullptr; }, 600))
+            << kind;
+        harness().runFor(0.2);
+        EXPECT_EQ(barButtonsShown(), std::optional<bool>(true)) << kind;
+    }
+}
+
+TEST_F(WarningOverFrontHudTest, ABanOrAllowedLoginNoticeNamesTheAccountsCharacterAndLeavesTheBarAlone)
+{
+    testkit::HttpAnswer character;
+    character.status = 200;
+    character.body = R"([{"name":"Brannoc","level":"31"}])";
+    m_web.answer("/api/character/ACCOUNT%2F7", character);
+    for (const jqv::WarningWindowType type : {3U, 4U}) {
+        jqv::WarningReceiveInfo info;
+        info.kind = type;
+        info.message = "Notice " + std::to_string(type);
+        int closed = 0;
+        ASSERT_TRUE(jqv::WarningWindow::requestOpen(
+            type, [&closed] { ++closed; }, jqv::WarningWindowParam::fromReceiveInfo(info)));
+        harness().step();
+        const std::shared_ptr<jqv::WarningWindow> pWindow = WindowManager::searchWindow<jqv::WarningWindow>();
+        ASSERT_NE(pWindow, nullptr) << type;
+        auto* pName = part<jqv::gui::Label>(*pWindow, "characterNameLabel");
+        EXPECT_TRUE(harness().runUntil([pName] { return pName->getText() == "Brannoc"; }, 100000)) << type;
+        EXPECT_EQ(part<jqv::gui::Label>(*pWindow, "mainTextLabel")->getText(), info.message);
+        EXPECT_EQ(barButtonsShown(), std::optional<bool>(true)) << type;
+
+        harness().runFor(2.1);
+        tapClose(*pWindow);
+        ASSERT_TRUE(harness().runUntil(
+            [] { return WindowManager::searchWindow<jqv::WarningWindow>() == nullptr; }, 600))
+            << type;
+        EXPECT_EQ(closed, 1) << type;
+    }
+    EXPECT_EQ(m_web.requestCount(), 2U);
+    EXPECT_FALSE(log().contains("ACCOUNT"));
 }
 
 } // namespace

@@ -30,4 +30,19 @@ inline std::string chapterLayout()
         720, 1104));
 }
 
+// The parts every chapter row has.
+inline std::string chapterRecordBaseParts()
+{
+    return label("labelName") + ", " + button("btnRecord") + ", " + image("imageBackGround") + ", " +
+           group("groupDifficulty") + ", " + image("imageNew") + ", " + image("imageClear");
+}
+
+// The layout of a chapter's plain row: its number and its clear ratio.
+inline std::string chapterRecordNormalLayout()
+{
+    return layout(root({chapterRecordBaseParts(), number("bmFontIndex"), image("imageIndexUnit"),
+                        group("groupClearRatio"), number("bmFontClearRatio"), image("imageClearRatioUnit")},
+                       600, 120));
+}
+
 } // namespace questgui

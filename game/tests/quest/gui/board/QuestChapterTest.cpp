@@ -6,6 +6,7 @@
 #include "gui/Scroller.h"
 #include "gui/Tab.h"
 #include "gui/ToggleButton.h"
+#include "gui/WindowFactory.h"
 #include "network/quest/QuestStartVoyage.h"
 #include "network/webapi/BaseUrlSource.h"
 #include "quest/QuestRecommendManager.h"
@@ -15,8 +16,11 @@
 #include "quest/gui/board/chapter/QuestChapterRecordBanner.h"
 #include "quest/gui/board/chapter/QuestChapterRecordNormal.h"
 #include "quest/gui/board/chapter/QuestChapterRecordRefBanner.h"
+#include "system/layer/LoadingLayer.h"
+#include "system/localize/LocalizeText.h"
 #include "system/storage/LocalStorageUserAccessor.h"
 #include "system/storage/LocalStorageUserDataCategory.h"
+#include "tutorial/TutorialManager.h"
 
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
@@ -29,6 +33,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,26 +53,11 @@ constexpr int kStartAtNineOFive = questgui::kNow + 6700;
 constexpr const char* kGrayCover =
     "{ guiType = gui.kGUI_SolidColorRectangle, name = \"soldColorGrayCover\", colorRGBA = {0, 0, 0, 128} }";
 
-std::string base()
-{
-    using namespace questgui;
-    return label("labelName") + ", " + button("btnRecord") + ", " + image("imageBackGround") + ", " +
-           group("groupDifficulty") + ", " + image("imageNew") + ", " + image("imageClear");
-}
-
-std::string normalLayout()
-{
-    using namespace questgui;
-    return layout(root({base(), number("bmFontIndex"), image("imageIndexUnit"), group("groupClearRatio"),
-                        number("bmFontClearRatio"), image("imageClearRatioUnit")},
-                       600, 120));
-}
-
 std::string bannerLayout()
 {
     using namespace questgui;
-    return layout(root({base(), image("imageBanner"), std::string(kGrayCover), image("imageTimeBG"),
-                        group("groupTime"), image("imageComplete"), image("imageMark")},
+    return layout(root({questgui::chapterRecordBaseParts(), image("imageBanner"), std::string(kGrayCover),
+                        image("imageTimeBG"), group("groupTime"), image("imageComplete"), image("imageMark")},
                        640, 200));
 }
 
@@ -130,7 +123,7 @@ protected:
         jqv::LocalStorageUserAccessor::loadAccount("A");
         resourcetest::StorageContents package;
         package.file(QuestChapter::kLayoutFile, questgui::chapterLayout())
-            .file(jqv::QuestChapterRecordNormal::kLayoutFile, normalLayout())
+            .file(jqv::QuestChapterRecordNormal::kLayoutFile, questgui::chapterRecordNormalLayout())
             .file(QuestChapterRecordBanner::kLayoutFile, bannerLayout())
             .file(jqv::QuestBoardMessageScenario::kLayoutFile, messageLayout())
             .file(jqv::QuestBoardMessageHunter::kLayoutFile, messageLayout())
@@ -139,7 +132,11 @@ protected:
             .file(QuestChapterRecordBanner::kUnitHour, questgui::dds(16, 16))
             .file(QuestChapterRecordBanner::kUnitMinute, questgui::dds(16, 16))
             .file(jqv::QuestChapterRecordNormal::kRatioUnit, questgui::dds(16, 16))
-            .file(jqv::QuestChapterRecordNormal::kFullRatioUnit, questgui::dds(16, 16));
+            .file(jqv::QuestChapterRecordNormal::kFullRatioUnit, questgui::dds(16, 16))
+            .file("json_resource/loading_settings.json",
+                  R"({"window": {"normal": "gui/quest/test/loading.lua"},
+                      "message": {"data_loading": {"text": "Loading", "text_end": "."}}})")
+            .file("gui/quest/test/loading.lua", questgui::layout(questgui::root({}, 100, 100)));
         startDetails(std::move(package));
         GmClProto::t_QuestCategorySrcDataArray chapters;
         std::vector<GmClProto::t_QuestSrcData> quests;
@@ -417,6 +414,113 @@ TEST_F(QuestChapterTest, ConnectedBeforeTheMasterDataWasAskedForTheListWaitsForT
     EXPECT_THAT(listed(*pWindow), ElementsAre(10));
 }
 
+TEST_F(QuestChapterTest, BeforeTheMasterDataWasAskedForTheLoadingLayerShowsUntilTheIssuedQuestsArrive)
+{
+    using jqv::loading::LoadingLayer;
+    jqv::LocalizeText::terminate();
+    jqv::LocalizeText::initialize(
+        {"./json_resource/quest_texts.json", "./json_resource/loading_settings.json"});
+    LoadingLayer::setWindowFactory([](const std::string& layoutFile) -> engine::Node* {
+        return jqv::gui::WindowFactory::getInstance()->createWindowFromFile(layoutFile, false);
+    });
+    LoadingLayer::initialize();
+    LoadingLayer::getInstance()->linkToRender(&scene());
+    jqv::QuestManager::getInstance().m_isAllQuestSrcRequested = false;
+    login();
+    auto pWindow = open({kBoard}, false);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_TRUE(LoadingLayer::getInstance()->isShowing());
+    EXPECT_TRUE(pWindow->getRowData()->data.empty());
+
+    // The issued quests' last part arrives: the list is built and the title slides in.
+    jqv::QuestIssueManager::getInstance().recv(4, GmClProto::t_AcceptableQuestArray());
+    EXPECT_FALSE(LoadingLayer::getInstance()->isShowing());
+    EXPECT_THAT(listed(*pWindow), ElementsAre(10));
+    harness().runFor(0.5);
+    EXPECT_EQ(pWindow->getLayoutRoot()->findChildComponentByName<jqv::gui::Image>("imageTitle")->getOpacity(),
+              255);
+
+    // A window closed while it still waits takes the loading layer away with it.
+    jqv::gui::WindowManager::terminateAllWindowSync();
+    pWindow = nullptr;
+    jqv::QuestManager::getInstance().m_isAllQuestSrcRequested = false;
+    pWindow = open({kBoard}, false);
+    ASSERT_NE(pWindow, nullptr);
+    EXPECT_TRUE(LoadingLayer::getInstance()->isShowing());
+    jqv::gui::WindowManager::executeCloseWindow<QuestChapter>();
+    harness().step(3);
+    EXPECT_FALSE(LoadingLayer::getInstance()->isShowing());
+    LoadingLayer::terminate();
+    LoadingLayer::setWindowFactory(nullptr);
+}
+
+// A tutorial pointer as the chapter window drives it: the name of the tab pointed at, or "closed".
+class PointerRecorder : public jqv::TutorialPlayer {
+public:
+    explicit PointerRecorder(std::string& last) : m_last(last) {}
+    void start(engine::Node* pTarget) override { m_last = pTarget ? pTarget->getName() : "no target"; }
+    void close() override { m_last = "closed"; }
+
+private:
+    std::string& m_last;
+};
+
+TEST_F(QuestChapterTest, TheSpecialAndHunterTabsPointTheirTutorialsWhileTheirFlagsStandUnfinished)
+{
+    using jqv::TutorialManager;
+    std::string special;
+    std::string hunter;
+    TutorialManager::setPartsFactory([&] {
+        TutorialManager::Parts parts;
+        parts.players[TutorialManager::kSpecialQuest] = std::make_unique<PointerRecorder>(special);
+        parts.players[TutorialManager::kHunterQuest] = std::make_unique<PointerRecorder>(hunter);
+        return parts;
+    });
+    ASSERT_TRUE(TutorialManager::initialize());
+    struct Case {
+        std::set<int> flags;
+        bool tabsEnabled;
+        std::string special;
+        std::string hunter;
+    };
+    const Case cases[] = {
+        {{QuestChapter::kFlagSpecialTutorial}, true, "tabSpecial", "closed"},
+        {{QuestChapter::kFlagSpecialTutorial, QuestChapter::kFlagSpecialTutorialDone},
+         true,
+         "closed",
+         "closed"},
+        {{QuestChapter::kFlagHunterTutorial}, true, "closed", "tabHunter"},
+        {{QuestChapter::kFlagHunterTutorial, QuestChapter::kFlagHunterTutorialDone},
+         true,
+         "closed",
+         "closed"},
+        {{QuestChapter::kFlagSpecialTutorial, QuestChapter::kFlagHunterTutorial}, false, "closed", "closed"},
+    };
+    for (const Case& c : cases) {
+        points().flags = c.flags;
+        special.clear();
+        hunter.clear();
+        const auto pWindow = open({kBoard}, false);
+        ASSERT_NE(pWindow, nullptr);
+        // A disabled tab gets no pointer, whatever the flags say.
+        if (!c.tabsEnabled) {
+            for (const char* name : {"tabHunter", "tabSpecial"}) {
+                pWindow->getLayoutRoot()->findChildComponentByName<jqv::gui::Tab>(name)->setEnabled(false);
+            }
+            harness().step(2);
+        }
+        EXPECT_EQ(special, c.special) << c.flags.size() << " " << c.tabsEnabled;
+        EXPECT_EQ(hunter, c.hunter) << c.flags.size() << " " << c.tabsEnabled;
+
+        jqv::gui::WindowManager::executeCloseWindow<QuestChapter>();
+        harness().step(3);
+        EXPECT_EQ(special, "closed");
+        EXPECT_EQ(hunter, "closed");
+    }
+    TutorialManager::terminate();
+    TutorialManager::setPartsFactory(nullptr);
+}
+
 TEST_F(QuestChapterTest, TheRecommendationPopsUpOncePerTabFromTheRecentStartsAndTheToggleIsStored)
 {
     jqv::QuestRecommendManager::recvRecommendQuestList(ids({1001}), ids({2101}), ids({2001}));
@@ -507,7 +611,7 @@ TEST_F(QuestChapterTest, ANormalRecordShowsItsNumberOnlyForScenariosAndItsClearR
 
 TEST_F(QuestChapterTest, ARecordMissingAPartIsNotMade)
 {
-    std::string text = normalLayout();
+    std::string text = questgui::chapterRecordNormalLayout();
     const std::string part = "\"imageIndexUnit\"";
     text.replace(text.find(part), part.size(), "\"other\"");
     defineLayout(jqv::QuestChapterRecordNormal::kLayoutFile, text);
@@ -515,5 +619,108 @@ TEST_F(QuestChapterTest, ARecordMissingAPartIsNotMade)
     info.chapterID = 10;
     EXPECT_EQ(jqv::QuestChapterRecordNormal::create(info), nullptr);
 }
+
+// A part left out of a row's layout: the row is not made, the log names the part, and the rows
+// of the tab that do not need the part still show.
+struct RowPartCase {
+    const char* file;
+    const char* part;
+    const char* logged;
+    const char* tab;
+    int missingRow;
+    int keptRow;
+};
+
+void PrintTo(const RowPartCase& c, std::ostream* pOut)
+{
+    *pOut << c.part;
+}
+
+class QuestChapterRowPartTest : public QuestChapterTest, public ::testing::WithParamInterface<RowPartCase> {
+protected:
+    QuestChapterRowPartTest()
+    {
+        const RowPartCase& c = GetParam();
+        std::string text = std::string(c.file) == QuestChapterRecordBanner::kLayoutFile
+                               ? bannerLayout()
+                               : questgui::chapterRecordNormalLayout();
+        const std::string quoted = std::string("\"") + c.part + "\"";
+        text.replace(text.find(quoted), quoted.size(), "\"other\"");
+        m_replacedFiles[c.file] = text;
+    }
+};
+
+TEST_P(QuestChapterRowPartTest, LeavesTheRowOutAndNamesThePartInTheDebugLog)
+{
+    const RowPartCase& c = GetParam();
+    const auto pWindow = open({kBoard}, false);
+    ASSERT_NE(pWindow, nullptr);
+    tapTab(*pWindow, c.tab);
+    harness().step(30);
+    EXPECT_TRUE(log().contains(std::string("[DebugChannel][Debug] ") + c.logged));
+    EXPECT_EQ(row(*pWindow, c.missingRow), nullptr);
+    if (c.keptRow != 0) {
+        EXPECT_NE(row(*pWindow, c.keptRow), nullptr);
+    }
+}
+
+constexpr const char* kNormal = jqv::QuestChapterRecordNormal::kLayoutFile;
+constexpr const char* kBanner = QuestChapterRecordBanner::kLayoutFile;
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, QuestChapterRowPartTest,
+    ::testing::Values(
+        RowPartCase{kNormal, "btnRecord",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [btnRecord]", "tabScenario",
+                    10, 0},
+        RowPartCase{kNormal, "imageBackGround",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [imageBackGround]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "groupDifficulty",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [groupDifficulty]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "imageNew",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [imageNew]", "tabScenario",
+                    10, 0},
+        RowPartCase{kNormal, "imageClear",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [imageClear]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "labelName",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [labelName]", "tabScenario",
+                    10, 0},
+        RowPartCase{kNormal, "imageIndexUnit",
+                    "Error Component Find QuestChapterRecordNormal::initComponent = [imageIndexUnit]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "bmFontIndex",
+                    "Error Component Find QuestChapterRecordNormal::initComponent = [bmFontIndex]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "groupClearRatio",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [groupClearRatio]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "bmFontClearRatio",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [bmFontClearRatio]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kNormal, "imageClearRatioUnit",
+                    "Error Component Find QuestChapterRecordBase::initComponent = [imageClearRatioUnit]",
+                    "tabScenario", 10, 0},
+        RowPartCase{kBanner, "imageBanner",
+                    "Error Component Find QuestChapterRecordBanner::initComponent = [imageBanner]",
+                    "tabSpecial", 30, 0},
+        RowPartCase{kBanner, "soldColorGrayCover",
+                    "Error Component Find QuestChapterRecordBanner::initComponent = [imagePreparation]",
+                    "tabSpecial", 30, 0},
+        RowPartCase{kBanner, "imageTimeBG",
+                    "Error Component Find QuestChapterRecordBanner::initComponent = [imageTimeBG]",
+                    "tabSpecial", 30, 0},
+        RowPartCase{kBanner, "groupTime",
+                    "Error Component Find QuestChapterRecordBanner::initComponent = [groupTime]",
+                    "tabSpecial", 30, 0},
+        RowPartCase{kBanner, "imageComplete",
+                    "Error Component Find QuestChapterRecordBanner::initComponent = [imageComplete]",
+                    "tabSpecial", 30, 0},
+        // Only the reference banner needs the mark.
+        RowPartCase{kBanner, "imageMark",
+                    "Error Component Find QuestChapterRecordRefBanner::initComponent = [imageMark]",
+                    "tabSpecial", 33, 30}));
 
 } // namespace

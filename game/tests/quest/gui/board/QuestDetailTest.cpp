@@ -2,9 +2,11 @@
 
 #include "gui/Group.h"
 #include "network/quest/QuestRetireResponse.h"
+#include "quest/gui/board/QuestAcceptRewardDetail.h"
 #include "quest/gui/board/QuestDetail.h"
 #include "quest/gui/board/QuestDetailAccepted.h"
 #include "quest/gui/board/QuestRetirePvPConfirm.h"
+#include "quest/gui/stamp/QuestAcceptStampWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -226,6 +228,37 @@ TEST_F(QuestDetailTest, ARunningQuestWithoutEnchantsHidesTheBonusButtonAndSpaces
         EXPECT_FLOAT_EQ(group(*pWindow, "groupButtons").getGap(), c.gap);
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::QuestManager::getInstance().terminate();
+    }
+}
+
+TEST_F(QuestDetailTest, TheRewardButtonOpensTheStampCardForStampRewardsAndTheRewardDetailOtherwise)
+{
+    using jqv::QuestAcceptRewardDetail;
+    using jqv::QuestAcceptStampWindow;
+    using jqv::gui::WindowManager;
+    GmClProto::t_QuestSrcData stamped = detailQuest(44, 10);
+    stamped.stamp_rewards.rewards.add(questgui::rule(2, {1}, questgui::rewards(1)));
+    addQuests({stamped});
+    addHistory(44, 1, 1);
+    struct Case {
+        int questID;
+        bool stampCard;
+    };
+    for (const Case& c : std::vector<Case>{{44, true}, {41, false}}) {
+        const auto pWindow = open<QuestDetail>(c.questID);
+        ASSERT_NE(pWindow, nullptr) << c.questID;
+        tap(*pWindow->getLayoutRoot(), "btnRewardDetail");
+        harness().step();
+        const auto pStampCard = WindowManager::searchWindow<QuestAcceptStampWindow>();
+        EXPECT_EQ(pStampCard != nullptr, c.stampCard) << c.questID;
+        EXPECT_EQ(WindowManager::searchWindow<QuestAcceptRewardDetail>() != nullptr, !c.stampCard)
+            << c.questID;
+
+        // Leaving the stage takes the stamp card along.
+        WindowManager::closeWindow(pWindow);
+        harness().step(3);
+        EXPECT_EQ(WindowManager::searchWindow<QuestAcceptStampWindow>(), nullptr) << c.questID;
+        WindowManager::terminateAllWindowSync();
     }
 }
 
