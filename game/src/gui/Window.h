@@ -50,9 +50,13 @@ protected:
     void setCloseReason(int reason) { m_closeReason = reason; }
 
 private:
+    friend class WindowManager;
+
     int m_shutdownStatus = kShutdownReady;
     int m_closeReason = 0;
     std::uint32_t m_attributes = 0;
+    // Hidden by the window manager under an opaque window, not by the window itself.
+    bool m_coveredByStack = false;
 };
 
 } // namespace jqv::gui

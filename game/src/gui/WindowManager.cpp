@@ -366,15 +366,23 @@ void WindowManager::reorderWindow()
     const auto& windows = s_pInstance->m_windows;
     const int count = static_cast<int>(windows.size());
     int index = 0;
-    bool visible = true;
+    bool covered = false;
     for (const std::shared_ptr<Window>& window : windows) {
         const int localZOrder = count - index++;
         if (window->getLocalZOrder() != localZOrder) {
             window->setLocalZOrder(localZOrder);
         }
-        window->setVisible(visible);
-        if (visible && window->hasAttribute(kWindowAttribute_Opaque)) {
-            visible = false;
+        // Only what the stack hid comes back: a window that hid itself (a reused one parked at the
+        // back) stays hidden until it opens again.
+        if (covered && window->isVisible()) {
+            window->setVisible(false);
+            window->m_coveredByStack = true;
+        } else if (!covered && window->m_coveredByStack) {
+            window->setVisible(true);
+            window->m_coveredByStack = false;
+        }
+        if (!covered && window->hasAttribute(kWindowAttribute_Opaque)) {
+            covered = true;
         }
     }
 }
@@ -423,6 +431,8 @@ void WindowManager::bringToBack(const std::shared_ptr<Window>& moved)
     const bool wasFront = s_pInstance->m_windows.front() == window;
     s_pInstance->m_windows.remove(window);
     s_pInstance->m_windows.push_back(window);
+    // A parked window shows again only when it opens itself.
+    window->m_coveredByStack = false;
     reorderWindow();
     inspectAttributesWindow();
     logWindow(log::Information, "WindowManager: bringToBack<%s>", window);

@@ -67,6 +67,9 @@ void List::create(const std::string& name, ItemContainer& container, SrcCache& c
 {
     auto pList = std::make_shared<List>(name);
     pList->m_pShared->selectedId = selectedId;
+    // Levels change in place: a set raised from 0 may pass the unveiling filter now, and level sorts move.
+    pList->m_itemSetChanges = container.onChanged.connect(
+        [pSelf = pList.get()](const std::vector<std::shared_ptr<ItemSet>>&) { pSelf->invalidate(); });
     container.request([pList, pCache = cache.getWeakSelf(), callback = std::move(callback)](
                           ResultStatus status, const std::vector<std::shared_ptr<ItemSet>>& sets) {
         pList->onLoadItemSets(status, sets, pCache, callback);

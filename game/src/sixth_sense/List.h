@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 namespace jqv::sixth_sense {
 
 class ItemContainer;
@@ -128,6 +130,8 @@ private:
     mutable std::vector<std::size_t> m_selected;
     mutable bool m_indexed = false;
     std::string m_name;
+    // The container the list was built from; its changes make the order and the selection stale.
+    boost::signals2::scoped_connection m_itemSetChanges;
 };
 
 } // namespace jqv::sixth_sense

@@ -8,7 +8,7 @@
 #include "item/ItemBoxType.h"
 #include "item/ItemOne.h"
 #include "item/ItemRarityInfoTable.h"
-#include "item/ShallowItemInfo.h"
+#include "item/ItemUID.h"
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "system/logging/Log.h"
@@ -148,8 +148,9 @@ void Workbench::visitItemInventory()
     const auto pBox = m_pInventory ? m_pInventory->getWorkingItemBox(ITEM_BOX_TYPE_WEAPON) : nullptr;
     if (pBox) {
         m_heldItems.clear();
-        for (const auto& pInfo : pBox->getInfos()) {
-            m_heldItems.push_back(pInfo ? pBox->getItemOneByUID(pInfo->uid) : nullptr);
+        // The slot order, not the order the infos arrived in, decides which weapon leads.
+        for (const uidItemUID uid : pBox->getOrder()) {
+            m_heldItems.push_back(pBox->getItemOneByUID(uid));
         }
         updateFlags(WorkbenchFlags::InventoryChanged);
     }

@@ -195,6 +195,30 @@ TEST_F(LinkedWindowManagerTest, TheTopWindowIsHighestAndWhatLiesBelowAnOpaqueWin
     EXPECT_EQ(a->getLocalZOrder(), 2);
 }
 
+TEST_F(LinkedWindowManagerTest, AWindowParkedHiddenAtTheBackStaysHiddenWhileOnlyWhatTheStackHidComesBack)
+{
+    const std::shared_ptr<WindowC> c = open<WindowC>("c");
+    const std::shared_ptr<WindowB> parked = open<WindowB>("parked");
+    const std::shared_ptr<WindowA> a = open<WindowA>("a");
+    parked->setVisible(false);
+    WindowManager::bringToBack(parked);
+    EXPECT_FALSE(parked->isVisible());
+
+    const auto opaque = open<TestWindow<4>>("opaque", jqv::gui::kWindowAttribute_Opaque);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(c->isVisible());
+    WindowManager::closeWindow(opaque);
+    harness().step();
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(parked->isVisible());
+
+    // Brought up again, it stays hidden until it shows itself.
+    WindowManager::bringToFront(parked);
+    EXPECT_FALSE(parked->isVisible());
+    EXPECT_THAT(stack(), ElementsAre("parked", "a", "c"));
+}
+
 TEST_F(LinkedWindowManagerTest, ACloseRequestRunsTheClosingInItsOrderAndShowsTheNextWindow)
 {
     const std::shared_ptr<WindowA> a = open<WindowA>("a");

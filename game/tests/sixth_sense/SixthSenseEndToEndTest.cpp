@@ -15,6 +15,7 @@
 #include "sixth_sense/ui/layout/GroupListViewItemLayout.h"
 #include "sixth_sense/ui/layout/GroupListViewLayout.h"
 #include "sixth_sense/ui/layout/ListViewItemLayout.h"
+#include "sixth_sense/ui/layout/ListViewLayout.h"
 
 #include "item/ItemBoxManager.h"
 #include "item/ItemOne.h"
@@ -24,6 +25,7 @@
 #include "item/WorkingItemInventory.h"
 
 #include "gui/DropDownList.h"
+#include "gui/GridView.h"
 #include "gui/Gui.h"
 #include "gui/Scroller.h"
 #include "gui/WindowManager.h"
@@ -249,7 +251,7 @@ protected:
         holdWeapons();
     }
 
-    // The working inventory listens, so it copies the weapon box as it arrives.
+    // The working inventory listens, so it copies the weapon box and its slot order as they arrive.
     void holdWeapons()
     {
         jqv::ItemBoxManager::initialize();
@@ -269,6 +271,7 @@ protected:
         }
         jqv::ItemBoxManager::receiveItemBoxInfo(7, {ITEM_BOX_TYPE_WEAPON});
         jqv::ItemBoxManager::receiveItemInfo(7, ITEM_BOX_TYPE_WEAPON, std::move(weapons));
+        jqv::ItemBoxManager::receiveLoadWeaponOrder({1001U, 1002U});
     }
 
     void TearDown() override
@@ -419,6 +422,19 @@ protected:
             }
         }
         return banners;
+    }
+
+    // The sets whose views the item page's grid shows.
+    static std::vector<ID> gridIds(const SelectItemPageLayout& page)
+    {
+        std::vector<ID> ids;
+        for (const auto& row : page.getListView()->getGridView()->getRows()) {
+            if (auto* pView = dynamic_cast<ListViewItemLayout*>(row.second.get())) {
+                ids.push_back(pView->getListItem().getItemSet()->getId());
+            }
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
 
     const MultiID kMusic1{3, 1, 1};
@@ -628,6 +644,39 @@ TEST_F(SixthSenseScriptTest, ALevelNoticeOverItsMaximumIsIgnoredAndTheNextOneIsT
     EXPECT_EQ(getItemContainer().getItemSets().size(), 4U);
     EXPECT_EQ(getItemContainer().find(1), nullptr);
     EXPECT_EQ(m_containerChangeCount, 1U);
+}
+
+// Set 6 of group G1 is at level 0 and unveiled far ahead, so the page hides it until the server
+// raises its level while the page is shown.
+TEST_F(SixthSenseScriptTest, ASetRaisedFromLevelZeroWhileItsItemPageIsShownAppearsAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    for (std::uint32_t requestId = 1; requestId <= 4; ++requestId) {
+        answerStatus(requestId, getItemContainer().getItemSets()[requestId - 1]->getId());
+    }
+    expectSourceBatch();
+    answerSources();
+    SelectGroupPageLayout::createOrOpen({kContent, m_pWorkbench, nullptr});
+    m_harness.step(2);
+    const auto pGroups = jqv::gui::WindowManager::searchWindow<SelectGroupPageLayout>();
+    ASSERT_NE(pGroups, nullptr);
+    const auto banners = shownBanners(*pGroups);
+    ASSERT_EQ(banners.size(), 2U);
+    ASSERT_EQ(banners[1]->getGroupID(), MultiID(kGroup1));
+    pGroups->onSelectGroup(engine::RefPtr<GroupListViewItemLayout>(banners[1]));
+    m_harness.step(2);
+    const auto pItems = jqv::gui::WindowManager::searchWindow<SelectItemPageLayout>();
+    ASSERT_NE(pItems, nullptr);
+    ASSERT_EQ(gridIds(*pItems), (std::vector<ID>{5, 8}));
+
+    GmClProto::sixth_sense_levels_t raised;
+    raised.add(
+        GmClProto::sixth_sense_level_t(6, kGroup1, 1, GmClProto::time_t(0, 20), GmClProto::time_t(0, 30)));
+    m_peer.sendGameProcedure(itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_SIXTH_SENSE_LEVEL, raised));
+    ASSERT_TRUE(m_harness.runUntil([] { return getItemContainer().find(6)->getLevel() == 1U; }, 2000));
+    m_harness.step(1);
+    EXPECT_EQ(gridIds(*pItems), (std::vector<ID>{5, 6, 8}));
+    EXPECT_EQ(m_pWorkbench->getList()->getSelectedCount(), 3U);
 }
 
 } // namespace

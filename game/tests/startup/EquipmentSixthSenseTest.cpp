@@ -4,9 +4,13 @@
 #include "../sixth_sense/ui/layout/SixthSensePageFixture.h"
 
 #include "gui/WindowManager.h"
+#include "item/ItemBoxManager.h"
+#include "item/equipment/change/ChangeEquipment.h"
+#include "item/equipment/select/SelectEquipment.h"
 #include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/SixthSense.h"
+#include "sixth_sense/Workbench.h"
 #include "sixth_sense/ui/layout/window/ConfirmItemWindowLayout.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +93,9 @@ struct ReleaseCase {
     bool pvpReleased;
 };
 
-class SelectEquipmentWorkbenchTest : public selecttest::SelectEquipmentFixture,
-                                     public ::testing::WithParamInterface<ReleaseCase> {
+class SelectEquipmentSixthSenseTest : public selecttest::SelectEquipmentFixture {
 protected:
-    ~SelectEquipmentWorkbenchTest() override
+    ~SelectEquipmentSixthSenseTest() override
     {
         jqv::gui::WindowManager::terminateAllWindowSync();
         jqv::sixth_sense::terminate();
@@ -100,6 +103,9 @@ protected:
 
     testkit::ScopedPort<EquipmentSixthSensePort> m_sixthSense{std::make_unique<jqv::EquipmentSixthSense>()};
 };
+
+class SelectEquipmentWorkbenchTest : public SelectEquipmentSixthSenseTest,
+                                     public ::testing::WithParamInterface<ReleaseCase> {};
 
 TEST_P(SelectEquipmentWorkbenchTest, EachRegionsEventFlagReleasesItsWorkbench)
 {
@@ -122,5 +128,42 @@ INSTANTIATE_TEST_SUITE_P(Flags, SelectEquipmentWorkbenchTest,
                                            ReleaseCase{"PvP", {50}, false, true},
                                            ReleaseCase{"Both", {48, 50}, true, true}),
                          [](const ::testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
+
+// The weapon box's slot order, not the order the weapons came into it, picks the leading weapon
+// whose element the sixth-sense pages of the screen work with.
+TEST_F(SelectEquipmentSixthSenseTest, AWeaponChosenIntoTheFirstSlotLeadsTheSixthSensePages)
+{
+    constexpr int kFire = 4;
+    jqv::sixth_sense::initialize();
+    startScreen();
+    fill(jqv::ITEM_BOX_TYPE_INVENTORY, {equipmenttest::item(kSpareWeapon, 101, 3, 1, kFire)});
+    jqv::ItemBoxManager::receiveLoadWeaponOrder({0, kWeapon, 0, 0, 0});
+    const std::shared_ptr<jqv::SelectEquipment> pScreen = open();
+    ASSERT_TRUE(pScreen);
+    const std::shared_ptr<jqv::sixth_sense::Workbench> pWorkbench = pScreen->getNormalDataSet()->workbench;
+    ASSERT_TRUE(pWorkbench);
+    harness().runUntil([&pWorkbench] { return pWorkbench->getList() != nullptr; }, 300);
+    ASSERT_TRUE(pWorkbench->getList());
+    EXPECT_EQ(pWorkbench->getElement(), 0U);
+
+    auto pEvent = jqv::cc_make_shared(jqv::ChangeEquipment::Event::create());
+    pEvent->boxCategory = jqv::ChangeEquipment::kBoxCategoryWeapon;
+    pEvent->slot = 0;
+    pEvent->result = jqv::ChangeEquipment::kResultChosen;
+    pEvent->chosenUID = kSpareWeapon;
+    pScreen->changeState(jqv::SelectEquipment::State::ChangeEquipment);
+    pScreen->onCloseChangeEquipment(pEvent.get());
+    settle();
+
+    const auto& held = pWorkbench->getHeldItems();
+    ASSERT_GE(held.size(), 2U);
+    ASSERT_TRUE(held[0]);
+    EXPECT_EQ(held[0]->getItemUID(), kSpareWeapon);
+    ASSERT_TRUE(held[1]);
+    EXPECT_EQ(held[1]->getItemUID(), kWeapon);
+    EXPECT_EQ(pWorkbench->getElement(), static_cast<jqv::sixth_sense::Element>(kFire));
+    EXPECT_EQ(pWorkbench->getHand(), 1U);
+    EXPECT_EQ(pWorkbench->getList()->getSharedData()->element, static_cast<jqv::sixth_sense::Element>(kFire));
+}
 
 } // namespace

@@ -429,8 +429,7 @@ bool FusionBaseSelect::createBoardList()
     pScroller->setScrollingStartLocation(gui::Scroller::kStartLocationTop);
     m_pBoardList = EquipmentBoardList::create();
     m_pBoardList->setCallbackFunc(
-        cc_make_shared<engine::Ref>(this),
-        static_cast<EquipmentBoardList::Callback>(&FusionBaseSelect::onSelectBoardOne),
+        this, static_cast<EquipmentBoardList::Callback>(&FusionBaseSelect::onSelectBoardOne),
         static_cast<EquipmentBoardList::Callback>(&FusionBaseSelect::onReqBoardDetailOne));
     m_pBoardList->setCallbackTrigger(gui::kEvent_TouchUpInside, gui::kEvent_TouchHold);
     m_pBoardList->m_calculator = m_calculator;

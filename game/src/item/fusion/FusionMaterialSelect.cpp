@@ -512,8 +512,7 @@ void FusionMaterialSelect::addEvent()
     addOwnEvents();
     if (m_pBoardList) {
         m_pBoardList->setCallbackFunc(
-            cc_make_shared<engine::Ref>(this),
-            static_cast<EquipmentBoardList::Callback>(&FusionMaterialSelect::onSelectBoardOne),
+            this, static_cast<EquipmentBoardList::Callback>(&FusionMaterialSelect::onSelectBoardOne),
             static_cast<EquipmentBoardList::Callback>(&FusionMaterialSelect::onReqBoardDetailOne));
     }
     listen();

@@ -268,8 +268,7 @@ void ItemListWindow::onEnter()
         m_isListening = true;
     }
     m_pBoardList->setCallbackFunc(
-        cc_make_shared<engine::Ref>(this),
-        static_cast<EquipmentBoardList::Callback>(&ItemListWindow::onSelectEquipmentBoardOne),
+        this, static_cast<EquipmentBoardList::Callback>(&ItemListWindow::onSelectEquipmentBoardOne),
         static_cast<EquipmentBoardList::Callback>(&ItemListWindow::onHoldSelectEquipmentBoardOne));
     m_pBoardList->setCallbackTrigger(gui::kEvent_TouchUpInside, gui::kEvent_TouchHold);
     m_pBoardList->m_calculator = m_calculator;

@@ -151,8 +151,7 @@ void EquipmentBoardList::onEndScrollOperation(gui::Component* /*pSender*/, gui::
 {
 }
 
-void EquipmentBoardList::setCallbackFunc(const std::shared_ptr<engine::Ref>& pTarget, Callback select,
-                                         Callback request)
+void EquipmentBoardList::setCallbackFunc(engine::Ref* pTarget, Callback select, Callback request)
 {
     m_pCallbackTarget = pTarget;
     m_selectCallback = select;
@@ -376,7 +375,7 @@ void EquipmentBoardList::onTapView(const std::shared_ptr<EquipmentBoardOne>& pBo
         forceSelectBoard(pBoard->getItemUID());
     }
     if (triggers(event, m_requestTrigger) && m_pCallbackTarget && m_requestCallback) {
-        (m_pCallbackTarget.get()->*m_requestCallback)(cc_make_capsule(pBoard));
+        (m_pCallbackTarget->*m_requestCallback)(cc_make_capsule(pBoard));
     }
 }
 
@@ -448,7 +447,7 @@ void EquipmentBoardList::onFinishedCloseUI()
     if (!pSelected || !m_pCallbackTarget || !m_selectCallback) {
         return;
     }
-    (m_pCallbackTarget.get()->*m_selectCallback)(cc_make_capsule(pSelected));
+    (m_pCallbackTarget->*m_selectCallback)(cc_make_capsule(pSelected));
     for (EquipmentBoardOneView* pView : getVisibleViews()) {
         pView->refresh();
     }

@@ -37,7 +37,9 @@ public:
 
     void bindScroller(const std::shared_ptr<gui::Scroller>& pScroller);
     void unbindScroller();
-    void setCallbackFunc(const std::shared_ptr<engine::Ref>& pTarget, Callback select, Callback request);
+    // The target is the screen that owns the list and clears it before it goes: a screen held by its
+    // own list would outlive its leaving the window stack.
+    void setCallbackFunc(engine::Ref* pTarget, Callback select, Callback request);
     void setCallbackTrigger(int select, int request);
     void setDisplayItems(const std::vector<std::shared_ptr<ShallowItemInfo>>& items);
     void setDisplayItems(std::vector<std::shared_ptr<ShallowItemInfo>>&& items);
@@ -97,7 +99,7 @@ private:
     std::vector<std::shared_ptr<ShallowItemInfo>> m_displayItems;
     std::shared_ptr<Container> m_container;
     std::shared_ptr<gui::Scroller> m_scroller;
-    std::shared_ptr<engine::Ref> m_pCallbackTarget;
+    engine::Ref* m_pCallbackTarget = nullptr;
     Callback m_selectCallback = nullptr;
     Callback m_requestCallback = nullptr;
     int m_selectTrigger = gui::kEvent_TouchHold;

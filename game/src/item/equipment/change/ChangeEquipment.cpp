@@ -255,6 +255,7 @@ void ChangeEquipment::openUI(const std::shared_ptr<Event>& event)
     m_event = event;
     m_pRoot->setVisible(true);
     setVisible(true);
+    removePartHandlers();
     m_pTargetView->getTouchButton()->addEventHandler(
         this, static_cast<EventAction>(&ChangeEquipment::onRequestEquipmentDetailGui), gui::kEvent_TouchHold,
         nullptr);
@@ -268,8 +269,7 @@ void ChangeEquipment::openUI(const std::shared_ptr<Event>& event)
     setupViewMode(m_setting->getVecMode());
     m_pBoardList->m_animationMode = EquipmentBoardList::kAnimationStageOut;
     m_pBoardList->setCallbackFunc(
-        cc_make_shared<engine::Ref>(this),
-        static_cast<EquipmentBoardList::Callback>(&ChangeEquipment::onSelectEquipmentBoardOne),
+        this, static_cast<EquipmentBoardList::Callback>(&ChangeEquipment::onSelectEquipmentBoardOne),
         static_cast<EquipmentBoardList::Callback>(&ChangeEquipment::onRequestEquipmentDetail));
     m_pBoardList->setCallbackTrigger(0, kRequestTrigger);
     m_pBoardList->m_calculator = m_calculator;
@@ -662,6 +662,15 @@ void ChangeEquipment::closeUI()
 
 void ChangeEquipment::removeHandlers()
 {
+    removePartHandlers();
+    m_pBoardList->setCallbackFunc(nullptr, nullptr, nullptr);
+    if (m_pDropDownList) {
+        m_pDropDownList->resetTextAll();
+    }
+}
+
+void ChangeEquipment::removePartHandlers()
+{
     if (gui::Button* pSort = getSortButton()) {
         pSort->removeEventHandler(this, static_cast<EventAction>(&ChangeEquipment::onSelectSortButton),
                                   gui::kEvent_TouchDown);
@@ -674,10 +683,6 @@ void ChangeEquipment::removeHandlers()
     }
     m_pTargetView->getTouchButton()->removeEventHandler(
         this, static_cast<EventAction>(&ChangeEquipment::onRequestEquipmentDetailGui), gui::kEvent_TouchHold);
-    m_pBoardList->setCallbackFunc(nullptr, nullptr, nullptr);
-    if (m_pDropDownList) {
-        m_pDropDownList->resetTextAll();
-    }
 }
 
 void ChangeEquipment::update(float /*dt*/)

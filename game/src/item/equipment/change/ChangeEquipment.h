@@ -169,6 +169,8 @@ private:
     std::shared_ptr<ItemStatusCalculator> calculator();
     static bool isTutorialRunning();
     void removeHandlers();
+    // The part handlers `openUI` adds; removed first, so a reopening of a shown screen adds them once.
+    void removePartHandlers();
 
     engine::RefPtr<gui::Component> m_pRoot;
     gui::Button* m_pBackButton = nullptr;

@@ -474,7 +474,7 @@ void ListEquipment::setupItemList(bool full)
         pScroller->setScrollingStartLocation(gui::Scroller::kStartLocationTop);
         m_pBoardList = EquipmentBoardList::create();
         m_pBoardList->setCallbackFunc(
-            cc_make_shared<engine::Ref>(this),
+            this,
             static_cast<EquipmentBoardList::Callback>(&ListEquipment::callbackEquipmentBoardListRecordSelect),
             static_cast<EquipmentBoardList::Callback>(
                 &ListEquipment::callbackEquipmentBoardListRecordDetail));

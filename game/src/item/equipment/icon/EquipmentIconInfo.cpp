@@ -4,6 +4,7 @@
 #include "item/ItemOne.h"
 #include "item/ItemRules.h"
 #include "item/ItemSrcOne.h"
+#include "item/fusion/FusionItemOne.h"
 
 namespace jqv {
 
@@ -51,6 +52,14 @@ EquipmentIconInfo::EquipmentIconInfo(int sex, const ItemOne& item)
                         static_cast<ItemElementType>(item.getElement()), item.getRarity(), item.getLevel(),
                         static_cast<int>(item.getLevelCap()), static_cast<int>(item.getLevelCapStep()),
                         item.getEquipCost(), item.getCoreDetails(), item.getSkills())
+{
+}
+
+EquipmentIconInfo::EquipmentIconInfo(int sex, const FusionItemOne& item)
+    : EquipmentIconInfo(sex, item.getIconID(), item.getCategoryId(), item.getElementType(), item.getRarity(),
+                        item.getLevel(), item.getLevelCap(), item.getLevelCapStep(),
+                        static_cast<unsigned int>(item.getEquipCost()), item.getCoreDetails(),
+                        item.getSkills())
 {
 }
 

@@ -10,6 +10,7 @@
 
 namespace jqv {
 
+class FusionItemOne;
 class ItemOne;
 
 // What an equipment icon draws of an item, detached from where the item comes from.
@@ -23,6 +24,8 @@ public:
                       int level, int levelCap, int levelCapStep, unsigned int equipCost,
                       const std::vector<CoreDetail>& cores, const std::vector<SkillOne>& skills);
     EquipmentIconInfo(int sex, const ItemOne& item);
+    // The copy a fusion keeps of its item, drawn with the same values as the item itself.
+    EquipmentIconInfo(int sex, const FusionItemOne& item);
 
     // true when everything an icon shows of the item is unchanged: the cores compare by item id only;
     // the sex and the skills are not compared.

@@ -26,36 +26,30 @@ constexpr float kCornerMargin = 5.0F;
 FusionExtendIcon* FusionExtendIcon::create(gui::Component* pParent, std::function<void()> endCallback,
                                            const FusionItemOne& before, const FusionItemOne& after)
 {
+    const EquipmentIconInfo afterInfo(EquipmentIconInfo::kSexMyself, after);
     if (before.getRarity() < after.getRarity()) {
-        return FusionExtendIconRarityUp::create(pParent, std::move(endCallback), iconInfoOf(before),
-                                                iconInfoOf(after));
+        return FusionExtendIconRarityUp::create(pParent, std::move(endCallback),
+                                                EquipmentIconInfo(EquipmentIconInfo::kSexMyself, before),
+                                                afterInfo);
     }
     if (before.getLevelCapStep() < after.getLevelCapStep()) {
-        return FusionExtendIconLevelCapUp::create(pParent, std::move(endCallback), iconInfoOf(after));
+        return FusionExtendIconLevelCapUp::create(pParent, std::move(endCallback), afterInfo);
     }
     const bool hadCores = !before.getCoreDetails().empty();
     const bool hasCores = !after.getCoreDetails().empty();
     if (!hadCores && hasCores) {
-        return FusionExtendIconOptionAttach::create(pParent, std::move(endCallback), iconInfoOf(after));
+        return FusionExtendIconOptionAttach::create(pParent, std::move(endCallback), afterInfo);
     }
     if (hadCores && hasCores) {
-        return FusionExtendIconOptionAttachRetry::create(pParent, std::move(endCallback), iconInfoOf(after));
+        return FusionExtendIconOptionAttachRetry::create(pParent, std::move(endCallback), afterInfo);
     }
-    return create(pParent, std::move(endCallback), iconInfoOf(after));
+    return create(pParent, std::move(endCallback), afterInfo);
 }
 
 FusionExtendIcon* FusionExtendIcon::create(gui::Component* pParent, std::function<void()> endCallback,
                                            const EquipmentIconInfo& info)
 {
     return FusionExtendIconLevelCapUp::create(pParent, std::move(endCallback), info);
-}
-
-EquipmentIconInfo FusionExtendIcon::iconInfoOf(const FusionItemOne& item)
-{
-    return EquipmentIconInfo(EquipmentIconInfo::kSexMyself, item.getIconID(), item.getCategoryId(),
-                             item.getElementType(), item.getRarity(), item.getLevel(), item.getLevelCap(),
-                             item.getLevelCapStep(), static_cast<unsigned>(item.getEquipCost()),
-                             item.getCoreDetails(), item.getSkills());
 }
 
 FusionExtendIcon::~FusionExtendIcon()

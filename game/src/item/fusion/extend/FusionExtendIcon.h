@@ -37,8 +37,6 @@ public:
     static FusionExtendIcon* create(gui::Component* pParent, std::function<void()> endCallback,
                                     const EquipmentIconInfo& info);
 
-    static EquipmentIconInfo iconInfoOf(const FusionItemOne& item);
-
     virtual void actionStart();
     virtual void actionEnd();
     virtual void actionSkip();

@@ -117,7 +117,7 @@ bool FusionGrowResult::setupItemIcon(const FusionItemOne& after)
     if (!m_pItemIcon) {
         return false;
     }
-    m_pItemIcon->setupIcon(FusionGrowOptionIcon::iconInfoOf(after));
+    m_pItemIcon->setupIcon(EquipmentIconInfo(EquipmentIconInfo::kSexMyself, after));
     m_pItemIcon->setLocked(false);
     m_pItemIcon->setEnabledLevel(true);
     return true;

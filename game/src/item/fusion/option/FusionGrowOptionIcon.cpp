@@ -12,7 +12,8 @@ FusionGrowOptionIcon* FusionGrowOptionIcon::createIcon(std::function<void()> end
                                                        const FusionItemOne& /*before*/,
                                                        const FusionItemOne& after)
 {
-    return FusionGrowOptionIconAttach::create(std::move(endCallback), iconInfoOf(after));
+    return FusionGrowOptionIconAttach::create(std::move(endCallback),
+                                              EquipmentIconInfo(EquipmentIconInfo::kSexMyself, after));
 }
 
 FusionGrowOptionIcon* FusionGrowOptionIcon::create(std::function<void()> endCallback,
@@ -23,14 +24,6 @@ FusionGrowOptionIcon* FusionGrowOptionIcon::create(std::function<void()> endCall
 }
 
 FusionGrowOptionIcon::~FusionGrowOptionIcon() = default;
-
-EquipmentIconInfo FusionGrowOptionIcon::iconInfoOf(const FusionItemOne& item)
-{
-    return EquipmentIconInfo(EquipmentIconInfo::kSexMyself, item.getIconID(), item.getCategoryId(),
-                             item.getElementType(), item.getRarity(), item.getLevel(), item.getLevelCap(),
-                             item.getLevelCapStep(), static_cast<unsigned>(item.getEquipCost()),
-                             item.getCoreDetails(), item.getSkills());
-}
 
 bool FusionGrowOptionIcon::init(std::function<void()> endCallback, const EquipmentIconInfo& info)
 {

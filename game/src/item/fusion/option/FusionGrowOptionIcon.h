@@ -23,8 +23,6 @@ public:
     // The plain icon; null when the container or the equipment icon cannot be made.
     static FusionGrowOptionIcon* create(std::function<void()> endCallback, const EquipmentIconInfo& info);
 
-    static EquipmentIconInfo iconInfoOf(const FusionItemOne& item);
-
     virtual void actionStart();
     virtual void actionEnd();
     virtual void actionSkip();

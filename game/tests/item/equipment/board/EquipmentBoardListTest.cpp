@@ -85,7 +85,8 @@ protected:
         m_pRoot->addChildComponent(m_pScroller.get());
         m_pList = jqv::cc_make_shared(EquipmentBoardList::create());
         m_pList->bindScroller(m_pScroller);
-        m_pList->setCallbackFunc(m_pScreen, static_cast<EquipmentBoardList::Callback>(&Screen::onSelect),
+        m_pList->setCallbackFunc(m_pScreen.get(),
+                                 static_cast<EquipmentBoardList::Callback>(&Screen::onSelect),
                                  static_cast<EquipmentBoardList::Callback>(&Screen::onRequest));
     }
 

@@ -3,6 +3,7 @@
 #include "ChangeWindowFixture.h"
 
 #include "../../pvp/PvPSetFixture.h"
+#include "../EquipTutorialSteps.h"
 #include "character/OwnManager.h"
 #include "gui/DropDownList.h"
 #include "gui/GUIEvent.h"
@@ -15,13 +16,16 @@
 #include "item/equipment/board/EquipmentBoardList.h"
 #include "item/equipment/board/EquipmentBoardOne.h"
 #include "item/equipment/board/EquipmentBoardOneView.h"
+#include "item/equipment/select/OpenChangeEquipmentUI.h"
 #include "system/object/CCCapsule.h"
 #include "system/storage/LocalStorageUserAccessor.h"
+#include "tutorial/TutorialManager.h"
 
 #include "testing/files/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -277,6 +281,78 @@ TEST_F(ChangeEquipmentTest, TheSortToggleFlipsTheDirectionAndTheMenuOffersOnlyTh
     pScreen->onSelectFilterButton(nullptr, nullptr);
     // Eight common filters and the two known categories of the slot.
     EXPECT_EQ(pScreen->getDropDownList()->getEntries().size(), 10U);
+}
+
+// The equipment tutorial's weapon step: each frame the hint points at the top board's button, or
+// closes without a board.
+TEST_F(ChangeEquipmentTest, DuringTheTutorialTheHintFollowsTheTopBoardOfTheWeaponSlot)
+{
+    equipmenttest::EquipSteps::Calls calls;
+    const equipmenttest::ScopedEquipSteps tutorial(calls);
+    ASSERT_TRUE(tutorial.isInitialized());
+    OwnManager::getInstance()->locallyOnFlag(Screen::kTutorialStandingFlag);
+    own({{1}, {2}});
+    const std::shared_ptr<Screen> pScreen = open(event());
+    ASSERT_TRUE(pScreen);
+    EXPECT_FALSE(pScreen->getSortButton()->isTouchEnabled());
+    EXPECT_FALSE(pScreen->getFilterButton()->isTouchEnabled());
+    calls.clear();
+    harness().step(1);
+    const std::shared_ptr<EquipmentBoardOne> pTop = pScreen->getBoardList()->getTopBoard();
+    ASSERT_TRUE(pTop);
+    engine::Node* pTopButton = nullptr;
+    for (EquipmentBoardOneView* pView : pScreen->getBoardList()->getVisibleViews()) {
+        if (pView->getBoard() == pTop) {
+            pTopButton = pView->getTouchButton();
+        }
+    }
+    ASSERT_NE(pTopButton, nullptr);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), std::make_pair(static_cast<int>(TutorialManager::kEquipToWeapon), pTopButton));
+
+    // Without candidates the hint closes.
+    const std::shared_ptr<Screen::Event> pNoCandidates = event();
+    pNoCandidates->categories = {950};
+    open(pNoCandidates);
+    calls.clear();
+    harness().step(1);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().first, -1);
+}
+
+// Opening the shown screen again through its opener adds its handlers once: one hold on the target
+// opens one detail, which closes the tutorial's hint once.
+TEST_F(ChangeEquipmentTest, ReopeningTheShownScreenAddsItsHandlersOnce)
+{
+    equipmenttest::EquipSteps::Calls calls;
+    const equipmenttest::ScopedEquipSteps tutorial(calls);
+    ASSERT_TRUE(tutorial.isInitialized());
+    OwnManager::getInstance()->locallyOnFlag(Screen::kTutorialStandingFlag);
+    own({{1}});
+    const std::shared_ptr<Screen> pScreen = open(event());
+    ASSERT_TRUE(pScreen);
+    OpenChangeEquipmentUI(m_pInventory, engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F), nullptr, nullptr, nullptr,
+                          event());
+    settle();
+    ASSERT_EQ(stacked<Screen>(), pScreen);
+    calls.clear();
+    pScreen->getTargetView()->getTouchButton()->notifyEventHandlers(gui::kEvent_TouchHold, nullptr);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::make_pair(-1, static_cast<engine::Node*>(nullptr))),
+              1);
+}
+
+// The board list does not keep its screen: a change screen still shown when the window stack goes
+// is released with the stack.
+TEST_F(ChangeEquipmentTest, AScreenShownWhenTheStackGoesIsReleasedWithIt)
+{
+    own({{1}});
+    const engine::RefPtr<Screen> pHeld(open(event()).get());
+    ASSERT_TRUE(pHeld);
+    ASSERT_TRUE(pHeld->getEvent());
+    gui::WindowManager::terminate();
+    m_pWindows->removeAllChildComponents();
+    harness().step(1);
+    EXPECT_EQ(pHeld->getReferenceCount(), 1U);
 }
 
 TEST_F(ChangeEquipmentTest, APvPChoicePastTheSetsLimitMarksTheDetailWindowOver)

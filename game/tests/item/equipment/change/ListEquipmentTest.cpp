@@ -175,6 +175,62 @@ protected:
     testkit::ScopedPort<ItemNoticePort> m_noticePort{std::make_unique<Notices>(m_notices)};
 };
 
+// The opening: the title slides in from one width to the left over 0.2 s, then the tabs, the sell and
+// garage buttons and the item count pop up, and the two buttons take touches once their pop-ups end.
+TEST_F(ListEquipmentTest, TheOpeningSlidesTheTitleInThenPopsTheButtonsWhichThenTakeTouches)
+{
+    own({{1}});
+    std::shared_ptr<ListScreen> pScreen;
+    gui::WindowManager::createWindow<ListScreen>(
+        [&](const std::shared_ptr<ListScreen>& pMade) { pScreen = pMade; },
+        engine::Rect(0.0F, 0.0F, 720.0F, 1104.0F));
+    settle();
+    ASSERT_TRUE(pScreen);
+    gui::Component* pTitle = pScreen->getPart("imageTitle");
+    auto* pSell = dynamic_cast<gui::Button*>(pScreen->getPart("btnStateChangeSell"));
+    auto* pGarage = dynamic_cast<gui::Button*>(pScreen->getPart("btnGarage"));
+    ASSERT_TRUE(pTitle && pSell && pGarage);
+    std::vector<gui::Component*> popped = {pSell, pGarage, pScreen->getPart("item_box_count")};
+    for (const char* tab : {"tabAll", "tabWeapon", "tabProtector", "tabAccessory"}) {
+        popped.push_back(pScreen->getPart(tab));
+    }
+    const float width = pTitle->getContentSize().width;
+    ASSERT_GT(width, 0.0F);
+    const float early = pTitle->getPositionX();
+
+    harness().runFor(0.1);
+    for (gui::Component* pPart : popped) {
+        EXPECT_EQ(pPart->getOpacity(), 0) << pPart->getName();
+    }
+    EXPECT_FALSE(pSell->isTouchEnabled());
+    EXPECT_FALSE(pGarage->isTouchEnabled());
+
+    harness().runFor(0.15);
+    const float rest = pTitle->getPositionX();
+    EXPECT_NEAR(rest - early, width, width * 0.2F);
+    for (gui::Component* pPart : popped) {
+        EXPECT_EQ(pPart->getOpacity(), 255) << pPart->getName();
+    }
+    EXPECT_FALSE(pSell->isTouchEnabled());
+
+    harness().runFor(0.2);
+    EXPECT_FLOAT_EQ(pTitle->getPositionX(), rest);
+    EXPECT_TRUE(pSell->isTouchEnabled());
+    EXPECT_EQ(pGarage->isTouchEnabled(), pGarage->isEnabled());
+}
+
+// Nothing but the window stack keeps the screen: it goes as soon as its close takes it off.
+TEST_F(ListEquipmentTest, TheClosedScreenIsReleasedWhenItLeavesTheStack)
+{
+    own({{1}});
+    const engine::RefPtr<ListScreen> pHeld(open().get());
+    ASSERT_TRUE(pHeld);
+    pHeld->callbackBtnReturn(nullptr, nullptr);
+    harness().runFor(1.0);
+    ASSERT_FALSE(stacked<ListScreen>());
+    EXPECT_EQ(pHeld->getReferenceCount(), 1U);
+}
+
 TEST_F(ListEquipmentTest, SellModePicksOnlySellableItemsAndSumsTheirPrices)
 {
     own({{1, ITEM_BOX_TYPE_INVENTORY, 0, 30},

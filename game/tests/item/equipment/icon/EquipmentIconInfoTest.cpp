@@ -5,6 +5,7 @@
 #include "item/WorkingItemBox.h"
 #include "item/WorkingItemInventory.h"
 #include "item/equipment/icon/InventoryCountInfo.h"
+#include "item/fusion/FusionItemOne.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,22 @@ TEST(EquipmentIconInfoTest, AnItemMatchesWhileWhatTheIconShowsIsUnchanged)
     const auto pLevelled = itemWithCores({core(7, "Fire", 0.0f), core(8, "Wind", 1.0f)});
     pLevelled->levelCapStep = 2;
     EXPECT_FALSE(info == *pLevelled);
+}
+
+// The copy a fusion keeps describes the icon as the item it was taken from does.
+TEST(EquipmentIconInfoTest, AFusionsCopyOfAnItemGivesTheItemsDescription)
+{
+    const auto pItem = itemWithCores({core(7, "Fire", 0.0f)});
+    const jqv::FusionItemOne copy(*pItem);
+    for (const int sex : {0, 1, EquipmentIconInfo::kSexMyself}) {
+        const EquipmentIconInfo fromCopy(sex, copy);
+        const EquipmentIconInfo fromItem(sex, *pItem);
+        EXPECT_EQ(fromCopy.getSex(), fromItem.getSex()) << sex;
+        EXPECT_TRUE(fromCopy == *pItem) << sex;
+        EXPECT_EQ(fromCopy.getLevelCapStep(), 1) << sex;
+        EXPECT_EQ(fromCopy.getCoreDetails().size(), 1U) << sex;
+        EXPECT_EQ(fromCopy.isAccomplished(), fromItem.isAccomplished()) << sex;
+    }
 }
 
 TEST(InventoryCountInfoTest, CountsTheListedBoxesAgainstTheInventoryCapacity)

@@ -2,6 +2,8 @@
 
 #include "SelectPagesFixture.h"
 
+#include "../EquipTutorialSteps.h"
+
 #include "gui/Button.h"
 #include "gui/Group.h"
 #include "gui/Label.h"
@@ -9,7 +11,6 @@
 #include "item/equipment/icon/InventoryCountInfo.h"
 #include "item/gui/ItemCostGui.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialPlayer.h"
 
 #include <boost/signals2/connection.hpp>
 #include <gtest/gtest.h>
@@ -115,26 +116,11 @@ TEST_F(SelectArmorPageTest, TheTutorialPointsAtTheLeftmostEmptySlotElseAtTheFirs
     EXPECT_EQ(pPage->getTutorialTarget(), pPage->getWeaponIcons()[0]->getView());
 }
 
-// The equipment topic's steps and closes, with the node each step points at.
-class EquipSteps final : public TutorialPlayer {
-public:
-    explicit EquipSteps(std::vector<std::pair<int, engine::Node*>>& calls) : m_calls(calls) {}
-    void startStep(int step, engine::Node* pTarget) override { m_calls.emplace_back(step, pTarget); }
-    void close() override { m_calls.emplace_back(-1, nullptr); }
-
-private:
-    std::vector<std::pair<int, engine::Node*>>& m_calls;
-};
-
 TEST_F(SelectArmorPageTest, TheUpdatePointsTheEquipToSlotHintAtTheTarget)
 {
-    std::vector<std::pair<int, engine::Node*>> calls;
-    TutorialManager::setPartsFactory([&calls] {
-        TutorialManager::Parts parts;
-        parts.players[TutorialManager::kEquip] = std::make_unique<EquipSteps>(calls);
-        return parts;
-    });
-    ASSERT_TRUE(TutorialManager::initialize());
+    equipmenttest::EquipSteps::Calls calls;
+    const equipmenttest::ScopedEquipSteps tutorial(calls);
+    ASSERT_TRUE(tutorial.isInitialized());
     const auto pPage = page();
     pPage->update(0.0F);
     pPage->refresh();
@@ -143,8 +129,6 @@ TEST_F(SelectArmorPageTest, TheUpdatePointsTheEquipToSlotHintAtTheTarget)
     EXPECT_EQ(calls[0].first, -1);
     EXPECT_EQ(calls[1].first, TutorialManager::kEquipToSlot);
     EXPECT_EQ(calls[1].second, pPage->getWeaponIcons()[0]->getView());
-    TutorialManager::terminate();
-    TutorialManager::setPartsFactory(nullptr);
 }
 
 TEST_F(SelectArmorPageTest, TheTutorialTurnsOffHoldingTheWeaponSlots)

@@ -150,7 +150,8 @@ TEST_F(FusionGrowOptionIconTest, AMissingEffectEndsAtOnceAndASkipEndsOnce)
 
     int plainEnds = 0;
     engine::RefPtr<FusionGrowOptionIcon> pPlain(FusionGrowOptionIcon::create(
-        [&plainEnds] { ++plainEnds; }, FusionGrowOptionIcon::iconInfoOf(optioned("Keen", {}))));
+        [&plainEnds] { ++plainEnds; },
+        jqv::EquipmentIconInfo(jqv::EquipmentIconInfo::kSexMyself, optioned("Keen", {}))));
     ASSERT_TRUE(pPlain);
     pPlain->actionSkip();
     pPlain->actionStart();

@@ -1,6 +1,7 @@
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 
 #include "sixth_sense/GroupList.h"
+#include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
 #include "sixth_sense/ui/layout/BackgroundImage.h"
@@ -142,6 +143,7 @@ void SelectItemPageLayout::findComponents(gui::Component& root, const std::share
 bool SelectItemPageLayout::setupParameter(Parameter parameter)
 {
     m_connection.disconnect();
+    m_itemSetsConnection.disconnect();
     m_parameter = std::move(parameter);
     // The buttons act on the workbench of this opening: each equip region has its own list.
     if (m_pDropDownListLayout) {
@@ -156,6 +158,8 @@ bool SelectItemPageLayout::setupParameter(Parameter parameter)
     }
     m_connection = m_parameter.workbench->onChanged.connect(
         [this](Workbench& workbench, const Workbench::Flags& flags) { onUpdateWorkbench(workbench, flags); });
+    m_itemSetsConnection = m_parameter.workbench->getItemContainer().onChanged.connect(
+        [this](const ItemContainer::ItemSets&) { onItemSetsChanged(); });
     return true;
 }
 
@@ -179,9 +183,8 @@ void SelectItemPageLayout::onUpdateWorkbench(Workbench& workbench, const Workben
             m_pListView->getGridView()->invalidateContainer();
         }
     }
-    if (m_pEmptyText && (ready || inventory || setting)) {
-        const std::shared_ptr<List>& pList = workbench.getList();
-        m_pEmptyText->setVisible(!pList || pList->getSelectedCount() == 0);
+    if (ready || inventory || setting) {
+        refreshEmptyText(workbench);
     }
     if (m_pGroupBanner && (ready || group)) {
         refreshBanner(workbench);
@@ -191,6 +194,24 @@ void SelectItemPageLayout::onUpdateWorkbench(Workbench& workbench, const Workben
     }
     if (setting) {
         startOpenAnimation(false, true);
+    }
+}
+
+void SelectItemPageLayout::refreshEmptyText(const Workbench& workbench)
+{
+    if (m_pEmptyText) {
+        const std::shared_ptr<List>& pList = workbench.getList();
+        m_pEmptyText->setVisible(!pList || pList->getSelectedCount() == 0);
+    }
+}
+
+void SelectItemPageLayout::onItemSetsChanged()
+{
+    if (m_pListView && m_pListView->getGridView()) {
+        m_pListView->getGridView()->invalidateContainer();
+    }
+    if (m_parameter.workbench) {
+        refreshEmptyText(*m_parameter.workbench);
     }
 }
 
@@ -238,6 +259,7 @@ void SelectItemPageLayout::startOpenAnimation(bool title, bool items)
 void SelectItemPageLayout::close(const Result& result)
 {
     m_connection.disconnect();
+    m_itemSetsConnection.disconnect();
     if (m_parameter.callback) {
         m_parameter.callback(result);
     }
