@@ -309,8 +309,12 @@ TEST_F(ReleaseScene_MaintenanceTest, TheBackKeyOpensTheExitDialogOnlyOnThePage)
 
         EXPECT_TRUE(pressBack()) << "the key is taken in every state";
         harness().runFor(0.5);
-        EXPECT_EQ(popUp(NotifyWindow::kNotifyWindowType_System) != nullptr,
-                  c.state == ReleaseScene_Maintenance::kStateKnown);
+        const bool asked = popUp(NotifyWindow::kNotifyWindowType_System) != nullptr;
+        EXPECT_EQ(asked, c.state == ReleaseScene_Maintenance::kStateKnown);
+        if (asked) {
+            // Closed, or it would take the next case's key.
+            answerPopUp(NotifyWindow::kNotifyWindowType_System, NotifyWindow::kButtonAction_No);
+        }
         if (*c.heldPath != '\0') {
             m_pWeb->release(c.heldPath);
         }
