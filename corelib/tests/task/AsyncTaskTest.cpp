@@ -22,7 +22,6 @@ constexpr std::chrono::seconds kThreadPatience{10};
 // Counts what runs where. Its thread may be told to hold the task mutex until released.
 class CountingAsyncTask : public tavol::AsyncTask {
 public:
-
     int onStart() override { return 1; }
     void onHandleMessage(const SmartPtr<tavol::Message>&) override {}
     bool onCreate() override

@@ -340,7 +340,8 @@ protected:
     // scene manager never saw it.
     bool pressBack()
     {
-        const std::shared_ptr<jqv::KeypadEventDispatcher> pDispatcher = jqv::KeypadEventDispatcher::getInstance();
+        const std::shared_ptr<jqv::KeypadEventDispatcher> pDispatcher =
+            jqv::KeypadEventDispatcher::getInstance();
         if (!m_pBackKeyWitness) {
             m_pBackKeyWitness = jqv::cc_make_shared<engine::Ref>(engine::Node::create());
             pDispatcher->add(m_pBackKeyWitness, [this](jqv::KeypadEventDispatcher::EventInfo*) {

@@ -282,8 +282,10 @@ TEST_F(AccountLogInTest, TheBackKeyAsksToQuitOnlyBeforeTheLoginStartsAndIsTakenI
         int state;
         bool authentication;
     } cases[] = {
-        {ReleaseScene_AccountLogIn::kStateWaitPatch, true},   {ReleaseScene_AccountLogIn::kStateAccountName, false},
-        {ReleaseScene_AccountLogIn::kStateLoggingIn, false},  {ReleaseScene_AccountLogIn::kStateLeaving, true},
+        {ReleaseScene_AccountLogIn::kStateWaitPatch, true},
+        {ReleaseScene_AccountLogIn::kStateAccountName, false},
+        {ReleaseScene_AccountLogIn::kStateLoggingIn, false},
+        {ReleaseScene_AccountLogIn::kStateLeaving, true},
         {ReleaseScene_AccountLogIn::kStateFinished, true},
     };
     for (const auto& c : cases) {

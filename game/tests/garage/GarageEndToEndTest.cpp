@@ -598,20 +598,20 @@ TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOu
     tap(pList->getButtonDecision());
     ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE, 1));
     EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE),
-              std::vector<std::string>({"58a4e956 00000000 02000000 00000000 " + word(kY) + " 00000000 " +
-                                        word(kX)}));
+              std::vector<std::string>(
+                  {"58a4e956 00000000 02000000 00000000 " + word(kY) + " 00000000 " + word(kX)}));
 
     // The server stores both: the new kind comes with its detail, the held kind gains a uid.
     m_peer.sendGameProcedure(
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
                             GmClProto::item_result(kOk), uidList({{0, 3002}, {0, 3001}})));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED_WITH_DETAIL, kKA,
+                            0u, GmClProto::t_ItemUID(0, 3002),
+                            GmClProto::accomplished_item_garage_operation_t(kInserted), stored(kKA, 1)));
     m_peer.sendGameProcedure(itemtest::procedure(
-        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED_WITH_DETAIL, kKA, 0u,
-        GmClProto::t_ItemUID(0, 3002), GmClProto::accomplished_item_garage_operation_t(kInserted),
-        stored(kKA, 1)));
-    m_peer.sendGameProcedure(itemtest::procedure(
-        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kK1, 0u, GmClProto::t_ItemUID(0, 3001),
-        GmClProto::accomplished_item_garage_operation_t(kInserted)));
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kK1, 0u,
+        GmClProto::t_ItemUID(0, 3001), GmClProto::accomplished_item_garage_operation_t(kInserted)));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "Stored.");
     ASSERT_TRUE(harness().runUntil([&] { return uidsOf(kK1).size() == 3; }, 600));
@@ -654,8 +654,8 @@ TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOu
         itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 1u,
                             GmClProto::item_result(kOk), uidList({{0, 3002}})));
     m_peer.sendGameProcedure(itemtest::procedure(
-        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kKA, 0u, GmClProto::t_ItemUID(0, 3002),
-        GmClProto::accomplished_item_garage_operation_t(kRemoved)));
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kKA, 0u,
+        GmClProto::t_ItemUID(0, 3002), GmClProto::accomplished_item_garage_operation_t(kRemoved)));
     ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
     EXPECT_EQ(noticeText(), "Taken.");
     ASSERT_TRUE(harness().runUntil([&] { return accomplished()->getUniqueItemCount() == 1; }, 600));

@@ -167,12 +167,15 @@ TEST_F(TornavQueldaPlatformPlugInTest, APaymentSendsTheGamesPairsAndTheLatestCal
 
 TEST_F(TornavQueldaPlatformPlugInTest, APaymentWithoutAGameCallbackIsReportedByThePlugInAlone)
 {
-    const std::string calling = "[3][zamvoly-sdk-external] Tornav:buyResultCallBackWithPurchaseRet calling!!!!";
+    const std::string calling =
+        "[3][zamvoly-sdk-external] Tornav:buyResultCallBackWithPurchaseRet calling!!!!";
     const struct {
         int transactionStatus;
         std::vector<std::string> statusLines;
     } cases[] = {
-        {0, {"[7][zamvoly-sdk-external] OnPurchaseNotify: transactionId:****0042 appPoints:80 buyerId ****uyer"}},
+        {0,
+         {"[7][zamvoly-sdk-external] OnPurchaseNotify: transactionId:****0042 appPoints:80 buyerId "
+          "****uyer"}},
         {6006,
          {"[7][zamvoly-sdk-external] OnPurchaseNotify: Error Encountered:: exceptionMessage closed",
           "[7][zamvoly-sdk-external] OnPurchaseNotify: errorCode 31"}},

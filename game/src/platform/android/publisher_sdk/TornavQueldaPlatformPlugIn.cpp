@@ -196,7 +196,8 @@ void TornavQueldaPlatformPlugIn::startPayment(const char* itemName, const char* 
 void TornavQueldaPlatformPlugIn::requestProductBuy()
 {
     // Its result is not a later game purchase's, so the callback of an earlier request must not get it.
-    setBuyResultCallBackWithPurchaseRet([this](QZ::PurchaseRet& ret) { buyResultCallBackWithPurchaseRet(ret); });
+    setBuyResultCallBackWithPurchaseRet(
+        [this](QZ::PurchaseRet& ret) { buyResultCallBackWithPurchaseRet(ret); });
     startPayment("Diamonds", nullptr);
 }
 
