@@ -260,7 +260,8 @@ void BM_LoopbackRoundTrip(benchmark::State& state)
     tavol::Engine::m_pPtr = &engine;
     auto resources = engine.search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
     resources->addResource("DefaultConfig", tavol::SmartPtr<tavol::Resource>(makeConfig()));
-    tavol::SmartPtr<tavol::NetworkService> service = new tavol::NetworkService(10, 0, 1000);
+    tavol::SmartPtr<tavol::NetworkService> service =
+        tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 1000);
     engine.add(1000, tavol::SmartPtr<tavol::Task>(service), 16);
     tavol::SmartPtr<tavol::Client> client = service->connect("127.0.0.1", peer.port(), 10, nullptr);
     auto contract = std::make_unique<EchoContract>();

@@ -64,9 +64,7 @@ bool Thread::create(long long period, int priority)
     if (pthread_setschedparam(thread, SCHED_RR, &parameter) != 0) {
         reportRefusedRealTimeScheduling(priority);
     }
-    if (!m_stopRequested) {
-        m_state = STATE_RUNNING;
-    }
+    markRunning();
     return true;
 }
 
@@ -117,8 +115,17 @@ int Thread::getState() const
 
 void Thread::initialize()
 {
-    if (!m_stopRequested) {
-        m_state = STATE_RUNNING;
+    markRunning();
+}
+
+void Thread::markRunning()
+{
+    // Written first and the request read after: a stop() in between either comes later in the
+    // order of the two atomics, and its STOPPED lands on top, or is seen here. A test of the request
+    // before the write could let the write cover a stop made meanwhile, and the loop would not end.
+    m_state = STATE_RUNNING;
+    if (m_stopRequested) {
+        m_state = STATE_STOPPED;
     }
 }
 

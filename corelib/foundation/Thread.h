@@ -44,6 +44,8 @@ protected:
     long long getPeriod() const { return m_period; }
 
 private:
+    // Running, unless a stop was asked for.
+    void markRunning();
     static void* threadProcedure(void* argument);
     void run();
     void join();

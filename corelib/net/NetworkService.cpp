@@ -25,9 +25,8 @@ NetworkService::NetworkService(long long period, int priority, unsigned int capa
 
 NetworkService::~NetworkService()
 {
-    // The network thread stops first, so the remaining passes run on this thread alone.
-    stop();
-    waitUntilEnding();
+    // The network thread has stopped (AsyncTask::make), so the remaining passes run on this
+    // thread alone.
     while (getTaskCount() != 0) {
         clear();
         Scheduler::update(SHUTDOWN_PERIOD);

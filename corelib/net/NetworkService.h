@@ -26,8 +26,6 @@ public:
     static constexpr int TASK_ID_SOCKET_OBSERVER = 10;
     static constexpr int TASK_ID_OVERLAY_MANAGER = 20;
 
-    NetworkService(long long period, int priority, unsigned int capacity);
-
     // Both bases allocate through the size classes; this picks one route for the whole object.
     static void* operator new(std::size_t size);
     static void operator delete(void* block) noexcept;
@@ -54,6 +52,8 @@ public:
     void onDestroy() override;
 
 protected:
+    // Made by AsyncTask::make.
+    NetworkService(long long period, int priority, unsigned int capacity);
     ~NetworkService() override;
 
 private:

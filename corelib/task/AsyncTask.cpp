@@ -8,12 +8,6 @@ AsyncTask::AsyncTask(long long period, int priority) : m_threadPeriod(period), m
 {
 }
 
-AsyncTask::~AsyncTask()
-{
-    stop();
-    waitUntilEnding();
-}
-
 bool AsyncTask::onRun()
 {
     std::lock_guard<foundation::Mutex> lock(m_taskMutex);

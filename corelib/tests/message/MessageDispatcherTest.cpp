@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +171,50 @@ TEST_F(MessageDispatcherTest, PostsFromAnotherThreadArriveInPostingOrder)
         expected.push_back(type);
     }
     EXPECT_EQ(receivedTypes(), expected);
+}
+
+// A poster stamps each message from the scheduler's time while the pumping thread moves that time
+// on: every message arrives once, none before it is due, in the order of its due time.
+TEST_F(MessageDispatcherTest, PostsWhileTheSchedulerPumpsAreStampedByItsTimeAndNoneArrivesEarly)
+{
+    constexpr int kPosts = 300;
+    m_receiver->calls.clear();
+    m_receiver->stepTimes.clear();
+    std::atomic<bool> allPosted{false};
+    std::thread poster([&] {
+        for (int type = 1; type <= kPosts; ++type) {
+            // Delays 0, 5 and 10 in turn: both the in-order run and the sorted set take messages.
+            engine().dispatchMsg(static_cast<unsigned int>(type % 3) * 5,
+                                 SmartPtr<Message>(new Message(0, 500, type)));
+        }
+        allPosted = true;
+    });
+    while (!allPosted) {
+        pump(1);
+    }
+    poster.join();
+    pump(10);
+    pump(1);
+
+    ASSERT_EQ(m_receiver->messages.size(), static_cast<std::size_t>(kPosts));
+    // The scheduler's time at each message's handling.
+    std::vector<long long> arrivals;
+    for (std::size_t call = 0; call < m_receiver->calls.size(); ++call) {
+        if (m_receiver->calls[call].rfind("message", 0) == 0) {
+            arrivals.push_back(m_receiver->stepTimes[call]);
+        }
+    }
+    ASSERT_EQ(arrivals.size(), m_receiver->messages.size());
+    std::vector<bool> seen(kPosts + 1, false);
+    long long lastDue = 0;
+    for (std::size_t at = 0; at < m_receiver->messages.size(); ++at) {
+        const SmartPtr<Message>& message = m_receiver->messages[at];
+        EXPECT_FALSE(seen[static_cast<std::size_t>(message->getType())]) << message->getType();
+        seen[static_cast<std::size_t>(message->getType())] = true;
+        EXPECT_LE(message->getDueTime(), arrivals[at]) << message->getType();
+        EXPECT_LE(lastDue, message->getDueTime()) << message->getType();
+        lastDue = message->getDueTime();
+    }
 }
 
 // Two tasks answering each other with delayed messages, as the demo program does.

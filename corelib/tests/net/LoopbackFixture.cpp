@@ -8,7 +8,7 @@ namespace nettest {
 LoopbackFixture::LoopbackFixture(const ConfigValues& values)
 {
     registerDefaultConfig(values);
-    m_pService = new tavol::NetworkService(10, 0, 1000);
+    m_pService = tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 1000);
     m_engine.engine().add(NETWORK_SERVICE_TASK_ID, tavol::SmartPtr<tavol::Task>(m_pService), 16);
     pumpUntil([&] { return m_pService->getTaskState() == tavol::Task::STATE_EXECUTING; });
 }

@@ -25,7 +25,7 @@ TEST(NetworkServiceTest, CreatesTheDefaultConfigurationWhenNoneIsRegistered)
     tavol::testing::EngineFixture engine;
     auto resources = engine.engine().search<tavol::ResourceManager>(tavol::Engine::TASK_ID_RESOURCE_MANAGER);
     ASSERT_FALSE(resources->getResource<tavol::Config>("DefaultConfig"));
-    SmartPtr<tavol::NetworkService> service = new tavol::NetworkService(10, 0, 1000);
+    SmartPtr<tavol::NetworkService> service = tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 1000);
     engine.engine().add(1000, SmartPtr<tavol::Task>(service), 0);
     for (int pass = 0; pass < 20 && service->getTaskState() != tavol::Task::STATE_EXECUTING; ++pass) {
         engine.engine().update(0);
@@ -45,7 +45,7 @@ TEST(NetworkServiceTest, AServiceEndedBeforeItStartsLetsTheEngineEnd)
     tavol::testing::ManualTimeSource clock(1000);
     tavol::foundation::TimeUtil::setTimeSource(&clock);
     auto engine = std::make_unique<tavol::Engine>();
-    SmartPtr<tavol::NetworkService> service = new tavol::NetworkService(10, 0, 1000);
+    SmartPtr<tavol::NetworkService> service = tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 1000);
     engine->add(1000, SmartPtr<tavol::Task>(service), 0);
     const long long endStarted = clock.getElapsedTime();
     engine.reset();

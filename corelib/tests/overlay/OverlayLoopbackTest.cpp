@@ -89,7 +89,7 @@ protected:
         values.pingInterval = 100;
         nettest::registerDefaultConfig(values);
         for (int i = 0; i < 3; ++i) {
-            m_services.push_back(new tavol::NetworkService(10, 0, 1000));
+            m_services.push_back(tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 1000));
             m_engine.engine().add(1000 + i, SmartPtr<tavol::Task>(m_services.back()), 16);
         }
         m_three = startNode(3, true);

@@ -243,8 +243,8 @@ protected:
 
     tavol::testing::EngineFixture m_engine{tavol::testing::EngineFixture::Clock::Manual};
     const uint16_t m_ports[2] = {testkit::closedLoopbackPort(), testkit::closedLoopbackPort()};
-    SmartPtr<tavol::NetworkService> m_first = new tavol::NetworkService(10, 0, 100);
-    SmartPtr<tavol::NetworkService> m_second = new tavol::NetworkService(10, 0, 100);
+    SmartPtr<tavol::NetworkService> m_first = tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 100);
+    SmartPtr<tavol::NetworkService> m_second = tavol::AsyncTask::make<tavol::NetworkService>(10, 0, 100);
 };
 
 // A listening node leaves a link that its peer has too to the peer, which is to connect to it; so

@@ -22,8 +22,6 @@ constexpr std::chrono::seconds kThreadPatience{10};
 // Counts what runs where. Its thread may be told to hold the task mutex until released.
 class CountingAsyncTask : public tavol::AsyncTask {
 public:
-    explicit CountingAsyncTask(std::atomic<bool>& destroyed) : AsyncTask(1, 0), m_destroyed(destroyed) {}
-
     int onStart() override { return 1; }
     void onHandleMessage(const SmartPtr<tavol::Message>&) override {}
     bool onCreate() override
@@ -71,11 +69,14 @@ public:
     std::atomic<bool> holdMutex{false};
 
 protected:
-    // The thread calls this class's operations, so it must end before this class's part goes.
+    CountingAsyncTask(std::atomic<bool>& destroyed, std::atomic<bool>& joinedBeforeItsPartWent)
+        : AsyncTask(1, 0), m_destroyed(destroyed), m_joinedBeforeItsPartWent(joinedBeforeItsPartWent)
+    {
+    }
+    // The thread calls this class's operations: it has ended by now, although nothing here stops it.
     ~CountingAsyncTask() override
     {
-        stop();
-        waitUntilEnding();
+        m_joinedBeforeItsPartWent = getState() == tavol::foundation::Thread::STATE_CLOSED;
     }
 
 private:
@@ -87,6 +88,7 @@ private:
 
     std::thread::id m_schedulerThread = std::this_thread::get_id();
     std::atomic<bool>& m_destroyed;
+    std::atomic<bool>& m_joinedBeforeItsPartWent;
     // Guards m_events, written by both threads.
     std::mutex m_eventsMutex;
     std::vector<std::string> m_events;
@@ -96,13 +98,15 @@ class AsyncTaskTest : public ::testing::Test {
 protected:
     SmartPtr<CountingAsyncTask> addTask()
     {
-        SmartPtr<CountingAsyncTask> task(new CountingAsyncTask(m_destroyed));
+        SmartPtr<CountingAsyncTask> task =
+            tavol::AsyncTask::make<CountingAsyncTask>(m_destroyed, m_joinedBeforeItsPartWent);
         EXPECT_TRUE(m_scheduler.add(7, SmartPtr<Task>(task), 0));
         return task;
     }
 
     tavol::testing::EngineFixture m_engine;
     std::atomic<bool> m_destroyed{false};
+    std::atomic<bool> m_joinedBeforeItsPartWent{false};
     tavol::Scheduler m_scheduler{10};
 };
 
@@ -165,6 +169,20 @@ TEST_F(AsyncTaskTest, SyncWaitsForTheThreadToLetTheTaskMutexGo)
     EXPECT_EQ(events[1], "run lets the task mutex go");
     EXPECT_EQ(events[2], "sync");
     m_scheduler.remove(7);
+}
+
+// A task dropped while its thread runs: the thread is stopped and joined before the subclass's part
+// is destroyed, without the subclass doing anything for it.
+TEST_F(AsyncTaskTest, TheLastReferenceToARunningTaskJoinsItsThreadBeforeTheSubclassGoes)
+{
+    SmartPtr<CountingAsyncTask> task = addTask();
+    m_scheduler.executeTasks();
+    ASSERT_TRUE(testkit::waitUntil([&] { return task->runs > 0; }, kThreadPatience));
+    ASSERT_EQ(task->getState(), tavol::foundation::Thread::STATE_RUNNING);
+
+    m_scheduler.remove(7);
+    task = nullptr;
+    EXPECT_TRUE(m_joinedBeforeItsPartWent);
 }
 
 } // namespace

@@ -195,6 +195,9 @@ void ReleaseScene_Maintenance::changeServiceState(const ServiceState& state)
 {
     m_serviceState = state;
     if (state.getState() != ServiceState::kNotRunning) {
+        // A running service ends the maintenance seen before: the player goes on instead of back to
+        // the title.
+        m_maintenance = false;
         return;
     }
     m_maintenance = true;

@@ -139,7 +139,7 @@ bool NetworkManager::startCoreLibrary()
         }
         configureDefaultConfig(*pStored);
         const tavol::SmartPtr<tavol::Task> pService =
-            new tavol::NetworkService(kNetworkServicePeriod, 0, kNetworkServiceCapacity);
+            tavol::AsyncTask::make<tavol::NetworkService>(kNetworkServicePeriod, 0, kNetworkServiceCapacity);
         pCoreEngine->add(kNetworkServiceTaskId, pService, kNetworkServiceInterval);
     } catch (...) {
         pCoreEngine.reset();

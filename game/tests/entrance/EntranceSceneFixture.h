@@ -14,13 +14,16 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/ServiceHost.h"
 #include "network/webapi/BaseUrlSource.h"
+#include "system/input/KeypadEventDispatcher.h"
 #include "system/layer/DeactivateInputLayer.h"
 #include "system/layer/LoadingLayer.h"
+#include "system/object/CCMakeShared.h"
 #include "system/scene/Scene.h"
 #include "system/scene/SceneManager.h"
 
 #include "engine/net/HttpClient.h"
 #include "engine/net/Transport.h"
+#include "engine/scene/Node.h"
 #include "engine/settings/UserDefaults.h"
 #include "testing/port/ScopedPort.h"
 
@@ -46,18 +49,16 @@ public:
     {
         const std::string url = engine::net::urlWithoutQuery(exchange.url);
         const std::string path = url.substr(std::string(kBase).size());
-        Answer answer{404, ""};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_requests.push_back(
                 (exchange.method == engine::net::HttpRequest::Method::Post ? "POST /" : "GET /") + path);
-            const auto found = m_answers.find(path);
-            if (found != m_answers.end()) {
-                answer = found->second;
+            if (m_held.count(path) != 0) {
+                m_waiting.emplace_back(path, std::move(done));
+                return;
             }
         }
-        done(engine::net::HttpResponse(true, answer.status,
-                                       std::vector<char>(answer.body.begin(), answer.body.end())));
+        answerWith(path, done);
     }
     void stop() override {}
 
@@ -65,6 +66,28 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_answers[path] = Answer{status, body};
+    }
+    // The requests of the path wait, running, until `release` answers them.
+    void hold(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held.insert(path);
+    }
+    void release(const std::string& path)
+    {
+        std::vector<std::pair<std::string, Done>> released;
+        std::vector<std::pair<std::string, Done>> stillWaiting;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_held.erase(path);
+            for (auto& waiting : m_waiting) {
+                (waiting.first == path ? released : stillWaiting).push_back(std::move(waiting));
+            }
+            m_waiting = std::move(stillWaiting);
+        }
+        for (const auto& [releasedPath, done] : released) {
+            answerWith(releasedPath, done);
+        }
     }
     std::vector<std::string> requests() const
     {
@@ -78,10 +101,26 @@ public:
     }
 
 private:
-    // Guards m_answers and m_requests.
+    void answerWith(const std::string& path, const Done& done)
+    {
+        Answer answer{404, ""};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto found = m_answers.find(path);
+            if (found != m_answers.end()) {
+                answer = found->second;
+            }
+        }
+        done(engine::net::HttpResponse(true, answer.status,
+                                       std::vector<char>(answer.body.begin(), answer.body.end())));
+    }
+
+    // Guards every member below.
     mutable std::mutex m_mutex;
     std::map<std::string, Answer> m_answers;
     std::vector<std::string> m_requests;
+    std::set<std::string> m_held;
+    std::vector<std::pair<std::string, Done>> m_waiting;
 };
 
 // Each web service under its own folder of the fake server, named by its number: the host entry
@@ -148,6 +187,10 @@ protected:
 
     ~EntranceSceneFixture() override
     {
+        if (m_pBackKeyWitness) {
+            jqv::SceneManager::unregisterKeypadEventListener();
+            jqv::KeypadEventDispatcher::getInstance()->remove(m_pBackKeyWitness);
+        }
         jqv::SceneManager::terminate();
         jqv::authentication::Terminate();
         jqv::loading::LoadingLayer::terminate();
@@ -292,6 +335,26 @@ protected:
         return true;
     }
 
+    // The back key as the running game hands it on: the keypad dispatcher asks the scene manager,
+    // which asks the current scene. True when the scene took it, so that the handler asked after the
+    // scene manager never saw it.
+    bool pressBack()
+    {
+        const std::shared_ptr<jqv::KeypadEventDispatcher> pDispatcher =
+            jqv::KeypadEventDispatcher::getInstance();
+        if (!m_pBackKeyWitness) {
+            m_pBackKeyWitness = jqv::cc_make_shared<engine::Ref>(engine::Node::create());
+            pDispatcher->add(m_pBackKeyWitness, [this](jqv::KeypadEventDispatcher::EventInfo*) {
+                ++m_backKeysPassedOn;
+                return true;
+            });
+            jqv::SceneManager::registerKeypadEventListener();
+        }
+        const int passedOn = m_backKeysPassedOn;
+        pDispatcher->dispatchEvent(jqv::KeypadEventDispatcher::kKeyBack);
+        return m_backKeysPassedOn == passedOn;
+    }
+
     // The open pop-up of the window type, or null.
     static jqv::NotifyWindow::PopUpWindow* popUp(jqv::NotifyWindow::NotifyWindowType type)
     {
@@ -329,6 +392,9 @@ protected:
     }
 
     FakeWebApi* m_pWeb = nullptr;
+    // Asked after the scene manager: it counts the back keys no scene took.
+    std::shared_ptr<engine::Ref> m_pBackKeyWitness;
+    int m_backKeysPassedOn = 0;
     std::set<std::string> m_options;
     // Title animations left out of the package.
     std::set<std::string> m_missingAnimations;

@@ -12,6 +12,8 @@
 #include "gui/LabelTTF.h"
 #include "gui/WebView.h"
 #include "network/login/RpcCharLoginReq_Response.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/BinaryResource.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,9 @@ namespace {
 
 using jqv::NotifyWindow;
 using jqv::ReleaseScene_AccountLogIn;
+
+// A file of the packaged entrance pack.
+constexpr const char* kEntrancePackMember = "entrance/title/member.txt";
 
 struct ConfigCase {
     const char* name;
@@ -246,6 +251,77 @@ TEST_F(AccountLogInTest, DecliningTheTermsStopsThePatcherAndReturnsToTheTitle)
     EXPECT_TRUE(runUntilScene<jqv::ReleaseScene_Title>());
     EXPECT_EQ(jqv::patcher::Patcher::getState(), jqv::patcher::kRunningStateInvalid);
     EXPECT_TRUE(log().contains("[Scene][Debug] onAgreementDialogButtonClosed"));
+}
+
+TEST_F(AccountLogInTest, LeavingForTheTitleUnloadsTheEntrancePacks)
+{
+    // Where a fresh load of a packed file comes from: the resident pack, or the package's pack read
+    // anew.
+    const auto freshLoadStorage = [] {
+        jqv::ResourceManager::unload(kEntrancePackMember);
+        const auto pMember = jqv::ResourceManager::loadBlockWait<jqv::BinaryResource>(kEntrancePackMember);
+        const jqv::StorageType storage = pMember ? pMember->getStorageType() : jqv::StorageType::Patch;
+        jqv::ResourceManager::unload(kEntrancePackMember);
+        return storage;
+    };
+    startAccountLogIn(true);
+    jqv::ReleaseScene_Entrance::preloadEntranceSceneResource();
+    ASSERT_EQ(freshLoadStorage(), jqv::StorageType::MicroBinCache);
+    ReleaseScene_AccountLogIn* pScene = openAccountLogIn();
+    EXPECT_EQ(freshLoadStorage(), jqv::StorageType::MicroBinCache) << "resident while the scene runs";
+    pScene->onAuthRequireAgreement();
+    harness().step();
+    tap(pScene->getAgreementView()->getDisagreeButton());
+    ASSERT_TRUE(runUntilScene<jqv::ReleaseScene_Title>());
+    EXPECT_EQ(freshLoadStorage(), jqv::StorageType::Package);
+}
+
+TEST_F(AccountLogInTest, TheBackKeyAsksToQuitOnlyBeforeTheLoginStartsAndIsTakenInEveryState)
+{
+    const struct {
+        int state;
+        bool authentication;
+    } cases[] = {
+        {ReleaseScene_AccountLogIn::kStateWaitPatch, true},
+        {ReleaseScene_AccountLogIn::kStateAccountName, false},
+        {ReleaseScene_AccountLogIn::kStateLoggingIn, false},
+        {ReleaseScene_AccountLogIn::kStateLeaving, true},
+        {ReleaseScene_AccountLogIn::kStateFinished, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        startAccountLogIn(c.authentication);
+        ReleaseScene_AccountLogIn* pScene = openAccountLogIn();
+        ASSERT_NE(pScene, nullptr);
+        if (c.state == ReleaseScene_AccountLogIn::kStateLoggingIn) {
+            ASSERT_TRUE(finishPatch());
+            pScene->getAccountInput()->setText("hunter");
+            harness().runFor(1.5);
+            tap(pScene->getStartButton());
+        } else if (c.state >= ReleaseScene_AccountLogIn::kStateLeaving) {
+            // Declining the terms leaves for the title: the scene leaves in its next frame.
+            pScene->onAuthRequireAgreement();
+            harness().step();
+            tap(pScene->getAgreementView()->getDisagreeButton());
+            if (c.state == ReleaseScene_AccountLogIn::kStateFinished) {
+                harness().step();
+            }
+        }
+        ASSERT_EQ(current<ReleaseScene_AccountLogIn>(), pScene);
+        ASSERT_EQ(pScene->getState(), c.state);
+
+        EXPECT_TRUE(pressBack());
+        const bool asked = popUp(NotifyWindow::kNotifyWindowType_System) != nullptr;
+        EXPECT_EQ(asked, c.state <= ReleaseScene_AccountLogIn::kStateAccountName);
+        if (asked) {
+            // Closed, or it would take the next case's key.
+            answerPopUp(NotifyWindow::kNotifyWindowType_System, NotifyWindow::kButtonAction_No);
+        }
+        jqv::login::forceStop();
+        jqv::SceneManager::changeScene(jqv::ReleaseScene_Title::create(), nullptr);
+        harness().runFor(1.0);
+        jqv::patcher::Patcher::terminate();
+    }
 }
 
 TEST_F(AccountLogInTest, OpeningAWindowHidesTheNewsAndClosingTheLastShowsItAgain)

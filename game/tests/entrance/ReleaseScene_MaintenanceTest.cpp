@@ -9,7 +9,12 @@
 #include "network/authentication/Authentication.h"
 #include "network/hostentry/HostEntry.h"
 
+#include "engine/settings/UserDefaults.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -219,36 +224,103 @@ TEST_F(ReleaseScene_MaintenanceTest, AnUpdateShowsItsPopUpFirstAndThenOnlyThePag
     EXPECT_TRUE(runUntilScene<jqv::ReleaseScene_Title>(3.0));
 }
 
-TEST_F(ReleaseScene_MaintenanceTest, ATouchDuringAStoppedServiceAsksAgainThenReturnsToTheTitle)
+TEST_F(ReleaseScene_MaintenanceTest, ARunningServiceAfterMaintenanceLeadsOnAndKeepsAnUnchangedSavedWorld)
 {
-    Setting setting;
-    setting.serviceBody = kStopped;
-    prepare(setting);
-    ReleaseScene_Maintenance* pScene = open();
-    ASSERT_NE(pScene, nullptr);
-    ASSERT_TRUE(pScene->isMaintenance());
+    const struct {
+        int answeredWorld;
+        const char* host;
+        // The stored world afterwards: "02" is the saved world 2 as written before the scene, which
+        // a save would write again as "2".
+        const char* stored;
+    } cases[] = {{2, "w2", "02"}, {3, "w3", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answeredWorld);
+        Setting setting;
+        setting.serviceBody = kStopped;
+        setting.accountToken = "TOKEN";
+        setting.savedWorld = 2;
+        setting.worldBody = R"({"result":1,"world_number":)" + std::to_string(c.answeredWorld) + "}";
+        prepare(setting);
+        engine::UserDefaults::getInstance()->setStringForKey("login_world_id", "02");
+        ReleaseScene_Maintenance* pScene = open();
+        ASSERT_NE(pScene, nullptr);
+        ASSERT_TRUE(pScene->isMaintenance());
 
-    m_pWeb->answer("8/", 200, kRunning);
-    harness().tap(engine::Vec2(360, 640));
-    harness().runFor(0.5);
+        m_pWeb->answer("8/", 200, kRunning);
+        harness().tap(engine::Vec2(360, 640));
 
-    // The maintenance seen once still sends the player back to the title.
-    EXPECT_EQ(m_pWeb->requests().back(), "GET /8/");
-    EXPECT_TRUE(runUntilScene<jqv::ReleaseScene_Title>(3.0));
+        EXPECT_TRUE(runUntilScene<AccountLoginStandIn>(3.0)) << "the maintenance is over";
+        EXPECT_EQ(m_pWeb->requests(),
+                  (std::vector<std::string>{"GET /8/", "GET /8/", "POST /16/get_world_number"}));
+        EXPECT_EQ(jqv::HostEntry::getCurrentHostName(), c.host);
+        EXPECT_EQ(jqv::authentication::GetSavedWorldID(), c.answeredWorld);
+        EXPECT_EQ(engine::UserDefaults::getInstance()->getStringForKey("login_world_id"), c.stored);
+    }
 }
 
 TEST_F(ReleaseScene_MaintenanceTest, TheBackKeyOpensTheExitDialogOnlyOnThePage)
 {
-    Setting setting;
-    setting.cusapi = "maintenance";
-    prepare(setting);
-    ReleaseScene_Maintenance* pScene = open();
-    ASSERT_NE(pScene, nullptr);
-    jqv::KeypadEventDispatcher::EventInfo back{jqv::KeypadEventDispatcher::kKeyBack};
+    const auto with = [](auto change) {
+        Setting setting;
+        change(setting);
+        return setting;
+    };
+    const struct {
+        int state;
+        Setting setting;
+        const char* heldPath;
+    } cases[] = {
+        {ReleaseScene_Maintenance::kStateStart, Setting(), ""},
+        {ReleaseScene_Maintenance::kStateVersionNotify, with([](Setting& s) { s.version = kUpdate; }), ""},
+        {ReleaseScene_Maintenance::kStateRequesting, Setting(), "8/"},
+        {ReleaseScene_Maintenance::kStateKnown, with([](Setting& s) { s.cusapi = "maintenance"; }), ""},
+        {ReleaseScene_Maintenance::kStateChanging, with([](Setting& s) { s.accountToken = "TOKEN"; }),
+         "16/get_world_number"},
+        {ReleaseScene_Maintenance::kStateChosen, with([](Setting& s) {
+             s.accountToken = "TOKEN";
+             s.worldStatus = 500;
+         }),
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        prepare(c.setting);
+        if (*c.heldPath != '\0') {
+            m_pWeb->hold(c.heldPath);
+        }
+        ReleaseScene_Maintenance* pScene = nullptr;
+        if (c.state == ReleaseScene_Maintenance::kStateStart) {
+            // The first frame it is shown, before its first update.
+            jqv::SceneManager::changeScene(ReleaseScene_Maintenance::create(), nullptr);
+            ASSERT_TRUE(runUntilScene<ReleaseScene_Maintenance>(1.0));
+            pScene = current<ReleaseScene_Maintenance>();
+        } else {
+            pScene = open();
+        }
+        ASSERT_NE(pScene, nullptr);
+        if (c.state == ReleaseScene_Maintenance::kStateChosen) {
+            // The world number failed: its pop-up's OK chooses the title, which comes in a while.
+            NotifyWindow::PopUpWindow* pPopUp = popUp(NotifyWindow::kNotifyWindowType_System);
+            ASSERT_NE(pPopUp, nullptr);
+            pPopUp->close(true, NotifyWindow::kButtonAction_OK);
+            ASSERT_EQ(current<ReleaseScene_Maintenance>(), pScene);
+        }
+        ASSERT_EQ(pScene->getState(), c.state);
 
-    EXPECT_TRUE(pScene->onKeypadClicked(&back));
-    harness().runFor(0.5);
-    EXPECT_NE(popUp(NotifyWindow::kNotifyWindowType_System), nullptr);
+        EXPECT_TRUE(pressBack()) << "the key is taken in every state";
+        harness().runFor(0.5);
+        const bool asked = popUp(NotifyWindow::kNotifyWindowType_System) != nullptr;
+        EXPECT_EQ(asked, c.state == ReleaseScene_Maintenance::kStateKnown);
+        if (asked) {
+            // Closed, or it would take the next case's key.
+            answerPopUp(NotifyWindow::kNotifyWindowType_System, NotifyWindow::kButtonAction_No);
+        }
+        if (*c.heldPath != '\0') {
+            m_pWeb->release(c.heldPath);
+        }
+        jqv::SceneManager::changeScene(jqv::ReleaseScene_Title::create(), nullptr);
+        harness().runFor(1.0);
+    }
 }
 
 } // namespace

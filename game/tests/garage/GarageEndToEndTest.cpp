@@ -1,6 +1,8 @@
 #include "gui/GarageScreensFixture.h"
 
 #include "accomplished_item_garage/gui/CountSelectWindow.h"
+#include "accomplished_item_garage/gui/DepositSelectedItemListWindow.h"
+#include "accomplished_item_garage/gui/deposit/DepositItemSelectWindow.h"
 #include "accomplished_item_garage/gui/takeout/TakeOutItemSelectWindow.h"
 #include "accomplished_item_garage/gui/takeout/TakeOutSelectedItemListWindow.h"
 #include "garage/GarageRpcOperation.h"
@@ -49,6 +51,9 @@ constexpr jqv::uidItemUID kC = 1003;
 constexpr jqv::uidItemUID kD = 1004;
 constexpr jqv::uidItemUID kE = 1005;
 constexpr jqv::uidItemUID kF = 1006;
+
+constexpr int kInserted = 0;
+constexpr int kRemoved = 1;
 
 constexpr int kGarageFlag = 46;
 constexpr int kAccomplishedFlag = 47;
@@ -182,7 +187,8 @@ protected:
             Ids::FUNCTION_ID_C_GMCL_SYNC_GARAGE_DELETE_SNAPSHOT_Response, 0u, GmClProto::item_result(kOk)));
     }
 
-    static std::vector<jqv::uidItemUID> boardsWhere(const GarageDepositItemSelectWindow& window,
+    template <class DepositWindow>
+    static std::vector<jqv::uidItemUID> boardsWhere(const DepositWindow& window,
                                                     bool jqv::EquipmentBoardOne::*flag)
     {
         std::vector<jqv::uidItemUID> uids;
@@ -194,7 +200,7 @@ protected:
         return uids;
     }
 
-    static void pick(GarageDepositItemSelectWindow& window, jqv::uidItemUID uid)
+    template <class DepositWindow> static void pick(DepositWindow& window, jqv::uidItemUID uid)
     {
         for (const auto& pBoard : window.getBoardList()->getBoards()) {
             if (pBoard->getItemUID() == uid) {
@@ -532,6 +538,134 @@ TEST_F(GarageEndToEndTest, TheAccomplishedItemTabSyncsItsOwnGarageAndTakesOutThe
     pressNoticeOk();
     harness().runFor(0.5);
     EXPECT_EQ(stacked<TakeOutSelectedItemListWindow>(), nullptr);
+    EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE).empty());
+}
+
+TEST_F(GarageEndToEndTest, AnAccomplishedItemDepositInsertsItsUidsAndTheirTakeOutRemovesThemAgain)
+{
+    using jqv::accomplished_item_garage::AccomplishedItemID;
+    using jqv::accomplished_item_garage::DepositItemSelectWindow;
+    using jqv::accomplished_item_garage::DepositSelectedItemListWindow;
+    using jqv::accomplished_item_garage::TakeOutItemSelectWindow;
+    using jqv::accomplished_item_garage::TakeOutSelectedItemListWindow;
+    const auto accomplished = [] { return &jqv::accomplished_item_garage::Garage(); };
+    const auto uidsOf = [&](unsigned itemId) {
+        const auto pKind = accomplished()->getItemByID(AccomplishedItemID(jqv::MultiID(itemId), 0));
+        return pKind ? pKind->uids : std::vector<jqv::uidItemUID>();
+    };
+    // Two accomplished items: X of a kind the garage holds twice, Y of a kind it does not hold.
+    constexpr jqv::uidItemUID kX = 3001;
+    constexpr jqv::uidItemUID kY = 3002;
+    const std::vector<jqv::SkillOne> mastered(1);
+    own({{kX, kK1, 5, 50, 0, jqv::ITEM_BOX_TYPE_INVENTORY, mastered},
+         {kY, kKA, 5, 50, 0, jqv::ITEM_BOX_TYPE_INVENTORY, mastered},
+         {kB, kK2}});
+    const auto pMenu = openMenuOverTheList();
+    ASSERT_NE(pMenu, nullptr);
+    tap(pMenu->getButtonSwitchAccomplishedItemGarage());
+    tap(pMenu->getButtonDeposit());
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT, 1));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kOk), 4u, 1u));
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT, 1));
+    GmClProto::imaginary_items_with_uids kinds;
+    GmClProto::imaginary_item_with_uids entry;
+    entry.item = stored(kK1, 2).item;
+    entry.uids = uidList({{0, 11}, {0, 12}});
+    kinds.add(entry);
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_FETCH_SNAPSHOT_Response, 0u,
+                            GmClProto::item_result(kOk), kinds));
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT, 1));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_DELETE_SNAPSHOT_Response,
+                            0u, GmClProto::item_result(kOk)));
+    ASSERT_TRUE(harness().runUntil([&] { return stacked<DepositItemSelectWindow>() != nullptr; }, 600));
+    harness().runFor(1.0);
+    const auto pDeposit = stacked<DepositItemSelectWindow>();
+    ASSERT_NE(pDeposit, nullptr);
+
+    // Only the accomplished items are offered.
+    const auto grey = boardsWhere(*pDeposit, &jqv::EquipmentBoardOne::m_isGrayScaled);
+    EXPECT_EQ(std::count(grey.begin(), grey.end(), kX) + std::count(grey.begin(), grey.end(), kY), 0);
+    pick(*pDeposit, kY);
+    pick(*pDeposit, kX);
+    tap(pDeposit->getButtonDecision());
+    settle();
+    const auto pList = stacked<DepositSelectedItemListWindow>();
+    ASSERT_NE(pList, nullptr);
+    tap(pList->getButtonDecision());
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE, 1));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE),
+              std::vector<std::string>(
+                  {"58a4e956 00000000 02000000 00000000 " + word(kY) + " 00000000 " + word(kX)}));
+
+    // The server stores both: the new kind comes with its detail, the held kind gains a uid.
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_ACCOMPLISHED_ITEM_GARAGE_Response, 0u,
+                            GmClProto::item_result(kOk), uidList({{0, 3002}, {0, 3001}})));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED_WITH_DETAIL, kKA,
+                            0u, GmClProto::t_ItemUID(0, 3002),
+                            GmClProto::accomplished_item_garage_operation_t(kInserted), stored(kKA, 1)));
+    m_peer.sendGameProcedure(itemtest::procedure(
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kK1, 0u,
+        GmClProto::t_ItemUID(0, 3001), GmClProto::accomplished_item_garage_operation_t(kInserted)));
+    ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
+    EXPECT_EQ(noticeText(), "Stored.");
+    ASSERT_TRUE(harness().runUntil([&] { return uidsOf(kK1).size() == 3; }, 600));
+    EXPECT_THAT(uidsOf(kK1), testing::ElementsAre(11, 12, kX));
+    EXPECT_THAT(uidsOf(kKA), testing::ElementsAre(kY));
+    EXPECT_EQ(accomplished()->getUniqueItemCount(), 2U);
+    for (const jqv::uidItemUID uid : {kX, kY}) {
+        jqv::ItemBoxManager::getItemBox(jqv::ITEM_BOX_TYPE_INVENTORY)->removeItem(uid);
+    }
+    pressNoticeOk();
+    harness().runFor(0.5);
+    EXPECT_EQ(stacked<DepositSelectedItemListWindow>(), nullptr);
+    pressBack(*pDeposit);
+
+    // The deposited Y comes out again by its uid; its kind leaves the copy with it.
+    const auto pMenuAgain = openMenuOverTheList();
+    ASSERT_NE(pMenuAgain, nullptr);
+    tap(pMenuAgain->getButtonSwitchAccomplishedItemGarage());
+    tap(pMenuAgain->getButtonTakeOut());
+    ASSERT_TRUE(harness().runUntil([&] { return stacked<TakeOutItemSelectWindow>() != nullptr; }, 600));
+    harness().runFor(1.0);
+    const auto pTakeOut = stacked<TakeOutItemSelectWindow>();
+    ASSERT_NE(pTakeOut, nullptr);
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_SYNC_ACCOMPLISHED_ITEM_GARAGE_CREATE_SNAPSHOT).size(), 1U)
+        << "the ready copy needs no sync";
+    const auto pBoard = pTakeOut->getBoardList()->findModelByID(AccomplishedItemID(jqv::MultiID(kKA), 0));
+    ASSERT_NE(pBoard, nullptr);
+    pTakeOut->onSelectGarageItemBoardOne(pBoard);
+    settle();
+    ASSERT_EQ(pTakeOut->getSelectedItemCount(), 1U);
+    tap(pTakeOut->getButtonDecision());
+    settle();
+    const auto pTakeOutList = stacked<TakeOutSelectedItemListWindow>();
+    ASSERT_NE(pTakeOutList, nullptr);
+    tap(pTakeOutList->getButtonDecision());
+    ASSERT_TRUE(waitSent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE, 1));
+    EXPECT_EQ(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE),
+              std::vector<std::string>({"2453f149 01000000 01000000 00000000 " + word(kY)}));
+    m_peer.sendGameProcedure(
+        itemtest::procedure(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_ACCOMPLISHED_ITEM_GARAGE_Response, 1u,
+                            GmClProto::item_result(kOk), uidList({{0, 3002}})));
+    m_peer.sendGameProcedure(itemtest::procedure(
+        Ids::FUNCTION_ID_S_GMCL_NOTIFY_ACCOMPLISHED_ITEM_GARAGE_MODIFIED, kKA, 0u,
+        GmClProto::t_ItemUID(0, 3002), GmClProto::accomplished_item_garage_operation_t(kRemoved)));
+    ASSERT_TRUE(harness().runUntil([&] { return !noticeText().empty(); }, 600));
+    EXPECT_EQ(noticeText(), "Taken.");
+    ASSERT_TRUE(harness().runUntil([&] { return accomplished()->getUniqueItemCount() == 1; }, 600));
+    EXPECT_TRUE(uidsOf(kKA).empty());
+    EXPECT_THAT(uidsOf(kK1), testing::ElementsAre(11, 12, kX));
+    pressNoticeOk();
+    harness().runFor(0.5);
+    EXPECT_EQ(pTakeOut->getBoardList()->findModelByID(AccomplishedItemID(jqv::MultiID(kKA), 0)), nullptr);
+    EXPECT_NE(pTakeOut->getBoardList()->findModelByID(AccomplishedItemID(jqv::MultiID(kK1), 0)), nullptr);
+    EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_TO_GARAGE).empty());
     EXPECT_TRUE(sent(Ids::FUNCTION_ID_C_GMCL_MOVE_FROM_GARAGE).empty());
 }
 

@@ -1,6 +1,8 @@
 #include "JavaSideFixture.h"
 
 #include "platform/android/location/LocationManager.h"
+#include "platform/android/location/LocationManagerContractImpl.h"
+#include "system/object/CCMakeShared.h"
 
 #include "engine/loop/Director.h"
 #include "engine/testing/Harness.h"
@@ -24,6 +26,14 @@ using ::testing::ElementsAre;
 
 constexpr const char* kContract = "com/tornav/jqv/location/LocationManagerContract";
 constexpr int kFramesPerSecond = 60;
+
+// The Android contract with a platform service that refuses to start while `refusing` is set.
+class RefusingLocationContract : public jqv::location::LocationManagerContractImpl {
+public:
+    bool enableLocationService() override { return !refusing; }
+
+    bool refusing = true;
+};
 
 class LocationManagerTest : public JavaSideFixture {
 protected:
@@ -121,6 +131,31 @@ TEST_F(LocationManagerTest, ACancelAnswersOnlyItsReasonAndTheServiceKeepsRunning
     LocationManager::onPlatformMock();
     m_harness.step();
     EXPECT_THAT(m_answers, ElementsAre("1:4:0.0,0.0", "1:4:0.0,0.0", "2:7:0.0,0.0"));
+}
+
+TEST_F(LocationManagerTest, ARefusedStartKeepsTheRequestsWaitingWithoutATimeOutUntilALaterStartAnswersThem)
+{
+    const std::shared_ptr<RefusingLocationContract> pContract =
+        jqv::cc_adopt_shared(new RefusingLocationContract());
+    LocationManager::installContract(pContract);
+    EXPECT_FALSE(m_pManager->requestLocation(1, recorder(1), 10, true));
+    EXPECT_FALSE(m_pManager->requestLocation(2, recorder(2), 10, true));
+    EXPECT_TRUE(m_harness.logContains("[FAILED] Start up LocationManager"));
+    EXPECT_FALSE(m_pManager->isEnabled());
+    EXPECT_FALSE(isTimeoutCheckScheduled());
+    EXPECT_TRUE(java().callsOf("startUpdatingLocation").empty());
+    m_harness.step(20 * kFramesPerSecond);
+    EXPECT_TRUE(m_answers.empty()) << "no time-out runs for a service that never started";
+    EXPECT_EQ(m_pManager->getWaitingCount(), 2u);
+
+    m_pManager->cancelRequestLocation(2);
+    EXPECT_THAT(m_answers, ElementsAre("2:4:0.0,0.0"));
+    pContract->refusing = false;
+    EXPECT_TRUE(m_pManager->requestLocation(3, recorder(3), 10, false));
+    EXPECT_EQ(java().callsOf("startUpdatingLocation").size(), 1u);
+    LocationManager::onPlatformLocation(true, 1.5f, 2.5f);
+    m_harness.step();
+    EXPECT_THAT(m_answers, ElementsAre("2:4:0.0,0.0", "1:1:1.5,2.5", "3:1:1.5,2.5"));
 }
 
 TEST_F(LocationManagerTest, EachPlatformReportBecomesItsResultCode)

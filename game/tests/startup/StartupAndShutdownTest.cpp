@@ -84,7 +84,11 @@
 
 namespace {
 
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 bool isDirectory(const std::string& path)
 {
@@ -354,6 +358,26 @@ TEST(Shutdown, LogsItsLastLineAndStopsTheLog)
     }
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("[System][Information] Vardel System shutdown"), std::string::npos);
+}
+
+// The game's end reloads the text tables; without a start there is no resource manager, and each
+// table is reported as a failed load.
+TEST(Shutdown, WithoutAStartReportsTheTextReloadAsFailedLoads)
+{
+    engine::testing::Harness harness(engine::Size(720, 1280));
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    engine::setLogSink([&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(line);
+    });
+    jqv::StartupAndShutdown::shutdown();
+    engine::setLogSink(nullptr);
+    jqv::DeactivateInputLayer::terminate();
+    EXPECT_FALSE(jqv::ResourceManager::isInitialized());
+    EXPECT_FALSE(jqv::log::isInitialized());
+    EXPECT_THAT(lines, Contains("Assert failed: Failed to get file"));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("[Critical]"))));
 }
 
 TEST(BuildTag, IsTheBuildsDateTimeAndNumber)

@@ -1,6 +1,7 @@
 // The look change the server opens: the window from the server's window-open, the name check, the
 // modification and the paid modification on the wire, the server window's answers, the part tabs and
 // the choice of a part.
+#include "../../hud/FrontHudFiles.h"
 #include "CharacterMakeFixture.h"
 
 #include "entrance/make/CharMakeInputDelegate.h"
@@ -14,6 +15,7 @@
 #include "gui/TabBar.h"
 #include "gui/TextInput.h"
 #include "gui/WindowAttribute.h"
+#include "hud/DefaultFrontHUD.h"
 #include "item/equipment/avatar/EquipmentAvatarView.h"
 #include "platform/android/publisher_sdk/QueldaWrapper.h"
 #include "system/object/CCCapsule.h"
@@ -381,6 +383,38 @@ TEST_F(CharacterMakeTest, ChoosingAPartSelectsOnlyItAndChangesOnlyThatPartOfTheW
     EXPECT_EQ(pWindow->getWorkingShape().getHair().getID(), 9);
     choose(*pWindow, CharacterMake::kPartType_HairColor, 4);
     EXPECT_EQ(pWindow->getWorkingShape().getHairColor().getID(), 3) << "colours are listed, not applied";
+}
+
+// The window in the field, where the front HUD stands: made on the window's first use of it.
+class CharacterMakeInTheFieldTest : public CharacterMakeTest {
+protected:
+    ~CharacterMakeInTheFieldTest() override
+    {
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        jqv::DefaultFrontHUD::terminate();
+    }
+};
+
+TEST_F(CharacterMakeInTheFieldTest, TheServersEmptyRectangleBecomesTheFrontHudsContentArea)
+{
+    // The front HUD's layouts: the window asks for the HUD, which is made on first use.
+    hudfiles::addFrontHud(package());
+    startMake();
+    m_server.logIn();
+    for (const int windowID : {CharacterMake::kNameCheckWindow, CharacterMake::kPaymentWindow}) {
+        SCOPED_TRACE(windowID);
+        const std::shared_ptr<CharacterMake> pWindow = serveWindowOpen(windowID);
+        ASSERT_NE(pWindow, nullptr);
+        ASSERT_TRUE(jqv::DefaultFrontHUD::isInitialize());
+        const engine::Rect content = jqv::DefaultFrontHUD::getInstance()->getTargetRect();
+        EXPECT_GT(content.size.width, 0.0f);
+        EXPECT_GT(content.size.height, 0.0f);
+        EXPECT_TRUE(pWindow->getLayoutRect().equals(content));
+        // Its bottom edge stands at the content area's top.
+        EXPECT_FLOAT_EQ(pWindow->getAnchorRect().bottom, content.getMaxY());
+        jqv::gui::WindowManager::terminateAllWindowSync();
+        harness().step();
+    }
 }
 
 TEST_F(CharacterMakeTest, ALayoutWithoutTheAvatarPartOpensNoWindow)

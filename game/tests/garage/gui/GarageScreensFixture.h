@@ -153,6 +153,8 @@ struct Owned {
     int level = 1;
     std::uint32_t exp = 0;
     jqv::e_ItemBoxType box = jqv::ITEM_BOX_TYPE_INVENTORY;
+    // With the level at its cap, a rarity above 3 and skills at their top levels: an accomplished item.
+    std::vector<jqv::SkillOne> skills = {};
 };
 
 // The item list window's world (item boxes, layouts, the equipment list) with both garages, the
@@ -290,6 +292,7 @@ protected:
             auto pItem = equipmenttest::item(owned.uid, 101, static_cast<int>(owned.itemId), owned.rarity);
             pItem->level = owned.level;
             pItem->exp = owned.exp;
+            pItem->skills = owned.skills;
             boxes[owned.box].push_back(pItem);
         }
         for (auto& box : boxes) {

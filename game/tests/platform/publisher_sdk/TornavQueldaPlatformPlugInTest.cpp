@@ -165,6 +165,57 @@ TEST_F(TornavQueldaPlatformPlugInTest, APaymentSendsTheGamesPairsAndTheLatestCal
     EXPECT_TRUE(m_log.contains("[7][zamvoly-sdk-external] GlobalCallback: Transaction is successful"));
 }
 
+TEST_F(TornavQueldaPlatformPlugInTest, APaymentWithoutAGameCallbackIsReportedByThePlugInAlone)
+{
+    const std::string calling =
+        "[3][zamvoly-sdk-external] Tornav:buyResultCallBackWithPurchaseRet calling!!!!";
+    const struct {
+        int transactionStatus;
+        std::vector<std::string> statusLines;
+    } cases[] = {
+        {0,
+         {"[7][zamvoly-sdk-external] OnPurchaseNotify: transactionId:****0042 appPoints:80 buyerId "
+          "****uyer"}},
+        {6006,
+         {"[7][zamvoly-sdk-external] OnPurchaseNotify: Error Encountered:: exceptionMessage closed",
+          "[7][zamvoly-sdk-external] OnPurchaseNotify: errorCode 31"}},
+    };
+    logIn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transactionStatus);
+        standin::DesktopPublisherSdk::Purchase purchase;
+        purchase.transactionStatus = c.transactionStatus;
+        purchase.appPoints = 80;
+        purchase.transactionId = "tx-0042";
+        purchase.buyerId = "the-buyer";
+        purchase.errorCode = 31;
+        purchase.exceptionMessage = "closed";
+        m_sdk.setPurchase(purchase);
+        int gamePurchases = 0;
+        plugIn().requestProductBuy([&](QZ::PurchaseRet&) { ++gamePurchases; }, 0);
+        deliver();
+        ASSERT_EQ(gamePurchases, 1);
+        m_log.clear();
+
+        plugIn().requestProductBuy();
+        deliver();
+        EXPECT_EQ(gamePurchases, 1) << "the earlier request's callback gets no later result";
+        EXPECT_EQ(m_pJava->callsOf("processPayment").back().arguments[3], JValue::string("Diamonds"));
+        // The plug-in's report, then the same status lines from the glue's own report after it.
+        std::vector<std::string> expected{calling};
+        expected.insert(expected.end(), c.statusLines.begin(), c.statusLines.end());
+        expected.insert(expected.end(), c.statusLines.begin(), c.statusLines.end());
+        std::vector<std::string> reported;
+        for (const std::string& line : m_log.lines()) {
+            if (line.find("Tornav:buyResult") != std::string::npos ||
+                line.find("OnPurchaseNotify:") != std::string::npos) {
+                reported.push_back(line.substr(line.find('[')));
+            }
+        }
+        EXPECT_EQ(reported, expected);
+    }
+}
+
 TEST_F(TornavQueldaPlatformPlugInTest, ARebateCardPurchaseReportsTheCardToItsOwnCallback)
 {
     logIn();

@@ -9,11 +9,15 @@ namespace jqv::appsflyer {
 namespace {
 
 constexpr const char* kAppsFlyer = "com/tornav/jqv/appsflyer/AppsFlyerJNI";
+// The event map and its strings are local references: the frame lets them go with the call.
+constexpr int kLocalFrameCapacity = 10;
 
-void logCalled(const standin::JavaResult& result, const char* what)
+void callAppsFlyer(const char* method, const char* signature, std::vector<standin::JValue> arguments)
 {
+    const standin::JavaResult result = standin::JavaCallers::call(
+        standin::JavaCall{kAppsFlyer, method, signature, std::move(arguments), false, kLocalFrameCapacity});
     if (result.ok()) {
-        log::push(log::Platform, log::Information, "[AppsFlyer][JNI] %s", what);
+        log::push(log::Platform, log::Information, "[AppsFlyer][JNI] %s", method);
     }
 }
 
@@ -26,24 +30,20 @@ std::string textOf(const char* value)
 
 void AppsFlyer::AppsFlyerImpl::sendEvent(const char* name, const char* value)
 {
-    logCalled(standin::JavaCallers::callStatic(
-                  kAppsFlyer, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;)V",
-                  {standin::JValue::string(textOf(name)), standin::JValue::string(textOf(value))}),
-              "sendEvent");
+    callAppsFlyer("sendEvent", "(Ljava/lang/String;Ljava/lang/String;)V",
+                  {standin::JValue::string(textOf(name)), standin::JValue::string(textOf(value))});
 }
 
 void AppsFlyer::AppsFlyerImpl::sendEvent(const char* name, const std::map<std::string, std::string>& values)
 {
     std::vector<std::pair<std::string, std::string>> entries(values.begin(), values.end());
-    logCalled(standin::JavaCallers::callStatic(
-                  kAppsFlyer, "sendEvent", "(Ljava/lang/String;Ljava/util/Map;)V",
-                  {standin::JValue::string(textOf(name)), standin::JValue::stringMap(std::move(entries))}),
-              "sendEvent");
+    callAppsFlyer("sendEvent", "(Ljava/lang/String;Ljava/util/Map;)V",
+                  {standin::JValue::string(textOf(name)), standin::JValue::stringMap(std::move(entries))});
 }
 
 void AppsFlyer::AppsFlyerImpl::start()
 {
-    logCalled(standin::JavaCallers::callStatic(kAppsFlyer, "start", "()V"), "start");
+    callAppsFlyer("start", "()V", {});
 }
 
 } // namespace jqv::appsflyer

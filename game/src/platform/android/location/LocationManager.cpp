@@ -49,6 +49,13 @@ std::shared_ptr<IContract> LocationManager::Contract()
     return held.pContract;
 }
 
+void LocationManager::installContract(std::shared_ptr<IContract> pContract)
+{
+    Instances& held = instances();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    held.pContract = std::move(pContract);
+}
+
 void LocationManager::terminate()
 {
     Instances& held = instances();

@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<LocationManager> getInstance();
     // The platform contract, made on first use.
     static std::shared_ptr<IContract> Contract();
+    // Puts another platform contract in place of the Android one, before the first request: a
+    // platform whose service may refuse to start.
+    static void installContract(std::shared_ptr<IContract> pContract);
     // Drops the manager and its contract (their updates stop, waiting requests are dropped); the
     // next getInstance makes them again. The process never needs it; tests start afresh with it.
     static void terminate();

@@ -107,6 +107,11 @@ void GlobalCallback::deliverPurchase(QZ::PurchaseRet& ret)
     if (m_purchase) {
         m_purchase(ret);
     }
+    logTransactionStatus(ret);
+}
+
+void GlobalCallback::logTransactionStatus(const QZ::PurchaseRet& ret)
+{
     if (ret.transactionStatus == QZ::PurchaseRet::kClosedWithError) {
         SdkLog::glue("OnPurchaseNotify: Error Encountered:: exceptionMessage %s",
                      ret.exceptionMessage.c_str());

@@ -20,6 +20,10 @@ public:
 
     static GlobalCallback& getInstance();
 
+    // The lines that close a purchase result's report: the error of a transaction closed with one,
+    // else the transaction's id, points and buyer.
+    static void logTransactionStatus(const QZ::PurchaseRet& ret);
+
     void setLoginCallback(LoginCallback callback) { m_login = std::move(callback); }
     void setPurchaseCallback(PurchaseCallback callback) { m_purchase = std::move(callback); }
     void setRebatePurchaseCallback(RebatePurchaseCallback callback)

@@ -195,6 +195,9 @@ void TornavQueldaPlatformPlugIn::startPayment(const char* itemName, const char* 
 
 void TornavQueldaPlatformPlugIn::requestProductBuy()
 {
+    // Its result is not a later game purchase's, so the callback of an earlier request must not get it.
+    setBuyResultCallBackWithPurchaseRet(
+        [this](QZ::PurchaseRet& ret) { buyResultCallBackWithPurchaseRet(ret); });
     startPayment("Diamonds", nullptr);
 }
 
@@ -329,6 +332,12 @@ void TornavQueldaPlatformPlugIn::setBuyResultCallBackWithPurchaseRet(
     GlobalCallback::PurchaseCallback callback)
 {
     GlobalCallback::getInstance().setPurchaseCallback(std::move(callback));
+}
+
+void TornavQueldaPlatformPlugIn::buyResultCallBackWithPurchaseRet(QZ::PurchaseRet& ret)
+{
+    SdkLog::print(kPlugIn, kTag, "Tornav:buyResultCallBackWithPurchaseRet calling!!!!");
+    GlobalCallback::logTransactionStatus(ret);
 }
 
 void TornavQueldaPlatformPlugIn::setRedeemCallBackWithRedeemRet(GlobalCallback::RedeemCallback callback)

@@ -49,6 +49,7 @@ public:
     // True once the answer of the last check has been handed on.
     bool isTokenCheckDone() const { return m_tokenCheckDone; }
 
+    // A payment that no game callback waits for: its result reaches buyResultCallBackWithPurchaseRet.
     void requestProductBuy();
     void requestProductBuy(GlobalCallback::PurchaseCallback callback);
     // The server id is only logged: the SDK gets "0" for it.
@@ -85,6 +86,9 @@ public:
     void setloadFriendIDsCallBackWithFriendIDsRet(GlobalCallback::FriendGroupsCallback callback);
     void setloadAppFriendIDsCallBackWithFriendIDsRet(GlobalCallback::FriendGroupsCallback callback);
     void setloadFriendInfoCallBackWithFriendsInfoRet(GlobalCallback::GroupFriendsInfoCallback callback);
+
+    // The plug-in's own receiver of a purchase result: it only logs it.
+    void buyResultCallBackWithPurchaseRet(QZ::PurchaseRet& ret);
 
 private:
     TornavQueldaPlatformPlugIn() = default;
