@@ -138,10 +138,12 @@ function(vardel_suite_costs)
     set_property(TARGET ${C_NAME} APPEND PROPERTY VARDEL_SUITE_COSTS ${C_COSTS})
 endfunction()
 
-# vardel_add_fuzzer(NAME <target> LABELS <labels...> SOURCES <files...> LIBS <targets...> [CORPUS <dir>])
+# vardel_add_fuzzer(NAME <target> LABELS <labels...> SOURCES <files...> LIBS <targets...> [CORPUS <dir>]
+#                   [MAX_LEN <bytes>])
 # With VARDEL_FUZZ the target is a libFuzzer program; otherwise it replays its seed corpus as a test.
+# MAX_LEN bounds the inputs scripts/fuzz lets it grow (0, the default, leaves it to libFuzzer).
 function(vardel_add_fuzzer)
-    cmake_parse_arguments(F "" "NAME;CORPUS" "LABELS;SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(F "" "NAME;CORPUS;MAX_LEN" "LABELS;SOURCES;LIBS" ${ARGN})
     if(NOT F_CORPUS)
         set(F_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
     endif()
@@ -153,9 +155,12 @@ function(vardel_add_fuzzer)
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/dictionary)
             set(dictionary ${CMAKE_CURRENT_SOURCE_DIR}/dictionary)
         endif()
+        if(NOT F_MAX_LEN)
+            set(F_MAX_LEN 0)
+        endif()
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR})
         set_property(GLOBAL APPEND PROPERTY VARDEL_FUZZERS
-            "${F_NAME}\t${folder}\t$<TARGET_FILE:${F_NAME}>\t${F_CORPUS}\t${dictionary}\n")
+            "${F_NAME}\t${folder}\t$<TARGET_FILE:${F_NAME}>\t${F_CORPUS}\t${F_MAX_LEN}\t${dictionary}\n")
     else()
         target_link_libraries(${F_NAME} PRIVATE vardel_fuzz_replay)
         add_test(NAME ${F_NAME}.corpus COMMAND ${F_NAME} ${F_CORPUS})

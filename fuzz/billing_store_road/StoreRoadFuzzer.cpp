@@ -10,6 +10,7 @@
 #include "network/webapi/BaseUrlSource.h"
 #include "platform/android/billing/BillingProcessor.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Transport.h"
 #include "engine/testing/Harness.h"
@@ -57,13 +58,45 @@ public:
     void setPaymentPoint(unsigned, unsigned) override {}
 };
 
-struct World {
+// What every input shares: the frames, the web that holds every request and the ports.
+struct Process {
     engine::testing::Harness harness;
-    std::shared_ptr<standin::FakeJavaCaller> pJava = std::make_shared<standin::FakeJavaCaller>();
     HeldWeb* pWeb = nullptr;
+
+    Process()
+    {
+        holdWeb();
+        jqv::FeaturePorts::install<jqv::OwnPort>(std::make_unique<LoggedIn>());
+        jqv::FeaturePorts::install<jqv::webapi::BaseUrlSource>(std::make_unique<FixedBase>());
+    }
+    // Time passes in one frame: the store road's limits read the clock, not the frames run.
+    void passTime(double seconds)
+    {
+        harness.clock().advance(seconds);
+        harness.step();
+    }
+    // An empty web in place of the one in use, whose requests the client drops with it.
+    void holdWeb()
+    {
+        auto pHeld = std::make_unique<HeldWeb>();
+        pWeb = pHeld.get();
+        engine::net::HttpClient::getInstance()->setTransport(std::move(pHeld));
+    }
+};
+
+Process& process()
+{
+    static Process* const s_pProcess = new Process();
+    return *s_pProcess;
+}
+
+// One input's store road: the purchase singleton and the Java side are made for the input and gone
+// after it with the requests it left unanswered, so every input starts alike and leaves nothing.
+struct Road {
+    std::shared_ptr<standin::FakeJavaCaller> pJava = std::make_shared<standin::FakeJavaCaller>();
     int consumes = 0;
 
-    World()
+    Road()
     {
         standin::JavaCallers::install(pJava);
         pJava->defineSingleton(kProcessor);
@@ -77,20 +110,19 @@ struct World {
                       [](const auto&) { return standin::JValue::stringArray({}); });
         pJava->define(kProcessor, "getPurchaseSignature", "(Ljava/lang/String;)Ljava/lang/String;",
                       [](const auto&) { return standin::JValue::string("sig"); });
-        auto pHeld = std::make_unique<HeldWeb>();
-        pWeb = pHeld.get();
-        engine::net::HttpClient::getInstance()->setTransport(std::move(pHeld));
-        jqv::FeaturePorts::install<jqv::OwnPort>(std::make_unique<LoggedIn>());
-        jqv::FeaturePorts::install<jqv::webapi::BaseUrlSource>(std::make_unique<FixedBase>());
         jqv::billing::InAppPurchase::getInstance()->startup();
     }
+    ~Road()
+    {
+        jqv::billing::InAppPurchase::destroyInstance();
+        process().holdWeb();
+        process().harness.clearLog();
+        engine::AutoreleasePool::getInstance().clear();
+        standin::JavaCallers::install(nullptr);
+    }
+    Road(const Road&) = delete;
+    Road& operator=(const Road&) = delete;
 };
-
-World& world()
-{
-    static World* const s_pWorld = new World();
-    return *s_pWorld;
-}
 
 class Script {
 public:
@@ -125,12 +157,12 @@ const int kStatuses[] = {200, 201, 299, 300, 400, 500, 0, 408};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size)
 {
-    World& w = world();
+    Process& w = process();
+    Road road;
     const std::shared_ptr<jqv::billing::InAppPurchase> pPurchase = jqv::billing::InAppPurchase::getInstance();
     Script script(pData, size);
     std::vector<int> answers;
     int acceptedReceipts = 0;
-    const int consumesBefore = w.consumes;
     for (int steps = 0; !script.atEnd() && steps < 64; ++steps) {
         switch (script.byte() % 9) {
         case 0: {
@@ -180,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
                                            script.text());
             break;
         case 6:
-            w.harness.runFor(static_cast<double>(script.byte() % 20));
+            w.passTime(static_cast<double>(script.byte() % 20));
             break;
         case 7: {
             auto* pUpdate = jqv::RpcUpdateUserPointAfterPurchaseForAndroid::create();
@@ -195,13 +227,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         }
     }
     w.harness.step(2);
-    if (w.consumes - consumesBefore > acceptedReceipts ||
+    if (road.consumes > acceptedReceipts ||
         pPurchase->getPendingHooks().size() > jqv::billing::kMaxPendingHooks) {
         std::abort();
     }
     // Every product request ends within the wait limit.
     if (pPurchase->isProductRequestWaiting()) {
-        w.harness.runFor(15.5);
+        w.passTime(15.5);
     }
     if (pPurchase->isProductRequestWaiting()) {
         std::abort();
@@ -211,8 +243,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
             std::abort();
         }
     }
-    // The web answers left for later are dropped with their run.
-    const std::lock_guard<std::mutex> lock(w.pWeb->mutex);
-    w.pWeb->held.clear();
     return 0;
 }

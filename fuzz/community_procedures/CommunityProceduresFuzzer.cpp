@@ -9,6 +9,7 @@
 #include "network/NetworkSession.h"
 #include "network/port/FeaturePorts.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/testing/Harness.h"
 #include "fuzz/support/ReceivedProcedure.h"
 
@@ -19,10 +20,19 @@ namespace {
 
 bool wireCommunity()
 {
-    jqv::PartyManager::getInstance()->initialize();
-    jqv::BlackListMgr::getInstance()->initialize();
     jqv::FeaturePorts::install<jqv::CommunityPort>(std::make_unique<jqv::CommunityReceiver>());
     return true;
+}
+
+// The managers start every input empty and are emptied after it, so nothing one input kept is there
+// for the next.
+void clearCommunity(engine::testing::Harness& harness)
+{
+    harness.clearLog();
+    jqv::PartyManager::getInstance()->terminate();
+    jqv::BlackListMgr::getInstance()->terminate();
+    jqv::GpsInfoController::clear();
+    engine::AutoreleasePool::getInstance().clear();
 }
 
 // Without a connection the search fails on the next frame; an answer within the frame finds it.
@@ -45,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     keepASearchWaiting();
     fuzzsupport::dispatch(session, data, size);
     harness.step();
+    clearCommunity(harness);
     return 0;
 }

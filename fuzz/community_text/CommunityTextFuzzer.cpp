@@ -14,6 +14,7 @@
 #include "system/time/GameTimer.h"
 #include "system/utility/Unicode.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/testing/Harness.h"
 
 #include <algorithm>
@@ -33,27 +34,40 @@ void require(bool holds)
     }
 }
 
+// The frames and the clock, set up once for the process.
+engine::testing::Harness& harness()
+{
+    static engine::testing::Harness* const s_pHarness = [] {
+        auto* pHarness = new engine::testing::Harness();
+        jqv::GameTimer::initialize();
+        return pHarness;
+    }();
+    return *s_pHarness;
+}
+
+// The name field of one input: made for it and released after it, so no text stays for the next.
 struct World {
-    engine::testing::Harness harness;
     std::shared_ptr<jqv::gui::TextInput> pInput;
     engine::RefPtr<jqv::NameSearchInputDelegate> pDelegate;
 
     World()
     {
-        jqv::GameTimer::initialize();
         pInput =
             jqv::cc_make_shared(jqv::gui::TextInput::create(engine::Size(200.0f, 40.0f), "Arial", 20.0f));
         pDelegate = jqv::NameSearchInputDelegate::create();
         require(pInput && pDelegate);
         pInput->setDelegate(pDelegate.get());
     }
+    ~World()
+    {
+        pInput->setDelegate(nullptr);
+        pInput.reset();
+        pDelegate = nullptr;
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 };
-
-World& world()
-{
-    static World* const s_pWorld = new World();
-    return *s_pWorld;
-}
 
 bool startsWith(const std::string& text, const std::string& prefix)
 {
@@ -138,12 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    World& w = world();
+    engine::testing::Harness& frames = harness();
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 8) {
-    case 0:
+    case 0: {
+        World w;
         nameReturn(w, text);
         break;
+    }
     case 1:
         stint(text.size() > 1 ? text.substr(1) : std::string(),
               text.empty() ? 0 : static_cast<std::int8_t>(text[0]));
@@ -160,5 +176,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default:
         break;
     }
+    frames.clearLog();
     return 0;
 }

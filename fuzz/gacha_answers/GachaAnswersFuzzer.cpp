@@ -15,6 +15,7 @@
 #include "network/shop/GachaList_Response.h"
 
 #include "corelib/buffer/Buffer.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/testing/Harness.h"
 #include "fuzz/support/ReceivedProcedure.h"
 #include "protocol/runtime/BinaryReader.h"
@@ -85,25 +86,41 @@ void checkList(const jqv::BoxGachaItemGroupList& list)
     }
 }
 
+// The gacha model of one input: made before it and gone after it, so every input starts from no
+// list, no cached box lists and no waiting request, and leaves none.
+struct GachaModel {
+    jqv::GachaInfoList list;
+
+    GachaModel()
+    {
+        jqv::GachaRpcOperation::initialize();
+        jqv::BoxGachaItemGroupListTable::initialize();
+        jqv::NetworkManager::event[jqv::C_GMCL_GACHA_LIST_REQ_Response].addEventListener(
+            &list, [this](jqv::NetworkObject* pObject) {
+                if (auto* pAnswer = dynamic_cast<jqv::GachaList_Response*>(pObject)) {
+                    list.setList(pAnswer->arrGachaList);
+                }
+            });
+    }
+    ~GachaModel()
+    {
+        jqv::NetworkManager::event[jqv::C_GMCL_GACHA_LIST_REQ_Response].removeEventListener(&list);
+        jqv::ImagePlacementLinkageTable::term();
+        jqv::BoxGachaItemGroupListTable::terminate();
+        jqv::GachaRpcOperation::terminate();
+        engine::AutoreleasePool::getInstance().clear();
+    }
+    GachaModel(const GachaModel&) = delete;
+    GachaModel& operator=(const GachaModel&) = delete;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static engine::testing::Harness harness;
     static jqv::NetworkSession session(nullptr);
-    static jqv::GachaInfoList s_list;
-    static const bool s_wired = [] {
-        jqv::GachaRpcOperation::initialize();
-        jqv::BoxGachaItemGroupListTable::initialize();
-        jqv::NetworkManager::event[jqv::C_GMCL_GACHA_LIST_REQ_Response].addEventListener(
-            &s_list, [](jqv::NetworkObject* pObject) {
-                if (auto* pAnswer = dynamic_cast<jqv::GachaList_Response*>(pObject)) {
-                    s_list.setList(pAnswer->arrGachaList);
-                }
-            });
-        return true;
-    }();
-    (void)s_wired;
+    GachaModel model;
 
     std::unique_ptr<jqv::BoxGachaItemGroupList> pList;
     std::size_t at = 0;
@@ -156,8 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
     }
-    for (const std::int32_t id : s_list.getSortedGachaIDArray()) {
-        const auto pGacha = s_list.getInfoByGachaID(id);
+    for (const std::int32_t id : model.list.getSortedGachaIDArray()) {
+        const auto pGacha = model.list.getInfoByGachaID(id);
         require(pGacha != nullptr);
         checkPath(jqv::gacha::getBannerImagePath(pGacha->getGachaImageName()));
         checkPath(jqv::gacha::getProductionEffectPath(1, pGacha->getProductionEffectName()));
@@ -166,5 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     harness.step();
+    harness.clearLog();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "item/job/JobAbilitySrcRequest.h"
 #include "item/job/JobAbilitySrcTable.h"
 
+#include "engine/base/MainThreadQueue.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -86,5 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
         checkDetailList(job);
     }
     JobAbilityDetailTable::terminate();
+    // No frame runs here, so the refused detail request's completion is dropped with its input.
+    engine::MainThreadQueue::instance().clear();
     return 0;
 }

@@ -57,20 +57,45 @@ void countOutcome(engine::Ref*)
     ++s_outcomes;
 }
 
-void startAuthentication()
-{
-    static engine::testing::Harness s_harness;
-    static const bool s_started = [] {
+const auth::EventType kOutcomeEvents[] = {auth::EventType::Complete, auth::EventType::RequireAgreement,
+                                          auth::EventType::Error, auth::EventType::QueldaAccountSuccess,
+                                          auth::EventType::QueldaAccountError};
+
+// The authentication of one input: started with no saved token, world or code, and ended after the
+// input with its listeners and stored values gone, so no input sees what an earlier one left.
+struct Login {
+    Login()
+    {
         auth::Initialize();
-        for (auth::EventType type :
-             {auth::EventType::Complete, auth::EventType::RequireAgreement, auth::EventType::Error,
-              auth::EventType::QueldaAccountSuccess, auth::EventType::QueldaAccountError}) {
+        auth::ResetAccountToken();
+        auth::ResetWorldID();
+        auth::ResetRevCode();
+        for (const auth::EventType type : kOutcomeEvents) {
             auth::AddEventListener(type, &s_outcomes, countOutcome);
         }
-        return true;
-    }();
-    static_cast<void>(s_started);
-}
+    }
+    ~Login()
+    {
+        for (const auth::EventType type : kOutcomeEvents) {
+            auth::RemoveEventListener(type, &s_outcomes);
+        }
+        auth::ResetAccountToken();
+        auth::ResetWorldID();
+        auth::ResetRevCode();
+        auth::Terminate();
+        web().pending.clear();
+        harness().clearLog();
+        engine::AutoreleasePool::getInstance().clear();
+    }
+
+    static engine::testing::Harness& harness()
+    {
+        static engine::testing::Harness s_harness;
+        return s_harness;
+    }
+    Login(const Login&) = delete;
+    Login& operator=(const Login&) = delete;
+};
 
 const int kStatuses[] = {200, 400, 403, 404, 500, 503, 0, -1};
 
@@ -129,8 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    startAuthentication();
-    web().pending.clear();
+    web();
+    Login::harness();
+    const Login login;
     s_outcomes = 0;
     ask(data[0]);
     if (web().pending.size() != 1) {
@@ -148,8 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auth::GetSavedAccountToken().empty() && data[0] % 8 == 7) {
         std::abort();
     }
-    web().pending.clear();
-    engine::AutoreleasePool::getInstance().clear();
     checkUrlDecoding(body);
     return 0;
 }
