@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -182,7 +181,8 @@ TEST_P(InputScriptVainWaitTest, EndsTheRunWithTheLineOfTheStep)
     EXPECT_EQ(run(GetParam().script), 1);
 
     EXPECT_NE(m_printed.find(GetParam().message), std::string::npos) << m_printed;
-    EXPECT_EQ(std::count(m_printed.begin(), m_printed.end(), '\n'), 1) << m_printed;
+    // The core library's threads may print their own notices; the program says one thing.
+    EXPECT_EQ(m_printed.find("vardel: "), m_printed.rfind("vardel: ")) << m_printed;
     EXPECT_GT(m_framesRun, kWaitFrames);
 }
 
