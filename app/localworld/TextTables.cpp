@@ -1,6 +1,7 @@
 #include "localworld/TextTables.h"
 
 #include "common/json11/Json.h"
+#include "system/localize/LocalizeText.h"
 
 #include <string>
 #include <vector>
@@ -10,52 +11,6 @@ namespace vardel::localworld {
 namespace {
 
 using json11::Json;
-
-// The tables none of whose words the way to the field shows.
-const char* const kQuietTables[] = {
-    "account_link_text",
-    "login_auth_text",
-    "option_text",
-    "app_review",
-    "death_limit_param",
-    "activityWoindow_text",
-    "auth_strings",
-    "battle_texts",
-    "blacklist_texts",
-    "characterInfoTitles",
-    "common_texts",
-    "community_texts",
-    "deviceChange_tutorial_texts",
-    "ep_text",
-    "equip_tutorial_texts",
-    "equipment_filter_type_labels",
-    "equipment_sort_type_infos",
-    "equipment_texts",
-    "equipment_ui_settings",
-    "information_texts",
-    "fusion_texts",
-    "fusion_tutorial_texts",
-    "gacha_texts",
-    "garage_filter_type_labels",
-    "garage_settings",
-    "garage_sort_type_labels",
-    "garage_texts",
-    "gift_text",
-    "handover_strings",
-    "handover_texts",
-    "inventory_text",
-    "luaLayoutText",
-    "menu_top_settings",
-    "mercenary_texts",
-    "other_text",
-    "popUp_tutorial_texts",
-    "quest_texts",
-    "rev_text",
-    "serial_text",
-    "shop_text",
-    "world_select_strings",
-    "weather_settings",
-};
 
 // The loading layer's window and the words it shows while it waits.
 Json loadingSettings()
@@ -222,13 +177,20 @@ std::string path(const std::string& name)
     return "json_resource/" + name + ".json";
 }
 
+// The client names its tables from the package root: "./json_resource/NAME.json".
+std::string inPackage(const std::string& tablePath)
+{
+    return tablePath.rfind("./", 0) == 0 ? tablePath.substr(2) : tablePath;
+}
+
 } // namespace
 
 Files textTables()
 {
     Files files;
-    for (const char* name : kQuietTables) {
-        files[path(name)] = Json(Json::object{}).dump();
+    // Every table the client reads is there; those whose words the way to the field shows get them below.
+    for (const std::string& tablePath : jqv::LocalizeText::getTablePaths()) {
+        files[inPackage(tablePath)] = Json(Json::object{}).dump();
     }
     files[path("loading_settings")] = loadingSettings().dump();
     files[path("settings")] = settings().dump();
