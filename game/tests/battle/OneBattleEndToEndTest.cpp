@@ -276,6 +276,20 @@ TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheSer
         [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>() == nullptr; }, 60));
 }
 
+// The bout's very first event carries the enemy's status: it shows at once, though its serial is the
+// first one of the bout.
+TEST_F(OneBattleEndToEndTest, AFirstEventCarryingAStatusShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_EQ(shownHp(kEnemy), 1000);
+    beginSequence(1);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED, header(1, 0),
+                   uid<GmClProto::t_BoutCharUID>(kEnemy), status(640, 1000),
+                   GmClProto::t_arrBoutStatusValueChangedInfo()));
+    endSequence();
+    EXPECT_TRUE(m_harness.runUntil([this] { return shownHp(kEnemy) == 640; }, 30));
+}
+
 // The same battle drawn by the software device on a small screen: a bout in progress with both
 // characters under their plates and the item bar, and the result with the enemy dead and its drops.
 class OneBattlePictureTest : public OneBattleEndToEndTest {
