@@ -189,7 +189,7 @@ void BattleSystem::deleteBout()
     BoutSystem* pBout = s_pInst->m_pCurrentBout;
     s_pInst->m_pCurrentBout = nullptr;
     pBout->terminate();
-    s_pInst->m_pProcessor->deleteBoutSystem(pBout->getUID());
+    s_pInst->m_pProcessor->deleteBoutSystem(*pBout);
 }
 
 void BattleSystem::receiveBattleRushInfo(std::uint64_t battleUid, std::uint64_t /*boutUid*/,
