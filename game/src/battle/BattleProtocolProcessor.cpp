@@ -97,6 +97,16 @@ void BattleProtocolProcessor::deleteBoutSystem(std::uint64_t boutUid)
     }
 }
 
+void BattleProtocolProcessor::deleteBoutSystem(const BoutSystem& bout)
+{
+    const auto found =
+        std::find_if(m_bouts.begin(), m_bouts.end(),
+                     [&bout](const engine::RefPtr<BoutSystem>& pBout) { return pBout.get() == &bout; });
+    if (found != m_bouts.end()) {
+        m_bouts.erase(found);
+    }
+}
+
 void BattleProtocolProcessor::terminate()
 {
     const std::vector<engine::RefPtr<BoutSystem>> bouts = std::move(m_bouts);

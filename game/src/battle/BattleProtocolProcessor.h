@@ -37,6 +37,8 @@ public:
     // The most recently registered bout, or null.
     BoutSystem* getLastBoutSystem() const;
     void deleteBoutSystem(std::uint64_t boutUid);
+    // Drops this bout's entry, never another bout's of the same uid still waiting for its end.
+    void deleteBoutSystem(const BoutSystem& bout);
     std::size_t getBoutCount() const { return m_bouts.size(); }
     // Terminates and drops every bout still held.
     void terminate();

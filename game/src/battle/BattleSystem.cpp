@@ -61,9 +61,7 @@ void BattleSystem::initialize(std::uint64_t battleUid)
     if (s_pInst) {
         return;
     }
-    s_pInst.reset(new BattleSystem(battleUid));
-    s_pInst->m_pGiveUpHandler = BattleGiveUpHandler::create();
-    s_pInst->m_pProcessor = BattleProtocolProcessor::create();
+    createInstance(battleUid);
     s_pInst->m_pCacher = BattleCharacterCacher::create();
     s_pInst->m_debutList.clear();
     BattleGraphicsSetting::loadSetting();
@@ -74,10 +72,17 @@ void BattleSystem::initialize(BoutSystem& bout)
     if (s_pInst) {
         return;
     }
-    initialize(0);
+    createInstance(0);
     // The processor holds every bout of the battle, this one too, so its end releases it.
     s_pInst->m_pProcessor->addBoutSystem(&bout);
     s_pInst->m_pCurrentBout = &bout;
+}
+
+void BattleSystem::createInstance(std::uint64_t battleUid)
+{
+    s_pInst.reset(new BattleSystem(battleUid));
+    s_pInst->m_pGiveUpHandler = BattleGiveUpHandler::create();
+    s_pInst->m_pProcessor = BattleProtocolProcessor::create();
 }
 
 void BattleSystem::logUninitialized()
@@ -184,7 +189,7 @@ void BattleSystem::deleteBout()
     BoutSystem* pBout = s_pInst->m_pCurrentBout;
     s_pInst->m_pCurrentBout = nullptr;
     pBout->terminate();
-    s_pInst->m_pProcessor->deleteBoutSystem(pBout->getUID());
+    s_pInst->m_pProcessor->deleteBoutSystem(*pBout);
 }
 
 void BattleSystem::receiveBattleRushInfo(std::uint64_t battleUid, std::uint64_t /*boutUid*/,

@@ -47,7 +47,8 @@ public:
 
     // Nothing when a battle runs already.
     static void initialize(std::uint64_t battleUid);
-    // A battle of uid 0 around a bout made elsewhere, which becomes the current bout at once.
+    // A battle of uid 0 around a bout made elsewhere, which becomes the current bout at once; it has
+    // no character cache and leaves the graphics setting as it is.
     static void initialize(BoutSystem& bout);
     static bool isInitialized() { return s_pInst != nullptr; }
     static void terminate();
@@ -126,6 +127,8 @@ private:
     static void addMilestoneFlags(gui::Component& milestone, std::uint32_t boutCount,
                                   const std::vector<GmClProto::t_BoutGroupSymbolInfo>& groups);
     static void closeSceneHub();
+    // The instance with its give-up handler and protocol processor.
+    static void createInstance(std::uint64_t battleUid);
     static void logUninitialized();
 
     static std::unique_ptr<BattleSystem> s_pInst;

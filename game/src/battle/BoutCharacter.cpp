@@ -439,7 +439,9 @@ void BoutCharacter::revive()
 void BoutCharacter::setStatus(int hitPoints, int maxHitPoints, std::uint64_t timeStamp,
                               std::uint64_t activation)
 {
-    if (!m_pInfoView || timeStamp < m_lastStatusTime || activation <= m_lastStatusActivation) {
+    // A first status applies whatever its serial: the first queued event's serial is 0.
+    if (!m_pInfoView ||
+        (m_lastStatusActivation && (timeStamp < m_lastStatusTime || activation <= *m_lastStatusActivation))) {
         return;
     }
     m_pinch = static_cast<float>(hitPoints) / static_cast<float>(maxHitPoints) < kPinchRatio;

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace jqv {
@@ -216,7 +217,8 @@ private:
     std::list<engine::RefPtr<BattleProductionPlayer>> m_players;
     engine::RefPtr<CharacterInfoView> m_pInfoView;
     std::uint64_t m_lastStatusTime = 0;
-    std::uint64_t m_lastStatusActivation = 0;
+    // Empty until the first status is applied.
+    std::optional<std::uint64_t> m_lastStatusActivation;
     int m_elemental = 0;
     engine::RefPtr<EnchantEffectManager> m_pEnchantEffects;
     engine::RefPtr<BoutEnchantQueue> m_pEnchantQueue;

@@ -631,6 +631,12 @@ float BoutSystem::stateSystemLoadStart(float)
 {
     if (!MotionTbl::isInitialied()) {
         MotionTbl::initialize("./");
+        // The table loads at once or not at all; a bout without it plays with no motions.
+        m_motionTableUnreadable = !MotionTbl::isInitialied();
+        if (m_motionTableUnreadable) {
+            log::push(log::Battle, log::Error,
+                      "BoutSystem: the motion table cannot be read; no motions play");
+        }
     }
     if (!battleProduction::BattleProductionBox::isInitialized()) {
         battleProduction::BattleProductionBox::initialize("./");
@@ -648,7 +654,8 @@ float BoutSystem::stateSystemLoadStart(float)
 
 float BoutSystem::stateSystemLoadWait(float time)
 {
-    if (MotionTbl::isInitialied() && m_pField && m_pField->isActiveAllObjectsInLayer(0)) {
+    const bool motionTableSettled = MotionTbl::isInitialied() || m_motionTableUnreadable;
+    if (motionTableSettled && m_pField && m_pField->isActiveAllObjectsInLayer(0)) {
         changeState(&BoutSystem::stateBoutObjectLoadStart);
         return 0.0f;
     }
@@ -732,7 +739,7 @@ float BoutSystem::stateExit(float time)
 
 void BoutSystem::addChatMessageToEvent(unsigned chatType, std::uint64_t sender, const std::string& text)
 {
-    if (m_pSequencer) {
+    if (m_pSequencer && m_pCharacterManager && m_pCharacterManager->getCharacterByCUID(sender)) {
         m_pSequencer->addEvent(new BoutEventReceiveChatMessage(*this, 0, 0, 0, sender, text, chatType));
     }
 }

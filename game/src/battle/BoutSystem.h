@@ -187,6 +187,8 @@ private:
     std::uint64_t m_uid;
     BoutState<BoutSystem> m_state;
     bool m_initialized = false;
+    // The load tried the motion table and could not read it.
+    bool m_motionTableUnreadable = false;
     bool m_finished = false;
     bool m_operative = false;
     engine::RefPtr<engine::Layer> m_pBaseLayer;

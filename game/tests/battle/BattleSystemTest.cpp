@@ -243,6 +243,7 @@ TEST_F(BattleSystemTest, ABattleAroundAGivenBoutPlaysItAtOnce)
     EXPECT_EQ(BattleSystem::getCurrentBout(), pBout.get());
     EXPECT_EQ(BattleSystem::getUpcomingBout(), nullptr);
     EXPECT_EQ(BattleSystem::getProtocolProcessor()->getBoutSystemByUID(8), pBout.get());
+    EXPECT_EQ(BattleSystem::getCharacterCacher(), nullptr);
     BattleSystem::deleteBout();
     EXPECT_EQ(BattleSystem::getProtocolProcessor()->getBoutCount(), 0u);
 }

@@ -58,6 +58,8 @@ inline resourcetest::StorageContents characterFiles(const battleProduction::data
 // optionally a production file in the package; characters enter it through its appearance.
 class CharacterFixture : public resourcetest::ResourceManagerFixture {
 protected:
+    // The battle's requests read back with battle uid 0.
+    static constexpr std::uint64_t kBattleUid = 0;
     static constexpr std::uint64_t kBoutUid = 42;
 
     using AddFiles = std::function<void(resourcetest::StorageContents&)>;
@@ -77,9 +79,11 @@ protected:
         if (pProductions) {
             battleProduction::BattleProductionBox::initialize("./");
         }
-        m_pBout = jqv::BoutSystem::create(kBoutUid, 0, 0, 0);
-        m_pBout->activate();
-        jqv::BattleSystem::initialize(*m_pBout);
+        // The battle and its bout as the server's start and bout initialisation make them.
+        jqv::BattleSystem::initialize(kBattleUid);
+        jqv::BattleSystem::receiveBattleBoutInitialize(kBattleUid, kBoutUid, 0, 0, 0, 0, 0, 0);
+        jqv::BattleSystem::applyUpcomingBout();
+        m_pBout = jqv::BattleSystem::getCurrentBout();
         m_pStage = engine::Layer::create();
         m_harness.scene().addChild(m_pStage.get());
         m_pBout->setBaseLayer(*m_pStage);

@@ -276,6 +276,42 @@ TEST_F(OneBattleEndToEndTest, TheGiveUpOfferSendsItsRequestOnceAndEndsWithTheSer
         [] { return jqv::gui::WindowManager::searchWindow<jqv::GiveUpWindow>() == nullptr; }, 60));
 }
 
+// The bout's very first event carries the enemy's status: it shows at once, though its serial is the
+// first one of the bout.
+TEST_F(OneBattleEndToEndTest, AFirstEventCarryingAStatusShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_EQ(shownHp(kEnemy), 1000);
+    beginSequence(1);
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_EVENT_STATUS_CHANGED, header(1, 0),
+                   uid<GmClProto::t_BoutCharUID>(kEnemy), status(640, 1000),
+                   GmClProto::t_arrBoutStatusValueChangedInfo()));
+    endSequence();
+    EXPECT_TRUE(m_harness.runUntil([this] { return shownHp(kEnemy) == 640; }, 30));
+}
+
+// The server announces the bout again, under the same uid, before the first announcement was shown:
+// the battle's end still ends the replaced bout, whose updates and touch listener go with it.
+TEST_F(OneBattleEndToEndTest, ABoutReplacedUnderItsOwnUidEndsWithTheBattle)
+{
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    setUpBattle();
+    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getActiveBout() != nullptr; }, 600));
+    const engine::RefPtr<BoutSystem> pReplaced(BattleSystem::getActiveBout());
+    send(procedure(Ids::FUNCTION_ID_S_GMCL_BATTLE_BOUT_INITIALIZE, uid<GmClProto::t_BattleSystemUID>(kBattle),
+                   uid<GmClProto::t_BoutSystemUID>(kBout), 0u, 0u, 0u, 0u, 0, 0));
+    ASSERT_TRUE(
+        m_harness.runUntil([&pReplaced] { return BattleSystem::getActiveBout() != pReplaced.get(); }, 600));
+    m_pScene = jqv::ReleaseScene_Battle::create();
+    m_harness.scene().addChild(m_pScene.get());
+    m_pScene->onInitializeEnd(nullptr);
+    ASSERT_TRUE(m_harness.runUntil([] { return BattleSystem::getCurrentBout() != nullptr; }, 600));
+    m_pScene->onFinalizeEnd();
+    ASSERT_FALSE(BattleSystem::isInitialized());
+    EXPECT_FALSE(scheduler.isUpdateScheduled(pReplaced.get()));
+    EXPECT_EQ(pReplaced->getTouchListener(), nullptr);
+}
+
 // The same battle drawn by the software device on a small screen: a bout in progress with both
 // characters under their plates and the item bar, and the result with the enemy dead and its drops.
 class OneBattlePictureTest : public OneBattleEndToEndTest {

@@ -1,8 +1,11 @@
 // The one-battle run with pictures missing from the package: the characters' shadow, the background
-// and the start curtain's opening. The bout still loads, opens to commands, plays its events and ends
-// with its result, and each missing file is logged once where it is wanted.
+// and the start curtain's opening; and the run without a readable motion table. The bout still loads,
+// opens to commands, plays its events and ends with its result, and each missing file is logged once
+// where it is wanted.
 #include "../system/LogCapture.h"
 #include "OneBattleFixture.h"
+
+#include "flash/table/MotionTbl.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,28 @@ TEST_F(OneBattleMissingAssetsTest, TheBoutStillRunsToItsResultAndLogsEachMissing
     EXPECT_EQ(linesWith("BoutBG: no background battle/field/bfd_000_000.png"), 1u);
     EXPECT_EQ(linesWith("BoutCharacterShadow: no shadow picture battle/shadow.png"), 2u) << "one a character";
     EXPECT_EQ(linesWith("Not found storage. : motion/battle/battlestart_07/battlestart_07.qxan"), 1u);
+}
+
+// The bout's load reads the motion table again when it is not loaded; here it cannot be read.
+class OneBattleWithoutMotionTableTest : public OneBattleMissingAssetsTest {
+protected:
+    OneBattleWithoutMotionTableTest()
+    {
+        std::filesystem::remove(m_files.path() + "/package/system/motion.tbl");
+        jqv::MotionTbl::terminate();
+    }
+};
+
+TEST_F(OneBattleWithoutMotionTableTest, TheBoutCompletesItsInitialisationAndPlaysToItsResult)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    EXPECT_FALSE(jqv::MotionTbl::isInitialied());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    const std::uint64_t death = clock() + 500;
+    sendDeathAndResult(death, death + 1000);
+    ASSERT_TRUE(m_server.waitFor(Ids::FUNCTION_ID_C_GMCL_BATTLE_PLAY_EVENT_END, 1));
+    EXPECT_EQ(requests(Ids::FUNCTION_ID_C_GMCL_BATTLE_BOUT_INITIALIZE_COMPLETE), 1u);
+    EXPECT_EQ(linesWith("BoutSystem: the motion table cannot be read; no motions play"), 1u);
 }
 
 } // namespace

@@ -123,4 +123,21 @@ TEST_F(BattleChatEndToEndTest, WordsFromOutsideTheBoutShowNothingNorAfterTheBatt
     EXPECT_EQ(m_server.peer().receivedGameProcedures().size(), sent) << "nothing goes back to the server";
 }
 
+// Behind an event not yet due, the words of a bout member wait in the queue; those of someone outside
+// the bout are not queued at all.
+TEST_F(BattleChatEndToEndTest, OnlyABoutMembersWordsEnterTheBoutsQueue)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    ASSERT_NO_FATAL_FAILURE(enterCharacters());
+    const std::uint64_t later = clock() + 60000;
+    sendDeathAndResult(later, later + 1000);
+    ASSERT_TRUE(
+        m_harness.runUntil([this] { return bout().getBoutSequencer()->getQueuedEventCount() == 3; }, 30));
+    sendChat(0x500000077ull, "not here");
+    sendChat(kEnemy, "here");
+    m_harness.step(30);
+    EXPECT_EQ(bout().getBoutSequencer()->getQueuedEventCount(), 4u);
+    EXPECT_TRUE(balloons().empty()) << "the member's words wait behind the death";
+}
+
 } // namespace

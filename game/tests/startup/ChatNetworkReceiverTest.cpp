@@ -62,6 +62,13 @@ TEST(ChatNetworkReceiver, ChatDuringABattleAlsoReachesTheActiveBout)
     jqv::BoutSystem* pBout = jqv::BattleSystem::getActiveBout();
     ASSERT_NE(pBout, nullptr);
     pBout->setupBoutSequencer(0, 0, 0, jqv::steadyMilliseconds(), 1);
+    chat.S_GMCL_CHAT(GmClProto::destination_t(), GmClProto::ObjectUID(0, 7), "sender", "not in the bout");
+    EXPECT_EQ(pBout->getBoutSequencer()->getQueuedEventCount(), 0u) << "the sender is not a bout character";
+    ASSERT_NE(pBout->appearCharacter(7, GmClProto::t_CharShape(), 0, "sender", 0,
+                                     GmClProto::t_BoutCharStatus(), GmClProto::t_BoutCharAdditionalInfo(),
+                                     GmClProto::t_BattlePosition(), 1, 1, 0,
+                                     GmClProto::t_BattleAppearStatus()),
+              nullptr);
     chat.S_GMCL_CHAT(GmClProto::destination_t(), GmClProto::ObjectUID(0, 7), "sender", "in battle");
     EXPECT_EQ(pBout->getBoutSequencer()->getQueuedEventCount(), 1u) << "queued for the speaker's balloon";
     jqv::FeaturePorts::get<jqv::BattleScenePort>().deleteBoutAndTerminate();
