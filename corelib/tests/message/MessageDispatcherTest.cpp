@@ -189,7 +189,10 @@ TEST_F(MessageDispatcherTest, PostsWhileTheSchedulerPumpsAreStampedByItsTimeAndN
         }
         allPosted = true;
     });
-    while (!allPosted) {
+    // Bounded: the receiver ends once its thousand prepared steps are spent, which a slow poster
+    // on a busy machine would otherwise outlast.
+    constexpr int kMostPumpsWhilePosting = 500;
+    for (int step = 0; step < kMostPumpsWhilePosting && !allPosted; ++step) {
         pump(1);
     }
     poster.join();
