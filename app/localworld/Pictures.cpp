@@ -218,8 +218,9 @@ void addPanels(Files& files)
         files[base + "_on.png"] = panelPng(40, 40, teal, gold);
         files[base + "_off.png"] = panelPng(40, 40, slate, navy);
     }
-    files["gui/loading/bg.png"] = backgroundPng();
-    files["map/background/bg_test_001.png"] = backgroundPng();
+    const std::string background = backgroundPng();
+    files["gui/loading/bg.png"] = background;
+    files["map/background/bg_test_001.png"] = background;
     files["effect/transiton/encount_00.png"] = panelPng(64, 64, {120, 20, 30}, {240, 200, 60});
 }
 

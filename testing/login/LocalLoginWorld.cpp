@@ -5,6 +5,7 @@
 
 #include "corelib/crypto/Blowfish.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -76,8 +77,16 @@ std::string queryOf(const HttpRecordedRequest& request)
 // at level 1, with no party, clan, friend or quest.
 std::string characterDetail(const HttpRecordedRequest& request)
 {
-    const std::string owner = formValue(queryOf(request), "owner");
-    const std::string target = formValue(queryOf(request), "target");
+    const std::string query = queryOf(request);
+    // Character uids are digits; anything else would reach the answer's JSON unescaped.
+    const auto uid = [&query](const char* field) {
+        const std::string value = formValue(query, field);
+        return std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })
+                   ? value
+                   : std::string();
+    };
+    const std::string owner = uid("owner");
+    const std::string target = uid("target");
     return R"({"header":{"target":")" + target + R"(","owner":")" + owner +
            R"("},"body":{"detail":{"cuid":")" + target +
            R"(","level":1,"job":1,"name":"Hunter","hunterrank":1,"rank":1,"profile":"",)" +

@@ -86,17 +86,6 @@ BoutSystem* BattleProtocolProcessor::getLastBoutSystem() const
     return m_bouts.empty() ? nullptr : m_bouts.back().get();
 }
 
-void BattleProtocolProcessor::deleteBoutSystem(std::uint64_t boutUid)
-{
-    const auto found =
-        std::find_if(m_bouts.begin(), m_bouts.end(), [boutUid](const engine::RefPtr<BoutSystem>& pBout) {
-            return pBout->getUID() == boutUid;
-        });
-    if (found != m_bouts.end()) {
-        m_bouts.erase(found);
-    }
-}
-
 void BattleProtocolProcessor::deleteBoutSystem(const BoutSystem& bout)
 {
     const auto found =

@@ -36,7 +36,6 @@ public:
     BoutSystem* getBoutSystemBySequence(std::uint64_t sequenceUid) const;
     // The most recently registered bout, or null.
     BoutSystem* getLastBoutSystem() const;
-    void deleteBoutSystem(std::uint64_t boutUid);
     // Drops this bout's entry, never another bout's of the same uid still waiting for its end.
     void deleteBoutSystem(const BoutSystem& bout);
     std::size_t getBoutCount() const { return m_bouts.size(); }

@@ -99,6 +99,12 @@ public:
         }
     }
 
+    // As below, hearing the service unavailable whether unsent or unanswered.
+    std::uint32_t enter(Table kind, Waiting waiting)
+    {
+        return enter(kind, std::move(waiting), kChatResultServiceUnavailable, kChatResultServiceUnavailable);
+    }
+
     // Enters the caller under a new id and gives it, or 0 when there is no connection: then the
     // caller hears `unsent` on the next frame. Without an answer in time it hears `unanswered`.
     std::uint32_t enter(Table kind, Waiting waiting, int unsent, int unanswered)
@@ -380,9 +386,7 @@ void ChatSystem::requestCreateGroup(const std::string& name, ChatResultCallback 
     if (!checkActive()) {
         return;
     }
-    const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Create, {std::move(callback), Group()}, kChatResultServiceUnavailable,
-                       kChatResultServiceUnavailable);
+    const std::uint32_t requestId = s_pImpl->enter(Impl::Table::Create, {std::move(callback), Group()});
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_CREATE_CHATGROUP(requestId, tavol::string(name.c_str()));
     }
@@ -393,9 +397,7 @@ void ChatSystem::requestLeaveGroup(const Group& group, ChatResultCallback callba
     if (!checkActive()) {
         return;
     }
-    const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Leave, {std::move(callback), group}, kChatResultServiceUnavailable,
-                       kChatResultServiceUnavailable);
+    const std::uint32_t requestId = s_pImpl->enter(Impl::Table::Leave, {std::move(callback), group});
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_LEAVE_CHATGROUP(requestId, group.destination_t());
     }
@@ -407,9 +409,7 @@ void ChatSystem::requestUpdateGroupAttributes(const Group& group, const GroupAtt
     if (!checkActive()) {
         return;
     }
-    const std::uint32_t requestId =
-        s_pImpl->enter(Impl::Table::Update, {std::move(callback), group}, kChatResultServiceUnavailable,
-                       kChatResultServiceUnavailable);
+    const std::uint32_t requestId = s_pImpl->enter(Impl::Table::Update, {std::move(callback), group});
     if (requestId != 0) {
         NetworkManager::getGmCl()->C_GMCL_UPDATE_CHAT_GROUP_ATTRIBUTES(requestId, group.destination_t(),
                                                                        attribute.toProtocol());

@@ -136,9 +136,11 @@ TEST_F(BattleProtocolProcessorTest, SequencerStartReachesOnlyItsBout)
 
 TEST_F(BattleProtocolProcessorTest, DeletingABoutKeepsTheOrderOfTheRest)
 {
-    processor().getBoutSystemByUID(kBoutA)->terminate();
-    processor().deleteBoutSystem(kBoutA);
-    processor().deleteBoutSystem(99);
+    const engine::RefPtr<jqv::BoutSystem> pBoutA(processor().getBoutSystemByUID(kBoutA));
+    pBoutA->terminate();
+    processor().deleteBoutSystem(*pBoutA);
+    // A bout no longer held is nothing to drop.
+    processor().deleteBoutSystem(*pBoutA);
     EXPECT_EQ(processor().getBoutCount(), 1u);
     EXPECT_EQ(processor().getLastBoutSystem()->getUID(), kBoutB);
 }
