@@ -167,5 +167,5 @@ BENCHMARK(BM_PopupDetailAnswer)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::runBenchmarks<Popup>(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -260,5 +260,5 @@ BENCHMARK(BM_CellLayoutsFloor)->Arg(32)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::runBenchmarks<Stage>(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -355,5 +355,5 @@ BENCHMARK(takeOutTapFloor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::runBenchmarks<Connected>(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
 }

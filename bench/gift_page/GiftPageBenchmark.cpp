@@ -138,5 +138,5 @@ BENCHMARK(BM_GiftPageLongTexts)->Arg(20)->Arg(200)->Arg(2000)->Arg(10000)->Unit(
 
 int main(int argc, char** argv)
 {
-    return benchsupport::runBenchmarks<Stage>(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
 }

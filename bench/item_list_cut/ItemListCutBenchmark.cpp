@@ -158,5 +158,5 @@ BENCHMARK(BM_ReturnCalculatorFloor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return benchsupport::runBenchmarks<ListFixture>(argc, argv);
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -3,8 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace benchsupport {
+
+// The tear-downs of the stages made so far, in the order they were made.
+inline std::vector<void (*)()>& stageTearDowns()
+{
+    static std::vector<void (*)()> tearDowns;
+    return tearDowns;
+}
 
 // A stage the benchmarks of one program share: made when a benchmark first asks for it and torn
 // down by `runBenchmarks` before main returns, while the singletons its destructor needs still live.
@@ -14,26 +22,32 @@ public:
     {
         if (!s_pStage) {
             s_pStage = std::make_unique<Stage>();
+            stageTearDowns().push_back(&tearDown);
         }
         return *s_pStage;
     }
 
+private:
     static void tearDown() { s_pStage.reset(); }
 
-private:
     static inline std::unique_ptr<Stage> s_pStage;
 };
 
 // The main of a program with shared stages: runs the benchmarks the arguments select, then tears
-// the stages down, in the order given.
-template <class... Stages> int runBenchmarks(int argc, char** argv)
+// down every stage they made, the last made first.
+inline int runBenchmarks(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    (SharedStage<Stages>::tearDown(), ...);
+    auto& tearDowns = stageTearDowns();
+    while (!tearDowns.empty()) {
+        const auto tearDown = tearDowns.back();
+        tearDowns.pop_back();
+        tearDown();
+    }
     benchmark::Shutdown();
     return 0;
 }
