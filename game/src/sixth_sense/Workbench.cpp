@@ -61,6 +61,8 @@ Workbench::Workbench(std::shared_ptr<WorkingItemInventory> pInventory, EquippedR
       m_musicId(SoundManager::getCurrentPlayingBGM())
 {
     m_pending.max_load_factor(1.0F);
+    m_itemSetChanges = m_container.onChanged.connect(
+        [this](const ItemContainer::ItemSets&) { updateFlags(WorkbenchFlags::ItemSetsChanged); });
 }
 
 Workbench::~Workbench() = default;

@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <boost/signals2/connection.hpp>
+
 namespace jqv {
 class ItemOne;
 class WorkingItemInventory;
@@ -93,6 +95,7 @@ private:
     GroupList& m_groups;
     HandBonusTable& m_handBonuses;
     std::shared_ptr<List> m_pList;
+    boost::signals2::scoped_connection m_itemSetChanges;
     ChangeDelegate m_changed;
     Flags m_pending;
     std::vector<std::shared_ptr<ItemOne>> m_heldItems;

@@ -11,6 +11,8 @@ enum class WorkbenchFlags : int {
     EquippedChanged = 2,
     GroupChanged = 3,
     SettingChanged = 4,
+    // The container created or updated sets: a level change can pass the list's filter now.
+    ItemSetsChanged = 5,
 };
 
 struct WorkbenchFlagsHasher {

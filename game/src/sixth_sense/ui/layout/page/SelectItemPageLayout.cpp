@@ -1,7 +1,6 @@
 #include "sixth_sense/ui/layout/page/SelectItemPageLayout.h"
 
 #include "sixth_sense/GroupList.h"
-#include "sixth_sense/ItemContainer.h"
 #include "sixth_sense/ItemSet.h"
 #include "sixth_sense/List.h"
 #include "sixth_sense/ui/layout/BackgroundImage.h"
@@ -143,7 +142,6 @@ void SelectItemPageLayout::findComponents(gui::Component& root, const std::share
 bool SelectItemPageLayout::setupParameter(Parameter parameter)
 {
     m_connection.disconnect();
-    m_itemSetsConnection.disconnect();
     m_parameter = std::move(parameter);
     // The buttons act on the workbench of this opening: each equip region has its own list.
     if (m_pDropDownListLayout) {
@@ -158,8 +156,6 @@ bool SelectItemPageLayout::setupParameter(Parameter parameter)
     }
     m_connection = m_parameter.workbench->onChanged.connect(
         [this](Workbench& workbench, const Workbench::Flags& flags) { onUpdateWorkbench(workbench, flags); });
-    m_itemSetsConnection = m_parameter.workbench->getItemContainer().onChanged.connect(
-        [this](const ItemContainer::ItemSets&) { onItemSetsChanged(); });
     return true;
 }
 
@@ -176,14 +172,15 @@ void SelectItemPageLayout::onUpdateWorkbench(Workbench& workbench, const Workben
     const bool inventory = has(flags, WorkbenchFlags::InventoryChanged);
     const bool group = has(flags, WorkbenchFlags::GroupChanged);
     const bool setting = has(flags, WorkbenchFlags::SettingChanged);
+    const bool itemSets = has(flags, WorkbenchFlags::ItemSetsChanged);
     if (m_pListView && m_pListView->getGridView()) {
         if (ready) {
             m_pListView->setContainer(std::make_shared<ListViewContainer>(workbench.getList()));
-        } else if (inventory || setting) {
+        } else if (inventory || setting || itemSets) {
             m_pListView->getGridView()->invalidateContainer();
         }
     }
-    if (ready || inventory || setting) {
+    if (ready || inventory || setting || itemSets) {
         refreshEmptyText(workbench);
     }
     if (m_pGroupBanner && (ready || group)) {
@@ -202,16 +199,6 @@ void SelectItemPageLayout::refreshEmptyText(const Workbench& workbench)
     if (m_pEmptyText) {
         const std::shared_ptr<List>& pList = workbench.getList();
         m_pEmptyText->setVisible(!pList || pList->getSelectedCount() == 0);
-    }
-}
-
-void SelectItemPageLayout::onItemSetsChanged()
-{
-    if (m_pListView && m_pListView->getGridView()) {
-        m_pListView->getGridView()->invalidateContainer();
-    }
-    if (m_parameter.workbench) {
-        refreshEmptyText(*m_parameter.workbench);
     }
 }
 
@@ -259,7 +246,6 @@ void SelectItemPageLayout::startOpenAnimation(bool title, bool items)
 void SelectItemPageLayout::close(const Result& result)
 {
     m_connection.disconnect();
-    m_itemSetsConnection.disconnect();
     if (m_parameter.callback) {
         m_parameter.callback(result);
     }

@@ -92,7 +92,6 @@ private:
     void refreshBanner(Workbench& workbench);
     void refreshEmptyText(const Workbench& workbench);
     // Levels the server changes while the page is shown: a set owned now shows at once.
-    void onItemSetsChanged();
     void flash(ListViewItemLayout& view);
 
     Parameter m_parameter;
@@ -103,7 +102,6 @@ private:
     engine::RefPtr<DropDownListLayout> m_pDropDownListLayout;
     std::shared_ptr<ListViewLayout> m_pListView;
     boost::signals2::scoped_connection m_connection;
-    boost::signals2::scoped_connection m_itemSetsConnection;
 };
 
 } // namespace jqv::sixth_sense
