@@ -68,7 +68,7 @@ TEST_F(BattleItemDisplayTest, TheSkillDetailWindowListsTheSkillsGivenWithoutTheF
 
 // A hold on the sword's icon of the bout's item bar, with the start-up's item display: the pop-up lists
 // the sword's exclusive skill, then its command skill, the field's main menu stays away, and a tap
-// beside the pop-up closes it for good.
+// beside the pop-up, over the item bar, closes it for good.
 class BattleItemDisplayInABoutTest : public onebattle::OneBattleEndToEndTest {
 protected:
     BattleItemDisplayInABoutTest()
@@ -123,7 +123,8 @@ TEST_F(BattleItemDisplayInABoutTest, AHoldOnAnItemIconOpensItsSkillsOverTheBoutA
     EXPECT_FALSE(pHud->getMainMenu()->isVisible());
 
     m_harness.runFor(0.5);
-    m_harness.tap(pWindow->getBlocker()->convertToWorldSpace(engine::Vec2(5.0F, 5.0F)));
+    // The screen's bottom-left corner, where the item bar lies under the blocker.
+    m_harness.tap(engine::Vec2(2.0F, 2.0F));
     m_harness.runFor(0.5);
     EXPECT_FALSE(gui::WindowManager::searchWindow<EquipmentSkillDetailWindow>()) << "closed, not kept";
     EXPECT_FALSE(pHud->getMainMenu()->isVisible());

@@ -310,6 +310,9 @@ bool EquipmentSkillDetailWindow::createBlocker()
     if (!m_pBlocker) {
         return false;
     }
+    // The button tests touches on its picture: from the button's origin the rectangle fills the
+    // button's box, so the dim and the touch area both cover the whole screen around the view.
+    pRectangle->setAnchorPoint(engine::Vec2(0.0F, 0.0F));
     m_pBlocker->setContentSize(m_pView->getContentSize());
     m_pBlocker->setTouchEnabled(true);
     m_pBlocker->setAnchor(kCenter);

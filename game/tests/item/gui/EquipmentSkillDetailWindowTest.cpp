@@ -137,6 +137,30 @@ TEST_F(EquipmentSkillDetailWindowTest, AFailedDetailKeepsTheFrameHiddenAndTheBlo
     EXPECT_EQ(pWindow->getAwaitedIDs(), std::vector<MultiID>{MultiID(7U)});
 }
 
+// The blocker stands for the whole screen: its dim fills its box, and a real tap anywhere in that
+// box, its far corner included, closes the window.
+TEST_F(EquipmentSkillDetailWindowTest, TheBlockersDimFillsItsBoxAndATapAtItsFarCornerCloses)
+{
+    startDetail();
+    const std::shared_ptr<EquipmentSkillDetailWindow> pWindow = open({skill(1)});
+    answer(1, true);
+    harness().runFor(1.0);
+    gui::Button* pBlocker = pWindow->getBlocker();
+    const engine::Size size = pBlocker->getContentSize();
+    const engine::Vec2 farCorner =
+        pBlocker->convertToWorldSpace(engine::Vec2(size.width - 2.0F, size.height - 2.0F));
+    const engine::Node* pDim = pBlocker->getNormalComponent();
+    ASSERT_NE(pDim, nullptr);
+    const engine::Vec2 dimLow = pDim->convertToWorldSpace(engine::Vec2(0.0F, 0.0F));
+    const engine::Vec2 blockerLow = pBlocker->convertToWorldSpace(engine::Vec2(0.0F, 0.0F));
+    EXPECT_FLOAT_EQ(dimLow.x, blockerLow.x);
+    EXPECT_FLOAT_EQ(dimLow.y, blockerLow.y);
+
+    harness().tap(farCorner);
+    harness().runFor(0.3);
+    EXPECT_FALSE(pWindow->isVisible());
+}
+
 TEST_F(EquipmentSkillDetailWindowTest, TheBackKeyCloses)
 {
     startDetail();
