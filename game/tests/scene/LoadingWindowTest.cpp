@@ -38,7 +38,7 @@ protected:
         const auto grey = [](int, int) { return engine::Color4B(90, 90, 90, 255); };
         resourcetest::StorageContents package;
         package.file(LoadingWindow::kLayoutPath, layout(layoutName))
-            .file("gui/loading/bg.png", png(72, 128, grey))
+            .file("gui/loading/bg.png", png(720, 1280, grey))
             .file("gui/loading/title.png", png(200, 40, grey));
         startWith(package);
         engine::lua::LuaEngine::destroyInstance();
@@ -69,6 +69,30 @@ TEST_F(LoadingWindowTest, TheTitleAndItsBackgroundShowOnlyWithAQuestName)
         EXPECT_NE(pWindow->getTipsWindow(), nullptr);
         EXPECT_LE(pWindow->getTitleLabel()->getScale(), 1.0f);
     }
+}
+
+// The window fits its background and node base to the screen from the origin: the background
+// covers the whole screen and the title stands where the layout puts it.
+TEST_F(LoadingWindowTest, TheBackgroundCoversTheScreenAndTheTitleKeepsItsPlace)
+{
+    start("loading.lua");
+    engine::RefPtr<LoadingWindow> pWindow(LoadingWindow::create("The Old Well", "tip", 0, ""));
+    ASSERT_NE(pWindow, nullptr);
+    scene().addChild(pWindow.get());
+    const engine::Node* pBackground = pWindow->getBackground();
+    ASSERT_NE(pBackground, nullptr);
+    const engine::Size size = pBackground->getContentSize();
+    const engine::Vec2 low = pBackground->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+    const engine::Vec2 high = pBackground->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    EXPECT_LE(low.x, 0.0f);
+    EXPECT_LE(low.y, 0.0f);
+    EXPECT_GE(high.x, 720.0f);
+    EXPECT_GE(high.y, 1280.0f);
+    const engine::Node* pTitle = pWindow->getTitleLabel();
+    const engine::Vec2 title = pTitle->getParent()->convertToWorldSpace(pTitle->getPosition());
+    EXPECT_FLOAT_EQ(title.x, 360.0f);
+    EXPECT_FLOAT_EQ(title.y, 1100.0f);
+    pWindow->removeFromParent();
 }
 
 TEST_F(LoadingWindowTest, ALayoutWithoutARequiredPartFailsTheWindow)

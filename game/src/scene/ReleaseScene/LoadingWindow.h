@@ -40,6 +40,7 @@ public:
     // unknown kinds.
     static std::string getSymbolPath(int symbolType);
 
+    gui::Image* getBackground() const { return m_pBackground; }
     gui::Label* getTitleLabel() const { return m_pTitleLabel; }
     gui::Image* getTitleBackground() const { return m_pTitleBackground; }
     gui::Group* getSymbolGroup() const { return m_pSymbolGroup; }
