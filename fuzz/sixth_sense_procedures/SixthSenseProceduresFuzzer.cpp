@@ -154,6 +154,15 @@ public:
     }
 
 private:
+    // The choice's delay, pop and closing run on the scheduler for these frames; the scene is not
+    // drawn meanwhile, since drawing the pages' lists costs most of a frame and decides nothing here.
+    static void passChoiceTime(engine::testing::Harness& harness)
+    {
+        harness.scene().setVisible(false);
+        harness.step(kChoiceFrames);
+        harness.scene().setVisible(true);
+    }
+
     static void pickEntries(engine::testing::Harness& harness, jqv::sixth_sense::SelectItemPageLayout& page,
                             const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench)
     {
@@ -172,9 +181,9 @@ private:
         if (const auto pDetail = jqv::gui::WindowManager::searchWindow<ItemDetailWindowLayout>()) {
             pDetail->onTapChange(nullptr, nullptr);
         }
-        harness.step(kChoiceFrames);
+        passChoiceTime(harness);
         page.onSelectItem(pChosen);
-        harness.step(kChoiceFrames);
+        passChoiceTime(harness);
     }
 
     testkit::TemporaryDirectory m_package{"fuzz-sixth-sense-pages"};
