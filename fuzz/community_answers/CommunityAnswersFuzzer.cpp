@@ -5,6 +5,7 @@
 // equipment answer, with view changes, popup closes, equipment taps and a view released and made
 // again between them and a frame stepped after each input. Each step is a selector byte, a status
 // byte, a two-byte length and that many bytes of body.
+#include "../support/ScriptGarbage.h"
 #include "game/tests/community/CommunityLayouts.h"
 #include "game/tests/item/equipment/detail/DetailLayouts.h"
 #include "game/tests/resource/ResourceFixtures.h"
@@ -43,6 +44,7 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/log/Log.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
@@ -114,6 +116,8 @@ struct World {
 
     World()
     {
+        // The refused answers' lines would pile up in the harness for the whole run.
+        engine::setLogSink([](const std::string&) {});
         // No answer leaves the machine: every request gets a 404 in the next frame.
         engine::net::HttpClient::getInstance()->setTransport(
             std::make_unique<engine::testing::FakeTransport>());
@@ -309,5 +313,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(w);
         w.harness.step();
     }
+    // The requests of the last step get their answers, so nothing of this input stays in flight.
+    w.harness.step();
+    fuzzsupport::collectScriptGarbage();
     return 0;
 }

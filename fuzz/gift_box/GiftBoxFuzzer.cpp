@@ -2,6 +2,7 @@
 // numbers, money at and past the cap, long and malformed texts) interleaved with the player's taps,
 // page moves, sorts and frames. The selection never carries the money past the cap, and every
 // selected gift shows the mark the selection's predicates give.
+#include "../support/ScriptGarbage.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "character/OwnManager.h"
@@ -25,6 +26,7 @@
 #include "protocol/login_social_field/t_ObjectParamOne.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/log/Log.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -78,6 +80,8 @@ struct World {
 
     World()
     {
+        // The refused answers' lines would pile up in the harness for the whole run.
+        engine::setLogSink([](const std::string&) {});
         resourcetest::StorageContents()
             .file("json_resource/gift_text.json", R"({"giftText": {"noPageInfo": "No page."},
                 "giftSortType": {"record_1": {"sortTypeID": 1, "lineName": "a"},
@@ -275,5 +279,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     pWindow->removeFromParent();
     // A frame drains the autorelease pool, so nothing of this input outlives it.
     w.harness.step(1);
+    fuzzsupport::collectScriptGarbage();
     return 0;
 }

@@ -2,6 +2,7 @@
 // rebate id lists, rebate purchase results, redeem answers) in any order, with the pages opened and
 // closed in between. The outcome of a payment follows the pages' tables (one pending notice, or the
 // cards shown again), a frame takes every pending outcome, and the redeem records stay within their cap.
+#include "../support/ScriptGarbage.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
 #include "billing/BillingLimits.h"
@@ -18,6 +19,7 @@
 #include "system/storage/LocalStorageUserAccessor.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/log/Log.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -51,6 +53,8 @@ struct World {
 
     World()
     {
+        // The refused answers' lines would pile up in the harness for the whole run.
+        engine::setLogSink([](const std::string&) {});
         resourcetest::StorageContents()
             .file(jqv::ShopPage::kBasePath, layout("shop_pageBase.lua"))
             .file(jqv::ShopPage::kAgeCheckPath, layout("shop_windowAgeCheck.lua"))
@@ -270,5 +274,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t siz
     leave(pShop);
     leave(pCard);
     w.harness.step(2);
+    fuzzsupport::collectScriptGarbage();
     return 0;
 }

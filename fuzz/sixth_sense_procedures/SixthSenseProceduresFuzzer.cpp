@@ -27,10 +27,12 @@
 #include "system/object/CCMakeShared.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/log/Log.h"
 #include "engine/lua/LuaEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "fuzz/support/ReceivedProcedure.h"
+#include "fuzz/support/ScriptGarbage.h"
 #include "testing/files/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -44,6 +46,8 @@ constexpr int kChoiceFrames = 40;
 
 bool wireSixthSense()
 {
+    // The refused messages' lines would pile up in the harness for the whole run.
+    engine::setLogSink([](const std::string&) {});
     jqv::sixth_sense::initialize();
     jqv::FeaturePorts::install<jqv::SixthSensePort>(std::make_unique<jqv::sixth_sense::SixthSenseNotices>());
     return true;
@@ -150,6 +154,15 @@ public:
     }
 
 private:
+    // The choice's delay, pop and closing run on the scheduler for these frames; the scene is not
+    // drawn meanwhile, since drawing the pages' lists costs most of a frame and decides nothing here.
+    static void passChoiceTime(engine::testing::Harness& harness)
+    {
+        harness.scene().setVisible(false);
+        harness.step(kChoiceFrames);
+        harness.scene().setVisible(true);
+    }
+
     static void pickEntries(engine::testing::Harness& harness, jqv::sixth_sense::SelectItemPageLayout& page,
                             const std::shared_ptr<jqv::sixth_sense::Workbench>& pWorkbench)
     {
@@ -168,9 +181,9 @@ private:
         if (const auto pDetail = jqv::gui::WindowManager::searchWindow<ItemDetailWindowLayout>()) {
             pDetail->onTapChange(nullptr, nullptr);
         }
-        harness.step(kChoiceFrames);
+        passChoiceTime(harness);
         page.onSelectItem(pChosen);
-        harness.step(kChoiceFrames);
+        passChoiceTime(harness);
     }
 
     testkit::TemporaryDirectory m_package{"fuzz-sixth-sense-pages"};
@@ -192,6 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 0 && data[0] == kPageMode) {
         static Pages* const s_pPages = new Pages(harness);
         s_pPages->run(harness, session, data + 1, size - 1);
+        fuzzsupport::collectScriptGarbage();
         return 0;
     }
     fuzzsupport::dispatch(session, data, size);

@@ -4,6 +4,7 @@
 // accepted one is bracketed by the start and finish actions, and the package script changes neither
 // the Lua stack nor the layout scripts' globals. The first byte chooses the player-name replacement.
 #include "../../game/tests/resource/ResourceFixtures.h"
+#include "../support/SkitPlayerLayout.h"
 
 #include "gui/WindowFactory.h"
 #include "gui/lua/GuiLuaSupport.h"
@@ -30,28 +31,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kLayout = R"(local gui = jqv.gui
-local function button(name)
-    return { guiType = gui.kGUI_Button, name = name, anchor = {0, 0},
-             normal = { guiType = gui.kGUI_SolidColorRectangle, colorRGBA = {0, 0, 0, 0},
-                        isEnabledContentSize = true, contentSize = {100, 100}, anchor = {0, 0} } }
-end
-function createRootWindow()
-    return createGUIComponent({
-        guiType = gui.kGUI_Group, name = "SkitEventPlayer", isEnabledContentSize = true,
-        contentSize = {720, 1280}, anchor = {0.5, 0.5},
-        children = {
-            button("BtnTouchScreen"), button("BtnRepeat"), button("BtnSkip"),
-            { guiType = gui.kGUI_Group, name = "GroupImages", isEnabledContentSize = true, contentSize = {720, 1280} },
-            { guiType = gui.kGUI_Image9Slice, name = "Img9NameBG", resource = "skitevent/image/plate.png",
-              sliceSize = {200, 50} },
-            { guiType = gui.kGUI_LabelTTF, name = "LabelName", text = "", fontName = "Arial", fontSize = 28 },
-            { guiType = gui.kGUI_Group, name = "GroupTextArea", isEnabledContentSize = true, contentSize = {640, 300} },
-            { guiType = gui.kGUI_Image, name = "ImgNext", resource = "skitevent/image/plate.png" },
-        } })
-end
-)";
 
 constexpr const char* kPackage = R"(function GREETING(name, text)
     return "POP_TEXT\t" .. name .. "\t" .. text .. "\n" .. "WAIT_CLICK\t\n"
@@ -89,7 +68,7 @@ struct World {
         lua_pushstring(pState, "layout");
         lua_setglobal(pState, "sentinel");
         jqv::gui::WindowFactory::getInstance()->createWindowFromText(jqv::SkitEventPlayer::kLayoutFile,
-                                                                     kLayout);
+                                                                     fuzzsupport::kSkitPlayerLayout);
         pPlayer = jqv::SkitEventPlayer::create();
         if (!pPlayer) {
             std::abort();

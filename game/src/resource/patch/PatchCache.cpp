@@ -90,6 +90,11 @@ int PatchCache::download(const std::string& path)
         log::push(log::Patch, log::Error, "Hash does not match error %s", path.c_str());
         return kFailed;
     }
+    // As the bulk download does: a file of another size than listed is not the listed file.
+    if (entry.size != listed->second.size) {
+        log::push(log::Patch, log::Error, "Size does not match error %s", path.c_str());
+        return kFailed;
+    }
     // The file is claimed only once it is in place under its own name.
     if (!FileSystem::RenameFile(temporary, target)) {
         log::push(log::Patch, log::Error, "rename failed %s", path.c_str());

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <list>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -115,23 +118,44 @@ TEST_F(PatchCacheTest, AMissingFileArrivesOnFirstUseAndIsRecorded)
     EXPECT_EQ(m_patch.requestsFor("sound/voice.ogg"), 1u);
 }
 
-TEST_F(PatchCacheTest, ABodyWithTheWrongHashLeavesNothingUnderTheTargetName)
+TEST_F(PatchCacheTest, ABodyOtherThanListedLeavesNothingUnderTheTargetName)
 {
-    patchtest::PatchServerFixture::ServedFile wrong;
-    wrong.content = "wrong body";
-    wrong.listedHash = sha1Hex("right body");
-    m_patch.put("data/table.json", wrong);
+    struct Case {
+        const char* path;
+        std::string listedHash;
+        std::int64_t listedSize;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"data/table.json", sha1Hex("right body"), -1,
+         "[Patch][Error] Hash does not match error data/table.json"},
+        // The digest matches: only the listed size tells this body from the listed one.
+        {"data/sized.json", "", 3, "[Patch][Error] Size does not match error data/sized.json"},
+    };
+    for (const Case& each : cases) {
+        patchtest::PatchServerFixture::ServedFile wrong;
+        wrong.content = "wrong body";
+        wrong.listedHash = each.listedHash;
+        wrong.listedSize = each.listedSize;
+        m_patch.put(each.path, wrong);
+    }
     installList();
     PatchCache cache = makeCache();
 
-    EXPECT_FALSE(cache.downloadWhenIsNotCached("data/table.json"));
-    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.patchDirectory() + "data/table.json"));
-    EXPECT_FALSE(cache.hasFile("data/table.json"));
-    EXPECT_FALSE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
-    EXPECT_TRUE(m_frames.log().contains("[Patch][Error] Hash does not match error data/table.json"));
+    std::vector<std::string> expectedPosts;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.path);
+        EXPECT_FALSE(cache.downloadWhenIsNotCached(each.path));
+        EXPECT_FALSE(FileSystem::IsFileExist(m_patch.patchDirectory() + each.path));
+        EXPECT_FALSE(cache.hasFile(each.path));
+        EXPECT_FALSE(FileSystem::IsFileExist(m_patch.root() + "locallist.txt"));
+        EXPECT_TRUE(m_frames.log().contains(each.logLine));
+        for (const char* post : {"start ", "end ", "failed "}) {
+            expectedPosts.push_back(post + std::string(each.path));
+        }
+    }
     m_frames.harness().step();
-    EXPECT_EQ(m_posted, (std::vector<std::string>{"start data/table.json", "end data/table.json",
-                                                  "failed data/table.json"}));
+    EXPECT_EQ(m_posted, expectedPosts);
 }
 
 TEST_F(PatchCacheTest, AFileTheServerDoesNotListIsNeitherRequestedNorFailed)
