@@ -1,9 +1,9 @@
 #include "item/job/JobAbilityDetailTable.h"
 
 #include "item/job/JobAbilityAnswer.h"
+#include "item/job/JobAbilityAnswerReader.h"
 #include "network/webapi/WebApi.h"
 #include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,17 +14,18 @@ std::unique_ptr<JobAbilityDetailTable> JobAbilityDetailTable::s_pInstance;
 
 namespace {
 
-JobAbilityDetailOne readDetail(const json11::Json& element)
+JobAbilityDetailOne readDetail(JobAbilityAnswerReader::Element& element)
 {
+    using Reader = JobAbilityAnswerReader;
     JobAbilityDetailOne detail;
-    detail.src.abilityID = MultiID(json::tryGetJson11Value<std::uint32_t>(element["abilityid"]));
-    detail.src.typeName = json::tryGetJson11Value<std::string>(element["typename"]);
-    detail.src.name = json::tryGetJson11Value<std::string>(element["name"]);
-    detail.src.level = json::tryGetJson11Value<std::int32_t>(element["level"]);
-    detail.explain = json::tryGetJson11Value<std::string>(element["explain"]);
-    detail.inBattle = json::tryGetJson11Value<bool>(element["inbattle"]);
-    detail.typeIconID = MultiID(json::tryGetJson11Value<std::uint32_t>(element["typeiconid"]));
-    detail.src.job = json::getJsonS32ValueOrDefault(element["job"], -1);
+    detail.src.abilityID = MultiID(Reader::requireU32(element.abilityID));
+    detail.src.typeName = Reader::requireString(element.typeName);
+    detail.src.name = Reader::requireString(element.name);
+    detail.src.level = Reader::requireS32(element.level);
+    detail.explain = Reader::requireString(element.explain);
+    detail.inBattle = Reader::requireBool(element.inBattle);
+    detail.typeIconID = MultiID(Reader::requireU32(element.typeIconID));
+    detail.src.job = Reader::s32OrDefault(element.job, -1);
     return detail;
 }
 
@@ -108,17 +109,16 @@ void JobAbilityDetailTable::answer(std::uint64_t serial, int status, const std::
         complete(serial, ConnectState::Failed);
         return;
     }
-    json11::Json json;
-    if (!job_ability_answer::parseArray(
-            body, "[JobAbilityDetailTable] failed to JobAbilityDetailTable::callbackAbilityDetailInfo",
-            json)) {
+    JobAbilityAnswerReader answer;
+    if (!answer.read(body,
+                     "[JobAbilityDetailTable] failed to JobAbilityDetailTable::callbackAbilityDetailInfo")) {
         complete(serial, ConnectState::Failed);
         return;
     }
-    const std::size_t count = job_ability_answer::readableCount(json, "JobAbilityDetailTable");
+    const std::size_t count = job_ability_answer::readableCount(answer.count(), "JobAbilityDetailTable");
     try {
         for (std::size_t i = 0; i < count; ++i) {
-            store(json.array_items()[i]);
+            store(readDetail(answer.elements()[i]));
         }
     } catch (const std::invalid_argument& error) {
         log::push(log::Character, log::Error,
@@ -130,9 +130,8 @@ void JobAbilityDetailTable::answer(std::uint64_t serial, int status, const std::
     complete(serial, ConnectState::Stored);
 }
 
-void JobAbilityDetailTable::store(const json11::Json& element)
+void JobAbilityDetailTable::store(const JobAbilityDetailOne& detail)
 {
-    const JobAbilityDetailOne detail = readDetail(element);
     if (detail.src.job == -1) {
         return;
     }
