@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace jqv {
 
@@ -266,12 +267,12 @@ std::uint32_t JobAbilityAnswerReader::requireU32(const Value& value)
     return saturatingCast<std::uint32_t>(value.number, std::uint32_t());
 }
 
-std::string JobAbilityAnswerReader::requireString(const Value& value)
+std::string JobAbilityAnswerReader::requireString(Value& value)
 {
     if (value.kind != Value::Kind::String) {
         throw std::invalid_argument("Not string Type");
     }
-    return value.text;
+    return std::move(value.text);
 }
 
 bool JobAbilityAnswerReader::requireBool(const Value& value)

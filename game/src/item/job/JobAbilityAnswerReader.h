@@ -47,7 +47,8 @@ public:
     // The value of that kind; std::invalid_argument for any other kind.
     static std::int32_t requireS32(const Value& value);
     static std::uint32_t requireU32(const Value& value);
-    static std::string requireString(const Value& value);
+    // Takes the text out of the value.
+    static std::string requireString(Value& value);
     static bool requireBool(const Value& value);
 
     // Moved out by the tables as they store them.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace jqv {
 
@@ -116,34 +118,49 @@ void JobAbilityDetailTable::answer(std::uint64_t serial, int status, const std::
         return;
     }
     const std::size_t count = job_ability_answer::readableCount(answer.count(), "JobAbilityDetailTable");
+    // The elements before a bad one are stored all the same.
+    std::vector<JobAbilityDetailOne> details;
+    details.reserve(count);
+    bool readAll = true;
     try {
         for (std::size_t i = 0; i < count; ++i) {
-            store(readDetail(answer.elements()[i]));
+            details.push_back(readDetail(answer.elements()[i]));
         }
     } catch (const std::invalid_argument& error) {
         log::push(log::Character, log::Error,
                   "[JobAbilityDetailTable] Failed to get details from AbilityDetailTable \nerror:%s",
                   error.what());
-        complete(serial, ConnectState::Failed);
-        return;
+        readAll = false;
     }
-    complete(serial, ConnectState::Stored);
+    store(std::move(details));
+    complete(serial, readAll ? ConnectState::Stored : ConnectState::Failed);
 }
 
-void JobAbilityDetailTable::store(const JobAbilityDetailOne& detail)
+void JobAbilityDetailTable::store(std::vector<JobAbilityDetailOne> details)
 {
-    if (detail.src.job == -1) {
-        return;
+    // Each job's elements, the jobs in the order they first came.
+    std::vector<std::pair<int, std::vector<JobAbilityDetailOne>>> byJob;
+    for (JobAbilityDetailOne& detail : details) {
+        if (detail.src.job == -1) {
+            continue;
+        }
+        const int job = detail.src.job;
+        auto batch =
+            std::find_if(byJob.begin(), byJob.end(), [job](const auto& entry) { return entry.first == job; });
+        if (batch == byJob.end()) {
+            batch = byJob.insert(byJob.end(), {job, {}});
+        }
+        batch->second.push_back(std::move(detail));
     }
-    const auto found =
-        std::find_if(m_lists.begin(), m_lists.end(),
-                     [&detail](const JobAbilityDetailList& list) { return list.getJob() == detail.src.job; });
-    if (found != m_lists.end()) {
-        found->addToListAndlowerBound(detail);
-        return;
+    for (auto& [job, batch] : byJob) {
+        auto found =
+            std::find_if(m_lists.begin(), m_lists.end(),
+                         [job = job](const JobAbilityDetailList& list) { return list.getJob() == job; });
+        if (found == m_lists.end()) {
+            found = m_lists.emplace(m_lists.end(), job);
+        }
+        found->addToListAndlowerBound(std::move(batch));
     }
-    m_lists.emplace_back(detail.src.job);
-    m_lists.back().addToListAndlowerBound(detail);
 }
 
 void JobAbilityDetailTable::complete(std::uint64_t serial, ConnectState state)

@@ -36,7 +36,7 @@ public:
 
 private:
     void answer(std::uint64_t serial, int status, const std::string& body);
-    void store(const JobAbilityDetailOne& detail);
+    void store(std::vector<JobAbilityDetailOne> details);
     void complete(std::uint64_t serial, ConnectState state);
 
     static std::unique_ptr<JobAbilityDetailTable> s_pInstance;

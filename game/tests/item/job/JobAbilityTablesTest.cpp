@@ -276,6 +276,27 @@ TEST_F(JobAbilityTablesTest, DetailsAreStoredUnderTheJobTheyNameAndReportStored)
     EXPECT_EQ(stored.typeIconID.getValue(), 7u);
 }
 
+TEST_F(JobAbilityTablesTest, DetailsEqualInLevelAndIdGoBeforeTheOnesAlreadyListedLatestFirst)
+{
+    const auto named = [](const std::string& name, int level, unsigned id) {
+        return R"({"abilityid":)" + std::to_string(id) + R"(,"job":4,"typename":"t","name":")" + name +
+               R"(","level":)" + std::to_string(level) + R"(,"explain":"e","inbattle":false,"typeiconid":1})";
+    };
+    server.answer("/job/abilitydetail/4", reply(200, array({named("old", 2, 5), named("low", 1, 9)})));
+    requestDetail(4);
+    ASSERT_TRUE(runUntilHeard(1));
+    server.answer("/job/abilitydetail/4", reply(200, array({named("first", 2, 5), named("high", 3, 1),
+                                                            named("second", 2, 5), named("lower", 1, 2)})));
+    requestDetail(4);
+    ASSERT_TRUE(runUntilHeard(2));
+
+    std::vector<std::string> names;
+    for (const auto& entry : JobAbilityDetailTable::getInstance().findJobList(4)->getAbilities()) {
+        names.push_back(entry.src.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"lower", "low", "second", "first", "old", "high"}));
+}
+
 TEST_F(JobAbilityTablesTest, ABadDetailAnswerReportsFailedAndKeepsWhatCameBefore)
 {
     struct Case {
