@@ -1,6 +1,7 @@
 // The box gacha's item-group list: building it from an answer of 10, 100 and 1000 groups in 3 and 30
-// categories against copying the records into a vector, and the draw-result slot's work for 32
-// results on a 1000-group list against 32 hash look-ups.
+// categories against copying the records into a vector (each group counted as an item, so that the
+// table gives the time per group: at 10 groups the list's own fixed cost leads), and the
+// draw-result slot's work for 32 results on a 1000-group list against 32 hash look-ups.
 #include "gacha/BoxGachaItemGroupList.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +40,7 @@ void BM_CreateList(benchmark::State& state)
         auto pList = jqv::BoxGachaItemGroupList::create(9, answer);
         benchmark::DoNotOptimize(pList);
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_CopyRecordsFloor(benchmark::State& state)
@@ -49,6 +51,7 @@ void BM_CopyRecordsFloor(benchmark::State& state)
         std::vector<GmClProto::box_gacha_item_group_t> copy(answer.get().begin(), answer.get().end());
         benchmark::DoNotOptimize(copy.data());
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_DrawResultOnList(benchmark::State& state)

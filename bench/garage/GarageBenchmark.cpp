@@ -222,18 +222,14 @@ void boardListRefresh(benchmark::State& state)
     const engine::RefPtr<BoardList> pList = boardList();
     const auto pFilter =
         jqv::garage::GarageItemFilterTable::getFilter(jqv::garage::GarageItemFilterTable::kAll, {});
-    const auto order =
-        jqv::garage::GarageItemSortTable::getSortFunc(jqv::garage::GarageItemSortTable::kRarityLess);
     if (box.selectItems().size() != kinds) {
         state.SkipWithError("the garage copy was not filled");
         return;
     }
     for (auto _ : state) {
         pList->setDisplayItems(box.selectItems(pFilter.get()));
-        auto& items = pList->getDisplayItems();
-        std::sort(items.begin(), items.end(), [&order](const auto& pLeft, const auto& pRight) {
-            return order.working(pLeft.get(), pRight.get());
-        });
+        jqv::garage::GarageItemSortTable::sortItems(jqv::garage::GarageItemSortTable::kRarityLess,
+                                                    pList->getDisplayItems());
         pList->refresh();
         benchmark::DoNotOptimize(pList->getBoards().size());
     }

@@ -1,5 +1,6 @@
 // The grow material select's list build and one tap with nine materials selected, and its automatic
-// selection, against floors doing the same filtering and ordering by hand.
+// selection with the list build that follows it, against floors doing the same filtering, ordering
+// and board refresh by hand.
 #include "game/tests/item/fusion/grow/GrowMaterialLayout.h"
 #include "game/tests/resource/ResourceFixtures.h"
 
@@ -287,7 +288,8 @@ void BM_BestSelect(benchmark::State& state)
     state.counters["selected"] = static_cast<double>(stage.window->getSelection().size());
 }
 
-// The floor: the candidates of the shown list by one lambda and the ten lowest rarities.
+// The floor: the candidates of the shown list by one lambda and the ten lowest rarities, then the
+// floor of the list build the best select ends with (it lists the chosen first again).
 void BM_BestSelectFloor(benchmark::State& state)
 {
     GrowStage stage(static_cast<int>(state.range(0)));
@@ -295,10 +297,13 @@ void BM_BestSelectFloor(benchmark::State& state)
         state.SkipWithError("the grow material select was not made");
         return;
     }
-    const std::vector<InfoPtr>& shown = stage.window->getBoardList()->getDisplayItems();
+    jqv::EquipmentBoardList& list = *stage.window->getBoardList();
     for (auto _ : state) {
+        // The same pause of the timer as the best select's, which it needs for its sort change.
+        state.PauseTiming();
+        state.ResumeTiming();
         std::vector<InfoPtr> candidates;
-        for (const InfoPtr& pInfo : shown) {
+        for (const InfoPtr& pInfo : list.getDisplayItems()) {
             if (pInfo->level == 1 && pInfo->exp == 0 && pInfo->rarity <= 4 && !pInfo->isProtected &&
                 pInfo->workingBoxType == jqv::ITEM_BOX_TYPE_INVENTORY) {
                 candidates.push_back(pInfo);
@@ -308,6 +313,9 @@ void BM_BestSelectFloor(benchmark::State& state)
             candidates.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(10, candidates.size()));
         std::partial_sort(candidates.begin(), end, candidates.end(), jqv::RaritySort::less);
         benchmark::DoNotOptimize(candidates.data());
+        list.setDisplayItems(floorItems(stage));
+        list.clearSelected();
+        list.refresh(true);
     }
 }
 

@@ -4,11 +4,15 @@
 #include "testing/http/HttpServer.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,13 +55,34 @@ void BM_DownloadMemoryEfficient(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
 }
 
-// The command-line client writing the same body to a file, without hashing it.
-void BM_DownloadCurlCommand(benchmark::State& state)
+// One SHA-1 pass over the file, as the downloader hashes what it writes; false when it cannot be read.
+bool sha1OfFile(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> pFile(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!pFile) {
+        return false;
+    }
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> pContext(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    EVP_DigestInit_ex(pContext.get(), EVP_sha1(), nullptr);
+    std::vector<unsigned char> chunk(std::size_t(1) << 20);
+    std::size_t read = 0;
+    while ((read = std::fread(chunk.data(), 1, chunk.size(), pFile.get())) > 0) {
+        EVP_DigestUpdate(pContext.get(), chunk.data(), read);
+    }
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(pContext.get(), digest.data(), &length);
+    benchmark::DoNotOptimize(digest.data());
+    return std::ferror(pFile.get()) == 0;
+}
+
+// The command-line client writing the same body to a file, then one SHA-1 pass over it.
+void BM_DownloadCurlCommandThenSha1(benchmark::State& state)
 {
     const std::string path = targetPath("curl");
     const std::string command = "curl -s -o " + path + " " + server().url("/patch/large.bin");
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
+        if (std::system(command.c_str()) != 0 || !sha1OfFile(path)) {
             state.SkipWithError("curl failed");
             break;
         }
@@ -67,7 +92,7 @@ void BM_DownloadCurlCommand(benchmark::State& state)
 }
 
 BENCHMARK(BM_DownloadMemoryEfficient)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DownloadCurlCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadCurlCommandThenSha1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 BENCHMARK_MAIN();

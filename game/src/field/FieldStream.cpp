@@ -81,8 +81,69 @@ void FieldStream::update(float /*dt*/)
     }
 }
 
+void FieldStream::requestSheetsAhead()
+{
+    requestSheetAhead(kChipSheetKind, m_chipSheet);
+    requestSheetAhead(kStructureSheetKind, m_structureSheet);
+}
+
+void FieldStream::requestSheetAhead(int kind, SheetRequest& request)
+{
+    const std::string name = FieldConstant::getResourceName(kind, m_mapFileID);
+    if (ResourceManager::isCached(name)) {
+        return;
+    }
+    request.requested = true;
+    const engine::RefPtr<FieldStream> pSelf(this);
+    SheetRequest* pRequest = &request;
+    const bool started = ResourceManager::load<TextureResource>(
+        name, [pSelf, pRequest](const std::shared_ptr<Resource>& pResource) {
+            pSelf->onSheetAnswered(*pRequest, pResource);
+        });
+    if (!started) {
+        // With no answer to come, the phase fails when the stream comes to it.
+        request.answered = true;
+    }
+}
+
+void FieldStream::onSheetAnswered(SheetRequest& request, const std::shared_ptr<Resource>& pResource)
+{
+    request.answered = true;
+    request.pResource = pResource;
+    if (m_pAwaitedSheet == &request && m_phase == kPhaseWaiting) {
+        m_pAwaitedSheet = nullptr;
+        completeSheetPhase(request);
+    }
+}
+
+bool FieldStream::takeSheetRequestedAhead(SheetRequest& request)
+{
+    if (!request.requested) {
+        return false;
+    }
+    if (request.answered) {
+        completeSheetPhase(request);
+    } else {
+        m_pAwaitedSheet = &request;
+        m_phase = kPhaseWaiting;
+    }
+    return true;
+}
+
+void FieldStream::completeSheetPhase(SheetRequest& request)
+{
+    // The stream keeps the chip sheet only; the structure node loads its sheet again by name.
+    const std::shared_ptr<Resource> pResource = std::move(request.pResource);
+    if (&request == &m_chipSheet) {
+        onLoadCompleteBlockTexture(pResource);
+    } else {
+        onLoadCompleteStructureTexture(pResource);
+    }
+}
+
 void FieldStream::loadMapTerrain()
 {
+    requestSheetsAhead();
     const std::string name = FieldConstant::getResourceName(kMapFileKind, m_mapFileID);
     if (ResourceManager::isCached(name)) {
         onLoadCompleteMapTerrain(ResourceManager::loadBlockWait<MapTerrainResource>(name, m_mapFileID));
@@ -99,6 +160,9 @@ void FieldStream::loadMapTerrain()
 
 void FieldStream::loadBlockTexture()
 {
+    if (takeSheetRequestedAhead(m_chipSheet)) {
+        return;
+    }
     const std::string name = FieldConstant::getResourceName(kChipSheetKind, m_mapFileID);
     if (ResourceManager::isCached(name)) {
         onLoadCompleteBlockTexture(ResourceManager::loadBlockWait<TextureResource>(name));
@@ -115,6 +179,9 @@ void FieldStream::loadBlockTexture()
 
 void FieldStream::loadStructureTexture()
 {
+    if (takeSheetRequestedAhead(m_structureSheet)) {
+        return;
+    }
     const std::string name = FieldConstant::getResourceName(kStructureSheetKind, m_mapFileID);
     if (ResourceManager::isCached(name)) {
         onLoadCompleteStructureTexture(ResourceManager::loadBlockWait<TextureResource>(name));

@@ -20,7 +20,9 @@ namespace jqv::field {
 class FieldTerrain;
 
 // Loads the terrain of one map in phases spread over frames: the map file, the chip sheet, then
-// the structure sheet. Cached files load at once, others asynchronously.
+// the structure sheet. Cached files load at once, others asynchronously; the sheets that are not
+// cached are requested together with the map file, so that their reads and downloads follow each
+// other on the loader thread, and each phase takes its sheet's answer when it comes to it.
 class FieldStream final : public engine::Ref {
 public:
     enum LoadPhase : std::int32_t {
@@ -62,8 +64,22 @@ public:
     void releaseLoadEvent() { m_pEvent = nullptr; }
 
 private:
+    // A sheet requested ahead of its phase: whether its answer came, and the texture it brought.
+    struct SheetRequest {
+        bool requested = false;
+        bool answered = false;
+        std::shared_ptr<Resource> pResource;
+    };
+
     FieldStream() = default;
     ~FieldStream() override;
+
+    void requestSheetsAhead();
+    void requestSheetAhead(int kind, SheetRequest& request);
+    void onSheetAnswered(SheetRequest& request, const std::shared_ptr<Resource>& pResource);
+    // True when the phase's sheet was requested ahead; it then completes or waits for its answer.
+    bool takeSheetRequestedAhead(SheetRequest& request);
+    void completeSheetPhase(SheetRequest& request);
 
     void loadMapTerrain();
     void loadBlockTexture();
@@ -82,6 +98,10 @@ private:
     LoadPhase m_phase = kPhaseIdle;
     std::shared_ptr<MapTerrainResource> m_pMapTerrain;
     std::shared_ptr<TextureResource> m_pChipTexture;
+    SheetRequest m_chipSheet;
+    SheetRequest m_structureSheet;
+    // The sheet whose answer the waiting phase needs; null while no such phase waits.
+    SheetRequest* m_pAwaitedSheet = nullptr;
 };
 
 } // namespace jqv::field

@@ -7,6 +7,9 @@
 #include "system/logging/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <utility>
 
 namespace jqv::garage {
@@ -101,6 +104,85 @@ GarageItemSortTable::SortFunc orderBy(int (*compare)(const GarageListValues&, co
         }};
 }
 
+// An item's place in an order, read once before sorting. The values compare ascending whatever the
+// direction (a descending order keeps them negated); items the order puts last in both directions
+// take the largest first value. The tie break follows the direction.
+template <class Tie> struct OrderKey {
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+    Tie tie{};
+    std::uint32_t index = 0;
+};
+
+template <class Tie> bool keyBefore(const OrderKey<Tie>& a, const OrderKey<Tie>& b, bool ascending)
+{
+    if (a.first != b.first) {
+        return a.first < b.first;
+    }
+    if (a.second != b.second) {
+        return a.second < b.second;
+    }
+    return ascending ? std::less<Tie>()(a.tie, b.tie) : std::less<Tie>()(b.tie, a.tie);
+}
+
+std::uint64_t tieOf(const std::shared_ptr<WorkingGarageItemOne>& pItem)
+{
+    return (std::uint64_t{pItem->id.getItemID().getValue()} << 32U) | pItem->id.getLevelCapStep();
+}
+
+const void* tieOf(const AccomplishedPtr& pItem)
+{
+    return pItem.get();
+}
+
+template <class Tie>
+void readValues(GarageItemSortTable::SortType type, bool ascending, const GarageListValues& values,
+                OrderKey<Tie>& key)
+{
+    const std::int64_t sign = ascending ? 1 : -1;
+    switch (type) {
+    case GarageItemSortTable::kRarityLess:
+    case GarageItemSortTable::kRarityGreater:
+        key.first = sign * values.rarity;
+        return;
+    case GarageItemSortTable::kSkillIDLess:
+    case GarageItemSortTable::kSkillIDGreater:
+        if (values.pNativeSkills->empty()) {
+            key.first = std::numeric_limits<std::int64_t>::max();
+            return;
+        }
+        key.first = sign * values.pNativeSkills->front().skillID.getValue();
+        key.second = sign * static_cast<unsigned>(values.pNativeSkills->front().level);
+        return;
+    default:
+        return;
+    }
+}
+
+template <class Item>
+void sortByKeys(GarageItemSortTable::SortType type, std::vector<std::shared_ptr<Item>>& items)
+{
+    using Tie = decltype(tieOf(items.front()));
+    // Outside the table the default order is ascending.
+    const bool ascending =
+        type != GarageItemSortTable::kRarityGreater && type != GarageItemSortTable::kSkillIDGreater;
+    std::vector<OrderKey<Tie>> keys(items.size());
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        readValues(type, ascending, GarageListValues::of(*items[at]), keys[at]);
+        keys[at].tie = tieOf(items[at]);
+        keys[at].index = static_cast<std::uint32_t>(at);
+    }
+    std::sort(keys.begin(), keys.end(), [ascending](const OrderKey<Tie>& a, const OrderKey<Tie>& b) {
+        return keyBefore(a, b, ascending);
+    });
+    std::vector<std::shared_ptr<Item>> sorted;
+    sorted.reserve(items.size());
+    for (const OrderKey<Tie>& key : keys) {
+        sorted.push_back(std::move(items[key.index]));
+    }
+    items.swap(sorted);
+}
+
 } // namespace
 
 const std::vector<GarageItemSortTable::SortType> GarageItemSortTable::kSortTypeAll{
@@ -148,6 +230,16 @@ GarageItemSortTable::SortFunc GarageItemSortTable::getSortFunc(SortType type)
     default:
         return SortFunc{&LessDefault, &LessDefaultAccomplishedItem};
     }
+}
+
+void GarageItemSortTable::sortItems(SortType type, std::vector<std::shared_ptr<WorkingGarageItemOne>>& items)
+{
+    sortByKeys(type, items);
+}
+
+void GarageItemSortTable::sortItems(SortType type, std::vector<AccomplishedPtr>& items)
+{
+    sortByKeys(type, items);
 }
 
 bool GarageItemSortTable::isValid(SortType type)

@@ -49,6 +49,10 @@ public:
 
     // A type outside the table gives the default order.
     static SortFunc getSortFunc(SortType type);
+    // Puts the items in the order of getSortFunc(type), reading each item's values once.
+    static void sortItems(SortType type, std::vector<std::shared_ptr<WorkingGarageItemOne>>& items);
+    static void sortItems(SortType type,
+                          std::vector<std::shared_ptr<accomplished_item_garage::AccomplishedItem>>& items);
     static bool isValid(SortType type);
     static bool isLess(SortType type);
     // 0 and 1, 2 and 3 reverse each other; any other value gives 1.

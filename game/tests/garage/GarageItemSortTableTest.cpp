@@ -53,6 +53,37 @@ TEST_F(GarageItemSortTableTest, OrdersByTheFirstNativeSkillWithItemsWithoutSkill
     EXPECT_THAT(sorted(SortTable::kSkillIDGreater, items), ElementsAre(20, 30, 40, 50, 10));
 }
 
+TEST_F(GarageItemSortTableTest, SortingAWholeListGivesTheOrderOfItsComparisonsForEveryType)
+{
+    // Equal rarities, equal first skills, equal keys but the step, and items without skills.
+    const std::vector<ListedItem> listed{{4, 1, 1, 0, 0, 2, {{5, 1}}}, {4, 0, 1, 0, 0, 2, {{5, 1}}},
+                                         {9, 0, 1, 0, 0, -3, {}},      {2, 0, 1, 0, 0, 7, {{5, 2}}},
+                                         {7, 0, 1, 0, 0, 2, {}},       {1, 0, 1, 0, 0, 7, {{3, 9}, {1, 1}}},
+                                         {3, 2, 1, 0, 0, 0, {{5, 1}}}};
+    std::vector<std::shared_ptr<jqv::garage::WorkingGarageItemOne>> rows;
+    std::vector<std::shared_ptr<jqv::accomplished_item_garage::AccomplishedItem>> kinds;
+    for (const ListedItem& item : listed) {
+        rows.push_back(working(item));
+        kinds.push_back(accomplishedOf(item));
+    }
+    for (const unsigned type : {0U, 1U, 2U, 3U, 9U}) {
+        const auto sortType = static_cast<SortTable::SortType>(type);
+        const SortTable::SortFunc order = SortTable::getSortFunc(sortType);
+        auto expectedRows = rows;
+        std::sort(expectedRows.begin(), expectedRows.end(),
+                  [&](const auto& pA, const auto& pB) { return order.working(pA.get(), pB.get()); });
+        auto sortedRows = rows;
+        SortTable::sortItems(sortType, sortedRows);
+        EXPECT_EQ(sortedRows, expectedRows) << type;
+
+        auto expectedKinds = kinds;
+        std::sort(expectedKinds.begin(), expectedKinds.end(), order.accomplished);
+        auto sortedKinds = kinds;
+        SortTable::sortItems(sortType, sortedKinds);
+        EXPECT_EQ(sortedKinds, expectedKinds) << type;
+    }
+}
+
 TEST_F(GarageItemSortTableTest, AccomplishedItemsSortByTheirItemsWithAnAddressTieBreak)
 {
     auto pLow = accomplishedOf({1, 0, 1, 0, 0, 2});

@@ -7,6 +7,8 @@
 #include "game/testing/field/FieldMapFixture.h"
 #include "quest/QuestManager.h"
 #include "quest/QuestSrcManager.h"
+#include "resource/ResourceManager.h"
+#include "resource/resources/BinaryResource.h"
 #include "scene/ReleaseScene/LoadingWindow.h"
 #include "scene/ReleaseScene/ReleaseScene_Loading.h"
 #include "scene/ReleaseScene/ZoningSign.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +54,7 @@ protected:
         for (const auto& [name, bytes] : FieldMapFixture::files()) {
             patch.file(name, resourcetest::textOf(bytes));
         }
+        patch.file(kLaterFile, "asked for after the terrain");
         installPatch(patch);
         jqv::MapInfoResourceManager::shared().initialize();
     }
@@ -77,6 +81,8 @@ protected:
         data.mapFileID = FieldMapFixture::mapFileID().toString();
         return data;
     }
+
+    static constexpr const char* kLaterFile = "test/later.bin";
 
     std::vector<std::pair<int, int>> m_asked;
     testkit::ScopedPort<jqv::LoadingTipsPort> m_tips{std::make_unique<RecordingTips>(m_asked)};
@@ -259,6 +265,34 @@ TEST_F(ReleaseScene_LoadingTest, ATerrainInWithinASecondStillWaitsThreeSecondsAn
     EXPECT_LE(loading.getCountdown(), 0.0f);
     EXPECT_FALSE(loading.onWarpEnded(data));
     EXPECT_GT(loading.getCountdown(), ReleaseScene_Loading::kMinimumSeconds);
+}
+
+TEST_F(ReleaseScene_LoadingTest, TheTerrainsThreeFilesAreAskedForInTheFirstLoadStep)
+{
+    ReleaseScene_Loading& loading = enter(Reason::NORMAL);
+    ASSERT_TRUE(loading.onWarpInfoReceived(destination()));
+    m_harness.step();
+    // The loader answers in the order it was asked: a file asked for now comes after every file the
+    // field's first load step asked for, and before any file asked for once an answer has come.
+    std::vector<std::string> cachedAtLater;
+    bool laterAnswered = false;
+    ASSERT_TRUE(jqv::ResourceManager::load<jqv::BinaryResource>(
+        kLaterFile, [&](const std::shared_ptr<jqv::Resource>& pResource) {
+            laterAnswered = pResource != nullptr;
+            for (const std::string& name : {FieldMapFixture::mapName(), FieldMapFixture::chipTextureName(),
+                                            FieldMapFixture::structureTextureName()}) {
+                if (jqv::ResourceManager::isCached(name)) {
+                    cachedAtLater.push_back(name);
+                }
+            }
+        }));
+    ASSERT_TRUE(m_harness.runUntil([&] { return laterAnswered; }, 60));
+    EXPECT_EQ(cachedAtLater,
+              (std::vector<std::string>{FieldMapFixture::mapName(), FieldMapFixture::chipTextureName(),
+                                        FieldMapFixture::structureTextureName()}));
+    ASSERT_TRUE(m_harness.runUntil(
+        [&] { return loading.getTerrainState() == ReleaseScene_Loading::kTerrain_Added; }, 60));
+    EXPECT_NE(field().getTerrain(), nullptr);
 }
 
 TEST_F(ReleaseScene_LoadingTest, AWarpBegunDuringTheWarpAbortsEveryFurtherStep)

@@ -27,9 +27,8 @@ bool parseArray(const std::string& body, const char* prefix, json11::Json& out)
     return false;
 }
 
-std::size_t readableCount(const json11::Json& array, const char* owner)
+std::size_t readableCount(std::size_t count, const char* owner)
 {
-    const std::size_t count = array.array_items().size();
     if (count > kMaxJobAbilityElements) {
         log::push(log::Character, log::Warning, "%s: %zu elements, the first %zu read", owner, count,
                   kMaxJobAbilityElements);

@@ -15,7 +15,7 @@ constexpr std::size_t kMaxLoggedBodyBytes = 1024;
 bool isSuccess(int status);
 // The body as an array, or false after logging the failure with `prefix` (at most the first bytes).
 bool parseArray(const std::string& body, const char* prefix, json11::Json& out);
-// How many elements to read, with one Warning when some are dropped.
-std::size_t readableCount(const json11::Json& array, const char* owner);
+// How many of the answer's elements to read, with one Warning when some are dropped.
+std::size_t readableCount(std::size_t count, const char* owner);
 
 } // namespace jqv::job_ability_answer

@@ -15,8 +15,9 @@ public:
     int getJob() const { return m_job; }
     const std::vector<JobAbilityDetailOne>& getAbilities() const { return m_abilities; }
 
-    // Before the first entry that does not come before it, so an equal entry goes after the new one.
-    void addToListAndlowerBound(const JobAbilityDetailOne& detail);
+    // Each in turn before the first entry that does not come before it, so an equal entry goes after
+    // the new one; the list is rebuilt once for them all.
+    void addToListAndlowerBound(std::vector<JobAbilityDetailOne> details);
 
 private:
     int m_job;

@@ -1,12 +1,14 @@
 #include "item/job/JobAbilityDetailTable.h"
 
 #include "item/job/JobAbilityAnswer.h"
+#include "item/job/JobAbilityAnswerReader.h"
 #include "network/webapi/WebApi.h"
 #include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace jqv {
 
@@ -14,17 +16,18 @@ std::unique_ptr<JobAbilityDetailTable> JobAbilityDetailTable::s_pInstance;
 
 namespace {
 
-JobAbilityDetailOne readDetail(const json11::Json& element)
+JobAbilityDetailOne readDetail(JobAbilityAnswerReader::Element& element)
 {
+    using Reader = JobAbilityAnswerReader;
     JobAbilityDetailOne detail;
-    detail.src.abilityID = MultiID(json::tryGetJson11Value<std::uint32_t>(element["abilityid"]));
-    detail.src.typeName = json::tryGetJson11Value<std::string>(element["typename"]);
-    detail.src.name = json::tryGetJson11Value<std::string>(element["name"]);
-    detail.src.level = json::tryGetJson11Value<std::int32_t>(element["level"]);
-    detail.explain = json::tryGetJson11Value<std::string>(element["explain"]);
-    detail.inBattle = json::tryGetJson11Value<bool>(element["inbattle"]);
-    detail.typeIconID = MultiID(json::tryGetJson11Value<std::uint32_t>(element["typeiconid"]));
-    detail.src.job = json::getJsonS32ValueOrDefault(element["job"], -1);
+    detail.src.abilityID = MultiID(Reader::requireU32(element.abilityID));
+    detail.src.typeName = Reader::requireString(element.typeName);
+    detail.src.name = Reader::requireString(element.name);
+    detail.src.level = Reader::requireS32(element.level);
+    detail.explain = Reader::requireString(element.explain);
+    detail.inBattle = Reader::requireBool(element.inBattle);
+    detail.typeIconID = MultiID(Reader::requireU32(element.typeIconID));
+    detail.src.job = Reader::s32OrDefault(element.job, -1);
     return detail;
 }
 
@@ -108,43 +111,56 @@ void JobAbilityDetailTable::answer(std::uint64_t serial, int status, const std::
         complete(serial, ConnectState::Failed);
         return;
     }
-    json11::Json json;
-    if (!job_ability_answer::parseArray(
-            body, "[JobAbilityDetailTable] failed to JobAbilityDetailTable::callbackAbilityDetailInfo",
-            json)) {
+    JobAbilityAnswerReader answer;
+    if (!answer.read(body,
+                     "[JobAbilityDetailTable] failed to JobAbilityDetailTable::callbackAbilityDetailInfo")) {
         complete(serial, ConnectState::Failed);
         return;
     }
-    const std::size_t count = job_ability_answer::readableCount(json, "JobAbilityDetailTable");
+    const std::size_t count = job_ability_answer::readableCount(answer.count(), "JobAbilityDetailTable");
+    // The elements before a bad one are stored all the same.
+    std::vector<JobAbilityDetailOne> details;
+    details.reserve(count);
+    bool readAll = true;
     try {
         for (std::size_t i = 0; i < count; ++i) {
-            store(json.array_items()[i]);
+            details.push_back(readDetail(answer.elements()[i]));
         }
     } catch (const std::invalid_argument& error) {
         log::push(log::Character, log::Error,
                   "[JobAbilityDetailTable] Failed to get details from AbilityDetailTable \nerror:%s",
                   error.what());
-        complete(serial, ConnectState::Failed);
-        return;
+        readAll = false;
     }
-    complete(serial, ConnectState::Stored);
+    store(std::move(details));
+    complete(serial, readAll ? ConnectState::Stored : ConnectState::Failed);
 }
 
-void JobAbilityDetailTable::store(const json11::Json& element)
+void JobAbilityDetailTable::store(std::vector<JobAbilityDetailOne> details)
 {
-    const JobAbilityDetailOne detail = readDetail(element);
-    if (detail.src.job == -1) {
-        return;
+    // Each job's elements, the jobs in the order they first came.
+    std::vector<std::pair<int, std::vector<JobAbilityDetailOne>>> byJob;
+    for (JobAbilityDetailOne& detail : details) {
+        if (detail.src.job == -1) {
+            continue;
+        }
+        const int job = detail.src.job;
+        auto batch =
+            std::find_if(byJob.begin(), byJob.end(), [job](const auto& entry) { return entry.first == job; });
+        if (batch == byJob.end()) {
+            batch = byJob.insert(byJob.end(), {job, {}});
+        }
+        batch->second.push_back(std::move(detail));
     }
-    const auto found =
-        std::find_if(m_lists.begin(), m_lists.end(),
-                     [&detail](const JobAbilityDetailList& list) { return list.getJob() == detail.src.job; });
-    if (found != m_lists.end()) {
-        found->addToListAndlowerBound(detail);
-        return;
+    for (auto& [job, batch] : byJob) {
+        auto found =
+            std::find_if(m_lists.begin(), m_lists.end(),
+                         [job = job](const JobAbilityDetailList& list) { return list.getJob() == job; });
+        if (found == m_lists.end()) {
+            found = m_lists.emplace(m_lists.end(), job);
+        }
+        found->addToListAndlowerBound(std::move(batch));
     }
-    m_lists.emplace_back(detail.src.job);
-    m_lists.back().addToListAndlowerBound(detail);
 }
 
 void JobAbilityDetailTable::complete(std::uint64_t serial, ConnectState state)

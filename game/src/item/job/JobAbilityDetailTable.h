@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/json11/Json.h"
 #include "item/job/ConnectState.h"
 #include "item/job/JobAbilityDetailList.h"
+#include "item/job/JobAbilityDetailOne.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ public:
 
 private:
     void answer(std::uint64_t serial, int status, const std::string& body);
-    void store(const json11::Json& element);
+    void store(std::vector<JobAbilityDetailOne> details);
     void complete(std::uint64_t serial, ConnectState state);
 
     static std::unique_ptr<JobAbilityDetailTable> s_pInstance;

@@ -1,11 +1,13 @@
 #include "item/job/JobAbilitySrcRequest.h"
 
 #include "item/job/JobAbilityAnswer.h"
+#include "item/job/JobAbilityAnswerReader.h"
 #include "item/job/JobAbilitySrcTable.h"
 #include "network/webapi/WebApi.h"
 #include "system/logging/Log.h"
-#include "system/utility/JsonUtility.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace jqv {
@@ -14,14 +16,19 @@ std::shared_ptr<JobAbilitySrcRequest> JobAbilitySrcRequest::s_pInstance;
 
 namespace {
 
-std::shared_ptr<JobAbilitySrcOne> readAbility(const json11::Json& element)
+std::shared_ptr<JobAbilitySrcOne> readAbility(JobAbilityAnswerReader::Element& element)
 {
+    using Reader = JobAbilityAnswerReader;
     auto pAbility = std::make_shared<JobAbilitySrcOne>();
-    pAbility->abilityID = MultiID(json::getJsonU32ValueOrDefault(element["abilityid"], 0));
-    pAbility->job = json::getJsonS32ValueOrDefault(element["job"], -1);
-    pAbility->typeName = element["typename"].is_string() ? element["typename"].string_value() : std::string();
-    pAbility->name = element["name"].is_string() ? element["name"].string_value() : std::string();
-    pAbility->level = element["level"].is_number() ? json::getJsonS32ValueOrDefault(element["level"], 0) : 0;
+    pAbility->abilityID = MultiID(Reader::u32OrDefault(element.abilityID, 0));
+    pAbility->job = Reader::s32OrDefault(element.job, -1);
+    const auto textOf = [](Reader::Value& value) {
+        return value.kind == Reader::Value::Kind::String ? std::move(value.text) : std::string();
+    };
+    pAbility->typeName = textOf(element.typeName);
+    pAbility->name = textOf(element.name);
+    pAbility->level =
+        element.level.kind == Reader::Value::Kind::Number ? Reader::s32OrDefault(element.level, 0) : 0;
     return pAbility;
 }
 
@@ -52,16 +59,15 @@ void JobAbilitySrcRequest::callbackWebAPI(int status, const std::string& body)
         callbackFailure();
         return;
     }
-    json11::Json json;
-    if (!job_ability_answer::parseArray(
-            body, "[JobAbilitySrcRequest] failed to JobAbilitySrcRequest::callbackWebAPI", json)) {
+    JobAbilityAnswerReader answer;
+    if (!answer.read(body, "[JobAbilitySrcRequest] failed to JobAbilitySrcRequest::callbackWebAPI")) {
         callbackFailure();
         return;
     }
     std::vector<std::shared_ptr<JobAbilitySrcList>> lists;
-    const std::size_t count = job_ability_answer::readableCount(json, "JobAbilitySrcRequest");
+    const std::size_t count = job_ability_answer::readableCount(answer.count(), "JobAbilitySrcRequest");
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<JobAbilitySrcOne> pAbility = readAbility(json.array_items()[i]);
+        const std::shared_ptr<JobAbilitySrcOne> pAbility = readAbility(answer.elements()[i]);
         if (pAbility->job == -1) {
             continue;
         }

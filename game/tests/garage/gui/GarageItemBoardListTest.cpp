@@ -166,6 +166,22 @@ TEST_F(GarageItemBoardListTest, FindsEachBoardByItsKeyAfterTheRowsChange)
     EXPECT_TRUE(m_pList->getBoards().front()->selected);
 }
 
+TEST_F(GarageItemBoardListTest, AKindListedTwiceSharesItsKeptBoardAndANewOneGetsTwoBoards)
+{
+    bindKinds(2);
+    const auto pKept = m_pList->findModelByID(keyOf(10));
+    const auto pNew = accomplishedKind(50, 1);
+    m_pList->setDisplayItems({m_kinds[0], pNew, m_kinds[0], pNew});
+    m_pList->refresh();
+    const auto& boards = m_pList->getBoards();
+    ASSERT_EQ(boards.size(), 4u);
+    EXPECT_EQ(boards[0], pKept);
+    EXPECT_EQ(boards[2], pKept);
+    EXPECT_NE(boards[1], boards[3]);
+    EXPECT_EQ(m_pList->findModelByID(keyOf(50)), boards[1]);
+    EXPECT_EQ(m_pList->findModelByID(keyOf(11)), nullptr);
+}
+
 TEST_F(GarageItemBoardListTest, DrawsGrayBoardsInTheNamedColourAndStillReportsTheirTapsAndHolds)
 {
     bindKinds(3);

@@ -196,6 +196,28 @@ TEST_F(GarageItemListWindowTest, KeepsTheSelectionInOrderAndEveryRefreshEmptiesI
     EXPECT_EQ(pWindow->getScroller()->getScrollPosition().y, 0.0f);
 }
 
+TEST_F(GarageItemListWindowTest, TheBoardsFollowTheRarityWithEqualRaritiesInKeyOrderBothWays)
+{
+    startWindows();
+    login();
+    fillGarage(
+        {{0x01020009, 1, 3}, {0x01020003, 1, 1}, {0x01020007, 1, 3}, {0x01020005, 1, 2}, {0x01020004, 1, 1}});
+    const auto pWindow = open();
+    ASSERT_NE(pWindow, nullptr);
+    const auto boardKinds = [&] {
+        std::vector<unsigned> kinds;
+        for (const auto& pBoard : pWindow->getBoardList()->getBoards()) {
+            kinds.push_back(pBoard->getGarageItemID().getItemID().getValue() & 0xffU);
+        }
+        return kinds;
+    };
+    EXPECT_THAT(boardKinds(), testing::ElementsAre(3u, 4u, 5u, 7u, 9u));
+
+    pWindow->getToggleButtonSortChange()->setSelected(true);
+    pWindow->onSelectToggleButtonSortChange(nullptr, nullptr);
+    EXPECT_THAT(boardKinds(), testing::ElementsAre(9u, 7u, 5u, 4u, 3u));
+}
+
 TEST_F(GarageItemListWindowTest, OpensWithTheTitleAndTabsAnimatedAndClosesByBackWithReasonOne)
 {
     startWindows();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -188,6 +189,77 @@ TEST_F(JobAbilityTablesTest, AnAnswerOfManyElementsIsReadOnlyToItsLimit)
     EXPECT_EQ(JobAbilitySrcTable::find(1)->getAbilities().size(), 4096u);
 }
 
+// (level, id, name) of each ability of the job's list.
+std::vector<std::tuple<int, unsigned, std::string>> srcEntries(int job)
+{
+    std::vector<std::tuple<int, unsigned, std::string>> entries;
+    if (const auto pList = JobAbilitySrcTable::find(job)) {
+        for (const auto& pAbility : pList->getAbilities()) {
+            entries.emplace_back(pAbility->level, pAbility->abilityID.getValue(), pAbility->name);
+        }
+    }
+    return entries;
+}
+
+TEST_F(JobAbilityTablesTest, TheMasterListReadsEachValueAsTheJsonTreeDoes)
+{
+    using Entries = std::vector<std::tuple<int, unsigned, std::string>>;
+    const struct {
+        const char* name;
+        std::string body;
+        Entries job3;
+    } cases[] = {
+        {"a repeated key keeps its last value",
+         array({R"({"abilityid":1,"job":7,"job":3,"level":2,"name":"n","name":"last"})"}),
+         {{2, 1, "last"}}},
+        {"values further down and other keys are passed over",
+         array({R"({"abilityid":2,"more":{"job":9,"name":"x","level":[1,{"job":8}]},"job":3,"level":1e0})"}),
+         {{1, 2, ""}}},
+        {"numbers saturate and are cut toward zero",
+         array({R"({"abilityid":4294967296,"job":3.9,"level":-7.5,"typename":5,"name":7})"}),
+         {{-7, 4294967295U, ""}}},
+        {"elements that are not objects, or have no numeric job, are left out",
+         array({"1", R"("text")", R"([{"job":3}])", "null", R"({"job":"3","abilityid":3})",
+                R"({"abilityid":4,"job":3})"}),
+         {{0, 4, ""}}},
+        {"a lone high surrogate escape is kept as its three bytes",
+         array({R"({"abilityid":5,"job":3,"name":"a\ud800b"})"}),
+         {{0, 5,
+           "a\xed\xa0\x80"
+           "b"}}},
+    };
+    for (const auto& test : cases) {
+        JobAbilitySrcTable::clear();
+        ASSERT_TRUE(fetchSrc(reply(200, test.body))) << test.name;
+        EXPECT_EQ(srcEntries(3), test.job3) << test.name;
+        EXPECT_EQ(JobAbilitySrcTable::instance().getLists().size(), 1u) << test.name;
+    }
+}
+
+TEST_F(JobAbilityTablesTest, TheMasterListRefusesWhatTheJsonTreeRefuses)
+{
+    const auto nested = [](int arrays) {
+        return R"([{"abilityid":1,"job":3,"deep":)" + std::string(arrays, '[') + std::string(arrays, ']') +
+               "}]";
+    };
+    ASSERT_TRUE(fetchSrc(reply(200, nested(198))));
+    EXPECT_EQ(srcOrder(3).size(), 1u);
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"nesting past the limit", nested(199)},
+        {"bytes after a NUL", std::string(R"([{"abilityid":1,"job":3}])") + std::string(1, '\0') + "x"},
+        {"an object", R"({"abilityid":1,"job":3})"},
+        {"a broken number", R"([{"abilityid":01,"job":3}])"},
+    };
+    for (const auto& test : cases) {
+        JobAbilitySrcTable::clear();
+        EXPECT_FALSE(fetchSrc(reply(200, test.body))) << test.name;
+        EXPECT_TRUE(JobAbilitySrcTable::instance().getLists().empty()) << test.name;
+    }
+}
+
 TEST_F(JobAbilityTablesTest, DetailsAreStoredUnderTheJobTheyNameAndReportStored)
 {
     server.answer("/job/abilitydetail/1", reply(200, array({detail(1, "5", 1), detail(1, "3", 9),
@@ -202,6 +274,27 @@ TEST_F(JobAbilityTablesTest, DetailsAreStoredUnderTheJobTheyNameAndReportStored)
     EXPECT_EQ(stored.explain, "e");
     EXPECT_TRUE(stored.inBattle);
     EXPECT_EQ(stored.typeIconID.getValue(), 7u);
+}
+
+TEST_F(JobAbilityTablesTest, DetailsEqualInLevelAndIdGoBeforeTheOnesAlreadyListedLatestFirst)
+{
+    const auto named = [](const std::string& name, int level, unsigned id) {
+        return R"({"abilityid":)" + std::to_string(id) + R"(,"job":4,"typename":"t","name":")" + name +
+               R"(","level":)" + std::to_string(level) + R"(,"explain":"e","inbattle":false,"typeiconid":1})";
+    };
+    server.answer("/job/abilitydetail/4", reply(200, array({named("old", 2, 5), named("low", 1, 9)})));
+    requestDetail(4);
+    ASSERT_TRUE(runUntilHeard(1));
+    server.answer("/job/abilitydetail/4", reply(200, array({named("first", 2, 5), named("high", 3, 1),
+                                                            named("second", 2, 5), named("lower", 1, 2)})));
+    requestDetail(4);
+    ASSERT_TRUE(runUntilHeard(2));
+
+    std::vector<std::string> names;
+    for (const auto& entry : JobAbilityDetailTable::getInstance().findJobList(4)->getAbilities()) {
+        names.push_back(entry.src.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"lower", "low", "second", "first", "old", "high"}));
 }
 
 TEST_F(JobAbilityTablesTest, ABadDetailAnswerReportsFailedAndKeepsWhatCameBefore)

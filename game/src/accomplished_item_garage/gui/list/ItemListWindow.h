@@ -37,11 +37,6 @@ struct ItemListWindowTraits {
     {
         return item::category::filter::And({item::category::filter::Equipable, tab});
     }
-    static bool goesBefore(const garage::GarageItemSortTable::SortFunc& order,
-                           const std::shared_ptr<Item>& pLeft, const std::shared_ptr<Item>& pRight)
-    {
-        return order.accomplished(pLeft, pRight);
-    }
 };
 
 // The accomplished-item garage's list of stored kinds, the base of its take-out window.

@@ -30,11 +30,6 @@ struct GarageItemListWindowTraits {
         return GarageItemFilterTable::kFilterTypesAll;
     }
     static item::category::Predicate tabContent(const item::category::Predicate& tab) { return tab; }
-    static bool goesBefore(const GarageItemSortTable::SortFunc& order, const std::shared_ptr<Item>& pLeft,
-                           const std::shared_ptr<Item>& pRight)
-    {
-        return order.working(pLeft.get(), pRight.get());
-    }
 };
 
 // The garage's list of stored kinds, the base of its take-out window.

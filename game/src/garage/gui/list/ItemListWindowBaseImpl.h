@@ -234,12 +234,7 @@ template <class Traits> void ItemListWindowBase<Traits>::refresh()
                                GarageItemFilterTable::getCategoryFilter(pInfo->tabCategories)});
         clearSelectedItem(false);
         m_pBoardList->setDisplayItems(m_pBox->selectItems(&both));
-        const GarageItemSortTable::SortFunc order = GarageItemSortTable::getSortFunc(pInfo->sort);
-        auto& items = m_pBoardList->getDisplayItems();
-        std::sort(items.begin(), items.end(),
-                  [&order](const std::shared_ptr<Item>& pLeft, const std::shared_ptr<Item>& pRight) {
-                      return Traits::goesBefore(order, pLeft, pRight);
-                  });
+        GarageItemSortTable::sortItems(pInfo->sort, m_pBoardList->getDisplayItems());
         m_pBoardList->refresh();
     }
     m_pButtonFilter->setNormalLabelText(

@@ -116,10 +116,15 @@ template <class Traits> bool ItemBoardListBase<Traits>::isGray(const std::shared
 
 template <class Traits> void ItemBoardListBase<Traits>::setupModels()
 {
-    // A board keeps its selection across refreshes while its key is shown.
+    // A board keeps its selection across refreshes while its key is shown. The entries of the keys
+    // still shown move from the old index to the new one, so that a refresh of the same rows
+    // allocates no index entries.
     const std::vector<BoardPtr>& kept = m_pDataContainer->data;
     std::vector<BoardPtr> boards;
     boards.reserve(m_displayItems.size());
+    // Whether each board is one kept from before.
+    std::vector<bool> keptBoards;
+    keptBoards.reserve(m_displayItems.size());
     std::unordered_map<Key, std::size_t, typename Key::Hash> indexByKey;
     indexByKey.reserve(m_displayItems.size());
     for (const std::shared_ptr<Item>& pItem : m_displayItems) {
@@ -127,11 +132,24 @@ template <class Traits> void ItemBoardListBase<Traits>::setupModels()
             continue;
         }
         const Key key = Traits::keyOf(*pItem);
+        BoardPtr pBoard;
         const auto found = m_boardIndexByKey.find(key);
-        BoardPtr pBoard = found != m_boardIndexByKey.end() ? kept[found->second] : std::make_shared<Board>();
+        const bool fromBefore = found != m_boardIndexByKey.end();
+        if (fromBefore) {
+            pBoard = kept[found->second];
+            auto entry = m_boardIndexByKey.extract(found);
+            entry.mapped() = boards.size();
+            indexByKey.insert(std::move(entry));
+        } else {
+            // A key shown twice shares its kept board, as the old index gave it to both.
+            const auto again = indexByKey.find(key);
+            const bool keptBefore = again != indexByKey.end() && keptBoards[again->second];
+            pBoard = keptBefore ? boards[again->second] : std::make_shared<Board>();
+            indexByKey.emplace(key, boards.size());
+        }
         pBoard->pItem = pItem;
         pBoard->gray = isGray(pItem);
-        indexByKey.emplace(key, boards.size());
+        keptBoards.push_back(fromBefore);
         boards.push_back(std::move(pBoard));
     }
     m_pDataContainer->data = std::move(boards);
