@@ -30,6 +30,8 @@ using jqv::CharacterDetailRankingRecordListArea;
 
 enum Page : std::uint8_t { RankingPage, MainPageRank, RankingList, HomePage };
 constexpr std::uint8_t kPageCount = 4;
+// Enough for a request to be sent, answered and handed over, a failed exchange's tries included.
+constexpr int kAnswerFrames = 6;
 
 void require(bool holds)
 {
@@ -76,7 +78,7 @@ void pickUp(DetailStage& shared)
         jqv::CharacterDetailRankingPage::create(shared.m_pParent);
     require(pPage != nullptr);
     pPage->refresh();
-    shared.harness().runFor(0.5);
+    shared.harness().step(kAnswerFrames);
     require(!pPage->isBusy());
     require(pPage->getListArea()->getRequestState() ==
             CharacterDetailRankingRecordListArea::kRequestState_Idle);
@@ -89,7 +91,7 @@ void ownRank(DetailStage& shared)
     engine::RefPtr<jqv::CharacterDetailMainPageRanking> pRanking =
         jqv::CharacterDetailMainPageRanking::create(shared.m_pMainPage);
     require(pRanking != nullptr);
-    shared.harness().runFor(0.5);
+    shared.harness().step(kAnswerFrames);
     pRanking->refresh();
 }
 
@@ -101,7 +103,7 @@ void rankingList(DetailStage& shared)
     pArea->setTypeName("overall");
     shared.m_pParent->addChildComponent(pArea.get());
     pArea->requestList();
-    shared.harness().runFor(0.5);
+    shared.harness().step(kAnswerFrames);
     require(pArea->getRequestState() == CharacterDetailRankingRecordListArea::kRequestState_Idle);
     pArea->terminate();
     pArea->removeFromParent();

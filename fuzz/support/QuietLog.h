@@ -1,16 +1,19 @@
 #pragma once
 
+#include "system/logging/Log.h"
+
 #include "engine/log/Log.h"
 
 #include <string>
 
 namespace fuzzsupport {
 
-// Drops every log line from now on, the game's too (they reach the engine's sink): no target reads
-// them, and kept for a run of millions of inputs they would only grow. Called after whatever installs
-// a capturing sink of its own.
+// Stops the game's log and drops every engine log line from now on: no target reads them, formatting
+// them costs time on every input, and kept for a run of millions of inputs they would only grow.
+// Called after whatever starts a capturing log of its own.
 inline void quietLog()
 {
+    jqv::log::terminate();
     engine::setLogSink([](const std::string&) {});
 }
 
